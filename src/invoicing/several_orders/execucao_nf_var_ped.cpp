@@ -31,20 +31,10 @@
 #include "refdata/filiais.h"
 #include "refdata/filiais_dao.h"
 
-namespace nfvarped_execucao {
-
+namespace nfvarped_cabecalho {
 // A masked date or time holding nothing but its mask.
-bool vazioNaMascara(const QString& Texto)
-{
-    for (const QChar c : Texto)
-        if (!c.isSpace() && c != QLatin1Char('/') && c != QLatin1Char(':'))
-            return false;
-    return true;
-}
-
-}  // namespace nfvarped_execucao
-
-using namespace nfvarped_execucao;
+bool soMascara(const QString& Texto);
+}  // namespace nfvarped_cabecalho
 
 TDadosFaturamentoNfVarPed TMotorNfVarPed::FDadosFaturamento()
 {
@@ -79,9 +69,9 @@ TDadosFaturamentoNfVarPed TMotorNfVarPed::FDadosFaturamento()
     if (!d.DataMovimento.isValid())
         d.DataMovimento = hoje;
     const QString saida = v_.Texto(QStringLiteral("DataSaida"));
-    d.DataSaida = vazioNaMascara(saida) ? QString() : saida.trimmed();
+    d.DataSaida = nfvarped_cabecalho::soMascara(saida) ? QString() : saida.trimmed();
     const QString hora = v_.Texto(QStringLiteral("HoraSaida"));
-    d.HoraSaida = vazioNaMascara(hora) ? QString() : hora.trimmed();
+    d.HoraSaida = nfvarped_cabecalho::soMascara(hora) ? QString() : hora.trimmed();
     d.CodTranspt = v_.Texto(QStringLiteral("CodTranspt")).trimmed();
     d.Observacao = v_.Texto(QStringLiteral("Observacao"));
     d.DadosAdic = v_.Texto(QStringLiteral("DadosAdic"));

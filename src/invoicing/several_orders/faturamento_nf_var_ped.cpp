@@ -17,6 +17,10 @@
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/condicao_pagamento_dao.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "model/pagamentos/formas/forma_banco_dao.h"
+#include "model/pagamentos/formas/forma_cheque_dao.h"
+#include "model/pagamentos/formas/forma_convenio_dao.h"
+#include "model/pagamentos/formas/forma_financiamento_dao.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
@@ -29,6 +33,7 @@
 
 #include <QRegularExpression>
 #include <QVariant>
+#include <functional>
 
 namespace nfvarped_faturamento {
 
@@ -83,6 +88,12 @@ bool freteSomaNota(int Indice)
     return false;
 }
 
+QString avisoCst041()
+{
+    return QStringLiteral("Atenção: Os produtos com códigos tributários diferentes de 030 e 060 serão alterados para "
+                          "041, \rpor causa do simples nacional conforme nota técnica 2009/004 da Sefaz.");
+}
+
 }  // namespace nfvarped_faturamento
 
 using namespace nfvarped_faturamento;
@@ -97,12 +108,38 @@ TFaturamentoNfVarPed::TFaturamentoNfVarPed(TSQLConnection* Conexao, TMotorNfVarP
 
 TFaturamentoNfVarPed::~TFaturamentoNfVarPed() = default;
 
+TValores TFaturamentoNfVarPed::chaveNota(const QString& NumNf, const QString& Serie) const
+{
+    return {{QStringLiteral("E"), dados_.CodEmpresa}, {QStringLiteral("N"), NumNf}, {QStringLiteral("S"), Serie}};
+}
+
+void TFaturamentoNfVarPed::descricoesAlteradas(const std::function<bool(const TDescricaoAlteradaNfVarPed&)>& Grava)
+{
+    try {
+        for (const TDescricaoAlteradaNfVarPed& d : dados_.Descricoes) {
+            if (d.CodProd.isEmpty() || (d.Referencia == d.ReferenciaOriginal && d.Descricao == d.DescricaoOriginal))
+                continue;
+            if (!Grava(d))
+                return;
+        }
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Erro ao Gravar a Descrição Avulsa dos Produtos.\rErro: ") + MensagemDe(e));
+    }
+}
+
 void TFaturamentoNfVarPed::executa(const QString& Sql, const TValores& Valores)
 {
     TSQLQuery q(conexao_);
     q.SQL() << Sql;
     liga(q, Valores);
     q.ExecSQL();
+}
+
+bool TFaturamentoNfVarPed::somenteCupons() const
+{
+    return !dados_.Pedidos.empty() &&
+           std::all_of(dados_.Pedidos.begin(), dados_.Pedidos.end(),
+                       [](const TPedidoFaturamentoNfVarPed& p) { return p.TipoPedido == QLatin1String("56"); });
 }
 
 bool TFaturamentoNfVarPed::servico(const QString& CodProd) { return motor_.FProdutoTipoServico(CodProd); }
@@ -177,15 +214,8 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
         PGravaDescricoesAvulsasPedido(p.CodPedido);
     }
 
-    const QString aviso041 = QStringLiteral(
-        "Atenção: Os produtos com códigos tributários diferentes de 030 e 060 serão alterados para 041, \rpor causa "
-        "do simples nacional conforme nota técnica 2009/004 da Sefaz.");
-    const bool soCupons =
-        !dados_.Pedidos.empty() && std::all_of(dados_.Pedidos.begin(), dados_.Pedidos.end(), [](const auto& p) {
-            return p.TipoPedido == QLatin1String("56");
-        });
-    if (soCupons && cstCuponsAlterado_)
-        TMessageUtil::MostrarInformacao(aviso041);
+    if (somenteCupons() && cstCuponsAlterado_)
+        TMessageUtil::MostrarInformacao(avisoCst041());
 
     if (motor_.ClienteNota) {
         const auto filial = abre(conexao_, QStringLiteral("SELECT GERARETENCAOISS FROM FILIAIS WHERE CODEMPRESA = :E"),
@@ -234,6 +264,7 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
     for (TNotaFaturamentoNfVarPed& n : notas_) {
         verificaNumero(n.Nota, n.Serie, mensagemNotaCadastrada(n.Nota));
         PGravaCabecalhoNF(n, Resultado);
+        PGravaComplNFClienteAvulso(n.Nota, n.Serie);
         PRateiaTotalItensNota(n.Nota, n.Serie);
         PGravaNfEPedi(n.Nota, n.Serie);
         PRateiaDescontoItensNota(n.Nota, n.Serie);
@@ -251,18 +282,14 @@ void TFaturamentoNfVarPed::PRateiaFreteDespesas(double OutrasDespesas, double Fr
     const bool opIpi = sim(op.GetIpi());
     const bool porServico = dados_.UsaNFSe || dados_.ServicoEmFormulario;
     const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
-    const bool soCupons =
-        std::all_of(dados_.Pedidos.begin(), dados_.Pedidos.end(),
-                    [](const TPedidoFaturamentoNfVarPed& x) { return x.TipoPedido == QLatin1String("56"); });
+    const bool soCupons = somenteCupons();
     struct TItem {
         int Id;
         bool Servico;
         double Valor, Rateado, AliqIcm, BaseIcm, AliqIpi;
     };
     for (const TNotaFaturamentoNfVarPed& n : notas_) {
-        const TValores chave{{QStringLiteral("E"), dados_.CodEmpresa},
-                             {QStringLiteral("N"), n.Nota},
-                             {QStringLiteral("S"), n.Serie}};
+        const TValores chave = chaveNota(n.Nota, n.Serie);
         if (!n.CodAtividade.isEmpty() && n.CodAtividade != QLatin1String("PRODUTO")) {
             executa(QStringLiteral("UPDATE NFSAIDC SET FRETE = 0, OUTRASDESPESAS = 0, SEGURO = 0 WHERE CODEMPRESA = :E "
                                    "AND NUMNF = :N AND SERIE = :S"),
@@ -657,9 +684,7 @@ bool TFaturamentoNfVarPed::FAjustaCstSimplesNacional(const TPedidoFaturamentoNfV
         return true;
     if (!avisoSimples_) {
         avisoSimples_ = true;
-        TMessageUtil::MostrarInformacao(QStringLiteral(
-            "Atenção: Os produtos com códigos tributários diferentes de 030 e 060 serão alterados para 041, \rpor "
-            "causa do simples nacional conforme nota técnica 2009/004 da Sefaz."));
+        TMessageUtil::MostrarInformacao(avisoCst041());
     }
     executa(QStringLiteral("UPDATE PEDIDOI SET CODTRIBUT = '041', ALIQICM = 0, BASEICM = 0 WHERE CODEMPRESA = :E "
                            "AND TIPOPEDIDO = :T AND CODPEDIDO = :C AND TRIM(SUBSTRING(COALESCE(CODTRIBUT, '') FROM 2 "
@@ -699,31 +724,26 @@ void TFaturamentoNfVarPed::PGravaDescricoesAvulsasPedido(const QString& CodPedid
         return;
     const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
     const bool tresDescricoes = paranf && sim(paranf->GetProduto3descricoes());
-    try {
-        for (const TDescricaoAlteradaNfVarPed& d : dados_.Descricoes) {
-            if (d.CodProd.isEmpty() || (d.Referencia == d.ReferenciaOriginal && d.Descricao == d.DescricaoOriginal))
-                continue;
-            const TValores chave{{QStringLiteral("E"), dados_.CodEmpresa},
-                                 {QStringLiteral("C"), CodPedido},
-                                 {QStringLiteral("P"), d.CodProd}};
-            if (!abre(conexao_,
-                      QStringLiteral("SELECT 1 FROM PRDNCAD WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' AND "
-                                     "CODPEDIDO = :C AND CODPROD = :P"),
-                      chave)
-                     ->Eof())
-                return;
-            TValores valores = chave;
-            valores.emplace_back(QStringLiteral("L1"), d.Descricao);
-            valores.emplace_back(QStringLiteral("DL"), tresDescricoes ? d.Descricao + d.Descricao2 + d.Descricao3
-                                                                      : QString());
-            valores.emplace_back(QStringLiteral("R"), d.Referencia);
-            executa(QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1, "
-                                   "DESCLIVRE, REFERENCIANOVA) VALUES (:E, '51', :C, :P, :L1, :DL, :R)"),
-                    valores);
-        }
-    } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Erro ao Gravar a Descrição Avulsa dos Produtos.\rErro: ") + MensagemDe(e));
-    }
+    descricoesAlteradas([&](const TDescricaoAlteradaNfVarPed& d) {
+        const TValores chave{{QStringLiteral("E"), dados_.CodEmpresa},
+                             {QStringLiteral("C"), CodPedido},
+                             {QStringLiteral("P"), d.CodProd}};
+        if (!abre(conexao_,
+                  QStringLiteral("SELECT 1 FROM PRDNCAD WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' AND CODPEDIDO = :C "
+                                 "AND CODPROD = :P"),
+                  chave)
+                 ->Eof())
+            return false;
+        TValores valores = chave;
+        valores.emplace_back(QStringLiteral("L1"), d.Descricao);
+        valores.emplace_back(QStringLiteral("DL"),
+                             tresDescricoes ? d.Descricao + d.Descricao2 + d.Descricao3 : QString());
+        valores.emplace_back(QStringLiteral("R"), d.Referencia);
+        executa(QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1, DESCLIVRE, "
+                               "REFERENCIANOVA) VALUES (:E, '51', :C, :P, :L1, :DL, :R)"),
+                valores);
+        return true;
+    });
 }
 
 IEtapasPedidoAgrupado::TImpostosProduto TFaturamentoNfVarPed::ImpostosProduto(const QString& CodProd)
@@ -750,9 +770,7 @@ void TFaturamentoNfVarPed::PGravaItemNF(const TLinhaAcumuloNfVarPed& Linha, TNot
     const double d = Linha.Desconto;
     const double f = Linha.Frete;
     const double a = Linha.Acrescimo;
-    const bool soCupons =
-        std::all_of(dados_.Pedidos.begin(), dados_.Pedidos.end(),
-                    [](const TPedidoFaturamentoNfVarPed& x) { return x.TipoPedido == QLatin1String("56"); });
+    const bool soCupons = somenteCupons();
     double aliqIcm = 0;
     double basePerc = 0;
     if (sim(op.GetIcms()) || (soCupons && Linha.AliqICM > 0)) {
@@ -1001,6 +1019,29 @@ void TFaturamentoNfVarPed::PGravaCabecalhoNF(TNotaFaturamentoNfVarPed& Nota, TRe
     Nota.TotalNf = totalNf;
 }
 
+void TFaturamentoNfVarPed::PGravaComplNFClienteAvulso(const QString& NumNf, const QString& Serie)
+{
+    const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
+    if (!parafat || !sim(parafat->GetGeranfclienteav()) || dados_.CodCliente != parafat->GetClienteav().trimmed())
+        return;
+    const TClienteAvulsoNfVarPed& c = motor_.ClienteAvulso;
+    executa(QStringLiteral("INSERT INTO COMPLNF (CODEMPRESA, NUMNF, SERIE, CODPEDIDO, NOME, ENDERECO, BAIRRO, CODCIDADE, "
+                           "ESTADO, FONE, CEP, CGCCPF, INSCEST, CLIENTEAVULSO, NUMERONFE, COMPLEMENTONFE) VALUES (:E, "
+                           ":N, :S, '', :NOME, :END, :BAI, :CID, :UF, :FONE, :CEP, :DOC, :IE, 'S', '', '')"),
+            {{QStringLiteral("E"), dados_.CodEmpresa},
+             {QStringLiteral("N"), NumNf},
+             {QStringLiteral("S"), Serie},
+             {QStringLiteral("NOME"), c.Nome},
+             {QStringLiteral("END"), c.Endereco},
+             {QStringLiteral("BAI"), c.Bairro},
+             {QStringLiteral("CID"), c.CodCidade},
+             {QStringLiteral("UF"), c.Estado},
+             {QStringLiteral("FONE"), c.Fone},
+             {QStringLiteral("CEP"), c.Cep},
+             {QStringLiteral("DOC"), c.CgcCpf},
+             {QStringLiteral("IE"), c.InscEst}});
+}
+
 void TFaturamentoNfVarPed::PGravaNfEPedi(const QString& NumNf, const QString& Serie)
 {
     TSQLQuery q(conexao_);
@@ -1019,9 +1060,7 @@ void TFaturamentoNfVarPed::PGravaNfEPedi(const QString& NumNf, const QString& Se
 
 void TFaturamentoNfVarPed::PRateiaTotalItensNota(const QString& NumNf, const QString& Serie)
 {
-    const TValores chave{{QStringLiteral("E"), dados_.CodEmpresa},
-                         {QStringLiteral("N"), NumNf},
-                         {QStringLiteral("S"), Serie}};
+    const TValores chave = chaveNota(NumNf, Serie);
     const auto itens = abre(conexao_,
                             QStringLiteral("SELECT SUM(QUANTIDADE * (PRECOUNIT - COALESCE(DESCONTOVLR, 0))) AS T FROM "
                                            "NFSAIDI WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
@@ -1047,9 +1086,7 @@ void TFaturamentoNfVarPed::PRateiaDescontoItensNota(const QString& NumNf, const 
 {
     // The header discount spread over the items by their value, the cents
     // left over on the last item.
-    const TValores chave{{QStringLiteral("E"), dados_.CodEmpresa},
-                         {QStringLiteral("N"), NumNf},
-                         {QStringLiteral("S"), Serie}};
+    const TValores chave = chaveNota(NumNf, Serie);
     const auto cab = abre(conexao_,
                           QStringLiteral("SELECT COALESCE(DESCONTOVLR, 0) AS DV, COALESCE(DESCONTOPERC, 0) AS DP FROM "
                                          "NFSAIDC WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
@@ -1111,19 +1148,22 @@ QString TFaturamentoNfVarPed::TipoDoctoReceber() const
 }
 
 void TFaturamentoNfVarPed::PGeraContasReceber(const QString& NumDocumento, const QString& TipoPedido,
-                                              const QString& TipoDocto, const TResultadoFaturamentoNfVarPed& Resultado)
+                                              const QString& TipoDocto, quint8 Tipo, const QString& CodVinculo,
+                                              double Valor, const QString& Sufixo,
+                                              const TResultadoFaturamentoNfVarPed& Resultado)
 {
     if (!dados_.FormaPagamento)
         return;
-    const TCondicaoPagamento& origem = dados_.FormaPagamento->GetCondicao();
+    const TFormaPagamentoMovanta& f = *dados_.FormaPagamento;
+    const TCondicaoPagamento& origem = f.GetCondicao();
     TCondicaoPagamento c;
-    c.SetTipoGeracao(0);
+    c.SetTipoGeracao(Tipo);
     c.SetNumDocumento(NumDocumento);
     c.SetCodPedido(NumDocumento);
     c.SetTipoPedido(TipoPedido);
     c.SetTipoDocto(TipoDocto);
     c.SetCodPrazo(origem.GetCodPrazo());
-    const bool informadas = origem.GetParcelas() && origem.GetParcelas()->Count() > 0;
+    const bool informadas = Tipo == 0 && origem.GetParcelas() && origem.GetParcelas()->Count() > 0;
     if (informadas) {
         auto parcelas = std::make_unique<TColParcelas>();
         for (int i = 0; i < origem.GetParcelas()->Count(); ++i) {
@@ -1136,16 +1176,31 @@ void TFaturamentoNfVarPed::PGeraContasReceber(const QString& NumDocumento, const
         c.SetParcelas(std::move(parcelas));
     }
     double deducao = informadas ? Resultado.TotalIRRFRetido : 0;
-    // The whole payment on the term: the invoiced total is what is owed.
-    const TFormaPagamentoMovanta& f = *dados_.FormaPagamento;
-    double valor = origem.GetValorTotal();
-    if (dados_.EmitirNF && valor > 0 && f.GetValorCredito() == 0 && f.GetValorDinheiro() == 0 &&
-        f.GetValorConvenio() == 0 && f.GetValorCheque() == 0 && f.GetValorChequePreDatado() == 0 &&
-        f.GetValorFinanciamento() == 0 && f.GetValorBanco() == 0)
-        valor = totalFaturado_ + seguro_;
-    c.SetValorTotal(valor);
-    if (Resultado.RetencaoISS)
-        deducao += Resultado.TotalISSRetido;
+    if (Tipo == 0) {
+        // The whole payment on the term: the invoiced total is what is owed.
+        double valor = origem.GetValorTotal();
+        if (dados_.EmitirNF && valor > 0 && f.GetValorCredito() == 0 && f.GetValorDinheiro() == 0 &&
+            f.GetValorConvenio() == 0 && f.GetValorCheque() == 0 && f.GetValorChequePreDatado() == 0 &&
+            f.GetValorFinanciamento() == 0 && f.GetValorBanco() == 0)
+            valor = totalFaturado_ + seguro_;
+        c.SetValorTotal(valor);
+        if (Resultado.RetencaoISS)
+            deducao += Resultado.TotalISSRetido;
+    } else if (Tipo == 2) {
+        const TFormaFinanciamento& fin = f.Financiamento();
+        c.SetCodVinculo(fin.GetCodFinanceira());
+        c.SetCodPlanoVinculo(fin.GetCodPlano());
+        c.SetCodFormaVinculo(fin.GetCodFormaVinculo());
+        c.SetValorTac(fin.GetTac());
+        c.SetValorTacLoja(fin.GetTacLoja());
+        c.SetValorSeguro(fin.GetSeguroFinanciamento());
+        c.SetValorTotal(fin.GetValorFinanciado());
+        c.SetTipoDocto(QString());
+    } else {
+        c.SetCodVinculo(CodVinculo);
+        c.SetValorTotal(Valor);
+        c.SetNumDocumento(NumDocumento + Sufixo);
+    }
     c.SetObservacao(QStringLiteral("Ref. Nota VP ") + dados_.NumerNf + QLatin1Char('/') + dados_.Serie +
                     QStringLiteral(" do dia ") + dados_.DataEmissao.toString(QStringLiteral("dd/MM/yyyy")));
     c.SetCodEmpresa(dados_.CodEmpresa);
@@ -1155,6 +1210,9 @@ void TFaturamentoNfVarPed::PGeraContasReceber(const QString& NumDocumento, const
     c.SetCodOper(dados_.CodOper);
     c.SetDtEmissao(dados_.DataEmissao);
     if (informadas && c.GetParcelas()->Count() > 0) {
+        // The given installments add up to the total in whole cents, the
+        // last taking what the others leave; the withheld taxes come off
+        // each in equal parts.
         TColParcelas& ps = *c.GetParcelas();
         const int n = ps.Count();
         const double dif = FArredondaFormato(2, c.GetValorTotal()) - FArredondaFormato(2, ps.ValorTotal());
@@ -1174,15 +1232,42 @@ void TFaturamentoNfVarPed::PGeraContasReceber(const QString& NumDocumento, const
     if (const TColParcelas* ps = c.GetParcelas())
         for (int i = 0; i < ps->Count(); ++i) {
             const TParcelas* p = ps->GetItem(i);
-            vencimentos_ += p->GetCodDocto() + QLatin1Char(' ') + p->GetVencimento().toString(QStringLiteral("dd/MM/yyyy")) +
-                            QStringLiteral(" R$") + formatoBR::numero(p->GetValor(), 2) + QStringLiteral(" / ");
+            vencimentos_ += p->GetCodDocto() + QLatin1Char(' ') +
+                            p->GetVencimento().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" R$") +
+                            formatoBR::numero(p->GetValor(), 2) + QStringLiteral(" / ");
         }
+}
+
+void TFaturamentoNfVarPed::PGeraReceberConvenios(const QString& NumDocumento, const QString& TipoPedido,
+                                                 const TResultadoFaturamentoNfVarPed& Resultado,
+                                                 const QString& TipoDocto)
+{
+    if (!dados_.FormaPagamento)
+        return;
+    const TFormaConvenio& convenios = dados_.FormaPagamento->Convenios();
+    for (int i = 0; i < convenios.Count(); ++i) {
+        const TFormaConvenio* linha = convenios.GetItem(i);
+        if (linha->GetValorTotal() > 0)
+            PGeraContasReceber(NumDocumento, TipoPedido, TipoDocto, 1, linha->GetCodConvenio(),
+                               linha->GetValorTotal(), QString::number(i + 1).rightJustified(2, QLatin1Char('0')),
+                               Resultado);
+    }
+}
+
+// The receivables of every kind the payment holds under one document.
+void TFaturamentoNfVarPed::geraReceberTodos(const QString& NumDocumento, const QString& TipoPedido,
+                                            const QString& TipoDocto, const TResultadoFaturamentoNfVarPed& Resultado)
+{
+    PGeraContasReceber(NumDocumento, TipoPedido, TipoDocto, 0, QString(), 0, QString(), Resultado);
+    if (dados_.FormaPagamento && !dados_.FormaPagamento->Financiamento().GetCodFinanceira().isEmpty())
+        PGeraContasReceber(NumDocumento, TipoPedido, TipoDocto, 2, QString(), 0, QString(), Resultado);
+    PGeraReceberConvenios(NumDocumento, TipoPedido, Resultado, TipoDocto);
 }
 
 void TFaturamentoNfVarPed::PGeraContasReceber(const QString& CodPedido, double TotalFaturado)
 {
     totalFaturado_ = TotalFaturado;
-    PGeraContasReceber(CodPedido, QStringLiteral("51"), TipoDoctoReceber(), TResultadoFaturamentoNfVarPed{});
+    geraReceberTodos(CodPedido, QStringLiteral("51"), TipoDoctoReceber(), TResultadoFaturamentoNfVarPed{});
 }
 
 void TFaturamentoNfVarPed::PGravaFormasPagamento(const QString& NumDocumento, const QString& TipoPedido,
@@ -1191,10 +1276,20 @@ void TFaturamentoNfVarPed::PGravaFormasPagamento(const QString& NumDocumento, co
     if (!dados_.FormaPagamento)
         return;
     try {
+        TFormaPagamentoMovanta& forma = *dados_.FormaPagamento;
         TFormaPagamentoMovantaDAO dao(conexao_);
-        dao.GravarEncefatVariosPedidos(dados_.CodEmpresa, Serie, NumDocumento, QString(), *dados_.FormaPagamento);
-        dao.GravarAproveitamentoCredito(dados_.CodEmpresa, TipoPedido, NumDocumento, dados_.Usuario,
-                                        *dados_.FormaPagamento);
+        dao.GravarEncefatVariosPedidos(dados_.CodEmpresa, Serie, NumDocumento, QString(), forma);
+        dao.GravarAproveitamentoCredito(dados_.CodEmpresa, TipoPedido, NumDocumento, dados_.Usuario, forma);
+        TFormaConvenioDAO(conexao_).GravarConvEncefatVarPed(dados_.CodEmpresa, NumDocumento, Serie,
+                                                            forma.Convenios());
+        if (!operacao_ || operacao_->GetIntpredata().trimmed() != QLatin1String("1"))
+            TFormaChequeDAO(conexao_).GravarCheques(dados_.CodEmpresa, {}, {}, TipoPedido, NumDocumento,
+                                                    dados_.Usuario, forma, QStringLiteral("NF"));
+        if (!operacao_ || operacao_->GetIntban().trimmed() != QLatin1String("1"))
+            TFormaBancoDAO(conexao_).GravarDepositos(dados_.CodEmpresa, dados_.CodEmpresa, TipoPedido, NumDocumento,
+                                                     dados_.Usuario, NumDocumento, forma, dados_.DataMovimento);
+        TFormaFinanciamentoDAO(conexao_).GravarFinanciamento(dados_.CodEmpresa, TipoPedido, NumDocumento,
+                                                            forma.Financiamento());
     } catch (const std::exception& e) {
         throw Exception(MensagemDe(e));
     }
@@ -1290,7 +1385,7 @@ void TFaturamentoNfVarPed::PGravaPosNota(const TResultadoFaturamentoNfVarPed& Re
         return;
     const QString tipoDocto = TipoDoctoReceber();
     if (operacao_ && sim(operacao_->GetGerarec()))
-        PGeraContasReceber(dados_.NumerNf, QStringLiteral("VP"), tipoDocto, Resultado);
+        geraReceberTodos(dados_.NumerNf, QStringLiteral("VP"), tipoDocto, Resultado);
     PGravaFormasPagamento(dados_.NumerNf, QStringLiteral("VP"), dados_.Serie);
     if (dados_.EmitirNF && (dados_.UsaNFe || dados_.UsaNFSe) && !notasServico_.isEmpty() && !notaProduto_.isEmpty()) {
         for (const TNotaFaturamentoNfVarPed& n : notas_) {
@@ -1326,22 +1421,17 @@ void TFaturamentoNfVarPed::PGravaPosNota(const TResultadoFaturamentoNfVarPed& Re
     }
     const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
     if (dados_.DescricoesCarregadas && paranf && sim(paranf->GetProduto3descricoes())) {
-        try {
-            for (const TDescricaoAlteradaNfVarPed& d : dados_.Descricoes) {
-                if (d.CodProd.isEmpty() || (d.Referencia == d.ReferenciaOriginal && d.Descricao == d.DescricaoOriginal))
-                    continue;
-                executa(QStringLiteral("INSERT INTO PRDNCADNF (CODEMPRESA, NUMNF, SERIE, CODPROD, DESCRICAONOVA, "
-                                       "REFERENCIANOVA) VALUES (:E, :N, :S, :P, :D, :R)"),
-                        {{QStringLiteral("E"), dados_.CodEmpresa},
-                         {QStringLiteral("N"), dados_.NumerNf},
-                         {QStringLiteral("S"), dados_.Serie},
-                         {QStringLiteral("P"), d.CodProd},
-                         {QStringLiteral("D"), d.Descricao},
-                         {QStringLiteral("R"), d.Referencia}});
-            }
-        } catch (const std::exception& e) {
-            throw Exception(QStringLiteral("Erro ao Gravar a Descrição Avulsa dos Produtos.\rErro: ") + MensagemDe(e));
-        }
+        descricoesAlteradas([&](const TDescricaoAlteradaNfVarPed& d) {
+            executa(QStringLiteral("INSERT INTO PRDNCADNF (CODEMPRESA, NUMNF, SERIE, CODPROD, DESCRICAONOVA, "
+                                   "REFERENCIANOVA) VALUES (:E, :N, :S, :P, :D, :R)"),
+                    {{QStringLiteral("E"), dados_.CodEmpresa},
+                     {QStringLiteral("N"), dados_.NumerNf},
+                     {QStringLiteral("S"), dados_.Serie},
+                     {QStringLiteral("P"), d.CodProd},
+                     {QStringLiteral("D"), d.Descricao},
+                     {QStringLiteral("R"), d.Referencia}});
+            return true;
+        });
     }
     PGeraMovimentoCaixa(dados_.NumerNf, dados_.Serie);
     posNota_ = true;
@@ -1351,9 +1441,7 @@ void TFaturamentoNfVarPed::PGravaPercRateioItens()
 {
     // Keyed by item: several items of one product each keep their own share.
     for (const TNotaFaturamentoNfVarPed& n : notas_) {
-        const TValores chave{{QStringLiteral("E"), dados_.CodEmpresa},
-                             {QStringLiteral("N"), n.Nota},
-                             {QStringLiteral("S"), n.Serie}};
+        const TValores chave = chaveNota(n.Nota, n.Serie);
         const auto soma = abre(conexao_,
                                QStringLiteral("SELECT SUM(QUANTIDADE * PRECOUNIT) AS S FROM NFSAIDI WHERE CODEMPRESA = "
                                               ":E AND NUMNF = :N AND SERIE = :S"),

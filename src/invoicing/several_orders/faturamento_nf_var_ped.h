@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -146,6 +148,8 @@ public:
     // --- the invoices ------------------------------------------------------
     void PGravaItemNF(const TLinhaAcumuloNfVarPed& Linha, TNotaFaturamentoNfVarPed& Nota, double Rateio);
     void PGravaCabecalhoNF(TNotaFaturamentoNfVarPed& Nota, TResultadoFaturamentoNfVarPed& Resultado);
+    // The walk-in customer's data of an invoice to the walk-in customer code.
+    void PGravaComplNFClienteAvulso(const QString& NumNf, const QString& Serie);
     void PGravaNfEPedi(const QString& NumNf, const QString& Serie);
     void PRateiaTotalItensNota(const QString& NumNf, const QString& Serie);
     void PRateiaDescontoItensNota(const QString& NumNf, const QString& Serie);
@@ -153,9 +157,14 @@ public:
     // invoice, with the ICMS and IPI they carry added to items and header.
     void PRateiaFreteDespesas(double OutrasDespesas, double Frete);
     void PGeraMovimentoCaixa(const QString& NumNF, const QString& Serie);
-    // The receivables of one kind (0 on the term) under that document.
+    // The receivables of one kind under that document: 0 on the term, 1 a
+    // covenant line (its code, value and the document's suffix), 2 the
+    // financing.
     void PGeraContasReceber(const QString& NumDocumento, const QString& TipoPedido, const QString& TipoDocto,
+                            quint8 Tipo, const QString& CodVinculo, double Valor, const QString& Sufixo,
                             const TResultadoFaturamentoNfVarPed& Resultado);
+    void PGeraReceberConvenios(const QString& NumDocumento, const QString& TipoPedido,
+                               const TResultadoFaturamentoNfVarPed& Resultado, const QString& TipoDocto);
     QString TipoDoctoReceber() const;
 
     const std::vector<TNotaFaturamentoNfVarPed>& Notas() const { return notas_; }
@@ -164,12 +173,20 @@ public:
     bool PosNotaGravada() const { return posNota_; }
 
 private:
+    void geraReceberTodos(const QString& NumDocumento, const QString& TipoPedido, const QString& TipoDocto,
+                          const TResultadoFaturamentoNfVarPed& Resultado);
     void walkPedido(const TPedidoFaturamentoNfVarPed& Pedido, const TCdoperc& Operacao);
     TNotaFaturamentoNfVarPed& notaDaLinha(const TLinhaAcumuloNfVarPed& Linha);
     void verificaNumero(const QString& NumNf, const QString& Serie, const QString& Mensagem);
     void verificaSalto(const QString& NumNf, const QString& Serie);
     bool servico(const QString& CodProd);
+    // Every marked order is a consumer coupon.
+    bool somenteCupons() const;
     void executa(const QString& Sql, const std::vector<std::pair<QString, QVariant>>& Valores);
+    std::vector<std::pair<QString, QVariant>> chaveNota(const QString& NumNf, const QString& Serie) const;
+    // Grava runs for each description the clerk changed, until it answers
+    // false; a failure is raised under the descriptions' own message.
+    void descricoesAlteradas(const std::function<bool(const TDescricaoAlteradaNfVarPed&)>& Grava);
 
     TSQLConnection* conexao_;
     TMotorNfVarPed& motor_;

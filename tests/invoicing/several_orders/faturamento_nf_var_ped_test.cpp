@@ -179,6 +179,33 @@ TEST_F(FaturamentoNfVarPedTeste, APaperBillingWritesTheInvoiceItsLinksReceivable
     EXPECT_EQ(texto(QStringLiteral("SELECT NUMNF FROM NUMERNF")), "1");
 }
 
+// Freight paid by the recipient: each order's freight is shared by its
+// lines, the invoice's freight is spread over its goods items to the cent
+// (the last item taking what is left) and enters the invoice total.
+TEST_F(FaturamentoNfVarPedTeste, TheRecipientsFreightIsSpreadOverTheItemsAndEntersTheTotal)
+{
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET FRETE = 10 WHERE CODPEDIDO = '00000001'"));
+    visao.indices[QStringLiteral("cbTipoFrete")] = 1;
+    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(texto(QStringLiteral("SELECT CAST(FRETE * 100 AS INTEGER) || '/' || CAST(TOTALNF * 100 AS INTEGER) FROM "
+                                   "NFSAIDC")),
+              "1000/7200");
+    EXPECT_EQ(texto(QStringLiteral("SELECT CAST(SUM(VLRRATEIOFRETE) * 100 AS INTEGER) FROM NFSAIDI")), "1000");
+}
+
+// An invoice to the walk-in customer code keeps the data typed for it.
+TEST_F(FaturamentoNfVarPedTeste, AWalkInCustomersInvoiceKeepsTheTypedData)
+{
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET GERANFCLIENTEAV = 'S', CLIENTEAV = '00000001'"));
+    TParametrosBO::destruirInstancia();
+    motor.ClienteAvulso.Nome = QStringLiteral("FULANO DE TAL");
+    motor.ClienteAvulso.CgcCpf = QStringLiteral("12345678909");
+    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(texto(QStringLiteral("SELECT LIST(NUMNF || ':' || NOME || ':' || CGCCPF || ':' || CLIENTEAVULSO) FROM "
+                                   "COMPLNF")),
+              "00000001:FULANO DE TAL:12345678909:S");
+}
+
 // A failure while the header is written leaves nothing: no invoice or item,
 // the counter, the re-coded walk-in rows and the order's own receivable as
 // they were; the clerk is told why.
