@@ -7,6 +7,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
+#include "printing/impressao_desenhada.h"
 
 #include <QFont>
 #include <QImage>
@@ -293,4 +294,20 @@ int TImpressaoSaidaPedido::Desenhar(QPagedPaintDevice& Dispositivo) const
         }
     }
     return paginas.size();
+}
+
+void TImpressaoSaidaPedido::PImprimeAutorizacaoFR(IImpressaoDesenhada& Saida, const QString& Destino,
+                                                  const QString& Bandeja) const
+{
+    const IImpressaoDesenhada::Desenho paginas = [this](QPagedPaintDevice& Dispositivo) {
+        return Desenhar(Dispositivo);
+    };
+    try {
+        if (Destino == u"V"_s)
+            Saida.Visualizar(u"Saídas/Pedidos"_s, paginas);
+        else
+            Saida.Imprimir(u"Saídas/Pedidos"_s, paginas, IImpressaoDesenhada::BandejaDoParametro(Bandeja), false);
+    } catch (const std::exception& e) {
+        throw Exception(u"Houve um problema ao montar o relatório de Saídas/Pedidos.\r"_s + MensagemDe(e));
+    }
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class IImpressaoDesenhada;
 class QPagedPaintDevice;
 class TSQLConnection;
 
@@ -71,6 +72,12 @@ public:
     QStringList Texto() const;
     // Draws the pages on the device; the number of pages drawn.
     int Desenhar(QPagedPaintDevice& Dispositivo) const;
+    // The print of the tray printer: a preview for the destination "V",
+    // otherwise the printer at once, the first page from the tray Bandeja
+    // names (the parameter's text; "Padrão" leaves the printer's own).
+    // Raises "Houve um problema ao montar o relatório de Saídas/Pedidos.\r"
+    // and the cause on a failure.
+    void PImprimeAutorizacaoFR(IImpressaoDesenhada& Saida, const QString& Destino, const QString& Bandeja) const;
 
 private:
     TDadosImpressaoSaida dados_;
