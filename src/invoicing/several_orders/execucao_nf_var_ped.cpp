@@ -21,6 +21,7 @@
 #include "invoicing/several_orders/motor_nf_var_ped.h"
 #include "invoicing/several_orders/nf_varios_pedidos_bo.h"
 #include "invoicing/several_orders/pedido_agrupado_nf_var_ped.h"
+#include "invoicing/several_orders/transmissao_nf_var_ped.h"
 #include "invoicing/several_orders/visao_nf_var_ped.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
@@ -147,15 +148,11 @@ void TMotorNfVarPed::PExecutaFaturamento(IDialogosNfVarPed& Dialogos)
     v_.Habilitar(QStringLiteral("BtFatura"), false);
     TFimExecucao fim{*this};
     try {
-        const bool emitir = v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S");
-        if (!emitir || (!UsaNFe_ && !UsaNFSe_)) {
-            if (FValidaFaturamento())
-                PValidaEFaturaSelecao(Dialogos);
-            return;
-        }
-        // The electronic documents are issued through services of their
-        // own; a branch without them refuses before anything is written.
-        registroDetalhe::naoImplementada();
+        // Every document is written and committed first; the electronic
+        // ones leave for the authority after the commit, and a document
+        // that cannot be issued undoes the billing of all of them.
+        if (FValidaFaturamento())
+            PValidaEFaturaSelecao(Dialogos);
     } catch (const std::exception& e) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Não foi possível realizar a emissão da nota fiscal:\rMotivo: ") +
                                     MensagemDe(e));
@@ -304,6 +301,24 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
     }
     v_.DefinirTexto(QStringLiteral("NumerNf"), dados.NumerNf);
     faturamento.PGravaPercRateioItens();
+    if (UsaNFe_ || UsaNFSe_) {
+        TDocumentosEletronicosNfVarPed docs;
+        docs.CodEmpresa = dados.CodEmpresa;
+        docs.CodCliente = dados.CodCliente;
+        docs.DataMovimento = dados.DataMovimento.toString(QStringLiteral("dd/MM/yyyy"));
+        for (const TNotaFaturamentoNfVarPed& n : faturamento.Notas())
+            docs.Notas.push_back({n.Nota, n.Serie});
+        docs.NumNFProdutos = faturamento.NotaProduto();
+        docs.SerieProdutos = faturamento.SerieProduto();
+        docs.SerieServico = dados.SerieServico;
+        docs.UsaNFe = UsaNFe_;
+        docs.UsaNFSe = UsaNFSe_;
+        docs.ServicoEmPapel = dados.ServicoEmFormulario;
+        docs.GerouServico = faturamento.GerouServico();
+        TTransmissaoNfVarPed transmissao(conexao, docs, [this] { PExcluiPedidosImportados(); });
+        if (!transmissao.FTransmiteDocumentosEletronicos() || transmissao.UsoDenegado)
+            return false;
+    }
     NotasImpressao = NotasGeradas;
     SeriesImpressao = SeriesGeradas;
     if (!FAmbienteProducao() || (!UsaNFSe_ && dados.ServicoEmFormulario))

@@ -11,7 +11,9 @@
 #include "invoicing/several_orders/documento_bo.h"
 #include "invoicing/several_orders/motor_nf_var_ped.h"
 #include "invoicing/several_orders/numeracao_nf_var_ped.h"
+#include "model/fiscal/emissao/emissor_nf_bo.h"
 #include "model/fiscal/notas/cfop_tratamento.h"
+#include "model/impostos/motor/venda_nf.h"
 #include "model/pagamentos/caixa/movimen.h"
 #include "model/pagamentos/caixa/movimen_dao.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
@@ -176,8 +178,26 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
     cstCuponsAlterado_ = false;
     novoNumero_ = false;
     const bool eletronica = dados_.UsaNFe || dados_.UsaNFSe;
-    if (!eletronica)
+    if (!eletronica) {
         dados_.NumerNf = numeracao_->FProximoNumNF(conexao_, dados_.CodEmpresa);
+    } else if (dados_.NumerNf.isEmpty() && dados_.UsaNFe) {
+        // The NF-e takes the number of its series inside the run: a
+        // billing rolled back gives it back.
+        TVendaNF venda;
+        venda.TipoNota = 0;
+        TEmissorNFBO* emissor = TEmissorNFBO::getInstancia(conexao_, dados_.CodEmpresa, nullptr);
+        emissor->PontoDeConfirmacao = [] {};
+        try {
+            emissor->GeraProximoNumero(venda);
+        } catch (...) {
+            emissor->PontoDeConfirmacao = nullptr;
+            throw;
+        }
+        emissor->PontoDeConfirmacao = nullptr;
+        dados_.NumerNf = venda.Numnf;
+        if (!venda.Serie.isEmpty())
+            dados_.Serie = venda.Serie;
+    }
     motor_.PMontaClienteNota();
     grade_.Limpar();
     notas_.clear();
@@ -451,7 +471,9 @@ TNotaFaturamentoNfVarPed& TFaturamentoNfVarPed::notaDaLinha(const TLinhaAcumuloN
 {
     QString chave = QStringLiteral("PRODUTO");
     QString serie = dados_.Serie;
-    if (!dados_.UsaNFSe && dados_.ServicoEmFormulario && servico(Linha.CodProd)) {
+    // Services go on an invoice of their own when the city issues them or
+    // they are printed on continuous forms.
+    if ((dados_.UsaNFSe || dados_.ServicoEmFormulario) && servico(Linha.CodProd)) {
         chave = motor_.FCodigoServico(Linha.CodProd, motor_.ClienteNota ? motor_.ClienteNota->GetCodcidade()
                                                                          : QString());
         serie = dados_.SerieServico;

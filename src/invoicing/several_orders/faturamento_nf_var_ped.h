@@ -171,6 +171,9 @@ public:
     double TotalFaturado() const { return totalFaturado_; }
     const QString& TextoVencimentos() const { return vencimentos_; }
     bool PosNotaGravada() const { return posNota_; }
+    const QString& NotaProduto() const { return notaProduto_; }
+    const QString& SerieProduto() const { return serieProduto_; }
+    bool GerouServico() const { return !notasServico_.isEmpty(); }
 
 private:
     void geraReceberTodos(const QString& NumDocumento, const QString& TipoPedido, const QString& TipoDocto,

@@ -1,5 +1,9 @@
 #include "invoicing/several_orders/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/grade_acumulo_nf_var_ped.h"
+#include "core/funcoes/excecao.h"
+#include "model/estoque/movimento/cancela_fatur.h"
+#include "model/fiscal/emissao/emissor_nf_bo.h"
+#include "model/fiscal/emissao/servicos_emissao_nf.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 
@@ -264,6 +268,101 @@ TEST_F(FaturamentoNfVarPedTeste, BillingNeedsAClosedSelectionAndAPayment)
     EXPECT_EQ(dialogos.textos(), QStringList{texto});
     EXPECT_EQ(estado(), "0|0|0|0|ANTIGO|0|000001,P00001");
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtFatura")));
+}
+
+// --- the NF-e after the commit -------------------------------------------------
+
+class EnvioNFeFaturamentoFalso : public IEnvioNFe {
+public:
+    QString resposta;
+    QStringList enviadas;
+    QStringList notasGravadas;  // the invoices stored when the NF-e left
+    std::function<QString()> notas;
+    QString EnviaNFe(const TEnvioNFe& Envio) override
+    {
+        enviadas << Envio.NumNF + QLatin1Char('/') + Envio.Serie;
+        notasGravadas << notas();
+        return resposta;
+    }
+};
+
+class CancelaFaturamentoFalso : public ICancelaFatur {
+public:
+    explicit CancelaFaturamentoFalso(QStringList& Chamadas) : chamadas_(Chamadas) {}
+    void PEstornaMvGeral(const QString&, const QString&, const QString&, const QString&, const QString&,
+                         const QString&) override
+    {
+    }
+    bool FCancelaFaturamento(const QString&, const QString&, const QString&, const QString& NumNF,
+                             const QString& Serie, const QString&, const TOpcoesCancelaFaturamento&) override
+    {
+        chamadas_ << NumNF + QLatin1Char('/') + Serie;
+        return true;
+    }
+
+private:
+    QStringList& chamadas_;
+};
+
+// The branch issues NF-e: the number comes from the series' numbering in
+// the run, the invoice is committed before it leaves, and a send that fails
+// undoes the billing.
+class FaturamentoNFeNfVarPedTeste : public FaturamentoNfVarPedTeste {
+protected:
+    EnvioNFeFaturamentoFalso envio;
+    QStringList cancelamentos;
+
+    void SetUp() override
+    {
+        FaturamentoNfVarPedTeste::SetUp();
+        banco.executar(QStringLiteral("DELETE FROM PEDIDOI WHERE CODPROD = 'P00001'"));
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2') "
+                                      "MATCHING (CODEMPRESA)"));
+        banco.executar(QStringLiteral("INSERT INTO NUMERACAOSERIENFE (CODEMPRESA, SERIE, NUMERO) VALUES ('01', '1', "
+                                      "0)"));
+        TParametrosBO::destruirInstancia();
+        motor.FormCreate();
+        ASSERT_TRUE(motor.UsaNFe());
+        ASSERT_TRUE(motor.PLocalizaPedidos());
+        motor.PMarcaTodosPedidos(true);
+        motor.FTotalizaSelecionados();
+        visao.textos[QStringLiteral("Serie")].clear();
+        envio.notas = [this] { return QString::fromStdString(texto(QStringLiteral("SELECT LIST(NUMNF) FROM NFSAIDC"))); };
+        Registro<IEnvioNFe>::registrar(&envio);
+        Registro<TFabricaCancelaFatur>::registrar(
+            [this](TSQLConnection*, bool) { return std::make_shared<CancelaFaturamentoFalso>(cancelamentos); });
+        dialogos.limpar();
+    }
+    void TearDown() override
+    {
+        Registro<IEnvioNFe>::registrar(nullptr);
+        Registro<TFabricaCancelaFatur>::registrar({});
+        TEmissorNFBO::destruirInstancia();
+        FaturamentoNfVarPedTeste::TearDown();
+    }
+};
+
+TEST_F(FaturamentoNFeNfVarPedTeste, TheNFeLeavesOnceAfterTheCommitWithTheNumberOfItsSeries)
+{
+    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(envio.enviadas, QStringList{QStringLiteral("00000001/1")});
+    EXPECT_EQ(envio.notasGravadas, QStringList{QStringLiteral("00000001")});
+    EXPECT_EQ(texto(QStringLiteral("SELECT NUMERO FROM NUMERACAOSERIENFE")), "1");
+    EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM NFEPEDI WHERE NUMNF = '00000001'")), "2");
+    EXPECT_TRUE(cancelamentos.isEmpty());
+}
+
+TEST_F(FaturamentoNFeNfVarPedTeste, ARefusedSendUndoesTheCommittedBillingAndIsRaised)
+{
+    envio.resposta = QStringLiteral("Rejeicao: 999 - Erro nao catalogado");
+    try {
+        motor.PFaturaSelecao(dlg);
+        ADD_FAILURE() << "no failure raised";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(MensagemDe(e), envio.resposta);
+    }
+    EXPECT_EQ(envio.enviadas.size(), 1);
+    EXPECT_EQ(cancelamentos, QStringList{QStringLiteral("00000001/1")});
 }
 
 }  // namespace
