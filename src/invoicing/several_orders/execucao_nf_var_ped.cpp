@@ -13,6 +13,7 @@
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
+#include "invoicing/issuing/execucao_fatura.h"
 #include "invoicing/issuing/unidade_faturamento.h"
 #include "invoicing/several_orders/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/dialogos_nf_var_ped.h"
@@ -154,9 +155,29 @@ void TMotorNfVarPed::PExecutaFaturamento(IDialogosNfVarPed& Dialogos)
         if (FValidaFaturamento())
             PValidaEFaturaSelecao(Dialogos);
     } catch (const std::exception& e) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("Não foi possível realizar a emissão da nota fiscal:\rMotivo: ") +
-                                    MensagemDe(e));
+        PTrataFalhaFaturamento(MensagemDe(e), Dialogos);
     }
+}
+
+void TMotorNfVarPed::PTrataFalhaFaturamento(const QString& Mensagem, IDialogosNfVarPed& Dialogos)
+{
+    if (Mensagem.contains(QLatin1String("[nItem:"), Qt::CaseInsensitive)) {
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("Não foi possível realizar a emissão da nota fiscal.\rMotivo: ") +
+            TExecucaoFatura::TextoComItemNFe(Mensagem, sessaoAtual::codigoFilial(),
+                                             v_.Texto(QStringLiteral("NumerNf")).trimmed()));
+        return;
+    }
+    if (Mensagem == QStringLiteral("Nó Raiz")) {
+        try {
+            Dialogos.PAssociaCertificado();
+            return;
+        } catch (const std::exception&) {
+            // Without the binding window the reason is shown as any other.
+        }
+    }
+    TMessageUtil::MostrarAlerta(QStringLiteral("Não foi possível realizar a emissão da nota fiscal:\rMotivo: ") +
+                                Mensagem);
 }
 
 void TMotorNfVarPed::PValidaEFaturaSelecao(IDialogosNfVarPed& Dialogos)
@@ -289,7 +310,7 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
         });
     } catch (const std::exception& e) {
         const QString texto = MensagemDe(e);
-        if (texto == QLatin1String("Operação cancelada pelo usuário."))
+        if (texto == QStringLiteral("Operação cancelada pelo usuário."))
             TMessageUtil::MostrarInformacao(texto);
         else
             TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a geração da nota fiscal:\r") + texto);

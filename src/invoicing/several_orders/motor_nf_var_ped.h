@@ -412,6 +412,10 @@ public:
     // the merged order) and what follows its commit. Any failure is shown;
     // nothing of a failed run is kept.
     void PExecutaFaturamento(IDialogosNfVarPed& Dialogos);
+    // How a failed run is told: an item of the signed NF-e named by its
+    // code, a signing without root node sent to the certificate binding,
+    // anything else with its reason.
+    void PTrataFalhaFaturamento(const QString& Mensagem, IDialogosNfVarPed& Dialogos);
     // The checks before a billing; false after the refusal's message.
     bool FValidaFaturamento();
     // The checks of a paper run, the billing transaction and, after its

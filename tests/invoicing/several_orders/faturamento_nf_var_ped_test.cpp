@@ -240,6 +240,20 @@ TEST_F(FaturamentoNfVarPedTeste, ARefusedCashStepUndoesTheInvoice)
     EXPECT_EQ(estado(), "0|0|0|0|ANTIGO|0|000001,P00001");
 }
 
+// An operation without cash integration asks before billing; declined, the
+// billing stops with nothing written and the reason shown alone.
+TEST_F(FaturamentoNfVarPedTeste, DecliningTheCashWarningStopsTheBillingWithoutPrefix)
+{
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET INTCXA = '1' WHERE CODOPER = '500'"));
+    banco.executar(QStringLiteral("UPDATE PARATLM SET EXIBIRMSGTELAVARPEDINTCAIXA = 'S'"));
+    TParametrosBO::destruirInstancia();
+    dialogos.responder(false);
+    EXPECT_FALSE(motor.PFaturaSelecao(dlg));
+    ASSERT_EQ(dialogos.textos().size(), 2);
+    EXPECT_EQ(dialogos.textos()[1], QStringLiteral("Operação cancelada pelo usuário."));
+    EXPECT_EQ(estado(), "0|0|0|0|ANTIGO|0|000001,P00001");
+}
+
 // Without "Emitir NF" the orders become one new order of type 51 linked to
 // them, and no invoice is written.
 TEST_F(FaturamentoNfVarPedTeste, WithoutAnInvoiceTheOrdersAreMergedIntoANewOrder)
@@ -268,6 +282,25 @@ TEST_F(FaturamentoNfVarPedTeste, BillingNeedsAClosedSelectionAndAPayment)
     EXPECT_EQ(dialogos.textos(), QStringList{texto});
     EXPECT_EQ(estado(), "0|0|0|0|ANTIGO|0|000001,P00001");
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtFatura")));
+}
+
+// How a failed run is told: the item a rejection names replaced by its
+// code line (the bracket stays), a signing without root node sent to the
+// certificate binding with no message, any other text with its reason.
+TEST_F(FaturamentoNfVarPedTeste, AFailedRunIsToldByWhatItsTextNames)
+{
+    struct Certificado : DialogosFaturamentoFalsos {
+        int vezes = 0;
+        void PAssociaCertificado() override { ++vezes; }
+    } certificado;
+    motor.PTrataFalhaFaturamento(QStringLiteral("Rejeicao: NCM invalido [nItem:12] no item"), certificado);
+    motor.PTrataFalhaFaturamento(QStringLiteral("Nó Raiz"), certificado);
+    motor.PTrataFalhaFaturamento(QStringLiteral("Falha: Nó Raiz"), certificado);
+    EXPECT_EQ(certificado.vezes, 1);
+    EXPECT_EQ(dialogos.textos(),
+              (QStringList{QStringLiteral("Não foi possível realizar a emissão da nota fiscal.\rMotivo: Rejeicao: NCM "
+                                          "invalido .\r\nCódigo/Referência: ] no item"),
+                           QStringLiteral("Não foi possível realizar a emissão da nota fiscal:\rMotivo: Falha: Nó Raiz")}));
 }
 
 // --- the NF-e after the commit -------------------------------------------------
