@@ -144,7 +144,17 @@ bool TFaturamentoNfVarPed::somenteCupons() const
                        [](const TPedidoFaturamentoNfVarPed& p) { return p.TipoPedido == QLatin1String("56"); });
 }
 
-bool TFaturamentoNfVarPed::servico(const QString& CodProd) { return motor_.FProdutoTipoServico(CodProd); }
+bool TFaturamentoNfVarPed::servico(const QString& CodProd)
+{
+    const auto lido = servicos_.constFind(CodProd);
+    if (lido != servicos_.constEnd())
+        return *lido;
+    const auto q = abre(conexao_, QStringLiteral("SELECT TIPOPROD FROM PRODUTO WHERE CODPROD = :P"),
+                        {{QStringLiteral("P"), CodProd}});
+    const bool sim = !q->Eof() && q->FieldByName(QStringLiteral("TIPOPROD")).AsString().trimmed() == QLatin1String("S");
+    servicos_.insert(CodProd, sim);
+    return sim;
+}
 
 void TFaturamentoNfVarPed::verificaNumero(const QString& NumNf, const QString& Serie, const QString& Mensagem)
 {

@@ -4,6 +4,7 @@
 #include "invoicing/several_orders/pedido_agrupado_nf_var_ped.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -182,6 +183,7 @@ private:
     TNotaFaturamentoNfVarPed& notaDaLinha(const TLinhaAcumuloNfVarPed& Linha);
     void verificaNumero(const QString& NumNf, const QString& Serie, const QString& Mensagem);
     void verificaSalto(const QString& NumNf, const QString& Serie);
+    // The product is a service (its register's type "S"), read once a run.
     bool servico(const QString& CodProd);
     // Every marked order is a consumer coupon.
     bool somenteCupons() const;
@@ -215,4 +217,5 @@ private:
     QString notaProduto_;
     QString serieProduto_;
     QString notasServico_;
+    QHash<QString, bool> servicos_;
 };

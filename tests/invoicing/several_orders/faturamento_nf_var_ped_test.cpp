@@ -385,8 +385,24 @@ TEST_F(FaturamentoNFeNfVarPedTeste, TheNFeLeavesOnceAfterTheCommitWithTheNumberO
     EXPECT_TRUE(cancelamentos.isEmpty());
 }
 
-TEST_F(FaturamentoNFeNfVarPedTeste, ARefusedSendUndoesTheCommittedBillingAndIsRaised)
+// With a service of the second order on its own service invoice, the
+// refused NF-e undoes both documents of the run.
+TEST_F(FaturamentoNFeNfVarPedTeste, ARefusedSendUndoesEveryDocumentOfTheRunAndIsRaised)
 {
+    banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD) VALUES ('S00001', 'MAO DE "
+                                  "OBRA', 'S')"));
+    banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                  "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, ALIQISS, CANCELADO) "
+                                  "VALUES ('01', '51', '00000002', '00000001', 'S00001', '0000', 3, 3, 1, 30, 30, 5, "
+                                  "'N')"));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFSE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2') "
+                                  "MATCHING (CODEMPRESA)"));
+    TParametrosBO::destruirInstancia();
+    motor.FormCreate();
+    ASSERT_TRUE(motor.PLocalizaPedidos());
+    motor.PMarcaTodosPedidos(true);
+    motor.FTotalizaSelecionados();
+    dialogos.limpar();
     envio.resposta = QStringLiteral("Rejeicao: 999 - Erro nao catalogado");
     try {
         motor.PFaturaSelecao(dlg);
@@ -394,8 +410,12 @@ TEST_F(FaturamentoNFeNfVarPedTeste, ARefusedSendUndoesTheCommittedBillingAndIsRa
     } catch (const std::exception& e) {
         EXPECT_EQ(MensagemDe(e), envio.resposta);
     }
-    EXPECT_EQ(envio.enviadas.size(), 1);
-    EXPECT_EQ(cancelamentos, QStringList{QStringLiteral("00000001/1")});
+    EXPECT_EQ(envio.enviadas, QStringList{QStringLiteral("00000001/1")});
+    EXPECT_EQ(envio.notasGravadas, QStringList{QStringLiteral("00000001,00000001")});
+    EXPECT_EQ(texto(QStringLiteral("SELECT LIST(SERIE || ':' || CODPROD, ' ') FROM (SELECT * FROM NFSAIDI ORDER BY "
+                                   "SERIE, ID_ITEM)")),
+              "1:000001 A:S00001");
+    EXPECT_EQ(cancelamentos, (QStringList{QStringLiteral("00000001/1"), QStringLiteral("00000001/A")}));
 }
 
 }  // namespace
