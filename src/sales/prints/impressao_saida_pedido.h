@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sales/prints/paginas_desenhadas.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QRectF>
@@ -29,13 +31,6 @@ struct TDadosImpressaoSaida {
     QString TipoLogo;  // "JPEG", "PNG", "BMP" or empty
 };
 
-// One piece of text (or a frame, when Moldura) at its place on a page, in
-// millimetres from the page's top left corner.
-struct TElementoSaida {
-    QRectF Area;
-    QString Texto;
-    bool Moldura = false;
-};
 
 // The print of an exit authorisation as our own page layout: a header with
 // the branch and the customer, the items in blocks of QtdeItens per page
