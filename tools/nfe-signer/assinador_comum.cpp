@@ -140,7 +140,7 @@ xmlNodePtr grupoComId(xmlNodePtr No, const std::string& Nome)
     return nullptr;
 }
 
-void assinarElemento(xmlDocPtr Documento, xmlNodePtr Elemento, xmlSecKeyPtr Chave)
+void assinarElemento(xmlDocPtr Documento, xmlNodePtr Elemento, xmlSecKeyPtr Chave, xmlNodePtr Apos)
 {
     xmlAttrPtr id = xmlHasProp(Elemento, reinterpret_cast<const xmlChar*>("Id"));
     if (!id)
@@ -150,7 +150,7 @@ void assinarElemento(xmlDocPtr Documento, xmlNodePtr Elemento, xmlSecKeyPtr Chav
     if (!xmlGetID(Documento, valorId))
         xmlAddID(nullptr, Documento, valorId, id);
     xmlFree(valorId);
-    const std::string falha = assinaturaNFe::assinarGrupo(Documento, Elemento, uri, Chave);
+    const std::string falha = assinaturaNFe::assinarGrupo(Documento, Elemento, uri, Chave, Apos);
     if (!falha.empty())
         throw Falha(falha);
 }

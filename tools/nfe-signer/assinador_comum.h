@@ -49,7 +49,8 @@ Certificado certificadoDe(const std::string& Nome);
 _xmlNode* grupoComId(_xmlNode* No, const std::string& Nome);
 // Signs the element by its Id (registered here) with the enveloped
 // signature of assinaturaNFe, placed right after it; Falha with the reason.
-void assinarElemento(_xmlDoc* Documento, _xmlNode* Elemento, _xmlSecKey* Chave);
+// With Apos the signature follows that element instead.
+void assinarElemento(_xmlDoc* Documento, _xmlNode* Elemento, _xmlSecKey* Chave, _xmlNode* Apos = nullptr);
 // The key of the certificate of that name, opened with the workstation's
 // password; the caller destroys it.
 _xmlSecKey* chaveDe(const std::string& NomeCertificado);

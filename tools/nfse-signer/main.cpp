@@ -5,7 +5,8 @@
 //   QVD_Assinatura_NFS-e.exe --version
 //
 // assina signs every element of that name carrying an Id (InfRps, LoteRps,
-// InfPedidoCancelamento) with an enveloped XML signature right after it and
+// InfPedidoCancelamento) with an enveloped XML signature right after it
+// (after its Pedido for InfPedidoCancelamento, as the layout places it) and
 // writes the document, as one line without XML declaration, over the file
 // named last (the engine names the same file twice: signed in place).
 //
@@ -106,8 +107,10 @@ std::string assinaElementos(const fs::path& Entrada, const std::vector<std::stri
         juntaElementos(xmlDocGetRootElement(d.doc), n, elementos);
         if (elementos.empty() && Exige)
             throw Falha("Elemento " + n + " com Id não encontrado no arquivo.");
+        // The layout keeps a cancellation's signature beside its request,
+        // after Pedido; every other one right after the signed element.
         for (xmlNodePtr e : elementos)
-            assinarElemento(d.doc, e, chave.chave);
+            assinarElemento(d.doc, e, chave.chave, n == "InfPedidoCancelamento" && e->parent ? e->parent : nullptr);
     }
     return textoDe(d.doc);
 }

@@ -156,6 +156,10 @@ void TClassProcessaNFSeBH::gravaNFSeDoRPS(const QString& NumeroNFSe, const QStri
     const QString numNF = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("NUMNF")).AsString();
     const QString serieNF = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("SERIENF")).AsString();
     q.Close();
+    // An RPS without invoice keeps its NFS-e: the city issued it; there is
+    // only no invoice to number and queue.
+    if (numNF.trimmed().isEmpty())
+        return;
     TSQLQuery u(Conexao);
     u.SQL() << QStringLiteral("UPDATE NFSAIDC SET NUMERONFSE = :PNUMERONFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF "
                               "= :PNUMNF AND SERIE = :PSERIE");

@@ -91,13 +91,16 @@ TEST_F(EmissaoNFSeDespacho, ComponenteEmiteEOutraCidadeNaoEstaImplementada)
     ASSERT_EQ(componente.emitidas.size(), 1u);
     EXPECT_EQ(componente.emitidas[0].Discriminacao, QStringLiteral("1 CONSERTO  - R$100,00"));
 
-    for (int codigo : {2, 5}) {
+    // City 2 issues through the standard city's own documents (here it
+    // stops at the branch's missing CNPJ); 5 is still to come.
+    for (const auto& [codigo, motivo] : {std::pair{2, "CNPJ da FILIAL está em branco!"},
+                                         std::pair{5, "Rotina não implementada!"}}) {
         prefeitura(codigo);
         try {
             emissor()->EmiteNFSe(*venda_);
             ADD_FAILURE() << codigo;
         } catch (const std::exception& e) {
-            EXPECT_THAT(MensagemDe(e).toStdString(), HasSubstr("Rotina não implementada!"));
+            EXPECT_THAT(MensagemDe(e).toStdString(), HasSubstr(motivo));
         }
         EXPECT_EQ(componente.emitidas.size(), 1u);
     }
