@@ -149,6 +149,14 @@ namespace {
 
 const QByteArray kNamespaceCidadeFalsa = "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd";
 
+// The city signs what it issues; its signature is not checked here.
+const QByteArray kAssinaturaCidadeFalsa =
+    "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><CanonicalizationMethod "
+    "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/><SignatureMethod "
+    "Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/><Reference URI=\"\"><DigestMethod "
+    "Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"/><DigestValue>AAAA</DigestValue></Reference></SignedInfo>"
+    "<SignatureValue>AAAA</SignatureValue></Signature>";
+
 QString dadosNFSeDo(const QByteArray& Corpo)
 {
     static const QRegularExpression re(QStringLiteral("<nfseDadosMsg><!\\[CDATA\\[(.*)\\]\\]></nfseDadosMsg>"),
@@ -216,6 +224,12 @@ QStringList AutoridadeNFeFalsa::documentosNFSe(const QString& Operacao) const
     return lista;
 }
 
+QStringList AutoridadeNFeFalsa::respostasNFSe() const
+{
+    std::lock_guard<std::mutex> l(trava_);
+    return respostasCidade_;
+}
+
 QString AutoridadeNFeFalsa::nfseDoRps(const QString& NumeroRps) const
 {
     std::lock_guard<std::mutex> l(trava_);
@@ -264,7 +278,7 @@ QByteArray AutoridadeNFeFalsa::compNfse(const QString& Rps)
            + campoCidade(prestador, QStringLiteral("Cnpj")) + "</Cnpj></IdentificacaoPrestador><RazaoSocial>LOJA "
            "TESTE</RazaoSocial><Endereco><CodigoMunicipio>" + municipio + "</CodigoMunicipio></Endereco>"
            "</PrestadorServico><OrgaoGerador><CodigoMunicipio>" + municipio + "</CodigoMunicipio><Uf>MG</Uf>"
-           "</OrgaoGerador></InfNfse></Nfse></CompNfse>";
+           "</OrgaoGerador></InfNfse>" + kAssinaturaCidadeFalsa + "</Nfse></CompNfse>";
 }
 
 // The city's answer (caller holds the lock).
@@ -349,6 +363,7 @@ ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSe(const QByteArray& 
         r.status = 404;
         return r;
     }
+    respostasCidade_ << QString::fromUtf8(corpo);
     r.corpo = envelopeCidade(Operacao, corpo);
     return r;
 }

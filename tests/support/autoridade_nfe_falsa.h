@@ -73,6 +73,8 @@ public:
     void definirAliquotaCidade(const QString& Aliquota);
     // The requests' documents (nfseDadosMsg) of that operation, in order.
     QStringList documentosNFSe(const QString& Operacao) const;
+    // The answer documents the city gave, in order.
+    QStringList respostasNFSe() const;
     // The NFS-e number the city gave the RPS of that number; empty when none.
     QString nfseDoRps(const QString& NumeroRps) const;
 
@@ -104,4 +106,5 @@ private:
     QMap<QString, QStringList> lotesCidade_;
     QMap<QString, QString> nfsePorRps_;
     int numeroNfse_ = 0;
+    QStringList respostasCidade_;
 };

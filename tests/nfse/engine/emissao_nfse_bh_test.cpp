@@ -209,6 +209,27 @@ TEST_F(EmissaoNFSeBH, QuatroRPSVaoEmLoteQueEConsultadoDepoisDeEnviado)
     EXPECT_EQ(sincronizacao.fila.size(), 4);
 }
 
+TEST_F(EmissaoNFSeBH, RespostasDaCidadeSeguemOLeiauteVersao1)
+{
+    {
+        TClassGeraXMLNFSeBH gerador(cn.get(), QStringLiteral("01"));
+        adicionaNotas(gerador, 4);
+        gerador.ProcessarEmissao();
+    }
+    cidade->definirCidade(QStringLiteral("CancelarNfse"), {QStringLiteral("E79")});
+    TClassGeraXMLNFSeBH gerador(cn.get(), QStringLiteral("01"));
+    gerador.GerarXMLCancelamentoNFSe(cidade->nfseDoRps(QStringLiteral("1")), QStringLiteral("00000011"),
+                                     QStringLiteral("A"), {});
+    const QStringList respostas = cidade->respostasNFSe();
+    ASSERT_EQ(respostas.size(), 3);
+    auto& esquemas = esquemasNFSe::TEsquemas::instancia();
+    const QString publicado = QDir(esquemasNFSe::pastaPublicada()).filePath(QStringLiteral("nfse_v1.xsd"));
+    for (const QString& r : respostas)
+        EXPECT_EQ(esquemas.erros(r.toUtf8(), publicado).toStdString(), "") << r.toStdString();
+    // An E79 answer counts as cancelled.
+    EXPECT_EQ(coluna("SELECT STATUS FROM LOTENFSE WHERE NUMERORPS = '1'"), QStringLiteral("6"));
+}
+
 TEST_F(EmissaoNFSeBH, CancelamentoConfirmadoMarcaONFSeCancelado)
 {
     {
