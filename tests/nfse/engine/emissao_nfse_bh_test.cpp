@@ -253,6 +253,24 @@ TEST_F(EmissaoNFSeBH, CancelamentoConfirmadoMarcaONFSeCancelado)
     EXPECT_EQ(cidade->documentosNFSe(QStringLiteral("CancelarNfse")).size(), 1);
 }
 
+TEST_F(EmissaoNFSeBH, AliquotaDiferenteDaCidadeMantemONFSeEANota)
+{
+    cidade->definirAliquotaCidade(QStringLiteral("0.03"));
+    TClassGeraXMLNFSeBH gerador(cn.get(), QStringLiteral("01"));
+    adicionaNotas(gerador, 1);
+    banco.executar("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, ID_ITEM, CODGRADE, ALIQISS) VALUES "
+                   "('01', '00000011', 'A', '000001', 1, '0000', 5)");
+    try {
+        gerador.ProcessarEmissao();
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_THAT(e.Message().toStdString(),
+                    HasSubstr("A alíquota de ISS referente ao código da atividade de NFSe vigente difere do cadastro"));
+    }
+    EXPECT_EQ(coluna("SELECT STATUS FROM LOTENFSE"), QStringLiteral("5"));
+    EXPECT_EQ(coluna("SELECT NUMERONFSE FROM NFSAIDC"), cidade->nfseDoRps(QStringLiteral("1")));
+}
+
 TEST_F(EmissaoNFSeBH, RecusaDaCidadeGuardaOsErrosEExcluiOLote)
 {
     cidade->definirCidade(QStringLiteral("GerarNfse"), {QStringLiteral("E160")});
