@@ -19,7 +19,8 @@
 //   enviarps GerarNfse, envialoterps RecepcionarLoteRps, consultalote
 //   ConsultarLoteRps, consultasituacao ConsultarSituacaoLoteRps,
 //   consultasituacaoNFSE_NL ConsultarNfsePorRps, cancela CancelarNfse;
-//   enviocompleto signs the InfRps and the LoteRps of the batch first and
+//   enviocompleto signs the InfRps and the LoteRps of the batch first (and
+//   sends a GerarNfseEnvio to GerarNfse, any other to RecepcionarLoteRps) and
 //   keeps it as <request without .xml>.assinado-rps.assinado-lote.xml,
 //   cancelamentocompleto signs InfPedidoCancelamento and keeps it as
 //   <request without .xml>.assinado.xml, then both send what they signed.
@@ -217,7 +218,11 @@ void transmiteNFSe(const std::string& Verbo, const std::string& Url, const fs::p
     p.autoridades = pastaAutoridades();
     if (const int tempo = std::atoi(valorIni(ini, "timeOut").c_str()); tempo > 0)
         p.tempoLimiteMs = tempo;
-    const char* operacao = operacaoDe(Verbo);
+    // A batch signed here goes where its root says: a small one is issued
+    // at once.
+    const char* operacao = Verbo == "enviocompleto" && dados.find("<GerarNfseEnvio") != std::string::npos
+                               ? "GerarNfse"
+                               : operacaoDe(Verbo);
     std::string corpo;
     int status = 0;
     try {

@@ -215,7 +215,8 @@ void TClassGeraXMLNFSeBH::MontaInfRps(QXmlStreamWriter& W, const TObjRPS& R)
     W.writeEndElement();
     montaTomador(W, R);
     if (!R.GetCodigoObra().trimmed().isEmpty() || !R.GetNumeroART().trimmed().isEmpty()) {
-        W.writeStartElement(QStringLiteral("ConstrucaoCivil"));
+        // The layout's own spelling of the element.
+        W.writeStartElement(QStringLiteral("ContrucaoCivil"));
         seDefinidoBH(W, QStringLiteral("CodigoObra"), R.GetCodigoObra().trimmed());
         seDefinidoBH(W, QStringLiteral("Art"), R.GetNumeroART().trimmed());
         W.writeEndElement();

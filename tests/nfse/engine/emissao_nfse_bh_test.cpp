@@ -149,10 +149,10 @@ protected:
     QString coluna(const char* Sql) { return coluna(QString::fromUtf8(Sql)); }
 
     // The RPS of invoices 11, 12, ... with their invoice rows.
-    void adicionaNotas(TClassGeraXMLNFSe& G, int Quantidade)
+    void adicionaNotas(TClassGeraXMLNFSe& G, int Quantidade, int Primeira = 11)
     {
         for (int i = 0; i < Quantidade; ++i) {
-            const QString numero = QString::number(11 + i);
+            const QString numero = QString::number(Primeira + i);
             auto rps = rpsDeTeste(numero);
             rps->SetNumeroRPS(QString());
             banco.executar(QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE) VALUES ('01', '%1', 'A')")
@@ -269,6 +269,41 @@ TEST_F(EmissaoNFSeBH, AliquotaDiferenteDaCidadeMantemONFSeEANota)
     }
     EXPECT_EQ(coluna("SELECT STATUS FROM LOTENFSE"), QStringLiteral("5"));
     EXPECT_EQ(coluna("SELECT NUMERONFSE FROM NFSAIDC"), cidade->nfseDoRps(QStringLiteral("1")));
+}
+
+TEST_F(EmissaoNFSeBH, CertificadoA3AssinaEEnviaDeUmaVezOuRelataOPinCancelado)
+{
+    banco.executar("UPDATE NFECERT SET CERTIFICADOA3 = 'S'");
+    banco.executar("UPDATE PARANFE SET CERTIFICADOA3 = 'S'");
+    {
+        TClassGeraXMLNFSeBH gerador(cn.get(), QStringLiteral("01"));
+        adicionaNotas(gerador, 2);
+        ASSERT_NO_THROW(gerador.ProcessarEmissao());
+    }
+    // The engine signs nothing itself; the signer signs every RPS and the
+    // batch as it sends.
+    const QStringList envios = cidade->documentosNFSe(QStringLiteral("GerarNfse"));
+    ASSERT_EQ(envios.size(), 1);
+    int total = 0;
+    EXPECT_EQ(assinaturasQueConferem(envios[0].toUtf8(), cidade->clienteCertificado(), total), 3);
+    EXPECT_EQ(total, 3);
+    EXPECT_EQ(coluna("SELECT DISTINCT STATUS FROM LOTENFSE"), QStringLiteral("5"));
+
+    TSQLQuery c(cn.get());
+    c.SQL() << QStringLiteral("UPDATE NFECERT SET TEXTOCERTIFICADO = :T");
+    c.ParamByName(QStringLiteral("T")).SetAsMemo(QStringLiteral("[NFe]\r\nnomeCertificado=")
+                                                 + AutoridadeNFeFalsa::nomeCliente()
+                                                 + QStringLiteral("\r\nrespostaA3=cancelado\r\n"));
+    c.ExecSQL();
+    TClassGeraXMLNFSeBH gerador(cn.get(), QStringLiteral("01"));
+    adicionaNotas(gerador, 1, 21);
+    try {
+        gerador.ProcessarEmissao();
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Erro ao gerar o XML da NFS-e: A operação foi cancelada pelo usuário."));
+    }
+    EXPECT_EQ(cidade->documentosNFSe(QStringLiteral("GerarNfse")).size(), 1);
 }
 
 TEST_F(EmissaoNFSeBH, RecusaDaCidadeGuardaOsErrosEExcluiOLote)
