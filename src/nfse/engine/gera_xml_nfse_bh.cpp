@@ -240,7 +240,7 @@ void TClassGeraXMLNFSeBH::GerarXMLRPS(TObjLoteRPS& Lote, QString& Xml)
                              MontaInfRps(w, rps);
                              w.writeEndElement();
                          }));
-        if (!a3_ && prefeitura_ == 0 && !previa_ && !IntegracaoG2KA()) {
+        if (!a3_ && prefeitura_ == 0 && !previa_ && !g2ka_) {
             PMensagemProgressoNFSE(QStringLiteral("Assinando o XML do RPS ") + id);
             lista += AssinaXML(arquivo, QStringLiteral("InfRps")).trimmed();
         } else {
@@ -259,6 +259,7 @@ void TClassGeraXMLNFSeBH::GerarXMLRPS(TObjLoteRPS& Lote, QString& Xml)
 bool TClassGeraXMLNFSeBH::FGerarValidarXmlNfse(bool Previa)
 {
     const bool g2ka = IntegracaoG2KA();
+    g2ka_ = g2ka;
     const QString prefixo = g2ka ? QStringLiteral("Erro ao gerar integração da NFS-e: ") : kPrefixoErroBH;
     a3_ = FCertificadoA3NFSe(CodEmpresa);
     previa_ = Previa;

@@ -51,6 +51,8 @@ private:
     void montaServico(QXmlStreamWriter& W, const TObjRPS& RPS);
     void montaTomador(QXmlStreamWriter& W, const TObjRPS& RPS);
     void consulta(int Lote, bool Situacao);
+    // Of the run under way.
     bool a3_ = false;
     bool previa_ = false;
+    bool g2ka_ = false;
 };
