@@ -4,6 +4,7 @@
 #include "platform/win1252.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QStringList>
 
 bool TTrataRetornoCertificadoA3::FalhaAssinaturaA3 = false;
@@ -67,7 +68,13 @@ QString TTrataRetornoCertificadoA3::RetornaMensagem() const
     QFile f(arquivo_);
     if (!f.open(QIODevice::ReadOnly))
         return QString();
-    const QStringList linhas = plataforma::win1252::decodificar(f.readAll()).split(QLatin1Char('\n'));
+    // The console wrote UTF-8 or Windows-1252.
+    const QByteArray bytes = f.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString texto = utf8(bytes);
+    if (utf8.hasError())
+        texto = plataforma::win1252::decodificar(bytes);
+    const QStringList linhas = texto.split(QLatin1Char('\n'));
     QString erro;
     for (qsizetype i = 0; i < linhas.size(); ++i)
         if (linhas[i].contains(QStringLiteral("Erro Fatal"))) {
