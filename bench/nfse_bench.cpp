@@ -150,33 +150,8 @@ int main(int argc, char** argv)
     bool valido = true;
     relatarNFSe("50-RPS ABRASF 2.04 batch built, validated", medir(kExecucoes, [] {}, [&] {
                     TClassGeraXMLNFSeNL nl(&banco.cn, QStringLiteral("01"));
-                    for (int i = 1; i <= kRPS; ++i) {
-                        auto r = std::make_unique<TObjRPS>();
-                        r->CodCliente = QStringLiteral("00000001");
-                        r->SetNumeroRPS(QString::number(i));
-                        r->SetSerieRPS(QStringLiteral("NF"));
-                        r->SetTipoRPS(QStringLiteral("1"));
-                        r->SetDataEmissao(QStringLiteral("2026-03-10T10:20:30"));
-                        r->SetStatusRPS(QStringLiteral("1"));
-                        r->SetValorServicos(QStringLiteral("1000.00"));
-                        r->SetBaseCalculo(QStringLiteral("1000.00"));
-                        r->SetAliquota(QStringLiteral("0.05"));
-                        r->SetIssRetido(QStringLiteral("2"));
-                        r->SetItemListaServico(QStringLiteral("01.07"));
-                        r->SetCodigoTributacaoMunicipio(QStringLiteral("010701"));
-                        r->SetDiscriminacao(QStringLiteral("CONSERTO"));
-                        r->SetCodigoMunicipioServico(QStringLiteral("2408102"));
-                        r->SetCodigoMunicipioPrestador(QStringLiteral("2408102"));
-                        r->SetCNPJTomador(QStringLiteral("11222333000181"));
-                        r->SetRazaoSocialTomador(QStringLiteral("TOMADORA"));
-                        r->SetEnderecoTomador(QStringLiteral("RUA A"));
-                        r->SetNumeroTomador(QStringLiteral("1"));
-                        r->SetBairroTomador(QStringLiteral("CENTRO"));
-                        r->SetCodigoMunicipioTomador(QStringLiteral("2408102"));
-                        r->SetUFTomador(QStringLiteral("RN"));
-                        r->SetCEPTomador(QStringLiteral("59000000"));
-                        nl.AdicionaRPS(std::move(r));
-                    }
+                    for (int i = 1; i <= kRPS; ++i)
+                        nl.AdicionaRPS(rpsPadraoBench(i));
                     try {
                         nl.FGerarValidarXmlNfse(true);
                     } catch (const std::exception& e) {

@@ -358,6 +358,23 @@ QVariant consultaNFSeDocumento(TSQLConnection* Conexao, const QString& Sql,
     return v;
 }
 
+// Opens the batch row of the RPS (not removed), read by the select given
+// over LOTENFSE L; Erro (with the RPS number) when there is none.
+void abreLinhaRPSDocumento(TSQLQuery& Q, const QString& Selecao, const QString& CodEmpresa, const TNFSeDocumento& N,
+                           const QString& Erro)
+{
+    Q.SQL() << Selecao
+            << QStringLiteral(" WHERE L.CODEMPRESA = :PCODEMPRESA AND L.NUMERORPS = :PNUMERORPS AND L.SERIERPS = "
+                              ":PSERIERPS AND L.TIPORPS = :PTIPORPS AND L.STATUS <> 7");
+    Q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    Q.ParamByName(QStringLiteral("PNUMERORPS")).SetAsString(N.NumeroRps);
+    Q.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(N.SerieRps);
+    Q.ParamByName(QStringLiteral("PTIPORPS")).SetAsString(N.TipoRps);
+    Q.Open();
+    if (Q.IsEmpty())
+        throw Exception(Erro.arg(N.NumeroRps));
+}
+
 }  // namespace
 
 std::vector<TNFSeDocumento> TClassProcessaNFSeBH::NFSeDocumentos(const QString& XmlLista)
@@ -395,16 +412,10 @@ void TClassProcessaNFSeBH::PGravaPedidoNFSe(const std::vector<TNFSeDocumento>& N
     const QString estadoEmpresa = EstadoEmpresa();
     for (const TNFSeDocumento& n : Notas) {
         TSQLQuery l(Conexao);
-        l.SQL() << QStringLiteral("SELECT L.CODCLIENTE, C.ESTADO FROM LOTENFSE L JOIN CLIENTE C ON C.CODCLIENTE = "
-                                  "L.CODCLIENTE WHERE L.CODEMPRESA = :PCODEMPRESA AND L.NUMERORPS = :PNUMERORPS AND "
-                                  "L.SERIERPS = :PSERIERPS AND L.TIPORPS = :PTIPORPS AND L.STATUS <> 7");
-        l.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
-        l.ParamByName(QStringLiteral("PNUMERORPS")).SetAsString(n.NumeroRps);
-        l.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(n.SerieRps);
-        l.ParamByName(QStringLiteral("PTIPORPS")).SetAsString(n.TipoRps);
-        l.Open();
-        if (l.IsEmpty())
-            throw Exception(QStringLiteral("RPS %1 não encontrado no lote.").arg(n.NumeroRps));
+        abreLinhaRPSDocumento(l,
+                              QStringLiteral("SELECT L.CODCLIENTE, C.ESTADO FROM LOTENFSE L JOIN CLIENTE C ON "
+                                             "C.CODCLIENTE = L.CODCLIENTE"),
+                              CodEmpresa(), n, QStringLiteral("RPS %1 não encontrado no lote."));
         const QString cliente = l.FieldByName(QStringLiteral("CODCLIENTE")).AsString();
         const QString estadoCliente = l.FieldByName(QStringLiteral("ESTADO")).AsString();
         l.Close();
@@ -509,18 +520,12 @@ void TClassProcessaNFSeBH::PGravaNotaNFSe(const std::vector<TNFSeDocumento>& Not
     const QString serie = serieFilial.isEmpty() ? QStringLiteral("A") : serieFilial;
     for (const TNFSeDocumento& n : Notas) {
         TSQLQuery l(Conexao);
-        l.SQL() << QStringLiteral("SELECT L.CODPEDIDO, L.CODCLIENTE, L.CODDOCTO, P.CODOPER FROM LOTENFSE L JOIN PEDIDOC P "
-                                  "ON P.CODEMPRESA = L.CODEMPRESA AND P.TIPOPEDIDO = L.TIPOPEDIDO AND P.CODPEDIDO = "
-                                  "L.CODPEDIDO AND P.CODCLIENTE = L.CODCLIENTE WHERE L.CODEMPRESA = :PCODEMPRESA AND "
-                                  "L.NUMERORPS = :PNUMERORPS AND L.SERIERPS = :PSERIERPS AND L.TIPORPS = :PTIPORPS AND "
-                                  "L.STATUS <> 7");
-        l.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
-        l.ParamByName(QStringLiteral("PNUMERORPS")).SetAsString(n.NumeroRps);
-        l.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(n.SerieRps);
-        l.ParamByName(QStringLiteral("PTIPORPS")).SetAsString(n.TipoRps);
-        l.Open();
-        if (l.IsEmpty())
-            throw Exception(QStringLiteral("Pedido do RPS %1 não encontrado.").arg(n.NumeroRps));
+        abreLinhaRPSDocumento(l,
+                              QStringLiteral("SELECT L.CODPEDIDO, L.CODCLIENTE, L.CODDOCTO, P.CODOPER FROM LOTENFSE L "
+                                             "JOIN PEDIDOC P ON P.CODEMPRESA = L.CODEMPRESA AND P.TIPOPEDIDO = "
+                                             "L.TIPOPEDIDO AND P.CODPEDIDO = L.CODPEDIDO AND P.CODCLIENTE = "
+                                             "L.CODCLIENTE"),
+                              CodEmpresa(), n, QStringLiteral("Pedido do RPS %1 não encontrado."));
         const QString pedido = l.FieldByName(QStringLiteral("CODPEDIDO")).AsString();
         const QString cliente = l.FieldByName(QStringLiteral("CODCLIENTE")).AsString();
         const QString duplicata = l.FieldByName(QStringLiteral("CODDOCTO")).AsString();
