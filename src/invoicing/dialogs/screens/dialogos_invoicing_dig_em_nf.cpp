@@ -4,9 +4,11 @@
 #include "invoicing/dialogs/screens/f_imp_pdv.h"
 #include "invoicing/dialogs/screens/f_importa_cupom_fiscal.h"
 #include "invoicing/dialogs/screens/f_validade_certificado.h"
+#include "invoicing/entrydialogs/gera_nfe_bo.h"
 #include "invoicing/entrydialogs/screens/dialogos_laterais.h"
 #include "invoicing/entrydialogs/screens/valores_fiscais_dialogos.h"
 #include "model/impostos/ressarcimento/nfsaidcapuracaoicmsst.h"
+#include "model/pedidos/pedido/pedidoc.h"
 
 void TDialogosInvoicingDigEmNf::Registrar()
 {
@@ -67,4 +69,20 @@ bool TDialogosInvoicingDigEmNf::InformaMunicipioNFSe(TMunicipionfse& Municipio, 
                                                      const QString& CodCidade)
 {
     return TfrmMunicipioNFSe::InformaMunicipio(Municipio, Estado, CodCidade);
+}
+
+std::unique_ptr<TPedidoc> TDialogosInvoicingDigEmNf::ImportaCupom(int Tipo, const QString& CodOper,
+                                                                  const TPedidoc& Cupom, QString& Informacao,
+                                                                  QString& Alerta)
+{
+    return TGeraNFeBO::getInstancia(TConexao::get()->GetConexao())->ImportaCupom(Tipo, CodOper, Cupom, Informacao,
+                                                                                 Alerta);
+}
+
+std::unique_ptr<TPedidoc> TDialogosInvoicingDigEmNf::ImportaPreVenda(const QString& CodOper, TVenda& PreVenda,
+                                                                     const QString& CodPedido, QString& Informacao,
+                                                                     QString& Alerta)
+{
+    return TGeraNFeBO::getInstancia(TConexao::get()->GetConexao())->ImportaPreVenda(CodOper, PreVenda, CodPedido,
+                                                                                    Informacao, Alerta);
 }

@@ -20,4 +20,8 @@ public:
     void ObservacaoEmNf(QString& Observacao1, QString& Observacao2, QString& Observacao3) override;
     bool EditarNotaProdutorRural(TNotaProdutoRural& Nota, const QString& EstadoCliente) override;
     bool InformaMunicipioNFSe(TMunicipionfse& Municipio, const QString& Estado, const QString& CodCidade) override;
+    std::unique_ptr<TPedidoc> ImportaCupom(int Tipo, const QString& CodOper, const TPedidoc& Cupom,
+                                           QString& Informacao, QString& Alerta) override;
+    std::unique_ptr<TPedidoc> ImportaPreVenda(const QString& CodOper, TVenda& PreVenda, const QString& CodPedido,
+                                              QString& Informacao, QString& Alerta) override;
 };
