@@ -5,6 +5,7 @@
 #include "invoicing/dialogs/screens/f_importa_cupom_fiscal.h"
 #include "invoicing/dialogs/screens/f_validade_certificado.h"
 #include "invoicing/entrydialogs/gera_nfe_bo.h"
+#include "invoicing/entrydialogs/pedidoi_relacionado_controller.h"
 #include "invoicing/entrydialogs/screens/dialogos_laterais.h"
 #include "invoicing/entrydialogs/screens/valores_fiscais_dialogos.h"
 #include "model/impostos/ressarcimento/nfsaidcapuracaoicmsst.h"
@@ -85,4 +86,13 @@ std::unique_ptr<TPedidoc> TDialogosInvoicingDigEmNf::ImportaPreVenda(const QStri
 {
     return TGeraNFeBO::getInstancia(TConexao::get()->GetConexao())->ImportaPreVenda(CodOper, PreVenda, CodPedido,
                                                                                     Informacao, Alerta);
+}
+
+bool TDialogosInvoicingDigEmNf::ValidaSaldoRelacionado(const QString& CodEmpresa, const QString& TipoPedido,
+                                                       const QString& CodPedido, const QString& CodProd,
+                                                       const QString& CodGrade, int Sequencia, int IdItem,
+                                                       double Quantidade)
+{
+    return TPedidoIRelacionadoController::get()->FValidaSaldoEntrega(CodEmpresa, TipoPedido, CodPedido, CodProd,
+                                                                     CodGrade, Sequencia, IdItem, Quantidade);
 }
