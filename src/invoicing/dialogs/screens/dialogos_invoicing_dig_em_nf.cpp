@@ -1,12 +1,14 @@
 #include "invoicing/dialogs/screens/dialogos_invoicing_dig_em_nf.h"
 
 #include "core/conexao/conexao.h"
+#include "core/sessao/sessao_atual.h"
 #include "invoicing/dialogs/screens/f_imp_pdv.h"
 #include "invoicing/dialogs/screens/f_importa_cupom_fiscal.h"
 #include "invoicing/dialogs/screens/f_validade_certificado.h"
 #include "invoicing/entrydialogs/gera_nfe_bo.h"
 #include "invoicing/entrydialogs/pedidoi_relacionado_controller.h"
 #include "invoicing/entrydialogs/screens/dialogos_laterais.h"
+#include "invoicing/entrydialogs/screens/f_importar_estoque_transito.h"
 #include "invoicing/entrydialogs/screens/valores_fiscais_dialogos.h"
 #include "model/impostos/ressarcimento/nfsaidcapuracaoicmsst.h"
 #include "model/pedidos/pedido/pedidoc.h"
@@ -95,4 +97,9 @@ bool TDialogosInvoicingDigEmNf::ValidaSaldoRelacionado(const QString& CodEmpresa
 {
     return TPedidoIRelacionadoController::get()->FValidaSaldoEntrega(CodEmpresa, TipoPedido, CodPedido, CodProd,
                                                                      CodGrade, Sequencia, IdItem, Quantidade);
+}
+
+std::optional<IDialogosDigEmNf::TTransferenciaImportada> TDialogosInvoicingDigEmNf::ImportaTransferencia()
+{
+    return TFImportarEstoqueTransito::ImportaTransferencia(TConexao::get()->GetConexao(), sessaoAtual::codigoFilial());
 }

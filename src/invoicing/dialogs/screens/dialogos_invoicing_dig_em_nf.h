@@ -22,6 +22,7 @@ public:
     bool InformaMunicipioNFSe(TMunicipionfse& Municipio, const QString& Estado, const QString& CodCidade) override;
     std::unique_ptr<TPedidoc> ImportaCupom(int Tipo, const QString& CodOper, const TPedidoc& Cupom,
                                            QString& Informacao, QString& Alerta) override;
+    std::optional<TTransferenciaImportada> ImportaTransferencia() override;
     bool ValidaSaldoRelacionado(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                                 const QString& CodProd, const QString& CodGrade, int Sequencia, int IdItem,
                                 double Quantidade) override;
