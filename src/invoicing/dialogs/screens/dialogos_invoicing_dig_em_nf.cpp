@@ -5,6 +5,7 @@
 #include "invoicing/dialogs/screens/f_imp_pdv.h"
 #include "invoicing/dialogs/screens/f_importa_cupom_fiscal.h"
 #include "invoicing/dialogs/screens/f_validade_certificado.h"
+#include "invoicing/entrydialogs/expedicao_complemento_model.h"
 #include "invoicing/entrydialogs/gera_nfe_bo.h"
 #include "invoicing/entrydialogs/pedidoi_relacionado_controller.h"
 #include "invoicing/entrydialogs/screens/dialogos_laterais.h"
@@ -12,6 +13,9 @@
 #include "invoicing/entrydialogs/screens/valores_fiscais_dialogos.h"
 #include "model/impostos/ressarcimento/nfsaidcapuracaoicmsst.h"
 #include "model/pedidos/pedido/pedidoc.h"
+#include "model/pedidos/venda/venda.h"
+#include "params/dav/formapgtoavistanodav.h"
+#include "params/dav/paramdav.h"
 
 void TDialogosInvoicingDigEmNf::Registrar()
 {
@@ -102,4 +106,22 @@ bool TDialogosInvoicingDigEmNf::ValidaSaldoRelacionado(const QString& CodEmpresa
 std::optional<IDialogosDigEmNf::TTransferenciaImportada> TDialogosInvoicingDigEmNf::ImportaTransferencia()
 {
     return TFImportarEstoqueTransito::ImportaTransferencia(TConexao::get()->GetConexao(), sessaoAtual::codigoFilial());
+}
+
+bool TDialogosInvoicingDigEmNf::ValidaDocumentoDAV(TVenda& Venda, QString& Motivo)
+{
+    if (!Venda.vCabecalho)
+        return false;
+    // The payments are checked when the branch's DAV settings take any
+    // payment form.
+    bool validaPagamento = false;
+    if (Venda.vParametrosDav)
+        if (const TFormapgtoavistanodav* f = Venda.vParametrosDav->GetFormapgtoavistanodav())
+            for (const QString& forma : {f->GetDinheiro(), f->GetCheque(), f->GetReceber(), f->GetConvenio(),
+                                         f->GetTicket(), f->GetCartao(), f->GetDepositos(), f->GetFinanceira(),
+                                         f->GetCreditos()})
+                validaPagamento = validaPagamento || forma == QLatin1String("S");
+    return TExpdicaoComplementoModel(TConexao::get()->GetConexao(), sessaoAtual::codigoFilial())
+        .FValidaDocumento(Venda.vCabecalho->GetCodpedido(), Venda.vCabecalho->GetTipopedido(), Motivo,
+                          validaPagamento);
 }
