@@ -35,6 +35,7 @@
 #include "params/faturamento/paranf.h"
 #include "params/gerais/paracad.h"
 #include "params/faturamento/operacoes_usuario.h"
+#include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/parapdv.h"
 #include "params/vendas/paratlm.h"
