@@ -2,6 +2,7 @@
 
 #include "access/sessao.h"
 #include "core/conexao/conexao.h"
+#include "core/db/cache_execucao.h"
 #include "core/db/condicao_sql.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
@@ -179,6 +180,8 @@ QStringList TGeraNFeBO::CfopsDaOperacao(const TCdoperc& Operacao)
 std::unique_ptr<TPedidoc> TGeraNFeBO::GerarNotaDocumento(const TCdoperc& Operacao, TPedidoc& Documento,
                                                          bool LiberaReservas, const QString& CodPedido)
 {
+    // The branch, its parameters and the customer are read once per import.
+    TCacheExecucao execucao;
     const QString statusOrigem = Documento.GetStatuspedido();
     TPedidocDaoImpl pedidos(conexao_);
 
@@ -603,7 +606,9 @@ void TGeraNFeBO::GravaTributacaoParceiro(const TPedidoc& Novo, TPedidoi& Item, c
 void TGeraNFeBO::regraSimplesNacional(TPedidoi& Item)
 {
     const QString filial = filialLogada();
-    const std::unique_ptr<TFiliais> dados = TFiliaisDao(conexao_).Busca(filial);
+    const auto dados = TCacheExecucao::Obter<TFiliais>(
+        QStringLiteral("GERANFE|FILIAL|%1").arg(filial),
+        [&] { return std::shared_ptr<const TFiliais>(TFiliaisDao(conexao_).Busca(filial)); });
     const auto paranfe = TParametrosBO::getInstancia(conexao_)->RetornaParanfe(filial);
     if (!dados || dados->GetRegimetributario() != QLatin1String("S") ||
         (paranfe && paranfe->GetCodregtribut() == QLatin1String("2")))
