@@ -35,6 +35,7 @@
 #include "params/faturamento/paranf.h"
 #include "params/gerais/paracad.h"
 #include "params/faturamento/operacoes_usuario.h"
+#include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/parapdv.h"
 #include "params/vendas/paratlm.h"
@@ -214,6 +215,10 @@ void TCabecalhoDigEmNf::BtObsClick()
         linhas.append(QString());
     linhas[0] = m_.Visao().Texto(u"Observacao"_s);
     TMotorDigEmNf::Dialogos().ObservacaoEmNf(linhas[0], linhas[1], linhas[2]);
+    // The header's edit shows the first line as the window left it.
+    const QString primeira = linhas[0];
+    m_.Visao().DefinirTexto(u"Observacao"_s, primeira);
+    m_.Observacoes[0] = primeira;
 }
 
 void TCabecalhoDigEmNf::btPedVendClick() { TMotorDigEmNf::Dialogos().PedidosPorVendedor(); }

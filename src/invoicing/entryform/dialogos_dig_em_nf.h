@@ -431,6 +431,21 @@ public:
         registroDetalhe::naoImplementada();
     }
 
+    // "Importa Transferência com Estoque em Trânsito": the transfer of the
+    // logged branch marked in the list, its document, the branch and its
+    // items; nothing when the clerk gave up or none is in transit.
+    struct TTransferenciaImportada {
+        struct TItem {
+            QString CodProd;
+            QString Descricao;
+            double Quantidade = 0;
+        };
+        QString Documento;
+        QString CodEmpresa;
+        QList<TItem> Itens;
+    };
+    virtual std::optional<TTransferenciaImportada> ImportaTransferencia() { registroDetalhe::naoImplementada(); }
+
     // --- measures -------------------------------------------------------------
     // "Medidas" (F11): pieces, length, width and thickness of an item sold by
     // area or volume, the kept values offered; false when cancelled.

@@ -111,6 +111,7 @@ TEST_F(CabecalhoTestesCliente, LinhasDeObservacao)
         void ObservacaoEmNf(QString& O1, QString& O2, QString& O3) override
         {
             recebida = O1;
+            O1 = QStringLiteral("PRIMEIRA ALTERADA");
             O2 = QStringLiteral("SEGUNDA");
             O3 = QStringLiteral("TERCEIRA");
         }
@@ -120,6 +121,9 @@ TEST_F(CabecalhoTestesCliente, LinhasDeObservacao)
     visao.textos["Observacao"] = "PRIMEIRA";
     cab().BtObsClick();
     EXPECT_EQ(janela.recebida, "PRIMEIRA");
+    // The edit shows line 1 as the window left it.
+    EXPECT_EQ(visao.Texto("Observacao"), "PRIMEIRA ALTERADA");
+    EXPECT_EQ(motor->Observacoes.value(0), "PRIMEIRA ALTERADA");
     EXPECT_EQ(motor->Observacoes.value(1), "SEGUNDA");
     EXPECT_EQ(motor->Observacoes.value(2), "TERCEIRA");
     visao.textos["Observacao"] = "OUTRA";

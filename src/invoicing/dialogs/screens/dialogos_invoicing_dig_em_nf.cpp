@@ -1,12 +1,21 @@
 #include "invoicing/dialogs/screens/dialogos_invoicing_dig_em_nf.h"
 
 #include "core/conexao/conexao.h"
+#include "core/sessao/sessao_atual.h"
 #include "invoicing/dialogs/screens/f_imp_pdv.h"
 #include "invoicing/dialogs/screens/f_importa_cupom_fiscal.h"
 #include "invoicing/dialogs/screens/f_validade_certificado.h"
+#include "invoicing/entrydialogs/expedicao_complemento_model.h"
+#include "invoicing/entrydialogs/gera_nfe_bo.h"
+#include "invoicing/entrydialogs/pedidoi_relacionado_controller.h"
 #include "invoicing/entrydialogs/screens/dialogos_laterais.h"
+#include "invoicing/entrydialogs/screens/f_importar_estoque_transito.h"
 #include "invoicing/entrydialogs/screens/valores_fiscais_dialogos.h"
 #include "model/impostos/ressarcimento/nfsaidcapuracaoicmsst.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/pedidos/venda/venda.h"
+#include "params/dav/formapgtoavistanodav.h"
+#include "params/dav/paramdav.h"
 
 void TDialogosInvoicingDigEmNf::Registrar()
 {
@@ -67,4 +76,52 @@ bool TDialogosInvoicingDigEmNf::InformaMunicipioNFSe(TMunicipionfse& Municipio, 
                                                      const QString& CodCidade)
 {
     return TfrmMunicipioNFSe::InformaMunicipio(Municipio, Estado, CodCidade);
+}
+
+std::unique_ptr<TPedidoc> TDialogosInvoicingDigEmNf::ImportaCupom(int Tipo, const QString& CodOper,
+                                                                  const TPedidoc& Cupom, QString& Informacao,
+                                                                  QString& Alerta)
+{
+    return TGeraNFeBO::getInstancia(TConexao::get()->GetConexao())->ImportaCupom(Tipo, CodOper, Cupom, Informacao,
+                                                                                 Alerta);
+}
+
+std::unique_ptr<TPedidoc> TDialogosInvoicingDigEmNf::ImportaPreVenda(const QString& CodOper, TVenda& PreVenda,
+                                                                     const QString& CodPedido, QString& Informacao,
+                                                                     QString& Alerta)
+{
+    return TGeraNFeBO::getInstancia(TConexao::get()->GetConexao())->ImportaPreVenda(CodOper, PreVenda, CodPedido,
+                                                                                    Informacao, Alerta);
+}
+
+bool TDialogosInvoicingDigEmNf::ValidaSaldoRelacionado(const QString& CodEmpresa, const QString& TipoPedido,
+                                                       const QString& CodPedido, const QString& CodProd,
+                                                       const QString& CodGrade, int Sequencia, int IdItem,
+                                                       double Quantidade)
+{
+    return TPedidoIRelacionadoController::get()->FValidaSaldoEntrega(CodEmpresa, TipoPedido, CodPedido, CodProd,
+                                                                     CodGrade, Sequencia, IdItem, Quantidade);
+}
+
+std::optional<IDialogosDigEmNf::TTransferenciaImportada> TDialogosInvoicingDigEmNf::ImportaTransferencia()
+{
+    return TFImportarEstoqueTransito::ImportaTransferencia(TConexao::get()->GetConexao(), sessaoAtual::codigoFilial());
+}
+
+bool TDialogosInvoicingDigEmNf::ValidaDocumentoDAV(TVenda& Venda, QString& Motivo)
+{
+    if (!Venda.vCabecalho)
+        return false;
+    // The payments are checked when the branch's DAV settings take any
+    // payment form.
+    bool validaPagamento = false;
+    if (Venda.vParametrosDav)
+        if (const TFormapgtoavistanodav* f = Venda.vParametrosDav->GetFormapgtoavistanodav())
+            for (const QString& forma : {f->GetDinheiro(), f->GetCheque(), f->GetReceber(), f->GetConvenio(),
+                                         f->GetTicket(), f->GetCartao(), f->GetDepositos(), f->GetFinanceira(),
+                                         f->GetCreditos()})
+                validaPagamento = validaPagamento || forma == QLatin1String("S");
+    return TExpdicaoComplementoModel(TConexao::get()->GetConexao(), sessaoAtual::codigoFilial())
+        .FValidaDocumento(Venda.vCabecalho->GetCodpedido(), Venda.vCabecalho->GetTipopedido(), Motivo,
+                          validaPagamento);
 }

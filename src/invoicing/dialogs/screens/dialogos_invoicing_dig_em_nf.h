@@ -20,4 +20,13 @@ public:
     void ObservacaoEmNf(QString& Observacao1, QString& Observacao2, QString& Observacao3) override;
     bool EditarNotaProdutorRural(TNotaProdutoRural& Nota, const QString& EstadoCliente) override;
     bool InformaMunicipioNFSe(TMunicipionfse& Municipio, const QString& Estado, const QString& CodCidade) override;
+    std::unique_ptr<TPedidoc> ImportaCupom(int Tipo, const QString& CodOper, const TPedidoc& Cupom,
+                                           QString& Informacao, QString& Alerta) override;
+    std::optional<TTransferenciaImportada> ImportaTransferencia() override;
+    bool ValidaDocumentoDAV(TVenda& Venda, QString& Motivo) override;
+    bool ValidaSaldoRelacionado(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                                const QString& CodProd, const QString& CodGrade, int Sequencia, int IdItem,
+                                double Quantidade) override;
+    std::unique_ptr<TPedidoc> ImportaPreVenda(const QString& CodOper, TVenda& PreVenda, const QString& CodPedido,
+                                              QString& Informacao, QString& Alerta) override;
 };

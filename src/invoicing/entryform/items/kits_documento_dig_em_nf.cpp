@@ -23,6 +23,7 @@
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/item_bo.h"
+#include "model/pedidos/itens/item_variacao_estoque.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
 #include "model/pedidos/kits/documentokit_dao.h"
 #include "model/pedidos/kits/kitcab.h"

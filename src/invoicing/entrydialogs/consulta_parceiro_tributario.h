@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The tax-data partner's answer for the products of a document being
+// imported: the partner's client (tax configuration) registers it at
+// start-up (Registro<IConsultaParceiroTributario>); while none is, an
+// installation that uses the partner is told "Rotina não implementada!"
+// and nothing of the import is written.
+struct TDestinatarioParceiroTributario {
+    QStringList ufs;
+    int caracTrib = 0;
+    int finalidade = 0;
+    bool simplesNacional = false;
+    bool substIcms = false;
+    int origem = 0;
+    QString cfop;
+};
+
+// The partner's taxation of one product; Sucesso false when it had none.
+struct TTributacaoParceiro {
+    bool Sucesso = false;
+    QString CFOP;
+    double AliquotaICMS = 0;
+    double BasePercICMS = 0;
+    QString CST;
+    QString CSOSN;
+    double AliquotaFCP = 0;
+    double BasePercICMSST = 0;
+    double AliquotaICMSST = 0;
+    double PercMVAICMSST = 0;
+    double AliquotaFCPST = 0;
+    double AliquotaIPI = 0;
+    QString CSTIPI;
+    double AliquotaPIS = 0;
+    QString CSTPIS;
+    double AliquotaCOFINS = 0;
+    QString CSTCOFINS;
+    double AliquotaISS = 0;
+};
+
+class IConsultaParceiroTributario {
+public:
+    virtual ~IConsultaParceiroTributario() = default;
+    // The partner's profile of the products for the recipient, an import
+    // when Importacao, under the operation CodOper.
+    virtual TTributacaoParceiro PConsultaPerfilImposto(const TDestinatarioParceiroTributario& Destinatario,
+                                                       const QStringList& Produtos, bool Importacao,
+                                                       const QString& CodOper) = 0;
+};

@@ -1,0 +1,1 @@
+#include "invoicing/entrydialogs/kits_receituario_pedido.h"

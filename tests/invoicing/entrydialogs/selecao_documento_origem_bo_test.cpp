@@ -1,0 +1,234 @@
+// The origin selection of a return: moving marked rows, the automatic choice
+// for an unidentified origin and the hand-back of the selection.
+#include "invoicing/entrydialogs/selecao_documento_origem_bo.h"
+
+#include "access/sessao.h"
+#include "model/impostos/tributos/imposto.h"
+#include "model/pedidos/devolucoes/devolucao_venda_bo.h"
+#include "model/pedidos/devolucoes/pedidoidevolucao.h"
+#include "model/pedidos/itens/item.h"
+#include "support/banco_teste.h"
+#include "support/conexao_parametros.h"
+#include "support/dialogos_roteirizados.h"
+#include "support/sessao_teste.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using Linhas = QList<TLinhaOrigemDevolucao>;
+
+TLinhaOrigemDevolucao linha(const QString& Documento, double Saldo, double Preco, int IdItem = 1)
+{
+    TLinhaOrigemDevolucao l;
+    l.TipoDocOrigem = u"Nota Fiscal"_s;
+    l.Tipo = u"1"_s;
+    l.Documento = Documento;
+    l.CodProd = u"000123"_s;
+    l.IdItemOrigem = IdItem;
+    l.Saldo = Saldo;
+    l.QtdeTotal = Saldo;
+    l.PrecoVenda = Preco;
+    l.CSTICMS = u"000"_s;
+    l.AliqICMS = 18;
+    l.PercBaseICMS = 100;
+    return l;
+}
+
+TSelecaoDocumentoOrigemBO porItem(double Quantidade)
+{
+    TSelecaoDocumentoOrigemBO::TConfiguracao c;
+    c.QuantidadeItem = Quantidade;
+    c.CodGrade = u"0000"_s;
+    return TSelecaoDocumentoOrigemBO(nullptr, c);
+}
+
+TEST(SelecaoDocumentoOrigem, ValoresProporcionaisAQuantidadeDevolvida)
+{
+    TLinhaOrigemDevolucao l = linha(u"00000010"_s, 5, 10);
+    l.ValorIPI = 10;
+    l.BaseIPI = 100;
+    l.ValorST = 7.77;
+    l.ValorFCP = -1;
+    const TLinhaOrigemDevolucao dois = TSelecaoDocumentoOrigemBO::Proporcional(l, 2);
+    EXPECT_DOUBLE_EQ(dois.ValorIPI, 4.0);
+    EXPECT_DOUBLE_EQ(dois.BaseIPI, 40.0);
+    EXPECT_DOUBLE_EQ(dois.ValorST, 3.11);
+    EXPECT_DOUBLE_EQ(dois.ValorFCP, 0.0);
+    const TLinhaOrigemDevolucao todos = TSelecaoDocumentoOrigemBO::Proporcional(l, 5);
+    EXPECT_DOUBLE_EQ(todos.ValorIPI, 10.0);
+    EXPECT_DOUBLE_EQ(todos.ValorFCP, -1.0);
+
+    // Two passes over the same origin item add up in one selection row.
+    auto bo = porItem(5);
+    Linhas resultado{l};
+    resultado[0].ValorIPI = 10;
+    for (double q : {2.0, 3.0}) {
+        resultado[0].Selecionado = true;
+        resultado[0].QtdDevolvida = q;
+        ASSERT_TRUE(bo.SelecionaMarcados(resultado));
+    }
+    ASSERT_EQ(bo.Selecionados().size(), 1);
+    EXPECT_DOUBLE_EQ(bo.Selecionados()[0].Quantidade, 5.0);
+    EXPECT_DOUBLE_EQ(bo.Selecionados()[0].ValorIPI, 4.0);
+    EXPECT_DOUBLE_EQ(bo.Selecionados()[0].ValorST, 7.77);
+    EXPECT_DOUBLE_EQ(resultado[0].Saldo, 0.0);
+    // Deleting it gives the balance back.
+    bo.ExcluiSelecionado(0, resultado);
+    EXPECT_TRUE(bo.Selecionados().isEmpty());
+    EXPECT_DOUBLE_EQ(resultado[0].Saldo, 5.0);
+}
+
+TEST(SelecaoDocumentoOrigem, RecusasAoSelecionar)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(Linhas&)> prepara;
+        double quantidadeItem;
+        QString mensagem;
+    };
+    const QString diferentes = u" diferentes.\rNão será possível referenciar todos os documentos em um mesmo item.\r"
+                               "Realize a digitação do item de forma separada, repetindo o mesmo na nota fiscal."_s;
+    const QList<Caso> casos = {
+        {"sem quantidade", [](Linhas& r) { r[1].QtdDevolvida = 0; }, 10,
+         u"Favor informar quantidade a devolver para todos os documentos selecionados."_s},
+        {"acima do item", [](Linhas&) {}, 1, u"A quantidade selecionada ultrapassa a quantidade informada para o item."_s},
+        {"alíquota diferente", [](Linhas& r) { r[1].AliqICMS = 12; }, 10,
+         u"Foram selecionados documentos de origem cujas alíquotas de ICMS estão"_s + diferentes},
+        {"preço diferente", [](Linhas& r) { r[1].PrecoVenda = 9; }, 10,
+         u"Foram selecionados documentos de origem cujos valor unitário estão"_s + diferentes},
+        {"acima do saldo", [](Linhas& r) { r[1].QtdDevolvida = 4.5; r[1].Saldo = 4; }, 10,
+         u"Quantidade de devolução informada é maior que o saldo."_s},
+        {"fração", [](Linhas& r) { r[1].QtdDevolvida = 1.5; }, 10, u"Este produto não pode ser fracionado."_s},
+    };
+    for (const Caso& c : casos) {
+        DialogosRoteirizados dialogos;
+        auto bo = porItem(c.quantidadeItem);
+        Linhas r{linha(u"00000010"_s, 3, 10), linha(u"00000011"_s, 4, 10, 2)};
+        for (auto& l : r) {
+            l.Selecionado = true;
+            l.QtdDevolvida = 1;
+        }
+        c.prepara(r);
+        EXPECT_FALSE(bo.SelecionaMarcados(r)) << c.nome;
+        EXPECT_EQ(dialogos.textos(), QStringList{c.mensagem}) << c.nome;
+        // Rows moved before the refusal stay; the refused one is not.
+        EXPECT_LE(bo.Selecionados().size(), 1) << c.nome;
+    }
+}
+
+TEST(SelecaoDocumentoOrigem, OrigemNaoIdentificada)
+{
+    double preco = -1;
+    {
+        // 5 over two documents of 10.00 with 3 and 4: 3 + 2.
+        Linhas r{linha(u"00000010"_s, 3, 10), linha(u"00000011"_s, 4, 10, 2)};
+        ASSERT_TRUE(TSelecaoDocumentoOrigemBO::PrecoParaQuantidade(r, preco, 5));
+        EXPECT_DOUBLE_EQ(preco, 10.0);
+        auto bo = porItem(5);
+        ASSERT_TRUE(bo.DistribuiAutomatico(r, preco));
+        ASSERT_EQ(bo.Selecionados().size(), 2);
+        EXPECT_DOUBLE_EQ(bo.Selecionados()[0].Quantidade, 3.0);
+        EXPECT_DOUBLE_EQ(bo.Selecionados()[1].Quantidade, 2.0);
+        EXPECT_TRUE(r.isEmpty());
+    }
+    {
+        // 9.50 holds 2, 10.00 holds 6: only 10.00 is used.
+        Linhas r{linha(u"00000010"_s, 2, 9.5), linha(u"00000011"_s, 6, 10, 2)};
+        ASSERT_TRUE(TSelecaoDocumentoOrigemBO::PrecoParaQuantidade(r, preco, 5));
+        EXPECT_DOUBLE_EQ(preco, 10.0);
+        auto bo = porItem(5);
+        ASSERT_TRUE(bo.DistribuiAutomatico(r, preco));
+        ASSERT_EQ(bo.Selecionados().size(), 1);
+        EXPECT_EQ(bo.Selecionados()[0].Documento, u"00000011"_s);
+        EXPECT_DOUBLE_EQ(bo.Selecionados()[0].Quantidade, 5.0);
+    }
+    // Not enough together, or no single price that holds it.
+    EXPECT_FALSE(TSelecaoDocumentoOrigemBO::PrecoParaQuantidade(Linhas{linha(u"1"_s, 2, 10)}, preco, 5));
+    EXPECT_FALSE(TSelecaoDocumentoOrigemBO::PrecoParaQuantidade(
+        Linhas{linha(u"1"_s, 3, 10), linha(u"2"_s, 3, 9)}, preco, 5));
+}
+
+TEST(SelecaoDocumentoOrigem, TiposDeDocumento)
+{
+    const QList<std::tuple<QString, bool, QString>> casos = {
+        {u"Nota Fiscal Própria"_s, true, u"NP"_s}, {u"Nota Fiscal"_s, true, u"NF"_s},
+        {u"Nota Fiscal"_s, false, u"NE"_s},        {u"Cupom Fiscal"_s, true, u"CF"_s},
+        {u"NFC-e"_s, true, u"NC"_s},               {u"CF-e/SAT"_s, true, u"ST"_s},
+        {u"PDV"_s, true, u"PD"_s},
+    };
+    for (const auto& [texto, venda, tipo] : casos)
+        EXPECT_EQ(TSelecaoDocumentoOrigemBO::TipoDoctoOrigem(texto, venda), tipo) << texto.toStdString();
+    EXPECT_EQ(TSelecaoDocumentoOrigemBO::DescricaoTipoDocumento(u"PD"_s, u"51"_s), u"Pedido"_s);
+    EXPECT_EQ(TSelecaoDocumentoOrigemBO::DescricaoTipoDocumento(u"PD"_s, u"0001"_s), u"PDV"_s);
+}
+
+class SelecaoDocumentoOrigemBanco : public TesteComBanco {
+protected:
+    ConexaoDosParametros parametros;
+    SessaoDeTeste sessao{u"01"_s, u"ADMIN"_s};
+    void TearDown() override { TDevolucaoVendaBO::destruirInstancia(); }
+};
+
+// By item 10, 7 selected: refused with both quantities. Then two invoices
+// with FCP 1.00 on 50.00 at 2 and 3.00 on 100.00 at 3: the item returns
+// 4.00 on 150.00 at 4/150 x 100, and a second OK gives the same values.
+TEST_F(SelecaoDocumentoOrigemBanco, ConfirmacaoPorItem)
+{
+    auto bo = porItem(10);
+    TLinhaOrigemDevolucao a = linha(u"00000010"_s, 7, 10);
+    bo.IncluiSelecionado(a, 7, true);
+    EXPECT_EQ(bo.VerificaConfirmacao(),
+              u"Quantidade total dos documentos de origem selecionados é menor que a quantidade a ser devolvida "
+              "informada para o item.\r\rQuantidade informada: 10\rQuantidade selecionada: 7"_s);
+
+    bo = porItem(5);
+    EXPECT_TRUE(bo.VerificaConfirmacao().startsWith(u"Nenhum documento foi selecionado para a devolução, caso"_s));
+    a = linha(u"00000010"_s, 2, 10);
+    a.ValorFCP = 1;
+    a.BaseFCP = 50;
+    a.AliqFCP = 2;
+    a.ValorST = 5;
+    TLinhaOrigemDevolucao b = linha(u"00000011"_s, 3, 10, 2);
+    b.ValorFCP = 3;
+    b.BaseFCP = 100;
+    b.AliqFCP = 3;
+    bo.IncluiSelecionado(a, 2, true);
+    bo.IncluiSelecionado(b, 3, true);
+    EXPECT_EQ(bo.VerificaConfirmacao(), QString());
+    TItem item;
+    for (int vez = 0; vez < 2; ++vez) {
+        bo.TransfereDevolucoes(item);
+        const TFCP& fcp = *item.GetImpostos()->GetICMS()->GetFCP();
+        EXPECT_DOUBLE_EQ(fcp.GetValorDevol(), 4.0) << vez;
+        EXPECT_DOUBLE_EQ(fcp.GetBaseDevol(), 150.0) << vez;
+        EXPECT_NEAR(fcp.GetAliquotaDevol(), 4.0 / 150.0 * 100, 1e-9) << vez;
+        EXPECT_DOUBLE_EQ(fcp.GetValor(), 4.0) << vez;
+        ASSERT_EQ(item.GetDevolucaoItens()->Count(), 2);
+    }
+    const TPedidoidevolucao& primeira = *item.GetDevolucaoItens()->GetItem(0);
+    EXPECT_EQ(primeira.GetTipoDoctoOrigem(), u"NF"_s);
+    EXPECT_EQ(primeira.GetDoctoOrigem(), u"00000010"_s);
+    EXPECT_DOUBLE_EQ(primeira.GetQuantidade(), 2.0);
+
+    // Reopened, the item's rows keep their origin item and ST values.
+    auto reaberto = porItem(5);
+    reaberto.CarregaSelecionados(item);
+    ASSERT_EQ(reaberto.Selecionados().size(), 2);
+    EXPECT_EQ(reaberto.Selecionados()[1].IdItemOrigem, 2);
+    EXPECT_DOUBLE_EQ(reaberto.Selecionados()[0].ValorST, 5.0);
+    EXPECT_DOUBLE_EQ(reaberto.Selecionados()[0].QtdeTotal, 2.0);
+
+    // The last row's rate 0 leaves the returned rate 0.
+    auto semTaxa = porItem(5);
+    b.AliqFCP = 0;
+    semTaxa.IncluiSelecionado(a, 2, true);
+    semTaxa.IncluiSelecionado(b, 3, true);
+    TItem outro;
+    semTaxa.TransfereDevolucoes(outro);
+    EXPECT_DOUBLE_EQ(outro.GetImpostos()->GetICMS()->GetFCP()->GetAliquotaDevol(), 0.0);
+}
+
+}  // namespace
