@@ -140,6 +140,11 @@ bool InstalacaoInterna()
     return ligada(QStringLiteral("InstalacaoInterna"));
 }
 
+bool G2KAServicoForaMunicipio()
+{
+    return ligada(QStringLiteral("G2KAServicoForaMunicipio"));
+}
+
 QString EnderecoRegistrosUso()
 {
     return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoRegistrosUso")).trimmed();

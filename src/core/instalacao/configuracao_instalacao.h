@@ -57,6 +57,9 @@
 //                             database names none (empty: nothing opens)
 //   InstalacaoInterna         "S" on the maker's own installation, which sends
 //                             no database-identity report (default off)
+//   G2KAServicoForaMunicipio  "S": a service the G2KA integration sends for
+//                             another city than the provider's is marked as
+//                             taxed outside the city ("R") (default off)
 //   ProgramaCalculadora       the desktop calculator the main window's
 //                             calculator button starts (a program name looked
 //                             up on the PATH, or a full path; started without
@@ -177,6 +180,7 @@ QString TelefoneSuporte();
 QString Sha256AcessoRemoto();
 QString EnderecoBoletosFabricante();
 bool InstalacaoInterna();
+bool G2KAServicoForaMunicipio();
 QString ProgramaCalculadora();
 QString ProgramaJava();
 
