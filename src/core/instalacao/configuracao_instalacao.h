@@ -57,6 +57,12 @@
 //                             database names none (empty: nothing opens)
 //   InstalacaoInterna         "S" on the maker's own installation, which sends
 //                             no database-identity report (default off)
+//   PastaRecursosFiscais      the folder of the fiscal support files the
+//                             program installs (signer programs, schemas, the
+//                             CEST table), one sub-folder per kind (EXEFILE,
+//                             TEXT, DLLFILE) holding one file per resource
+//                             name; relative names are in the program folder
+//                             (default "recursos")
 //   G2KAServicoForaMunicipio  "S": a service the G2KA integration sends for
 //                             another city than the provider's is marked as
 //                             taxed outside the city ("R") (default off)
@@ -181,6 +187,8 @@ QString Sha256AcessoRemoto();
 QString EnderecoBoletosFabricante();
 bool InstalacaoInterna();
 bool G2KAServicoForaMunicipio();
+// Absolute, ending in '/'.
+QString PastaRecursosFiscais();
 QString ProgramaCalculadora();
 QString ProgramaJava();
 
