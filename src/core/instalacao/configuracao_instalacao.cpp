@@ -148,6 +148,11 @@ QString PastaRecursosFiscais()
     return pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
 }
 
+QString EmailSuporte()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EmailSuporte")).trimmed();
+}
+
 bool G2KAServicoForaMunicipio()
 {
     return ligada(QStringLiteral("G2KAServicoForaMunicipio"));

@@ -63,6 +63,8 @@
 //                             TEXT, DLLFILE) holding one file per resource
 //                             name; relative names are in the program folder
 //                             (default "recursos")
+//   EmailSuporte              the support address the NFS-e e-mails of the
+//                             maker's own installation name in their footer
 //   G2KAServicoForaMunicipio  "S": a service the G2KA integration sends for
 //                             another city than the provider's is marked as
 //                             taxed outside the city ("R") (default off)
@@ -187,6 +189,7 @@ QString Sha256AcessoRemoto();
 QString EnderecoBoletosFabricante();
 bool InstalacaoInterna();
 bool G2KAServicoForaMunicipio();
+QString EmailSuporte();
 // Absolute, ending in '/'.
 QString PastaRecursosFiscais();
 QString ProgramaCalculadora();
