@@ -1,6 +1,6 @@
 #include "access/finalizacao_login.h"
 
-#include "access/atualizar_nfe.h"
+#include "access/atualizacao_arquivos_fiscais.h"
 #include "access/aviso_codigo_beneficio.h"
 #include "access/cadusua_dao.h"
 #include "access/janela_principal.h"
@@ -313,11 +313,8 @@ void TFinalizacaoLogin::PosLogin()
         PAlteraContexto(valores.UsuarioLogado, valores.FilialLogada,
                         janela_ ? janela_->Caption().trimmed() : QString());
 
-    {
-        TAtualizarNFe atualizar(conexao, valores.FilialLogada);
-        atualizar.AtualizarXSDNFe(true);
-        atualizar.AtualizarXSDNFCe(true);
-    }
+    if (IAtualizacaoArquivosFiscais* arquivos = Registro<IAtualizacaoArquivosFiscais>::atual())
+        arquivos->AtualizarXSDPendentes(conexao, valores.FilialLogada);
 
     PAvisoCodigoBeneficio(conexao);
 }

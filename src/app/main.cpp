@@ -16,6 +16,7 @@
 #include "nfe/registro_nfe.h"
 #include "nfe/send/screens/f_enviar_nfe.h"
 #include "nfse/engine/despacho_nfse.h"
+#include "nfse/support/atualizar_nfe.h"
 #include "nfse/screens/frm_progresso_nfse.h"
 #include "sales/registro_sales.h"
 #include "sales/screens/registro_telas_sales.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv)
     registrarNfe();
     registrarTelasNFe();
     registrarNFSe();
+    registrarSuporteNFSe();
     registrarTelasNFSe();
     registrarAtualizacaoBD();
     // An older database's structure is brought up to date in this window.

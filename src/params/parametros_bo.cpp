@@ -623,6 +623,11 @@ bool TParametrosBO::RetornaAtualizouXSDNFCe(const QString& CodEmpresa)
     return TParanfceDao(Conexao()).AtualizouXSD(CodEmpresa);
 }
 
+void TParametrosBO::GravaAtualizouXSDNFe(const QString& CodEmpresa)
+{
+    TParanfeDao(Conexao()).MarcaAtualizouXSD(CodEmpresa);
+}
+
 void TParametrosBO::GravaAtualizouXSDNFCe(const QString& CodEmpresa)
 {
     TParanfceDao(Conexao()).MarcaAtualizouXSD(CodEmpresa);
@@ -739,6 +744,11 @@ bool TParametrosBO::ParapedTemColuna(const QString& Coluna)
 bool TParametrosBO::ParanfTemColuna(const QString& Coluna)
 {
     return TParanfDao(Conexao()).TemColuna(Coluna);
+}
+
+bool TParametrosBO::ParanfeTemColuna(const QString& Coluna)
+{
+    return TParanfeDao(Conexao()).TemColuna(Coluna);
 }
 
 bool TParametrosBO::ParanfceTemColuna(const QString& Coluna)

@@ -230,6 +230,7 @@ public:
     // The branch's NFC-e schema files were written (PARANFCE.ATUALIZOUXSD 1).
     bool RetornaAtualizouXSDNFCe(const QString& CodEmpresa);
     void GravaAtualizouXSDNFCe(const QString& CodEmpresa);
+    void GravaAtualizouXSDNFe(const QString& CodEmpresa);
     // The card reconciliation of the branch's checkout (a blank code: of the
     // first checkout row) is on; false where the database lacks the switch.
     bool RetornaConciliacaoCartao(const QString& CodEmpresa);
@@ -280,6 +281,7 @@ public:
     bool ParapedTemColuna(const QString& Coluna);
     bool ParanfTemColuna(const QString& Coluna);
     bool ParanfceTemColuna(const QString& Coluna);
+    bool ParanfeTemColuna(const QString& Coluna);
     // Whether the SAT parameter table is present with its branch column
     // (the table only exists where the SAT device was ever set up).
     bool ParasatPresente();

@@ -1,4 +1,5 @@
 #include "access/finalizacao_login.h"
+#include "access/atualizacao_arquivos_fiscais.h"
 
 #include "access/aviso_codigo_beneficio.h"
 #include "access/item_menu_teste.h"
@@ -277,11 +278,21 @@ TEST_F(FinalizacaoLogin, ContextoDoBancoComOsTresValores)
               QStringLiteral("JOAO|01|1234-Loja d'Água"));
 }
 
-TEST_F(FinalizacaoLogin, ArquivosFiscaisMarcamANFCe)
+TEST_F(FinalizacaoLogin, ArquivosFiscaisPeloInstaladorRegistrado)
 {
-    banco.executar(QStringLiteral("INSERT INTO PARANFCE (CODEMPRESA, ATUALIZOUXSD) VALUES ('01', 0)"));
+    // Without an installer the login writes nothing; with one, it asks for
+    // the logged branch's pending schemas.
+    EXPECT_NO_THROW(TFinalizacaoLogin(conexao, &janela).PosLogin());
+    struct Instalador : IAtualizacaoArquivosFiscais {
+        QStringList pedidos;
+        void AtualizarXSDPendentes(TSQLConnection* Conexao, const QString& CodEmpresa) override
+        {
+            pedidos << CodEmpresa + (Conexao ? QStringLiteral("+conexao") : QString());
+        }
+    } instalador;
+    Registro<IAtualizacaoArquivosFiscais>::Substituicao registro{&instalador};
     TFinalizacaoLogin(conexao, &janela).PosLogin();
-    EXPECT_EQ(banco.valor(QStringLiteral("SELECT ATUALIZOUXSD FROM PARANFCE WHERE CODEMPRESA = '01'")).toInt(), 1);
+    EXPECT_EQ(instalador.pedidos, QStringList{QStringLiteral("01+conexao")});
 }
 
 TEST_F(FinalizacaoLogin, AvisoDoCodigoDeBeneficioAteSerConfirmado)

@@ -140,6 +140,24 @@ bool InstalacaoInterna()
     return ligada(QStringLiteral("InstalacaoInterna"));
 }
 
+QString PastaRecursosFiscais()
+{
+    QString pasta = TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("PastaRecursosFiscais"), QStringLiteral("recursos")).trimmed();
+    if (QDir::isRelativePath(pasta))
+        pasta = plataforma::pastaPrograma() + pasta;
+    return pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
+}
+
+QString EmailSuporte()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EmailSuporte")).trimmed();
+}
+
+bool G2KAServicoForaMunicipio()
+{
+    return ligada(QStringLiteral("G2KAServicoForaMunicipio"));
+}
+
 QString EnderecoRegistrosUso()
 {
     return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoRegistrosUso")).trimmed();

@@ -57,6 +57,17 @@
 //                             database names none (empty: nothing opens)
 //   InstalacaoInterna         "S" on the maker's own installation, which sends
 //                             no database-identity report (default off)
+//   PastaRecursosFiscais      the folder of the fiscal support files the
+//                             program installs (signer programs, schemas, the
+//                             CEST table), one sub-folder per kind (EXEFILE,
+//                             TEXT, DLLFILE) holding one file per resource
+//                             name; relative names are in the program folder
+//                             (default "recursos")
+//   EmailSuporte              the support address the NFS-e e-mails of the
+//                             maker's own installation name in their footer
+//   G2KAServicoForaMunicipio  "S": a service the G2KA integration sends for
+//                             another city than the provider's is marked as
+//                             taxed outside the city ("R") (default off)
 //   ProgramaCalculadora       the desktop calculator the main window's
 //                             calculator button starts (a program name looked
 //                             up on the PATH, or a full path; started without
@@ -177,6 +188,10 @@ QString TelefoneSuporte();
 QString Sha256AcessoRemoto();
 QString EnderecoBoletosFabricante();
 bool InstalacaoInterna();
+bool G2KAServicoForaMunicipio();
+QString EmailSuporte();
+// Absolute, ending in '/'.
+QString PastaRecursosFiscais();
 QString ProgramaCalculadora();
 QString ProgramaJava();
 

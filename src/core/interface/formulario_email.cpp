@@ -9,3 +9,8 @@ std::unique_ptr<IFormularioEmail> IFormularioEmail::Criar()
         throw Exception(QStringLiteral("Rotina não implementada!"));
     return fabrica();
 }
+
+void IFormularioEmail::AdicionarAnexo(const QString&)
+{
+    registroDetalhe::naoImplementada();
+}

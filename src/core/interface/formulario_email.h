@@ -27,6 +27,10 @@ public:
                                  bool QuebraLinha) = 0;
     // The file sent with the message; empty: none.
     virtual void DefinirAnexo(const QString& Arquivo) = 0;
+    // One more file sent with the message (for installations that issue
+    // fiscal documents, which send every file of the list). A form without
+    // a list raises "Rotina não implementada!".
+    virtual void AdicionarAnexo(const QString& Arquivo);
     // Sends the message; raises with the reason when it was not sent.
     virtual void Enviar() = 0;
 

@@ -1,5 +1,6 @@
 #include "nfse/engine/despacho_nfse.h"
 
+#include "core/conexao/conexao.h"
 #include "core/funcoes/registro.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
 #include "nfse/engine/gera_xml_nfse_cidades.h"
@@ -7,6 +8,7 @@
 #include "nfse/engine/gera_xml_nfse_nl.h"
 #include "nfse/engine/gera_xml_nfse_sp.h"
 #include "nfse/engine/nfse_acbr_controller.h"
+#include "nfse/support/imprime_nfse.h"
 #include "params/faturamento/paranfse.h"
 #include "params/parametros_bo.h"
 
@@ -104,10 +106,12 @@ public:
     {
         return std::make_unique<TGeradorNFSeEmissor>(Conexao, CodEmpresa);
     }
-    // The NFS-e print comes with the engine's print support.
-    void ImprimeNFSe(const QString&, const QString&, const QString&, const QString&, const QString&) override
+    // By meaning: the issuer hands the NFS-e number as the identification
+    // and the invoice's series and number; no batch.
+    void ImprimeNFSe(const QString& CodEmpresa, const QString&, const QString& Serie, const QString& NumNF,
+                     const QString& Identificacao) override
     {
-        registroDetalhe::naoImplementada();
+        TDmImprimeNFSe(TConexao::getInstancia()->GetConexao()).ImprimirNFSe(CodEmpresa, QString(), Identificacao, NumNF, Serie);
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include "model/fiscal/emissao/obj_rps.h"
 #include "nfse/engine/lote_rps.h"
+#include "nfse/g2ka/gera_integ_g2ka.h"
 
 #include <QDate>
 #include <QString>
@@ -68,6 +69,23 @@ public:
     // Rewrites the file without empty default-namespace declarations.
     static void RemoveXmlnsVazio(const QString& Arquivo);
 
+    // The G2KA hand-off, for branches that issue through the G2KA program
+    // (gera_xml_nfse_g2ka.cpp). The send file of the RPS is written; unless
+    // G2KA works off-line, its return is awaited and recorded (NFS-e number,
+    // status 5) in transaction 1. A failure after the file was written
+    // deletes it and raises "Houve um erro ao gravar o lote, motivo: " and
+    // the reason.
+    void ProcessaIntegracaoG2KA(TObjRPS& RPS);
+    // The cancellation file of the NFS-e, its confirmation awaited (after a
+    // status 14 a further answer) and recorded (status 6). A failure after
+    // the file was written deletes it and raises the same text.
+    void CancelaIntegracaoG2KA(const QString& Motivo, const QString& NumNF, const QString& SerieNF,
+                               const QString& NumeroNFSe);
+    // The RPS number of the branch's NFS-e of the invoice; empty when none.
+    QString RetornaNumeroRPS(const QString& NumNF, const QString& SerieNF, const QString& NumeroNFSe) const;
+    // The G2KA writer of the generator, created on first use.
+    TGeraIntegG2KA& GeraIntegG2KA();
+
     TColecaoObjLoteRPS& Lotes() { return lotes_; }
     bool EnvioPorControlador = false;
     bool Regerando = false;
@@ -114,4 +132,5 @@ protected:
 
 private:
     TColecaoObjLoteRPS lotes_;
+    std::unique_ptr<TGeraIntegG2KA> geraIntegG2KA_;
 };

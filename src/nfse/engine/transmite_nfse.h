@@ -41,6 +41,19 @@ public:
     // namespace brought to the one the answer readers take.
     static QString RemoveCaminhoABRASF(const QString& Texto);
 
+    // The NFS-e e-mail (transmite_nfse_email.cpp): the issued NFS-e of the
+    // invoice, as a PDF and as its XML, to the invoice's (else the
+    // customer's) address and the customer's contacts that take invoices,
+    // each address once. Failures are shown as information.
+    void EnviarEmailNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF);
+    // PARANFSE.DIRETORIOXML of the logged branch, else the program folder;
+    // with its separator at the end.
+    QString DiretorioXmlNFSe() const;
+    static QString CorpoEmailHTML(const QString& Nome, const QString& NumeroNFSe, const QString& Portal,
+                                  const QString& Cnpj, const QString& CodigoVerificacao);
+    static QString CorpoEmailTexto(const QString& Nome, const QString& NumeroNFSe, const QString& Portal,
+                                   const QString& Cnpj, const QString& CodigoVerificacao);
+
     const QString& CodEmpresa() const { return codEmpresa_; }
     bool LogAtivo() const { return logAtivo_; }
 

@@ -40,6 +40,13 @@ bool TParanfeDao::AtualizaContingencia(const QString& Codempresa, bool Ligada)
     }
 }
 
+void TParanfeDao::MarcaAtualizouXSD(const QString& Codempresa)
+{
+    Consulta(QStringLiteral("UPDATE PARANFE SET ATUALIZOUXSD = 'S' WHERE CODEMPRESA = :CODEMPRESA"),
+             parametros::DaFilial(Codempresa))
+        .ExecSQL();
+}
+
 bool TParanfeDao::AtualizouXSD(const QString& Codempresa)
 {
     TSQLQuery& q =

@@ -124,4 +124,6 @@ public:
     // Whether the branch's NF-e schema files were written (ATUALIZOUXSD
     // "S"); false for a branch without a row.
     bool AtualizouXSD(const QString& Codempresa);
+    // ATUALIZOUXSD "S": the schema files were written.
+    void MarcaAtualizouXSD(const QString& Codempresa);
 };

@@ -39,6 +39,7 @@ public:
         form_.Anexos.clear();
         form_.lblAnexo->setText(Arquivo);
     }
+    void AdicionarAnexo(const QString& Arquivo) override { form_.Anexos << Arquivo; }
     void Enviar() override { form_.Enviar(true); }
 
 private:

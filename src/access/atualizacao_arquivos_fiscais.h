@@ -1,0 +1,18 @@
+#pragma once
+
+// The fiscal support files (signer programs and schemas) the login brings
+// up to date. The installer lives above the access layer and registers
+// itself at start-up; without one the login writes nothing.
+
+#include "core/funcoes/registro.h"
+
+#include <QString>
+
+class TSQLConnection;
+
+class IAtualizacaoArquivosFiscais {
+public:
+    virtual ~IAtualizacaoArquivosFiscais() = default;
+    // The branch's NF-e and NFC-e schemas, each only when still pending.
+    virtual void AtualizarXSDPendentes(TSQLConnection* Conexao, const QString& CodEmpresa) = 0;
+};

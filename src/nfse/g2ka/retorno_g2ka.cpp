@@ -1,0 +1,227 @@
+#include "nfse/g2ka/retorno_g2ka.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/texto/preenchimento.h"
+#include "model/fiscal/emissao/obj_rps.h"
+#include "platform/win1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+bool TListaArquivos::Existe(const QString& Arquivo) const
+{
+    for (const auto& item : itens_)
+        if (item->Arquivo == Arquivo)
+            return true;
+    return false;
+}
+
+void TListaArquivos::Adiciona(std::unique_ptr<TArquivoRetorno> Arquivo)
+{
+    if (!Existe(Arquivo->Arquivo))
+        itens_.push_back(std::move(Arquivo));
+}
+
+// ---------------------------------------------------------------------------
+
+TClasseRetornoPadrao::TClasseRetornoPadrao(const QString& Arquivo) : arquivo_(Arquivo)
+{
+    CarregaArquivo();
+    TClasseRetornoPadrao::LerCampos();
+}
+
+void TClasseRetornoPadrao::CarregaArquivo()
+{
+    QFile f(arquivo_);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Cannot open file \"%1\". %2").arg(arquivo_, f.errorString()));
+    QString texto = plataforma::win1252::decodificar(f.readAll());
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    linhas_ = texto.split(QLatin1Char('\n'));
+    if (!linhas_.isEmpty() && linhas_.last().isEmpty())
+        linhas_.removeLast();
+}
+
+QString TClasseRetornoPadrao::ValorLinha(int Indice) const
+{
+    if (Indice < 0 || Indice >= linhas_.size())
+        throw Exception(QStringLiteral("List index out of bounds (%1)").arg(Indice));
+    const QString& linha = linhas_.at(Indice);
+    const qsizetype barra = linha.indexOf(QLatin1Char('|'));
+    return barra < 0 ? linha : linha.mid(barra + 1);
+}
+
+void TClasseRetornoPadrao::LerCampos()
+{
+    Linha0 = ValorLinha(0);
+    Linha3 = ValorLinha(3);
+    Linha4 = ValorLinha(4);
+    Linha2 = ValorLinha(2);
+    Linha11 = ValorLinha(11);
+    Linha9 = ValorLinha(9);
+    Linha10 = ValorLinha(10);
+    Linha8 = ValorLinha(8);
+}
+
+void TClasseRetornoEnv::LerCampos()
+{
+    Extra.clear();
+    Linha15 = ValorLinha(15);
+    Linha17 = ValorLinha(17);
+}
+
+void TClasseRetornoCanc::LerCampos()
+{
+    Linha5 = ValorLinha(5);
+    Linha14 = ValorLinha(14);
+    Linha15 = ValorLinha(15);
+}
+
+// ---------------------------------------------------------------------------
+
+TProcessaRetornoG2KA::TProcessaRetornoG2KA(TSQLConnection* Conexao, const QString& PastaG2KA,
+                                           const QString& CodEmpresa, std::function<void(int)> Espera)
+    : conexao_(Conexao), codEmpresa_(CodEmpresa), pasta_(PastaG2KA), espera_(std::move(Espera))
+{
+}
+
+bool TProcessaRetornoG2KA::jaLido(const QString& Caminho) const
+{
+    return lidos_.count({Caminho, QFileInfo(Caminho).lastModified()}) > 0;
+}
+
+void TProcessaRetornoG2KA::ProcuraArquivos(int Tipo, const QString& NumeroRPS)
+{
+    const QString prefixo = Tipo == RetornoEnvio ? QStringLiteral("RETSAI") : QStringLiteral("RETCAN");
+    const QString numero = FStrZero(NumeroRPS, 10);
+    const QString pasta = pasta_ + QStringLiteral("Retorno/");
+    const QStringList nomes = QDir(pasta).entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden | QDir::System,
+                                                    QDir::Name);
+    for (const QString& nome : nomes) {
+        const QString maiusculo = nome.toUpper();
+        if (!maiusculo.endsWith(QLatin1String(".TXT")) || !maiusculo.contains(prefixo)
+            || !maiusculo.right(18).contains(numero) || jaLido(pasta + nome))
+            continue;
+        if (Tipo == RetornoEnvio)
+            AdicionaRetornoEnvio(pasta, nome);
+        else
+            AdicionaRetornoCancelamento(pasta, nome);
+    }
+}
+
+void TProcessaRetornoG2KA::AdicionaRetornoEnvio(const QString& Pasta, const QString& Arquivo)
+{
+    auto a = std::make_unique<TArquivoRetSai>();
+    a->Diretorio = Pasta;
+    a->Arquivo = Arquivo;
+    arquivos_.Adiciona(std::move(a));
+}
+
+void TProcessaRetornoG2KA::AdicionaRetornoCancelamento(const QString& Pasta, const QString& Arquivo)
+{
+    auto a = std::make_unique<TArquivoRetCan>();
+    a->Diretorio = Pasta;
+    a->Arquivo = Arquivo;
+    arquivos_.Adiciona(std::move(a));
+}
+
+bool TProcessaRetornoG2KA::AguardaRetorno(int Tipo, const QString& NumeroRPS, bool Limitado)
+{
+    if (pasta_.isEmpty())
+        throw Exception(QStringLiteral("favor informar um caminho de integração."));
+    if (!Limitado && arquivos_.Ultimo() >= 0)
+        return true;
+    // G2KA may never answer: every wait ends after a minute.
+    int rodadas = 0;
+    do {
+        ProcuraArquivos(Tipo, NumeroRPS);
+        if (espera_)
+            espera_(kPausaEsperaG2KA);
+        ++rodadas;
+    } while (arquivos_.Ultimo() < 0 && rodadas < kRodadasEsperaG2KA);
+    if (arquivos_.Ultimo() < 0) {
+        if (Limitado || Tipo == RetornoCancelamento)
+            throw Exception(QStringLiteral("Não foi encontrado arquivo de retorno que confirma o cancelamento."));
+        throw Exception(QStringLiteral("Não foi encontrado arquivo de retorno da G2KA para o RPS %1.").arg(NumeroRPS));
+    }
+    return true;
+}
+
+void TProcessaRetornoG2KA::PGravaNumeroNFSE(const TObjRPS& RPS)
+{
+    const TClasseRetornoEnv retorno(arquivos_.Item(0).CaminhoCompleto());
+    if (retorno.Linha9 == QLatin1String("3")) {
+        if (retorno.Linha10 != QLatin1String("AUTORIZADA") || retorno.Linha8 != QLatin1String("100"))
+            return;
+        try {
+            TSQLQuery nota(conexao_);
+            nota.SQL() << QStringLiteral("UPDATE NFSAIDC SET NUMERONFSE = :PNUMERONFSE WHERE CODEMPRESA = "
+                                         ":PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE = :PSERIE");
+            nota.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(retorno.Linha3);
+            nota.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(codEmpresa_);
+            nota.ParamByName(QStringLiteral("PNUMNF")).SetAsString(RPS.NumNF);
+            nota.ParamByName(QStringLiteral("PSERIE")).SetAsString(RPS.SerieNF);
+            nota.ExecSQL();
+            // A removed row of an earlier attempt of the invoice stays removed.
+            TSQLQuery lote(conexao_);
+            lote.SQL() << QStringLiteral("UPDATE LOTENFSE SET NUMERONFSE = :PNUMERONFSE, STATUS = :PSTATUS, "
+                                         "CODIGOVERIFICACAO = :PCODVERIF WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = "
+                                         ":PNUMNF AND SERIENF = :PSERIE AND STATUS <> 7");
+            lote.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(retorno.Linha3);
+            lote.ParamByName(QStringLiteral("PSTATUS")).SetAsInteger(5);
+            lote.ParamByName(QStringLiteral("PCODVERIF")).SetAsString(retorno.Linha17);
+            lote.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(codEmpresa_);
+            lote.ParamByName(QStringLiteral("PNUMNF")).SetAsString(RPS.NumNF);
+            lote.ParamByName(QStringLiteral("PSERIE")).SetAsString(RPS.SerieNF);
+            lote.ExecSQL();
+        } catch (const std::exception& e) {
+            throw Exception(QStringLiteral("Erro no método PGravaNumeroNFSE, falha: ") + MensagemDe(e));
+        }
+        return;
+    }
+    if (retorno.Linha9 == QLatin1String("4") && retorno.Linha11.isEmpty())
+        throw Exception(retorno.Linha10);
+    throw Exception(retorno.Linha11);
+}
+
+TRetornoCanc TProcessaRetornoG2KA::LeRetornoCancelamento()
+{
+    const TClasseRetornoCanc retorno(arquivos_.Item(0).CaminhoCompleto());
+    TRetornoCanc r;
+    if (!retorno.Linha2.isEmpty() && !retorno.Linha11.isEmpty() && retorno.Linha14.isEmpty()
+        && retorno.Linha9 != QLatin1String("6")) {
+        r.Mensagem = retorno.Linha11;
+        r.Status = retorno.Linha9;
+    }
+    return r;
+}
+
+void TProcessaRetornoG2KA::MoveParaProcessado(int Tipo, const QString& NumeroRPS)
+{
+    ProcuraArquivos(Tipo, NumeroRPS);
+    if (arquivos_.Ultimo() < 0)
+        return;
+    const TArquivoRetorno& primeiro = arquivos_.Item(0);
+    const QString origem = primeiro.CaminhoCompleto();
+    if (!QFile::exists(origem))
+        return;
+    const QString pasta = primeiro.Diretorio + QStringLiteral("Processado/");
+    if (!QDir().mkpath(pasta))
+        return;
+    const QString destino = pasta + primeiro.Arquivo;
+    QFile::remove(destino);
+    if (QFile::copy(origem, destino))
+        QFile::remove(origem);
+}
+
+void TProcessaRetornoG2KA::AguardaNovaResposta()
+{
+    for (int i = 0; i <= arquivos_.Ultimo(); ++i) {
+        const QString caminho = arquivos_.Item(i).CaminhoCompleto();
+        lidos_.insert({caminho, QFileInfo(caminho).lastModified()});
+    }
+    arquivos_.Limpa();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+// The fiscal support-file installer: the signer programs, the schema sets
+// of NF-e, NFC-e, CT-e and of the branch's NFS-e provider family, and the
+// CEST code table, written out of the program's resources. The resources
+// are files of the resource folder (instalacao::PastaRecursosFiscais), one
+// sub-folder per kind ("EXEFILE", "TEXT", "DLLFILE") and one file per
+// resource name, names compared without case. The installer also records
+// that the schemas were written (PARANFE, PARANFCE) and writes the CT-e
+// import configuration. It works in the caller's transaction.
+
+#include "core/funcoes/registro.h"
+
+#include <QString>
+
+class TSQLConnection;
+
+// The version of a signer program: its answer to "--version" (empty when it
+// gives none). Tests register their own.
+struct TVersaoProgramaFiscal : FuncaoRegistrada<QString(const QString& Arquivo)> {};
+
+class TAtualizarNFe {
+public:
+    // Neither argument is owned.
+    TAtualizarNFe(TSQLConnection* Conexao, const QString& CodEmpresa);
+
+    // "Temp" in the program folder, the three signers, and the NFS-e schema
+    // set of the branch's provider code.
+    void AtualizarArquivos();
+    // The NF-e signer and schemas into PARANFE.DIRETORIOXSD, then the flag;
+    // with SomentePendente nothing when the flag says they were written.
+    void AtualizarXSDNFe(bool SomentePendente);
+    void AtualizarXSDNFCe(bool SomentePendente);
+    // The CT-e schemas into "<working folder>/CTe/XSD" and the branch's CT-e
+    // import configuration (other branches' rows are kept).
+    void AtualizarXSDCTe();
+    // The CEST table into CODCEST: codes found get the new description,
+    // the others are inserted.
+    void ImportarCEST();
+    // The support libraries of the older platform: nothing to write here.
+    void AtualizarDLL(const QString& Nome);
+
+    // Writes one resource to one file; an existing file is replaced only
+    // with Sobrescrever (its read-only attribute cleared first).
+    void GravarRecurso(const QString& Arquivo, const QString& NomeRecurso, bool Sobrescrever,
+                       const QString& TipoRecurso);
+    // The expected signer version of the database (Tipo "NFe", "NFSe",
+    // "NFCe"); "Efetue a atualização da base de dados." when it cannot be
+    // read.
+    QString VersaoBanco(const QString& Tipo);
+    QString VersaoArquivo(const QString& Arquivo);
+    // PARANFSE.PREFEITURA of the branch; 0 without a row.
+    int RetornaPrefeitura();
+    void AtualizarAssinador(const QString& Tipo, const QString& NomeRecurso, const QString& Arquivo, bool Forcar);
+    void GravarXSDNFe(const QString& Pasta, bool NFCe);
+    void GravarXSDCTe(const QString& Pasta);
+
+    // The folder of the branch's NFS-e schemas: "nfse_xsd/" in the program
+    // folder, "nfse_xsd<branch>/" in a per-branch installation.
+    QString PastaXSDNFSe() const;
+
+private:
+    void CriarDiretorio(const QString& Arquivo);
+    void gravarConjuntoNFSe(const QString& Pasta, const QString& Conjunto);
+
+    TSQLConnection* conexao_;
+    QString codEmpresa_;
+};
+
+// Registers the installer for the login (called at start-up).
+void registrarSuporteNFSe();

@@ -1,0 +1,117 @@
+#include "nfse/support/imprime_nfse.h"
+
+#include "support/banco_teste.h"
+#include "support/dialogos_roteirizados.h"
+#include "support/pasta_temporaria.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// The paper form of an issued NFS-e, read back from its PDF by pdftotext.
+
+namespace {
+
+class ImprimeNFSe : public TesteComConexao {
+protected:
+    void SetUp() override
+    {
+        TesteComConexao::SetUp();
+        banco.executar("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) VALUES ('00010', "
+                       "'BELO HORIZONTE', 'MG', '3106200')");
+        banco.executar("UPDATE FILIAIS SET RAZAOSOCIAL = 'PRESTADORA LTDA', CGC = '12345678000195', CODCIDADE = "
+                       "'00010' WHERE CODEMPRESA = '01'");
+        banco.executar("INSERT INTO PARANFSE (CODEMPRESA, PREFEITURA, PORTALFISCAL) VALUES ('01', 3, "
+                       "'https://portal.exemplo')");
+        banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, CGCCPF, CODCIDADE, RETEMISS) VALUES ('00000007', "
+                       "'JOÃO DA CONCEIÇÃO', '12345678909', '00010', '')");
+        banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000010', 'CONSERTO')");
+        banco.executar("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODCLIENTE, DT_EMISSAO, TOTALNF, TOTALISS, "
+                       "BASEISS, ALIQUOTASISS, NUMERONFSE, TIPOPEDIDO, CODPEDIDO) VALUES ('01', '00000123', 'A', "
+                       "'00000007', '2024-03-05', 250, 12.5, 250, '5,00', '45', 'VP', '00000055')");
+        for (int item : {1, 2})
+            banco.executar(QStringLiteral("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, ID_ITEM, CODGRADE, "
+                                          "QUANTIDADE, PRECOUNIT, TOTALRATEADO, CODPEDIDO, TIPOPEDIDO) VALUES ('01', "
+                                          "'00000123', 'A', '000010', %1, '0000', 1, 125, 125, '00000055', 'VP')")
+                               .arg(item));
+        for (const char* livre : {"1, 'TROCA DE TELA'", "2, 'LIMPEZA\r\nINTERNA'"})
+            banco.executar(QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, ID_ITEM, "
+                                          "DESCLIVRE) VALUES ('01', 'VP', '00000055', '000010', %1)")
+                               .arg(QLatin1String(livre)));
+        banco.executar("INSERT INTO LOTENFSE (CODEMPRESA, LOTE, NUMERORPS, SERIERPS, TIPORPS, CODCLIENTE, NUMNF, "
+                       "SERIENF, NUMERONFSE, CODIGOVERIFICACAO, STATUS) VALUES ('01', 1, '123', 'A', '1', "
+                       "'00000007', '00000123', 'A', '45', 'AB12', 5)");
+        banco.executar("INSERT INTO COMPLNFSE (CODEMPRESA, LOTE) VALUES ('01', 1)");
+    }
+
+    static QString textoDoPdf(const QString& Arquivo)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Arquivo, QStringLiteral("-")});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    QTemporaryDir pasta;
+    DialogosRoteirizados dialogos;
+};
+
+TEST_F(ImprimeNFSe, PdfDaNFSe)
+{
+    const QString arquivo = pasta.filePath(QStringLiteral("nfse_45.pdf"));
+    TDmImprimeNFSe m(cn.get());
+    ASSERT_TRUE(m.ExportarPDF(QStringLiteral("01"), QStringLiteral("45"), QStringLiteral("00000123"),
+                              QStringLiteral("A"), arquivo));
+    const QString texto = textoDoPdf(arquivo).simplified();
+    for (const char* esperado : {"Número da NFS-e: 45", "Código de verificação: AB12", "PRESTADORA LTDA",
+                                 "JOÃO DA CONCEIÇÃO", "BELO HORIZONTE", "VALOR TOTAL DA NOTA: R$ 250,00",
+                                 "DUZENTOS E CINQUENTA REAIS", "https://portal.exemplo"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+    // Two items of one product with free descriptions: each with quantity 1
+    // and its amount, the line break as " /// ".
+    EXPECT_EQ(m.NFSe.at(0).DescricaoServico,
+              QStringLiteral(" 1 - TROCA DE TELA   - R$ 125,00 / 1 - LIMPEZA /// INTERNA   - R$ 125,00 "));
+    EXPECT_EQ(m.ExibirListaServico, QStringLiteral("N"));
+    EXPECT_TRUE(dialogos.mensagens().isEmpty());
+}
+
+TEST_F(ImprimeNFSe, SemNFSeNenhumArquivo)
+{
+    struct Caso {
+        const char* filial;
+        const char* nfse;
+        const char* nf;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"", "45", "00000123", "Código da Filial não informado!"},
+        {"01", "", "00000123", "Número da NFS-e não informado!"},
+        {"01", "45", "", "Número da NF não informado!"},
+        {"01", "46", "00000123", nullptr},  // no such NFS-e: no file, no message
+    };
+    const QString arquivo = pasta.filePath(QStringLiteral("x.pdf"));
+    for (const Caso& c : casos) {
+        TDmImprimeNFSe m(cn.get());
+        EXPECT_FALSE(m.ExportarPDF(QLatin1String(c.filial), QLatin1String(c.nfse), QString::fromLatin1(c.nf),
+                                   QStringLiteral("A"), arquivo));
+        EXPECT_FALSE(QFile::exists(arquivo));
+        if (c.mensagem) {
+            ASSERT_EQ(dialogos.mensagens().size(), 1);
+            EXPECT_EQ(dialogos.mensagens().at(0).texto, QString::fromUtf8(c.mensagem));
+        }
+        dialogos.limpar();
+    }
+    EXPECT_TRUE(dialogos.mensagens().isEmpty());
+
+    // ISS shown only when retained: a taker who does not retain prints 0.
+    banco.executar("UPDATE PARANF SET DESTACAISSSOMENTERETIDO = 'S'");
+    TDmImprimeNFSe m(cn.get());
+    m.CodEmpresa = QStringLiteral("01");
+    m.NumeroNFSe = QStringLiteral("45");
+    m.Carregar();
+    ASSERT_EQ(m.NFSe.size(), 1);
+    EXPECT_EQ(m.NFSe.at(0).TotalISS + m.NFSe.at(0).BaseISS + m.NFSe.at(0).AliquotaISS, 0.0);
+}
+
+}  // namespace
