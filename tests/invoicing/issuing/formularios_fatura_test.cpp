@@ -8,6 +8,7 @@
 #include "invoicing/issuing/execucao_fatura.h"
 #include "invoicing/issuing/financeiro_fatura.h"
 #include "invoicing/issuing/formularios_fatura.h"
+#include "invoicing/issuing/linhas_formulario_fatura.h"
 #include "invoicing/issuing/preparacao_fatura.h"
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/estoque/movimento/item_baixar_bo.h"
@@ -465,3 +466,149 @@ TEST_F(FormulariosFatura, ComplementoRefereANotaDeOrigemNaSeriePreenchida)
 }
 
 }  // namespace
+
+// The lines a serial-number text or a wrapped description takes, and how
+// the items are laid on the forms by their lines.
+TEST_F(FormulariosFatura, LinhasDosItensEFormularios)
+{
+    using L = TLinhasFormularioFatura;
+    for (const auto& [tamanho, linhas] :
+         {std::pair{0, 0}, std::pair{1, 1}, std::pair{110, 1}, std::pair{111, 2}, std::pair{220, 2},
+          std::pair{221, 3}})
+        EXPECT_EQ(L::FLinhasSeries(QString(tamanho, QLatin1Char('9'))), linhas) << tamanho;
+
+    const QStringList quebrado = L::FQuebraTexto(QString(95, QLatin1Char('x')), 40);
+    EXPECT_EQ(quebrado.size(), 3);
+    EXPECT_EQ(quebrado.last().size(), 15);
+    EXPECT_THAT(L::FQuebraTexto(QStringLiteral("curto\n") + QString(41, QLatin1Char('y')), 40),
+                ElementsAre(QStringLiteral("curto"), QString(40, QLatin1Char('y')), QStringLiteral("y")));
+    EXPECT_THAT(L::FQuebraTexto(QStringLiteral("qualquer"), 0), IsEmpty());
+    EXPECT_EQ(L::FJuntaLinhas({QStringLiteral(" LINHA 1 "), QString(), QStringLiteral("LINHA 3  ")}),
+              QStringLiteral("LINHA 1 LINHA 3"));
+
+    const auto cortes = [](const QList<int>& Linhas, int Capacidade) {
+        QList<QPair<int, int>> r;
+        for (const auto& f : L::FCortaFormularios(Linhas, Capacidade))
+            r << qMakePair(f.Inicio, f.Quantos);
+        return r;
+    };
+    using P = QList<QPair<int, int>>;
+    // Items with a lot line at 4 a form: A (2) and B, then C (2) and D.
+    EXPECT_EQ(cortes({2, 1, 2, 1}, 4), (P{{0, 2}, {2, 2}}));
+    EXPECT_EQ(cortes(QList<int>(25, 1), 10), (P{{0, 10}, {10, 10}, {20, 5}}));
+    // An item longer than a form takes one of its own and is never lost.
+    EXPECT_EQ(cortes({3, 12, 3}, 10), (P{{0, 1}, {1, 1}, {2, 1}}));
+    // Grouped products after the first stay with their group.
+    EXPECT_EQ(cortes({1, 0, 0, 1}, 1), (P{{0, 3}, {3, 1}}));
+    EXPECT_EQ(cortes({}, 10), (P{{0, 0}}));
+
+    EXPECT_EQ(L::FPaginasNotaUnica(QList<int>(15, 1), 10),
+              (QList<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(L::FPaginasNotaUnica({4, 4, 4, 1}, 10), (QList<int>{1, 1, 1, 2}));
+}
+
+// An item's lot and ANVISA lines count only when the layout prints them;
+// its free description wrapped to the layout's width adds the lines beyond
+// the first.
+TEST_F(FormulariosFatura, LinhasDeLoteAnvisaEDescricao)
+{
+    prepara(2, 10, true, 0);
+    TLinhasFormularioFatura l(*motor);
+    EXPECT_EQ(l.FLinhasItens(), (QList<int>{1, 1}));
+
+    banco.executar(QStringLiteral("INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, "
+                                  "ID_ITEM, QUANTIDADE, QUANTRESERVADA) VALUES ('01', '51', '00000001', '000001', 'L1', 1, 1, 0)"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET CAMPOLIVRE3 = 'MS 123' WHERE CODPROD = '000002'"));
+    banco.executar(QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, ID_ITEM, "
+                                  "LINHA1, LINHA2) VALUES ('01', '51', '00000001', '000002', 2, '%1', '%2')")
+                       .arg(QString(30, QLatin1Char('a')), QString(30, QLatin1Char('b'))));
+    // Nothing printed: still one line each.
+    EXPECT_EQ(l.FLinhasItens(), (QList<int>{1, 1}));
+
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("CONTROLELOTE = 'S', USAANVISA = 'S'"));
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, LINHA, SELECIONADO_IMPRESSO) VALUES "
+                                  "(3, 'Lote Simples', 20, 1, 'S')"));
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, LINHA, SELECIONADO_IMPRESSO) VALUES "
+                                  "(4, 'ANVISA', 20, 1, 'S')"));
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES "
+                                  "(5, 'Descricao Avulsa', 25, 'S')"));
+    // 000001: its line and the lot line; its product description fits.
+    // 000002: its line, ANVISA, and 61 characters at 25 a line (2 more).
+    EXPECT_EQ(l.FLinhasItens(), (QList<int>{2, 4}));
+
+    banco.executar(QStringLiteral("UPDATE TABULANF SET LINHA = 0 WHERE NOME IN ('Lote Simples', 'ANVISA')"));
+    EXPECT_EQ(l.FLinhasItens(), (QList<int>{1, 3}));
+}
+
+// A long free description pushes the next items onto forms of their own:
+// three items at 4 lines a form, the second taking 4 lines, make three
+// invoices.
+TEST_F(FormulariosFatura, ItensCortadosEmNotasPelasSuasLinhas)
+{
+    prepara(3, 4, true, 0);
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES "
+                                  "(5, 'DESCRICAO AVULSA', 10, 'S')"));
+    banco.executar(QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, ID_ITEM, "
+                                  "DESCLIVRE) VALUES ('01', '51', '00000001', '000002', 2, '%1')")
+                       .arg(QString(40, QLatin1Char('d'))));
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(numerNF(), 3);
+    for (const auto& [numero, produto] : {std::pair{"00000001", "000001"}, std::pair{"00000002", "000002"},
+                                          std::pair{"00000003", "000003"}})
+        EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(CODPROD) FROM NFSAIDI WHERE NUMNF = '%1'")
+                                  .arg(QLatin1String(numero)))
+                      .toString(),
+                  QLatin1String(produto))
+            << numero;
+    EXPECT_EQ(conta(QStringLiteral("MVGERAL"), QStringLiteral("TIPOMOV = '51'")), 3);
+}
+
+// "Gera Nota Unica": 15 items at 10 a form make one invoice whose rows sit
+// on pages 1 and 2, on the form numbers that follow the stored one, which
+// moves past the last.
+TEST_F(FormulariosFatura, NotaUnicaPaginaOsItensPorFormulario)
+{
+    prepara(15, 10, true, 0);
+    parametros(QStringLiteral("PARATLM"), QStringLiteral("NUMFORMULARIO = 7"));
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, SELECIONADO_IMPRESSO) "
+                                  "VALUES (2, 'Gera Nota Unica', 'S')"));
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 1);
+    for (const auto& [pagina, formulario, linhas] : {std::tuple{1, 7, 10}, std::tuple{2, 8, 5}})
+        EXPECT_EQ(conta(QStringLiteral("NFSAIDI"),
+                        QStringLiteral("PAGINA = %1 AND NUMFORMULARIO = %2").arg(pagina).arg(formulario)),
+                  linhas)
+            << pagina;
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT PAGINA FROM NFSAIDI WHERE ID_ITEM = 11")).toInt(), 2);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT NUMFORMULARIO FROM PARATLM")).toInt(), 9);
+}
+
+// Products of one grouping code print as one row: 2 x 10,00 (discount
+// 1,00) and 3 x 12,00 give 5 at 10,80; the others stay one row each, and
+// the grouped ones add one line between them.
+TEST_F(FormulariosFatura, ProdutosAgrupadosSomamQuantidadeEPrecoMedio)
+{
+    prepara(3, 10, true, 0);
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET QUANTIDADE = 2, PRECOUNIT = 10, DESCONTOVLR = 1, "
+                                  "CODPRODAGRUPADO = 'G1' WHERE ID_ITEM = 1"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET QUANTIDADE = 3, PRECOUNIT = 12, DESCONTOVLR = 0, "
+                                  "CODPRODAGRUPADO = 'G1' WHERE ID_ITEM = 3"));
+    TLinhasFormularioFatura l(*motor);
+    const auto itens = l.FItensAgrupados(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000001"));
+    ASSERT_EQ(itens.size(), 2);
+    EXPECT_EQ(itens[0].CodProd, QStringLiteral("G1"));
+    EXPECT_EQ(itens[0].CodAgrup, QStringLiteral("G1"));
+    EXPECT_DOUBLE_EQ(itens[0].Quantidade, 5);
+    EXPECT_NEAR(itens[0].PrecoUnit, 10.80, 1e-9);
+    EXPECT_EQ(itens[1].CodProd, QStringLiteral("000002"));
+    EXPECT_TRUE(itens[1].CodAgrup.isEmpty());
+    EXPECT_DOUBLE_EQ(itens[1].PrecoUnit, 10);
+
+    EXPECT_EQ(l.FLinhasItens(), (QList<int>{1, 1, 1}));
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("GRUPOSAGRUPAVEIS = '01'"));
+    EXPECT_EQ(l.FLinhasItens(), (QList<int>{1, 1, 0}));
+}
