@@ -137,6 +137,8 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
     m_.Financeiro().PPerguntaIntegracaoBancaria();
 
     bool jaFaturado = false;
+    NotasImpressas.clear();
+    SeriesImpressas.clear();
     try {
         m_.Unidade().Executar([&] {
             TSQLQuery trava(m_.Conexao());
@@ -171,6 +173,8 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
     }
     PVerificaTransacaoAberta();
     m_.Faturado = true;
+    if (!m_.SemImpressao)
+        FImprimeNotaOuPedido();
     return TResultadoFormularios::Faturado;
 }
 
@@ -330,6 +334,8 @@ void TFormulariosFatura::gravaFormularios()
             venda.TotalNF = TFuncoes::Arredondar(2, (i == 0 ? despesas.Despesas() : 0) + produtos + ipi
                                                         + venda.GetTotalICMSST() - permutas);
         }
+        NotasImpressas << numero;
+        SeriesImpressas << serie;
         emissor->GravaNfSaidC(venda);
         emissor->GravaNfSaidI(venda);
         emissor->GravaTranspNF(venda);

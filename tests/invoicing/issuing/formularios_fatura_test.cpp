@@ -5,6 +5,7 @@
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/texto/formato_br.h"
+#include "invoicing/issuing/dialogos_fatura.h"
 #include "invoicing/issuing/execucao_fatura.h"
 #include "invoicing/issuing/financeiro_fatura.h"
 #include "invoicing/issuing/formularios_fatura.h"
@@ -19,12 +20,30 @@
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_bo.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "invoicing/several_orders/formulario_nf_var_ped.h"
+#include "invoicing/several_orders/motor_nf_var_ped.h"
 #include "motor_fatura_teste.h"
+#include "platform/ini_file.h"
+#include "printing/print_fast.h"
+#include "support/tabulacao_teste.h"
+
+#include <QFile>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The print destination the clerk picks: cancelled unless a test says so.
+struct DestinoImpressaoFalso : IDialogosFatura {
+    QString destino = QStringLiteral("C");
+    QStringList pedidos;
+    QString DestinoImpressao(const QString& OpcaoMenu) override
+    {
+        pedidos << OpcaoMenu;
+        return destino;
+    }
+};
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -36,6 +55,7 @@ protected:
         banco.pasta().escrever(QStringLiteral("MovantaInstalacao.ini"),
                                QStringLiteral("[Instalacao]\nTempoEsperaBloqueio=1\n"));
         MotorFaturaTeste::SetUp();
+        Registro<IDialogosFatura>::registrar(&impressao);
         ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
         ValoresLogin().CodigoSistema = QStringLiteral("KWF");
         TSessao::get()->DefineDataMovimento(QDateTime(QDate(2026, 12, 19), QTime(0, 0)));
@@ -50,6 +70,8 @@ protected:
     }
     void TearDown() override
     {
+        Registro<IDialogosFatura>::registrar(nullptr);
+        Registro<TImpressaoFormularioNfVarPed>::registrar({});
         TEstoqueBO::destruirInstancia();
         TItemBaixarBO::destruirInstancia();
         TContabilBO::destruirInstancia();
@@ -110,6 +132,8 @@ protected:
     }
     QString faturado() { return banco.valor(QStringLiteral("SELECT FATURADO FROM PEDIDOC")).toString(); }
     int numerNF() { return banco.valor(QStringLiteral("SELECT NUMNF FROM NUMERNF")).toInt(); }
+
+    DestinoImpressaoFalso impressao;
 };
 
 TEST_F(FormulariosFatura, TresItensNumFormularioFazemUmaNotaComItensEstoqueEReceber)
@@ -611,4 +635,67 @@ TEST_F(FormulariosFatura, ProdutosAgrupadosSomamQuantidadeEPrecoMedio)
     EXPECT_EQ(l.FLinhasItens(), (QList<int>{1, 1, 1}));
     parametros(QStringLiteral("PARAFAT"), QStringLiteral("GRUPOSAGRUPAVEIS = '01'"));
     EXPECT_EQ(l.FLinhasItens(), (QList<int>{1, 1, 0}));
+}
+
+// After the commit the run's invoices print on their forms as one job: 25
+// items at 10 a form make three forms, each with its own number, items and
+// products value; without "Emitir NF" the order is printed instead, and a
+// cancelled destination prints nothing and keeps the billing.
+TEST_F(FormulariosFatura, NotasDaExecucaoImpressasNosSeusFormularios)
+{
+    prepara(25, 10, true, 0);
+    int p = 10;
+    const auto campo = [&](CampoTabulacao c) {
+        c.posicao = ++p;
+        inserirCampo(cn.get(), QStringLiteral("TABULANF"), c);
+    };
+    campo({.nome = "Numero Nota Fiscal", .coluna = 50});
+    campo({.nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A", .tabela = "NFSaidI",
+           .campo = "CODPROD"});
+    campo({.nome = "Quantidade", .produto = "S", .coluna = 10, .tamanho = 8, .decimais = 2, .tipo = "A",
+           .tabela = "NFSaidI", .campo = "QUANTIDADE"});
+    campo({.nome = "Valor dos Produtos", .linha = 1, .coluna = 42, .tamanho = 10, .decimais = 2});
+    campo({.nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
+    const QString saida = banco.pasta().arquivo(QStringLiteral("paginas.txt"));
+    TIniFile(banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
+        .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT1"),
+                     QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("saida.prn")));
+    QStringList impressas;
+    Registro<TImpressaoFormularioNfVarPed>::registrar(
+        [&](const QString& Empresa, const QStringList& Notas, const QStringList& Series, bool Preview) {
+            impressas << Empresa + QLatin1Char(' ') + Notas.join(u',') + QLatin1Char('/') + Series.join(u',')
+                             + (Preview ? QStringLiteral(" V") : QString());
+            TFormularioNfVarPed formulario(cn.get());
+            formulario.PFNfVarPed().DefineArquivoSaida(saida);
+            formulario.PImprimeNota(Empresa, Notas, Series, Preview);
+        });
+    impressao.destino = QStringLiteral("I");
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_THAT(impressao.pedidos, ElementsAre(QString()));
+    EXPECT_THAT(impressas, ElementsAre(QStringLiteral("01 00000001,00000002,00000003/U,U,U")));
+    QFile obtido(saida);
+    ASSERT_TRUE(obtido.open(QIODevice::ReadOnly));
+    QFile guardado(QStringLiteral(MOVANTA_DADOS_TESTE "/invoicing/issuing/dados/tres_notas_formularios.txt"));
+    ASSERT_TRUE(guardado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(obtido.readAll().toStdString(), guardado.readAll().toStdString());
+}
+
+TEST_F(FormulariosFatura, SemNotaImprimeOPedidoEDestinoCanceladoNaoImprime)
+{
+    prepara(3, 10, false, 6);
+    motor->Execucao().btOkClick();
+    EXPECT_THAT(impressao.pedidos, ElementsAre(QStringLiteral("PEDIDO51")));
+    EXPECT_EQ(faturado(), QStringLiteral("S"));
+
+    // A print that fails is shown and the billing stays.
+    TFormulariosFatura f(*motor);
+    Registro<IDialogosFatura>::registrar(nullptr);
+    visao.DefinirTexto(QStringLiteral("CheckImprimir"), QStringLiteral("S"));
+    EXPECT_TRUE(f.FImprimeNotaOuPedido());
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Falha na impressão: Motivo Rotina não implementada!")));
+    Registro<IDialogosFatura>::registrar(&impressao);
+    EXPECT_FALSE(f.FImprimeNotaOuPedido());
 }
