@@ -10,6 +10,7 @@
 #include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/issuing/checagens_fatura.h"
 #include "invoicing/issuing/consulta_fatura.h"
+#include "invoicing/issuing/duplicatas_fatura.h"
 #include "invoicing/issuing/estoque_fatura.h"
 #include "invoicing/issuing/execucao_fatura.h"
 #include "invoicing/issuing/financeiro_fatura.h"
@@ -173,8 +174,18 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
     }
     PVerificaTransacaoAberta();
     m_.Faturado = true;
-    if (!m_.SemImpressao)
+    if (!m_.SemImpressao) {
         FImprimeNotaOuPedido();
+        const std::shared_ptr<const TParatlm> paratlm = TParametrosBO::get()->RetornaParatlm();
+        if (paratlm && paratlm->GetEmiteduplicatananf() == QLatin1String("S")) {
+            try {
+                TDuplicatasFatura(m_).PEmiteDuplicata();
+            } catch (const std::exception& e) {
+                TMessageUtil::MostrarAlerta(QStringLiteral("Não foi possível realizar a impressão da duplicata.")
+                                            + kQuebraFormularios + QStringLiteral("Motivo: ") + MensagemDe(e));
+            }
+        }
+    }
     return TResultadoFormularios::Faturado;
 }
 

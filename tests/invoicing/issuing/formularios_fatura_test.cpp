@@ -6,6 +6,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/issuing/dialogos_fatura.h"
+#include "invoicing/issuing/duplicatas_fatura.h"
 #include "invoicing/issuing/execucao_fatura.h"
 #include "invoicing/issuing/financeiro_fatura.h"
 #include "invoicing/issuing/formularios_fatura.h"
@@ -698,4 +699,59 @@ TEST_F(FormulariosFatura, SemNotaImprimeOPedidoEDestinoCanceladoNaoImprime)
                 ElementsAre(QStringLiteral("Falha na impressão: Motivo Rotina não implementada!")));
     Registro<IDialogosFatura>::registrar(&impressao);
     EXPECT_FALSE(f.FImprimeNotaOuPedido());
+}
+
+// The duplicatas of the billed order's receivables, one bill each by the
+// trade-bill layout in due-date order; the older run asks for them after
+// its invoices when the branch prints them with the invoice, and nothing is
+// printed without a layout or when the destination is cancelled.
+TEST_F(FormulariosFatura, DuplicatasDosRecebiveisDoPedido)
+{
+    prepara(3, 10, true, 6);
+    parametros(QStringLiteral("PARATLM"), QStringLiteral("EMITEDUPLICATANANF = 'S'"));
+    inserirCampo(cn.get(), QStringLiteral("TABULADP"), {.nome = "Valor Docto", .coluna = 2, .tamanho = 12,
+                                                        .decimais = 2, .tipo = "A", .tabela = "DOCUREC",
+                                                        .campo = "VALORDOCTO"});
+    inserirCampo(cn.get(), QStringLiteral("TABULADP"),
+                 {.nome = "Codigo", .coluna = 20, .tipo = "A", .tabela = "DOCUREC", .campo = "CODDOCTO"});
+    motor->Execucao().btOkClick();
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_THAT(impressao.pedidos, ElementsAre(QString(), QStringLiteral("DUPLINF")));
+
+    TIniFile(banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
+        .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT1"),
+                     QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("saida.prn")));
+    impressao.destino = QStringLiteral("I");
+    TDuplicatasFatura d(*motor);
+    d.PFEmiBo().PrinterName = pfEpson9pinos;
+    d.PFEmiBo().QtLines = 66;
+    d.PFEmiBo().PrinterPort = QStringLiteral("LPT1");
+    d.PFEmiBo().PageHeader = false;
+    d.PFEmiBo().Windows().PrintForWindows = false;
+    d.PEmiteDuplicata();
+    EXPECT_EQ(d.Impressas(), 3);
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    QFile saida(banco.pasta().arquivo(QStringLiteral("saida.prn")));
+    ASSERT_TRUE(saida.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(saida.readAll());
+    const QStringList codigos = banco.valor(QStringLiteral("SELECT LIST(CODDOCTO, '|') FROM (SELECT CODDOCTO FROM "
+                                                           "DOCUREC ORDER BY DT_VENCIMENTO, CODDOCTO)"))
+                                    .toString()
+                                    .split(QLatin1Char('|'));
+    ASSERT_EQ(codigos.size(), 3);
+    int ultimo = -1;
+    for (const QString& codigo : codigos) {
+        const int posicao = texto.indexOf(codigo.trimmed());
+        EXPECT_GT(posicao, ultimo) << codigo.toStdString() << "\n" << texto.toStdString();
+        ultimo = posicao;
+    }
+    EXPECT_TRUE(texto.contains(QStringLiteral("8,00"))) << texto.toStdString();
+
+    impressao.destino = QStringLiteral("C");
+    d.PEmiteDuplicata();
+    EXPECT_EQ(d.Impressas(), 0);
+    banco.executar(QStringLiteral("DELETE FROM TABULADP"));
+    impressao.pedidos.clear();
+    d.PEmiteDuplicata();
+    EXPECT_THAT(impressao.pedidos, IsEmpty());
 }
