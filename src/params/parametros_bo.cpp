@@ -694,6 +694,15 @@ void TParametrosBO::GravaCoresPedidos(const QString& CorFaturado, const QString&
     paracad_.reset();
 }
 
+void TParametrosBO::GravaNumFormulario(int Numero, TCustomConnection* Conexao)
+{
+    TSQLQuery q(Conexao ? Conexao : this->Conexao());
+    q.SQL() << QStringLiteral("UPDATE PARATLM SET NUMFORMULARIO = :NUMFORMULARIO");
+    q.ParamByName(QStringLiteral("NUMFORMULARIO")).SetAsInteger(Numero);
+    q.ExecSQL();
+    paratlm_.reset();
+}
+
 void TParametrosBO::GravaMostraHistoricoPesqCli(bool Mostrar)
 {
     TParaorcDao(Conexao()).GravaMostraHistoricoPesqCli(Mostrar);

@@ -266,6 +266,10 @@ public:
     // Whether the customer search shows the chosen customer's history
     // (PARAORC.MostraHistoricoPesqCli 0) or not (1). Failures pass unchanged.
     void GravaMostraHistoricoPesqCli(bool Mostrar);
+    // Sets the number of the next pre-printed invoice form
+    // (PARATLM.NumFormulario) on Conexao, inside its caller's transaction;
+    // the kept PARATLM is read again at its next use.
+    void GravaNumFormulario(int Numero, TCustomConnection* Conexao);
 
     // --- What the database has (the catalogue asked once per connection) ---
 

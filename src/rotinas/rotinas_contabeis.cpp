@@ -334,17 +334,13 @@ void FAnoMesLancamento(const QString& Data, QString& AnoMes)
 
 int FProximoLancCtb(TSQLQuery& Query)
 {
-    try {
-        Query.Close();
-        Query.SQL().clear();
-        Query.SQL() << QStringLiteral("Select Gen_id(G_NLANCCTB,1) As NLancCtb From RDB$DataBase");
-        Query.Open();
-        const int numero = Query.FieldByName(QStringLiteral("NLancCtb")).AsInteger();
-        Query.Close();
-        return numero;
-    } catch (const std::exception&) {
-        return 0;
-    }
+    Query.Close();
+    Query.SQL().clear();
+    Query.SQL() << QStringLiteral("Select Gen_id(G_NLANCCTB,1) As NLancCtb From RDB$DataBase");
+    Query.Open();
+    const int numero = Query.FieldByName(QStringLiteral("NLancCtb")).AsInteger();
+    Query.Close();
+    return numero;
 }
 
 bool FVerificaPeriodoContabil(TSQLQuery& Query, const QString& CodEmpresa, const QString& Data,

@@ -83,7 +83,8 @@ void PGravaLancamentoContabil(TStoredProc& Proc, const TLinhaLancamentoContabil&
 void FAnoMesLancamento(const QString& Data, QString& AnoMes);
 
 // The next entry number of the generator G_NLANCCTB, read through Query (its
-// text is replaced); every call uses a number up. 0 on any failure.
+// text is replaced); every call uses a number up. A failure is raised, so
+// no entry is ever written under number 0.
 int FProximoLancCtb(TSQLQuery& Query);
 
 // True when Data may be posted by the branch: the caller's statement over

@@ -306,7 +306,7 @@ TEST_F(RotinasContabeis, NumeracaoAnoMesEPeriodo)
     EXPECT_GT(primeiro, 0);
     EXPECT_EQ(FProximoLancCtb(q), primeiro + 1);
     TSQLQuery semConexao(nullptr);
-    EXPECT_EQ(FProximoLancCtb(semConexao), 0);
+    EXPECT_ANY_THROW(FProximoLancCtb(semConexao));
 
     QString anoMes = QStringLiteral("x");
     FAnoMesLancamento(QStringLiteral("31/12/2023"), anoMes);

@@ -153,4 +153,14 @@ public:
     virtual void AlertaAliquotaISS(const QString& Modo) { (void)Modo, registroDetalhe::naoImplementada(); }
     // The certificate association form ("Associar Certificado"), modally.
     virtual void AssociarCertificado() { registroDetalhe::naoImplementada(); }
+
+    // --- printing ---
+    // The print-destination dialog for the print configuration OpcaoMenu
+    // (the form's own when empty): "C" cancelled, "V" preview, anything
+    // else print.
+    virtual QString DestinoImpressao(const QString& OpcaoMenu)
+    {
+        (void)OpcaoMenu;
+        registroDetalhe::naoImplementada();
+    }
 };

@@ -5,6 +5,7 @@
 #include "core/db/sql_query.h"
 #include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/issuing/estoque_fatura.h"
+#include "invoicing/issuing/linhas_formulario_fatura.h"
 #include "invoicing/issuing/estoque_fatura_util.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "model/impostos/motor/venda_nf.h"
@@ -80,7 +81,9 @@ QStringList TEstoqueFatura::PAbreSeriesItem(const QString& CodEmpresa, const QSt
 QString TEstoqueFatura::FRetSeries(const QString& CodProd, int IdItem)
 {
     const auto parafat = m_.Parametros()->RetornaParafat();
-    if (!m_.FUsaNFe || !parafat || parafat->GetControleserie() != QLatin1String("S"))
+    if (!parafat || parafat->GetControleserie() != QLatin1String("S"))
+        return {};
+    if (!m_.FUsaNFe && !TLinhasFormularioFatura(m_).FLinhaLayout(QStringLiteral("Número de Séries")))
         return {};
     return PAbreSeriesItem(TMotorFatura::Filial(), tipoMovimento(), numOrdem(), CodProd, IdItem)
         .join(QStringLiteral(" / "))

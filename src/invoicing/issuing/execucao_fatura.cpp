@@ -17,6 +17,7 @@
 #include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/issuing/checagens_fatura.h"
 #include "invoicing/issuing/dialogos_fatura.h"
+#include "invoicing/issuing/duplicatas_fatura.h"
 #include "invoicing/issuing/estoque_fatura.h"
 #include "invoicing/issuing/financeiro_fatura.h"
 #include "invoicing/issuing/formularios_fatura.h"
@@ -614,8 +615,7 @@ void TExecucaoFatura::PImprimeBoleta(bool ReceberExiste)
 
 void TExecucaoFatura::PEmiteDuplicata()
 {
-    // The duplicata's print comes with the printed forms.
-    registroDetalhe::naoImplementada();
+    TDuplicatasFatura(m_).PEmiteDuplicata();
 }
 
 // ---------------------------------------------------------------------------

@@ -10,9 +10,11 @@
 #include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/issuing/checagens_fatura.h"
 #include "invoicing/issuing/consulta_fatura.h"
+#include "invoicing/issuing/duplicatas_fatura.h"
 #include "invoicing/issuing/estoque_fatura.h"
 #include "invoicing/issuing/execucao_fatura.h"
 #include "invoicing/issuing/financeiro_fatura.h"
+#include "invoicing/issuing/linhas_formulario_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/numeracao_fatura.h"
 #include "invoicing/issuing/preparacao_fatura.h"
@@ -111,14 +113,6 @@ private:
     double frete_, seguro_, outras_, desconto_;
 };
 
-// The layout tables a note may print on; the name is chosen by the form,
-// never typed.
-bool layoutConhecido(const QString& Tabela)
-{
-    return Tabela == QLatin1String("TABULANF") || Tabela == QLatin1String("TABULANFEMP")
-           || Tabela == QLatin1String("TABULANFD");
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -144,6 +138,8 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
     m_.Financeiro().PPerguntaIntegracaoBancaria();
 
     bool jaFaturado = false;
+    NotasImpressas.clear();
+    SeriesImpressas.clear();
     try {
         m_.Unidade().Executar([&] {
             TSQLQuery trava(m_.Conexao());
@@ -178,6 +174,18 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
     }
     PVerificaTransacaoAberta();
     m_.Faturado = true;
+    if (!m_.SemImpressao) {
+        FImprimeNotaOuPedido();
+        const std::shared_ptr<const TParatlm> paratlm = TParametrosBO::get()->RetornaParatlm();
+        if (paratlm && paratlm->GetEmiteduplicatananf() == QLatin1String("S")) {
+            try {
+                TDuplicatasFatura(m_).PEmiteDuplicata();
+            } catch (const std::exception& e) {
+                TMessageUtil::MostrarAlerta(QStringLiteral("Não foi possível realizar a impressão da duplicata.")
+                                            + kQuebraFormularios + QStringLiteral("Motivo: ") + MensagemDe(e));
+            }
+        }
+    }
     return TResultadoFormularios::Faturado;
 }
 
@@ -203,22 +211,7 @@ void TFormulariosFatura::PPreencheMatInfAoFinal()
 
 bool TFormulariosFatura::linhaLayout(const QString& Nome, int* Tamanho)
 {
-    const QString tabela = m_.LayoutNotaFiscal.trimmed().toUpper();
-    if (!layoutConhecido(tabela))
-        return false;
-    const bool porFilial = tabela == QLatin1String("TABULANFEMP");
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT TAMANHO FROM %1 WHERE NOME = :NOME AND SELECIONADO_IMPRESSO = 'S'%2")
-                   .arg(tabela, porFilial ? QStringLiteral(" AND CODEMPRESA = :CODEMPRESA") : QString());
-    q.ParamByName(QStringLiteral("NOME")).SetAsString(Nome);
-    if (porFilial)
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(TMotorFatura::Filial());
-    q.Open();
-    if (q.Eof())
-        return false;
-    if (Tamanho)
-        *Tamanho = q.FieldByName(QStringLiteral("TAMANHO")).AsInteger();
-    return true;
+    return TLinhasFormularioFatura(m_).FLinhaLayout(Nome, Tamanho);
 }
 
 int TFormulariosFatura::FLinhasPorFormulario()
@@ -273,9 +266,17 @@ void TFormulariosFatura::gravaFormularios()
 
     const int linhasPorFormulario = FLinhasPorFormulario();
     const bool notaUnica = FNotaUnica() || m_.Preparacao().FNotaComplemento();
+    // The items are laid on the forms by the lines each one prints.
+    TLinhasFormularioFatura contagem(m_);
+    const QList<int> linhasItens = contagem.FLinhasItens();
     TFatiasItens fatias(venda);
-    const int formularios = notaUnica ? 1 : FNumeroFormularios(fatias.Total(), linhasPorFormulario);
-    const int porFormulario = notaUnica ? fatias.Total() : linhasPorFormulario;
+    const QList<TLinhasFormularioFatura::TFormulario> cortes =
+        notaUnica ? QList<TLinhasFormularioFatura::TFormulario>{{0, fatias.Total()}}
+                  : TLinhasFormularioFatura::FCortaFormularios(linhasItens, linhasPorFormulario);
+    const int formularios = cortes.size();
+    // One invoice over several forms: the form of each item row.
+    const QList<int> paginasNotaUnica =
+        notaUnica ? TLinhasFormularioFatura::FPaginasNotaUnica(linhasItens, linhasPorFormulario) : QList<int>();
     TDespesasPrimeiroFormulario despesas(cab);
     const double totalOriginal = venda.TotalNF;
     const QString serie = serieDaNota();
@@ -318,7 +319,7 @@ void TFormulariosFatura::gravaFormularios()
         // The volumes go on the first invoice only.
         transp.SetQtdvolumes(i == 0 ? volumes : 0);
         transp.SetEspecie(i == 0 ? especie : QString());
-        fatias.Fatia(i * porFormulario, porFormulario);
+        fatias.Fatia(cortes[i].Inicio, cortes[i].Quantos);
 
         // The form's products and its cost entries, from its own items.
         double produtos = 0;
@@ -344,21 +345,42 @@ void TFormulariosFatura::gravaFormularios()
             venda.TotalNF = TFuncoes::Arredondar(2, (i == 0 ? despesas.Despesas() : 0) + produtos + ipi
                                                         + venda.GetTotalICMSST() - permutas);
         }
+        NotasImpressas << numero;
+        SeriesImpressas << serie;
         emissor->GravaNfSaidC(venda);
         emissor->GravaNfSaidI(venda);
         emissor->GravaTranspNF(venda);
         // The page and the printed form of each item row.
-        executa(m_.Conexao(),
-                QStringLiteral("UPDATE NFSAIDI SET PAGINA = :PAGINA, NUMFORMULARIO = :NUMFORMULARIO "
-                               "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
-                {{QStringLiteral("PAGINA"), i + 1},
-                 {QStringLiteral("NUMFORMULARIO"), numFormulario + i},
-                 {QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
-                 {QStringLiteral("NUMNF"), numero},
-                 {QStringLiteral("SERIE"), serie}});
+        if (notaUnica) {
+            const QList<std::shared_ptr<TItem>> itens = venda.vItens->Itens();
+            for (int k = 0; k < itens.size() && k < paginasNotaUnica.size(); ++k)
+                executa(m_.Conexao(),
+                        QStringLiteral("UPDATE NFSAIDI SET PAGINA = :PAGINA, NUMFORMULARIO = :NUMFORMULARIO "
+                                       "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE "
+                                       "AND ID_ITEM = :ID_ITEM"),
+                        {{QStringLiteral("PAGINA"), paginasNotaUnica[k]},
+                         {QStringLiteral("NUMFORMULARIO"), numFormulario + paginasNotaUnica[k] - 1},
+                         {QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
+                         {QStringLiteral("NUMNF"), numero},
+                         {QStringLiteral("SERIE"), serie},
+                         {QStringLiteral("ID_ITEM"), itens[k]->GetIdItem()}});
+        } else {
+            executa(m_.Conexao(),
+                    QStringLiteral("UPDATE NFSAIDI SET PAGINA = :PAGINA, NUMFORMULARIO = :NUMFORMULARIO "
+                                   "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
+                    {{QStringLiteral("PAGINA"), i + 1},
+                     {QStringLiteral("NUMFORMULARIO"), numFormulario + i},
+                     {QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
+                     {QStringLiteral("NUMNF"), numero},
+                     {QStringLiteral("SERIE"), serie}});
+        }
         if (op && op->GetGravacusto() == QLatin1String("S"))
             PGravaCusto(custos, ipi, produtos, cab.GetSeguro(), cab.GetOutrasdespesas(), cab.GetFrete());
     }
+    // The next run starts on the form after the last one printed.
+    const int formulariosImpressos =
+        notaUnica ? (paginasNotaUnica.isEmpty() ? 1 : paginasNotaUnica.last()) : formularios;
+    TParametrosBO::get()->GravaNumFormulario(numFormulario + formulariosImpressos, m_.Conexao());
     venda.TotalNF = totalOriginal;
     transp.SetQtdvolumes(volumes);
     transp.SetEspecie(especie);

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 class TComplnf;
@@ -62,6 +63,20 @@ public:
     };
     void PGravaCusto(const QList<TCalcCustoNF>& Custos, double TotalIPI, double TotalProdutos, double Seguro,
                      double OutrasDespesas, double Frete);
+
+    // --- printing after the commit -------------------------------------------
+
+    // With "Emitir NF" the run's invoices on their forms, after the print
+    // destination (false when it was cancelled); without it the order. A
+    // failure is shown as "Falha na impressão: Motivo " and the message:
+    // the billing stays.
+    bool FImprimeNotaOuPedido();
+    // The order through the order printer, "PEDIDO51" its configuration
+    // when no invoice is issued.
+    void ImprimePedido();
+    // The invoices the run wrote, in order, with their series.
+    QStringList NotasImpressas;
+    QStringList SeriesImpressas;
 
     // --- support routines of the run ---------------------------------------
 

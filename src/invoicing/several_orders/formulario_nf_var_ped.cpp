@@ -153,8 +153,9 @@ void TFormularioNfVarPed::PImprimeNota(const QString& CodEmpresa, const QStringL
     for (qsizetype k = 0; k < Notas.size(); ++k) {
         const QString serie = Series.value(k);
         conjuntos_.Abrir(u"NFSaidC"_s,
-                         u"SELECT NFEPEDI.CODPEDIDO, NFEPEDI.TIPOPEDIDO, NFSAIDC.* FROM NFSAIDC "
-                         "JOIN NFEPEDI ON NFEPEDI.CODEMPRESA = NFSAIDC.CODEMPRESA AND NFEPEDI.NUMNF = NFSAIDC.NUMNF "
+                         u"SELECT COALESCE(NFEPEDI.CODPEDIDO, NFSAIDC.CODPEDIDO) AS CODPEDIDO, "
+                         "COALESCE(NFEPEDI.TIPOPEDIDO, NFSAIDC.TIPOPEDIDO) AS TIPOPEDIDO, NFSAIDC.* FROM NFSAIDC "
+                         "LEFT JOIN NFEPEDI ON NFEPEDI.CODEMPRESA = NFSAIDC.CODEMPRESA AND NFEPEDI.NUMNF = NFSAIDC.NUMNF "
                          "AND NFEPEDI.SERIE = NFSAIDC.SERIE WHERE NFSAIDC.CODEMPRESA = :PCodEmpresa "
                          "AND NFSAIDC.NUMNF = :PNumNF AND NFSAIDC.SERIE = :PSerie"_s,
                          {{u"PCodEmpresa"_s, FStrZero(CodEmpresa, 2)}, {u"PNumNF"_s, Notas[k]}, {u"PSerie"_s, serie}});

@@ -26,7 +26,10 @@ struct TParcelaFormularioNfVarPed {
 // layout's printed rows per form, the item columns once per item of the
 // form. What a data row names resolves only against the run's own data sets
 // (NFSaidC, NFSaidI, Produto, Cliente, CondPag, Cidades); any other
-// name stops the print with "Erro na tabulação: Tabela ...". Reads only.
+// name stops the print with "Erro na tabulação: Tabela ...". An invoice of
+// one order, without links to several, prints under its own order; the
+// issuing form's older billing prints its invoices through it too. Reads
+// only.
 class TFormularioNfVarPed {
 public:
     explicit TFormularioNfVarPed(TSQLConnection* Conexao);

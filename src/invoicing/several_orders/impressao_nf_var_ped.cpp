@@ -24,19 +24,23 @@ void TMotorNfVarPed::PImprimeNota(IDialogosNfVarPed& Dialogos)
     // only leaves the forms unprinted.
     if (destino == QLatin1String("C"))
         return;
-    const bool preview = destino == QLatin1String("V");
-    TSQLConnection* conexao = TConexao::getInstancia()->GetConexao();
+    PImprimeNotasFormulario(TConexao::getInstancia()->GetConexao(), sessaoAtual::codigoFilial(), NotasImpressao,
+                            SeriesImpressao, destino == QLatin1String("V"));
+}
+
+void PImprimeNotasFormulario(TSQLConnection* Conexao, const QString& CodEmpresa, const QStringList& Notas,
+                             const QStringList& Series, bool Preview)
+{
     const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
     if (parafat && parafat->GetUsaimpressaonfnova() == QLatin1String("S")) {
-        TDmImprimeNF::getInstancia(conexao)->PImprimeNFs(conexao, sessaoAtual::codigoFilial(),
-                                                         NotasImpressao.join(QLatin1Char(';')), preview, QString(),
-                                                         SeriesImpressao.join(QLatin1Char(';')));
+        TDmImprimeNF::getInstancia(Conexao)->PImprimeNFs(Conexao, CodEmpresa, Notas.join(QLatin1Char(';')), Preview,
+                                                         QString(), Series.join(QLatin1Char(';')));
         return;
     }
     const auto& formulario = Registro<TImpressaoFormularioNfVarPed>::atual();
     if (!formulario)
         registroDetalhe::naoImplementada();
-    formulario(sessaoAtual::codigoFilial(), NotasImpressao, SeriesImpressao, preview);
+    formulario(CodEmpresa, Notas, Series, Preview);
 }
 
 void TMotorNfVarPed::BtReimpressaoClick(IDialogosNfVarPed& Dialogos)

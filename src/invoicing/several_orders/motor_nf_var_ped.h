@@ -19,6 +19,7 @@ class TItem;
 class TMunicipionfse;
 class TPedidoc;
 class TPedidoi;
+class TSQLConnection;
 class TTranspnf;
 class TVendaNF;
 struct TDadosFaturamentoNfVarPed;
@@ -72,6 +73,11 @@ struct TItemVisualizadoNfVarPed {
 struct TImpressaoFormularioNfVarPed
     : FuncaoRegistrada<void(const QString& CodEmpresa, const QStringList& Notas, const QStringList& Series,
                             bool Preview)> {};
+// Prints invoices on pre-printed forms as one job: through the invoice print
+// module when the billing parameters ask for the newer print, else by the
+// layout walk above (unregistered: "Rotina não implementada!").
+void PImprimeNotasFormulario(TSQLConnection* Conexao, const QString& CodEmpresa, const QStringList& Notas,
+                             const QStringList& Series, bool Preview);
 
 // What this installation sets for the screen.
 struct TOpcoesNfVarPed {

@@ -31,6 +31,9 @@ class TParamrem {
     MOVANTA_COLUNA(QString, Conveniolider, {})
     MOVANTA_COLUNA(QString, Codbeneficiario, {})
     MOVANTA_COLUNA(QString, Postocooperativasicredi, {})
+    MOVANTA_COLUNA(QString, Usacontaunica, {})
+    MOVANTA_COLUNA(int, Atualizarangeautomatico, 0)
+    MOVANTA_COLUNA(QString, Digitoinicialnossonum, {})
 
 public:
     // The value of a column by its name, in any letter case (empty for a

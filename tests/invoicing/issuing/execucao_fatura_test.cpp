@@ -80,7 +80,13 @@ class DialogosFaturaFalsos : public IDialogosFatura {
 public:
     void AlertaAliquotaISS(const QString& Modo) override { alertasISS << Modo; }
     void AssociarCertificado() override { ++certificados; }
+    QString DestinoImpressao(const QString& OpcaoMenu) override
+    {
+        destinos << OpcaoMenu;
+        return QStringLiteral("C");
+    }
     QStringList alertasISS;
+    QStringList destinos;
     int certificados = 0;
 };
 
@@ -267,6 +273,12 @@ TEST_F(ExecucaoFatura, ContingenciaCancelaEFaturaDeNovoUmaVez)
     if (conta(QStringLiteral("PARATLM")) == 0)
         banco.executar(QStringLiteral("INSERT INTO PARATLM (EMITEDUPLICATANANF) VALUES ('S')"));
     TParametrosBO::destruirInstancia();
+    // A receivable of the order and a trade-bill layout to print it by.
+    banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                                  "DT_VENCIMENTO, VALORDOCTO) VALUES ('01', '00000001', 'DP', '00000001-A', "
+                                  "'5100000001', '2027-01-18', 10)"));
+    banco.executar(QStringLiteral("INSERT INTO TABULADP (NOME, SELECIONADO_IMPRESSO, TIPO) VALUES ('Valor 1', 'S', "
+                                  "'M')"));
     envio.respostas << QStringLiteral("Contigencia");
     cancela.efeito = [this](const QString& NumNF) {
         TSQLQuery q(cn.get());
@@ -291,8 +303,8 @@ TEST_F(ExecucaoFatura, ContingenciaCancelaEFaturaDeNovoUmaVez)
     EXPECT_EQ(conta(QStringLiteral("NFSAIDC"), QStringLiteral("NUMNF = '00000002'")), 1);
     EXPECT_EQ(numeroSerie(), 2);
     // The duplicata is asked for once, by the billed replacement.
-    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Não foi possível realizar a impressão da duplicata.\r\n"
-                                                              "Motivo: Rotina não implementada!")));
+    EXPECT_THAT(dialogosFatura.destinos, ElementsAre(QStringLiteral("DUPLINF")));
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(visao.fechamentos, 1);
     EXPECT_EQ(entrada.mostrado, 1);
     esperaFormularioLivre();

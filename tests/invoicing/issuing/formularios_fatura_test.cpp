@@ -5,9 +5,12 @@
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/texto/formato_br.h"
+#include "invoicing/issuing/dialogos_fatura.h"
+#include "invoicing/issuing/duplicatas_fatura.h"
 #include "invoicing/issuing/execucao_fatura.h"
 #include "invoicing/issuing/financeiro_fatura.h"
 #include "invoicing/issuing/formularios_fatura.h"
+#include "invoicing/issuing/linhas_formulario_fatura.h"
 #include "invoicing/issuing/preparacao_fatura.h"
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/estoque/movimento/item_baixar_bo.h"
@@ -18,12 +21,30 @@
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_bo.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "invoicing/several_orders/formulario_nf_var_ped.h"
+#include "invoicing/several_orders/motor_nf_var_ped.h"
 #include "motor_fatura_teste.h"
+#include "platform/ini_file.h"
+#include "printing/print_fast.h"
+#include "support/tabulacao_teste.h"
+
+#include <QFile>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The print destination the clerk picks: cancelled unless a test says so.
+struct DestinoImpressaoFalso : IDialogosFatura {
+    QString destino = QStringLiteral("C");
+    QStringList pedidos;
+    QString DestinoImpressao(const QString& OpcaoMenu) override
+    {
+        pedidos << OpcaoMenu;
+        return destino;
+    }
+};
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -35,6 +56,7 @@ protected:
         banco.pasta().escrever(QStringLiteral("MovantaInstalacao.ini"),
                                QStringLiteral("[Instalacao]\nTempoEsperaBloqueio=1\n"));
         MotorFaturaTeste::SetUp();
+        Registro<IDialogosFatura>::registrar(&impressao);
         ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
         ValoresLogin().CodigoSistema = QStringLiteral("KWF");
         TSessao::get()->DefineDataMovimento(QDateTime(QDate(2026, 12, 19), QTime(0, 0)));
@@ -49,6 +71,8 @@ protected:
     }
     void TearDown() override
     {
+        Registro<IDialogosFatura>::registrar(nullptr);
+        Registro<TImpressaoFormularioNfVarPed>::registrar({});
         TEstoqueBO::destruirInstancia();
         TItemBaixarBO::destruirInstancia();
         TContabilBO::destruirInstancia();
@@ -109,6 +133,8 @@ protected:
     }
     QString faturado() { return banco.valor(QStringLiteral("SELECT FATURADO FROM PEDIDOC")).toString(); }
     int numerNF() { return banco.valor(QStringLiteral("SELECT NUMNF FROM NUMERNF")).toInt(); }
+
+    DestinoImpressaoFalso impressao;
 };
 
 TEST_F(FormulariosFatura, TresItensNumFormularioFazemUmaNotaComItensEstoqueEReceber)
@@ -465,3 +491,267 @@ TEST_F(FormulariosFatura, ComplementoRefereANotaDeOrigemNaSeriePreenchida)
 }
 
 }  // namespace
+
+// The lines a serial-number text or a wrapped description takes, and how
+// the items are laid on the forms by their lines.
+TEST_F(FormulariosFatura, LinhasDosItensEFormularios)
+{
+    using L = TLinhasFormularioFatura;
+    for (const auto& [tamanho, linhas] :
+         {std::pair{0, 0}, std::pair{1, 1}, std::pair{110, 1}, std::pair{111, 2}, std::pair{220, 2},
+          std::pair{221, 3}})
+        EXPECT_EQ(L::FLinhasSeries(QString(tamanho, QLatin1Char('9'))), linhas) << tamanho;
+
+    const QStringList quebrado = L::FQuebraTexto(QString(95, QLatin1Char('x')), 40);
+    EXPECT_EQ(quebrado.size(), 3);
+    EXPECT_EQ(quebrado.last().size(), 15);
+    EXPECT_THAT(L::FQuebraTexto(QStringLiteral("curto\n") + QString(41, QLatin1Char('y')), 40),
+                ElementsAre(QStringLiteral("curto"), QString(40, QLatin1Char('y')), QStringLiteral("y")));
+    EXPECT_THAT(L::FQuebraTexto(QStringLiteral("qualquer"), 0), IsEmpty());
+    EXPECT_EQ(L::FJuntaLinhas({QStringLiteral(" LINHA 1 "), QString(), QStringLiteral("LINHA 3  ")}),
+              QStringLiteral("LINHA 1 LINHA 3"));
+
+    const auto cortes = [](const QList<int>& Linhas, int Capacidade) {
+        QList<QPair<int, int>> r;
+        for (const auto& f : L::FCortaFormularios(Linhas, Capacidade))
+            r << qMakePair(f.Inicio, f.Quantos);
+        return r;
+    };
+    using P = QList<QPair<int, int>>;
+    // Items with a lot line at 4 a form: A (2) and B, then C (2) and D.
+    EXPECT_EQ(cortes({2, 1, 2, 1}, 4), (P{{0, 2}, {2, 2}}));
+    EXPECT_EQ(cortes(QList<int>(25, 1), 10), (P{{0, 10}, {10, 10}, {20, 5}}));
+    // An item longer than a form takes one of its own and is never lost.
+    EXPECT_EQ(cortes({3, 12, 3}, 10), (P{{0, 1}, {1, 1}, {2, 1}}));
+    // Grouped products after the first stay with their group.
+    EXPECT_EQ(cortes({1, 0, 0, 1}, 1), (P{{0, 3}, {3, 1}}));
+    EXPECT_EQ(cortes({}, 10), (P{{0, 0}}));
+
+    EXPECT_EQ(L::FPaginasNotaUnica(QList<int>(15, 1), 10),
+              (QList<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(L::FPaginasNotaUnica({4, 4, 4, 1}, 10), (QList<int>{1, 1, 1, 2}));
+}
+
+// An item's lot and ANVISA lines count only when the layout prints them;
+// its free description wrapped to the layout's width adds the lines beyond
+// the first.
+TEST_F(FormulariosFatura, LinhasDeLoteAnvisaEDescricao)
+{
+    prepara(2, 10, true, 0);
+    TLinhasFormularioFatura l(*motor);
+    EXPECT_EQ(l.FLinhasItens(), (QList<int>{1, 1}));
+
+    banco.executar(QStringLiteral("INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, "
+                                  "ID_ITEM, QUANTIDADE, QUANTRESERVADA) VALUES ('01', '51', '00000001', '000001', 'L1', 1, 1, 0)"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET CAMPOLIVRE3 = 'MS 123' WHERE CODPROD = '000002'"));
+    banco.executar(QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, ID_ITEM, "
+                                  "LINHA1, LINHA2) VALUES ('01', '51', '00000001', '000002', 2, '%1', '%2')")
+                       .arg(QString(30, QLatin1Char('a')), QString(30, QLatin1Char('b'))));
+    // Nothing printed: still one line each.
+    EXPECT_EQ(l.FLinhasItens(), (QList<int>{1, 1}));
+
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("CONTROLELOTE = 'S', USAANVISA = 'S'"));
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, LINHA, SELECIONADO_IMPRESSO) VALUES "
+                                  "(3, 'Lote Simples', 20, 1, 'S')"));
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, LINHA, SELECIONADO_IMPRESSO) VALUES "
+                                  "(4, 'ANVISA', 20, 1, 'S')"));
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES "
+                                  "(5, 'Descricao Avulsa', 25, 'S')"));
+    // 000001: its line and the lot line; its product description fits.
+    // 000002: its line, ANVISA, and 61 characters at 25 a line (2 more).
+    EXPECT_EQ(l.FLinhasItens(), (QList<int>{2, 4}));
+
+    banco.executar(QStringLiteral("UPDATE TABULANF SET LINHA = 0 WHERE NOME IN ('Lote Simples', 'ANVISA')"));
+    EXPECT_EQ(l.FLinhasItens(), (QList<int>{1, 3}));
+}
+
+// A long free description pushes the next items onto forms of their own:
+// three items at 4 lines a form, the second taking 4 lines, make three
+// invoices.
+TEST_F(FormulariosFatura, ItensCortadosEmNotasPelasSuasLinhas)
+{
+    prepara(3, 4, true, 0);
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES "
+                                  "(5, 'DESCRICAO AVULSA', 10, 'S')"));
+    banco.executar(QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, ID_ITEM, "
+                                  "DESCLIVRE) VALUES ('01', '51', '00000001', '000002', 2, '%1')")
+                       .arg(QString(40, QLatin1Char('d'))));
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(numerNF(), 3);
+    for (const auto& [numero, produto] : {std::pair{"00000001", "000001"}, std::pair{"00000002", "000002"},
+                                          std::pair{"00000003", "000003"}})
+        EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(CODPROD) FROM NFSAIDI WHERE NUMNF = '%1'")
+                                  .arg(QLatin1String(numero)))
+                      .toString(),
+                  QLatin1String(produto))
+            << numero;
+    EXPECT_EQ(conta(QStringLiteral("MVGERAL"), QStringLiteral("TIPOMOV = '51'")), 3);
+}
+
+// "Gera Nota Unica": 15 items at 10 a form make one invoice whose rows sit
+// on pages 1 and 2, on the form numbers that follow the stored one, which
+// moves past the last.
+TEST_F(FormulariosFatura, NotaUnicaPaginaOsItensPorFormulario)
+{
+    prepara(15, 10, true, 0);
+    parametros(QStringLiteral("PARATLM"), QStringLiteral("NUMFORMULARIO = 7"));
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, SELECIONADO_IMPRESSO) "
+                                  "VALUES (2, 'Gera Nota Unica', 'S')"));
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 1);
+    for (const auto& [pagina, formulario, linhas] : {std::tuple{1, 7, 10}, std::tuple{2, 8, 5}})
+        EXPECT_EQ(conta(QStringLiteral("NFSAIDI"),
+                        QStringLiteral("PAGINA = %1 AND NUMFORMULARIO = %2").arg(pagina).arg(formulario)),
+                  linhas)
+            << pagina;
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT PAGINA FROM NFSAIDI WHERE ID_ITEM = 11")).toInt(), 2);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT NUMFORMULARIO FROM PARATLM")).toInt(), 9);
+}
+
+// Products of one grouping code print as one row: 2 x 10,00 (discount
+// 1,00) and 3 x 12,00 give 5 at 10,80; the others stay one row each, and
+// the grouped ones add one line between them.
+TEST_F(FormulariosFatura, ProdutosAgrupadosSomamQuantidadeEPrecoMedio)
+{
+    prepara(3, 10, true, 0);
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET QUANTIDADE = 2, PRECOUNIT = 10, DESCONTOVLR = 1, "
+                                  "CODPRODAGRUPADO = 'G1' WHERE ID_ITEM = 1"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET QUANTIDADE = 3, PRECOUNIT = 12, DESCONTOVLR = 0, "
+                                  "CODPRODAGRUPADO = 'G1' WHERE ID_ITEM = 3"));
+    TLinhasFormularioFatura l(*motor);
+    const auto itens = l.FItensAgrupados(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000001"));
+    ASSERT_EQ(itens.size(), 2);
+    EXPECT_EQ(itens[0].CodProd, QStringLiteral("G1"));
+    EXPECT_EQ(itens[0].CodAgrup, QStringLiteral("G1"));
+    EXPECT_DOUBLE_EQ(itens[0].Quantidade, 5);
+    EXPECT_NEAR(itens[0].PrecoUnit, 10.80, 1e-9);
+    EXPECT_EQ(itens[1].CodProd, QStringLiteral("000002"));
+    EXPECT_TRUE(itens[1].CodAgrup.isEmpty());
+    EXPECT_DOUBLE_EQ(itens[1].PrecoUnit, 10);
+
+    EXPECT_EQ(l.FLinhasItens(), (QList<int>{1, 1, 1}));
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("GRUPOSAGRUPAVEIS = '01'"));
+    EXPECT_EQ(l.FLinhasItens(), (QList<int>{1, 1, 0}));
+}
+
+// After the commit the run's invoices print on their forms as one job: 25
+// items at 10 a form make three forms, each with its own number, items and
+// products value; without "Emitir NF" the order is printed instead, and a
+// cancelled destination prints nothing and keeps the billing.
+TEST_F(FormulariosFatura, NotasDaExecucaoImpressasNosSeusFormularios)
+{
+    prepara(25, 10, true, 0);
+    int p = 10;
+    const auto campo = [&](CampoTabulacao c) {
+        c.posicao = ++p;
+        inserirCampo(cn.get(), QStringLiteral("TABULANF"), c);
+    };
+    campo({.nome = "Numero Nota Fiscal", .coluna = 50});
+    campo({.nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A", .tabela = "NFSaidI",
+           .campo = "CODPROD"});
+    campo({.nome = "Quantidade", .produto = "S", .coluna = 10, .tamanho = 8, .decimais = 2, .tipo = "A",
+           .tabela = "NFSaidI", .campo = "QUANTIDADE"});
+    campo({.nome = "Valor dos Produtos", .linha = 1, .coluna = 42, .tamanho = 10, .decimais = 2});
+    campo({.nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
+    const QString saida = banco.pasta().arquivo(QStringLiteral("paginas.txt"));
+    TIniFile(banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
+        .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT1"),
+                     QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("saida.prn")));
+    QStringList impressas;
+    Registro<TImpressaoFormularioNfVarPed>::registrar(
+        [&](const QString& Empresa, const QStringList& Notas, const QStringList& Series, bool Preview) {
+            impressas << Empresa + QLatin1Char(' ') + Notas.join(u',') + QLatin1Char('/') + Series.join(u',')
+                             + (Preview ? QStringLiteral(" V") : QString());
+            TFormularioNfVarPed formulario(cn.get());
+            formulario.PFNfVarPed().DefineArquivoSaida(saida);
+            formulario.PImprimeNota(Empresa, Notas, Series, Preview);
+        });
+    impressao.destino = QStringLiteral("I");
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_THAT(impressao.pedidos, ElementsAre(QString()));
+    EXPECT_THAT(impressas, ElementsAre(QStringLiteral("01 00000001,00000002,00000003/U,U,U")));
+    QFile obtido(saida);
+    ASSERT_TRUE(obtido.open(QIODevice::ReadOnly));
+    QFile guardado(QStringLiteral(MOVANTA_DADOS_TESTE "/invoicing/issuing/dados/tres_notas_formularios.txt"));
+    ASSERT_TRUE(guardado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(obtido.readAll().toStdString(), guardado.readAll().toStdString());
+}
+
+TEST_F(FormulariosFatura, SemNotaImprimeOPedidoEDestinoCanceladoNaoImprime)
+{
+    prepara(3, 10, false, 6);
+    motor->Execucao().btOkClick();
+    EXPECT_THAT(impressao.pedidos, ElementsAre(QStringLiteral("PEDIDO51")));
+    EXPECT_EQ(faturado(), QStringLiteral("S"));
+
+    // A print that fails is shown and the billing stays.
+    TFormulariosFatura f(*motor);
+    Registro<IDialogosFatura>::registrar(nullptr);
+    visao.DefinirTexto(QStringLiteral("CheckImprimir"), QStringLiteral("S"));
+    EXPECT_TRUE(f.FImprimeNotaOuPedido());
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Falha na impressão: Motivo Rotina não implementada!")));
+    Registro<IDialogosFatura>::registrar(&impressao);
+    EXPECT_FALSE(f.FImprimeNotaOuPedido());
+}
+
+// The duplicatas of the billed order's receivables, one bill each by the
+// trade-bill layout in due-date order; the older run asks for them after
+// its invoices when the branch prints them with the invoice, and nothing is
+// printed without a layout or when the destination is cancelled.
+TEST_F(FormulariosFatura, DuplicatasDosRecebiveisDoPedido)
+{
+    prepara(3, 10, true, 6);
+    parametros(QStringLiteral("PARATLM"), QStringLiteral("EMITEDUPLICATANANF = 'S'"));
+    inserirCampo(cn.get(), QStringLiteral("TABULADP"), {.nome = "Valor Docto", .coluna = 2, .tamanho = 12,
+                                                        .decimais = 2, .tipo = "A", .tabela = "DOCUREC",
+                                                        .campo = "VALORDOCTO"});
+    inserirCampo(cn.get(), QStringLiteral("TABULADP"),
+                 {.nome = "Codigo", .coluna = 20, .tipo = "A", .tabela = "DOCUREC", .campo = "CODDOCTO"});
+    motor->Execucao().btOkClick();
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_THAT(impressao.pedidos, ElementsAre(QString(), QStringLiteral("DUPLINF")));
+
+    TIniFile(banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
+        .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT1"),
+                     QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("saida.prn")));
+    impressao.destino = QStringLiteral("I");
+    TDuplicatasFatura d(*motor);
+    d.PFEmiBo().PrinterName = pfEpson9pinos;
+    d.PFEmiBo().QtLines = 66;
+    d.PFEmiBo().PrinterPort = QStringLiteral("LPT1");
+    d.PFEmiBo().PageHeader = false;
+    d.PFEmiBo().Windows().PrintForWindows = false;
+    d.PEmiteDuplicata();
+    EXPECT_EQ(d.Impressas(), 3);
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    QFile saida(banco.pasta().arquivo(QStringLiteral("saida.prn")));
+    ASSERT_TRUE(saida.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(saida.readAll());
+    const QStringList codigos = banco.valor(QStringLiteral("SELECT LIST(CODDOCTO, '|') FROM (SELECT CODDOCTO FROM "
+                                                           "DOCUREC ORDER BY DT_VENCIMENTO, CODDOCTO)"))
+                                    .toString()
+                                    .split(QLatin1Char('|'));
+    ASSERT_EQ(codigos.size(), 3);
+    int ultimo = -1;
+    for (const QString& codigo : codigos) {
+        const int posicao = texto.indexOf(codigo.trimmed());
+        EXPECT_GT(posicao, ultimo) << codigo.toStdString() << "\n" << texto.toStdString();
+        ultimo = posicao;
+    }
+    EXPECT_TRUE(texto.contains(QStringLiteral("8,00"))) << texto.toStdString();
+
+    impressao.destino = QStringLiteral("C");
+    d.PEmiteDuplicata();
+    EXPECT_EQ(d.Impressas(), 0);
+    banco.executar(QStringLiteral("DELETE FROM TABULADP"));
+    impressao.pedidos.clear();
+    d.PEmiteDuplicata();
+    EXPECT_THAT(impressao.pedidos, IsEmpty());
+}

@@ -4,6 +4,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "invoicing/entrydialogs/screens/f_info_exportacao_nfe.h"
 #include "invoicing/issuing/abastecimentos_fatura.h"
+#include "printing/screens/tela_imp.h"
 
 #include <QHeaderView>
 #include <QListWidget>
@@ -69,6 +70,13 @@ void TDialogosTelaFatura::Registrar()
 {
     static TDialogosTelaFatura dialogos;
     Registro<IDialogosFatura>::registrar(&dialogos);
+}
+
+QString TDialogosTelaFatura::DestinoImpressao(const QString& OpcaoMenu)
+{
+    TTelaImp* tela = TTelaImp::TelaImp();
+    tela->OpcaoMenu = OpcaoMenu;
+    return tela->Executar();
 }
 
 void TDialogosTelaFatura::TFrmMVAbast(TSelecaoAbastecimentos& Selecao)

@@ -39,4 +39,5 @@ public:
     void TFrmMVAbast(TSelecaoAbastecimentos& Selecao) override;
     std::shared_ptr<TInfoExportacaoNFE> InformarExportacaoNFE(TSQLConnection* Conexao, const QString& CodOper,
                                                               std::shared_ptr<TInfoExportacaoNFE> Dados) override;
+    QString DestinoImpressao(const QString& OpcaoMenu) override;
 };

@@ -1,0 +1,49 @@
+// What the older billing run prints once it has committed: its invoices on
+// the pre-printed forms, or the order when it billed without invoice.
+
+#include "core/db/sql_connection.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
+#include "invoicing/issuing/dialogos_fatura.h"
+#include "invoicing/issuing/formularios_fatura.h"
+#include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/several_orders/motor_nf_var_ped.h"
+#include "model/estoque/documentos/dm_imprime_pedido.h"
+#include "model/impostos/motor/venda_nf.h"
+#include "model/pedidos/pedido/pedidoc.h"
+
+bool TFormulariosFatura::FImprimeNotaOuPedido()
+{
+    try {
+        if (!m_.Marcado(QStringLiteral("CheckImprimir"))) {
+            ImprimePedido();
+            return true;
+        }
+        const QString destino = TMotorFatura::Dialogos().DestinoImpressao(QString());
+        if (destino == QLatin1String("C"))
+            return false;
+        PImprimeNotasFormulario(m_.Conexao(), TMotorFatura::Filial(), NotasImpressas, SeriesImpressas,
+                                destino == QLatin1String("V"));
+    } catch (const std::exception& e) {
+        // The billing is kept: the forms can be printed again.
+        TMessageUtil::MostrarAlerta(QStringLiteral("Falha na impressão: Motivo ") + MensagemDe(e));
+    }
+    return true;
+}
+
+void TFormulariosFatura::ImprimePedido()
+{
+    const QString destino = TMotorFatura::Dialogos().DestinoImpressao(
+        m_.Marcado(QStringLiteral("CheckImprimir")) ? QString() : QStringLiteral("PEDIDO51"));
+    if (destino == QLatin1String("C"))
+        return;
+    const TPedidoc& cab = *m_.Documento()->vCabecalho;
+    TDmImprimePedido impressao(m_.Conexao());
+    impressao.CodEmpresa = cab.GetCodempresa().isEmpty() ? TMotorFatura::Filial() : cab.GetCodempresa();
+    impressao.CodCliente = cab.GetCodcliente();
+    impressao.TipoPedido = TMotorFatura::TipoPedidoNota;
+    impressao.CodPedido = m_.Visao().Texto(QStringLiteral("NumOrdem")).trimmed();
+    impressao.CodVendedor = cab.GetCodvendedor();
+    impressao.Visualizar = destino == QLatin1String("V");
+    impressao.ImprimirPedido();
+}

@@ -1,0 +1,334 @@
+#include "invoicing/issuing/linhas_formulario_fatura.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "invoicing/issuing/consulta_fatura.h"
+#include "invoicing/issuing/estoque_fatura.h"
+#include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/visao_fatura.h"
+#include "model/impostos/motor/venda_nf.h"
+#include "model/pedidos/itens/item.h"
+#include "model/pedidos/itens/prdncad_dao.h"
+#include "model/produto/cadastro/produto.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/parafat.h"
+#include "params/parametros_bo.h"
+
+#include <QHash>
+#include <QSet>
+
+using consultaFatura::primeiroValor;
+
+namespace linhasFormularioDetalhe {
+
+// The layout tables a note may print on; the name is chosen by the form,
+// never typed.
+bool layoutDaNota(const QString& Tabela)
+{
+    return Tabela == QLatin1String("TABULANF") || Tabela == QLatin1String("TABULANFEMP")
+           || Tabela == QLatin1String("TABULANFD");
+}
+
+constexpr int kCaracteresLinhaSeries = 110;
+
+}  // namespace linhasFormularioDetalhe
+
+using namespace linhasFormularioDetalhe;
+
+QString TLinhasFormularioFatura::codPedido() const
+{
+    return m_.Visao().Texto(QStringLiteral("NumOrdem")).trimmed();
+}
+
+bool TLinhasFormularioFatura::operacaoAjuste() const
+{
+    const TCdoperc* op = m_.CdOperc();
+    return op && op->GetTpoperacao() == QLatin1String("A");
+}
+
+bool TLinhasFormularioFatura::FLinhaLayout(const QString& Nome, int* Tamanho, int* Linha)
+{
+    const QString tabela = m_.LayoutNotaFiscal.trimmed().toUpper();
+    if (!layoutDaNota(tabela))
+        return false;
+    const bool porFilial = tabela == QLatin1String("TABULANFEMP");
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << QStringLiteral("SELECT TAMANHO, LINHA FROM %1 WHERE UPPER(NOME) = UPPER(:NOME) "
+                              "AND SELECIONADO_IMPRESSO = 'S'%2 ORDER BY POSICAO")
+                   .arg(tabela, porFilial ? QStringLiteral(" AND CODEMPRESA = :CODEMPRESA") : QString());
+    q.ParamByName(QStringLiteral("NOME")).SetAsString(Nome);
+    if (porFilial)
+        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(TMotorFatura::Filial());
+    q.Open();
+    if (q.Eof())
+        return false;
+    if (Tamanho)
+        *Tamanho = q.FieldByName(QStringLiteral("TAMANHO")).AsInteger();
+    if (Linha)
+        *Linha = q.FieldByName(QStringLiteral("LINHA")).AsInteger();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Layout switches
+
+int TLinhasFormularioFatura::FTamDescricaoAvulsa()
+{
+    int tamanho = 0;
+    return FLinhaLayout(QStringLiteral("DESCRICAO AVULSA"), &tamanho) ? qMax(tamanho, 0) : 0;
+}
+
+bool TLinhasFormularioFatura::FImprimeLotes()
+{
+    const std::shared_ptr<const TParafat> parafat = m_.Parametros()->RetornaParafat();
+    if (!parafat || parafat->GetControlelote() != QLatin1String("S"))
+        return false;
+    for (const char* nome : {"Lote Simples", "Lote Simples/Quant.", "Número de Lote"}) {
+        int linha = 0;
+        if (FLinhaLayout(QString::fromUtf8(nome), nullptr, &linha))
+            return linha > 0;
+    }
+    return false;
+}
+
+bool TLinhasFormularioFatura::FImprimeAnvisa()
+{
+    const std::shared_ptr<const TParafat> parafat = m_.Parametros()->RetornaParafat();
+    if (!parafat || parafat->GetUsaanvisa() != QLatin1String("S"))
+        return false;
+    int linha = 0;
+    return FLinhaLayout(QStringLiteral("ANVISA"), nullptr, &linha) && linha > 0;
+}
+
+bool TLinhasFormularioFatura::FItemTemLotes(const QString& CodProd)
+{
+    const QString pedido = codPedido();
+    if (operacaoAjuste())
+        return !primeiroValor(m_.Conexao(),
+                              QStringLiteral("SELECT FIRST 1 1 FROM LOTES WHERE CODEMPRESA = :CODEMPRESA AND "
+                                             "TIPOMOV = '01' AND DOCUMENTO = :DOCUMENTO AND CODPROD = :CODPROD"),
+                              {{QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
+                               {QStringLiteral("DOCUMENTO"), TMotorFatura::TipoPedidoNota + pedido},
+                               {QStringLiteral("CODPROD"), CodProd}})
+                    .isNull();
+    return !primeiroValor(m_.Conexao(),
+                          QStringLiteral("SELECT FIRST 1 1 FROM LOTEMOVBAIXA WHERE CODEMPRESA = :CODEMPRESA AND "
+                                         "TIPOMOV = :TIPOMOV AND DOCUMENTO = :DOCUMENTO AND CODPROD = :CODPROD"),
+                          {{QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
+                           {QStringLiteral("TIPOMOV"), TMotorFatura::TipoPedidoNota},
+                           {QStringLiteral("DOCUMENTO"), pedido},
+                           {QStringLiteral("CODPROD"), CodProd}})
+                .isNull();
+}
+
+bool TLinhasFormularioFatura::FProdutoTemAnvisa(const QString& CodProd)
+{
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << QStringLiteral("SELECT CAMPOLIVRE1, CAMPOLIVRE2, CAMPOLIVRE3, CAMPOLIVRE4 FROM PRODUTO "
+                              "WHERE CODPROD = :CODPROD");
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
+    q.Open();
+    if (q.Eof())
+        return false;
+    for (const char* campo : {"CAMPOLIVRE1", "CAMPOLIVRE2", "CAMPOLIVRE3", "CAMPOLIVRE4"})
+        if (!q.FieldByName(QLatin1String(campo)).AsString().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+int TLinhasFormularioFatura::FLinhasExtrasDescricao(const QString& CodProd, int IdItem, int Largura)
+{
+    if (Largura <= 0)
+        return 0;
+    QString texto;
+    TPrdncadDao dao(m_.Conexao());
+    if (const auto propria =
+            dao.RetornaPrdncad(TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota, codPedido(), CodProd, IdItem)) {
+        texto = !propria->GetDesclivre().isEmpty()
+                    ? propria->GetDesclivre()
+                    : FJuntaLinhas({propria->GetLinha1(), propria->GetLinha2(), propria->GetLinha3()});
+    } else {
+        texto = primeiroValor(m_.Conexao(), QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :CODPROD"),
+                              {{QStringLiteral("CODPROD"), CodProd}})
+                    .toString();
+    }
+    const QStringList linhas = FQuebraTexto(FJuntaLinhas(texto.split(QLatin1Char('\n'))), Largura);
+    return linhas.size() >= 2 ? linhas.size() - 1 : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Lines of the items
+
+int TLinhasFormularioFatura::FLinhasSeries(const QString& Series)
+{
+    const int tamanho = Series.size();
+    if (tamanho == 0)
+        return 0;
+    return tamanho / kCaracteresLinhaSeries + (tamanho % kCaracteresLinhaSeries != 0 ? 1 : 0);
+}
+
+QString TLinhasFormularioFatura::FJuntaLinhas(const QStringList& Linhas)
+{
+    QStringList partes;
+    for (const QString& l : Linhas) {
+        const QString t = l.trimmed();
+        if (!t.isEmpty())
+            partes << t;
+    }
+    return partes.join(QLatin1Char(' ')).trimmed();
+}
+
+QStringList TLinhasFormularioFatura::FQuebraTexto(const QString& Texto, int Largura)
+{
+    QStringList resultado;
+    if (Largura <= 0)
+        return resultado;
+    for (const QString& linha : Texto.split(QLatin1Char('\n'))) {
+        QString resto = linha;
+        if (resto.size() <= Largura) {
+            resultado << resto;
+            continue;
+        }
+        while (!resto.isEmpty()) {
+            resto = resto.trimmed();
+            if (resto.isEmpty())
+                break;
+            resultado << resto.left(Largura);
+            resto = resto.mid(Largura);
+        }
+    }
+    return resultado;
+}
+
+int TLinhasFormularioFatura::FLinhasItem(const TItem& Item)
+{
+    if (tamDescricao_ < 0)
+        tamDescricao_ = FTamDescricaoAvulsa();
+    if (imprimeLotes_ < 0)
+        imprimeLotes_ = FImprimeLotes() ? 1 : 0;
+    if (imprimeAnvisa_ < 0)
+        imprimeAnvisa_ = FImprimeAnvisa() ? 1 : 0;
+    const QString codProd = Item.GetProduto() ? Item.GetProduto()->GetCodprod() : QString();
+    int linhas = 1;
+    if (imprimeLotes_ == 1 && FItemTemLotes(codProd))
+        ++linhas;
+    if (imprimeAnvisa_ == 1 && FProdutoTemAnvisa(codProd))
+        ++linhas;
+    linhas += FLinhasExtrasDescricao(codProd, Item.GetIdItem(), tamDescricao_);
+    linhas += FLinhasSeries(m_.Estoque().FRetSeries(codProd, Item.GetIdItem()));
+    return linhas;
+}
+
+QList<int> TLinhasFormularioFatura::FLinhasItens()
+{
+    tamDescricao_ = imprimeLotes_ = imprimeAnvisa_ = -1;
+    QList<int> linhas;
+    const TVendaNF* venda = m_.Documento();
+    if (!venda || !venda->vItens)
+        return linhas;
+    // Grouped products print one row for their grouping code: the items
+    // after the first of a code add no line of their own.
+    QHash<int, QString> agrupamento;
+    if (FAgrupaProdutos()) {
+        TSQLQuery q(m_.Conexao());
+        q.SQL() << QStringLiteral("SELECT ID_ITEM, CODPRODAGRUPADO FROM PEDIDOI WHERE CODEMPRESA = :CODEMPRESA "
+                                  "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO "
+                                  "AND COALESCE(CODPRODAGRUPADO, '') <> ''");
+        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(TMotorFatura::Filial());
+        q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TMotorFatura::TipoPedidoNota);
+        q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(codPedido());
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            agrupamento.insert(q.FieldByName(QStringLiteral("ID_ITEM")).AsInteger(),
+                               q.FieldByName(QStringLiteral("CODPRODAGRUPADO")).AsString().trimmed());
+    }
+    QSet<QString> grupos;
+    for (const auto& item : venda->vItens->Itens()) {
+        const QString grupo = agrupamento.value(item->GetIdItem());
+        if (!grupo.isEmpty() && grupos.contains(grupo)) {
+            linhas << 0;
+            continue;
+        }
+        if (!grupo.isEmpty())
+            grupos.insert(grupo);
+        linhas << FLinhasItem(*item);
+    }
+    return linhas;
+}
+
+// ---------------------------------------------------------------------------
+// The forms
+
+QList<TLinhasFormularioFatura::TFormulario> TLinhasFormularioFatura::FCortaFormularios(const QList<int>& Linhas,
+                                                                                      int Capacidade)
+{
+    const int capacidade = qMax(Capacidade, 1);
+    QList<TFormulario> formularios;
+    int usadas = 0;
+    for (int i = 0; i < Linhas.size(); ++i) {
+        const int l = qMax(Linhas[i], 0);
+        if (formularios.isEmpty() || (l > 0 && usadas + l > capacidade)) {
+            formularios.append({i, 0});
+            usadas = 0;
+        }
+        ++formularios.last().Quantos;
+        usadas += l;
+    }
+    if (formularios.isEmpty())
+        formularios.append({0, 0});
+    return formularios;
+}
+
+QList<int> TLinhasFormularioFatura::FPaginasNotaUnica(const QList<int>& Linhas, int Capacidade)
+{
+    const int capacidade = qMax(Capacidade, 1);
+    QList<int> paginas;
+    int linha = 0;
+    for (int l : Linhas) {
+        paginas << linha / capacidade + 1;
+        linha += qMax(l, 0);
+    }
+    return paginas;
+}
+
+// ---------------------------------------------------------------------------
+// Grouped products
+
+bool TLinhasFormularioFatura::FAgrupaProdutos()
+{
+    const std::shared_ptr<const TParafat> parafat = m_.Parametros()->RetornaParafat();
+    return parafat && !parafat->GetGruposagrupaveis().trimmed().isEmpty() && !operacaoAjuste();
+}
+
+QList<TLinhasFormularioFatura::TItemAgrupado> TLinhasFormularioFatura::FItensAgrupados(const QString& CodEmpresa,
+                                                                                        const QString& TipoPedido,
+                                                                                        const QString& CodPedido)
+{
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << QStringLiteral(
+        "SELECT CAST(CODPRODAGRUPADO AS VARCHAR(6)) AS CODPROD, CODPRODAGRUPADO AS CODAGRUP, "
+        "SUM(QUANTIDADE) AS QUANTIDADE, "
+        "CAST(SUM(QUANTIDADE * (PRECOUNIT - COALESCE(DESCONTOVLR, 0))) AS DOUBLE PRECISION) / "
+        "NULLIF(SUM(QUANTIDADE), 0) AS PRECOUNIT, MIN(ID_ITEM) AS ORDEM "
+        "FROM PEDIDOI WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO "
+        "AND COALESCE(CANCELADO, 'N') = 'N' AND COALESCE(CODPRODAGRUPADO, '') <> '' "
+        "GROUP BY CODPRODAGRUPADO, CODGRADE, CODTRIBUT, UNIDADESAIDA, MENSAGEMTRIB, CFOP, CODCSOSN, "
+        "LINHAPEDIDOCOMPRA, CSTPIS, ALIQPIS, CSTCOFINS, ALIQCOFINS "
+        "UNION ALL "
+        "SELECT CAST(CODPROD AS VARCHAR(6)), CAST('' AS VARCHAR(6)), QUANTIDADE, "
+        "CAST(PRECOUNIT - COALESCE(DESCONTOVLR, 0) AS DOUBLE PRECISION), ID_ITEM "
+        "FROM PEDIDOI WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO "
+        "AND COALESCE(CANCELADO, 'N') = 'N' AND COALESCE(CODPRODAGRUPADO, '') = '' "
+        "ORDER BY 5");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
+    q.Open();
+    QList<TItemAgrupado> itens;
+    for (; !q.Eof(); q.Next())
+        itens.append({q.FieldByName(QStringLiteral("CODPROD")).AsString().trimmed(),
+                      q.FieldByName(QStringLiteral("CODAGRUP")).AsString().trimmed(),
+                      q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(),
+                      q.FieldByName(QStringLiteral("PRECOUNIT")).AsFloat()});
+    return itens;
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TItem;
+class TMotorFatura;
+
+// The printed lines the items of an order take on a pre-printed invoice
+// form, and how the items are laid on the forms.
+//
+// An item takes its own line, plus one for its lot when the layout prints
+// lots and the item has them, one for its ANVISA data when the branch
+// prints them and the product has any, the lines beyond the first of its
+// free description wrapped to the layout's width, and the lines of its
+// serial numbers (110 characters a line).
+class TLinhasFormularioFatura {
+public:
+    explicit TLinhasFormularioFatura(TMotorFatura& Motor) : m_(Motor) {}
+
+    // The row Nome of the note's layout selected for printing; Tamanho and
+    // Linha take its size and line when given. False for a layout table
+    // the note cannot print on.
+    bool FLinhaLayout(const QString& Nome, int* Tamanho = nullptr, int* Linha = nullptr);
+
+    // --- Lines of the items --------------------------------------------------
+
+    // The lines of each item of the document, in its order; with grouped
+    // products, the items after the first of a grouping code take none.
+    QList<int> FLinhasItens();
+    int FLinhasItem(const TItem& Item);
+
+    // The width of the free description (layout row "DESCRICAO AVULSA",
+    // any case), 0 when it is not printed.
+    int FTamDescricaoAvulsa();
+    // The layout prints a lot line: the first of "Lote Simples", "Lote
+    // Simples/Quant." and "Número de Lote" that is selected, at a line
+    // above 0, and the branch controls lots.
+    bool FImprimeLotes();
+    // The branch prints ANVISA data and the layout row "ANVISA" is selected
+    // at a line above 0.
+    bool FImprimeAnvisa();
+    // The order holds lots of the product: lot write-offs of the order, or
+    // for an operation of type "A" the lots it entered.
+    bool FItemTemLotes(const QString& CodProd);
+    // The product has any of its four free fields filled.
+    bool FProdutoTemAnvisa(const QString& CodProd);
+    // The lines beyond the first that the item's free description takes
+    // wrapped to Largura: its own description (the free text, else its
+    // three lines), else the product's.
+    int FLinhasExtrasDescricao(const QString& CodProd, int IdItem, int Largura);
+
+    // The lines a serial-number text takes: none when empty, one up to 110
+    // characters, one more for each further 110 or part of them.
+    static int FLinhasSeries(const QString& Series);
+    // The lines joined by one blank, trimmed.
+    static QString FJuntaLinhas(const QStringList& Linhas);
+    // Each line of Texto longer than Largura cut into pieces of Largura
+    // characters (each piece trimmed), shorter lines kept; nothing with
+    // Largura 0.
+    static QStringList FQuebraTexto(const QString& Texto, int Largura);
+
+    // --- The forms -----------------------------------------------------------
+
+    // One invoice per form: consecutive items while their lines fit in
+    // Capacidade. An item whose lines alone exceed it takes a form of its
+    // own, so no item is ever left out; an item of no line of its own (a
+    // grouped product after the first) stays with the one before.
+    struct TFormulario {
+        int Inicio = 0;
+        int Quantos = 0;
+    };
+    static QList<TFormulario> FCortaFormularios(const QList<int>& Linhas, int Capacidade);
+    // One invoice over several forms: the form (from 1) where each item's
+    // first line falls.
+    static QList<int> FPaginasNotaUnica(const QList<int>& Linhas, int Capacidade);
+
+    // --- Grouped products ------------------------------------------------------
+
+    // The order's items as the branch groups them (PARAFAT's groupable
+    // groups): items of one grouping code become one row under that code,
+    // with the summed quantity and the quantity-weighted net unit price;
+    // the others stay one row each at their net unit price.
+    struct TItemAgrupado {
+        QString CodProd;
+        QString CodAgrup;  // empty for an item not grouped
+        double Quantidade = 0;
+        double PrecoUnit = 0;
+    };
+    QList<TItemAgrupado> FItensAgrupados(const QString& CodEmpresa, const QString& TipoPedido,
+                                         const QString& CodPedido);
+    // Whether the branch groups products and the operation allows it.
+    bool FAgrupaProdutos();
+
+private:
+    QString codPedido() const;
+    bool operacaoAjuste() const;
+
+    TMotorFatura& m_;
+    // Read once per run of FLinhasItens.
+    int tamDescricao_ = -1;
+    int imprimeLotes_ = -1;
+    int imprimeAnvisa_ = -1;
+};
