@@ -15,6 +15,7 @@ class IFormularioDigitacaoNF;
 class TEscolhaLotesDigEmNf;
 class TNfsaidcapuracaoicmsst;
 class TColItens;
+class TColPedidoidevolucao;
 class TItem;
 class TKitcab;
 class TVendaNF;
@@ -113,6 +114,32 @@ public:
     {
         Q_UNUSED(CodProd);
         Q_UNUSED(IdsItem);
+        registroDetalhe::naoImplementada();
+    }
+
+    // "Seleção de Documentos de Origem": the origin rows of a return item.
+    // With a product typed (Item given) the dialog fills the item's own
+    // rows in Linhas; without one it fills Linhas with rows of any product
+    // of the customer. True on OK.
+    struct TAberturaDocumentoOrigem {
+        bool CRTSimplesNacional = false;
+        bool AtualizaEstoque = false;
+        bool ProntaEntrega = false;   // the operation returns ready-delivery sales
+        bool Alteracao = false;
+        bool Consulta = false;
+        bool DevolucaoCompra = false;
+        bool DevolucaoVenda = false;
+        QString TipoDocumentoOrigem;  // "PD", "NF" or empty
+        QString CFOPCabec2, CFOPCabec, CodEmpresa;
+        QString CodGrade;             // with a product
+        QString CodCliente;           // without one
+    };
+    virtual bool SelecaoDocumentoOrigem(const TAberturaDocumentoOrigem& Abertura, TItem* Item,
+                                        TColPedidoidevolucao& Linhas)
+    {
+        (void)Abertura;
+        (void)Item;
+        (void)Linhas;
         registroDetalhe::naoImplementada();
     }
 

@@ -16,6 +16,7 @@
 #include "invoicing/entryform/gravacao_item_contexto.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 #include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf.h"
@@ -273,6 +274,9 @@ bool TGravacaoItemDigEmNf::gravar(Contexto& C)
     transacao.Executar([&] {
         PGravaCamposPedidoI(filial, modo == QLatin1String("A") ? QStringLiteral("A") : QStringLiteral("I"),
                             qtdePadrao);
+        // The item's origin rows of a return are stored with it.
+        if (m_.ItemAtual)
+            TDocumentosOrigemDigEmNf(m_, C.Operacao()).PGravaItensDevolucao(*m_.ItemAtual);
         const QString chave = filial + gravacaoItem::TipoPedido + texto(QStringLiteral("CodPedido"))
                               + texto(QStringLiteral("CodCliente")) + texto(QStringLiteral("CodProd"))
                               + codGradeDoPainel() + QString::number(m_.IdItemAtual);

@@ -16,6 +16,7 @@ class TCdoperc;
 class TCliente;
 class TProduto;
 class TPedidoi;
+class TItem;
 
 // The operations of the form's other rooms that confirming an item runs:
 // the field checks of the item panel, the unit and price rules, the CFOP and
@@ -81,6 +82,16 @@ public:
     // appends; "A" edits the row of the item, or appends one when another
     // station deleted it.
     void PGravaCamposPedidoI(const QString& CodEmpresa, const QString& Modo, double QtdeUnidPadrao);
+    // Items the form built as objects (from a return's origin rows), each
+    // with its returned rows, serials and lots, written in one transaction
+    // and then joined to the document's sale.
+    // A failure is shown and answered false.
+    bool PGravaItemObjeto(const std::shared_ptr<TItem>& Item);
+    bool PGravaItensObjeto(const QList<std::shared_ptr<TItem>>& Itens);
+    // The PEDIDOI row of an item object, in the caller's transaction.
+    void PGravaPedidoIDoItem(const TItem& Item, const QString& CodEmpresa, double QtdeUnidPadrao,
+                             const QString& CodProdAgrupado, double LinhaPedidoCompra, const QString& Modo,
+                             const QString& CodCFPS, const QString& CodCliente, const QString& CodPedido);
     // The MVINTEG row of a document row (key columns and values, joined by
     // ";"), when the installation integrates the point of sale's
     // non-fiscal sales; nothing otherwise.

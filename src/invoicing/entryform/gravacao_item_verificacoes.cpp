@@ -14,6 +14,7 @@
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_item_contexto.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
 #include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
 #include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
@@ -177,12 +178,6 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
     const TCdoperc* op = C.Operacao();
     const auto parafat = C.Parafat();
     const QString codProd = texto(QStringLiteral("CodProd")).trimmed();
-    // Only a purchase return, and a sales return made item by item, take
-    // their items' origin documents at the item (the other returns name
-    // their origin in the header).
-    const auto paranf = C.Paranf();
-    const bool origemPorItem = op && (sim(op->GetDevcmp())
-                                      || (sim(op->GetDevvenda()) && paranf && paranf->GetUsaDevolucaoPorItem()));
 
     // 1-5: product, grouped product, grade, unit, the quantity and value fields.
     if (!chamar(o.CodProdExit2, true, true))
@@ -223,7 +218,11 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
         return false;
     if (!t.FValidaCSTIPI() || !t.FValidaCstIpiItem())
         return false;
-    if (!semAssunto(origemPorItem))
+    // Only a purchase return, and a sales return made item by item, take
+    // their items' origin documents at the item (the other returns name
+    // their origin in the header).
+    TDocumentosOrigemDigEmNf origens(m_, op);
+    if (!origens.FValidaDevolucaoVendaItem() || !origens.FValidaDevolucaoCompraItem())
         return false;
     if (!m_.RegrasItem().Lotes().FVerificaLote())
         return false;
