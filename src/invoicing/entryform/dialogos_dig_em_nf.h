@@ -143,6 +143,16 @@ public:
         registroDetalhe::naoImplementada();
     }
 
+    // The same over the lines (ID_ITEM) of a returned order, with Aviso in
+    // place of the dialog's standard warning; a dialog without its own
+    // answers as the plain one.
+    virtual std::optional<int> ProdutosRepetidosOrigem(const QString& CodProd, const QList<int>& IdsItem,
+                                                       const QString& Aviso)
+    {
+        (void)Aviso;
+        return ProdutosRepetidos(CodProd, IdsItem);
+    }
+
     // "Senha Alçada": true when the supervisor released.
     virtual bool SenhaAlcada() { registroDetalhe::naoImplementada(); }
     // The item's ICMS deferral percentage, changed on OK when Editavel; true

@@ -56,6 +56,7 @@ class TServicosDocumentoDigEmNf;
 class TValorDocumentoDigEmNf;
 class TProdunid;
 class IDocumentoEntrada;
+class TDevolucaoBO;
 
 // The engine of the invoice entry form ("Digitação Emissão de Notas"): the
 // state of the document being typed and every operation that decides, reads
@@ -227,6 +228,10 @@ public:
 
     // --- state: item section ---
     int IdItemOrigem = 0;        // ID_ITEM of the sold item a return item refers to
+    // The invoice of several orders a sales return names, loaded by the
+    // header; absent until it is (the process's object is used then).
+    std::shared_ptr<TDevolucaoBO> DevolucaoVariosPedidos;
+    QString NumNfDevolucaoVariosPedidos;  // number of that invoice as accepted
     int PosicaoItem = 0;         // the cursor of PedidoI (the item grid's row); out of range: none
     bool AvisoSemEstoque = false;    // "Não há estoque disponível." shown for this entry
     bool ItemNaBaseISSQN = false;    // a goods item takes part in the ISSQN base
