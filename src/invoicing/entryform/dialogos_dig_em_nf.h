@@ -4,6 +4,7 @@
 #include "invoicing/entryform/receituario_item.h"
 #include "invoicing/entryform/serial_selecionado.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -24,6 +25,7 @@ class TMunicipionfse;
 class TVenda;
 class TPedidoc;
 class TPedidoiVeiculo;
+class TNfsaidcressarcimentost;
 
 // Each modal window the entry form opens, plain values in and out. The
 // form registers the dialogs it has; the dialogs of later subsystems are
@@ -201,6 +203,28 @@ public:
     virtual QString SelecionaNotaEntrada(const QString& CodFornec)
     {
         (void)CodFornec;
+        registroDetalhe::naoImplementada();
+    }
+    // "Seleção de CT-e recebido": the received CT-e a freight-annulment
+    // invoice annuls, edited in place for the header mode and order; true
+    // when the dialog ended with OK.
+    struct TCTeRecebido {
+        QString Numeronf, Serie, Codfornec, Codcliente, Nop, Chavenfe, Contribuinteicms;
+        QDateTime Dt_Emissao;
+        double Totalnf = 0, TotalIcm = 0, BaseIcm = 0;
+    };
+    virtual bool SelecionaCTeRecebido(TCTeRecebido& CTe, const QString& ModoCab, const QString& CodPedido)
+    {
+        (void)CTe;
+        (void)ModoCab;
+        (void)CodPedido;
+        registroDetalhe::naoImplementada();
+    }
+    // "Indicação do Último Documento de Entrada": the last entry document of
+    // an ST refund, edited in place; true on OK.
+    virtual bool IndicaDocumentoEntrada(TNfsaidcressarcimentost& Documento)
+    {
+        (void)Documento;
         registroDetalhe::naoImplementada();
     }
     // "Seleção de CST IPI": the IPI CST chosen, empty when none was.

@@ -57,6 +57,7 @@ class TValorDocumentoDigEmNf;
 class TProdunid;
 class IDocumentoEntrada;
 class TDevolucaoBO;
+class TNfsaidcressarcimentost;
 
 // The engine of the invoice entry form ("Digitação Emissão de Notas"): the
 // state of the document being typed and every operation that decides, reads
@@ -281,9 +282,13 @@ public:
         QString Numero, Serie, Chave;
         QDateTime DataEmissao;
         double Valor = 0;
+        QString CodFornec, CodCliente, Nop, ContribuinteIcms;
+        double TotalIcm = 0, BaseIcm = 0;
     };
     TNotaAnulada NotaAnulada;
     double ValorCreditoIcmsOp = 0;      // ICMS OP credit of an adjustment note
+    // The last entry document an ST refund names, kept between calls.
+    std::shared_ptr<TNfsaidcressarcimentost> RessarcimentoST;
     bool TipoVendaRecusado = false;     // billing stopped on an inactive sale type
     bool FalhaAssinaturaA3 = false;     // the NF-e send could not sign with the A3 certificate
     bool AvisoImpressaoFatura = false;  // the issuing form warned about printing
