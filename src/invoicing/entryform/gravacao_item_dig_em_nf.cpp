@@ -434,19 +434,24 @@ void TGravacaoItemDigEmNf::PGravaCamposPedidoI(const QString& CodEmpresa, const 
     if (valor(QStringLiteral("edtQtdAdic")) != 0)
         r.SetQuantidade_Adicional(valor(QStringLiteral("edtQtdAdic")));
 
-    if (inserir)
-        dao.Inserir(r);
-    else
-        dao.Atualizar(r);
+    gravaLinhaPedidoI(dao, r, inserir, Modo);
+}
 
+void TGravacaoItemDigEmNf::gravaLinhaPedidoI(TPedidoiDaoImpl& Dao, const TPedidoi& Linha, bool Inserir,
+                                             const QString& Modo)
+{
+    if (Inserir)
+        Dao.Inserir(Linha);
+    else
+        Dao.Atualizar(Linha);
     PGravaIntegracao(QStringLiteral("PEDIDOI"),
-                     {{QStringLiteral("CODEMPRESA"), r.GetCodempresa()},
-                      {QStringLiteral("TIPOPEDIDO"), r.GetTipopedido()},
-                      {QStringLiteral("CODPEDIDO"), r.GetCodpedido()},
-                      {QStringLiteral("CODCLIENTE"), r.GetCodcliente()},
-                      {QStringLiteral("CODPROD"), r.GetCodprod()},
-                      {QStringLiteral("CODGRADE"), r.GetCodgrade()},
-                      {QStringLiteral("ID_ITEM"), r.GetId_Item()}},
+                     {{QStringLiteral("CODEMPRESA"), Linha.GetCodempresa()},
+                      {QStringLiteral("TIPOPEDIDO"), Linha.GetTipopedido()},
+                      {QStringLiteral("CODPEDIDO"), Linha.GetCodpedido()},
+                      {QStringLiteral("CODCLIENTE"), Linha.GetCodcliente()},
+                      {QStringLiteral("CODPROD"), Linha.GetCodprod()},
+                      {QStringLiteral("CODGRADE"), Linha.GetCodgrade()},
+                      {QStringLiteral("ID_ITEM"), Linha.GetId_Item()}},
                      Modo);
 }
 

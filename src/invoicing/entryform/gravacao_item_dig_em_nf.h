@@ -16,6 +16,7 @@ class TCdoperc;
 class TCliente;
 class TProduto;
 class TPedidoi;
+class TPedidoiDaoImpl;
 class TItem;
 
 // The operations of the form's other rooms that confirming an item runs:
@@ -76,6 +77,10 @@ public:
     // True (after the warning) when an NF-e item carries ST values with a
     // CST whose NF-e group has no ST fields.
     bool FSTSemReferenciaNFe();
+
+    // An enabled field whose value is not above 0 is refused with
+    // Descricao + " não pode ser menor ou igual a zero!" and focused.
+    bool FValidaValorMaiorZero(const QString& Campo, const QString& Descricao);
 
     // --- The PEDIDOI row ----------------------------------------------------
     // Writes the item of the panel in the caller's transaction. Modo "I"
@@ -184,6 +189,8 @@ private:
     // False when the item's tax data refused it.
     bool gravar(Contexto& C);
     void gravaColunasSt(Contexto& C, TPedidoi& Linha);
+    // Writes the PEDIDOI row (appended or updated) and its integration row.
+    void gravaLinhaPedidoI(TPedidoiDaoImpl& Dao, const TPedidoi& Linha, bool Inserir, const QString& Modo);
     // The item's PRDNCAD row from the memo (save step of the confirmation).
     void gravaDescricao(Contexto& C);
     void refazPedidoI();
@@ -191,7 +198,6 @@ private:
     // own re-read is not needed.
     bool listaRelida_ = false;
 
-    bool FValidaValorMaiorZero(const QString& Campo, const QString& Descricao);
     QString codGradeDoPainel() const;
     double valor(const QString& Campo) const;
     QString texto(const QString& Campo) const;

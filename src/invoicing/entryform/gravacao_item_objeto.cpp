@@ -128,19 +128,7 @@ void TGravacaoItemDigEmNf::PGravaPedidoIDoItem(const TItem& Item, const QString&
     r.SetAliqFCP(fcp ? fcp->GetAliquota() : 0);
     r.SetValorFCP(fcp ? fcp->GetValor() : 0);
 
-    if (inserir)
-        dao.Inserir(r);
-    else
-        dao.Atualizar(r);
-    PGravaIntegracao(QStringLiteral("PEDIDOI"),
-                     {{QStringLiteral("CODEMPRESA"), r.GetCodempresa()},
-                      {QStringLiteral("TIPOPEDIDO"), r.GetTipopedido()},
-                      {QStringLiteral("CODPEDIDO"), r.GetCodpedido()},
-                      {QStringLiteral("CODCLIENTE"), r.GetCodcliente()},
-                      {QStringLiteral("CODPROD"), r.GetCodprod()},
-                      {QStringLiteral("CODGRADE"), r.GetCodgrade()},
-                      {QStringLiteral("ID_ITEM"), r.GetId_Item()}},
-                     Modo);
+    gravaLinhaPedidoI(dao, r, inserir, Modo);
 }
 
 bool TGravacaoItemDigEmNf::PGravaItemObjeto(const std::shared_ptr<TItem>& Item)
