@@ -14,6 +14,7 @@
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_item_contexto.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/credito_icms_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
 #include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
 #include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
@@ -173,7 +174,6 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
             registroDetalhe::naoImplementada();
         return true;
     };
-    const auto preenchido = [&](const QString& Campo) { return valor(Campo) > 0; };
     const TProduto* produto = C.Produto();
     const TCdoperc* op = C.Operacao();
     const auto parafat = C.Parafat();
@@ -228,9 +228,11 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
         return false;
     if (!FValidaSeriaisReservados() || !FConfereQuantidadeSeriais())
         return false;
-    if (!semAssunto(v.Visivel(QStringLiteral("edtVlrCreditoICMS")) && v.Habilitado(QStringLiteral("edtVlrCreditoICMS"))
-                    && preenchido(QStringLiteral("edtVlrCreditoICMS"))))
-        return false;
+    if (op && op->GetNotaCreditoICMS() == 1) {
+        TCreditoIcmsDigEmNf credito(m_);
+        if (!credito.FValidaValorCreditoICMS() || !credito.FValidaObsFiscal())
+            return false;
+    }
     if (!t.VerificaDecimalIPI() || !t.FValidaCSTIPISemTributacao(texto(QStringLiteral("edtCstIpi")).trimmed()))
         return false;
     // 22: warnings only.
