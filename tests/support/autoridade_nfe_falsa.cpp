@@ -29,7 +29,12 @@ QByteArray motivoDe(const QString& CStat)
         {QStringLiteral("108"), "Servico Paralisado Momentaneamente"},
         {QStringLiteral("113"), "Servico SVC em operacao"},
         {QStringLiteral("114"), "SVC-RS desabilitada pela SEFAZ de Origem"},
+        {QStringLiteral("128"), "Lote de Evento Processado"},
+        {QStringLiteral("135"), "Evento registrado e vinculado a NF-e"},
+        {QStringLiteral("136"), "Evento registrado, mas nao vinculado a NF-e"},
+        {QStringLiteral("142"), "Rejeicao: Ja existe EPEC para esta NF-e"},
         {QStringLiteral("150"), "Autorizado o uso da NF-e, autorizacao fora de prazo"},
+        {QStringLiteral("155"), "Cancelamento homologado fora de prazo"},
         {QStringLiteral("301"), "Uso Denegado: Irregularidade fiscal do emitente"},
         {QStringLiteral("302"), "Uso Denegado: Irregularidade fiscal do destinatario"},
         {QStringLiteral("303"), "Uso Denegado: Destinatario nao habilitado a operar na UF"},
@@ -105,6 +110,19 @@ void AutoridadeNFeFalsa::definirInutilizacao(const QString& CStat)
 {
     std::lock_guard<std::mutex> l(trava_);
     inutilizacao_ = CStat;
+}
+
+void AutoridadeNFeFalsa::definirEvento(const QString& CStat, const QString& Chave)
+{
+    std::lock_guard<std::mutex> l(trava_);
+    evento_ = CStat;
+    chaveEvento_ = Chave;
+}
+
+void AutoridadeNFeFalsa::definirEPEC(const QString& CStat)
+{
+    std::lock_guard<std::mutex> l(trava_);
+    epec_ = CStat;
 }
 
 QStringList AutoridadeNFeFalsa::mensagens(const QString& Servico) const
@@ -207,6 +225,38 @@ ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responder(const ServidorHttpFals
         if (inutilizacao_ == QLatin1String("102"))
             corpo += "<nProt>135240000000099</nProt>";
         r.corpo = envelopeAutoridade("NFeInutilizacao4", corpo + "</infInut></retInutNFe>");
+    } else if (R.alvo.endsWith("/NFeRecepcaoEvento4")) {
+        const QString chave = chaveEvento_.isEmpty() ? textoDe(msg, QStringLiteral("chNFe")) : chaveEvento_;
+        const bool registrado = evento_ == QLatin1String("135") || evento_ == QLatin1String("155");
+        QByteArray corpo = "<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><idLote>"
+                           + textoDe(msg, QStringLiteral("idLote")).toLatin1() + "</idLote>" + cabecalho
+                           + "<cOrgao>35</cOrgao><cStat>128</cStat><xMotivo>" + motivoDe(QStringLiteral("128"))
+                           + "</xMotivo><retEvento versao=\"1.00\"><infEvento>" + cabecalho
+                           + "<cOrgao>35</cOrgao><cStat>" + evento_.toLatin1() + "</cStat><xMotivo>"
+                           + motivoDe(evento_) + "</xMotivo><chNFe>" + chave.toLatin1()
+                           + "</chNFe><tpEvento>110111</tpEvento><xEvento>Cancelamento registrado</xEvento>"
+                             "<nSeqEvento>"
+                           + textoDe(msg, QStringLiteral("nSeqEvento")).toLatin1()
+                           + "</nSeqEvento><dhRegEvento>2024-05-10T11:02:03-03:00</dhRegEvento>"
+                           + (registrado ? QByteArray("<nProt>135240000000321</nProt>") : QByteArray())
+                           + "</infEvento></retEvento></retEnvEvento>";
+        r.corpo = envelopeAutoridade("NFeRecepcaoEvento4", corpo);
+    } else if (R.alvo.endsWith("/RecepcaoEPEC")) {
+        QByteArray eventos;
+        static const QRegularExpression chaves(QStringLiteral("<chNFe>(\\d{44})</chNFe>"));
+        for (auto it = chaves.globalMatch(msg); it.hasNext();)
+            eventos += "<retEvento versao=\"1.00\"><infEvento>" + cabecalho + "<cOrgao>91</cOrgao><cStat>"
+                       + epec_.toLatin1() + "</cStat><xMotivo>" + motivoDe(epec_) + "</xMotivo><chNFe>"
+                       + it.next().captured(1).toLatin1()
+                       + "</chNFe><tpEvento>110140</tpEvento><xEvento>EPEC</xEvento><nSeqEvento>1</nSeqEvento>"
+                         "<dhRegEvento>2024-05-10T11:30:15-03:00</dhRegEvento>"
+                       + (epec_ == QLatin1String("136") ? QByteArray("<nProt>891240000000777</nProt>") : QByteArray())
+                       + "</infEvento></retEvento>";
+        r.corpo = envelopeAutoridade(
+            "RecepcaoEPEC", "<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><idLote>"
+                                + textoDe(msg, QStringLiteral("idLote")).toLatin1() + "</idLote>" + cabecalho
+                                + "<cOrgao>91</cOrgao><cStat>128</cStat><xMotivo>" + motivoDe(QStringLiteral("128"))
+                                + "</xMotivo>" + eventos + "</retEnvEvento>");
     } else {
         r.status = 404;
     }

@@ -46,6 +46,12 @@ public:
     void definirSituacao(const QString& CStat);
     // The voiding answer's cStat (102 unless changed).
     void definirInutilizacao(const QString& CStat);
+    // The event's cStat inside a lot answer of 128 (135 unless changed),
+    // and the key it names (the request's when empty).
+    void definirEvento(const QString& CStat, const QString& Chave = {});
+    // The EPEC events' cStat inside a lot answer of 128 (136 unless
+    // changed), one retEvento per evento sent.
+    void definirEPEC(const QString& CStat);
 
     QList<ServidorHttpFalso::Requisicao> requisicoes() const { return servidor_->requisicoes(); }
     // The requests' messages (the element inside nfeDadosMsg) for the
@@ -70,6 +76,9 @@ private:
     QStringList protocolosCStat_ = {QStringLiteral("100")};
     QString situacao_ = QStringLiteral("100");
     QString inutilizacao_ = QStringLiteral("102");
+    QString evento_ = QStringLiteral("135");
+    QString chaveEvento_;
+    QString epec_ = QStringLiteral("136");
     QStringList chavesLote_;
     QMap<QString, QString> protocolosEmitidos_;
     int sequencia_ = 0;

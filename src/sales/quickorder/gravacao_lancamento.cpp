@@ -6,6 +6,7 @@
 #include "sales/quickorder/constantes_lancamento.h"
 
 #include "core/datas/relogio.h"
+#include "core/db/cache_execucao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -141,6 +142,9 @@ double TMotorLancamento::totalCalculado()
 
 void TMotorLancamento::PGravaPedido()
 {
+    // The parameter rows and the products do not change under the saving;
+    // its statements are prepared once for all the items.
+    const TCacheExecucao cacheDaGravacao;
     dataEstoque_ = QString();
     IFechamentoLanca* fechamento = Registro<IFechamentoLanca>::atual();
     const bool aberto = fechamento && fechamento->Aberto();

@@ -21,6 +21,20 @@ protected:
             ASSERT_TRUE(digita(i + 1, Linhas[i][0], Linhas[i][1], Linhas.value(i).value(2)));
         ASSERT_TRUE(motor->bbOKPedidoCClick()) << dialogos.textos().join(u'|').toStdString();
     }
+    // The integration rows written so far (table|action|key, in order),
+    // then forgotten.
+    QStringList journal()
+    {
+        QStringList l;
+        TSQLQuery q(cn.get());
+        q.SQL() << u"SELECT TABELA, ACAO, CHAVE FROM MVINTEG ORDER BY TABELA, ACAO, CHAVE"_s;
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            l << q.Fields(0).AsString() + u'|' + q.Fields(1).AsString() + u'|' + q.Fields(2).AsString();
+        q.Close();
+        banco.executar(u"DELETE FROM MVINTEG"_s);
+        return l;
+    }
     double estoque(const QString& Produto) const
     {
         return banco
@@ -412,16 +426,6 @@ TEST_F(GravacaoLancamento, AlteracaoTrocaItensEVendedor)
 // its document.
 TEST_F(GravacaoLancamento, LinhasDeIntegracaoDoPedido)
 {
-    const auto journal = [&] {
-        QStringList l;
-        TSQLQuery q(cn.get());
-        q.SQL() << u"SELECT TABELA, ACAO, CHAVE FROM MVINTEG ORDER BY TABELA, ACAO, CHAVE"_s;
-        q.Open();
-        for (; !q.Eof(); q.Next())
-            l << q.Fields(0).AsString() + u'|' + q.Fields(1).AsString() + u'|' + q.Fields(2).AsString();
-        banco.executar(u"DELETE FROM MVINTEG"_s);
-        return l;
-    };
     pedido({{u"000002"_s, u"3"_s}});
     ASSERT_TRUE(fechamento.finalizar(*motor, cn.get()));
     EXPECT_TRUE(journal().isEmpty());
@@ -464,12 +468,7 @@ TEST_F(GravacaoLancamento, LinhasDeIntegracaoDaTroca)
     motor->Troca().PedidoOrigem = u"00000099"_s;
     motor->Troca().Itens = {{u"000001"_s, 1, 10, {}}, {u"000001"_s, 1, 8, {}}};
     ASSERT_TRUE(fechamento.finalizar(*motor, cn.get())) << dialogos.textos().join(u'|').toStdString();
-    QStringList l;
-    TSQLQuery q(cn.get());
-    q.SQL() << u"SELECT TABELA, ACAO, CHAVE FROM MVINTEG ORDER BY TABELA, ACAO, CHAVE"_s;
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        l << q.Fields(0).AsString() + u'|' + q.Fields(1).AsString() + u'|' + q.Fields(2).AsString();
+    const QStringList l = journal();
     EXPECT_EQ(l, (QStringList{u"COMPLPEPIDO|I|01;55;00000001"_s, u"PEDIDOC|A|01;55;00000001;00000001"_s,
                               u"PEDIDOC|I|01;55;00000002;00000001"_s,
                               u"PEDIDOI|I|01;55;00000001;00000001;000002;0000"_s,
