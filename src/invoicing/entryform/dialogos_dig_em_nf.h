@@ -4,6 +4,7 @@
 #include "invoicing/entryform/receituario_item.h"
 #include "invoicing/entryform/serial_selecionado.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -15,6 +16,7 @@ class IFormularioDigitacaoNF;
 class TEscolhaLotesDigEmNf;
 class TNfsaidcapuracaoicmsst;
 class TColItens;
+class TColPedidoidevolucao;
 class TItem;
 class TKitcab;
 class TVendaNF;
@@ -23,6 +25,7 @@ class TMunicipionfse;
 class TVenda;
 class TPedidoc;
 class TPedidoiVeiculo;
+class TNfsaidcressarcimentost;
 
 // Each modal window the entry form opens, plain values in and out. The
 // form registers the dialogs it has; the dialogs of later subsystems are
@@ -116,6 +119,42 @@ public:
         registroDetalhe::naoImplementada();
     }
 
+    // "Seleção de Documentos de Origem": the origin rows of a return item.
+    // With a product typed (Item given) the dialog fills the item's own
+    // rows in Linhas; without one it fills Linhas with rows of any product
+    // of the customer. True on OK.
+    struct TAberturaDocumentoOrigem {
+        bool CRTSimplesNacional = false;
+        bool AtualizaEstoque = false;
+        bool ProntaEntrega = false;   // the operation returns ready-delivery sales
+        bool Alteracao = false;
+        bool Consulta = false;
+        bool DevolucaoCompra = false;
+        bool DevolucaoVenda = false;
+        QString TipoDocumentoOrigem;  // "PD", "NF" or empty
+        QString CFOPCabec2, CFOPCabec, CodEmpresa;
+        QString CodGrade;             // with a product
+        QString CodCliente;           // without one
+    };
+    virtual bool SelecaoDocumentoOrigem(const TAberturaDocumentoOrigem& Abertura, TItem* Item,
+                                        TColPedidoidevolucao& Linhas)
+    {
+        (void)Abertura;
+        (void)Item;
+        (void)Linhas;
+        registroDetalhe::naoImplementada();
+    }
+
+    // The same over the lines (ID_ITEM) of a returned order, with Aviso in
+    // place of the dialog's standard warning; a dialog without its own
+    // answers as the plain one.
+    virtual std::optional<int> ProdutosRepetidosOrigem(const QString& CodProd, const QList<int>& IdsItem,
+                                                       const QString& Aviso)
+    {
+        (void)Aviso;
+        return ProdutosRepetidos(CodProd, IdsItem);
+    }
+
     // "Senha Alçada": true when the supervisor released.
     virtual bool SenhaAlcada() { registroDetalhe::naoImplementada(); }
     // The item's ICMS deferral percentage, changed on OK when Editavel; true
@@ -164,6 +203,28 @@ public:
     virtual QString SelecionaNotaEntrada(const QString& CodFornec)
     {
         (void)CodFornec;
+        registroDetalhe::naoImplementada();
+    }
+    // "Seleção de CT-e recebido": the received CT-e a freight-annulment
+    // invoice annuls, edited in place for the header mode and order; true
+    // when the dialog ended with OK.
+    struct TCTeRecebido {
+        QString Numeronf, Serie, Codfornec, Codcliente, Nop, Chavenfe, Contribuinteicms;
+        QDateTime Dt_Emissao;
+        double Totalnf = 0, TotalIcm = 0, BaseIcm = 0;
+    };
+    virtual bool SelecionaCTeRecebido(TCTeRecebido& CTe, const QString& ModoCab, const QString& CodPedido)
+    {
+        (void)CTe;
+        (void)ModoCab;
+        (void)CodPedido;
+        registroDetalhe::naoImplementada();
+    }
+    // "Indicação do Último Documento de Entrada": the last entry document of
+    // an ST refund, edited in place; true on OK.
+    virtual bool IndicaDocumentoEntrada(TNfsaidcressarcimentost& Documento)
+    {
+        (void)Documento;
         registroDetalhe::naoImplementada();
     }
     // "Seleção de CST IPI": the IPI CST chosen, empty when none was.

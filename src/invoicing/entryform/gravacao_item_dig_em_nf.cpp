@@ -16,6 +16,7 @@
 #include "invoicing/entryform/gravacao_item_contexto.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 #include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf.h"
@@ -273,6 +274,9 @@ bool TGravacaoItemDigEmNf::gravar(Contexto& C)
     transacao.Executar([&] {
         PGravaCamposPedidoI(filial, modo == QLatin1String("A") ? QStringLiteral("A") : QStringLiteral("I"),
                             qtdePadrao);
+        // The item's origin rows of a return are stored with it.
+        if (m_.ItemAtual)
+            TDocumentosOrigemDigEmNf(m_, C.Operacao()).PGravaItensDevolucao(*m_.ItemAtual);
         const QString chave = filial + gravacaoItem::TipoPedido + texto(QStringLiteral("CodPedido"))
                               + texto(QStringLiteral("CodCliente")) + texto(QStringLiteral("CodProd"))
                               + codGradeDoPainel() + QString::number(m_.IdItemAtual);
@@ -430,19 +434,24 @@ void TGravacaoItemDigEmNf::PGravaCamposPedidoI(const QString& CodEmpresa, const 
     if (valor(QStringLiteral("edtQtdAdic")) != 0)
         r.SetQuantidade_Adicional(valor(QStringLiteral("edtQtdAdic")));
 
-    if (inserir)
-        dao.Inserir(r);
-    else
-        dao.Atualizar(r);
+    gravaLinhaPedidoI(dao, r, inserir, Modo);
+}
 
+void TGravacaoItemDigEmNf::gravaLinhaPedidoI(TPedidoiDaoImpl& Dao, const TPedidoi& Linha, bool Inserir,
+                                             const QString& Modo)
+{
+    if (Inserir)
+        Dao.Inserir(Linha);
+    else
+        Dao.Atualizar(Linha);
     PGravaIntegracao(QStringLiteral("PEDIDOI"),
-                     {{QStringLiteral("CODEMPRESA"), r.GetCodempresa()},
-                      {QStringLiteral("TIPOPEDIDO"), r.GetTipopedido()},
-                      {QStringLiteral("CODPEDIDO"), r.GetCodpedido()},
-                      {QStringLiteral("CODCLIENTE"), r.GetCodcliente()},
-                      {QStringLiteral("CODPROD"), r.GetCodprod()},
-                      {QStringLiteral("CODGRADE"), r.GetCodgrade()},
-                      {QStringLiteral("ID_ITEM"), r.GetId_Item()}},
+                     {{QStringLiteral("CODEMPRESA"), Linha.GetCodempresa()},
+                      {QStringLiteral("TIPOPEDIDO"), Linha.GetTipopedido()},
+                      {QStringLiteral("CODPEDIDO"), Linha.GetCodpedido()},
+                      {QStringLiteral("CODCLIENTE"), Linha.GetCodcliente()},
+                      {QStringLiteral("CODPROD"), Linha.GetCodprod()},
+                      {QStringLiteral("CODGRADE"), Linha.GetCodgrade()},
+                      {QStringLiteral("ID_ITEM"), Linha.GetId_Item()}},
                      Modo);
 }
 

@@ -16,6 +16,8 @@ class TCdoperc;
 class TCliente;
 class TProduto;
 class TPedidoi;
+class TPedidoiDaoImpl;
+class TItem;
 
 // The operations of the form's other rooms that confirming an item runs:
 // the field checks of the item panel, the unit and price rules, the CFOP and
@@ -76,11 +78,25 @@ public:
     // CST whose NF-e group has no ST fields.
     bool FSTSemReferenciaNFe();
 
+    // An enabled field whose value is not above 0 is refused with
+    // Descricao + " não pode ser menor ou igual a zero!" and focused.
+    bool FValidaValorMaiorZero(const QString& Campo, const QString& Descricao);
+
     // --- The PEDIDOI row ----------------------------------------------------
     // Writes the item of the panel in the caller's transaction. Modo "I"
     // appends; "A" edits the row of the item, or appends one when another
     // station deleted it.
     void PGravaCamposPedidoI(const QString& CodEmpresa, const QString& Modo, double QtdeUnidPadrao);
+    // Items the form built as objects (from a return's origin rows), each
+    // with its returned rows, serials and lots, written in one transaction
+    // and then joined to the document's sale.
+    // A failure is shown and answered false.
+    bool PGravaItemObjeto(const std::shared_ptr<TItem>& Item);
+    bool PGravaItensObjeto(const QList<std::shared_ptr<TItem>>& Itens);
+    // The PEDIDOI row of an item object, in the caller's transaction.
+    void PGravaPedidoIDoItem(const TItem& Item, const QString& CodEmpresa, double QtdeUnidPadrao,
+                             const QString& CodProdAgrupado, double LinhaPedidoCompra, const QString& Modo,
+                             const QString& CodCFPS, const QString& CodCliente, const QString& CodPedido);
     // The MVINTEG row of a document row (key columns and values, joined by
     // ";"), when the installation integrates the point of sale's
     // non-fiscal sales; nothing otherwise.
@@ -173,6 +189,8 @@ private:
     // False when the item's tax data refused it.
     bool gravar(Contexto& C);
     void gravaColunasSt(Contexto& C, TPedidoi& Linha);
+    // Writes the PEDIDOI row (appended or updated) and its integration row.
+    void gravaLinhaPedidoI(TPedidoiDaoImpl& Dao, const TPedidoi& Linha, bool Inserir, const QString& Modo);
     // The item's PRDNCAD row from the memo (save step of the confirmation).
     void gravaDescricao(Contexto& C);
     void refazPedidoI();
@@ -180,7 +198,6 @@ private:
     // own re-read is not needed.
     bool listaRelida_ = false;
 
-    bool FValidaValorMaiorZero(const QString& Campo, const QString& Descricao);
     QString codGradeDoPainel() const;
     double valor(const QString& Campo) const;
     QString texto(const QString& Campo) const;

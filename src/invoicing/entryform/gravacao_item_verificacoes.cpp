@@ -14,6 +14,8 @@
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_item_contexto.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/credito_icms_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
 #include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
 #include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
@@ -172,17 +174,10 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
             registroDetalhe::naoImplementada();
         return true;
     };
-    const auto preenchido = [&](const QString& Campo) { return valor(Campo) > 0; };
     const TProduto* produto = C.Produto();
     const TCdoperc* op = C.Operacao();
     const auto parafat = C.Parafat();
     const QString codProd = texto(QStringLiteral("CodProd")).trimmed();
-    // Only a purchase return, and a sales return made item by item, take
-    // their items' origin documents at the item (the other returns name
-    // their origin in the header).
-    const auto paranf = C.Paranf();
-    const bool origemPorItem = op && (sim(op->GetDevcmp())
-                                      || (sim(op->GetDevvenda()) && paranf && paranf->GetUsaDevolucaoPorItem()));
 
     // 1-5: product, grouped product, grade, unit, the quantity and value fields.
     if (!chamar(o.CodProdExit2, true, true))
@@ -223,15 +218,21 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
         return false;
     if (!t.FValidaCSTIPI() || !t.FValidaCstIpiItem())
         return false;
-    if (!semAssunto(origemPorItem))
+    // Only a purchase return, and a sales return made item by item, take
+    // their items' origin documents at the item (the other returns name
+    // their origin in the header).
+    TDocumentosOrigemDigEmNf origens(m_, op);
+    if (!origens.FValidaDevolucaoVendaItem() || !origens.FValidaDevolucaoCompraItem())
         return false;
     if (!m_.RegrasItem().Lotes().FVerificaLote())
         return false;
     if (!FValidaSeriaisReservados() || !FConfereQuantidadeSeriais())
         return false;
-    if (!semAssunto(v.Visivel(QStringLiteral("edtVlrCreditoICMS")) && v.Habilitado(QStringLiteral("edtVlrCreditoICMS"))
-                    && preenchido(QStringLiteral("edtVlrCreditoICMS"))))
-        return false;
+    if (op && op->GetNotaCreditoICMS() == 1) {
+        TCreditoIcmsDigEmNf credito(m_);
+        if (!credito.FValidaValorCreditoICMS() || !credito.FValidaObsFiscal())
+            return false;
+    }
     if (!t.VerificaDecimalIPI() || !t.FValidaCSTIPISemTributacao(texto(QStringLiteral("edtCstIpi")).trimmed()))
         return false;
     // 22: warnings only.

@@ -7,6 +7,7 @@
 #include "invoicing/entryform/itens_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf_dados.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "params/faturamento/cdoperc.h"
@@ -32,6 +33,10 @@ bool maior(double A, double B, double Tolerancia)
 void TItensDigEmNf::QuantidadeEnter()
 {
     m_.QuantidadeNaEntrada = numero(QStringLiteral("Quantidade"));
+    // A return of one origin order: the line of a product the order holds
+    // twice is chosen once.
+    if (m_.CdOperc)
+        TDocumentosOrigemDigEmNf(m_).PEscolheItemOrigemRepetido();
 }
 
 void TItensDigEmNf::QuantidadeExit()
@@ -128,6 +133,11 @@ bool TItensDigEmNf::QuantidadeExit2()
             }
         }
     }
+
+    // A return of an invoice of several orders takes only what those orders
+    // sold and still hold.
+    if (!TDocumentosOrigemDigEmNf(m_, &op).FValidaDevolucaoVariosPedidos())
+        return false;
 
     const bool devolucao = op.GetDevvenda() == QLatin1String("S") || op.GetDevcmp() == QLatin1String("S");
     v.Habilitar(QStringLiteral("sbDocumentoOrigem"),

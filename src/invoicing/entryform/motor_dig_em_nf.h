@@ -56,6 +56,8 @@ class TServicosDocumentoDigEmNf;
 class TValorDocumentoDigEmNf;
 class TProdunid;
 class IDocumentoEntrada;
+class TDevolucaoBO;
+class TNfsaidcressarcimentost;
 
 // The engine of the invoice entry form ("Digitação Emissão de Notas"): the
 // state of the document being typed and every operation that decides, reads
@@ -227,6 +229,10 @@ public:
 
     // --- state: item section ---
     int IdItemOrigem = 0;        // ID_ITEM of the sold item a return item refers to
+    // The invoice of several orders a sales return names, loaded by the
+    // header; absent until it is (the process's object is used then).
+    std::shared_ptr<TDevolucaoBO> DevolucaoVariosPedidos;
+    QString NumNfDevolucaoVariosPedidos;  // number of that invoice as accepted
     int PosicaoItem = 0;         // the cursor of PedidoI (the item grid's row); out of range: none
     bool AvisoSemEstoque = false;    // "Não há estoque disponível." shown for this entry
     bool ItemNaBaseISSQN = false;    // a goods item takes part in the ISSQN base
@@ -276,9 +282,13 @@ public:
         QString Numero, Serie, Chave;
         QDateTime DataEmissao;
         double Valor = 0;
+        QString CodFornec, CodCliente, Nop, ContribuinteIcms;
+        double TotalIcm = 0, BaseIcm = 0;
     };
     TNotaAnulada NotaAnulada;
     double ValorCreditoIcmsOp = 0;      // ICMS OP credit of an adjustment note
+    // The last entry document an ST refund names, kept between calls.
+    std::shared_ptr<TNfsaidcressarcimentost> RessarcimentoST;
     bool TipoVendaRecusado = false;     // billing stopped on an inactive sale type
     bool FalhaAssinaturaA3 = false;     // the NF-e send could not sign with the A3 certificate
     bool AvisoImpressaoFatura = false;  // the issuing form warned about printing

@@ -232,7 +232,7 @@ TEST_F(ConfirmacaoItem, ValorFcpStContaComoPreenchidoAcimaDeUmMilesimo)
 // check, before anything is written.
 TEST_F(ConfirmacaoItem, AssuntoAindaNaoTratadoInterrompeSemGravar)
 {
-    for (const char* sql : {"UPDATE PRODUTO SET GRADE = 1", "UPDATE CDOPERC SET DEVCMP = 'S'"}) {
+    for (const char* sql : {"UPDATE PRODUTO SET GRADE = 1"}) {
         SCOPED_TRACE(sql);
         banco.executar("UPDATE PRODUTO SET GRADE = 0");
         banco.executar("UPDATE CDOPERC SET DEVCMP = 'N'");

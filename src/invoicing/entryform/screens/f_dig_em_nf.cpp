@@ -20,6 +20,9 @@
 #include "invoicing/entryform/quadro_dig_em_nf.h"
 #include "invoicing/entryform/regime_ambiente_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/credito_icms_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/nota_origem_dig_em_nf.h"
 #include "shell/screens/menu_itens.h"
 
 #include <QAbstractButton>
@@ -400,6 +403,7 @@ void TFDigEmNf::ligarBotoes()
         {"BtRightCab", [&q] { q.BtRightCabClick(); }},
         {"btnStatusNfe", [this] { motor_->RegimeAmbiente().btnStatusNfeClick(); }},
         {"SbInfPedidoDevol", [this] { motor_->Devolucao().SbInfPedidoDevolClick(); }},
+        {"sbDocumentoOrigem", [this] { TDocumentosOrigemDigEmNf(*motor_).sbDocumentoOrigemClick(); }},
         {"BtIncItem", [&q] { q.BtIncItemClick(); }},
         {"BtAltItem", [&q] { q.BtAltItemClick(); }},
         {"BtExcItem", [&q] { q.BtExcItemClick(); }},
@@ -476,6 +480,8 @@ void TFDigEmNf::ligarBotoes()
     for (const char* c : {"TipoPedidoDevol", "MostraTipoPedidoDevol"})
         saidas_.insert(QLatin1String(c), [&devolucao] { devolucao.TipoPedidoDevolExit(); });
     saidas_.insert(QStringLiteral("CodPedidoDevol"), [&devolucao] { devolucao.CodPedidoDevolExit(); });
+    saidas_.insert(QStringLiteral("edSerieNfOrigem"), [this] { TNotaOrigemDigEmNf(*motor_).edSerieNfOrigemExit(); });
+    saidas_.insert(QStringLiteral("edtVlrCreditoICMS"), [this] { TCreditoIcmsDigEmNf(*motor_).edtVlrCreditoICMSExit(); });
     TTributosItemDigEmNf& tributos = motor_->Tributos();
     saidas_.insert(QStringLiteral("AliqIpi"), [&tributos] { tributos.AliqIpiExit(); });
     saidas_.insert(QStringLiteral("ValorIPI"), [&tributos] { tributos.ValorIPIExit(); });

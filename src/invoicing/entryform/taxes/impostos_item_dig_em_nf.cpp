@@ -8,6 +8,7 @@
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/nota_origem_dig_em_nf.h"
 #include "model/fiscal/emissao/municipionfse.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
 #include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
@@ -430,7 +431,7 @@ void TImpostosItemDigEmNf::PCalculaAliquotaIPI(double Valor)
 // A value complement reads the taxes of its origin invoice's item.
 bool TImpostosItemDigEmNf::FCarregaItemNotaOrigem()
 {
-    registroDetalhe::naoImplementada();
+    return TNotaOrigemDigEmNf(m_).FCarregaItemNotaOrigem();
 }
 
 // --- the item's IPI refresh (item discount) ---------------------------------

@@ -10,6 +10,7 @@
 #include "core/texto/arredondamento.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/estoque/movimento/estoque.h"
@@ -149,7 +150,7 @@ void TVendaNFDigEmNf::PCarregaVendaNF(const QString& CodPedido, bool AplicaDados
     // The returned rows of a return's items.
     const bool devolucao = op && (simVendaNF(op->GetDevvenda()) || simVendaNF(op->GetDevcmp()));
     if (devolucao && vendaNF.vItens && vendaNF.vItens->Count() > 0)
-        registroDetalhe::naoImplementada();
+        TDocumentosOrigemDigEmNf(m_, op).PCarregaItensDevolucao(vendaNF);
 
     // A purchase return of a Simples Nacional branch hands back the FCP it
     // was charged.

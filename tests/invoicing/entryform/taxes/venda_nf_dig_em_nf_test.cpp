@@ -162,7 +162,7 @@ TEST_F(VendaNFDigEmNf, DocumentoEspecialAindaNaoTratado)
         const char* tipo;
         const char* colunas;
     } casos[] = {
-        {"2", "DEVVENDA = 'S'"},           {"C", "NFAJUSTEICMSST = 6"},  {"C", "NFAJUSTEICMSST = 7"},
+        {"C", "NFAJUSTEICMSST = 6"},  {"C", "NFAJUSTEICMSST = 7"},
         {"A", "NFAJUSTEICMSST = 8"},       {"B", "NOTAANULACAOFRETE = 1"}, {"D", "NFAPURACAOICMSST = 1"},
         {"2", "NOTACREDITOICMS = 1"},
     };

@@ -1,0 +1,143 @@
+// The entry form's return items on the embedded engine and a new database,
+// over the recording fake screen: 200 chosen origin rows (50 products, two
+// prices each, two rows per price) turned into the document's 100 items
+//   (a) in memory only (the rows matched to items);
+//   (b) with their save: every PEDIDOI row and its returned rows in one
+//       transaction.
+// Prints the median and the slowest of several runs and the statements run.
+//
+//   cmake -S . -B build-bench -G Ninja -DMOVANTA_BUILD_BENCH=ON -DMOVANTA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+//   cmake --build build-bench --target devolucao_digitacao_bench
+//   build-bench/bench/devolucao_digitacao_bench
+#include "banco_novo_bench.h"
+#include "login_bench.h"
+#include "medicao_bench.h"
+#include "mensagens_bench.h"
+#include "invoicing/entryform/visao_falsa.h"
+
+#include "core/conexao/conexao.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
+#include "model/impostos/tributos/imposto.h"
+#include "model/pedidos/devolucoes/pedidoidevolucao.h"
+#include "params/faturamento/cdoperc.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace {
+
+constexpr int kProdutos = 50;
+constexpr int kVezes = 7;
+
+std::shared_ptr<TPedidoidevolucao> linhaOrigem(int Produto, double Preco, int Origem)
+{
+    auto l = std::make_shared<TPedidoidevolucao>();
+    l->SetCodprod(QStringLiteral("%1").arg(Produto, 6, 10, QLatin1Char('0')));
+    l->SetCodgrade(QStringLiteral("0000"));
+    l->SetPreco(Preco);
+    l->SetQuantidade(1);
+    l->SetUnidade(QStringLiteral("UN"));
+    l->SetTipoDoctoOrigem(QStringLiteral("NF"));
+    l->SetDoctoOrigem(QStringLiteral("00000777"));
+    l->SetCompDoctoOrigem(QStringLiteral("1"));
+    l->SetId_itemOrigem(Origem);
+    l->GetImpostos()->GetICMS()->SetCST(QStringLiteral("000"));
+    l->GetImpostos()->GetICMS()->SetAliquota(18);
+    return l;
+}
+
+// The 200 rows the selection dialog hands back, made afresh for each run.
+class SelecaoBench : public IDialogosDigEmNf {
+public:
+    bool SelecaoDocumentoOrigem(const TAberturaDocumentoOrigem&, TItem*, TColPedidoidevolucao& Linhas) override
+    {
+        int origem = 0;
+        for (int vez = 0; vez < 2; ++vez)
+            for (int p = 1; p <= kProdutos; ++p)
+                for (double preco : {10.0, 12.5})
+                    Linhas.Adiciona(linhaOrigem(p, preco, ++origem));
+        return true;
+    }
+};
+
+void imprimir(const char* Titulo, const Tempos& T, const char* Limite)
+{
+    std::printf("%s:\n  mediana %9.3f ms   pior %9.3f ms   (limite %s)   %.0f comandos\n", Titulo, T.mediana, T.pior,
+                Limite, T.comandos);
+    std::fflush(stdout);
+}
+
+int contar(TSQLConnection& Cn, const QString& Sql)
+{
+    TSQLQuery q(&Cn);
+    q.SQL() << Sql;
+    q.Open();
+    return q.Fields(0).AsInteger();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    BancoNovoBench banco(QStringLiteral("DEVOLUCAODIGITACAO.FDB"));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, ESTADO) VALUES ('01', "
+                                  "'LOJA', 'SP') MATCHING (CODEMPRESA)"));
+    banco.executar(QStringLiteral("UPDATE PARACAD SET USARLOG = 'N'"));
+    banco.executar(QStringLiteral("UPDATE PARANF SET USADEVOLUCAOPORITEM = 1"));
+    banco.executar(QStringLiteral("INSERT INTO CDOPERC (CODOPER, TPOPERACAO, DEVVENDA, DEVCMP, ICMS, ATUALEST) "
+                                  "VALUES ('009', 'A', 'S', 'N', 'S', 'N')"));
+    banco.executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, TIPOCLIENTE) VALUES ('00000001', 'MARIA', "
+                                  "'1')"));
+    banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER) "
+                                  "VALUES ('01', '51', '000100', '00000001', '009')"));
+    for (int i = 1; i <= kProdutos; ++i)
+        banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, UNIDADESAIDA, PRECO, GRADE, "
+                                      "CONTROLELOTE, CONTROLESERIE) VALUES ('%1', 'P', 'P', 'UN', 10, 0, 'N', 'N')")
+                           .arg(i, 6, 10, QLatin1Char('0')));
+    Mensagens mensagens;
+    const LoginBench login;
+    SelecaoBench selecao;
+    Registro<IDialogosDigEmNf>::registrar(&selecao);
+    TSQLConnection* conexao = TConexao::getInstancia()->GetConexao();
+
+    VisaoDigEmNfFalsa visao;
+    TMotorDigEmNf motor(visao, conexao);
+    TCdoperc op;
+    op.SetCodoper(QStringLiteral("009"));
+    op.SetTpoperacao(QStringLiteral("A"));
+    op.SetDevvenda(QStringLiteral("S"));
+    op.SetDevcmp(QStringLiteral("N"));
+    op.SetIcms(QStringLiteral("S"));
+    motor.CdOperc = op;
+    motor.OpcaoItem = QStringLiteral("I");
+    for (const auto& [campo, texto] : {std::pair{"CodPedido", "000100"}, {"CodCliente", "00000001"},
+                                       {"CodOper", "009"}, {"CodProd", ""}})
+        visao.textos[QLatin1String(campo)] = QLatin1String(texto);
+
+    const Tempos memoria = medir(
+        kVezes, [] {},
+        [&] {
+            TColPedidoidevolucao linhas;
+            selecao.SelecaoDocumentoOrigem({}, nullptr, linhas);
+            if (TDocumentosOrigemDigEmNf(motor).FMontaItensDevolucao(linhas, false).size() != 2 * kProdutos)
+                std::fprintf(stderr, "itens errados\n");
+        });
+    imprimir("(a) 200 linhas de origem em itens (memória)", memoria, "-");
+
+    const auto limpar = [&] {
+        banco.executar(QStringLiteral("DELETE FROM PEDIDOIDEVOLUCAO"));
+        banco.executar(QStringLiteral("DELETE FROM PEDIDOI"));
+        motor.OpcaoItem = QStringLiteral("I");
+    };
+    const Tempos gravacao =
+        medir(kVezes, limpar, [&] { TDocumentosOrigemDigEmNf(motor).PSelecionaDocumentosOrigem(); });
+    const int itens = contar(banco.cn, QStringLiteral("SELECT COUNT(*) FROM PEDIDOI"));
+    const int linhas = contar(banco.cn, QStringLiteral("SELECT COUNT(*) FROM PEDIDOIDEVOLUCAO"));
+    imprimir("(b) 200 linhas de origem em itens gravados", gravacao, "1000 ms");
+    std::printf("  %d itens, %d linhas devolvidas, %d mensagens\n", itens, linhas, mensagens.quantas);
+    Registro<IDialogosDigEmNf>::registrar(nullptr);
+    return itens == 2 * kProdutos && linhas == 4 * kProdutos && gravacao.mediana < 1000 ? 0 : 1;
+}

@@ -1,0 +1,226 @@
+// Sales returns whose origin the header names (one origin order, or an
+// invoice of several orders), and the purchase-invoice price of a purchase
+// return.
+
+#include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/texto/formato_br.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/itens_dig_em_nf.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "model/estoque/documentos/devolucao_bo.h"
+#include "model/estoque/lotes/lotemovbaixa.h"
+#include "model/pedidos/itens/item.h"
+#include "model/produto/cadastro/produto.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/parafat.h"
+#include "params/parametros_bo.h"
+
+namespace {
+
+bool simOrigemUnica(const QString& Valor) { return Valor == QLatin1String("S"); }
+
+}  // namespace
+
+void TDocumentosOrigemDigEmNf::PHabilitaNFVarPed(bool Habilita)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    for (const char* c : {"CodPedidoDevol", "LbCodPedidoDevol", "lblSerieNfOrigem", "edSerieNfOrigem"})
+        v.Habilitar(QLatin1String(c), Habilita);
+    v.DefinirTexto(QStringLiteral("LbCodPedidoDevol"), QStringLiteral("Nº Nota Devol."));
+    const bool visivel = v.Visivel(QStringLiteral("LbCodPedidoDevol"));
+    v.Mostrar(QStringLiteral("lblSerieNfOrigem"), visivel);
+    v.Mostrar(QStringLiteral("edSerieNfOrigem"), visivel);
+}
+
+bool TDocumentosOrigemDigEmNf::FValidaDevolucaoVariosPedidos()
+{
+    const TCdoperc* op = operacao();
+    if (!op || !simOrigemUnica(op->GetDevolucaovariospedidos()) || !simOrigemUnica(op->GetDevvenda())
+        || texto(QStringLiteral("CodPedidoDevol")).trimmed().isEmpty())
+        return true;
+    TDevolucaoBO& nota = m_.DevolucaoVariosPedidos ? *m_.DevolucaoVariosPedidos : *TDevolucaoBO::getInstancia();
+    const QString codProd = texto(QStringLiteral("CodProd")).trimmed();
+    const QString grade = texto(QStringLiteral("ComboGrade")).left(4);
+    const double quantidade = valor(QStringLiteral("Quantidade"));
+    const QString codPedido = texto(QStringLiteral("CodPedido"));
+    const auto mensagem = [&] {
+        QString texto;
+        nota.RetornaMensagem(texto);
+        return texto;
+    };
+    const auto recusa = [&](const QString& Texto, bool Informacao) {
+        if (Informacao)
+            TMessageUtil::MostrarInformacao(Texto);
+        else
+            TMessageUtil::MostrarAlerta(Texto);
+        PLimpaProdutoDevolucao();
+        return false;
+    };
+    const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
+    const bool atualiza = simOrigemUnica(op->GetAtualest());
+    const bool series = parafat && simOrigemUnica(parafat->GetControleserie())
+                        && simOrigemUnica(m_.Produto.value(QStringLiteral("CONTROLESERIE")).toString()) && atualiza;
+    const bool lotes = parafat && simOrigemUnica(parafat->GetControlelote())
+                       && simOrigemUnica(m_.Produto.value(QStringLiteral("CONTROLELOTE")).toString()) && atualiza;
+
+    if (!nota.ProdutoPertenceNota(codProd, grade)) {
+        QString texto;
+        TDevolucaoBO::RetornaMensagemPadrao(1, texto);
+        return recusa(texto, true);
+    }
+    if (m_.Produto.value(QStringLiteral("TIPOPROD")).toString() == QLatin1String("S"))
+        return recusa(QStringLiteral("Não é possível realizar a devolução de um serviço."), false);
+    if (series
+        && !nota.ValidarSeriaisDisponiveis(codProd, quantidade, m_.SeriaisSel ? m_.SeriaisSel->size() : 0))
+        return recusa(mensagem(), false);
+    if (lotes) {
+        const auto baixados = nota.RetornaLotesBaixados(codProd);
+        if (!baixados || baixados->Count() == 0) {
+            QString texto;
+            TDevolucaoBO::RetornaMensagemPadrao(14, texto);
+            return recusa(texto.replace(QStringLiteral("%s"), codProd), false);
+        }
+    }
+    if (!nota.ValidarQuantidadeDisponivel(codProd, grade, quantidade, codPedido)) {
+        TMessageUtil::MostrarAlerta(mensagem());
+        m_.Visao().DefinirTexto(QStringLiteral("Quantidade"), formatoBR::numero(0, 2));
+        m_.Visao().Focar(QStringLiteral("Quantidade"));
+        return false;
+    }
+    if (m_.OpcaoItem == QLatin1String("I") && !nota.ValidarTotalmenteDevolvido(codProd, grade, quantidade, codPedido))
+        return recusa(mensagem(), false);
+    if (series && nota.QuantidadeSeriaisNota(codProd) == 0) {
+        QString texto;
+        TDevolucaoBO::RetornaMensagemPadrao(13, texto);
+        return recusa(texto, false);
+    }
+    return true;
+}
+
+void TDocumentosOrigemDigEmNf::PLimpaProdutoDevolucao()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    m_.UltimaTecla = 0;
+    m_.Itens().PCamposLimpaItem();
+    m_.Itens().PCamposNaoEnabledItem();
+    m_.ItemAtual.reset();
+    m_.SeriaisSel.reset();
+    v.DefinirTexto(QStringLiteral("CodProd"), QString());
+    v.DefinirTexto(QStringLiteral("MostraProduto"), QString());
+    m_.SegundaDescricao.clear();
+    m_.TerceiraDescricao.clear();
+    if (v.Habilitado(QStringLiteral("BtIncItem")) && v.Visivel(QStringLiteral("BtIncItem")))
+        v.Focar(QStringLiteral("BtIncItem"));
+}
+
+bool TDocumentosOrigemDigEmNf::FItemRepetido(const QList<std::shared_ptr<TItem>>& Itens, const QString& CodProd,
+                                             const QString& CodGrade)
+{
+    int vezes = 0;
+    for (const std::shared_ptr<TItem>& item : Itens)
+        if (item->GetProduto() && item->GetProduto()->GetCodprod() == CodProd && gradeDoItem(*item) == CodGrade)
+            ++vezes;
+    return vezes > 1;
+}
+
+void TDocumentosOrigemDigEmNf::PEscolheItemOrigemRepetido()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString tipoDevol = texto(QStringLiteral("TipoPedidoDevol")).trimmed();
+    const QString pedidoDevol = texto(QStringLiteral("CodPedidoDevol")).trimmed();
+    if (!devolucaoVenda() || porItem() || tipoDevol.isEmpty() || pedidoDevol.isEmpty() || m_.IdItemOrigem != 0)
+        return;
+    const QString codProd = texto(QStringLiteral("CodProd")).trimmed();
+    // The lines of the origin order holding the product (never of a
+    // cancelled order or cancelled lines), with what decides the grade each line is kept under.
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << QStringLiteral(
+        "SELECT I.ID_ITEM, I.CODGRADE, P.GRADE, P.CONTROLELOTE, P.CONTROLESERIE FROM PEDIDOI I "
+        "JOIN PEDIDOC C ON C.CODEMPRESA = I.CODEMPRESA AND C.TIPOPEDIDO = I.TIPOPEDIDO AND C.CODPEDIDO = I.CODPEDIDO "
+        "JOIN PRODUTO P ON P.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T AND "
+        "I.CODPEDIDO = :P AND I.CODPROD = :PROD AND COALESCE(C.FATURADO, 'N') <> 'X' AND "
+        "COALESCE(I.CANCELADO, 'N') = 'N' ORDER BY I.ID_ITEM");
+    q.ParamByName(QStringLiteral("E")).SetAsString(sessaoAtual::codigoFilial());
+    q.ParamByName(QStringLiteral("T")).SetAsString(tipoDevol);
+    q.ParamByName(QStringLiteral("P")).SetAsString(pedidoDevol);
+    q.ParamByName(QStringLiteral("PROD")).SetAsString(codProd);
+    q.Open();
+    QList<std::shared_ptr<TItem>> itens;
+    int tipoGrade = 0;
+    for (; !q.Eof(); q.Next()) {
+        auto produto = std::make_shared<TProduto>();
+        produto->SetCodprod(codProd);
+        produto->SetGrade(q.FieldByName(QStringLiteral("GRADE")).AsInteger());
+        produto->SetControlelote(q.FieldByName(QStringLiteral("CONTROLELOTE")).AsString());
+        produto->SetControleserie(q.FieldByName(QStringLiteral("CONTROLESERIE")).AsString());
+        produto->AtualizarTipoEstoque();
+        tipoGrade = produto->GetGrade();
+        auto item = std::make_shared<TItem>();
+        item->SetProduto(produto);
+        item->SetIdItem(q.FieldByName(QStringLiteral("ID_ITEM")).AsInteger());
+        item->SetCodGrade(q.FieldByName(QStringLiteral("CODGRADE")).AsString());
+        itens << item;
+    }
+    q.Close();
+    if (itens.isEmpty())
+        return;
+    if (FItemRepetido(itens, codProd, m_.GradeAtual)) {
+        QList<int> ids;
+        for (const auto& item : itens)
+            if (gradeDoItem(*item) == m_.GradeAtual)
+                ids << item->GetIdItem();
+        const std::optional<int> escolhido = TMotorDigEmNf::Dialogos().ProdutosRepetidosOrigem(
+            codProd, ids, QStringLiteral("ATENÇÃO: Há mais de uma ocorrência para o item digitado no pedido de origem."));
+        if (escolhido) {
+            m_.IdItemOrigem = *escolhido;
+        } else {
+            for (const char* c : {"CodProd", "MostraProduto", "SegundaDesc", "ComboGrade"})
+                v.DefinirTexto(QLatin1String(c), QString());
+            m_.SegundaDescricao.clear();
+            m_.TerceiraDescricao.clear();
+            if (v.Habilitado(QStringLiteral("CodProd")) && v.Visivel(QStringLiteral("CodProd")))
+                v.Focar(QStringLiteral("CodProd"));
+            m_.UltimaTecla = 0;
+            return;
+        }
+    } else {
+        m_.IdItemOrigem = itens.first()->GetIdItem();
+    }
+    if (tipoGrade == 2)
+        m_.GradeAtual = QStringLiteral("0000");
+}
+
+double TDocumentosOrigemDigEmNf::FPrecoNotaEntrada(const QString& CodEmpresa, const QString& NumeroNF,
+                                                   const QString& CodGrade, const QString& CodProd,
+                                                   const QString& CodCliente)
+{
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << QStringLiteral(
+        "SELECT NFENTRI.CODPROD, NFENTRI.QUANTIDADE, NFENTRI.QTDUNIDSAIDA, NFENTRI.PRECONF, NFENTRI.UNIDADEENT, "
+        "PRODUTO.UNIDADESAIDA FROM NFENTRI JOIN PRODUTO ON PRODUTO.CODPROD = NFENTRI.CODPROD "
+        "JOIN FORNECE ON FORNECE.CODFORNEC = NFENTRI.CODFORNEC WHERE NFENTRI.CODEMPRESA = :PCODEMPRESA AND "
+        "NFENTRI.NUMERONF = :PNUMERONF AND FORNECE.CODCLIENTE = :PCODCLIENTE AND NFENTRI.CODPROD = :PCODPROD AND "
+        "NFENTRI.CODGRADE = :PCODGRADE");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PNUMERONF")).SetAsString(NumeroNF);
+    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(CodCliente);
+    q.ParamByName(QStringLiteral("PCODPROD")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("PCODGRADE")).SetAsString(CodGrade.isEmpty() ? QStringLiteral("0000") : CodGrade);
+    q.Open();
+    if (q.Eof())
+        return 0;
+    const double preco = q.FieldByName(QStringLiteral("PRECONF")).AsFloat();
+    q.Next();
+    const bool mais = !q.Eof();
+    q.Close();
+    if (mais)
+        TMessageUtil::MostrarInformacao(QStringLiteral("Atenção!\rFoi identificado mais de um item na nota fiscal de "
+                                                       "entrada\r com o mesmo código de produto informado."));
+    return preco;
+}

@@ -1,0 +1,350 @@
+#include "invoicing/entryform/specialdocs/nota_origem_dig_em_nf.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/texto/formato_br.h"
+#include "core/texto/preenchimento.h"
+#include "invoicing/entryform/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "model/estoque/documentos/devolucao_bo.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "params/faturamento/cdoperc.h"
+
+namespace {
+
+const QString kNumeroOrigem = QStringLiteral("EdtNotaComplemento");
+const QString kSerieOrigem = QStringLiteral("edSerieNfOrigem");
+
+}  // namespace
+
+QString TNotaOrigemDigEmNf::texto(const QString& Campo) const { return m_.Visao().Texto(Campo); }
+
+const TCdoperc* TNotaOrigemDigEmNf::operacao() const { return m_.CdOperc ? &*m_.CdOperc : nullptr; }
+
+bool TNotaOrigemDigEmNf::complementoValorOuFcp() const
+{
+    const TCdoperc* op = operacao();
+    return op && op->GetTpoperacao() == QLatin1String("C")
+           && (op->GetNotacomplementovalor() == 1 || op->GetNotaComplementoFCP());
+}
+
+bool TNotaOrigemDigEmNf::complementoFcp() const
+{
+    const TCdoperc* op = operacao();
+    return op && op->GetTpoperacao() == QLatin1String("C") && op->GetNotaComplementoFCP();
+}
+
+void TNotaOrigemDigEmNf::focar(const QString& Campo)
+{
+    if (m_.Visao().Habilitado(Campo) && m_.Visao().Visivel(Campo))
+        m_.Visao().Focar(Campo);
+}
+
+void TNotaOrigemDigEmNf::limparEFocar(const QString& Campo)
+{
+    m_.Visao().DefinirTexto(Campo, QString());
+    focar(Campo);
+}
+
+void TNotaOrigemDigEmNf::PHabilitaNotaOrigem()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QStringList origem{QStringLiteral("lblNFOrigCompl"), kNumeroOrigem, QStringLiteral("lblSerieNfOrigem"),
+                             kSerieOrigem};
+    const QStringList devolucao{QStringLiteral("LbCodPedidoDevol"), QStringLiteral("CodPedidoDevol")};
+    const auto mostrar = [&](const QStringList& Controles, bool Sim) {
+        for (const QString& c : Controles)
+            v.Mostrar(c, Sim);
+    };
+    const auto habilitar = [&](const QStringList& Controles, bool Sim) {
+        for (const QString& c : Controles)
+            v.Habilitar(c, Sim);
+    };
+    const TCdoperc* op = operacao();
+    if (!op) {
+        mostrar(devolucao, true);
+        habilitar(origem, false);
+        mostrar(origem, false);
+        return;
+    }
+    if (complementoValorOuFcp()) {
+        mostrar(devolucao, false);
+        if (m_.OpcaoCab == QLatin1String("I")) {
+            habilitar(origem, true);
+        } else if (m_.OpcaoCab == QLatin1String("A")) {
+            FValidaNotaOrigem();
+            habilitar(origem, true);
+        }
+        mostrar(origem, true);
+        const bool fcp = complementoFcp();
+        v.Habilitar(QStringLiteral("LbNPedido"), !fcp);
+        v.Habilitar(QStringLiteral("PedidoCliente"), !fcp);
+        return;
+    }
+    if (op->GetTpoperacao() == QLatin1String("C") && op->GetNotacomplementodifal()) {
+        habilitar(origem, false);
+        mostrar(origem, true);
+        return;
+    }
+    mostrar(origem, false);
+    if (!(op->GetDevvenda() == QLatin1String("S") && op->GetDevcmp() == QLatin1String("S"))
+        && op->GetNotacomplementovalor() == 1)
+        mostrar(devolucao, false);
+}
+
+bool TNotaOrigemDigEmNf::confereNota(const QString& Numero, const QString& Serie, bool SomenteNFe, QString& CodCliente,
+                                     QString& Nop)
+{
+    TSQLConnection* cn = m_.Conexao();
+    const QString empresa = sessaoAtual::codigoFilial();
+    const auto consulta = [&](const QString& Sql) {
+        auto q = std::make_unique<TSQLQuery>(cn);
+        q->SQL() << Sql;
+        q->ParamByName(QStringLiteral("E")).SetAsString(empresa);
+        q->ParamByName(QStringLiteral("N")).SetAsString(Numero);
+        q->ParamByName(QStringLiteral("S")).SetAsString(Serie);
+        q->Open();
+        return q;
+    };
+    if (consulta(QStringLiteral("SELECT FIRST 1 1 FROM NFSAIDI WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"))
+            ->Eof()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Nota Fiscal não possui itens . Verifique se a nota fiscal "
+                                                   "original\r informada não é uma nota complementar."));
+        return false;
+    }
+    {
+        auto q = consulta(QStringLiteral(
+            "SELECT CODCLIENTE, CANCELADO, NOP FROM NFSAIDC WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"));
+        CodCliente = q->Eof() ? QString() : q->FieldByName(QStringLiteral("CODCLIENTE")).AsString().trimmed();
+        const QString cancelado = q->Eof() ? QString() : q->FieldByName(QStringLiteral("CANCELADO")).AsString();
+        Nop = q->Eof() ? QString() : q->FieldByName(QStringLiteral("NOP")).AsString();
+        if (CodCliente.isEmpty()) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("Número da nota fiscal original não cadastrada no sistema."));
+            focar(kNumeroOrigem);
+            return false;
+        }
+        if (cancelado == QLatin1String("S")) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("A nota fiscal já foi cancelada."));
+            limparEFocar(kNumeroOrigem);
+            return false;
+        }
+    }
+    QString chave;
+    {
+        auto q = consulta(
+            QStringLiteral("SELECT CHAVEACESSO FROM COMPLNFE WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"));
+        if (!q->Eof())
+            chave = q->Fields(0).AsString().trimmed();
+    }
+    if (chave.isEmpty() && !SomenteNFe) {
+        auto q = consulta(
+            QStringLiteral("SELECT CHAVEACESSO FROM COMPLNFCE WHERE CODEMPRESA = :E AND NUMNFCE = :N AND SERIE = :S"));
+        if (!q->Eof())
+            chave = q->Fields(0).AsString().trimmed();
+    }
+    if (chave.isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("A nota fiscal informada não é uma nota eletrônica."));
+        limparEFocar(kNumeroOrigem);
+        return false;
+    }
+    return true;
+}
+
+void TNotaOrigemDigEmNf::preencheCliente(const QString& CodCliente)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    v.Habilitar(QStringLiteral("CodCliente"), true);
+    v.DefinirTexto(QStringLiteral("CodCliente"), CodCliente);
+    v.Habilitar(QStringLiteral("CFOPCabec"), false);
+    m_.Cabecalho().CodClienteExit2(QString());
+    v.Habilitar(QStringLiteral("CodCliente"), false);
+    v.Habilitar(QStringLiteral("MostraCliente"), false);
+    focar(QStringLiteral("CodPrazo"));
+}
+
+bool TNotaOrigemDigEmNf::FValidaNotaOrigem()
+{
+    const bool editando = m_.OpcaoCab == QLatin1String("I") || m_.OpcaoCab == QLatin1String("A");
+    if (texto(kSerieOrigem).trimmed().isEmpty()) {
+        if (editando) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("A série da nota fiscal de origem não pode ficar em branco."));
+            focar(kSerieOrigem);
+        }
+        return false;
+    }
+    if (texto(kNumeroOrigem).trimmed().isEmpty()) {
+        if (editando) {
+            TMessageUtil::MostrarAlerta(
+                complementoFcp() ? QStringLiteral("Número de nota fiscal original não pode ficar vazio.")
+                                 : QStringLiteral("Número de nota fiscal de entrada original não pode ficar vazio."));
+            focar(kNumeroOrigem);
+        }
+        return false;
+    }
+    const QString numero = FStrZero(texto(kNumeroOrigem).trimmed(), 8);
+    const QString serie = FStrZero(texto(kSerieOrigem).trimmed(), 2);
+    QString cliente, nop;
+    if (!confereNota(numero, serie, false, cliente, nop))
+        return false;
+    m_.Visao().DefinirTexto(kNumeroOrigem, numero);
+    m_.Visao().DefinirTexto(kSerieOrigem, serie);
+    preencheCliente(cliente);
+    return true;
+}
+
+void TNotaOrigemDigEmNf::edSerieNfOrigemExit()
+{
+    const TCdoperc* op = operacao();
+    if (!op || op->GetTpoperacao() != QLatin1String("C"))
+        return;
+    const bool enter = m_.UltimaTecla == 13;
+    if (!complementoValorOuFcp()) {
+        if (enter)
+            FValidaOrigemDevolucao();
+        return;
+    }
+    if (enter) {
+        if (texto(kSerieOrigem).trimmed().isEmpty()) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("A série da nota fiscal de origem não pode ficar em branco."));
+            focar(kSerieOrigem);
+            m_.UltimaTecla = 0;
+            return;
+        }
+        if (!FValidaNotaOrigem() && complementoFcp()) {
+            focar(kNumeroOrigem);
+            return;
+        }
+        FValidaOrigemDevolucao();
+    } else if (texto(kNumeroOrigem).trimmed().isEmpty()) {
+        m_.Visao().DefinirTexto(QStringLiteral("CodCliente"), QString());
+        m_.Visao().DefinirTexto(QStringLiteral("MostraCliente"), QString());
+    }
+}
+
+bool TNotaOrigemDigEmNf::FValidaOrigemDevolucao()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString serie = texto(kSerieOrigem).trimmed();
+    if (serie.isEmpty())
+        return true;
+    const TCdoperc* op = operacao();
+    if (op && op->GetDevolucaovariospedidos() == QLatin1String("S")) {
+        if (!m_.DevolucaoVariosPedidos)
+            m_.DevolucaoVariosPedidos = std::make_shared<TDevolucaoBO>(m_.Conexao());
+        TDevolucaoBO& nota = *m_.DevolucaoVariosPedidos;
+        const QString numero = FStrZero(texto(QStringLiteral("CodPedidoDevol")).trimmed(), 8);
+        if (!nota.CarregarNotaVariosPedidos(sessaoAtual::codigoFilial(), numero, serie)) {
+            QString mensagem;
+            nota.RetornaMensagem(mensagem);
+            TMessageUtil::MostrarAlerta(mensagem);
+            v.DefinirTexto(QStringLiteral("CodPedidoDevol"), QString());
+            m_.NumNfDevolucaoVariosPedidos.clear();
+            focar(QStringLiteral("CodPedidoDevol"));
+            return false;
+        }
+        v.DefinirTexto(QStringLiteral("CodPedidoDevol"), numero);
+        m_.NumNfDevolucaoVariosPedidos = numero;
+        v.DefinirTexto(kSerieOrigem, nota.Nota()->Serie);
+        TSQLQuery q(m_.Conexao());
+        q.SQL() << QStringLiteral("SELECT C.CODCLIENTE, CL.NOME FROM NFSAIDC C LEFT JOIN CLIENTE CL ON "
+                                  "CL.CODCLIENTE = C.CODCLIENTE WHERE C.CODEMPRESA = :E AND C.NUMNF = :N AND "
+                                  "C.SERIE = :S");
+        q.ParamByName(QStringLiteral("E")).SetAsString(sessaoAtual::codigoFilial());
+        q.ParamByName(QStringLiteral("N")).SetAsString(nota.Nota()->Numnf);
+        q.ParamByName(QStringLiteral("S")).SetAsString(nota.Nota()->Serie);
+        q.Open();
+        if (!q.Eof()) {
+            v.DefinirTexto(QStringLiteral("CodCliente"), q.FieldByName(QStringLiteral("CODCLIENTE")).AsString());
+            v.DefinirTexto(QStringLiteral("MostraCliente"), q.FieldByName(QStringLiteral("NOME")).AsString());
+        }
+    }
+    if (!complementoValorOuFcp())
+        return true;
+    const QString numero = FStrZero(texto(kNumeroOrigem).trimmed(), 8);
+    v.DefinirTexto(kNumeroOrigem, numero);
+    QString cliente, nop;
+    if (!confereNota(numero, serie, true, cliente, nop))
+        return false;
+    v.DefinirTexto(QStringLiteral("CFOPCabec"), nop.left(4));
+    preencheCliente(cliente);
+    return true;
+}
+
+bool TNotaOrigemDigEmNf::FCarregaItemNotaOrigem()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (m_.UltimaTecla == 13 && texto(QStringLiteral("CodProd")).trimmed().isEmpty()
+        && v.Focado() != QLatin1String("BtFatCab")) {
+        const auto escolhido = TMotorDigEmNf::Dialogos().PesquisaProdutoItem();
+        v.DefinirTexto(QStringLiteral("LbUnidPadrao"), texto(QStringLiteral("Unidade")));
+        if (escolhido) {
+            v.DefinirTexto(QStringLiteral("CodProd"), escolhido->first);
+            v.DefinirTexto(QStringLiteral("MostraProduto"), escolhido->second);
+        } else {
+            focar(QStringLiteral("CodProd"));
+            m_.UltimaTecla = 0;
+        }
+    }
+    const QString codProd = FStrZero(texto(QStringLiteral("CodProd")).trimmed(), 6);
+    if (texto(QStringLiteral("CodProd")).trimmed().isEmpty())
+        return false;
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << QStringLiteral(
+        "SELECT FIRST 1 I.* FROM NFSAIDI I JOIN NFSAIDC C ON C.CODEMPRESA = I.CODEMPRESA AND C.NUMNF = I.NUMNF AND "
+        "C.SERIE = I.SERIE WHERE I.CODEMPRESA = :E AND I.NUMNF = :N AND I.SERIE = :S AND C.CODCLIENTE = :C AND "
+        "I.CODPROD = :P");
+    q.ParamByName(QStringLiteral("E")).SetAsString(sessaoAtual::codigoFilial());
+    q.ParamByName(QStringLiteral("N")).SetAsString(texto(kNumeroOrigem).trimmed());
+    q.ParamByName(QStringLiteral("S")).SetAsString(texto(kSerieOrigem).trimmed());
+    q.ParamByName(QStringLiteral("C")).SetAsString(texto(QStringLiteral("CodCliente")).trimmed());
+    q.ParamByName(QStringLiteral("P")).SetAsString(codProd);
+    q.Open();
+    if (q.Eof()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Este produto não está cadastrado na nota original no sistema."));
+        limparEFocar(QStringLiteral("CodProd"));
+        return false;
+    }
+    const auto campo = [&](const char* Coluna) { return q.FieldByName(QLatin1String(Coluna)); };
+    const auto numero = [&](const char* Coluna) { return formatoBR::numero(campo(Coluna).AsFloat(), 2); };
+    v.DefinirTexto(QStringLiteral("Quantidade"), formatoBR::numero(1, 2));
+    v.Habilitar(QStringLiteral("Quantidade"), false);
+    v.DefinirTexto(QStringLiteral("CT"), campo("CODTRIBUT").AsString());
+    v.DefinirTexto(QStringLiteral("CFOPItens"), campo("CFOP").AsString());
+    v.DefinirTexto(QStringLiteral("CSTPis"), campo("CSTPIS").AsString());
+    v.DefinirTexto(QStringLiteral("edtCstIpi"), campo("CSTIPI").AsString());
+    v.DefinirTexto(QStringLiteral("AliqPis"), numero("ALIQPIS"));
+    v.DefinirTexto(QStringLiteral("CSTCofins"), campo("CSTCOFINS").AsString());
+    v.DefinirTexto(QStringLiteral("AliqCofins"), numero("ALIQCOFINS"));
+    v.DefinirTexto(QStringLiteral("AliqISS"), numero("ALIQISS"));
+    v.DefinirTexto(QStringLiteral("AliqIpi"), numero("ALIQIPI"));
+    v.DefinirTexto(QStringLiteral("AliqIcm"), numero("ALIQICM"));
+    v.DefinirTexto(QStringLiteral("BaseIcm"), numero("BASEICM"));
+    v.DefinirTexto(QStringLiteral("Unidade"), campo("UNIDADESAIDA").AsString());
+    const QString csosn = campo("CODCSOSN").AsString().trimmed();
+    v.DefinirTexto(QStringLiteral("CodCsosn"), csosn.isEmpty() ? QString() : FStrZero(csosn, 4));
+    const TCdoperc* op = operacao();
+    const bool consumidor = m_.Cliente && m_.Cliente->GetTipocliente() == QLatin1String("0");
+    const bool copiaSt = op && (op->GetDevcmp() == QLatin1String("S")
+                                || (!consumidor && op->GetSubstribmanual() == QLatin1String("S")));
+    const std::pair<const char*, const char*> st[] = {{"VlrIcmsST", "VLRICMSST"},    {"BaseST", "VLRBASEICMSST"},
+                                                      {"AliqIcmsST", "ALIQICMSST"},  {"edtBaseFCPST", "BASEFCPST"},
+                                                      {"edtaliqFCPST", "ALIQFCPST"}, {"edtValorFCPST", "VALORFCPST"}};
+    for (const auto& [controle, coluna] : st)
+        v.DefinirTexto(QLatin1String(controle), copiaSt ? numero(coluna) : formatoBR::numero(0, 2));
+    q.Close();
+    focar(QStringLiteral("PrecoNf"));
+    return true;
+}
+
+bool TNotaOrigemDigEmNf::FValidaPrecoComplemento()
+{
+    if (formatoBR::lerNumero(texto(QStringLiteral("PrecoNf"))).value_or(0) > 0)
+        return true;
+    TMessageUtil::MostrarInformacao(QStringLiteral("O valor informado tem que ser maior que zero"));
+    limparEFocar(QStringLiteral("PrecoNf"));
+    return false;
+}
