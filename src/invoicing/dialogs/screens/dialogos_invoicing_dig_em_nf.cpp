@@ -1,6 +1,8 @@
 #include "invoicing/dialogs/screens/dialogos_invoicing_dig_em_nf.h"
 
 #include "core/conexao/conexao.h"
+#include "invoicing/dialogs/screens/associa_certificado_view.h"
+#include "invoicing/dialogs/screens/contingencia_nfe.h"
 #include "invoicing/dialogs/screens/f_imp_pdv.h"
 #include "invoicing/dialogs/screens/f_importa_cupom_fiscal.h"
 #include "invoicing/dialogs/screens/f_validade_certificado.h"
@@ -25,10 +27,19 @@ QString TDialogosInvoicingDigEmNf::ImportaCupomFiscal(const QString& CodOperNota
     return TFImportaCumpomFiscal::Executar(CodOperNota);
 }
 
+void TDialogosInvoicingDigEmNf::MostrarContingenciaNFe(int Modo)
+{
+    TFContingenciaNFE::Executar(Modo, [this](bool Modal) {
+        if (!Modal)
+            return ExibeNotasPendentes();
+        NotasPendentesSefaz();
+        return true;
+    });
+}
+
 void TDialogosInvoicingDigEmNf::VerificaValidadeCertificado()
 {
-    // Binding a new certificate belongs to the NF-e settings, not built here.
-    TFrmValidadeCertificado::VerificaValidade([] { registroDetalhe::naoImplementada(); });
+    TFrmValidadeCertificado::VerificaValidade([] { TfrmAmarraCertificadoView::Executar(); });
 }
 
 bool TDialogosInvoicingDigEmNf::InformaPercentualDiferimento(double& Percentual, bool Editavel)

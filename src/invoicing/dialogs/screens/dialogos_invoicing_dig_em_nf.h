@@ -11,6 +11,7 @@ public:
     std::optional<TPedidoImportacao> ImportacaoPedido(const QString& CodOperNota, bool ModoServicos,
                                                       bool SemPDV) override;
     QString ImportaCupomFiscal(const QString& CodOperNota) override;
+    void MostrarContingenciaNFe(int Modo) override;
     void VerificaValidadeCertificado() override;
     bool InformaPercentualDiferimento(double& Percentual, bool Editavel) override;
     void InformaValoresApuracaoICMSST(const QString& Tipo, std::unique_ptr<TNfsaidcapuracaoicmsst>& Apuracao) override;
