@@ -6,6 +6,7 @@
 #include "invoicing/dialogs/screens/f_imp_pdv.h"
 #include "invoicing/dialogs/screens/f_importa_cupom_fiscal.h"
 #include "invoicing/dialogs/screens/f_validade_certificado.h"
+#include "invoicing/dialogs/screens/lista_nfe_pendente_sefaz.h"
 #include "invoicing/entrydialogs/screens/dialogos_laterais.h"
 #include "invoicing/entrydialogs/screens/valores_fiscais_dialogos.h"
 #include "model/impostos/ressarcimento/nfsaidcapuracaoicmsst.h"
@@ -36,6 +37,13 @@ void TDialogosInvoicingDigEmNf::MostrarContingenciaNFe(int Modo)
         return true;
     });
 }
+
+bool TDialogosInvoicingDigEmNf::ExibeNotasPendentes()
+{
+    return TFrmListaNfePendenteSefaz::ExibeNotasPendentes(false);
+}
+
+void TDialogosInvoicingDigEmNf::NotasPendentesSefaz() { TFrmListaNfePendenteSefaz::ExibeNotasPendentes(true); }
 
 void TDialogosInvoicingDigEmNf::VerificaValidadeCertificado()
 {

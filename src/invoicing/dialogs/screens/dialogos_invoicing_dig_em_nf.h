@@ -13,6 +13,8 @@ public:
     QString ImportaCupomFiscal(const QString& CodOperNota) override;
     void MostrarContingenciaNFe(int Modo) override;
     void VerificaValidadeCertificado() override;
+    bool ExibeNotasPendentes() override;
+    void NotasPendentesSefaz() override;
     bool InformaPercentualDiferimento(double& Percentual, bool Editavel) override;
     void InformaValoresApuracaoICMSST(const QString& Tipo, std::unique_ptr<TNfsaidcapuracaoicmsst>& Apuracao) override;
     bool SolicitaCodigoBeneficio(const QString& CST, const QString& CodProd, bool Obrigatorio,
