@@ -137,6 +137,9 @@
 //   EnderecoBoletosFabricante base address of the maker's slip service when
 //                             the database names none (empty: the service is
 //                             off)
+//   EnderecoDocumentosFabricante base address of the maker's document server,
+//                             where the authorities' certificate chains are
+//                             downloaded from (empty: no chain is downloaded)
 //   CopiaObservacaoDadosAdic  "S": the issuing form copies every line of the
 //                             invoice's observation into its additional data
 //   TextoICMSAntecipado       the wording of the ICMS-paid-in-advance line of
@@ -176,6 +179,7 @@ QString EnderecoRequisitosTecnicos();
 QString TelefoneSuporte();
 QString Sha256AcessoRemoto();
 QString EnderecoBoletosFabricante();
+QString EnderecoDocumentosFabricante();
 bool InstalacaoInterna();
 QString ProgramaCalculadora();
 QString ProgramaJava();

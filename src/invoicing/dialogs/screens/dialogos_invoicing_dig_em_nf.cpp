@@ -1,6 +1,7 @@
 #include "invoicing/dialogs/screens/dialogos_invoicing_dig_em_nf.h"
 
 #include "core/conexao/conexao.h"
+#include "invoicing/dialogs/integrador_web_model_controller.h"
 #include "invoicing/dialogs/screens/associa_certificado_view.h"
 #include "invoicing/dialogs/screens/contingencia_nfe.h"
 #include "invoicing/dialogs/screens/f_imp_pdv.h"
@@ -48,6 +49,18 @@ void TDialogosInvoicingDigEmNf::NotasPendentesSefaz() { TFrmListaNfePendenteSefa
 void TDialogosInvoicingDigEmNf::VerificaValidadeCertificado()
 {
     TFrmValidadeCertificado::VerificaValidade([] { TfrmAmarraCertificadoView::Executar(); });
+}
+
+QString TDialogosInvoicingDigEmNf::CaminhoCertutil()
+{
+    // The chain goes into the program's own authorities folder: there is
+    // always one.
+    return TIntegradorWebModelController::FPastaAutoridades();
+}
+
+void TDialogosInvoicingDigEmNf::AtualizaCadeiaCertificado()
+{
+    TIntegradorWebModelController(TConexao::get()->GetConexao()).PAtualizaCadeia();
 }
 
 bool TDialogosInvoicingDigEmNf::InformaPercentualDiferimento(double& Percentual, bool Editavel)

@@ -15,6 +15,8 @@ public:
     void VerificaValidadeCertificado() override;
     bool ExibeNotasPendentes() override;
     void NotasPendentesSefaz() override;
+    QString CaminhoCertutil() override;
+    void AtualizaCadeiaCertificado() override;
     bool InformaPercentualDiferimento(double& Percentual, bool Editavel) override;
     void InformaValoresApuracaoICMSST(const QString& Tipo, std::unique_ptr<TNfsaidcapuracaoicmsst>& Apuracao) override;
     bool SolicitaCodigoBeneficio(const QString& CST, const QString& CodProd, bool Obrigatorio,
