@@ -5,6 +5,9 @@
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/sessao/sessao_atual.h"
+#include "params/faturamento/cdoperc.h"
+
+#include <QHash>
 
 #include <QVariant>
 
@@ -14,12 +17,11 @@ namespace selecaoCteDetalhe {
 
 const QString kColunas =
     u"N.NUMERONF, N.SERIE, N.DT_EMISSAO, N.CODFORNEC, N.CODFORNEC || '-' || COALESCE(F.NOME, '') AS NOME, N.NOP, "
-    "N.CODOPER, C.DESCRICAO, N.CHAVENFE AS CHAVE, N.TOTALNF, COALESCE(F.CODCLIENTE, '') AS CODCLIENTE, "
+    "N.CODOPER, N.CHAVENFE AS CHAVE, N.TOTALNF, COALESCE(F.CODCLIENTE, '') AS CODCLIENTE, "
     "COALESCE(CL.CONTRIBUINTEICMS, 0) AS CONTRIBUINTEICMS, N.TOTALICM, N.BASEICM "_s;
 const QString kJuncoes = u"FROM NFENTRCMAT N LEFT JOIN FORNECE F ON F.CODFORNEC = N.CODFORNEC "
-                         "LEFT JOIN CDOPERC C ON C.CODOPER = N.CODOPER "
                          "LEFT JOIN CLIENTE CL ON CL.CODCLIENTE = F.CODCLIENTE "_s;
-const QString kGrupo = u"NUMERONF, SERIE, DT_EMISSAO, CODFORNEC, NOME, NOP, CODOPER, DESCRICAO, CHAVE, TOTALNF, "
+const QString kGrupo = u"NUMERONF, SERIE, DT_EMISSAO, CODFORNEC, NOME, NOP, CODOPER, CHAVE, TOTALNF, "
                        "CODCLIENTE, CONTRIBUINTEICMS, TOTALICM, BASEICM"_s;
 // An order of the branch that annuls the CT-e and is not cancelled.
 const QString kAnulacao = u"P.CODEMPRESA = N.CODEMPRESA AND P.NUMEROCTEANULACAO = N.NUMERONF AND "
@@ -48,6 +50,7 @@ QList<TCteRecebido> TSelecaoCteRecebidoBO::consulta(const QString& Sql,
         }
         q.Open();
         QList<TCteRecebido> lista;
+        QHash<QString, QString> descricoes;
         for (; !q.Eof(); q.Next()) {
             const auto texto = [&q](const QString& C) { return q.FieldByName(C).AsString().trimmed(); };
             TCteRecebido c;
@@ -58,7 +61,12 @@ QList<TCteRecebido> TSelecaoCteRecebidoBO::consulta(const QString& Sql,
             c.Nome = texto(u"NOME"_s);
             c.Nop = texto(u"NOP"_s);
             c.CodOper = texto(u"CODOPER"_s);
-            c.Descricao = texto(u"DESCRICAO"_s);
+            // The operation type's description, read once per type.
+            if (!descricoes.contains(c.CodOper)) {
+                const auto op = TCdopercDaoImpl(conexao_).BuscaPorCodigo(c.CodOper);
+                descricoes.insert(c.CodOper, op ? op->GetDescricao().trimmed() : QString());
+            }
+            c.Descricao = descricoes.value(c.CodOper);
             c.Chave = texto(u"CHAVE"_s);
             c.TotalNf = q.FieldByName(u"TOTALNF"_s).AsFloat();
             c.CodCliente = texto(u"CODCLIENTE"_s);

@@ -24,6 +24,7 @@ protected:
                        "('00000009', 'TRANSPORTES', 'J', 'SP', 1)"_s);
         banco.executar(u"INSERT INTO FORNECE (CODFORNEC, NOME, CODCLIENTE) VALUES ('000005', 'TRANSP', "
                        "'00000009')"_s);
+        banco.executar(u"INSERT INTO CDOPERC (CODOPER, DESCRICAO) VALUES ('120', 'AQUISICAO DE FRETE')"_s);
         cte(u"000000123"_s, u"2026-12-01"_s);
         cte(u"000000124"_s, u"2026-12-05"_s);
         cte(u"000000125"_s, u"2026-11-01"_s);
@@ -39,7 +40,7 @@ protected:
     void cte(const QString& Numero, const QString& Emissao)
     {
         banco.executar(u"INSERT INTO NFENTRCMAT (CODEMPRESA, CODFORNEC, NUMERONF, SERIE, DT_EMISSAO, ESPECIENF, "
-                       "TOTALNF, CHAVENFE) VALUES ('01', '000005', '%1', '1', '%2', 'CTE', 100, '%3')"_s
+                       "TOTALNF, CHAVENFE, CODOPER) VALUES ('01', '000005', '%1', '1', '%2', 'CTE', 100, '%3', '120')"_s
                            .arg(Numero, Emissao, u"35261212345678000195570010"_s + Numero + u"123456789"_s));
     }
     QStringList numeros(const TFiltroCte& Filtro, const TNotaAnuladaCte& Informada = {},
@@ -76,6 +77,7 @@ TEST_F(SelecaoCteRecebido, PesquisaMostraOsNaoAnuladosEOsDoRegistroOuDoPedido)
     EXPECT_EQ(lista[0].CodCliente, u"00000009"_s);
     EXPECT_EQ(lista[0].Nome, u"000005-TRANSP"_s);
     EXPECT_EQ(lista[0].ContribIcms, 1);
+    EXPECT_EQ(lista[0].Descricao, u"AQUISICAO DE FRETE"_s);
 }
 
 TEST_F(SelecaoCteRecebido, ValidaClienteDiasEContribuinte)
