@@ -9,6 +9,10 @@
 #include "core/db/transacao.h"
 #include "core/funcoes/excecao.h"
 
+#include <QRegularExpression>
+
+#include <ibase.h>
+
 TSQLQuery::TSQLQuery(TCustomConnection* conexao, QObject* dono) : QObject(dono), conexao_(conexao) {}
 
 TSQLQuery::~TSQLQuery()
@@ -62,6 +66,22 @@ TParams& TSQLQuery::Params()
     return params_;
 }
 
+namespace {
+
+// A plain SELECT: no row lock and no sequence step, which a read-only
+// transaction would refuse or which must not depend on one.
+bool consultaSemEscrita(const QString& Texto)
+{
+    static const QRegularExpression inicio(QStringLiteral("^\\s*SELECT\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression escrita(
+        QStringLiteral("\\bWITH\\s+LOCK\\b|\\bFOR\\s+UPDATE\\b|\\bNEXT\\s+VALUE\\s+FOR\\b|\\bGEN_ID\\s*\\("),
+        QRegularExpression::CaseInsensitiveOption);
+    return inicio.match(Texto).hasMatch() && !escrita.match(Texto).hasMatch();
+}
+
+}  // namespace
+
 void TSQLQuery::prepararComando()
 {
     if (!conexao_)
@@ -93,11 +113,42 @@ void TSQLQuery::executar()
     }
     db::Transacao* transacao = conexao_->TransacaoAtiva();
     if (!transacao) {
-        transacaoPropria_ = std::make_unique<db::Transacao>(conexao_->Anexo());
+        // A SELECT outside the connection's transaction reads in a read-only
+        // one of its own; one that turns out to write (a selectable
+        // procedure that does) runs again in a writing one.
+        propriaSomenteLeitura_ = consultaSemEscrita(comando_->sql());
+        transacaoPropria_ = std::make_unique<db::Transacao>(
+            conexao_->Anexo(),
+            propriaSomenteLeitura_ ? db::Isolamento::SomenteLeitura : db::Isolamento::LeituraConfirmada);
         transacao = transacaoPropria_.get();
     }
     try {
         comando_->executar(*transacao);
+    } catch (const db::EDatabaseError& e) {
+        if (!escritaRecusadaNaLeitura(e)) {
+            encerrarTransacaoPropria(false);
+            throw;
+        }
+        repetirComEscrita();
+    } catch (...) {
+        encerrarTransacaoPropria(false);
+        throw;
+    }
+}
+
+bool TSQLQuery::escritaRecusadaNaLeitura(const db::EDatabaseError& Erro) const
+{
+    return transacaoPropria_ && propriaSomenteLeitura_ && Erro.TemGds(isc_read_only_trans);
+}
+
+void TSQLQuery::repetirComEscrita()
+{
+    comando_->fechar();
+    encerrarTransacaoPropria(false);
+    propriaSomenteLeitura_ = false;
+    transacaoPropria_ = std::make_unique<db::Transacao>(conexao_->Anexo());
+    try {
+        comando_->executar(*transacaoPropria_);
     } catch (...) {
         encerrarTransacaoPropria(false);
         throw;
@@ -125,7 +176,17 @@ void TSQLQuery::Open()
     ativa_ = true;
     if (comando_->ehSelect()) {
         fimCursor_ = false;
-        eof_ = !buscarLinha();
+        try {
+            eof_ = !buscarLinha();
+        } catch (const db::EDatabaseError& e) {
+            // A procedure writes before its first row: no row was handed out,
+            // so the whole read runs again where it may write.
+            if (!escritaRecusadaNaLeitura(e) || !linhas_.empty())
+                throw;
+            repetirComEscrita();
+            fimCursor_ = false;
+            eof_ = !buscarLinha();
+        }
     } else {
         // EXECUTE PROCEDURE: its output row is the only row.
         if (comando_->colunas() > 0)

@@ -10,6 +10,7 @@
 
 class TCustomConnection;
 namespace db {
+class EDatabaseError;
 class Comando;
 class Transacao;
 }  // namespace db
@@ -64,6 +65,8 @@ private:
     void executar();
     bool buscarLinha();
     void encerrarTransacaoPropria(bool confirmar);
+    bool escritaRecusadaNaLeitura(const db::EDatabaseError& Erro) const;
+    void repetirComEscrita();
 
     TCustomConnection* conexao_;
     QStringList sql_;
@@ -72,6 +75,9 @@ private:
     TParams params_;
     std::unique_ptr<db::Comando> comando_;
     std::unique_ptr<db::Transacao> transacaoPropria_;
+    // The query's own transaction is read-only (a plain SELECT run outside a
+    // transaction of the connection).
+    bool propriaSomenteLeitura_ = false;
     std::vector<std::unique_ptr<TField>> campos_;
     std::vector<std::vector<QVariant>> linhas_;
     int pos_ = 0;

@@ -15,8 +15,8 @@ Transacao::Transacao(Anexo& anexo, Isolamento isolamento) : anexo_(&anexo)
     const Posse<Firebird::IXpbBuilder> tpb(
         cliente::util()->getXpbBuilder(st.get(), Firebird::IXpbBuilder::TPB, nullptr, 0));
     st.verificar();
-    tpb->insertTag(st.get(), isc_tpb_write);
-    if (isolamento == Isolamento::LeituraConfirmada) {
+    tpb->insertTag(st.get(), isolamento == Isolamento::SomenteLeitura ? isc_tpb_read : isc_tpb_write);
+    if (isolamento != Isolamento::Snapshot) {
         tpb->insertTag(st.get(), isc_tpb_read_committed);
         tpb->insertTag(st.get(), isc_tpb_rec_version);
     } else {

@@ -9,7 +9,10 @@ namespace db {
 class Anexo;
 class Comando;
 
-enum class Isolamento { LeituraConfirmada, Snapshot };
+// SomenteLeitura: read committed and read-only. Such a transaction costs the
+// server almost nothing to start and end, and holds back no garbage
+// collection; a write in it is refused.
+enum class Isolamento { LeituraConfirmada, Snapshot, SomenteLeitura };
 
 // One transaction on an attachment. Read committed unless asked otherwise;
 // it waits on a locked row for the attachment's lock wait, after which the

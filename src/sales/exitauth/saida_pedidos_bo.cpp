@@ -1,6 +1,7 @@
 #include "sales/exitauth/saida_pedidos_bo.h"
 #include "core/funcoes/registro.h"
 #include "sales/prints/impressao_saida_pedido.h"
+#include "printing/impressao_desenhada.h"
 #include "rotinas/configura_impressao.h"
 #include "printing/print_fast.h"
 #include "printing/motor_impressao_print_fast.h"
@@ -1153,7 +1154,8 @@ std::optional<QString> TSaidaPedidosBO::NomeVendedor(const QString& CodVendedor)
 }
 
 bool TSaidaPedidosBO::PImprimePedido(const QString& CodAutorizacao, const QString& PedidoVendido,
-                                     const QString& CodPedidoTroca, const TPerguntasImpressao& Perguntas)
+                                     const QString& CodPedidoTroca, const TPerguntasImpressao& Perguntas,
+                                     const QString& EmpresaPedidoAnterior, const QString& FilialPedido)
 {
     const QString filial = ValoresLogin().FilialLogada;
     TSQLQuery q(conexao_);
@@ -1170,10 +1172,19 @@ bool TSaidaPedidosBO::PImprimePedido(const QString& CodAutorizacao, const QStrin
                                              Perguntas, u"Não é permitido reimprimir essa autorização."_s);
     if (destino == u"C"_s)
         return false;
-    // The graphic form of the tray printer is not printed here: refused
-    // before the print is counted.
-    if (config_.UtilizaImpressoraBandeja)
-        registroDetalhe::naoImplementada();
+    if (config_.UtilizaImpressoraBandeja) {
+        // Without the desktop's drawn print nothing is counted.
+        IImpressaoDesenhada& saida = Registro<IImpressaoDesenhada>::exigido();
+        const bool grafico = config_.Formpreimpressosaidas != 1;
+        const QString anterior = !EmpresaPedidoAnterior.trimmed().isEmpty() ? EmpresaPedidoAnterior.trimmed()
+                                 : !FilialPedido.trimmed().isEmpty()         ? FilialPedido.trimmed()
+                                                                             : filial;
+        const TImpressaoSaidaPedido impressao(TImpressaoSaidaPedido::Carregar(conexao_, CodAutorizacao, anterior, grafico),
+                                              config_.QtdeItensSaidasPed, grafico);
+        TImpressaoSaidaPedido::PIncrementaVezesImpresso(conexao_, filial, CodAutorizacao, cliente);
+        impressao.PImprimeAutorizacaoFR(saida, destino, config_.BandejaSaidaPedido);
+        return true;
+    }
     TImpressaoSaidaPedido::PIncrementaVezesImpresso(conexao_, filial, CodAutorizacao, cliente);
     TPrintFast motor;
     motor.Preview = destino == u"V"_s;

@@ -127,9 +127,14 @@ public:
     // The authorisation printed by its layout (TABULAPD): the destination
     // asked (a second print only when the settings or a manager allow it),
     // counted, then printed; PedidoVendido is the first sold order the
-    // screen lists. False when cancelled or refused.
+    // screen lists. False when cancelled or refused. With the tray printer
+    // (UtilizaImpressoraBandeja) the authorisation prints by our own page
+    // layout instead; its occasional customer's copy is read under
+    // EmpresaPedidoAnterior, else the screen's branch FilialPedido, else the
+    // logged branch.
     bool PImprimePedido(const QString& CodAutorizacao, const QString& PedidoVendido, const QString& CodPedidoTroca,
-                        const TPerguntasImpressao& Perguntas);
+                        const TPerguntasImpressao& Perguntas, const QString& EmpresaPedidoAnterior = {},
+                        const QString& FilialPedido = {});
 
     // Order headers (every argument optional) with a blank CODPEDIDOVENDA,
     // not marked "X", and not replaced by a copy, by date, branch, type and

@@ -1,4 +1,5 @@
 #include "sales/prints/impressao_saida_pedido.h"
+#include "sales/prints/paginas_desenhadas.h"
 
 #include "sales/prints/impressao_lancamento.h"
 
@@ -7,35 +8,20 @@
 #include "core/funcoes/excecao.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
+#include "printing/impressao_desenhada.h"
 
-#include <QFont>
-#include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
-#include <QPainter>
 #include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace impressao_saida_detalhe {
 
-QString campo(TSQLQuery& q, const QString& Nome) { return q.FieldByName(Nome).AsString().trimmed(); }
+using paginasDesenhadas::abreFilial;
+using paginasDesenhadas::campo;
 
-// The branch's address line: "FILIAL: " address " - BAIRRO " district ...
-QString enderecoFilial(TSQLQuery& f)
-{
-    return u"FILIAL: "_s + campo(f, u"ENDERECO"_s) + u" - BAIRRO "_s + campo(f, u"BAIRRO"_s) + u" - "_s +
-           campo(f, u"CIDADE"_s) + u" - "_s + campo(f, u"ESTADO"_s) + u" - CEP: "_s + campo(f, u"CEP"_s);
-}
-
-void abreFilial(TSQLQuery& f, const QString& Condicao, const QString& Codigo)
-{
-    f.SQL() << u"SELECT F.CODEMPRESA, F.NOMEEMPRESA, F.EMAIL, F.TELEFONE, F.ENDERECO, F.BAIRRO, F.CEP, "
-               "F.LOGO_PRINCIPAL, C.CIDADE, C.ESTADO FROM FILIAIS F LEFT JOIN CIDADES C ON C.CODCIDADE = F.CODCIDADE "
-               "WHERE "_s + Condicao + u" ORDER BY F.CODEMPRESA"_s;
-    f.ParamByName(u"E"_s).SetAsString(Codigo);
-    f.Open();
-}
+QString enderecoFilial(TSQLQuery& f) { return u"FILIAL: "_s + paginasDesenhadas::enderecoFilial(f); }
 
 // Page geometry, in millimetres on A4.
 constexpr double kEsquerda = 10;
@@ -254,43 +240,26 @@ QList<QList<TElementoSaida>> TImpressaoSaidaPedido::Paginas() const
     return paginas;
 }
 
-QStringList TImpressaoSaidaPedido::Texto() const
-{
-    QStringList linhas;
-    const auto paginas = Paginas();
-    for (int i = 0; i < paginas.size(); ++i) {
-        linhas << u"--- página %1"_s.arg(i + 1);
-        for (const TElementoSaida& e : paginas[i])
-            if (!e.Moldura)
-                linhas << e.Texto;
-    }
-    return linhas;
-}
+QStringList TImpressaoSaidaPedido::Texto() const { return paginasDesenhadas::Texto(Paginas()); }
 
 int TImpressaoSaidaPedido::Desenhar(QPagedPaintDevice& Dispositivo) const
 {
-    const auto paginas = Paginas();
-    QPainter p(&Dispositivo);
-    const double escala = Dispositivo.logicalDpiX() / 25.4;
-    QFont fonte(u"Helvetica"_s);
-    fonte.setPointSizeF(8);
-    p.setFont(fonte);
-    QImage logo;
-    if (moldura_ && !dados_.TipoLogo.isEmpty())
-        logo.loadFromData(dados_.Logo, dados_.TipoLogo.toLatin1().constData());
-    for (int i = 0; i < paginas.size(); ++i) {
-        if (i > 0)
-            Dispositivo.newPage();
-        if (!logo.isNull())
-            p.drawImage(QRectF(kEsquerda * escala, 12 * escala, 45 * escala, 25 * escala), logo);
-        for (const TElementoSaida& e : paginas[i]) {
-            const QRectF r(e.Area.x() * escala, e.Area.y() * escala, e.Area.width() * escala,
-                           e.Area.height() * escala);
-            if (e.Moldura)
-                p.drawRect(r);
-            else
-                p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, e.Texto);
-        }
+    return paginasDesenhadas::Desenhar(Dispositivo, Paginas(), moldura_ ? dados_.Logo : QByteArray(),
+                                       moldura_ ? dados_.TipoLogo : QString());
+}
+
+void TImpressaoSaidaPedido::PImprimeAutorizacaoFR(IImpressaoDesenhada& Saida, const QString& Destino,
+                                                  const QString& Bandeja) const
+{
+    const IImpressaoDesenhada::Desenho paginas = [this](QPagedPaintDevice& Dispositivo) {
+        return Desenhar(Dispositivo);
+    };
+    try {
+        if (Destino == u"V"_s)
+            Saida.Visualizar(u"Saídas/Pedidos"_s, paginas);
+        else
+            Saida.Imprimir(u"Saídas/Pedidos"_s, paginas, IImpressaoDesenhada::BandejaDoParametro(Bandeja), false);
+    } catch (const std::exception& e) {
+        throw Exception(u"Houve um problema ao montar o relatório de Saídas/Pedidos.\r"_s + MensagemDe(e));
     }
-    return paginas.size();
 }

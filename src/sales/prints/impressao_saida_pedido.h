@@ -1,11 +1,14 @@
 #pragma once
 
+#include "sales/prints/paginas_desenhadas.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 
+class IImpressaoDesenhada;
 class QPagedPaintDevice;
 class TSQLConnection;
 
@@ -28,13 +31,6 @@ struct TDadosImpressaoSaida {
     QString TipoLogo;  // "JPEG", "PNG", "BMP" or empty
 };
 
-// One piece of text (or a frame, when Moldura) at its place on a page, in
-// millimetres from the page's top left corner.
-struct TElementoSaida {
-    QRectF Area;
-    QString Texto;
-    bool Moldura = false;
-};
 
 // The print of an exit authorisation as our own page layout: a header with
 // the branch and the customer, the items in blocks of QtdeItens per page
@@ -71,6 +67,12 @@ public:
     QStringList Texto() const;
     // Draws the pages on the device; the number of pages drawn.
     int Desenhar(QPagedPaintDevice& Dispositivo) const;
+    // The print of the tray printer: a preview for the destination "V",
+    // otherwise the printer at once, the first page from the tray Bandeja
+    // names (the parameter's text; "Padrão" leaves the printer's own).
+    // Raises "Houve um problema ao montar o relatório de Saídas/Pedidos.\r"
+    // and the cause on a failure.
+    void PImprimeAutorizacaoFR(IImpressaoDesenhada& Saida, const QString& Destino, const QString& Bandeja) const;
 
 private:
     TDadosImpressaoSaida dados_;

@@ -5,10 +5,12 @@
 #include "core/sessao/valores_login.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paraped.h"
+#include "printing/impressao_desenhada.h"
 #include "printing/motor_impressao_print_fast.h"
 #include "printing/print_fast.h"
 #include "rotinas/configura_impressao.h"
 #include "sales/prints/impressao_lancamento.h"
+#include "sales/prints/impressao_lancamento_grafica.h"
 #include "sales/quickorder/constantes_lancamento.h"
 #include "sales/quickorder/motor_lancamento.h"
 
@@ -31,15 +33,28 @@ void TMotorLancamento::PImprimePedido()
         u"Não é permitido reimprimir esse pedido."_s);
     if (destino == u"C"_s)
         return;
-    // The graphic order form of the tray printer is not printed here: refused
-    // before the print is counted.
-    if (bandeja)
-        registroDetalhe::naoImplementada();
+    // The tray printer prints the order by its page layout; without the
+    // desktop's drawn print nothing is counted.
+    IImpressaoDesenhada* saida = bandeja ? &Registro<IImpressaoDesenhada>::exigido() : nullptr;
     TImpressaoLancamento::PIncrementaVezesImpresso(
         conexao_, filial(), lanca::kTipo, codigo,
         valor(u"SELECT CODCLIENTE FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
               {{u"E"_s, filial()}, {u"T"_s, lanca::kTipo}, {u"P"_s, codigo}})
             .toString());
+    if (saida) {
+        const bool grafico = TParametrosBO::get()->ParapedTemColuna(u"FORMPREIMPRESSOLANCAMENTOS"_s)
+                             && parametros.GetFormpreimpressolancamentos() != 1;
+        const int itens = TParametrosBO::get()->ParapedTemColuna(u"QTDEITENSLANCAMENTOS"_s)
+                              ? TImpressaoLancamentoGrafica::FQtdeItensLancamento(conexao_)
+                              : 8;
+        const TImpressaoLancamentoGrafica impressao(
+            TImpressaoLancamentoGrafica::Carregar(conexao_, codigo, numero(texto(u"TotalPedido"_s)),
+                                                  parametros.GetCasasdecimaisquant(),
+                                                  parametros.GetCasasdecimaisvalor(), grafico),
+            itens, grafico);
+        impressao.PImprimeLancamentoGrafico(*saida, destino, parametros.GetBandejalancamentos());
+        return;
+    }
     PGeraImpressao(destino);
 }
 

@@ -152,3 +152,46 @@ TEST_F(QueryReutilizada, OQueAExecucaoGuardaDasSuasEscritasSomeNoRollback)
     EXPECT_EQ(TCacheExecucao::ObterParaEscrita<QSet<QString>>(QStringLiteral("ITEM|1"), ler), nullptr);
     EXPECT_EQ(leituras, 2);
 }
+
+// Outside a transaction a SELECT reads in a read-only transaction of its
+// own. A selectable procedure that writes before its first row still runs,
+// and every write it makes is kept; a sequence step and a row lock are never
+// read-only.
+TEST_F(QueryReutilizada, UmaLeituraForaDaTransacaoQueEscreveAindaGrava)
+{
+    banco.executar(QStringLiteral("CREATE SEQUENCE SEQ_ITEM"));
+    banco.executar(QStringLiteral(
+        "CREATE PROCEDURE GRAVA_E_DEVOLVE (C INTEGER) RETURNS (N INTEGER) AS BEGIN "
+        "INSERT INTO ITEM (COD, NOME) VALUES (:C, 'proc'); N = :C; SUSPEND; "
+        "INSERT INTO ITEM (COD, NOME) VALUES (:C + 100, 'proc'); N = :C + 100; SUSPEND; END"));
+    cn = banco.novaConexao();
+    TSQLQuery q(cn.get());
+    q.SQL() << QStringLiteral("SELECT N FROM GRAVA_E_DEVOLVE(:C)");
+    q.ParamByName(QStringLiteral("C")).SetAsInteger(7);
+    q.Open();
+    QList<int> lidos;
+    for (; !q.Eof(); q.Next())
+        lidos << q.Fields(0).AsInteger();
+    q.Close();
+    EXPECT_EQ(lidos, (QList<int>{7, 107}));
+    EXPECT_FALSE(cn->InTransaction());
+
+    const auto contar = [&] {
+        TSQLQuery c(cn.get());
+        c.SQL() << QStringLiteral("SELECT COUNT(*) FROM ITEM WHERE NOME = 'proc'");
+        c.Open();
+        return c.Fields(0).AsInteger();
+    };
+    EXPECT_EQ(contar(), 2);
+
+    TSQLQuery s(cn.get());
+    s.SQL() << QStringLiteral("SELECT NEXT VALUE FOR SEQ_ITEM FROM RDB$DATABASE");
+    s.Open();
+    EXPECT_EQ(s.Fields(0).AsInteger(), 1);
+    s.Close();
+    TSQLQuery l(cn.get());
+    l.SQL() << QStringLiteral("SELECT COD FROM ITEM WHERE COD = 7 WITH LOCK");
+    l.Open();
+    EXPECT_EQ(l.Fields(0).AsInteger(), 7);
+    l.Close();
+}

@@ -3,7 +3,11 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/sessao/valores_login.h"
+#include "printing/impressao_desenhada.h"
+#include "sales/exitauth/saida_pedidos_bo.h"
 #include "support/banco_teste.h"
+#include "core/funcoes/excecao.h"
+
 
 #include <gtest/gtest.h>
 
@@ -120,6 +124,71 @@ TEST_F(ImpressaoSaidaPedido, ContaAsVezesImpressas)
     q.SQL() << u"SELECT VEZESIMPRESSO FROM PEDIDOC WHERE TIPOPEDIDO = '66'"_s;
     q.Open();
     EXPECT_EQ(q.Fields(0).AsInteger(), 2);
+}
+
+// What the tray printer's print handed to the desktop.
+class ImpressaoDesenhadaFalsa : public IImpressaoDesenhada {
+public:
+    void Visualizar(const QString& Titulo, const Desenho& Paginas) override { registra(u"V"_s, Titulo, Paginas, {}); }
+    void Imprimir(const QString& Titulo, const Desenho& Paginas, const QString& Bandeja, bool Todas) override
+    {
+        if (!falha.isEmpty())
+            throw Exception(falha);
+        registra(Todas ? u"I*"_s : u"I"_s, Titulo, Paginas, Bandeja);
+    }
+    QStringList chamadas;
+    QString falha;
+
+private:
+    void registra(const QString& Modo, const QString& Titulo, const Desenho& Paginas, const QString& Bandeja)
+    {
+        chamadas << u"%1|%2|%3|%4"_s.arg(Modo, Titulo, Bandeja, Paginas ? u"páginas"_s : QString());
+    }
+};
+
+// With the tray printer the authorisation prints by its page layout: the
+// tray of the parameters feeds the first page ("Padrão" leaves the
+// printer's), "V" previews, each print is counted; without the desktop's
+// print, or when the printer refuses, nothing is counted or the cause is
+// shown under the report's message.
+TEST_F(ImpressaoSaidaPedido, ImpressoraDeBandejaPeloLeiauteDaPagina)
+{
+    banco.executar(u"UPDATE PARAPED SET UTILIZAIMPRESSORABANDEJA = 'S', BANDEJASAIDAPEDIDO = 'Tray2', "
+                   "REIMPRIMEPEDIDO = 'S', QTDEITENSSAIDASPED = 2, FORMPREIMPRESSOSAIDAS = 0"_s);
+    const auto vezes = [&] {
+        TSQLQuery q(cn.get());
+        q.SQL() << u"SELECT VEZESIMPRESSO FROM PEDIDOC WHERE TIPOPEDIDO = '66'"_s;
+        q.Open();
+        return q.Fields(0).AsInteger();
+    };
+    QString destino = u"I"_s;
+    const TPerguntasImpressao perguntas{[&destino](bool) { return destino; }, [] { return std::nullopt; }};
+    TSaidaPedidosBO bo(cn.get());
+    bo.PCarregaParametros();
+    EXPECT_THROW(bo.PImprimePedido(u"00000007"_s, {}, {}, perguntas), std::exception);
+    EXPECT_EQ(vezes(), 0);
+
+    ImpressaoDesenhadaFalsa saida;
+    const Registro<IImpressaoDesenhada>::Substituicao registro(&saida);
+    EXPECT_TRUE(bo.PImprimePedido(u"00000007"_s, {}, {}, perguntas, {}, u"01"_s));
+    destino = u"V"_s;
+    EXPECT_TRUE(bo.PImprimePedido(u"00000007"_s, {}, {}, perguntas));
+    banco.executar(u"UPDATE PARAPED SET BANDEJASAIDAPEDIDO = 'Padrão'"_s);
+    bo.PCarregaParametros();
+    destino = u"I"_s;
+    EXPECT_TRUE(bo.PImprimePedido(u"00000007"_s, {}, {}, perguntas));
+    EXPECT_EQ(saida.chamadas, (QStringList{u"I|Saídas/Pedidos|Tray2|páginas"_s, u"V|Saídas/Pedidos||páginas"_s,
+                                           u"I|Saídas/Pedidos||páginas"_s}));
+    EXPECT_EQ(vezes(), 3);
+
+    saida.falha = u"A impressora recusou a impressão: sem papel"_s;
+    try {
+        bo.PImprimePedido(u"00000007"_s, {}, {}, perguntas);
+        ADD_FAILURE() << "a recusa da impressora não chegou";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(MensagemDe(e), u"Houve um problema ao montar o relatório de Saídas/Pedidos.\r"
+                                 "A impressora recusou a impressão: sem papel"_s);
+    }
 }
 
 }  // namespace

@@ -282,6 +282,7 @@ void TFSaidaProduto::PLimpaCampos()
     itens_.clear();
     memoriaQuantidades_.clear();
     listaPedidos_.clear();
+    empresaPedidoAnterior_.clear();
     escreveGrade();
     for (const QString& c : {u"CodAutorizacao"_s, u"CodPedido"_s, u"CodCliente"_s, u"MostraCliente"_s,
                              u"CodTransp"_s, u"MostraTransportadora"_s, u"Placa"_s, u"DataSaida"_s,
@@ -394,7 +395,8 @@ void TFSaidaProduto::PExecutaOpcao(const QString& Opcao, const QString& Status)
                  if (!FInputSenha(u"Senha do Gerente"_s, u"Senha:"_s, senha))
                      return std::nullopt;
                  return senha;
-             }});
+             }},
+            empresaPedidoAnterior_, controles_.Texto(u"CodEmpresa"_s));
         if (!impresso) {
             show();
             raise();
@@ -685,6 +687,7 @@ bool TFSaidaProduto::PMostraAutorizacao(const QString& Codigo)
         return false;
     preenchendo_ = true;
     ckPedidos_->clear();
+    empresaPedidoAnterior_ = lida->EmpresaPedidoAnterior;
     listaPedidos_ = lida->Pedidos;
     for (const TPedidoSaida& p : listaPedidos_) {
         auto* item = new QListWidgetItem(p.TextoLista(false), ckPedidos_);

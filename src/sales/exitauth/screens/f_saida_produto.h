@@ -100,5 +100,7 @@ private:
     QMetaObject::Connection foco_;
     bool permiteExcluir_ = true;
     bool preenchendo_ = false;
+    // The branch of the sold orders of the authorisation on the screen.
+    QString empresaPedidoAnterior_;
     bool verificando_ = false;
 };

@@ -1,0 +1,286 @@
+#include "sales/prints/impressao_lancamento_grafica.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/sessao/valores_login.h"
+#include "core/texto/formato_br.h"
+#include "params/parametros_bo.h"
+#include "params/vendas/paraped.h"
+#include "printing/impressao_desenhada.h"
+#include "sales/prints/impressao_lancamento.h"
+#include "sales/prints/impressao_saida_pedido.h"
+
+#include <QPagedPaintDevice>
+#include <typeinfo>
+
+using namespace Qt::Literals::StringLiterals;
+using paginasDesenhadas::campo;
+
+namespace lancamento_grafico_detalhe {
+
+const QString kTipoLancamento = u"55"_s;
+const QString kFalhaRelatorio = u"Houve um problema ao montar o relatório de Lançamentos.\r"_s;
+
+// Page geometry, in millimetres on A4.
+constexpr double kMargem = 10;
+constexpr double kLinhaGrafica = 5;
+constexpr double kTopoItensLanc = 95;
+constexpr double kAlturaItens = 250 - kTopoItensLanc - 35;
+
+double somaDe(TSQLConnection* Conexao, const QString& Sql, const QString& Pedido, const QString& Filial)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << Sql;
+    if (q.Params().FindParam(u"E"_s))
+        q.ParamByName(u"E"_s).SetAsString(Filial);
+    q.ParamByName(u"P"_s).SetAsString(Pedido);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
+}
+
+}  // namespace lancamento_grafico_detalhe
+
+using namespace lancamento_grafico_detalhe;
+
+TImpressaoLancamentoGrafica::TImpressaoLancamentoGrafica(TDadosLancamentoGrafico Dados, int QtdeItens, bool Moldura)
+    : dados_(std::move(Dados)), qtdeItens_(QtdeItens > 0 ? QtdeItens : 8), moldura_(Moldura)
+{
+}
+
+int TImpressaoLancamentoGrafica::FQtdeItensLancamento(TSQLConnection* Conexao)
+{
+    try {
+        const auto paraped = TParametrosBO::getInstancia(Conexao)->BuscaParaped();
+        const int qtde = paraped ? paraped->GetQtdeitenslancamentos() : 0;
+        return qtde > 0 ? qtde : 8;
+    } catch (const std::exception& e) {
+        throw Exception(MensagemDe(e) + u"\r"_s + QString::fromLatin1(typeid(e).name()));
+    }
+}
+
+QString TImpressaoLancamentoGrafica::CondicaoPagamento(const QString& DescricaoPrazo, const QString& Convenio,
+                                                       double Cheques, double Banco, double Financiado)
+{
+    if (!DescricaoPrazo.trimmed().isEmpty())
+        return DescricaoPrazo.trimmed();
+    if (!Convenio.trimmed().isEmpty())
+        return u"CONVÊNIO - "_s + Convenio.trimmed();
+    if (Cheques != 0)
+        return u"PAGAMENTO EM CHEQUE(S)"_s;
+    if (Banco != 0)
+        return u"PAGAMENTO EM DEPÓSITO BANCÁRIO"_s;
+    if (Financiado != 0)
+        return u"PAGAMENTO POR FINANCEIRA"_s;
+    return u"PARCELADO"_s;
+}
+
+TDadosLancamentoGrafico TImpressaoLancamentoGrafica::Carregar(TSQLConnection* Conexao, const QString& CodPedido,
+                                                              double TotalPedido, int CasasQuant, int CasasValor,
+                                                              bool Grafico)
+{
+    try {
+        TDadosLancamentoGrafico d;
+        d.CodEmpresa = ValoresLogin().FilialLogada;
+        d.CodPedido = CodPedido;
+        d.TotalPedido = TotalPedido;
+        d.CasasQuant = CasasQuant;
+        d.CasasValor = CasasValor;
+        {
+            TSQLQuery f(Conexao);
+            paginasDesenhadas::abreFilial(f, u"F.CODEMPRESA = :E"_s, d.CodEmpresa);
+            if (!f.IsEmpty()) {
+                d.NomeEmp = campo(f, u"NOMEEMPRESA"_s);
+                d.TelefoneEmp = TImpressaoSaidaPedido::FFormataTelefoneRelatorio(campo(f, u"TELEFONE"_s));
+                d.EnderecoEmp = (Grafico ? u"MATRIZ: "_s : QString()) + paginasDesenhadas::enderecoFilial(f);
+                if (Grafico) {
+                    d.Logo = f.FieldByName(u"LOGO_PRINCIPAL"_s).AsBytes();
+                    d.TipoLogo = TImpressaoSaidaPedido::FTipoImagem(d.Logo);
+                }
+            }
+        }
+        if (Grafico) {
+            TSQLQuery o(Conexao);
+            paginasDesenhadas::abreFilial(o, u"F.CODEMPRESA <> :E"_s, d.CodEmpresa);
+            if (!o.IsEmpty())
+                d.EnderecoFilial1 = u"FILIAL: "_s + paginasDesenhadas::enderecoFilial(o);
+        }
+        TSQLQuery h(Conexao);
+        h.SQL() << u"SELECT P.CODCLIENTE, P.CODPRAZO, P.DATAPEDIDO, P.FRETE, P.OBSERVACAO1, P.DESCONTOVLR, "
+                   "C.NOME, C.ENDERECO, C.BAIRRO, C.ESTADO, C.CGCCPF, C.INSCEST, CC.CIDADE, "
+                   "X.NOME AS XNOME, X.ENDERECO AS XENDERECO, X.BAIRRO AS XBAIRRO, X.ESTADO AS XESTADO, "
+                   "X.CGCCPF AS XCGCCPF, X.INSCEST AS XINSCEST, XC.CIDADE AS XCIDADE, V.NOME AS NOMEVENDEDOR, "
+                   "CP.DESCRICAO AS DESCPRAZO, CV.NOME AS NOMECONVENIO, "
+                   "COALESCE(E.VLRCHEQUE, 0) + COALESCE(E.VLRCHPREDATADO, 0) AS VLRCHEQUES "
+                   "FROM PEDIDOC P LEFT JOIN CLIENTE C ON C.CODCLIENTE = P.CODCLIENTE "
+                   "LEFT JOIN CIDADES CC ON CC.CODCIDADE = C.CODCIDADE "
+                   "LEFT JOIN COMPLPEDIDO X ON X.CODEMPRESA = P.CODEMPRESA AND X.CODPEDIDO = P.CODPEDIDO "
+                   "AND X.TIPOPEDIDO = P.TIPOPEDIDO LEFT JOIN CIDADES XC ON XC.CODCIDADE = X.CODCIDADE "
+                   "LEFT JOIN VENDEND V ON V.CODVENDEDOR = P.CODVENDEDOR "
+                   "LEFT JOIN CONDPAG CP ON CP.CODPRAZO = P.CODPRAZO "
+                   "LEFT JOIN ENCEFAT E ON E.CODEMPRESA = P.CODEMPRESA AND E.TIPOPEDIDO = P.TIPOPEDIDO "
+                   "AND E.CODPEDIDO = P.CODPEDIDO LEFT JOIN CARTCON CV ON CV.CODIGO = E.CONVENIO "
+                   "WHERE P.CODEMPRESA = :E AND P.TIPOPEDIDO = :T AND P.CODPEDIDO = :P "
+                   "AND COALESCE(P.FATURADO, 'N') <> 'X'"_s;
+        h.ParamByName(u"E"_s).SetAsString(d.CodEmpresa);
+        h.ParamByName(u"T"_s).SetAsString(kTipoLancamento);
+        h.ParamByName(u"P"_s).SetAsString(CodPedido);
+        h.Open();
+        if (h.IsEmpty())
+            return d;
+        d.CodCliente = campo(h, u"CODCLIENTE"_s);
+        // The walk-in and the anonymous customer print the order's own copy.
+        const bool eventual = d.CodCliente == u"99999999"_s || d.CodCliente == u"00000000"_s;
+        const auto cliente = [&](const QString& Coluna) { return campo(h, eventual ? u"X"_s + Coluna : Coluna); };
+        d.Cliente = cliente(u"NOME"_s);
+        d.Endereco = cliente(u"ENDERECO"_s);
+        d.Bairro = cliente(u"BAIRRO"_s);
+        d.Cidade = cliente(u"CIDADE"_s);
+        d.Estado = cliente(u"ESTADO"_s);
+        d.CgcCpf = cliente(u"CGCCPF"_s);
+        d.InscEst = cliente(u"INSCEST"_s);
+        d.Vendedor = campo(h, u"NOMEVENDEDOR"_s);
+        d.DataPedido = h.FieldByName(u"DATAPEDIDO"_s).AsDateTime().date().toString(u"dd/MM/yyyy"_s);
+        d.Frete = h.FieldByName(u"FRETE"_s).AsFloat();
+        d.Observacao1 = campo(h, u"OBSERVACAO1"_s);
+        const double banco = somaDe(Conexao, u"SELECT SUM(VALORMOV) FROM MOVIBAN WHERE NUMDOCORIG = :P"_s,
+                                    kTipoLancamento + CodPedido, d.CodEmpresa);
+        const double financiado =
+            somaDe(Conexao, u"SELECT SUM(VALORFINANCIADO) FROM FINANCIAMENTO WHERE CODVENDA = :P"_s, CodPedido,
+                   d.CodEmpresa);
+        d.CondicaoPagamento =
+            CondicaoPagamento(campo(h, u"CODPRAZO"_s).isEmpty() ? QString() : campo(h, u"DESCPRAZO"_s),
+                              campo(h, u"NOMECONVENIO"_s), h.FieldByName(u"VLRCHEQUES"_s).AsFloat(), banco,
+                              financiado);
+        d.DescTotal = h.FieldByName(u"DESCONTOVLR"_s).AsFloat()
+                      + somaDe(Conexao,
+                               u"SELECT SUM(QUANTIDADE * DESCONTOVLR) FROM PEDIDOI WHERE CODEMPRESA = :E AND "
+                               "TIPOPEDIDO = '55' AND CODPEDIDO = :P AND COALESCE(CANCELADO, 'N') = 'N'"_s,
+                               CodPedido, d.CodEmpresa);
+
+        TSQLQuery i(Conexao);
+        i.SQL() << u"SELECT I.CODPROD, I.QUANTIDADE, I.PRECOUNIT, PR.DESCRICAO, PR.UNIDADESAIDA FROM PEDIDOI I "
+                   "INNER JOIN PRODUTO PR ON PR.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T "
+                   "AND I.CODPEDIDO = :P AND COALESCE(I.CANCELADO, 'N') = 'N' ORDER BY I.SEQUENCIA"_s;
+        i.ParamByName(u"E"_s).SetAsString(d.CodEmpresa);
+        i.ParamByName(u"T"_s).SetAsString(kTipoLancamento);
+        i.ParamByName(u"P"_s).SetAsString(CodPedido);
+        i.Open();
+        for (; !i.Eof(); i.Next())
+            d.Itens << TDadosLancamentoGrafico::Item{campo(i, u"CODPROD"_s), campo(i, u"DESCRICAO"_s),
+                                                     campo(i, u"UNIDADESAIDA"_s), i.FieldByName(u"QUANTIDADE"_s).AsFloat(),
+                                                     i.FieldByName(u"PRECOUNIT"_s).AsFloat()};
+        return d;
+    } catch (const std::exception& e) {
+        throw Exception(kFalhaRelatorio + MensagemDe(e));
+    }
+}
+
+paginasDesenhadas::Paginas TImpressaoLancamentoGrafica::Paginas() const
+{
+    const TDadosLancamentoGrafico& d = dados_;
+    paginasDesenhadas::Paginas paginas;
+    const int blocos = std::max<int>(1, (d.Itens.size() + qtdeItens_ - 1) / qtdeItens_);
+    const double alturaItem = kAlturaItens / qtdeItens_;
+    const auto valor = [&](double V) { return formatoBR::numero(V, d.CasasValor); };
+    for (int b = 0; b < blocos; ++b) {
+        QList<TElementoSaida> p;
+        // Captions print only on the graphic form: the pre-printed one has them.
+        const auto rotulo = [&](double X, double Y, double L, const QString& Texto) {
+            if (moldura_)
+                p << TElementoSaida{QRectF(kMargem + X, Y, L, kLinhaGrafica), Texto, false};
+        };
+        const auto dado = [&](double X, double Y, double L, const QString& Texto) {
+            p << TElementoSaida{QRectF(kMargem + X, Y, L, kLinhaGrafica), Texto, false};
+        };
+        if (moldura_) {
+            p << TElementoSaida{QRectF(kMargem, 10, 190, 35), {}, true};
+            p << TElementoSaida{QRectF(kMargem, 48, 190, 40), {}, true};
+            p << TElementoSaida{QRectF(kMargem, kTopoItensLanc - kLinhaGrafica, 190, kAlturaItens + kLinhaGrafica),
+                                {}, true};
+            // The branch's header is printed on the form itself otherwise.
+            dado(60, 12, 130, d.NomeEmp);
+            dado(60, 17, 130, d.EnderecoEmp);
+            if (!d.EnderecoFilial1.isEmpty())
+                dado(60, 22, 130, d.EnderecoFilial1);
+            dado(60, 27, 130, d.TelefoneEmp);
+            dado(60, 32, 130, d.CodEmpresa == u"00"_s ? u"MATRIZ"_s : u"FILIAL "_s + d.CodEmpresa);
+        }
+        rotulo(0, 38, 20, u"PEDIDO"_s);
+        dado(20, 38, 40, d.CodPedido);
+        rotulo(70, 38, 80, u"1ª VIA - CONTROLE DE ENTREGA"_s);
+        dado(160, 38, 30, u"%1/%2"_s.arg(b + 1).arg(blocos));
+        rotulo(0, 50, 20, u"Cliente:"_s);
+        dado(20, 50, 170, d.CodCliente + u" - "_s + d.Cliente);
+        rotulo(0, 55, 20, u"Endereço:"_s);
+        dado(20, 55, 110, d.Endereco);
+        rotulo(130, 55, 15, u"Bairro:"_s);
+        dado(145, 55, 45, d.Bairro);
+        rotulo(0, 60, 20, u"Cidade:"_s);
+        dado(20, 60, 110, d.Cidade + u" - "_s + d.Estado);
+        rotulo(0, 65, 20, u"CNPJ/CPF:"_s);
+        dado(20, 65, 60, d.CgcCpf);
+        rotulo(90, 65, 20, u"Insc. Est.:"_s);
+        dado(110, 65, 80, d.InscEst);
+        rotulo(0, 72, 30, u"Condição:"_s);
+        dado(30, 72, 160, d.CondicaoPagamento);
+        rotulo(0, 77, 20, u"Vendedor:"_s);
+        dado(20, 77, 100, d.Vendedor);
+        rotulo(130, 77, 15, u"Data:"_s);
+        dado(145, 77, 45, d.DataPedido);
+        if (moldura_) {
+            const double t = kTopoItensLanc - kLinhaGrafica;
+            rotulo(0, t, 25, u"CÓD. PRODUTO"_s);
+            rotulo(25, t, 75, u"DESCRIÇÃO DO PRODUTO"_s);
+            rotulo(100, t, 15, u"UNID."_s);
+            rotulo(115, t, 25, u"QUANTIDADE"_s);
+            rotulo(140, t, 25, u"VALOR UNITÁRIO"_s);
+            rotulo(165, t, 25, u"VALOR TOTAL"_s);
+        }
+        for (int i = b * qtdeItens_; i < std::min<int>(d.Itens.size(), (b + 1) * qtdeItens_); ++i) {
+            const auto& it = d.Itens[i];
+            const double y = kTopoItensLanc + (i - b * qtdeItens_) * alturaItem;
+            dado(0, y, 25, it.CodProd);
+            dado(25, y, 75, it.Produto);
+            dado(100, y, 15, it.Unidade);
+            dado(115, y, 25, formatoBR::numero(it.Quantidade, d.CasasQuant));
+            dado(140, y, 25, valor(it.PrecoUnit));
+            dado(165, y, 25, valor(it.Quantidade * it.PrecoUnit));
+        }
+        const double pe = kTopoItensLanc + kAlturaItens + 3;
+        rotulo(0, pe, 35, u"FRETE............:"_s);
+        dado(35, pe, 40, valor(d.Frete));
+        rotulo(0, pe + 5, 35, u"DESCONTO.....:"_s);
+        dado(35, pe + 5, 40, valor(d.DescTotal));
+        rotulo(120, pe, 35, u"TOTAL DO PEDIDO"_s);
+        dado(155, pe, 35, valor(d.TotalPedido));
+        rotulo(0, pe + 12, 30, u"OBSERVAÇÕES:"_s);
+        dado(30, pe + 12, 160, d.Observacao1);
+        paginas << p;
+    }
+    return paginas;
+}
+
+QStringList TImpressaoLancamentoGrafica::Texto() const { return paginasDesenhadas::Texto(Paginas()); }
+
+int TImpressaoLancamentoGrafica::Desenhar(QPagedPaintDevice& Dispositivo) const
+{
+    return paginasDesenhadas::Desenhar(Dispositivo, Paginas(), moldura_ ? dados_.Logo : QByteArray(),
+                                       moldura_ ? dados_.TipoLogo : QString());
+}
+
+void TImpressaoLancamentoGrafica::PImprimeLancamentoGrafico(IImpressaoDesenhada& Saida, const QString& Destino,
+                                                            const QString& Bandeja) const
+{
+    const IImpressaoDesenhada::Desenho paginas = [this](QPagedPaintDevice& Dispositivo) {
+        return Desenhar(Dispositivo);
+    };
+    try {
+        if (Destino == u"V"_s)
+            Saida.Visualizar(u"Lançamentos"_s, paginas);
+        else
+            Saida.Imprimir(u"Lançamentos"_s, paginas, IImpressaoDesenhada::BandejaDoParametro(Bandeja), true);
+    } catch (const std::exception& e) {
+        throw Exception(kFalhaRelatorio + MensagemDe(e));
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+class QPagedPaintDevice;
+class TSQLQuery;
+
+// One piece of text (or a frame, when Moldura) at its place on a page, in
+// millimetres from the page's top left corner.
+struct TElementoSaida {
+    QRectF Area;
+    QString Texto;
+    bool Moldura = false;
+};
+
+// What the page layouts of the counter prints share: drawing their
+// elements, their text for the golden files, and the branch they print.
+namespace paginasDesenhadas {
+
+using Paginas = QList<QList<TElementoSaida>>;
+
+// Draws the pages on the device, the logo (when its type is known) at the
+// top left of each; the number of pages drawn.
+int Desenhar(QPagedPaintDevice& Dispositivo, const Paginas& Lista, const QByteArray& Logo = {},
+             const QString& TipoLogo = {});
+// The texts of each page, top to bottom: one line per element, frames left
+// out, each page under "--- página N".
+QStringList Texto(const Paginas& Lista);
+
+// A trimmed column of the current row.
+QString campo(TSQLQuery& Query, const QString& Nome);
+// Opens the branches (FILIAIS with their city) where Condicao holds; its
+// parameter :E takes Codigo.
+void abreFilial(TSQLQuery& Query, const QString& Condicao, const QString& Codigo);
+// The branch's address: address " - BAIRRO " district " - " city " - "
+// state " - CEP: " postal code.
+QString enderecoFilial(TSQLQuery& Query);
+
+}  // namespace paginasDesenhadas
