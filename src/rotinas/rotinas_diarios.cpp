@@ -285,3 +285,32 @@ void PGravaMvIntegTableQuery(const QString& Tabela, const QString& Chave, const 
     const TCamposMvInteg campos = FCamposMvInteg(Origem, 4, false);
     gravarNoDestino(Destino, relogio::agora(), Tabela, nomeBancoOrigem(Origem), Chave, Acao, campos, false, false);
 }
+
+void PGravaMvIntegLinha(TSQLConnection* Conexao, const QString& Tabela,
+                        const QList<QPair<QString, QVariant>>& Chave, const QString& Acao, const QString& Nome,
+                        const QString& Sufixo)
+{
+    TSQLQuery origem(Conexao);
+    origem.setObjectName(Tabela);
+    QStringList condicoes;
+    QStringList valores;
+    for (const auto& [coluna, valor] : Chave) {
+        condicoes << coluna + QStringLiteral(" = :") + coluna;
+        valores << valor.toString();
+    }
+    origem.SQL() << QStringLiteral("SELECT * FROM ") + Tabela + QStringLiteral(" WHERE ")
+                        + condicoes.join(QStringLiteral(" AND "));
+    for (const auto& [coluna, valor] : Chave) {
+        if (valor.typeId() == QMetaType::Int)
+            origem.ParamByName(coluna).SetAsInteger(valor.toInt());
+        else
+            origem.ParamByName(coluna).SetAsString(valor.toString());
+    }
+    origem.Open();
+    TSQLQuery destino(Conexao);
+    destino.SQL() << QStringLiteral("INSERT INTO MVINTEG (DT_MOVIMENTO, ACAO, TABELA, ALIAS, CHAVE, CAMPO1, CAMPO2, "
+                                    "CAMPO3, CAMPO4, CAMPO5)")
+                  << QStringLiteral("VALUES (:DATA, :ACAO, :TABELA, :ALIAS, :CHAVE, :CAMPO1, :CAMPO2, :CAMPO3, "
+                                    ":CAMPO4, :CAMPO5)");
+    PGravaMvInteg(Nome.isEmpty() ? Tabela : Nome, valores.join(QLatin1Char(';')) + Sufixo, Acao, destino, origem);
+}

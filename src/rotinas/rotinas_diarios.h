@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QVariant>
 #include <QStringList>
 
 class TCustomConnection;
+class TSQLConnection;
 class TField;
 class TSQLQuery;
 
@@ -90,3 +94,10 @@ void PGravaMvIntegTable(const QString& Tabela, const QString& Chave, const QStri
 // DT_MOVIMENTO now, four text columns.
 void PGravaMvIntegTableQuery(const QString& Tabela, const QString& Chave, const QString& Acao, TSQLQuery& Destino,
                              TSQLQuery& Origem);
+// One row of Tabela, read by its key while it still exists, journaled as
+// PGravaMvInteg does (five text columns): the key's values joined by ";"
+// (and Sufixo after them), under the name Nome (Tabela when empty).
+// Key column names are this program's own; their values are bound.
+void PGravaMvIntegLinha(TSQLConnection* Conexao, const QString& Tabela,
+                        const QList<QPair<QString, QVariant>>& Chave, const QString& Acao, const QString& Nome = {},
+                        const QString& Sufixo = {});

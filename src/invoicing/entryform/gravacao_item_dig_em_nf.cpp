@@ -456,29 +456,7 @@ void TGravacaoItemDigEmNf::PGravaIntegracao(const QString& Tabela, const QList<Q
     const auto paracad = TParametrosBO::get(cn)->RetornaParacad();
     if (!paracad || paracad->GetUsarinteg() != QLatin1String("S") || !parametros::FIntegraPdvNaoFiscal(cn))
         return;
-    TSQLQuery origem(cn);
-    origem.setObjectName(Tabela);
-    QStringList condicoes;
-    QStringList valores;
-    for (const auto& [coluna, valor] : Chave) {
-        condicoes << coluna + QStringLiteral(" = :") + coluna;
-        valores << valor.toString();
-    }
-    origem.SQL() << QStringLiteral("SELECT * FROM ") + Tabela + QStringLiteral(" WHERE ") +
-                        condicoes.join(QStringLiteral(" AND "));
-    for (const auto& [coluna, valor] : Chave) {
-        if (valor.typeId() == QMetaType::Int)
-            origem.ParamByName(coluna).SetAsInteger(valor.toInt());
-        else
-            origem.ParamByName(coluna).SetAsString(valor.toString());
-    }
-    origem.Open();
-    TSQLQuery destino(cn);
-    destino.SQL() << QStringLiteral("INSERT INTO MVINTEG (DT_MOVIMENTO, ACAO, TABELA, ALIAS, CHAVE, CAMPO1, CAMPO2, "
-                                    "CAMPO3, CAMPO4, CAMPO5)")
-                  << QStringLiteral("VALUES (:DATA, :ACAO, :TABELA, :ALIAS, :CHAVE, :CAMPO1, :CAMPO2, :CAMPO3, "
-                                    ":CAMPO4, :CAMPO5)");
-    PGravaMvInteg(Tabela, valores.join(QLatin1Char(';')), Acao, destino, origem);
+    PGravaMvIntegLinha(cn, Tabela, Chave, Acao);
 }
 
 // ST and FCP columns: only a return to a supplier, or an operation with

@@ -272,15 +272,7 @@ int TImpressaoLancamentoGrafica::Desenhar(QPagedPaintDevice& Dispositivo) const
 void TImpressaoLancamentoGrafica::PImprimeLancamentoGrafico(IImpressaoDesenhada& Saida, const QString& Destino,
                                                             const QString& Bandeja) const
 {
-    const IImpressaoDesenhada::Desenho paginas = [this](QPagedPaintDevice& Dispositivo) {
-        return Desenhar(Dispositivo);
-    };
-    try {
-        if (Destino == u"V"_s)
-            Saida.Visualizar(u"Lançamentos"_s, paginas);
-        else
-            Saida.Imprimir(u"Lançamentos"_s, paginas, IImpressaoDesenhada::BandejaDoParametro(Bandeja), true);
-    } catch (const std::exception& e) {
-        throw Exception(kFalhaRelatorio + MensagemDe(e));
-    }
+    paginasDesenhadas::Imprimir(
+        Saida, Destino, u"Lançamentos"_s,
+        [this](QPagedPaintDevice& Dispositivo) { return Desenhar(Dispositivo); }, Bandeja, true, kFalhaRelatorio);
 }

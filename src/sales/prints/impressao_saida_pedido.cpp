@@ -251,15 +251,7 @@ int TImpressaoSaidaPedido::Desenhar(QPagedPaintDevice& Dispositivo) const
 void TImpressaoSaidaPedido::PImprimeAutorizacaoFR(IImpressaoDesenhada& Saida, const QString& Destino,
                                                   const QString& Bandeja) const
 {
-    const IImpressaoDesenhada::Desenho paginas = [this](QPagedPaintDevice& Dispositivo) {
-        return Desenhar(Dispositivo);
-    };
-    try {
-        if (Destino == u"V"_s)
-            Saida.Visualizar(u"Saídas/Pedidos"_s, paginas);
-        else
-            Saida.Imprimir(u"Saídas/Pedidos"_s, paginas, IImpressaoDesenhada::BandejaDoParametro(Bandeja), false);
-    } catch (const std::exception& e) {
-        throw Exception(u"Houve um problema ao montar o relatório de Saídas/Pedidos.\r"_s + MensagemDe(e));
-    }
+    paginasDesenhadas::Imprimir(
+        Saida, Destino, u"Saídas/Pedidos"_s,
+        [this](QPagedPaintDevice& Dispositivo) { return Desenhar(Dispositivo); }, Bandeja, false, u"Houve um problema ao montar o relatório de Saídas/Pedidos.\r"_s);
 }

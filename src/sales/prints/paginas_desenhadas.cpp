@@ -1,6 +1,8 @@
 #include "sales/prints/paginas_desenhadas.h"
 
 #include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "printing/impressao_desenhada.h"
 
 #include <QFont>
 #include <QImage>
@@ -48,6 +50,20 @@ QStringList Texto(const Paginas& Lista)
                 linhas << e.Texto;
     }
     return linhas;
+}
+
+void Imprimir(IImpressaoDesenhada& Saida, const QString& Destino, const QString& Titulo,
+              const std::function<int(QPagedPaintDevice&)>& Desenho, const QString& Bandeja, bool TodasNaBandeja,
+              const QString& Falha)
+{
+    try {
+        if (Destino == u"V"_s)
+            Saida.Visualizar(Titulo, Desenho);
+        else
+            Saida.Imprimir(Titulo, Desenho, IImpressaoDesenhada::BandejaDoParametro(Bandeja), TodasNaBandeja);
+    } catch (const std::exception& e) {
+        throw Exception(Falha + MensagemDe(e));
+    }
 }
 
 QString campo(TSQLQuery& Query, const QString& Nome) { return Query.FieldByName(Nome).AsString().trimmed(); }

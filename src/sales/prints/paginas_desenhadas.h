@@ -5,7 +5,9 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
+class IImpressaoDesenhada;
 class QPagedPaintDevice;
 class TSQLQuery;
 
@@ -30,6 +32,14 @@ int Desenhar(QPagedPaintDevice& Dispositivo, const Paginas& Lista, const QByteAr
 // The texts of each page, top to bottom: one line per element, frames left
 // out, each page under "--- página N".
 QStringList Texto(const Paginas& Lista);
+
+// The pages Desenho draws: a preview titled Titulo for the destination "V",
+// otherwise the printer at once, the first page (every page, with
+// TodasNaBandeja) from the tray the parameter Bandeja names ("Padrão": the
+// printer's own). A failure raises Falha followed by its cause.
+void Imprimir(IImpressaoDesenhada& Saida, const QString& Destino, const QString& Titulo,
+              const std::function<int(QPagedPaintDevice&)>& Desenho, const QString& Bandeja, bool TodasNaBandeja,
+              const QString& Falha);
 
 // A trimmed column of the current row.
 QString campo(TSQLQuery& Query, const QString& Nome);

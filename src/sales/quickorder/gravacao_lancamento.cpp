@@ -6,6 +6,7 @@
 #include "sales/quickorder/constantes_lancamento.h"
 
 #include "core/datas/relogio.h"
+#include "core/db/cache_execucao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -21,6 +22,7 @@
 #include "invoicing/issuing/consulta_fatura.h"
 #include "model/estoque/documentos/colecao_kit.h"
 #include "params/faturamento/cdoperc.h"
+#include "params/faturamento/operacoes_usuario.h"
 #include "params/faturamento/parafat.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
@@ -140,6 +142,9 @@ double TMotorLancamento::totalCalculado()
 
 void TMotorLancamento::PGravaPedido()
 {
+    // The parameter rows and the products do not change under the saving;
+    // its statements are prepared once for all the items.
+    const TCacheExecucao cacheDaGravacao;
     dataEstoque_ = QString();
     IFechamentoLanca* fechamento = Registro<IFechamentoLanca>::atual();
     const bool aberto = fechamento && fechamento->Aberto();
@@ -205,6 +210,8 @@ void TMotorLancamento::PGravaPedido()
             clientePedido_ = cliente;
             if (TParametrosBO::getInstancia(conexao_)->RetornaParatlm()->GetBaixaestgrvpdv() == u"S"_s)
                 PExcluiBaixas();
+            if (integracaoLigada(true))
+                journalItensExcluidos(codPedido);
             executar(u"DELETE FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
                     "COALESCE(CANCELADO, 'N') = 'N'"_s,
                     {{u"E"_s, filial()}, {u"T"_s, kTipo}, {u"P"_s, codPedido}});
@@ -298,6 +305,11 @@ void TMotorLancamento::PGravaPedido()
                      {u"C"_s, clienteRapido_.CodCidade},
                      {u"DOC"_s, doc.trimmed()},
                      {u"IE"_s, clienteRapido_.InscEst}});
+            // The integration program knows the buyer's copy by this name.
+            if (integracaoLigada(false))
+                PGravaMvIntegLinha(conexao_, u"COMPLPEDIDO"_s,
+                                   {{u"CODEMPRESA"_s, filial()}, {u"TIPOPEDIDO"_s, kTipo}, {u"CODPEDIDO"_s, codPedido}},
+                                   u"I"_s, u"COMPLPEPIDO"_s);
         }
     }
     if (codPedidoGravado_.isEmpty())
@@ -310,6 +322,38 @@ void TMotorLancamento::PGravaPedido()
     faturando_ = false;
     statusLancamento_.clear();
     valorAcrescimo_ = 0;
+}
+
+bool TMotorLancamento::integracaoLigada(bool PdvNaoFiscal)
+{
+    const auto paracad = TParametrosBO::getInstancia(conexao_)->RetornaParacad();
+    if (!paracad || paracad->GetUsarinteg().trimmed() != u"S"_s)
+        return false;
+    return !PdvNaoFiscal || parametros::FIntegraPdvNaoFiscal(conexao_);
+}
+
+// Each valid item of the order, before the alteration deletes it: its row
+// with the key of the item rows and a closing ";".
+void TMotorLancamento::journalItensExcluidos(const QString& CodPedido)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << u"SELECT CODCLIENTE, CODPROD, CODGRADE FROM PEDIDOI WHERE CODEMPRESA = :E AND "
+               "TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(CANCELADO, 'N') = 'N' ORDER BY SEQUENCIA"_s;
+    q.ParamByName(u"E"_s).SetAsString(filial());
+    q.ParamByName(u"T"_s).SetAsString(kTipo);
+    q.ParamByName(u"P"_s).SetAsString(CodPedido);
+    q.Open();
+    QList<QList<QPair<QString, QVariant>>> chaves;
+    for (; !q.Eof(); q.Next())
+        chaves << QList<QPair<QString, QVariant>>{{u"CODEMPRESA"_s, filial()},
+                                                  {u"TIPOPEDIDO"_s, kTipo},
+                                                  {u"CODPEDIDO"_s, CodPedido},
+                                                  {u"CODCLIENTE"_s, q.FieldByName(u"CODCLIENTE"_s).AsString()},
+                                                  {u"CODPROD"_s, q.FieldByName(u"CODPROD"_s).AsString()},
+                                                  {u"CODGRADE"_s, q.FieldByName(u"CODGRADE"_s).AsString()}};
+    q.Close();
+    for (const auto& chave : chaves)
+        PGravaMvIntegLinha(conexao_, u"PEDIDOI"_s, chave, u"E"_s, {}, u";"_s);
 }
 
 void TMotorLancamento::PGravaPedidoI()
@@ -382,6 +426,11 @@ void TMotorLancamento::gravarItem(int Linha, bool Alteracao)
              {u"QO"_s, numero(l[3])}});
     PExcluiKitPedido(prod, codPedidoGravado_, kTipo);
     PGravaKitPedido(prod, codPedidoGravado_, kTipo);
+    if (integracaoLigada(true))
+        PGravaMvIntegLinha(conexao_, u"PEDIDOI"_s,
+                           {{u"CODEMPRESA"_s, filial()}, {u"TIPOPEDIDO"_s, kTipo}, {u"CODPEDIDO"_s, codPedidoGravado_},
+                            {u"CODCLIENTE"_s, clientePedido_}, {u"CODPROD"_s, prod}, {u"CODGRADE"_s, u"0000"_s}},
+                           u"I"_s);
     TSQLQuery log(conexao_);
     // An altered order's items were deleted before: each is written anew.
     PGravaMovLogDbx(u"PEDIDOI"_s, filial() + kTipo + clientePedido_ + prod + u"0000"_s, u"I"_s, log, {});
@@ -576,6 +625,46 @@ void TMotorLancamento::PExcluiBaixas()
 
 // --- cash ------------------------------------------------------------------------------------
 
+void TMotorLancamento::PGeraIntegracaoRec()
+{
+    if (!integracaoLigada(false) || codPedidoGravado_.isEmpty())
+        return;
+    TSQLQuery d(conexao_);
+    d.SQL() << u"SELECT CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO FROM DOCUREC WHERE CODEMPRESA = :E AND "
+               "TIPODOCTO = 'AV' AND NUMDOCORIG = :N ORDER BY CODDOCTO"_s;
+    d.ParamByName(u"E"_s).SetAsString(filial());
+    d.ParamByName(u"N"_s).SetAsString(kTipo + codPedidoGravado_);
+    d.Open();
+    QList<QStringList> documentos;
+    for (; !d.Eof(); d.Next())
+        documentos << QStringList{d.Fields(0).AsString(), d.Fields(1).AsString(), d.Fields(2).AsString(),
+                                  d.Fields(3).AsString()};
+    d.Close();
+    for (const QStringList& doc : documentos) {
+        TSQLQuery m(conexao_);
+        m.SQL() << u"SELECT TIPOMOV, NUMORD FROM MOVIREC WHERE CODEMPRESA = :E AND TIPODOCTO = :T AND CODDOCTO = :D "
+                   "AND CODCLIENTE = :C ORDER BY NUMORD"_s;
+        m.ParamByName(u"E"_s).SetAsString(doc[0]);
+        m.ParamByName(u"T"_s).SetAsString(doc[2]);
+        m.ParamByName(u"D"_s).SetAsString(doc[3]);
+        m.ParamByName(u"C"_s).SetAsString(doc[1]);
+        m.Open();
+        QList<QPair<QString, QVariant>> movimentos;
+        for (; !m.Eof(); m.Next())
+            movimentos << qMakePair(m.Fields(0).AsString(), m.Fields(1).Value());
+        m.Close();
+        for (const auto& [tipoMov, numOrd] : movimentos)
+            PGravaMvIntegLinha(conexao_, u"MOVIREC"_s,
+                               {{u"CODEMPRESA"_s, doc[0]}, {u"TIPODOCTO"_s, doc[2]}, {u"CODDOCTO"_s, doc[3]},
+                                {u"CODCLIENTE"_s, doc[1]}, {u"TIPOMOV"_s, tipoMov}, {u"NUMORD"_s, numOrd}},
+                               u"I"_s);
+        PGravaMvIntegLinha(conexao_, u"DOCUREC"_s,
+                           {{u"CODEMPRESA"_s, doc[0]}, {u"CODCLIENTE"_s, doc[1]}, {u"TIPODOCTO"_s, doc[2]},
+                            {u"CODDOCTO"_s, doc[3]}},
+                           u"I"_s);
+    }
+}
+
 bool TMotorLancamento::FPeriodoCaixaValido()
 {
     if (valor(u"SELECT 1 FROM SALDOST WHERE CODEMPRESA = :E AND SALDOINICIAL = 'S'"_s,
@@ -685,6 +774,11 @@ void TMotorLancamento::PGravaTroca(bool TransacaoPropria)
                      {u"E"_s, filial()},
                      {u"T"_s, kTipo},
                      {u"P"_s, numero}});
+            if (integracaoLigada(true))
+                PGravaMvIntegLinha(conexao_, u"PEDIDOC"_s,
+                                   {{u"CODEMPRESA"_s, filial()}, {u"TIPOPEDIDO"_s, kTipo}, {u"CODPEDIDO"_s, numero},
+                                    {u"CODCLIENTE"_s, texto(u"CodCliente"_s)}},
+                                   u"I"_s);
             executar(u"DELETE FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
                     {{u"E"_s, filial()}, {u"T"_s, kTipo}, {u"P"_s, numero}});
             codPedidoGravado_ = numero;
@@ -717,6 +811,12 @@ void TMotorLancamento::PGravaTroca(bool TransacaoPropria)
                              {u"Q"_s, item.Quantidade},
                              {u"PR"_s, item.Preco},
                              {u"TRIB"_s, codTribut_}});
+                if (integracaoLigada(true))
+                    PGravaMvIntegLinha(conexao_, u"PEDIDOI"_s,
+                                       {{u"CODEMPRESA"_s, filial()}, {u"TIPOPEDIDO"_s, kTipo}, {u"CODPEDIDO"_s, numero},
+                                        {u"CODCLIENTE"_s, clienteTroca}, {u"CODPROD"_s, item.CodProd},
+                                        {u"CODGRADE"_s, grade}},
+                                       u"I"_s);
                 total += item.Quantidade * item.Preco;
                 const auto p = FMontaSqlProduto(item.CodProd);
                 if (faturado && oper && oper->GetAtualest() == u"S"_s && p && p->TipoProd != u"S"_s) {
@@ -741,6 +841,11 @@ void TMotorLancamento::PGravaTroca(bool TransacaoPropria)
             if (n == 0)
                 TMessageUtil::MostrarAlerta(u"Atenção: Não foi possível localizar o pedido de venda.\rO valor do "
                                             "desconto da troca pode não ser gravado corretamente."_s);
+            else if (integracaoLigada(true))
+                PGravaMvIntegLinha(conexao_, u"PEDIDOC"_s,
+                                   {{u"CODEMPRESA"_s, filial()}, {u"TIPOPEDIDO"_s, kTipo}, {u"CODPEDIDO"_s, venda},
+                                    {u"CODCLIENTE"_s, texto(u"CodCliente"_s)}},
+                                   u"A"_s);
             executar(u"EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI (:E, :T, :P, :C)"_s,
                     {{u"E"_s, filial()}, {u"T"_s, kTipo}, {u"P"_s, numero}, {u"C"_s, texto(u"CodCliente"_s)}});
         }

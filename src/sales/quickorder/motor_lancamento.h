@@ -300,6 +300,9 @@ public:
     bool FPeriodoCaixaValido();
     void PGeraCxa(double Valor);
     QString FDataReceber();
+    // With integration on, the integration rows of the order's cash-sale
+    // receivables ("AV"): each movement, then its document.
+    void PGeraIntegracaoRec();
     void PGravaTroca(bool TransacaoPropria);
     TRegistroTroca& Troca() { return troca_; }
     QString CodPedidoGravado() const { return codPedidoGravado_; }
@@ -320,6 +323,10 @@ private:
     int executar(const QString& Sql, const QList<QPair<QString, QVariant>>& Valores = {});
     const TParaped& paraped() const;
     void avisarCreditoCliente(const TCliente& Cliente);
+    // Integration rows are written (PdvNaoFiscal: also for the non-fiscal
+    // sales of the point of sale).
+    bool integracaoLigada(bool PdvNaoFiscal);
+    void journalItensExcluidos(const QString& CodPedido);
     const TCdoperc* operacaoLanc() const { return operacaoLanc_.get(); }
 
     struct Componente {

@@ -21,6 +21,20 @@ protected:
             ASSERT_TRUE(digita(i + 1, Linhas[i][0], Linhas[i][1], Linhas.value(i).value(2)));
         ASSERT_TRUE(motor->bbOKPedidoCClick()) << dialogos.textos().join(u'|').toStdString();
     }
+    // The integration rows written so far (table|action|key, in order),
+    // then forgotten.
+    QStringList journal()
+    {
+        QStringList l;
+        TSQLQuery q(cn.get());
+        q.SQL() << u"SELECT TABELA, ACAO, CHAVE FROM MVINTEG ORDER BY TABELA, ACAO, CHAVE"_s;
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            l << q.Fields(0).AsString() + u'|' + q.Fields(1).AsString() + u'|' + q.Fields(2).AsString();
+        q.Close();
+        banco.executar(u"DELETE FROM MVINTEG"_s);
+        return l;
+    }
     double estoque(const QString& Produto) const
     {
         return banco
@@ -403,6 +417,65 @@ TEST_F(GravacaoLancamento, AlteracaoTrocaItensEVendedor)
     // Billed again, the altered item's movement is replaced, not added to.
     EXPECT_DOUBLE_EQ(estoque(u"000002"_s), 5);
     EXPECT_DOUBLE_EQ(estoque(u"000001"_s), 1);
+}
+
+// With integration on, the saving journals the buyer's copy and the items
+// (the items only when the non-fiscal sales of the point of sale go too);
+// an alteration journals each deleted item with a closing ";" before it
+// writes them anew; the cash-sale receivables journal each movement, then
+// its document.
+TEST_F(GravacaoLancamento, LinhasDeIntegracaoDoPedido)
+{
+    pedido({{u"000002"_s, u"3"_s}});
+    ASSERT_TRUE(fechamento.finalizar(*motor, cn.get()));
+    EXPECT_TRUE(journal().isEmpty());
+
+    parametro(u"PARACAD"_s, u"USARINTEG"_s, u"'S'"_s);
+    pedido({{u"000002"_s, u"1"_s}});
+    ASSERT_TRUE(fechamento.finalizar(*motor, cn.get()));
+    EXPECT_EQ(journal(), QStringList{u"COMPLPEPIDO|I|01;55;00000002"_s});
+
+    banco.executar("CREATE TABLE PARAINT (IMPPDVNAOFISCAL VARCHAR(1))");
+    banco.executar("INSERT INTO PARAINT (IMPPDVNAOFISCAL) VALUES ('S')");
+    banco.executar(u"UPDATE PEDIDOC SET FATURADO = 'N'"_s);
+    motor->bbCancPedCClick();
+    motor->BtAltCabClick();
+    visao.textos[u"CodPedido"_s] = u"2"_s;
+    ASSERT_TRUE(motor->CodPedidoExit2()) << dialogos.textos().join(u'|').toStdString();
+    motor->Grade()[1][3] = u"4"_s;
+    ASSERT_TRUE(fechamento.finalizar(*motor, cn.get())) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(journal(), (QStringList{u"PEDIDOI|E|01;55;00000002;00000001;000002;0000;"_s,
+                                      u"PEDIDOI|I|01;55;00000002;00000001;000002;0000"_s}));
+
+    banco.executar(u"INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, VALORDOCTO) "
+                   "VALUES ('01', '00000001', 'AV', '000009', '5500000002', 20)"_s);
+    banco.executar(u"INSERT INTO MOVIREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, TIPOMOV, NUMORD, VALORMOV) "
+                   "VALUES ('01', '00000001', 'AV', '000009', 'LQ', '000000000007', 20)"_s);
+    motor->PGeraIntegracaoRec();
+    EXPECT_EQ(journal(), (QStringList{u"DOCUREC|I|01;00000001;AV;000009"_s,
+                                      u"MOVIREC|I|01;AV;000009;00000001;LQ;000000000007"_s}));
+}
+
+// The exchange order journals its header, each item row it writes (one
+// product twice: twice) and the sale it discounts.
+TEST_F(GravacaoLancamento, LinhasDeIntegracaoDaTroca)
+{
+    parametro(u"PARACAD"_s, u"USARINTEG"_s, u"'S'"_s);
+    banco.executar("CREATE TABLE PARAINT (IMPPDVNAOFISCAL VARCHAR(1))");
+    banco.executar("INSERT INTO PARAINT (IMPPDVNAOFISCAL) VALUES ('S')");
+    pedido({{u"000002"_s, u"4"_s}});
+    motor->Troca().Flag = 1;
+    motor->Troca().PedidoOrigem = u"00000099"_s;
+    motor->Troca().Itens = {{u"000001"_s, 1, 10, {}}, {u"000001"_s, 1, 8, {}}};
+    ASSERT_TRUE(fechamento.finalizar(*motor, cn.get())) << dialogos.textos().join(u'|').toStdString();
+    const QStringList l = journal();
+    EXPECT_EQ(l, (QStringList{u"COMPLPEPIDO|I|01;55;00000001"_s, u"PEDIDOC|A|01;55;00000001;00000001"_s,
+                              u"PEDIDOC|I|01;55;00000002;00000001"_s,
+                              u"PEDIDOI|I|01;55;00000001;00000001;000002;0000"_s,
+                              // The exchange's items are under the client the exchange form gave.
+                              u"PEDIDOI|I|01;55;00000002;00000000;000001;0000"_s,
+                              u"PEDIDOI|I|01;55;00000002;00000000;000001;0000"_s}))
+        << l.join(u'\n').toStdString();
 }
 
 }  // namespace
