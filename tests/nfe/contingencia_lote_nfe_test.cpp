@@ -5,6 +5,7 @@
 #include "core/conexao/conexao.h"
 #include "core/db/sql_query.h"
 #include "invoicing/dialogs/contingencia_nfe_bo.h"
+#include "model/fiscal/certificado/certificado_digital_bo.h"
 #include "model/fiscal/emissao/comunicacao_nfe.h"
 #include "nfe/generator/esquema_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
@@ -94,6 +95,9 @@ private:
 
 class ContingenciaLote : public TesteComBanco {
 protected:
+    // The certificate register keeps the connection of the test that made it.
+    void SetUp() override { TCertificadoDigitalBO::destruirInstancia(); }
+    void TearDown() override { TCertificadoDigitalBO::destruirInstancia(); }
     SessaoDeTeste sessao{u"01"_s, u"ADMIN"_s};
     DialogosRoteirizados dialogos;
 };

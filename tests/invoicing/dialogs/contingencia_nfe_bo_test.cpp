@@ -4,6 +4,7 @@
 // the re-signed document and lot are what the exchange is given.
 #include "core/conexao/conexao.h"
 #include "invoicing/dialogs/contingencia_nfe_bo.h"
+#include "model/fiscal/certificado/certificado_digital_bo.h"
 #include "model/fiscal/emissao/comunicacao_nfe.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
@@ -113,6 +114,8 @@ protected:
 
     void SetUp() override
     {
+        // The certificate register keeps the connection of the test that made it.
+        TCertificadoDigitalBO::destruirInstancia();
         pasta = banco.pasta().arquivo(u"xml"_s);
         QDir().mkpath(pasta);
         com.diretorio = pasta;
@@ -127,6 +130,7 @@ protected:
                        "('%1', '%2', '1', '%3', 'K%2', '<NFe><infNFe Id=\"x\">%2</infNFe><Signature>velha"
                        "</Signature>  </NFe>')"_s.arg(Empresa, NumNF, Status));
     }
+    void TearDown() override { TCertificadoDigitalBO::destruirInstancia(); }
     TContingenciaNFeBO bo() { return TContingenciaNFeBO(TConexao::get()->GetConexao()); }
     QString contingencia() { return banco.valor(u"SELECT CONTINGENCIA FROM PARANFE"_s).toString(); }
 };

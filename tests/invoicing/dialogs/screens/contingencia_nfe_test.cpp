@@ -5,6 +5,7 @@
 #include "core/conexao/conexao.h"
 #include "core/screens/dialogo_modal.h"
 #include "invoicing/dialogs/screens/contingencia_nfe.h"
+#include "model/fiscal/certificado/certificado_digital_bo.h"
 #include "model/fiscal/emissao/comunicacao_nfe.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
@@ -78,13 +79,19 @@ protected:
 
     void SetUp() override
     {
+        // The certificate register keeps the connection of the test that made it.
+        TCertificadoDigitalBO::destruirInstancia();
         TSessao::get()->DefineFilial(u"01"_s);
         const QString pasta = banco.pasta().arquivo(u"xml"_s);
         QDir().mkpath(pasta);
         banco.executar(u"UPDATE OR INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE, DIRETORIOXML) VALUES ('01', '2', "
                        "'%1') MATCHING (CODEMPRESA)"_s.arg(pasta));
     }
-    void TearDown() override { Registro<dialogoModal::Executor>::registrar({}); }
+    void TearDown() override
+    {
+        Registro<dialogoModal::Executor>::registrar({});
+        TCertificadoDigitalBO::destruirInstancia();
+    }
     void nota(const QString& NumNF)
     {
         banco.executar(u"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, DT_EMISSAO) VALUES ('01', '%1', '1', "
