@@ -1,8 +1,10 @@
-// The NFS-e engine's steps that are built so far: the LOTENFSE rows of a
-// 50-RPS batch written (and written again, as a resend rewrites them), a
-// batch consultation answer with 50 NFS-e read through the binding, and a
-// 50-RPS ABRASF 2.04 batch built and validated against the published schema
-// (its signing comes with the signer's exchange). Prints
+// The NFS-e engine's steps: the LOTENFSE rows of a 50-RPS batch written
+// (and written again, as a resend rewrites them), a batch consultation
+// answer with 50 NFS-e read through the binding, a 50-RPS ABRASF 2.04 batch
+// built and validated against the published schema, and the standard
+// city's: a generator created, a 50-RPS batch built, signed by the signer
+// stand-in (51 runs), validated and stored, and one RPS issued end to end
+// against the fake city of the tests. Prints
 // the median and the slowest of several runs against each limit, and the
 // statements a run sends.
 //
@@ -15,8 +17,14 @@
 #include "nfse/binding/carregar_nfse.h"
 #include "nfse/engine/funcoes_nfse.h"
 #include "nfse/engine/gera_xml_nfse.h"
+#include "nfse/engine/gera_xml_nfse_bh.h"
 #include "nfse/engine/gera_xml_nfse_nl.h"
+#include "nfse/engine/sincronizacao_nfse.h"
+#include "core/funcoes/registro.h"
+#include "model/fiscal/certificado/certificado_digital_bo.h"
+#include "support/autoridade_nfe_falsa.h"
 #include "support/dados_publicos.h"
+#include "support/esquemas_nfse.h"
 
 #include <QFile>
 
@@ -47,6 +55,43 @@ QString respostaComNFSe(int Quantas)
     return QStringLiteral("<ConsultarLoteRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><ListaNfse>%1"
                           "</ListaNfse></ConsultarLoteRpsResposta>")
         .arg(itens);
+}
+
+// The synchronisation queue is not what is timed.
+class SincronizacaoBench final : public ISincronizacaoNF {
+public:
+    void AdicionaFilaSincronizacao(const TDocumentoSincronizacaoNF&) override {}
+    void IniciaSincronizacao() override {}
+};
+
+std::unique_ptr<TObjRPS> rpsPadraoBench(int Numero)
+{
+    auto r = std::make_unique<TObjRPS>();
+    r->CodCliente = QStringLiteral("00000001");
+    r->NumNF = QString::number(Numero).rightJustified(8, QLatin1Char('0'));
+    r->SerieNF = QStringLiteral("A");
+    r->SetNumeroRPS(QString::number(Numero));
+    r->SetSerieRPS(QStringLiteral("NF"));
+    r->SetTipoRPS(QStringLiteral("1"));
+    r->SetDataEmissao(QStringLiteral("2026-03-10T10:20:30"));
+    r->SetStatusRPS(QStringLiteral("1"));
+    r->SetValorServicos(QStringLiteral("1000.00"));
+    r->SetBaseCalculo(QStringLiteral("1000.00"));
+    r->SetAliquota(QStringLiteral("0.05"));
+    r->SetIssRetido(QStringLiteral("2"));
+    r->SetItemListaServico(QStringLiteral("01.07"));
+    r->SetCodigoTributacaoMunicipio(QStringLiteral("010701"));
+    r->SetDiscriminacao(QStringLiteral("CONSERTO"));
+    r->SetCodigoMunicipioServico(QStringLiteral("2408102"));
+    r->SetCNPJTomador(QStringLiteral("11222333000181"));
+    r->SetRazaoSocialTomador(QStringLiteral("TOMADORA"));
+    r->SetEnderecoTomador(QStringLiteral("RUA A"));
+    r->SetNumeroTomador(QStringLiteral("1"));
+    r->SetBairroTomador(QStringLiteral("CENTRO"));
+    r->SetCodigoMunicipioTomador(QStringLiteral("2408102"));
+    r->SetUFTomador(QStringLiteral("RN"));
+    r->SetCEPTomador(QStringLiteral("59000000"));
+    return r;
 }
 
 }  // namespace
@@ -105,33 +150,8 @@ int main(int argc, char** argv)
     bool valido = true;
     relatarNFSe("50-RPS ABRASF 2.04 batch built, validated", medir(kExecucoes, [] {}, [&] {
                     TClassGeraXMLNFSeNL nl(&banco.cn, QStringLiteral("01"));
-                    for (int i = 1; i <= kRPS; ++i) {
-                        auto r = std::make_unique<TObjRPS>();
-                        r->CodCliente = QStringLiteral("00000001");
-                        r->SetNumeroRPS(QString::number(i));
-                        r->SetSerieRPS(QStringLiteral("NF"));
-                        r->SetTipoRPS(QStringLiteral("1"));
-                        r->SetDataEmissao(QStringLiteral("2026-03-10T10:20:30"));
-                        r->SetStatusRPS(QStringLiteral("1"));
-                        r->SetValorServicos(QStringLiteral("1000.00"));
-                        r->SetBaseCalculo(QStringLiteral("1000.00"));
-                        r->SetAliquota(QStringLiteral("0.05"));
-                        r->SetIssRetido(QStringLiteral("2"));
-                        r->SetItemListaServico(QStringLiteral("01.07"));
-                        r->SetCodigoTributacaoMunicipio(QStringLiteral("010701"));
-                        r->SetDiscriminacao(QStringLiteral("CONSERTO"));
-                        r->SetCodigoMunicipioServico(QStringLiteral("2408102"));
-                        r->SetCodigoMunicipioPrestador(QStringLiteral("2408102"));
-                        r->SetCNPJTomador(QStringLiteral("11222333000181"));
-                        r->SetRazaoSocialTomador(QStringLiteral("TOMADORA"));
-                        r->SetEnderecoTomador(QStringLiteral("RUA A"));
-                        r->SetNumeroTomador(QStringLiteral("1"));
-                        r->SetBairroTomador(QStringLiteral("CENTRO"));
-                        r->SetCodigoMunicipioTomador(QStringLiteral("2408102"));
-                        r->SetUFTomador(QStringLiteral("RN"));
-                        r->SetCEPTomador(QStringLiteral("59000000"));
-                        nl.AdicionaRPS(std::move(r));
-                    }
+                    for (int i = 1; i <= kRPS; ++i)
+                        nl.AdicionaRPS(rpsPadraoBench(i));
                     try {
                         nl.FGerarValidarXmlNfse(true);
                     } catch (const std::exception& e) {
@@ -140,5 +160,71 @@ int main(int argc, char** argv)
                     }
                 }),
                 2000);
-    return lidas == kRPS * kExecucoes && valido ? 0 : 1;
+
+    // The standard city: the signer stand-in beside the program, the
+    // workstation's certificate, the fake city and its schemas, in a program
+    // folder of its own (the compiled schemas are kept per folder).
+    const QString homeAnterior = qEnvironmentVariable("MOVANTA_HOME");
+    const QString homeCidade = QDir(homeAnterior).filePath(QStringLiteral("cidade"));
+    QDir().mkpath(homeCidade);
+    qputenv("MOVANTA_HOME", homeCidade.toLocal8Bit());
+    const QString pastaXsdCidade = FDiretorioExecutavel() + QStringLiteral("nfse_xsd/");
+    AutoridadeNFeFalsa cidade(FDiretorioExecutavel() + QStringLiteral("autoridade"));
+    QDir().mkpath(FDiretorioExecutavel() + QStringLiteral("Certificados"));
+    if (!cidade.valido() || !QFile::copy(cidade.clientePfx(), FDiretorioExecutavel() + QStringLiteral("Certificados/loja.pfx"))
+        || !QFile::link(QStringLiteral(MOVANTA_ASSINADOR_NFSE), FAssinadorNFSe())) {
+        std::printf("the fake city or the signer stand-in is not available\n");
+        return 1;
+    }
+    qputenv("MOVANTA_SENHA_CERTIFICADO", AutoridadeNFeFalsa::senhaPfx().toUtf8());
+    qputenv("MOVANTA_AUTORIDADES", cidade.pastaAutoridades().toUtf8());
+    esquemasNFSe::instalaEsquemasCidade(pastaXsdCidade);
+    banco.executar(QStringLiteral("UPDATE PARANFSE SET PREFEITURA = 0, TIPOAMBIENTE = '2', NATUREZAOPERACAO = '50', "
+                                  "OPTANTESIMPLES = '2', EXIBIRJANELACERTIFICADO = 'N', URLWSHOMOLOGACAO = '")
+                   + cidade.urlNFSe() + QStringLiteral("' WHERE CODEMPRESA = '01'"));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, LOG, CERTIFICADOA3) VALUES ('01', 'N', "
+                                  "'N') MATCHING (CODEMPRESA)"));
+    banco.executar(QStringLiteral("INSERT INTO NFECERT (CODEMPRESA, SERIALHD, TEXTOCERTIFICADO) VALUES ('01', '")
+                   + TSessao::get()->RetornaSerialHD() + QStringLiteral("', '[NFe]\r\nnomeCertificado=")
+                   + AutoridadeNFeFalsa::nomeCliente() + QStringLiteral("')"));
+    TCertificadoDigitalBO::destruirInstancia();
+    SincronizacaoBench sincronizacao;
+    Registro<ISincronizacaoNF>::registrar(&sincronizacao);
+
+    relatarNFSe("standard generator created", medir(kExecucoes, [] {}, [&] {
+                    TClassGeraXMLNFSeBH g(&banco.cn, QStringLiteral("01"));
+                }),
+                50);
+    int rpsNumero = 5000;
+    bool assinado = true;
+    relatarNFSe("50-RPS standard batch signed (51 runs)", medir(3, [] {}, [&] {
+                    TClassGeraXMLNFSeBH g(&banco.cn, QStringLiteral("01"));
+                    for (int i = 0; i < kRPS; ++i)
+                        g.AdicionaRPS(rpsPadraoBench(++rpsNumero));
+                    try {
+                        g.FGerarValidarXmlNfse(false);
+                    } catch (const std::exception& e) {
+                        std::printf("%s\n", qPrintable(MensagemDe(e)));
+                        assinado = false;
+                    }
+                }),
+                3000);
+    bool emitido = true;
+    relatarNFSe("one RPS issued end to end", medir(kExecucoes, [] {}, [&] {
+                    TClassGeraXMLNFSeBH g(&banco.cn, QStringLiteral("01"));
+                    g.AdicionaRPS(rpsPadraoBench(++rpsNumero));
+                    try {
+                        g.ProcessarEmissao();
+                    } catch (const std::exception& e) {
+                        std::printf("%s\n", qPrintable(MensagemDe(e)));
+                        emitido = false;
+                    }
+                }),
+                2000);
+    Registro<ISincronizacaoNF>::registrar(nullptr);
+    qunsetenv("MOVANTA_SENHA_CERTIFICADO");
+    qunsetenv("MOVANTA_AUTORIDADES");
+    TCertificadoDigitalBO::destruirInstancia();
+    qputenv("MOVANTA_HOME", homeAnterior.toLocal8Bit());
+    return lidas == kRPS * kExecucoes && valido && assinado && emitido ? 0 : 1;
 }

@@ -3,7 +3,10 @@
 #include "core/funcoes/registro.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
+#include "nfe/danfe/danfe_envio_nfe.h"
+#include "nfe/exchange/troca_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
+#include "nfe/sync/thread_sincronizacao_nfe.h"
 
 namespace {
 
@@ -24,6 +27,15 @@ void registrarNfe()
     // The issuer's returns take the returned share of the origin invoice.
     static TPercentualDevolvidoNFe percentual;
     Registro<IPercentualDevolvido>::registrar(&percentual);
+
+    // The send form's DANFE step: print, PDF and the customer's e-mail.
+    static TDanfeEnvioNFe danfe;
+    Registro<IDanfeEnvioNFe>::registrar(&danfe);
+
+    // Each transmission starts the background synchronisation once.
+    Registro<TIniciaSincronizacaoNFe>::registrar([](const QString& CodEmpresa, const QString& DataMov, int Modo) {
+        FThreadTransmissaoNFeWSQVD()->IniciarSincronizacao(CodEmpresa, DataMov, Modo);
+    });
 
     // The entry form asks for the register gaps of an NF-e before issuing.
     Registro<TValidacaoCadastrosNFe>::registrar(

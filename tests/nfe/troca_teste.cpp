@@ -45,6 +45,7 @@ AmbienteTroca::AmbienteTroca(TSQLConnection* Conexao)
     const std::pair<const char*, const char*> servicos[] = {{"1", "NFeStatusServico4"},
                                                             {"2", "NFeAutorizacao4"},
                                                             {"3", "NFeRetAutorizacao4"},
+                                                            {"4", "NFeRecepcaoEvento4"},
                                                             {"5", "NFeInutilizacao4"},
                                                             {"6", "NFeConsultaProtocolo4"}};
     for (const auto& [tipo, servico] : servicos) {

@@ -1,4 +1,6 @@
 #include "model/fiscal/emissao/dados_emissao_filial.h"
+#include "nfe/exchange/troca_nfe.h"
+#include "nfe/send/envio_nfe_bo.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "nfe/registro_nfe.h"
 #include "support/banco_teste.h"
@@ -86,6 +88,9 @@ TEST_F(ValidacaoCadastrosNFe, EntryFormReachesItThroughItsPortOnceRegistered)
     const Registro<TValidacaoCadastrosNFe>::Substituicao vazio{{}};
     EXPECT_ANY_THROW(TValidacaoCadastrosNFe::FValidaCadastrosNFe(cn.get(), QStringLiteral("01"),
                                                                  QStringLiteral("00000001")));
+    // The background synchronisation stays off for the tests that follow.
+    const Registro<TIniciaSincronizacaoNFe>::Substituicao semSincronizacao{{}};
+    const Registro<IDanfeEnvioNFe>::Substituicao semDanfe{nullptr};
     registrarNfe();
     EXPECT_EQ(TValidacaoCadastrosNFe::FValidaCadastrosNFe(cn.get(), QStringLiteral("01"), QStringLiteral("00000001")),
               QStringLiteral(" - Informar email no cadastro de clientes.\r\n"));

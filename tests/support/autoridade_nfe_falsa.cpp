@@ -29,7 +29,12 @@ QByteArray motivoDe(const QString& CStat)
         {QStringLiteral("108"), "Servico Paralisado Momentaneamente"},
         {QStringLiteral("113"), "Servico SVC em operacao"},
         {QStringLiteral("114"), "SVC-RS desabilitada pela SEFAZ de Origem"},
+        {QStringLiteral("128"), "Lote de Evento Processado"},
+        {QStringLiteral("135"), "Evento registrado e vinculado a NF-e"},
+        {QStringLiteral("136"), "Evento registrado, mas nao vinculado a NF-e"},
+        {QStringLiteral("142"), "Rejeicao: Ja existe EPEC para esta NF-e"},
         {QStringLiteral("150"), "Autorizado o uso da NF-e, autorizacao fora de prazo"},
+        {QStringLiteral("155"), "Cancelamento homologado fora de prazo"},
         {QStringLiteral("301"), "Uso Denegado: Irregularidade fiscal do emitente"},
         {QStringLiteral("302"), "Uso Denegado: Irregularidade fiscal do destinatario"},
         {QStringLiteral("303"), "Uso Denegado: Destinatario nao habilitado a operar na UF"},
@@ -107,6 +112,19 @@ void AutoridadeNFeFalsa::definirInutilizacao(const QString& CStat)
     inutilizacao_ = CStat;
 }
 
+void AutoridadeNFeFalsa::definirEvento(const QString& CStat, const QString& Chave)
+{
+    std::lock_guard<std::mutex> l(trava_);
+    evento_ = CStat;
+    chaveEvento_ = Chave;
+}
+
+void AutoridadeNFeFalsa::definirEPEC(const QString& CStat)
+{
+    std::lock_guard<std::mutex> l(trava_);
+    epec_ = CStat;
+}
+
 QStringList AutoridadeNFeFalsa::mensagens(const QString& Servico) const
 {
     QStringList lista;
@@ -145,8 +163,238 @@ QByteArray AutoridadeNFeFalsa::protocolos(const QStringList& Chaves)
     return saida;
 }
 
+namespace {
+
+const QByteArray kNamespaceCidadeFalsa = "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd";
+
+// The city signs what it issues; its signature is not checked here.
+const QByteArray kAssinaturaCidadeFalsa =
+    "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><CanonicalizationMethod "
+    "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/><SignatureMethod "
+    "Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/><Reference URI=\"\"><DigestMethod "
+    "Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"/><DigestValue>AAAA</DigestValue></Reference></SignedInfo>"
+    "<SignatureValue>AAAA</SignatureValue></Signature>";
+
+QString dadosNFSeDo(const QByteArray& Corpo)
+{
+    static const QRegularExpression re(QStringLiteral("<nfseDadosMsg><!\\[CDATA\\[(.*)\\]\\]></nfseDadosMsg>"),
+                                       QRegularExpression::DotMatchesEverythingOption);
+    return re.match(QString::fromUtf8(Corpo)).captured(1);
+}
+
+QByteArray campoCidade(const QString& Xml, const QString& Tag)
+{
+    const QRegularExpression re(QStringLiteral("<%1[^>]*>([^<]*)</%1>").arg(Tag));
+    return re.match(Xml).captured(1).toUtf8();
+}
+
+QByteArray envelopeCidade(const QByteArray& Operacao, const QByteArray& Resposta)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+           "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><"
+           + Operacao + "Response xmlns=\"http://ws.nfse.movanta.local\"><outputXML><![CDATA[<?xml version=\"1.0\" "
+           "encoding=\"UTF-8\"?>" + Resposta + "]]></outputXML></" + Operacao + "Response></soap:Body></soap:Envelope>";
+}
+
+QByteArray mensagensCidade(const QString& Codigo)
+{
+    return "<ListaMensagemRetorno><MensagemRetorno><Codigo>" + Codigo.toUtf8()
+           + "</Codigo><Mensagem>Recusa " + Codigo.toUtf8() + " da prefeitura</Mensagem><Correcao>Corrija o "
+           "RPS</Correcao></MensagemRetorno></ListaMensagemRetorno>";
+}
+
+QStringList rpsDoDocumento(const QString& Xml)
+{
+    QStringList lista;
+    static const QRegularExpression re(QStringLiteral("<InfRps[ >].*?</InfRps>"),
+                                       QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = re.globalMatch(Xml); it.hasNext();)
+        lista << it.next().captured(0);
+    return lista;
+}
+
+}  // namespace
+
+QString AutoridadeNFeFalsa::urlNFSe() const
+{
+    return servidor_->endereco() + QStringLiteral("/nfse");
+}
+
+void AutoridadeNFeFalsa::definirCidade(const QString& Operacao, const QStringList& Passos)
+{
+    std::lock_guard<std::mutex> l(trava_);
+    passosCidade_[Operacao] = Passos;
+    chamadasCidade_[Operacao] = 0;
+}
+
+void AutoridadeNFeFalsa::definirAliquotaCidade(const QString& Aliquota)
+{
+    std::lock_guard<std::mutex> l(trava_);
+    aliquotaCidade_ = Aliquota;
+}
+
+QStringList AutoridadeNFeFalsa::documentosNFSe(const QString& Operacao) const
+{
+    QStringList lista;
+    for (const auto& r : servidor_->requisicoes())
+        if (r.alvo.endsWith(QByteArray("/nfse")) && r.corpo.contains("<" + Operacao.toUtf8() + "Request"))
+            lista << dadosNFSeDo(r.corpo);
+    return lista;
+}
+
+QStringList AutoridadeNFeFalsa::respostasNFSe() const
+{
+    std::lock_guard<std::mutex> l(trava_);
+    return respostasCidade_;
+}
+
+QString AutoridadeNFeFalsa::nfseDoRps(const QString& NumeroRps) const
+{
+    std::lock_guard<std::mutex> l(trava_);
+    return nfsePorRps_.value(NumeroRps);
+}
+
+// The NFS-e the city issues for one InfRps (caller holds the lock).
+QByteArray AutoridadeNFeFalsa::compNfse(const QString& Rps)
+{
+    const QString identificacao = QRegularExpression(QStringLiteral("<IdentificacaoRps>.*?</IdentificacaoRps>"))
+                                      .match(Rps)
+                                      .captured(0);
+    const QString numeroRps = QString::fromUtf8(campoCidade(identificacao, QStringLiteral("Numero")));
+    QString numero = nfsePorRps_.value(numeroRps);
+    if (numero.isEmpty()) {
+        numero = QStringLiteral("2024%1").arg(++numeroNfse_, 11, 10, QLatin1Char('0'));
+        nfsePorRps_.insert(numeroRps, numero);
+    }
+    const QString servico = QRegularExpression(QStringLiteral("<Servico>.*?</Servico>"),
+                                               QRegularExpression::DotMatchesEverythingOption)
+                                .match(Rps)
+                                .captured(0);
+    const QString prestador = QRegularExpression(QStringLiteral("<Prestador>.*?</Prestador>")).match(Rps).captured(0);
+    const QByteArray aliquota =
+        aliquotaCidade_.isEmpty() ? campoCidade(servico, QStringLiteral("Aliquota")) : aliquotaCidade_.toUtf8();
+    const auto opcional = [&](const char* Tag, const QByteArray& Valor) {
+        return Valor.isEmpty() ? QByteArray() : QByteArray("<") + Tag + ">" + Valor + "</" + Tag + ">";
+    };
+    const QByteArray municipio = campoCidade(servico, QStringLiteral("CodigoMunicipio"));
+    return "<CompNfse><Nfse><InfNfse><Numero>" + numero.toUtf8() + "</Numero><CodigoVerificacao>" +
+           QByteArray::number(qHash(numero) % 900000000 + 100000000) + "</CodigoVerificacao><DataEmissao>" +
+           "2024-05-10T10:21:00</DataEmissao>" + identificacao.toUtf8() + "<DataEmissaoRps>2024-05-10</DataEmissaoRps>"
+           + "<NaturezaOperacao>" + campoCidade(Rps, QStringLiteral("NaturezaOperacao")) + "</NaturezaOperacao>"
+           + opcional("RegimeEspecialTributacao", campoCidade(Rps, QStringLiteral("RegimeEspecialTributacao")))
+           + "<OptanteSimplesNacional>" + campoCidade(Rps, QStringLiteral("OptanteSimplesNacional"))
+           + "</OptanteSimplesNacional><IncentivadorCultural>" + campoCidade(Rps, QStringLiteral("IncentivadorCultural"))
+           + "</IncentivadorCultural><Competencia>2024-05-10T00:00:00</Competencia><Servico><Valores><ValorServicos>"
+           + campoCidade(servico, QStringLiteral("ValorServicos")) + "</ValorServicos><IssRetido>"
+           + campoCidade(servico, QStringLiteral("IssRetido")) + "</IssRetido>"
+           + opcional("BaseCalculo", campoCidade(servico, QStringLiteral("BaseCalculo")))
+           + opcional("Aliquota", aliquota) + "</Valores><ItemListaServico>"
+           + campoCidade(servico, QStringLiteral("ItemListaServico")) + "</ItemListaServico>"
+           + opcional("CodigoTributacaoMunicipio", campoCidade(servico, QStringLiteral("CodigoTributacaoMunicipio")))
+           + "<Discriminacao>" + campoCidade(servico, QStringLiteral("Discriminacao")) + "</Discriminacao><CodigoMunicipio>"
+           + municipio + "</CodigoMunicipio></Servico><PrestadorServico><IdentificacaoPrestador><Cnpj>"
+           + campoCidade(prestador, QStringLiteral("Cnpj")) + "</Cnpj></IdentificacaoPrestador><RazaoSocial>LOJA "
+           "TESTE</RazaoSocial><Endereco><CodigoMunicipio>" + municipio + "</CodigoMunicipio></Endereco>"
+           "</PrestadorServico><OrgaoGerador><CodigoMunicipio>" + municipio + "</CodigoMunicipio><Uf>MG</Uf>"
+           "</OrgaoGerador></InfNfse>" + kAssinaturaCidadeFalsa + "</Nfse></CompNfse>";
+}
+
+// The city's answer (caller holds the lock).
+ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSe(const QByteArray& Operacao, const QString& Dados)
+{
+    const QString op = QString::fromLatin1(Operacao);
+    const QStringList passos = passosCidade_.value(op, {QStringLiteral("ok")});
+    const int vez = chamadasCidade_[op]++;
+    const QString passo = passos.value(qMin(vez, int(passos.size()) - 1), QStringLiteral("ok"));
+    ServidorHttpFalso::Resposta r;
+    r.cabecalhos = {{"Content-Type", "application/soap+xml; charset=utf-8"}};
+    if (passo == QLatin1String("silencio")) {
+        r.status = 503;
+        return r;
+    }
+    const bool ok = passo == QLatin1String("ok") || passo == QLatin1String("processando");
+    const QByteArray ns = " xmlns=\"" + kNamespaceCidadeFalsa + "\"";
+    const QByteArray protocolo = "PROT" + QByteArray::number(sequencia_ + 1).rightJustified(8, '0');
+    QByteArray corpo;
+    if (Operacao == "GerarNfse") {
+        corpo = "<GerarNfseResposta" + ns + ">";
+        if (ok) {
+            ++sequencia_;
+            corpo += "<NumeroLote>" + campoCidade(Dados, QStringLiteral("NumeroLote")) + "</NumeroLote><DataRecebimento>"
+                     "2024-05-10T10:21:00</DataRecebimento><Protocolo>" + protocolo + "</Protocolo><ListaNfse>";
+            for (const QString& rps : rpsDoDocumento(Dados))
+                corpo += compNfse(rps);
+            corpo += "</ListaNfse>";
+        } else {
+            corpo += mensagensCidade(passo);
+        }
+        corpo += "</GerarNfseResposta>";
+    } else if (Operacao == "RecepcionarLoteRps") {
+        corpo = "<EnviarLoteRpsResposta" + ns + ">";
+        if (ok) {
+            ++sequencia_;
+            lotesCidade_.insert(QString::fromLatin1(protocolo), rpsDoDocumento(Dados));
+            corpo += "<NumeroLote>" + campoCidade(Dados, QStringLiteral("NumeroLote")) + "</NumeroLote><DataRecebimento>"
+                     "2024-05-10T10:21:00</DataRecebimento><Protocolo>" + protocolo + "</Protocolo>";
+        } else {
+            corpo += mensagensCidade(passo);
+        }
+        corpo += "</EnviarLoteRpsResposta>";
+    } else if (Operacao == "ConsultarSituacaoLoteRps") {
+        corpo = "<ConsultarSituacaoLoteRpsResposta" + ns + ">";
+        corpo += ok ? "<NumeroLote>1</NumeroLote><Situacao>" + QByteArray(passo == QLatin1String("ok") ? "4" : "2")
+                          + "</Situacao>"
+                    : mensagensCidade(passo);
+        corpo += "</ConsultarSituacaoLoteRpsResposta>";
+    } else if (Operacao == "ConsultarLoteRps") {
+        corpo = "<ConsultarLoteRpsResposta" + ns + ">";
+        const QStringList lote = lotesCidade_.value(QString::fromUtf8(campoCidade(Dados, QStringLiteral("Protocolo"))));
+        if (passo == QLatin1String("ok") && !lote.isEmpty()) {
+            corpo += "<ListaNfse>";
+            for (const QString& rps : lote)
+                corpo += compNfse(rps);
+            corpo += "</ListaNfse>";
+        } else {
+            corpo += mensagensCidade(passo == QLatin1String("processando") || ok ? QStringLiteral("E4") : passo);
+        }
+        corpo += "</ConsultarLoteRpsResposta>";
+    } else if (Operacao == "CancelarNfse") {
+        corpo = "<CancelarNfseResposta" + ns + ">";
+        if (ok) {
+            const QString pedido = QRegularExpression(QStringLiteral("<Pedido[ >].*</Pedido>"),
+                                                      QRegularExpression::DotMatchesEverythingOption)
+                                       .match(Dados)
+                                       .captured(0);
+            corpo += "<Cancelamento><Confirmacao><Pedido><InfPedidoCancelamento><IdentificacaoNfse><Numero>"
+                     + campoCidade(pedido, QStringLiteral("Numero")) + "</Numero><Cnpj>"
+                     + campoCidade(pedido, QStringLiteral("Cnpj")) + "</Cnpj>"
+                     + "<CodigoMunicipio>" + campoCidade(pedido, QStringLiteral("CodigoMunicipio"))
+                     + "</CodigoMunicipio></IdentificacaoNfse><CodigoCancelamento>"
+                     + campoCidade(pedido, QStringLiteral("CodigoCancelamento"))
+                     + "</CodigoCancelamento></InfPedidoCancelamento></Pedido><DataHoraCancelamento>"
+                       "2024-05-11T09:00:00</DataHoraCancelamento></Confirmacao></Cancelamento>";
+        } else {
+            corpo += mensagensCidade(passo);
+        }
+        corpo += "</CancelarNfseResposta>";
+    } else {
+        r.status = 404;
+        return r;
+    }
+    respostasCidade_ << QString::fromUtf8(corpo);
+    r.corpo = envelopeCidade(Operacao, corpo);
+    return r;
+}
+
 ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responder(const ServidorHttpFalso::Requisicao& R)
 {
+    if (R.alvo.endsWith("/nfse")) {
+        static const QRegularExpression operacao(QStringLiteral("<soap12:Body><(\\w+)Request"));
+        const QByteArray op = operacao.match(QString::fromUtf8(R.corpo)).captured(1).toLatin1();
+        const QString dados = dadosNFSeDo(R.corpo);
+        std::lock_guard<std::mutex> l(trava_);
+        return responderNFSe(op, dados);
+    }
     const QString msg = mensagemDo(R.corpo);
     const QByteArray cabecalho = "<tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic>";
     std::lock_guard<std::mutex> l(trava_);
@@ -207,6 +455,38 @@ ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responder(const ServidorHttpFals
         if (inutilizacao_ == QLatin1String("102"))
             corpo += "<nProt>135240000000099</nProt>";
         r.corpo = envelopeAutoridade("NFeInutilizacao4", corpo + "</infInut></retInutNFe>");
+    } else if (R.alvo.endsWith("/NFeRecepcaoEvento4")) {
+        const QString chave = chaveEvento_.isEmpty() ? textoDe(msg, QStringLiteral("chNFe")) : chaveEvento_;
+        const bool registrado = evento_ == QLatin1String("135") || evento_ == QLatin1String("155");
+        QByteArray corpo = "<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><idLote>"
+                           + textoDe(msg, QStringLiteral("idLote")).toLatin1() + "</idLote>" + cabecalho
+                           + "<cOrgao>35</cOrgao><cStat>128</cStat><xMotivo>" + motivoDe(QStringLiteral("128"))
+                           + "</xMotivo><retEvento versao=\"1.00\"><infEvento>" + cabecalho
+                           + "<cOrgao>35</cOrgao><cStat>" + evento_.toLatin1() + "</cStat><xMotivo>"
+                           + motivoDe(evento_) + "</xMotivo><chNFe>" + chave.toLatin1()
+                           + "</chNFe><tpEvento>110111</tpEvento><xEvento>Cancelamento registrado</xEvento>"
+                             "<nSeqEvento>"
+                           + textoDe(msg, QStringLiteral("nSeqEvento")).toLatin1()
+                           + "</nSeqEvento><dhRegEvento>2024-05-10T11:02:03-03:00</dhRegEvento>"
+                           + (registrado ? QByteArray("<nProt>135240000000321</nProt>") : QByteArray())
+                           + "</infEvento></retEvento></retEnvEvento>";
+        r.corpo = envelopeAutoridade("NFeRecepcaoEvento4", corpo);
+    } else if (R.alvo.endsWith("/RecepcaoEPEC")) {
+        QByteArray eventos;
+        static const QRegularExpression chaves(QStringLiteral("<chNFe>(\\d{44})</chNFe>"));
+        for (auto it = chaves.globalMatch(msg); it.hasNext();)
+            eventos += "<retEvento versao=\"1.00\"><infEvento>" + cabecalho + "<cOrgao>91</cOrgao><cStat>"
+                       + epec_.toLatin1() + "</cStat><xMotivo>" + motivoDe(epec_) + "</xMotivo><chNFe>"
+                       + it.next().captured(1).toLatin1()
+                       + "</chNFe><tpEvento>110140</tpEvento><xEvento>EPEC</xEvento><nSeqEvento>1</nSeqEvento>"
+                         "<dhRegEvento>2024-05-10T11:30:15-03:00</dhRegEvento>"
+                       + (epec_ == QLatin1String("136") ? QByteArray("<nProt>891240000000777</nProt>") : QByteArray())
+                       + "</infEvento></retEvento>";
+        r.corpo = envelopeAutoridade(
+            "RecepcaoEPEC", "<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><idLote>"
+                                + textoDe(msg, QStringLiteral("idLote")).toLatin1() + "</idLote>" + cabecalho
+                                + "<cOrgao>91</cOrgao><cStat>128</cStat><xMotivo>" + motivoDe(QStringLiteral("128"))
+                                + "</xMotivo>" + eventos + "</retEnvEvento>");
     } else {
         r.status = 404;
     }

@@ -28,6 +28,8 @@ public:
     QString pastaAutoridades() const { return pastaAutoridades_; }
     // The client's PKCS#12 file (common name "LOJA TESTE") and its password.
     QString clientePfx() const { return certificados_.clientePfx(); }
+    // The client's certificate (PEM), whose key signs the documents.
+    QString clienteCertificado() const { return certificados_.clienteCertificado(); }
     static QString senhaPfx() { return CertificadosTeste::senhaPfx(); }
     static QString nomeCliente() { return QStringLiteral("LOJA TESTE"); }
 
@@ -46,6 +48,12 @@ public:
     void definirSituacao(const QString& CStat);
     // The voiding answer's cStat (102 unless changed).
     void definirInutilizacao(const QString& CStat);
+    // The event's cStat inside a lot answer of 128 (135 unless changed),
+    // and the key it names (the request's when empty).
+    void definirEvento(const QString& CStat, const QString& Chave = {});
+    // The EPEC events' cStat inside a lot answer of 128 (136 unless
+    // changed), one retEvento per evento sent.
+    void definirEPEC(const QString& CStat);
 
     QList<ServidorHttpFalso::Requisicao> requisicoes() const { return servidor_->requisicoes(); }
     // The requests' messages (the element inside nfeDadosMsg) for the
@@ -55,7 +63,31 @@ public:
     // The number of the protocol handed out for the key; empty when none.
     QString protocoloDe(const QString& Chave) const;
 
+    // The standard city's NFS-e web service on the same server, in the
+    // ABRASF version 1 layout (its long namespace): "https://127.0.0.1:
+    // <port>/nfse". Each operation (GerarNfse, RecepcionarLoteRps,
+    // ConsultarSituacaoLoteRps, ConsultarLoteRps, CancelarNfse) answers by
+    // its script, one step per request, the last repeating: "ok" (the RPS
+    // issued, the batch received, situation 4, the NFS-e of the batch, the
+    // cancellation confirmed), "silencio" (HTTP 503 without body: no
+    // answer), "processando" (situation 2) or a message code ("E160": a
+    // refusal with that message).
+    QString urlNFSe() const;
+    void definirCidade(const QString& Operacao, const QStringList& Passos);
+    // The ISS rate (fraction, as in the RPS) the city puts in every NFS-e;
+    // empty: the RPS's own.
+    void definirAliquotaCidade(const QString& Aliquota);
+    // The requests' documents (nfseDadosMsg) of that operation, in order.
+    QStringList documentosNFSe(const QString& Operacao) const;
+    // The answer documents the city gave, in order.
+    QStringList respostasNFSe() const;
+    // The NFS-e number the city gave the RPS of that number; empty when none.
+    QString nfseDoRps(const QString& NumeroRps) const;
+
 private:
+    ServidorHttpFalso::Resposta responderNFSe(const QByteArray& Operacao, const QString& Dados);
+    QByteArray compNfse(const QString& Rps);
+
     ServidorHttpFalso::Resposta responder(const ServidorHttpFalso::Requisicao& R);
     QByteArray protocolos(const QStringList& Chaves);
 
@@ -70,7 +102,18 @@ private:
     QStringList protocolosCStat_ = {QStringLiteral("100")};
     QString situacao_ = QStringLiteral("100");
     QString inutilizacao_ = QStringLiteral("102");
+    QString evento_ = QStringLiteral("135");
+    QString chaveEvento_;
+    QString epec_ = QStringLiteral("136");
     QStringList chavesLote_;
     QMap<QString, QString> protocolosEmitidos_;
     int sequencia_ = 0;
+    QMap<QString, QStringList> passosCidade_;
+    QMap<QString, int> chamadasCidade_;
+    QString aliquotaCidade_;
+    // Per protocol, the batch's RPS documents.
+    QMap<QString, QStringList> lotesCidade_;
+    QMap<QString, QString> nfsePorRps_;
+    int numeroNfse_ = 0;
+    QStringList respostasCidade_;
 };

@@ -61,6 +61,35 @@ inline const char* esquemaRespostasCidade()
 )";
 }
 
+// The schemas the standard city installs beside the program, as its
+// requests take them: version 1 in the city's namespace, its Id attributes
+// named as the city writes them, a layout version on the batch, and the
+// single-batch issue request of ours; "nfse.xsd" and
+// "xmldsig-core-schema.xsd" in the folder.
+inline void instalaEsquemasCidade(const QString& Pasta)
+{
+    QDir().mkpath(Pasta);
+    const QDir publicada(pastaPublicada());
+    QFile v1(publicada.filePath(QStringLiteral("nfse_v1.xsd")));
+    v1.open(QIODevice::ReadOnly);
+    QByteArray texto = v1.readAll().replace(NamespaceLongo, NamespaceCidade);
+    texto.replace("<xsd:attribute name=\"id\" type=\"tsIdTag\"/>", "<xsd:attribute name=\"Id\" type=\"tsIdTag\"/>");
+    texto.replace("schemaLocation=\"xmldsig-core-schema20020212.xsd\"", "schemaLocation=\"xmldsig-core-schema.xsd\"");
+    const QByteArray lote = "name=\"tcLoteRps\">";
+    const qsizetype inicio = texto.indexOf(lote);
+    const qsizetype atributo = texto.indexOf("<xsd:attribute name=\"Id\"", inicio);
+    texto.insert(atributo, "<xsd:attribute name=\"versao\" type=\"xsd:string\"/>");
+    texto.replace("</xsd:schema>",
+                  "<xsd:element name=\"GerarNfseEnvio\"><xsd:complexType><xsd:sequence><xsd:element "
+                  "name=\"LoteRps\" type=\"tcLoteRps\"/><xsd:element ref=\"dsig:Signature\" minOccurs=\"0\" "
+                  "maxOccurs=\"1\"/></xsd:sequence></xsd:complexType></xsd:element></xsd:schema>");
+    QFile nfse(QDir(Pasta).filePath(QStringLiteral("nfse.xsd")));
+    nfse.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    nfse.write(texto);
+    QFile::copy(publicada.filePath(QStringLiteral("xmldsig-core-schema20020212.xsd")),
+                QDir(Pasta).filePath(QStringLiteral("xmldsig-core-schema.xsd")));
+}
+
 class TEsquemas {
 public:
     static TEsquemas& instancia()

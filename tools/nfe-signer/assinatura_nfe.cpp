@@ -19,13 +19,14 @@ const xmlChar* x(const char* Texto)
 }
 }  // namespace
 
-std::string assinarGrupo(xmlDocPtr Documento, xmlNodePtr Grupo, const std::string& Uri, xmlSecKeyPtr Chave)
+std::string assinarGrupo(xmlDocPtr Documento, xmlNodePtr Grupo, const std::string& Uri, xmlSecKeyPtr Chave,
+                         xmlNodePtr Apos)
 {
     xmlNodePtr assinatura =
         xmlSecTmplSignatureCreate(Documento, xmlSecTransformInclC14NId, xmlSecTransformRsaSha1Id, nullptr);
     if (!assinatura)
         return "Falha ao criar a assinatura.";
-    xmlAddNextSibling(Grupo, assinatura);
+    xmlAddNextSibling(Apos ? Apos : Grupo, assinatura);
     xmlNodePtr ref =
         xmlSecTmplSignatureAddReference(assinatura, xmlSecTransformSha1Id, nullptr, x(Uri.c_str()), nullptr);
     if (!ref || !xmlSecTmplReferenceAddTransform(ref, xmlSecTransformEnvelopedId)

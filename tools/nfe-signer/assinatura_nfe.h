@@ -14,7 +14,10 @@ namespace assinaturaNFe {
 // value on one line. The key stays the caller's. Empty on success,
 // else the reason. The XML security library must be started and its line
 // feed and base64 line size set by the caller (iniciar below).
-std::string assinarGrupo(_xmlDoc* Documento, _xmlNode* Grupo, const std::string& Uri, _xmlSecKey* Chave);
+// Apos, when given, is the element the signature follows in place of the
+// group itself.
+std::string assinarGrupo(_xmlDoc* Documento, _xmlNode* Grupo, const std::string& Uri, _xmlSecKey* Chave,
+                         _xmlNode* Apos = nullptr);
 
 // Starts the XML security library for one-line signatures; false when it
 // cannot start.

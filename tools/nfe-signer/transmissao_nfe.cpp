@@ -256,6 +256,11 @@ xmlNodePtr elementoChamado(xmlNodePtr No, const char* Nome)
 
 }  // namespace
 
+std::string textoSemDeclaracao(const std::string& Texto)
+{
+    return semDeclaracao(Texto);
+}
+
 std::string envelope(const std::string& Verbo, const std::string& Cabecalho, const std::string& Requisicao)
 {
     const Servico& s = servicoDe(Verbo);
@@ -314,9 +319,8 @@ std::string respostaDoEnvelope(const std::string& Corpo)
     return texto;
 }
 
-std::string transmitir(const Pedido& P, const std::string& Requisicao)
+std::string postar(const Pedido& P, const std::string& TipoConteudo, const std::string& Corpo, int& Status)
 {
-    const Servico& s = servicoDe(P.verbo);
     const Endereco e = enderecoDe(P.url);
     Ctx c;
     if (!c.ctx)
@@ -344,12 +348,9 @@ std::string transmitir(const Pedido& P, const std::string& Requisicao)
         throw Falha(erroOpenssl("Falha na conexão segura com o web service."));
     }
 
-    const std::string corpo = envelope(P.verbo, P.cabecalho, Requisicao);
-    const std::string pedido =
-        "POST " + e.caminho + " HTTP/1.1\r\nHost: " + e.host + ":" + e.porta
-        + "\r\nContent-Type: application/soap+xml; charset=utf-8; action=\"http://www.portalfiscal.inf.br/nfe/wsdl/"
-        + s.wsdl + "/" + s.operacao + "\"\r\nContent-Length: " + std::to_string(corpo.size())
-        + "\r\nConnection: close\r\n\r\n" + corpo;
+    const std::string pedido = "POST " + e.caminho + " HTTP/1.1\r\nHost: " + e.host + ":" + e.porta
+                               + "\r\nContent-Type: " + TipoConteudo + "\r\nContent-Length: "
+                               + std::to_string(Corpo.size()) + "\r\nConnection: close\r\n\r\n" + Corpo;
     size_t enviado = 0;
     while (enviado < pedido.size()) {
         const int n = SSL_write(con.ssl, pedido.data() + enviado, int(pedido.size() - enviado));
@@ -373,16 +374,33 @@ std::string transmitir(const Pedido& P, const std::string& Requisicao)
     if (cabecalhos.find("transfer-encoding: chunked") != std::string::npos)
         corpoResposta = decodificarPartes(corpoResposta);
     const auto espaco = cabecalhos.find(' ');
-    const int status = espaco == std::string::npos ? 0 : std::atoi(cabecalhos.c_str() + espaco + 1);
-    if (status != 200) {
+    Status = espaco == std::string::npos ? 0 : std::atoi(cabecalhos.c_str() + espaco + 1);
+    return corpoResposta;
+}
+
+std::string respostaSoap(int Status, const std::string& Corpo)
+{
+    if (Status != 200) {
         try {
-            respostaDoEnvelope(corpoResposta);
+            respostaDoEnvelope(Corpo);
         } catch (const Falha& f) {
-            throw Falha("HTTP " + std::to_string(status) + ": " + f.what());
+            throw Falha("HTTP " + std::to_string(Status) + ": " + f.what());
         }
-        throw Falha("HTTP " + std::to_string(status));
+        throw Falha("HTTP " + std::to_string(Status));
     }
-    return respostaDoEnvelope(corpoResposta);
+    return respostaDoEnvelope(Corpo);
+}
+
+std::string transmitir(const Pedido& P, const std::string& Requisicao)
+{
+    const Servico& s = servicoDe(P.verbo);
+    int status = 0;
+    const std::string corpo =
+        postar(P,
+               std::string("application/soap+xml; charset=utf-8; action=\"http://www.portalfiscal.inf.br/nfe/wsdl/")
+                   + s.wsdl + "/" + s.operacao + "\"",
+               envelope(P.verbo, P.cabecalho, Requisicao), status);
+    return respostaSoap(status, corpo);
 }
 
 }  // namespace transmissaoNFe

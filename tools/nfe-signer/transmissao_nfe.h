@@ -24,6 +24,10 @@ struct Pedido {
     int tempoLimiteMs = 60000;
 };
 
+// The text without its XML declaration, byte-order mark and the blanks
+// around it.
+std::string textoSemDeclaracao(const std::string& Texto);
+
 // The SOAP 1.2 envelope of the request text (its XML declaration dropped)
 // for the verb's service; throws Falha for an unknown verb.
 std::string envelope(const std::string& Verbo, const std::string& Cabecalho, const std::string& Requisicao);
@@ -34,6 +38,14 @@ std::string envelope(const std::string& Verbo, const std::string& Cabecalho, con
 // one line of UTF-8 (no declaration). Any failure throws Falha with the
 // reason.
 std::string transmitir(const Pedido& P, const std::string& Requisicao);
+
+// One HTTPS POST of the body to P's address, with P's client certificate
+// and the server checked as transmitir does; the HTTP status in Status and
+// the answer's body (chunks joined). Verb and header of P are not used.
+std::string postar(const Pedido& P, const std::string& TipoConteudo, const std::string& Corpo, int& Status);
+// The answer element of a SOAP answer of that HTTP status; a status other
+// than 200 throws Falha with the fault's reason when there is one.
+std::string respostaSoap(int Status, const std::string& Corpo);
 
 // The answer element of a SOAP answer body, as one line; throws Falha when
 // the body holds none (a SOAP fault gives its reason).

@@ -443,6 +443,11 @@ void TExecucaoFatura::PGravaEntregaFutura()
 
 QString TExecucaoFatura::TextoComItemNFe(const QString& Mensagem)
 {
+    return TextoComItemNFe(Mensagem, TMotorFatura::Filial(), m_.Documento() ? m_.Documento()->Numnf : QString());
+}
+
+QString TExecucaoFatura::TextoComItemNFe(const QString& Mensagem, const QString& CodEmpresa, const QString& NumNF)
+{
     const int inicio = Mensagem.indexOf(QLatin1String("[nItem:"), 0, Qt::CaseInsensitive);
     if (inicio < 0)
         return Mensagem;
@@ -453,8 +458,7 @@ QString TExecucaoFatura::TextoComItemNFe(const QString& Mensagem)
         if (c.isDigit())
             item += c;
     QString referencia;
-    TXMLNFUtil::RetornaItemXMLAssinado(item, TMotorFatura::Filial(), referencia,
-                                       m_.Documento() ? m_.Documento()->Numnf : QString());
+    TXMLNFUtil::RetornaItemXMLAssinado(item, CodEmpresa, referencia, NumNF);
     QString texto = Mensagem;
     texto.replace(trecho, QStringLiteral(".") + kQuebra + QStringLiteral("Código/Referência: ") + referencia,
                   Qt::CaseInsensitive);

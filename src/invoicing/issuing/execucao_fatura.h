@@ -78,6 +78,8 @@ public:
     // signed NF-e ("[nItem:12]"): the item's code and description in its
     // place.
     QString TextoComItemNFe(const QString& Mensagem);
+    // The same for the invoice NumNF of the branch.
+    static QString TextoComItemNFe(const QString& Mensagem, const QString& CodEmpresa, const QString& NumNF);
 
 private:
     // The run's steps once the transaction is open.

@@ -32,6 +32,9 @@ public:
         (void)OpcaoMenu;
         registroDetalhe::naoImplementada();
     }
+    // "Associar Certificado": the clerk binds the branch's certificate
+    // after a signing that found no root node.
+    virtual void PAssociaCertificado() { registroDetalhe::naoImplementada(); }
     // "Localiza N.Fs.": an invoice of a customer to print again.
     virtual TNotaLocalizadaNfVarPed FLocalizaNF() { registroDetalhe::naoImplementada(); }
     // "Importar OS": the partner's service order the clerk fetched and the

@@ -21,6 +21,7 @@ class TPedidoc;
 class TPedidoi;
 class TTranspnf;
 class TVendaNF;
+struct TDadosFaturamentoNfVarPed;
 
 // One row of the order grid: an order the search found, its totals and
 // its mark.
@@ -404,6 +405,38 @@ public:
     // The order (type, code) of the invoice last reprinted.
     QStringList PedidoReimpressao;
 
+    // --- the billing run ---------------------------------------------------
+    // "&Faturar": the dashes of the additional data made plain, then the run.
+    void BtFaturaClick(IDialogosNfVarPed& Dialogos);
+    // The whole run: the checks, the billing transaction (paper invoices or
+    // the merged order) and what follows its commit. Any failure is shown;
+    // nothing of a failed run is kept.
+    void PExecutaFaturamento(IDialogosNfVarPed& Dialogos);
+    // How a failed run is told: an item of the signed NF-e named by its
+    // code, a signing without root node sent to the certificate binding,
+    // anything else with its reason.
+    void PTrataFalhaFaturamento(const QString& Mensagem, IDialogosNfVarPed& Dialogos);
+    // The checks before a billing; false after the refusal's message.
+    bool FValidaFaturamento();
+    // The checks of a paper run, the billing transaction and, after its
+    // commit, the screen back to its empty state.
+    void PValidaEFaturaSelecao(IDialogosNfVarPed& Dialogos);
+    // The billing transaction and what follows its commit; reports through
+    // messages. True when it committed.
+    bool PFaturaSelecao(IDialogosNfVarPed& Dialogos);
+    // Raises when the branch's data an invoice needs are blank.
+    void PValidaDadosFilial();
+    // No marked order has a service item.
+    bool FSemItensServico();
+    // What the screen holds for the billing, read from its fields.
+    TDadosFaturamentoNfVarPed FDadosFaturamento();
+    // The invoices (number, series) the last billing wrote.
+    QStringList NotasGeradas;
+    QStringList SeriesGeradas;
+    // The code of the merged order of the last billing without invoice.
+    QString CodPedidoAgrupado;
+    bool FaturamentoEmAndamento() const { return Faturando_; }
+
     // --- partner service orders -------------------------------------------
     // "&OS Porto Seguro": imports one partner service order and closes the
     // selection of its new order.
@@ -462,6 +495,8 @@ private:
     QStringList PedidosImportados_;
     QString ClienteImportado_;
     bool ImportacaoRealizada_ = false;
+    bool Faturando_ = false;
+    bool GuardaFaturamento_ = false;
     QString TextoCEST_;
     // The product's outgoing ST flag of the set the customer falls in.
     QString flagSTCliente(const QString& CodProd, const TCliente& Cliente);

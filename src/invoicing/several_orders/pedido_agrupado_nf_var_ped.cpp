@@ -27,15 +27,14 @@ void etapaPedidoAgrupado(const QString& Prefixo, const std::function<void()>& Pa
     }
 }
 
-// The CFOP slots of an operation text "xxxx/yyyy": characters 1-4 and 6-9.
-QString slotsCfopPedidoAgrupado(const QString& Nop)
+}  // namespace
+
+QString TPedidoAgrupadoNfVarPed::SlotsCfop(const QString& Nop)
 {
     const QString primeiro = Nop.mid(0, 4).trimmed();
     const QString segundo = Nop.mid(5, 4).trimmed();
     return segundo.isEmpty() ? primeiro : primeiro + QLatin1Char('/') + segundo;
 }
-
-}  // namespace
 
 TPedidoAgrupadoNfVarPed::TPedidoAgrupadoNfVarPed(TSQLConnection* Conexao, IEtapasPedidoAgrupado& Etapas)
     : conexao_(Conexao), etapas_(Etapas)
@@ -158,8 +157,8 @@ void TPedidoAgrupadoNfVarPed::PGravaCabecalhoPedidoAgrupado(const TDadosPedidoAg
 void TPedidoAgrupadoNfVarPed::PGravaItensPedidoAgrupado(const TDadosPedidoAgrupado& Dados, const QString& CodPedido)
 {
     etapaPedidoAgrupado(QStringLiteral("Erro ao Gravar os Ítens do Pedido.\rErro: "), [&] {
-        const QString cfops1 = slotsCfopPedidoAgrupado(Dados.Nop);
-        const QString cfops2 = slotsCfopPedidoAgrupado(Dados.Nop2);
+        const QString cfops1 = SlotsCfop(Dados.Nop);
+        const QString cfops2 = SlotsCfop(Dados.Nop2);
         TSQLQuery q(conexao_);
         q.SQL() << QStringLiteral(
             "INSERT INTO PEDIDOI (CODEMPRESA, CODPEDIDO, TIPOPEDIDO, CODCLIENTE, CODPROD, CODGRADE, CODTRIBUT, "

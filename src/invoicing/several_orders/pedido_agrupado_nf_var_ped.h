@@ -83,6 +83,9 @@ class TPedidoAgrupadoNfVarPed {
 public:
     TPedidoAgrupadoNfVarPed(TSQLConnection* Conexao, IEtapasPedidoAgrupado& Etapas);
 
+    // The CFOP slots of an operation text "xxxx/yyyy": characters 1-4 and
+    // 6-9, joined by "/" when both are there.
+    static QString SlotsCfop(const QString& Nop);
     // A new order code from GETCODPEDIDO, 8 digits.
     QString NovoCodigoPedido();
     // Writes the new order; any failure raises "Erro ao Gravar o Pedido."

@@ -121,6 +121,29 @@ QString serie2(const QString& Serie)
     return TFuncoes::PreencherZerosEsquerda(Serie.trimmed(), 2);
 }
 
+const QString kChaveComplNFe =
+    QStringLiteral(" WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE IN (:PSERIE, :PSERIE2)");
+
+void chaveComplNFe(TSQLQuery& Q, const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
+{
+    Q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    Q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF.trimmed());
+    Q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie.trimmed());
+    Q.ParamByName(QStringLiteral("PSERIE2")).SetAsString(serie2(Serie));
+}
+
+QString colunaComplNFe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
+                       const QString& Coluna)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT %1 FROM COMPLNFE").arg(Coluna) + kChaveComplNFe;
+    chaveComplNFe(q, CodEmpresa, NumNF, Serie);
+    q.Open();
+    const QString valor = q.Eof() ? QString() : q.FieldByName(Coluna).AsString();
+    q.Close();
+    return valor;
+}
+
 }  // namespace trocaNFe
 
 using trocaNFe::valores;
@@ -185,8 +208,11 @@ void TClassGerarXmlNfe::GravarINIAssinador(TSQLConnection* Conexao, const QStrin
     const auto manter = [&](const char* Chave, bool SoCompleto) {
         return SoCompleto && !completo ? QString() : ini.ReadString(kSecaoAssinadorNFe, QString::fromLatin1(Chave));
     };
+    // While a send goes through SVC its authoriser stands for the branch's state.
+    const QString ufServicos =
+        valores().ForcarSVC && !valores().UFSVC.isEmpty() ? valores().UFSVC : p->GetUfws().trimmed();
     const auto servico = [&](const char* Tipo) {
-        return FRetornaURLWebService(Conexao, p->GetUfws().trimmed(), QString::fromLatin1(Tipo),
+        return FRetornaURLWebService(Conexao, ufServicos, QString::fromLatin1(Tipo),
                                      p->GetTipoambiente().trimmed(), p->GetVersaolayout().trimmed());
     };
     QList<std::pair<const char*, QString>> chaves;

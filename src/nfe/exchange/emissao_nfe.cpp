@@ -1,3 +1,4 @@
+#include "access/sessao.h"
 #include "core/conexao/transacoes.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -9,6 +10,7 @@
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
+#include "rotinas/configuracoes_fiscais.h"
 
 #include <QFile>
 
@@ -157,16 +159,45 @@ void TClassGerarXmlNfe::FTransmitirXML(TSQLConnection* Conexao, const QString& C
         } else {
             PCarregaParametrosNFe(Conexao, CodEmpresa);
             logEmissao(QStringLiteral("FTransmitirXML Nota:%1 ChaveAcesso:%2").arg(nota, chave));
+            const bool svc = v.ForcarSVC || FNotaEmContingenciaSVC(Conexao, nota, CodEmpresa, Notas.Series.value(0));
+            if (svc && v.UFSVC.isEmpty())
+                configuracoesFiscais::PRetornaUFContingenciaSVC(TSessao::get()->CodigoFilial(), Conexao, v.UFSVC);
+            if (svc) {
+                // SVC must be in operation before the lot goes to it.
+                logEmissao(QStringLiteral("Verifica se Webservice SVC está Ativo Nota:%1 ChaveAcesso:%2").arg(nota, chave));
+                const QString urlStatus =
+                    FRetornaURLWebService(Conexao, v.UFSVC, QStringLiteral("1"), v.TipoAmbiente, v.VersaoLayout);
+                const QString respostaStatus = nomeNota(QStringLiteral("RetSitWs"), nota, QStringLiteral(".xml"));
+                QString mensagem;
+                if (urlStatus.isEmpty())
+                    Resultado = QStringLiteral("A URL para a consulta da situação do serviço na SEFAZ não foi cadastrada.");
+                else
+                    FConsultaStatusServico(Conexao, nota, mensagem, urlStatus, CodEmpresa);
+                if (Resultado.isEmpty() && QFile::exists(respostaStatus)) {
+                    QString recibo;
+                    FTratarRetornoEnvio(Conexao, CodEmpresa, 1, respostaStatus, recibo, Notas, Resultado);
+                } else if (Resultado.isEmpty()) {
+                    Resultado = mensagem;
+                }
+                if (Resultado.isEmpty()) {
+                    PApagaArquivo(respostaStatus);
+                    PApagaArquivo(respostaStatus + QStringLiteral(".txt"));
+                    PApagaArquivo(nomeNota(QStringLiteral("ConsSitWs"), nota, QStringLiteral(".xml")));
+                }
+            }
             QString lote;
-            FProximoLoteNFe(Conexao, lote);
-            GravarINIAssinador(Conexao, lote, CodEmpresa);
+            if (Resultado.isEmpty())
+                FProximoLoteNFe(Conexao, lote);
+            if (Resultado.isEmpty())
+                GravarINIAssinador(Conexao, lote, CodEmpresa);
             const QString arquivoLote = nomeNota(QStringLiteral("XML_LOTE"), nota, QStringLiteral(".XML"));
             if (!QFile::exists(arquivoLote))
                 PMontaLoteNFe(Conexao, CodEmpresa, Notas.Numeros, Notas.Series, v.VersaoEnviLoteXML);
             retorno = nomeNota(QStringLiteral("RetEnvio"), nota, QStringLiteral(".xml"));
-            const QString ufEnvio = v.ForcarSVC && !v.UFSVC.isEmpty() ? v.UFSVC : v.UFWS;
+            const QString ufEnvio = svc && !v.UFSVC.isEmpty() ? v.UFSVC : v.UFWS;
             v.URL = FRetornaURLWebService(Conexao, ufEnvio, QStringLiteral("2"), v.TipoAmbiente, v.VersaoLayout);
-            if (v.URL.isEmpty()) {
+            if (!Resultado.isEmpty()) {
+            } else if (v.URL.isEmpty()) {
                 Resultado = QStringLiteral("A URL para envio do lote para SEFAZ não foi cadastrada.");
             } else {
                 // An answer left by an earlier run would read as this one's.
@@ -217,6 +248,16 @@ void TClassGerarXmlNfe::FTransmitirXML(TSQLConnection* Conexao, const QString& C
               nomeNota(QStringLiteral("RetStatus"), nota, QStringLiteral(".xml.txt")),
               nomeNota(QStringLiteral("ConsLote"), nota, QStringLiteral(".xml"))})
             PApagaArquivo(a);
+    }
+    if (const auto& sincronizar = Registro<TIniciaSincronizacaoNFe>::atual()) {
+        trocaNFe::esperar(1000);
+        // The send is done: a synchronisation that cannot start only logs why.
+        try {
+            sincronizar(TSessao::get()->CodigoFilial(),
+                        TSessao::get()->RetornaDataMovimento().toString(QStringLiteral("dd/MM/yyyy")), 0);
+        } catch (const std::exception& e) {
+            GetLog()->Erro("TClassGerarXmlNfe", MensagemDe(e));
+        }
     }
     v.ForcarSVC = false;
 }

@@ -24,6 +24,9 @@ using trocaNFe::valores;
 
 namespace {
 
+using trocaNFe::chaveComplNFe;
+using trocaNFe::kChaveComplNFe;
+
 void logRetorno(const QString& Texto)
 {
     GetLog()->Info("TClassGerarXmlNfe", Texto);
@@ -38,18 +41,6 @@ QString mensagemAutoridade(TSQLConnection* Conexao, const QString& CodEmpresa, c
     return mensagem;
 }
 
-// The note's row by branch, number and series, the series as stored either
-// padded to two digits or not.
-const QString kChaveComplNFe =
-    QStringLiteral(" WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE IN (:PSERIE, :PSERIE2)");
-
-void chaveComplNFe(TSQLQuery& Q, const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
-{
-    Q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    Q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF.trimmed());
-    Q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie.trimmed());
-    Q.ParamByName(QStringLiteral("PSERIE2")).SetAsString(trocaNFe::serie2(Serie));
-}
 
 // One column of every note of the lists set to the value, in one
 // transaction; the failure's text (rolled back), empty on success.
@@ -147,7 +138,8 @@ bool TClassGerarXmlNfe::FCancelamentoHomologado(const QString& CancelXML)
     if (i < 0)
         return false;
     const QString c = FRetornaValorTag(CancelXML.mid(i), QStringLiteral("<cStat>"), QStringLiteral("</cStat>"));
-    return c == QLatin1String("135") || c == QLatin1String("101");
+    // 155 is a cancellation accepted after its deadline: as cancelled as 135.
+    return c == QLatin1String("135") || c == QLatin1String("155") || c == QLatin1String("101");
 }
 
 QDateTime TClassGerarXmlNfe::FConverteDataHoraSefaz(const QString& Texto)

@@ -393,4 +393,45 @@ public:
                                           const QString& NumNFArquivo, const QString& NumNF, const QString& Serie);
     static bool FConfirmaAutorizacaoLote(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
                                          const QString& Serie);
+
+    // After a cancellation event: the answer's message (empty for 135 or
+    // 155), the summary shown to the user, and the distribution file
+    // XML_CANCEL_NFE<NumNF>.xml of an accepted cancellation (in Pasta, else
+    // the branch's NF-e folder), validated unless PularValidacao.
+    static void PVerificaRetornoEvento(TSQLConnection* Conexao, const QString& Arquivo, QString& Mensagem);
+    static void PResumoCancelamento(TSQLConnection* Conexao, const QString& CodEmpresa, QString& Texto,
+                                    const QString& Serie, const QString& NumNF);
+    static void PGerarArquivoCancelamento(TSQLConnection* Conexao, const QString& CodEmpresa, QString& Mensagem,
+                                          const QString& Pasta, bool PularValidacao, const QString& Serie,
+                                          const QString& NumNF);
+    // The files the customer and the DANFE get: the distribution file
+    // NFE_<NumNF>.xml (the stored nfeProc, else the signed NF-e with the
+    // protocol of the stored answer) and the DANFE work file DANF<NumNF>.xml;
+    // both return the path written.
+    static QString FGerarArquivoDistribuicao(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
+                                             const QString& Serie, QString& Arquivo);
+    static QString FGerarArquivoDanfe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
+                                      const QString& Serie, QString& Arquivo);
+    // The key's protNFe from a stored lot-result or synchronous answer; "---"
+    // when none.
+    static QString FRetornaProtNFe(const QString& ArquivoDistribuicao, const QString& Chave, const QString& Resposta,
+                                   QString& ProtNFe, const QString& Namespace);
+    // COMPLNFE.IMPDANFE "S" in a transaction of its own; raises "Erro ao
+    // gravar status. Motivo: ..." on failure.
+    static void PGravarDanfeImpresso(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
+                                     const QString& Serie);
+    // The note's e-mail to each address of the customer (or, ParaFilial, of
+    // the branch), recorded in COMPLNFE.ENVIOEMAIL; the outcome of the last.
+    static bool FEnviarEmailNFe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
+                                const QString& Serie, const QString& Anexo, bool EhCancelamento, bool ParaFilial);
+    static QStringList FMontaCorpoEmail(const QString& Nome, const QString& Empresa, const QString& Endereco,
+                                        const QString& Chave, const QString& Ambiente, const QString& NumNF);
+    // One message (the registered e-mail service, else the account of the
+    // installation's mail settings); true when it went.
+    static bool FEnviarEmail(TSQLConnection* Conexao, const QString& Destinatario, const QString& Assunto,
+                             const QString& Corpo, const QStringList& Anexos);
+    // The note went (or goes, while a send runs through SVC) through the SVC
+    // authoriser.
+    static bool FNotaEmContingenciaSVC(TSQLConnection* Conexao, const QString& NumNF, const QString& CodEmpresa,
+                                       const QString& Serie);
 };

@@ -1,5 +1,7 @@
 #include "nfe/send/envio_nfe_bo.h"
 
+#include "nfe/exchange/contingencia_nfe.h"
+
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
@@ -59,6 +61,24 @@ bool TEnvioNFeBO::FMensagemAmigavel(TSQLConnection* Conexao, const QString& Text
     return achou;
 }
 
+namespace {
+
+// The DANFE step's error text, empty when it went.
+QString gerarDanfeEnvio(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
+                        const QString& Serie, bool Imprimir, bool ImpressaoDireta, int Copias)
+{
+    IDanfeEnvioNFe* danfe = Registro<IDanfeEnvioNFe>::atual();
+    if (!danfe)
+        return Imprimir ? QStringLiteral("Rotina não implementada!") : QString();
+    try {
+        return danfe->FGerarDanfe(Conexao, CodEmpresa, NumNF, Serie, Imprimir, Imprimir, ImpressaoDireta, Copias);
+    } catch (const std::exception& e) {
+        return MensagemDe(e);
+    }
+}
+
+}  // namespace
+
 QString TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QString& CodEmpresa, IStatusEnvioNFe& Janela,
                                     const TOpcoesEnvioNFe& Opcoes)
 {
@@ -71,8 +91,53 @@ QString TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QString& CodE
         logEnvio(QStringLiteral("ESC Tela"));
         return QStringLiteral("Saiu");
     };
-    if (Opcoes.IniciarSVC)
-        registroDetalhe::naoImplementada();
+    if (Opcoes.IniciarSVC) {
+        using S = TEnviarNFEContigenciaSVC;
+        S::AtualizarContingencia(Conexao, true);
+        logEnvio(QStringLiteral("Envio SVC"));
+        if (!conectadoQuatroVezes()) {
+            trocaNFe::internet(true);
+            S::AtualizarContingencia(Conexao, false);
+            logEnvio(QStringLiteral("Tirou Contigencia"));
+            return QStringLiteral("No envio da Nota Fiscal Eletrônica houve falha de comunicação \rcom a SEFAZ.\r\n"
+                                  "Não foi possível identificar o status do serviço SVC.\r\nO sistema será retirado "
+                                  "de contingência, tente emitir novamente a NF-e.");
+        }
+        Janela.AtualizaMensagem(QStringLiteral("Iniciando envio SVC."));
+        notas.Numeros << numero;
+        notas.Series << Opcoes.Serie.trimmed();
+        logEnvio(QStringLiteral("Iniciando envio SVC.. Nota: ") + numero);
+        QString texto;
+        S::EnviarSVC(Conexao, notas, texto, false, Opcoes.OpcaoVencimentos);
+        if (!texto.trimmed().isEmpty() && texto.left(36) == QStringLiteral("Falha de comunicação com a internet."))
+            return texto.left(36);
+        if (!texto.trimmed().isEmpty() && texto.left(31) == QStringLiteral("Contigência SVC não disponível.")) {
+            // An export cannot go through EPEC: the note is not sent.
+            if (S::OperacaoExportacao(Conexao, numero, Opcoes.Serie))
+                return QStringLiteral("Operação Cancelada.");
+            Janela.AtualizaMensagem(QStringLiteral("Iniciando envio EPEC."));
+            logEnvio(QStringLiteral("Iniciando envio EPEC.. Nota: ") + numero);
+            S::EnviarEPEC(Conexao, notas, texto);
+        }
+        const QString letra = Janela.GetStatus();
+        if (letra == QLatin1String("C"))
+            return texto.isEmpty() ? QStringLiteral("Operação Cancelada.")
+                                   : texto + QStringLiteral("\rOperação Cancelada.");
+        if (letra == QLatin1String("N")) {
+            const QString erro = gerarDanfeEnvio(Conexao, CodEmpresa, Janela.GetNumNF(), Janela.GetSerie(), true, false, 1);
+            if (!erro.isEmpty())
+                TMessageUtil::MostrarAlerta(erro + QStringLiteral("\r") + kLembreteReimpressao, nullptr,
+                                            QStringLiteral("Atenção."));
+            return QString();
+        }
+        // Stopped by Esc is told as such; SVC unreachable leaves the note for a later query.
+        if (letra == QLatin1String("S"))
+            return Janela.EscPressionado() ? saiu() : QString();
+        if (letra == QLatin1String("D"))
+            return texto.isEmpty() ? QStringLiteral("Uso Denegado") : texto;
+        if (Janela.EscPressionado())
+            return saiu();
+    }
 
     Janela.AtualizaMensagem(QStringLiteral("Gerando XML."));
     logEnvio(QStringLiteral("Sistema em Modo Normal"));
@@ -124,9 +189,25 @@ QString TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QString& CodE
                 return saiu();
             Janela.AtualizaMensagem(QStringLiteral("Falha de comunicação com SEFAZ, iniciando envio SVC."));
             logEnvio(QStringLiteral("Falha de comunicação com SEFAZ, iniciando envio SVC."));
-            if (!G::PConsultarChaveAcesso(Conexao, CodEmpresa, notas.Numeros.value(0), notas.Series.value(0),
-                                          notas.Chaves.value(0), true))
-                registroDetalhe::naoImplementada();
+            using S = TEnviarNFEContigenciaSVC;
+            const QString n = notas.Numeros.value(0), serie = notas.Series.value(0);
+            if (!G::PConsultarChaveAcesso(Conexao, CodEmpresa, n, serie, notas.Chaves.value(0), true)) {
+                Janela.AtualizaMensagem(QStringLiteral("Consultando Status SVC."));
+                if (!S::ServicoSVCDisponivel(Conexao)) {
+                    logEnvio(QStringLiteral("A consulta ao servidor SVC não obteve retorno."));
+                    logEnvio(QStringLiteral("Após tentativa de transmição SVC será realizada tentativa de envio EPEC."));
+                }
+                S::AtualizarContingencia(Conexao, true);
+                logEnvio(QStringLiteral("Altera Para Nfe Contingencia"));
+                logEnvio(QStringLiteral("Atualiza ComplNFe.. Nota: ") + n);
+                S::GravarStatusNota(Conexao, n, serie, CodEmpresa);
+                logEnvio(QStringLiteral("Atualiza ComplNFeNFSubstituida.. Nota: ") + n);
+                S::MarcarNotaSubstituidaSVC(Conexao, n, serie, CodEmpresa);
+                logEnvio(QStringLiteral("Atualiza NFSaidc.. Nota: ") + n);
+                S::DesvincularPedido(Conexao, n, serie, CodEmpresa);
+                return QStringLiteral("Contigencia");
+            }
+            S::AtualizarContingencia(Conexao, false);
             resultado.clear();
         } else {
             if (Janela.EscPressionado())
@@ -189,17 +270,8 @@ QString TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QString& CodE
     if (!imprimir)
         return QString();
     logEnvio(QStringLiteral("Gerar Danfe. Nota: ") + numero);
-    QString erroDanfe;
-    if (IDanfeEnvioNFe* danfe = Registro<IDanfeEnvioNFe>::atual()) {
-        try {
-            erroDanfe = danfe->FGerarDanfe(Conexao, CodEmpresa, numero, Opcoes.Serie, Opcoes.ImprimirDanfe,
-                                           Opcoes.ImprimirDanfe, Opcoes.ForcarImpressaoDireta, Opcoes.Copias);
-        } catch (const std::exception& e) {
-            erroDanfe = MensagemDe(e);
-        }
-    } else if (Opcoes.ImprimirDanfe) {
-        erroDanfe = QStringLiteral("Rotina não implementada!");
-    }
+    const QString erroDanfe = gerarDanfeEnvio(Conexao, CodEmpresa, numero, Opcoes.Serie, Opcoes.ImprimirDanfe,
+                                              Opcoes.ForcarImpressaoDireta, Opcoes.Copias);
     if (!erroDanfe.isEmpty())
         TMessageUtil::MostrarAlerta(erroDanfe + QStringLiteral("\r") + kLembreteReimpressao, nullptr,
                                     QStringLiteral("Atenção."));

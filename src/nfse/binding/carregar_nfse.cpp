@@ -7,6 +7,10 @@ std::shared_ptr<TXMLListaNfse> LoadListaNfse(const QString& FileName)
 {
     return carregarRaiz<TXMLListaNfse>(FileName, "ListaNfse", NamespaceABRASF);
 }
+std::shared_ptr<TXMLListaNfse> LoadListaNfseFromXML(const QString& XML)
+{
+    return lerRaiz<TXMLListaNfse>(XML, "ListaNfse", NamespaceABRASF);
+}
 }  // namespace nfsexsd
 
 namespace nfsexsdNL {

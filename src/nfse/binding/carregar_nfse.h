@@ -15,6 +15,7 @@ namespace nfse {
 // ABRASF version 1: the list of issued NFS-e, in the ABRASF namespace.
 namespace nfsexsd {
 std::shared_ptr<TXMLListaNfse> LoadListaNfse(const QString& FileName);
+std::shared_ptr<TXMLListaNfse> LoadListaNfseFromXML(const QString& XML);
 }
 
 // ABRASF version 2: every root in whatever namespace the city uses.

@@ -6,6 +6,8 @@
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/registro.h"
 #include "core/instalacao/configuracao_instalacao.h"
+#include "core/processos/executa_processo.h"
+#include "model/fiscal/certificado/certificado_digital_bo.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/conversao_texto.h"
 #include "access/sessao.h"
@@ -190,6 +192,31 @@ void PAtualizaProgressoNFSE()
 {
     if (IProgressoNFSE* progresso = Registro<IProgressoNFSE>::atual())
         progresso->Atualiza();
+}
+
+QString FComandoAssinadorNFSe(const QString& Verbo, const QStringList& Argumentos)
+{
+    QString comando = QLatin1Char('"') + FAssinadorNFSe() + QStringLiteral("\" ") + Verbo;
+    for (const QString& argumento : Argumentos)
+        comando += QStringLiteral(" \"") + argumento + QLatin1Char('"');
+    return comando;
+}
+
+QString FExecutaAssinadorNFSe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Comando, bool A3)
+{
+    const std::unique_ptr<TParanfse> parametros = TParanfseDao(Conexao).Busca(CodEmpresa);
+    const QString exibir = parametros ? parametros->GetExibirjanelacertificado() : QString();
+    QString saida;
+    QString erro;
+    FExecutaProcesso(Comando, saida, erro, 3600000, A3, exibir == QLatin1String("N") ? exibir : QStringLiteral("S"),
+                     QString());
+    PGravaCertificadoIni(Conexao, CodEmpresa);
+    return saida;
+}
+
+bool FCertificadoA3NFSe(const QString& CodEmpresa)
+{
+    return TCertificadoDigitalBO::get()->VerificaCertificadoA3(CodEmpresa, TSessao::get()->RetornaSerialHD());
 }
 
 void PGravaCertificadoIni(TSQLConnection* Conexao, const QString& CodEmpresa)

@@ -6,6 +6,7 @@
 // hall. Only the file routines touch the disk; none keeps state.
 
 #include <QString>
+#include <QStringList>
 
 class TSQLConnection;
 
@@ -58,6 +59,17 @@ QString FArquivoIniNFSe();
 QString FDiretorioXSDNFSe();
 QString FAssinadorNFSe();
 QString FAssinadorNFe();
+
+// The signer's command line: its path in double quotes, a blank, the verb,
+// then each argument in double quotes after one blank.
+QString FComandoAssinadorNFSe(const QString& Verbo, const QStringList& Argumentos);
+// Runs the signer (time limit 3,600,000 ms; off-screen for an A3
+// certificate, hidden when the branch's EXIBIRJANELACERTIFICADO is "N"; no
+// input), keeps its settings file in NFECERT and answers its console
+// output. The run's own result is not used.
+QString FExecutaAssinadorNFSe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Comando, bool A3);
+// Whether the branch signs with an A3 certificate on this workstation.
+bool FCertificadoA3NFSe(const QString& CodEmpresa);
 
 // Keeps the certificate settings chosen in the signer program: the text of
 // its settings file goes to the branch's NFECERT row of this workstation

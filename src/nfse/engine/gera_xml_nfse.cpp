@@ -14,6 +14,7 @@
 #include "params/faturamento/paranfse.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 TClassGeraXMLNFSe::TClassGeraXMLNFSe(TSQLConnection* Conexao_, const QString& CodEmpresa_)
@@ -235,6 +236,38 @@ void TClassGeraXMLNFSe::ExcluiLoteRPS(TObjLoteRPS& Lote)
 void TClassGeraXMLNFSe::AtualizaIniAssinador()
 {
     TClassTransmiteNFSe transmissor(Conexao, CodEmpresa);
+}
+
+bool TClassGeraXMLNFSe::IntegracaoG2KA() const
+{
+    const std::unique_ptr<TParanfse> p = TParanfseDao(Conexao).Busca(CodEmpresa);
+    if (!p)
+        return false;
+    const QString ambiente = p->GetTipoambiente();
+    return (ambiente == QLatin1String("1") || ambiente == QLatin1String("2")) && p->GetIntegg2ka() == QLatin1String("S");
+}
+
+QString TClassGeraXMLNFSe::AssinaXML(const QString& Arquivo, const QString& Tag)
+{
+    AtualizaIniAssinador();
+    const QString comando = QLatin1Char('"') + FAssinadorNFSe() + QStringLiteral("\" assina ") + Tag
+                            + QStringLiteral(" \"") + Arquivo + QStringLiteral("\" \"") + Arquivo + QLatin1Char('"');
+    const QString saida = FExecutaAssinadorNFSe(Conexao, CodEmpresa, comando, FCertificadoA3NFSe(CodEmpresa));
+    PVerificaErroSimplificado(saida);
+    return FLeArquivoTexto(Arquivo);
+}
+
+void TClassGeraXMLNFSe::RemoveXmlnsVazio(const QString& Arquivo)
+{
+    QFile f(Arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(Arquivo, f.errorString()));
+    QByteArray texto = f.readAll();
+    f.close();
+    texto.replace("xmlns=\"\"", "");
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(Arquivo, f.errorString()));
+    f.write(texto);
 }
 
 void TClassGeraXMLNFSe::CompletaRPS(TObjRPS& RPS, bool ExigeRegime)

@@ -58,6 +58,15 @@ public:
     void ExcluiLoteRPS(TObjLoteRPS& Lote);
     // Rewrites the signer's settings file.
     void AtualizaIniAssinador();
+    // Whether the branch hands its RPS to G2KA: PARANFSE.TIPOAMBIENTE "1" or
+    // "2" and INTEGG2KA "S". Asked afresh each time.
+    bool IntegracaoG2KA() const;
+    // Has the signer sign the file in place on the element of that name and
+    // answers the signed text; the signer's short error is raised, after
+    // its settings were kept in NFECERT.
+    QString AssinaXML(const QString& Arquivo, const QString& Tag);
+    // Rewrites the file without empty default-namespace declarations.
+    static void RemoveXmlnsVazio(const QString& Arquivo);
 
     TColecaoObjLoteRPS& Lotes() { return lotes_; }
     bool EnvioPorControlador = false;

@@ -16,6 +16,13 @@ void TClassGeraXMLNFSeNaoImplementada::GerarXMLCancelamentoNFSe(const QString&, 
     registroDetalhe::naoImplementada();
 }
 
+void TClassGeraXMLNFSeMOC::ProcessarEmissao() { registroDetalhe::naoImplementada(); }
+
+void TClassGeraXMLNFSeMOC::GerarXMLCancelamentoNFSe(const QString&, const QString&, const QString&, const QString&)
+{
+    registroDetalhe::naoImplementada();
+}
+
 void TClassGeraXMLNFSeMOC::AguardaProcessamentoLote(int Lote)
 {
     const auto campoDoLote = [&](const QString& Sql) {

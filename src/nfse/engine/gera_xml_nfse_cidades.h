@@ -1,14 +1,14 @@
 #pragma once
 
-// The city generators the dispatcher hands out (NL's, São Paulo's and
-// Campinas's have files of their own). The standard city's own documents
-// and MOC's are built on these classes; until a city's issue and
+// The city generators the dispatcher hands out (the standard city's, NL's,
+// São Paulo's and Campinas's have files of their own). Until a city's issue and
 // cancellation are there, they answer "Rotina não implementada!" before
 // anything is written, so no invoice is ever reported issued or cancelled
 // when nothing did it. A branch served by the NFS-e component never reaches
 // them: its generator carries EnvioPorControlador and the controller issues.
 
 #include "nfse/engine/gera_xml_nfse.h"
+#include "nfse/engine/gera_xml_nfse_bh.h"
 
 class TClassGeraXMLNFSeNaoImplementada : public TClassGeraXMLNFSe {
 public:
@@ -18,14 +18,14 @@ public:
                                   const QString& Motivo) override;
 };
 
-class TClassGeraXMLNFSeBH : public TClassGeraXMLNFSeNaoImplementada {
-public:
-    using TClassGeraXMLNFSeNaoImplementada::TClassGeraXMLNFSeNaoImplementada;
-};
-
+// MOC builds on the standard city's documents; its own issue and
+// cancellation are still to come.
 class TClassGeraXMLNFSeMOC : public TClassGeraXMLNFSeBH {
 public:
     using TClassGeraXMLNFSeBH::TClassGeraXMLNFSeBH;
+    void ProcessarEmissao() override;
+    void GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
+                                  const QString& Motivo) override;
 
     // After a send: up to 11 situation consultations 20 s apart, until the
     // city reports status 3 or more. Status 3 raises the batch's error list;

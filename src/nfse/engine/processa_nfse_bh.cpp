@@ -1,6 +1,12 @@
 #include "nfse/engine/processa_nfse_bh.h"
 
+#include "access/sessao.h"
 #include "core/db/sql_connection.h"
+#include "core/instalacao/configuracao_instalacao.h"
+#include "platform/ini_file.h"
+#include "core/sessao/sessao_atual.h"
+#include "params/parametros_bo.h"
+#include "params/vendas/paratlm.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
@@ -156,6 +162,10 @@ void TClassProcessaNFSeBH::gravaNFSeDoRPS(const QString& NumeroNFSe, const QStri
     const QString numNF = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("NUMNF")).AsString();
     const QString serieNF = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("SERIENF")).AsString();
     q.Close();
+    // An RPS without invoice keeps its NFS-e: the city issued it; there is
+    // only no invoice to number and queue.
+    if (numNF.trimmed().isEmpty())
+        return;
     TSQLQuery u(Conexao);
     u.SQL() << QStringLiteral("UPDATE NFSAIDC SET NUMERONFSE = :PNUMERONFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF "
                               "= :PNUMNF AND SERIE = :PSERIE");
@@ -312,4 +322,315 @@ bool TClassProcessaNFSeBH::FAliquotaNotaConfere(const QString& NumeroNfse, const
         confere = mesmaAliquotaNFSe(q.FieldByName(QStringLiteral("ALIQISS")).AsFloat(), Aliquota);
     q.Close();
     return confere;
+}
+
+namespace {
+
+const QString kTipoPedidoNFSeDocumento = QStringLiteral("51");
+const QString kServicoNFSeDocumento = QStringLiteral("S00001");
+
+// The installation's setting MunicipioNFSeDocumentos (an IBGE code).
+QString municipioNFSeDocumentos()
+{
+    return TIniFile(instalacao::arquivo())
+        .ReadString(QStringLiteral("Instalacao"), QStringLiteral("MunicipioNFSeDocumentos"))
+        .trimmed();
+}
+
+double valorNFSeDocumento(const QString& Texto) { return Texto.trimmed().toDouble(); }
+
+// "yyyy-mm-dd..." as a date.
+QDate dataNFSeDocumento(const QString& Texto)
+{
+    return QDate::fromString(Texto.left(10), QStringLiteral("yyyy-MM-dd"));
+}
+
+QVariant consultaNFSeDocumento(TSQLConnection* Conexao, const QString& Sql,
+                               const QList<QPair<QString, QString>>& Parametros, const QString& Campo)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << Sql;
+    for (const auto& [nome, valor] : Parametros)
+        q.ParamByName(nome).SetAsString(valor);
+    q.Open();
+    const QVariant v = q.IsEmpty() ? QVariant() : QVariant(q.FieldByName(Campo).AsString());
+    q.Close();
+    return v;
+}
+
+// Opens the batch row of the RPS (not removed), read by the select given
+// over LOTENFSE L; Erro (with the RPS number) when there is none.
+void abreLinhaRPSDocumento(TSQLQuery& Q, const QString& Selecao, const QString& CodEmpresa, const TNFSeDocumento& N,
+                           const QString& Erro)
+{
+    Q.SQL() << Selecao
+            << QStringLiteral(" WHERE L.CODEMPRESA = :PCODEMPRESA AND L.NUMERORPS = :PNUMERORPS AND L.SERIERPS = "
+                              ":PSERIERPS AND L.TIPORPS = :PTIPORPS AND L.STATUS <> 7");
+    Q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    Q.ParamByName(QStringLiteral("PNUMERORPS")).SetAsString(N.NumeroRps);
+    Q.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(N.SerieRps);
+    Q.ParamByName(QStringLiteral("PTIPORPS")).SetAsString(N.TipoRps);
+    Q.Open();
+    if (Q.IsEmpty())
+        throw Exception(Erro.arg(N.NumeroRps));
+}
+
+}  // namespace
+
+std::vector<TNFSeDocumento> TClassProcessaNFSeBH::NFSeDocumentos(const QString& XmlLista)
+{
+    std::vector<TNFSeDocumento> notas;
+    const auto lista = nfse::nfsexsd::LoadListaNfseFromXML(XmlLista);
+    for (int i = 0; i < lista->Count(); ++i) {
+        const auto inf = lista->Get_Item(i)->Get_Nfse()->Get_InfNfse();
+        const auto rps = inf->Get_IdentificacaoRps();
+        const auto servico = inf->Get_Servico();
+        const auto valores = servico->Get_Valores();
+        TNFSeDocumento n;
+        n.NumeroRps = rps->Get_Numero();
+        n.SerieRps = rps->Get_Serie();
+        n.TipoRps = QString::number(rps->Get_Tipo());
+        n.Data = dataNFSeDocumento(inf->Get_DataEmissao());
+        n.DataRps = dataNFSeDocumento(inf->Get_DataEmissaoRps());
+        n.ValorServicos = valores->Get_ValorServicos();
+        n.ValorLiquido = valores->Get_ValorLiquidoNfse();
+        n.ValorIr = valores->Get_ValorIr();
+        n.ValorPis = valores->Get_ValorPis();
+        n.ValorCofins = valores->Get_ValorCofins();
+        n.ValorCsll = valores->Get_ValorCsll();
+        n.IssRetido = valores->Get_IssRetido();
+        n.Discriminacao = servico->Get_Discriminacao();
+        n.OutrasInformacoes = inf->Get_OutrasInformacoes();
+        notas.push_back(n);
+    }
+    return notas;
+}
+
+void TClassProcessaNFSeBH::PGravaPedidoNFSe(const std::vector<TNFSeDocumento>& Notas)
+{
+    const std::shared_ptr<const TParatlm> tlm = TParametrosBO::get()->RetornaParatlm();
+    const QString estadoEmpresa = EstadoEmpresa();
+    for (const TNFSeDocumento& n : Notas) {
+        TSQLQuery l(Conexao);
+        abreLinhaRPSDocumento(l,
+                              QStringLiteral("SELECT L.CODCLIENTE, C.ESTADO FROM LOTENFSE L JOIN CLIENTE C ON "
+                                             "C.CODCLIENTE = L.CODCLIENTE"),
+                              CodEmpresa(), n, QStringLiteral("RPS %1 não encontrado no lote."));
+        const QString cliente = l.FieldByName(QStringLiteral("CODCLIENTE")).AsString();
+        const QString estadoCliente = l.FieldByName(QStringLiteral("ESTADO")).AsString();
+        l.Close();
+        const QString operacao = !tlm ? QString()
+                                 : estadoCliente.trimmed() == estadoEmpresa.trimmed() ? tlm->GetCodopernfservdentroest()
+                                                                                      : tlm->GetCodopernfservforaest();
+        const QString nop = TParametrosBO::get()->RetornaNopCdoperc(operacao).value_or(QString());
+        const QString pedido =
+            TFuncoes::PreencherZerosEsquerda(QString::number(FValorGenerator(Conexao, QStringLiteral("G_CODPEDIDO"), 1)), 8);
+        const double valor = valorNFSeDocumento(n.ValorServicos);
+        const QDateTime agora = QDateTime::currentDateTime();
+        TSQLQuery c(Conexao);
+        c.SQL() << QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, DATAPEDIDO, "
+                                  "FATURADO, CODOPER, DATAFATURA, DATAENTREGA, HORAENTREGA, TIPOFRETE, TOTALPEDIDO, "
+                                  "USUARIO, HORA) VALUES (:PCODEMPRESA, :PTIPOPEDIDO, :PCODPEDIDO, :PCODCLIENTE, "
+                                  ":PDATAPEDIDO, 'S', :PCODOPER, :PDATAFATURA, :PDATAENTREGA, :PHORAENTREGA, '1', "
+                                  ":PTOTALPEDIDO, :PUSUARIO, :PHORA)");
+        c.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
+        c.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(kTipoPedidoNFSeDocumento);
+        c.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(pedido);
+        c.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(cliente);
+        c.ParamByName(QStringLiteral("PDATAPEDIDO")).SetAsDateTime(QDateTime(n.DataRps, QTime()));
+        c.ParamByName(QStringLiteral("PCODOPER")).SetAsString(operacao);
+        c.ParamByName(QStringLiteral("PDATAFATURA")).SetAsDateTime(TSessao::get()->RetornaDataMovimento());
+        c.ParamByName(QStringLiteral("PDATAENTREGA")).SetAsDateTime(TSessao::get()->RetornaDataMovimento());
+        c.ParamByName(QStringLiteral("PHORAENTREGA")).SetAsString(agora.toString(QStringLiteral("hh:mm")));
+        c.ParamByName(QStringLiteral("PTOTALPEDIDO")).SetAsFloat(valor);
+        c.ParamByName(QStringLiteral("PUSUARIO")).SetAsString(sessaoAtual::nomeUsuario());
+        c.ParamByName(QStringLiteral("PHORA")).SetAsString(agora.toString(QStringLiteral("hh:mm:ss")));
+        c.ExecSQL();
+        TSQLQuery i(Conexao);
+        i.SQL() << QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+                                  "ALIQISS, QUANTIDADE, PRECOUNIT, QTDEUNIDPADRAO, CFOP, TOTALITEM, TOTALRATEADO) VALUES "
+                                  "(:PCODEMPRESA, :PTIPOPEDIDO, :PCODPEDIDO, :PCODCLIENTE, :PCODPROD, '0000', :PALIQISS, 1, "
+                                  ":PVALOR, 1, :PCFOP, :PVALOR, :PVALOR)");
+        i.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
+        i.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(kTipoPedidoNFSeDocumento);
+        i.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(pedido);
+        i.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(cliente);
+        i.ParamByName(QStringLiteral("PCODPROD")).SetAsString(kServicoNFSeDocumento);
+        // The order's item keeps the rate of the service list, not the
+        // retention flag.
+        i.ParamByName(QStringLiteral("PALIQISS")).SetAsFloat(aliquotaNFSeDocumento());
+        i.ParamByName(QStringLiteral("PVALOR")).SetAsFloat(valor);
+        i.ParamByName(QStringLiteral("PCFOP")).SetAsString(nop.left(4));
+        i.ExecSQL();
+        TSQLQuery d(Conexao);
+        d.SQL() << QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1, DESCLIVRE) "
+                                  "VALUES (:PCODEMPRESA, :PTIPOPEDIDO, :PCODPEDIDO, :PCODPROD, :PLINHA1, :PDESCLIVRE)");
+        d.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
+        d.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(kTipoPedidoNFSeDocumento);
+        d.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(pedido);
+        d.ParamByName(QStringLiteral("PCODPROD")).SetAsString(kServicoNFSeDocumento);
+        d.ParamByName(QStringLiteral("PLINHA1")).SetAsString(n.Discriminacao.left(50));
+        d.ParamByName(QStringLiteral("PDESCLIVRE")).SetAsMemo(n.Discriminacao);
+        d.ExecSQL();
+        AtualizaDadosLote(n.NumeroRps, n.SerieRps, n.TipoRps, cliente, {}, {}, kTipoPedidoNFSeDocumento, pedido, {}, {},
+                          {}, {}, {}, {}, 0);
+    }
+}
+
+double TClassProcessaNFSeBH::aliquotaNFSeDocumento() const
+{
+    return consultaNFSeDocumento(Conexao,
+                                 QStringLiteral("SELECT FIRST 1 ALIQUOTAISS FROM LISTASERVICOSNFSE WHERE "
+                                                "CODIGOLISTASERVICO = :PITEM AND CODIGOATIVIDADE = :PATIVIDADE AND "
+                                                "CODMUNICIPIO = :PMUNICIPIO"),
+                                 {{QStringLiteral("PITEM"), QStringLiteral("105")},
+                                  {QStringLiteral("PATIVIDADE"), QStringLiteral("6202300")},
+                                  {QStringLiteral("PMUNICIPIO"), municipioNFSeDocumentos()}},
+                                 QStringLiteral("ALIQUOTAISS"))
+        .toDouble();
+}
+
+void TClassProcessaNFSeBH::PGravaNotaNFSe(const std::vector<TNFSeDocumento>& Notas)
+{
+    const std::shared_ptr<const TParatlm> tlm = TParametrosBO::get()->RetornaParatlm();
+    const double aliquotaIss = aliquotaNFSeDocumento();
+    double aliqPis = 0;
+    double aliqCofins = 0;
+    QString cstPis;
+    QString cstCofins;
+    {
+        TSQLQuery p(Conexao);
+        p.SQL() << QStringLiteral("SELECT ALIQPIS, PIS_CST, ALIQCOFINS, COFINS_CST FROM PRODUTODETALHE WHERE CODPROD = "
+                                  ":PCODPROD");
+        p.ParamByName(QStringLiteral("PCODPROD")).SetAsString(kServicoNFSeDocumento);
+        p.Open();
+        if (!p.IsEmpty()) {
+            aliqPis = p.FieldByName(QStringLiteral("ALIQPIS")).AsFloat();
+            cstPis = p.FieldByName(QStringLiteral("PIS_CST")).AsString();
+            aliqCofins = p.FieldByName(QStringLiteral("ALIQCOFINS")).AsFloat();
+            cstCofins = p.FieldByName(QStringLiteral("COFINS_CST")).AsString();
+        }
+        p.Close();
+    }
+    const QString serieFilial =
+        consultaNFSeDocumento(Conexao, QStringLiteral("SELECT SERIEFILIAISSERVICO FROM FILIAIS WHERE CODEMPRESA = :P"),
+                              {{QStringLiteral("P"), CodEmpresa()}}, QStringLiteral("SERIEFILIAISSERVICO"))
+            .toString()
+            .trimmed();
+    const QString serie = serieFilial.isEmpty() ? QStringLiteral("A") : serieFilial;
+    for (const TNFSeDocumento& n : Notas) {
+        TSQLQuery l(Conexao);
+        abreLinhaRPSDocumento(l,
+                              QStringLiteral("SELECT L.CODPEDIDO, L.CODCLIENTE, L.CODDOCTO, P.CODOPER FROM LOTENFSE L "
+                                             "JOIN PEDIDOC P ON P.CODEMPRESA = L.CODEMPRESA AND P.TIPOPEDIDO = "
+                                             "L.TIPOPEDIDO AND P.CODPEDIDO = L.CODPEDIDO AND P.CODCLIENTE = "
+                                             "L.CODCLIENTE"),
+                              CodEmpresa(), n, QStringLiteral("Pedido do RPS %1 não encontrado."));
+        const QString pedido = l.FieldByName(QStringLiteral("CODPEDIDO")).AsString();
+        const QString cliente = l.FieldByName(QStringLiteral("CODCLIENTE")).AsString();
+        const QString duplicata = l.FieldByName(QStringLiteral("CODDOCTO")).AsString();
+        const QString operacao = l.FieldByName(QStringLiteral("CODOPER")).AsString();
+        l.Close();
+        const QString nop = TParametrosBO::get()->RetornaNopCdoperc(operacao).value_or(QString());
+        const QString numero = ProximoNumeroNF(Conexao);
+        const double servicos = valorNFSeDocumento(n.ValorServicos);
+        const double liquido = valorNFSeDocumento(n.ValorLiquido);
+        const double iss = servicos * aliquotaIss / 100;
+        double retencoes = 0;
+        QString observacao;
+        const std::pair<const QString*, const char*> linhas[] = {{&n.ValorIr, "Valor do IRRF: R$"},
+                                                                 {&n.ValorPis, "Valor do PIS: R$"},
+                                                                 {&n.ValorCofins, "Valor do COFINS: R$"},
+                                                                 {&n.ValorCsll, "Valor do CSLL: R$"}};
+        for (const auto& [valor, rotulo] : linhas) {
+            if (valor->trimmed().isEmpty())
+                continue;
+            observacao += QString::fromUtf8(rotulo) + QString(*valor).replace(QLatin1Char('.'), QLatin1Char(','))
+                          + QLatin1Char('\r');
+            if (valor != &n.ValorIr)
+                retencoes += valorNFSeDocumento(*valor);
+        }
+        const bool comIr = !n.ValorIr.trimmed().isEmpty();
+        TSQLQuery c(Conexao);
+        c.SQL() << QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODPEDIDO, TIPOPEDIDO, DT_EMISSAO, "
+                                  "CODCLIENTE, CODOPER, TIPOFRETE, CANCELADO, TOTALNF, BASEISS, TOTALISS, ALIQUOTASISS, "
+                                  "VALORISSRETIDO, IRRF, ALIQIRRF, VLRRETPISCOFINS, OBSERVACAO, DADOSADIC, "
+                                  "FRETEPORCONTA, GERALIVRO, GERALIVROIPI, NOP, TOTALAPRAZO) VALUES (:PCODEMPRESA, "
+                                  ":PNUMNF, :PSERIE, :PCODPEDIDO, :PTIPOPEDIDO, :PDT_EMISSAO, :PCODCLIENTE, :PCODOPER, "
+                                  "'1', 'N', :PTOTALNF, :PBASEISS, :PTOTALISS, :PALIQUOTASISS, :PVALORISSRETIDO, :PIRRF, "
+                                  ":PALIQIRRF, :PVLRRETPISCOFINS, :POBSERVACAO, :PDADOSADIC, '1', '2', '2', :PNOP, "
+                                  ":PTOTALNF)");
+        c.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
+        c.ParamByName(QStringLiteral("PNUMNF")).SetAsString(numero);
+        c.ParamByName(QStringLiteral("PSERIE")).SetAsString(serie);
+        c.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(pedido);
+        c.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(kTipoPedidoNFSeDocumento);
+        c.ParamByName(QStringLiteral("PDT_EMISSAO")).SetAsDateTime(QDateTime(n.Data, QTime()));
+        c.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(cliente);
+        c.ParamByName(QStringLiteral("PCODOPER")).SetAsString(operacao);
+        c.ParamByName(QStringLiteral("PTOTALNF")).SetAsFloat(liquido);
+        c.ParamByName(QStringLiteral("PBASEISS")).SetAsFloat(servicos);
+        c.ParamByName(QStringLiteral("PTOTALISS")).SetAsFloat(iss);
+        c.ParamByName(QStringLiteral("PALIQUOTASISS")).SetAsString(QString::number(aliquotaIss));
+        c.ParamByName(QStringLiteral("PVALORISSRETIDO")).SetAsFloat(n.IssRetido == 1 ? iss : 0);
+        c.ParamByName(QStringLiteral("PIRRF")).SetAsFloat(comIr ? valorNFSeDocumento(n.ValorIr) : 0);
+        c.ParamByName(QStringLiteral("PALIQIRRF")).SetAsFloat(comIr && tlm ? tlm->GetAliqirrf() : 0);
+        c.ParamByName(QStringLiteral("PVLRRETPISCOFINS")).SetAsFloat(retencoes);
+        c.ParamByName(QStringLiteral("POBSERVACAO")).SetAsMemo(observacao);
+        c.ParamByName(QStringLiteral("PDADOSADIC")).SetAsMemo(n.OutrasInformacoes);
+        c.ParamByName(QStringLiteral("PNOP")).SetAsString(nop);
+        c.ExecSQL();
+        TSQLQuery i(Conexao);
+        i.SQL() << QStringLiteral("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, ID_ITEM, QUANTIDADE, PRECOUNIT, "
+                                  "ALIQISS, CODPEDIDO, TIPOPEDIDO, CODGRADE, QTDEUNIDPADRAO, CFOP, ALIQPIS, CSTPIS, "
+                                  "ALIQCOFINS, CSTCOFINS, BASEPIS, BASECOFINS, VLRPIS, VLRCOFINS) VALUES (:PCODEMPRESA, "
+                                  ":PNUMNF, :PSERIE, :PCODPROD, 1, 1, :PVALOR, :PALIQISS, :PCODPEDIDO, :PTIPOPEDIDO, "
+                                  "'0000', 1, :PCFOP, :PALIQPIS, :PCSTPIS, :PALIQCOFINS, :PCSTCOFINS, :PVALOR, :PVALOR, "
+                                  ":PVLRPIS, :PVLRCOFINS)");
+        i.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
+        i.ParamByName(QStringLiteral("PNUMNF")).SetAsString(numero);
+        i.ParamByName(QStringLiteral("PSERIE")).SetAsString(serie);
+        i.ParamByName(QStringLiteral("PCODPROD")).SetAsString(kServicoNFSeDocumento);
+        i.ParamByName(QStringLiteral("PVALOR")).SetAsFloat(servicos);
+        i.ParamByName(QStringLiteral("PALIQISS")).SetAsFloat(aliquotaIss);
+        i.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(pedido);
+        i.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(kTipoPedidoNFSeDocumento);
+        i.ParamByName(QStringLiteral("PCFOP")).SetAsString(nop.left(4));
+        i.ParamByName(QStringLiteral("PALIQPIS")).SetAsFloat(aliqPis);
+        i.ParamByName(QStringLiteral("PCSTPIS")).SetAsString(cstPis);
+        i.ParamByName(QStringLiteral("PALIQCOFINS")).SetAsFloat(aliqCofins);
+        i.ParamByName(QStringLiteral("PCSTCOFINS")).SetAsString(cstCofins);
+        i.ParamByName(QStringLiteral("PVLRPIS")).SetAsFloat(servicos * aliqPis / 100);
+        i.ParamByName(QStringLiteral("PVLRCOFINS")).SetAsFloat(servicos * aliqCofins / 100);
+        i.ExecSQL();
+        // The duplicate's receivable becomes the invoice's.
+        TSQLQuery r(Conexao);
+        r.SQL() << QStringLiteral("UPDATE DOCUREC SET CODDOCTO = :PNUMNF, TIPODOCTO = 'NF', NUMDOCORIG = :PORIGEM, "
+                                  "DT_EMISSAO = :PDT_EMISSAO, VALORVENDA = :PVALOR, VALORDOCTO = :PVALOR WHERE "
+                                  "CODEMPRESA = :PCODEMPRESA AND CODCLIENTE = :PCODCLIENTE AND TIPODOCTO = 'DP' AND "
+                                  "CODDOCTO = :PDUPLICATA");
+        r.ParamByName(QStringLiteral("PNUMNF")).SetAsString(numero);
+        r.ParamByName(QStringLiteral("PORIGEM")).SetAsString(kTipoPedidoNFSeDocumento + pedido);
+        r.ParamByName(QStringLiteral("PDT_EMISSAO")).SetAsDateTime(QDateTime(n.Data, QTime()));
+        r.ParamByName(QStringLiteral("PVALOR")).SetAsFloat(liquido);
+        r.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
+        r.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(cliente);
+        r.ParamByName(QStringLiteral("PDUPLICATA")).SetAsString(duplicata);
+        r.ExecSQL();
+        TSQLQuery m(Conexao);
+        m.SQL() << QStringLiteral("UPDATE MOVIREC SET CODDOCTO = :PNUMNF, TIPODOCTO = 'NF', DT_MOVIMENTO = :PDT_MOVIMENTO, "
+                                  "DATAHORA = :PDATAHORA, VALORMOV = :PVALOR WHERE CODEMPRESA = :PCODEMPRESA AND "
+                                  "CODCLIENTE = :PCODCLIENTE AND TIPODOCTO = 'DP' AND CODDOCTO = :PDUPLICATA");
+        m.ParamByName(QStringLiteral("PNUMNF")).SetAsString(numero);
+        m.ParamByName(QStringLiteral("PDT_MOVIMENTO")).SetAsDateTime(TSessao::get()->RetornaDataMovimento());
+        m.ParamByName(QStringLiteral("PDATAHORA"))
+            .SetAsString(QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyhhmmss")));
+        m.ParamByName(QStringLiteral("PVALOR")).SetAsFloat(liquido);
+        m.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
+        m.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(cliente);
+        m.ParamByName(QStringLiteral("PDUPLICATA")).SetAsString(duplicata);
+        m.ExecSQL();
+        AtualizaDadosLote(n.NumeroRps, n.SerieRps, n.TipoRps, cliente, QStringLiteral("NF"), numero, {}, {}, numero,
+                          serie, {}, {}, {}, {}, 0);
+    }
 }

@@ -12,6 +12,7 @@
 #include "core/funcoes/registro.h"
 #include "nfse/engine/processa_nfse.h"
 
+#include <QDate>
 #include <QString>
 #include <vector>
 
@@ -30,6 +31,25 @@ using TRNotaList = std::vector<TRNota>;
 // A message's text as the error list keeps it: accents and special signs
 // removed.
 QString semAcentosNFSe(const QString& Texto);
+
+// An NFS-e of a batch tied to receivables, as its order and invoice take
+// it: amounts as the city wrote them (a decimal point), dates as dates.
+struct TNFSeDocumento {
+    QString NumeroRps;
+    QString SerieRps;
+    QString TipoRps;
+    QDate Data;
+    QDate DataRps;
+    QString ValorServicos;
+    QString ValorLiquido;
+    QString ValorIr;
+    QString ValorPis;
+    QString ValorCofins;
+    QString ValorCsll;
+    int IssRetido = 0;
+    QString Discriminacao;
+    QString OutrasInformacoes;
+};
 
 class TClassProcessaNFSeBH : public TClassProcessaNFSe {
 public:
@@ -59,6 +79,16 @@ public:
     // message "E79"; otherwise the messages are raised.
     void PProcessaRetornoCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF,
                                           const QString& ArquivoRetorno, const QString& SerieNF);
+
+    // The NFS-e of a list's text, read on a copy so that the stored texts
+    // stay the city's.
+    static std::vector<TNFSeDocumento> NFSeDocumentos(const QString& XmlLista);
+    // One billed service order (type "51") per NFS-e of a batch tied to
+    // receivables, the batch row pointed at it; in the caller's transaction.
+    void PGravaPedidoNFSe(const std::vector<TNFSeDocumento>& Notas);
+    // The invoice of each such order, its item, and the receivable moved
+    // from the duplicate to the invoice; in the caller's transaction.
+    void PGravaNotaNFSe(const std::vector<TNFSeDocumento>& Notas);
 
     // Each message's code, " - ", its text without accents and a carriage
     // return.
@@ -92,6 +122,10 @@ private:
     template <class ListaNfse>
     void gravaNFSeDoLote(int Lote, const ListaNfse& Lista, bool Vinculado);
     void FAtualizaAliquotaAtividade(const QString& CodigoAtividade, const QString& CodigoMunicipio, double Aliquota);
+    // The ISS rate (a percentage) of the orders and invoices of batches
+    // tied to receivables: the service list's entry for the installation's
+    // municipality; 0 without one.
+    double aliquotaNFSeDocumento() const;
     bool FAliquotaNotaConfere(const QString& NumeroNfse, const QString& NumeroRps, int Lote, double Aliquota);
 };
 
@@ -126,11 +160,14 @@ template <class ListaNfse>
 void TClassProcessaNFSeBH::gravaNFSeDoLote(int Lote, const ListaNfse& Lista, bool Vinculado)
 {
     try {
-        // The order and invoice of NFS-e issued from a receivable come with
-        // the invoicing of the linked batches.
-        if (Vinculado)
-            registroDetalhe::naoImplementada();
+        // One transaction for the whole answer: the orders and invoices of
+        // a batch tied to receivables, then the numbers and status 5.
         PIniciaTransacao(Conexao, 1);
+        if (Vinculado) {
+            const std::vector<TNFSeDocumento> notas = NFSeDocumentos(Lista.XML());
+            PGravaPedidoNFSe(notas);
+            PGravaNotaNFSe(notas);
+        }
         PGravaNFSE(Lote, Lista);
         AtualizaStatusRPS(Lote, 0, QString(), QString(), 5, false);
         PConfirmaTransacao(Conexao, 1);

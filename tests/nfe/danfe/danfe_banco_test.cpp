@@ -1,6 +1,9 @@
 #include "access/sessao.h"
 
+#include "core/db/sql_query.h"
 #include "nfe/danfe/danfe_bo.h"
+#include "nfe/danfe/danfe_envio_nfe.h"
+#include "nfe/exchange/troca_nfe.h"
 #include "nfe/danfe/termo_agrotoxico.h"
 #include "params/parametros_bo.h"
 
@@ -181,6 +184,50 @@ TEST_F(DanfeBanco, TermoComAsEmbalagensAgrotoxicas)
         TTermoAgrotoxicoBO::FPreparaTermo(cn.get(), QStringLiteral("01"), QStringLiteral("1234"), QStringLiteral("1"));
     EXPECT_TRUE(nenhum.Linhas.isEmpty());
     EXPECT_FALSE(TTermoAgrotoxicoBO::FExportaPdf(nenhum, banco.pasta().arquivo(QStringLiteral("TERMO.pdf"))));
+}
+
+// The send form's DANFE step for the authorised note: the PDF rendered for
+// the e-mail, which carries the distribution file; nothing is left behind.
+TEST_F(DanfeBanco, PassoDoEnvioMandaOPdfEODistribuicaoPorEmail)
+{
+    banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, EMAIL) VALUES ('00000042', 'SITIO', 'sitio@exemplo.com')");
+    TSQLQuery u(cn.get());
+    u.SQL() << QStringLiteral("UPDATE COMPLNFE SET NFEASSINADAXML = :X, PROTNFEASSINADAXML = :P");
+    u.ParamByName(QStringLiteral("X")).SetAsMemo(QString::fromUtf8(nfeExemplo::nfe()));
+    u.ParamByName(QStringLiteral("P")).SetAsMemo(QStringLiteral("<nfeProc/>"));
+    u.ExecSQL();
+    TSQLQuery p(cn.get());
+    p.SQL() << QStringLiteral("UPDATE PARANFE SET ENVIOPDF = 'S', DIRETORIOXML = :D");
+    p.ParamByName(QStringLiteral("D")).SetAsString(banco.pasta().arquivo(QString()));
+    p.ExecSQL();
+    TParametrosBO::destruirInstancia();
+    QStringList anexos;
+    QList<QByteArray> inicios;
+    const Registro<TEnvioEmailNFe>::Substituicao correio{
+        [&](TSQLConnection*, const QString&, const QString&, const QString&, const QStringList& Anexos) {
+            anexos = Anexos;
+            for (const QString& a : Anexos) {
+                QFile f(a);
+                inicios << (f.open(QIODevice::ReadOnly) ? f.read(8) : QByteArray());
+            }
+            return true;
+        }};
+    TDanfeEnvioNFe passo;
+    EXPECT_EQ(passo.FGerarDanfe(cn.get(), QStringLiteral("01"), QStringLiteral("1234"), QStringLiteral("1"), false,
+                                true, false, 1),
+              QString());
+    ASSERT_EQ(anexos.size(), 2);
+    EXPECT_TRUE(anexos[0].endsWith(QStringLiteral("NFE_1234.xml")));
+    EXPECT_EQ(inicios[0], QByteArray("<nfeProc"));
+    EXPECT_TRUE(anexos[1].endsWith(QStringLiteral("1234.pdf")));
+    EXPECT_TRUE(inicios[1].startsWith("%PDF"));
+    for (const QString& a : anexos)
+        EXPECT_FALSE(QFile::exists(a)) << a.toStdString();
+    EXPECT_FALSE(QFile::exists(banco.pasta().arquivo(QStringLiteral("DANF1234.xml"))));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT ENVIOEMAIL FROM COMPLNFE")).toString(), QStringLiteral("S"));
+    EXPECT_EQ(passo.FGerarDanfe(cn.get(), QStringLiteral("01"), QStringLiteral("9999"), QStringLiteral("1"), true,
+                                true, false, 1),
+              QStringLiteral("Nota Fiscal 9999 não encontrada na base de dados para geração do DANFE."));
 }
 
 }  // namespace

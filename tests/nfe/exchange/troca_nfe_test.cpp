@@ -141,10 +141,20 @@ TEST_F(TrocaNFe, ReceivedLotIsPolledAndItsAuthorisationStoredAndQueued)
 TEST_F(TrocaNFe, EveryRequestSentValidatesAgainstItsSchema)
 {
     ASSERT_EQ(transmitir(), QString());
+    QString mensagem, protocolo, dataHora, retorno, cStat, status, envio;
+    G::FConsultaStatusServico(cn.get(), QStringLiteral("Esquema"), mensagem, QString(), QStringLiteral("01"));
+    G::FConsultaNotaSefaz(cn.get(), kChave1, mensagem, false, QStringLiteral("01"), protocolo, dataHora, retorno, cStat);
+    G::FInutilizarNumeracao(cn.get(), QStringLiteral("01"), cStat, status, retorno, envio, mensagem,
+                            QStringLiteral("Numeracao pulada por falha"), QStringLiteral("1"), QStringLiteral("2024"),
+                            QStringLiteral("10"), QStringLiteral("10"));
     const struct {
         const char* servico;
         const char* esquema;
-    } casos[] = {{"NFeAutorizacao4", "enviNFe_v4.00.xsd"}, {"NFeRetAutorizacao4", "consReciNFe_v4.00.xsd"}};
+    } casos[] = {{"NFeAutorizacao4", "enviNFe_v4.00.xsd"},
+                 {"NFeRetAutorizacao4", "consReciNFe_v4.00.xsd"},
+                 {"NFeStatusServico4", "consStatServ_v4.00.xsd"},
+                 {"NFeConsultaProtocolo4", "consSitNFe_v4.00.xsd"},
+                 {"NFeInutilizacao4", "inutNFe_v4.00.xsd"}};
     for (const auto& c : casos) {
         const QStringList msgs = autoridade_->mensagens(QString::fromLatin1(c.servico));
         ASSERT_FALSE(msgs.isEmpty()) << c.servico;
@@ -154,11 +164,6 @@ TEST_F(TrocaNFe, EveryRequestSentValidatesAgainstItsSchema)
         f.close();
         EXPECT_EQ(validar(f.fileName(), QString::fromLatin1(c.esquema)), QString()) << c.servico;
     }
-    QFile sit(arquivoXml(QStringLiteral("sit.xml")));
-    ASSERT_TRUE(sit.open(QIODevice::WriteOnly));
-    sit.write(G::FConsultaSituacaoXml(kChave1, QStringLiteral("4.00"), QStringLiteral("2")).toUtf8());
-    sit.close();
-    EXPECT_EQ(validar(sit.fileName(), QStringLiteral("consSitNFe_v4.00.xsd")), QString());
 }
 
 TEST_F(TrocaNFe, SynchronousLotGetsItsProtocolWithoutPolling)

@@ -1,8 +1,10 @@
 #include "access/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "nfe/exchange/contingencia_nfe.h"
 #include "nfe/exchange/troca_interna_nfe.h"
 #include "nfe/exchange/troca_nfe.h"
+#include "nfe/generator/esquema_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "nfe/nfe_teste.h"
 #include "nfe/send/envio_nfe_bo.h"
@@ -13,9 +15,12 @@
 #include "support/sessao_teste.h"
 #include "support/dialogos_roteirizados.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // The send of one stored invoice from the generation to the DANFE hand-off,
 // over the signer stand-in and the fake authority: what the caller reads.
@@ -91,16 +96,58 @@ public:
         trocaNFe::valores() = {};
     }
 
-    QString enviar()
+    QString enviar(bool SVC = false)
     {
         TOpcoesEnvioNFe opcoes;
         opcoes.NumNF = QStringLiteral("00000123");
         opcoes.Serie = QStringLiteral("1");
         opcoes.ImprimirDanfe = true;
+        opcoes.IniciarSVC = SVC;
         TParametrosBO::destruirInstancia();
         return TEnvioNFeBO::ProcessarEnvio(cn.get(), QStringLiteral("01"), janela, opcoes);
     }
     void executar(const char* Sql) { banco.executar(Sql); }
+    // The services of the authoriser UF (an SVC or the national one) on the
+    // fake, under a path of their own.
+    void registrarServicos(const char* UF, const std::vector<std::pair<const char*, const char*>>& Servicos)
+    {
+        for (const auto& [tipo, servico] : Servicos) {
+            TSQLQuery w(cn.get());
+            w.SQL() << QStringLiteral("INSERT INTO PARANFEWS (UFWS, TIPOWS, TIPOAMB, VERSAOXML, URLWS) "
+                                      "VALUES (:UF, :T, '2', '4.00', :U)");
+            w.ParamByName(QStringLiteral("UF")).SetAsString(QString::fromLatin1(UF));
+            w.ParamByName(QStringLiteral("T")).SetAsString(QString::fromLatin1(tipo));
+            w.ParamByName(QStringLiteral("U")).SetAsString(
+                troca_->autoridade().url(QStringLiteral("svc/") + QString::fromLatin1(servico)));
+            w.ExecSQL();
+        }
+    }
+    void registrarSVC(const char* UF = "VA")
+    {
+        registrarServicos(UF, {{"1", "NFeStatusServico4"},
+                               {"2", "NFeAutorizacao4"},
+                               {"3", "NFeRetAutorizacao4"},
+                               {"6", "NFeConsultaProtocolo4"}});
+        registrarServicos("SN", {{"8", "RecepcaoEPEC"}});
+        executar("INSERT INTO PARANFEXSD (IDNFEXSD, TIPOARQUIVO, ORDEM, NOMEARQUIVO, VERSAOXML) "
+                 "SELECT 2, 'EPC', 1, 'envEPEC_v1.00.xsd', '4.00' FROM RDB$DATABASE "
+                 "WHERE NOT EXISTS (SELECT 1 FROM PARANFEXSD WHERE IDNFEXSD = 2)");
+    }
+    // The branch's own authority accepts no connection.
+    void autoridadeInalcancavel()
+    {
+        executar("UPDATE PARANFEWS SET URLWS = 'https://127.0.0.1:1/ws/NFeAutorizacao4' "
+                 "WHERE UFWS = 'SP' AND TIPOWS = '2'");
+    }
+    QString coluna(const QString& Tabela, const char* Coluna)
+    {
+        TSQLQuery q(cn.get());
+        q.SQL() << QStringLiteral("SELECT %1 FROM %2 WHERE CODEMPRESA = '01'%3")
+                       .arg(QLatin1String(Coluna), Tabela,
+                            Tabela == QLatin1String("PARANFE") ? QString() : QStringLiteral(" AND NUMNF = '00000123'"));
+        q.Open();
+        return q.Eof() ? QString() : q.FieldByName(QString::fromLatin1(Coluna)).AsString();
+    }
     QString status()
     {
         TSQLQuery q(cn.get());
@@ -205,6 +252,12 @@ const CasoEnvio kCasosEnvio[] = {
                           "'A') THEN NEW.PROTOCOLO = NULL; END");
      },
      "Inconsistencia", "A"},
+    {"Contigencia",
+     [](EnvioNFe& t) {
+         t.autoridadeInalcancavel();
+         t.troca_->autoridade().definirSituacao(QStringLiteral("217"));
+     },
+     "Contigencia", "S"},
     {"ConsultaAntesDoDanfe",
      [](EnvioNFe& t) {
          t.executar("UPDATE PARANFE SET CONSULTARNFE = 'S'");
@@ -215,5 +268,132 @@ const CasoEnvio kCasosEnvio[] = {
 
 INSTANTIATE_TEST_SUITE_P(Casos, ResultadoEnvio, ::testing::ValuesIn(kCasosEnvio),
                          [](const ::testing::TestParamInfo<CasoEnvio>& I) { return std::string(I.param.nome); });
+
+// The SVC route: the note regenerated for the contingency authoriser of
+// the branch's state and sent there, EPEC when SVC cannot take it.
+TEST_F(EnvioNFe, AuthorityOutOfReachSwitchesTheBranchToSvc)
+{
+    autoridadeInalcancavel();
+    troca_->autoridade().definirSituacao(QStringLiteral("217"));
+    EXPECT_EQ(enviar(), QStringLiteral("Contigencia"));
+    EXPECT_EQ(coluna(QStringLiteral("PARANFE"), "CONTINGENCIA"), QStringLiteral("S"));
+    EXPECT_EQ(coluna(QStringLiteral("COMPLNFE"), "NFSUBSTITUIDASVC"), QStringLiteral("1"));
+    EXPECT_EQ(coluna(QStringLiteral("NFSAIDC"), "CODPEDIDO"), QString());
+}
+
+TEST_F(EnvioNFe, SvcSendAuthorisesTheNoteWithTheAuthorisersEmissionType)
+{
+    const struct {
+        const char* estado;
+        const char* autorizador;
+        QChar tpEmis;
+    } casos[] = {{"SP", "VA", QLatin1Char('6')}, {"BA", "VR", QLatin1Char('7')}};
+    for (const auto& c : casos) {
+        executar("DELETE FROM PARANFEWS WHERE UFWS IN ('VA', 'VR', 'SN')");
+        executar("UPDATE COMPLNFE SET STATUS = 'I', PROTOCOLO = NULL, STATUSCONTING = NULL");
+        TSQLQuery f(cn.get());
+        f.SQL() << QStringLiteral("UPDATE FILIAIS SET ESTADO = :E WHERE CODEMPRESA = '01'");
+        f.ParamByName(QStringLiteral("E")).SetAsString(QString::fromLatin1(c.estado));
+        f.ExecSQL();
+        registrarSVC(c.autorizador);
+        danfe.chamadas.clear();
+        janela.status.clear();
+        const int antes = troca_->autoridade().mensagens(QStringLiteral("svc/NFeAutorizacao4")).size();
+        EXPECT_EQ(enviar(true), QString()) << c.estado;
+        EXPECT_EQ(janela.status, QStringLiteral("N")) << c.estado;
+        EXPECT_EQ(status(), QStringLiteral("A")) << c.estado;
+        EXPECT_EQ(coluna(QStringLiteral("COMPLNFE"), "STATUSCONTING"), QStringLiteral("SVC")) << c.estado;
+        EXPECT_EQ(coluna(QStringLiteral("PARANFE"), "CONTINGENCIA"), QStringLiteral("S")) << c.estado;
+        EXPECT_EQ(coluna(QStringLiteral("COMPLNFE"), "CHAVEACESSO").mid(34, 1), QString(c.tpEmis)) << c.estado;
+        const QStringList lotes = troca_->autoridade().mensagens(QStringLiteral("svc/NFeAutorizacao4"));
+        ASSERT_EQ(lotes.size(), antes + 1) << c.estado;
+        EXPECT_TRUE(lotes.last().contains(QStringLiteral("<tpEmis>") + c.tpEmis + QStringLiteral("</tpEmis>")));
+        EXPECT_EQ(danfe.chamadas.size(), 1) << c.estado;
+    }
+}
+
+TEST_F(EnvioNFe, SvcDisabledFallsBackToEpec)
+{
+    registrarSVC();
+    troca_->autoridade().definirStatusServico(QStringLiteral("114"));
+    troca_->autoridade().definirSituacao(QStringLiteral("217"));
+    {
+        SCOPED_TRACE("the SVC sender alone tries no EPEC");
+        TNotasNFe notas{{QStringLiteral("00000123")}, {QStringLiteral("1")}, {}};
+        QString mensagem;
+        TParametrosBO::destruirInstancia();
+        TEnviarNFEContigenciaSVC::EnviarSVC(cn.get(), notas, mensagem, false, true);
+        EXPECT_EQ(mensagem, QStringLiteral("Contigência SVC não disponível."));
+        EXPECT_EQ(janela.status, QStringLiteral("C"));
+        EXPECT_TRUE(troca_->autoridade().mensagens(QStringLiteral("RecepcaoEPEC")).isEmpty());
+    }
+    const struct {
+        const char* epec;
+        const char* statusConting;
+        const char* resultado;
+        int danfes;
+    } casos[] = {{"136", "E", "", 1}, {"142", "R", "Status: 142 - ", 0}};
+    for (const auto& c : casos) {
+        executar("UPDATE COMPLNFE SET STATUS = 'I', PROTOCOLO = NULL, STATUSCONTING = NULL");
+        troca_->autoridade().definirEPEC(QString::fromLatin1(c.epec));
+        danfe.chamadas.clear();
+        const QString r = enviar(true);
+        EXPECT_TRUE(*c.resultado ? r.startsWith(QString::fromUtf8(c.resultado)) : r.isEmpty())
+            << c.epec << ' ' << r.toStdString();
+        EXPECT_EQ(coluna(QStringLiteral("COMPLNFE"), "STATUSCONTING"), QLatin1String(c.statusConting)) << c.epec;
+        EXPECT_EQ(danfe.chamadas.size(), c.danfes) << c.epec;
+    }
+    // No lot went to SVC; the EPEC batch keeps to its layout, with the
+    // state's offset on both moments and the key of emission type 4.
+    EXPECT_TRUE(troca_->autoridade().mensagens(QStringLiteral("svc/NFeAutorizacao4")).isEmpty());
+    const QStringList epec = troca_->autoridade().mensagens(QStringLiteral("RecepcaoEPEC"));
+    ASSERT_EQ(epec.size(), 2);
+    const QString arquivo = troca_->arquivoXml(QStringLiteral("epec.xml"));
+    trocaNFe::gravarTexto(arquivo, epec.first().toUtf8());
+    EXPECT_EQ(TEsquemaNFe::ValidarArquivo(arquivo, nfeteste::pastaEsquemas(), {QStringLiteral("envEPEC_v1.00.xsd")},
+                                          QStringLiteral("http://www.portalfiscal.inf.br/nfe")),
+              QString());
+    EXPECT_TRUE(epec.first().contains(QRegularExpression(QStringLiteral("<dhEmi>[-0-9T:]{19}-03:00</dhEmi>"))));
+    EXPECT_TRUE(epec.first().contains(QRegularExpression(QStringLiteral("<chNFe>\\d{34}4\\d{9}</chNFe>"))));
+    // A refused batch gives the note's motive back.
+    EXPECT_EQ(coluna(QStringLiteral("COMPLNFE"), "MOTIVOENTRCONTING"), QString());
+    EXPECT_EQ(status(), QStringLiteral("I"));
+}
+
+TEST_F(EnvioNFe, SvcRouteStopsWithoutSendingTheNote)
+{
+    registrarSVC();
+    {
+        SCOPED_TRACE("no internet");
+        internet = false;
+        EXPECT_TRUE(enviar(true).startsWith(QStringLiteral("No envio da Nota Fiscal Eletrônica houve falha de "
+                                                           "comunicação \rcom a SEFAZ.\r\nNão foi possível")));
+        EXPECT_EQ(coluna(QStringLiteral("PARANFE"), "CONTINGENCIA"), QStringLiteral("N"));
+        internet = true;
+    }
+    {
+        SCOPED_TRACE("Esc");
+        janela.aoMostrar = [this](const QString& Texto) {
+            if (Texto == QLatin1String("Transmitindo XML (SVC)."))
+                janela.esc = true;
+        };
+        EXPECT_EQ(enviar(true), QStringLiteral("Saiu"));
+        janela.aoMostrar = nullptr;
+        janela.esc = false;
+    }
+    {
+        SCOPED_TRACE("export with SVC disabled");
+        troca_->autoridade().definirStatusServico(QStringLiteral("114"));
+        troca_->autoridade().definirSituacao(QStringLiteral("217"));
+        janela.aoMostrar = [this](const QString& Texto) {
+            if (Texto == QLatin1String("Transmitindo XML (SVC)."))
+                executar("UPDATE CDOPERC SET TPOPERACAO = 'A', OPERACAOEXPORTACAO = 1");
+        };
+        EXPECT_EQ(enviar(true), QStringLiteral("Operação Cancelada."));
+        EXPECT_TRUE(troca_->autoridade().mensagens(QStringLiteral("RecepcaoEPEC")).isEmpty());
+    }
+    EXPECT_TRUE(troca_->autoridade().mensagens(QStringLiteral("svc/NFeAutorizacao4")).isEmpty());
+    EXPECT_TRUE(danfe.chamadas.isEmpty());
+}
 
 }  // namespace

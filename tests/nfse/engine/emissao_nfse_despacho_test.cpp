@@ -91,14 +91,17 @@ TEST_F(EmissaoNFSeDespacho, ComponenteEmiteEOutraCidadeNaoEstaImplementada)
     ASSERT_EQ(componente.emitidas.size(), 1u);
     EXPECT_EQ(componente.emitidas[0].Discriminacao, QStringLiteral("1 CONSERTO  - R$100,00"));
 
-    for (int codigo : {2, 5}) {
+    // City 2 issues through the standard city's own documents (here it
+    // stops at the branch's missing CNPJ); 5 is still to come. The invoice
+    // already carries its NFS-e, so either failure is a warning that keeps
+    // the billing.
+    for (const auto& [codigo, motivo] : {std::pair{2, "CNPJ da FILIAL está em branco!"},
+                                         std::pair{5, "Rotina não implementada!"}}) {
         prefeitura(codigo);
-        try {
-            emissor()->EmiteNFSe(*venda_);
-            ADD_FAILURE() << codigo;
-        } catch (const std::exception& e) {
-            EXPECT_THAT(MensagemDe(e).toStdString(), HasSubstr("Rotina não implementada!"));
-        }
+        emissor()->MensagemErro.clear();
+        EXPECT_TRUE(emissor()->EmiteNFSe(*venda_)) << codigo;
+        EXPECT_THAT(emissor()->MensagemErro.toStdString(), HasSubstr(motivo));
+        EXPECT_EQ(numeroNFSe(), QStringLiteral("2026000042"));
         EXPECT_EQ(componente.emitidas.size(), 1u);
     }
 }

@@ -120,6 +120,22 @@ bool TEmissorNFBO::EmiteNFSe(TVendaNF& Venda)
         return true;
     } catch (const std::exception& e) {
         const QString mensagem = MensagemDe(e);
+        // Once the city issued the NFS-e (the invoice carries its number),
+        // the billing stands: what failed after it, an ISS rate that
+        // differs from the register say, is a warning.
+        bool emitida = false;
+        try {
+            const std::shared_ptr<TNfsaidc> nota =
+                TNfsaidcDao(Conexao).Busca(cab.GetCodempresa(), Venda.Numnf, Venda.Serie, false);
+            emitida = nota && !nota->GetNumeronfse().trimmed().isEmpty();
+        } catch (const std::exception&) {
+            emitida = false;
+        }
+        if (emitida) {
+            MensagemErro = mensagem;
+            TMessageUtil::MostrarAlerta(mensagem);
+            return true;
+        }
         if (mensagem.contains(QStringLiteral("A alíquota de ISS referente ao código da atividade"))) {
             DesfazFaturamento(Venda, false);
             throw Exception(mensagem);

@@ -148,6 +148,23 @@ TEST_F(EmissorNFSe, FalhasDaEmissaoPelaOpcaoDeManterANota)
     }
 }
 
+TEST_F(EmissorNFSe, FalhaDepoisDeEmitidaAvisaSemDesfazerOFaturamento)
+{
+    auto v = vendaServicos();
+    notaGravada();
+    v->Imprimir = false;
+    ServicosEmissaoFalsos servicos;
+    DialogosRoteirizados dialogos;
+    const QString aliquota = QStringLiteral("Erro ao gerar o XML da NFS-e: A alíquota de ISS referente ao código da "
+                                            "atividade de NFSe vigente difere do cadastro no sistema.");
+    servicos.aoProcessar = [this] { banco.executar("UPDATE NFSAIDC SET NUMERONFSE = '2026000042'"); };
+    servicos.falhaEmissao = aliquota;
+    EXPECT_TRUE(emissor()->EmiteNFSe(*v));
+    EXPECT_TRUE(servicos.cancelamentos.empty());
+    EXPECT_EQ(dialogos.textos(), QStringList{aliquota});
+    EXPECT_EQ(valor("SELECT NUMERONFSE FROM NFSAIDC").toString(), QStringLiteral("2026000042"));
+}
+
 TEST_F(EmissorNFSe, ComponenteAvisaOErroEDesfazSoANotaDeVariosPedidos)
 {
     ServicosEmissaoFalsos servicos;

@@ -57,7 +57,8 @@ public:
     // Billing cancellation.
     std::vector<TCancelamentoFaturamento> cancelamentos;
     // NFS-e generator: the mode, the component's answer, what the engine
-    // does when it issues (say, writes the NFS-e number) and its failure.
+    // does when it issues (say, writes the NFS-e number) and its failure,
+    // raised after that.
     bool modoComponente = false;
     bool usaG2KA = false;
     QString identificacaoComponente;
@@ -80,10 +81,10 @@ private:
         bool UsaIntegracaoG2KA() override { return dono_.usaG2KA; }
         void ProcessarEmissao() override
         {
-            if (!dono_.falhaEmissao.isEmpty())
-                throw Exception(dono_.falhaEmissao);
             if (dono_.aoProcessar)
                 dono_.aoProcessar();
+            if (!dono_.falhaEmissao.isEmpty())
+                throw Exception(dono_.falhaEmissao);
         }
         void Transmitir(TVendaNF&, QString& Identificacao, QString& Erro) override
         {

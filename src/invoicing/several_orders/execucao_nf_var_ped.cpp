@@ -1,0 +1,348 @@
+// The billing run of the several-orders screen: the checks, the billing
+// transaction (the invoices on paper, or the merged order when no invoice
+// is issued) and what follows its commit.
+
+#include "core/datas/relogio.h"
+#include "core/db/field.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/registro.h"
+#include "core/interface/lista_inconsistencias.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/sessao/valores_login.h"
+#include "core/texto/formato_br.h"
+#include "invoicing/issuing/execucao_fatura.h"
+#include "invoicing/issuing/unidade_faturamento.h"
+#include "invoicing/several_orders/conexao_nf_var_ped.h"
+#include "invoicing/several_orders/dialogos_nf_var_ped.h"
+#include "invoicing/several_orders/documento_bo.h"
+#include "invoicing/several_orders/faturamento_nf_var_ped.h"
+#include "invoicing/several_orders/motor_nf_var_ped.h"
+#include "invoicing/several_orders/nf_varios_pedidos_bo.h"
+#include "invoicing/several_orders/pedido_agrupado_nf_var_ped.h"
+#include "invoicing/several_orders/transmissao_nf_var_ped.h"
+#include "invoicing/several_orders/visao_nf_var_ped.h"
+#include "model/fiscal/emissao/dados_emissao_filial.h"
+#include "model/pagamentos/formas/condicao_pagamento.h"
+#include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/paranfe.h"
+#include "params/parametros_bo.h"
+#include "refdata/filiais.h"
+#include "refdata/filiais_dao.h"
+
+namespace nfvarped_cabecalho {
+// A masked date or time holding nothing but its mask.
+bool soMascara(const QString& Texto);
+}  // namespace nfvarped_cabecalho
+
+TDadosFaturamentoNfVarPed TMotorNfVarPed::FDadosFaturamento()
+{
+    TDadosFaturamentoNfVarPed d;
+    d.CodEmpresa = sessaoAtual::codigoFilial();
+    for (const TLinhaPedidoNfVarPed& l : pedidos_)
+        if (l.Selecionado == 1)
+            d.Pedidos.push_back({l.Codempresa, l.Tipopedido, l.Codpedido, l.Totalsemdesconto, l.Totalpedido});
+    d.TotalSelecionados = TotalSelecionados_;
+    d.NumerNf = v_.Texto(QStringLiteral("NumerNf")).trimmed();
+    d.Serie = v_.Texto(QStringLiteral("Serie")).trimmed();
+    std::unique_ptr<TFiliais> filial = TFiliaisDao(conexaoNfVarPed()).Busca(d.CodEmpresa);
+    d.SerieServico = filial ? filial->GetSeriefiliaisservico().trimmed() : QString();
+    if (d.SerieServico.isEmpty())
+        d.SerieServico = QStringLiteral("A");
+    d.CodOper = v_.Texto(QStringLiteral("CodOper")).trimmed();
+    d.CodCliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
+    d.IndiceTipoFrete = v_.Indice(QStringLiteral("cbTipoFrete"));
+    d.DescontoVlr = valorCampo(QStringLiteral("DescontoVlr"));
+    d.OutrasDespesas = valorCampo(QStringLiteral("OutrasDespesas"));
+    d.EmitirNF = v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S");
+    d.UsaNFe = UsaNFe_;
+    d.UsaNFSe = UsaNFSe_;
+    const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(d.CodEmpresa);
+    d.ServicoEmFormulario = paranfe && paranfe->GetNfservformcont() == QLatin1String("S");
+    d.Simples = TDadosEmissaoFilial::FRetornaCRT(conexaoNfVarPed(), d.CodEmpresa) == QLatin1String("1");
+    const QDate hoje = relogio::agora().date();
+    d.DataEmissao = QDate::fromString(v_.Texto(QStringLiteral("Dt_Emissao")).trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!d.DataEmissao.isValid())
+        d.DataEmissao = hoje;
+    d.DataMovimento = QDate::fromString(ValoresLogin().DataMovimento, QStringLiteral("dd/MM/yyyy"));
+    if (!d.DataMovimento.isValid())
+        d.DataMovimento = hoje;
+    const QString saida = v_.Texto(QStringLiteral("DataSaida"));
+    d.DataSaida = nfvarped_cabecalho::soMascara(saida) ? QString() : saida.trimmed();
+    const QString hora = v_.Texto(QStringLiteral("HoraSaida"));
+    d.HoraSaida = nfvarped_cabecalho::soMascara(hora) ? QString() : hora.trimmed();
+    d.CodTranspt = v_.Texto(QStringLiteral("CodTranspt")).trimmed();
+    d.Observacao = v_.Texto(QStringLiteral("Observacao"));
+    d.DadosAdic = v_.Texto(QStringLiteral("DadosAdic"));
+    d.Usuario = sessaoAtual::nomeUsuario();
+    d.DescricoesCarregadas = !ItensVisualizados_.empty();
+    for (const TItemVisualizadoNfVarPed& i : ItensVisualizados_)
+        d.Descricoes.push_back({i.Codigo, i.Referencia, i.Descricao, i.Descricao2, i.Descricao3,
+                                i.ReferenciaCadastro, i.DescricaoCadastro});
+    d.FormaPagamento = FormaPagamento.get();
+    return d;
+}
+
+void TMotorNfVarPed::BtFaturaClick(IDialogosNfVarPed& Dialogos)
+{
+    QString texto = v_.Texto(QStringLiteral("DadosAdic")).trimmed();
+    texto.replace(QChar(0x2014), QLatin1Char('-'));
+    texto = texto.trimmed();
+    texto.replace(QChar(0x2013), QLatin1Char('-'));
+    v_.DefinirTexto(QStringLiteral("DadosAdic"), texto);
+    PExecutaFaturamento(Dialogos);
+}
+
+bool TMotorNfVarPed::FValidaFaturamento()
+{
+    try {
+        if (!PedidosCarregados_ || PedidosCarregados_->Count() == 0 || QtdeSelecionados_ == 0) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("É necessário encerrar a seleção dos pedidos e informar as "
+                                                       "formas de pagamento antes de faturar."));
+            return false;
+        }
+        // The selection is still the user's: another station may not have
+        // taken an order since the closing.
+        const QString usuario = sessaoAtual::nomeUsuario();
+        QString emUso;
+        for (const TLinhaPedidoNfVarPed& l : pedidos_)
+            if (l.Selecionado == 1 && TNFVariosPedidosBO::getInstancia()->PedidoSelecionadoOutroUsuario(
+                                          usuario, l.Codempresa, l.Tipopedido, l.Codpedido))
+                emUso += l.Tipopedido + QLatin1Char('/') + l.Codpedido + QLatin1Char('\r');
+        if (!emUso.isEmpty()) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("Os seguintes pedidos estão em uso por outros usuários:\r") +
+                                        emUso + QStringLiteral("\rNão será possível faturar."));
+            return false;
+        }
+        if (v_.Texto(QStringLiteral("CodOper")).trimmed().isEmpty()) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("Informe o tipo de operação."));
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Ocorreu um erro ao realizar validação dos dados para gerar nota "
+                                       "fiscal:\rMotivo: ") +
+                        MensagemDe(e));
+    }
+}
+
+void TMotorNfVarPed::PExecutaFaturamento(IDialogosNfVarPed& Dialogos)
+{
+    if (!FormaPagamento || FormaPagamento->GetValorTotal() <= 0) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("É necessário encerrar a seleção dos pedidos e informar as formas "
+                                                   "de pagamento antes de faturar."));
+        return;
+    }
+    struct TFimExecucao {
+        TMotorNfVarPed& m;
+        ~TFimExecucao()
+        {
+            m.v_.Habilitar(QStringLiteral("BtFatura"), true);
+            m.Faturando_ = false;
+            listaInconsistencias::Limpar();
+        }
+    };
+    Faturando_ = true;
+    v_.Habilitar(QStringLiteral("BtFatura"), false);
+    TFimExecucao fim{*this};
+    try {
+        // Every document is written and committed first; the electronic
+        // ones leave for the authority after the commit, and a document
+        // that cannot be issued undoes the billing of all of them.
+        if (FValidaFaturamento())
+            PValidaEFaturaSelecao(Dialogos);
+    } catch (const std::exception& e) {
+        PTrataFalhaFaturamento(MensagemDe(e), Dialogos);
+    }
+}
+
+void TMotorNfVarPed::PTrataFalhaFaturamento(const QString& Mensagem, IDialogosNfVarPed& Dialogos)
+{
+    if (Mensagem.contains(QLatin1String("[nItem:"), Qt::CaseInsensitive)) {
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("Não foi possível realizar a emissão da nota fiscal.\rMotivo: ") +
+            TExecucaoFatura::TextoComItemNFe(Mensagem, sessaoAtual::codigoFilial(),
+                                             v_.Texto(QStringLiteral("NumerNf")).trimmed()));
+        return;
+    }
+    if (Mensagem == QStringLiteral("Nó Raiz")) {
+        try {
+            Dialogos.PAssociaCertificado();
+            return;
+        } catch (const std::exception&) {
+            // Without the binding window the reason is shown as any other.
+        }
+    }
+    TMessageUtil::MostrarAlerta(QStringLiteral("Não foi possível realizar a emissão da nota fiscal:\rMotivo: ") +
+                                Mensagem);
+}
+
+void TMotorNfVarPed::PValidaEFaturaSelecao(IDialogosNfVarPed& Dialogos)
+{
+    if (GuardaFaturamento_)
+        return;
+    if (!FormaPagamento || FormaPagamento->GetValorTotal() <= 0) {
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("Encerre a seleção dos pedidos e informe as formas de pagamento antes de faturar."));
+        return;
+    }
+    GuardaFaturamento_ = true;
+    struct TFimGuarda {
+        bool& g;
+        ~TFimGuarda() { g = false; }
+    } fim{GuardaFaturamento_};
+    if (PFaturaSelecao(Dialogos)) {
+        PCamposLimpa();
+        FormaPagamento.reset();
+    }
+}
+
+void TMotorNfVarPed::PValidaDadosFilial()
+{
+    TSQLQuery q(conexaoNfVarPed());
+    q.SQL() << QStringLiteral("SELECT FILIAIS.CGC, FILIAIS.INSCMUNICIPAL, CIDADES.CODMUNICIPIO FROM FILIAIS LEFT JOIN "
+                              "CIDADES ON CIDADES.CODCIDADE = FILIAIS.CODCIDADE WHERE FILIAIS.CODEMPRESA = :E");
+    q.ParamByName(QStringLiteral("E")).SetAsString(sessaoAtual::codigoFilial());
+    q.Open();
+    if (q.Eof())
+        return;
+    if (q.FieldByName(QStringLiteral("CGC")).AsString().trimmed().isEmpty())
+        throw Exception(QStringLiteral("CNPJ da filial está em branco."));
+    if (q.FieldByName(QStringLiteral("INSCMUNICIPAL")).AsString().trimmed().isEmpty() && !FSemItensServico())
+        throw Exception(QStringLiteral("Inscrição municipal da filial está em branco."));
+    if (q.FieldByName(QStringLiteral("CODMUNICIPIO")).AsString().trimmed().isEmpty())
+        throw Exception(QStringLiteral("Código do Município da filial está em branco."));
+}
+
+bool TMotorNfVarPed::FSemItensServico()
+{
+    const bool todosClientes = v_.Texto(QStringLiteral("CkDesconsiderarCliente")) == QLatin1String("S");
+    TSQLQuery q(conexaoNfVarPed());
+    q.SQL() << QStringLiteral("SELECT COUNT(*) AS N FROM PEDIDOI JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD "
+                              "WHERE PEDIDOI.CODEMPRESA = :E AND PEDIDOI.TIPOPEDIDO = :T AND PEDIDOI.CODPEDIDO = :C "
+                              "AND PRODUTO.TIPOPROD = 'S' AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N' AND "
+                              "(:TODOS = 'S' OR PEDIDOI.CODCLIENTE = :CL)");
+    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
+        if (l.Selecionado != 1)
+            continue;
+        q.ParamByName(QStringLiteral("E")).SetAsString(l.Codempresa);
+        q.ParamByName(QStringLiteral("T")).SetAsString(l.Tipopedido);
+        q.ParamByName(QStringLiteral("C")).SetAsString(l.Codpedido);
+        q.ParamByName(QStringLiteral("TODOS")).SetAsString(todosClientes ? QStringLiteral("S") : QStringLiteral("N"));
+        q.ParamByName(QStringLiteral("CL")).SetAsString(v_.Texto(QStringLiteral("CodCliente")).trimmed());
+        q.Open();
+        const bool tem = q.FieldByName(QStringLiteral("N")).AsInteger() > 0;
+        q.Close();
+        if (tem)
+            return false;
+    }
+    return true;
+}
+
+bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
+{
+    TSQLConnection* conexao = conexaoNfVarPed();
+    TDadosFaturamentoNfVarPed dados = FDadosFaturamento();
+    TFaturamentoNfVarPed faturamento(conexao, *this, Dialogos, dados);
+    TUnidadeFaturamento unidade(conexao);
+    NotasGeradas.clear();
+    SeriesGeradas.clear();
+    CodPedidoAgrupado.clear();
+
+    if (!dados.EmitirNF) {
+        TPedidoAgrupadoNfVarPed agrupado(conexao, faturamento);
+        TDadosPedidoAgrupado a;
+        for (const TPedidoFaturamentoNfVarPed& p : dados.Pedidos)
+            a.Pedidos.push_back({p.CodEmpresa, p.TipoPedido, p.CodPedido});
+        a.CodEmpresa = dados.CodEmpresa;
+        a.CodOper = dados.CodOper;
+        a.CodCliente = dados.CodCliente;
+        a.DataEmissao = dados.DataEmissao;
+        a.Observacao = dados.Observacao;
+        a.Desconto = dados.DescontoVlr;
+        a.Acrescimo = dados.OutrasDespesas;
+        a.IndiceTipoFrete = dados.IndiceTipoFrete;
+        a.CodTranspt = dados.CodTranspt;
+        a.CodPrazo = FormaPagamento ? FormaPagamento->GetCondicao().GetCodPrazo() : QString();
+        a.Usuario = dados.Usuario;
+        if (const auto op = TDocumentoBO::getInstancia()->RetornaOperacao(dados.CodOper)) {
+            a.Nop = op->GetNop();
+            a.Nop2 = op->GetNop2();
+            a.OperacaoIPI = op->GetIpi() == QLatin1String("S");
+            a.GeraRec = op->GetGerarec() == QLatin1String("S");
+        }
+        a.TotalSelecionados = dados.TotalSelecionados;
+        QString codigo;
+        try {
+            unidade.Executar([&] {
+                codigo = agrupado.NovoCodigoPedido();
+                agrupado.PGravaPedidoAgrupado(a, codigo);
+            });
+        } catch (const std::exception& e) {
+            TMessageUtil::MostrarErro(QStringLiteral("Erro ao gerar novo pedido.\rErro: ") + MensagemDe(e));
+            return false;
+        }
+        CodPedidoAgrupado = codigo;
+        TPedidoAgrupadoNfVarPed::PImprimePedidoAgrupado(Dialogos, a, codigo);
+        return true;
+    }
+
+    try {
+        PValidaDadosFilial();
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarInformacao(QStringLiteral("Erro ao gerar o XML da nota: ") + MensagemDe(e));
+        return false;
+    }
+    if ((UsaNFe_ || UsaNFSe_) && dados.DataMovimento != relogio::agora().date() &&
+        !TMessageUtil::Confirmar(QStringLiteral(
+            "A data de movimento do sistema está diferente da data do sistema operacional.\rVerifique se as datas "
+            "estão corretas para emissão da nota,\rpois isso pode causar problemas na consulta a nota fiscal "
+            "eletrônica.\rDeseja prosseguir?")))
+        return false;
+    TResultadoFaturamentoNfVarPed resultado;
+    try {
+        unidade.Executar([&] {
+            faturamento.PGravaNotaVariosPedidos(resultado);
+            faturamento.PGravaPosNota(resultado);
+        });
+    } catch (const std::exception& e) {
+        const QString texto = MensagemDe(e);
+        if (texto == QStringLiteral("Operação cancelada pelo usuário."))
+            TMessageUtil::MostrarInformacao(texto);
+        else
+            TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a geração da nota fiscal:\r") + texto);
+        return false;
+    }
+    for (const TNotaFaturamentoNfVarPed& n : faturamento.Notas()) {
+        NotasGeradas << n.Nota;
+        SeriesGeradas << n.Serie;
+    }
+    v_.DefinirTexto(QStringLiteral("NumerNf"), dados.NumerNf);
+    faturamento.PGravaPercRateioItens();
+    if (UsaNFe_ || UsaNFSe_) {
+        TDocumentosEletronicosNfVarPed docs;
+        docs.CodEmpresa = dados.CodEmpresa;
+        docs.CodCliente = dados.CodCliente;
+        docs.DataMovimento = dados.DataMovimento.toString(QStringLiteral("dd/MM/yyyy"));
+        for (const TNotaFaturamentoNfVarPed& n : faturamento.Notas())
+            docs.Notas.push_back({n.Nota, n.Serie});
+        docs.NumNFProdutos = faturamento.NotaProduto();
+        docs.SerieProdutos = faturamento.SerieProduto();
+        docs.SerieServico = dados.SerieServico;
+        docs.UsaNFe = UsaNFe_;
+        docs.UsaNFSe = UsaNFSe_;
+        docs.ServicoEmPapel = dados.ServicoEmFormulario;
+        docs.GerouServico = faturamento.GerouServico();
+        TTransmissaoNfVarPed transmissao(conexao, docs, [this] { PExcluiPedidosImportados(); });
+        if (!transmissao.FTransmiteDocumentosEletronicos() || transmissao.UsoDenegado)
+            return false;
+    }
+    NotasImpressao = NotasGeradas;
+    SeriesImpressao = SeriesGeradas;
+    if (!FAmbienteProducao() || (!UsaNFSe_ && dados.ServicoEmFormulario))
+        PImprimeNota(Dialogos);
+    return true;
+}

@@ -1,0 +1,1490 @@
+#include "invoicing/several_orders/faturamento_nf_var_ped.h"
+
+#include "core/datas/relogio.h"
+#include "core/db/field.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
+#include "core/texto/arredondamento.h"
+#include "core/texto/formato_br.h"
+#include "invoicing/several_orders/documento_bo.h"
+#include "invoicing/several_orders/motor_nf_var_ped.h"
+#include "invoicing/several_orders/numeracao_nf_var_ped.h"
+#include "model/fiscal/emissao/emissor_nf_bo.h"
+#include "model/fiscal/notas/cfop_tratamento.h"
+#include "model/impostos/motor/venda_nf.h"
+#include "model/pagamentos/caixa/movimen.h"
+#include "model/pagamentos/caixa/movimen_dao.h"
+#include "model/pagamentos/formas/condicao_pagamento.h"
+#include "model/pagamentos/formas/condicao_pagamento_dao.h"
+#include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "model/pagamentos/formas/forma_banco_dao.h"
+#include "model/pagamentos/formas/forma_cheque_dao.h"
+#include "model/pagamentos/formas/forma_convenio_dao.h"
+#include "model/pagamentos/formas/forma_financiamento_dao.h"
+#include "model/pagamentos/formas/forma_pagamento_movanta_dao.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/parafat.h"
+#include "params/faturamento/paranf.h"
+#include "params/faturamento/paranfe.h"
+#include "params/gerais/paracad.h"
+#include "params/parametros_bo.h"
+#include "params/vendas/paratlm.h"
+#include "rotinas/rotinas_moeda_juros.h"
+
+#include <QRegularExpression>
+#include <QVariant>
+#include <functional>
+
+namespace nfvarped_faturamento {
+
+using TValores = std::vector<std::pair<QString, QVariant>>;
+
+void defineParametro(TParam& Param, const QVariant& Valor)
+{
+    switch (Valor.typeId()) {
+    case QMetaType::Double:
+        Param.SetAsFloat(Valor.toDouble());
+        break;
+    case QMetaType::Int:
+        Param.SetAsInteger(Valor.toInt());
+        break;
+    case QMetaType::QDate:
+        Param.SetAsDateTime(Valor.toDate().startOfDay());
+        break;
+    default:
+        Param.SetAsString(Valor.toString());
+    }
+}
+
+void liga(TSQLQuery& Q, const TValores& Valores)
+{
+    for (const auto& [nome, valor] : Valores)
+        defineParametro(Q.ParamByName(nome), valor);
+}
+
+std::unique_ptr<TSQLQuery> abre(TSQLConnection* Conexao, const QString& Sql, const TValores& Valores)
+{
+    auto q = std::make_unique<TSQLQuery>(Conexao);
+    q->SQL() << Sql;
+    liga(*q, Valores);
+    q->Open();
+    return q;
+}
+
+bool sim(const QString& Valor) { return Valor.trimmed() == QLatin1String("S"); }
+
+// Characters 2 and 3 of a tax code: its CST.
+QString cstDe(const QString& CodTribut) { return CodTribut.mid(1, 2).trimmed(); }
+
+// The freight that enters the invoice by the freight kind.
+bool freteSomaNota(int Indice)
+{
+    if (Indice == 1 || Indice == 4)
+        return true;
+    if (Indice == 0 || Indice == 3) {
+        const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
+        return paranf && sim(paranf->GetSomarfreteciftotalnf());
+    }
+    return false;
+}
+
+QString avisoCst041()
+{
+    return QStringLiteral("Atenção: Os produtos com códigos tributários diferentes de 030 e 060 serão alterados para "
+                          "041, \rpor causa do simples nacional conforme nota técnica 2009/004 da Sefaz.");
+}
+
+}  // namespace nfvarped_faturamento
+
+using namespace nfvarped_faturamento;
+
+TFaturamentoNfVarPed::TFaturamentoNfVarPed(TSQLConnection* Conexao, TMotorNfVarPed& Motor,
+                                           IDialogosNfVarPed& Dialogos, TDadosFaturamentoNfVarPed& Dados)
+    : conexao_(Conexao), motor_(Motor), dialogos_(Dialogos), dados_(Dados),
+      numeracao_(std::make_unique<TNumeracaoNfVarPed>(Dialogos))
+{
+    operacao_ = TDocumentoBO::getInstancia()->RetornaOperacao(Dados.CodOper);
+}
+
+TFaturamentoNfVarPed::~TFaturamentoNfVarPed() = default;
+
+TValores TFaturamentoNfVarPed::chaveNota(const QString& NumNf, const QString& Serie) const
+{
+    return {{QStringLiteral("E"), dados_.CodEmpresa}, {QStringLiteral("N"), NumNf}, {QStringLiteral("S"), Serie}};
+}
+
+void TFaturamentoNfVarPed::descricoesAlteradas(const std::function<bool(const TDescricaoAlteradaNfVarPed&)>& Grava)
+{
+    try {
+        for (const TDescricaoAlteradaNfVarPed& d : dados_.Descricoes) {
+            if (d.CodProd.isEmpty() || (d.Referencia == d.ReferenciaOriginal && d.Descricao == d.DescricaoOriginal))
+                continue;
+            if (!Grava(d))
+                return;
+        }
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Erro ao Gravar a Descrição Avulsa dos Produtos.\rErro: ") + MensagemDe(e));
+    }
+}
+
+void TFaturamentoNfVarPed::executa(const QString& Sql, const TValores& Valores)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << Sql;
+    liga(q, Valores);
+    q.ExecSQL();
+}
+
+bool TFaturamentoNfVarPed::somenteCupons() const
+{
+    return !dados_.Pedidos.empty() &&
+           std::all_of(dados_.Pedidos.begin(), dados_.Pedidos.end(),
+                       [](const TPedidoFaturamentoNfVarPed& p) { return p.TipoPedido == QLatin1String("56"); });
+}
+
+bool TFaturamentoNfVarPed::servico(const QString& CodProd)
+{
+    const auto lido = servicos_.constFind(CodProd);
+    if (lido != servicos_.constEnd())
+        return *lido;
+    const auto q = abre(conexao_, QStringLiteral("SELECT TIPOPROD FROM PRODUTO WHERE CODPROD = :P"),
+                        {{QStringLiteral("P"), CodProd}});
+    const bool sim = !q->Eof() && q->FieldByName(QStringLiteral("TIPOPROD")).AsString().trimmed() == QLatin1String("S");
+    servicos_.insert(CodProd, sim);
+    return sim;
+}
+
+void TFaturamentoNfVarPed::verificaNumero(const QString& NumNf, const QString& Serie, const QString& Mensagem)
+{
+    if (TNumeracaoNfVarPed::FMontaSqlNfSaidC(conexao_, dados_.CodEmpresa, NumNf, Serie))
+        throw Exception(Mensagem);
+}
+
+void TFaturamentoNfVarPed::verificaSalto(const QString& NumNf, const QString& Serie)
+{
+    if (numeracao_->FVerificaSaltoNumeracao(conexao_, dados_.CodEmpresa, NumNf, Serie, dados_.CodCliente,
+                                            dados_.UsaNFSe))
+        throw Exception(QStringLiteral("Houve salto na numeração da nota fiscal.\rNão será possível gerar esta nota "
+                                       "fiscal."));
+}
+
+static QString mensagemNotaCadastrada(const QString& Numero)
+{
+    return QStringLiteral("Atenção a NF de Nº ") + Numero + QStringLiteral(" já está cadastrada.") +
+           QLatin1Char('\r') + QStringLiteral("Modifique o nº da NF no parâmetro.");
+}
+
+// --- the walk of the orders ------------------------------------------------
+
+void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed& Resultado)
+{
+    if (!operacao_)
+        throw Exception(QStringLiteral("Tipo de operação não encontrado."));
+    const TCdoperc& op = *operacao_;
+    totalDesconto_ = totalFrete_ = freteTodos_ = seguro_ = totalFaturado_ = 0;
+    outrasDespesas_ = dados_.OutrasDespesas;
+    cstCuponsAlterado_ = false;
+    novoNumero_ = false;
+    const bool eletronica = dados_.UsaNFe || dados_.UsaNFSe;
+    if (!eletronica) {
+        dados_.NumerNf = numeracao_->FProximoNumNF(conexao_, dados_.CodEmpresa);
+    } else if (dados_.NumerNf.isEmpty() && dados_.UsaNFe) {
+        // The NF-e takes the number of its series inside the run: a
+        // billing rolled back gives it back.
+        TVendaNF venda;
+        venda.TipoNota = 0;
+        TEmissorNFBO* emissor = TEmissorNFBO::getInstancia(conexao_, dados_.CodEmpresa, nullptr);
+        emissor->PontoDeConfirmacao = [] {};
+        try {
+            emissor->GeraProximoNumero(venda);
+        } catch (...) {
+            emissor->PontoDeConfirmacao = nullptr;
+            throw;
+        }
+        emissor->PontoDeConfirmacao = nullptr;
+        dados_.NumerNf = venda.Numnf;
+        if (!venda.Serie.isEmpty())
+            dados_.Serie = venda.Serie;
+    }
+    motor_.PMontaClienteNota();
+    grade_.Limpar();
+    notas_.clear();
+
+    const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(dados_.CodEmpresa);
+    const bool impPedidos = paranfe && sim(paranfe->GetImppeddadosadic());
+    const bool impVendedor = paranfe && sim(paranfe->GetImpvendedordanfe());
+    QString listaPedidos;
+    for (const TPedidoFaturamentoNfVarPed& p : dados_.Pedidos) {
+        if ((dados_.EmitirNF && impPedidos) || impVendedor)
+            listaPedidos += p.TipoPedido + QLatin1Char('-') + p.CodPedido + QStringLiteral(" / ");
+        const auto cab = abre(conexao_,
+                              QStringLiteral("SELECT SEGURO FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
+                                             "AND CODPEDIDO = :C AND COALESCE(FATURADO, '') <> 'X'"),
+                              {{QStringLiteral("E"), p.CodEmpresa},
+                               {QStringLiteral("T"), p.TipoPedido},
+                               {QStringLiteral("C"), p.CodPedido}});
+        if (cab->Eof()) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("Erro ao processar pedido ") + p.CodPedido +
+                                        QLatin1Char('.'));
+            continue;
+        }
+        seguro_ += cab->FieldByName(QStringLiteral("SEGURO")).AsFloat();
+        if (!eletronica) {
+            if (novoNumero_) {
+                dados_.NumerNf = numeracao_->FProximoNumNF(conexao_, dados_.CodEmpresa);
+                novoNumero_ = false;
+            }
+            verificaNumero(dados_.NumerNf, dados_.Serie, mensagemNotaCadastrada(dados_.NumerNf));
+        }
+        verificaSalto(dados_.NumerNf, dados_.Serie);
+        PExcluiReceberPedido({p.CodEmpresa, p.TipoPedido, p.CodPedido});
+        walkPedido(p, op);
+        PGravaDescricoesAvulsasPedido(p.CodPedido);
+    }
+
+    if (somenteCupons() && cstCuponsAlterado_)
+        TMessageUtil::MostrarInformacao(avisoCst041());
+
+    if (motor_.ClienteNota) {
+        const auto filial = abre(conexao_, QStringLiteral("SELECT GERARETENCAOISS FROM FILIAIS WHERE CODEMPRESA = :E"),
+                                 {{QStringLiteral("E"), dados_.CodEmpresa}});
+        retencaoISS_ = !filial->Eof() && filial->FieldByName(QStringLiteral("GERARETENCAOISS")).AsInteger() == 1 &&
+                       sim(motor_.ClienteNota->GetRetemiss());
+    }
+    grade_.PAjustaDescontoLinhas(totalDesconto_);
+    grade_.PAjustaAcrescimoLinhas(0);
+    grade_.PAjustaFreteLinhas(totalFrete_);
+
+    if (!listaPedidos.isEmpty()) {
+        listaPedidos.chop(2);
+        if (dados_.EmitirNF && impPedidos && !impVendedor)
+            dados_.DadosAdic += (dados_.DadosAdic.isEmpty() ? QString() : QStringLiteral("\r\n")) +
+                                QStringLiteral("Tipo(s)/Pedido(s): ") + listaPedidos;
+        else if (dados_.EmitirNF && impVendedor)
+            dados_.DadosAdic += (dados_.DadosAdic.isEmpty() ? QString() : QStringLiteral("\r\n")) +
+                                QStringLiteral("Tipo(s)/Pedido(s)/Vendedor(es): ") + listaPedidos;
+    }
+
+    // The invoices: the goods on the screen's number and series; services
+    // apart only where they go on continuous forms.
+    for (TLinhaAcumuloNfVarPed& l : grade_.Linhas())
+        notaDaLinha(l).TotalAtividade += l.Total;
+    for (const TLinhaAcumuloNfVarPed& l : grade_.Linhas()) {
+        TNotaFaturamentoNfVarPed& nota = notaDaLinha(l);
+        verificaSalto(nota.Nota, nota.Serie);
+        const double rateio = nota.TotalAtividade != 0 ? l.Total / nota.TotalAtividade : 0;
+        verificaNumero(nota.Nota, nota.Serie,
+                       QStringLiteral("A operação será cancelada.\rMotivo: O Nº de NF \"%1\" já foi cadastrado.\rFavor "
+                                      "informar corretamente o nº de NF nas configurações da nota.")
+                           .arg(nota.Nota));
+        PGravaItemNF(l, nota, rateio);
+    }
+    for (const TNotaFaturamentoNfVarPed& n : notas_) {
+        if (n.CodAtividade == QLatin1String("PRODUTO")) {
+            notaProduto_ = n.Nota;
+            serieProduto_ = n.Serie;
+        }
+    }
+    if (!notaProduto_.isEmpty())
+        dados_.NumerNf = notaProduto_;
+    else if (!notas_.empty())
+        dados_.NumerNf = notas_.front().Nota;
+    for (TNotaFaturamentoNfVarPed& n : notas_) {
+        verificaNumero(n.Nota, n.Serie, mensagemNotaCadastrada(n.Nota));
+        PGravaCabecalhoNF(n, Resultado);
+        PGravaComplNFClienteAvulso(n.Nota, n.Serie);
+        PRateiaTotalItensNota(n.Nota, n.Serie);
+        PGravaNfEPedi(n.Nota, n.Serie);
+        PRateiaDescontoItensNota(n.Nota, n.Serie);
+    }
+    PRateiaFreteDespesas(outrasDespesas_, freteTodos_);
+    Resultado.RetencaoISS = retencaoISS_;
+}
+
+void TFaturamentoNfVarPed::PRateiaFreteDespesas(double OutrasDespesas, double Frete)
+{
+    const TCdoperc& op = *operacao_;
+    const bool freteIcms = sim(op.GetFreteincideicms());
+    const bool despesaTributada = sim(op.GetOutrasdespesastributadas());
+    const bool ipiFrete = sim(op.GetIpiincidefrete());
+    const bool opIpi = sim(op.GetIpi());
+    const bool porServico = dados_.UsaNFSe || dados_.ServicoEmFormulario;
+    const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
+    const bool soCupons = somenteCupons();
+    struct TItem {
+        int Id;
+        bool Servico;
+        double Valor, Rateado, AliqIcm, BaseIcm, AliqIpi;
+    };
+    for (const TNotaFaturamentoNfVarPed& n : notas_) {
+        const TValores chave = chaveNota(n.Nota, n.Serie);
+        if (!n.CodAtividade.isEmpty() && n.CodAtividade != QLatin1String("PRODUTO")) {
+            executa(QStringLiteral("UPDATE NFSAIDC SET FRETE = 0, OUTRASDESPESAS = 0, SEGURO = 0 WHERE CODEMPRESA = :E "
+                                   "AND NUMNF = :N AND SERIE = :S"),
+                    chave);
+            continue;
+        }
+        // The shares are taken per invoice and each item is updated by its
+        // own key, so two grades of one product keep their own shares.
+        std::vector<TItem> itens;
+        const auto q = abre(conexao_,
+                            QStringLiteral("SELECT NFSAIDI.ID_ITEM, NFSAIDI.QUANTIDADE * NFSAIDI.PRECOUNIT AS V, "
+                                           "COALESCE(NFSAIDI.TOTALRATEADO, 0) AS TR, COALESCE(NFSAIDI.ALIQICM, 0) AS AI, "
+                                           "COALESCE(NFSAIDI.BASEICM, 0) AS BI, COALESCE(NFSAIDI.ALIQIPI, 0) AS AP, "
+                                           "PRODUTO.TIPOPROD FROM NFSAIDI LEFT JOIN PRODUTO ON PRODUTO.CODPROD = "
+                                           "NFSAIDI.CODPROD WHERE NFSAIDI.CODEMPRESA = :E AND NFSAIDI.NUMNF = :N AND "
+                                           "NFSAIDI.SERIE = :S ORDER BY NFSAIDI.ID_ITEM"),
+                            chave);
+        double servicos = 0, mercadorias = 0, tributados = 0, maiorAliq = 0;
+        for (; !q->Eof(); q->Next()) {
+            TItem i{q->FieldByName(QStringLiteral("ID_ITEM")).AsInteger(),
+                    q->FieldByName(QStringLiteral("TIPOPROD")).AsString() == QLatin1String("S"),
+                    q->FieldByName(QStringLiteral("V")).AsFloat(),
+                    q->FieldByName(QStringLiteral("TR")).AsFloat(),
+                    q->FieldByName(QStringLiteral("AI")).AsFloat(),
+                    q->FieldByName(QStringLiteral("BI")).AsFloat(),
+                    q->FieldByName(QStringLiteral("AP")).AsFloat()};
+            if (i.Servico) {
+                servicos += i.Valor;
+            } else {
+                mercadorias += i.Rateado;
+                if (i.AliqIcm > 0 && i.BaseIcm > 0)
+                    tributados += i.Rateado;
+            }
+            maiorAliq = std::max(maiorAliq, i.AliqIcm);
+            itens.push_back(i);
+        }
+        double aliqEstado = -1;
+        if (paratlm && !sim(paratlm->GetIcmsfretemaioraliquota()) && sim(paratlm->GetIcmsfreteestado()) &&
+            motor_.ClienteNota) {
+            const auto e = abre(conexao_, QStringLiteral("SELECT ALIQICM FROM ESTADOS WHERE ESTADO = :UF"),
+                                {{QStringLiteral("UF"), motor_.ClienteNota->GetEstado()}});
+            if (!e->Eof())
+                aliqEstado = e->FieldByName(QStringLiteral("ALIQICM")).AsFloat();
+        }
+        int ultimoBem = -1;
+        for (size_t k = 0; k < itens.size(); ++k)
+            if (!itens[k].Servico)
+                ultimoBem = static_cast<int>(k);
+        double somaF = 0, somaE = 0, somaF2 = 0, somaE2 = 0, somaF3 = 0, somaE3 = 0;
+        double baseIcms = 0, icms = 0, baseIpi = 0, ipi = 0, ipiDespesa = 0, ipiFreteTotal = 0;
+        TSQLQuery u(conexao_);
+        u.SQL() << QStringLiteral(
+            "UPDATE NFSAIDI SET PERCRATEIOITEM = COALESCE(:PR, PERCRATEIOITEM), VLRBASEICMS = COALESCE(VLRBASEICMS, 0) "
+            "+ :BI, VLRICMS = COALESCE(VLRICMS, 0) + :VI, VALORIPI = COALESCE(VALORIPI, 0) + :VP, VLRRATEIOFRETE = "
+            ":RF, VLRRATEIOODESPESAS = :RE, VLRRATEIODESC = :RD, VLRRATEIOSEGURO = :RS WHERE CODEMPRESA = :E AND "
+            "NUMNF = :N AND SERIE = :S AND ID_ITEM = :I");
+        for (size_t k = 0; k < itens.size(); ++k) {
+            const TItem& i = itens[k];
+            TValores v = chave;
+            v.emplace_back(QStringLiteral("I"), i.Id);
+            if (i.Servico) {
+                executa(QStringLiteral("UPDATE NFSAIDI SET PERCRATEIOITEM = :PR WHERE CODEMPRESA = :E AND NUMNF = :N "
+                                       "AND SERIE = :S AND ID_ITEM = :I"),
+                        [&] {
+                            TValores w = v;
+                            w.emplace_back(QStringLiteral("PR"), servicos > 0 ? i.Valor / servicos * 100 : 0.0);
+                            return w;
+                        }());
+                continue;
+            }
+            const bool ultimo = static_cast<int>(k) == ultimoBem;
+            const double r = i.Rateado > 0 && mercadorias > 0 ? i.Rateado / mercadorias : 0;
+            const double f = ultimo ? Frete - somaF : Frete * r;
+            const double e = ultimo ? OutrasDespesas - somaE : FArredondaFormato(2, OutrasDespesas * r);
+            somaF += f;
+            somaE += e;
+            double bFrete = 0, vFrete = 0, bDesp = 0, vDesp = 0;
+            if (i.AliqIcm > 0 && i.BaseIcm > 0 && tributados > 0) {
+                const double r2 = i.Rateado / tributados;
+                const double f2 = ultimo ? Frete - somaF2 : Frete * r2;
+                const double e2 = ultimo ? OutrasDespesas - somaE2 : OutrasDespesas * r2;
+                somaF2 += f2;
+                somaE2 += e2;
+                double aliqFrete = i.AliqIcm;
+                if (paratlm && sim(paratlm->GetIcmsfretemaioraliquota()))
+                    aliqFrete = maiorAliq;
+                else if (aliqEstado >= 0)
+                    aliqFrete = aliqEstado;
+                if (freteIcms) {
+                    bFrete = FArredonda(2, f2);
+                    vFrete = bFrete * aliqFrete / 100;
+                }
+                if (despesaTributada) {
+                    bDesp = FArredonda(2, e2);
+                    vDesp = bDesp * i.AliqIcm / 100;
+                }
+            }
+            double ipiF = 0, ipiE = 0, bIpiF = 0, bIpiE = 0;
+            if (opIpi && i.AliqIpi > 0) {
+                const double f3 = ultimo ? Frete - somaF3 : Frete * r;
+                const double e3 = ultimo ? OutrasDespesas - somaE3 : OutrasDespesas * r;
+                somaF3 += f3;
+                somaE3 += e3;
+                if (ipiFrete) {
+                    bIpiF = FArredonda(2, f3);
+                    ipiF = bIpiF * i.AliqIpi / 100;
+                }
+                if (despesaTributada) {
+                    bIpiE = FArredonda(2, e3);
+                    ipiE = bIpiE * i.AliqIpi / 100;
+                }
+            }
+            baseIcms += bFrete + bDesp;
+            icms += vFrete + vDesp;
+            baseIpi += bIpiF + bIpiE;
+            ipi += ipiF + ipiE;
+            ipiDespesa += ipiE;
+            ipiFreteTotal += ipiF;
+            if (porServico)
+                v.emplace_back(QStringLiteral("PR"), r * 100);
+            else
+                v.emplace_back(QStringLiteral("PR"), QVariant());
+            v.emplace_back(QStringLiteral("BI"), bFrete + bDesp);
+            v.emplace_back(QStringLiteral("VI"), vFrete + vDesp);
+            v.emplace_back(QStringLiteral("VP"), ipiF + ipiE);
+            v.emplace_back(QStringLiteral("RF"), n.Frete * r);
+            v.emplace_back(QStringLiteral("RE"), n.Despesa * r);
+            v.emplace_back(QStringLiteral("RD"), n.Desconto * r);
+            v.emplace_back(QStringLiteral("RS"), n.Seguro * r);
+            liga(u, v);
+            if (!porServico)
+                u.ParamByName(QStringLiteral("PR")).Clear();
+            u.ExecSQL();
+        }
+        double acrescimo = 0;
+        if (!soCupons) {
+            acrescimo = ipiDespesa + somaE + ipiFreteTotal;
+            if (freteSomaNota(dados_.IndiceTipoFrete))
+                acrescimo += somaF;
+        }
+        TValores v = chave;
+        v.emplace_back(QStringLiteral("FR"), somaF);
+        v.emplace_back(QStringLiteral("OD"), somaE);
+        v.emplace_back(QStringLiteral("BI"), baseIcms);
+        v.emplace_back(QStringLiteral("VI"), icms);
+        v.emplace_back(QStringLiteral("BP"), baseIpi);
+        v.emplace_back(QStringLiteral("VP"), ipi);
+        v.emplace_back(QStringLiteral("AC"), acrescimo);
+        executa(QStringLiteral("UPDATE NFSAIDC SET FRETE = :FR, OUTRASDESPESAS = :OD, BASEICM = COALESCE(BASEICM, 0) + "
+                               ":BI, TOTALICM = COALESCE(TOTALICM, 0) + :VI, BASEIPI = COALESCE(BASEIPI, 0) + :BP, "
+                               "TOTALIPI = COALESCE(TOTALIPI, 0) + :VP, TOTALNF = TOTALNF + :AC WHERE CODEMPRESA = :E "
+                               "AND NUMNF = :N AND SERIE = :S"),
+                v);
+        totalFaturado_ += acrescimo;
+    }
+}
+
+TNotaFaturamentoNfVarPed& TFaturamentoNfVarPed::notaDaLinha(const TLinhaAcumuloNfVarPed& Linha)
+{
+    QString chave = QStringLiteral("PRODUTO");
+    QString serie = dados_.Serie;
+    // Services go on an invoice of their own when the city issues them or
+    // they are printed on continuous forms.
+    if ((dados_.UsaNFSe || dados_.ServicoEmFormulario) && servico(Linha.CodProd)) {
+        chave = motor_.FCodigoServico(Linha.CodProd, motor_.ClienteNota ? motor_.ClienteNota->GetCodcidade()
+                                                                         : QString());
+        serie = dados_.SerieServico;
+    }
+    for (TNotaFaturamentoNfVarPed& n : notas_)
+        if (n.CodAtividade == chave)
+            return n;
+    TNotaFaturamentoNfVarPed n;
+    n.CodAtividade = chave;
+    n.Serie = serie;
+    if (chave == QLatin1String("PRODUTO")) {
+        n.Nota = dados_.NumerNf;
+    } else {
+        n.Nota = TNumeracaoNfVarPed::FProximoNumNFServico(conexao_, dados_.CodEmpresa);
+        notasServico_ += n.Nota + QStringLiteral(", ");
+    }
+    notas_.push_back(n);
+    return notas_.back();
+}
+
+void TFaturamentoNfVarPed::walkPedido(const TPedidoFaturamentoNfVarPed& Pedido, const TCdoperc& Operacao)
+{
+    FAjustaCstSimplesNacional(Pedido, Operacao);
+    PAcumulaPedido(Pedido, Operacao);
+}
+
+void TFaturamentoNfVarPed::PAcumulaPedido(const TPedidoFaturamentoNfVarPed& Pedido, const TCdoperc& Operacao)
+{
+    const TValores chave{{QStringLiteral("E"), Pedido.CodEmpresa},
+                         {QStringLiteral("T"), Pedido.TipoPedido},
+                         {QStringLiteral("C"), Pedido.CodPedido}};
+    const auto cab = abre(conexao_,
+                          QStringLiteral("SELECT DESCONTOVLR, DESCONTOTROCA, DESCONTOPERC, FRETE, OUTRASDESPESAS FROM "
+                                         "PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :C"),
+                          chave);
+    if (cab->Eof())
+        return;
+    const QString filtroServicos = (Pedido.TipoPedido == QLatin1String("65") || dados_.UsaNFSe)
+                                       ? QStringLiteral("((PRODUTO.TIPOPROD = 'S' AND PEDIDOI.PRECOUNIT > 0) OR "
+                                                        "(PRODUTO.TIPOPROD <> 'S')) AND ")
+                                       : QString();
+    const auto itens = abre(
+        conexao_,
+        QStringLiteral("SELECT PEDIDOI.* FROM PEDIDOI LEFT JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD WHERE ") +
+            filtroServicos +
+            QStringLiteral("PEDIDOI.CODEMPRESA = :E AND PEDIDOI.TIPOPEDIDO = :T AND PEDIDOI.CODPEDIDO = :C AND "
+                           "COALESCE(PEDIDOI.CANCELADO, 'N') = 'N' AND PEDIDOI.PRECOUNIT > 0 "
+                           "ORDER BY PEDIDOI.SEQUENCIA, PEDIDOI.ID_ITEM"),
+        chave);
+    // The order total without IPI, freight, expenses or discount.
+    double t = 0;
+    for (; !itens->Eof(); itens->Next())
+        t += itens->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat() *
+             (itens->FieldByName(QStringLiteral("PRECOUNIT")).AsFloat() -
+              itens->FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat());
+    t = FArredondaFormato(2, t);
+    const double d = cab->FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat() +
+                     cab->FieldByName(QStringLiteral("DESCONTOTROCA")).AsFloat() +
+                     FTruncaDecimais(2, cab->FieldByName(QStringLiteral("DESCONTOPERC")).AsFloat() * t / 100);
+    totalDesconto_ += d;
+    const double s = dados_.TotalSelecionados;
+    const double w = std::fabs(s) < 0.001 ? 0 : (t - d) / s;
+    const double y = FArredondaFormato(2, dados_.DescontoVlr * w + d);
+    const double freteCab = cab->FieldByName(QStringLiteral("FRETE")).AsFloat();
+    const int tipoFrete = dados_.IndiceTipoFrete;
+    double f = 0;
+    if (tipoFrete != 2 && tipoFrete != 5) {
+        f = FArredondaFormato(2, freteCab);
+        if (freteSomaNota(tipoFrete))
+            totalFrete_ += f;
+    }
+    if (tipoFrete != 5)
+        freteTodos_ += freteCab;
+    outrasDespesas_ += cab->FieldByName(QStringLiteral("OUTRASDESPESAS")).AsFloat();
+    const double pDesp = outrasDespesas_;
+
+    const bool operacaoIPI = sim(Operacao.GetIpi());
+    const auto paracad = TParametrosBO::getInstancia()->RetornaParacad();
+    const bool cupom = Pedido.TipoPedido == QLatin1String("56");
+    const bool stRefusal = dados_.UsaNFe && dados_.EmitirNF;
+    const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(dados_.CodEmpresa);
+    for (itens->First(); !itens->Eof(); itens->Next()) {
+        QString prod = itens->FieldByName(QStringLiteral("CODPROD")).AsString();
+        const QString grade = itens->FieldByName(QStringLiteral("CODGRADE")).AsString();
+        QString codTribut = itens->FieldByName(QStringLiteral("CODTRIBUT")).AsString().trimmed();
+        if (stRefusal && !codTribut.isEmpty()) {
+            bool ok = false;
+            const int cst = cstDe(codTribut).toInt(&ok);
+            if (!ok)
+                throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(cstDe(codTribut)));
+            if (cst == 0 || cst == 20 || cst == 40 || cst == 41 || cst == 50 || cst == 51) {
+                const auto st = motor_.PDadosSubstTribSaida(prod, dados_.CodCliente);
+                if (st.PercBase > 0 && st.PercIcms > 0 && st.PercIVA > 0 && cst != 41 &&
+                    !(paranfe && paranfe->GetCodregtribut().trimmed() == QLatin1String("1")))
+                    throw Exception(QStringLiteral(
+                        "Alguns produtos não poderão ser inclusos, porque a nota fiscal eletrônica não\rtem referência "
+                        "da substituição tributária com o código da situação tributária.\rPara os códigos de situação "
+                        "tributária 00, 20, 40, 41, 50 e 51, a NF-e não possui\rcorrespondente para substituição "
+                        "tributária."));
+            }
+        }
+        const double q = itens->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+        const double preco = itens->FieldByName(QStringLiteral("PRECOUNIT")).AsFloat();
+        const double descUnit = itens->FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat();
+        const double u = preco - descUnit;
+        const double v = t != 0 ? q * u / t : 0;
+        int linha = grade_.FAchaGrid(prod, grade);
+        if (prod.startsWith(QLatin1Char('P')) && linha >= 0) {
+            const QString novo = TGradeAcumuloNfVarPed::codigoAutomatico(grade_.FAchaProdAut([&](const QString& c) {
+                return FExistePrdNCad(Pedido.CodEmpresa, Pedido.TipoPedido, c, Pedido.CodPedido);
+            }));
+            const TValores troca{{QStringLiteral("NOVO"), novo},      {QStringLiteral("E"), Pedido.CodEmpresa},
+                                 {QStringLiteral("T"), Pedido.TipoPedido}, {QStringLiteral("C"), Pedido.CodPedido},
+                                 {QStringLiteral("VELHO"), prod}};
+            for (const char* tabela : {"PRDNCAD", "PEDIDOI"})
+                executa(QStringLiteral("UPDATE %1 SET CODPROD = :NOVO WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
+                                       "CODPEDIDO = :C AND CODPROD = :VELHO")
+                            .arg(QLatin1String(tabela)),
+                        troca);
+            prod = novo;
+            linha = -1;
+        }
+        const double totalLinha = cupom ? FArredondaFormato(2, q * u) : q * u;
+        if (linha >= 0) {
+            TLinhaAcumuloNfVarPed& l = grade_.Linhas()[static_cast<size_t>(linha)];
+            l.Quantidade += q;
+            l.Total += totalLinha;
+            l.Desconto += FArredondaFormato(2, y * v);
+            l.Frete += FArredondaFormato(2, f * v);
+            l.OutrasDespesas += FArredondaFormato(2, pDesp * v);
+            l.TotalBruto += q * u;
+            if (!l.Pedidos.contains(Pedido.CodPedido))
+                l.Pedidos += (l.Pedidos.isEmpty() ? QString() : QStringLiteral(", ")) + Pedido.TipoPedido +
+                             Pedido.CodPedido;
+            l.TotalRateado += itens->FieldByName(QStringLiteral("TOTALRATEADO")).AsFloat();
+            continue;
+        }
+        TLinhaAcumuloNfVarPed l;
+        l.CodProd = prod;
+        l.Quantidade = q;
+        l.Total = totalLinha;
+        l.AliqIPI = operacaoIPI ? itens->FieldByName(QStringLiteral("ALIQIPI")).AsFloat() : 0;
+        l.AliqICM = itens->FieldByName(QStringLiteral("ALIQICM")).AsFloat();
+        l.BaseICM = itens->FieldByName(QStringLiteral("BASEICM")).AsFloat();
+        const double iss = itens->FieldByName(QStringLiteral("ALIQISS")).AsFloat();
+        l.AliqISS = iss > 0 ? iss : (paracad ? paracad->GetIsspadrao() : 0);
+        l.CodGrade = grade;
+        if (cupom && dados_.Simples && dados_.UsaNFe) {
+            const QString c = cstDe(codTribut);
+            if (!c.isEmpty() && c != QLatin1String("30") && c != QLatin1String("60") && c != QLatin1String("61")) {
+                codTribut = QStringLiteral("041");
+                cstCuponsAlterado_ = true;
+            }
+        }
+        l.CodTribut = codTribut;
+        l.Desconto = FArredondaFormato(2, y * v);
+        l.Frete = FArredondaFormato(2, f * v);
+        l.OutrasDespesas = FArredondaFormato(2, pDesp * v);
+        l.Descricao = FDescricaoItem(Pedido.CodEmpresa, Pedido.TipoPedido, prod, Pedido.CodPedido);
+        l.TotalBruto = q * u;
+        l.CSOSN = itens->FieldByName(QStringLiteral("CODCSOSN")).AsString().trimmed();
+        l.Pedidos = Pedido.CodPedido;
+        l.TotalRateado = itens->FieldByName(QStringLiteral("TOTALRATEADO")).AsFloat();
+        l.CFOP = itens->FieldByName(QStringLiteral("CFOP")).AsString().trimmed();
+        l.DescontoUnitario = descUnit;
+        l.PrecoUnit = preco;
+        grade_.Linhas().push_back(l);
+    }
+}
+
+bool TFaturamentoNfVarPed::FExistePrdNCad(const QString& CodEmpresa, const QString& TipoPedido,
+                                          const QString& Codigo, const QString& CodPedido)
+{
+    const TValores chave{{QStringLiteral("E"), CodEmpresa},
+                         {QStringLiteral("T"), TipoPedido},
+                         {QStringLiteral("C"), CodPedido},
+                         {QStringLiteral("P"), Codigo}};
+    if (!abre(conexao_,
+              QStringLiteral("SELECT 1 FROM PRDNCAD WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :C AND "
+                             "CODPROD = :P"),
+              chave)
+             ->Eof())
+        return true;
+    return !abre(conexao_,
+                 QStringLiteral("SELECT 1 FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :C "
+                                "AND CODPROD = :P AND COALESCE(CANCELADO, 'N') = 'N'"),
+                 chave)
+                ->Eof();
+}
+
+QString TFaturamentoNfVarPed::FDescricaoItem(const QString& CodEmpresa, const QString& TipoPedido,
+                                             const QString& CodProd, const QString& CodPedido)
+{
+    const auto livre = abre(conexao_,
+                            QStringLiteral("SELECT DESCLIVRE FROM PRDNCAD WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
+                                           "AND CODPEDIDO = :C AND CODPROD = :P"),
+                            {{QStringLiteral("E"), CodEmpresa},
+                             {QStringLiteral("T"), TipoPedido},
+                             {QStringLiteral("C"), CodPedido},
+                             {QStringLiteral("P"), CodProd}});
+    if (!livre->Eof()) {
+        const QString texto = livre->FieldByName(QStringLiteral("DESCLIVRE")).AsString();
+        if (!texto.trimmed().isEmpty())
+            return texto;
+    }
+    const auto produto = abre(conexao_, QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :P"),
+                              {{QStringLiteral("P"), CodProd}});
+    return produto->Eof() ? QString() : produto->FieldByName(QStringLiteral("DESCRICAO")).AsString();
+}
+
+bool TFaturamentoNfVarPed::FAjustaCstSimplesNacional(const TPedidoFaturamentoNfVarPed& Pedido,
+                                                     const TCdoperc& Operacao)
+{
+    if (!dados_.UsaNFe || Operacao.GetNfeajuste().trimmed() == QLatin1String("1") || !dados_.Simples)
+        return true;
+    const TValores chave{{QStringLiteral("E"), Pedido.CodEmpresa},
+                         {QStringLiteral("T"), Pedido.TipoPedido},
+                         {QStringLiteral("C"), Pedido.CodPedido}};
+    const auto itens = abre(conexao_,
+                            QStringLiteral("SELECT CODTRIBUT FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
+                                           "AND CODPEDIDO = :C"),
+                            chave);
+    bool altera = false;
+    for (; !itens->Eof() && !altera; itens->Next()) {
+        const QString c = cstDe(itens->FieldByName(QStringLiteral("CODTRIBUT")).AsString());
+        altera = !c.isEmpty() && c != QLatin1String("41") && c != QLatin1String("30") &&
+                 c != QLatin1String("60") && c != QLatin1String("61");
+    }
+    if (!altera)
+        return true;
+    if (!avisoSimples_) {
+        avisoSimples_ = true;
+        TMessageUtil::MostrarInformacao(avisoCst041());
+    }
+    executa(QStringLiteral("UPDATE PEDIDOI SET CODTRIBUT = '041', ALIQICM = 0, BASEICM = 0 WHERE CODEMPRESA = :E "
+                           "AND TIPOPEDIDO = :T AND CODPEDIDO = :C AND TRIM(SUBSTRING(COALESCE(CODTRIBUT, '') FROM 2 "
+                           "FOR 2)) NOT IN ('', '30', '60', '61')"),
+            chave);
+    return true;
+}
+
+// --- the source orders -----------------------------------------------------
+
+void TFaturamentoNfVarPed::PExcluiReceberPedido(const TChavePedidoNfVarPed& Pedido)
+{
+    if (!operacao_ || !sim(operacao_->GetGerarec()))
+        return;
+    const auto docs = abre(conexao_,
+                           QStringLiteral("SELECT CODCLIENTE, TIPODOCTO, CODDOCTO FROM DOCUREC WHERE CODEMPRESA = :E AND "
+                                          "NUMDOCORIG = :O"),
+                           {{QStringLiteral("E"), Pedido.CodEmpresa},
+                            {QStringLiteral("O"), Pedido.TipoPedido + Pedido.CodPedido}});
+    for (; !docs->Eof(); docs->Next()) {
+        const TValores doc{{QStringLiteral("E"), Pedido.CodEmpresa},
+                           {QStringLiteral("CL"), docs->FieldByName(QStringLiteral("CODCLIENTE")).AsString()},
+                           {QStringLiteral("TD"), docs->FieldByName(QStringLiteral("TIPODOCTO")).AsString()},
+                           {QStringLiteral("CD"), docs->FieldByName(QStringLiteral("CODDOCTO")).AsString()}};
+        executa(QStringLiteral("DELETE FROM MOVIREC WHERE CODEMPRESA = :E AND CODCLIENTE = :CL AND TIPODOCTO = :TD "
+                               "AND CODDOCTO = :CD"),
+                doc);
+        executa(QStringLiteral("DELETE FROM DOCUREC WHERE CODEMPRESA = :E AND CODCLIENTE = :CL AND TIPODOCTO = :TD "
+                               "AND CODDOCTO = :CD"),
+                doc);
+    }
+}
+
+void TFaturamentoNfVarPed::PGravaDescricoesAvulsasPedido(const QString& CodPedido)
+{
+    if (!dados_.DescricoesCarregadas)
+        return;
+    const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
+    const bool tresDescricoes = paranf && sim(paranf->GetProduto3descricoes());
+    descricoesAlteradas([&](const TDescricaoAlteradaNfVarPed& d) {
+        const TValores chave{{QStringLiteral("E"), dados_.CodEmpresa},
+                             {QStringLiteral("C"), CodPedido},
+                             {QStringLiteral("P"), d.CodProd}};
+        if (!abre(conexao_,
+                  QStringLiteral("SELECT 1 FROM PRDNCAD WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' AND CODPEDIDO = :C "
+                                 "AND CODPROD = :P"),
+                  chave)
+                 ->Eof())
+            return false;
+        TValores valores = chave;
+        valores.emplace_back(QStringLiteral("L1"), d.Descricao);
+        valores.emplace_back(QStringLiteral("DL"),
+                             tresDescricoes ? d.Descricao + d.Descricao2 + d.Descricao3 : QString());
+        valores.emplace_back(QStringLiteral("R"), d.Referencia);
+        executa(QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1, DESCLIVRE, "
+                               "REFERENCIANOVA) VALUES (:E, '51', :C, :P, :L1, :DL, :R)"),
+                valores);
+        return true;
+    });
+}
+
+IEtapasPedidoAgrupado::TImpostosProduto TFaturamentoNfVarPed::ImpostosProduto(const QString& CodProd)
+{
+    // The product's own rates as the register holds them.
+    TImpostosProduto impostos;
+    const auto q = abre(conexao_, QStringLiteral("SELECT ALIQIPI, CODTRIBUT FROM PRODUTO WHERE CODPROD = :P"),
+                        {{QStringLiteral("P"), CodProd}});
+    if (!q->Eof()) {
+        impostos.AliqIPI = q->FieldByName(QStringLiteral("ALIQIPI")).AsFloat();
+        impostos.CST = q->FieldByName(QStringLiteral("CODTRIBUT")).AsString();
+    }
+    return impostos;
+}
+
+// --- the items and the headers ---------------------------------------------
+
+void TFaturamentoNfVarPed::PGravaItemNF(const TLinhaAcumuloNfVarPed& Linha, TNotaFaturamentoNfVarPed& Nota,
+                                        double Rateio)
+{
+    const TCdoperc& op = *operacao_;
+    const double q = Linha.Quantidade;
+    const double p = FArredondaFormato(4, q > 0 ? Linha.Total / q : Linha.Total);
+    const double d = Linha.Desconto;
+    const double f = Linha.Frete;
+    const double a = Linha.Acrescimo;
+    const bool soCupons = somenteCupons();
+    double aliqIcm = 0;
+    double basePerc = 0;
+    if (sim(op.GetIcms()) || (soCupons && Linha.AliqICM > 0)) {
+        aliqIcm = Linha.AliqICM;
+        basePerc = Linha.BaseICM;
+    }
+    for (const QString& c : Linha.Pedidos.split(QStringLiteral(", "), Qt::SkipEmptyParts))
+        if (!Nota.Cupons.contains(c))
+            Nota.Cupons << c;
+    double ipi = FArredondaFormato(2, q * p * Linha.AliqIPI / 100);
+    if (!dados_.UsaNFe && !dados_.UsaNFSe && !dados_.ServicoEmFormulario) {
+        if (sim(op.GetOutrasdespesastributadas()))
+            ipi += FArredondaFormato(2, Linha.OutrasDespesas * Linha.AliqIPI / 100);
+        if (sim(op.GetIpiincidefrete()))
+            ipi += FArredondaFormato(2, f * Linha.AliqIPI / 100);
+    }
+    const bool ipiNaBase = (motor_.ClienteNota && motor_.ClienteNota->GetPessoa_fj() == QLatin1String("F")) ||
+                           sim(op.GetIpisemprebaseicm());
+    const double baseBruta = q * p - d + (ipiNaBase ? ipi : 0);
+    const double bicms = aliqIcm > 0 && basePerc > 0 ? FArredonda(2, baseBruta * basePerc / 100) : 0;
+    const auto st = motor_.PDadosSubstTribSaida(Linha.CodProd, dados_.CodCliente);
+    const bool ehServico = servico(Linha.CodProd);
+    double aliqIss = 0;
+    if (ehServico) {
+        const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
+        if (!(paranf && sim(paranf->GetDestacaisssomenteretido())))
+            aliqIss = Linha.AliqISS;
+        else if (retencaoISS_)
+            aliqIss = Linha.AliqISS;
+        if (sim(op.GetIsencaoiss()))
+            aliqIss = 0;
+    }
+    QString cfop;
+    TCFOPTratamento::RetornaCFOPOperacao(conexao_, Linha.CodProd, cfop,
+                                         TPedidoAgrupadoNfVarPed::SlotsCfop(op.GetNop()),
+                                         TPedidoAgrupadoNfVarPed::SlotsCfop(op.GetNop2()),
+                                         dados_.UsaNFe && dados_.Simples ? Linha.CSOSN : QString(), Linha.CodTribut);
+    if (cfop.isEmpty())
+        cfop = Linha.CFOP;
+    double bst = 0;
+    double vst = 0;
+    if (st.PercBase > 0) {
+        const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
+        double k = q * p - (paranf && sim(paranf->GetDescbaseicmsst()) ? d : 0);
+        if (sim(op.GetIpibasest()))
+            k += ipi;
+        bst = st.PercBase * k / 100;
+        if (bst > 0)
+            vst = bst * st.PercIcms / 100;
+        if (st.PrecoMaxVenda > 0) {
+            if (st.PrecoMaxVenda < p) {
+                bst = 0;
+                vst = 0;
+            } else {
+                bst = st.PrecoMaxVenda * q;
+                vst = st.PrecoMaxVenda * q * st.PercIcms / 100 - st.PercIcms * Linha.TotalRateado / 100;
+            }
+        }
+        vst = FArredonda(2, vst);
+    }
+    const bool reducao = sim(op.GetIcmsbasereduzida()) && basePerc < 100 && aliqIcm > 0 && basePerc > 0;
+    const double biss = aliqIss > 0 ? q * p - d : 0;
+
+    if (!insereItem_) {
+        insereItem_ = std::make_unique<TSQLQuery>(conexao_);
+        insereItem_->SQL() << QStringLiteral(
+            "INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, ID_ITEM, UNIDADESAIDA, CODGRADE, CODTRIBUT, "
+            "QUANTIDADE, PRECOUNIT, DESCONTOVLR, ALIQIPI, VALORIPI, ALIQICM, BASEICM, CODCSOSN, VLRBASEICMS, VLRICMS, "
+            "PERCBASEICMS, ALIQICMSREDUCAO, VLRBASEICMSREDUCAO, VLRICMSREDUCAO, ALIQISS, CODPEDIDO, TIPOPEDIDO, "
+            "PERCRATEIOITEM, TOTDESCITEM, CFOP, PERCBASESUBSTRIBSAIDA, PERCICMSSUBSTRIBSAIDA, PERCIVASUBSTRIBSAIDA, "
+            "PERCBASEREDST, VLRBASEICMSST, VLRICMSST, PAGINA, QTDEUNIDPADRAO, ALIQPIS, VLRPIS, VALORISS, "
+            "VALORBASEISS) VALUES (:E, :N, :S, :P, :ID, (SELECT UNIDADESAIDA FROM PRODUTO WHERE CODPROD = :P2), :G, :CT, :Q, "
+            ":PU, 0, :AIPI, :VIPI, :AICM, :BICM, :CSOSN, :VBICMS, :VICMS, :PBICMS, :AICMR, :VBICMR, :VICMR, :AISS, '', "
+            "'', :RATEIO, :TD, :CFOP, :PBST, :PIST, :PIVA, :PBRST, :VBST, :VST, 1, :Q2, 0, 0, :VISS, :VBISS)");
+    }
+    const bool opIpi = sim(op.GetIpi());
+    liga(*insereItem_,
+         {{QStringLiteral("E"), dados_.CodEmpresa},
+          {QStringLiteral("N"), Nota.Nota},
+          {QStringLiteral("S"), Nota.Serie},
+          {QStringLiteral("P"), Linha.CodProd},
+          {QStringLiteral("P2"), Linha.CodProd},
+          {QStringLiteral("G"), Linha.CodGrade},
+          {QStringLiteral("CT"), Linha.CodTribut},
+          {QStringLiteral("Q"), q},
+          {QStringLiteral("PU"), p},
+          {QStringLiteral("AIPI"), opIpi ? Linha.AliqIPI : 0.0},
+          {QStringLiteral("VIPI"), opIpi ? ipi : 0.0},
+          {QStringLiteral("AICM"), aliqIcm},
+          {QStringLiteral("BICM"), basePerc},
+          {QStringLiteral("CSOSN"), Linha.CSOSN},
+          {QStringLiteral("VBICMS"), aliqIcm > 0 ? FArredonda(2, baseBruta * basePerc / 100) : 0.0},
+          {QStringLiteral("VICMS"),
+           aliqIcm > 0 && basePerc > 0 ? FArredonda(2, baseBruta * basePerc / 100 * aliqIcm / 100) : 0.0},
+          {QStringLiteral("PBICMS"), basePerc},
+          {QStringLiteral("AICMR"), reducao ? aliqIcm : 0.0},
+          {QStringLiteral("VBICMR"), reducao ? FArredonda(2, (q * p - d) * (100 - basePerc) / 100) : 0.0},
+          {QStringLiteral("VICMR"),
+           reducao ? FArredonda(2, (q * p - d) * (100 - basePerc) / 100 * aliqIcm / 100) : 0.0},
+          {QStringLiteral("AISS"), aliqIss},
+          {QStringLiteral("RATEIO"), Rateio * 100},
+          {QStringLiteral("TD"), d},
+          {QStringLiteral("CFOP"), cfop},
+          {QStringLiteral("PBST"), st.PercBase},
+          {QStringLiteral("PIST"), st.PercIcms},
+          {QStringLiteral("PIVA"), st.PercIVA},
+          {QStringLiteral("PBRST"), st.PercBaseRedST},
+          {QStringLiteral("VBST"), bst},
+          {QStringLiteral("VST"), vst},
+          {QStringLiteral("Q2"), q},
+          {QStringLiteral("VISS"), aliqIss / 100 * biss},
+          {QStringLiteral("VBISS"), biss},
+          {QStringLiteral("ID"), ++Nota.Itens}});
+    insereItem_->ExecSQL();
+
+    totalFaturado_ = FArredonda(2, totalFaturado_ + q * p);
+    totalFaturado_ += -d + ipi + vst;
+    if (freteSomaNota(dados_.IndiceTipoFrete))
+        totalFaturado_ += f;
+    totalFaturado_ = FArredonda(2, totalFaturado_ + a);
+    if (aliqIss > 0) {
+        const QString texto = QString::number(aliqIss);
+        if (!Nota.AliquotasIss.split(QLatin1Char('/')).contains(texto))
+            Nota.AliquotasIss = (Nota.AliquotasIss.isEmpty() ? texto : Nota.AliquotasIss + QLatin1Char('/') + texto)
+                                    .left(10);
+    }
+    Nota.TotalNf += FArredondaFormato(2, FArredondaFormato(2, vst) + (q * p - d + ipi) + a);
+    Nota.VlrIcm += FArredonda(2, aliqIcm / 100 * bicms);
+    Nota.BaseIcm += FArredonda(2, bicms);
+    Nota.BaseST += FArredonda(2, bst);
+    Nota.VlrST += FArredonda(2, vst);
+    Nota.Desconto += d;
+    Nota.Despesa += Linha.OutrasDespesas;
+    Nota.Frete += f;
+    Nota.Seguro = seguro_;
+    if (Linha.AliqIPI > 0)
+        Nota.VlrIpi += ipi;
+    if (aliqIss > 0) {
+        Nota.VlrIss += (q * p - d) * aliqIss / 100;
+        Nota.BaseIss += FArredondaFormato(2, q * p - d);
+        Nota.AliqIss = aliqIss;
+    }
+}
+
+void TFaturamentoNfVarPed::PGravaCabecalhoNF(TNotaFaturamentoNfVarPed& Nota, TResultadoFaturamentoNfVarPed& Resultado)
+{
+    const TCdoperc& op = *operacao_;
+    const bool produto = Nota.CodAtividade == QLatin1String("PRODUTO");
+    const QString horaEmissao = relogio::agora().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
+    QString codPrazo;
+    if (dados_.FormaPagamento) {
+        codPrazo = dados_.FormaPagamento->GetCondicao().GetCodPrazo();
+        if (codPrazo.isEmpty() && dados_.FormaPagamento->GetValorDinheiro() > 0)
+            codPrazo = QStringLiteral("000");
+    }
+    double issRetido = 0;
+    if (retencaoISS_) {
+        issRetido = FArredondaFormato(2, Nota.VlrIss);
+        Resultado.TotalISSRetido += FArredonda(2, Nota.VlrIss);
+    }
+    double totalNf = Nota.TotalNf - issRetido;
+    totalNf += produto ? seguro_ : -Nota.VlrPisCofins;
+    double aliqIrrf = 0;
+    double irrf = 0;
+    double baseIrrf = 0;
+    const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
+    const auto& cli = motor_.ClienteNota;
+    if (!produto && !Nota.CodAtividade.isEmpty() && cli && !sim(cli->GetOptantesimples()) &&
+        cli->GetPessoa_fj() == QLatin1String("J") && paratlm) {
+        aliqIrrf = paratlm->GetAliqirrf();
+        baseIrrf = FArredondaFormato(2, totalNf + issRetido + Nota.VlrPisCofins);
+        irrf = FArredondaFormato(2, baseIrrf * aliqIrrf / 100);
+        if (paratlm->GetVlrminimoirrf() > irrf)
+            irrf = 0;
+        Resultado.TotalIRRFRetido += irrf;
+        if (irrf > 0)
+            totalNf -= irrf;
+    }
+    QString horaSaida = dados_.HoraSaida;
+    if (!horaSaida.isEmpty() && horaSaida < horaEmissao.left(5))
+        horaSaida = dados_.HoraSaida = horaEmissao.left(5);
+    QString observacao = dados_.Observacao;
+    if (irrf > 0)
+        observacao += QStringLiteral("\r\nValor do IRRF: R$") + formatoBR::numero(irrf, 2);
+    QString dadosAdic = dados_.DadosAdic;
+    if (Nota.Serie != dados_.SerieServico) {
+        QString mensagens;
+        motor_.PMensagensTributarias(mensagens);
+        if (!mensagens.isEmpty())
+            dadosAdic += QLatin1Char(' ') + mensagens;
+    }
+    const QDate saida = QDate::fromString(dados_.DataSaida, QStringLiteral("dd/MM/yyyy"));
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral(
+        "INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODPEDIDO, TIPOPEDIDO, DT_EMISSAO, HORAEMISSAO, CODCLIENTE, "
+        "CODOPER, CODTRANSPT, CANCELADO, CODPRAZO, TOTALICM, BASEICM, TOTALIPI, TOTALISS, BASEISS, ALIQUOTASISS, "
+        "TOTALNF, QTDVOLUMES, PESOBRUTO, PESOLIQ, BASESUBSTRIB, TOTALICMSSUBSTRIB, NOP, TIPOFRETE, FRETE, "
+        "FRETEPORCONTA, DESCONTOVLR, VALORISSRETIDO, VALORBASEISSRETIDO, ALIQUOTAISSRETIDO, OUTRASDESPESAS, SEGURO, "
+        "ALIQIRRF, IRRF, VALORBASEIRRF, DATASAIDA, HORASAIDA, OBSERVACAO, DADOSADIC) VALUES (:E, :N, :S, '', '', "
+        ":DT, :HE, :CL, :OP, :TR, 'N', :PR, :TICM, :BICM, :TIPI, :TISS, :BISS, :AISS, :TNF, 0, 0, 0, :BST, :VST, "
+        ":NOP, :TF, :FR, :TF2, :DESC, :ISSR, :BISSR, :AISSR, :OD, :SEG, :AIR, :IR, :BIR, :DS, :HS, :OBS, :DA)");
+    bool aliqOk = false;
+    const double aliqIssRetido = Nota.AliquotasIss.toDouble(&aliqOk);
+    liga(q, {{QStringLiteral("E"), dados_.CodEmpresa},
+             {QStringLiteral("N"), Nota.Nota},
+             {QStringLiteral("S"), Nota.Serie},
+             {QStringLiteral("DT"), dados_.DataEmissao},
+             {QStringLiteral("HE"), horaEmissao},
+             {QStringLiteral("CL"), dados_.CodCliente},
+             {QStringLiteral("OP"), dados_.CodOper},
+             {QStringLiteral("TR"), dados_.CodTranspt},
+             {QStringLiteral("PR"), codPrazo},
+             {QStringLiteral("TICM"), Nota.VlrIcm},
+             {QStringLiteral("BICM"), Nota.BaseIcm},
+             {QStringLiteral("TIPI"), Nota.VlrIpi},
+             {QStringLiteral("TISS"), FArredondaFormato(2, Nota.VlrIss)},
+             {QStringLiteral("BISS"), Nota.BaseIss},
+             {QStringLiteral("AISS"), Nota.AliqIss},
+             {QStringLiteral("TNF"), totalNf},
+             {QStringLiteral("BST"), Nota.BaseST},
+             {QStringLiteral("VST"), Nota.VlrST},
+             {QStringLiteral("NOP"), op.GetNop()},
+             {QStringLiteral("TF"), QString::number(dados_.IndiceTipoFrete + 1)},
+             {QStringLiteral("FR"), Nota.Frete},
+             {QStringLiteral("TF2"), QString::number(dados_.IndiceTipoFrete + 1)},
+             {QStringLiteral("DESC"), Nota.Desconto},
+             {QStringLiteral("ISSR"), issRetido},
+             {QStringLiteral("BISSR"), retencaoISS_ ? FArredonda(2, Nota.BaseIss) : 0.0},
+             {QStringLiteral("AISSR"), retencaoISS_ && aliqOk ? aliqIssRetido : 0.0},
+             {QStringLiteral("OD"), Nota.Despesa},
+             {QStringLiteral("SEG"), Nota.Seguro},
+             {QStringLiteral("AIR"), aliqIrrf},
+             {QStringLiteral("IR"), irrf},
+             {QStringLiteral("BIR"), baseIrrf},
+             {QStringLiteral("HS"), horaSaida},
+             {QStringLiteral("OBS"), observacao},
+             {QStringLiteral("DA"), dadosAdic}});
+    if (saida.isValid())
+        q.ParamByName(QStringLiteral("DS")).SetAsDateTime(saida.startOfDay());
+    else
+        q.ParamByName(QStringLiteral("DS")).Clear();
+    q.ExecSQL();
+    totalFaturado_ += Nota.Despesa;
+    // The header's own figures are taken; the sums of the next invoice start
+    // from zero.
+    Nota.TotalNf = totalNf;
+}
+
+void TFaturamentoNfVarPed::PGravaComplNFClienteAvulso(const QString& NumNf, const QString& Serie)
+{
+    const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
+    if (!parafat || !sim(parafat->GetGeranfclienteav()) || dados_.CodCliente != parafat->GetClienteav().trimmed())
+        return;
+    const TClienteAvulsoNfVarPed& c = motor_.ClienteAvulso;
+    executa(QStringLiteral("INSERT INTO COMPLNF (CODEMPRESA, NUMNF, SERIE, CODPEDIDO, NOME, ENDERECO, BAIRRO, CODCIDADE, "
+                           "ESTADO, FONE, CEP, CGCCPF, INSCEST, CLIENTEAVULSO, NUMERONFE, COMPLEMENTONFE) VALUES (:E, "
+                           ":N, :S, '', :NOME, :END, :BAI, :CID, :UF, :FONE, :CEP, :DOC, :IE, 'S', '', '')"),
+            {{QStringLiteral("E"), dados_.CodEmpresa},
+             {QStringLiteral("N"), NumNf},
+             {QStringLiteral("S"), Serie},
+             {QStringLiteral("NOME"), c.Nome},
+             {QStringLiteral("END"), c.Endereco},
+             {QStringLiteral("BAI"), c.Bairro},
+             {QStringLiteral("CID"), c.CodCidade},
+             {QStringLiteral("UF"), c.Estado},
+             {QStringLiteral("FONE"), c.Fone},
+             {QStringLiteral("CEP"), c.Cep},
+             {QStringLiteral("DOC"), c.CgcCpf},
+             {QStringLiteral("IE"), c.InscEst}});
+}
+
+void TFaturamentoNfVarPed::PGravaNfEPedi(const QString& NumNf, const QString& Serie)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("INSERT INTO NFEPEDI (CODEMPRESA, NUMNF, SERIE, CODPEDIDO, TIPOPEDIDO, "
+                              "CODEMPRESAPEDIDO) VALUES (:E, :N, :S, :C, :T, :EP)");
+    for (const TPedidoFaturamentoNfVarPed& p : dados_.Pedidos) {
+        liga(q, {{QStringLiteral("E"), dados_.CodEmpresa},
+                 {QStringLiteral("N"), NumNf},
+                 {QStringLiteral("S"), Serie},
+                 {QStringLiteral("C"), p.CodPedido},
+                 {QStringLiteral("T"), p.TipoPedido},
+                 {QStringLiteral("EP"), p.CodEmpresa}});
+        q.ExecSQL();
+    }
+}
+
+void TFaturamentoNfVarPed::PRateiaTotalItensNota(const QString& NumNf, const QString& Serie)
+{
+    const TValores chave = chaveNota(NumNf, Serie);
+    const auto itens = abre(conexao_,
+                            QStringLiteral("SELECT SUM(QUANTIDADE * (PRECOUNIT - COALESCE(DESCONTOVLR, 0))) AS T FROM "
+                                           "NFSAIDI WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
+                            chave);
+    const double totalItens = itens->FieldByName(QStringLiteral("T")).AsFloat();
+    if (totalItens <= 0)
+        return;
+    const auto cab = abre(conexao_,
+                          QStringLiteral("SELECT TOTALNF, COALESCE(VALORISSRETIDO, 0) AS ISS FROM NFSAIDC WHERE "
+                                         "CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
+                          chave);
+    double totalCab = cab->FieldByName(QStringLiteral("TOTALNF")).AsFloat();
+    if (!(dados_.UsaNFe && !dados_.UsaNFSe))
+        totalCab += cab->FieldByName(QStringLiteral("ISS")).AsFloat();
+    TValores valores = chave;
+    valores.emplace_back(QStringLiteral("F"), totalCab / totalItens);
+    executa(QStringLiteral("UPDATE NFSAIDI SET TOTALRATEADO = QUANTIDADE * (PRECOUNIT - COALESCE(DESCONTOVLR, 0)) * "
+                           ":F WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
+            valores);
+}
+
+void TFaturamentoNfVarPed::PRateiaDescontoItensNota(const QString& NumNf, const QString& Serie)
+{
+    // The header discount spread over the items by their value, the cents
+    // left over on the last item.
+    const TValores chave = chaveNota(NumNf, Serie);
+    const auto cab = abre(conexao_,
+                          QStringLiteral("SELECT COALESCE(DESCONTOVLR, 0) AS DV, COALESCE(DESCONTOPERC, 0) AS DP FROM "
+                                         "NFSAIDC WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
+                          chave);
+    if (cab->Eof())
+        return;
+    const auto itens = abre(conexao_,
+                            QStringLiteral("SELECT ID_ITEM, CODPROD, CODGRADE, QUANTIDADE * PRECOUNIT AS V FROM NFSAIDI "
+                                           "WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S ORDER BY ID_ITEM"),
+                            chave);
+    std::vector<std::pair<int, double>> valores;
+    double soma = 0;
+    for (; !itens->Eof(); itens->Next()) {
+        valores.emplace_back(itens->FieldByName(QStringLiteral("ID_ITEM")).AsInteger(),
+                             itens->FieldByName(QStringLiteral("V")).AsFloat());
+        soma += valores.back().second;
+    }
+    if (valores.empty() || soma <= 0)
+        return;
+    const double desconto = cab->FieldByName(QStringLiteral("DV")).AsFloat() +
+                            FArredondaFormato(2, soma * cab->FieldByName(QStringLiteral("DP")).AsFloat() / 100);
+    TSQLQuery u(conexao_);
+    u.SQL() << QStringLiteral("UPDATE NFSAIDI SET DESCRATEADO = :D, TOTALRATEADO = :T WHERE CODEMPRESA = :E AND "
+                              "NUMNF = :N AND SERIE = :S AND ID_ITEM = :I");
+    double dado = 0;
+    for (size_t i = 0; i < valores.size(); ++i) {
+        const double parte = i + 1 == valores.size() ? FArredondaFormato(2, desconto - dado)
+                                                     : FArredondaFormato(2, desconto * valores[i].second / soma);
+        dado += parte;
+        TValores v = chave;
+        v.emplace_back(QStringLiteral("D"), parte);
+        v.emplace_back(QStringLiteral("T"), valores[i].second - parte);
+        v.emplace_back(QStringLiteral("I"), valores[i].first);
+        liga(u, v);
+        u.ExecSQL();
+    }
+}
+
+// --- receivables, payments and cash ------------------------------------------
+
+QString TFaturamentoNfVarPed::TipoDoctoReceber() const
+{
+    const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
+    const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
+    QString tipo = parafat ? parafat->GetTipodoctonf().trimmed() : QString();
+    const QString tipoServico = paranf ? paranf->GetTipodoctonfs().trimmed() : QString();
+    const QString tpOperacao = operacao_ ? operacao_->GetTpoperacao().trimmed() : QString();
+    const bool geraServico = std::any_of(notas_.begin(), notas_.end(), [](const TNotaFaturamentoNfVarPed& n) {
+        return n.CodAtividade != QLatin1String("PRODUTO");
+    });
+    if ((tpOperacao == QLatin1String("1") && !tipoServico.isEmpty()) ||
+        (geraServico && notaProduto_.isEmpty() && tpOperacao == QLatin1String("4")))
+        tipo = tipoServico;
+    if (tipo.isEmpty())
+        tipo = QStringLiteral("NF");
+    if (dados_.FormaPagamento && !dados_.FormaPagamento->GetCondicao().GetTipoDocto().trimmed().isEmpty())
+        tipo = dados_.FormaPagamento->GetCondicao().GetTipoDocto().trimmed();
+    return tipo;
+}
+
+void TFaturamentoNfVarPed::PGeraContasReceber(const QString& NumDocumento, const QString& TipoPedido,
+                                              const QString& TipoDocto, quint8 Tipo, const QString& CodVinculo,
+                                              double Valor, const QString& Sufixo,
+                                              const TResultadoFaturamentoNfVarPed& Resultado)
+{
+    if (!dados_.FormaPagamento)
+        return;
+    const TFormaPagamentoMovanta& f = *dados_.FormaPagamento;
+    const TCondicaoPagamento& origem = f.GetCondicao();
+    TCondicaoPagamento c;
+    c.SetTipoGeracao(Tipo);
+    c.SetNumDocumento(NumDocumento);
+    c.SetCodPedido(NumDocumento);
+    c.SetTipoPedido(TipoPedido);
+    c.SetTipoDocto(TipoDocto);
+    c.SetCodPrazo(origem.GetCodPrazo());
+    const bool informadas = Tipo == 0 && origem.GetParcelas() && origem.GetParcelas()->Count() > 0;
+    if (informadas) {
+        auto parcelas = std::make_unique<TColParcelas>();
+        for (int i = 0; i < origem.GetParcelas()->Count(); ++i) {
+            const TParcelas* p = origem.GetParcelas()->GetItem(i);
+            auto nova = std::make_unique<TParcelas>();
+            nova->SetVencimento(p->GetVencimento());
+            nova->SetValor(p->GetValor());
+            parcelas->Adicionar(nova.release());
+        }
+        c.SetParcelas(std::move(parcelas));
+    }
+    double deducao = informadas ? Resultado.TotalIRRFRetido : 0;
+    if (Tipo == 0) {
+        // The whole payment on the term: the invoiced total is what is owed.
+        double valor = origem.GetValorTotal();
+        if (dados_.EmitirNF && valor > 0 && f.GetValorCredito() == 0 && f.GetValorDinheiro() == 0 &&
+            f.GetValorConvenio() == 0 && f.GetValorCheque() == 0 && f.GetValorChequePreDatado() == 0 &&
+            f.GetValorFinanciamento() == 0 && f.GetValorBanco() == 0)
+            valor = totalFaturado_ + seguro_;
+        c.SetValorTotal(valor);
+        if (Resultado.RetencaoISS)
+            deducao += Resultado.TotalISSRetido;
+    } else if (Tipo == 2) {
+        const TFormaFinanciamento& fin = f.Financiamento();
+        c.SetCodVinculo(fin.GetCodFinanceira());
+        c.SetCodPlanoVinculo(fin.GetCodPlano());
+        c.SetCodFormaVinculo(fin.GetCodFormaVinculo());
+        c.SetValorTac(fin.GetTac());
+        c.SetValorTacLoja(fin.GetTacLoja());
+        c.SetValorSeguro(fin.GetSeguroFinanciamento());
+        c.SetValorTotal(fin.GetValorFinanciado());
+        c.SetTipoDocto(QString());
+    } else {
+        c.SetCodVinculo(CodVinculo);
+        c.SetValorTotal(Valor);
+        c.SetNumDocumento(NumDocumento + Sufixo);
+    }
+    c.SetObservacao(QStringLiteral("Ref. Nota VP ") + dados_.NumerNf + QLatin1Char('/') + dados_.Serie +
+                    QStringLiteral(" do dia ") + dados_.DataEmissao.toString(QStringLiteral("dd/MM/yyyy")));
+    c.SetCodEmpresa(dados_.CodEmpresa);
+    c.SetCodCliente(dados_.CodCliente);
+    c.SetDtMovimento(dados_.DataMovimento);
+    c.SetUsuario(dados_.Usuario);
+    c.SetCodOper(dados_.CodOper);
+    c.SetDtEmissao(dados_.DataEmissao);
+    if (informadas && c.GetParcelas()->Count() > 0) {
+        // The given installments add up to the total in whole cents, the
+        // last taking what the others leave; the withheld taxes come off
+        // each in equal parts.
+        TColParcelas& ps = *c.GetParcelas();
+        const int n = ps.Count();
+        const double dif = FArredondaFormato(2, c.GetValorTotal()) - FArredondaFormato(2, ps.ValorTotal());
+        double dado = 0;
+        for (int i = 0; i < n; ++i) {
+            TParcelas* p = ps.GetItem(i);
+            const double parte = i + 1 < n ? FTruncaDecimais(2, dif / n) : dif - dado;
+            dado += parte;
+            p->SetValor(p->GetValor() + parte - FArredondaFormato(2, deducao / n));
+        }
+        c.SetValorTotal(ps.ValorTotal());
+    }
+    if (c.GetValorTotal() <= 0)
+        return;
+    TCondicaoPagamentoDAO dao(conexao_);
+    dao.GerarContasReceber(c, 0, false);
+    if (const TColParcelas* ps = c.GetParcelas())
+        for (int i = 0; i < ps->Count(); ++i) {
+            const TParcelas* p = ps->GetItem(i);
+            vencimentos_ += p->GetCodDocto() + QLatin1Char(' ') +
+                            p->GetVencimento().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" R$") +
+                            formatoBR::numero(p->GetValor(), 2) + QStringLiteral(" / ");
+        }
+}
+
+void TFaturamentoNfVarPed::PGeraReceberConvenios(const QString& NumDocumento, const QString& TipoPedido,
+                                                 const TResultadoFaturamentoNfVarPed& Resultado,
+                                                 const QString& TipoDocto)
+{
+    if (!dados_.FormaPagamento)
+        return;
+    const TFormaConvenio& convenios = dados_.FormaPagamento->Convenios();
+    for (int i = 0; i < convenios.Count(); ++i) {
+        const TFormaConvenio* linha = convenios.GetItem(i);
+        if (linha->GetValorTotal() > 0)
+            PGeraContasReceber(NumDocumento, TipoPedido, TipoDocto, 1, linha->GetCodConvenio(),
+                               linha->GetValorTotal(), QString::number(i + 1).rightJustified(2, QLatin1Char('0')),
+                               Resultado);
+    }
+}
+
+// The receivables of every kind the payment holds under one document.
+void TFaturamentoNfVarPed::geraReceberTodos(const QString& NumDocumento, const QString& TipoPedido,
+                                            const QString& TipoDocto, const TResultadoFaturamentoNfVarPed& Resultado)
+{
+    PGeraContasReceber(NumDocumento, TipoPedido, TipoDocto, 0, QString(), 0, QString(), Resultado);
+    if (dados_.FormaPagamento && !dados_.FormaPagamento->Financiamento().GetCodFinanceira().isEmpty())
+        PGeraContasReceber(NumDocumento, TipoPedido, TipoDocto, 2, QString(), 0, QString(), Resultado);
+    PGeraReceberConvenios(NumDocumento, TipoPedido, Resultado, TipoDocto);
+}
+
+void TFaturamentoNfVarPed::PGeraContasReceber(const QString& CodPedido, double TotalFaturado)
+{
+    totalFaturado_ = TotalFaturado;
+    geraReceberTodos(CodPedido, QStringLiteral("51"), TipoDoctoReceber(), TResultadoFaturamentoNfVarPed{});
+}
+
+void TFaturamentoNfVarPed::PGravaFormasPagamento(const QString& NumDocumento, const QString& TipoPedido,
+                                                 const QString& Serie)
+{
+    if (!dados_.FormaPagamento)
+        return;
+    try {
+        TFormaPagamentoMovanta& forma = *dados_.FormaPagamento;
+        TFormaPagamentoMovantaDAO dao(conexao_);
+        dao.GravarEncefatVariosPedidos(dados_.CodEmpresa, Serie, NumDocumento, QString(), forma);
+        dao.GravarAproveitamentoCredito(dados_.CodEmpresa, TipoPedido, NumDocumento, dados_.Usuario, forma);
+        TFormaConvenioDAO(conexao_).GravarConvEncefatVarPed(dados_.CodEmpresa, NumDocumento, Serie,
+                                                            forma.Convenios());
+        if (!operacao_ || operacao_->GetIntpredata().trimmed() != QLatin1String("1"))
+            TFormaChequeDAO(conexao_).GravarCheques(dados_.CodEmpresa, {}, {}, TipoPedido, NumDocumento,
+                                                    dados_.Usuario, forma, QStringLiteral("NF"));
+        if (!operacao_ || operacao_->GetIntban().trimmed() != QLatin1String("1"))
+            TFormaBancoDAO(conexao_).GravarDepositos(dados_.CodEmpresa, dados_.CodEmpresa, TipoPedido, NumDocumento,
+                                                     dados_.Usuario, NumDocumento, forma, dados_.DataMovimento);
+        TFormaFinanciamentoDAO(conexao_).GravarFinanciamento(dados_.CodEmpresa, TipoPedido, NumDocumento,
+                                                            forma.Financiamento());
+    } catch (const std::exception& e) {
+        throw Exception(MensagemDe(e));
+    }
+}
+
+void TFaturamentoNfVarPed::PGeraMovimentoCaixa(const QString& NumNF, const QString& Serie)
+{
+    const QString intCxa = operacao_ ? operacao_->GetIntcxa().trimmed() : QString();
+    if (intCxa == QLatin1String("1")) {
+        // The question box of this case comes with the shared dialogs; a
+        // billing that would have to ask it is declined.
+        const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
+        if (paratlm && sim(paratlm->GetExibirmsgtelavarpedintcaixa()) &&
+            !TMessageUtil::Confirmar(QStringLiteral(
+                "O tipo de operação não está configurado para integrar com o caixa.\rPortanto não será gerado "
+                "movimentações de caixa para essa nota.\r\rDeseja continuar ?")))
+            throw Exception(QStringLiteral("Operação cancelada pelo usuário."));
+        return;
+    }
+    if (!intCxa.startsWith(QLatin1Char('2')) && !intCxa.startsWith(QLatin1Char('3')))
+        return;
+    if (intCxa.startsWith(QLatin1Char('3')) &&
+        !TMessageUtil::Confirmar(QStringLiteral("Deseja gerar movimentação de caixa para esta nota?")))
+        return;
+    const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
+    const TFormaPagamentoMovanta* f = dados_.FormaPagamento;
+    const TCondicaoPagamento* cond = f ? &f->GetCondicao() : nullptr;
+    double valor = 0;
+    bool caixaTotal = false;
+    if (cond && !cond->GetCodPrazo().isEmpty()) {
+        const auto prazo = abre(conexao_, QStringLiteral("SELECT GERARCXATOTAL FROM CONDPAG WHERE CODPRAZO = :P"),
+                                {{QStringLiteral("P"), cond->GetCodPrazo()}});
+        caixaTotal = !prazo->Eof() && sim(prazo->FieldByName(QStringLiteral("GERARCXATOTAL")).AsString());
+    }
+    if (paratlm && sim(paratlm->GetGeracxatodasnfvarped())) {
+        valor = totalFaturado_;
+    } else if (caixaTotal && f) {
+        valor = f->GetValorTotal();
+    } else if (cond) {
+        if (cond->GetCodPrazo() == QLatin1String("000"))
+            valor = cond->GetValorTotal();
+        else if (cond->GetParcelas() && cond->GetParcelas()->Count() > 0 &&
+                 cond->GetParcelas()->GetItem(0)->GetVencimento() == dados_.DataMovimento)
+            valor = cond->GetParcelas()->GetItem(0)->GetValor();
+        if (f->GetValorDinheiro() > 0)
+            valor += f->GetValorDinheiro();
+    }
+    for (const TPedidoFaturamentoNfVarPed& p : dados_.Pedidos)
+        executa(QStringLiteral("DELETE FROM MOVIMEN WHERE NUMDOCORIG = :O"),
+                {{QStringLiteral("O"), p.TipoPedido + p.CodPedido}});
+    if (valor == 0)
+        return;
+    const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
+    const QString conta = parafat ? parafat->GetCtacxavdvista().trimmed() : QString();
+    if (conta.isEmpty())
+        throw Exception(QStringLiteral("Você optou por gerar caixa e nenhuma conta caixa foi informada nos parâmetros."));
+    const auto periodo = abre(conexao_, QStringLiteral("SELECT DATAINI, DATAFIM FROM PERICXA WHERE CODEMPRESA = :E"),
+                              {{QStringLiteral("E"), dados_.CodEmpresa}});
+    if (periodo->Eof() || periodo->FieldByName(QStringLiteral("DATAINI")).AsDateTime().date() > dados_.DataEmissao ||
+        periodo->FieldByName(QStringLiteral("DATAFIM")).AsDateTime().date() < dados_.DataEmissao) {
+        QString msg;
+        FMensagemPeriodoCaixa(msg);
+        throw Exception(msg);
+    }
+    QString numOrd;
+    try {
+        TCondicaoPagamentoDAO(conexao_).GerarNumOrd(numOrd);
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Ocorreu um erro ao retornar NUMORD:\rMotivo: ") + MensagemDe(e));
+    }
+    const QString filialCaixa = parafat && !parafat->GetCodempcxanf().trimmed().isEmpty()
+                                    ? parafat->GetCodempcxanf().trimmed()
+                                    : dados_.CodEmpresa;
+    TMovimen m;
+    m.SetCodempresa(filialCaixa);
+    m.SetContacx(conta);
+    m.SetHistorico(QStringLiteral("Ref. Nota VP") + NumNF + QStringLiteral(" do dia ") +
+                   dados_.DataEmissao.toString(QStringLiteral("dd/MM/yyyy")));
+    m.SetNumord(numOrd);
+    m.SetDc(QStringLiteral("C"));
+    m.SetNumdocorig(QStringLiteral("VP") + NumNF + Serie);
+    m.SetLancavulso(QStringLiteral("N"));
+    m.SetCodempresadespesa(dados_.CodEmpresa);
+    m.SetSimulado(QStringLiteral("N"));
+    m.SetDt_movimento(dados_.DataEmissao.startOfDay());
+    m.SetValormov(valor);
+    TMovimenDao(conexao_).Inserir(m);
+}
+
+void TFaturamentoNfVarPed::PGravaPosNota(const TResultadoFaturamentoNfVarPed& Resultado)
+{
+    if (posNota_)
+        return;
+    const QString tipoDocto = TipoDoctoReceber();
+    if (operacao_ && sim(operacao_->GetGerarec()))
+        geraReceberTodos(dados_.NumerNf, QStringLiteral("VP"), tipoDocto, Resultado);
+    PGravaFormasPagamento(dados_.NumerNf, QStringLiteral("VP"), dados_.Serie);
+    if (dados_.EmitirNF && (dados_.UsaNFe || dados_.UsaNFSe) && !notasServico_.isEmpty() && !notaProduto_.isEmpty()) {
+        for (const TNotaFaturamentoNfVarPed& n : notas_) {
+            QString texto;
+            if (!dados_.DadosAdic.isEmpty()) {
+                const auto atual = abre(conexao_,
+                                        QStringLiteral("SELECT DADOSADIC FROM NFSAIDC WHERE NUMNF = :N AND SERIE = :S "
+                                                       "AND CODEMPRESA = :E"),
+                                        {{QStringLiteral("N"), n.Nota},
+                                         {QStringLiteral("S"), n.Serie},
+                                         {QStringLiteral("E"), dados_.CodEmpresa}});
+                texto = (atual->Eof() ? QString() : atual->FieldByName(QStringLiteral("DADOSADIC")).AsString()) +
+                        QLatin1Char(' ');
+            }
+            if (n.CodAtividade == QLatin1String("PRODUTO") && dados_.UsaNFe)
+                texto += QStringLiteral("OBS: Esta NF-e vinculada a(s) nota(s) fiscal(is) de servico ") +
+                         notasServico_.chopped(2);
+            else if (dados_.UsaNFSe && dados_.UsaNFe)
+                texto += QStringLiteral("OBS: Esta NFS-e vinculada a nota fiscal eletronica ") + notaProduto_;
+            else
+                continue;
+            if (!vencimentos_.isEmpty())
+                texto = (texto + QStringLiteral(" tem o(s) seguinte(s) vencimento(s): ") + vencimentos_)
+                            .trimmed()
+                            .chopped(2);
+            executa(QStringLiteral("UPDATE NFSAIDC SET DADOSADIC = :D WHERE NUMNF = :N AND CODEMPRESA = :E AND "
+                                   "SERIE = :S"),
+                    {{QStringLiteral("D"), texto},
+                     {QStringLiteral("N"), n.Nota},
+                     {QStringLiteral("E"), dados_.CodEmpresa},
+                     {QStringLiteral("S"), n.Serie}});
+        }
+    }
+    const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
+    if (dados_.DescricoesCarregadas && paranf && sim(paranf->GetProduto3descricoes())) {
+        descricoesAlteradas([&](const TDescricaoAlteradaNfVarPed& d) {
+            executa(QStringLiteral("INSERT INTO PRDNCADNF (CODEMPRESA, NUMNF, SERIE, CODPROD, DESCRICAONOVA, "
+                                   "REFERENCIANOVA) VALUES (:E, :N, :S, :P, :D, :R)"),
+                    {{QStringLiteral("E"), dados_.CodEmpresa},
+                     {QStringLiteral("N"), dados_.NumerNf},
+                     {QStringLiteral("S"), dados_.Serie},
+                     {QStringLiteral("P"), d.CodProd},
+                     {QStringLiteral("D"), d.Descricao},
+                     {QStringLiteral("R"), d.Referencia}});
+            return true;
+        });
+    }
+    PGeraMovimentoCaixa(dados_.NumerNf, dados_.Serie);
+    posNota_ = true;
+}
+
+void TFaturamentoNfVarPed::PGravaPercRateioItens()
+{
+    // Keyed by item: several items of one product each keep their own share.
+    for (const TNotaFaturamentoNfVarPed& n : notas_) {
+        const TValores chave = chaveNota(n.Nota, n.Serie);
+        const auto soma = abre(conexao_,
+                               QStringLiteral("SELECT SUM(QUANTIDADE * PRECOUNIT) AS S FROM NFSAIDI WHERE CODEMPRESA = "
+                                              ":E AND NUMNF = :N AND SERIE = :S"),
+                               chave);
+        const double s = soma->FieldByName(QStringLiteral("S")).AsFloat();
+        if (s <= 0)
+            continue;
+        TValores v = chave;
+        v.emplace_back(QStringLiteral("F"), 100.0 / s);
+        executa(QStringLiteral("UPDATE NFSAIDI SET PERCRATEIOITEM = QUANTIDADE * PRECOUNIT * :F WHERE CODEMPRESA = :E "
+                               "AND NUMNF = :N AND SERIE = :S"),
+                v);
+    }
+}

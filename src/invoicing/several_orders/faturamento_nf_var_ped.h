@@ -1,0 +1,221 @@
+#pragma once
+
+#include "invoicing/several_orders/grade_acumulo_nf_var_ped.h"
+#include "invoicing/several_orders/pedido_agrupado_nf_var_ped.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class IDialogosNfVarPed;
+class TCdoperc;
+class TFormaPagamentoMovanta;
+class TMotorNfVarPed;
+class TNumeracaoNfVarPed;
+class TSQLConnection;
+class TSQLQuery;
+
+// A marked order of the grid as the billing reads it.
+struct TPedidoFaturamentoNfVarPed {
+    QString CodEmpresa;
+    QString TipoPedido;
+    QString CodPedido;
+    double TotalSemDesconto = 0;
+    double TotalPedido = 0;
+};
+
+// A product whose printed reference or description the clerk changed in
+// the item viewer, with the register's own values beside it.
+struct TDescricaoAlteradaNfVarPed {
+    QString CodProd;
+    QString Referencia;
+    QString Descricao;
+    QString Descricao2;
+    QString Descricao3;
+    QString ReferenciaOriginal;
+    QString DescricaoOriginal;
+};
+
+// What the screen holds for a billing, as numbers and texts (never read
+// back from captions).
+struct TDadosFaturamentoNfVarPed {
+    QString CodEmpresa;  // the logged branch
+    std::vector<TPedidoFaturamentoNfVarPed> Pedidos;
+    double TotalSelecionados = 0;
+    QString NumerNf;  // typed or drawn; the run writes the number it used
+    QString Serie;
+    QString SerieServico;
+    QString CodOper;
+    QString CodCliente;
+    // 0 CIF, 1 FOB, 2 third party, 3 own by sender, 4 own by recipient,
+    // 5 no freight.
+    int IndiceTipoFrete = 5;
+    double DescontoVlr = 0;
+    double OutrasDespesas = 0;
+    bool EmitirNF = true;
+    bool UsaNFe = false;
+    bool UsaNFSe = false;
+    bool ServicoEmFormulario = false;
+    bool Simples = false;
+    QDate DataEmissao;
+    QDate DataMovimento;
+    QString DataSaida;  // dd/MM/yyyy, empty when blank
+    QString HoraSaida;  // HH:mm, empty when blank
+    QString CodTranspt;
+    QString Observacao;
+    QString DadosAdic;
+    QString Usuario;
+    // The altered descriptions exist only when the viewer was filled.
+    bool DescricoesCarregadas = false;
+    std::vector<TDescricaoAlteradaNfVarPed> Descricoes;
+    TFormaPagamentoMovanta* FormaPagamento = nullptr;
+};
+
+// One invoice of the billing and its running totals.
+struct TNotaFaturamentoNfVarPed {
+    QString Nota;
+    QString Serie;
+    QString CodAtividade;  // "PRODUTO" or the service activity key
+    double TotalNf = 0;
+    double VlrIcm = 0;
+    double BaseIcm = 0;
+    double VlrIss = 0;
+    double BaseIss = 0;
+    double Frete = 0;
+    double Seguro = 0;
+    double VlrIpi = 0;
+    double AliqIss = 0;
+    double BaseST = 0;
+    double VlrST = 0;
+    double Despesa = 0;
+    double Desconto = 0;
+    double VlrPisCofins = 0;
+    double TotalAtividade = 0;  // the goods total of its activity
+    QString AliquotasIss;       // "5/2", at most 10 characters
+    QStringList Cupons;         // the orders the invoice covers
+    int Itens = 0;
+};
+
+struct TResultadoFaturamentoNfVarPed {
+    bool RetencaoISS = false;
+    double TotalISSRetido = 0;
+    double TotalIRRFRetido = 0;
+};
+
+// The billing of a closed selection of several orders: the invoices with
+// their items, the order links, the receivables, payment records and cash
+// of the payment informed, all on one connection in the running
+// transaction. Every refusal raises; the caller rolls back.
+class TFaturamentoNfVarPed : public IEtapasPedidoAgrupado {
+public:
+    TFaturamentoNfVarPed(TSQLConnection* Conexao, TMotorNfVarPed& Motor, IDialogosNfVarPed& Dialogos,
+                         TDadosFaturamentoNfVarPed& Dados);
+    ~TFaturamentoNfVarPed() override;
+
+    // The invoices of the marked orders.
+    void PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed& Resultado);
+    // Receivables, payment records, linkage texts, altered descriptions and
+    // cash, once per billing.
+    void PGravaPosNota(const TResultadoFaturamentoNfVarPed& Resultado);
+    // After the commit: each item's share of its invoice.
+    void PGravaPercRateioItens();
+
+    // --- the line table --------------------------------------------------
+    TGradeAcumuloNfVarPed& Grade() { return grade_; }
+    // The order-level amounts of one order spread over its items and its
+    // items gathered into the lines.
+    void PAcumulaPedido(const TPedidoFaturamentoNfVarPed& Pedido, const TCdoperc& Operacao);
+    bool FExistePrdNCad(const QString& CodEmpresa, const QString& TipoPedido, const QString& Codigo,
+                        const QString& CodPedido);
+    QString FDescricaoItem(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodProd,
+                           const QString& CodPedido);
+    bool FAjustaCstSimplesNacional(const TPedidoFaturamentoNfVarPed& Pedido, const TCdoperc& Operacao);
+
+    // --- the source orders -----------------------------------------------
+    void PExcluiReceberPedido(const TChavePedidoNfVarPed& Pedido) override;
+    void PGravaDescricoesAvulsasPedido(const QString& CodPedido) override;
+
+    // --- the merged order's other steps ------------------------------------
+    TImpostosProduto ImpostosProduto(const QString& CodProd) override;
+    void PGeraContasReceber(const QString& CodPedido, double TotalFaturado) override;
+    void PGravaFormasPagamento(const QString& NumDocumento, const QString& TipoPedido,
+                               const QString& Serie) override;
+
+    // --- the invoices ------------------------------------------------------
+    void PGravaItemNF(const TLinhaAcumuloNfVarPed& Linha, TNotaFaturamentoNfVarPed& Nota, double Rateio);
+    void PGravaCabecalhoNF(TNotaFaturamentoNfVarPed& Nota, TResultadoFaturamentoNfVarPed& Resultado);
+    // The walk-in customer's data of an invoice to the walk-in customer code.
+    void PGravaComplNFClienteAvulso(const QString& NumNf, const QString& Serie);
+    void PGravaNfEPedi(const QString& NumNf, const QString& Serie);
+    void PRateiaTotalItensNota(const QString& NumNf, const QString& Serie);
+    void PRateiaDescontoItensNota(const QString& NumNf, const QString& Serie);
+    // Freight and other expenses spread over the goods items of each goods
+    // invoice, with the ICMS and IPI they carry added to items and header.
+    void PRateiaFreteDespesas(double OutrasDespesas, double Frete);
+    void PGeraMovimentoCaixa(const QString& NumNF, const QString& Serie);
+    // The receivables of one kind under that document: 0 on the term, 1 a
+    // covenant line (its code, value and the document's suffix), 2 the
+    // financing.
+    void PGeraContasReceber(const QString& NumDocumento, const QString& TipoPedido, const QString& TipoDocto,
+                            quint8 Tipo, const QString& CodVinculo, double Valor, const QString& Sufixo,
+                            const TResultadoFaturamentoNfVarPed& Resultado);
+    void PGeraReceberConvenios(const QString& NumDocumento, const QString& TipoPedido,
+                               const TResultadoFaturamentoNfVarPed& Resultado, const QString& TipoDocto);
+    QString TipoDoctoReceber() const;
+
+    const std::vector<TNotaFaturamentoNfVarPed>& Notas() const { return notas_; }
+    double TotalFaturado() const { return totalFaturado_; }
+    const QString& TextoVencimentos() const { return vencimentos_; }
+    bool PosNotaGravada() const { return posNota_; }
+    const QString& NotaProduto() const { return notaProduto_; }
+    const QString& SerieProduto() const { return serieProduto_; }
+    bool GerouServico() const { return !notasServico_.isEmpty(); }
+
+private:
+    void geraReceberTodos(const QString& NumDocumento, const QString& TipoPedido, const QString& TipoDocto,
+                          const TResultadoFaturamentoNfVarPed& Resultado);
+    void walkPedido(const TPedidoFaturamentoNfVarPed& Pedido, const TCdoperc& Operacao);
+    TNotaFaturamentoNfVarPed& notaDaLinha(const TLinhaAcumuloNfVarPed& Linha);
+    void verificaNumero(const QString& NumNf, const QString& Serie, const QString& Mensagem);
+    void verificaSalto(const QString& NumNf, const QString& Serie);
+    // The product is a service (its register's type "S"), read once a run.
+    bool servico(const QString& CodProd);
+    // Every marked order is a consumer coupon.
+    bool somenteCupons() const;
+    void executa(const QString& Sql, const std::vector<std::pair<QString, QVariant>>& Valores);
+    std::vector<std::pair<QString, QVariant>> chaveNota(const QString& NumNf, const QString& Serie) const;
+    // Grava runs for each description the clerk changed, until it answers
+    // false; a failure is raised under the descriptions' own message.
+    void descricoesAlteradas(const std::function<bool(const TDescricaoAlteradaNfVarPed&)>& Grava);
+
+    TSQLConnection* conexao_;
+    TMotorNfVarPed& motor_;
+    IDialogosNfVarPed& dialogos_;
+    TDadosFaturamentoNfVarPed& dados_;
+    std::unique_ptr<TNumeracaoNfVarPed> numeracao_;
+    std::unique_ptr<TCdoperc> operacao_;
+    TGradeAcumuloNfVarPed grade_;
+    std::vector<TNotaFaturamentoNfVarPed> notas_;
+    std::unique_ptr<TSQLQuery> insereItem_;
+    double totalDesconto_ = 0;
+    double totalFrete_ = 0;
+    double freteTodos_ = 0;
+    double outrasDespesas_ = 0;
+    double seguro_ = 0;
+    double totalFaturado_ = 0;
+    bool retencaoISS_ = false;
+    bool novoNumero_ = false;
+    bool cstCuponsAlterado_ = false;
+    bool avisoSimples_ = false;
+    QString vencimentos_;
+    bool posNota_ = false;
+    QString notaProduto_;
+    QString serieProduto_;
+    QString notasServico_;
+    QHash<QString, bool> servicos_;
+};

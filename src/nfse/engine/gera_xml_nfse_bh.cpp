@@ -1,0 +1,522 @@
+#include "nfse/engine/gera_xml_nfse_bh.h"
+
+#include "core/conexao/transacoes.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/registro.h"
+#include "core/interface/message_util.h"
+#include "nfe/generator/esquema_nfe.h"
+#include "nfse/engine/espera_nfse.h"
+#include "nfse/engine/funcoes_nfse.h"
+#include "nfse/engine/log_nfse.h"
+#include "nfse/engine/transmite_nfse_bh.h"
+#include "params/faturamento/paranfse.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QXmlStreamWriter>
+#include <functional>
+
+namespace {
+
+const QString kDeclaracaoBH = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+const QString kNamespaceBH = QStringLiteral("http://www.abrasf.org.br/nfse.xsd");
+const QString kNamespaceRJ = QStringLiteral("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd");
+const QString kPrefixoErroBH = QStringLiteral("Erro ao gerar o XML da NFS-e: ");
+
+QString arquivoBH(const QString& Nome) { return QDir(FDiretorioXSDNFSe()).filePath(Nome); }
+
+// A document of one root as text, with the XML declaration in front.
+QString documentoBH(const std::function<void(QXmlStreamWriter&)>& Corpo)
+{
+    QString texto;
+    QXmlStreamWriter w(&texto);
+    Corpo(w);
+    return kDeclaracaoBH + texto.trimmed();
+}
+
+void elementoBH(QXmlStreamWriter& W, const QString& Nome, const QString& Valor) { W.writeTextElement(Nome, Valor); }
+
+void seDefinidoBH(QXmlStreamWriter& W, const QString& Nome, const QString& Valor)
+{
+    if (!Valor.isEmpty())
+        W.writeTextElement(Nome, Valor);
+}
+
+// Saves the text without empty namespace declarations.
+void gravaDocumentoBH(const QString& Arquivo, const QString& Texto)
+{
+    QDir().mkpath(QFileInfo(Arquivo).absolutePath());
+    PGravaArquivoTexto(Arquivo, Texto);
+    TClassGeraXMLNFSe::RemoveXmlnsVazio(Arquivo);
+}
+
+struct ProgressoGeracaoBH {
+    bool ativo;
+    explicit ProgressoGeracaoBH(bool Ativo) : ativo(Ativo)
+    {
+        if (ativo)
+            PMostraProgressoNFSE();
+    }
+    ~ProgressoGeracaoBH()
+    {
+        if (ativo)
+            PFechaProgressoNFSE();
+    }
+    void mensagem(const QString& Texto) const
+    {
+        if (ativo)
+            PMensagemProgressoNFSE(Texto);
+    }
+};
+
+}  // namespace
+
+void TClassGeraXMLNFSeBH::lePrefeitura()
+{
+    const std::unique_ptr<TParanfse> p = TParanfseDao(Conexao).Busca(CodEmpresa);
+    prefeitura_ = p ? p->GetPrefeitura() : 0;
+}
+
+QString TClassGeraXMLNFSeBH::RetornaNamespace() const { return prefeitura_ == 2 ? kNamespaceRJ : kNamespaceBH; }
+
+QString TClassGeraXMLNFSeBH::FormataItemListaServico(const QString& Codigo)
+{
+    if (Codigo.contains(QLatin1Char('.')) || Codigo.size() < 2)
+        return Codigo;
+    return Codigo.left(Codigo.size() - 2) + QLatin1Char('.') + Codigo.right(2);
+}
+
+QString TClassGeraXMLNFSeBH::IdentificacaoRPS(const TObjRPS& RPS)
+{
+    return QStringLiteral("rps") + RPS.GetNumeroRPS() + RPS.GetSerieRPS() + RPS.GetTipoRPS();
+}
+
+void TClassGeraXMLNFSeBH::ValidaRPS(TObjRPS& RPS)
+{
+    CompletaRPS(RPS, !IntegracaoG2KA());
+    if (RPS.GetIncentivadorCultural().isEmpty()) {
+        const std::unique_ptr<TParanfse> p = TParanfseDao(Conexao).Busca(CodEmpresa);
+        const QString incentivador = p ? p->GetIncentivadorcultural() : QString();
+        RPS.SetIncentivadorCultural(incentivador.isEmpty() ? QStringLiteral("2") : incentivador);
+    }
+    const QString discriminacao = RPS.GetDiscriminacao();
+    const QList<QPair<const QString*, QString>> obrigatorios = {
+        {&RPS.GetIssRetido(), QStringLiteral("Retenção de ISS não informada!")},
+        {&RPS.GetDataEmissao(), QStringLiteral("Data de Emissão do RPS vazia!")},
+        {&RPS.GetStatusRPS(), QStringLiteral("Código de Status do RPS vazio!")},
+        {&RPS.GetValorServicos(), QStringLiteral("Valor de serviço prestado vazio!")},
+        {&RPS.GetBaseCalculo(), QStringLiteral("Base de cálculo do serviço prestado vazia!")},
+        {&RPS.GetDiscriminacao(), QStringLiteral("Discriminação do serviço prestado vazia!")},
+        {&RPS.GetCodigoTributacaoMunicipio(),
+         QStringLiteral("Código de tributação do serviço [") + discriminacao + QStringLiteral("]")
+             + QStringLiteral("\rnão identificado.\rA causa dessa falha é que o município associado ao código de "
+                              "serviço NFS-e do produto\ré diferente do município registrado no cadastro da filial. "
+                              "A solução para este problema\ré alterar o código de serviço vinculado ao produto, "
+                              "escolhendo um serviço que pertença\rao mesmo município presente no cadastro da sua "
+                              "filial.")},
+        {&RPS.GetItemListaServico(), QStringLiteral("Código do serviço [") + discriminacao + QStringLiteral("] prestado vazio!")},
+        {&RPS.GetCodigoMunicipioServico(), QStringLiteral("Código do município do serviço vazio!")},
+    };
+    for (const auto& [valor, erro] : obrigatorios)
+        if (valor->isEmpty())
+            throw Exception(erro);
+    VerificaTomadorRPS(RPS);
+}
+
+void TClassGeraXMLNFSeBH::GerarCabecalho()
+{
+    gravaDocumentoBH(arquivoBH(QStringLiteral("cabecalho_envio.xml")), documentoBH([&](QXmlStreamWriter& w) {
+                         w.writeStartElement(QStringLiteral("cabecalho"));
+                         w.writeDefaultNamespace(RetornaNamespace());
+                         w.writeAttribute(QStringLiteral("versao"), QStringLiteral("1.00"));
+                         elementoBH(w, QStringLiteral("versaoDados"), QStringLiteral("1.00"));
+                         w.writeEndElement();
+                     }));
+}
+
+void TClassGeraXMLNFSeBH::montaServico(QXmlStreamWriter& W, const TObjRPS& R)
+{
+    W.writeStartElement(QStringLiteral("Servico"));
+    W.writeStartElement(QStringLiteral("Valores"));
+    elementoBH(W, QStringLiteral("ValorServicos"), R.GetValorServicos());
+    seDefinidoBH(W, QStringLiteral("ValorDeducoes"), R.GetValorDeducoes());
+    seDefinidoBH(W, QStringLiteral("ValorPis"), R.GetValorPis());
+    seDefinidoBH(W, QStringLiteral("ValorCofins"), R.GetValorCofins());
+    seDefinidoBH(W, QStringLiteral("ValorInss"), R.GetValorInss());
+    seDefinidoBH(W, QStringLiteral("ValorIr"), R.GetValorIr());
+    seDefinidoBH(W, QStringLiteral("ValorCsll"), R.GetValorCsll());
+    elementoBH(W, QStringLiteral("IssRetido"), R.GetIssRetido());
+    seDefinidoBH(W, QStringLiteral("ValorIss"), R.GetValorIss());
+    seDefinidoBH(W, QStringLiteral("ValorIssRetido"), R.GetValorIssRetido());
+    seDefinidoBH(W, QStringLiteral("OutrasRetencoes"), R.OutrasRetencoes);
+    elementoBH(W, QStringLiteral("BaseCalculo"), R.GetBaseCalculo());
+    seDefinidoBH(W, QStringLiteral("Aliquota"), R.GetAliquota());
+    seDefinidoBH(W, QStringLiteral("ValorLiquidoNfse"), R.GetValorLiquidoNfse());
+    seDefinidoBH(W, QStringLiteral("DescontoIncondicionado"), R.DescontoIncondicionado);
+    seDefinidoBH(W, QStringLiteral("DescontoCondicionado"), R.DescontoCondicionado);
+    W.writeEndElement();
+    elementoBH(W, QStringLiteral("ItemListaServico"), FormataItemListaServico(R.GetItemListaServico()));
+    seDefinidoBH(W, QStringLiteral("CodigoCnae"), R.GetCodigoCNAE());
+    elementoBH(W, QStringLiteral("CodigoTributacaoMunicipio"), R.GetCodigoTributacaoMunicipio());
+    elementoBH(W, QStringLiteral("Discriminacao"), R.GetDiscriminacao());
+    elementoBH(W, QStringLiteral("CodigoMunicipio"), R.GetCodigoMunicipioServico());
+    W.writeEndElement();
+}
+
+void TClassGeraXMLNFSeBH::montaTomador(QXmlStreamWriter& W, const TObjRPS& R)
+{
+    W.writeStartElement(QStringLiteral("Tomador"));
+    W.writeStartElement(QStringLiteral("IdentificacaoTomador"));
+    W.writeStartElement(QStringLiteral("CpfCnpj"));
+    if (!R.GetCNPJTomador().isEmpty())
+        elementoBH(W, QStringLiteral("Cnpj"), R.GetCNPJTomador());
+    else
+        elementoBH(W, QStringLiteral("Cpf"), R.GetCPFTomador());
+    W.writeEndElement();
+    const QString inscricao = R.GetInscricaoMunicipalTomador().trimmed();
+    if (!inscricao.isEmpty() && inscricao != QLatin1String("ISENTO") && inscricao != QLatin1String("ISENTA")
+        && R.GetCodigoMunicipioTomador() == CodigoMunicipio)
+        elementoBH(W, QStringLiteral("InscricaoMunicipal"), R.GetInscricaoMunicipalTomador());
+    W.writeEndElement();
+    elementoBH(W, QStringLiteral("RazaoSocial"), R.GetRazaoSocialTomador());
+    W.writeStartElement(QStringLiteral("Endereco"));
+    elementoBH(W, QStringLiteral("Endereco"), R.GetEnderecoTomador());
+    elementoBH(W, QStringLiteral("Numero"), R.GetNumeroTomador());
+    seDefinidoBH(W, QStringLiteral("Complemento"), R.GetComplementoTomador());
+    elementoBH(W, QStringLiteral("Bairro"), R.GetBairroTomador());
+    elementoBH(W, QStringLiteral("CodigoMunicipio"), R.GetCodigoMunicipioTomador());
+    elementoBH(W, QStringLiteral("Uf"), R.GetUFTomador());
+    elementoBH(W, QStringLiteral("Cep"), R.GetCEPTomador());
+    W.writeEndElement();
+    W.writeEndElement();
+}
+
+void TClassGeraXMLNFSeBH::MontaInfRps(QXmlStreamWriter& W, const TObjRPS& R)
+{
+    W.writeStartElement(QStringLiteral("InfRps"));
+    W.writeAttribute(QStringLiteral("Id"), IdentificacaoRPS(R));
+    W.writeStartElement(QStringLiteral("IdentificacaoRps"));
+    elementoBH(W, QStringLiteral("Numero"), R.GetNumeroRPS());
+    elementoBH(W, QStringLiteral("Serie"), R.GetSerieRPS());
+    elementoBH(W, QStringLiteral("Tipo"), R.GetTipoRPS());
+    W.writeEndElement();
+    elementoBH(W, QStringLiteral("DataEmissao"), R.GetDataEmissao());
+    elementoBH(W, QStringLiteral("NaturezaOperacao"), R.GetNaturezaOperacao());
+    seDefinidoBH(W, QStringLiteral("RegimeEspecialTributacao"), R.GetRegimeEspecialTributacao());
+    elementoBH(W, QStringLiteral("OptanteSimplesNacional"), R.GetOptanteSimplesNacional());
+    elementoBH(W, QStringLiteral("IncentivadorCultural"), R.GetIncentivadorCultural());
+    elementoBH(W, QStringLiteral("Status"), R.GetStatusRPS());
+    montaServico(W, R);
+    W.writeStartElement(QStringLiteral("Prestador"));
+    elementoBH(W, QStringLiteral("Cnpj"), Cnpj);
+    elementoBH(W, QStringLiteral("InscricaoMunicipal"), InscricaoMunicipal);
+    W.writeEndElement();
+    montaTomador(W, R);
+    if (!R.GetCodigoObra().trimmed().isEmpty() || !R.GetNumeroART().trimmed().isEmpty()) {
+        // The layout's own spelling of the element.
+        W.writeStartElement(QStringLiteral("ContrucaoCivil"));
+        seDefinidoBH(W, QStringLiteral("CodigoObra"), R.GetCodigoObra().trimmed());
+        seDefinidoBH(W, QStringLiteral("Art"), R.GetNumeroART().trimmed());
+        W.writeEndElement();
+    }
+    W.writeEndElement();
+}
+
+void TClassGeraXMLNFSeBH::GerarXMLRPS(TObjLoteRPS& Lote, QString& Xml)
+{
+    QString lista;
+    for (int r = 0; r < Lote.Count(); ++r) {
+        const TObjRPS& rps = Lote.RPS(r);
+        const QString id = IdentificacaoRPS(rps);
+        if (!previa_)
+            PMensagemProgressoNFSE(QStringLiteral("Gravando o XML para o RPS ") + id);
+        const QString arquivo = arquivoBH(QStringLiteral("temp_rps_") + rps.GetNumeroRPS() + ".xml");
+        gravaDocumentoBH(arquivo, documentoBH([&](QXmlStreamWriter& w) {
+                             w.writeStartElement(QStringLiteral("Rps"));
+                             if (prefeitura_ == 0)
+                                 w.writeDefaultNamespace(RetornaNamespace());
+                             MontaInfRps(w, rps);
+                             w.writeEndElement();
+                         }));
+        if (!a3_ && prefeitura_ == 0 && !previa_ && !g2ka_) {
+            PMensagemProgressoNFSE(QStringLiteral("Assinando o XML do RPS ") + id);
+            lista += AssinaXML(arquivo, QStringLiteral("InfRps")).trimmed();
+        } else {
+            QString texto = FLeArquivoTexto(arquivo).trimmed();
+            if (texto.startsWith(kDeclaracaoBH))
+                texto = texto.mid(kDeclaracaoBH.size());
+            lista += texto;
+        }
+        PApagaArquivo(arquivo);
+    }
+    Xml = (prefeitura_ == 2 ? QStringLiteral("<ListaRps>")
+                            : QStringLiteral("<ListaRps xmlns=\"") + RetornaNamespace() + QStringLiteral("\" >"))
+          + lista + QStringLiteral("</ListaRps>");
+}
+
+bool TClassGeraXMLNFSeBH::FGerarValidarXmlNfse(bool Previa)
+{
+    const bool g2ka = IntegracaoG2KA();
+    g2ka_ = g2ka;
+    const QString prefixo = g2ka ? QStringLiteral("Erro ao gerar integração da NFS-e: ") : kPrefixoErroBH;
+    a3_ = FCertificadoA3NFSe(CodEmpresa);
+    previa_ = Previa;
+    lePrefeitura();
+    PAbreDadosBasicos();
+    PValidaLotesRPS();
+    const ProgressoGeracaoBH progresso(!Previa);
+    progresso.mensagem(QStringLiteral("Gerando IDs para os Lotes de RPS"));
+    GeraIdsLotes(Previa);
+    progresso.mensagem(QStringLiteral("Gerando Cabeçalho"));
+    GerarCabecalho();
+    bool algum = false;
+    for (int i = 0; i < Lotes().Count(); ++i) {
+        TObjLoteRPS& lote = Lotes().Lote(i);
+        try {
+            const QString numero = lote.NumeroLote();
+            const QString arquivo = arquivoBH(QStringLiteral("temp_envio_loterps_") + numero + ".xml");
+            const QString raiz = lote.Count() > 3 || prefeitura_ != 0 ? QStringLiteral("EnviarLoteRpsEnvio")
+                                                                      : QStringLiteral("GerarNfseEnvio");
+            QString lista;
+            GerarXMLRPS(lote, lista);
+            const QString documento = documentoBH([&](QXmlStreamWriter& w) {
+                w.writeStartElement(raiz);
+                w.writeDefaultNamespace(RetornaNamespace());
+                w.writeStartElement(QStringLiteral("LoteRps"));
+                w.writeAttribute(QStringLiteral("Id"), QStringLiteral("lt") + numero);
+                if (prefeitura_ == 0)
+                    w.writeAttribute(QStringLiteral("versao"), QStringLiteral("1.00"));
+                elementoBH(w, QStringLiteral("NumeroLote"), numero);
+                elementoBH(w, QStringLiteral("Cnpj"), Cnpj);
+                elementoBH(w, QStringLiteral("InscricaoMunicipal"), InscricaoMunicipal);
+                elementoBH(w, QStringLiteral("QuantidadeRps"), QString::number(lote.Count()));
+                w.writeEndElement();
+                w.writeEndElement();
+            });
+            gravaDocumentoBH(arquivo, FInsereAntes(documento, lista, QStringLiteral("</LoteRps>")));
+            if (prefeitura_ == 0 && !a3_ && !Previa && !g2ka) {
+                progresso.mensagem(QStringLiteral("Assinando o XML do Lote ") + numero);
+                AssinaXML(arquivo, QStringLiteral("LoteRps"));
+            }
+            if (!g2ka)
+                ValidarXML(arquivo);
+            if (!Previa) {
+                if (!g2ka)
+                    progresso.mensagem(QStringLiteral("Gravando os dados do Lote ") + numero);
+                PIniciaTransacao(Conexao, 1);
+                try {
+                    GravaLoteNFSe(lote);
+                    GravaComplNFSe(lote, arquivo);
+                } catch (...) {
+                    PCancelaTransacao(Conexao, 1);
+                    throw;
+                }
+                // The one commit of the engine inside its caller's run: the
+                // batch's rows are kept before the batch leaves, since the
+                // city may issue its NFS-e from then on.
+                PConfirmaTransacao(Conexao, 1);
+            }
+            algum = true;
+        } catch (const std::exception& e) {
+            const QString motivo = MensagemDe(e);
+            GetLogNFSe()->Erro(this, QStringLiteral("FGerarValidarXmlNfse: ") + motivo);
+            throw Exception(prefixo + motivo);
+        }
+    }
+    return algum;
+}
+
+bool TClassGeraXMLNFSeBH::FConsultaLoteNecessaria(int Lote)
+{
+    if (prefeitura_ == 2)
+        return true;
+    if (prefeitura_ != 0)
+        return false;
+    return RetornaCampoComplNFSe(Lote, QStringLiteral("QuantidadeRPS")).toInt() > 3;
+}
+
+bool TClassGeraXMLNFSeBH::FLoteProcessado(int Lote) const
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT COUNT(*) AS TOTAL, SUM(CASE WHEN STATUS = '5' THEN 1 ELSE 0 END) AS EMITIDOS "
+                              "FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
+    q.Open();
+    const int total = q.FieldByName(QStringLiteral("TOTAL")).AsInteger();
+    const int emitidos = q.FieldByName(QStringLiteral("EMITIDOS")).AsInteger();
+    q.Close();
+    return total > 0 && emitidos == total;
+}
+
+void TClassGeraXMLNFSeBH::ProcessarEmissao()
+{
+    const ProgressoGeracaoBH progresso(true);
+    try {
+        FGerarValidarXmlNfse(false);
+        for (int i = 0; i < Lotes().Count(); ++i) {
+            TObjLoteRPS& lote = Lotes().Lote(i);
+            const int numero = lote.NumeroLote().toInt();
+            try {
+                if (IntegracaoG2KA()) {
+                    // The G2KA hand-off comes with its writer.
+                    registroDetalhe::naoImplementada();
+                }
+                TClassTransmiteNFSeBH(Conexao, CodEmpresa).FEnviaRPS(numero);
+                if (FConsultaLoteNecessaria(numero)) {
+                    bool processado = false;
+                    for (int tentativa = 0; tentativa < 5 && !processado; ++tentativa) {
+                        PAguardaNFSe(15000);
+                        GerarXMLConsultaLote(numero);
+                        processado = FLoteProcessado(numero);
+                    }
+                    if (!processado)
+                        TMessageUtil::MostrarInformacao(
+                            QStringLiteral("Foram efetuadas várias tentativas de consulta do lote.\rDentro de alguns "
+                                           "minutos, consulte o lote ")
+                                + lote.NumeroLote() + QStringLiteral(", através da opção status NFS-e."),
+                            nullptr, QStringLiteral("Informação"));
+                }
+            } catch (const std::exception& e) {
+                const QString motivo = MensagemDe(e);
+                if (!motivo.contains(QStringLiteral("A alíquota de ISS referente ao código da atividade")))
+                    ExcluiLoteRPS(lote);
+                throw Exception(motivo);
+            }
+        }
+    } catch (const std::exception& e) {
+        // The batch rows were committed before the send and each answer
+        // was stored in a transaction of its own: nothing is left open to
+        // undo here.
+        if (IntegracaoG2KA())
+            throw;
+        throw Exception(kPrefixoErroBH + MensagemDe(e));
+    }
+}
+
+void TClassGeraXMLNFSeBH::consulta(int Lote, bool Situacao)
+{
+    PAbreDadosBasicos();
+    const ProgressoGeracaoBH progresso(true);
+    lePrefeitura();
+    const QString arquivo = arquivoBH(
+        (Situacao ? QStringLiteral("temp_consulta_sit_%1.xml") : QStringLiteral("temp_consulta_lote_%1.xml")).arg(Lote));
+    struct Apaga {
+        QString arquivo;
+        ~Apaga() { PApagaArquivo(arquivo); }
+    } apaga{arquivo};
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT PROTOCOLO FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
+    q.Open();
+    if (q.IsEmpty())
+        throw Exception(QStringLiteral("Lote não encontrado!"));
+    const QString protocolo = q.FieldByName(QStringLiteral("PROTOCOLO")).AsString();
+    q.Close();
+    progresso.mensagem(QStringLiteral("Gerando Cabeçalho"));
+    GerarCabecalho();
+    progresso.mensagem(QStringLiteral("Gerando XML de Consulta"));
+    gravaDocumentoBH(arquivo, documentoBH([&](QXmlStreamWriter& w) {
+                         w.writeStartElement(Situacao ? QStringLiteral("ConsultarSituacaoLoteRpsEnvio")
+                                                      : QStringLiteral("ConsultarLoteRpsEnvio"));
+                         w.writeDefaultNamespace(RetornaNamespace());
+                         w.writeStartElement(QStringLiteral("Prestador"));
+                         elementoBH(w, QStringLiteral("Cnpj"), Cnpj);
+                         elementoBH(w, QStringLiteral("InscricaoMunicipal"), InscricaoMunicipal);
+                         w.writeEndElement();
+                         elementoBH(w, QStringLiteral("Protocolo"), protocolo);
+                         w.writeEndElement();
+                     }));
+    if (prefeitura_ == 0)
+        ValidarXML(arquivo);
+    TClassTransmiteNFSeBH transmissor(Conexao, CodEmpresa);
+    if (Situacao)
+        transmissor.FConsultaSituacaoLoteRPS(Lote, arquivo);
+    else
+        transmissor.FConsultaLoteRPS(Lote, arquivo);
+}
+
+void TClassGeraXMLNFSeBH::GerarXMLConsultaSituacao(int Lote) { consulta(Lote, true); }
+
+void TClassGeraXMLNFSeBH::GerarXMLConsultaLote(int Lote) { consulta(Lote, false); }
+
+void TClassGeraXMLNFSeBH::GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF,
+                                                   const QString& SerieNF, const QString&)
+{
+    if (IntegracaoG2KA()) {
+        // The G2KA cancellation comes with its writer.
+        registroDetalhe::naoImplementada();
+    }
+    PAbreDadosBasicos();
+    lePrefeitura();
+    const bool a3 = FCertificadoA3NFSe(CodEmpresa);
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERONFSE = "
+                              ":PNUMERONFSE AND NUMNF = :PNUMNF AND SERIENF = :PSERIENF");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(NumeroNFSe);
+    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
+    q.ParamByName(QStringLiteral("PSERIENF")).SetAsString(SerieNF);
+    q.Open();
+    const QString status = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("STATUS")).AsString().trimmed();
+    q.Close();
+    if (status != QLatin1String("4") && status != QLatin1String("5"))
+        return;
+    const ProgressoGeracaoBH progresso(true);
+    const QString arquivo = arquivoBH(QStringLiteral("temp_solicita_cancelamento_") + NumeroNFSe + ".xml");
+    struct Apaga {
+        QString arquivo;
+        ~Apaga()
+        {
+            PApagaArquivo(arquivo);
+            PApagaArquivo(QString(arquivo).replace(QStringLiteral(".xml"), QStringLiteral(".assinado.xml")));
+        }
+    } apaga{arquivo};
+    progresso.mensagem(QStringLiteral("Gerando Cabeçalho"));
+    GerarCabecalho();
+    const QString ns = RetornaNamespace();
+    gravaDocumentoBH(arquivo, documentoBH([&](QXmlStreamWriter& w) {
+                         w.writeStartElement(QStringLiteral("CancelarNfseEnvio"));
+                         w.writeDefaultNamespace(ns);
+                         w.writeStartElement(QStringLiteral("Pedido"));
+                         w.writeStartElement(QStringLiteral("InfPedidoCancelamento"));
+                         w.writeAttribute(QStringLiteral("Id"), QStringLiteral("pedidocancelamento_") + NumeroNFSe);
+                         w.writeStartElement(QStringLiteral("IdentificacaoNfse"));
+                         elementoBH(w, QStringLiteral("Numero"), NumeroNFSe);
+                         elementoBH(w, QStringLiteral("Cnpj"), Cnpj);
+                         elementoBH(w, QStringLiteral("InscricaoMunicipal"), InscricaoMunicipal);
+                         elementoBH(w, QStringLiteral("CodigoMunicipio"), CodigoMunicipio);
+                         w.writeEndElement();
+                         elementoBH(w, QStringLiteral("CodigoCancelamento"), QStringLiteral("2"));
+                         w.writeEndElement();
+                         w.writeEndElement();
+                         w.writeEndElement();
+                     }));
+    if (!a3) {
+        progresso.mensagem(QStringLiteral("Assinando o XML"));
+        AssinaXML(arquivo, QStringLiteral("InfPedidoCancelamento"));
+    }
+    ValidarXML(arquivo);
+    TClassTransmiteNFSeBH(Conexao, CodEmpresa).FCancelaNFSe(NumeroNFSe, NumNF, SerieNF, arquivo);
+}
+
+void TClassGeraXMLNFSeBH::ValidarXML(const QString& Arquivo)
+{
+    lePrefeitura();
+    const QString pasta = FDiretorioExecutavel() + QStringLiteral("nfse_xsd");
+    QString erro;
+    if (prefeitura_ == 0)
+        erro = TEsquemaNFe::ValidarArquivo(Arquivo, pasta,
+                                           {QStringLiteral("xmldsig-core-schema.xsd"), QStringLiteral("nfse.xsd")},
+                                           kNamespaceBH);
+    else if (prefeitura_ == 2)
+        erro = TEsquemaNFe::ValidarArquivo(Arquivo, pasta,
+                                           {QStringLiteral("xmldsig-core-schema_v01.xsd"),
+                                            QStringLiteral("tipos_nfse_v01.xsd"), QStringLiteral("nfse_pcrj_v01.xsd")},
+                                           kNamespaceRJ);
+    if (!erro.isEmpty())
+        throw Exception(QStringLiteral("Ao validar o XML, foi encontrado o erro: ") + erro);
+}

@@ -1,0 +1,421 @@
+#include "invoicing/several_orders/dialogos_nf_var_ped.h"
+#include "invoicing/several_orders/grade_acumulo_nf_var_ped.h"
+#include "core/funcoes/excecao.h"
+#include "model/estoque/movimento/cancela_fatur.h"
+#include "model/fiscal/emissao/emissor_nf_bo.h"
+#include "model/fiscal/emissao/servicos_emissao_nf.h"
+#include "model/pagamentos/formas/condicao_pagamento.h"
+#include "model/pagamentos/formas/forma_pagamento_movanta.h"
+
+#include "motor_teste.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// --- the cents correction of the line table --------------------------------
+
+struct CasoCentavos {
+    const char* nome;
+    std::vector<double> antes;
+    double total;
+    std::vector<double> depois;
+};
+
+class CentavosNfVarPed : public ::testing::TestWithParam<CasoCentavos> {};
+
+TEST_P(CentavosNfVarPed, TheColumnAddsUpToTheTotalOneCentAtATimeFromTheFirstLine)
+{
+    const CasoCentavos& c = GetParam();
+    TGradeAcumuloNfVarPed grade;
+    for (double v : c.antes) {
+        TLinhaAcumuloNfVarPed l;
+        l.Desconto = v;
+        grade.Linhas().push_back(l);
+    }
+    grade.PAjustaDescontoLinhas(c.total);
+    ASSERT_EQ(grade.Linhas().size(), c.depois.size());
+    for (size_t i = 0; i < c.depois.size(); ++i)
+        EXPECT_DOUBLE_EQ(grade.Linhas()[i].Desconto, c.depois[i]) << c.nome << " line " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CentavosNfVarPed,
+    ::testing::Values(
+        // 10.00 over three equal orders: the missing cent goes to the first.
+        CasoCentavos{"thirds", {3.33, 3.33, 3.33}, 10.00, {3.34, 3.33, 3.33}},
+        // Too much given: taken from the lines above 0 only.
+        CasoCentavos{"excess", {0, 3.34, 3.34}, 6.66, {0, 3.33, 3.33}},
+        // A selected total of 0: the discount reaches the lines only here,
+        // a cent to each line in turn over whole passes.
+        CasoCentavos{"from zero", {0, 0}, 0.05, {0.03, 0.02}},
+        // Nothing above 0 to take a cent from: the correction ends.
+        CasoCentavos{"no step possible", {0, 0}, -0.02, {0, 0}},
+        CasoCentavos{"already right", {1.10, 2.20}, 3.30, {1.10, 2.20}}),
+    [](const auto& Info) {
+        std::string n = Info.param.nome;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+TEST(GradeAcumuloNfVarPed, TheWalkInCodeSkipsCodesOnALineOrTakenInTheOrder)
+{
+    TGradeAcumuloNfVarPed grade;
+    TLinhaAcumuloNfVarPed l;
+    l.CodProd = QStringLiteral("P00001");
+    l.CodGrade = QStringLiteral("0000");
+    grade.Linhas().push_back(l);
+    EXPECT_EQ(grade.FAchaGrid(QStringLiteral("P00001"), QStringLiteral("0000")), 0);
+    EXPECT_EQ(grade.FAchaGrid(QStringLiteral("P00001"), QStringLiteral("0001")), -1);
+    EXPECT_EQ(grade.FAchaProdAut([](const QString& c) { return c == QStringLiteral("P00002"); }), 3);
+}
+
+// --- the billing transaction over a real database ----------------------------
+
+class DialogosFaturamentoFalsos : public IDialogosNfVarPed {
+public:
+    bool FLiberaParametro(const QString&) override { return false; }
+    QString DestinoImpressao(const QString& Menu) override
+    {
+        destinos << Menu;
+        return QStringLiteral("C");
+    }
+    QStringList destinos;
+};
+
+// Two orders of the customer, each with product 000001 and a walk-in
+// product that both bear the code P00001; the first order has a receivable
+// of its own. The operation generates receivables and moves cash; the
+// payment is 52.00 in one installment and 10.00 in cash.
+class FaturamentoNfVarPedTeste : public MotorNfVarPedTeste {
+protected:
+    DialogosFaturamentoFalsos dlg;
+
+    void SetUp() override
+    {
+        MotorNfVarPedTeste::SetUp();
+        banco.executar(QStringLiteral("INSERT INTO NUMERNF (CODEMPRESA, NUMNF) VALUES ('01', 0)"));
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET GERAREC = 'S', INTCXA = '2', ICMS = 'S', NOP = '5102/6102' WHERE CODOPER = '500'"));
+        banco.executar(QStringLiteral("UPDATE PARAFAT SET CTACXAVDVISTA = '001', TIPODOCTONF = 'DP'"));
+        banco.executar(QStringLiteral("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-01-01', "
+                                      "'2026-12-31')"));
+        banco.executar(QStringLiteral("UPDATE CIDADES SET CODMUNICIPIO = '3550308'"));
+        banco.executar(QStringLiteral("UPDATE FILIAIS SET CGC = '11222333000181', INSCMUNICIPAL = '123', CODCIDADE = "
+                                      "(SELECT FIRST 1 CODCIDADE FROM CIDADES) WHERE CODEMPRESA = '01'"));
+        banco.executar(QStringLiteral("SET GENERATOR G_CODPEDIDO TO 40"));
+        TParametrosBO::destruirInstancia();
+        pedido(QStringLiteral("00000001"), 1, 10);
+        pedido(QStringLiteral("00000002"), 2, 20);
+        avulso(QStringLiteral("00000001"), 5, 15);
+        avulso(QStringLiteral("00000002"), 7, 47);
+        banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                                      "VALORDOCTO, DT_VENCIMENTO) VALUES ('01', '00000001', 'DP', 'ANTIGO', "
+                                      "'5100000001', 15, '2027-01-10')"));
+        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+        visao.textos[QStringLiteral("Serie")] = QStringLiteral("1");
+        visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("S");
+        visao.textos[QStringLiteral("Dt_Emissao")] = QStringLiteral("19/12/2026");
+        visao.indices[QStringLiteral("cbTipoFrete")] = 5;
+        ASSERT_TRUE(motor.PLocalizaPedidos());
+        motor.PMarcaTodosPedidos(true);
+        motor.FTotalizaSelecionados();
+        auto forma = std::make_shared<TFormaPagamentoMovanta>();
+        forma->ValorDinheiro = 10;
+        TCondicaoPagamento& c = forma->GetCondicao();
+        c.SetCodPrazo(QStringLiteral("030"));
+        c.SetValorTotal(52);
+        auto parcelas = std::make_unique<TColParcelas>();
+        parcelas->Adicionar(new TParcelas(QString(), 0, 52, QDate(2027, 1, 18), QString()));
+        c.SetParcelas(std::move(parcelas));
+        motor.FormaPagamento = forma;
+        dialogos.limpar();
+    }
+    // A walk-in item P00001 of Preco in the order, with its free text.
+    void avulso(const QString& Pedido, double Preco, double TotalPedido)
+    {
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                      "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) "
+                                      "VALUES ('01', '51', '%1', '00000001', 'P00001', '0000', 2, 2, 1, %2, %2, 'N')")
+                           .arg(Pedido)
+                           .arg(Preco));
+        banco.executar(QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1) VALUES "
+                                      "('01', '51', '%1', 'P00001', 'AVULSO %1')")
+                           .arg(Pedido));
+        banco.executar(QStringLiteral("UPDATE PEDIDOC SET TOTALPEDIDO = %2 WHERE CODPEDIDO = '%1'").arg(Pedido).arg(TotalPedido));
+    }
+    std::string texto(const QString& Sql) const { return banco.valor(Sql).toString().toStdString(); }
+    // What the billing leaves in the tables it writes.
+    std::string estado() const
+    {
+        return texto(QStringLiteral(
+            "SELECT (SELECT COUNT(*) FROM NFSAIDC) || '|' || (SELECT COUNT(*) FROM NFSAIDI) || '|' || "
+            "(SELECT COUNT(*) FROM NFEPEDI) || '|' || (SELECT NUMNF FROM NUMERNF) || '|' || "
+            "(SELECT LIST(CODDOCTO) FROM DOCUREC) || '|' || (SELECT COUNT(*) FROM MOVIMEN) || '|' || "
+            "(SELECT LIST(DISTINCT CODPROD) FROM PEDIDOI WHERE CODPEDIDO = '00000002') FROM RDB$DATABASE"));
+    }
+};
+
+// One invoice numbered from the counter: product 000001 on one line, the two
+// walk-in products on lines of their own (the second order's re-coded in its
+// rows), a link per order, the receivable of the installment under "VP" in
+// place of the order's own, the cash of the cash part.
+TEST_F(FaturamentoNfVarPedTeste, APaperBillingWritesTheInvoiceItsLinksReceivablesAndCash)
+{
+    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(motor.NotasGeradas, QStringList{QStringLiteral("00000001")});
+    EXPECT_EQ(visao.textos[QStringLiteral("NumerNf")], QStringLiteral("00000001"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT NUMNF || '/' || SERIE || '/' || CAST(TOTALNF * 100 AS INTEGER) || '/' || "
+                                   "CODPRAZO FROM NFSAIDC")), "00000001/1/6200/030");
+    EXPECT_EQ(texto(QStringLiteral("SELECT LIST(CODPROD || ':' || CAST(QUANTIDADE AS INTEGER) || ':' || "
+                                   "CAST(PRECOUNIT * 100 AS INTEGER), ' ') FROM (SELECT * FROM NFSAIDI ORDER BY "
+                                   "ID_ITEM)")), "000001:3:1667 P00001:1:500 P00002:1:700");
+    EXPECT_EQ(texto(QStringLiteral("SELECT LIST(CODPEDIDO, ' ') FROM (SELECT * FROM NFEPEDI ORDER BY CODPEDIDO)")), "00000001 00000002");
+    EXPECT_EQ(texto(QStringLiteral("SELECT LIST(DISTINCT CODPROD) FROM PRDNCAD WHERE CODPEDIDO = '00000002'")), "P00002");
+    EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) || ':' || CAST(SUM(VALORDOCTO) * 100 AS INTEGER) FROM DOCUREC "
+                                   "WHERE NUMDOCORIG STARTING WITH 'VP'")), "1:5200");
+    EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM DOCUREC WHERE CODDOCTO = 'ANTIGO'")), "0");
+    EXPECT_EQ(texto(QStringLiteral("SELECT NUMDOCORIG || ':' || CAST(VALORMOV * 100 AS INTEGER) FROM MOVIMEN")), "VP000000011:1000");
+    EXPECT_EQ(texto(QStringLiteral("SELECT CAST(SUM(PERCRATEIOITEM) AS INTEGER) FROM NFSAIDI")), "100");
+    EXPECT_EQ(texto(QStringLiteral("SELECT NUMNF FROM NUMERNF")), "1");
+}
+
+// Freight paid by the recipient: each order's freight is shared by its
+// lines, the invoice's freight is spread over its goods items to the cent
+// (the last item taking what is left) and enters the invoice total.
+TEST_F(FaturamentoNfVarPedTeste, TheRecipientsFreightIsSpreadOverTheItemsAndEntersTheTotal)
+{
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET FRETE = 10 WHERE CODPEDIDO = '00000001'"));
+    visao.indices[QStringLiteral("cbTipoFrete")] = 1;
+    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(texto(QStringLiteral("SELECT CAST(FRETE * 100 AS INTEGER) || '/' || CAST(TOTALNF * 100 AS INTEGER) FROM "
+                                   "NFSAIDC")),
+              "1000/7200");
+    EXPECT_EQ(texto(QStringLiteral("SELECT CAST(SUM(VLRRATEIOFRETE) * 100 AS INTEGER) FROM NFSAIDI")), "1000");
+}
+
+// An invoice to the walk-in customer code keeps the data typed for it.
+TEST_F(FaturamentoNfVarPedTeste, AWalkInCustomersInvoiceKeepsTheTypedData)
+{
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET GERANFCLIENTEAV = 'S', CLIENTEAV = '00000001'"));
+    TParametrosBO::destruirInstancia();
+    motor.ClienteAvulso.Nome = QStringLiteral("FULANO DE TAL");
+    motor.ClienteAvulso.CgcCpf = QStringLiteral("12345678909");
+    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(texto(QStringLiteral("SELECT LIST(NUMNF || ':' || NOME || ':' || CGCCPF || ':' || CLIENTEAVULSO) FROM "
+                                   "COMPLNF")),
+              "00000001:FULANO DE TAL:12345678909:S");
+}
+
+// A failure while the header is written leaves nothing: no invoice or item,
+// the counter, the re-coded walk-in rows and the order's own receivable as
+// they were; the clerk is told why.
+TEST_F(FaturamentoNfVarPedTeste, AFaultAtTheHeaderLeavesNothingOfTheBilling)
+{
+    const std::string antes = estado();
+    banco.executar(QStringLiteral("CREATE EXCEPTION E_CABECALHO_TESTE 'falha no cabecalho'"));
+    banco.executar(QStringLiteral("CREATE TRIGGER T_CABECALHO_TESTE FOR NFSAIDC BEFORE INSERT AS BEGIN EXCEPTION "
+                                  "E_CABECALHO_TESTE; END"));
+    EXPECT_FALSE(motor.PFaturaSelecao(dlg));
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos()[0].startsWith(QStringLiteral("Ocorreu um erro durante a geração da nota fiscal:\r")));
+    EXPECT_TRUE(dialogos.textos()[0].contains(QStringLiteral("falha no cabecalho")));
+    EXPECT_EQ(estado(), antes);
+    EXPECT_EQ(antes, "0|0|0|0|ANTIGO|0|000001,P00001");
+    EXPECT_TRUE(motor.NotasGeradas.isEmpty());
+}
+
+// A cash step that cannot run (no cash account) undoes the invoice too.
+TEST_F(FaturamentoNfVarPedTeste, ARefusedCashStepUndoesTheInvoice)
+{
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET CTACXAVDVISTA = NULL"));
+    TParametrosBO::destruirInstancia();
+    EXPECT_FALSE(motor.PFaturaSelecao(dlg));
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Ocorreu um erro durante a geração da nota fiscal:\rVocê "
+                                                            "optou por gerar caixa e nenhuma conta caixa foi "
+                                                            "informada nos parâmetros.")});
+    EXPECT_EQ(estado(), "0|0|0|0|ANTIGO|0|000001,P00001");
+}
+
+// An operation without cash integration asks before billing; declined, the
+// billing stops with nothing written and the reason shown alone.
+TEST_F(FaturamentoNfVarPedTeste, DecliningTheCashWarningStopsTheBillingWithoutPrefix)
+{
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET INTCXA = '1' WHERE CODOPER = '500'"));
+    banco.executar(QStringLiteral("UPDATE PARATLM SET EXIBIRMSGTELAVARPEDINTCAIXA = 'S'"));
+    TParametrosBO::destruirInstancia();
+    dialogos.responder(false);
+    EXPECT_FALSE(motor.PFaturaSelecao(dlg));
+    ASSERT_EQ(dialogos.textos().size(), 2);
+    EXPECT_EQ(dialogos.textos()[1], QStringLiteral("Operação cancelada pelo usuário."));
+    EXPECT_EQ(estado(), "0|0|0|0|ANTIGO|0|000001,P00001");
+}
+
+// Without "Emitir NF" the orders become one new order of type 51 linked to
+// them, and no invoice is written.
+TEST_F(FaturamentoNfVarPedTeste, WithoutAnInvoiceTheOrdersAreMergedIntoANewOrder)
+{
+    visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("N");
+    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    ASSERT_FALSE(motor.CodPedidoAgrupado.isEmpty());
+    EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM NFSAIDC")), "0");
+    EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM PEDIDOSAGRUPADOS WHERE CODPEDIDOGERADO = '%1'")
+                        .arg(motor.CodPedidoAgrupado)), "2");
+    EXPECT_EQ(texto(QStringLiteral("SELECT TIPOPEDIDO FROM PEDIDOC WHERE CODPEDIDO = '%1'").arg(motor.CodPedidoAgrupado)), "51");
+    EXPECT_EQ(dlg.destinos, QStringList{QStringLiteral("PEDIDO51")});
+}
+
+// "&Faturar" refuses a selection that was not closed, and a payment that
+// was not informed, before anything is written.
+TEST_F(FaturamentoNfVarPedTeste, BillingNeedsAClosedSelectionAndAPayment)
+{
+    const QString texto =
+        QStringLiteral("É necessário encerrar a seleção dos pedidos e informar as formas de pagamento antes de faturar.");
+    motor.BtFaturaClick(dlg);
+    EXPECT_EQ(dialogos.textos(), QStringList{texto});
+    dialogos.limpar();
+    motor.FormaPagamento.reset();
+    motor.BtFaturaClick(dlg);
+    EXPECT_EQ(dialogos.textos(), QStringList{texto});
+    EXPECT_EQ(estado(), "0|0|0|0|ANTIGO|0|000001,P00001");
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtFatura")));
+}
+
+// How a failed run is told: the item a rejection names replaced by its
+// code line (the bracket stays), a signing without root node sent to the
+// certificate binding with no message, any other text with its reason.
+TEST_F(FaturamentoNfVarPedTeste, AFailedRunIsToldByWhatItsTextNames)
+{
+    struct Certificado : DialogosFaturamentoFalsos {
+        int vezes = 0;
+        void PAssociaCertificado() override { ++vezes; }
+    } certificado;
+    motor.PTrataFalhaFaturamento(QStringLiteral("Rejeicao: NCM invalido [nItem:12] no item"), certificado);
+    motor.PTrataFalhaFaturamento(QStringLiteral("Nó Raiz"), certificado);
+    motor.PTrataFalhaFaturamento(QStringLiteral("Falha: Nó Raiz"), certificado);
+    EXPECT_EQ(certificado.vezes, 1);
+    EXPECT_EQ(dialogos.textos(),
+              (QStringList{QStringLiteral("Não foi possível realizar a emissão da nota fiscal.\rMotivo: Rejeicao: NCM "
+                                          "invalido .\r\nCódigo/Referência: ] no item"),
+                           QStringLiteral("Não foi possível realizar a emissão da nota fiscal:\rMotivo: Falha: Nó Raiz")}));
+}
+
+// --- the NF-e after the commit -------------------------------------------------
+
+class EnvioNFeFaturamentoFalso : public IEnvioNFe {
+public:
+    QString resposta;
+    QStringList enviadas;
+    QStringList notasGravadas;  // the invoices stored when the NF-e left
+    std::function<QString()> notas;
+    QString EnviaNFe(const TEnvioNFe& Envio) override
+    {
+        enviadas << Envio.NumNF + QLatin1Char('/') + Envio.Serie;
+        notasGravadas << notas();
+        return resposta;
+    }
+};
+
+class CancelaFaturamentoFalso : public ICancelaFatur {
+public:
+    explicit CancelaFaturamentoFalso(QStringList& Chamadas) : chamadas_(Chamadas) {}
+    void PEstornaMvGeral(const QString&, const QString&, const QString&, const QString&, const QString&,
+                         const QString&) override
+    {
+    }
+    bool FCancelaFaturamento(const QString&, const QString&, const QString&, const QString& NumNF,
+                             const QString& Serie, const QString&, const TOpcoesCancelaFaturamento&) override
+    {
+        chamadas_ << NumNF + QLatin1Char('/') + Serie;
+        return true;
+    }
+
+private:
+    QStringList& chamadas_;
+};
+
+// The branch issues NF-e: the number comes from the series' numbering in
+// the run, the invoice is committed before it leaves, and a send that fails
+// undoes the billing.
+class FaturamentoNFeNfVarPedTeste : public FaturamentoNfVarPedTeste {
+protected:
+    EnvioNFeFaturamentoFalso envio;
+    QStringList cancelamentos;
+
+    void SetUp() override
+    {
+        FaturamentoNfVarPedTeste::SetUp();
+        banco.executar(QStringLiteral("DELETE FROM PEDIDOI WHERE CODPROD = 'P00001'"));
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2') "
+                                      "MATCHING (CODEMPRESA)"));
+        banco.executar(QStringLiteral("INSERT INTO NUMERACAOSERIENFE (CODEMPRESA, SERIE, NUMERO) VALUES ('01', '1', "
+                                      "0)"));
+        TParametrosBO::destruirInstancia();
+        motor.FormCreate();
+        ASSERT_TRUE(motor.UsaNFe());
+        ASSERT_TRUE(motor.PLocalizaPedidos());
+        motor.PMarcaTodosPedidos(true);
+        motor.FTotalizaSelecionados();
+        visao.textos[QStringLiteral("Serie")].clear();
+        envio.notas = [this] { return QString::fromStdString(texto(QStringLiteral("SELECT LIST(NUMNF) FROM NFSAIDC"))); };
+        Registro<IEnvioNFe>::registrar(&envio);
+        Registro<TFabricaCancelaFatur>::registrar(
+            [this](TSQLConnection*, bool) { return std::make_shared<CancelaFaturamentoFalso>(cancelamentos); });
+        dialogos.limpar();
+    }
+    void TearDown() override
+    {
+        Registro<IEnvioNFe>::registrar(nullptr);
+        Registro<TFabricaCancelaFatur>::registrar({});
+        TEmissorNFBO::destruirInstancia();
+        FaturamentoNfVarPedTeste::TearDown();
+    }
+};
+
+TEST_F(FaturamentoNFeNfVarPedTeste, TheNFeLeavesOnceAfterTheCommitWithTheNumberOfItsSeries)
+{
+    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(envio.enviadas, QStringList{QStringLiteral("00000001/1")});
+    EXPECT_EQ(envio.notasGravadas, QStringList{QStringLiteral("00000001")});
+    EXPECT_EQ(texto(QStringLiteral("SELECT NUMERO FROM NUMERACAOSERIENFE")), "1");
+    EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM NFEPEDI WHERE NUMNF = '00000001'")), "2");
+    EXPECT_TRUE(cancelamentos.isEmpty());
+}
+
+// With a service of the second order on its own service invoice, the
+// refused NF-e undoes both documents of the run.
+TEST_F(FaturamentoNFeNfVarPedTeste, ARefusedSendUndoesEveryDocumentOfTheRunAndIsRaised)
+{
+    banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD) VALUES ('S00001', 'MAO DE "
+                                  "OBRA', 'S')"));
+    banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                  "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, ALIQISS, CANCELADO) "
+                                  "VALUES ('01', '51', '00000002', '00000001', 'S00001', '0000', 3, 3, 1, 30, 30, 5, "
+                                  "'N')"));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFSE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2') "
+                                  "MATCHING (CODEMPRESA)"));
+    TParametrosBO::destruirInstancia();
+    motor.FormCreate();
+    ASSERT_TRUE(motor.PLocalizaPedidos());
+    motor.PMarcaTodosPedidos(true);
+    motor.FTotalizaSelecionados();
+    dialogos.limpar();
+    envio.resposta = QStringLiteral("Rejeicao: 999 - Erro nao catalogado");
+    try {
+        motor.PFaturaSelecao(dlg);
+        ADD_FAILURE() << "no failure raised";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(MensagemDe(e), envio.resposta);
+    }
+    EXPECT_EQ(envio.enviadas, QStringList{QStringLiteral("00000001/1")});
+    EXPECT_EQ(envio.notasGravadas, QStringList{QStringLiteral("00000001,00000001")});
+    EXPECT_EQ(texto(QStringLiteral("SELECT LIST(SERIE || ':' || CODPROD, ' ') FROM (SELECT * FROM NFSAIDI ORDER BY "
+                                   "SERIE, ID_ITEM)")),
+              "1:000001 A:S00001");
+    EXPECT_EQ(cancelamentos, (QStringList{QStringLiteral("00000001/1"), QStringLiteral("00000001/A")}));
+}
+
+}  // namespace

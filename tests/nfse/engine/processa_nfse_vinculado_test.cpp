@@ -1,0 +1,110 @@
+#include "nfse/engine/processa_nfse_bh.h"
+
+#include "access/sessao.h"
+#include "core/db/sql_query.h"
+#include "support/banco_teste.h"
+#include "support/conexao_parametros.h"
+#include "support/consultas_teste.h"
+#include "support/sessao_teste.h"
+#include "support/sincronizacao_nfse_falsa.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+// A batch issued for a receivable (a duplicate, no invoice yet): the city's
+// NFS-e become a billed service order and its invoice, the receivable moves
+// to the invoice, and the NFS-e number lands on it, in one transaction.
+
+namespace {
+
+QString respostaVinculada(const QString& Valores)
+{
+    return QStringLiteral(
+               "<ConsultarLoteRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><ListaNfse><CompNfse><Nfse>"
+               "<InfNfse><Numero>202400000000077</Numero><CodigoVerificacao>ABC123</CodigoVerificacao><DataEmissao>"
+               "2024-05-10T10:21:00</DataEmissao><IdentificacaoRps><Numero>7</Numero><Serie>NF</Serie><Tipo>1</Tipo>"
+               "</IdentificacaoRps><DataEmissaoRps>2024-05-09</DataEmissaoRps><OutrasInformacoes>Contrato 9"
+               "</OutrasInformacoes><Servico><Valores>%1</Valores><ItemListaServico>1.05</ItemListaServico>"
+               "<Discriminacao>%2</Discriminacao><CodigoMunicipio>3106200</CodigoMunicipio></Servico></InfNfse></Nfse>"
+               "</CompNfse></ListaNfse></ConsultarLoteRpsResposta>")
+        .arg(Valores, QString(80, QLatin1Char('D')));
+}
+
+class NFSeVinculada : public TesteComConexao {
+protected:
+    SessaoDeTeste sessao{QStringLiteral("01")};
+    ConexaoDosParametros parametros;
+    SincronizacaoFalsa sincronizacao;
+
+    void SetUp() override
+    {
+        TesteComConexao::SetUp();
+        banco.pasta().escrever(QStringLiteral("MovantaInstalacao.ini"),
+                               QStringLiteral("[Instalacao]\nMunicipioNFSeDocumentos=3106200\n"));
+        banco.executar("INSERT INTO LISTASERVICOSNFSE (CODMUNICIPIO, CODIGOATIVIDADE, CODIGOLISTASERVICO, ALIQUOTAISS) "
+                       "VALUES ('3106200', '6202300', '105', 5)");
+        banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000007', 'TOMADORA SA')");
+        banco.executar("INSERT INTO LOTENFSE (CODEMPRESA, LOTE, NUMERORPS, SERIERPS, TIPORPS, STATUS, CODCLIENTE, "
+                       "TIPODOCTO, CODDOCTO) VALUES ('01', 40, '7', 'NF', '1', 2, '00000007', 'DP', '000555')");
+        banco.executar("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, VALORDOCTO) VALUES ('01', "
+                       "'00000007', 'DP', '000555', 1000)");
+        banco.executar("INSERT INTO CADUSUA (USUARIO, NOME) VALUES ('MARIA', 'MARIA')");
+        TSessao::get()->DefineFilial(QStringLiteral("01"));
+        TSessao::get()->DefineUsuario(QStringLiteral("MARIA"));
+        TSessao::get()->DefineDataMovimento(QDateTime(QDate(2024, 5, 10), QTime()));
+    }
+    void TearDown() override { TSessao::destruirInstancia(); }
+
+    void processa(const QString& Valores)
+    {
+        TSQLQuery q(cn.get());
+        q.SQL() << QStringLiteral("INSERT INTO COMPLNFSE (CODEMPRESA, LOTE, RETORNOXML, QUANTIDADERPS) VALUES ('01', 40, "
+                                  ":R, 1)");
+        q.ParamByName(QStringLiteral("R")).SetAsMemo(respostaVinculada(Valores));
+        q.ExecSQL();
+        TClassProcessaNFSeBH(cn.get(), QStringLiteral("01")).PProcessaRetornoConsLote(40);
+    }
+    // The first row's values, at two decimals.
+    QList<double> numeros(const char* Sql)
+    {
+        TSQLQuery q(cn.get());
+        q.SQL() << QString::fromUtf8(Sql);
+        q.Open();
+        QList<double> v;
+        for (int i = 0; !q.IsEmpty() && i < q.FieldCount(); ++i)
+            v << std::round(q.Fields(i).AsFloat() * 100) / 100;
+        q.Close();
+        return v;
+    }
+    QString coluna(const char* Sql) { return consultaTeste::coluna(cn.get(), QString::fromUtf8(Sql)).join(QLatin1Char('|')); }
+};
+
+TEST_F(NFSeVinculada, PedidoENotaComISSRetidoEPisCofins)
+{
+    processa(QStringLiteral("<ValorServicos>1000.00</ValorServicos><ValorPis>6.50</ValorPis><ValorCofins>30.00"
+                            "</ValorCofins><IssRetido>1</IssRetido><ValorLiquidoNfse>963.50</ValorLiquidoNfse>"));
+    EXPECT_EQ(numeros("SELECT TOTALISS, VALORISSRETIDO, VLRRETPISCOFINS, TOTALNF FROM NFSAIDC"),
+              QList<double>({50, 50, 36.5, 963.5}));
+    EXPECT_EQ(coluna("SELECT NUMERONFSE || '/' || TIPOPEDIDO FROM NFSAIDC"), QStringLiteral("202400000000077/51"));
+    EXPECT_EQ(coluna("SELECT OBSERVACAO FROM NFSAIDC"),
+              QStringLiteral("Valor do PIS: R$6,50\rValor do COFINS: R$30,00\r").trimmed());
+    EXPECT_EQ(numeros("SELECT ALIQISS, TOTALITEM FROM PEDIDOI WHERE TIPOPEDIDO = '51'"), QList<double>({5, 1000}));
+    EXPECT_EQ(coluna("SELECT CHAR_LENGTH(LINHA1) || '/' || CHAR_LENGTH(DESCLIVRE) FROM PRDNCAD"), QStringLiteral("50/80"));
+    // The receivable and the batch row now name the invoice.
+    const QString nota = coluna("SELECT NUMNF FROM NFSAIDC");
+    EXPECT_EQ(coluna("SELECT TIPODOCTO || '/' || CODDOCTO FROM DOCUREC"), QStringLiteral("NF/") + nota);
+    EXPECT_EQ(numeros("SELECT VALORDOCTO FROM DOCUREC"), QList<double>({963.5}));
+    EXPECT_EQ(coluna("SELECT STATUS || '/' || TIPODOCTO || '/' || CODDOCTO || '/' || NUMNF || '/' || NUMERONFSE FROM "
+                     "LOTENFSE"),
+              QStringLiteral("5/NF/%1/%1/202400000000077").arg(nota));
+    EXPECT_EQ(sincronizacao.fila.size(), 1);
+}
+
+TEST_F(NFSeVinculada, ISSNaoRetidoFicaSoNoTotal)
+{
+    processa(QStringLiteral("<ValorServicos>1000.00</ValorServicos><IssRetido>2</IssRetido><ValorLiquidoNfse>1000.00"
+                            "</ValorLiquidoNfse>"));
+    EXPECT_EQ(numeros("SELECT TOTALISS, VALORISSRETIDO, VLRRETPISCOFINS FROM NFSAIDC"), QList<double>({50, 0, 0}));
+}
+
+}  // namespace

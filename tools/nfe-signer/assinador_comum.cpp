@@ -1,0 +1,229 @@
+#include "assinador_comum.h"
+
+#include "assinatura_nfe.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <xmlsec/crypto.h>
+#include <xmlsec/xmlsec.h>
+
+#include <openssl/pkcs12.h>
+#include <openssl/x509.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace assinadorComum {
+
+fs::path pastaPrograma()
+{
+    if (const char* home = std::getenv("MOVANTA_HOME"); home && *home)
+        return fs::path(home);
+    std::error_code erro;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", erro);
+    return erro ? fs::current_path() : exe.parent_path();
+}
+
+fs::path pastaCertificados()
+{
+    if (const char* p = std::getenv("MOVANTA_CERTIFICADOS"); p && *p)
+        return fs::path(p);
+    return pastaPrograma() / "Certificados";
+}
+
+fs::path pastaAutoridades()
+{
+    if (const char* p = std::getenv("MOVANTA_AUTORIDADES"); p && *p)
+        return fs::path(p);
+    return pastaPrograma() / "Autoridades";
+}
+
+std::string senhaCertificado()
+{
+    const char* s = std::getenv("MOVANTA_SENHA_CERTIFICADO");
+    return s ? std::string(s) : std::string();
+}
+
+std::string aparar(const std::string& t)
+{
+    const auto i = t.find_first_not_of(" \t\r\n");
+    if (i == std::string::npos)
+        return {};
+    return t.substr(i, t.find_last_not_of(" \t\r\n") - i + 1);
+}
+
+std::vector<std::string> linhasDe(const fs::path& Arquivo)
+{
+    std::vector<std::string> linhas;
+    std::ifstream f(Arquivo);
+    for (std::string l; std::getline(f, l);) {
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        linhas.push_back(l);
+    }
+    return linhas;
+}
+
+std::string valorIni(const std::vector<std::string>& Linhas, const std::string& Chave)
+{
+    bool naSecao = false;
+    for (const std::string& l : Linhas) {
+        const std::string a = aparar(l);
+        if (!a.empty() && a.front() == '[') {
+            naSecao = a == "[NFe]";
+            continue;
+        }
+        const auto igual = a.find('=');
+        if (naSecao && igual != std::string::npos && aparar(a.substr(0, igual)) == Chave)
+            return aparar(a.substr(igual + 1));
+    }
+    return {};
+}
+
+std::vector<Certificado> certificados()
+{
+    std::vector<Certificado> lista;
+    std::error_code erro;
+    const std::string senha = senhaCertificado();
+    for (const auto& e : fs::directory_iterator(pastaCertificados(), erro)) {
+        const std::string ext = e.path().extension().string();
+        if (!e.is_regular_file() || (ext != ".pfx" && ext != ".p12"))
+            continue;
+        FILE* f = std::fopen(e.path().c_str(), "rb");
+        if (!f)
+            continue;
+        PKCS12* p12 = d2i_PKCS12_fp(f, nullptr);
+        std::fclose(f);
+        if (!p12)
+            continue;
+        EVP_PKEY* chave = nullptr;
+        X509* cert = nullptr;
+        STACK_OF(X509)* ca = nullptr;
+        if (PKCS12_parse(p12, senha.c_str(), &chave, &cert, &ca) == 1 && cert) {
+            char cn[512] = {};
+            if (X509_NAME_get_text_by_NID(X509_get_subject_name(cert), NID_commonName, cn, sizeof cn) > 0)
+                lista.push_back({e.path(), cn});
+        }
+        EVP_PKEY_free(chave);
+        X509_free(cert);
+        sk_X509_pop_free(ca, X509_free);
+        PKCS12_free(p12);
+    }
+    return lista;
+}
+
+Certificado certificadoDe(const std::string& Nome)
+{
+    if (Nome.empty())
+        throw Falha("Certificado não configurado (nomeCertificado).");
+    for (const Certificado& c : certificados())
+        if (c.nome == Nome)
+            return c;
+    throw Falha("Certificado \"" + Nome + "\" não encontrado ou senha inválida.");
+}
+
+xmlNodePtr grupoComId(xmlNodePtr No, const std::string& Nome)
+{
+    for (xmlNodePtr n = No; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE)
+            continue;
+        if (Nome == reinterpret_cast<const char*>(n->name) && xmlHasProp(n, reinterpret_cast<const xmlChar*>("Id")))
+            return n;
+        if (xmlNodePtr achado = grupoComId(n->children, Nome))
+            return achado;
+    }
+    return nullptr;
+}
+
+void assinarElemento(xmlDocPtr Documento, xmlNodePtr Elemento, xmlSecKeyPtr Chave, xmlNodePtr Apos)
+{
+    xmlAttrPtr id = xmlHasProp(Elemento, reinterpret_cast<const xmlChar*>("Id"));
+    if (!id)
+        throw Falha(std::string("Grupo ") + reinterpret_cast<const char*>(Elemento->name) + " sem Id.");
+    xmlChar* valorId = xmlNodeListGetString(Documento, id->children, 1);
+    const std::string uri = std::string("#") + (valorId ? reinterpret_cast<const char*>(valorId) : "");
+    if (!xmlGetID(Documento, valorId))
+        xmlAddID(nullptr, Documento, valorId, id);
+    xmlFree(valorId);
+    const std::string falha = assinaturaNFe::assinarGrupo(Documento, Elemento, uri, Chave, Apos);
+    if (!falha.empty())
+        throw Falha(falha);
+}
+
+xmlSecKeyPtr chaveDe(const std::string& NomeCertificado)
+{
+    const Certificado cert = certificadoDe(NomeCertificado);
+    const std::string senha = senhaCertificado();
+    xmlSecKeyPtr chave =
+        xmlSecCryptoAppKeyLoad(cert.arquivo.c_str(), xmlSecKeyDataFormatPkcs12, senha.c_str(), nullptr, nullptr);
+    if (!chave)
+        throw Falha("Não foi possível abrir o certificado \"" + cert.nome + "\".");
+    return chave;
+}
+
+xmlDocPtr lerDocumento(const fs::path& Arquivo)
+{
+    xmlDocPtr doc = xmlReadFile(Arquivo.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!doc)
+        throw Falha("Não foi possível ler o arquivo " + Arquivo.string());
+    if (doc->intSubset || doc->extSubset) {
+        xmlFreeDoc(doc);
+        throw Falha("O arquivo " + Arquivo.string() + " tem DOCTYPE.");
+    }
+    return doc;
+}
+
+std::string textoDe(xmlDocPtr Documento)
+{
+    xmlBufferPtr buf = xmlBufferCreate();
+    xmlNodeDump(buf, Documento, xmlDocGetRootElement(Documento), 0, 0);
+    std::string texto(reinterpret_cast<const char*>(xmlBufferContent(buf)), size_t(xmlBufferLength(buf)));
+    xmlBufferFree(buf);
+    return texto;
+}
+
+std::string lerArquivo(const fs::path& Arquivo)
+{
+    std::ifstream f(Arquivo, std::ios::binary);
+    if (!f)
+        throw Falha("Não foi possível ler o arquivo " + Arquivo.string());
+    std::stringstream texto;
+    texto << f.rdbuf();
+    return texto.str();
+}
+
+void gravarNoLugar(const fs::path& Saida, const std::string& Texto)
+{
+    const fs::path temporario = Saida.string() + ".tmp";
+    {
+        std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
+        f << Texto;
+        if (!f.flush())
+            throw Falha("Não foi possível gravar o arquivo " + Saida.string());
+    }
+    std::error_code erro;
+    fs::rename(temporario, Saida, erro);
+    if (erro) {
+        fs::remove(temporario, erro);
+        throw Falha("Não foi possível gravar o arquivo " + Saida.string());
+    }
+}
+
+Xmlsec::Xmlsec()
+{
+    if (!assinaturaNFe::iniciar())
+        throw Falha("Falha ao iniciar a biblioteca de assinatura.");
+}
+
+Xmlsec::~Xmlsec()
+{
+    assinaturaNFe::encerrar();
+    xmlCleanupParser();
+}
+
+}  // namespace assinadorComum
