@@ -2,13 +2,17 @@
 // invoices carrying one supplier invoice number among 100,000 entry
 // invoices of a branch (both the branch-wide and the supplier-bound
 // lookup), and the fiscal coupons of a three-day period among 100,000 ECF
-// coupons. Prints the median and the slowest of several runs.
+// coupons; and the import of an insurer's service order of 100 lines into
+// the registers (each run in a transaction rolled back). Prints the median
+// and the slowest of several runs.
 //
 //   cmake -S . -B build -G Ninja -DMOVANTA_BUILD_BENCH=ON
 //   cmake --build build --target dialogos_bench
 //   build/bench/dialogos_bench
 #include "banco_novo_bench.h"
 
+#include "core/db/sql_query.h"
+#include "invoicing/dialogs/class_porto_seguro.h"
 #include "invoicing/dialogs/importa_cupom_fiscal_bo.h"
 #include "invoicing/dialogs/notas_mesmo_num_bo.h"
 
@@ -81,6 +85,39 @@ int main(int argc, char** argv)
     TImportaCupomFiscalBO cupons(conexao, QStringLiteral("001"));
     mede("cupons ECF de 3 dias", 400, [&] {
         return cupons.CarregaCupons(TTipoCupomFiscal::ECF, QDate(2026, 12, 16), QDate(2026, 12, 19));
+    }, 2000);
+
+    PortoCAPS::buscarDAV os;
+    PortoCAPS::cliente cliente;
+    cliente.CPF = QStringLiteral("12345678909");
+    cliente.xNome = QStringLiteral("CLIENTE DA OS");
+    cliente.cMun = 3550308;
+    cliente.xMun = QStringLiteral("SAO PAULO");
+    cliente.UF = QStringLiteral("SP");
+    os.cliente = cliente;
+    QList<PortoCAPS::produto> linhas;
+    for (int i = 0; i < 100; ++i) {
+        PortoCAPS::produto p;
+        p.cProd = QStringLiteral("PC-%1").arg(i);
+        p.xProd = QStringLiteral("PECA %1").arg(i);
+        p.clas = i % 5 == 0 ? QStringLiteral("S") : QStringLiteral("P");
+        p.NCM = i % 5 == 0 ? QString() : QStringLiteral("8708%1").arg(i % 20, 4, 10, QLatin1Char('0'));
+        p.codServico = i % 5 == 0 ? QStringLiteral("1401") : QString();
+        p.codSubItemServico = i % 5 == 0 ? QStringLiteral("14.01") : QString();
+        linhas << p;
+    }
+    os.produto = linhas;
+    TClassPortoSeguro parceiro(conexao, QStringLiteral("01"), QStringLiteral("19/12/2026"));
+    mede("importação de OS de 100 linhas", 100, [&] {
+        conexao->StartTransaction(TTransactionDesc{});
+        parceiro.PImportaCadastrosPortoSeguro(os);
+        TSQLQuery q(conexao);
+        q.SQL() << QStringLiteral("SELECT COUNT(*) FROM PRODUTO WHERE REFERENCIA STARTING WITH 'PC-'");
+        q.Open();
+        const int n = q.Fields(0).AsInteger();
+        q.Close();
+        conexao->Rollback(TTransactionDesc{});
+        return n;
     }, 2000);
     return 0;
 }

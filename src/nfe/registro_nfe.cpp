@@ -23,6 +23,7 @@ public:
 
 void registrarNfe()
 {
+    registrarComunicacaoNFe();
     // The issuer's returns take the returned share of the origin invoice.
     static TPercentualDevolvidoNFe percentual;
     Registro<IPercentualDevolvido>::registrar(&percentual);

@@ -103,6 +103,11 @@ QString EnderecoBoletosFabricante()
     return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoBoletosFabricante")).trimmed();
 }
 
+QString EnderecoDocumentosFabricante()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoDocumentosFabricante")).trimmed();
+}
+
 QString SinalIntegracao()
 {
     return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("SinalIntegracao")).trimmed();

@@ -148,6 +148,9 @@
 //   EnderecoBoletosFabricante base address of the maker's slip service when
 //                             the database names none (empty: the service is
 //                             off)
+//   EnderecoDocumentosFabricante base address of the maker's document server,
+//                             where the authorities' certificate chains are
+//                             downloaded from (empty: no chain is downloaded)
 //   CopiaObservacaoDadosAdic  "S": the issuing form copies every line of the
 //                             invoice's observation into its additional data
 //   TextoICMSAntecipado       the wording of the ICMS-paid-in-advance line of
@@ -187,6 +190,7 @@ QString EnderecoRequisitosTecnicos();
 QString TelefoneSuporte();
 QString Sha256AcessoRemoto();
 QString EnderecoBoletosFabricante();
+QString EnderecoDocumentosFabricante();
 bool InstalacaoInterna();
 bool G2KAServicoForaMunicipio();
 QString EmailSuporte();

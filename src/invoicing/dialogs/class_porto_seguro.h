@@ -29,10 +29,21 @@ public:
     // status 2 or 4 left out, service lines too when the branch's service
     // invoices leave them out); its code goes in CodPedido. Raises.
     bool FGerarPedido(const PortoCAPS::buscarDAV& Dados, QString& CodPedido);
+    // Brings the order's municipality, client, products (with their tax
+    // classification and service codes) and card administrators into the
+    // registers. A new code is the highest one plus 1, stepping on while
+    // another session takes it first. Raises.
+    void PImportaCadastrosPortoSeguro(const PortoCAPS::buscarDAV& Dados);
+    // The tax classification of the NCM, created when missing; raises at 9999.
+    QString FRetornaClassificacaoFiscal(const QString& NCM);
     // Raises for the first goods line without NCM.
     bool FValidaNCMProdutos(const PortoCAPS::buscarDAV& Dados);
 
 private:
+    QString municipio(const PortoCAPS::cliente& C);
+    void cliente(const PortoCAPS::cliente& C, const QString& CodCidade);
+    void produto(const PortoCAPS::produto& P);
+    void cartao(const PortoCAPS::cartao& C);
     void PGravaCabecalhoPedido(const PortoCAPS::buscarDAV& Dados, const QString& CodCliente, QString& CodPedido);
     void PGravaItensPedido(const PortoCAPS::buscarDAV& Dados, const QString& CodCliente, const QString& CodPedido);
     bool FPossuiItensPedido(const QString& CodCliente, const QString& CodPedido);

@@ -78,8 +78,9 @@ public:
         (void)Formulario;
         registroDetalhe::naoImplementada();
     }
-    // "Transmissão NF-e em Contingência": the pending contingency invoices.
-    virtual void MostrarContingenciaNFe() { registroDetalhe::naoImplementada(); }
+    // "Transmissão NF-e em Contingência": the pending contingency invoices,
+    // as the contingency check answered (1 the clerk chooses, 2 all at once).
+    virtual void MostrarContingenciaNFe(int Modo) { (void)Modo, registroDetalhe::naoImplementada(); }
 
     // The customer search ("Pesquisa Cliente"): the chosen customer's code,
     // empty when the clerk chose none.

@@ -191,8 +191,8 @@ void TGravacaoCabecalhoDigEmNf::FormShow()
 
     PExibeCamposTipoVenda();
     // NF-e issued in contingency and not yet transmitted are shown at once.
-    if (TFuncoesNFe::ValidarNFeContingenciaPendente(m_.Conexao(), cab::filial(), nullptr) != 0)
-        TMotorDigEmNf::Dialogos().MostrarContingenciaNFe();
+    if (const int contingencia = TFuncoesNFe::ValidarNFeContingenciaPendente(m_.Conexao(), cab::filial(), nullptr))
+        TMotorDigEmNf::Dialogos().MostrarContingenciaNFe(contingencia);
     v.Habilitar(QStringLiteral("btnTrocas"), sessaoAtual::nivelAcesso(QStringLiteral("FRMLANCAMENTODETROCAS")) != 0);
 }
 

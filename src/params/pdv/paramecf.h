@@ -144,6 +144,8 @@ class TParamecf {
     MOVANTA_COLUNA(QString, Tipooperpedoriginal, {})
     MOVANTA_COLUNA(QString, Importacomanda, {})
     MOVANTA_COLUNA(QString, Importaosportoseguro, {})
+    MOVANTA_COLUNA(QString, Codservicopadrao, {})
+    MOVANTA_COLUNA(QString, Descricaoservico, {})
     MOVANTA_COLUNA(QString, Usuarioproxyws, {})
     MOVANTA_COLUNA(QString, Senhaproxyws, {})
     MOVANTA_COLUNA(QString, Importaservicoparacupom, {})

@@ -178,3 +178,103 @@ TEST_F(ClassPortoSeguro, GoodsLineWithoutNcmIsRefused)
 }
 
 }  // namespace
+
+namespace {
+
+PortoCAPS::buscarDAV ordemDeServico()
+{
+    PortoCAPS::buscarDAV d;
+    PortoCAPS::cliente c;
+    c.CPF = QStringLiteral("12345678909");
+    c.xNome = QStringLiteral("MARIA DA SILVA");
+    c.xLgr = QStringLiteral("RUA A");
+    c.nro = QStringLiteral("10");
+    c.xBairro = QStringLiteral("CENTRO");
+    c.cMun = 3550308;
+    c.xMun = QStringLiteral("SAO PAULO");
+    c.UF = QStringLiteral("SP");
+    c.CEP = QStringLiteral("01001-000");
+    c.IE = QStringLiteral("  ");
+    d.cliente = c;
+    PortoCAPS::produto peca;
+    peca.cProd = QStringLiteral("PC-1");
+    peca.xProd = QStringLiteral("Parachoque  dianteiro");
+    peca.clas = QStringLiteral("P");
+    peca.NCM = QStringLiteral("87081000");
+    peca.CSOSN = QStringLiteral("102");
+    peca.vUnVen = 250;
+    PortoCAPS::produto servico;
+    servico.cProd = QStringLiteral("SV-1");
+    servico.xProd = QStringLiteral("Mão de obra");
+    servico.clas = QStringLiteral("S");
+    servico.codServico = QStringLiteral("1401");
+    servico.descServico = QStringLiteral("Lubrificação, limpeza");
+    servico.codSubItemServico = QStringLiteral("14.01");
+    servico.ISS = 5;
+    d.produto = QList<PortoCAPS::produto>{peca, servico};
+    PortoCAPS::formPag f;
+    PortoCAPS::cartao cartao;
+    cartao.valor = 100;
+    cartao.xAdmin = QStringLiteral("CIELO");
+    cartao.parc = 0;
+    cartao.tipo = QStringLiteral("V");
+    f.cartoes = {cartao};
+    d.formpag = f;
+    return d;
+}
+
+TEST_F(ClassPortoSeguro, CadastrosDaOrdemSaoCriadosUmaVezEAtualizadosDepois)
+{
+    banco.executar(QStringLiteral("DELETE FROM NCLIENTE"));
+    banco.executar(QStringLiteral("UPDATE PARACAD SET CODCLIENTEEMP = 'N'"));
+    // The numbering row says 41, but 42 and 43 are taken.
+    banco.executar(QStringLiteral("INSERT INTO NCLIENTE (CODEMPRESA, NUMEROCLIENTES) VALUES ('00', 41)"));
+    for (const char* c : {"00000042", "00000043"})
+        banco.executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('%1', 'X')").arg(QLatin1String(c)));
+    const PortoCAPS::buscarDAV d = ordemDeServico();
+    classe().PImportaCadastrosPortoSeguro(d);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT CODCLIENTE FROM CLIENTE WHERE CGCCPF = '12345678909'")).toString(),
+              QStringLiteral("00000044"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT PESSOA_FJ || CONTRIBUINTEICMS || CEP FROM CLIENTE WHERE CODCLIENTE = "
+                                         "'00000044'"))
+                  .toString(),
+              QStringLiteral("F001001000"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT ENDERECONFE FROM COMPCLIE WHERE CODCLIENTE = '00000044'")).toString(),
+              QStringLiteral("RUA A"));
+    const QString cidade =
+        banco.valor(QStringLiteral("SELECT CODCIDADE FROM CIDADES WHERE CODMUNICIPIO = '3550308'")).toString();
+    EXPECT_FALSE(cidade.isEmpty());
+    const QString peca = banco.valor(QStringLiteral("SELECT CODPROD FROM PRODUTO WHERE REFERENCIA = 'PC-1'")).toString();
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT DESCRICAO || '|' || TIPOPROD || '|' || CODTRIBUT00 FROM PRODUTO "
+                                         "WHERE CODPROD = '%1'")
+                              .arg(peca))
+                  .toString(),
+              QStringLiteral("Parachoque dianteiro|R|000"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT C.CODIGONCM FROM PRODUTO P JOIN CLASFISC C ON C.CODCLASFIS = "
+                                         "P.CODCLASFIS WHERE P.CODPROD = '%1'")
+                              .arg(peca))
+                  .toString(),
+              QStringLiteral("87081000"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT CODCSOSN FROM PRODUTODETALHE WHERE CODPROD = '%1'").arg(peca)).toString(),
+              QStringLiteral("0102"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(*) FROM LISTASERVICOSNFSE WHERE CODIGOATIVIDADE = '1401' AND "
+                                         "CODIGOLISTASERVICO = '14.01'"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT NOME || CARTAODEBITO || BANDEIRA FROM CARTCON")).toString(),
+              QStringLiteral("CIELOS1"));
+
+    // A second import of the same order finds everything and adds nothing.
+    const auto contagem = [&] {
+        QStringList n;
+        for (const char* t : {"CLIENTE", "COMPCLIE", "CIDADES", "PRODUTO", "CLASFISC", "PRODUTODETALHE",
+                              "LISTASERVICOSNFSE", "CARTCON", "TIPOSERVICOPRODUTO"})
+            n << banco.valor(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))).toString();
+        return n;
+    };
+    const QStringList antes = contagem();
+    classe().PImportaCadastrosPortoSeguro(d);
+    EXPECT_EQ(contagem(), antes);
+}
+
+}  // namespace

@@ -2,9 +2,13 @@
 
 #include "core/conexao/conexao.h"
 #include "core/sessao/sessao_atual.h"
+#include "invoicing/dialogs/integrador_web_model_controller.h"
+#include "invoicing/dialogs/screens/associa_certificado_view.h"
+#include "invoicing/dialogs/screens/contingencia_nfe.h"
 #include "invoicing/dialogs/screens/f_imp_pdv.h"
 #include "invoicing/dialogs/screens/f_importa_cupom_fiscal.h"
 #include "invoicing/dialogs/screens/f_validade_certificado.h"
+#include "invoicing/dialogs/screens/lista_nfe_pendente_sefaz.h"
 #include "invoicing/entrydialogs/expedicao_complemento_model.h"
 #include "invoicing/entrydialogs/gera_nfe_bo.h"
 #include "invoicing/entrydialogs/pedidoi_relacionado_controller.h"
@@ -34,10 +38,38 @@ QString TDialogosInvoicingDigEmNf::ImportaCupomFiscal(const QString& CodOperNota
     return TFImportaCumpomFiscal::Executar(CodOperNota);
 }
 
+void TDialogosInvoicingDigEmNf::MostrarContingenciaNFe(int Modo)
+{
+    TFContingenciaNFE::Executar(Modo, [this](bool Modal) {
+        if (!Modal)
+            return ExibeNotasPendentes();
+        NotasPendentesSefaz();
+        return true;
+    });
+}
+
+bool TDialogosInvoicingDigEmNf::ExibeNotasPendentes()
+{
+    return TFrmListaNfePendenteSefaz::ExibeNotasPendentes(false);
+}
+
+void TDialogosInvoicingDigEmNf::NotasPendentesSefaz() { TFrmListaNfePendenteSefaz::ExibeNotasPendentes(true); }
+
 void TDialogosInvoicingDigEmNf::VerificaValidadeCertificado()
 {
-    // Binding a new certificate belongs to the NF-e settings, not built here.
-    TFrmValidadeCertificado::VerificaValidade([] { registroDetalhe::naoImplementada(); });
+    TFrmValidadeCertificado::VerificaValidade([] { TfrmAmarraCertificadoView::Executar(); });
+}
+
+QString TDialogosInvoicingDigEmNf::CaminhoCertutil()
+{
+    // The chain goes into the program's own authorities folder: there is
+    // always one.
+    return TIntegradorWebModelController::FPastaAutoridades();
+}
+
+void TDialogosInvoicingDigEmNf::AtualizaCadeiaCertificado()
+{
+    TIntegradorWebModelController(TConexao::get()->GetConexao()).PAtualizaCadeia();
 }
 
 bool TDialogosInvoicingDigEmNf::InformaPercentualDiferimento(double& Percentual, bool Editavel)

@@ -11,7 +11,12 @@ public:
     std::optional<TPedidoImportacao> ImportacaoPedido(const QString& CodOperNota, bool ModoServicos,
                                                       bool SemPDV) override;
     QString ImportaCupomFiscal(const QString& CodOperNota) override;
+    void MostrarContingenciaNFe(int Modo) override;
     void VerificaValidadeCertificado() override;
+    bool ExibeNotasPendentes() override;
+    void NotasPendentesSefaz() override;
+    QString CaminhoCertutil() override;
+    void AtualizaCadeiaCertificado() override;
     bool InformaPercentualDiferimento(double& Percentual, bool Editavel) override;
     void InformaValoresApuracaoICMSST(const QString& Tipo, std::unique_ptr<TNfsaidcapuracaoicmsst>& Apuracao) override;
     bool SolicitaCodigoBeneficio(const QString& CST, const QString& CodProd, bool Obrigatorio,

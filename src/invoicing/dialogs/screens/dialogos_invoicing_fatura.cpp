@@ -1,5 +1,6 @@
 #include "invoicing/dialogs/screens/dialogos_invoicing_fatura.h"
 
+#include "invoicing/dialogs/screens/associa_certificado_view.h"
 #include "invoicing/dialogs/screens/f_conf_observ.h"
 #include "invoicing/dialogs/screens/f_dados_cliente_av.h"
 #include "invoicing/dialogs/screens/f_prev_impostos.h"
@@ -20,3 +21,5 @@ void TDialogosInvoicingFatura::TFDadosClienteAv(const QString& CodOperacao, cons
 void TDialogosInvoicingFatura::ConfiguraObservacoesNF() { TFConfObserv::Executar(); }
 
 void TDialogosInvoicingFatura::PrevisaoImpostos(TVendaNF& Documento) { TFPrevImpostos::Executar(Documento); }
+
+void TDialogosInvoicingFatura::AssociarCertificado() { TfrmAmarraCertificadoView::Executar(); }

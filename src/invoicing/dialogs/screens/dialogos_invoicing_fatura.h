@@ -12,4 +12,5 @@ public:
                           TVendaNF& Documento) override;
     void ConfiguraObservacoesNF() override;
     void PrevisaoImpostos(TVendaNF& Documento) override;
+    void AssociarCertificado() override;
 };

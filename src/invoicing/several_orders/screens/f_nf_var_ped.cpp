@@ -11,6 +11,11 @@
 #include "invoicing/several_orders/motor_nf_var_ped.h"
 #include "printing/screens/tela_imp.h"
 #include "invoicing/several_orders/screens/config_nf_var_ped_view.h"
+#include "invoicing/dialogs/class_porto_seguro.h"
+#include "invoicing/dialogs/screens/f_informa_num_os_nfe.h"
+#include "core/conexao/conexao.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/sessao/valores_login.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -46,6 +51,15 @@ public:
         TTelaImp* tela = TTelaImp::TelaImp();
         tela->OpcaoMenu = OpcaoMenu;
         return tela->Executar();
+    }
+    std::optional<PortoCAPS::buscarDAV> FBuscarOSParceiro() override
+    {
+        return TFInformaNumOsNFe(TConexao::getInstancia()->GetConexao()).FBuscarOS();
+    }
+    void PImportaCadastrosParceiro(TSQLConnection* Conexao, const PortoCAPS::buscarDAV& Dados) override
+    {
+        TClassPortoSeguro(Conexao, sessaoAtual::codigoFilial(), ValoresLogin().DataMovimento)
+            .PImportaCadastrosPortoSeguro(Dados);
     }
 };
 
