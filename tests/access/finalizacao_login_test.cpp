@@ -289,6 +289,10 @@ TEST_F(FinalizacaoLogin, ArquivosFiscaisPeloInstaladorRegistrado)
         {
             pedidos << CodEmpresa + (Conexao ? QStringLiteral("+conexao") : QString());
         }
+        void AtualizarXSDNFe(TSQLConnection*, const QString& CodEmpresa) override
+        {
+            pedidos << QStringLiteral("todos ") + CodEmpresa;
+        }
     } instalador;
     Registro<IAtualizacaoArquivosFiscais>::Substituicao registro{&instalador};
     TFinalizacaoLogin(conexao, &janela).PosLogin();

@@ -1,6 +1,6 @@
 #include "invoicing/dialogs/amarra_certificado_bo.h"
 
-#include "access/atualizar_nfe.h"
+#include "access/atualizacao_arquivos_fiscais.h"
 #include "access/sessao.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
@@ -58,7 +58,10 @@ void TAmarraCertificadoBO::InstalaAssinador()
 {
     if (QFile::exists(ArquivoAssinador()))
         return;
-    TAtualizarNFe(conexao_, sessaoAtual::codigoFilial()).AtualizarXSDNFe(false);
+    // The installer sits above this layer; without one the signer stays missing
+    // and the configuration run reports it.
+    if (IAtualizacaoArquivosFiscais* arquivos = Registro<IAtualizacaoArquivosFiscais>::atual())
+        arquivos->AtualizarXSDNFe(conexao_, sessaoAtual::codigoFilial());
 }
 
 bool TAmarraCertificadoBO::ExecutaConfiguracao()

@@ -241,8 +241,7 @@ void TContingenciaNFeBO::TransmiteNota(TNotaContingencia& Nota)
 QString TContingenciaNFeBO::ReassinaXML(const TNotaContingencia& Nota, const QString& Assinado)
 {
     IComunicacaoNFe& com = comunicacao();
-    TFiliais* filial = TSessao::get()->RetornaFilial();
-    const bool a3 = TCertificadoDigitalBO::get()->VerificaCertificadoA3(filial ? filial->GetCodempresa() : QString(),
+    const bool a3 = TCertificadoDigitalBO::get()->VerificaCertificadoA3(sessaoAtual::codigoFilial(),
                                                                          TSessao::get()->RetornaSerialHD());
     const QString entrada = ArquivoXml(Nota.NumNF);
     const QString saida = ArquivoAssinado(Nota.NumNF);

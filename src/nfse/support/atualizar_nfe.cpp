@@ -208,6 +208,10 @@ public:
         atualizar.AtualizarXSDNFe(true);
         atualizar.AtualizarXSDNFCe(true);
     }
+    void AtualizarXSDNFe(TSQLConnection* Conexao, const QString& CodEmpresa) override
+    {
+        TAtualizarNFe(Conexao, CodEmpresa).AtualizarXSDNFe(false);
+    }
 };
 
 }  // namespace instaladorFiscal

@@ -2,6 +2,7 @@
 // exchange: the authority's answers decide the invoice's status and the
 // message, the service check stops a pass before anything is written, and
 // the re-signed document and lot are what the exchange is given.
+#include "access/sessao.h"
 #include "core/conexao/conexao.h"
 #include "invoicing/dialogs/contingencia_nfe_bo.h"
 #include "model/fiscal/certificado/certificado_digital_bo.h"
@@ -116,6 +117,10 @@ protected:
     {
         // The certificate register keeps the connection of the test that made it.
         TCertificadoDigitalBO::destruirInstancia();
+        // The login session the code reaches takes the place of the test's when
+        // it is made: the test's goes back.
+        TSessao::get();
+        Registro<ISessaoAtual>::registrar(&sessao);
         pasta = banco.pasta().arquivo(u"xml"_s);
         QDir().mkpath(pasta);
         com.diretorio = pasta;

@@ -93,6 +93,9 @@ protected:
         QDir().mkpath(pasta);
         com.pasta = pasta;
         TSessao::get()->DefineDataMovimento(QDateTime(QDate(2026, 12, 19), QTime()));
+        // The login session made above takes the place of the test's: the
+        // test's goes back.
+        Registro<ISessaoAtual>::registrar(&sessao);
         banco.executar(u"UPDATE OR INSERT INTO PARANFE (CODEMPRESA, DIRETORIOXML) VALUES ('01', '%1') "
                        "MATCHING (CODEMPRESA)"_s.arg(pasta));
         banco.executar(u"INSERT INTO CLIENTE (CODCLIENTE, NOME, TIPOCLIENTE, ESTADO) VALUES ('00000007', "
