@@ -361,8 +361,10 @@ void TClassGeraXMLNFSeBH::ProcessarEmissao()
             const int numero = lote.NumeroLote().toInt();
             try {
                 if (IntegracaoG2KA()) {
-                    // The G2KA hand-off comes with its writer.
-                    registroDetalhe::naoImplementada();
+                    // G2KA issues each RPS from its own file.
+                    for (int r = 0; r < lote.Count(); ++r)
+                        ProcessaIntegracaoG2KA(lote.RPS(r));
+                    continue;
                 }
                 TClassTransmiteNFSeBH(Conexao, CodEmpresa).FEnviaRPS(numero);
                 if (FConsultaLoteNecessaria(numero)) {
@@ -444,11 +446,11 @@ void TClassGeraXMLNFSeBH::GerarXMLConsultaSituacao(int Lote) { consulta(Lote, tr
 void TClassGeraXMLNFSeBH::GerarXMLConsultaLote(int Lote) { consulta(Lote, false); }
 
 void TClassGeraXMLNFSeBH::GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF,
-                                                   const QString& SerieNF, const QString&)
+                                                   const QString& SerieNF, const QString& Motivo)
 {
     if (IntegracaoG2KA()) {
-        // The G2KA cancellation comes with its writer.
-        registroDetalhe::naoImplementada();
+        CancelaIntegracaoG2KA(Motivo, NumNF, SerieNF, NumeroNFSe);
+        return;
     }
     PAbreDadosBasicos();
     lePrefeitura();

@@ -1,4 +1,5 @@
 #include "nfse/engine/gera_xml_nfse.h"
+#include "nfse/engine/gera_xml_nfse_bh.h"
 
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
@@ -152,6 +153,21 @@ TEST_F(CancelamentoG2KA, ConfirmadoLogo)
     EXPECT_EQ(lote(), QStringLiteral("6:45:-"));
     EXPECT_EQ(sincronizacao.fila, QStringList{QStringLiteral("2/1 01 00000123-A")});
     EXPECT_EQ(g2ka.esperas, (QList<int>{5000, 1000}));
+    EXPECT_TRUE(QFile::exists(arquivoCancelamento()));
+}
+
+// The standard city's cancellation hands the NFS-e to G2KA when the
+// integration is on, with its reason, and signs or sends nothing itself.
+TEST_F(CancelamentoG2KA, PelaCidadePadrao)
+{
+    cancelamento(QStringLiteral("RETCAN_0000000123.TXT"), QStringLiteral("6"));
+    TClassGeraXMLNFSeBH cidade(cn.get(), QStringLiteral("01"));
+    EXPECT_EQ(falha([&] {
+                  cidade.GerarXMLCancelamentoNFSe(QStringLiteral("45"), QStringLiteral("00000123"),
+                                                  QStringLiteral("A"), QStringLiteral("Erro na nota"));
+              }),
+              QStringLiteral("(sem falha)"));
+    EXPECT_EQ(lote(), QStringLiteral("6:45:-"));
     EXPECT_TRUE(QFile::exists(arquivoCancelamento()));
 }
 
