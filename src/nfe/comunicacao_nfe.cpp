@@ -89,6 +89,12 @@ public:
         TClassGerarXmlNfe::PAtualizaStatusComplNFe(Conexao, CodEmpresa, Status, notasTroca(Notas), resultado);
         return resultado;
     }
+    QString GerarArquivoDistribuicao(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Serie,
+                                     const QString& NumNF) override
+    {
+        QString arquivo;
+        return TClassGerarXmlNfe::FGerarArquivoDistribuicao(Conexao, CodEmpresa, NumNF, Serie, arquivo);
+    }
     QString EnviaEmailNFe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Serie,
                           const QString& NumNF, const QString& ArquivoDistribuicao) override
     {

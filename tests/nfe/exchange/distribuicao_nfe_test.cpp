@@ -5,6 +5,8 @@
 #include "nfe/exchange/troca_interna_nfe.h"
 #include "nfe/exchange/troca_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
+#include "nfe/registro_nfe.h"
+#include "model/fiscal/emissao/comunicacao_nfe.h"
 #include "nfe/troca_teste.h"
 #include "params/parametros_bo.h"
 #include "rotinas/email_sender.h"
@@ -116,6 +118,13 @@ TEST_F(DistribuicaoNFe, DistributionFileIsTheStoredProcessOrTheNoteWithItsProtoc
         EXPECT_EQ(texto.contains(QStringLiteral("<nProt>135240000000001</nProt>")), c.comProtocolo) << c.caso;
         EXPECT_FALSE(QFile::exists(troca_->arquivoXml(QStringLiteral("NFE_00000123_r.xml"))));
     }
+    // The dialogs reach the same file through the exchange's interface.
+    const auto antes = Registro<IComunicacaoNFe>::registrar(nullptr);
+    registrarComunicacaoNFe();
+    EXPECT_EQ(Registro<IComunicacaoNFe>::atual()->GerarArquivoDistribuicao(cn.get(), QStringLiteral("01"),
+                                                                           QStringLiteral("1"), QStringLiteral("00000123")),
+              distribuicao());
+    Registro<IComunicacaoNFe>::registrar(antes);
     QString danfe;
     G::FGerarArquivoDanfe(cn.get(), QStringLiteral("01"), QStringLiteral("00000123"), QStringLiteral("1"), danfe);
     QFile d(danfe);
