@@ -6,7 +6,8 @@
 // are files of the resource folder (instalacao::PastaRecursosFiscais), one
 // sub-folder per kind ("EXEFILE", "TEXT", "DLLFILE") and one file per
 // resource name, names compared without case. The installer also records
-// that the schemas were written (PARANFE, PARANFCE) and writes the CT-e
+// that the schemas were written (in the NF-e and NFC-e parameters, through
+// the parameters facade) and writes the CT-e
 // import configuration. It works in the caller's transaction.
 
 #include "core/funcoes/registro.h"
@@ -27,8 +28,9 @@ public:
     // "Temp" in the program folder, the three signers, and the NFS-e schema
     // set of the branch's provider code.
     void AtualizarArquivos();
-    // The NF-e signer and schemas into PARANFE.DIRETORIOXSD, then the flag;
-    // with SomentePendente nothing when the flag says they were written.
+    // The NF-e signer and schemas into the NF-e parameters' schema folder,
+    // then the flag; with SomentePendente nothing when the flag says they
+    // were written.
     void AtualizarXSDNFe(bool SomentePendente);
     void AtualizarXSDNFCe(bool SomentePendente);
     // The CT-e schemas into "<working folder>/CTe/XSD" and the branch's CT-e
@@ -49,7 +51,7 @@ public:
     // read.
     QString VersaoBanco(const QString& Tipo);
     QString VersaoArquivo(const QString& Arquivo);
-    // PARANFSE.PREFEITURA of the branch; 0 without a row.
+    // The city hall code of the branch's NFS-e parameters; 0 without a row.
     int RetornaPrefeitura();
     void AtualizarAssinador(const QString& Tipo, const QString& NomeRecurso, const QString& Arquivo, bool Forcar);
     void GravarXSDNFe(const QString& Pasta, bool NFCe);
