@@ -411,3 +411,36 @@ bool TClassGeraXMLNFSe::GravaLotesSemEnvio(bool Previa, const std::function<QStr
     }
     return algum;
 }
+
+bool TClassGeraXMLNFSe::NFSeCancelavel(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF) const
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERONFSE = "
+                              ":PNUMERONFSE");
+    if (!NumNF.isEmpty())
+        q.SQL() << QStringLiteral(" AND NUMNF = :PNUMNF AND SERIENF = :PSERIENF");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(NumeroNFSe);
+    if (!NumNF.isEmpty()) {
+        q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
+        q.ParamByName(QStringLiteral("PSERIENF")).SetAsString(SerieNF);
+    }
+    q.Open();
+    const QString status = q.IsEmpty() ? QString() : q.Fields(0).AsString().trimmed();
+    q.Close();
+    return status == QLatin1String("4") || status == QLatin1String("5");
+}
+
+bool TClassGeraXMLNFSe::FLoteProcessado(int Lote) const
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT COUNT(*) AS TOTAL, SUM(CASE WHEN STATUS = '5' THEN 1 ELSE 0 END) AS EMITIDOS "
+                              "FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
+    q.Open();
+    const int total = q.FieldByName(QStringLiteral("TOTAL")).AsInteger();
+    const int emitidos = q.FieldByName(QStringLiteral("EMITIDOS")).AsInteger();
+    q.Close();
+    return total > 0 && emitidos == total;
+}

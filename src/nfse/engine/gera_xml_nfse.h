@@ -55,6 +55,12 @@ public:
     // A column (a name of ours) of the batch's COMPLNFSE row.
     QString RetornaCampoComplNFSe(int Lote, const QString& Campo) const;
     QString RetornaProtocolo(int Lote) const;
+    // Whether the branch's NFS-e of that number is issued (its LOTENFSE row
+    // at status 4 or 5), the only state a cancellation goes on from; with
+    // NumNF the row of that invoice and series only.
+    bool NFSeCancelavel(const QString& NumeroNFSe, const QString& NumNF = {}, const QString& SerieNF = {}) const;
+    // Every row of the batch (at least one) at status 5.
+    bool FLoteProcessado(int Lote) const;
     // Marks the RPS of a failed batch that carry no document as removed.
     void ExcluiLoteRPS(TObjLoteRPS& Lote);
     // Rewrites the signer's settings file.

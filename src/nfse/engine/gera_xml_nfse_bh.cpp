@@ -337,20 +337,6 @@ bool TClassGeraXMLNFSeBH::FConsultaLoteNecessaria(int Lote)
     return RetornaCampoComplNFSe(Lote, QStringLiteral("QuantidadeRPS")).toInt() > 3;
 }
 
-bool TClassGeraXMLNFSeBH::FLoteProcessado(int Lote) const
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT COUNT(*) AS TOTAL, SUM(CASE WHEN STATUS = '5' THEN 1 ELSE 0 END) AS EMITIDOS "
-                              "FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-    q.Open();
-    const int total = q.FieldByName(QStringLiteral("TOTAL")).AsInteger();
-    const int emitidos = q.FieldByName(QStringLiteral("EMITIDOS")).AsInteger();
-    q.Close();
-    return total > 0 && emitidos == total;
-}
-
 void TClassGeraXMLNFSeBH::ProcessarEmissao()
 {
     const ProgressoGeracaoBH progresso(true);
@@ -455,17 +441,7 @@ void TClassGeraXMLNFSeBH::GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, co
     PAbreDadosBasicos();
     lePrefeitura();
     const bool a3 = FCertificadoA3NFSe(CodEmpresa);
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERONFSE = "
-                              ":PNUMERONFSE AND NUMNF = :PNUMNF AND SERIENF = :PSERIENF");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(NumeroNFSe);
-    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
-    q.ParamByName(QStringLiteral("PSERIENF")).SetAsString(SerieNF);
-    q.Open();
-    const QString status = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("STATUS")).AsString().trimmed();
-    q.Close();
-    if (status != QLatin1String("4") && status != QLatin1String("5"))
+    if (!NFSeCancelavel(NumeroNFSe, NumNF, SerieNF))
         return;
     const ProgressoGeracaoBH progresso(true);
     const QString arquivo = arquivoBH(QStringLiteral("temp_solicita_cancelamento_") + NumeroNFSe + ".xml");

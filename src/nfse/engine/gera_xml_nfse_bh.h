@@ -40,8 +40,6 @@ public:
     static QString IdentificacaoRPS(const TObjRPS& RPS);
 
     bool FConsultaLoteNecessaria(int Lote);
-    // Every row of the batch (at least one) at status 5.
-    bool FLoteProcessado(int Lote) const;
 
 protected:
     int prefeitura_ = 0;

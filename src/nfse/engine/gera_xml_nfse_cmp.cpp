@@ -209,16 +209,8 @@ void TClassGeraXMLNFSeCMP::GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, c
                                                     const QString& SerieNF, const QString& Motivo)
 {
     PAbreDadosBasicos();
-    // The branch's own row decides: only an issued NFS-e (status 4 or 5).
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERONFSE = "
-                              ":PNUMERONFSE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(NumeroNFSe);
-    q.Open();
-    const int status = q.IsEmpty() ? -1 : q.Fields(0).AsInteger();
-    q.Close();
-    if (status != 4 && status != 5)
+    // The branch's own row decides.
+    if (!NFSeCancelavel(NumeroNFSe))
         return;
     TSQLQuery c(Conexao);
     c.SQL() << QStringLiteral("SELECT FIRST 1 CODIGOVERIFICACAO FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND "
