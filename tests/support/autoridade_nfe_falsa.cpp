@@ -237,7 +237,8 @@ QStringList AutoridadeNFeFalsa::documentosNFSe(const QString& Operacao) const
 {
     QStringList lista;
     for (const auto& r : servidor_->requisicoes())
-        if (r.alvo.endsWith(QByteArray("/nfse")) && r.corpo.contains("<" + Operacao.toUtf8() + "Request"))
+        if ((r.alvo.endsWith(QByteArray("/nfse")) || r.alvo.endsWith(QByteArray("/nfse204")))
+            && r.corpo.contains("<" + Operacao.toUtf8() + "Request"))
             lista << dadosNFSeDo(r.corpo);
     return lista;
 }
@@ -254,18 +255,25 @@ QString AutoridadeNFeFalsa::nfseDoRps(const QString& NumeroRps) const
     return nfsePorRps_.value(NumeroRps);
 }
 
+// The NFS-e number of the RPS, given at its first issue (caller holds the
+// lock).
+QString AutoridadeNFeFalsa::numeroNfseDoRps(const QString& NumeroRps)
+{
+    QString numero = nfsePorRps_.value(NumeroRps);
+    if (numero.isEmpty()) {
+        numero = QStringLiteral("2024%1").arg(++numeroNfse_, 11, 10, QLatin1Char('0'));
+        nfsePorRps_.insert(NumeroRps, numero);
+    }
+    return numero;
+}
+
 // The NFS-e the city issues for one InfRps (caller holds the lock).
 QByteArray AutoridadeNFeFalsa::compNfse(const QString& Rps)
 {
     const QString identificacao = QRegularExpression(QStringLiteral("<IdentificacaoRps>.*?</IdentificacaoRps>"))
                                       .match(Rps)
                                       .captured(0);
-    const QString numeroRps = QString::fromUtf8(campoCidade(identificacao, QStringLiteral("Numero")));
-    QString numero = nfsePorRps_.value(numeroRps);
-    if (numero.isEmpty()) {
-        numero = QStringLiteral("2024%1").arg(++numeroNfse_, 11, 10, QLatin1Char('0'));
-        nfsePorRps_.insert(numeroRps, numero);
-    }
+    const QString numero = numeroNfseDoRps(QString::fromUtf8(campoCidade(identificacao, QStringLiteral("Numero"))));
     const QString servico = QRegularExpression(QStringLiteral("<Servico>.*?</Servico>"),
                                                QRegularExpression::DotMatchesEverythingOption)
                                 .match(Rps)
@@ -386,14 +394,128 @@ ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSe(const QByteArray& 
     return r;
 }
 
+QString AutoridadeNFeFalsa::urlNFSe204() const
+{
+    return servidor_->endereco() + QStringLiteral("/nfse204");
+}
+
+namespace {
+
+const QByteArray kNamespaceCidade204 = "http://www.abrasf.org.br/nfse.xsd";
+
+QStringList declaracoesDoDocumento204(const QString& Xml)
+{
+    QStringList lista;
+    static const QRegularExpression re(
+        QStringLiteral("<InfDeclaracaoPrestacaoServico[ >].*?</InfDeclaracaoPrestacaoServico>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = re.globalMatch(Xml); it.hasNext();)
+        lista << it.next().captured(0);
+    return lista;
+}
+
+}  // namespace
+
+// The 2.04 NFS-e the city issues for one declaration, which it carries as
+// received (caller holds the lock).
+QByteArray AutoridadeNFeFalsa::compNfse204(const QString& Declaracao)
+{
+    QString declaracao = Declaracao;
+    if (!aliquotaCidade_.isEmpty())
+        declaracao.replace(QRegularExpression(QStringLiteral("<Aliquota>[^<]*</Aliquota>")),
+                           QStringLiteral("<Aliquota>") + aliquotaCidade_ + QStringLiteral("</Aliquota>"));
+    const QString identificacao =
+        QRegularExpression(QStringLiteral("<IdentificacaoRps>.*?</IdentificacaoRps>")).match(declaracao).captured(0);
+    const QString numero = numeroNfseDoRps(QString::fromUtf8(campoCidade(identificacao, QStringLiteral("Numero"))));
+    const QByteArray valor = campoCidade(declaracao, QStringLiteral("ValorServicos"));
+    const QByteArray municipio = campoCidade(declaracao, QStringLiteral("CodigoMunicipio"));
+    const QString prestador =
+        QRegularExpression(QStringLiteral("<Prestador>.*?</Prestador>")).match(declaracao).captured(0);
+    return "<CompNfse><Nfse versao=\"2.04\"><InfNfse Id=\"nfse" + numero.toUtf8() + "\"><Numero>" + numero.toUtf8()
+           + "</Numero><CodigoVerificacao>" + QByteArray::number(qHash(numero) % 900000000 + 100000000)
+           + "</CodigoVerificacao><DataEmissao>2024-05-10T10:21:00</DataEmissao><ValoresNfse><BaseCalculo>" + valor
+           + "</BaseCalculo><Aliquota>" + campoCidade(declaracao, QStringLiteral("Aliquota")) + "</Aliquota><ValorIss>"
+           + campoCidade(declaracao, QStringLiteral("ValorIss")) + "</ValorIss><ValorLiquidoNfse>" + valor
+           + "</ValorLiquidoNfse></ValoresNfse><PrestadorServico><IdentificacaoPrestador><CpfCnpj><Cnpj>"
+           + campoCidade(prestador, QStringLiteral("Cnpj")) + "</Cnpj></CpfCnpj></IdentificacaoPrestador>"
+           "<RazaoSocial>LOJA TESTE</RazaoSocial><Endereco><Endereco>RUA UM</Endereco><Numero>1</Numero><Bairro>"
+           "CENTRO</Bairro><CodigoMunicipio>" + municipio + "</CodigoMunicipio><Uf>RN</Uf><Cep>59000000</Cep>"
+           "</Endereco></PrestadorServico><OrgaoGerador><CodigoMunicipio>" + municipio + "</CodigoMunicipio><Uf>RN"
+           "</Uf></OrgaoGerador><DeclaracaoPrestacaoServico>" + declaracao.toUtf8()
+           + "</DeclaracaoPrestacaoServico></InfNfse>" + kAssinaturaCidadeFalsa + "</Nfse></CompNfse>";
+}
+
+// The 2.04 city's answer (caller holds the lock).
+ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSe204(const QByteArray& Operacao, const QString& Dados)
+{
+    const QString op = QString::fromLatin1(Operacao);
+    const QStringList passos = passosCidade_.value(op, {QStringLiteral("ok")});
+    const int vez = chamadasCidade_[op]++;
+    const QString passo = passos.value(qMin(vez, int(passos.size()) - 1), QStringLiteral("ok"));
+    ServidorHttpFalso::Resposta r;
+    r.cabecalhos = {{"Content-Type", "application/soap+xml; charset=utf-8"}};
+    if (passo == QLatin1String("silencio")) {
+        r.status = 503;
+        return r;
+    }
+    const QByteArray ns = " xmlns=\"" + kNamespaceCidade204 + "\"";
+    QByteArray corpo;
+    if (Operacao == "RecepcionarLoteRps") {
+        corpo = "<EnviarLoteRpsResposta" + ns + ">";
+        if (passo == QLatin1String("ok") || passo == QLatin1String("processando")) {
+            const QByteArray protocolo = "PROT" + QByteArray::number(++sequencia_).rightJustified(8, '0');
+            lotesCidade_.insert(QString::fromLatin1(protocolo), declaracoesDoDocumento204(Dados));
+            corpo += "<NumeroLote>" + campoCidade(Dados, QStringLiteral("NumeroLote")) + "</NumeroLote><DataRecebimento>"
+                     "2024-05-10T10:21:00</DataRecebimento><Protocolo>" + protocolo + "</Protocolo>";
+        } else {
+            corpo += mensagensCidade(passo);
+        }
+        corpo += "</EnviarLoteRpsResposta>";
+    } else if (Operacao == "ConsultarLoteRps") {
+        corpo = "<ConsultarLoteRpsResposta" + ns + ">";
+        const QStringList lote = lotesCidade_.value(QString::fromUtf8(campoCidade(Dados, QStringLiteral("Protocolo"))));
+        if (passo == QLatin1String("ok") && !lote.isEmpty()) {
+            corpo += "<Situacao>4</Situacao><ListaNfse>";
+            for (const QString& declaracao : lote)
+                corpo += compNfse204(declaracao);
+            corpo += "</ListaNfse>";
+        } else if (passo == QLatin1String("processando") || passo == QLatin1String("ok")) {
+            corpo += "<Situacao>2</Situacao>" + mensagensCidade(QStringLiteral("E4"));
+        } else {
+            corpo += "<Situacao>3</Situacao>" + mensagensCidade(passo);
+        }
+        corpo += "</ConsultarLoteRpsResposta>";
+    } else if (Operacao == "CancelarNfse") {
+        corpo = "<CancelarNfseResposta" + ns + ">";
+        if (passo == QLatin1String("ok")) {
+            const QString pedido = QRegularExpression(QStringLiteral("<InfPedidoCancelamento[ >].*</InfPedidoCancelamento>"),
+                                                      QRegularExpression::DotMatchesEverythingOption)
+                                       .match(Dados)
+                                       .captured(0);
+            corpo += "<RetCancelamento><NfseCancelamento><Confirmacao><Pedido>" + pedido.toUtf8()
+                     + "</Pedido><DataHora>2024-05-11T09:00:00</DataHora></Confirmacao></NfseCancelamento>"
+                       "</RetCancelamento>";
+        } else {
+            corpo += mensagensCidade(passo);
+        }
+        corpo += "</CancelarNfseResposta>";
+    } else {
+        r.status = 404;
+        return r;
+    }
+    respostasCidade_ << QString::fromUtf8(corpo);
+    r.corpo = envelopeCidade(Operacao, corpo);
+    return r;
+}
+
 ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responder(const ServidorHttpFalso::Requisicao& R)
 {
-    if (R.alvo.endsWith("/nfse")) {
+    if (R.alvo.endsWith("/nfse") || R.alvo.endsWith("/nfse204")) {
         static const QRegularExpression operacao(QStringLiteral("<soap12:Body><(\\w+)Request"));
         const QByteArray op = operacao.match(QString::fromUtf8(R.corpo)).captured(1).toLatin1();
         const QString dados = dadosNFSeDo(R.corpo);
         std::lock_guard<std::mutex> l(trava_);
-        return responderNFSe(op, dados);
+        return R.alvo.endsWith("/nfse204") ? responderNFSe204(op, dados) : responderNFSe(op, dados);
     }
     const QString msg = mensagemDo(R.corpo);
     const QByteArray cabecalho = "<tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic>";

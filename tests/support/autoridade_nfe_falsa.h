@@ -77,6 +77,13 @@ public:
     // The ISS rate (fraction, as in the RPS) the city puts in every NFS-e;
     // empty: the RPS's own.
     void definirAliquotaCidade(const QString& Aliquota);
+    // The ABRASF 2.04 city's web service on the same server: "https://
+    // 127.0.0.1:<port>/nfse204". RecepcionarLoteRps, ConsultarLoteRps and
+    // CancelarNfse answer in that layout by the same scripts: "ok" (the
+    // batch received; situation 4 with the batch's NFS-e; the cancellation
+    // confirmed), "silencio", "processando" (situation 2) or a message
+    // code. The NFS-e numbers are shared with the standard city's.
+    QString urlNFSe204() const;
     // The requests' documents (nfseDadosMsg) of that operation, in order.
     QStringList documentosNFSe(const QString& Operacao) const;
     // The answer documents the city gave, in order.
@@ -87,6 +94,9 @@ public:
 private:
     ServidorHttpFalso::Resposta responderNFSe(const QByteArray& Operacao, const QString& Dados);
     QByteArray compNfse(const QString& Rps);
+    ServidorHttpFalso::Resposta responderNFSe204(const QByteArray& Operacao, const QString& Dados);
+    QByteArray compNfse204(const QString& Declaracao);
+    QString numeroNfseDoRps(const QString& NumeroRps);
 
     ServidorHttpFalso::Resposta responder(const ServidorHttpFalso::Requisicao& R);
     QByteArray protocolos(const QStringList& Chaves);

@@ -8,18 +8,44 @@
 #include "core/texto/rotinas_texto.h"
 #include "model/fiscal/certificado/certificado_digital_bo.h"
 #include "nfe/generator/esquema_nfe.h"
+#include "nfse/engine/espera_nfse.h"
 #include "nfse/engine/funcoes_nfse.h"
+#include "core/conexao/transacoes.h"
+#include "core/interface/message_util.h"
+#include "nfse/engine/transmite_nfse_nl.h"
 #include "nfse/engine/log_nfse.h"
 #include "params/faturamento/paranfse.h"
 #include "refdata/filiais.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QXmlStreamWriter>
 #include <functional>
 
 namespace {
 
 const QString kCabecalhoXmlNL = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+const QString kPrefixoErroNL = QStringLiteral("Erro ao gerar o XML da NFS-e: ");
+
+// The progress window of an operation, closed on every way out.
+struct ProgressoNL {
+    bool ativo;
+    explicit ProgressoNL(bool Ativo) : ativo(Ativo)
+    {
+        if (ativo)
+            PMostraProgressoNFSE();
+    }
+    ~ProgressoNL()
+    {
+        if (ativo)
+            PFechaProgressoNFSE();
+    }
+    void mensagem(const QString& Texto) const
+    {
+        if (ativo)
+            PMensagemProgressoNFSE(Texto);
+    }
+};
 
 // One request of the layout: the root in the ABRASF namespace, its
 // children inheriting it; the text as one line after the XML declaration.
@@ -318,12 +344,15 @@ bool TClassGeraXMLNFSeNL::FGerarValidarXmlNfse(bool Previa)
     GetLogNFSe()->Debug(this, QStringLiteral("Inicializa FGerarValidarXmlNfse"));
     const std::unique_ptr<TParanfse> p = TParanfseDao(Conexao).Busca(CodEmpresa);
     prefeitura_ = p ? p->GetPrefeitura() : 0;
-    const bool g2ka = p && p->GetIntegg2ka() == QLatin1String("S");
-    const QString prefixo =
-        g2ka ? QStringLiteral("Erro ao gerar integração da NFS-e: ") : QStringLiteral("Erro ao gerar o XML da NFS-e: ");
+    const bool g2ka = IntegracaoG2KA();
+    const QString prefixo = g2ka ? QStringLiteral("Erro ao gerar integração da NFS-e: ") : kPrefixoErroNL;
+    const bool a3 = FCertificadoA3NFSe(CodEmpresa);
     PAbreDadosBasicos();
     PValidaLotesRPS();
+    const ProgressoNL progresso(!Previa);
+    progresso.mensagem(QStringLiteral("Gerando IDs para os Lotes de RPS"));
     GeraIdsLotes(Previa);
+    progresso.mensagem(QStringLiteral("Gerando Cabeçalho"));
     PGravaArquivoTexto(ArquivoCabecalho(), DocumentoCabecalho());
     for (int i = 0; i < Lotes().Count(); ++i) {
         TObjLoteRPS& lote = Lotes().Lote(i);
@@ -331,12 +360,30 @@ bool TClassGeraXMLNFSeNL::FGerarValidarXmlNfse(bool Previa)
             const QString arquivo = ArquivoLote(lote.NumeroLote());
             QDir().mkpath(QFileInfo(arquivo).absolutePath());
             PGravaArquivoTexto(arquivo, DocumentoLote(lote));
-            // Signing and storing the batch rows come with the signer's
-            // exchange for this layout.
-            if (!Previa)
-                registroDetalhe::naoImplementada();
+            if (!a3 && !Previa && !g2ka) {
+                progresso.mensagem(QStringLiteral("Assinando o XML do Lote ") + lote.NumeroLote());
+                AssinaXML(arquivo, QStringLiteral("EnviarLoteRpsEnvio"));
+            }
             if (!g2ka && !Regerando)
                 ValidarXML(arquivo);
+            if (!Previa) {
+                if (!g2ka)
+                    progresso.mensagem(QStringLiteral("Gravando os dados do Lote ") + lote.NumeroLote());
+                PIniciaTransacao(Conexao, 1);
+                try {
+                    GetLogNFSe()->Debug(this, QStringLiteral("Grava Lote e Complnfse FGerarValidarXmlNfse"));
+                    GravaLoteNFSe(lote);
+                    GravaComplNFSe(lote, arquivo);
+                } catch (...) {
+                    PCancelaTransacao(Conexao, 1);
+                    throw;
+                }
+                // The one commit of the engine inside its caller's run: the
+                // batch's rows are kept before the batch leaves, since the
+                // city may issue its NFS-e from then on.
+                PConfirmaTransacao(Conexao, 1);
+                GetLogNFSe()->Debug(this, QStringLiteral("Lote e Complnfse Gravados FGerarValidarXmlNfse"));
+            }
         } catch (const std::exception& e) {
             const QString motivo = MensagemDe(e);
             GetLogNFSe()->Erro(this, QStringLiteral("FGerarValidarXmlNfse: ") + motivo);
@@ -346,7 +393,65 @@ bool TClassGeraXMLNFSeNL::FGerarValidarXmlNfse(bool Previa)
     return true;
 }
 
-void TClassGeraXMLNFSeNL::ProcessarEmissao() { registroDetalhe::naoImplementada(); }
+bool TClassGeraXMLNFSeNL::FLotePendente(int Lote) const
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
+    q.Open();
+    const bool pendente = q.IsEmpty() || q.Fields(0).AsString().trimmed() != QLatin1String("5");
+    q.Close();
+    return pendente;
+}
+
+void TClassGeraXMLNFSeNL::ProcessarEmissao()
+{
+    const ProgressoNL progresso(true);
+    try {
+        FGerarValidarXmlNfse(false);
+        for (int i = 0; i < Lotes().Count(); ++i) {
+            TObjLoteRPS& lote = Lotes().Lote(i);
+            const int numero = lote.NumeroLote().toInt();
+            try {
+                if (IntegracaoG2KA()) {
+                    for (int r = 0; r < lote.Count(); ++r)
+                        ProcessaIntegracaoG2KA(lote.RPS(r));
+                    continue;
+                }
+                // The send's own processing consults the batch once.
+                TclassTransmiteNFSeNL(Conexao, CodEmpresa).FEnviaRPS(numero);
+                if (!FLotePendente(numero))
+                    continue;
+                progresso.mensagem(QStringLiteral("Transmitindo arquivo de Consulta"));
+                bool processado = false;
+                for (int rodada = 0; rodada < 2 && !processado; ++rodada) {
+                    PAguardaNFSe(3000);
+                    GerarXMLConsultaLote(numero);
+                    processado = FLoteProcessado(numero);
+                }
+                if (!processado)
+                    TMessageUtil::MostrarInformacao(
+                        QStringLiteral("Foram efetuadas várias tentativas de consulta do lote.\rDentro de alguns "
+                                       "minutos, consulte o lote ")
+                            + lote.NumeroLote() + QStringLiteral(", através da opção status NFS-e."),
+                        nullptr, QStringLiteral("Informação"));
+            } catch (const std::exception& e) {
+                const QString motivo = MensagemDe(e);
+                // An ISS-rate mismatch comes after the city issued.
+                if (!motivo.contains(QStringLiteral("A alíquota de ISS referente ao código da atividade")))
+                    ExcluiLoteRPS(lote);
+                throw Exception(motivo);
+            }
+        }
+    } catch (const std::exception& e) {
+        // The batch rows were committed before the send and each answer was
+        // stored in a transaction of its own: nothing is left open here.
+        if (IntegracaoG2KA())
+            throw;
+        throw Exception(kPrefixoErroNL + MensagemDe(e));
+    }
+}
 
 QString TClassGeraXMLNFSeNL::protocoloDoLote(int Lote) const
 {
@@ -362,24 +467,26 @@ QString TClassGeraXMLNFSeNL::protocoloDoLote(int Lote) const
     return protocolo;
 }
 
-void TClassGeraXMLNFSeNL::GerarXMLConsultaSituacao(int Lote)
+void TClassGeraXMLNFSeNL::consultaLote(int Lote, const QString& Arquivo)
 {
     PAbreDadosBasicos();
+    const ProgressoNL progresso(true);
     const QString protocolo = protocoloDoLote(Lote);
+    progresso.mensagem(QStringLiteral("Gerando Cabeçalho"));
     PGravaArquivoTexto(ArquivoCabecalho(), DocumentoCabecalho());
-    gravaEValida(QDir(FDiretorioXSDNFSe()).filePath(QStringLiteral("temp_consulta_sit_%1.xml").arg(Lote)),
-                 DocumentoConsultaLote(protocolo));
-    registroDetalhe::naoImplementada();
+    progresso.mensagem(QStringLiteral("Gerando XML de Consulta"));
+    gravaEValida(Arquivo, DocumentoConsultaLote(protocolo));
+    TclassTransmiteNFSeNL(Conexao, CodEmpresa).FConsultaLoteRPS(Lote, Arquivo);
+}
+
+void TClassGeraXMLNFSeNL::GerarXMLConsultaSituacao(int Lote)
+{
+    consultaLote(Lote, QDir(FDiretorioXSDNFSe()).filePath(QStringLiteral("temp_consulta_sit_%1.xml").arg(Lote)));
 }
 
 void TClassGeraXMLNFSeNL::GerarXMLConsultaLote(int Lote)
 {
-    PAbreDadosBasicos();
-    const QString protocolo = protocoloDoLote(Lote);
-    PGravaArquivoTexto(ArquivoCabecalho(), DocumentoCabecalho());
-    gravaEValida(QDir(FDiretorioXSDNFSe()).filePath(QStringLiteral("temp_consulta_lote_%1.xml").arg(Lote)),
-                 DocumentoConsultaLote(protocolo));
-    registroDetalhe::naoImplementada();
+    consultaLote(Lote, QDir(FDiretorioXSDNFSe()).filePath(QStringLiteral("temp_consulta_lote_%1.xml").arg(Lote)));
 }
 
 void TClassGeraXMLNFSeNL::GerarXMLConsultaNfseRps(TObjRPS& RPS, int Lote)
@@ -389,31 +496,37 @@ void TClassGeraXMLNFSeNL::GerarXMLConsultaNfseRps(TObjRPS& RPS, int Lote)
     PGravaArquivoTexto(ArquivoCabecalho(), DocumentoCabecalho());
     gravaEValida(QDir(FDiretorioXSDNFSe()).filePath(QStringLiteral("temp_consulta_lote_%1.xml").arg(Lote)),
                  DocumentoConsultaRps(RPS));
+    // No flow consults a single RPS of this layout yet.
     registroDetalhe::naoImplementada();
 }
 
 void TClassGeraXMLNFSeNL::GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF,
-                                                   const QString& SerieNF, const QString&)
+                                                   const QString& SerieNF, const QString& Motivo)
 {
-    PAbreDadosBasicos();
-    // The branch's own row decides: only an issued NFS-e (status 4 or 5) is
-    // cancelled; any other ends the operation without a word.
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERONFSE = "
-                              ":PNUMERONFSE AND NUMNF = :PNUMNF AND SERIENF = :PSERIENF");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(NumeroNFSe);
-    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
-    q.ParamByName(QStringLiteral("PSERIENF")).SetAsString(SerieNF);
-    q.Open();
-    const int status = q.IsEmpty() ? -1 : q.Fields(0).AsInteger();
-    q.Close();
-    if (status != 4 && status != 5)
+    if (IntegracaoG2KA()) {
+        CancelaIntegracaoG2KA(Motivo, NumNF, SerieNF, NumeroNFSe);
         return;
-    PGravaArquivoTexto(ArquivoCabecalho(), DocumentoCabecalho());
+    }
+    PAbreDadosBasicos();
+    const bool a3 = FCertificadoA3NFSe(CodEmpresa);
+    // The branch's own row decides; any other state ends without a word.
+    if (!NFSeCancelavel(NumeroNFSe, NumNF, SerieNF))
+        return;
+    const ProgressoNL progresso(true);
     const QString arquivo =
         QDir(FDiretorioXSDNFSe()).filePath(QStringLiteral("temp_solicita_cancelamento_") + NumeroNFSe + ".xml");
-    gravaEValida(arquivo, DocumentoCancelamento(NumeroNFSe));
-    // Signing and sending come with the signer's exchange for this layout.
-    registroDetalhe::naoImplementada();
+    struct ApagaAssinadoNL {
+        QString arquivo;
+        ~ApagaAssinadoNL() { PApagaArquivo(QString(arquivo).replace(QStringLiteral(".xml"), QStringLiteral(".assinado.xml"))); }
+    } apaga{arquivo};
+    progresso.mensagem(QStringLiteral("Gerando Cabeçalho"));
+    PGravaArquivoTexto(ArquivoCabecalho(), DocumentoCabecalho());
+    QDir().mkpath(QFileInfo(arquivo).absolutePath());
+    PGravaArquivoTexto(arquivo, DocumentoCancelamento(NumeroNFSe));
+    if (!a3) {
+        progresso.mensagem(QStringLiteral("Assinando o XML"));
+        AssinaXML(arquivo, QStringLiteral("Pedido"));
+    }
+    ValidarXML(arquivo);
+    TclassTransmiteNFSeNL(Conexao, CodEmpresa).FCancelaNFSe(NumeroNFSe, NumNF, SerieNF, arquivo);
 }

@@ -16,12 +16,6 @@
 
 namespace {
 
-const QString kSemComunicacaoNFSe = QStringLiteral(
-    "Não houve comunicação com a prefeitura.\rPossibilidades de correção, avaliar:\r1. Se a internet está "
-    "desbloqueada e o link da prefeitura em funcionamento;\r2. Se houve alteração do nome do login ou senha para "
-    "acesso da internet, em caso positivo, associar o certificado digital informando novo nome do login ou senha.");
-const QString kCanceladaUsuarioNFSe = QStringLiteral("A operação foi cancelada pelo usuário.");
-
 QString arquivoTrabalhoBH(const QString& Nome) { return QDir(FDiretorioXSDNFSe()).filePath(Nome); }
 
 // Closes the progress window on every way out.
@@ -95,7 +89,7 @@ bool TClassTransmiteNFSeBH::FEnviaRPS(int Lote)
             QCoreApplication::processEvents();
         }
         if (!QFile::exists(resposta))
-            throw Exception(kSemComunicacaoNFSe);
+            throw Exception(QString::fromUtf8(kSemComunicacaoNFSe));
         PVerificaErroSimplificado(saida);
         GravaRetornoXML(Lote, resposta, QString());
 
@@ -114,7 +108,7 @@ bool TClassTransmiteNFSeBH::FEnviaRPS(int Lote)
         const QString motivo = MensagemDe(e);
         PApagaArquivo(QString(resposta).replace(resposta.indexOf(".xml"), 4, ".assinado-rps.assinado-lote.xml"));
         PApagaArquivo(QString(resposta).replace(resposta.indexOf(".xml"), 4, ".assinado-rps.xml"));
-        if (motivo == kCanceladaUsuarioNFSe)
+        if (motivo == QString::fromUtf8(kCanceladaUsuarioNFSe))
             throw Exception(motivo);
         throw Exception(QStringLiteral("Ao transmitir o lote, o seguinte erro foi encontrado: ") + motivo);
     }

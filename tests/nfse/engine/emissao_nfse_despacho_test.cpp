@@ -1,6 +1,6 @@
 // The invoice issuer's NFS-e hand-off through the registered generators:
-// the component path issues with a component and fails without one; a
-// city whose documents are not built answers "Rotina não implementada!".
+// the component path issues with a component and fails without one; the
+// cities with documents of their own go to their generators.
 #include "access/sessao.h"
 #include "core/funcoes/excecao.h"
 #include "model/fiscal/certificado/certificado_digital_bo.h"
@@ -91,16 +91,14 @@ TEST_F(EmissaoNFSeDespacho, ComponenteEmiteEOutraCidadeNaoEstaImplementada)
     ASSERT_EQ(componente.emitidas.size(), 1u);
     EXPECT_EQ(componente.emitidas[0].Discriminacao, QStringLiteral("1 CONSERTO  - R$100,00"));
 
-    // City 2 issues through the standard city's own documents (here it
-    // stops at the branch's missing CNPJ); 5 is still to come. The invoice
-    // already carries its NFS-e, so either failure is a warning that keeps
-    // the billing.
-    for (const auto& [codigo, motivo] : {std::pair{2, "CNPJ da FILIAL está em branco!"},
-                                         std::pair{5, "Rotina não implementada!"}}) {
+    // Cities 2 and 5 issue through their own documents (here they stop at
+    // the branch's missing CNPJ). The invoice already carries its NFS-e, so
+    // either failure is a warning that keeps the billing.
+    for (const int codigo : {2, 5}) {
         prefeitura(codigo);
         emissor()->MensagemErro.clear();
         EXPECT_TRUE(emissor()->EmiteNFSe(*venda_)) << codigo;
-        EXPECT_THAT(emissor()->MensagemErro.toStdString(), HasSubstr(motivo));
+        EXPECT_THAT(emissor()->MensagemErro.toStdString(), HasSubstr("CNPJ da FILIAL está em branco!"));
         EXPECT_EQ(numeroNFSe(), QStringLiteral("2026000042"));
         EXPECT_EQ(componente.emitidas.size(), 1u);
     }

@@ -2,6 +2,7 @@
 
 #include "access/sessao.h"
 #include "core/funcoes/excecao.h"
+#include "model/fiscal/certificado/certificado_digital_bo.h"
 #include "nfse/engine/funcoes_nfse.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
@@ -48,7 +49,12 @@ protected:
                         pasta + QLatin1String(nome));
         TSessao::get()->DefineFilial(QStringLiteral("01"));
     }
-    void TearDown() override { TSessao::destruirInstancia(); }
+    void TearDown() override
+    {
+        // The certificate check of a batch keeps this test's connection.
+        TCertificadoDigitalBO::destruirInstancia();
+        TSessao::destruirInstancia();
+    }
 
     static std::unique_ptr<TObjRPS> rps(const QString& Numero = QStringLiteral("15")) { return rpsDeTeste(Numero); }
     QString lote(TClassGeraXMLNFSeNL& G)
@@ -168,7 +174,7 @@ TEST_F(GeraXMLNFSeNL, RPSIncompletoRecusado)
     EXPECT_THROW(g.ValidaRPS(*semRegime), Exception);
 }
 
-TEST_F(GeraXMLNFSeNL, PreviaValidaEEmissaoNadaGrava)
+TEST_F(GeraXMLNFSeNL, PreviaValidaENadaGrava)
 {
     TClassGeraXMLNFSeNL g(cn.get(), QStringLiteral("01"));
     g.AdicionaRPS(rps());
@@ -180,13 +186,8 @@ TEST_F(GeraXMLNFSeNL, PreviaValidaEEmissaoNadaGrava)
     PGravaArquivoTexto(arquivo, QStringLiteral("<EnviarLoteRpsEnvio xmlns=\"http://www.abrasf.org.br/nfse.xsd\"/>"));
     EXPECT_THROW(g.ValidarXML(arquivo), Exception);
 
-    try {
-        g.FGerarValidarXmlNfse(false);
-        ADD_FAILURE();
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Erro ao gerar o XML da NFS-e: Rotina não implementada!"));
-    }
     EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM LOTENFSE").toInt(), 0);
+    EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM COMPLNFSE").toInt(), 0);
 }
 
 TEST_F(GeraXMLNFSeNL, CancelamentoSoDeNFSeEmitidaDaFilial)
