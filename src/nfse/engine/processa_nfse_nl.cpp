@@ -1,6 +1,7 @@
 #include "nfse/engine/processa_nfse_nl.h"
 
 #include "core/conexao/transacoes.h"
+#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/funcoes/registro.h"
@@ -117,12 +118,16 @@ void TclassProcessaNFSENL::PProcessaRetornoConsLote(int Lote)
         if (!texto.trimmed().isEmpty())
             return;
 
-        // The order and invoice of NFS-e issued from a receivable come with
-        // the invoicing of the linked batches.
-        if (vinculado)
-            registroDetalhe::naoImplementada();
         try {
+            // One transaction for the whole answer: the orders and invoices
+            // of a batch issued for receivables, then the numbers and status
+            // 5.
             PIniciaTransacao(Conexao, 1);
+            if (vinculado) {
+                const std::vector<TNFSeDocumento> documentos = NFSeDocumentosNL(retorno);
+                PGravaPedidoNFSe(documentos);
+                PGravaNotaNFSe(documentos);
+            }
             const auto notas = lista->Get_CompNfse();
             for (int i = 0; i < notas->Count(); ++i) {
                 const auto comp = notas->Get_Item(i);
@@ -146,6 +151,59 @@ void TclassProcessaNFSENL::PProcessaRetornoConsLote(int Lote)
         GetLogNFSe()->Erro(this, QStringLiteral("PProcessaRetornoConsLote: ") + MensagemDe(e));
         throw;
     }
+}
+
+std::vector<TNFSeDocumento> TclassProcessaNFSENL::NFSeDocumentosNL(const QString& Retorno) const
+{
+    std::vector<TNFSeDocumento> documentos;
+    const auto lista = nfse::nfsexsdNL::LoadConsultarLoteRpsRespostaFromXML(Retorno)->Get_ListaNfse()->Get_CompNfse();
+    for (int i = 0; i < lista->Count(); ++i) {
+        const auto inf = lista->Get_Item(i)->Get_Nfse()->Get_InfNfse();
+        const auto declaracao = inf->Get_DeclaracaoPrestacaoServico();
+        const auto infDeclaracao = declaracao->Get_InfDeclaracaoPrestacaoServico();
+        auto rps = infDeclaracao->Get_Rps()->Get_IdentificacaoRps();
+        if (rps->Get_Serie().isEmpty())
+            rps = declaracao->Get_Rps()->Get_IdentificacaoRps();
+        const auto servico = infDeclaracao->Get_Servico();
+        const auto valores = servico->Get_Valores();
+        if (valorNL(valores->Get_ValorServicos()) <= 0)
+            continue;
+        TNFSeDocumento n;
+        n.NumeroRps = QString::number(rps->Get_Numero());
+        n.SerieRps = rps->Get_Serie();
+        n.TipoRps = QString::number(rps->Get_Tipo());
+        // An RPS whose invoice a former consultation made keeps it.
+        if (rpsTemNotaFiscal(n))
+            continue;
+        n.Data = QDate::fromString(inf->Get_DataEmissao().left(10), QStringLiteral("yyyy-MM-dd"));
+        n.DataRps = QDate::fromString(infDeclaracao->Get_Competencia().left(10), QStringLiteral("yyyy-MM-dd"));
+        n.ValorServicos = valores->Get_ValorServicos();
+        n.ValorLiquido = inf->Get_ValoresNfse()->Get_ValorLiquidoNfse();
+        n.ValorIr = valores->Get_ValorIr();
+        n.ValorPis = valores->Get_ValorPis();
+        n.ValorCofins = valores->Get_ValorCofins();
+        n.ValorCsll = valores->Get_ValorCsll();
+        n.IssRetido = servico->Get_IssRetido();
+        n.Discriminacao = servico->Get_Discriminacao();
+        n.OutrasInformacoes = inf->Get_OutrasInformacoes();
+        documentos.push_back(n);
+    }
+    return documentos;
+}
+
+bool TclassProcessaNFSENL::rpsTemNotaFiscal(const TNFSeDocumento& N) const
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT FIRST 1 NUMNF FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERORPS = "
+                              ":PNUMERORPS AND SERIERPS = :PSERIERPS AND TIPORPS = :PTIPORPS AND STATUS <> 7");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
+    q.ParamByName(QStringLiteral("PNUMERORPS")).SetAsString(N.NumeroRps);
+    q.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(N.SerieRps);
+    q.ParamByName(QStringLiteral("PTIPORPS")).SetAsString(N.TipoRps);
+    q.Open();
+    const bool tem = !q.IsEmpty() && !q.Fields(0).AsString().trimmed().isEmpty();
+    q.Close();
+    return tem;
 }
 
 void TclassProcessaNFSENL::PProcessaRetornoCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF,
