@@ -237,8 +237,7 @@ QStringList AutoridadeNFeFalsa::documentosNFSe(const QString& Operacao) const
 {
     QStringList lista;
     for (const auto& r : servidor_->requisicoes())
-        if ((r.alvo.endsWith(QByteArray("/nfse")) || r.alvo.endsWith(QByteArray("/nfse204")))
-            && r.corpo.contains("<" + Operacao.toUtf8() + "Request"))
+        if (r.alvo.contains(QByteArray("/nfse")) && r.corpo.contains("<" + Operacao.toUtf8() + "Request"))
             lista << dadosNFSeDo(r.corpo);
     return lista;
 }
@@ -508,13 +507,66 @@ ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSe204(const QByteArra
     return r;
 }
 
+QString AutoridadeNFeFalsa::urlNFSeSP() const
+{
+    return servidor_->endereco() + QStringLiteral("/nfsesp");
+}
+
+// The São Paulo city's answer (caller holds the lock).
+ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSeSP(const QByteArray& Operacao, const QString& Dados)
+{
+    const QString op = QString::fromLatin1(Operacao);
+    const QStringList passos = passosCidade_.value(op, {QStringLiteral("ok")});
+    const int vez = chamadasCidade_[op]++;
+    const QString passo = passos.value(qMin(vez, int(passos.size()) - 1), QStringLiteral("ok"));
+    ServidorHttpFalso::Resposta r;
+    r.cabecalhos = {{"Content-Type", "application/soap+xml; charset=utf-8"}};
+    if (passo == QLatin1String("silencio")) {
+        r.status = 503;
+        return r;
+    }
+    const bool ok = passo == QLatin1String("ok");
+    QByteArray erros;
+    if (!ok && passo != QLatin1String("negado"))
+        for (const QString& codigo : passo.split(QLatin1Char(',')))
+            erros += "<Erro xmlns=\"\"><Codigo>" + codigo.toUtf8() + "</Codigo><Descricao>Recusa " + codigo.toUtf8()
+                     + " da prefeitura</Descricao></Erro>";
+    const QByteArray cabecalho = QByteArray("<Cabecalho Versao=\"1\" xmlns=\"\"><Sucesso>") + (ok ? "true" : "false")
+                                 + "</Sucesso></Cabecalho>";
+    const char* raiz = Dados.contains(QStringLiteral("<PedidoCancelamentoNFe")) ? "RetornoCancelamentoNFe"
+                       : Dados.contains(QStringLiteral("<PedidoEnvioLoteRPS"))  ? "RetornoEnvioLoteRPS"
+                                                                                 : "RetornoEnvioRPS";
+    QByteArray corpo = QByteArray("<") + raiz + " xmlns=\"http://www.prefeitura.sp.gov.br/nfe\">" + cabecalho + erros;
+    if (ok && qstrcmp(raiz, "RetornoCancelamentoNFe") != 0) {
+        static const QRegularExpression re(QStringLiteral("<RPS[ >].*?</RPS>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+        for (auto it = re.globalMatch(Dados); it.hasNext();) {
+            const QString rps = it.next().captured(0);
+            const QByteArray numeroRps = campoCidade(rps, QStringLiteral("NumeroRPS"));
+            const QString numero = numeroNfseDoRps(QString::fromUtf8(numeroRps));
+            const QByteArray inscricao = campoCidade(rps, QStringLiteral("InscricaoPrestador"));
+            corpo += "<ChaveNFeRPS xmlns=\"\"><ChaveNFe><InscricaoPrestador>" + inscricao + "</InscricaoPrestador>"
+                     "<NumeroNFe>" + numero.toUtf8() + "</NumeroNFe><CodigoVerificacao>CV" + numeroRps
+                     + "</CodigoVerificacao></ChaveNFe><ChaveRPS><InscricaoPrestador>" + inscricao
+                     + "</InscricaoPrestador><SerieRPS>" + campoCidade(rps, QStringLiteral("SerieRPS"))
+                     + "</SerieRPS><NumeroRPS>" + numeroRps + "</NumeroRPS></ChaveRPS></ChaveNFeRPS>";
+        }
+    }
+    corpo += QByteArray("</") + raiz + ">";
+    respostasCidade_ << QString::fromUtf8(corpo);
+    r.corpo = envelopeCidade(Operacao, corpo);
+    return r;
+}
+
 ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responder(const ServidorHttpFalso::Requisicao& R)
 {
-    if (R.alvo.endsWith("/nfse") || R.alvo.endsWith("/nfse204")) {
+    if (R.alvo.endsWith("/nfse") || R.alvo.endsWith("/nfse204") || R.alvo.endsWith("/nfsesp")) {
         static const QRegularExpression operacao(QStringLiteral("<soap12:Body><(\\w+)Request"));
         const QByteArray op = operacao.match(QString::fromUtf8(R.corpo)).captured(1).toLatin1();
         const QString dados = dadosNFSeDo(R.corpo);
         std::lock_guard<std::mutex> l(trava_);
+        if (R.alvo.endsWith("/nfsesp"))
+            return responderNFSeSP(op, dados);
         return R.alvo.endsWith("/nfse204") ? responderNFSe204(op, dados) : responderNFSe(op, dados);
     }
     const QString msg = mensagemDo(R.corpo);

@@ -84,6 +84,12 @@ public:
     // confirmed), "silencio", "processando" (situation 2) or a message
     // code. The NFS-e numbers are shared with the standard city's.
     QString urlNFSe204() const;
+    // The São Paulo city's web service ("…/nfsesp"): a send (PedidoEnvioRPS,
+    // PedidoEnvioLoteRPS) answers its success and one key per RPS, a
+    // cancellation its success. Script steps (definirCidade, by the
+    // signer's operation): "ok", "silencio", "negado" (no success, no
+    // error) or error codes separated by commas, one Erro block each.
+    QString urlNFSeSP() const;
     // The requests' documents (nfseDadosMsg) of that operation, in order.
     QStringList documentosNFSe(const QString& Operacao) const;
     // The answer documents the city gave, in order.
@@ -96,6 +102,7 @@ private:
     QByteArray compNfse(const QString& Rps);
     ServidorHttpFalso::Resposta responderNFSe204(const QByteArray& Operacao, const QString& Dados);
     QByteArray compNfse204(const QString& Declaracao);
+    ServidorHttpFalso::Resposta responderNFSeSP(const QByteArray& Operacao, const QString& Dados);
     QString numeroNfseDoRps(const QString& NumeroRps);
 
     ServidorHttpFalso::Resposta responder(const ServidorHttpFalso::Requisicao& R);

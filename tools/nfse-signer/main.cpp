@@ -27,7 +27,8 @@
 //   sends a GerarNfseEnvio to GerarNfse, any other to RecepcionarLoteRps) and
 //   keeps it as <request without .xml>.assinado-rps.assinado-lote.xml,
 //   cancelamentocompleto signs InfPedidoCancelamento and keeps it as
-//   <request without .xml>.assinado.xml, then both send what they signed.
+//   <request without .xml>.assinado.xml, then both send what they signed
+//   (a layout without those elements, such as São Paulo's, as it is).
 // When the city does not answer, no answer file is written and the console
 // says why, without the error markers: the engine tries again.
 //
@@ -232,10 +233,10 @@ void transmiteNFSe(const std::string& Verbo, const std::string& Url, const fs::p
     const std::vector<std::string> ini = linhasDe(configuracaoNFSe());
     std::string dados;
     if (Verbo == "enviocompleto") {
-        dados = assinaElementos(Requisicao, {"InfRps", "InfDeclaracaoPrestacaoServico", "LoteRps"}, true);
+        dados = assinaElementos(Requisicao, {"InfRps", "InfDeclaracaoPrestacaoServico", "LoteRps"}, false);
         gravarNoLugar(trocaExtensao(Requisicao, ".assinado-rps.assinado-lote.xml"), dados);
     } else if (Verbo == "cancelamentocompleto") {
-        dados = assinaElementos(Requisicao, {"InfPedidoCancelamento"}, true);
+        dados = assinaElementos(Requisicao, {"InfPedidoCancelamento"}, false);
         gravarNoLugar(trocaExtensao(Requisicao, ".assinado.xml"), dados);
     } else {
         dados = lerArquivo(Requisicao);

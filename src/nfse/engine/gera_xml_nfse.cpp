@@ -1,6 +1,7 @@
 #include "nfse/engine/gera_xml_nfse.h"
 
 #include "access/sessao.h"
+#include "core/conexao/transacoes.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/db/texto_sql.h"
@@ -385,7 +386,9 @@ void TClassGeraXMLNFSe::ValidaRPSLayoutMunicipal(TObjRPS& RPS)
     VerificaTomadorRPS(RPS);
 }
 
-bool TClassGeraXMLNFSe::GravaLotesSemEnvio(bool Previa, const std::function<QString(const TObjLoteRPS& Lote)>& Documento)
+bool TClassGeraXMLNFSe::GravaLotesRequisicao(bool Previa,
+                                             const std::function<QString(const TObjLoteRPS& Lote)>& Documento,
+                                             bool ComEnvio)
 {
     PAbreDadosBasicos();
     PValidaLotesRPS();
@@ -398,10 +401,20 @@ bool TClassGeraXMLNFSe::GravaLotesSemEnvio(bool Previa, const std::function<QStr
                                         .filePath(QStringLiteral("temp_envio_loterps_") + lote.NumeroLote() + ".xml");
             QDir().mkpath(QFileInfo(arquivo).absolutePath());
             PGravaArquivoTexto(arquivo, Documento(lote));
-            // The batch rows are stored when the request can leave: that
-            // comes with the signer's exchange for this layout.
-            if (!Previa)
+            if (!Previa && !ComEnvio)
                 registroDetalhe::naoImplementada();
+            if (!Previa) {
+                PIniciaTransacao(Conexao, 1);
+                try {
+                    GravaLoteNFSe(lote);
+                    GravaComplNFSe(lote, arquivo);
+                } catch (...) {
+                    PCancelaTransacao(Conexao, 1);
+                    throw;
+                }
+                // The batch's rows are kept before the batch leaves.
+                PConfirmaTransacao(Conexao, 1);
+            }
             algum = true;
         } catch (const std::exception& e) {
             const QString motivo = MensagemDe(e);

@@ -104,12 +104,15 @@ public:
     QString FraseIssDigital;
 
 protected:
-    // The batches' requests written to the schema folder, for layouts whose
-    // exchange with the city is still to come: outside a preview the run
-    // stops there, before any batch row is stored. True when a batch was
-    // written; a failure is logged and raised as "Erro ao gerar o XML da
-    // NFS-e: " and its reason.
-    bool GravaLotesSemEnvio(bool Previa, const std::function<QString(const TObjLoteRPS& Lote)>& Documento);
+    // The batches' requests of the layouts the signer signs as it sends,
+    // written to the schema folder: outside a preview each batch's rows are
+    // stored and committed, its request kept as the batch's document (with
+    // ComEnvio false, for a layout whose exchange with the city is still to
+    // come, the run stops before any batch row is stored). True when a
+    // batch was written; a failure is logged and raised as "Erro ao gerar o
+    // XML da NFS-e: " and its reason.
+    bool GravaLotesRequisicao(bool Previa, const std::function<QString(const TObjLoteRPS& Lote)>& Documento,
+                              bool ComEnvio);
     // The nature of the operation, the Simples Nacional option and the
     // special regime an RPS lacks, from the branch's settings ("1" when the
     // first two have none); with ExigeRegime an optant without a regime is

@@ -182,7 +182,8 @@ QString TClassGeraXMLNFSeCMP::DocumentoCancelamento(const QString& NumeroNFSe, c
 
 bool TClassGeraXMLNFSeCMP::FGerarValidarXmlNfse(bool Previa)
 {
-    return GravaLotesSemEnvio(Previa, [this](const TObjLoteRPS& Lote) { return DocumentoLote(Lote); });
+    return GravaLotesRequisicao(
+        Previa, [this](const TObjLoteRPS& Lote) { return DocumentoLote(Lote); }, false);
 }
 
 void TClassGeraXMLNFSeCMP::ProcessarEmissao() { registroDetalhe::naoImplementada(); }

@@ -6,6 +6,9 @@
 #include "core/funcoes/registro.h"
 #include "nfse/engine/funcoes_nfse.h"
 #include "nfse/engine/log_nfse.h"
+#include "nfse/engine/transmite_nfse_sp.h"
+
+#include <QFileInfo>
 
 #include <QDate>
 #include <QDir>
@@ -139,21 +142,54 @@ QString TClassGeraXMLNFSeSP::DocumentoCancelamento(const QString& NumeroNFSe) co
 
 bool TClassGeraXMLNFSeSP::FGerarValidarXmlNfse(bool Previa)
 {
-    return GravaLotesSemEnvio(Previa, [this](const TObjLoteRPS& Lote) { return DocumentoLote(Lote); });
+    return GravaLotesRequisicao(
+        Previa, [this](const TObjLoteRPS& Lote) { return DocumentoLote(Lote); }, true);
 }
 
-void TClassGeraXMLNFSeSP::ProcessarEmissao() { registroDetalhe::naoImplementada(); }
+void TClassGeraXMLNFSeSP::ProcessarEmissao()
+{
+    PMostraProgressoNFSE();
+    struct FechaProgressoSP {
+        ~FechaProgressoSP() { PFechaProgressoNFSE(); }
+    } fecha;
+    try {
+        FGerarValidarXmlNfse(false);
+        for (int i = 0; i < Lotes().Count(); ++i) {
+            TObjLoteRPS& lote = Lotes().Lote(i);
+            try {
+                TClassTransmiteNFSeSP(Conexao, CodEmpresa).FEnviaRPS(lote.NumeroLote().toInt());
+            } catch (const std::exception& e) {
+                ExcluiLoteRPS(lote);
+                throw Exception(MensagemDe(e));
+            }
+        }
+    } catch (const std::exception& e) {
+        // The batch rows were committed before the send and its answer was
+        // stored in a transaction of its own: nothing is left open here.
+        throw Exception(QStringLiteral("Erro ao gerar o XML da NFS-e: ") + MensagemDe(e));
+    }
+}
 
-void TClassGeraXMLNFSeSP::GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString&, const QString&,
-                                                   const QString&)
+void TClassGeraXMLNFSeSP::GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF,
+                                                   const QString& SerieNF, const QString&)
 {
     PAbreDadosBasicos();
     // The branch's own row decides.
     if (!NFSeCancelavel(NumeroNFSe))
         return;
+    PMostraProgressoNFSE();
     const QString arquivo =
         QDir(FDiretorioXSDNFSe()).filePath(QStringLiteral("temp_solicita_cancelamento_") + NumeroNFSe + ".xml");
+    struct FimCancelamentoSP {
+        QString arquivo;
+        ~FimCancelamentoSP()
+        {
+            PApagaArquivo(arquivo);
+            PApagaArquivo(QString(arquivo).replace(QStringLiteral(".xml"), QStringLiteral(".assinado.xml")));
+            PFechaProgressoNFSE();
+        }
+    } fim{arquivo};
     QDir().mkpath(QFileInfo(arquivo).absolutePath());
     PGravaArquivoTexto(arquivo, DocumentoCancelamento(NumeroNFSe));
-    registroDetalhe::naoImplementada();
+    TClassTransmiteNFSeSP(Conexao, CodEmpresa).FCancelaNFSe(NumeroNFSe, NumNF, SerieNF, arquivo);
 }
