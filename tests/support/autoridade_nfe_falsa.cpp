@@ -309,10 +309,7 @@ QByteArray AutoridadeNFeFalsa::compNfse(const QString& Rps)
 // The city's answer (caller holds the lock).
 ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSe(const QByteArray& Operacao, const QString& Dados)
 {
-    const QString op = QString::fromLatin1(Operacao);
-    const QStringList passos = passosCidade_.value(op, {QStringLiteral("ok")});
-    const int vez = chamadasCidade_[op]++;
-    const QString passo = passos.value(qMin(vez, int(passos.size()) - 1), QStringLiteral("ok"));
+    const QString passo = passoCidade(Operacao);
     ServidorHttpFalso::Resposta r;
     r.cabecalhos = {{"Content-Type", "application/soap+xml; charset=utf-8"}};
     if (passo == QLatin1String("silencio")) {
@@ -393,6 +390,16 @@ ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSe(const QByteArray& 
     return r;
 }
 
+// The script's step for this request of the operation (caller holds the
+// lock): one step per request, the last repeating.
+QString AutoridadeNFeFalsa::passoCidade(const QByteArray& Operacao)
+{
+    const QString op = QString::fromLatin1(Operacao);
+    const QStringList passos = passosCidade_.value(op, {QStringLiteral("ok")});
+    const int vez = chamadasCidade_[op]++;
+    return passos.value(qMin(vez, int(passos.size()) - 1), QStringLiteral("ok"));
+}
+
 QString AutoridadeNFeFalsa::urlNFSe204() const
 {
     return servidor_->endereco() + QStringLiteral("/nfse204");
@@ -447,10 +454,7 @@ QByteArray AutoridadeNFeFalsa::compNfse204(const QString& Declaracao)
 // The 2.04 city's answer (caller holds the lock).
 ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSe204(const QByteArray& Operacao, const QString& Dados)
 {
-    const QString op = QString::fromLatin1(Operacao);
-    const QStringList passos = passosCidade_.value(op, {QStringLiteral("ok")});
-    const int vez = chamadasCidade_[op]++;
-    const QString passo = passos.value(qMin(vez, int(passos.size()) - 1), QStringLiteral("ok"));
+    const QString passo = passoCidade(Operacao);
     ServidorHttpFalso::Resposta r;
     r.cabecalhos = {{"Content-Type", "application/soap+xml; charset=utf-8"}};
     if (passo == QLatin1String("silencio")) {
@@ -515,10 +519,7 @@ QString AutoridadeNFeFalsa::urlNFSeSP() const
 // The São Paulo city's answer (caller holds the lock).
 ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSeSP(const QByteArray& Operacao, const QString& Dados)
 {
-    const QString op = QString::fromLatin1(Operacao);
-    const QStringList passos = passosCidade_.value(op, {QStringLiteral("ok")});
-    const int vez = chamadasCidade_[op]++;
-    const QString passo = passos.value(qMin(vez, int(passos.size()) - 1), QStringLiteral("ok"));
+    const QString passo = passoCidade(Operacao);
     ServidorHttpFalso::Resposta r;
     r.cabecalhos = {{"Content-Type", "application/soap+xml; charset=utf-8"}};
     if (passo == QLatin1String("silencio")) {
@@ -558,15 +559,78 @@ ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSeSP(const QByteArray
     return r;
 }
 
+QString AutoridadeNFeFalsa::urlNFSeCMP() const
+{
+    return servidor_->endereco() + QStringLiteral("/nfsecmp");
+}
+
+// The Campinas city's answer (caller holds the lock).
+ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSeCMP(const QByteArray& Operacao, const QString& Dados)
+{
+    const QString passo = passoCidade(Operacao);
+    ServidorHttpFalso::Resposta r;
+    r.cabecalhos = {{"Content-Type", "application/soap+xml; charset=utf-8"}};
+    if (passo == QLatin1String("silencio")) {
+        r.status = 503;
+        return r;
+    }
+    const bool ok = passo == QLatin1String("ok");
+    const char* raiz = Dados.contains(QStringLiteral("ReqCancelamentoNFSe")) ? "RetornoCancelamentoNFSe"
+                       : Dados.contains(QStringLiteral("ReqConsultaLote"))    ? "RetornoConsultaLote"
+                                                                              : "RetornoEnvioLoteRPS";
+    QByteArray numeroLote = campoCidade(Dados, QStringLiteral("NumeroLote"));
+    QByteArray mensagens;
+    QByteArray chaves;
+    if (qstrcmp(raiz, "RetornoEnvioLoteRPS") == 0 && ok) {
+        numeroLote = QByteArray::number(++sequencia_ + 7000);
+        static const QRegularExpression re(QStringLiteral("<RPS[ >].*?</RPS>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+        QStringList rps;
+        for (auto it = re.globalMatch(Dados); it.hasNext();)
+            rps << it.next().captured(0);
+        lotesCidade_.insert(QStringLiteral("CMP") + QString::fromLatin1(numeroLote), rps);
+    } else if (qstrcmp(raiz, "RetornoConsultaLote") == 0 && ok) {
+        for (const QString& rps : lotesCidade_.value(QStringLiteral("CMP") + QString::fromUtf8(numeroLote))) {
+            const QByteArray numeroRps = campoCidade(rps, QStringLiteral("NumeroRPS"));
+            chaves += "<ConsultaNFSe><InscricaoPrestador>" + campoCidade(rps, QStringLiteral("InscricaoMunicipalPrestador"))
+                      + "</InscricaoPrestador><NumeroNFe>" + numeroNfseDoRps(QString::fromUtf8(numeroRps)).toUtf8()
+                      + "</NumeroNFe><CodigoVerificacao>CV" + numeroRps + "</CodigoVerificacao><SerieRPS>"
+                      + campoCidade(rps, QStringLiteral("SerieRPS")) + "</SerieRPS><NumeroRPS>" + numeroRps
+                      + "</NumeroRPS></ConsultaNFSe>";
+        }
+    } else if (ok) {
+        // A cancellation confirmed carries its success only.
+    } else if (passo == QLatin1String("processando") || passo == QLatin1String("recusado")) {
+        mensagens = QByteArray("<Alertas><Alerta><Codigo>203</Codigo><Descricao>")
+                    + (passo == QLatin1String("processando") ? "Lote nao processado ainda" : "Lote com problemas")
+                    + "</Descricao></Alerta></Alertas>";
+    } else if (passo != QLatin1String("negado")) {
+        mensagens = "<Erros><Erro><Codigo>" + passo.toUtf8() + "</Codigo><Descricao>Recusa " + passo.toUtf8()
+                    + " da prefeitura</Descricao></Erro></Erros>";
+    }
+    QByteArray corpo = QByteArray("<ns1:") + raiz + " xmlns:ns1=\"http://localhost:8080/WsNFe2/lote\"><Cabecalho>"
+                       "<CodCidade>6291</CodCidade><Sucesso>" + (ok ? "true" : "false") + "</Sucesso><NumeroLote>"
+                       + numeroLote + "</NumeroLote></Cabecalho>" + mensagens;
+    if (!chaves.isEmpty())
+        corpo += "<ListaNFSe>" + chaves + "</ListaNFSe>";
+    corpo += QByteArray("</ns1:") + raiz + ">";
+    respostasCidade_ << QString::fromUtf8(corpo);
+    r.corpo = envelopeCidade(Operacao, corpo);
+    return r;
+}
+
 ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responder(const ServidorHttpFalso::Requisicao& R)
 {
-    if (R.alvo.endsWith("/nfse") || R.alvo.endsWith("/nfse204") || R.alvo.endsWith("/nfsesp")) {
+    if (R.alvo.endsWith("/nfse") || R.alvo.endsWith("/nfse204") || R.alvo.endsWith("/nfsesp")
+        || R.alvo.endsWith("/nfsecmp")) {
         static const QRegularExpression operacao(QStringLiteral("<soap12:Body><(\\w+)Request"));
         const QByteArray op = operacao.match(QString::fromUtf8(R.corpo)).captured(1).toLatin1();
         const QString dados = dadosNFSeDo(R.corpo);
         std::lock_guard<std::mutex> l(trava_);
         if (R.alvo.endsWith("/nfsesp"))
             return responderNFSeSP(op, dados);
+        if (R.alvo.endsWith("/nfsecmp"))
+            return responderNFSeCMP(op, dados);
         return R.alvo.endsWith("/nfse204") ? responderNFSe204(op, dados) : responderNFSe(op, dados);
     }
     const QString msg = mensagemDo(R.corpo);

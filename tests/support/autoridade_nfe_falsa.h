@@ -90,6 +90,12 @@ public:
     // signer's operation): "ok", "silencio", "negado" (no success, no
     // error) or error codes separated by commas, one Erro block each.
     QString urlNFSeSP() const;
+    // The Campinas city's web service ("…/nfsecmp"): a send answers the
+    // city's batch number, a batch consultation the keys of that batch's RPS
+    // ("processando": the alert that the batch is not processed yet;
+    // "recusado": another alert), a cancellation its success; "negado" and
+    // "silencio" as for São Paulo, any other step an error of that code.
+    QString urlNFSeCMP() const;
     // The requests' documents (nfseDadosMsg) of that operation, in order.
     QStringList documentosNFSe(const QString& Operacao) const;
     // The answer documents the city gave, in order.
@@ -103,6 +109,8 @@ private:
     ServidorHttpFalso::Resposta responderNFSe204(const QByteArray& Operacao, const QString& Dados);
     QByteArray compNfse204(const QString& Declaracao);
     ServidorHttpFalso::Resposta responderNFSeSP(const QByteArray& Operacao, const QString& Dados);
+    ServidorHttpFalso::Resposta responderNFSeCMP(const QByteArray& Operacao, const QString& Dados);
+    QString passoCidade(const QByteArray& Operacao);
     QString numeroNfseDoRps(const QString& NumeroRps);
 
     ServidorHttpFalso::Resposta responder(const ServidorHttpFalso::Requisicao& R);

@@ -6,6 +6,7 @@
 #include "core/funcoes/registro.h"
 #include "nfse/engine/funcoes_nfse.h"
 #include "nfse/engine/log_nfse.h"
+#include "nfse/engine/transmite_nfse_sp.h"
 #include "params/faturamento/paranfse.h"
 
 #include <QDir>
@@ -183,10 +184,36 @@ QString TClassGeraXMLNFSeCMP::DocumentoCancelamento(const QString& NumeroNFSe, c
 bool TClassGeraXMLNFSeCMP::FGerarValidarXmlNfse(bool Previa)
 {
     return GravaLotesRequisicao(
-        Previa, [this](const TObjLoteRPS& Lote) { return DocumentoLote(Lote); }, false);
+        Previa, [this](const TObjLoteRPS& Lote) { return DocumentoLote(Lote); }, true);
 }
 
-void TClassGeraXMLNFSeCMP::ProcessarEmissao() { registroDetalhe::naoImplementada(); }
+void TClassGeraXMLNFSeCMP::ProcessarEmissao()
+{
+    PMostraProgressoNFSE();
+    struct FechaProgressoCMP {
+        ~FechaProgressoCMP() { PFechaProgressoNFSE(); }
+    } fecha;
+    try {
+        FGerarValidarXmlNfse(false);
+        for (int i = 0; i < Lotes().Count(); ++i) {
+            TObjLoteRPS& lote = Lotes().Lote(i);
+            const int numero = lote.NumeroLote().toInt();
+            try {
+                // The send answers only the city's batch number: the batch
+                // is consulted until its NFS-e arrive.
+                TClassTransmiteNFSeCMP(Conexao, CodEmpresa).FEnviaRPS(numero);
+                GerarXMLConsultaLote(numero);
+            } catch (const std::exception& e) {
+                ExcluiLoteRPS(lote);
+                throw Exception(MensagemDe(e));
+            }
+        }
+    } catch (const std::exception& e) {
+        // The batch rows were committed before the send and each answer was
+        // stored in a transaction of its own: nothing is left open here.
+        throw Exception(QStringLiteral("Erro ao gerar o XML da NFS-e: ") + MensagemDe(e));
+    }
+}
 
 void TClassGeraXMLNFSeCMP::GerarXMLConsultaLote(int Lote)
 {
@@ -201,9 +228,13 @@ void TClassGeraXMLNFSeCMP::GerarXMLConsultaLote(int Lote)
     const QString protocolo = q.Fields(0).AsString();
     q.Close();
     const QString arquivo = arquivoCMP(QStringLiteral("temp_consulta_lote_%1.xml").arg(Lote));
+    struct ApagaConsultaCMP {
+        QString arquivo;
+        ~ApagaConsultaCMP() { PApagaArquivo(arquivo); }
+    } apaga{arquivo};
     QDir().mkpath(QFileInfo(arquivo).absolutePath());
     PGravaArquivoTexto(arquivo, DocumentoConsultaLote(protocolo));
-    registroDetalhe::naoImplementada();
+    TClassTransmiteNFSeCMP(Conexao, CodEmpresa).FConsultaLoteRPS(Lote, arquivo);
 }
 
 void TClassGeraXMLNFSeCMP::GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF,
@@ -223,7 +254,15 @@ void TClassGeraXMLNFSeCMP::GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, c
     const QString codigo = c.IsEmpty() ? QString() : c.Fields(0).AsString();
     c.Close();
     const QString arquivo = arquivoCMP(QStringLiteral("temp_solicita_cancelamento_") + NumeroNFSe + ".xml");
+    struct ApagaCancelamentoCMP {
+        QString arquivo;
+        ~ApagaCancelamentoCMP()
+        {
+            PApagaArquivo(arquivo);
+            PApagaArquivo(QString(arquivo).replace(QStringLiteral(".xml"), QStringLiteral(".assinado.xml")));
+        }
+    } apaga{arquivo};
     QDir().mkpath(QFileInfo(arquivo).absolutePath());
     PGravaArquivoTexto(arquivo, DocumentoCancelamento(NumeroNFSe, NumNF, codigo, Motivo));
-    registroDetalhe::naoImplementada();
+    TClassTransmiteNFSeCMP(Conexao, CodEmpresa).FCancelaNFSe(NumeroNFSe, NumNF, SerieNF, arquivo);
 }

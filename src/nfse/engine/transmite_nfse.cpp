@@ -209,3 +209,22 @@ QString TClassTransmiteNFSe::RemoveCaminhoABRASF(const QString& Texto)
 {
     return QString(Texto).remove(QStringLiteral("/ABRASF/arquivos"));
 }
+
+TClassTransmiteNFSe::TLoteATransmitir TClassTransmiteNFSe::LoteATransmitir(int Lote) const
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT DISTINCT C.LOTE, C.LOTERPSASSINADO, C.QUANTIDADERPS FROM LOTENFSE L JOIN "
+                              "COMPLNFSE C ON C.CODEMPRESA = L.CODEMPRESA AND C.LOTE = L.LOTE WHERE "
+                              "L.CODEMPRESA = :PCODEMPRESA AND L.LOTE = :PLOTE AND L.STATUS IN (0, 1, 3)");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(codEmpresa_);
+    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
+    q.Open();
+    if (q.IsEmpty())
+        throw Exception(QStringLiteral("Nenhum lote de RPS a ser transmitido!"));
+    TLoteATransmitir lote;
+    lote.Lote = q.FieldByName(QStringLiteral("LOTE")).AsString();
+    lote.Documento = q.FieldByName(QStringLiteral("LOTERPSASSINADO")).AsString();
+    lote.Quantidade = q.FieldByName(QStringLiteral("QUANTIDADERPS")).AsInteger();
+    q.Close();
+    return lote;
+}

@@ -25,6 +25,15 @@ public:
     virtual bool FCancelaNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
                               const QString& ArquivoCancelamento);
 
+    // The batch a send carries: its number as stored, its request and its
+    // RPS count, of rows at status 0, 1 or 3; "Nenhum lote de RPS a ser
+    // transmitido!" when there is none (a batch sent and waiting, or issued).
+    struct TLoteATransmitir {
+        QString Lote;
+        QString Documento;
+        int Quantidade = 0;
+    };
+    TLoteATransmitir LoteATransmitir(int Lote) const;
     // Rewrites the signer's settings file from the branch's stored
     // certificate text and its settings.
     void GravaIniAssinador();

@@ -50,19 +50,10 @@ bool TClassTransmiteNFSeBH::FEnviaRPS(int Lote)
     const QString resposta = arquivoTrabalhoBH(QStringLiteral("temp_retorno_loterps_%1.xml").arg(Lote));
     try {
         PMensagemProgressoNFSE(QStringLiteral("Efetuando pesquisa no banco"));
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("SELECT DISTINCT C.LOTE, C.LOTERPSASSINADO, C.QUANTIDADERPS FROM LOTENFSE L JOIN "
-                                  "COMPLNFSE C ON C.CODEMPRESA = L.CODEMPRESA AND C.LOTE = L.LOTE WHERE "
-                                  "L.CODEMPRESA = :PCODEMPRESA AND L.LOTE = :PLOTE AND L.STATUS IN (0, 1, 3)");
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
-        q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-        q.Open();
-        if (q.IsEmpty())
-            throw Exception(QStringLiteral("Nenhum lote de RPS a ser transmitido!"));
-        const QString loteTexto = q.FieldByName(QStringLiteral("LOTE")).AsString();
-        const QString assinado = q.FieldByName(QStringLiteral("LOTERPSASSINADO")).AsString();
-        const int quantidade = q.FieldByName(QStringLiteral("QUANTIDADERPS")).AsInteger();
-        q.Close();
+        const TLoteATransmitir lote = LoteATransmitir(Lote);
+        const QString& loteTexto = lote.Lote;
+        const QString& assinado = lote.Documento;
+        const int quantidade = lote.Quantidade;
 
         const QString cabecalho = arquivoTrabalhoBH(QStringLiteral("cabecalho_envio.xml"));
         const QString pedido = arquivoTrabalhoBH(QStringLiteral("temp_envio_loterps_") + loteTexto + ".xml");

@@ -56,18 +56,9 @@ bool TclassTransmiteNFSeNL::FEnviaRPS(int Lote)
         const QString url = URLWebService(TipoAmbienteLote(Lote), EnvioLote);
         const bool a3 = FCertificadoA3NFSe(CodEmpresa());
         PMensagemProgressoNFSE(QStringLiteral("Efetuando pesquisa no banco"));
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("SELECT DISTINCT C.LOTE, C.LOTERPSASSINADO FROM LOTENFSE L JOIN COMPLNFSE C ON "
-                                  "C.CODEMPRESA = L.CODEMPRESA AND C.LOTE = L.LOTE WHERE L.CODEMPRESA = :PCODEMPRESA "
-                                  "AND L.LOTE = :PLOTE AND L.STATUS IN (0, 1, 3)");
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
-        q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-        q.Open();
-        if (q.IsEmpty())
-            throw Exception(QStringLiteral("Nenhum lote de RPS a ser transmitido!"));
-        const QString loteTexto = q.FieldByName(QStringLiteral("LOTE")).AsString();
-        const QString assinado = q.FieldByName(QStringLiteral("LOTERPSASSINADO")).AsString();
-        q.Close();
+        const TLoteATransmitir lote = LoteATransmitir(Lote);
+        const QString& loteTexto = lote.Lote;
+        const QString& assinado = lote.Documento;
 
         const QString pedido = arquivoTrabalhoNL(QStringLiteral("temp_envio_loterps_") + loteTexto + ".xml");
         QDir().mkpath(FDiretorioXSDNFSe());

@@ -1,11 +1,11 @@
 #include "nfse/engine/transmite_nfse_sp.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "nfse/engine/espera_nfse.h"
 #include "nfse/engine/funcoes_nfse.h"
 #include "nfse/engine/log_nfse.h"
+#include "nfse/engine/processa_nfse_cmp.h"
 #include "nfse/engine/processa_nfse_sp.h"
 #include "nfse/engine/retorno_certificado_a3.h"
 
@@ -31,65 +31,117 @@ struct FimOperacaoSP {
 
 }  // namespace
 
-bool TClassTransmiteNFSeSP::FEnviaRPS(int Lote)
+std::unique_ptr<TClassProcessaNFSeSP> TClassTransmiteNFSeSP::Processador() const
+{
+    return std::make_unique<TClassProcessaNFSeSP>(Conexao, CodEmpresa());
+}
+
+void TClassTransmiteNFSeSP::envia(int Lote,
+                                  const std::function<QString(const QString& Comando, const QString& Resposta)>& Aguarda)
 {
     FimOperacaoSP fim;
     try {
         const QString url = URLWebService(TipoAmbienteLote(Lote), 0);
-        const bool a3 = FCertificadoA3NFSe(CodEmpresa());
         PMensagemProgressoNFSE(QStringLiteral("Efetuando pesquisa no banco"));
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("SELECT DISTINCT C.LOTE, C.LOTERPSASSINADO FROM LOTENFSE L JOIN COMPLNFSE C ON "
-                                  "C.CODEMPRESA = L.CODEMPRESA AND C.LOTE = L.LOTE WHERE L.CODEMPRESA = :PCODEMPRESA "
-                                  "AND L.LOTE = :PLOTE AND L.STATUS IN (0, 1, 3)");
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
-        q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-        q.Open();
-        if (q.IsEmpty())
-            throw Exception(QStringLiteral("Nenhum lote de RPS a ser transmitido!"));
-        const QString loteTexto = q.FieldByName(QStringLiteral("LOTE")).AsString();
-        const QString documento = q.FieldByName(QStringLiteral("LOTERPSASSINADO")).AsString();
-        q.Close();
-
-        const QString pedido = arquivoTrabalhoSP(QStringLiteral("temp_envio_loterps_") + loteTexto + ".xml");
+        const TLoteATransmitir lote = LoteATransmitir(Lote);
+        const QString pedido = arquivoTrabalhoSP(QStringLiteral("temp_envio_loterps_") + lote.Lote + ".xml");
         const QString assinado =
-            arquivoTrabalhoSP(QStringLiteral("temp_envio_loterps_") + loteTexto + ".assinado-rps.assinado-lote.xml");
-        const QString resposta = arquivoTrabalhoSP(QStringLiteral("temp_retorno_loterps_") + loteTexto + ".xml");
+            arquivoTrabalhoSP(QStringLiteral("temp_envio_loterps_") + lote.Lote + ".assinado-rps.assinado-lote.xml");
+        const QString resposta = arquivoTrabalhoSP(QStringLiteral("temp_retorno_loterps_") + lote.Lote + ".xml");
         const QString cabecalho = arquivoTrabalhoSP(QStringLiteral("cabecalho_envio.xml"));
         fim.arquivos = {pedido, resposta, assinado, QString(assinado).remove(QStringLiteral("assinado-lote."))};
         QDir().mkpath(FDiretorioXSDNFSe());
-        PGravaArquivoTexto(pedido, documento);
+        PGravaArquivoTexto(pedido, lote.Documento);
         PGravaArquivoTexto(cabecalho, QString());
         GravaIniAssinador();
-        PMensagemProgressoNFSE(QStringLiteral("Assinando e transmitindo arquivo do Lote ") + loteTexto);
+        PMensagemProgressoNFSE(QStringLiteral("Assinando e transmitindo arquivo do Lote ") + lote.Lote);
         const QString comando =
             FComandoAssinadorNFSe(QStringLiteral("enviocompleto"), {url, cabecalho, pedido, resposta});
-        GetLogNFSe()->Info(this, QStringLiteral("Lote: %1 Comando: %2").arg(loteTexto, comando));
+        GetLogNFSe()->Info(this, QStringLiteral("Lote: %1 Comando: %2").arg(lote.Lote, comando));
         // A stale answer would pass for the city's.
         PApagaArquivo(resposta);
-        QString saida;
-        int tentativas = 0;
-        while (tentativas < 10 && !QFile::exists(resposta)) {
-            ++tentativas;
-            saida = FExecutaAssinadorNFSe(Conexao, CodEmpresa(), comando, a3);
-            PGravaRetornoTexto(resposta, saida);
-            const QString a3Mensagem = TTrataRetornoCertificadoA3(Conexao, resposta, CodEmpresa()).RetornaMensagem();
-            if (!a3Mensagem.isEmpty())
-                throw Exception(a3Mensagem);
-            if (!QFile::exists(resposta))
-                PAguardaNFSe(10000);
-            QCoreApplication::processEvents();
-        }
-        GetLogNFSe()->Info(this, QStringLiteral("Tentativas:%1, Arquivo Retorno:%2").arg(tentativas).arg(resposta));
+        const QString saida = Aguarda(comando, resposta);
         if (!QFile::exists(resposta))
             throw Exception(QStringLiteral("Não houve comunicação com a prefeitura."));
         PVerificaErroSimplificado(saida);
         GravaRetornoXML(Lote, resposta, QFile::exists(assinado) ? assinado : QString());
-        PMensagemProgressoNFSE(QStringLiteral("Processando arquivo de Retorno do Lote ") + loteTexto);
-        TClassProcessaNFSeSP(Conexao, CodEmpresa()).PProcessaRetornoEnvioLoteRPS(Lote, resposta);
+        PMensagemProgressoNFSE(QStringLiteral("Processando arquivo de Retorno do Lote ") + lote.Lote);
+        Processador()->PProcessaRetornoEnvioLoteRPS(Lote, resposta);
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Ao transmitir o lote, o seguinte erro foi encontrado: \r") + MensagemDe(e));
     }
+}
+
+bool TClassTransmiteNFSeSP::FEnviaRPS(int Lote)
+{
+    const bool a3 = FCertificadoA3NFSe(CodEmpresa());
+    envia(Lote, [&](const QString& Comando, const QString& Resposta) {
+        QString saida;
+        int tentativas = 0;
+        while (tentativas < 10 && !QFile::exists(Resposta)) {
+            ++tentativas;
+            saida = FExecutaAssinadorNFSe(Conexao, CodEmpresa(), Comando, a3);
+            PGravaRetornoTexto(Resposta, saida);
+            const QString a3Mensagem = TTrataRetornoCertificadoA3(Conexao, Resposta, CodEmpresa()).RetornaMensagem();
+            if (!a3Mensagem.isEmpty())
+                throw Exception(a3Mensagem);
+            if (!QFile::exists(Resposta))
+                PAguardaNFSe(10000);
+            QCoreApplication::processEvents();
+        }
+        GetLogNFSe()->Info(this, QStringLiteral("Tentativas:%1, Arquivo Retorno:%2").arg(tentativas).arg(Resposta));
+        return saida;
+    });
+    return true;
+}
+
+std::unique_ptr<TClassProcessaNFSeSP> TClassTransmiteNFSeCMP::Processador() const
+{
+    return std::make_unique<TClassProcessaNFSeCMP>(Conexao, CodEmpresa());
+}
+
+bool TClassTransmiteNFSeCMP::FEnviaRPS(int Lote)
+{
+    const bool a3 = FCertificadoA3NFSe(CodEmpresa());
+    envia(Lote, [&](const QString& Comando, const QString& Resposta) {
+        const QString saida = FExecutaAssinadorNFSe(Conexao, CodEmpresa(), Comando, a3);
+        GetLogNFSe()->Info(this, QStringLiteral("ClassTransmiteNFSeCMP-FEnviaRPS Retorno execução: \r\n") + saida);
+        PVerificaErroSimplificado(saida);
+        for (int espera = 0; espera < 4 && !QFile::exists(Resposta); ++espera)
+            PAguardaNFSe(5000);
+        return saida;
+    });
+    return true;
+}
+
+bool TClassTransmiteNFSeCMP::FConsultaLoteRPS(int Lote, const QString& ArquivoConsulta)
+{
+    TClassProcessaNFSeCMP processador(Conexao, CodEmpresa());
+    FimOperacaoSP fim;
+    const QString resposta = arquivoTrabalhoSP(QStringLiteral("temp_resposta_lote_%1.xml").arg(Lote));
+    fim.arquivos = {resposta};
+    QString comando;
+    bool a3 = false;
+    try {
+        const QString url = URLWebService(TipoAmbienteLote(Lote), 0);
+        a3 = FCertificadoA3NFSe(CodEmpresa());
+        comando = FComandoAssinadorNFSe(
+            QStringLiteral("consultalote"),
+            {url, arquivoTrabalhoSP(QStringLiteral("cabecalho_envio.xml")), ArquivoConsulta, resposta});
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Erro ao Consultar Lote: ") + MensagemDe(e));
+    }
+    processador.FConsultaLoteRPS(Lote, resposta, [&] {
+        PMensagemProgressoNFSE(QStringLiteral("Transmitindo arquivo de Consulta"));
+        GetLogNFSe()->Info(this, QStringLiteral("ClassTransmiteNFSeCMP-FConsultaLoteRPS Parametros: ") + comando);
+        PApagaArquivo(resposta);
+        const QString saida = FExecutaAssinadorNFSe(Conexao, CodEmpresa(), comando, a3);
+        PGravaRetornoTexto(resposta, saida);
+        if (!TTrataRetornoCertificadoA3(Conexao, resposta, CodEmpresa()).RetornaMensagem().isEmpty())
+            throw Exception(QString::fromUtf8(kCanceladaUsuarioNFSe));
+        PVerificaErroSimplificado(saida);
+        GravaRetornoXML(Lote, resposta, QString());
+    });
     return true;
 }
 
@@ -113,6 +165,6 @@ bool TClassTransmiteNFSeSP::FCancelaNFSe(const QString& NumeroNFSe, const QStrin
         throw Exception(QStringLiteral("Erro ao solicitar cancelamento de NFS-e: ") + MensagemDe(e));
     }
     PMensagemProgressoNFSE(QStringLiteral("Processando arquivo de Retorno do cancelamento de NFS-e"));
-    TClassProcessaNFSeSP(Conexao, CodEmpresa()).PProcessaRetornoCancelamentoNFSe(NumeroNFSe, NumNF, resposta, SerieNF);
+    Processador()->PProcessaRetornoCancelamentoNFSe(NumeroNFSe, NumNF, resposta, SerieNF);
     return true;
 }

@@ -142,6 +142,8 @@ protected:
     QString coluna(const QString& Sql) { return consultaTeste::coluna(cn.get(), Sql).join(QLatin1Char(',')); }
     QString coluna(const char* Sql) { return coluna(QString::fromUtf8(Sql)); }
 
+    // What a city's RPS carry beyond the common ones.
+    std::function<void(TObjRPS&)> ajusteRPS;
     // The RPS of invoices 11, 12, ... with their invoice rows.
     void adicionaNotas(TClassGeraXMLNFSe& G, int Quantidade, int Primeira = 11)
     {
@@ -149,6 +151,8 @@ protected:
             const QString numero = QString::number(Primeira + i);
             auto rps = rpsDeTeste(numero);
             rps->SetNumeroRPS(QString());
+            if (ajusteRPS)
+                ajusteRPS(*rps);
             banco.executar(QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE) VALUES ('01', '%1', 'A')")
                                .arg(rps->NumNF));
             G.AdicionaRPS(std::move(rps));
