@@ -135,16 +135,7 @@ int main(int argc, char** argv)
                 50);
 
     // The installed schemas beside the program, from the published ones.
-    const QDir publicada(pastaDadosPublicos(QStringLiteral("nfse/abrasf"), QStringLiteral(MOVANTA_DADOS_TESTE)));
-    const auto instalaEsquemasV204 = [&publicada] {
-        const QString pastaXsd = FDiretorioExecutavel() + QStringLiteral("nfse_xsd/");
-        QDir().mkpath(pastaXsd);
-        QFile::copy(publicada.filePath(QStringLiteral("nfse_v2-04.xsd")), pastaXsd + QStringLiteral("nfse.xsd"));
-        for (const char* nome : {"xmldsig-core-schema.xsd", "xmldsig-core-schema20020212.xsd"})
-            QFile::copy(publicada.filePath(QStringLiteral("xmldsig-core-schema20020212.xsd")),
-                        pastaXsd + QLatin1String(nome));
-    };
-    instalaEsquemasV204();
+    esquemasNFSe::instalaEsquemasV204(FDiretorioExecutavel() + QStringLiteral("nfse_xsd"));
     banco.executar(QStringLiteral("UPDATE OR INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) VALUES "
                                   "('99001', 'NATAL', 'RN', '2408102') MATCHING (CODCIDADE)"));
     banco.executar(QStringLiteral("UPDATE FILIAIS SET CGC = '12345678000195', INSCMUNICIPAL = '998877', "
@@ -233,7 +224,7 @@ int main(int argc, char** argv)
     // the certificate beside it.
     qputenv("MOVANTA_HOME", QDir(homeAnterior).filePath(QStringLiteral("cidade204")).toLocal8Bit());
     QDir().mkpath(FDiretorioExecutavel() + QStringLiteral("Certificados"));
-    instalaEsquemasV204();
+    esquemasNFSe::instalaEsquemasV204(FDiretorioExecutavel() + QStringLiteral("nfse_xsd"));
     if (!QFile::copy(cidade.clientePfx(), FDiretorioExecutavel() + QStringLiteral("Certificados/loja.pfx"))
         || !QFile::link(QStringLiteral(MOVANTA_ASSINADOR_NFSE), FAssinadorNFSe())) {
         std::printf("the signer stand-in is not available for the ABRASF 2.04 city\n");

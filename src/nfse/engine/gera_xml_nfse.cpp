@@ -403,18 +403,8 @@ bool TClassGeraXMLNFSe::GravaLotesRequisicao(bool Previa,
             PGravaArquivoTexto(arquivo, Documento(lote));
             if (!Previa && !ComEnvio)
                 registroDetalhe::naoImplementada();
-            if (!Previa) {
-                PIniciaTransacao(Conexao, 1);
-                try {
-                    GravaLoteNFSe(lote);
-                    GravaComplNFSe(lote, arquivo);
-                } catch (...) {
-                    PCancelaTransacao(Conexao, 1);
-                    throw;
-                }
-                // The batch's rows are kept before the batch leaves.
-                PConfirmaTransacao(Conexao, 1);
-            }
+            if (!Previa)
+                GravaLinhasDoLote(lote, arquivo);
             algum = true;
         } catch (const std::exception& e) {
             const QString motivo = MensagemDe(e);
@@ -456,4 +446,31 @@ bool TClassGeraXMLNFSe::FLoteProcessado(int Lote) const
     const int emitidos = q.FieldByName(QStringLiteral("EMITIDOS")).AsInteger();
     q.Close();
     return total > 0 && emitidos == total;
+}
+
+void TClassGeraXMLNFSe::GravaLinhasDoLote(TObjLoteRPS& Lote, const QString& ArquivoAssinado)
+{
+    PIniciaTransacao(Conexao, 1);
+    try {
+        GravaLoteNFSe(Lote);
+        GravaComplNFSe(Lote, ArquivoAssinado);
+    } catch (...) {
+        PCancelaTransacao(Conexao, 1);
+        throw;
+    }
+    PConfirmaTransacao(Conexao, 1);
+}
+
+QString TClassGeraXMLNFSe::ProtocoloDoLote(int Lote) const
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT PROTOCOLO FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
+    q.Open();
+    if (q.IsEmpty())
+        throw Exception(QStringLiteral("Lote não encontrado!"));
+    const QString protocolo = q.Fields(0).AsString();
+    q.Close();
+    return protocolo;
 }

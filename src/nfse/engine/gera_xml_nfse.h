@@ -52,6 +52,12 @@ public:
     // The batch's COMPLNFSE row with the signed request, in the caller's
     // transaction.
     void GravaComplNFSe(TObjLoteRPS& Lote, const QString& ArquivoAssinado);
+    // The batch's LOTENFSE and COMPLNFSE rows in transaction 1, committed:
+    // the one commit of the engine inside its caller's run, since the city
+    // may issue the batch's NFS-e once it leaves. A failure rolls them back.
+    void GravaLinhasDoLote(TObjLoteRPS& Lote, const QString& ArquivoAssinado);
+    // COMPLNFSE.PROTOCOLO of the batch; "Lote não encontrado!" without a row.
+    QString ProtocoloDoLote(int Lote) const;
     // A column (a name of ours) of the batch's COMPLNFSE row.
     QString RetornaCampoComplNFSe(int Lote, const QString& Campo) const;
     QString RetornaProtocolo(int Lote) const;

@@ -305,18 +305,7 @@ bool TClassGeraXMLNFSeBH::FGerarValidarXmlNfse(bool Previa)
             if (!Previa) {
                 if (!g2ka)
                     progresso.mensagem(QStringLiteral("Gravando os dados do Lote ") + numero);
-                PIniciaTransacao(Conexao, 1);
-                try {
-                    GravaLoteNFSe(lote);
-                    GravaComplNFSe(lote, arquivo);
-                } catch (...) {
-                    PCancelaTransacao(Conexao, 1);
-                    throw;
-                }
-                // The one commit of the engine inside its caller's run: the
-                // batch's rows are kept before the batch leaves, since the
-                // city may issue its NFS-e from then on.
-                PConfirmaTransacao(Conexao, 1);
+                GravaLinhasDoLote(lote, arquivo);
             }
             algum = true;
         } catch (const std::exception& e) {
@@ -395,15 +384,7 @@ void TClassGeraXMLNFSeBH::consulta(int Lote, bool Situacao)
         QString arquivo;
         ~Apaga() { PApagaArquivo(arquivo); }
     } apaga{arquivo};
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT PROTOCOLO FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-    q.Open();
-    if (q.IsEmpty())
-        throw Exception(QStringLiteral("Lote não encontrado!"));
-    const QString protocolo = q.FieldByName(QStringLiteral("PROTOCOLO")).AsString();
-    q.Close();
+    const QString protocolo = ProtocoloDoLote(Lote);
     progresso.mensagem(QStringLiteral("Gerando Cabeçalho"));
     GerarCabecalho();
     progresso.mensagem(QStringLiteral("Gerando XML de Consulta"));

@@ -218,15 +218,7 @@ void TClassGeraXMLNFSeCMP::ProcessarEmissao()
 void TClassGeraXMLNFSeCMP::GerarXMLConsultaLote(int Lote)
 {
     PAbreDadosBasicos();
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT PROTOCOLO FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-    q.Open();
-    if (q.IsEmpty())
-        throw Exception(QStringLiteral("Lote não encontrado!"));
-    const QString protocolo = q.Fields(0).AsString();
-    q.Close();
+    const QString protocolo = ProtocoloDoLote(Lote);
     const QString arquivo = arquivoCMP(QStringLiteral("temp_consulta_lote_%1.xml").arg(Lote));
     struct ApagaConsultaCMP {
         QString arquivo;

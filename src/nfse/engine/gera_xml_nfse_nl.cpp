@@ -369,19 +369,8 @@ bool TClassGeraXMLNFSeNL::FGerarValidarXmlNfse(bool Previa)
             if (!Previa) {
                 if (!g2ka)
                     progresso.mensagem(QStringLiteral("Gravando os dados do Lote ") + lote.NumeroLote());
-                PIniciaTransacao(Conexao, 1);
-                try {
-                    GetLogNFSe()->Debug(this, QStringLiteral("Grava Lote e Complnfse FGerarValidarXmlNfse"));
-                    GravaLoteNFSe(lote);
-                    GravaComplNFSe(lote, arquivo);
-                } catch (...) {
-                    PCancelaTransacao(Conexao, 1);
-                    throw;
-                }
-                // The one commit of the engine inside its caller's run: the
-                // batch's rows are kept before the batch leaves, since the
-                // city may issue its NFS-e from then on.
-                PConfirmaTransacao(Conexao, 1);
+                GetLogNFSe()->Debug(this, QStringLiteral("Grava Lote e Complnfse FGerarValidarXmlNfse"));
+                GravaLinhasDoLote(lote, arquivo);
                 GetLogNFSe()->Debug(this, QStringLiteral("Lote e Complnfse Gravados FGerarValidarXmlNfse"));
             }
         } catch (const std::exception& e) {
@@ -453,25 +442,11 @@ void TClassGeraXMLNFSeNL::ProcessarEmissao()
     }
 }
 
-QString TClassGeraXMLNFSeNL::protocoloDoLote(int Lote) const
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT PROTOCOLO FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-    q.Open();
-    if (q.IsEmpty())
-        throw Exception(QStringLiteral("Lote não encontrado!"));
-    const QString protocolo = q.Fields(0).AsString();
-    q.Close();
-    return protocolo;
-}
-
 void TClassGeraXMLNFSeNL::consultaLote(int Lote, const QString& Arquivo)
 {
     PAbreDadosBasicos();
     const ProgressoNL progresso(true);
-    const QString protocolo = protocoloDoLote(Lote);
+    const QString protocolo = ProtocoloDoLote(Lote);
     progresso.mensagem(QStringLiteral("Gerando Cabeçalho"));
     PGravaArquivoTexto(ArquivoCabecalho(), DocumentoCabecalho());
     progresso.mensagem(QStringLiteral("Gerando XML de Consulta"));
@@ -492,7 +467,7 @@ void TClassGeraXMLNFSeNL::GerarXMLConsultaLote(int Lote)
 void TClassGeraXMLNFSeNL::GerarXMLConsultaNfseRps(TObjRPS& RPS, int Lote)
 {
     PAbreDadosBasicos();
-    protocoloDoLote(Lote);
+    ProtocoloDoLote(Lote);
     PGravaArquivoTexto(ArquivoCabecalho(), DocumentoCabecalho());
     gravaEValida(QDir(FDiretorioXSDNFSe()).filePath(QStringLiteral("temp_consulta_lote_%1.xml").arg(Lote)),
                  DocumentoConsultaRps(RPS));

@@ -55,8 +55,6 @@ public:
     static QString ArquivoCabecalho();
 
 private:
-    // COMPLNFSE.PROTOCOLO of the batch; "Lote não encontrado!" without a row.
-    QString protocoloDoLote(int Lote) const;
     // The batch consultation written to the file and sent.
     void consultaLote(int Lote, const QString& Arquivo);
     // Writes the request and validates it.

@@ -29,6 +29,16 @@ double valorNL(QString Texto)
     return ok ? v : 0;
 }
 
+// The RPS of an NFS-e: its declaration's, or the one written directly under
+// the declaration when that carries no series.
+template <class InfNfse>
+auto identificacaoRpsNL(const InfNfse& Inf)
+{
+    const auto declaracao = Inf->Get_DeclaracaoPrestacaoServico();
+    auto rps = declaracao->Get_InfDeclaracaoPrestacaoServico()->Get_Rps()->Get_IdentificacaoRps();
+    return rps->Get_Serie().isEmpty() ? declaracao->Get_Rps()->Get_IdentificacaoRps() : rps;
+}
+
 }  // namespace
 
 QString TclassProcessaNFSENL::textoMensagem(const QString& Codigo, const QString& Mensagem)
@@ -65,10 +75,7 @@ void TclassProcessaNFSENL::gravaNFSeNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Co
 {
     const QString xml = Comp.XML();
     const auto inf = Comp.Get_Nfse()->Get_InfNfse();
-    const auto declaracao = inf->Get_DeclaracaoPrestacaoServico();
-    auto rps = declaracao->Get_InfDeclaracaoPrestacaoServico()->Get_Rps()->Get_IdentificacaoRps();
-    if (rps->Get_Serie().isEmpty())
-        rps = declaracao->Get_Rps()->Get_IdentificacaoRps();
+    const auto rps = identificacaoRpsNL(inf);
     gravaNFSeDoRPS(inf->Get_Numero(), inf->Get_CodigoVerificacao(), QString::number(rps->Get_Numero()),
                    rps->Get_Serie(), QString::number(rps->Get_Tipo()), xml);
 }
@@ -159,11 +166,8 @@ std::vector<TNFSeDocumento> TclassProcessaNFSENL::NFSeDocumentosNL(const QString
     const auto lista = nfse::nfsexsdNL::LoadConsultarLoteRpsRespostaFromXML(Retorno)->Get_ListaNfse()->Get_CompNfse();
     for (int i = 0; i < lista->Count(); ++i) {
         const auto inf = lista->Get_Item(i)->Get_Nfse()->Get_InfNfse();
-        const auto declaracao = inf->Get_DeclaracaoPrestacaoServico();
-        const auto infDeclaracao = declaracao->Get_InfDeclaracaoPrestacaoServico();
-        auto rps = infDeclaracao->Get_Rps()->Get_IdentificacaoRps();
-        if (rps->Get_Serie().isEmpty())
-            rps = declaracao->Get_Rps()->Get_IdentificacaoRps();
+        const auto infDeclaracao = inf->Get_DeclaracaoPrestacaoServico()->Get_InfDeclaracaoPrestacaoServico();
+        const auto rps = identificacaoRpsNL(inf);
         const auto servico = infDeclaracao->Get_Servico();
         const auto valores = servico->Get_Valores();
         if (valorNL(valores->Get_ValorServicos()) <= 0)
@@ -324,12 +328,8 @@ void TclassProcessaNFSENL::PProcessaRetornoConsSit(int Lote)
 TRNota TclassProcessaNFSENL::notaNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp)
 {
     const auto inf = Comp.Get_Nfse()->Get_InfNfse();
-    const auto declaracao = inf->Get_DeclaracaoPrestacaoServico();
-    const auto infDeclaracao = declaracao->Get_InfDeclaracaoPrestacaoServico();
-    auto rps = infDeclaracao->Get_Rps()->Get_IdentificacaoRps();
-    if (rps->Get_Serie().isEmpty())
-        rps = declaracao->Get_Rps()->Get_IdentificacaoRps();
-    const auto servico = infDeclaracao->Get_Servico();
+    const auto rps = identificacaoRpsNL(inf);
+    const auto servico = inf->Get_DeclaracaoPrestacaoServico()->Get_InfDeclaracaoPrestacaoServico()->Get_Servico();
     TRNota nota;
     nota.NumeroNfse = inf->Get_Numero();
     nota.NumeroRps = QString::number(rps->Get_Numero());

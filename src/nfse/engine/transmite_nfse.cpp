@@ -5,12 +5,15 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "nfse/engine/espera_nfse.h"
 #include "nfse/engine/funcoes_nfse.h"
+#include "nfse/engine/retorno_certificado_a3.h"
 #include "params/faturamento/paranfse.h"
 #include "params/faturamento/paranfsews.h"
 #include "platform/ini_file.h"
 #include "platform/win1252.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -227,4 +230,21 @@ TClassTransmiteNFSe::TLoteATransmitir TClassTransmiteNFSe::LoteATransmitir(int L
     lote.Quantidade = q.FieldByName(QStringLiteral("QUANTIDADERPS")).AsInteger();
     q.Close();
     return lote;
+}
+
+QString TClassTransmiteNFSe::EnviaAteResponder(const QString& Comando, const QString& Resposta, bool A3,
+                                               int Tentativas, int EsperaMs)
+{
+    QString saida;
+    for (int tentativa = 0; tentativa < Tentativas && !QFile::exists(Resposta); ++tentativa) {
+        saida = FExecutaAssinadorNFSe(Conexao, codEmpresa_, Comando, A3);
+        PGravaRetornoTexto(Resposta, saida);
+        const QString a3Mensagem = TTrataRetornoCertificadoA3(Conexao, Resposta, codEmpresa_).RetornaMensagem();
+        if (!a3Mensagem.isEmpty())
+            throw Exception(a3Mensagem);
+        if (!QFile::exists(Resposta))
+            PAguardaNFSe(EsperaMs);
+        QCoreApplication::processEvents();
+    }
+    return saida;
 }

@@ -34,6 +34,11 @@ public:
         int Quantidade = 0;
     };
     TLoteATransmitir LoteATransmitir(int Lote) const;
+    // Runs the signer's send until its answer file exists, at most
+    // Tentativas times, waiting EsperaMs after a run that left none; the
+    // console output of each run is kept beside the answer. A smart-card
+    // failure is raised. Answers the last console output.
+    QString EnviaAteResponder(const QString& Comando, const QString& Resposta, bool A3, int Tentativas, int EsperaMs);
     // Rewrites the signer's settings file from the branch's stored
     // certificate text and its settings.
     void GravaIniAssinador();

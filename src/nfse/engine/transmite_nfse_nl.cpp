@@ -71,17 +71,7 @@ bool TclassTransmiteNFSeNL::FEnviaRPS(int Lote)
                                   {url, cabecalhoNL(), pedido, resposta});
         // A stale answer would pass for the city's.
         PApagaArquivo(resposta);
-        QString saida;
-        for (int tentativa = 0; tentativa < 3 && !QFile::exists(resposta); ++tentativa) {
-            saida = FExecutaAssinadorNFSe(Conexao, CodEmpresa(), comando, a3);
-            PGravaRetornoTexto(resposta, saida);
-            const QString a3Mensagem = TTrataRetornoCertificadoA3(Conexao, resposta, CodEmpresa()).RetornaMensagem();
-            if (!a3Mensagem.isEmpty())
-                throw Exception(a3Mensagem);
-            if (!QFile::exists(resposta))
-                PAguardaNFSe(15000);
-            QCoreApplication::processEvents();
-        }
+        const QString saida = EnviaAteResponder(comando, resposta, a3, 3, 15000);
         if (!QFile::exists(resposta))
             throw Exception(QString::fromUtf8(kSemComunicacaoNFSe));
         PVerificaErroSimplificado(saida);

@@ -76,21 +76,7 @@ bool TClassTransmiteNFSeSP::FEnviaRPS(int Lote)
 {
     const bool a3 = FCertificadoA3NFSe(CodEmpresa());
     envia(Lote, [&](const QString& Comando, const QString& Resposta) {
-        QString saida;
-        int tentativas = 0;
-        while (tentativas < 10 && !QFile::exists(Resposta)) {
-            ++tentativas;
-            saida = FExecutaAssinadorNFSe(Conexao, CodEmpresa(), Comando, a3);
-            PGravaRetornoTexto(Resposta, saida);
-            const QString a3Mensagem = TTrataRetornoCertificadoA3(Conexao, Resposta, CodEmpresa()).RetornaMensagem();
-            if (!a3Mensagem.isEmpty())
-                throw Exception(a3Mensagem);
-            if (!QFile::exists(Resposta))
-                PAguardaNFSe(10000);
-            QCoreApplication::processEvents();
-        }
-        GetLogNFSe()->Info(this, QStringLiteral("Tentativas:%1, Arquivo Retorno:%2").arg(tentativas).arg(Resposta));
-        return saida;
+        return EnviaAteResponder(Comando, Resposta, a3, 10, 10000);
     });
     return true;
 }

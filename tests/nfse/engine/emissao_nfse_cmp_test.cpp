@@ -36,18 +36,7 @@ protected:
             R.SetNomeMunicipioFilial(QStringLiteral("CAMPINAS"));
         };
     }
-    QString emite(int Quantidade)
-    {
-        TClassGeraXMLNFSeCMP gerador(cn.get(), QStringLiteral("01"));
-        adicionaNotas(gerador, Quantidade);
-        try {
-            gerador.ProcessarEmissao();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
-    }
-    QString status() { return coluna("SELECT DISTINCT STATUS FROM LOTENFSE WHERE CODEMPRESA = '01'"); }
+    QString emite(int Quantidade) { return TesteEmissaoNFSe::emite<TClassGeraXMLNFSeCMP>(Quantidade); }
 };
 
 TEST_F(EmissaoNFSeCMP, LoteConsultadoAteAsChavesChegarem)

@@ -20,13 +20,7 @@ class EmissaoNFSeNL : public TesteEmissaoNFSe {
 protected:
     void configuraCidade() override
     {
-        const QDir publicada(esquemasNFSe::pastaPublicada());
-        const QString pasta = FDiretorioExecutavel() + QStringLiteral("nfse_xsd/");
-        QDir().mkpath(pasta);
-        QFile::copy(publicada.filePath(QStringLiteral("nfse_v2-04.xsd")), pasta + QStringLiteral("nfse.xsd"));
-        for (const char* nome : {"xmldsig-core-schema.xsd", "xmldsig-core-schema20020212.xsd"})
-            QFile::copy(publicada.filePath(QStringLiteral("xmldsig-core-schema20020212.xsd")),
-                        pasta + QLatin1String(nome));
+        esquemasNFSe::instalaEsquemasV204(FDiretorioExecutavel() + QStringLiteral("nfse_xsd"));
         banco.executar("UPDATE FILIAIS SET INDEXIGIBILIDADEISS = '1' WHERE CODEMPRESA = '01'");
         banco.executar("INSERT INTO PARANFSE (CODEMPRESA, PREFEITURA, TIPOAMBIENTE, SERIERPS, TIPORPS, OPTANTESIMPLES, "
                        "EXIBIRJANELACERTIFICADO, NATUREZAOPERACAO, REGIMEESPECIALTRIBUTACAO) VALUES ('01', 5, '2', "
@@ -47,18 +41,7 @@ protected:
         auto& e = esquemasNFSe::TEsquemas::instancia();
         return e.erros(Xml.toUtf8(), e.versao2());
     }
-    QString emite(int Quantidade)
-    {
-        TClassGeraXMLNFSeNL gerador(cn.get(), QStringLiteral("01"));
-        adicionaNotas(gerador, Quantidade);
-        try {
-            gerador.ProcessarEmissao();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
-    }
-    QString status() { return coluna("SELECT DISTINCT STATUS FROM LOTENFSE WHERE CODEMPRESA = '01'"); }
+    QString emite(int Quantidade) { return TesteEmissaoNFSe::emite<TClassGeraXMLNFSeNL>(Quantidade); }
 };
 
 TEST_F(EmissaoNFSeNL, LoteAssinadoEValidoEmitidoNaConsultaQueSegueOEnvio)

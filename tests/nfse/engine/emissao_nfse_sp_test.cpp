@@ -26,18 +26,7 @@ protected:
         p.ParamByName(QStringLiteral("URL")).SetAsString(cidade->urlNFSeSP());
         p.ExecSQL();
     }
-    QString emite(int Quantidade)
-    {
-        TClassGeraXMLNFSeSP gerador(cn.get(), QStringLiteral("01"));
-        adicionaNotas(gerador, Quantidade);
-        try {
-            gerador.ProcessarEmissao();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
-    }
-    QString status() { return coluna("SELECT DISTINCT STATUS FROM LOTENFSE WHERE CODEMPRESA = '01'"); }
+    QString emite(int Quantidade) { return TesteEmissaoNFSe::emite<TClassGeraXMLNFSeSP>(Quantidade); }
 };
 
 TEST_F(EmissaoNFSeSP, UmOuDoisRPSEmitidosPelasChavesDaResposta)

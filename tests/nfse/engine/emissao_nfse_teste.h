@@ -5,6 +5,7 @@
 // fake city on the fake authority's HTTPS server.
 
 #include "access/sessao.h"
+#include "core/funcoes/excecao.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/registro.h"
 #include "model/fiscal/certificado/certificado_digital_bo.h"
@@ -141,6 +142,22 @@ protected:
 
     QString coluna(const QString& Sql) { return consultaTeste::coluna(cn.get(), Sql).join(QLatin1Char(',')); }
     QString coluna(const char* Sql) { return coluna(QString::fromUtf8(Sql)); }
+
+    // The issue of that many invoices through a generator of the city;
+    // empty, or the message it failed with.
+    template <class Gerador>
+    QString emite(int Quantidade)
+    {
+        Gerador gerador(cn.get(), QStringLiteral("01"));
+        adicionaNotas(gerador, Quantidade);
+        try {
+            gerador.ProcessarEmissao();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return {};
+    }
+    QString status() { return coluna("SELECT DISTINCT STATUS FROM LOTENFSE WHERE CODEMPRESA = '01'"); }
 
     // What a city's RPS carry beyond the common ones.
     std::function<void(TObjRPS&)> ajusteRPS;

@@ -40,13 +40,7 @@ protected:
                        "VALUES ('01', 5, 'NF', '1', '6')");
         banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000007', 'TOMADORA SA')");
         // The installed schemas beside the program.
-        const QDir publicada(esquemasNFSe::pastaPublicada());
-        const QString pasta = FDiretorioExecutavel() + QStringLiteral("nfse_xsd/");
-        QDir().mkpath(pasta);
-        QFile::copy(publicada.filePath(QStringLiteral("nfse_v2-04.xsd")), pasta + QStringLiteral("nfse.xsd"));
-        for (const char* nome : {"xmldsig-core-schema.xsd", "xmldsig-core-schema20020212.xsd"})
-            QFile::copy(publicada.filePath(QStringLiteral("xmldsig-core-schema20020212.xsd")),
-                        pasta + QLatin1String(nome));
+        esquemasNFSe::instalaEsquemasV204(FDiretorioExecutavel() + QStringLiteral("nfse_xsd"));
         TSessao::get()->DefineFilial(QStringLiteral("01"));
     }
     void TearDown() override
