@@ -76,8 +76,9 @@ void TclassProcessaNFSENL::gravaNFSeNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Co
     const QString xml = Comp.XML();
     const auto inf = Comp.Get_Nfse()->Get_InfNfse();
     const auto rps = identificacaoRpsNL(inf);
-    gravaNFSeDoRPS(inf->Get_Numero(), inf->Get_CodigoVerificacao(), QString::number(rps->Get_Numero()),
-                   rps->Get_Serie(), QString::number(rps->Get_Tipo()), xml);
+    const QString tipo = QString::number(rps->Get_Tipo());
+    gravaNFSeDoRPS(inf->Get_Numero(), inf->Get_CodigoVerificacao(),
+                   numeroRpsGuardado(rps->Get_Numero(), rps->Get_Serie(), tipo), rps->Get_Serie(), tipo, xml);
 }
 
 void TclassProcessaNFSENL::PProcessaRetornoConsLote(int Lote)
@@ -173,9 +174,9 @@ std::vector<TNFSeDocumento> TclassProcessaNFSENL::NFSeDocumentosNL(const QString
         if (valorNL(valores->Get_ValorServicos()) <= 0)
             continue;
         TNFSeDocumento n;
-        n.NumeroRps = QString::number(rps->Get_Numero());
         n.SerieRps = rps->Get_Serie();
         n.TipoRps = QString::number(rps->Get_Tipo());
+        n.NumeroRps = numeroRpsGuardado(rps->Get_Numero(), n.SerieRps, n.TipoRps);
         // An RPS whose invoice a former consultation made keeps it.
         if (rpsTemNotaFiscal(n))
             continue;
@@ -193,6 +194,22 @@ std::vector<TNFSeDocumento> TclassProcessaNFSENL::NFSeDocumentosNL(const QString
         documentos.push_back(n);
     }
     return documentos;
+}
+
+QString TclassProcessaNFSENL::numeroRpsGuardado(qint64 Numero, const QString& SerieRPS, const QString& TipoRPS) const
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT FIRST 1 NUMERORPS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND "
+                              "CAST(NUMERORPS AS DOUBLE PRECISION) = :PNUMERORPS AND SERIERPS = :PSERIERPS AND "
+                              "TIPORPS = :PTIPORPS AND STATUS <> 7");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
+    q.ParamByName(QStringLiteral("PNUMERORPS")).SetAsString(QString::number(Numero));
+    q.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(SerieRPS);
+    q.ParamByName(QStringLiteral("PTIPORPS")).SetAsString(TipoRPS);
+    q.Open();
+    const QString guardado = q.IsEmpty() ? QString::number(Numero) : q.Fields(0).AsString();
+    q.Close();
+    return guardado;
 }
 
 bool TclassProcessaNFSENL::rpsTemNotaFiscal(const TNFSeDocumento& N) const

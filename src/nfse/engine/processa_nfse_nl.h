@@ -52,6 +52,9 @@ public:
 
 private:
     bool rpsTemNotaFiscal(const TNFSeDocumento& N) const;
+    // The RPS number as the batch row keeps it: the layout's answer gives it
+    // as an integer, while the invoice's RPS may carry leading zeros.
+    QString numeroRpsGuardado(qint64 Numero, const QString& SerieRPS, const QString& TipoRPS) const;
     QString textoMensagem(const QString& Codigo, const QString& Mensagem);
     void gravaNFSeNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp);
     static TRNota notaNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp);
