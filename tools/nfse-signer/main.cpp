@@ -9,7 +9,9 @@
 // (after its Pedido for InfPedidoCancelamento, as the layout places it); an
 // element of that name without Id (EnviarLoteRpsEnvio, Pedido of the
 // version 2.04 layout) through its first child carrying one, the signature
-// inside it right after that child; and
+// inside it right after that child, or, as the root of a document without
+// Id attributes (an RPS of the MOC layout), as the whole document, the
+// signature its last child; and
 // writes the document, as one line without XML declaration, over the file
 // named last (the engine names the same file twice: signed in place).
 //
@@ -43,6 +45,7 @@
 // the reason, and end with exit code 1.
 
 #include "assinador_comum.h"
+#include "assinatura_nfe.h"
 #include "transmissao_nfe.h"
 
 #include <libxml/parser.h>
@@ -137,6 +140,13 @@ std::string assinaElementos(const fs::path& Entrada, const std::vector<std::stri
                 // signed through its child that carries one, the signature
                 // inside it right after that child.
                 assinarElemento(d.doc, filho, chave.chave);
+                ++assinados;
+            } else if (xmlNodePtr ultimo = xmlGetLastChild(e); ultimo && e == xmlDocGetRootElement(d.doc)) {
+                // A document without Id attributes (the MOC layout's RPS):
+                // the whole document, the signature as its root's last child.
+                const std::string falha = assinaturaNFe::assinarGrupo(d.doc, e, "", chave.chave, ultimo);
+                if (!falha.empty())
+                    throw Falha(falha);
                 ++assinados;
             }
         }

@@ -474,3 +474,21 @@ QString TClassGeraXMLNFSe::ProtocoloDoLote(int Lote) const
     q.Close();
     return protocolo;
 }
+
+TClassGeraXMLNFSe::ProgressoGeracao::ProgressoGeracao(bool Ativo) : ativo(Ativo)
+{
+    if (ativo)
+        PMostraProgressoNFSE();
+}
+
+TClassGeraXMLNFSe::ProgressoGeracao::~ProgressoGeracao()
+{
+    if (ativo)
+        PFechaProgressoNFSE();
+}
+
+void TClassGeraXMLNFSe::ProgressoGeracao::mensagem(const QString& Texto) const
+{
+    if (ativo)
+        PMensagemProgressoNFSE(Texto);
+}

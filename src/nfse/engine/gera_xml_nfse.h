@@ -110,6 +110,14 @@ public:
     QString FraseIssDigital;
 
 protected:
+    // The progress window of an operation (when Ativo), closed on every way
+    // out.
+    struct ProgressoGeracao {
+        bool ativo;
+        explicit ProgressoGeracao(bool Ativo);
+        ~ProgressoGeracao();
+        void mensagem(const QString& Texto) const;
+    };
     // The batches' requests of the layouts the signer signs as it sends,
     // written to the schema folder: outside a preview each batch's rows are
     // stored and committed, its request kept as the batch's document (with

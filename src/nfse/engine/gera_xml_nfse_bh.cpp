@@ -52,24 +52,6 @@ void gravaDocumentoBH(const QString& Arquivo, const QString& Texto)
     TClassGeraXMLNFSe::RemoveXmlnsVazio(Arquivo);
 }
 
-struct ProgressoGeracaoBH {
-    bool ativo;
-    explicit ProgressoGeracaoBH(bool Ativo) : ativo(Ativo)
-    {
-        if (ativo)
-            PMostraProgressoNFSE();
-    }
-    ~ProgressoGeracaoBH()
-    {
-        if (ativo)
-            PFechaProgressoNFSE();
-    }
-    void mensagem(const QString& Texto) const
-    {
-        if (ativo)
-            PMensagemProgressoNFSE(Texto);
-    }
-};
 
 }  // namespace
 
@@ -266,7 +248,7 @@ bool TClassGeraXMLNFSeBH::FGerarValidarXmlNfse(bool Previa)
     lePrefeitura();
     PAbreDadosBasicos();
     PValidaLotesRPS();
-    const ProgressoGeracaoBH progresso(!Previa);
+    const ProgressoGeracao progresso(!Previa);
     progresso.mensagem(QStringLiteral("Gerando IDs para os Lotes de RPS"));
     GeraIdsLotes(Previa);
     progresso.mensagem(QStringLiteral("Gerando Cabeçalho"));
@@ -328,7 +310,7 @@ bool TClassGeraXMLNFSeBH::FConsultaLoteNecessaria(int Lote)
 
 void TClassGeraXMLNFSeBH::ProcessarEmissao()
 {
-    const ProgressoGeracaoBH progresso(true);
+    const ProgressoGeracao progresso(true);
     try {
         FGerarValidarXmlNfse(false);
         for (int i = 0; i < Lotes().Count(); ++i) {
@@ -376,7 +358,7 @@ void TClassGeraXMLNFSeBH::ProcessarEmissao()
 void TClassGeraXMLNFSeBH::consulta(int Lote, bool Situacao)
 {
     PAbreDadosBasicos();
-    const ProgressoGeracaoBH progresso(true);
+    const ProgressoGeracao progresso(true);
     lePrefeitura();
     const QString arquivo = arquivoBH(
         (Situacao ? QStringLiteral("temp_consulta_sit_%1.xml") : QStringLiteral("temp_consulta_lote_%1.xml")).arg(Lote));
@@ -424,7 +406,7 @@ void TClassGeraXMLNFSeBH::GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, co
     const bool a3 = FCertificadoA3NFSe(CodEmpresa);
     if (!NFSeCancelavel(NumeroNFSe, NumNF, SerieNF))
         return;
-    const ProgressoGeracaoBH progresso(true);
+    const ProgressoGeracao progresso(true);
     const QString arquivo = arquivoBH(QStringLiteral("temp_solicita_cancelamento_") + NumeroNFSe + ".xml");
     struct Apaga {
         QString arquivo;

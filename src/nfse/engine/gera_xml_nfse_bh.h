@@ -44,10 +44,10 @@ public:
 protected:
     int prefeitura_ = 0;
     void lePrefeitura();
-
-private:
     void montaServico(QXmlStreamWriter& W, const TObjRPS& RPS);
     void montaTomador(QXmlStreamWriter& W, const TObjRPS& RPS);
+
+private:
     void consulta(int Lote, bool Situacao);
     // Of the run under way.
     bool a3_ = false;

@@ -27,26 +27,6 @@ namespace {
 const QString kCabecalhoXmlNL = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 const QString kPrefixoErroNL = QStringLiteral("Erro ao gerar o XML da NFS-e: ");
 
-// The progress window of an operation, closed on every way out.
-struct ProgressoNL {
-    bool ativo;
-    explicit ProgressoNL(bool Ativo) : ativo(Ativo)
-    {
-        if (ativo)
-            PMostraProgressoNFSE();
-    }
-    ~ProgressoNL()
-    {
-        if (ativo)
-            PFechaProgressoNFSE();
-    }
-    void mensagem(const QString& Texto) const
-    {
-        if (ativo)
-            PMensagemProgressoNFSE(Texto);
-    }
-};
-
 // One request of the layout: the root in the ABRASF namespace, its
 // children inheriting it; the text as one line after the XML declaration.
 QString documentoNL(const QString& Raiz, const std::function<void(QXmlStreamWriter&)>& Corpo,
@@ -349,7 +329,7 @@ bool TClassGeraXMLNFSeNL::FGerarValidarXmlNfse(bool Previa)
     const bool a3 = FCertificadoA3NFSe(CodEmpresa);
     PAbreDadosBasicos();
     PValidaLotesRPS();
-    const ProgressoNL progresso(!Previa);
+    const ProgressoGeracao progresso(!Previa);
     progresso.mensagem(QStringLiteral("Gerando IDs para os Lotes de RPS"));
     GeraIdsLotes(Previa);
     progresso.mensagem(QStringLiteral("Gerando Cabeçalho"));
@@ -396,7 +376,7 @@ bool TClassGeraXMLNFSeNL::FLotePendente(int Lote) const
 
 void TClassGeraXMLNFSeNL::ProcessarEmissao()
 {
-    const ProgressoNL progresso(true);
+    const ProgressoGeracao progresso(true);
     try {
         FGerarValidarXmlNfse(false);
         for (int i = 0; i < Lotes().Count(); ++i) {
@@ -445,7 +425,7 @@ void TClassGeraXMLNFSeNL::ProcessarEmissao()
 void TClassGeraXMLNFSeNL::consultaLote(int Lote, const QString& Arquivo)
 {
     PAbreDadosBasicos();
-    const ProgressoNL progresso(true);
+    const ProgressoGeracao progresso(true);
     const QString protocolo = ProtocoloDoLote(Lote);
     progresso.mensagem(QStringLiteral("Gerando Cabeçalho"));
     PGravaArquivoTexto(ArquivoCabecalho(), DocumentoCabecalho());
@@ -487,7 +467,7 @@ void TClassGeraXMLNFSeNL::GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, co
     // The branch's own row decides; any other state ends without a word.
     if (!NFSeCancelavel(NumeroNFSe, NumNF, SerieNF))
         return;
-    const ProgressoNL progresso(true);
+    const ProgressoGeracao progresso(true);
     const QString arquivo =
         QDir(FDiretorioXSDNFSe()).filePath(QStringLiteral("temp_solicita_cancelamento_") + NumeroNFSe + ".xml");
     struct ApagaAssinadoNL {
