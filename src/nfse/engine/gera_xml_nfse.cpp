@@ -7,6 +7,7 @@
 #include "core/db/texto_sql.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/registro.h"
+#include "core/interface/message_util.h"
 #include "nfse/engine/funcoes_nfse.h"
 #include "nfse/engine/id_lote_nfse.h"
 #include "nfse/engine/log_nfse.h"
@@ -491,4 +492,42 @@ void TClassGeraXMLNFSe::ProgressoGeracao::mensagem(const QString& Texto) const
 {
     if (ativo)
         PMensagemProgressoNFSE(Texto);
+}
+
+void TClassGeraXMLNFSe::EmiteLotes(const std::function<void(TObjLoteRPS& Lote, int Numero)>& Envia, bool ComG2KA)
+{
+    const ProgressoGeracao progresso(true);
+    const auto g2ka = [&] { return ComG2KA && IntegracaoG2KA(); };
+    try {
+        FGerarValidarXmlNfse(false);
+        for (int i = 0; i < Lotes().Count(); ++i) {
+            TObjLoteRPS& lote = Lotes().Lote(i);
+            try {
+                if (g2ka()) {
+                    // G2KA issues each RPS from its own file.
+                    for (int r = 0; r < lote.Count(); ++r)
+                        ProcessaIntegracaoG2KA(lote.RPS(r));
+                    continue;
+                }
+                Envia(lote, lote.NumeroLote().toInt());
+            } catch (const std::exception& e) {
+                const QString motivo = MensagemDe(e);
+                if (!motivo.contains(QStringLiteral("A alíquota de ISS referente ao código da atividade")))
+                    ExcluiLoteRPS(lote);
+                throw Exception(motivo);
+            }
+        }
+    } catch (const std::exception& e) {
+        if (g2ka())
+            throw;
+        throw Exception(QStringLiteral("Erro ao gerar o XML da NFS-e: ") + MensagemDe(e));
+    }
+}
+
+void TClassGeraXMLNFSe::AvisaConsultaPosterior(const QString& Lote, const QString& Rotulo)
+{
+    TMessageUtil::MostrarInformacao(QStringLiteral("Foram efetuadas várias tentativas de consulta do lote.\rDentro "
+                                                   "de alguns minutos, consulte o lote ")
+                                        + Lote + QStringLiteral(", através da opção ") + Rotulo + QLatin1Char('.'),
+                                    nullptr, QStringLiteral("Informação"));
 }

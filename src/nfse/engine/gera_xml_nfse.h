@@ -118,6 +118,18 @@ protected:
         ~ProgressoGeracao();
         void mensagem(const QString& Texto) const;
     };
+    // The issue of every batch: built, signed and stored
+    // (FGerarValidarXmlNfse), then each handed to Envia, or, with ComG2KA
+    // and the branch's G2KA integration on, each of its RPS to G2KA. A batch
+    // whose send fails leaves (ExcluiLoteRPS) unless the failure is the
+    // ISS-rate mismatch found after the city issued; the failure is raised
+    // as "Erro ao gerar o XML da NFS-e: " and its reason (as it is, through
+    // G2KA). The batch rows were committed before each send and every answer
+    // is stored in a transaction of its own: nothing is left open to undo.
+    void EmiteLotes(const std::function<void(TObjLoteRPS& Lote, int Numero)>& Envia, bool ComG2KA);
+    // Tells the user that the batch is to be consulted later, through the
+    // NFS-e status ("Status NFS-e" in Rotulo's spelling).
+    static void AvisaConsultaPosterior(const QString& Lote, const QString& Rotulo = QStringLiteral("status NFS-e"));
     // The batches' requests of the layouts the signer signs as it sends,
     // written to the schema folder: outside a preview each batch's rows are
     // stored and committed, its request kept as the batch's document (with

@@ -310,49 +310,21 @@ bool TClassGeraXMLNFSeBH::FConsultaLoteNecessaria(int Lote)
 
 void TClassGeraXMLNFSeBH::ProcessarEmissao()
 {
-    const ProgressoGeracao progresso(true);
-    try {
-        FGerarValidarXmlNfse(false);
-        for (int i = 0; i < Lotes().Count(); ++i) {
-            TObjLoteRPS& lote = Lotes().Lote(i);
-            const int numero = lote.NumeroLote().toInt();
-            try {
-                if (IntegracaoG2KA()) {
-                    // G2KA issues each RPS from its own file.
-                    for (int r = 0; r < lote.Count(); ++r)
-                        ProcessaIntegracaoG2KA(lote.RPS(r));
-                    continue;
-                }
-                TClassTransmiteNFSeBH(Conexao, CodEmpresa).FEnviaRPS(numero);
-                if (FConsultaLoteNecessaria(numero)) {
-                    bool processado = false;
-                    for (int tentativa = 0; tentativa < 5 && !processado; ++tentativa) {
-                        PAguardaNFSe(15000);
-                        GerarXMLConsultaLote(numero);
-                        processado = FLoteProcessado(numero);
-                    }
-                    if (!processado)
-                        TMessageUtil::MostrarInformacao(
-                            QStringLiteral("Foram efetuadas várias tentativas de consulta do lote.\rDentro de alguns "
-                                           "minutos, consulte o lote ")
-                                + lote.NumeroLote() + QStringLiteral(", através da opção status NFS-e."),
-                            nullptr, QStringLiteral("Informação"));
-                }
-            } catch (const std::exception& e) {
-                const QString motivo = MensagemDe(e);
-                if (!motivo.contains(QStringLiteral("A alíquota de ISS referente ao código da atividade")))
-                    ExcluiLoteRPS(lote);
-                throw Exception(motivo);
+    EmiteLotes(
+        [this](TObjLoteRPS& Lote, int Numero) {
+            TClassTransmiteNFSeBH(Conexao, CodEmpresa).FEnviaRPS(Numero);
+            if (!FConsultaLoteNecessaria(Numero))
+                return;
+            bool processado = false;
+            for (int tentativa = 0; tentativa < 5 && !processado; ++tentativa) {
+                PAguardaNFSe(15000);
+                GerarXMLConsultaLote(Numero);
+                processado = FLoteProcessado(Numero);
             }
-        }
-    } catch (const std::exception& e) {
-        // The batch rows were committed before the send and each answer
-        // was stored in a transaction of its own: nothing is left open to
-        // undo here.
-        if (IntegracaoG2KA())
-            throw;
-        throw Exception(kPrefixoErroBH + MensagemDe(e));
-    }
+            if (!processado)
+                AvisaConsultaPosterior(Lote.NumeroLote());
+        },
+        true);
 }
 
 void TClassGeraXMLNFSeBH::consulta(int Lote, bool Situacao)

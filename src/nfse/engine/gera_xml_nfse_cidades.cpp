@@ -152,25 +152,12 @@ bool TClassGeraXMLNFSeMOC::FGerarValidarXmlNfse(bool Previa)
 
 void TClassGeraXMLNFSeMOC::ProcessarEmissao()
 {
-    const ProgressoGeracao progresso(true);
-    try {
-        FGerarValidarXmlNfse(false);
-        for (int i = 0; i < Lotes().Count(); ++i) {
-            TObjLoteRPS& lote = Lotes().Lote(i);
-            const int numero = lote.NumeroLote().toInt();
-            try {
-                TClassTransmiteNFSeMOC(Conexao, CodEmpresa).FEnviaRPS(numero);
-                AguardaProcessamentoLote(numero);
-            } catch (const std::exception& e) {
-                ExcluiLoteRPS(lote);
-                throw Exception(MensagemDe(e));
-            }
-        }
-    } catch (const std::exception& e) {
-        // The batch rows were committed before the send and each answer was
-        // stored in a transaction of its own: nothing is left open here.
-        throw Exception(QStringLiteral("Erro ao gerar o XML da NFS-e: ") + MensagemDe(e));
-    }
+    EmiteLotes(
+        [this](TObjLoteRPS&, int Numero) {
+            TClassTransmiteNFSeMOC(Conexao, CodEmpresa).FEnviaRPS(Numero);
+            AguardaProcessamentoLote(Numero);
+        },
+        false);
 }
 
 void TClassGeraXMLNFSeMOC::consultaMOC(int Lote, bool Situacao)
@@ -275,9 +262,5 @@ void TClassGeraXMLNFSeMOC::AguardaProcessamentoLote(int Lote)
         GerarXMLConsultaLote(Lote);
         return;
     }
-    TMessageUtil::MostrarInformacao(QStringLiteral("Foram efetuadas várias tentativas de consulta do lote.\rDentro "
-                                                   "de alguns minutos, consulte o lote %1, através da opção Status "
-                                                   "NFS-e.")
-                                        .arg(Lote),
-                                    nullptr, QStringLiteral("Informação"));
+    AvisaConsultaPosterior(QString::number(Lote), QStringLiteral("Status NFS-e"));
 }

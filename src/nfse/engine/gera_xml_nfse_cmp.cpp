@@ -189,30 +189,14 @@ bool TClassGeraXMLNFSeCMP::FGerarValidarXmlNfse(bool Previa)
 
 void TClassGeraXMLNFSeCMP::ProcessarEmissao()
 {
-    PMostraProgressoNFSE();
-    struct FechaProgressoCMP {
-        ~FechaProgressoCMP() { PFechaProgressoNFSE(); }
-    } fecha;
-    try {
-        FGerarValidarXmlNfse(false);
-        for (int i = 0; i < Lotes().Count(); ++i) {
-            TObjLoteRPS& lote = Lotes().Lote(i);
-            const int numero = lote.NumeroLote().toInt();
-            try {
-                // The send answers only the city's batch number: the batch
-                // is consulted until its NFS-e arrive.
-                TClassTransmiteNFSeCMP(Conexao, CodEmpresa).FEnviaRPS(numero);
-                GerarXMLConsultaLote(numero);
-            } catch (const std::exception& e) {
-                ExcluiLoteRPS(lote);
-                throw Exception(MensagemDe(e));
-            }
-        }
-    } catch (const std::exception& e) {
-        // The batch rows were committed before the send and each answer was
-        // stored in a transaction of its own: nothing is left open here.
-        throw Exception(QStringLiteral("Erro ao gerar o XML da NFS-e: ") + MensagemDe(e));
-    }
+    EmiteLotes(
+        [this](TObjLoteRPS&, int Numero) {
+            // The send answers only the city's batch number: the batch is
+            // consulted until its NFS-e arrive.
+            TClassTransmiteNFSeCMP(Conexao, CodEmpresa).FEnviaRPS(Numero);
+            GerarXMLConsultaLote(Numero);
+        },
+        false);
 }
 
 void TClassGeraXMLNFSeCMP::GerarXMLConsultaLote(int Lote)

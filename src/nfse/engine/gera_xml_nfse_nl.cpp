@@ -376,50 +376,23 @@ bool TClassGeraXMLNFSeNL::FLotePendente(int Lote) const
 
 void TClassGeraXMLNFSeNL::ProcessarEmissao()
 {
-    const ProgressoGeracao progresso(true);
-    try {
-        FGerarValidarXmlNfse(false);
-        for (int i = 0; i < Lotes().Count(); ++i) {
-            TObjLoteRPS& lote = Lotes().Lote(i);
-            const int numero = lote.NumeroLote().toInt();
-            try {
-                if (IntegracaoG2KA()) {
-                    for (int r = 0; r < lote.Count(); ++r)
-                        ProcessaIntegracaoG2KA(lote.RPS(r));
-                    continue;
-                }
-                // The send's own processing consults the batch once.
-                TclassTransmiteNFSeNL(Conexao, CodEmpresa).FEnviaRPS(numero);
-                if (!FLotePendente(numero))
-                    continue;
-                progresso.mensagem(QStringLiteral("Transmitindo arquivo de Consulta"));
-                bool processado = false;
-                for (int rodada = 0; rodada < 2 && !processado; ++rodada) {
-                    PAguardaNFSe(3000);
-                    GerarXMLConsultaLote(numero);
-                    processado = FLoteProcessado(numero);
-                }
-                if (!processado)
-                    TMessageUtil::MostrarInformacao(
-                        QStringLiteral("Foram efetuadas várias tentativas de consulta do lote.\rDentro de alguns "
-                                       "minutos, consulte o lote ")
-                            + lote.NumeroLote() + QStringLiteral(", através da opção status NFS-e."),
-                        nullptr, QStringLiteral("Informação"));
-            } catch (const std::exception& e) {
-                const QString motivo = MensagemDe(e);
-                // An ISS-rate mismatch comes after the city issued.
-                if (!motivo.contains(QStringLiteral("A alíquota de ISS referente ao código da atividade")))
-                    ExcluiLoteRPS(lote);
-                throw Exception(motivo);
+    EmiteLotes(
+        [this](TObjLoteRPS& Lote, int Numero) {
+            // The send's own processing consults the batch once.
+            TclassTransmiteNFSeNL(Conexao, CodEmpresa).FEnviaRPS(Numero);
+            if (!FLotePendente(Numero))
+                return;
+            PMensagemProgressoNFSE(QStringLiteral("Transmitindo arquivo de Consulta"));
+            bool processado = false;
+            for (int rodada = 0; rodada < 2 && !processado; ++rodada) {
+                PAguardaNFSe(3000);
+                GerarXMLConsultaLote(Numero);
+                processado = FLoteProcessado(Numero);
             }
-        }
-    } catch (const std::exception& e) {
-        // The batch rows were committed before the send and each answer was
-        // stored in a transaction of its own: nothing is left open here.
-        if (IntegracaoG2KA())
-            throw;
-        throw Exception(kPrefixoErroNL + MensagemDe(e));
-    }
+            if (!processado)
+                AvisaConsultaPosterior(Lote.NumeroLote());
+        },
+        true);
 }
 
 void TClassGeraXMLNFSeNL::consultaLote(int Lote, const QString& Arquivo)

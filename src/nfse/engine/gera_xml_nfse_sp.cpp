@@ -148,26 +148,8 @@ bool TClassGeraXMLNFSeSP::FGerarValidarXmlNfse(bool Previa)
 
 void TClassGeraXMLNFSeSP::ProcessarEmissao()
 {
-    PMostraProgressoNFSE();
-    struct FechaProgressoSP {
-        ~FechaProgressoSP() { PFechaProgressoNFSE(); }
-    } fecha;
-    try {
-        FGerarValidarXmlNfse(false);
-        for (int i = 0; i < Lotes().Count(); ++i) {
-            TObjLoteRPS& lote = Lotes().Lote(i);
-            try {
-                TClassTransmiteNFSeSP(Conexao, CodEmpresa).FEnviaRPS(lote.NumeroLote().toInt());
-            } catch (const std::exception& e) {
-                ExcluiLoteRPS(lote);
-                throw Exception(MensagemDe(e));
-            }
-        }
-    } catch (const std::exception& e) {
-        // The batch rows were committed before the send and its answer was
-        // stored in a transaction of its own: nothing is left open here.
-        throw Exception(QStringLiteral("Erro ao gerar o XML da NFS-e: ") + MensagemDe(e));
-    }
+    EmiteLotes([this](TObjLoteRPS&, int Numero) { TClassTransmiteNFSeSP(Conexao, CodEmpresa).FEnviaRPS(Numero); },
+               false);
 }
 
 void TClassGeraXMLNFSeSP::GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF,
