@@ -44,6 +44,21 @@ TEST_F(EmissaoNFSeMOC, LoteSemNamespaceComCadaRPSAssinadoEConsultado)
     EXPECT_EQ(coluna("SELECT COUNT(*) FROM NFSAIDC WHERE NUMERONFSE STARTING WITH '2024'"), QStringLiteral("2"));
 }
 
+TEST_F(EmissaoNFSeMOC, PedidoDoLoteComoOLeiauteDaCidade)
+{
+    TClassGeraXMLNFSeMOC gerador(cn.get(), QStringLiteral("01"));
+    adicionaNotas(gerador, 1);
+    ASSERT_TRUE(gerador.FGerarValidarXmlNfse(true));
+    QFile lote(FDiretorioXSDNFSe() + QStringLiteral("/temp_envio_loterps_") + gerador.Lotes().Lote(0).NumeroLote()
+               + QStringLiteral(".xml"));
+    ASSERT_TRUE(lote.open(QIODevice::ReadOnly));
+    QFile golden(QStringLiteral(MOVANTA_DADOS_TESTE "/nfse/engine/dados/moc_enviar_lote_rps.xml"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(lote.readAll()).trimmed().toStdString(),
+              QString::fromUtf8(golden.readAll()).trimmed().toStdString());
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM LOTENFSE"), QStringLiteral("0"));
+}
+
 TEST_F(EmissaoNFSeMOC, OnzeSituacoesEmProcessamentoInformamSemErro)
 {
     cidade->definirCidade(QStringLiteral("ConsultarSituacaoLoteRps"), {QStringLiteral("processando")});
