@@ -306,17 +306,11 @@ QByteArray AutoridadeNFeFalsa::compNfse(const QString& Rps)
            "</OrgaoGerador></InfNfse>" + kAssinaturaCidadeFalsa + "</Nfse></CompNfse>";
 }
 
-// The city's answer (caller holds the lock).
-ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSe(const QByteArray& Operacao, const QString& Dados)
+// The city's answer document; empty for an unknown operation (caller holds
+// the lock).
+QByteArray AutoridadeNFeFalsa::responderNFSe(const QByteArray& Operacao, const QString& Passo, const QString& Dados)
 {
-    const QString passo = passoCidade(Operacao);
-    ServidorHttpFalso::Resposta r;
-    r.cabecalhos = {{"Content-Type", "application/soap+xml; charset=utf-8"}};
-    if (passo == QLatin1String("silencio")) {
-        r.status = 503;
-        return r;
-    }
-    const bool ok = passo == QLatin1String("ok") || passo == QLatin1String("processando");
+    const bool ok = Passo == QLatin1String("ok") || Passo == QLatin1String("processando");
     const QByteArray ns = " xmlns=\"" + kNamespaceCidadeFalsa + "\"";
     const QByteArray protocolo = "PROT" + QByteArray::number(sequencia_ + 1).rightJustified(8, '0');
     QByteArray corpo;
@@ -330,7 +324,7 @@ ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSe(const QByteArray& 
                 corpo += compNfse(rps);
             corpo += "</ListaNfse>";
         } else {
-            corpo += mensagensCidade(passo);
+            corpo += mensagensCidade(Passo);
         }
         corpo += "</GerarNfseResposta>";
     } else if (Operacao == "RecepcionarLoteRps") {
@@ -341,25 +335,25 @@ ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSe(const QByteArray& 
             corpo += "<NumeroLote>" + campoCidade(Dados, QStringLiteral("NumeroLote")) + "</NumeroLote><DataRecebimento>"
                      "2024-05-10T10:21:00</DataRecebimento><Protocolo>" + protocolo + "</Protocolo>";
         } else {
-            corpo += mensagensCidade(passo);
+            corpo += mensagensCidade(Passo);
         }
         corpo += "</EnviarLoteRpsResposta>";
     } else if (Operacao == "ConsultarSituacaoLoteRps") {
         corpo = "<ConsultarSituacaoLoteRpsResposta" + ns + ">";
-        corpo += ok ? "<NumeroLote>1</NumeroLote><Situacao>" + QByteArray(passo == QLatin1String("ok") ? "4" : "2")
+        corpo += ok ? "<NumeroLote>1</NumeroLote><Situacao>" + QByteArray(Passo == QLatin1String("ok") ? "4" : "2")
                           + "</Situacao>"
-                    : mensagensCidade(passo);
+                    : mensagensCidade(Passo);
         corpo += "</ConsultarSituacaoLoteRpsResposta>";
     } else if (Operacao == "ConsultarLoteRps") {
         corpo = "<ConsultarLoteRpsResposta" + ns + ">";
         const QStringList lote = lotesCidade_.value(QString::fromUtf8(campoCidade(Dados, QStringLiteral("Protocolo"))));
-        if (passo == QLatin1String("ok") && !lote.isEmpty()) {
+        if (Passo == QLatin1String("ok") && !lote.isEmpty()) {
             corpo += "<ListaNfse>";
             for (const QString& rps : lote)
                 corpo += compNfse(rps);
             corpo += "</ListaNfse>";
         } else {
-            corpo += mensagensCidade(passo == QLatin1String("processando") || ok ? QStringLiteral("E4") : passo);
+            corpo += mensagensCidade(Passo == QLatin1String("processando") || ok ? QStringLiteral("E4") : Passo);
         }
         corpo += "</ConsultarLoteRpsResposta>";
     } else if (Operacao == "CancelarNfse") {
@@ -378,16 +372,13 @@ ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSe(const QByteArray& 
                      + "</CodigoCancelamento></InfPedidoCancelamento></Pedido><DataHoraCancelamento>"
                        "2024-05-11T09:00:00</DataHoraCancelamento></Confirmacao></Cancelamento>";
         } else {
-            corpo += mensagensCidade(passo);
+            corpo += mensagensCidade(Passo);
         }
         corpo += "</CancelarNfseResposta>";
     } else {
-        r.status = 404;
-        return r;
+        return {};
     }
-    respostasCidade_ << QString::fromUtf8(corpo);
-    r.corpo = envelopeCidade(Operacao, corpo);
-    return r;
+    return corpo;
 }
 
 // The script's step for this request of the operation (caller holds the
@@ -451,46 +442,39 @@ QByteArray AutoridadeNFeFalsa::compNfse204(const QString& Declaracao)
            + "</DeclaracaoPrestacaoServico></InfNfse>" + kAssinaturaCidadeFalsa + "</Nfse></CompNfse>";
 }
 
-// The 2.04 city's answer (caller holds the lock).
-ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSe204(const QByteArray& Operacao, const QString& Dados)
+// The 2.04 city's answer document (caller holds the lock).
+QByteArray AutoridadeNFeFalsa::responderNFSe204(const QByteArray& Operacao, const QString& Passo, const QString& Dados)
 {
-    const QString passo = passoCidade(Operacao);
-    ServidorHttpFalso::Resposta r;
-    r.cabecalhos = {{"Content-Type", "application/soap+xml; charset=utf-8"}};
-    if (passo == QLatin1String("silencio")) {
-        r.status = 503;
-        return r;
-    }
     const QByteArray ns = " xmlns=\"" + kNamespaceCidade204 + "\"";
     QByteArray corpo;
     if (Operacao == "RecepcionarLoteRps") {
         corpo = "<EnviarLoteRpsResposta" + ns + ">";
-        if (passo == QLatin1String("ok") || passo == QLatin1String("processando")) {
+        if (Passo == QLatin1String("ok") || Passo == QLatin1String("processando")) {
             const QByteArray protocolo = "PROT" + QByteArray::number(++sequencia_).rightJustified(8, '0');
             lotesCidade_.insert(QString::fromLatin1(protocolo), declaracoesDoDocumento204(Dados));
             corpo += "<NumeroLote>" + campoCidade(Dados, QStringLiteral("NumeroLote")) + "</NumeroLote><DataRecebimento>"
                      "2024-05-10T10:21:00</DataRecebimento><Protocolo>" + protocolo + "</Protocolo>";
         } else {
-            corpo += mensagensCidade(passo);
+            corpo += mensagensCidade(Passo);
         }
         corpo += "</EnviarLoteRpsResposta>";
     } else if (Operacao == "ConsultarLoteRps") {
         corpo = "<ConsultarLoteRpsResposta" + ns + ">";
         const QStringList lote = lotesCidade_.value(QString::fromUtf8(campoCidade(Dados, QStringLiteral("Protocolo"))));
-        if (passo == QLatin1String("ok") && !lote.isEmpty()) {
+        if (Passo == QLatin1String("ok") && !lote.isEmpty()) {
             corpo += "<Situacao>4</Situacao><ListaNfse>";
             for (const QString& declaracao : lote)
                 corpo += compNfse204(declaracao);
             corpo += "</ListaNfse>";
-        } else if (passo == QLatin1String("processando") || passo == QLatin1String("ok")) {
+        } else if (Passo == QLatin1String("processando") || Passo == QLatin1String("ok")) {
             corpo += "<Situacao>2</Situacao>" + mensagensCidade(QStringLiteral("E4"));
         } else {
-            corpo += "<Situacao>3</Situacao>" + mensagensCidade(passo);
+            corpo += "<Situacao>3</Situacao>" + mensagensCidade(Passo);
         }
         corpo += "</ConsultarLoteRpsResposta>";
     } else if (Operacao == "CancelarNfse") {
         corpo = "<CancelarNfseResposta" + ns + ">";
-        if (passo == QLatin1String("ok")) {
+        if (Passo == QLatin1String("ok")) {
             const QString pedido = QRegularExpression(QStringLiteral("<InfPedidoCancelamento[ >].*</InfPedidoCancelamento>"),
                                                       QRegularExpression::DotMatchesEverythingOption)
                                        .match(Dados)
@@ -499,16 +483,13 @@ ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSe204(const QByteArra
                      + "</Pedido><DataHora>2024-05-11T09:00:00</DataHora></Confirmacao></NfseCancelamento>"
                        "</RetCancelamento>";
         } else {
-            corpo += mensagensCidade(passo);
+            corpo += mensagensCidade(Passo);
         }
         corpo += "</CancelarNfseResposta>";
     } else {
-        r.status = 404;
-        return r;
+        return {};
     }
-    respostasCidade_ << QString::fromUtf8(corpo);
-    r.corpo = envelopeCidade(Operacao, corpo);
-    return r;
+    return corpo;
 }
 
 QString AutoridadeNFeFalsa::urlNFSeSP() const
@@ -516,20 +497,13 @@ QString AutoridadeNFeFalsa::urlNFSeSP() const
     return servidor_->endereco() + QStringLiteral("/nfsesp");
 }
 
-// The São Paulo city's answer (caller holds the lock).
-ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSeSP(const QByteArray& Operacao, const QString& Dados)
+// The São Paulo city's answer document (caller holds the lock).
+QByteArray AutoridadeNFeFalsa::responderNFSeSP(const QByteArray& Operacao, const QString& Passo, const QString& Dados)
 {
-    const QString passo = passoCidade(Operacao);
-    ServidorHttpFalso::Resposta r;
-    r.cabecalhos = {{"Content-Type", "application/soap+xml; charset=utf-8"}};
-    if (passo == QLatin1String("silencio")) {
-        r.status = 503;
-        return r;
-    }
-    const bool ok = passo == QLatin1String("ok");
+    const bool ok = Passo == QLatin1String("ok");
     QByteArray erros;
-    if (!ok && passo != QLatin1String("negado"))
-        for (const QString& codigo : passo.split(QLatin1Char(',')))
+    if (!ok && Passo != QLatin1String("negado"))
+        for (const QString& codigo : Passo.split(QLatin1Char(',')))
             erros += "<Erro xmlns=\"\"><Codigo>" + codigo.toUtf8() + "</Codigo><Descricao>Recusa " + codigo.toUtf8()
                      + " da prefeitura</Descricao></Erro>";
     const QByteArray cabecalho = QByteArray("<Cabecalho Versao=\"1\" xmlns=\"\"><Sucesso>") + (ok ? "true" : "false")
@@ -554,9 +528,7 @@ ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSeSP(const QByteArray
         }
     }
     corpo += QByteArray("</") + raiz + ">";
-    respostasCidade_ << QString::fromUtf8(corpo);
-    r.corpo = envelopeCidade(Operacao, corpo);
-    return r;
+    return corpo;
 }
 
 QString AutoridadeNFeFalsa::urlNFSeCMP() const
@@ -564,17 +536,10 @@ QString AutoridadeNFeFalsa::urlNFSeCMP() const
     return servidor_->endereco() + QStringLiteral("/nfsecmp");
 }
 
-// The Campinas city's answer (caller holds the lock).
-ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSeCMP(const QByteArray& Operacao, const QString& Dados)
+// The Campinas city's answer document (caller holds the lock).
+QByteArray AutoridadeNFeFalsa::responderNFSeCMP(const QByteArray& Operacao, const QString& Passo, const QString& Dados)
 {
-    const QString passo = passoCidade(Operacao);
-    ServidorHttpFalso::Resposta r;
-    r.cabecalhos = {{"Content-Type", "application/soap+xml; charset=utf-8"}};
-    if (passo == QLatin1String("silencio")) {
-        r.status = 503;
-        return r;
-    }
-    const bool ok = passo == QLatin1String("ok");
+    const bool ok = Passo == QLatin1String("ok");
     const char* raiz = Dados.contains(QStringLiteral("ReqCancelamentoNFSe")) ? "RetornoCancelamentoNFSe"
                        : Dados.contains(QStringLiteral("ReqConsultaLote"))    ? "RetornoConsultaLote"
                                                                               : "RetornoEnvioLoteRPS";
@@ -600,12 +565,12 @@ ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSeCMP(const QByteArra
         }
     } else if (ok) {
         // A cancellation confirmed carries its success only.
-    } else if (passo == QLatin1String("processando") || passo == QLatin1String("recusado")) {
+    } else if (Passo == QLatin1String("processando") || Passo == QLatin1String("recusado")) {
         mensagens = QByteArray("<Alertas><Alerta><Codigo>203</Codigo><Descricao>")
-                    + (passo == QLatin1String("processando") ? "Lote nao processado ainda" : "Lote com problemas")
+                    + (Passo == QLatin1String("processando") ? "Lote nao processado ainda" : "Lote com problemas")
                     + "</Descricao></Alerta></Alertas>";
-    } else if (passo != QLatin1String("negado")) {
-        mensagens = "<Erros><Erro><Codigo>" + passo.toUtf8() + "</Codigo><Descricao>Recusa " + passo.toUtf8()
+    } else if (Passo != QLatin1String("negado")) {
+        mensagens = "<Erros><Erro><Codigo>" + Passo.toUtf8() + "</Codigo><Descricao>Recusa " + Passo.toUtf8()
                     + " da prefeitura</Descricao></Erro></Erros>";
     }
     QByteArray corpo = QByteArray("<ns1:") + raiz + " xmlns:ns1=\"http://localhost:8080/WsNFe2/lote\"><Cabecalho>"
@@ -614,9 +579,7 @@ ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSeCMP(const QByteArra
     if (!chaves.isEmpty())
         corpo += "<ListaNFSe>" + chaves + "</ListaNFSe>";
     corpo += QByteArray("</ns1:") + raiz + ">";
-    respostasCidade_ << QString::fromUtf8(corpo);
-    r.corpo = envelopeCidade(Operacao, corpo);
-    return r;
+    return corpo;
 }
 
 ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responder(const ServidorHttpFalso::Requisicao& R)
@@ -627,11 +590,24 @@ ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responder(const ServidorHttpFals
         const QByteArray op = operacao.match(QString::fromUtf8(R.corpo)).captured(1).toLatin1();
         const QString dados = dadosNFSeDo(R.corpo);
         std::lock_guard<std::mutex> l(trava_);
-        if (R.alvo.endsWith("/nfsesp"))
-            return responderNFSeSP(op, dados);
-        if (R.alvo.endsWith("/nfsecmp"))
-            return responderNFSeCMP(op, dados);
-        return R.alvo.endsWith("/nfse204") ? responderNFSe204(op, dados) : responderNFSe(op, dados);
+        ServidorHttpFalso::Resposta r;
+        r.cabecalhos = {{"Content-Type", "application/soap+xml; charset=utf-8"}};
+        const QString passo = passoCidade(op);
+        if (passo == QLatin1String("silencio")) {
+            r.status = 503;
+            return r;
+        }
+        const QByteArray corpo = R.alvo.endsWith("/nfsesp")    ? responderNFSeSP(op, passo, dados)
+                                 : R.alvo.endsWith("/nfsecmp") ? responderNFSeCMP(op, passo, dados)
+                                 : R.alvo.endsWith("/nfse204") ? responderNFSe204(op, passo, dados)
+                                                               : responderNFSe(op, passo, dados);
+        if (corpo.isEmpty()) {
+            r.status = 404;
+            return r;
+        }
+        respostasCidade_ << QString::fromUtf8(corpo);
+        r.corpo = envelopeCidade(op, corpo);
+        return r;
     }
     const QString msg = mensagemDo(R.corpo);
     const QByteArray cabecalho = "<tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic>";

@@ -104,12 +104,12 @@ public:
     QString nfseDoRps(const QString& NumeroRps) const;
 
 private:
-    ServidorHttpFalso::Resposta responderNFSe(const QByteArray& Operacao, const QString& Dados);
+    QByteArray responderNFSe(const QByteArray& Operacao, const QString& Passo, const QString& Dados);
     QByteArray compNfse(const QString& Rps);
-    ServidorHttpFalso::Resposta responderNFSe204(const QByteArray& Operacao, const QString& Dados);
+    QByteArray responderNFSe204(const QByteArray& Operacao, const QString& Passo, const QString& Dados);
     QByteArray compNfse204(const QString& Declaracao);
-    ServidorHttpFalso::Resposta responderNFSeSP(const QByteArray& Operacao, const QString& Dados);
-    ServidorHttpFalso::Resposta responderNFSeCMP(const QByteArray& Operacao, const QString& Dados);
+    QByteArray responderNFSeSP(const QByteArray& Operacao, const QString& Passo, const QString& Dados);
+    QByteArray responderNFSeCMP(const QByteArray& Operacao, const QString& Passo, const QString& Dados);
     QString passoCidade(const QByteArray& Operacao);
     QString numeroNfseDoRps(const QString& NumeroRps);
 

@@ -531,3 +531,14 @@ void TClassGeraXMLNFSe::AvisaConsultaPosterior(const QString& Lote, const QStrin
                                         + Lote + QStringLiteral(", através da opção ") + Rotulo + QLatin1Char('.'),
                                     nullptr, QStringLiteral("Informação"));
 }
+
+std::unique_ptr<TClassGeraXMLNFSe::ProgressoGeracao> TClassGeraXMLNFSe::PreparaLotes(bool Previa)
+{
+    PAbreDadosBasicos();
+    PValidaLotesRPS();
+    auto progresso = std::make_unique<ProgressoGeracao>(!Previa);
+    progresso->mensagem(QStringLiteral("Gerando IDs para os Lotes de RPS"));
+    GeraIdsLotes(Previa);
+    progresso->mensagem(QStringLiteral("Gerando Cabeçalho"));
+    return progresso;
+}

@@ -118,6 +118,10 @@ protected:
         ~ProgressoGeracao();
         void mensagem(const QString& Texto) const;
     };
+    // The provider's data loaded and every RPS checked; then, under the
+    // progress window (outside a preview), the batches numbered and the
+    // header announced. The window lasts as long as the answer.
+    std::unique_ptr<ProgressoGeracao> PreparaLotes(bool Previa);
     // The issue of every batch: built, signed and stored
     // (FGerarValidarXmlNfse), then each handed to Envia, or, with ComG2KA
     // and the branch's G2KA integration on, each of its RPS to G2KA. A batch

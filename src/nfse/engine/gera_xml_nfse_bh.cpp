@@ -246,12 +246,8 @@ bool TClassGeraXMLNFSeBH::FGerarValidarXmlNfse(bool Previa)
     a3_ = FCertificadoA3NFSe(CodEmpresa);
     previa_ = Previa;
     lePrefeitura();
-    PAbreDadosBasicos();
-    PValidaLotesRPS();
-    const ProgressoGeracao progresso(!Previa);
-    progresso.mensagem(QStringLiteral("Gerando IDs para os Lotes de RPS"));
-    GeraIdsLotes(Previa);
-    progresso.mensagem(QStringLiteral("Gerando Cabeçalho"));
+    const std::unique_ptr<ProgressoGeracao> preparo = PreparaLotes(Previa);
+    const ProgressoGeracao& progresso = *preparo;
     GerarCabecalho();
     bool algum = false;
     for (int i = 0; i < Lotes().Count(); ++i) {

@@ -114,12 +114,8 @@ bool TClassGeraXMLNFSeMOC::FGerarValidarXmlNfse(bool Previa)
     previaMOC_ = Previa;
     a3MOC_ = FCertificadoA3NFSe(CodEmpresa);
     lePrefeitura();
-    PAbreDadosBasicos();
-    PValidaLotesRPS();
-    const ProgressoGeracao progresso(!Previa);
-    progresso.mensagem(QStringLiteral("Gerando IDs para os Lotes de RPS"));
-    GeraIdsLotes(Previa);
-    progresso.mensagem(QStringLiteral("Gerando Cabeçalho"));
+    const std::unique_ptr<ProgressoGeracao> preparo = PreparaLotes(Previa);
+    const ProgressoGeracao& progresso = *preparo;
     GerarCabecalho();
     bool algum = false;
     for (int i = 0; i < Lotes().Count(); ++i) {

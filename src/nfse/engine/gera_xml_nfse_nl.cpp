@@ -327,12 +327,8 @@ bool TClassGeraXMLNFSeNL::FGerarValidarXmlNfse(bool Previa)
     const bool g2ka = IntegracaoG2KA();
     const QString prefixo = g2ka ? QStringLiteral("Erro ao gerar integração da NFS-e: ") : kPrefixoErroNL;
     const bool a3 = FCertificadoA3NFSe(CodEmpresa);
-    PAbreDadosBasicos();
-    PValidaLotesRPS();
-    const ProgressoGeracao progresso(!Previa);
-    progresso.mensagem(QStringLiteral("Gerando IDs para os Lotes de RPS"));
-    GeraIdsLotes(Previa);
-    progresso.mensagem(QStringLiteral("Gerando Cabeçalho"));
+    const std::unique_ptr<ProgressoGeracao> preparo = PreparaLotes(Previa);
+    const ProgressoGeracao& progresso = *preparo;
     PGravaArquivoTexto(ArquivoCabecalho(), DocumentoCabecalho());
     for (int i = 0; i < Lotes().Count(); ++i) {
         TObjLoteRPS& lote = Lotes().Lote(i);

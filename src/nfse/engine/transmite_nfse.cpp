@@ -248,3 +248,12 @@ QString TClassTransmiteNFSe::EnviaAteResponder(const QString& Comando, const QSt
     }
     return saida;
 }
+
+TClassTransmiteNFSe::TOperacaoTransmissao::TOperacaoTransmissao() { PMostraProgressoNFSE(); }
+
+TClassTransmiteNFSe::TOperacaoTransmissao::~TOperacaoTransmissao()
+{
+    for (const QString& a : arquivos)
+        PApagaArquivo(a);
+    PFechaProgressoNFSE();
+}

@@ -10,6 +10,7 @@
 // owner only.
 
 #include <QString>
+#include <QStringList>
 
 class TSQLConnection;
 
@@ -72,6 +73,14 @@ public:
     bool LogAtivo() const { return logAtivo_; }
 
 protected:
+    // One operation: the progress window shown while it lasts; the work
+    // files named deleted and the window closed on every way out.
+    struct TOperacaoTransmissao {
+        QStringList arquivos;
+        TOperacaoTransmissao();
+        ~TOperacaoTransmissao();
+    };
+
     TSQLConnection* Conexao;
 
 private:

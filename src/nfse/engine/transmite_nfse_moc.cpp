@@ -12,23 +12,12 @@ namespace {
 
 QString arquivoTrabalhoMOC(const QString& Nome) { return QDir(FDiretorioXSDNFSe()).filePath(Nome); }
 
-// Closes the progress window and deletes the files named on every way out.
-struct FimOperacaoMOC {
-    QStringList arquivos;
-    FimOperacaoMOC() { PMostraProgressoNFSE(); }
-    ~FimOperacaoMOC()
-    {
-        for (const QString& a : arquivos)
-            PApagaArquivo(a);
-        PFechaProgressoNFSE();
-    }
-};
 
 }  // namespace
 
 bool TClassTransmiteNFSeMOC::FEnviaRPS(int Lote)
 {
-    FimOperacaoMOC fim;
+    TOperacaoTransmissao fim;
     try {
         const QString url = URLWebService(TipoAmbienteLote(Lote), 0);
         const bool a3 = FCertificadoA3NFSe(CodEmpresa());
@@ -68,7 +57,7 @@ bool TClassTransmiteNFSeMOC::FEnviaRPS(int Lote)
 bool TClassTransmiteNFSeMOC::FCancelaNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
                                           const QString& ArquivoPedido)
 {
-    FimOperacaoMOC fim;
+    TOperacaoTransmissao fim;
     const QString resposta = arquivoTrabalhoMOC(QStringLiteral("temp_resposta_sit_") + NumeroNFSe + ".xml");
     fim.arquivos = {resposta};
     try {

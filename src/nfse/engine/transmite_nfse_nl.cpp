@@ -20,22 +20,6 @@ QString arquivoTrabalhoNL(const QString& Nome) { return QDir(FDiretorioXSDNFSe()
 
 QString cabecalhoNL() { return arquivoTrabalhoNL(QStringLiteral("cabecalho_envio.xml")); }
 
-// Closes the progress window on every way out.
-struct ProgressoTransmissaoNL {
-    ProgressoTransmissaoNL() { PMostraProgressoNFSE(); }
-    ~ProgressoTransmissaoNL() { PFechaProgressoNFSE(); }
-};
-
-// Deletes the files named on every way out.
-struct ApagaArquivosNL {
-    QStringList arquivos;
-    ~ApagaArquivosNL()
-    {
-        for (const QString& a : arquivos)
-            PApagaArquivo(a);
-    }
-};
-
 QString comExtensaoNL(const QString& Arquivo, const QString& Extensao)
 {
     QString nome = Arquivo;
@@ -47,11 +31,11 @@ QString comExtensaoNL(const QString& Arquivo, const QString& Extensao)
 
 bool TclassTransmiteNFSeNL::FEnviaRPS(int Lote)
 {
-    const ProgressoTransmissaoNL progresso;
+    TOperacaoTransmissao operacao;
     GetLogNFSe()->Debug(this, QStringLiteral("Inicializa FEnviaRPS: Lote: %1").arg(Lote));
     const QString resposta = arquivoTrabalhoNL(QStringLiteral("temp_retorno_loterps_%1.xml").arg(Lote));
-    const ApagaArquivosNL apaga{{comExtensaoNL(resposta, QStringLiteral(".assinado-rps.assinado-lote.xml")),
-                                 comExtensaoNL(resposta, QStringLiteral(".assinado-rps.xml"))}};
+    operacao.arquivos = {comExtensaoNL(resposta, QStringLiteral(".assinado-rps.assinado-lote.xml")),
+                         comExtensaoNL(resposta, QStringLiteral(".assinado-rps.xml"))};
     try {
         const QString url = URLWebService(TipoAmbienteLote(Lote), EnvioLote);
         const bool a3 = FCertificadoA3NFSe(CodEmpresa());
@@ -119,7 +103,7 @@ void TclassTransmiteNFSeNL::consulta(int Lote, const QString& Verbo, int Tipo, c
 bool TclassTransmiteNFSeNL::FConsultaLoteRPS(int Lote, const QString& ArquivoConsulta)
 {
     GetLogNFSe()->Debug(this, QStringLiteral("Inicializa FConsultaLoteRPS: Lote: %1").arg(Lote));
-    const ProgressoTransmissaoNL progresso;
+    const TOperacaoTransmissao operacao;
     consulta(Lote, QStringLiteral("consultalote"), ConsultaLote, ArquivoConsulta,
              arquivoTrabalhoNL(QStringLiteral("temp_resposta_lote_%1.xml").arg(Lote)),
              QStringLiteral("Erro ao Consultar Lote: "));
@@ -131,9 +115,9 @@ bool TclassTransmiteNFSeNL::FConsultaLoteRPS(int Lote, const QString& ArquivoCon
 bool TclassTransmiteNFSeNL::FConsultaSituacaoLoteRPS(int Lote, const QString& ArquivoConsulta)
 {
     GetLogNFSe()->Debug(this, QStringLiteral("Inicializa FConsultaSituacaoLoteRPS: Lote: %1").arg(Lote));
-    const ProgressoTransmissaoNL progresso;
+    TOperacaoTransmissao operacao;
     const QString resposta = arquivoTrabalhoNL(QStringLiteral("temp_resposta_sit_%1.xml").arg(Lote));
-    const ApagaArquivosNL apaga{{resposta}};
+    operacao.arquivos = {resposta};
     consulta(Lote, QStringLiteral("consultasituacao"), ConsultaLote, ArquivoConsulta, resposta,
              QStringLiteral("Erro ao Consultar situação do Lote: "));
     TclassProcessaNFSENL(Conexao, CodEmpresa()).PProcessaRetornoConsSit(Lote);
@@ -144,7 +128,7 @@ bool TclassTransmiteNFSeNL::FConsultaSituacaoLoteRPS(int Lote, const QString& Ar
 bool TclassTransmiteNFSeNL::ProcessaConsultaLoteRPS(int Lote, const QString& ArquivoRetorno)
 {
     GetLogNFSe()->Debug(this, QStringLiteral("Inicializa ProcessaConsultaLoteRPS: Lote: %1").arg(Lote));
-    const ProgressoTransmissaoNL progresso;
+    const TOperacaoTransmissao operacao;
     try {
         GravaRetornoXML(Lote, ArquivoRetorno, QString());
     } catch (const std::exception& e) {
@@ -160,10 +144,10 @@ bool TclassTransmiteNFSeNL::ProcessaConsultaLoteRPS(int Lote, const QString& Arq
 bool TclassTransmiteNFSeNL::FCancelaNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
                                          const QString& ArquivoPedido)
 {
-    const ProgressoTransmissaoNL progresso;
+    TOperacaoTransmissao operacao;
     GetLogNFSe()->Debug(this, QStringLiteral("Inicializa FCancelaNFSe: NumNF: ") + NumNF);
     const QString resposta = arquivoTrabalhoNL(QStringLiteral("temp_resposta_sit_") + NumeroNFSe + ".xml");
-    const ApagaArquivosNL apaga{{resposta}};
+    operacao.arquivos = {resposta};
     try {
         const QString url = URLWebService(TipoAmbienteNFSe(NumeroNFSe, NumNF, SerieNF), Cancelamento);
         const bool a3 = FCertificadoA3NFSe(CodEmpresa());

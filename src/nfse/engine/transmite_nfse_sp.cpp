@@ -17,17 +17,6 @@ namespace {
 
 QString arquivoTrabalhoSP(const QString& Nome) { return QDir(FDiretorioXSDNFSe()).filePath(Nome); }
 
-// Closes the progress window and deletes the files named on every way out.
-struct FimOperacaoSP {
-    QStringList arquivos;
-    FimOperacaoSP() { PMostraProgressoNFSE(); }
-    ~FimOperacaoSP()
-    {
-        for (const QString& a : arquivos)
-            PApagaArquivo(a);
-        PFechaProgressoNFSE();
-    }
-};
 
 }  // namespace
 
@@ -39,7 +28,7 @@ std::unique_ptr<TClassProcessaNFSeSP> TClassTransmiteNFSeSP::Processador() const
 void TClassTransmiteNFSeSP::envia(int Lote,
                                   const std::function<QString(const QString& Comando, const QString& Resposta)>& Aguarda)
 {
-    FimOperacaoSP fim;
+    TOperacaoTransmissao fim;
     try {
         const QString url = URLWebService(TipoAmbienteLote(Lote), 0);
         PMensagemProgressoNFSE(QStringLiteral("Efetuando pesquisa no banco"));
@@ -103,7 +92,7 @@ bool TClassTransmiteNFSeCMP::FEnviaRPS(int Lote)
 bool TClassTransmiteNFSeCMP::FConsultaLoteRPS(int Lote, const QString& ArquivoConsulta)
 {
     TClassProcessaNFSeCMP processador(Conexao, CodEmpresa());
-    FimOperacaoSP fim;
+    TOperacaoTransmissao fim;
     const QString resposta = arquivoTrabalhoSP(QStringLiteral("temp_resposta_lote_%1.xml").arg(Lote));
     fim.arquivos = {resposta};
     QString comando;
@@ -134,7 +123,7 @@ bool TClassTransmiteNFSeCMP::FConsultaLoteRPS(int Lote, const QString& ArquivoCo
 bool TClassTransmiteNFSeSP::FCancelaNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
                                          const QString& ArquivoPedido)
 {
-    FimOperacaoSP fim;
+    TOperacaoTransmissao fim;
     const QString resposta = arquivoTrabalhoSP(QStringLiteral("temp_resposta_sit_") + NumeroNFSe + ".xml");
     fim.arquivos = {resposta};
     try {
