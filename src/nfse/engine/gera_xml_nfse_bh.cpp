@@ -179,6 +179,19 @@ void TClassGeraXMLNFSeBH::MontaInfRps(QXmlStreamWriter& W, const TObjRPS& R)
 {
     W.writeStartElement(QStringLiteral("InfRps"));
     W.writeAttribute(QStringLiteral("Id"), IdentificacaoRPS(R));
+    montaDadosInfRps(W, R);
+    if (!R.GetCodigoObra().trimmed().isEmpty() || !R.GetNumeroART().trimmed().isEmpty()) {
+        // The layout's own spelling of the element.
+        W.writeStartElement(QStringLiteral("ContrucaoCivil"));
+        seDefinidoBH(W, QStringLiteral("CodigoObra"), R.GetCodigoObra().trimmed());
+        seDefinidoBH(W, QStringLiteral("Art"), R.GetNumeroART().trimmed());
+        W.writeEndElement();
+    }
+    W.writeEndElement();
+}
+
+void TClassGeraXMLNFSeBH::montaDadosInfRps(QXmlStreamWriter& W, const TObjRPS& R)
+{
     W.writeStartElement(QStringLiteral("IdentificacaoRps"));
     elementoBH(W, QStringLiteral("Numero"), R.GetNumeroRPS());
     elementoBH(W, QStringLiteral("Serie"), R.GetSerieRPS());
@@ -196,14 +209,6 @@ void TClassGeraXMLNFSeBH::MontaInfRps(QXmlStreamWriter& W, const TObjRPS& R)
     elementoBH(W, QStringLiteral("InscricaoMunicipal"), InscricaoMunicipal);
     W.writeEndElement();
     montaTomador(W, R);
-    if (!R.GetCodigoObra().trimmed().isEmpty() || !R.GetNumeroART().trimmed().isEmpty()) {
-        // The layout's own spelling of the element.
-        W.writeStartElement(QStringLiteral("ContrucaoCivil"));
-        seDefinidoBH(W, QStringLiteral("CodigoObra"), R.GetCodigoObra().trimmed());
-        seDefinidoBH(W, QStringLiteral("Art"), R.GetNumeroART().trimmed());
-        W.writeEndElement();
-    }
-    W.writeEndElement();
 }
 
 void TClassGeraXMLNFSeBH::GerarXMLRPS(TObjLoteRPS& Lote, QString& Xml)

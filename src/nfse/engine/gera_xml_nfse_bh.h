@@ -44,6 +44,8 @@ public:
 protected:
     int prefeitura_ = 0;
     void lePrefeitura();
+    // What an InfRps holds from its identification to its taker.
+    void montaDadosInfRps(QXmlStreamWriter& W, const TObjRPS& RPS);
     void montaServico(QXmlStreamWriter& W, const TObjRPS& RPS);
     void montaTomador(QXmlStreamWriter& W, const TObjRPS& RPS);
 

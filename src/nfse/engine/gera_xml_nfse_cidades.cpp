@@ -59,22 +59,9 @@ void TClassGeraXMLNFSeMOC::ValidarXML(const QString&) {}
 
 void TClassGeraXMLNFSeMOC::MontaInfRps(QXmlStreamWriter& W, const TObjRPS& R)
 {
+    // No Id and no construction-work block.
     W.writeStartElement(QStringLiteral("InfRps"));
-    W.writeStartElement(QStringLiteral("IdentificacaoRps"));
-    W.writeTextElement(QStringLiteral("Numero"), R.GetNumeroRPS());
-    W.writeTextElement(QStringLiteral("Serie"), R.GetSerieRPS());
-    W.writeTextElement(QStringLiteral("Tipo"), R.GetTipoRPS());
-    W.writeEndElement();
-    W.writeTextElement(QStringLiteral("DataEmissao"), R.GetDataEmissao());
-    W.writeTextElement(QStringLiteral("NaturezaOperacao"), R.GetNaturezaOperacao());
-    if (!R.GetRegimeEspecialTributacao().isEmpty())
-        W.writeTextElement(QStringLiteral("RegimeEspecialTributacao"), R.GetRegimeEspecialTributacao());
-    W.writeTextElement(QStringLiteral("OptanteSimplesNacional"), R.GetOptanteSimplesNacional());
-    W.writeTextElement(QStringLiteral("IncentivadorCultural"), R.GetIncentivadorCultural());
-    W.writeTextElement(QStringLiteral("Status"), R.GetStatusRPS());
-    montaServico(W, R);
-    prestadorMOC(W, *this);
-    montaTomador(W, R);
+    montaDadosInfRps(W, R);
     W.writeEndElement();
 }
 
