@@ -77,6 +77,15 @@ public:
     virtual QString EnviaNFe(const TEnvioNFe& Envio) = 0;
 };
 
+// The DANFE preview of the invoice being billed, before it is transmitted:
+// shown (or printed at once when the branch prints directly); nothing is
+// stored.
+class IDanfePreviaNF {
+public:
+    virtual ~IDanfePreviaNF() = default;
+    virtual void VisualizarDanfe(TVendaNF& Venda) = 0;
+};
+
 // The billing cancellation.
 class ICancelamentoFaturamento {
 public:
