@@ -5,7 +5,6 @@
 #include "invoicing/several_orders/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/visao_nf_var_ped.h"
 #include "rotinas/funcoes_nfe.h"
-#include "rotinas/rotinas_diarios.h"
 
 void TMotorNfVarPed::FormShowNFe(IDialogosNfVarPed& Dialogos)
 {
@@ -31,23 +30,9 @@ void TMotorNfVarPed::FormActivateNFe(IDialogosNfVarPed& Dialogos)
     v_.Mostrar(QStringLiteral("btnStatusNfe"), pendentes);
     if (CadeiaCertificadoAtualizada_)
         return;
-    const auto registra = [](const QString& Observacao) {
-        try {
-            PGravaMovLog(QStringLiteral("INTEGRADOR_WEB"), sessaoAtual::codigoFilial(), QStringLiteral("X"), Observacao);
-        } catch (const std::exception&) {
-        }
-    };
-    if (UsaNFe_) {
-        try {
-            if (Dialogos.CaminhoCertutil().trimmed().isEmpty())
-                registra(QStringLiteral("Falha ao localizar arquivo certutil.exe na maquina - ")
-                         + sessaoAtual::nomeComputador());
-            else
-                Dialogos.AtualizaCadeiaCertificado();
-        } catch (const std::exception&) {
-            registra(QStringLiteral("Falha ao atualizar a cadeia de certificado - Parâmetros NFe"));
-        }
-    }
+    if (UsaNFe_)
+        TFuncoesNFe::AtualizarCadeiaCertificado([&] { return Dialogos.CaminhoCertutil(); },
+                                                [&] { Dialogos.AtualizaCadeiaCertificado(); });
     CadeiaCertificadoAtualizada_ = true;
 }
 
