@@ -25,6 +25,7 @@
 #include "printing/layouts/dm_imprime_nf.h"
 #include "printing/layouts/formato_tabulacao.h"
 #include "printing/print_fast.h"
+#include "rotinas/rotinas_pedido_documento.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -421,9 +422,39 @@ void TFormularioNfVarPed::PImprimeItens(int& Indice)
                 PImprimeLinhaPendente(col.GetColuna());
             }
             if (nome.toUpper() == u"DESCRICAO ALTERADA"_s)
-                imprimir(descricao, col.GetColuna(), false);
+                imprimir(FDescricaoAlteradaNF(u"DESCRICAONOVA"_s, descricao), col.GetColuna(), false);
             if (nome.toUpper() == u"REFERENCIA ALTERADA"_s)
-                imprimir(conjuntos_.Campo(u"Produto"_s, u"REFERENCIA"_s), col.GetColuna(), false);
+                imprimir(FDescricaoAlteradaNF(u"REFERENCIANOVA"_s, conjuntos_.Campo(u"Produto"_s, u"REFERENCIA"_s)),
+                         col.GetColuna(), false);
+            if (nome.toUpper() == u"GRADE"_s) {
+                saltar(col.GetLinha());
+                imprimir(FDescricaoGrade(), col.GetColuna(), false);
+            }
+            if (nome.toUpper() == u"ANVISA"_s) {
+                QString texto;
+                if (const QStringList anvisa = FDadosAnvisa(); !anvisa.isEmpty()) {
+                    texto = anvisa.join(u" - "_s);
+                    if (col.GetTamanho() > 0)
+                        texto = texto.left(col.GetTamanho());
+                    saltarItem(col.GetLinha());
+                }
+                PImprimeColunaItem(texto, col.GetColuna(), ultima);
+            }
+            if (nome == u"Lote Simples"_s || nome == u"Lote Simples/Quant."_s) {
+                QString texto = textoLotes(nome == u"Lote Simples/Quant."_s);
+                if (!texto.isEmpty())
+                    saltarItem(col.GetLinha());
+                PImprimeColunaItem(texto, col.GetColuna(), ultima);
+            }
+            if (nome == u"Número de Lote"_s) {
+                const QStringList lotes = linhasLotes();
+                for (int l = 0; l < lotes.size(); ++l) {
+                    ++linhasExtras_;
+                    if (l == 0)
+                        imprimir(u"Lotes.: "_s, col.GetColuna(), false);
+                    imprimir(lotes[l], col.GetColuna() + 8, true);
+                }
+            }
             if (nome == u"Código Especial"_s)
                 imprimir(item("CODPROD").trimmed().leftJustified(qMax(0, col.GetTamanho()), u' '), col.GetColuna(),
                          false);
@@ -448,6 +479,115 @@ void TFormularioNfVarPed::PImprimeItens(int& Indice)
     } else if (!observacao_.isEmpty()) {
         imprimir(observacao_, colunaObs_, true);
     }
+}
+
+// Line ends inside an item's line, each one counted against the form.
+void TFormularioNfVarPed::saltarItem(int Linhas)
+{
+    for (int i = 0; i < Linhas; ++i) {
+        imprimir(QString(), 0, true);
+        ++linhasExtras_;
+    }
+}
+
+// The description or reference the clerk gave the item's product for this
+// invoice; Cadastro when none was given.
+QString TFormularioNfVarPed::FDescricaoAlteradaNF(const QString& Coluna, const QString& Cadastro) const
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << u"SELECT DESCRICAONOVA, REFERENCIANOVA FROM PRDNCADNF WHERE CODEMPRESA = :E AND NUMNF = :N "
+               "AND SERIE = :S AND CODPROD = :P"_s;
+    q.ParamByName(u"E"_s).Value = codEmpresa_;
+    q.ParamByName(u"N"_s).Value = numNF_;
+    q.ParamByName(u"S"_s).Value = serie_;
+    q.ParamByName(u"P"_s).Value = conjuntos_.Campo(u"NFSaidI"_s, u"CODPROD"_s);
+    q.Open();
+    const QString alterada = q.Eof() ? QString() : q.FieldByName(Coluna).AsString();
+    return alterada.isEmpty() ? Cadastro : alterada;
+}
+
+// The item's grade as the form names it: "GRADE PADRAO" for a product
+// without grades, the grade's description for a one- or two-dimension
+// grade, the two divisions' descriptions for a subdivided one.
+QString TFormularioNfVarPed::FDescricaoGrade() const
+{
+    const int tipo = static_cast<int>(conjuntos_.CampoReal(u"Produto"_s, u"GRADE"_s));
+    if (tipo == 0)
+        return u"GRADE PADRAO"_s;
+    const QString codProd = conjuntos_.Campo(u"NFSaidI"_s, u"CODPROD"_s);
+    const QString codGrade = conjuntos_.Campo(u"NFSaidI"_s, u"CODGRADE"_s);
+    TSQLQuery q(conexao_);
+    q.SQL() << u"SELECT COUNT(*) AS N FROM PRODGRADE WHERE CODPROD = :P AND CODGRADE = :G"_s;
+    q.ParamByName(u"P"_s).Value = codProd;
+    q.ParamByName(u"G"_s).Value = codGrade;
+    q.Open();
+    if (q.FieldByName(u"N"_s).AsInteger() == 0)
+        return {};
+    auto descricao = [this](const QString& Sql, const QList<QPair<QString, QVariant>>& Valores) {
+        TSQLQuery d(conexao_);
+        d.SQL() << Sql;
+        for (const auto& [nome, valor] : Valores)
+            d.ParamByName(nome).Value = valor;
+        d.Open();
+        return d.Eof() ? QString() : d.Fields(0).AsString();
+    };
+    if (tipo == 1 || tipo == 2)
+        return descricao(u"SELECT DESCRICAO FROM GRADE WHERE CODGRADE = :G"_s, {{u"G"_s, codGrade}});
+    if (tipo == 3) {
+        const QString sql = u"SELECT DESCSUBGRADE FROM SUBGRADE WHERE TIPODIVISAO = :D AND CODSUBGRADE = :C"_s;
+        return descricao(sql, {{u"D"_s, 1}, {u"C"_s, codGrade.left(2)}}) + u' ' +
+               descricao(sql, {{u"D"_s, 2}, {u"C"_s, codGrade.mid(2, 2)}});
+    }
+    return {};
+}
+
+// The product's four free fields when the layout prints "ANVISA" and any of
+// them is filled; empty otherwise.
+QStringList TFormularioNfVarPed::FDadosAnvisa() const
+{
+    QStringList campos;
+    bool algum = false;
+    for (int k = 1; k <= 4; ++k) {
+        campos << conjuntos_.Campo(u"Produto"_s, u"CAMPOLIVRE%1"_s.arg(k));
+        algum = algum || !campos.constLast().isEmpty();
+    }
+    return algum ? campos : QStringList();
+}
+
+// The batches the item's order wrote off for the product, as lines.
+QStringList TFormularioNfVarPed::linhasLotes(bool Quantidades)
+{
+    TSQLQuery lotes(conexao_), baixas(conexao_);
+    FTextoLotes(conjuntos_.Campo(u"NFSaidC"_s, u"CODPEDIDO"_s), conjuntos_.Campo(u"NFSaidI"_s, u"CODPROD"_s),
+                tpOperacao_, true, lotes, baixas, 2, !Quantidades);
+    QStringList linhas = ListaLotes();
+    linhas.removeAll(QString());
+    return linhas;
+}
+
+// The batches in one line, the kit components' batches after them when the
+// installation sells kits, cut at 136 characters.
+QString TFormularioNfVarPed::textoLotes(bool Quantidades)
+{
+    const QStringList linhas = linhasLotes(Quantidades);
+    if (linhas.isEmpty())
+        return {};
+    QString texto = linhas.constFirst();
+    const auto parafat = TParametrosBO::getInstancia(conexao_)->RetornaParafat();
+    if (parafat && MarcaSim(parafat->GetUsakit())) {
+        TSQLQuery kit(conexao_);
+        kit.SQL() << u"SELECT LOTE FROM BAIXANF WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :N "
+                     "AND CODKIT = :K ORDER BY CODPROD"_s;
+        kit.ParamByName(u"E"_s).Value = codEmpresa_;
+        kit.ParamByName(u"T"_s).Value = conjuntos_.Campo(u"NFSaidC"_s, u"TIPOPEDIDO"_s);
+        kit.ParamByName(u"N"_s).Value = numNF_;
+        kit.ParamByName(u"K"_s).Value = conjuntos_.Campo(u"NFSaidI"_s, u"CODPROD"_s);
+        kit.Open();
+        for (; !kit.Eof(); kit.Next())
+            if (const QString lote = kit.FieldByName(u"LOTE"_s).AsString(); !lote.trimmed().isEmpty())
+                texto += u" / "_s + lote;
+    }
+    return texto.left(136);
 }
 
 // ---- header and footer fields ------------------------------------------------

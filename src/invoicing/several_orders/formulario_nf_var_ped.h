@@ -77,6 +77,12 @@ private:
     void PImprimeColunaItem(const QString& Texto, int Coluna, bool FimLinha);
     void PImprimeLinhaPendente(int Coluna);
     void imprimirTotalDesconto();
+    void saltarItem(int Linhas);
+    QString FDescricaoAlteradaNF(const QString& Coluna, const QString& Cadastro) const;
+    QString FDescricaoGrade() const;
+    QStringList FDadosAnvisa() const;
+    QStringList linhasLotes(bool Quantidades = false);
+    QString textoLotes(bool Quantidades);
     void PImprimeCampoNota(const TLinhaTabulacao& Linha);
     double valorProdutos(bool ComDesconto) const;
     double totalDoPedido(const QString& Nome, int Decimais) const;

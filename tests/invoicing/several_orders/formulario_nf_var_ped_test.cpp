@@ -260,6 +260,66 @@ TEST_F(FormularioNfVarPed, BlocoDeServicosNasLinhasReservadas)
     }
 }
 
+// The columns that read more than the item: the description and reference
+// the clerk gave the invoice (the register's when none), the grade's name,
+// the product's registration fields and the batches the order wrote off,
+// the kit's batches after them, cut at 136 characters.
+TEST_F(FormularioNfVarPed, ColunasDeGradeAnvisaLotesEDescricaoAlterada)
+{
+    nota(QStringLiteral(", TOTALNF"), QStringLiteral(", 100"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET REFERENCIA = 'REF-1', CAMPOLIVRE1 = 'MS 1234', CAMPOLIVRE3 = "
+                                  "'FAB X' WHERE CODPROD = '000001'"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET GRADE = 1, REFERENCIA = 'REF-2' WHERE CODPROD = '000002'"));
+    banco.executar(QStringLiteral("INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0001', 'AZUL')"));
+    banco.executar(QStringLiteral("INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000002', '0001')"));
+    banco.executar(QStringLiteral("INSERT INTO PRDNCADNF (CODEMPRESA, NUMNF, SERIE, CODPROD, DESCRICAONOVA) VALUES "
+                                  "('01', '000123', '1', '000001', 'PARAFUSO DO CLIENTE')"));
+    banco.executar(QStringLiteral("INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, "
+                                  "ID_ITEM, QUANTIDADE) VALUES ('01', '51', '00000007', '000001', 'L-01', 1, 2)"));
+    item(1, "000001", 1, 2, 10);
+    item(2, "000002", 1, 1, 80);
+    banco.executar(QStringLiteral("UPDATE NFSAIDI SET CODGRADE = '0001' WHERE CODPROD = '000002'"));
+    int p = 0;
+    campo({.posicao = ++p, .nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A",
+           .tabela = "NFSaidI", .campo = "CODPROD"});
+    campo({.posicao = ++p, .nome = "DESCRICAO ALTERADA", .produto = "S", .coluna = 8});
+    campo({.posicao = ++p, .nome = "Referencia Alterada", .produto = "S", .coluna = 30});
+    campo({.posicao = ++p, .nome = "Grade", .produto = "S", .coluna = 38});
+    campo({.posicao = ++p, .nome = "ANVISA", .produto = "S", .coluna = 52, .tamanho = 20});
+    campo({.posicao = ++p, .nome = "Lote Simples/Quant.", .produto = "S", .coluna = 75});
+    campo({.posicao = 80, .nome = "Qtd. De Itens", .fixo = "S", .tamanho = 3});
+
+    imprimir();
+    const std::string pagina = paginas();
+    EXPECT_NE(pagina.find("000001 PARAFUSO DO CLIENTE   REF-1   GRADE PADRAO  MS 1234 -  - FAB X -   Lote(s): L-01(2,00)"),
+              std::string::npos)
+        << pagina;
+    EXPECT_NE(pagina.find("000002 ARRUELA LISA          REF-2   AZUL"), std::string::npos) << pagina;
+
+    // The kit's batches follow the item's; the text stops at 136 characters.
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET USAKIT = 'S'"));
+    TParametrosBO::destruirInstancia();
+    TParametrosBO::getInstancia(conexao.get());
+    std::string esperado = "Lote(s): L-01(2,00)";
+    for (int k = 1; k <= 6; ++k) {
+        const QString lote = QString(20, QChar(u'A' + k));
+        banco.executar(QStringLiteral("INSERT INTO BAIXANF (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, LOTE) "
+                                      "VALUES ('01', '51', '000123', '000001', '00000%1', '%2')")
+                           .arg(k)
+                           .arg(lote));
+        esperado += " / " + lote.toStdString();
+    }
+    banco.executar(QStringLiteral("INSERT INTO BAIXANF (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, LOTE) "
+                                  "VALUES ('01', '51', '000123', '000001', '000000', ' ')"));
+    banco.executar(QStringLiteral("DELETE FROM TABULANF WHERE POSICAO BETWEEN 2 AND 5"));
+    banco.executar(QStringLiteral("UPDATE TABULANF SET COLUNA = 8 WHERE NOME = 'Lote Simples/Quant.'"));
+    imprimir();
+    ASSERT_GT(esperado.size(), 136u);
+    const std::string pagina2 = paginas();
+    EXPECT_NE(pagina2.find("000001 " + esperado.substr(0, 136) + "\r\n"), std::string::npos) << pagina2;
+    EXPECT_EQ(pagina2.find(esperado.substr(0, 137)), std::string::npos);
+}
+
 // The amount in words at the width of "Extenso 1": a word longer than the
 // line is cut at the width, and without a width the amount is one line.
 TEST_F(FormularioNfVarPed, ExtensoSemBrancoOuSemLargura)
