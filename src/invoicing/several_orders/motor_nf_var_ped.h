@@ -400,11 +400,19 @@ public:
     // in print order.
     QStringList NotasImpressao;
     QStringList SeriesImpressao;
+    // The series of the billing's service invoices (empty for a reprint)
+    // and whether the billing made one. When the branch's NF-e runs in
+    // production, or the services of a branch without NFS-e go on the
+    // continuous form that the layout prints them on, only the service
+    // invoices of the billing are printed.
+    QString SerieServicoImpressao;
+    bool GerouServicoImpressao = false;
     // Prints them: "S" in USAIMPRESSAONFNOVA hands both lists to the invoice
     // print module; otherwise the screen's own layout walk prints them
     // (TImpressaoFormularioNfVarPed). "C" in the destination asked stops the
     // printing only. Reads only.
     void PImprimeNota(IDialogosNfVarPed& Dialogos);
+    bool FSomenteServicosImpressao();
     // "&Reimpressão": an invoice issued earlier printed again; writes
     // nothing and leaves the series "U" and the screen cleared.
     void BtReimpressaoClick(IDialogosNfVarPed& Dialogos);
