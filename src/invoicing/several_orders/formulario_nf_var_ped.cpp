@@ -121,7 +121,7 @@ void TFormularioNfVarPed::PImprimeCampo(const TLinhaTabulacao& Linha, const QStr
 // ---- the run -----------------------------------------------------------------
 
 void TFormularioNfVarPed::PImprimeNota(const QString& CodEmpresa, const QStringList& Notas,
-                                       const QStringList& Series, bool Preview)
+                                       const QStringList& Series, bool Preview, bool Reimpressao)
 {
     codEmpresa_ = CodEmpresa;
     leiaute_ = TLeiauteTabulacao::LerNotaFiscal(conexao_, CodEmpresa, Series.value(0));
@@ -199,7 +199,8 @@ void TFormularioNfVarPed::PImprimeNota(const QString& CodEmpresa, const QStringL
             // A reprint counts the term's due dates from the day the invoice
             // was issued, so it repeats what was printed then.
             const TField* emissao = nota.FindField(u"DT_EMISSAO"_s);
-            const QDate base = emissao && !emissao->IsNull() ? emissao->AsDateTime().date() : relogio::hoje();
+            const QDate base = Reimpressao && emissao && !emissao->IsNull() ? emissao->AsDateTime().date()
+                                                                              : relogio::hoje();
             parcelas_ = MatrizDocuRec(FDocumentoReceber(CodEmpresa, numNF_, serie_), campo(u"CODPRAZO"_s),
                                       campo(u"CODEMPRESA"_s), campo(u"TIPOPEDIDO"_s), campo(u"CODPEDIDO"_s),
                                       conjuntos_.CampoReal(u"NFSaidC"_s, u"TOTALNF"_s), campo(u"CODCLIENTE"_s), base);
@@ -1031,8 +1032,9 @@ QList<TParcelaFormularioNfVarPed> TFormularioNfVarPed::MatrizDocuRec(const QStri
 void registrarFormularioNfVarPed()
 {
     Registro<TImpressaoFormularioNfVarPed>::registrar(
-        [](const QString& CodEmpresa, const QStringList& Notas, const QStringList& Series, bool Preview) {
+        [](const QString& CodEmpresa, const QStringList& Notas, const QStringList& Series, bool Preview,
+           bool Reimpressao) {
             TFormularioNfVarPed formulario(TConexao::getInstancia()->GetConexao());
-            formulario.PImprimeNota(CodEmpresa, Notas, Series, Preview);
+            formulario.PImprimeNota(CodEmpresa, Notas, Series, Preview, Reimpressao);
         });
 }

@@ -40,8 +40,10 @@ public:
     TPrintFast& PFNfVarPed() { return *pf_; }
 
     // Prints the invoices of the list, the i-th with the i-th series, as one
-    // print job. A number without its invoice is skipped.
-    void PImprimeNota(const QString& CodEmpresa, const QStringList& Notas, const QStringList& Series, bool Preview);
+    // print job. A number without its invoice is skipped. The term's due
+    // dates count from today, or for a reprint from the invoice's issue.
+    void PImprimeNota(const QString& CodEmpresa, const QStringList& Notas, const QStringList& Series, bool Preview,
+                      bool Reimpressao = false);
 
     // The three lines of the amount in words of Valor at the width of the
     // layout's "Extenso 1".

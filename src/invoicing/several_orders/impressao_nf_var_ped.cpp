@@ -40,7 +40,7 @@ void TMotorNfVarPed::PImprimeNota(IDialogosNfVarPed& Dialogos)
             return;
     }
     PImprimeNotasFormulario(TConexao::getInstancia()->GetConexao(), sessaoAtual::codigoFilial(), notas, series,
-                            destino == QLatin1String("V"));
+                            destino == QLatin1String("V"), SerieServicoImpressao.isEmpty());
 }
 
 bool TMotorNfVarPed::FSomenteServicosImpressao()
@@ -58,7 +58,7 @@ bool TMotorNfVarPed::FSomenteServicosImpressao()
 }
 
 void PImprimeNotasFormulario(TSQLConnection* Conexao, const QString& CodEmpresa, const QStringList& Notas,
-                             const QStringList& Series, bool Preview)
+                             const QStringList& Series, bool Preview, bool Reimpressao)
 {
     const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
     if (parafat && parafat->GetUsaimpressaonfnova() == QLatin1String("S")) {
@@ -69,7 +69,7 @@ void PImprimeNotasFormulario(TSQLConnection* Conexao, const QString& CodEmpresa,
     const auto& formulario = Registro<TImpressaoFormularioNfVarPed>::atual();
     if (!formulario)
         registroDetalhe::naoImplementada();
-    formulario(CodEmpresa, Notas, Series, Preview);
+    formulario(CodEmpresa, Notas, Series, Preview, Reimpressao);
 }
 
 void TMotorNfVarPed::BtReimpressaoClick(IDialogosNfVarPed& Dialogos)

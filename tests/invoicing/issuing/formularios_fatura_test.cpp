@@ -663,7 +663,7 @@ TEST_F(FormulariosFatura, NotasDaExecucaoImpressasNosSeusFormularios)
                      QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("saida.prn")));
     QStringList impressas;
     Registro<TImpressaoFormularioNfVarPed>::registrar(
-        [&](const QString& Empresa, const QStringList& Notas, const QStringList& Series, bool Preview) {
+        [&](const QString& Empresa, const QStringList& Notas, const QStringList& Series, bool Preview, bool) {
             impressas << Empresa + QLatin1Char(' ') + Notas.join(u',') + QLatin1Char('/') + Series.join(u',')
                              + (Preview ? QStringLiteral(" V") : QString());
             TFormularioNfVarPed formulario(cn.get());

@@ -128,13 +128,12 @@ TEST_F(FormularioNfVarPed, TresFormulariosDeUmaNotaIgualAoArquivoGuardado)
 
 // Two invoices of one run. The first: its running discount (its 5,00 and
 // 10 % of the items' 150,00) closes the items at the column of "Desconto %
-// Total"; its 30/60/90 term on 300 counts the due dates from the invoice's
-// issue, so a reprint a day later repeats them. The second prints no
-// receivables, and its amount in words fills "Extenso 2" with "*" up to the
-// width.
+// Total"; its 30/60/90 term on 300 counts the due dates from today in the
+// billing, and from the invoice's issue in a reprint a day later, which
+// repeats them. The second prints no receivables, and its amount in words
+// fills "Extenso 2" with "*" up to the width.
 TEST_F(FormularioNfVarPed, DescontoExtensoEParcelasIgualAoArquivoGuardado)
 {
-    relogio::fixar(QDateTime(QDate(2026, 3, 11), QTime(9, 0)));
     if (banco.valor(QStringLiteral("SELECT COUNT(*) FROM PARATLM")).toInt() == 0)
         banco.executar(QStringLiteral("INSERT INTO PARATLM (IMPVENCTONFSEMCR) VALUES ('S')"));
     banco.executar(QStringLiteral("UPDATE PARATLM SET IMPVENCTONFSEMCR = 'S'"));
@@ -167,9 +166,16 @@ TEST_F(FormularioNfVarPed, DescontoExtensoEParcelasIgualAoArquivoGuardado)
     campo({.posicao = 81, .nome = "Desconto % Total", .impresso = "N", .coluna = 20});
     campo({.posicao = 82, .nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
 
-    imprimir({QStringLiteral("000123"), QStringLiteral("000124")});
-
+    const QStringList notas{QStringLiteral("000123"), QStringLiteral("000124")};
+    imprimir(notas);
     EXPECT_EQ(paginas(), guardado("notas_desconto_parcelas_extenso.txt"));
+
+    relogio::fixar(QDateTime(QDate(2026, 3, 11), QTime(9, 0)));
+    formulario->PImprimeNota(QStringLiteral("01"), notas, {QStringLiteral("1"), QStringLiteral("1")}, false, true);
+    EXPECT_EQ(paginas(), guardado("notas_desconto_parcelas_extenso.txt"));
+
+    imprimir(notas);
+    EXPECT_NE(paginas().find("VP000123-A         10/04/2026          100,00"), std::string::npos) << paginas();
 }
 
 // What a layout row names resolves only against the run's data sets and

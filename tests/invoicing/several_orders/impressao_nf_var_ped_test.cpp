@@ -29,9 +29,11 @@ protected:
                                           "CODEMPRESAPEDIDO) VALUES ('01', '000123', '1', '51', %1, '01')")
                                .arg(QLatin1String(p)));
         Registro<TImpressaoFormularioNfVarPed>::registrar(
-            [this](const QString& Empresa, const QStringList& Notas, const QStringList& Series, bool Preview) {
+            [this](const QString& Empresa, const QStringList& Notas, const QStringList& Series, bool Preview,
+                   bool Reimpressao) {
                 impressos << Empresa + QLatin1Char(' ') + Notas.join(u',') + QLatin1Char('/') + Series.join(u',') +
-                                 (Preview ? QStringLiteral(" V") : QString());
+                                 (Preview ? QStringLiteral(" V") : QString()) +
+                                 (Reimpressao ? QStringLiteral(" R") : QString());
                 observacao = visao.textos[QStringLiteral("Observacao")];
                 serie = visao.textos[QStringLiteral("Serie")];
             });
@@ -57,12 +59,13 @@ protected:
 };
 
 // The reprint takes the invoice's order from NFEPEDI, prints the invoice
-// with its own texts and series, writes nothing and leaves the series "U".
+// as a reprint with its own texts and series, writes nothing and leaves the
+// series "U".
 TEST_F(ReimpressaoNfVarPed, AReprintTakesItsOrderFromTheLinksAndWritesNothing)
 {
     const QString antes = estado();
     motor.BtReimpressaoClick(dlg);
-    EXPECT_EQ(impressos, QStringList{QStringLiteral("01 000123/1")});
+    EXPECT_EQ(impressos, QStringList{QStringLiteral("01 000123/1 R")});
     EXPECT_EQ(motor.PedidoReimpressao, (QStringList{QStringLiteral("51"), QStringLiteral("00000007")}));
     EXPECT_EQ(observacao, QStringLiteral("OBS DA NOTA"));
     EXPECT_EQ(serie, QStringLiteral("1"));
@@ -120,7 +123,7 @@ TEST_F(ReimpressaoNfVarPed, OnlyTheServiceInvoicesPrintWhenTheFormCarriesService
     // A reprint prints the invoice it picked whatever the environment.
     impressos.clear();
     motor.BtReimpressaoClick(dlg);
-    EXPECT_EQ(impressos, QStringList{QStringLiteral("01 000123/1")});
+    EXPECT_EQ(impressos, QStringList{QStringLiteral("01 000123/1 R")});
 }
 
 }  // namespace
