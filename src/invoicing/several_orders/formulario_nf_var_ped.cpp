@@ -169,8 +169,7 @@ void TFormularioNfVarPed::PImprimeNota(const QString& CodEmpresa, const QStringL
         descontoCorrente_ = conjuntos_.CampoReal(u"NFSaidC"_s, u"DESCONTOVLR"_s);
         totalServicosNota_ = 0;
         paginas_ = FQtdPaginasNF(numNF_, serie_);
-        conjuntos_.Abrir(u"Cliente"_s, u"SELECT * FROM CLIENTE WHERE CODCLIENTE = :C"_s,
-                         {{u"C"_s, campo(u"CODCLIENTE"_s)}});
+        abrirCliente(campo(u"CODCLIENTE"_s));
         {
             TCdopercDaoImpl dao(conexao_);
             const auto operacao = dao.BuscaPorCodigo(campo(u"CODOPER"_s));
@@ -216,6 +215,37 @@ void TFormularioNfVarPed::PImprimeNota(const QString& CodEmpresa, const QStringL
     }
     fim.concluida = true;
     pf_->FinalizaImpressao();
+}
+
+// The invoice's customer. The walk-in customer prints the data the invoice
+// was issued with (its COMPLNF row) in place of the register's name,
+// address, city, phone, documents and registration.
+void TFormularioNfVarPed::abrirCliente(const QString& CodCliente)
+{
+    conjuntos_.Abrir(u"Cliente"_s, u"SELECT * FROM CLIENTE WHERE CODCLIENTE = :C"_s, {{u"C"_s, CodCliente}});
+    const auto parafat = TParametrosBO::getInstancia(conexao_)->RetornaParafat();
+    if (!parafat || !MarcaSim(parafat->GetGeranfclienteav()) ||
+        parafat->GetClienteav().trimmed() != CodCliente.trimmed())
+        return;
+    static const QStringList avulso{u"NOME"_s, u"ENDERECO"_s, u"BAIRRO"_s,  u"CODCIDADE"_s, u"ESTADO"_s,
+                                    u"FONE"_s, u"CEP"_s,      u"CGCCPF"_s, u"INSCEST"_s};
+    TSQLQuery& cliente = conjuntos_.Conjunto(u"Cliente"_s);
+    QStringList colunas;
+    // The register's own column names; only plain identifiers are taken
+    // into the statement.
+    static const QRegularExpression identificador(u"^[A-Z][A-Z0-9_$]*$"_s);
+    for (int i = 0; i < cliente.FieldCount(); ++i) {
+        const QString nome = cliente.Fields(i).FieldName();
+        if (!identificador.match(nome).hasMatch())
+            continue;
+        colunas << (avulso.contains(nome) ? u"CASE WHEN n.NUMNF IS NULL THEN c.%1 ELSE n.%1 END AS %1"_s.arg(nome)
+                                          : u"c."_s + nome);
+    }
+    conjuntos_.Abrir(u"Cliente"_s,
+                     u"SELECT "_s + colunas.join(u", "_s) +
+                         u" FROM CLIENTE c LEFT JOIN COMPLNF n ON n.CODEMPRESA = :E AND n.NUMNF = :N AND n.SERIE = :S "
+                         "WHERE c.CODCLIENTE = :C"_s,
+                     {{u"E"_s, codEmpresa_}, {u"N"_s, numNF_}, {u"S"_s, serie_}, {u"C"_s, CodCliente}});
 }
 
 int TFormularioNfVarPed::FQtdPaginasNF(const QString& NumNF, const QString& Serie) const

@@ -69,6 +69,7 @@ private:
     void PImprimeCampo(const TLinhaTabulacao& Linha, const QString& Texto, int Coluna, bool FimLinha = false);
 
     int FQtdPaginasNF(const QString& NumNF, const QString& Serie) const;
+    void abrirCliente(const QString& CodCliente);
     void abrirItens(bool Servicos);
     void imprimirForm(int Pagina, int Paginas);
     TSQLQuery& conjuntoDaLinha(const QString& Tabela, const QString& Prefixo) const;

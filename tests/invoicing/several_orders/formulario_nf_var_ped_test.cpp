@@ -326,6 +326,37 @@ TEST_F(FormularioNfVarPed, ColunasDeGradeAnvisaLotesEDescricaoAlterada)
     EXPECT_EQ(pagina2.find(esperado.substr(0, 137)), std::string::npos);
 }
 
+// An invoice to the walk-in customer prints the name, address and city it
+// was issued with; the register's other columns stay as they are.
+TEST_F(FormularioNfVarPed, OClienteAvulsoImprimeOsDadosDaNota)
+{
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET GERANFCLIENTEAV = 'S', CLIENTEAV = '00000001'"));
+    TParametrosBO::destruirInstancia();
+    TParametrosBO::getInstancia(conexao.get());
+    banco.executar(QStringLiteral("UPDATE CLIENTE SET ENDERECO = 'RUA DO CADASTRO', CODCIDADE = '0001' "
+                                  "WHERE CODCLIENTE = '00000001'"));
+    banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE) VALUES ('0002', 'MARINGA')"));
+    nota(QStringLiteral(", TOTALNF"), QStringLiteral(", 10"));
+    item(1, "000001", 1, 1, 10);
+    int p = 0;
+    campo({.posicao = ++p, .nome = "Nome", .coluna = 1, .tipo = "A", .tabela = "Cliente", .campo = "NOME"});
+    campo({.posicao = ++p, .nome = "Endereco", .coluna = 25, .tipo = "A", .tabela = "Cliente", .campo = "ENDERECO"});
+    campo({.posicao = ++p, .nome = "Cidade", .coluna = 45, .tipo = "A", .tabela = "Cidades", .campo = "CIDADE",
+           .tabelaChave = "Cliente", .campoChave = "CODCIDADE"});
+    campo({.posicao = ++p, .nome = "CIDADE DE ENTREGA", .coluna = 55});
+    campo({.posicao = 80, .nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
+
+    imprimir();
+    EXPECT_NE(paginas().find("CLIENTE TESTE LTDA      RUA DO CADASTRO     LONDRINA  LONDRINA"), std::string::npos)
+        << paginas();
+
+    banco.executar(QStringLiteral("INSERT INTO COMPLNF (CODEMPRESA, NUMNF, SERIE, NOME, ENDERECO, CODCIDADE) VALUES "
+                                  "('01', '000123', '1', 'JOAO DA SILVA', 'RUA DA NOTA', '0002')"));
+    imprimir();
+    EXPECT_NE(paginas().find("JOAO DA SILVA           RUA DA NOTA         MARINGA   LONDRINA"), std::string::npos)
+        << paginas();
+}
+
 // The amount in words at the width of "Extenso 1": a word longer than the
 // line is cut at the width, and without a width the amount is one line.
 TEST_F(FormularioNfVarPed, ExtensoSemBrancoOuSemLargura)
