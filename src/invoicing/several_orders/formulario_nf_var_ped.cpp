@@ -921,7 +921,7 @@ void TFormularioNfVarPed::campoServico(const TLinhaTabulacao& Linha, int Base, Q
     else if (nome == u"TOTAL SERVICOS"_s)
         escreveServico(Linha, Reservadas, numero, numeroServico(Linha, totalServicosNota_));
     else if (nome == u"DESCRICAO AVULSA"_s) {
-        QString d = conjuntos_.Campo(u"Produto"_s, u"DESCRICAO"_s);
+        QString d = descricaoServicoAvulso();
         while (d.endsWith(u' '))
             d.chop(1);
         const QStringList linhas = formatoTabulacao::QuebraTexto(d, Linha.GetTamanho() != 0 ? Linha.GetTamanho() : 40);
@@ -930,6 +930,28 @@ void TFormularioNfVarPed::campoServico(const TLinhaTabulacao& Linha, int Base, Q
     } else
         throw Exception(u"O campo de memória \"%1\" não existe.\rFavor, verificar a tabulação de serviços."_s.arg(
             Linha.GetNome()));
+}
+
+// A service item's description: the walk-in product's own text of its order
+// (its free description, else its three lines), else the register's.
+QString TFormularioNfVarPed::descricaoServicoAvulso() const
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << u"SELECT DESCLIVRE, LINHA1, LINHA2, LINHA3 FROM PRDNCAD WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' "
+               "AND CODPEDIDO = :P AND CODPROD = :C"_s;
+    q.ParamByName(u"E"_s).Value = codEmpresa_;
+    q.ParamByName(u"P"_s).Value = conjuntos_.Campo(u"NFSaidISrv"_s, u"CODPEDIDO"_s);
+    q.ParamByName(u"C"_s).Value = conjuntos_.Campo(u"NFSaidISrv"_s, u"CODPROD"_s);
+    q.Open();
+    if (q.Eof())
+        return conjuntos_.Campo(u"Produto"_s, u"DESCRICAO"_s);
+    if (!q.FieldByName(u"DESCLIVRE"_s).IsNull())
+        return q.FieldByName(u"DESCLIVRE"_s).AsString();
+    QStringList linhas{q.FieldByName(u"LINHA1"_s).AsString(), q.FieldByName(u"LINHA2"_s).AsString(),
+                       q.FieldByName(u"LINHA3"_s).AsString()};
+    while (!linhas.isEmpty() && linhas.constLast().trimmed().isEmpty())
+        linhas.removeLast();
+    return linhas.join(u'\n');
 }
 
 // ---- amount in words and receivables -----------------------------------------

@@ -94,6 +94,7 @@ private:
     void campoServico(const TLinhaTabulacao& Linha, int Base, QStringList& Reservadas);
     void escreveServico(const TLinhaTabulacao& Linha, QStringList& Reservadas, int Numero, const QString& Texto) const;
     QString numeroServico(const TLinhaTabulacao& Linha, double Valor) const;
+    QString descricaoServicoAvulso() const;
 
     TSQLConnection* conexao_;
     std::unique_ptr<TPrintFast> pf_;

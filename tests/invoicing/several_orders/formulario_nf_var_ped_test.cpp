@@ -357,6 +357,37 @@ TEST_F(FormularioNfVarPed, OClienteAvulsoImprimeOsDadosDaNota)
         << paginas();
 }
 
+// A walk-in service of the order prints the text the clerk gave it: its
+// free description, else its lines.
+TEST_F(FormularioNfVarPed, ServicoAvulsoImprimeSeuTexto)
+{
+    nota(QStringLiteral(", TOTALNF"), QStringLiteral(", 80"));
+    banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE, TIPOPROD) VALUES "
+                                  "('P00001', 'SERVICO AVULSO', 'UN', 0, 'S')"));
+    banco.executar(QStringLiteral("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, ID_ITEM, PAGINA, "
+                                  "QUANTIDADE, PRECOUNIT, TOTALRATEADO, CODPEDIDO, TIPOPEDIDO) VALUES ('01', '000123', "
+                                  "'1', 'P00001', '0000', 1, 1, 1, 80, 80, '00000007', '51')"));
+    banco.executar(QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1, LINHA2) "
+                                  "VALUES ('01', '51', '00000007', 'P00001', 'TROCA DE OLEO', 'E FILTRO')"));
+    campo({.posicao = 1, .nome = "Serviços", .coluna = 3, .tamanho = 3});
+    campo({.posicao = 80, .nome = "Qtd. De Itens", .fixo = "S", .tamanho = 1});
+    inserirCampo(conexao.get(), QStringLiteral("TABULASERVICO"),
+                 {.posicao = 1, .nome = "DESCRICAO AVULSA", .produto = "S", .coluna = 2, .tamanho = 20, .codigo = 1,
+                  .asteriscos = "N"});
+    inserirCampo(conexao.get(), QStringLiteral("TABULASERVICO"),
+                 {.posicao = 2, .nome = "LinhaInicialItens", .impresso = "N", .tamanho = 0, .codigo = 2});
+
+    imprimir();
+    const std::string pagina = paginas();
+    EXPECT_LT(pagina.find("=     TROCA DE OLEO\r\n"), pagina.find("=     E FILTRO\r\n")) << pagina;
+    EXPECT_NE(pagina.find("=     E FILTRO\r\n"), std::string::npos) << pagina;
+
+    banco.executar(QStringLiteral("UPDATE PRDNCAD SET DESCLIVRE = 'ALINHAMENTO'"));
+    imprimir();
+    EXPECT_NE(paginas().find("=     ALINHAMENTO\r\n"), std::string::npos) << paginas();
+    EXPECT_EQ(paginas().find("TROCA"), std::string::npos);
+}
+
 // The amount in words at the width of "Extenso 1": a word longer than the
 // line is cut at the width, and without a width the amount is one line.
 TEST_F(FormularioNfVarPed, ExtensoSemBrancoOuSemLargura)
