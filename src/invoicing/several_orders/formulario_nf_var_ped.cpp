@@ -170,6 +170,7 @@ void TFormularioNfVarPed::PImprimeNota(const QString& CodEmpresa, const QStringL
         totalServicosNota_ = 0;
         paginas_ = FQtdPaginasNF(numNF_, serie_);
         abrirCliente(campo(u"CODCLIENTE"_s));
+        pedidosNota_ = FPedidosDaNota(campo(u"TIPOPEDIDO"_s), campo(u"CODPEDIDO"_s));
         {
             TCdopercDaoImpl dao(conexao_);
             const auto operacao = dao.BuscaPorCodigo(campo(u"CODOPER"_s));
@@ -215,6 +216,24 @@ void TFormularioNfVarPed::PImprimeNota(const QString& CodEmpresa, const QStringL
     }
     fim.concluida = true;
     pf_->FinalizaImpressao();
+}
+
+// The orders an invoice of several orders links, else its own.
+QList<QStringList> TFormularioNfVarPed::FPedidosDaNota(const QString& TipoPedido, const QString& CodPedido) const
+{
+    QList<QStringList> pedidos;
+    TSQLQuery q(conexao_);
+    q.SQL() << u"SELECT TIPOPEDIDO, CODPEDIDO FROM NFEPEDI WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S "
+               "ORDER BY CODPEDIDO"_s;
+    q.ParamByName(u"E"_s).Value = codEmpresa_;
+    q.ParamByName(u"N"_s).Value = numNF_;
+    q.ParamByName(u"S"_s).Value = serie_;
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        pedidos << QStringList{q.FieldByName(u"TIPOPEDIDO"_s).AsString(), q.FieldByName(u"CODPEDIDO"_s).AsString()};
+    if (pedidos.isEmpty() && !CodPedido.trimmed().isEmpty())
+        pedidos << QStringList{TipoPedido, CodPedido};
+    return pedidos;
 }
 
 // The invoice's customer. The walk-in customer prints the data the invoice
@@ -477,6 +496,18 @@ void TFormularioNfVarPed::PImprimeItens(int& Indice)
                     saltarItem(col.GetLinha());
                 PImprimeColunaItem(texto, col.GetColuna(), ultima);
             }
+            if (nome == u"Número de Séries"_s) {
+                const QString series = FSeriesDoProduto();
+                PImprimeColunaItem(series.isEmpty() ? QString() : u"No.Serie(s): "_s + series, col.GetColuna(), true);
+                if (!series.isEmpty())
+                    ++linhasExtras_;
+            }
+            if (nome.toUpper() == u"PERMUTA"_s) {
+                if (const QString permutas = FPermutasDoProduto(); !permutas.isEmpty()) {
+                    PImprimeColunaItem(permutas, col.GetColuna(), true);
+                    ++linhasExtras_;
+                }
+            }
             if (nome == u"Número de Lote"_s) {
                 const QStringList lotes = linhasLotes();
                 for (int l = 0; l < lotes.size(); ++l) {
@@ -583,6 +614,55 @@ QStringList TFormularioNfVarPed::FDadosAnvisa() const
         algum = algum || !campos.constLast().isEmpty();
     }
     return algum ? campos : QStringList();
+}
+
+// The serial numbers of the item's product in the invoice's orders, when
+// the installation controls serials, joined by " / ".
+QString TFormularioNfVarPed::FSeriesDoProduto() const
+{
+    const auto parafat = TParametrosBO::getInstancia(conexao_)->RetornaParafat();
+    if (!parafat || !MarcaSim(parafat->GetControleserie()))
+        return {};
+    TSQLQuery q(conexao_);
+    q.SQL() << u"SELECT NUMSERIE FROM CONTSER WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :D "
+               "AND CODPROD = :P ORDER BY SEQUENCIA, NUMSERIE"_s;
+    QStringList series;
+    for (const QStringList& pedido : pedidosNota_) {
+        q.ParamByName(u"E"_s).Value = codEmpresa_;
+        q.ParamByName(u"T"_s).Value = pedido.value(0);
+        q.ParamByName(u"D"_s).Value = pedido.value(1);
+        q.ParamByName(u"P"_s).Value = conjuntos_.Campo(u"NFSaidI"_s, u"CODPROD"_s);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            series << q.FieldByName(u"NUMSERIE"_s).AsString().trimmed();
+        q.Close();
+    }
+    return series.join(u" / "_s);
+}
+
+// The used products taken in exchange for the item's product in the
+// invoice's orders: each one's description, serial number and value.
+QString TFormularioNfVarPed::FPermutasDoProduto() const
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << u"SELECT p.NUMSERIE, p.VALORUSADO, pr.DESCRICAO FROM CTPERMU p LEFT JOIN PRODUTO pr ON pr.CODPROD = "
+               "p.CODPRODUSADO WHERE p.CODEMPRESA = :E AND p.TIPOPEDIDO = :T AND p.CODPEDIDO = :C "
+               "AND p.CODPRODNOVO = :P"_s;
+    QString texto;
+    for (const QStringList& pedido : pedidosNota_) {
+        q.ParamByName(u"E"_s).Value = codEmpresa_;
+        q.ParamByName(u"T"_s).Value = pedido.value(0);
+        q.ParamByName(u"C"_s).Value = pedido.value(1);
+        q.ParamByName(u"P"_s).Value = conjuntos_.Campo(u"NFSaidI"_s, u"CODPROD"_s);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            texto += q.FieldByName(u"DESCRICAO"_s).AsString().left(40).trimmed() + u"(Série: "_s +
+                     q.FieldByName(u"NUMSERIE"_s).AsString().trimmed() + u" - Valor: "_s +
+                     formata(kMascaraParcelaNfVarPed, q.FieldByName(u"VALORUSADO"_s).AsFloat()).trimmed() + u") / "_s;
+        q.Close();
+    }
+    texto.chop(3);
+    return texto;
 }
 
 // The batches the item's order wrote off for the product, as lines.

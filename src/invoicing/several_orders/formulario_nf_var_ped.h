@@ -70,6 +70,9 @@ private:
 
     int FQtdPaginasNF(const QString& NumNF, const QString& Serie) const;
     void abrirCliente(const QString& CodCliente);
+    QList<QStringList> FPedidosDaNota(const QString& TipoPedido, const QString& CodPedido) const;
+    QString FSeriesDoProduto() const;
+    QString FPermutasDoProduto() const;
     void abrirItens(bool Servicos);
     void imprimirForm(int Pagina, int Paginas);
     TSQLQuery& conjuntoDaLinha(const QString& Tabela, const QString& Prefixo) const;
@@ -118,6 +121,7 @@ private:
     QString numNF_, serie_;
     QString tpOperacao_;
     QStringList ultimoPedido_;  // order type and code of the form's last item
+    QList<QStringList> pedidosNota_;  // the invoice's orders, type and code
     bool ipiOperacao_ = false;
     int pagina_ = 1, paginas_ = 1;
     double descontoCorrente_ = 0;

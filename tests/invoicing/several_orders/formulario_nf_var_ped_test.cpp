@@ -326,6 +326,36 @@ TEST_F(FormularioNfVarPed, ColunasDeGradeAnvisaLotesEDescricaoAlterada)
     EXPECT_EQ(pagina2.find(esperado.substr(0, 137)), std::string::npos);
 }
 
+// The serial numbers of the item's product and the used products taken in
+// exchange for it, over every order the invoice links, each on a line of
+// its own below the item.
+TEST_F(FormularioNfVarPed, SeriesEPermutasDosPedidosDaNota)
+{
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET CONTROLESERIE = 'S'"));
+    TParametrosBO::destruirInstancia();
+    TParametrosBO::getInstancia(conexao.get());
+    nota(QStringLiteral(", TOTALNF"), QStringLiteral(", 100"));
+    item(1, "000001", 1, 2, 50);
+    for (const char* s : {"'00000007', 'SN-1', 1", "'00000008', 'SN-2', 2"})
+        banco.executar(QStringLiteral("INSERT INTO CONTSER (CODEMPRESA, TIPOMOV, CODPROD, CODIGOAGENTE, DOCUMENTO, "
+                                      "NUMSERIE, SEQUENCIA) VALUES ('01', '51', '000001', '00000001', %1)")
+                           .arg(QLatin1String(s)));
+    banco.executar(QStringLiteral("INSERT INTO CTPERMU (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPRODNOVO, CODPRODUSADO, "
+                                  "NUMSERIE, VALORUSADO) VALUES ('01', '51', '00000008', '000001', '000003', 'U9', 15)"));
+    int p = 0;
+    campo({.posicao = ++p, .nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A",
+           .tabela = "NFSaidI", .campo = "CODPROD"});
+    campo({.posicao = ++p, .nome = "Número de Séries", .produto = "S", .coluna = 8});
+    campo({.posicao = ++p, .nome = "PERMUTA", .produto = "S", .coluna = 8});
+    campo({.posicao = 80, .nome = "Qtd. De Itens", .fixo = "S", .tamanho = 4});
+
+    imprimir();
+    const std::string pagina = paginas();
+    const auto series = pagina.find("= 000001 No.Serie(s): SN-1 / SN-2\r\n");
+    EXPECT_NE(series, std::string::npos) << pagina;
+    EXPECT_GT(pagina.find("=        CHAVE DE FENDA(Série: U9 - Valor: 15,00)\r\n"), series) << pagina;
+}
+
 // An invoice to the walk-in customer prints the name, address and city it
 // was issued with; the register's other columns stay as they are.
 TEST_F(FormularioNfVarPed, OClienteAvulsoImprimeOsDadosDaNota)
