@@ -67,7 +67,7 @@ TFormularioNfVarPed::TFormularioNfVarPed(TSQLConnection* Conexao)
     : conexao_(Conexao),
       pf_(std::make_unique<TPrintFast>()),
       vlrExtenso_(std::make_unique<TVlrExtenso>()),
-      conjuntos_(Conexao, {"NFSaidC", "NFSaidI", "Produto", "Cliente", "CondPag", "Cidades", "NFSaidISrv"})
+      conjuntos_(Conexao, {"NFSaidC", "NFSaidI", "Produto", "Cliente", "CondPag", "Cidades", "NFSaidISrv", "PedidoI"})
 {
     pf_->PrinterName = pfEpson9pinos;
     pf_->PrinterPort = u"LPT1"_s;
@@ -892,8 +892,18 @@ void TFormularioNfVarPed::PImprimeServicos(int LinhasAntes, int Coluna, int Rese
     TSQLQuery& itens = conjuntos_.Conjunto(u"NFSaidISrv"_s);
     auto item = [this](const char* c) { return conjuntos_.CampoReal(u"NFSaidISrv"_s, QString::fromLatin1(c)); };
     for (itens.First(); !itens.Eof(); itens.Next()) {
-        conjuntos_.Abrir(u"Produto"_s, u"SELECT * FROM PRODUTO WHERE CODPROD = :C"_s,
-                         {{u"C"_s, conjuntos_.Campo(u"NFSaidISrv"_s, u"CODPROD"_s)}});
+        auto doServico = [this](const char* c) { return conjuntos_.Campo(u"NFSaidISrv"_s, QString::fromLatin1(c)); };
+        conjuntos_.Abrir(u"Produto"_s, u"SELECT * FROM PRODUTO WHERE CODPROD = :C"_s, {{u"C"_s, doServico("CODPROD")}});
+        // The service's order line, for the layout's rows that name it.
+        conjuntos_.Abrir(u"PedidoI"_s,
+                         u"SELECT * FROM PEDIDOI WHERE CODEMPRESA = :E AND CODGRADE = :G AND CODPROD = :P "
+                         "AND CODCLIENTE = :CL AND CODPEDIDO = :C AND TIPOPEDIDO = :T"_s,
+                         {{u"E"_s, codEmpresa_},
+                          {u"G"_s, doServico("CODGRADE")},
+                          {u"P"_s, doServico("CODPROD")},
+                          {u"CL"_s, conjuntos_.Campo(u"NFSaidC"_s, u"CODCLIENTE"_s)},
+                          {u"C"_s, doServico("CODPEDIDO")},
+                          {u"T"_s, doServico("TIPOPEDIDO")}});
         servico_.Item = FArredonda(2, item("TOTALRATEADO"));
         servico_.Pagina += servico_.Item;
         servico_.Bruto += item("PRECOUNIT") * item("QUANTIDADE");

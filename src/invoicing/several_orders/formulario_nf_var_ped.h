@@ -25,7 +25,8 @@ struct TParcelaFormularioNfVarPed {
 // the invoice layout (TABULANF, or the branch's TABULANFEMP): one walk of the
 // layout's printed rows per form, the item columns once per item of the
 // form. What a data row names resolves only against the run's own data sets
-// (NFSaidC, NFSaidI, Produto, Cliente, CondPag, Cidades); any other
+// (NFSaidC, NFSaidI, Produto, Cliente, CondPag, Cidades, and the service
+// block's NFSaidISrv and PedidoI); any other
 // name stops the print with "Erro na tabulação: Tabela ...". An invoice of
 // one order, without links to several, prints under its own order; the
 // issuing form's older billing prints its invoices through it too. Reads

@@ -194,8 +194,8 @@ TEST_F(FormularioNfVarPed, UmNomeForaDaImpressaoParaAImpressao)
         {{.posicao = 1, .nome = "Usuario", .tipo = "A", .tabela = "NFSaidC", .campo = "CODPEDIDO",
           .tabelaChave = "USUARIOS", .campoChave = "CODPEDIDO"},
          "Erro na tabulação: Tabela chave USUARIOS"},
-        {{.posicao = 1, .nome = "Item", .produto = "S", .tipo = "A", .tabela = "PedidoI", .campo = "CODPROD"},
-         "Erro na Tabulação: Tabela PedidoI"},
+        {{.posicao = 1, .nome = "Item", .produto = "S", .tipo = "A", .tabela = "PedidoC", .campo = "CODPROD"},
+         "Erro na Tabulação: Tabela PedidoC"},
     };
     for (const Caso& c : casos) {
         banco.executar(QStringLiteral("DELETE FROM TABULANF"));
@@ -388,7 +388,8 @@ TEST_F(FormularioNfVarPed, OClienteAvulsoImprimeOsDadosDaNota)
 }
 
 // A walk-in service of the order prints the text the clerk gave it: its
-// free description, else its lines.
+// free description, else its lines; the block's data rows read the
+// service's order line too.
 TEST_F(FormularioNfVarPed, ServicoAvulsoImprimeSeuTexto)
 {
     nota(QStringLiteral(", TOTALNF"), QStringLiteral(", 80"));
@@ -406,15 +407,23 @@ TEST_F(FormularioNfVarPed, ServicoAvulsoImprimeSeuTexto)
                   .asteriscos = "N"});
     inserirCampo(conexao.get(), QStringLiteral("TABULASERVICO"),
                  {.posicao = 2, .nome = "LinhaInicialItens", .impresso = "N", .tamanho = 0, .codigo = 2});
+    // A data row of the service's order line.
+    inserirCampo(conexao.get(), QStringLiteral("TABULASERVICO"),
+                 {.posicao = 3, .nome = "CFPS", .produto = "S", .coluna = 30, .tipo = "A", .codigo = 3,
+                  .tabela = "PedidoI", .campo = "CODCFPS", .asteriscos = "N"});
+    banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, ID_ITEM, "
+                                  "QUANTIDADE, CODCLIENTE, CODCFPS) VALUES ('01', '51', '00000007', 'P00001', '0000', "
+                                  "1, 1, '00000001', '123')"));
 
     imprimir();
     const std::string pagina = paginas();
-    EXPECT_LT(pagina.find("=     TROCA DE OLEO\r\n"), pagina.find("=     E FILTRO\r\n")) << pagina;
+    EXPECT_NE(pagina.find("=     TROCA DE OLEO" + std::string(15, ' ') + "123\r\n"), std::string::npos) << pagina;
+    EXPECT_LT(pagina.find("=     TROCA DE OLEO"), pagina.find("=     E FILTRO\r\n")) << pagina;
     EXPECT_NE(pagina.find("=     E FILTRO\r\n"), std::string::npos) << pagina;
 
     banco.executar(QStringLiteral("UPDATE PRDNCAD SET DESCLIVRE = 'ALINHAMENTO'"));
     imprimir();
-    EXPECT_NE(paginas().find("=     ALINHAMENTO\r\n"), std::string::npos) << paginas();
+    EXPECT_NE(paginas().find("=     ALINHAMENTO "), std::string::npos) << paginas();
     EXPECT_EQ(paginas().find("TROCA"), std::string::npos);
 }
 
