@@ -616,39 +616,13 @@ QStringList TFormularioNfVarPed::FDadosAnvisa() const
     return algum ? campos : QStringList();
 }
 
-// The serial numbers of the item's product in the invoice's orders, when
-// the installation controls serials, joined by " / ".
-QString TFormularioNfVarPed::FSeriesDoProduto() const
-{
-    const auto parafat = TParametrosBO::getInstancia(conexao_)->RetornaParafat();
-    if (!parafat || !MarcaSim(parafat->GetControleserie()))
-        return {};
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT NUMSERIE FROM CONTSER WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :D "
-               "AND CODPROD = :P ORDER BY SEQUENCIA, NUMSERIE"_s;
-    QStringList series;
-    for (const QStringList& pedido : pedidosNota_) {
-        q.ParamByName(u"E"_s).Value = codEmpresa_;
-        q.ParamByName(u"T"_s).Value = pedido.value(0);
-        q.ParamByName(u"D"_s).Value = pedido.value(1);
-        q.ParamByName(u"P"_s).Value = conjuntos_.Campo(u"NFSaidI"_s, u"CODPROD"_s);
-        q.Open();
-        for (; !q.Eof(); q.Next())
-            series << q.FieldByName(u"NUMSERIE"_s).AsString().trimmed();
-        q.Close();
-    }
-    return series.join(u" / "_s);
-}
-
-// The used products taken in exchange for the item's product in the
-// invoice's orders: each one's description, serial number and value.
-QString TFormularioNfVarPed::FPermutasDoProduto() const
+// Runs the statement once for every order of the invoice, the branch (E),
+// the order's type (T) and code (C) and the item's product (P) bound,
+// handing each row to Linha.
+void TFormularioNfVarPed::porPedidoDaNota(const QString& Sql, const std::function<void(TSQLQuery&)>& Linha) const
 {
     TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT p.NUMSERIE, p.VALORUSADO, pr.DESCRICAO FROM CTPERMU p LEFT JOIN PRODUTO pr ON pr.CODPROD = "
-               "p.CODPRODUSADO WHERE p.CODEMPRESA = :E AND p.TIPOPEDIDO = :T AND p.CODPEDIDO = :C "
-               "AND p.CODPRODNOVO = :P"_s;
-    QString texto;
+    q.SQL() << Sql;
     for (const QStringList& pedido : pedidosNota_) {
         q.ParamByName(u"E"_s).Value = codEmpresa_;
         q.ParamByName(u"T"_s).Value = pedido.value(0);
@@ -656,11 +630,39 @@ QString TFormularioNfVarPed::FPermutasDoProduto() const
         q.ParamByName(u"P"_s).Value = conjuntos_.Campo(u"NFSaidI"_s, u"CODPROD"_s);
         q.Open();
         for (; !q.Eof(); q.Next())
-            texto += q.FieldByName(u"DESCRICAO"_s).AsString().left(40).trimmed() + u"(Série: "_s +
-                     q.FieldByName(u"NUMSERIE"_s).AsString().trimmed() + u" - Valor: "_s +
-                     formata(kMascaraParcelaNfVarPed, q.FieldByName(u"VALORUSADO"_s).AsFloat()).trimmed() + u") / "_s;
+            Linha(q);
         q.Close();
     }
+}
+
+// The serial numbers of the item's product in the invoice's orders, when
+// the installation controls serials, joined by " / ".
+QString TFormularioNfVarPed::FSeriesDoProduto() const
+{
+    const auto parafat = TParametrosBO::getInstancia(conexao_)->RetornaParafat();
+    if (!parafat || !MarcaSim(parafat->GetControleserie()))
+        return {};
+    QStringList series;
+    porPedidoDaNota(u"SELECT NUMSERIE FROM CONTSER WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :C "
+                    "AND CODPROD = :P ORDER BY SEQUENCIA, NUMSERIE"_s,
+                    [&series](TSQLQuery& q) { series << q.FieldByName(u"NUMSERIE"_s).AsString().trimmed(); });
+    return series.join(u" / "_s);
+}
+
+// The used products taken in exchange for the item's product in the
+// invoice's orders: each one's description, serial number and value.
+QString TFormularioNfVarPed::FPermutasDoProduto() const
+{
+    QString texto;
+    porPedidoDaNota(u"SELECT p.NUMSERIE, p.VALORUSADO, pr.DESCRICAO FROM CTPERMU p LEFT JOIN PRODUTO pr ON "
+                    "pr.CODPROD = p.CODPRODUSADO WHERE p.CODEMPRESA = :E AND p.TIPOPEDIDO = :T AND p.CODPEDIDO = :C "
+                    "AND p.CODPRODNOVO = :P"_s,
+                    [this, &texto](TSQLQuery& q) {
+                        texto += q.FieldByName(u"DESCRICAO"_s).AsString().left(40).trimmed() + u"(Série: "_s +
+                                 q.FieldByName(u"NUMSERIE"_s).AsString().trimmed() + u" - Valor: "_s +
+                                 formata(kMascaraParcelaNfVarPed, q.FieldByName(u"VALORUSADO"_s).AsFloat()).trimmed() +
+                                 u") / "_s;
+                    });
     texto.chop(3);
     return texto;
 }

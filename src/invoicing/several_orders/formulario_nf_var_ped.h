@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class TPrintFast;
@@ -72,6 +73,7 @@ private:
     int FQtdPaginasNF(const QString& NumNF, const QString& Serie) const;
     void abrirCliente(const QString& CodCliente);
     QList<QStringList> FPedidosDaNota(const QString& TipoPedido, const QString& CodPedido) const;
+    void porPedidoDaNota(const QString& Sql, const std::function<void(TSQLQuery&)>& Linha) const;
     QString FSeriesDoProduto() const;
     QString FPermutasDoProduto() const;
     void abrirItens(bool Servicos);
