@@ -13,6 +13,8 @@
 #include "medicao_bench.h"
 
 #include "core/datas/relogio.h"
+#include "core/db/sql_query.h"
+#include "core/sessao/valores_impressao.h"
 #include "core/sessao/valores_login.h"
 #include "invoicing/several_orders/formulario_nf_var_ped.h"
 #include "platform/ini_file.h"
@@ -133,9 +135,15 @@ bool benchImpressaoFormulario(BancoNovoBench& banco)
                      QStringLiteral("arquivo:") + pasta + QStringLiteral("/saida.prn"));
     const QString paginas = pasta + QStringLiteral("/paginas.txt");
     TSQLConnection* cn = TConexao::getInstancia()->GetConexao();
+    // The screen's print set-up: LPT1, 60 lines, and the page file.
+    TSQLQuery padrao(cn);
+    padrao.SQL() << QStringLiteral("INSERT INTO RLPADRAO (SISTEMA, OPCAOMENU, TAMANHOFORM, LINHASCABECALHO, "
+                                   "LINHASRODAPE, PORTA, IMPRESSORA) VALUES ('', 'FNfVarPe', 60, 0, 0, 'LPT1', "
+                                   "'pfEpson9pinos')");
+    padrao.ExecSQL();
+    ValoresImpressao().ArquivoImpressao = paginas;
     auto imprimir = [&] {
         TFormularioNfVarPed formulario(cn);
-        formulario.PFNfVarPed().DefineArquivoSaida(paginas);
         formulario.PImprimeNota(QStringLiteral("01"), {QStringLiteral("000001")}, {QStringLiteral("1")}, false);
     };
     const Tempos t = medir(5, [&] { QFile::remove(paginas); }, imprimir);

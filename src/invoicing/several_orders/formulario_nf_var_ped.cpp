@@ -24,7 +24,9 @@
 #include "params/vendas/paratlm.h"
 #include "printing/layouts/dm_imprime_nf.h"
 #include "printing/layouts/formato_tabulacao.h"
+#include "printing/motor_impressao_print_fast.h"
 #include "printing/print_fast.h"
+#include "rotinas/configura_impressao.h"
 #include "rotinas/rotinas_pedido_documento.h"
 
 #include <QRegularExpression>
@@ -63,8 +65,9 @@ QString nomeSimplesNfVarPed(const QString& Nome)
 
 using namespace formularioNfVarPedDetalhe;
 
-TFormularioNfVarPed::TFormularioNfVarPed(TSQLConnection* Conexao)
+TFormularioNfVarPed::TFormularioNfVarPed(TSQLConnection* Conexao, const QString& OpcaoMenu)
     : conexao_(Conexao),
+      opcaoMenu_(OpcaoMenu),
       pf_(std::make_unique<TPrintFast>()),
       vlrExtenso_(std::make_unique<TVlrExtenso>()),
       conjuntos_(Conexao, {"NFSaidC", "NFSaidI", "Produto", "Cliente", "CondPag", "Cidades", "NFSaidISrv", "PedidoI"})
@@ -136,8 +139,15 @@ void TFormularioNfVarPed::PImprimeNota(const QString& CodEmpresa, const QStringL
 
     pf_->Preview = Preview;
     pf_->PageWidth = 160;
-    if (!pf_->IniciaImpressao())
-        throw Exception(u"Não foi possível iniciar a impressão da nota fiscal."_s);
+    // The print set-up of the screen's menu option (lines, port, printer
+    // model) starts the report. A printer it could not reach was already
+    // reported there; nothing is printed then.
+    {
+        TMotorImpressaoPrintFast motor(*pf_);
+        if (!FConfiguraImpressaoSimples(motor, opcaoMenu_, conexao_))
+            throw Exception(u"Não foi possível iniciar a impressão da nota fiscal."_s);
+    }
+    pf_->PageHeader = false;
     struct TFimImpressao {
         TPrintFast& pf;
         bool concluida = false;

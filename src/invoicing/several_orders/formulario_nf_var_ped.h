@@ -34,7 +34,9 @@ struct TParcelaFormularioNfVarPed {
 // only.
 class TFormularioNfVarPed {
 public:
-    explicit TFormularioNfVarPed(TSQLConnection* Conexao);
+    // OpcaoMenu: the menu option whose print set-up (RELATORP, else
+    // RLPADRAO) starts each run; the screen's name.
+    explicit TFormularioNfVarPed(TSQLConnection* Conexao, const QString& OpcaoMenu = QStringLiteral("FNfVarPed"));
     ~TFormularioNfVarPed();
     TFormularioNfVarPed(const TFormularioNfVarPed&) = delete;
     TFormularioNfVarPed& operator=(const TFormularioNfVarPed&) = delete;
@@ -103,6 +105,7 @@ private:
     QString descricaoServicoAvulso() const;
 
     TSQLConnection* conexao_;
+    QString opcaoMenu_;
     std::unique_ptr<TPrintFast> pf_;
     std::unique_ptr<TVlrExtenso> vlrExtenso_;
     TConjuntosTabulacao conjuntos_;

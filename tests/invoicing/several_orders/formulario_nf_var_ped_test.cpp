@@ -6,9 +6,11 @@
 #include "core/datas/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
+#include "core/sessao/valores_impressao.h"
 #include "core/sessao/valores_login.h"
 #include "params/parametros_bo.h"
 #include "printing/print_fast.h"
+#include "platform/ini_file.h"
 #include "support/banco_teste.h"
 #include "support/impressao_texto_teste.h"
 #include "support/tabulacao_teste.h"
@@ -39,11 +41,12 @@ protected:
         produto("000002", "ARRUELA LISA");
         produto("000003", "CHAVE DE FENDA");
         formulario = std::make_unique<TFormularioNfVarPed>(conexao.get());
-        formulario->PFNfVarPed().DefineArquivoSaida(banco.pasta().arquivo(QStringLiteral("paginas.txt")));
+        configurarImpressaoDoMenu(banco, QStringLiteral("FNfVarPed"), banco.pasta().arquivo(QStringLiteral("paginas.txt")));
     }
     void TearDown() override
     {
         formulario.reset();
+        ValoresImpressao() = TValoresImpressao{};
         TParametrosBO::destruirInstancia();
         ValoresLogin() = TValoresLogin{};
         relogio::fixar(QDateTime());
@@ -124,6 +127,29 @@ TEST_F(FormularioNfVarPed, TresFormulariosDeUmaNotaIgualAoArquivoGuardado)
     imprimir();
 
     EXPECT_EQ(paginas(), guardado("nota_tres_formularios.txt"));
+}
+
+// The screen's own print set-up (RELATORP's default row of the system and
+// option) wins over the general one: its port takes the job.
+TEST_F(FormularioNfVarPed, AConfiguracaoDaOpcaoDoMenuEscolheAPorta)
+{
+    ValoresLogin().CodigoSistema = QStringLiteral("KWF");
+    TIniFile(banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
+        .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT2"),
+                     QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("outra.prn")));
+    banco.executar(QStringLiteral("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, NUMERORELATORIO, "
+                                  "TAMANHOFORM, LINHASCABECALHO, LINHASRODAPE, PORTA, IMPRESSORA) VALUES ('KWF', "
+                                  "'FNfVarPe', '*DEFAULT*', 0, 60, 0, 0, 'LPT2', 'pfEpson9pinos')"));
+    nota(QStringLiteral(", TOTALNF"), QStringLiteral(", 10"));
+    item(1, "000001", 1, 1, 10);
+    campo({.posicao = 1, .nome = "Numero Nota Fiscal", .coluna = 60});
+
+    imprimir();
+
+    QFile outra(banco.pasta().arquivo(QStringLiteral("outra.prn")));
+    ASSERT_TRUE(outra.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(outra.readAll().contains("000123"));
+    EXPECT_FALSE(QFile::exists(banco.pasta().arquivo(QStringLiteral("saida.prn"))));
 }
 
 // Two invoices of one run. The first: its running discount (its 5,00 and
