@@ -3,7 +3,7 @@
 //   (a) OK of the issuing form: the lock, the checks, the number, the
 //       header, the stock, the invoice and its commit before the send;
 //   (b) the same rows the run left, written again by plain inserts in one
-//       transaction.
+//       transaction (the rows it changes in place, by their keys).
 // The two alternate; prints the median and the slowest of several runs of
 // each, the statements run per item and the ratio of the medians.
 //
@@ -43,6 +43,10 @@ constexpr int kItens = 100;
 const int kVezes = qEnvironmentVariableIsSet("MOVANTA_BENCH_VEZES") ? qEnvironmentVariableIntValue("MOVANTA_BENCH_VEZES") : 15;
 // What a billing writes, in the order the plain inserts write it again.
 const char* const kTabelas[] = {"NFSAIDC", "NFSAIDI", "TRANSPNF", "COMPLNFE", "MVGERAL"};
+// Rows the billing changes in place: the recipient's complement and the
+// series' number, written again over their keys.
+const std::pair<const char*, const char*> kAlteradas[] = {{"COMPLNF", "CODEMPRESA, NUMNF, SERIE"},
+                                                          {"NUMERACAOSERIENFE", "ID"}};
 
 class EnvioAutorizado : public IEnvioNFe {
 public:
@@ -135,14 +139,16 @@ Linhas lerLinhas(TSQLConnection& Cn, const QString& Tabela)
     return l;
 }
 
-void inserirLinhas(TSQLConnection& Cn, const Linhas& L)
+void inserirLinhas(TSQLConnection& Cn, const Linhas& L, const QString& Chave = {})
 {
     QStringList marcas;
     for (const QString& c : L.colunas)
         marcas << QLatin1Char(':') + c;
     TSQLQuery q(&Cn);
-    q.SQL() << QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(L.tabela, L.colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+    q.SQL() << QStringLiteral("%1 INTO %2 (%3) VALUES (%4)%5")
+                   .arg(Chave.isEmpty() ? QStringLiteral("INSERT") : QStringLiteral("UPDATE OR INSERT"), L.tabela,
+                        L.colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')),
+                        Chave.isEmpty() ? QString() : QStringLiteral(" MATCHING (%1)").arg(Chave));
     for (const QVariantList& v : L.valores) {
         for (int i = 0; i < L.colunas.size(); ++i)
             q.ParamByName(L.colunas[i]).Value = v[i];
@@ -225,10 +231,15 @@ int main(int argc, char** argv)
     QList<Linhas> linhas;
     for (const char* t : kTabelas)
         linhas << lerLinhas(banco.cn, QLatin1String(t));
+    QList<std::pair<Linhas, QString>> alteradas;
+    for (const auto& [t, chave] : kAlteradas)
+        alteradas.append({lerLinhas(banco.cn, QLatin1String(t)), QLatin1String(chave)});
     const auto inserir = [&] {
         banco.cn.ExecutarEmTransacao([&] {
             for (const Linhas& l : linhas)
                 inserirLinhas(banco.cn, l);
+            for (const auto& [l, chave] : alteradas)
+                inserirLinhas(banco.cn, l, chave);
             banco.executar(QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'S'"));
         });
     };
