@@ -34,6 +34,9 @@ QByteArray motivoDe(const QString& CStat)
         {QStringLiteral("136"), "Evento registrado, mas nao vinculado a NF-e"},
         {QStringLiteral("142"), "Rejeicao: Ja existe EPEC para esta NF-e"},
         {QStringLiteral("150"), "Autorizado o uso da NF-e, autorizacao fora de prazo"},
+        {QStringLiteral("213"), "Rejeicao: CNPJ-Base do Emitente difere do CNPJ-Base do Certificado Digital"},
+        {QStringLiteral("215"), "Rejeicao: Falha no schema XML"},
+        {QStringLiteral("297"), "Rejeicao: Assinatura difere do calculado"},
         {QStringLiteral("155"), "Cancelamento homologado fora de prazo"},
         {QStringLiteral("301"), "Uso Denegado: Irregularidade fiscal do emitente"},
         {QStringLiteral("302"), "Uso Denegado: Irregularidade fiscal do destinatario"},
@@ -117,6 +120,12 @@ void AutoridadeNFeFalsa::definirEvento(const QString& CStat, const QString& Chav
     std::lock_guard<std::mutex> l(trava_);
     evento_ = CStat;
     chaveEvento_ = Chave;
+}
+
+void AutoridadeNFeFalsa::definirVerificacaoLote(VerificacaoLote Verificacao)
+{
+    std::lock_guard<std::mutex> l(trava_);
+    verificacaoLote_ = std::move(Verificacao);
 }
 
 void AutoridadeNFeFalsa::definirEPEC(const QString& CStat)
@@ -626,12 +635,21 @@ ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responder(const ServidorHttpFals
         for (auto it = id.globalMatch(msg); it.hasNext();)
             chavesLote_ << it.next().captured(1);
         consultasRecibo_ = 0;
+        // The emitter's CNPJ root must be the certificate's.
+        QString recusa;
+        static const QRegularExpression cnpjEmitente(QStringLiteral("<emit><CNPJ>(\\d{14})</CNPJ>"));
+        for (auto it = cnpjEmitente.globalMatch(msg); it.hasNext() && recusa.isEmpty();)
+            if (it.next().captured(1).left(8) != R.documentoCliente.left(8))
+                recusa = QStringLiteral("213");
+        if (recusa.isEmpty() && verificacaoLote_)
+            recusa = verificacaoLote_(msg);
+        const QString cStat = recusa.isEmpty() ? envio_ : recusa;
         QByteArray corpo = "<retEnviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" + cabecalho
-                           + "<cStat>" + envio_.toLatin1() + "</cStat><xMotivo>" + motivoDe(envio_)
+                           + "<cStat>" + cStat.toLatin1() + "</cStat><xMotivo>" + motivoDe(cStat)
                            + "</xMotivo><cUF>35</cUF><dhRecbto>" + kDataHoraAutoridade + "</dhRecbto>";
-        if (envio_ == QLatin1String("103"))
+        if (cStat == QLatin1String("103"))
             corpo += "<infRec><nRec>351000000012345</nRec><tMed>1</tMed></infRec>";
-        else if (envio_ == QLatin1String("104"))
+        else if (cStat == QLatin1String("104"))
             corpo += protocolos(chavesLote_.mid(0, 1));
         r.corpo = envelopeAutoridade("NFeAutorizacao4", corpo + "</retEnviNFe>");
     } else if (R.alvo.endsWith("/NFeRetAutorizacao4")) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -15,7 +16,9 @@
 // published layouts of version 4.00: service status, lot sending (103 with
 // a receipt, or 104 with the protocol), lot result (105 while the lot is
 // "in process", then 104 with one protocol per NF-e of the lot), situation
-// query. What it answers is scripted by the test.
+// query. A lot whose emit CNPJ is not the client certificate's is refused
+// with 213, and one that fails the test's checks with their cStat. What it
+// answers is scripted by the test.
 class AutoridadeNFeFalsa {
 public:
     explicit AutoridadeNFeFalsa(const QString& Pasta);
@@ -54,6 +57,12 @@ public:
     // The EPEC events' cStat inside a lot answer of 128 (136 unless
     // changed), one retEvento per evento sent.
     void definirEPEC(const QString& CStat);
+
+    // The checks a lot passes before it is received, besides the CNPJ of
+    // each emit against the client certificate's (213): a refusal's cStat
+    // ("215" schema, "297" signature), or empty. None unless set.
+    using VerificacaoLote = std::function<QString(const QString& Lote)>;
+    void definirVerificacaoLote(VerificacaoLote Verificacao);
 
     QList<ServidorHttpFalso::Requisicao> requisicoes() const { return servidor_->requisicoes(); }
     // The requests' messages (the element inside nfeDadosMsg) for the
@@ -130,6 +139,7 @@ private:
     QString evento_ = QStringLiteral("135");
     QString chaveEvento_;
     QString epec_ = QStringLiteral("136");
+    VerificacaoLote verificacaoLote_;
     QStringList chavesLote_;
     QMap<QString, QString> protocolosEmitidos_;
     int sequencia_ = 0;
