@@ -254,9 +254,18 @@ QString TClassGeraXMLNFSe::AssinaXML(const QString& Arquivo, const QString& Tag)
     AtualizaIniAssinador();
     const QString comando = QLatin1Char('"') + FAssinadorNFSe() + QStringLiteral("\" assina ") + Tag
                             + QStringLiteral(" \"") + Arquivo + QStringLiteral("\" \"") + Arquivo + QLatin1Char('"');
+    const int assinaturasAntes = int(FLeArquivoTexto(Arquivo).count(QStringLiteral("SignatureValue")));
     const QString saida = FExecutaAssinadorNFSe(Conexao, CodEmpresa, comando, FCertificadoA3NFSe(CodEmpresa));
     PVerificaErroSimplificado(saida);
-    return FLeArquivoTexto(Arquivo);
+    // The signer adds the element's signature in place; a file without a new
+    // one was not signed, whatever the signer said, and must not be sent.
+    const QString assinado = FLeArquivoTexto(Arquivo);
+    if (assinado.count(QStringLiteral("SignatureValue")) <= assinaturasAntes) {
+        const QString motivo = saida.trimmed();
+        throw Exception(QStringLiteral("O assinador da NFS-e não assinou o XML (") + Tag + QLatin1Char(')')
+                        + (motivo.isEmpty() ? QString() : QStringLiteral(": ") + motivo));
+    }
+    return assinado;
 }
 
 void TClassGeraXMLNFSe::RemoveXmlnsVazio(const QString& Arquivo)

@@ -231,6 +231,49 @@ TEST_F(EmissaoNFSeBH, FalhaAntesDoEnvioNaoDeixaLinhasDoLote)
     EXPECT_TRUE(cidade->documentosNFSe(QStringLiteral("GerarNfse")).isEmpty());
 }
 
+// A signer that is missing, or that ends without signing, stops the issue
+// before the batch is stored: nothing goes to the city and no invoice gets an
+// NFS-e.
+TEST_F(EmissaoNFSeBH, AssinadorAusenteOuQueNaoAssinaNaoDeixaOLoteSair)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray programa;  // empty: no signer at all
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"ausente", {}, "Não foi possível executar o assinador da NFS-e: "},
+        {"termina sem assinar", "#!/bin/sh\necho 'Falha ao abrir o arquivo'\nexit 3\n",
+         "O assinador da NFS-e não assinou o XML (InfRps): Falha ao abrir o arquivo"},
+    };
+    int primeira = 11;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        QFile::remove(FAssinadorNFSe());
+        if (!caso.programa.isEmpty()) {
+            QFile f(FAssinadorNFSe());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(caso.programa);
+            f.close();
+            f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        TClassGeraXMLNFSeBH gerador(cn.get(), QStringLiteral("01"));
+        adicionaNotas(gerador, 2, primeira);
+        primeira += 10;
+        try {
+            gerador.ProcessarEmissao();
+            ADD_FAILURE();
+        } catch (const Exception& e) {
+            EXPECT_THAT(e.Message().toStdString(), HasSubstr("Erro ao gerar o XML da NFS-e: "));
+            EXPECT_THAT(e.Message().toStdString(), HasSubstr(caso.mensagem));
+        }
+        EXPECT_EQ(coluna("SELECT COUNT(*) FROM LOTENFSE"), QStringLiteral("0"));
+        EXPECT_EQ(coluna("SELECT COUNT(*) FROM COMPLNFSE"), QStringLiteral("0"));
+        EXPECT_EQ(coluna("SELECT COUNT(*) FROM NFSAIDC WHERE NUMERONFSE IS NOT NULL"), QStringLiteral("0"));
+        EXPECT_TRUE(cidade->documentosNFSe(QStringLiteral("GerarNfse")).isEmpty());
+    }
+}
+
 // A queue that refuses its second document.
 class SincronizacaoQueRecusa final : public ISincronizacaoNF {
 public:
