@@ -1,4 +1,6 @@
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/nota_origem_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/selecao_origem_dig_em_nf.h"
 
 
 #include "core/db/sql_connection.h"
@@ -329,6 +331,7 @@ void TCabecalhoDigEmNf::CodOperExit()
         }
         v.Habilitar(u"PedidoCliente"_s, true);
     }
+    TNotaOrigemDigEmNf(m_).PHabilitaNotaOrigem();
     const bool faturado = m_.PedidoC && m_.PedidoC->GetFaturado() == S;
     v.Habilitar(u"btnContraNotaProdRural"_s,
                 op && op->GetContranotaprodutor() == S && !faturado && inclusaoOuAlteracao);
@@ -360,6 +363,19 @@ void TCabecalhoDigEmNf::CodOperExit()
                 u"Atenção\rO tipo de operação está configurado para devolução de compra, porém não irá gerar financeiro. \r"
                 u"Para que o financeiro seja gerado, habilite \"Abate Financeiro na Dev. de compras de NF\" em: Cadastro > Tipo de Operação > Complementos."_s);
             v.Focar(u"DataPedido"_s);
+        }
+    }
+
+    // The documents that start from their own data open its entry at once.
+    if (op && inclusaoOuAlteracao && op->GetTpoperacao() == u"A"_s && op->GetNfajusteicmsst() == 8) {
+        v.DefinirDica(u"btnSelNFEmitidas"_s, u"Creditamento de ICMS OP - Parágrafo 10 - A do art. 66 do RICMS."_s);
+        TSelecaoOrigemDigEmNf(m_).PSelecionaDocumentoOrigem(true);
+        v.Focar(u"PedidoCliente"_s);
+    } else if (op && saiuComEnter() && op->GetTpoperacao() == u"B"_s && op->GetNotaAnulacaoFrete() == 1) {
+        auto parafat = parametrosBO().RetornaParafat();
+        if ((parafat && parafat->GetNumerarpedauto() == S) || !v.Texto(u"CodPedido"_s).trimmed().isEmpty()) {
+            v.DefinirDica(u"btnSelNFEmitidas"_s, u"Informar dados para anulação de frete"_s);
+            TSelecaoOrigemDigEmNf(m_).PSelecionaDocumentoOrigem(true);
         }
     }
 }
@@ -474,7 +490,8 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
             auto parafat = parametrosBO().RetornaParafat();
             if (parafat && parafat->GetNumerarpedauto() == S)
                 return true;
-            TMessageUtil::MostrarAlerta(u"Pedido não pode ficar em branco."_s);
+            if (!m_.SelecionandoDocumentoOrigem)
+                TMessageUtil::MostrarAlerta(u"Pedido não pode ficar em branco."_s);
             m_.UltimaTecla = 0;
             v.Focar(u"CodPedido"_s);
             return false;

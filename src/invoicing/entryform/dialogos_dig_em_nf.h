@@ -15,6 +15,7 @@ class IDigitacaoNotaLotes;
 class IFormularioDigitacaoNF;
 class TEscolhaLotesDigEmNf;
 class TNfsaidcapuracaoicmsst;
+class TColRestituicaoicmsstdev;
 class TColItens;
 class TColPedidoidevolucao;
 class TItem;
@@ -176,6 +177,27 @@ public:
     {
         (void)Tipo;
         (void)Apuracao;
+        registroDetalhe::naoImplementada();
+    }
+    // "Seleção de notas": the return notes (with their entry notes) an ICMS
+    // ST restitution claims back, the client and the restitution value,
+    // the ones already chosen offered; on OK the three are replaced, on
+    // Cancel they stay. True on OK.
+    virtual bool SelecionaNotasRestituicaoST(std::shared_ptr<TColRestituicaoicmsstdev>& Notas, QString& CodCliente,
+                                             double& Valor)
+    {
+        (void)Notas;
+        (void)CodCliente;
+        (void)Valor;
+        registroDetalhe::naoImplementada();
+    }
+    // "Créditamento ICMS OP": the reference month (first day of it) and the
+    // total ICMS OP of a crediting document, the values kept offered;
+    // changed on OK. True on OK.
+    virtual bool InformaCreditamentoIcmsOp(QDateTime& Periodo, double& Total)
+    {
+        (void)Periodo;
+        (void)Total;
         registroDetalhe::naoImplementada();
     }
     // "Código Benefício": the product's benefit code for the ICMS CST (two

@@ -1,4 +1,5 @@
 #include "invoicing/entryform/screens/f_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/selecao_origem_dig_em_nf.h"
 
 #include <QProgressBar>
 
@@ -425,6 +426,11 @@ void TFDigEmNf::ligarBotoes()
         {"BtIncluirProduto", [] { AbrirTelaMenu(QStringLiteral("CadPrd")); }},
         {"btLote", [this] { motor_->RegrasItem().EscolhaLotes().btLoteClick(); }},
         {"BtSerie", [this] { motor_->RegrasItem().Seriais().BtSerieClick(); }},
+        {"btnSelNFEmitidas", [this] { TSelecaoOrigemDigEmNf(*motor_).btnSelNFEmitidasClick(); }},
+        {"btnIncluir", [this] { TCreditoIcmsDigEmNf(*motor_).btnIncluirClick(); }},
+        {"btnAlterar", [this] { TCreditoIcmsDigEmNf(*motor_).btnAlterarClick(); }},
+        {"btnOK", [this] { TCreditoIcmsDigEmNf(*motor_).btnOKClick(); }},
+        {"btnCancelar", [this] { TCreditoIcmsDigEmNf(*motor_).btnCancelarClick(); }},
     };
     for (const auto& [nome, acao] : acoes)
         connect(static_cast<QAbstractButton*>(controle(QString::fromLatin1(nome))), &QAbstractButton::clicked, this,
