@@ -243,6 +243,31 @@ public:
         (void)CodPedido;
         registroDetalhe::naoImplementada();
     }
+    // "Seleção de Nota Emitida": the issued invoice a DIFAL complement, a
+    // return or a reversal starts from, with its customer and seller, the
+    // origin order, the justification, the serials chosen and the lines
+    // returned (product, grade, quantity, price, taxes). True on OK.
+    struct TAberturaNotaEmitida {
+        QString CodOper;
+        QString TipoPedido;  // "51", empty without an order number
+        QString CodPedido;
+        QString Cfop1, Cfop2, Cfop3, Cfop4;  // the two CFOPs of each header CFOP field
+        bool PedidoComItens = false;
+    };
+    struct TNotaEmitidaEscolhida {
+        QString CodCliente, CodVendedor;
+        QString TipoPedidoOrigem, CodPedidoOrigem;
+        QString NumNF, Serie;
+        QString Justificativa;
+        QList<QPair<QString, QString>> Seriais;  // product, serial number
+        std::shared_ptr<TColPedidoidevolucao> Devolvidos;
+    };
+    virtual bool SelecionaNotaEmitida(const TAberturaNotaEmitida& Abertura, TNotaEmitidaEscolhida& Escolha)
+    {
+        (void)Abertura;
+        (void)Escolha;
+        registroDetalhe::naoImplementada();
+    }
     // "Indicação do Último Documento de Entrada": the last entry document of
     // an ST refund, edited in place; true on OK.
     virtual bool IndicaDocumentoEntrada(TNfsaidcressarcimentost& Documento)

@@ -1,5 +1,6 @@
 #include "invoicing/entryform/specialdocs/selecao_origem_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/documentos_icms_st_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/nota_emitida_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -183,6 +184,5 @@ bool TSelecaoOrigemDigEmNf::FPreparaRessarcimentoST()
 
 void TSelecaoOrigemDigEmNf::selecionaNotaEmitida()
 {
-    // The issued-invoice selection is still to come.
-    registroDetalhe::naoImplementada();
+    TNotaEmitidaDigEmNf(m_).FSelecionaNotaEmitida();
 }
