@@ -366,6 +366,13 @@ void TCabecalhoDigEmNf::CodOperExit()
         }
     }
 
+    // An ICMS credit note has a single item of its own.
+    if (codigo) {
+        const bool creditoIcms = op && op->GetNotaCreditoICMS() == 1;
+        v.Mostrar(u"GBItems"_s, !creditoIcms);
+        v.Mostrar(u"grpItemCreditoICMS"_s, creditoIcms);
+    }
+
     // The documents that start from their own data open its entry at once.
     if (op && inclusaoOuAlteracao && op->GetTpoperacao() == u"A"_s && op->GetNfajusteicmsst() == 8) {
         v.DefinirDica(u"btnSelNFEmitidas"_s, u"Creditamento de ICMS OP - Parágrafo 10 - A do art. 66 do RICMS."_s);

@@ -1,6 +1,7 @@
 #include "invoicing/entryform/specialdocs/documentos_icms_st_dig_em_nf.h"
 
 #include "core/db/sql_query.h"
+#include "invoicing/entryform/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_cabecalho_fixture.h"
 #include "invoicing/entryform/specialdocs/credito_icms_dig_em_nf.h"
@@ -307,7 +308,16 @@ TEST_F(DocumentosIcmsSt, ComandosDoItemCredito)
     ASSERT_TRUE(motor->VendaAtual);
     visao.textos[QStringLiteral("CodPedido")] = pedido;
     TCreditoIcmsDigEmNf credito(*motor);
-    credito.PCarregaCreditoICMS();
+    credito.PMostraItemCredito();
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnIncluir")));
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("btnAlterar")));
+
+    // The operation shows the credit group in place of the items.
+    motor->OpcaoCab = QStringLiteral("A");
+    motor->Cabecalho().CodOperExit();
+    EXPECT_FALSE(visao.Visivel(QStringLiteral("GBItems")));
+    EXPECT_TRUE(visao.Visivel(QStringLiteral("grpItemCreditoICMS")));
+    motor->OpcaoCab = QStringLiteral("C");
 
     dialogos.limpar();
     credito.btnAlterarClick();

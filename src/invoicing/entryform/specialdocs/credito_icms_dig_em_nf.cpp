@@ -165,9 +165,15 @@ void TCreditoIcmsDigEmNf::btnCancelarClick()
     // The stored row again, not what was typed.
     if (m_.VendaAtual)
         m_.VendaAtual->CreditoICMS.reset();
+    consultaGrupo();
+    PMostraItemCredito();
+}
+
+void TCreditoIcmsDigEmNf::PMostraItemCredito()
+{
+    IVisaoDigEmNf& v = m_.Visao();
     PCarregaCreditoICMS();
     PMostraCreditoICMS();
-    consultaGrupo();
     const bool existe = temCredito();
     v.Habilitar(QStringLiteral("btnIncluir"), !existe);
     v.Habilitar(QStringLiteral("btnAlterar"), existe);

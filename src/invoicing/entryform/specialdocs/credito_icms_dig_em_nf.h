@@ -30,6 +30,9 @@ public:
     void btnAlterarClick();
     void btnOKClick();
     void btnCancelarClick();
+    // The items shown: the stored row read and shown, Inclusão offered while
+    // there is no credit yet, Alteração once there is.
+    void PMostraItemCredito();
 
     // --- storage -------------------------------------------------------------
     void PCarregaCreditoICMS();
