@@ -1,5 +1,6 @@
 #include "invoicing/entryform/screens/f_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/selecao_origem_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_transferencia_dig_em_nf.h"
 
 #include <QProgressBar>
 
@@ -168,6 +169,9 @@ void TFDigEmNf::montarTela()
             a->setObjectName(QString::fromLatin1(nome));
             controles_.Registrar(a);
         }
+        QAction* transferencia = importar->addAction(QStringLiteral("Importar Transferência em Trânsito"));
+        transferencia->setObjectName(QStringLiteral("ImportarTransfernciaemTrnsito1"));
+        controles_.Registrar(transferencia);
         static_cast<QPushButton*>(controles_.Controle(QStringLiteral("btnImportarDoc")))->setMenu(importar);
     }
     {
@@ -469,7 +473,9 @@ void TFDigEmNf::ligarBotoes()
              {"ImportarPedidosTipos1", [this] { motor_->Importacao().ImportarPedidosTipos1Click(); }},
              {"ImportarDAVPrvenda1", [this] { motor_->Importacao().ImportarDAVPrvenda1Click(); }},
              {"ImportarOramento1", [this] { motor_->Importacao().ImportarOramento1Click(); }},
-             {"mniImportarDavFaturado", [this] { motor_->Importacao().mniImportarDavFaturadoClick(); }}})
+             {"mniImportarDavFaturado", [this] { motor_->Importacao().mniImportarDavFaturadoClick(); }},
+             {"ImportarTransfernciaemTrnsito1",
+              [this] { TImportacaoTransferenciaDigEmNf(*motor_).ImportarTransfernciaemTrnsito1Click(); }}})
         connect(controles_.Acao(QString::fromLatin1(nome)), &QAction::triggered, this,
                 [this, acao] { protegido(acao); });
 
