@@ -16,6 +16,7 @@
 #include "core/validacoes/validacoes.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/selecao_origem_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/pagamentos/formas/condpag_dao.h"
 #include "model/pedidos/parceiros/cliente.h"
@@ -373,17 +374,17 @@ void TCabecalhoDigEmNf::CodOperExit()
         v.Mostrar(u"grpItemCreditoICMS"_s, creditoIcms);
     }
 
-    // The documents that start from their own data open its entry at once.
+    // The ICMS OP crediting opens its entry at once.
     if (op && inclusaoOuAlteracao && op->GetTpoperacao() == u"A"_s && op->GetNfajusteicmsst() == 8) {
         v.DefinirDica(u"btnSelNFEmitidas"_s, u"Creditamento de ICMS OP - Parágrafo 10 - A do art. 66 do RICMS."_s);
         TSelecaoOrigemDigEmNf(m_).PSelecionaDocumentoOrigem(true);
         v.Focar(u"PedidoCliente"_s);
-    } else if (op && saiuComEnter() && op->GetTpoperacao() == u"B"_s && op->GetNotaAnulacaoFrete() == 1) {
+    }
+    // A freight annulment goes to the received CT-e it annuls.
+    if (saiuComEnter() && anulacaoFrete(op)) {
         auto parafat = parametrosBO().RetornaParafat();
-        if ((parafat && parafat->GetNumerarpedauto() == S) || !v.Texto(u"CodPedido"_s).trimmed().isEmpty()) {
-            v.DefinirDica(u"btnSelNFEmitidas"_s, u"Informar dados para anulação de frete"_s);
-            TSelecaoOrigemDigEmNf(m_).PSelecionaDocumentoOrigem(true);
-        }
+        if ((parafat && parafat->GetNumerarpedauto() == S) || !v.Texto(u"CodPedido"_s).trimmed().isEmpty())
+            abreSelecaoAnulacaoFrete();
     }
 }
 
@@ -478,6 +479,28 @@ void TCabecalhoDigEmNf::CodPedidoExit()
         v.DefinirTexto(u"CodPedido"_s, cod);
 }
 
+bool TCabecalhoDigEmNf::anulacaoFrete(const TCdoperc* Op)
+{
+    return Op && Op->GetTpoperacao() == u"B"_s && Op->GetNotaAnulacaoFrete() == 1;
+}
+
+void TCabecalhoDigEmNf::abreSelecaoAnulacaoFrete()
+{
+    m_.Visao().DefinirDica(u"btnSelNFEmitidas"_s, u"Informar dados para anulação de frete"_s);
+    TSelecaoOrigemDigEmNf(m_).PSelecionaDocumentoOrigem(true);
+}
+
+bool TCabecalhoDigEmNf::FInclusaoSemAnulacaoFrete()
+{
+    auto& v = m_.Visao();
+    if (!saiuComEnter() || !anulacaoFrete(operacao()) || !v.Habilitado(u"CodOper"_s)
+        || !v.Habilitado(u"btnSelNFEmitidas"_s))
+        return true;
+    m_.UltimaTecla = 0;
+    abreSelecaoAnulacaoFrete();
+    return false;
+}
+
 QString TCabecalhoDigEmNf::proximoNumeroPedido()
 {
     const QVariant maior = primeiroValor(
@@ -497,7 +520,8 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
             auto parafat = parametrosBO().RetornaParafat();
             if (parafat && parafat->GetNumerarpedauto() == S)
                 return true;
-            if (!m_.SelecionandoDocumentoOrigem)
+            // Not while the issued-invoice selection fills the header.
+            if (!m_.SelecaoNotasPeloBotao)
                 TMessageUtil::MostrarAlerta(u"Pedido não pode ficar em branco."_s);
             m_.UltimaTecla = 0;
             v.Focar(u"CodPedido"_s);
@@ -520,7 +544,7 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
         if (!pedido) {
             m_.PedidoC.reset();
             if (m_.OpcaoCab == u"I"_s)
-                return true;
+                return FInclusaoSemAnulacaoFrete();
             TMessageUtil::MostrarAlerta(u"Pedido não cadastrado para esta empresa."_s);
             v.DefinirTexto(u"CodPedido"_s, QString());
             v.Focar(u"CodPedido"_s);
@@ -547,7 +571,7 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
                 TMessageUtil::MostrarAlerta(u"Pedido já cadastrado."_s);
                 v.DefinirTexto(u"CodPedido"_s, proximoNumeroPedido());
             }
-            return true;
+            return FInclusaoSemAnulacaoFrete();
         }
         if (Acoes.PMostraDadosCab)
             Acoes.PMostraDadosCab();

@@ -288,9 +288,6 @@ public:
         double TotalIcm = 0, BaseIcm = 0;
     };
     TNotaAnulada NotaAnulada;
-    // The origin-selection button is running: an empty order number is
-    // accepted without its message.
-    bool SelecionandoDocumentoOrigem = false;
     double ValorCreditoIcmsOp = 0;      // ICMS OP credit of an adjustment note (its total typed)
     QDateTime DataCreditamentoIcmsOp;   // its reference month (first day), invalid until typed
     // The ICMS ST apuração of the document (period, ICMS ST and FEM) and
@@ -303,6 +300,7 @@ public:
     std::shared_ptr<TNfsaidcressarcimentost> RessarcimentoST;
     bool TipoVendaRecusado = false;     // billing stopped on an inactive sale type
     bool FalhaAssinaturaA3 = false;     // the NF-e send could not sign with the A3 certificate
+    bool SelecaoNotasPeloBotao = false; // the issued-invoice selection runs from its button
     bool AvisoImpressaoFatura = false;  // the issuing form warned about printing
     QString TextoTributosAproximados;   // approximate-tax text of the billed document
 

@@ -1,5 +1,4 @@
 #include "invoicing/entryform/screens/f_dig_em_nf.h"
-#include "invoicing/entryform/specialdocs/selecao_origem_dig_em_nf.h"
 #include "invoicing/entryform/imports/importacao_transferencia_dig_em_nf.h"
 
 #include <QProgressBar>
@@ -24,6 +23,7 @@
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/credito_icms_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/selecao_origem_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/nota_origem_dig_em_nf.h"
 #include "shell/screens/menu_itens.h"
 
@@ -436,6 +436,7 @@ void TFDigEmNf::ligarBotoes()
         {"btnStatusNfe", [this] { motor_->RegimeAmbiente().btnStatusNfeClick(); }},
         {"SbInfPedidoDevol", [this] { motor_->Devolucao().SbInfPedidoDevolClick(); }},
         {"sbDocumentoOrigem", [this] { TDocumentosOrigemDigEmNf(*motor_).sbDocumentoOrigemClick(); }},
+        {"btnSelNFEmitidas", [this] { TSelecaoOrigemDigEmNf(*motor_).btnSelNFEmitidasClick(); }},
         {"BtIncItem", [&q] { q.BtIncItemClick(); }},
         {"BtAltItem", [&q] { q.BtAltItemClick(); }},
         {"BtExcItem", [&q] { q.BtExcItemClick(); }},
@@ -457,7 +458,6 @@ void TFDigEmNf::ligarBotoes()
         {"BtIncluirProduto", [] { AbrirTelaMenu(QStringLiteral("CadPrd")); }},
         {"btLote", [this] { motor_->RegrasItem().EscolhaLotes().btLoteClick(); }},
         {"BtSerie", [this] { motor_->RegrasItem().Seriais().BtSerieClick(); }},
-        {"btnSelNFEmitidas", [this] { TSelecaoOrigemDigEmNf(*motor_).btnSelNFEmitidasClick(); }},
         {"btnIncluir", [this] { TCreditoIcmsDigEmNf(*motor_).btnIncluirClick(); }},
         {"btnAlterar", [this] { TCreditoIcmsDigEmNf(*motor_).btnAlterarClick(); }},
         {"btnOK", [this] { TCreditoIcmsDigEmNf(*motor_).btnOKClick(); }},

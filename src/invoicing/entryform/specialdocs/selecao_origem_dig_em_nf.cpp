@@ -26,14 +26,11 @@
 
 void TSelecaoOrigemDigEmNf::btnSelNFEmitidasClick()
 {
-    m_.SelecionandoDocumentoOrigem = true;
-    try {
-        PSelecionaDocumentoOrigem(false);
-    } catch (...) {
-        m_.SelecionandoDocumentoOrigem = false;
-        throw;
-    }
-    m_.SelecionandoDocumentoOrigem = false;
+    struct TPeloBotao {
+        bool& b;
+        ~TPeloBotao() { b = false; }
+    } peloBotao{m_.SelecaoNotasPeloBotao = true};
+    PSelecionaDocumentoOrigem(false);
 }
 
 void TSelecaoOrigemDigEmNf::gravaEFatura()
