@@ -2,6 +2,7 @@
 // transaction (the invoices on paper, or the merged order when no invoice
 // is issued) and what follows its commit.
 
+#include "model/pedidos/pedido/pedidoc.h"
 #include "core/datas/relogio.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"

@@ -1,5 +1,6 @@
 #include "invoicing/several_orders/faturamento_nf_var_ped.h"
 
+#include "model/pedidos/parceiros/cliente.h"
 #include "core/datas/relogio.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
