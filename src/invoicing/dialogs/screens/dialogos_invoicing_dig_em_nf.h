@@ -28,6 +28,8 @@ public:
     std::unique_ptr<TPedidoc> ImportaCupom(int Tipo, const QString& CodOper, const TPedidoc& Cupom,
                                            QString& Informacao, QString& Alerta) override;
     std::optional<TTransferenciaImportada> ImportaTransferencia() override;
+    bool SelecaoDocumentoOrigem(const TAberturaDocumentoOrigem& Abertura, TItem* Item,
+                                TColPedidoidevolucao& Linhas) override;
     bool ValidaDocumentoDAV(TVenda& Venda, QString& Motivo) override;
     bool ValidaSaldoRelacionado(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                                 const QString& CodProd, const QString& CodGrade, int Sequencia, int IdItem,
