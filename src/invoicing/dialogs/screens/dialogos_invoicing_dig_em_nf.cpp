@@ -15,6 +15,7 @@
 #include "invoicing/entrydialogs/screens/dialogos_laterais.h"
 #include "invoicing/entrydialogs/screens/f_importar_estoque_transito.h"
 #include "invoicing/entrydialogs/screens/f_sel_documento_origem.h"
+#include "invoicing/entrydialogs/screens/frm_dados_veiculo.h"
 #include "invoicing/entrydialogs/screens/valores_fiscais_dialogos.h"
 #include "model/impostos/ressarcimento/nfsaidcapuracaoicmsst.h"
 #include "model/pedidos/pedido/pedidoc.h"
@@ -163,4 +164,10 @@ bool TDialogosInvoicingDigEmNf::SelecaoDocumentoOrigem(const TAberturaDocumentoO
                                                        TColPedidoidevolucao& Linhas)
 {
     return TfrmSelDocumentoOrigem::Executar(Abertura, Item, Linhas);
+}
+
+bool TDialogosInvoicingDigEmNf::InformaDadosVeiculo(TPedidoiVeiculo& Veiculo, const QString& CodProd,
+                                                    const QString& Descricao, bool Editavel)
+{
+    return TFrmDadosVeiculo::Executar(Veiculo, CodProd, Descricao, Editavel);
 }
