@@ -728,24 +728,29 @@ bool TPesquisaDocumentoOrigemBO::ConfirmaQuantidade(int Linha, const TSelecaoDoc
     return true;
 }
 
+bool TPesquisaDocumentoOrigemBO::cfopDoCabecalho(const QString& Cfop) const
+{
+    if (Cfop.isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("CFOP não pode ficar em branco."));
+        return false;
+    }
+    bool doCabecalho = Cfop == cfops_[0];
+    for (int i = 1; i < 4; ++i)
+        doCabecalho = doCabecalho || (!cfops_[i].isEmpty() && Cfop == cfops_[i]);
+    if (!doCabecalho)
+        TMessageUtil::MostrarAlerta(QStringLiteral("CFOP inválido.\rInforme um CFOP que pertença aos CFOP´s do "
+                                                   "cabeçalho da nota. \r\rConforme consta abaixo:\r") +
+                                    listaCfops_.join(QLatin1Char('\r')));
+    return doCabecalho;
+}
+
 bool TPesquisaDocumentoOrigemBO::DefineCFOP(int Linha, const QString& Texto)
 {
     if (Linha < 0 || Linha >= resultado_.size())
         return false;
     const QString cfop = Texto.trimmed();
-    if (cfop.isEmpty()) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("CFOP não pode ficar em branco."));
+    if (!cfopDoCabecalho(cfop))
         return false;
-    }
-    bool doCabecalho = cfop == cfops_[0];
-    for (int i = 1; i < 4; ++i)
-        doCabecalho = doCabecalho || (!cfops_[i].isEmpty() && cfop == cfops_[i]);
-    if (!doCabecalho) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("CFOP inválido.\rInforme um CFOP que pertença aos CFOP´s do "
-                                                   "cabeçalho da nota. \r\rConforme consta abaixo:\r") +
-                                    listaCfops_.join(QLatin1Char('\r')));
-        return false;
-    }
     TLinhaOrigemDevolucao& l = resultado_[Linha];
     if (!TImpostoBO::getInstancia(conexaoPesquisa(), cfg_.CodEmpresa)->VerificaCstCfop(l.CSTICMS, cfop)) {
         TMessageUtil::MostrarAlerta(QStringLiteral("CFOP não cadastrado para o código tributário %1.").arg(l.CSTICMS));
@@ -792,23 +797,8 @@ bool TPesquisaDocumentoOrigemBO::SelecionaMarcadosPorDocumento(TSelecaoDocumento
                     QStringLiteral("Informe a quantidade a devolver para todos os documentos selecionados."));
                 return false;
             }
-            if (cfg_.DevolucaoCompra) {
-                const QString cfop = r.CFOP.trimmed();
-                if (cfop.isEmpty()) {
-                    TMessageUtil::MostrarAlerta(QStringLiteral("CFOP não pode ficar em branco."));
-                    return false;
-                }
-                bool doCabecalho = cfop == cfops_[0];
-                for (int i = 1; i < 4; ++i)
-                    doCabecalho = doCabecalho || (!cfops_[i].isEmpty() && cfop == cfops_[i]);
-                if (!doCabecalho) {
-                    TMessageUtil::MostrarAlerta(QStringLiteral("CFOP inválido.\rInforme um CFOP que pertença aos "
-                                                               "CFOP´s do cabeçalho da nota. \r\rConforme consta "
-                                                               "abaixo:\r") +
-                                                listaCfops_.join(QLatin1Char('\r')));
-                    return false;
-                }
-            }
+            if (cfg_.DevolucaoCompra && !cfopDoCabecalho(r.CFOP.trimmed()))
+                return false;
         }
     if (!algum) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Favor selecionar pelo menos um documento."));

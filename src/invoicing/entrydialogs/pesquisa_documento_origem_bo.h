@@ -150,6 +150,9 @@ private:
                                         int Index, const QString& CodGrade,
                                         const TSelecaoDocumentoOrigemBO& Selecao) const;
     void sugereCFOP(TLinhaOrigemDevolucao& Linha) const;
+    // A CFOP of the header ("CFOP não pode ficar em branco." or the list of
+    // the header's CFOPs shown otherwise).
+    bool cfopDoCabecalho(const QString& Cfop) const;
     void marca(TLinhaOrigemDevolucao& Linha);
     void desmarca(TLinhaOrigemDevolucao& Linha);
     QString codigoFornecedorCliente() const;

@@ -346,12 +346,7 @@ void TfrmSelDocumentoOrigem::montaTela()
     connect(BtSair, &QPushButton::clicked, this, &QDialog::reject);
     connect(cbTipoDoctoOrigem, &QComboBox::currentIndexChanged, this, &TfrmSelDocumentoOrigem::cbTipoDoctoOrigemChange);
     connect(edtDocumento, &QLineEdit::editingFinished, this, &TfrmSelDocumentoOrigem::completaNumero);
-    connect(edtSerie, &QLineEdit::textEdited, this, [this](const QString& Texto) {
-        const QSignalBlocker bloqueio(edtSerie);
-        const int cursor = edtSerie->cursorPosition();
-        edtSerie->setText(Texto.toUpper());
-        edtSerie->setCursorPosition(cursor);
-    });
+    TFuncoesTela::ManterMaiusculas(edtSerie);
     connect(spInstrucao, &QToolButton::clicked, this, [] {
         TMessageUtil::MostrarInformacao(
             u"Ao informar o tipo ('N°. da Nota fiscal de entrada via doc. próprio')\r o sistema vai considerar "

@@ -4,6 +4,7 @@
 #include "core/funcoes/registro.h"
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/screens/funcoes_tela.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
 
@@ -220,11 +221,7 @@ void TFTabEtqNFConfig::montaTela()
             w->setVisible(Usa);
     });
     connect(CkUsaRotulo, &QCheckBox::toggled, Rotulo, &QWidget::setVisible);
-    connect(NomeEtiq, &QLineEdit::textEdited, this, [this](const QString& Texto) {
-        const int cursor = NomeEtiq->cursorPosition();
-        NomeEtiq->setText(Texto.toUpper());
-        NomeEtiq->setCursorPosition(cursor);
-    });
+    TFuncoesTela::ManterMaiusculas(NomeEtiq);
     connect(Mascara, &QLineEdit::editingFinished, this, [this] {
         if (Mascara->text().trimmed().isEmpty())
             Mascara->setText(TEtiquetaNF().Mascara);

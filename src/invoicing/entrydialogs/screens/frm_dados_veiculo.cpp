@@ -3,6 +3,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/screens/funcoes_tela.h"
 #include "model/pedidos/itens/pedidoi_veiculo.h"
 
 #include <QComboBox>
@@ -20,19 +21,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace veiculoTela {
-
-// Upper case as typed.
-void maiusculas(QLineEdit* Edit)
-{
-    QObject::connect(Edit, &QLineEdit::textEdited, Edit, [Edit](const QString& Texto) {
-        const int cursor = Edit->cursorPosition();
-        Edit->setText(Texto.toUpper());
-        Edit->setCursorPosition(cursor);
-    });
-}
-
-}  // namespace veiculoTela
 
 TFrmDadosVeiculo::TFrmDadosVeiculo(const QString& CodProd, const QString& Descricao, bool Editavel, QWidget* Dono)
     : QDialog(Dono)
@@ -92,7 +80,7 @@ void TFrmDadosVeiculo::montaTela()
         e->setObjectName(Nome);
         e->setMaxLength(Tamanho);
         if (Maiusculas)
-            veiculoTela::maiusculas(e);
+            TFuncoesTela::ManterMaiusculas(e);
         return e;
     };
     // The numeric fields take digits (and the decimal comma when they have
