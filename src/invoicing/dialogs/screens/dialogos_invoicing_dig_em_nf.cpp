@@ -14,6 +14,7 @@
 #include "invoicing/entrydialogs/pedidoi_relacionado_controller.h"
 #include "invoicing/entrydialogs/screens/dialogos_laterais.h"
 #include "invoicing/entrydialogs/screens/f_importar_estoque_transito.h"
+#include "invoicing/entrydialogs/screens/f_con_ped_vend.h"
 #include "invoicing/entrydialogs/screens/f_sel_documento_origem.h"
 #include "invoicing/entrydialogs/screens/frm_dados_veiculo.h"
 #include "invoicing/entrydialogs/screens/valores_fiscais_dialogos.h"
@@ -170,4 +171,9 @@ bool TDialogosInvoicingDigEmNf::InformaDadosVeiculo(TPedidoiVeiculo& Veiculo, co
                                                     const QString& Descricao, bool Editavel)
 {
     return TFrmDadosVeiculo::Executar(Veiculo, CodProd, Descricao, Editavel);
+}
+
+void TDialogosInvoicingDigEmNf::PedidosPorVendedor()
+{
+    TFConPedVend::Executar(TConexao::get()->GetConexao(), sessaoAtual::codigoFilial());
 }

@@ -28,6 +28,7 @@ public:
     std::unique_ptr<TPedidoc> ImportaCupom(int Tipo, const QString& CodOper, const TPedidoc& Cupom,
                                            QString& Informacao, QString& Alerta) override;
     std::optional<TTransferenciaImportada> ImportaTransferencia() override;
+    void PedidosPorVendedor() override;
     bool InformaDadosVeiculo(TPedidoiVeiculo& Veiculo, const QString& CodProd, const QString& Descricao,
                              bool Editavel) override;
     bool SelecaoDocumentoOrigem(const TAberturaDocumentoOrigem& Abertura, TItem* Item,
