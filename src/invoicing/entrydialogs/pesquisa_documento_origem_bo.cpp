@@ -310,9 +310,11 @@ TLinhaOrigemDevolucao TPesquisaDocumentoOrigemBO::linhaPesquisa(const TDocumento
     l.QtdeTotal = Item.GetQuantidadeOrigem() > 0 ? Item.GetQuantidadeOrigem() : Item.GetQuantidade();
     l.PrecoVenda = Item.GetPrecounit();
     l.Desconto = Item.GetDescontovlr();
+    bool precoDoCadastro = false;
     if (cfg_.DevolucaoCompra) {
         const auto paranf = TParametrosBO::getInstancia(conexaoPesquisa())->RetornaParanf();
-        if (!paranf || paranf->GetPrecoDevolucaoCompras() != 1) {
+        precoDoCadastro = !paranf || paranf->GetPrecoDevolucaoCompras() != 1;
+        if (precoDoCadastro) {
             const std::unique_ptr<TProduto> produto = TProdutoBO::getInstancia()->BuscaProduto(Item.GetCodprod(), true);
             l.PrecoVenda = produto ? produto->GetPreco() : 0;
             l.Desconto = 0;
@@ -352,7 +354,18 @@ TLinhaOrigemDevolucao TPesquisaDocumentoOrigemBO::linhaPesquisa(const TDocumento
         if (l.ValorIPI <= 0)
             l.BaseIPI = 0;
     }
-    l.Saldo = Item.GetQuantidade() - Selecao.QtdJaSelecionada(l);
+    // What the selection already holds of the line is taken off once: by
+    // its origin item and price, or, when a purchase return is priced from
+    // the product register (the prices then differ), by document and series.
+    double selecionado = 0;
+    if (!cfg_.PorDocumento && precoDoCadastro) {
+        for (const TLinhaOrigemDevolucao& s : Selecao.Selecionados())
+            if (s.Documento.trimmed() == l.Documento.trimmed() && s.Tipo.trimmed() == l.Tipo.trimmed())
+                selecionado += s.Quantidade;
+    } else {
+        selecionado = Selecao.QtdJaSelecionada(l);
+    }
+    l.Saldo = Item.GetQuantidade() - selecionado;
     return l;
 }
 
