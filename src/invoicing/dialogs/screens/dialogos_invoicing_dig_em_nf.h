@@ -34,6 +34,7 @@ public:
     bool SelecaoDocumentoOrigem(const TAberturaDocumentoOrigem& Abertura, TItem* Item,
                                 TColPedidoidevolucao& Linhas) override;
     bool ValidaDocumentoDAV(TVenda& Venda, QString& Motivo) override;
+    bool SelecionaCTeRecebido(TCTeRecebido& CTe, const QString& ModoCab, const QString& CodPedido) override;
     bool ValidaSaldoRelacionado(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                                 const QString& CodProd, const QString& CodGrade, int Sequencia, int IdItem,
                                 double Quantidade) override;
