@@ -16,6 +16,7 @@
 #include "model/fiscal/notas/cfop_tratamento.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pagamentos/caixa/movimen.h"
+#include "model/pedidos/parceiros/cliente.h"
 #include "model/pagamentos/caixa/movimen_dao.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/condicao_pagamento_dao.h"
