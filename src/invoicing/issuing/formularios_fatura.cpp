@@ -16,6 +16,7 @@
 #include "invoicing/issuing/financeiro_fatura.h"
 #include "invoicing/issuing/linhas_formulario_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/nfse_formularios_fatura.h"
 #include "invoicing/issuing/numeracao_fatura.h"
 #include "invoicing/issuing/preparacao_fatura.h"
 #include "invoicing/issuing/textos_fatura.h"
@@ -174,6 +175,17 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
     }
     PVerificaTransacaoAberta();
     m_.Faturado = true;
+    // A service invoice issues its NFS-e once committed; without it
+    // nothing is printed, and a failure undid the billing.
+    if (m_.FUsaNFSe && m_.Marcado(QStringLiteral("CheckImprimir"))) {
+        TNFSeFormulariosFatura nfse(m_);
+        if (!nfse.FGeraNFSeNota(v.Texto(QStringLiteral("NumNotaFiscal")))) {
+            if (!nfse.Cancelado)
+                return TResultadoFormularios::Faturado;
+            m_.Faturado = false;
+            return TResultadoFormularios::Falhou;
+        }
+    }
     if (!m_.SemImpressao) {
         FImprimeNotaOuPedido();
         const std::shared_ptr<const TParatlm> paratlm = TParametrosBO::get()->RetornaParatlm();
