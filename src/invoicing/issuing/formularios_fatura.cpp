@@ -19,6 +19,7 @@
 #include "invoicing/issuing/nfse_formularios_fatura.h"
 #include "invoicing/issuing/numeracao_fatura.h"
 #include "invoicing/issuing/preparacao_fatura.h"
+#include "invoicing/issuing/receber_formularios_fatura.h"
 #include "invoicing/issuing/textos_fatura.h"
 #include "invoicing/issuing/unidade_faturamento.h"
 #include "invoicing/issuing/visao_fatura.h"
@@ -184,6 +185,19 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
                 return TResultadoFormularios::Faturado;
             m_.Faturado = false;
             return TResultadoFormularios::Falhou;
+        }
+    }
+    // The new receivables by cost centre, once they are committed.
+    const TCdoperc* operacao = m_.CdOperc();
+    if (operacao && operacao->GetGerarec() == QLatin1String("S") && m_.FFormaPagamento) {
+        try {
+            TReceberFormulariosFatura receber(m_);
+            const QString numOrd = m_.FFormaPagamento->GetCondicao().GetNumOrd();
+            receber.PRateioCentroCusto(numOrd, venda.vCabecalho->GetCodcliente());
+            for (const TFormaConvenio* c : m_.FFormaPagamento->Convenios().Itens())
+                receber.PRateioCentroCusto(numOrd, c->GetCodConvenio());
+        } catch (const std::exception& e) {
+            TMessageUtil::MostrarAlerta(MensagemDe(e));
         }
     }
     if (!m_.SemImpressao) {
@@ -443,6 +457,19 @@ void TFormulariosFatura::gravaComum()
     if (v.Habilitado(QStringLiteral("NotaComplemento")) && !origem.isEmpty() && m_.Marcado(QStringLiteral("CheckImprimir")))
         PGravaReferenciaComplemento(v.Texto(QStringLiteral("NumNotaFiscal")), TMotorFatura::SerieAtual, origem);
     const TCdoperc* op = operacao;
+    // Items whose CFOP generates no receivables keep their value out of
+    // them.
+    TReceberFormulariosFatura receber(m_);
+    if (receber.FReceberPorCFOP()) {
+        const QString pedido = v.Texto(QStringLiteral("NumOrdem")).trimmed();
+        const double semReceber =
+            receber.FValorSemReceberPedido(TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota, pedido);
+        receber.PZeraQuantidadeSemReceber(TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota, pedido);
+        if (semReceber > 0 && m_.FFormaPagamento && operacao && operacao->GetGerarec() == QLatin1String("S")) {
+            TCondicaoPagamento& condicao = m_.FFormaPagamento->GetCondicao();
+            condicao.SetValorTotal(qMax(0.0, TFuncoes::Arredondar(2, condicao.GetValorTotal() - semReceber)));
+        }
+    }
     if (op && op->GetUsaformadepagamento() == QLatin1String("S")) {
         TFinanceiroFatura& f = m_.Financeiro();
         f.PGerarCaixaFaturamento();
