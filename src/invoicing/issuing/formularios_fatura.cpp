@@ -14,6 +14,7 @@
 #include "invoicing/issuing/estoque_fatura.h"
 #include "invoicing/issuing/execucao_fatura.h"
 #include "invoicing/issuing/financeiro_fatura.h"
+#include "invoicing/issuing/impostos_linha_fatura.h"
 #include "invoicing/issuing/linhas_formulario_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/nfse_formularios_fatura.h"
@@ -304,6 +305,12 @@ void TFormulariosFatura::gravaFormularios()
     const QList<int> paginasNotaUnica =
         notaUnica ? TLinhasFormularioFatura::FPaginasNotaUnica(linhasItens, linhasPorFormulario) : QList<int>();
     TDespesasPrimeiroFormulario despesas(cab);
+    // Over several forms only the first invoice's lines share the header
+    // amounts.
+    const TImpostosLinhaFatura::TDespesasCabecalho despesasCabecalho{
+        cab.GetFrete(), cab.GetSeguro(), cab.GetOutrasdespesas(), cab.GetDescontovlr(),
+        m_.Numero(QStringLiteral("DescontoPerc"))};
+    double totalPrimeiraNota = 0;
     const double totalOriginal = venda.TotalNF;
     const QString serie = serieDaNota();
     TMotorFatura::SerieAtual = serie;
@@ -376,6 +383,16 @@ void TFormulariosFatura::gravaFormularios()
         emissor->GravaNfSaidC(venda);
         emissor->GravaNfSaidI(venda);
         emissor->GravaTranspNF(venda);
+        if (formularios > 1) {
+            QList<TImpostosLinhaFatura::TLinhaRateio> linhas;
+            for (const auto& item : venda.vItens->Itens())
+                linhas.append({item->GetIdItem(), item->GetQuantidade(), item->GetPrecoVenda(), item->GetDesconto()});
+            if (i == 0)
+                for (const auto& l : linhas)
+                    totalPrimeiraNota += TImpostosLinhaFatura::FValorLiquidoLinha(l, despesasCabecalho.DescontoPerc);
+            TImpostosLinhaFatura(m_).PGravaRateioLinhas(numero, serie, linhas, i == 0, totalPrimeiraNota,
+                                                        despesasCabecalho);
+        }
         // The page and the printed form of each item row.
         if (notaUnica) {
             const QList<std::shared_ptr<TItem>> itens = venda.vItens->Itens();

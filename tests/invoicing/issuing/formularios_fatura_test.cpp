@@ -252,6 +252,17 @@ TEST_F(FormulariosFatura, VinteECincoItensADezPorFormularioFazemTresNotas)
     EXPECT_EQ(conta(QStringLiteral("MVGERAL"), QStringLiteral("TIPOMOV = '51'")), 25);
     EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT FRETE FROM PEDIDOC")).toDouble(), 5);
     EXPECT_EQ(motor->Documento()->vItens->Count(), 25);
+    // Only the first invoice's lines share the freight, by their value in
+    // that invoice; the later invoices apportion nothing.
+    for (const auto& [numero, frete, perc] :
+         {std::tuple{"00000001", 5.0, 100.0}, std::tuple{"00000002", 0.0, 0.0}, std::tuple{"00000003", 0.0, 0.0}}) {
+        const QString onde = QStringLiteral(" FROM NFSAIDI WHERE NUMNF = '%1'").arg(QLatin1String(numero));
+        EXPECT_NEAR(banco.valor(QStringLiteral("SELECT SUM(VLRRATEIOFRETE)") + onde).toDouble(), frete, 0.001) << numero;
+        EXPECT_NEAR(banco.valor(QStringLiteral("SELECT SUM(PERCRATEIOITEM)") + onde).toDouble(), perc, 0.001) << numero;
+    }
+    EXPECT_NEAR(banco.valor(QStringLiteral("SELECT MAX(VLRRATEIOFRETE) FROM NFSAIDI WHERE NUMNF = '00000001'"))
+                    .toDouble(),
+                0.5, 0.001);
 }
 
 // A failure on the third invoice leaves nothing: no invoice, item, stock,
