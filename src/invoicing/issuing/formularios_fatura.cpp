@@ -8,6 +8,7 @@
 #include "core/interface/message_util.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/documento_entrada.h"
+#include "invoicing/issuing/boletos_fatura.h"
 #include "invoicing/issuing/checagens_fatura.h"
 #include "invoicing/issuing/consulta_fatura.h"
 #include "invoicing/issuing/duplicatas_fatura.h"
@@ -203,6 +204,23 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
     }
     if (!m_.SemImpressao) {
         FImprimeNotaOuPedido();
+        // The slips of the invoice's receivables.
+        if (m_.Marcado(QStringLiteral("CheckImprimir")) && m_.FFormaPagamento) {
+            try {
+                const TCondicaoPagamento& condicao = m_.FFormaPagamento->GetCondicao();
+                QString tipo = condicao.GetTipoDocto();
+                if (tipo.isEmpty())
+                    tipo = v.Texto(QStringLiteral("CodDocto")).left(2);
+                const bool receber = operacao && operacao->GetGerarec() == QLatin1String("S")
+                                     && m_.Execucao().FExistemDocumentosReceber(TMotorFatura::Filial(), tipo,
+                                                                                condicao.GetNumOrd(),
+                                                                                venda.vCabecalho->GetCodcliente());
+                TBoletosFatura(m_).PImprimeBoleta(receber);
+            } catch (const std::exception& e) {
+                TMessageUtil::MostrarAlerta(QStringLiteral("Não foi possível realizar a emissão do boleto.")
+                                            + kQuebraFormularios + QStringLiteral("Motivo: ") + MensagemDe(e));
+            }
+        }
         const std::shared_ptr<const TParatlm> paratlm = TParametrosBO::get()->RetornaParatlm();
         if (paratlm && paratlm->GetEmiteduplicatananf() == QLatin1String("S")) {
             try {
