@@ -3,6 +3,7 @@
 #include "core/interface/message_util.h"
 #include "invoicing/issuing/consulta_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/nosso_numero_fatura.h"
 #include "invoicing/issuing/visao_fatura.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pagamentos/boleto/imprime_boleta.h"
@@ -58,8 +59,12 @@ void TBoletosFatura::PImprimeBoleta(bool Imprimir)
     if (tipo.isEmpty())
         tipo = m_.Visao().Texto(QStringLiteral("CodDocto")).left(2);
     const QString cliente = venda && venda->vCabecalho ? venda->vCabecalho->GetCodcliente() : QString();
-    TFImprimeBoleta(m_.Conexao())
-        .ImprimeBoleta(tipo, condicao.GetNumDocumento().trimmed() + QLatin1Char('%'), cliente, acrescimo,
-                       venda ? venda->Serie : TMotorFatura::SerieAtual,
-                       venda ? venda->Numnf : m_.Visao().Texto(QStringLiteral("NumNotaFiscal")));
+    TFImprimeBoleta impressora(m_.Conexao());
+    impressora.ImprimeBoleta(tipo, condicao.GetNumDocumento().trimmed() + QLatin1Char('%'), cliente, acrescimo,
+                             venda ? venda->Serie : TMotorFatura::SerieAtual,
+                             venda ? venda->Numnf : m_.Visao().Texto(QStringLiteral("NumNotaFiscal")));
+    // Slips of bank 422 look at the account's range of numbers.
+    const TContaBoleto& conta = impressora.ContaEscolhida;
+    if (conta.CodBanco.trimmed() == QLatin1String("0422"))
+        TNossoNumeroFatura(m_.Conexao()).PVerificaRangeSafra(TMotorFatura::Filial(), conta.Agencia, conta.Conta);
 }

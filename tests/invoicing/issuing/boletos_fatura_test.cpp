@@ -10,6 +10,7 @@
 #include "motor_fatura_teste.h"
 
 #include <gmock/gmock.h>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,10 +21,14 @@ using ::testing::IsEmpty;
 // The bank choice the clerk cancels; what it was asked is kept.
 struct ServicosBoletoFalsos : IServicosBoleto {
     QStringList escolhas;
-    bool FEscolheConta(const QString& CodDocto, int Modo, TContaBoleto&) override
+    // The account chosen; none: the clerk cancels.
+    std::optional<TContaBoleto> conta;
+    bool FEscolheConta(const QString& CodDocto, int Modo, TContaBoleto& Conta) override
     {
         escolhas << CodDocto + QLatin1Char('|') + QString::number(Modo);
-        return false;
+        if (conta)
+            Conta = *conta;
+        return conta.has_value();
     }
     QString EscolheDestino() override { return QStringLiteral("C"); }
     QStringList EnviarEmails(const QList<TEmailBoleto>&) override { return {}; }
@@ -98,6 +103,27 @@ TEST_F(BoletosFatura, PrazoQueNaoGeraBoletoAvisaENaoEscolheBanco)
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre(QStringLiteral("O(s) boleto(s) para esta nota fiscal não serão emitidos.\rMotivo: prazo de "
                                            "pagamento configurado para não emissão de boleto.")));
+}
+
+// After slips of bank 422 the account's range of numbers is looked at.
+TEST_F(BoletosFatura, BancoSafraAvisaOFimDaFaixa)
+{
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("IMPBOLETAAPOSFATURAR = 'S'"));
+    banco.executar(QStringLiteral("INSERT INTO PARAMREM (CODEMPRESA, CODBANCO, AGENCIA, CONTA, RANGENOSSONUMERO, "
+                                  "ATUALIZARANGEAUTOMATICO) VALUES ('01', '0422', '0001', '9', '0001-9999', 0)"));
+    banco.executar(QStringLiteral("CREATE SEQUENCE G_NNUMEROSAFRA01"));
+    banco.executar(QStringLiteral("ALTER SEQUENCE G_NNUMEROSAFRA01 RESTART WITH 9000"));
+    TContaBoleto safra;
+    safra.CodBanco = QStringLiteral("0422");
+    safra.Agencia = QStringLiteral("0001");
+    safra.Conta = QStringLiteral("9");
+    servicos.conta = safra;
+
+    TBoletosFatura(*motor).PImprimeBoleta(true);
+
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Atenção! Faltam 999 emissões de boleto para o fim do "
+                                                              "range 0001-9999. Solicite outro range junto ao banco "
+                                                              "Safra.")));
 }
 
 }  // namespace
