@@ -492,10 +492,10 @@ void TFormulariosFatura::gravaComum()
     if (v.Habilitado(QStringLiteral("NotaComplemento")) && !origem.isEmpty() && m_.Marcado(QStringLiteral("CheckImprimir")))
         PGravaReferenciaComplemento(v.Texto(QStringLiteral("NumNotaFiscal")), TMotorFatura::SerieAtual, origem);
     const TCdoperc* op = operacao;
-    // Items whose CFOP generates no receivables keep their value out of
-    // them.
+    // Items of an invoice whose CFOP generates no receivables keep their
+    // value out of them.
     TReceberFormulariosFatura receber(m_);
-    if (receber.FReceberPorCFOP()) {
+    if (m_.Marcado(QStringLiteral("CheckImprimir")) && receber.FReceberPorCFOP()) {
         const QString pedido = v.Texto(QStringLiteral("NumOrdem")).trimmed();
         const double semReceber =
             receber.FValorSemReceberPedido(TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota, pedido);
