@@ -153,6 +153,14 @@ public:
     virtual void AlertaAliquotaISS(const QString& Modo) { (void)Modo, registroDetalhe::naoImplementada(); }
     // The certificate association form ("Associar Certificado"), modally.
     virtual void AssociarCertificado() { registroDetalhe::naoImplementada(); }
+    // The apportionment of the receivables of NumOrd and CodCliente by
+    // cost centre ("Rateio por Centro de Custo"), shown modally.
+    virtual void RateioCentroCusto(const QString& CodEmpresa, const QString& TipoDocto, const QString& NumOrd,
+                                   const QString& CodCliente)
+    {
+        (void)CodEmpresa, (void)TipoDocto, (void)NumOrd, (void)CodCliente;
+        registroDetalhe::naoImplementada();
+    }
 
     // --- printing ---
     // The print-destination dialog for the print configuration OpcaoMenu

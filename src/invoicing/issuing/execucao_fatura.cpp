@@ -15,6 +15,7 @@
 #include "core/log/log.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/documento_entrada.h"
+#include "invoicing/issuing/boletos_fatura.h"
 #include "invoicing/issuing/checagens_fatura.h"
 #include "invoicing/issuing/dialogos_fatura.h"
 #include "invoicing/issuing/duplicatas_fatura.h"
@@ -607,10 +608,7 @@ void TExecucaoFatura::posFaturamento()
 
 void TExecucaoFatura::PImprimeBoleta(bool ReceberExiste)
 {
-    // Bank slips come with their own subsystem: a document without
-    // receivables prints none.
-    if (ReceberExiste)
-        registroDetalhe::naoImplementada();
+    TBoletosFatura(m_).PImprimeBoleta(ReceberExiste);
 }
 
 void TExecucaoFatura::PEmiteDuplicata()

@@ -8,16 +8,20 @@
 #include "core/interface/message_util.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/documento_entrada.h"
+#include "invoicing/issuing/boletos_fatura.h"
 #include "invoicing/issuing/checagens_fatura.h"
 #include "invoicing/issuing/consulta_fatura.h"
 #include "invoicing/issuing/duplicatas_fatura.h"
 #include "invoicing/issuing/estoque_fatura.h"
 #include "invoicing/issuing/execucao_fatura.h"
 #include "invoicing/issuing/financeiro_fatura.h"
+#include "invoicing/issuing/impostos_linha_fatura.h"
 #include "invoicing/issuing/linhas_formulario_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/nfse_formularios_fatura.h"
 #include "invoicing/issuing/numeracao_fatura.h"
 #include "invoicing/issuing/preparacao_fatura.h"
+#include "invoicing/issuing/receber_formularios_fatura.h"
 #include "invoicing/issuing/textos_fatura.h"
 #include "invoicing/issuing/unidade_faturamento.h"
 #include "invoicing/issuing/visao_fatura.h"
@@ -174,8 +178,49 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
     }
     PVerificaTransacaoAberta();
     m_.Faturado = true;
+    // A service invoice issues its NFS-e once committed; without it
+    // nothing is printed, and a failure undid the billing.
+    if (m_.FUsaNFSe && m_.Marcado(QStringLiteral("CheckImprimir"))) {
+        TNFSeFormulariosFatura nfse(m_);
+        if (!nfse.FGeraNFSeNota(v.Texto(QStringLiteral("NumNotaFiscal")))) {
+            if (!nfse.Cancelado)
+                return TResultadoFormularios::Faturado;
+            m_.Faturado = false;
+            return TResultadoFormularios::Falhou;
+        }
+    }
+    // The new receivables by cost centre, once they are committed.
+    const TCdoperc* operacao = m_.CdOperc();
+    if (operacao && operacao->GetGerarec() == QLatin1String("S") && m_.FFormaPagamento) {
+        try {
+            TReceberFormulariosFatura receber(m_);
+            const QString numOrd = m_.FFormaPagamento->GetCondicao().GetNumOrd();
+            receber.PRateioCentroCusto(numOrd, venda.vCabecalho->GetCodcliente());
+            for (const TFormaConvenio* c : m_.FFormaPagamento->Convenios().Itens())
+                receber.PRateioCentroCusto(numOrd, c->GetCodConvenio());
+        } catch (const std::exception& e) {
+            TMessageUtil::MostrarAlerta(MensagemDe(e));
+        }
+    }
     if (!m_.SemImpressao) {
         FImprimeNotaOuPedido();
+        // The slips of the invoice's receivables.
+        if (m_.Marcado(QStringLiteral("CheckImprimir")) && m_.FFormaPagamento) {
+            try {
+                const TCondicaoPagamento& condicao = m_.FFormaPagamento->GetCondicao();
+                QString tipo = condicao.GetTipoDocto();
+                if (tipo.isEmpty())
+                    tipo = v.Texto(QStringLiteral("CodDocto")).left(2);
+                const bool receber = operacao && operacao->GetGerarec() == QLatin1String("S")
+                                     && m_.Execucao().FExistemDocumentosReceber(TMotorFatura::Filial(), tipo,
+                                                                                condicao.GetNumOrd(),
+                                                                                venda.vCabecalho->GetCodcliente());
+                TBoletosFatura(m_).PImprimeBoleta(receber);
+            } catch (const std::exception& e) {
+                TMessageUtil::MostrarAlerta(QStringLiteral("Não foi possível realizar a emissão do boleto.")
+                                            + kQuebraFormularios + QStringLiteral("Motivo: ") + MensagemDe(e));
+            }
+        }
         const std::shared_ptr<const TParatlm> paratlm = TParametrosBO::get()->RetornaParatlm();
         if (paratlm && paratlm->GetEmiteduplicatananf() == QLatin1String("S")) {
             try {
@@ -278,6 +323,12 @@ void TFormulariosFatura::gravaFormularios()
     const QList<int> paginasNotaUnica =
         notaUnica ? TLinhasFormularioFatura::FPaginasNotaUnica(linhasItens, linhasPorFormulario) : QList<int>();
     TDespesasPrimeiroFormulario despesas(cab);
+    // Over several forms only the first invoice's lines share the header
+    // amounts.
+    const TImpostosLinhaFatura::TDespesasCabecalho despesasCabecalho{
+        cab.GetFrete(), cab.GetSeguro(), cab.GetOutrasdespesas(), cab.GetDescontovlr(),
+        m_.Numero(QStringLiteral("DescontoPerc"))};
+    double totalPrimeiraNota = 0;
     const double totalOriginal = venda.TotalNF;
     const QString serie = serieDaNota();
     TMotorFatura::SerieAtual = serie;
@@ -350,6 +401,16 @@ void TFormulariosFatura::gravaFormularios()
         emissor->GravaNfSaidC(venda);
         emissor->GravaNfSaidI(venda);
         emissor->GravaTranspNF(venda);
+        if (formularios > 1) {
+            QList<TImpostosLinhaFatura::TLinhaRateio> linhas;
+            for (const auto& item : venda.vItens->Itens())
+                linhas.append({item->GetIdItem(), item->GetQuantidade(), item->GetPrecoVenda(), item->GetDesconto()});
+            if (i == 0)
+                for (const auto& l : linhas)
+                    totalPrimeiraNota += TImpostosLinhaFatura::FValorLiquidoLinha(l, despesasCabecalho.DescontoPerc);
+            TImpostosLinhaFatura(m_).PGravaRateioLinhas(numero, serie, linhas, i == 0, totalPrimeiraNota,
+                                                        despesasCabecalho);
+        }
         // The page and the printed form of each item row.
         if (notaUnica) {
             const QList<std::shared_ptr<TItem>> itens = venda.vItens->Itens();
@@ -431,6 +492,19 @@ void TFormulariosFatura::gravaComum()
     if (v.Habilitado(QStringLiteral("NotaComplemento")) && !origem.isEmpty() && m_.Marcado(QStringLiteral("CheckImprimir")))
         PGravaReferenciaComplemento(v.Texto(QStringLiteral("NumNotaFiscal")), TMotorFatura::SerieAtual, origem);
     const TCdoperc* op = operacao;
+    // Items of an invoice whose CFOP generates no receivables keep their
+    // value out of them.
+    TReceberFormulariosFatura receber(m_);
+    if (m_.Marcado(QStringLiteral("CheckImprimir")) && receber.FReceberPorCFOP()) {
+        const QString pedido = v.Texto(QStringLiteral("NumOrdem")).trimmed();
+        const double semReceber =
+            receber.FValorSemReceberPedido(TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota, pedido);
+        receber.PZeraQuantidadeSemReceber(TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota, pedido);
+        if (semReceber > 0 && m_.FFormaPagamento && operacao && operacao->GetGerarec() == QLatin1String("S")) {
+            TCondicaoPagamento& condicao = m_.FFormaPagamento->GetCondicao();
+            condicao.SetValorTotal(qMax(0.0, TFuncoes::Arredondar(2, condicao.GetValorTotal() - semReceber)));
+        }
+    }
     if (op && op->GetUsaformadepagamento() == QLatin1String("S")) {
         TFinanceiroFatura& f = m_.Financeiro();
         f.PGerarCaixaFaturamento();

@@ -11,6 +11,7 @@
 #include "invoicing/issuing/execucao_fatura.h"
 #include "invoicing/issuing/financeiro_fatura.h"
 #include "invoicing/issuing/impostos_fatura.h"
+#include "invoicing/issuing/impostos_linha_fatura.h"
 #include "invoicing/issuing/numeracao_fatura.h"
 #include "invoicing/issuing/preparacao_fatura.h"
 #include "invoicing/issuing/textos_fatura.h"
@@ -74,6 +75,13 @@ TMotorFatura::TMotorFatura(IVisaoFatura& Visao, IDocumentoEntrada& Entrada, TSQL
     // The entry invoice that a rice anticipation's origin check resolved.
     v.FNotaEntradaNumeroOriginal = [this] { return checagens_->FNotaEntradaNumeroOriginal; };
     v.FNotaEntradaEmissao = [this] { return checagens_->FNotaEntradaEmissao; };
+    // An item's share of the freight or other expenses in the order.
+    v.FRateioItemPedido = [this](const QString& CodEmpresa, const QString& CodPedido, bool SoTributados,
+                                 double Valor, const QString& CodGrade, const QString& CodProd,
+                                 const QString& TipoPedido) {
+        return TImpostosLinhaFatura(*this).FRateioItemPedido(CodEmpresa, CodPedido, TipoPedido, CodProd, CodGrade,
+                                                             Valor, SoTributados);
+    };
 
     // What the taxes ask of the totals, the checks and the payment forms.
     impostos.Vizinhos.FAtualizaTotaisNota = [this] { totais_->FAtualizaTotaisNota(); };

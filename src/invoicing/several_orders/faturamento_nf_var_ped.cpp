@@ -26,6 +26,7 @@
 #include "model/pagamentos/formas/forma_convenio_dao.h"
 #include "model/pagamentos/formas/forma_financiamento_dao.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta_dao.h"
+#include "model/pedidos/parceiros/cliente.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"

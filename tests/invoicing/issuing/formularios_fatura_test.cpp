@@ -12,6 +12,7 @@
 #include "invoicing/issuing/formularios_fatura.h"
 #include "invoicing/issuing/linhas_formulario_fatura.h"
 #include "invoicing/issuing/preparacao_fatura.h"
+#include "invoicing/issuing/receber_formularios_fatura.h"
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/estoque/movimento/item_baixar_bo.h"
 #include "model/fiscal/complementos/complnf.h"
@@ -44,6 +45,12 @@ struct DestinoImpressaoFalso : IDialogosFatura {
     {
         pedidos << OpcaoMenu;
         return destino;
+    }
+    QStringList rateios;
+    void RateioCentroCusto(const QString& CodEmpresa, const QString& TipoDocto, const QString& NumOrd,
+                           const QString& CodCliente) override
+    {
+        rateios << QStringList{CodEmpresa, TipoDocto, NumOrd, CodCliente}.join(QLatin1Char('|'));
     }
 };
 
@@ -163,6 +170,40 @@ TEST_F(FormulariosFatura, TresItensNumFormularioFazemUmaNotaComItensEstoqueERece
     EXPECT_FALSE(motor->FFaturando);
 }
 
+// An item whose CFOP generates no receivables: its value stays out of the
+// receivables and its quantity is parked where the order's value without
+// receivables still finds it.
+TEST_F(FormulariosFatura, ItemDeCfopSemReceberFicaForaDoReceber)
+{
+    prepara(3, 10, true, 6);
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO CFOP (CFOP, DESCRICAO, NAOGERADIFAL, GERARECEBERCFOP) VALUES "
+                                  "('5949', 'OUTRA', 0, 'N') MATCHING (CFOP)"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET CFOP = '5949' WHERE ID_ITEM = 3"));
+    parametros(QStringLiteral("PARANF"), QStringLiteral("GERARECEBERBASECFOP = 'S', USARATEIOCXACENTROCUSTO = 'S'"));
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT SUM(VALORDOCTO) FROM DOCUREC")).toDouble(), 14);
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT QUANTIDADE FROM PEDIDOI WHERE ID_ITEM = 3")).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT QTAUXRECPORCFOP FROM PEDIDOI WHERE ID_ITEM = 3")).toDouble(), 1);
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT QUANTIDADE FROM PEDIDOI WHERE ID_ITEM = 2")).toDouble(), 1);
+    TReceberFormulariosFatura receber(*motor);
+    EXPECT_DOUBLE_EQ(receber.FValorSemReceberPedido(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000001")),
+                     10);
+    banco.executar(QStringLiteral("UPDATE NFSAIDI SET CFOP = '5949', ALIQIPI = 10 WHERE ID_ITEM = 3"));
+    EXPECT_DOUBLE_EQ(receber.FValorSemReceberNota(QStringLiteral("01"), QStringLiteral("00000001"),
+                                                  TMotorFatura::SerieAtual),
+                     11);
+    // The receivables, once committed, go to the cost-centre apportionment.
+    const QString numOrd = banco.valor(QStringLiteral("SELECT FIRST 1 NUMORD FROM DOCUREC")).toString();
+    EXPECT_THAT(impressao.rateios, ElementsAre(QStringLiteral("01|NF|") + numOrd + QStringLiteral("|00000001")));
+
+    // Without receivables by CFOP nothing is kept out.
+    parametros(QStringLiteral("PARANF"), QStringLiteral("GERARECEBERBASECFOP = 'N'"));
+    EXPECT_DOUBLE_EQ(receber.FValorSemReceberPedido(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000001")),
+                     0);
+}
+
 TEST_F(FormulariosFatura, SemEmitirNFFaturaOPedidoSemNota)
 {
     prepara(3, 10, false, 6);
@@ -213,6 +254,17 @@ TEST_F(FormulariosFatura, VinteECincoItensADezPorFormularioFazemTresNotas)
     EXPECT_EQ(conta(QStringLiteral("MVGERAL"), QStringLiteral("TIPOMOV = '51'")), 25);
     EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT FRETE FROM PEDIDOC")).toDouble(), 5);
     EXPECT_EQ(motor->Documento()->vItens->Count(), 25);
+    // Only the first invoice's lines share the freight, by their value in
+    // that invoice; the later invoices apportion nothing.
+    for (const auto& [numero, frete, perc] :
+         {std::tuple{"00000001", 5.0, 100.0}, std::tuple{"00000002", 0.0, 0.0}, std::tuple{"00000003", 0.0, 0.0}}) {
+        const QString onde = QStringLiteral(" FROM NFSAIDI WHERE NUMNF = '%1'").arg(QLatin1String(numero));
+        EXPECT_NEAR(banco.valor(QStringLiteral("SELECT SUM(VLRRATEIOFRETE)") + onde).toDouble(), frete, 0.001) << numero;
+        EXPECT_NEAR(banco.valor(QStringLiteral("SELECT SUM(PERCRATEIOITEM)") + onde).toDouble(), perc, 0.001) << numero;
+    }
+    EXPECT_NEAR(banco.valor(QStringLiteral("SELECT MAX(VLRRATEIOFRETE) FROM NFSAIDI WHERE NUMNF = '00000001'"))
+                    .toDouble(),
+                0.5, 0.001);
 }
 
 // A failure on the third invoice leaves nothing: no invoice, item, stock,

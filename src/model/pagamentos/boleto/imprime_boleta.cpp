@@ -442,9 +442,11 @@ void TFImprimeBoleta::ImprimeBoletaComMensagem(const QString& TipoDocto, const Q
                                                const QString& CodCliente, const QString& Mensagem, double Acrescimo,
                                                const QString& Serie, const QString& NumNf)
 {
+    ContaEscolhida = {};
     TContaBoleto conta;
     if (!Registro<IServicosBoleto>::exigido().FEscolheConta(CodDocto, 0, conta))
         return;
+    ContaEscolhida = conta;
     const QString codBanco = conta.CodBanco.trimmed();
     if (!codBanco.isEmpty()) {
         const ParametrosBoleto parametros(cn_);

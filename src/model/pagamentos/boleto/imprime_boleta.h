@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/pagamentos/boleto/servicos_boleto.h"
+
 #include <QDateTime>
 #include <QString>
 #include <memory>
@@ -44,6 +46,8 @@ public:
     QString PastaPDF;
     // Shows the payer's customer class in the payer's name (off by default).
     bool ClasseClienteNoSacado = false;
+    // The account chosen in the last ImprimeBoleta (empty when cancelled).
+    TContaBoleto ContaEscolhida;
 
     void ImprimeBoleta(const QString& TipoDocto, const QString& CodDocto, const QString& CodCliente, double Acrescimo,
                        const QString& Serie, const QString& NumNf);

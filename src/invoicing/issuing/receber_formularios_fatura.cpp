@@ -1,0 +1,87 @@
+#include "invoicing/issuing/receber_formularios_fatura.h"
+
+#include "invoicing/issuing/consulta_fatura.h"
+#include "invoicing/issuing/dialogos_fatura.h"
+#include "invoicing/issuing/execucao_fatura.h"
+#include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/visao_fatura.h"
+#include "params/faturamento/paranf.h"
+#include "params/parametros_bo.h"
+
+using consultaFatura::executa;
+using consultaFatura::primeiroValor;
+
+namespace receberFormulariosDetalhe {
+
+bool marcaParanf(TMotorFatura& Motor, QString (TParanf::*Campo)() const)
+{
+    const std::shared_ptr<const TParanf> paranf = TParametrosBO::get(Motor.Conexao())->RetornaParanf();
+    return paranf && ((*paranf).*Campo)().trimmed() == QLatin1String("S");
+}
+
+}  // namespace receberFormulariosDetalhe
+
+bool TReceberFormulariosFatura::FReceberPorCFOP()
+{
+    return receberFormulariosDetalhe::marcaParanf(m_, &TParanf::GetGerareceberbasecfop);
+}
+
+void TReceberFormulariosFatura::PZeraQuantidadeSemReceber(const QString& CodEmpresa, const QString& TipoPedido,
+                                                          const QString& CodPedido)
+{
+    executa(m_.Conexao(),
+            QStringLiteral("UPDATE PEDIDOI SET QTAUXRECPORCFOP = QUANTIDADE, QUANTIDADE = 0 "
+                           "WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO "
+                           "AND COALESCE(CANCELADO, 'N') <> 'S' AND COALESCE(QUANTIDADE, 0) <> 0 "
+                           "AND CFOP IN (SELECT CFOP FROM CFOP WHERE GERARECEBERCFOP = 'N')"),
+            {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
+             {QStringLiteral("PTIPOPEDIDO"), TipoPedido},
+             {QStringLiteral("PCODPEDIDO"), CodPedido}});
+}
+
+double TReceberFormulariosFatura::FValorSemReceberNota(const QString& CodEmpresa, const QString& NumNF,
+                                                       const QString& Serie)
+{
+    if (!FReceberPorCFOP())
+        return 0;
+    return primeiroValor(m_.Conexao(),
+                         QStringLiteral("SELECT SUM((COALESCE(I.PRECOUNIT, 0) - COALESCE(I.DESCONTOVLR, 0)) * "
+                                        "COALESCE(I.QUANTIDADE, 0) + COALESCE(I.PRECOUNIT, 0) * "
+                                        "COALESCE(I.QUANTIDADE, 0) * COALESCE(I.ALIQIPI, 0) / 100) FROM NFSAIDI I "
+                                        "JOIN CFOP C ON C.CFOP = I.CFOP WHERE I.CODEMPRESA = :PCODEMPRESA AND "
+                                        "I.NUMNF = :PNUMNF AND I.SERIE = :PSERIE AND C.GERARECEBERCFOP = 'N'"),
+                         {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
+                          {QStringLiteral("PNUMNF"), NumNF},
+                          {QStringLiteral("PSERIE"), Serie}})
+        .toDouble();
+}
+
+double TReceberFormulariosFatura::FValorSemReceberPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                                         const QString& CodPedido)
+{
+    if (!FReceberPorCFOP())
+        return 0;
+    return primeiroValor(m_.Conexao(),
+                         QStringLiteral("SELECT SUM((COALESCE(I.PRECOUNIT, 0) - COALESCE(I.DESCONTOVLR, 0)) * "
+                                        "%1 + COALESCE(I.PRECOUNIT, 0) * %1 * COALESCE(I.ALIQIPI, 0) / 100) "
+                                        "FROM PEDIDOI I JOIN CFOP C ON C.CFOP = I.CFOP "
+                                        "WHERE I.CODEMPRESA = :PCODEMPRESA AND I.TIPOPEDIDO = :PTIPOPEDIDO AND "
+                                        "I.CODPEDIDO = :PCODPEDIDO AND COALESCE(I.CANCELADO, 'N') <> 'S' AND "
+                                        "C.GERARECEBERCFOP = 'N'")
+                             .arg(QStringLiteral("CASE WHEN COALESCE(I.QUANTIDADE, 0) = 0 THEN "
+                                                 "COALESCE(I.QTAUXRECPORCFOP, 0) ELSE I.QUANTIDADE END")),
+                         {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
+                          {QStringLiteral("PTIPOPEDIDO"), TipoPedido},
+                          {QStringLiteral("PCODPEDIDO"), CodPedido}})
+        .toDouble();
+}
+
+void TReceberFormulariosFatura::PRateioCentroCusto(const QString& NumOrd, const QString& CodCliente)
+{
+    const QString tipo = m_.Visao().Texto(QStringLiteral("CodDocto")).left(2);
+    m_.Execucao().FExistemDocumentosReceber(TMotorFatura::Filial(), tipo, NumOrd, CodCliente);
+    if (m_.QtdeDocumentosReceber == 0
+        || !receberFormulariosDetalhe::marcaParanf(m_, &TParanf::GetUsarateiocxacentrocusto))
+        return;
+    TMotorFatura::Dialogos().RateioCentroCusto(TMotorFatura::Filial(), tipo, NumOrd, CodCliente);
+}
