@@ -135,6 +135,14 @@ public:
     // The default observation: the branch's, else the billing settings',
     // else empty.
     QString PRetornaObservacaoPadrao();
+    // Shown: the NF-e left in contingency are transmitted (listed, or
+    // directly, as the branch's state says).
+    void FormShowNFe(IDialogosNfVarPed& Dialogos);
+    // Activated: the certificate's validity warning, the pending-NF-e
+    // button, and once per opening the authority's certificate chain
+    // (whose failures are only recorded).
+    void FormActivateNFe(IDialogosNfVarPed& Dialogos);
+    void btnStatusNfeClick(IDialogosNfVarPed& Dialogos);
     // The user's selection goes with the screen.
     void FormClose();
     // Back to the empty state: no rows, no totals, the search controls
@@ -501,6 +509,7 @@ private:
     bool ModoParceiro_ = false;
     bool UsaNFe_ = false;
     bool UsaNFSe_ = false;
+    bool CadeiaCertificadoAtualizada_ = false;
     bool Buscando_ = false;
     int QtdeSelecionados_ = 0;
     double TotalSelecionados_ = 0;
