@@ -35,6 +35,12 @@ public:
     // "Associar Certificado": the clerk binds the branch's certificate
     // after a signing that found no root node.
     virtual void PAssociaCertificado() { registroDetalhe::naoImplementada(); }
+    // "Alerta": the city refused the service invoice because the ISS rate
+    // of its activity differs from the city's table; shown modally.
+    virtual void AlertaAliquotaISS() { registroDetalhe::naoImplementada(); }
+    // "Configurar campos de observação da NF.": the branch's default
+    // observation and additional data, shown modally.
+    virtual void ConfiguraObservacoesNF() { registroDetalhe::naoImplementada(); }
     // "Localiza N.Fs.": an invoice of a customer to print again.
     virtual TNotaLocalizadaNfVarPed FLocalizaNF() { registroDetalhe::naoImplementada(); }
     // "Importar OS": the partner's service order the clerk fetched and the

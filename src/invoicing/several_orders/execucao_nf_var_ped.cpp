@@ -339,6 +339,7 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
         docs.ServicoEmPapel = dados.ServicoEmFormulario;
         docs.GerouServico = faturamento.GerouServico();
         TTransmissaoNfVarPed transmissao(conexao, docs, [this] { PExcluiPedidosImportados(); });
+        transmissao.Dialogos = &Dialogos;
         if (!transmissao.FTransmiteDocumentosEletronicos() || transmissao.UsoDenegado)
             return false;
     }

@@ -1,4 +1,5 @@
 #include "invoicing/several_orders/motor_nf_var_ped.h"
+#include "invoicing/several_orders/dialogos_nf_var_ped.h"
 
 #include "core/conexao/conexao.h"
 #include "core/db/field.h"
@@ -122,6 +123,17 @@ void TMotorNfVarPed::PRetornaDadosAdicPadrao(QString& Texto)
     const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
     if (parafat && !parafat->GetDadosadicnf().trimmed().isEmpty())
         Texto = parafat->GetDadosadicnf();
+}
+
+void TMotorNfVarPed::Configurar1Click(IDialogosNfVarPed& Dialogos)
+{
+    Dialogos.ConfiguraObservacoesNF();
+    // The dialog writes the billing parameters too: read them again.
+    TParametrosBO::destruirInstancia();
+    QString dadosAdic;
+    PRetornaDadosAdicPadrao(dadosAdic);
+    v_.DefinirTexto(QStringLiteral("Observacao"), PRetornaObservacaoPadrao());
+    v_.DefinirTexto(QStringLiteral("DadosAdic"), dadosAdic);
 }
 
 QString TMotorNfVarPed::PRetornaObservacaoPadrao()

@@ -148,6 +148,9 @@ public:
     // Back to the empty state: no rows, no totals, the search controls
     // enabled, the user's selection released.
     void PCamposLimpa();
+    // "Configurar" of the memos' menu: the default texts are set in their
+    // dialog and the memos take them again.
+    void Configurar1Click(IDialogosNfVarPed& Dialogos);
 
     // "&Cancelar": the empty state, payment and ISS deduction off.
     void BtCancelarClick();

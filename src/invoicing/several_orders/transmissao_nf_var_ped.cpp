@@ -9,6 +9,7 @@
 #include "core/texto/arredondamento.h"
 #include "core/texto/formato_br.h"
 #include "core/funcoes/funcoes.h"
+#include "invoicing/several_orders/dialogos_nf_var_ped.h"
 #include "model/estoque/movimento/cancela_fatur.h"
 #include "model/fiscal/emissao/obj_rps.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
@@ -244,9 +245,23 @@ bool TTransmissaoNfVarPed::FTransmiteNFSe()
     try {
         gerador->ProcessarEmissao();
     } catch (const std::exception& e) {
-        PCancelaFaturamentoAutomatico(!MensagemDe(e).contains(
-            QStringLiteral("A alíquota de ISS referente ao código da atividade")));
-        TMessageUtil::MostrarInformacao(MensagemDe(e));
+        const QString erro = MensagemDe(e);
+        if (!erro.contains(QStringLiteral("A alíquota de ISS referente ao código da atividade"))) {
+            PCancelaFaturamentoAutomatico(true);
+            TMessageUtil::MostrarInformacao(erro);
+            return false;
+        }
+        // The rate alert comes first, then the undoing, which runs even when
+        // the alert could not be shown.
+        try {
+            if (!Dialogos)
+                registroDetalhe::naoImplementada();
+            Dialogos->AlertaAliquotaISS();
+        } catch (...) {
+            PCancelaFaturamentoAutomatico(false);
+            throw;
+        }
+        PCancelaFaturamentoAutomatico(false);
         return false;
     }
     return true;

@@ -35,6 +35,8 @@ struct TDocumentosEletronicosNfVarPed {
 // and the lot sent to the city. A document that cannot be issued undoes
 // the billing of every document of the run (never a rollback: what was
 // committed is reversed by the billing cancellation).
+class IDialogosNfVarPed;
+
 class TTransmissaoNfVarPed {
 public:
     // AposCancelar runs after every undoing (the imported partner orders go).
@@ -52,6 +54,8 @@ public:
     void PCancelaFaturamentoDenegado();
     bool FNFeTemProtocolo(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
 
+    // The windows of the screen: the ISS-rate alert of a refused lot.
+    IDialogosNfVarPed* Dialogos = nullptr;
     bool UsoDenegado = false;
     bool EstadoEspecialNFe = false;
     static QString MotivoCancelamentoAutomatico();

@@ -1,3 +1,4 @@
+#include "invoicing/several_orders/dialogos_nf_var_ped.h"
 #include "motor_teste.h"
 
 #include "core/funcoes/excecao.h"
@@ -28,6 +29,32 @@ TEST_F(MotorNfVarPedTeste, TheSearchRefusesWithoutAKnownCustomerOrOrders)
     }
     EXPECT_EQ(visao.foco, QString());
     EXPECT_EQ(visao.focos, (QStringList{QStringLiteral("CodCliente"), QStringLiteral("CodCliente")}));
+}
+
+// "Configurar" of the memos: the texts the dialog stored (the branch's
+// observation, the settings' additional data) replace the memos' texts.
+TEST_F(MotorNfVarPedTeste, ConfiguringTheMemosTakesTheStoredTexts)
+{
+    struct ConfiguraFalso : IDialogosNfVarPed {
+        BancoDeTeste* banco = nullptr;
+        bool FLiberaParametro(const QString&) override { return false; }
+        void ConfiguraObservacoesNF() override
+        {
+            banco->executar(QStringLiteral("UPDATE FILIAIS SET OBSERVACAONF = 'NOVA OBS', DADOSADICNF = NULL"));
+            banco->executar(QStringLiteral("UPDATE PARAFAT SET DADOSADICNF = 'DADOS NOVOS'"));
+        }
+    } configura;
+    configura.banco = &banco;
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET DADOSADICNF = 'DADOS ANTIGOS'"));
+    TParametrosBO::destruirInstancia();
+    motor.PCamposLimpa();
+    EXPECT_EQ(visao.textos[QStringLiteral("DadosAdic")], QStringLiteral("DADOS ANTIGOS"));
+    visao.textos[QStringLiteral("Observacao")] = QStringLiteral("DIGITADA");
+
+    motor.Configurar1Click(configura);
+
+    EXPECT_EQ(visao.textos[QStringLiteral("Observacao")], QStringLiteral("NOVA OBS"));
+    EXPECT_EQ(visao.textos[QStringLiteral("DadosAdic")], QStringLiteral("DADOS NOVOS"));
 }
 
 // Opening warns of a branch without tax regime, or of a regime its NF-e

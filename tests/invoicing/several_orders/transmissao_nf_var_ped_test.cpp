@@ -1,5 +1,7 @@
 #include "invoicing/several_orders/transmissao_nf_var_ped.h"
 
+#include "invoicing/several_orders/dialogos_nf_var_ped.h"
+
 #include "core/conexao/conexao.h"
 #include "core/funcoes/excecao.h"
 #include "model/estoque/movimento/cancela_fatur.h"
@@ -238,6 +240,32 @@ TEST_F(TransmissaoNfVarPed, ARefusedLotCancelsEveryDocument)
     EXPECT_FALSE(transmissao.FTransmiteDocumentosEletronicos());
     EXPECT_EQ(cancelamentos.size(), 2);
     EXPECT_TRUE(dialogos.textos().contains(QStringLiteral("Lote recusado")));
+}
+
+// The city's refusal of the activity's ISS rate shows the rate alert
+// before the run is undone, and no other text; without a window for the
+// alert the run is undone all the same.
+TEST_F(TransmissaoNfVarPed, TheIssRateRefusalAlertsBeforeUndoingTheRun)
+{
+    struct AlertaFalso : IDialogosNfVarPed {
+        const QStringList* cancelados = nullptr;
+        QList<qsizetype> alertas;
+        bool FLiberaParametro(const QString&) override { return false; }
+        void AlertaAliquotaISS() override { alertas << cancelados->size(); }
+    } alerta;
+    alerta.cancelados = &cancelamentos;
+    nfse.falha = QStringLiteral("E116 - A alíquota de ISS referente ao código da atividade 1.07 está incorreta.");
+    transmissao.Dialogos = &alerta;
+
+    EXPECT_FALSE(transmissao.FTransmiteDocumentosEletronicos());
+    EXPECT_EQ(alerta.alertas, QList<qsizetype>{0});
+    EXPECT_EQ(cancelamentos.size(), 2);
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+
+    cancelamentos.clear();
+    transmissao.Dialogos = nullptr;
+    EXPECT_THROW(transmissao.FTransmiteDocumentosEletronicos(), Exception);
+    EXPECT_EQ(cancelamentos.size(), 2);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "printing/screens/tela_imp.h"
 #include "invoicing/several_orders/screens/config_nf_var_ped_view.h"
 #include "invoicing/dialogs/class_porto_seguro.h"
+#include "invoicing/dialogs/screens/f_conf_observ.h"
 #include "invoicing/dialogs/screens/f_informa_num_os_nfe.h"
 #include "core/conexao/conexao.h"
 #include "core/sessao/sessao_atual.h"
@@ -30,6 +31,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -53,6 +55,7 @@ public:
         tela->OpcaoMenu = OpcaoMenu;
         return tela->Executar();
     }
+    void ConfiguraObservacoesNF() override { TFConfObserv::Executar(); }
     std::optional<PortoCAPS::buscarDAV> FBuscarOSParceiro() override
     {
         return TFInformaNumOsNFe(TConexao::getInstancia()->GetConexao()).FBuscarOS();
@@ -191,9 +194,19 @@ void TFNfVarPed::montarTela()
     {
         TLinhaControles l(this, controles_, geral);
         l.rotulo(QStringLiteral("Série"), QStringLiteral("LbSerie")).campo(QStringLiteral("Serie"), 30);
+        // The memos' menu: "Configurar" sets the default texts.
+        auto* menuMemo = new QMenu(this);
+        menuMemo->setObjectName(QStringLiteral("MenuMemo"));
+        QAction* configurar = menuMemo->addAction(QStringLiteral("Configurar"));
+        configurar->setObjectName(QStringLiteral("Configurar1"));
+        connect(configurar, &QAction::triggered, this,
+                [this] { protegido([this] { motor_->Configurar1Click(*dialogos_); }); });
         for (const char* nome : {"Observacao", "DadosAdic"}) {
             auto* memo = new QPlainTextEdit(this);
             memo->setFixedHeight(48);
+            memo->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(memo, &QWidget::customContextMenuRequested, this,
+                    [memo, menuMemo](const QPoint& Ponto) { menuMemo->exec(memo->mapToGlobal(Ponto)); });
             l.junta(memo, QString::fromLatin1(nome), 330);
         }
     }
