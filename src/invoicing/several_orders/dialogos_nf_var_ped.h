@@ -35,6 +35,9 @@ public:
     // "Associar Certificado": the clerk binds the branch's certificate
     // after a signing that found no root node.
     virtual void PAssociaCertificado() { registroDetalhe::naoImplementada(); }
+    // "Liberação com Senha": the release password or a manager's
+    // authorisation lets the billing go on; true when released.
+    virtual bool FLiberaComSenha() { registroDetalhe::naoImplementada(); }
     // "Localiza N.Fs.": an invoice of a customer to print again.
     virtual TNotaLocalizadaNfVarPed FLocalizaNF() { registroDetalhe::naoImplementada(); }
     // "Importar OS": the partner's service order the clerk fetched and the

@@ -30,6 +30,7 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
+#include "params/vendas/paratlm.h"
 #include "refdata/filiais.h"
 #include "refdata/filiais_dao.h"
 
@@ -96,7 +97,7 @@ void TMotorNfVarPed::BtFaturaClick(IDialogosNfVarPed& Dialogos)
     PExecutaFaturamento(Dialogos);
 }
 
-bool TMotorNfVarPed::FValidaFaturamento()
+bool TMotorNfVarPed::FValidaFaturamento(IDialogosNfVarPed& Dialogos)
 {
     try {
         if (!PedidosCarregados_ || PedidosCarregados_->Count() == 0 || QtdeSelecionados_ == 0) {
@@ -117,8 +118,79 @@ bool TMotorNfVarPed::FValidaFaturamento()
                                         emUso + QStringLiteral("\rNão será possível faturar."));
             return false;
         }
+        const std::unique_ptr<TCdoperc> operacao =
+            TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
+        // A return CFOP of the operation warns once; the billing goes on.
+        if (operacao) {
+            const QString nop = operacao->GetNop();
+            const QString nop2 = operacao->GetNop2();
+            for (const QString& cfop : {nop.mid(0, 4), nop.mid(5, 4), nop2.mid(0, 4), nop2.mid(5, 4)})
+                if (!FValidaCFOPDevolucao(cfop, *operacao))
+                    break;
+        }
+        if (!CodTransptExit2())
+            return false;
+        if (valorCampo(QStringLiteral("TotalFormasPagamento")) <= 0) {
+            TMessageUtil::MostrarAlerta(
+                QStringLiteral("Encerre a seleção dos pedidos e informe as formas de pagamento antes de faturar."));
+            return false;
+        }
+        if (!FValidaVencimentosReceber(operacao.get()))
+            return false;
+        if (qAbs(valorCampo(QStringLiteral("DiferencaTotal"))) >= 0.005) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("O valor total da nota fiscal/pedido deverá ser igual ao valor "
+                                                       "total das formas de pagamento."));
+            return false;
+        }
+        const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
+        if (UsaNFe_ && operacao && operacao->GetFreteincideicms().trimmed() == QLatin1String("S") && paratlm &&
+            paratlm->GetIcmsfreteestado().trimmed() == QLatin1String("S")) {
+            TMessageUtil::MostrarAlerta(QStringLiteral(
+                "O tipo de operação selecionado possui o parâmetro \"Frete incide sobre o ICMS\" configurado e o "
+                "parâmetro\r\"Alíquota ICMS frete = Alíquota do estado destino\" também configurado na "
+                "digitação/emissão de NF.\rEsta configuração provocará rejeição da nota pela Sefaz."));
+            v_.DefinirTexto(QStringLiteral("CodOper"), QString());
+            v_.Focar(QStringLiteral("CodOper"));
+            return false;
+        }
         if (v_.Texto(QStringLiteral("CodOper")).trimmed().isEmpty()) {
-            TMessageUtil::MostrarAlerta(QStringLiteral("Informe o tipo de operação."));
+            TMessageUtil::MostrarAlerta(QStringLiteral(
+                "Tipo de operação não informado.\rVerifique o tipo de operação ou as permissões do usuário."));
+            return false;
+        }
+        if (pedidos_.empty()) {
+            TMessageUtil::MostrarAlerta(
+                QStringLiteral("Nenhum pedido localizado ou botão \"Localizar\" não acionado."));
+            return false;
+        }
+        if (!FTotalizaSelecionados()) {
+            TMessageUtil::MostrarAlerta(
+                QStringLiteral("Nenhum pedido foi marcado para faturamento.\rUtilize o mouse ou a tecla <Enter>."));
+            return false;
+        }
+        if (!FValidaCreditoCliente(Dialogos) || !FValidaRecebimentosLiquidados())
+            return false;
+        if (operacao) {
+            const QDate movimento = QDate::fromString(ValoresLogin().DataMovimento, QStringLiteral("dd/MM/yyyy"));
+            if (operacao->GetIntcxa().trimmed() != QLatin1String("1") && !FDataNoPeriodoCaixa(movimento)) {
+                TMessageUtil::MostrarAlerta(QStringLiteral(
+                    "O tipo de operação utilizado gera caixa e a data do movimento\restá fora do período de "
+                    "lançamento de caixa.\rNota não poderá ser faturada.\rVerifique o período de lançamentos no "
+                    "módulo Pembrast:\r(Movimento->Período de Lançamentos)."));
+                return false;
+            }
+            if (!FValidaPeriodoFiscal())
+                return false;
+        }
+        if (!FValidaDataSaida() || !FValidaHoraSaida() || !FValidaSaidaInformada())
+            return false;
+        if (UsaNFe_ && !FValidaCadastrosDocumentoEletronico())
+            return false;
+        if (SomenteServicos && valorCampo(QStringLiteral("OutrasDespesas")) > 0) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("Outras despesas não podem ser informadas pois o(s) pedido(s) "
+                                                       "selecionado(s) possui(em) apenas itens de serviços."));
+            v_.Focar(QStringLiteral("OutrasDespesas"));
+            v_.DefinirTexto(QStringLiteral("OutrasDespesas"), formatoBR::numero(0, 2));
             return false;
         }
         return true;
@@ -152,7 +224,7 @@ void TMotorNfVarPed::PExecutaFaturamento(IDialogosNfVarPed& Dialogos)
         // Every document is written and committed first; the electronic
         // ones leave for the authority after the commit, and a document
         // that cannot be issued undoes the billing of all of them.
-        if (FValidaFaturamento())
+        if (FValidaFaturamento(Dialogos))
             PValidaEFaturaSelecao(Dialogos);
     } catch (const std::exception& e) {
         PTrataFalhaFaturamento(MensagemDe(e), Dialogos);
@@ -194,9 +266,22 @@ void TMotorNfVarPed::PValidaEFaturaSelecao(IDialogosNfVarPed& Dialogos)
         bool& g;
         ~TFimGuarda() { g = false; }
     } fim{GuardaFaturamento_};
-    if (PFaturaSelecao(Dialogos)) {
+    // The notices added for this billing go with it when it does not end,
+    // so that a new attempt does not repeat them.
+    const QString dadosAdic = v_.Texto(QStringLiteral("DadosAdic"));
+    bool faturado = false;
+    try {
+        PIncluiMensagemSimplesNacional();
+        faturado = PFaturaSelecao(Dialogos);
+    } catch (...) {
+        v_.DefinirTexto(QStringLiteral("DadosAdic"), dadosAdic);
+        throw;
+    }
+    if (faturado) {
         PCamposLimpa();
         FormaPagamento.reset();
+    } else {
+        v_.DefinirTexto(QStringLiteral("DadosAdic"), dadosAdic);
     }
 }
 

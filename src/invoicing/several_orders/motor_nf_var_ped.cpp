@@ -204,6 +204,7 @@ void TMotorNfVarPed::PCamposLimpa()
     v_.Habilitar(QStringLiteral("MostraOperacao"), true);
     v_.DefinirTexto(QStringLiteral("chkMarcarTodos"), QStringLiteral("N"));
     v_.Habilitar(QStringLiteral("chkMarcarTodos"), false);
+    PZeraFormasPagamento();
     v_.AtualizarPedidos();
     v_.Focar(QStringLiteral("CodOper"));
     TNFVariosPedidosBO::getInstancia()->LimpaPedidosSelecionados(sessaoAtual::nomeUsuario());
@@ -213,6 +214,7 @@ void TMotorNfVarPed::BtCancelarClick()
 {
     PExcluiPedidosImportados();
     PCamposLimpa();
+    PLimpaFormasPagamento();
     v_.Habilitar(QStringLiteral("btnFormaPagamento"), false);
     v_.Habilitar(QStringLiteral("btnDeducaoBaseISS"), false);
 }
@@ -551,6 +553,10 @@ void TMotorNfVarPed::PMarcaPedido(int Linha, bool Marcar)
     if (Linha < 0 || Linha >= static_cast<int>(pedidos_.size()))
         return;
     pedidos_[Linha].Selecionado = Marcar ? 1 : 0;
+    // The payment of the former selection is no longer the invoice's.
+    v_.Habilitar(QStringLiteral("btnFormaPagamento"), false);
+    v_.Habilitar(QStringLiteral("btnDeducaoBaseISS"), false);
+    PZeraFormasPagamento();
     FTotalizaSelecionados();
 }
 
@@ -763,6 +769,9 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
             return;
         }
         PHabilitaDescontos(false);
+        PPreparaFormaPagamento();
+        PExibeFormasPagamento();
+        PVerificaSomenteServicos();
         v_.Progresso(maximo, maximo);
         if (listaInconsistencias::Quantidade() > 0)
             listaInconsistencias::Exibir();
@@ -770,6 +779,7 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
         for (const char* c : {"btnFormaPagamento", "LbTranspt", "CodTranspt", "BtIncluirTransp",
                               "MostraTransportadora", "btDadosTransp"})
             v_.Habilitar(QString::fromLatin1(c), true);
+        PExibeFormasPagamento();
     } catch (...) {
         fim();
         throw;

@@ -12,6 +12,7 @@
 #include "printing/screens/tela_imp.h"
 #include "invoicing/several_orders/screens/config_nf_var_ped_view.h"
 #include "invoicing/dialogs/class_porto_seguro.h"
+#include "invoicing/dialogs/screens/f_libera_senha.h"
 #include "invoicing/dialogs/screens/f_informa_num_os_nfe.h"
 #include "core/conexao/conexao.h"
 #include "core/sessao/sessao_atual.h"
@@ -52,6 +53,7 @@ public:
         tela->OpcaoMenu = OpcaoMenu;
         return tela->Executar();
     }
+    bool FLiberaComSenha() override { return TFLiberaSenha::Liberar(); }
     std::optional<PortoCAPS::buscarDAV> FBuscarOSParceiro() override
     {
         return TFInformaNumOsNFe(TConexao::getInstancia()->GetConexao()).FBuscarOS();
@@ -159,10 +161,23 @@ void TFNfVarPed::montarTela()
             .campo(QStringLiteral("DescontoVlr"), 80)
             .rotulo(QStringLiteral("Outras Despesas"), QStringLiteral("LbOutrasDespesas"))
             .campo(QStringLiteral("OutrasDespesas"), 80)
-            .botao(QStringLiteral("btnFormaPagamento"), QStringLiteral("Formas de Pagamento"))
+            .botao(QStringLiteral("btnFormaPagamento"), QStringLiteral("Formas Pa&gamento"))
             .botao(QStringLiteral("btnDeducaoBaseISS"), QStringLiteral("Dedução Base ISS"))
             .botao(QStringLiteral("btnInfRetImpostos"), QStringLiteral("Retenções"))
             .caixa(QStringLiteral("chkDestacarINSS"), QStringLiteral("Destacar INSS"));
+    }
+    {
+        // The payment summary: a line per form, the forms' total and what
+        // is still to be covered.
+        TLinhaControles l(this, controles_, geral);
+        for (int i = 1; i <= 9; ++i)
+            l.rotulo(QString(), QStringLiteral("FPagto%1").arg(i));
+        l.rotulo(QStringLiteral("Total Pagamento")).campo(QStringLiteral("TotalFormasPagamento"), 80)
+            .rotulo(QStringLiteral("Diferença")).campo(QStringLiteral("DiferencaTotal"), 80);
+        for (int i = 1; i <= 9; ++i)
+            controles_.Controle(QStringLiteral("FPagto%1").arg(i))->hide();
+        for (const char* nome : {"TotalFormasPagamento", "DiferencaTotal"})
+            qobject_cast<QLineEdit*>(controles_.Controle(QString::fromLatin1(nome)))->setReadOnly(true);
     }
     {
         TLinhaControles l(this, controles_, geral);
@@ -238,6 +253,7 @@ void TFNfVarPed::montarTela()
     ligar(QStringLiteral("btOSPortoSeguro"), [this] { motor_->btOSPortoSeguroClick(*dialogos_); });
     ligar(QStringLiteral("BtReimpressao"), [this] { motor_->BtReimpressaoClick(*dialogos_); });
     ligar(QStringLiteral("BtFatura"), [this] { motor_->BtFaturaClick(*dialogos_); });
+    ligar(QStringLiteral("btnFormaPagamento"), [this] { motor_->btnFormaPagamentoClick(); });
     ligar(QStringLiteral("BtConfigurar"), [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         try {
@@ -453,7 +469,12 @@ bool TFNfVarPed::TeclaF10(int& Tecla)
 }
 
 // --- IVisaoNfVarPed ----------------------------------------------------------
-int TFNfVarPed::Indice(const QString& Controle) const { return controles_.Indice(Controle); }
+int TFNfVarPed::Indice(const QString& Controle) const
+{
+    if (Controle == QLatin1String("grdPedidos"))
+        return linhaAtual();
+    return controles_.Indice(Controle);
+}
 void TFNfVarPed::DefinirIndice(const QString& Controle, int Indice) { controles_.DefinirIndice(Controle, Indice); }
 
 void TFNfVarPed::Progresso(int Maximo, int Posicao)
