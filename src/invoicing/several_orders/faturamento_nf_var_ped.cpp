@@ -34,6 +34,7 @@
 #include "rotinas/rotinas_moeda_juros.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QVariant>
 #include <functional>
 
@@ -271,14 +272,20 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
     // apart only where they go on continuous forms.
     for (TLinhaAcumuloNfVarPed& l : grade_.Linhas())
         notaDaLinha(l).TotalAtividade += l.Total;
+    // Each invoice's number is checked before its first item; nothing of
+    // this run writes a header before the items are all written.
+    QSet<QString> numerosVerificados;
     for (const TLinhaAcumuloNfVarPed& l : grade_.Linhas()) {
         TNotaFaturamentoNfVarPed& nota = notaDaLinha(l);
-        verificaSalto(nota.Nota, nota.Serie);
+        if (!numerosVerificados.contains(nota.Nota + QLatin1Char('|') + nota.Serie)) {
+            verificaSalto(nota.Nota, nota.Serie);
+            verificaNumero(nota.Nota, nota.Serie,
+                           QStringLiteral("A operação será cancelada.\rMotivo: O Nº de NF \"%1\" já foi cadastrado.\r"
+                                          "Favor informar corretamente o nº de NF nas configurações da nota.")
+                               .arg(nota.Nota));
+            numerosVerificados.insert(nota.Nota + QLatin1Char('|') + nota.Serie);
+        }
         const double rateio = nota.TotalAtividade != 0 ? l.Total / nota.TotalAtividade : 0;
-        verificaNumero(nota.Nota, nota.Serie,
-                       QStringLiteral("A operação será cancelada.\rMotivo: O Nº de NF \"%1\" já foi cadastrado.\rFavor "
-                                      "informar corretamente o nº de NF nas configurações da nota.")
-                           .arg(nota.Nota));
         PGravaItemNF(l, nota, rateio);
     }
     for (const TNotaFaturamentoNfVarPed& n : notas_) {
@@ -677,21 +684,23 @@ bool TFaturamentoNfVarPed::FExistePrdNCad(const QString& CodEmpresa, const QStri
 QString TFaturamentoNfVarPed::FDescricaoItem(const QString& CodEmpresa, const QString& TipoPedido,
                                              const QString& CodProd, const QString& CodPedido)
 {
-    const auto livre = abre(conexao_,
-                            QStringLiteral("SELECT DESCLIVRE FROM PRDNCAD WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
-                                           "AND CODPEDIDO = :C AND CODPROD = :P"),
-                            {{QStringLiteral("E"), CodEmpresa},
-                             {QStringLiteral("T"), TipoPedido},
-                             {QStringLiteral("C"), CodPedido},
-                             {QStringLiteral("P"), CodProd}});
-    if (!livre->Eof()) {
-        const QString texto = livre->FieldByName(QStringLiteral("DESCLIVRE")).AsString();
-        if (!texto.trimmed().isEmpty())
-            return texto;
-    }
-    const auto produto = abre(conexao_, QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :P"),
-                              {{QStringLiteral("P"), CodProd}});
-    return produto->Eof() ? QString() : produto->FieldByName(QStringLiteral("DESCRICAO")).AsString();
+    // The order's free text and the register's description and kind in one
+    // round trip; the kind is kept for the run.
+    const auto q = abre(conexao_,
+                        QStringLiteral("SELECT (SELECT FIRST 1 DESCLIVRE FROM PRDNCAD WHERE CODEMPRESA = :E AND "
+                                       "TIPOPEDIDO = :T AND CODPEDIDO = :C AND CODPROD = :P) AS DESCLIVRE, (SELECT "
+                                       "DESCRICAO FROM PRODUTO WHERE CODPROD = :P) AS DESCRICAO, (SELECT TIPOPROD FROM "
+                                       "PRODUTO WHERE CODPROD = :P) AS TIPOPROD FROM RDB$DATABASE"),
+                        {{QStringLiteral("E"), CodEmpresa},
+                         {QStringLiteral("T"), TipoPedido},
+                         {QStringLiteral("C"), CodPedido},
+                         {QStringLiteral("P"), CodProd}});
+    if (!servicos_.contains(CodProd))
+        servicos_.insert(CodProd, q->FieldByName(QStringLiteral("TIPOPROD")).AsString().trimmed() == QLatin1String("S"));
+    const QString texto = q->FieldByName(QStringLiteral("DESCLIVRE")).AsString();
+    if (!texto.trimmed().isEmpty())
+        return texto;
+    return q->FieldByName(QStringLiteral("DESCRICAO")).AsString();
 }
 
 bool TFaturamentoNfVarPed::FAjustaCstSimplesNacional(const TPedidoFaturamentoNfVarPed& Pedido,

@@ -1,6 +1,7 @@
 #include "invoicing/several_orders/motor_nf_var_ped.h"
 
 #include "core/conexao/conexao.h"
+#include "core/db/cache_execucao.h"
 #include "core/db/field.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -434,6 +435,8 @@ bool TMotorNfVarPed::PLocalizaPedidos()
 {
     if (!FValidaDataInicial() || !FValidaDataFinal())
         return false;
+    // The search only reads: the registers its orders share are read once.
+    const TCacheExecucao leituras;
     const QString codCliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
     if (codCliente.isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Favor informar um cliente."));
@@ -730,6 +733,9 @@ void TMotorNfVarPed::PHabilitaDescontos(bool Habilitar)
 
 void TMotorNfVarPed::BtEncerraSelecaoClick()
 {
+    // The closing writes only the locks: the registers, parameters and
+    // orders it reads are read once.
+    const TCacheExecucao leituras;
     bool concluido = false;
     const int maximo = static_cast<int>(pedidos_.size()) + 10;
     const auto fim = [&] {
