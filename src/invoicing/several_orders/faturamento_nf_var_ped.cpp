@@ -6,8 +6,10 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
+#include "core/negocio/ordem_servico.h"
 #include "core/texto/arredondamento.h"
 #include "core/texto/formato_br.h"
+#include "core/texto/preenchimento.h"
 #include "invoicing/several_orders/documento_bo.h"
 #include "invoicing/several_orders/motor_nf_var_ped.h"
 #include "invoicing/several_orders/numeracao_nf_var_ped.h"
@@ -307,7 +309,24 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
         PRateiaDescontoItensNota(n.Nota, n.Serie);
     }
     PRateiaFreteDespesas(outrasDespesas_, freteTodos_);
+    if (somenteCupons())
+        for (const TNotaFaturamentoNfVarPed& n : notas_)
+            PZeraIcmsNotaCupons(n.Nota, n.Serie);
     Resultado.RetencaoISS = retencaoISS_;
+}
+
+void TFaturamentoNfVarPed::PZeraIcmsNotaCupons(const QString& NumNf, const QString& Serie)
+{
+    QString cfop;
+    motor_.PRetornaCFOPCupom(cfop);
+    TValores itens = chaveNota(NumNf, Serie);
+    itens.emplace_back(QStringLiteral("CFOP"), cfop);
+    executa(QStringLiteral("UPDATE NFSAIDI SET VLRICMS = 0, BASEICM = 0, ALIQICM = 0, VLRBASEICMS = 0, CFOP = :CFOP "
+                           "WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
+            itens);
+    executa(QStringLiteral("UPDATE NFSAIDC SET TOTALICM = 0, BASEICM = 0 WHERE CODEMPRESA = :E AND NUMNF = :N AND "
+                           "SERIE = :S"),
+            chaveNota(NumNf, Serie));
 }
 
 void TFaturamentoNfVarPed::PRateiaFreteDespesas(double OutrasDespesas, double Frete)
@@ -740,16 +759,32 @@ void TFaturamentoNfVarPed::PExcluiReceberPedido(const TChavePedidoNfVarPed& Pedi
 {
     if (!operacao_ || !sim(operacao_->GetGerarec()))
         return;
-    const auto docs = abre(conexao_,
-                           QStringLiteral("SELECT CODCLIENTE, TIPODOCTO, CODDOCTO FROM DOCUREC WHERE CODEMPRESA = :E AND "
-                                          "NUMDOCORIG = :O"),
-                           {{QStringLiteral("E"), Pedido.CodEmpresa},
-                            {QStringLiteral("O"), Pedido.TipoPedido + Pedido.CodPedido}});
+    const QString consulta = QStringLiteral("SELECT CODCLIENTE, TIPODOCTO, CODDOCTO FROM DOCUREC WHERE CODEMPRESA = :E "
+                                            "AND NUMDOCORIG = :O");
+    auto docs = abre(conexao_, consulta,
+                     {{QStringLiteral("E"), Pedido.CodEmpresa}, {QStringLiteral("O"), Pedido.TipoPedido + Pedido.CodPedido}});
+    // Without receivables of its own, the order's are those of the service
+    // order closed into it.
+    QString idOS;
+    if (docs->Eof()) {
+        const QString os = PRetornaIdOS(conexao_, Pedido.TipoPedido, Pedido.CodPedido, dados_.CodCliente,
+                                        Pedido.CodEmpresa);
+        if (!os.isEmpty()) {
+            idOS = FStrZero(os, 8);
+            docs = abre(conexao_, consulta,
+                        {{QStringLiteral("E"), Pedido.CodEmpresa}, {QStringLiteral("O"), QStringLiteral("OS") + idOS}});
+        }
+    }
     for (; !docs->Eof(); docs->Next()) {
+        const QString codDocto = docs->FieldByName(QStringLiteral("CODDOCTO")).AsString();
+        // A pre-sale keeps what its service order generated.
+        if (!idOS.isEmpty() && Pedido.TipoPedido == QLatin1String("55") &&
+            codDocto.section(QLatin1Char('-'), 0, 0) == idOS)
+            continue;
         const TValores doc{{QStringLiteral("E"), Pedido.CodEmpresa},
                            {QStringLiteral("CL"), docs->FieldByName(QStringLiteral("CODCLIENTE")).AsString()},
                            {QStringLiteral("TD"), docs->FieldByName(QStringLiteral("TIPODOCTO")).AsString()},
-                           {QStringLiteral("CD"), docs->FieldByName(QStringLiteral("CODDOCTO")).AsString()}};
+                           {QStringLiteral("CD"), codDocto}};
         executa(QStringLiteral("DELETE FROM MOVIREC WHERE CODEMPRESA = :E AND CODCLIENTE = :CL AND TIPODOCTO = :TD "
                                "AND CODDOCTO = :CD"),
                 doc);

@@ -25,6 +25,8 @@ std::string nomeCaso(const char* Nome)
 class DialogosPagamentoFalsos : public IDialogosNfVarPed {
 public:
     bool FLiberaParametro(const QString&) override { return false; }
+    // The forms are not printed.
+    QString DestinoImpressao(const QString&) override { return QStringLiteral("C"); }
     bool FLiberaComSenha() override
     {
         ++liberacoes;
@@ -441,5 +443,82 @@ INSTANTIATE_TEST_SUITE_P(
                     "\rCORRESPONDENTE À ALÍQUOTA DE 2,50 %, NOS TERMOS DO ART. 23 DA LC 123/2006."},
         CasoSimples{"nothing marked", "1", "0101", "0300", false, "PADRAO"}),
     [](const auto& Info) { return nomeCaso(Info.param.nome); });
+
+// --- the billing's receivables and coupon invoices ----------------------------
+
+// The two orders billed on paper into one invoice under an operation that
+// generates receivables, paid on one installment.
+class FaturamentoComplementosNfVarPed : public FormasPagamentoNfVarPedTeste {
+protected:
+    void SetUp() override
+    {
+        FormasPagamentoNfVarPedTeste::SetUp();
+        banco.executar(QStringLiteral("INSERT INTO NUMERNF (CODEMPRESA, NUMNF) VALUES ('01', 0)"));
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET GERAREC = 'S', ICMS = 'S', NOP = '5102/6102'"));
+        banco.executar(QStringLiteral("UPDATE PEDIDOI SET ALIQICM = 18, BASEICM = 100"));
+        banco.executar(QStringLiteral("UPDATE CIDADES SET CODMUNICIPIO = '3550308'"));
+        banco.executar(QStringLiteral("UPDATE FILIAIS SET CGC = '11222333000181', INSCMUNICIPAL = '123', CODCIDADE = "
+                                      "(SELECT FIRST 1 CODCIDADE FROM CIDADES) WHERE CODEMPRESA = '01'"));
+        TParametrosBO::destruirInstancia();
+        visao.textos[QStringLiteral("Serie")] = QStringLiteral("1");
+        visao.textos[QStringLiteral("Dt_Emissao")] = QStringLiteral("19/12/2026");
+        visao.indices[QStringLiteral("cbTipoFrete")] = 5;
+        receber = 50;
+        vencimento = QDate(2027, 1, 18);
+    }
+    bool fatura()
+    {
+        fecha();
+        motor.btnFormaPagamentoClick();
+        dialogos.limpar();
+        return motor.PFaturaSelecao(dlg);
+    }
+    std::string texto(const QString& Sql) const { return banco.valor(Sql).toString().toStdString(); }
+};
+
+// An order without receivables of its own gives up those of the service
+// order closed into it; a pre-sale keeps what its service order generated.
+TEST_F(FaturamentoComplementosNfVarPed, TheServiceOrdersReceivablesGoWithTheOrder)
+{
+    banco.executar(QStringLiteral("INSERT INTO OS_OSCABECALHO (IDOS_OSCABECALHO, CODEMPRESA, TIPOPEDIDO, CODCLIENTE) "
+                                  "VALUES (7, '01', '51', '00000001')"));
+    banco.executar(QStringLiteral("INSERT INTO OS_OSENCERRAMENTO (IDOS_OSCABECALHO, CODPEDIDO) VALUES (7, '00000001')"));
+    banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                                  "VALORDOCTO, SITUACAO) VALUES ('01', '00000001', 'DP', '00000007-1', 'OS00000007', "
+                                  "10, '1')"));
+    ASSERT_TRUE(fatura()) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM DOCUREC WHERE NUMDOCORIG = 'OS00000007'")), "0");
+    EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM DOCUREC WHERE NUMDOCORIG STARTING WITH 'VP'")), "1");
+}
+
+// Every marked order a coupon: the invoice carries no ICMS, its items the
+// coupon CFOP of a customer in the branch's state.
+TEST_F(FaturamentoComplementosNfVarPed, ACouponInvoiceCarriesNoICMS)
+{
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET TIPOPEDIDO = '56'"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET TIPOPEDIDO = '56'"));
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET ESTADO = (SELECT ESTADO FROM CLIENTE WHERE CODCLIENTE = "
+                                  "'00000001') WHERE CODEMPRESA = '01'"));
+    // The coupons' checks read through the main window's database.
+    TDatabase bde;
+    bde.DatabaseName = QStringLiteral("DbMovanta");
+    bde.SetParamValue(QStringLiteral("SERVER NAME"), banco.caminho());
+    bde.SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
+    const Registro<TDatabase>::Substituicao principal(&bde);
+    visao.indices[QStringLiteral("rdgTipopedido")] = 1;
+    ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(u'|').toStdString();
+    motor.PMarcaTodosPedidos(true);
+    motor.FTotalizaSelecionados();
+    motor.PPreparaFormaPagamento();
+    motor.btnFormaPagamentoClick();
+    dialogos.limpar();
+    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(texto(QStringLiteral("SELECT CAST(COALESCE(TOTALICM, 0) * 100 AS INTEGER) || '/' || "
+                                   "CAST(COALESCE(BASEICM, 0) * 100 AS INTEGER) FROM NFSAIDC")),
+              "0/0");
+    EXPECT_EQ(texto(QStringLiteral("SELECT LIST(DISTINCT CFOP || ':' || CAST(ALIQICM AS INTEGER) || ':' || "
+                                   "CAST(VLRICMS AS INTEGER)) FROM NFSAIDI")),
+              "5929:0:0");
+}
 
 }  // namespace
