@@ -182,6 +182,8 @@ bool TMotorNfVarPed::FValidaFaturamento(IDialogosNfVarPed& Dialogos)
             if (!FValidaPeriodoFiscal())
                 return false;
         }
+        if (!FValidaPedidosFaturamento())
+            return false;
         if (!FValidaDataSaida() || !FValidaHoraSaida() || !FValidaSaidaInformada())
             return false;
         if (UsaNFe_ && !FValidaCadastrosDocumentoEletronico())

@@ -453,6 +453,11 @@ public:
     bool FValidaPeriodoFiscal();
     // An exit time needs an exit date and the other way round.
     bool FValidaSaidaInformada();
+    // The loaded orders can be billed as the screen is set: services with
+    // ISS, no loose items on an electronic invoice, no IPI, an item under
+    // ICMS on an NF-e, CSOSNs that allow the ST shown, and the coupon CFOP
+    // in the operation when every order is a coupon.
+    bool FValidaPedidosFaturamento();
     // The customer's credit limit and overdue documents, with the release
     // by password; false refuses the billing.
     bool FValidaCreditoCliente(IDialogosNfVarPed& Dialogos);

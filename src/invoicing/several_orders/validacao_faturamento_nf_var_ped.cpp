@@ -10,10 +10,12 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/several_orders/conexao_nf_var_ped.h"
+#include "invoicing/several_orders/documento_bo.h"
 #include "invoicing/several_orders/motor_nf_var_ped.h"
 #include "invoicing/several_orders/visao_nf_var_ped.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "model/pedidos/pedido/pedidoc.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
@@ -145,6 +147,61 @@ bool TMotorNfVarPed::FValidaSaidaInformada()
         v_.Mostrar(QStringLiteral("HoraSaida"), true);
         v_.Focar(QStringLiteral("HoraSaida"));
         return false;
+    }
+    return true;
+}
+
+bool TMotorNfVarPed::FValidaPedidosFaturamento()
+{
+    if (!PedidosCarregados_)
+        return true;
+    const bool emitir = v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S");
+    const QString cliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
+    const auto semAvulsos = [&](const TPedidoc& Pedido) {
+        if (!emitir || !(UsaNFe_ || UsaNFSe_) || !FPedidoItemAvulsoNFe(Pedido))
+            return true;
+        TMessageUtil::MostrarAlerta(QStringLiteral(
+            "Não é possível emitir nota fiscal eletrônica de pedidos com produto(s) ou serviços(s) avulso(s)."));
+        return false;
+    };
+    for (int i = 0; i < PedidosCarregados_->Count(); ++i) {
+        const TPedidoc& p = *PedidosCarregados_->GetItem(i);
+        const QString tipo = p.GetTipopedido();
+        if (tipo == QLatin1String("55") || tipo == QLatin1String("65")) {
+            if (!semAvulsos(p))
+                return false;
+            continue;
+        }
+        if (FRecusaServicosSemISS(p.GetCodempresa(), tipo, p.GetCodpedido()))
+            return false;
+        if (!emitir)
+            continue;
+        if (!semAvulsos(p))
+            return false;
+        if (FPedidoTemIPI(p.GetCodempresa(), p.GetCodpedido(), cliente, tipo)) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("Não é permitido emitir nota fiscal de pedido com alíquota de "
+                                                       "IPI.\rUtilize a rotina digitação/emissão de nota fiscal."));
+            return false;
+        }
+        if (UsaNFe_ && !UsaNFSe_ && !FNFeTemItemICMS(p.GetCodempresa(), p.GetCodpedido(), cliente, tipo)) {
+            TMessageUtil::MostrarInformacao(
+                QStringLiteral("A NF-e deve ter pelo menos um item de produto sujeito ao ICMS."));
+            return false;
+        }
+        if (!FCSOSNPermiteSTPedido(p.GetCodempresa(), tipo, false, p.GetCodpedido()))
+            return false;
+    }
+    if (FSomenteCupons()) {
+        QString cfop;
+        PRetornaCFOPCupom(cfop);
+        const auto operacao =
+            TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
+        if (!operacao || !(operacao->GetNop().contains(cfop) || operacao->GetNop2().contains(cfop))) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("Para gerar nota fiscal de cupom fiscal para este cliente o "
+                                                       "tipo de operação deve possuir o CFOP ") +
+                                        cfop);
+            return false;
+        }
     }
     return true;
 }

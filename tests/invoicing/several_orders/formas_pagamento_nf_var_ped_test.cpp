@@ -284,6 +284,23 @@ INSTANTIATE_TEST_SUITE_P(
         CasoValidacao{"exit time without date", "", "HoraSaida", "10:00", 0, "Informe a data da saída."}),
     [](const auto& Info) { return nomeCaso(Info.param.nome); });
 
+// An order that came to carry IPI after the closing is refused at billing.
+TEST_F(FormasPagamentoNfVarPedTeste, AnOrderWithIPIIsRefusedAtBilling)
+{
+    banco.executar(QStringLiteral("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-01-01', "
+                                  "'2026-12-31')"));
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET ABERTOINIFISC = '2026-12-01', ABERTOFIMFISC = '2026-12-31'"));
+    fecha();
+    receber = 50;
+    motor.btnFormaPagamentoClick();
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET IPI = 'S'"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET ALIQIPI = 5 WHERE CODPEDIDO = '00000002'"));
+    EXPECT_FALSE(motor.FValidaFaturamento(dlg));
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Não é permitido emitir nota fiscal de pedido com "
+                                                            "alíquota de IPI.\rUtilize a rotina digitação/emissão de "
+                                                            "nota fiscal.")});
+}
+
 // The return CFOP only warns: once, and the chain goes on to pass.
 TEST_F(FormasPagamentoNfVarPedTeste, AReturnCFOPWarnsOnceAndTheBillingGoesOn)
 {
