@@ -315,9 +315,7 @@ bool TMotorNfVarPed::FSemItensServico()
     for (const TLinhaPedidoNfVarPed& l : pedidos_) {
         if (l.Selecionado != 1)
             continue;
-        q.ParamByName(QStringLiteral("E")).SetAsString(l.Codempresa);
-        q.ParamByName(QStringLiteral("T")).SetAsString(l.Tipopedido);
-        q.ParamByName(QStringLiteral("C")).SetAsString(l.Codpedido);
+        l.LigaChave(q);
         q.ParamByName(QStringLiteral("TODOS")).SetAsString(todosClientes ? QStringLiteral("S") : QStringLiteral("N"));
         q.ParamByName(QStringLiteral("CL")).SetAsString(v_.Texto(QStringLiteral("CodCliente")).trimmed());
         q.Open();

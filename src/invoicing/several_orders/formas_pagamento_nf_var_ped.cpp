@@ -61,6 +61,13 @@ QString rotuloResumo(int Indice) { return QStringLiteral("FPagto%1").arg(Indice)
 
 using namespace nfvarped_pagamento;
 
+void TLinhaPedidoNfVarPed::LigaChave(TSQLQuery& Consulta) const
+{
+    Consulta.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
+    Consulta.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
+    Consulta.ParamByName(QStringLiteral("C")).SetAsString(Codpedido);
+}
+
 void TMotorNfVarPed::btnFormaPagamentoClick() { PInformaFormasPagamento(); }
 
 void TMotorNfVarPed::PInformaFormasPagamento()
@@ -256,9 +263,7 @@ void TMotorNfVarPed::PVerificaSomenteServicos()
     for (const TLinhaPedidoNfVarPed& l : pedidos_) {
         if (l.Selecionado != 1)
             continue;
-        q.ParamByName(QStringLiteral("E")).SetAsString(l.Codempresa);
-        q.ParamByName(QStringLiteral("T")).SetAsString(l.Tipopedido);
-        q.ParamByName(QStringLiteral("C")).SetAsString(l.Codpedido);
+        l.LigaChave(q);
         q.Open();
         itens += q.FieldByName(QStringLiteral("ITENS")).AsInteger();
         const bool produtos = q.FieldByName(QStringLiteral("PRODUTOS")).AsInteger() > 0;

@@ -23,6 +23,7 @@ class TSQLConnection;
 class TTranspnf;
 class TVendaNF;
 struct TDadosFaturamentoNfVarPed;
+class TSQLQuery;
 
 // One row of the order grid: an order the search found, its totals and
 // its mark.
@@ -43,6 +44,9 @@ struct TLinhaPedidoNfVarPed {
     // 0 none, 1 wholly returned or exchanged, 2 partly.
     int TipoDevolucao = 0;
     QString MsgDevolucao;
+    // Binds the order's key to the parameters E (branch), T (type) and C
+    // (code) of a statement.
+    void LigaChave(TSQLQuery& Consulta) const;
 };
 
 // One row of the tax-message grid: the message code (3 digits), the item

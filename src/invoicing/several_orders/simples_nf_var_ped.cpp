@@ -121,9 +121,7 @@ void TMotorNfVarPed::PIncluiMensagemSimplesNacional()
         if (l.Selecionado != 1)
             continue;
         double descontoVlr = 0, descontoPerc = 0, frete = 0, despesas = 0;
-        cab.ParamByName(QStringLiteral("E")).SetAsString(l.Codempresa);
-        cab.ParamByName(QStringLiteral("T")).SetAsString(l.Tipopedido);
-        cab.ParamByName(QStringLiteral("C")).SetAsString(l.Codpedido);
+        l.LigaChave(cab);
         cab.ParamByName(QStringLiteral("CL")).SetAsString(cliente);
         cab.Open();
         if (!cab.Eof()) {
@@ -133,9 +131,7 @@ void TMotorNfVarPed::PIncluiMensagemSimplesNacional()
             despesas = cab.FieldByName(QStringLiteral("OUTRASDESPESAS")).AsFloat();
         }
         cab.Close();
-        itens.ParamByName(QStringLiteral("E")).SetAsString(l.Codempresa);
-        itens.ParamByName(QStringLiteral("T")).SetAsString(l.Tipopedido);
-        itens.ParamByName(QStringLiteral("C")).SetAsString(l.Codpedido);
+        l.LigaChave(itens);
         itens.ParamByName(QStringLiteral("TODOS")).SetAsString(todosClientes ? QStringLiteral("S") : QStringLiteral("N"));
         itens.ParamByName(QStringLiteral("CL")).SetAsString(cliente);
         itens.Open();
