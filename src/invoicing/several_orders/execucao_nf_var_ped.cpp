@@ -263,6 +263,9 @@ void TMotorNfVarPed::PValidaEFaturaSelecao(IDialogosNfVarPed& Dialogos)
             QStringLiteral("Encerre a seleção dos pedidos e informe as formas de pagamento antes de faturar."));
         return;
     }
+    // A printed invoice with taxes goes on installments only.
+    if (!UsaNFe_ && !UsaNFSe_ && !FValidaImpostosParcelas())
+        return;
     GuardaFaturamento_ = true;
     struct TFimGuarda {
         bool& g;

@@ -462,6 +462,13 @@ public:
     // ICMS on an NF-e, CSOSNs that allow the ST shown, and the coupon CFOP
     // in the operation when every order is a coupon.
     bool FValidaPedidosFaturamento();
+    // An order with taxes (ISS withheld, PIS/COFINS, substitution tax) on
+    // an invoice; " code" of each such marked order in Texto.
+    bool FPedidoTemImpostos(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+    void PPedidosComImpostos(QString& Texto);
+    // Taxed orders on a printed invoice are paid on installments alone;
+    // false after telling which orders.
+    bool FValidaImpostosParcelas();
     // The customer's credit limit and overdue documents, with the release
     // by password; false refuses the billing.
     bool FValidaCreditoCliente(IDialogosNfVarPed& Dialogos);

@@ -13,14 +13,19 @@
 #include "invoicing/several_orders/documento_bo.h"
 #include "invoicing/several_orders/motor_nf_var_ped.h"
 #include "invoicing/several_orders/visao_nf_var_ped.h"
+#include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/cliente_bo.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
+#include "params/vendas/paratlm.h"
 #include "refdata/filiais.h"
 #include "refdata/filiais_dao.h"
+#include "rotinas/consultas_tributarias.h"
 
 #include <algorithm>
 
@@ -204,4 +209,75 @@ bool TMotorNfVarPed::FValidaPedidosFaturamento()
         }
     }
     return true;
+}
+
+bool TMotorNfVarPed::FPedidoTemImpostos(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
+{
+    TSQLConnection* conexao = conexaoNfVarPed();
+    const QString codCliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
+    const std::unique_ptr<TCliente> cliente = TClienteBO::getInstancia()->RetornaCliente(codCliente);
+    const std::unique_ptr<TFiliais> filial = TFiliaisDao(conexao).Busca(sessaoAtual::codigoFilial());
+    const auto operacao = TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
+    const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
+    const bool retencaoISS = filial && filial->GetGeraRetencaoISS() == 1 && cliente &&
+                             cliente->GetRetemiss() == QLatin1String("S");
+    const bool simples = TDadosEmissaoFilial::FRetornaCRT(conexao, sessaoAtual::codigoFilial()) == QLatin1String("1");
+    TSQLQuery q(conexao);
+    q.SQL() << QStringLiteral("SELECT PEDIDOI.CODPROD, PEDIDOI.VLRICMSST, PEDIDOI.VLRBASEICMSST, PRODUTO.TIPOPROD "
+                              "FROM PEDIDOI LEFT JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD WHERE "
+                              "PEDIDOI.CODEMPRESA = :E AND PEDIDOI.TIPOPEDIDO = :T AND PEDIDOI.CODPEDIDO = :C AND "
+                              "COALESCE(PEDIDOI.CANCELADO, 'N') = 'N'");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("C")).SetAsString(CodPedido);
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        const QString produto = q.FieldByName(QStringLiteral("CODPROD")).AsString();
+        const QString tipo = q.FieldByName(QStringLiteral("TIPOPROD")).AsString().trimmed();
+        if (tipo == QLatin1String("S") && retencaoISS)
+            return true;
+        if (cliente && operacao &&
+            consultasTributarias::FRetemPisCofins(operacao->GetTpoperacao(), cliente->GetRetempisconfis(),
+                                                  cliente->GetOptantesimples(), cliente->GetCodsegmento(), tipo,
+                                                  conexao)) {
+            TDadosPisCofins pisCofins;
+            consultasTributarias::PRetornaPisCofinsSaida(
+                conexao, sessaoAtual::codigoFilial(), produto, simples ? QStringLiteral("1") : QStringLiteral("3"),
+                QString::number(operacao->GetNaogerapiscofins()), paratlm ? paratlm->GetPercpis() : 0,
+                paratlm ? paratlm->GetPerccofins() : 0, pisCofins);
+            if ((pisCofins.AliqPis > 0 && !pisCofins.PisST) || (pisCofins.AliqCofins > 0 && !pisCofins.CofinsST))
+                return true;
+        }
+        const TDadosSTSaida st = PDadosSubstTribSaida(produto, codCliente);
+        if (st.PercBase != 0 || st.PercIcms != 0 || st.PercIVA != 0)
+            return true;
+        if (operacao && operacao->GetSubstribmanual() == QLatin1String("S") &&
+            (q.FieldByName(QStringLiteral("VLRICMSST")).AsFloat() != 0 ||
+             q.FieldByName(QStringLiteral("VLRBASEICMSST")).AsFloat() != 0))
+            return true;
+    }
+    return false;
+}
+
+void TMotorNfVarPed::PPedidosComImpostos(QString& Texto)
+{
+    Texto.clear();
+    if (v_.Texto(QStringLiteral("CheckImprimir")) != QLatin1String("S"))
+        return;
+    for (const TLinhaPedidoNfVarPed& l : pedidos_)
+        if (l.Selecionado == 1 && FPedidoTemImpostos(l.Codempresa, l.Tipopedido, l.Codpedido))
+            Texto += QLatin1Char(' ') + l.Codpedido;
+}
+
+bool TMotorNfVarPed::FValidaImpostosParcelas()
+{
+    QString pedidos;
+    PPedidosComImpostos(pedidos);
+    if (pedidos.isEmpty() || FSomenteParcelas())
+        return true;
+    TMessageUtil::MostrarInformacao(QStringLiteral("Quando a nota fiscal tiver incidência de impostos, será possível "
+                                                   "utilizar apenas a forma de pagamento parcelas/prazo de "
+                                                   "pagamento.\r\nPedido(s) com impostos:") +
+                                    pedidos + QLatin1Char('.'));
+    return false;
 }

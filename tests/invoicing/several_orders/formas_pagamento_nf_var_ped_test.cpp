@@ -301,6 +301,28 @@ TEST_F(FormasPagamentoNfVarPedTeste, AnOrderWithIPIIsRefusedAtBilling)
                                                             "nota fiscal.")});
 }
 
+// A printed invoice of an order with taxes is paid on installments alone.
+TEST_F(FormasPagamentoNfVarPedTeste, ATaxedOrderOnPaperIsPaidOnInstallmentsAlone)
+{
+    fecha();
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET SUBSTRIBMANUAL = 'S'"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET VLRICMSST = 5 WHERE CODPEDIDO = '00000001'"));
+    receber = 40;
+    dinheiro = 10;
+    motor.btnFormaPagamentoClick();
+    EXPECT_FALSE(motor.FValidaImpostosParcelas());
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral(
+                                     "Quando a nota fiscal tiver incidência de impostos, será possível utilizar apenas "
+                                     "a forma de pagamento parcelas/prazo de pagamento.\r\nPedido(s) com impostos: "
+                                     "00000001.")});
+    dialogos.limpar();
+    receber = 50;
+    dinheiro = 0;
+    motor.btnFormaPagamentoClick();
+    EXPECT_TRUE(motor.FValidaImpostosParcelas());
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+}
+
 // The return CFOP only warns: once, and the chain goes on to pass.
 TEST_F(FormasPagamentoNfVarPedTeste, AReturnCFOPWarnsOnceAndTheBillingGoesOn)
 {
