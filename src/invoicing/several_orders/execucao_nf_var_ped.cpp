@@ -279,7 +279,9 @@ void TMotorNfVarPed::PValidaEFaturaSelecao(IDialogosNfVarPed& Dialogos)
         PIncluiMensagemSimplesNacional();
         faturado = PFaturaSelecao(Dialogos);
     } catch (...) {
-        v_.DefinirTexto(QStringLiteral("DadosAdic"), dadosAdic);
+        // A screen cleared by a billing that stays keeps its new texts.
+        if (!pedidos_.empty())
+            v_.DefinirTexto(QStringLiteral("DadosAdic"), dadosAdic);
         throw;
     }
     if (faturado) {
@@ -430,7 +432,16 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
     }
     NotasImpressao = NotasGeradas;
     SeriesImpressao = SeriesGeradas;
-    if (!FAmbienteProducao() || (!UsaNFSe_ && dados.ServicoEmFormulario))
-        PImprimeNota(Dialogos);
+    if (!FAmbienteProducao() || (!UsaNFSe_ && dados.ServicoEmFormulario)) {
+        try {
+            PImprimeNota(Dialogos);
+        } catch (...) {
+            // The invoices stay written: the billed selection goes, so that
+            // it cannot be billed a second time, and the failure is told.
+            PCamposLimpa();
+            FormaPagamento.reset();
+            throw;
+        }
+    }
     return true;
 }

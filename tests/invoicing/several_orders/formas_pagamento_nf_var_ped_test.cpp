@@ -25,8 +25,9 @@ std::string nomeCaso(const char* Nome)
 class DialogosPagamentoFalsos : public IDialogosNfVarPed {
 public:
     bool FLiberaParametro(const QString&) override { return false; }
-    // The forms are not printed.
-    QString DestinoImpressao(const QString&) override { return QStringLiteral("C"); }
+    // The forms are not printed unless the test asks.
+    QString DestinoImpressao(const QString&) override { return destino; }
+    QString destino = QStringLiteral("C");
     bool FLiberaComSenha() override
     {
         ++liberacoes;
@@ -528,6 +529,29 @@ TEST_F(FaturamentoComplementosNfVarPed, TheServiceOrdersReceivablesGoWithTheOrde
     ASSERT_TRUE(fatura()) << dialogos.textos().join(u'|').toStdString();
     EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM DOCUREC WHERE NUMDOCORIG = 'OS00000007'")), "0");
     EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM DOCUREC WHERE NUMDOCORIG STARTING WITH 'VP'")), "1");
+}
+
+// A print that fails after the commit is told; the invoice stays and the
+// billed selection is gone, so that it is not billed twice.
+TEST_F(FaturamentoComplementosNfVarPed, APrintThatFailsLeavesTheInvoiceAndClearsTheSelection)
+{
+    banco.executar(QStringLiteral("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-01-01', "
+                                  "'2026-12-31')"));
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET ABERTOINIFISC = '2026-12-01', ABERTOFIMFISC = '2026-12-31'"));
+    fecha();
+    motor.btnFormaPagamentoClick();
+    dialogos.limpar();
+    dlg.destino = QStringLiteral("I");
+    const Registro<TImpressaoFormularioNfVarPed>::Substituicao semImpressao{{}};
+    motor.BtFaturaClick(dlg);
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Não foi possível realizar a emissão da nota fiscal:\r"
+                                                            "Motivo: Rotina não implementada!")});
+    EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM NFSAIDC")), "1");
+    EXPECT_TRUE(motor.Pedidos().empty());
+    EXPECT_EQ(travasDoBanco(banco).toStdString(), "");
+    dialogos.limpar();
+    motor.BtFaturaClick(dlg);
+    EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM NFSAIDC")), "1");
 }
 
 // Every marked order a coupon: the invoice carries no ICMS, its items the
