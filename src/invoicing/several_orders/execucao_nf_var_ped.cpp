@@ -432,6 +432,8 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
     }
     NotasImpressao = NotasGeradas;
     SeriesImpressao = SeriesGeradas;
+    SerieServicoImpressao = dados.SerieServico;
+    GerouServicoImpressao = faturamento.GerouServico();
     if (!FAmbienteProducao() || (!UsaNFSe_ && dados.ServicoEmFormulario)) {
         try {
             PImprimeNota(Dialogos);
