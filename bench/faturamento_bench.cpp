@@ -11,6 +11,7 @@
 //   cmake --build build-bench --target faturamento_bench
 //   build-bench/bench/faturamento_bench
 #include "banco_novo_bench.h"
+#include "linhas_bench.h"
 #include "login_bench.h"
 #include "medicao_bench.h"
 #include "mensagens_bench.h"
@@ -112,48 +113,6 @@ void carregarEntrada(TSQLConnection* Conexao, DocumentoEntradaFalso& Entrada,
     venda->vCabecalho->SetTipopedido(QStringLiteral("51"));
     venda->GetTranspnf()->SetCodempresa(QStringLiteral("01"));
     Entrada.venda = std::shared_ptr<TVendaNF>(std::move(venda));
-}
-
-// Every row of the table that the billing wrote, as an INSERT of its
-// values: the table's columns bound one by one.
-struct Linhas {
-    QString tabela;
-    QStringList colunas;
-    QList<QVariantList> valores;
-};
-
-Linhas lerLinhas(TSQLConnection& Cn, const QString& Tabela)
-{
-    Linhas l{Tabela, {}, {}};
-    TSQLQuery q(&Cn);
-    q.SQL() << QStringLiteral("SELECT * FROM ") + Tabela;
-    q.Open();
-    for (int i = 0; i < q.FieldCount(); ++i)
-        l.colunas << q.Fields(i).FieldName();
-    for (; !q.Eof(); q.Next()) {
-        QVariantList v;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            v << q.Fields(i).Value();
-        l.valores << v;
-    }
-    return l;
-}
-
-void inserirLinhas(TSQLConnection& Cn, const Linhas& L, const QString& Chave = {})
-{
-    QStringList marcas;
-    for (const QString& c : L.colunas)
-        marcas << QLatin1Char(':') + c;
-    TSQLQuery q(&Cn);
-    q.SQL() << QStringLiteral("%1 INTO %2 (%3) VALUES (%4)%5")
-                   .arg(Chave.isEmpty() ? QStringLiteral("INSERT") : QStringLiteral("UPDATE OR INSERT"), L.tabela,
-                        L.colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')),
-                        Chave.isEmpty() ? QString() : QStringLiteral(" MATCHING (%1)").arg(Chave));
-    for (const QVariantList& v : L.valores) {
-        for (int i = 0; i < L.colunas.size(); ++i)
-            q.ParamByName(L.colunas[i]).Value = v[i];
-        q.ExecSQL();
-    }
 }
 
 void limparFaturamento(BancoNovoBench& Banco)

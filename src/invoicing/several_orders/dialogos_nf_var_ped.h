@@ -41,6 +41,9 @@ public:
     // "Configurar campos de observação da NF.": the branch's default
     // observation and additional data, shown modally.
     virtual void ConfiguraObservacoesNF() { registroDetalhe::naoImplementada(); }
+    // "Liberação com Senha": the release password or a manager's
+    // authorisation lets the billing go on; true when released.
+    virtual bool FLiberaComSenha() { registroDetalhe::naoImplementada(); }
     // "Localiza N.Fs.": an invoice of a customer to print again.
     virtual TNotaLocalizadaNfVarPed FLocalizaNF() { registroDetalhe::naoImplementada(); }
     // "Importar OS": the partner's service order the clerk fetched and the

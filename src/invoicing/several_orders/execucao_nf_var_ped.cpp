@@ -32,6 +32,7 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
+#include "params/vendas/paratlm.h"
 #include "refdata/filiais.h"
 #include "refdata/filiais_dao.h"
 
@@ -98,7 +99,7 @@ void TMotorNfVarPed::BtFaturaClick(IDialogosNfVarPed& Dialogos)
     PExecutaFaturamento(Dialogos);
 }
 
-bool TMotorNfVarPed::FValidaFaturamento()
+bool TMotorNfVarPed::FValidaFaturamento(IDialogosNfVarPed& Dialogos)
 {
     try {
         if (!PedidosCarregados_ || PedidosCarregados_->Count() == 0 || QtdeSelecionados_ == 0) {
@@ -119,8 +120,81 @@ bool TMotorNfVarPed::FValidaFaturamento()
                                         emUso + QStringLiteral("\rNão será possível faturar."));
             return false;
         }
+        const std::unique_ptr<TCdoperc> operacao =
+            TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
+        // A return CFOP of the operation warns once; the billing goes on.
+        if (operacao) {
+            const QString nop = operacao->GetNop();
+            const QString nop2 = operacao->GetNop2();
+            for (const QString& cfop : {nop.mid(0, 4), nop.mid(5, 4), nop2.mid(0, 4), nop2.mid(5, 4)})
+                if (!FValidaCFOPDevolucao(cfop, *operacao))
+                    break;
+        }
+        if (!CodTransptExit2())
+            return false;
+        if (valorCampo(QStringLiteral("TotalFormasPagamento")) <= 0) {
+            TMessageUtil::MostrarAlerta(
+                QStringLiteral("Encerre a seleção dos pedidos e informe as formas de pagamento antes de faturar."));
+            return false;
+        }
+        if (!FValidaVencimentosReceber(operacao.get()))
+            return false;
+        if (qAbs(valorCampo(QStringLiteral("DiferencaTotal"))) >= 0.005) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("O valor total da nota fiscal/pedido deverá ser igual ao valor "
+                                                       "total das formas de pagamento."));
+            return false;
+        }
+        const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
+        if (UsaNFe_ && operacao && operacao->GetFreteincideicms().trimmed() == QLatin1String("S") && paratlm &&
+            paratlm->GetIcmsfreteestado().trimmed() == QLatin1String("S")) {
+            TMessageUtil::MostrarAlerta(QStringLiteral(
+                "O tipo de operação selecionado possui o parâmetro \"Frete incide sobre o ICMS\" configurado e o "
+                "parâmetro\r\"Alíquota ICMS frete = Alíquota do estado destino\" também configurado na "
+                "digitação/emissão de NF.\rEsta configuração provocará rejeição da nota pela Sefaz."));
+            v_.DefinirTexto(QStringLiteral("CodOper"), QString());
+            v_.Focar(QStringLiteral("CodOper"));
+            return false;
+        }
         if (v_.Texto(QStringLiteral("CodOper")).trimmed().isEmpty()) {
-            TMessageUtil::MostrarAlerta(QStringLiteral("Informe o tipo de operação."));
+            TMessageUtil::MostrarAlerta(QStringLiteral(
+                "Tipo de operação não informado.\rVerifique o tipo de operação ou as permissões do usuário."));
+            return false;
+        }
+        if (pedidos_.empty()) {
+            TMessageUtil::MostrarAlerta(
+                QStringLiteral("Nenhum pedido localizado ou botão \"Localizar\" não acionado."));
+            return false;
+        }
+        if (!FTotalizaSelecionados()) {
+            TMessageUtil::MostrarAlerta(
+                QStringLiteral("Nenhum pedido foi marcado para faturamento.\rUtilize o mouse ou a tecla <Enter>."));
+            return false;
+        }
+        if (!FValidaCreditoCliente(Dialogos) || !FValidaRecebimentosLiquidados())
+            return false;
+        if (operacao) {
+            const QDate movimento = QDate::fromString(ValoresLogin().DataMovimento, QStringLiteral("dd/MM/yyyy"));
+            if (operacao->GetIntcxa().trimmed() != QLatin1String("1") && !FDataNoPeriodoCaixa(movimento)) {
+                TMessageUtil::MostrarAlerta(QStringLiteral(
+                    "O tipo de operação utilizado gera caixa e a data do movimento\restá fora do período de "
+                    "lançamento de caixa.\rNota não poderá ser faturada.\rVerifique o período de lançamentos no "
+                    "módulo Pembrast:\r(Movimento->Período de Lançamentos)."));
+                return false;
+            }
+            if (!FValidaPeriodoFiscal())
+                return false;
+        }
+        if (!FValidaPedidosFaturamento())
+            return false;
+        if (!FValidaDataSaida() || !FValidaHoraSaida() || !FValidaSaidaInformada())
+            return false;
+        if (UsaNFe_ && !FValidaCadastrosDocumentoEletronico())
+            return false;
+        if (SomenteServicos && valorCampo(QStringLiteral("OutrasDespesas")) > 0) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("Outras despesas não podem ser informadas pois o(s) pedido(s) "
+                                                       "selecionado(s) possui(em) apenas itens de serviços."));
+            v_.Focar(QStringLiteral("OutrasDespesas"));
+            v_.DefinirTexto(QStringLiteral("OutrasDespesas"), formatoBR::numero(0, 2));
             return false;
         }
         return true;
@@ -154,7 +228,7 @@ void TMotorNfVarPed::PExecutaFaturamento(IDialogosNfVarPed& Dialogos)
         // Every document is written and committed first; the electronic
         // ones leave for the authority after the commit, and a document
         // that cannot be issued undoes the billing of all of them.
-        if (FValidaFaturamento())
+        if (FValidaFaturamento(Dialogos))
             PValidaEFaturaSelecao(Dialogos);
     } catch (const std::exception& e) {
         PTrataFalhaFaturamento(MensagemDe(e), Dialogos);
@@ -191,14 +265,32 @@ void TMotorNfVarPed::PValidaEFaturaSelecao(IDialogosNfVarPed& Dialogos)
             QStringLiteral("Encerre a seleção dos pedidos e informe as formas de pagamento antes de faturar."));
         return;
     }
+    // A printed invoice with taxes goes on installments only.
+    if (!UsaNFe_ && !UsaNFSe_ && !FValidaImpostosParcelas())
+        return;
     GuardaFaturamento_ = true;
     struct TFimGuarda {
         bool& g;
         ~TFimGuarda() { g = false; }
     } fim{GuardaFaturamento_};
-    if (PFaturaSelecao(Dialogos)) {
+    // The notices added for this billing go with it when it does not end,
+    // so that a new attempt does not repeat them.
+    const QString dadosAdic = v_.Texto(QStringLiteral("DadosAdic"));
+    bool faturado = false;
+    try {
+        PIncluiMensagemSimplesNacional();
+        faturado = PFaturaSelecao(Dialogos);
+    } catch (...) {
+        // A screen cleared by a billing that stays keeps its new texts.
+        if (!pedidos_.empty())
+            v_.DefinirTexto(QStringLiteral("DadosAdic"), dadosAdic);
+        throw;
+    }
+    if (faturado) {
         PCamposLimpa();
         FormaPagamento.reset();
+    } else {
+        v_.DefinirTexto(QStringLiteral("DadosAdic"), dadosAdic);
     }
 }
 
@@ -230,9 +322,7 @@ bool TMotorNfVarPed::FSemItensServico()
     for (const TLinhaPedidoNfVarPed& l : pedidos_) {
         if (l.Selecionado != 1)
             continue;
-        q.ParamByName(QStringLiteral("E")).SetAsString(l.Codempresa);
-        q.ParamByName(QStringLiteral("T")).SetAsString(l.Tipopedido);
-        q.ParamByName(QStringLiteral("C")).SetAsString(l.Codpedido);
+        l.LigaChave(q);
         q.ParamByName(QStringLiteral("TODOS")).SetAsString(todosClientes ? QStringLiteral("S") : QStringLiteral("N"));
         q.ParamByName(QStringLiteral("CL")).SetAsString(v_.Texto(QStringLiteral("CodCliente")).trimmed());
         q.Open();
@@ -347,7 +437,16 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
     SeriesImpressao = SeriesGeradas;
     SerieServicoImpressao = dados.SerieServico;
     GerouServicoImpressao = faturamento.GerouServico();
-    if (!FAmbienteProducao() || (!UsaNFSe_ && dados.ServicoEmFormulario))
-        PImprimeNota(Dialogos);
+    if (!FAmbienteProducao() || (!UsaNFSe_ && dados.ServicoEmFormulario)) {
+        try {
+            PImprimeNota(Dialogos);
+        } catch (...) {
+            // The invoices stay written: the billed selection goes, so that
+            // it cannot be billed a second time, and the failure is told.
+            PCamposLimpa();
+            FormaPagamento.reset();
+            throw;
+        }
+    }
     return true;
 }

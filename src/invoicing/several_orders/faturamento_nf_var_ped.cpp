@@ -7,8 +7,10 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
+#include "core/negocio/ordem_servico.h"
 #include "core/texto/arredondamento.h"
 #include "core/texto/formato_br.h"
+#include "core/texto/preenchimento.h"
 #include "invoicing/several_orders/documento_bo.h"
 #include "invoicing/several_orders/motor_nf_var_ped.h"
 #include "invoicing/several_orders/numeracao_nf_var_ped.h"
@@ -37,6 +39,7 @@
 #include "rotinas/rotinas_moeda_juros.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QVariant>
 #include <functional>
 
@@ -274,14 +277,20 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
     // apart only where they go on continuous forms.
     for (TLinhaAcumuloNfVarPed& l : grade_.Linhas())
         notaDaLinha(l).TotalAtividade += l.Total;
+    // Each invoice's number is checked before its first item; nothing of
+    // this run writes a header before the items are all written.
+    QSet<QString> numerosVerificados;
     for (const TLinhaAcumuloNfVarPed& l : grade_.Linhas()) {
         TNotaFaturamentoNfVarPed& nota = notaDaLinha(l);
-        verificaSalto(nota.Nota, nota.Serie);
+        if (!numerosVerificados.contains(nota.Nota + QLatin1Char('|') + nota.Serie)) {
+            verificaSalto(nota.Nota, nota.Serie);
+            verificaNumero(nota.Nota, nota.Serie,
+                           QStringLiteral("A operação será cancelada.\rMotivo: O Nº de NF \"%1\" já foi cadastrado.\r"
+                                          "Favor informar corretamente o nº de NF nas configurações da nota.")
+                               .arg(nota.Nota));
+            numerosVerificados.insert(nota.Nota + QLatin1Char('|') + nota.Serie);
+        }
         const double rateio = nota.TotalAtividade != 0 ? l.Total / nota.TotalAtividade : 0;
-        verificaNumero(nota.Nota, nota.Serie,
-                       QStringLiteral("A operação será cancelada.\rMotivo: O Nº de NF \"%1\" já foi cadastrado.\rFavor "
-                                      "informar corretamente o nº de NF nas configurações da nota.")
-                           .arg(nota.Nota));
         PGravaItemNF(l, nota, rateio);
     }
     for (const TNotaFaturamentoNfVarPed& n : notas_) {
@@ -303,7 +312,24 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
         PRateiaDescontoItensNota(n.Nota, n.Serie);
     }
     PRateiaFreteDespesas(outrasDespesas_, freteTodos_);
+    if (somenteCupons())
+        for (const TNotaFaturamentoNfVarPed& n : notas_)
+            PZeraIcmsNotaCupons(n.Nota, n.Serie);
     Resultado.RetencaoISS = retencaoISS_;
+}
+
+void TFaturamentoNfVarPed::PZeraIcmsNotaCupons(const QString& NumNf, const QString& Serie)
+{
+    QString cfop;
+    motor_.PRetornaCFOPCupom(cfop);
+    TValores itens = chaveNota(NumNf, Serie);
+    itens.emplace_back(QStringLiteral("CFOP"), cfop);
+    executa(QStringLiteral("UPDATE NFSAIDI SET VLRICMS = 0, BASEICM = 0, ALIQICM = 0, VLRBASEICMS = 0, CFOP = :CFOP "
+                           "WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
+            itens);
+    executa(QStringLiteral("UPDATE NFSAIDC SET TOTALICM = 0, BASEICM = 0 WHERE CODEMPRESA = :E AND NUMNF = :N AND "
+                           "SERIE = :S"),
+            chaveNota(NumNf, Serie));
 }
 
 void TFaturamentoNfVarPed::PRateiaFreteDespesas(double OutrasDespesas, double Frete)
@@ -680,21 +706,23 @@ bool TFaturamentoNfVarPed::FExistePrdNCad(const QString& CodEmpresa, const QStri
 QString TFaturamentoNfVarPed::FDescricaoItem(const QString& CodEmpresa, const QString& TipoPedido,
                                              const QString& CodProd, const QString& CodPedido)
 {
-    const auto livre = abre(conexao_,
-                            QStringLiteral("SELECT DESCLIVRE FROM PRDNCAD WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
-                                           "AND CODPEDIDO = :C AND CODPROD = :P"),
-                            {{QStringLiteral("E"), CodEmpresa},
-                             {QStringLiteral("T"), TipoPedido},
-                             {QStringLiteral("C"), CodPedido},
-                             {QStringLiteral("P"), CodProd}});
-    if (!livre->Eof()) {
-        const QString texto = livre->FieldByName(QStringLiteral("DESCLIVRE")).AsString();
-        if (!texto.trimmed().isEmpty())
-            return texto;
-    }
-    const auto produto = abre(conexao_, QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :P"),
-                              {{QStringLiteral("P"), CodProd}});
-    return produto->Eof() ? QString() : produto->FieldByName(QStringLiteral("DESCRICAO")).AsString();
+    // The order's free text and the register's description and kind in one
+    // round trip; the kind is kept for the run.
+    const auto q = abre(conexao_,
+                        QStringLiteral("SELECT (SELECT FIRST 1 DESCLIVRE FROM PRDNCAD WHERE CODEMPRESA = :E AND "
+                                       "TIPOPEDIDO = :T AND CODPEDIDO = :C AND CODPROD = :P) AS DESCLIVRE, (SELECT "
+                                       "DESCRICAO FROM PRODUTO WHERE CODPROD = :P) AS DESCRICAO, (SELECT TIPOPROD FROM "
+                                       "PRODUTO WHERE CODPROD = :P) AS TIPOPROD FROM RDB$DATABASE"),
+                        {{QStringLiteral("E"), CodEmpresa},
+                         {QStringLiteral("T"), TipoPedido},
+                         {QStringLiteral("C"), CodPedido},
+                         {QStringLiteral("P"), CodProd}});
+    if (!servicos_.contains(CodProd))
+        servicos_.insert(CodProd, q->FieldByName(QStringLiteral("TIPOPROD")).AsString().trimmed() == QLatin1String("S"));
+    const QString texto = q->FieldByName(QStringLiteral("DESCLIVRE")).AsString();
+    if (!texto.trimmed().isEmpty())
+        return texto;
+    return q->FieldByName(QStringLiteral("DESCRICAO")).AsString();
 }
 
 bool TFaturamentoNfVarPed::FAjustaCstSimplesNacional(const TPedidoFaturamentoNfVarPed& Pedido,
@@ -734,16 +762,32 @@ void TFaturamentoNfVarPed::PExcluiReceberPedido(const TChavePedidoNfVarPed& Pedi
 {
     if (!operacao_ || !sim(operacao_->GetGerarec()))
         return;
-    const auto docs = abre(conexao_,
-                           QStringLiteral("SELECT CODCLIENTE, TIPODOCTO, CODDOCTO FROM DOCUREC WHERE CODEMPRESA = :E AND "
-                                          "NUMDOCORIG = :O"),
-                           {{QStringLiteral("E"), Pedido.CodEmpresa},
-                            {QStringLiteral("O"), Pedido.TipoPedido + Pedido.CodPedido}});
+    const QString consulta = QStringLiteral("SELECT CODCLIENTE, TIPODOCTO, CODDOCTO FROM DOCUREC WHERE CODEMPRESA = :E "
+                                            "AND NUMDOCORIG = :O");
+    auto docs = abre(conexao_, consulta,
+                     {{QStringLiteral("E"), Pedido.CodEmpresa}, {QStringLiteral("O"), Pedido.TipoPedido + Pedido.CodPedido}});
+    // Without receivables of its own, the order's are those of the service
+    // order closed into it.
+    QString idOS;
+    if (docs->Eof()) {
+        const QString os = PRetornaIdOS(conexao_, Pedido.TipoPedido, Pedido.CodPedido, dados_.CodCliente,
+                                        Pedido.CodEmpresa);
+        if (!os.isEmpty()) {
+            idOS = FStrZero(os, 8);
+            docs = abre(conexao_, consulta,
+                        {{QStringLiteral("E"), Pedido.CodEmpresa}, {QStringLiteral("O"), QStringLiteral("OS") + idOS}});
+        }
+    }
     for (; !docs->Eof(); docs->Next()) {
+        const QString codDocto = docs->FieldByName(QStringLiteral("CODDOCTO")).AsString();
+        // A pre-sale keeps what its service order generated.
+        if (!idOS.isEmpty() && Pedido.TipoPedido == QLatin1String("55") &&
+            codDocto.section(QLatin1Char('-'), 0, 0) == idOS)
+            continue;
         const TValores doc{{QStringLiteral("E"), Pedido.CodEmpresa},
                            {QStringLiteral("CL"), docs->FieldByName(QStringLiteral("CODCLIENTE")).AsString()},
                            {QStringLiteral("TD"), docs->FieldByName(QStringLiteral("TIPODOCTO")).AsString()},
-                           {QStringLiteral("CD"), docs->FieldByName(QStringLiteral("CODDOCTO")).AsString()}};
+                           {QStringLiteral("CD"), codDocto}};
         executa(QStringLiteral("DELETE FROM MOVIREC WHERE CODEMPRESA = :E AND CODCLIENTE = :CL AND TIPODOCTO = :TD "
                                "AND CODDOCTO = :CD"),
                 doc);

@@ -158,6 +158,9 @@ public:
     // invoice, with the ICMS and IPI they carry added to items and header.
     void PRateiaFreteDespesas(double OutrasDespesas, double Frete);
     void PGeraMovimentoCaixa(const QString& NumNF, const QString& Serie);
+    // An invoice of consumer coupons carries no ICMS: its items take the
+    // coupon CFOP of the customer's state.
+    void PZeraIcmsNotaCupons(const QString& NumNf, const QString& Serie);
     // The receivables of one kind under that document: 0 on the term, 1 a
     // covenant line (its code, value and the document's suffix), 2 the
     // financing.

@@ -2,6 +2,7 @@
 #include "invoicing/several_orders/dialogos_nf_var_ped.h"
 
 #include "core/conexao/conexao.h"
+#include "core/db/cache_execucao.h"
 #include "core/db/field.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -216,6 +217,7 @@ void TMotorNfVarPed::PCamposLimpa()
     v_.Habilitar(QStringLiteral("MostraOperacao"), true);
     v_.DefinirTexto(QStringLiteral("chkMarcarTodos"), QStringLiteral("N"));
     v_.Habilitar(QStringLiteral("chkMarcarTodos"), false);
+    PZeraFormasPagamento();
     v_.AtualizarPedidos();
     v_.Focar(QStringLiteral("CodOper"));
     TNFVariosPedidosBO::getInstancia()->LimpaPedidosSelecionados(sessaoAtual::nomeUsuario());
@@ -225,6 +227,7 @@ void TMotorNfVarPed::BtCancelarClick()
 {
     PExcluiPedidosImportados();
     PCamposLimpa();
+    PLimpaFormasPagamento();
     v_.Habilitar(QStringLiteral("btnFormaPagamento"), false);
     v_.Habilitar(QStringLiteral("btnDeducaoBaseISS"), false);
 }
@@ -444,6 +447,8 @@ bool TMotorNfVarPed::PLocalizaPedidos()
 {
     if (!FValidaDataInicial() || !FValidaDataFinal())
         return false;
+    // The search only reads: the registers its orders share are read once.
+    const TCacheExecucao leituras;
     const QString codCliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
     if (codCliente.isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Favor informar um cliente."));
@@ -563,6 +568,10 @@ void TMotorNfVarPed::PMarcaPedido(int Linha, bool Marcar)
     if (Linha < 0 || Linha >= static_cast<int>(pedidos_.size()))
         return;
     pedidos_[Linha].Selecionado = Marcar ? 1 : 0;
+    // The payment of the former selection is no longer the invoice's.
+    v_.Habilitar(QStringLiteral("btnFormaPagamento"), false);
+    v_.Habilitar(QStringLiteral("btnDeducaoBaseISS"), false);
+    PZeraFormasPagamento();
     FTotalizaSelecionados();
 }
 
@@ -736,6 +745,9 @@ void TMotorNfVarPed::PHabilitaDescontos(bool Habilitar)
 
 void TMotorNfVarPed::BtEncerraSelecaoClick()
 {
+    // The closing writes only the locks: the registers, parameters and
+    // orders it reads are read once.
+    const TCacheExecucao leituras;
     bool concluido = false;
     const int maximo = static_cast<int>(pedidos_.size()) + 10;
     const auto fim = [&] {
@@ -775,6 +787,9 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
             return;
         }
         PHabilitaDescontos(false);
+        PPreparaFormaPagamento();
+        PExibeFormasPagamento();
+        PVerificaSomenteServicos();
         v_.Progresso(maximo, maximo);
         if (listaInconsistencias::Quantidade() > 0)
             listaInconsistencias::Exibir();
@@ -782,6 +797,7 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
         for (const char* c : {"btnFormaPagamento", "LbTranspt", "CodTranspt", "BtIncluirTransp",
                               "MostraTransportadora", "btDadosTransp"})
             v_.Habilitar(QString::fromLatin1(c), true);
+        PExibeFormasPagamento();
     } catch (...) {
         fim();
         throw;

@@ -23,6 +23,7 @@ class TSQLConnection;
 class TTranspnf;
 class TVendaNF;
 struct TDadosFaturamentoNfVarPed;
+class TSQLQuery;
 
 // One row of the order grid: an order the search found, its totals and
 // its mark.
@@ -43,6 +44,9 @@ struct TLinhaPedidoNfVarPed {
     // 0 none, 1 wholly returned or exchanged, 2 partly.
     int TipoDevolucao = 0;
     QString MsgDevolucao;
+    // Binds the order's key to the parameters E (branch), T (type) and C
+    // (code) of a statement.
+    void LigaChave(TSQLQuery& Consulta) const;
 };
 
 // One row of the tax-message grid: the message code (3 digits), the item
@@ -444,7 +448,7 @@ public:
     // anything else with its reason.
     void PTrataFalhaFaturamento(const QString& Mensagem, IDialogosNfVarPed& Dialogos);
     // The checks before a billing; false after the refusal's message.
-    bool FValidaFaturamento();
+    bool FValidaFaturamento(IDialogosNfVarPed& Dialogos);
     // The checks of a paper run, the billing transaction and, after its
     // commit, the screen back to its empty state.
     void PValidaEFaturaSelecao(IDialogosNfVarPed& Dialogos);
@@ -457,6 +461,53 @@ public:
     bool FSemItensServico();
     // What the screen holds for the billing, read from its fields.
     TDadosFaturamentoNfVarPed FDadosFaturamento();
+    // The smaller checks of a billing; each false after its message.
+    // The branch's cash period holds the date.
+    bool FDataNoPeriodoCaixa(const QDate& Data);
+    // Every marked order is a consumer coupon.
+    bool FSomenteCupons() const;
+    // The payment goes on installments alone.
+    bool FSomenteParcelas() const;
+    // A return CFOP under an operation that is not a return warns; the
+    // billing goes on.
+    bool FValidaCFOPDevolucao(const QString& CFOP, const TCdoperc& Operacao);
+    // No installment of a billing that generates receivables falls due
+    // before the movement date, unless the installation allows it.
+    bool FValidaVencimentosReceber(const TCdoperc* Operacao);
+    // The issue date lies in the branch's open fiscal period.
+    bool FValidaPeriodoFiscal();
+    // An exit time needs an exit date and the other way round.
+    bool FValidaSaidaInformada();
+    // The loaded orders can be billed as the screen is set: services with
+    // ISS, no loose items on an electronic invoice, no IPI, an item under
+    // ICMS on an NF-e, CSOSNs that allow the ST shown, and the coupon CFOP
+    // in the operation when every order is a coupon.
+    bool FValidaPedidosFaturamento();
+    // An order with taxes (ISS withheld, PIS/COFINS, substitution tax) on
+    // an invoice; " code" of each such marked order in Texto.
+    bool FPedidoTemImpostos(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+    void PPedidosComImpostos(QString& Texto);
+    // Taxed orders on a printed invoice are paid on installments alone;
+    // false after telling which orders.
+    bool FValidaImpostosParcelas();
+    // The customer's credit limit and overdue documents, with the release
+    // by password; false refuses the billing.
+    bool FValidaCreditoCliente(IDialogosNfVarPed& Dialogos);
+    bool FClienteEmAtraso(const QString& CodEmpresa, const QString& CodCliente);
+    // The open balance of the receivables already made for the marked
+    // orders.
+    double FSaldoReceberPedidos();
+    // No loaded order has receivables settled in whole or in part (directly
+    // or on the bill that gathered them); each one found is told.
+    bool FValidaRecebimentosLiquidados();
+    // The simple-regime notice of an NF-e, with the ICMS credit the
+    // customer may take on the goods items, added to the additional data.
+    void PIncluiMensagemSimplesNacional();
+    // The CSOSN (origin digit and code) lets the customer take a credit.
+    static bool FCsosnSemCredito(const QString& CSOSN);
+    // Valor spread by the item's share of its order's goods.
+    double FRateioPorTotalRateado(const QString& CodEmpresa, const QString& CodPedido, const QString& TipoPedido,
+                                  const QString& CodProd, const QString& CodGrade, double Valor);
     // The invoices (number, series) the last billing wrote.
     QStringList NotasGeradas;
     QStringList SeriesGeradas;
@@ -478,6 +529,36 @@ public:
     void PExcluiPedidosImportados();
     const QStringList& PedidosImportados() const { return PedidosImportados_; }
     bool ImportacaoRealizada() const { return ImportacaoRealizada_; }
+
+    // --- the payment forms -------------------------------------------------
+    // "Formas Pa&gamento": the payment-forms screen edits the composite
+    // (TTelaFormasPagamentoNfVarPed), then the summary is shown.
+    void btnFormaPagamentoClick();
+    void PInformaFormasPagamento();
+    // The summary lines in FPagto1 to FPagto9 and the two totals
+    // TotalFormasPagamento and DiferencaTotal.
+    void PExibeFormasPagamento();
+    // The summary hidden, both totals 0, the retention button off.
+    void PZeraFormasPagamento();
+    // Every form of the composite emptied.
+    void PLimpaFormasPagamento();
+    // A branch of "BA" under the simple regime that prefers the simple
+    // profile, and a consumer (a natural person) of its own state.
+    bool FPriorizaPerfilSimplesNacional(const QString& UF);
+    // The composite made for the closed selection: its orders, branch,
+    // customer, numbers, the amount to cover and the forms the orders were
+    // already paid with.
+    void PPreparaFormaPagamento();
+    // SomenteServicos for the closed selection: an electronic billing whose
+    // marked orders hold services only.
+    void PVerificaSomenteServicos();
+    // What the payment forms must cover, and the taxes withheld on it.
+    double ValorNotaPagamento = 0;
+    double TotalRetidoPagamento = 0;
+    // The payment screen rebuilds the payment from the orders.
+    bool ReformularPagamento = false;
+    // Every item of the billing is a service.
+    bool SomenteServicos = false;
 
     const std::vector<TMensagemTribNfVarPed>& MensagensTrib() const { return MensagensTrib_; }
     TOpcoesNfVarPed Opcoes;

@@ -14,6 +14,7 @@
 #include "invoicing/several_orders/screens/config_nf_var_ped_view.h"
 #include "invoicing/dialogs/class_porto_seguro.h"
 #include "invoicing/dialogs/screens/f_conf_observ.h"
+#include "invoicing/dialogs/screens/f_libera_senha.h"
 #include "invoicing/dialogs/screens/f_informa_num_os_nfe.h"
 #include "core/conexao/conexao.h"
 #include "core/sessao/sessao_atual.h"
@@ -56,6 +57,7 @@ public:
         return tela->Executar();
     }
     void ConfiguraObservacoesNF() override { TFConfObserv::Executar(); }
+    bool FLiberaComSenha() override { return TFLiberaSenha::Liberar(); }
     std::optional<PortoCAPS::buscarDAV> FBuscarOSParceiro() override
     {
         return TFInformaNumOsNFe(TConexao::getInstancia()->GetConexao()).FBuscarOS();
@@ -173,10 +175,23 @@ void TFNfVarPed::montarTela()
             .campo(QStringLiteral("DescontoVlr"), 80)
             .rotulo(QStringLiteral("Outras Despesas"), QStringLiteral("LbOutrasDespesas"))
             .campo(QStringLiteral("OutrasDespesas"), 80)
-            .botao(QStringLiteral("btnFormaPagamento"), QStringLiteral("Formas de Pagamento"))
+            .botao(QStringLiteral("btnFormaPagamento"), QStringLiteral("Formas Pa&gamento"))
             .botao(QStringLiteral("btnDeducaoBaseISS"), QStringLiteral("Dedução Base ISS"))
             .botao(QStringLiteral("btnInfRetImpostos"), QStringLiteral("Retenções"))
             .caixa(QStringLiteral("chkDestacarINSS"), QStringLiteral("Destacar INSS"));
+    }
+    {
+        // The payment summary: a line per form, the forms' total and what
+        // is still to be covered.
+        TLinhaControles l(this, controles_, geral);
+        for (int i = 1; i <= 9; ++i)
+            l.rotulo(QString(), QStringLiteral("FPagto%1").arg(i));
+        l.rotulo(QStringLiteral("Total Pagamento")).campo(QStringLiteral("TotalFormasPagamento"), 80)
+            .rotulo(QStringLiteral("Diferença")).campo(QStringLiteral("DiferencaTotal"), 80);
+        for (int i = 1; i <= 9; ++i)
+            controles_.Controle(QStringLiteral("FPagto%1").arg(i))->hide();
+        for (const char* nome : {"TotalFormasPagamento", "DiferencaTotal"})
+            qobject_cast<QLineEdit*>(controles_.Controle(QString::fromLatin1(nome)))->setReadOnly(true);
     }
     {
         TLinhaControles l(this, controles_, geral);
@@ -264,6 +279,7 @@ void TFNfVarPed::montarTela()
     ligar(QStringLiteral("BtReimpressao"), [this] { motor_->BtReimpressaoClick(*dialogos_); });
     ligar(QStringLiteral("btnStatusNfe"), [this] { motor_->btnStatusNfeClick(*dialogos_); });
     ligar(QStringLiteral("BtFatura"), [this] { motor_->BtFaturaClick(*dialogos_); });
+    ligar(QStringLiteral("btnFormaPagamento"), [this] { motor_->btnFormaPagamentoClick(); });
     ligar(QStringLiteral("BtConfigurar"), [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         try {
@@ -488,7 +504,12 @@ bool TFNfVarPed::TeclaF10(int& Tecla)
 }
 
 // --- IVisaoNfVarPed ----------------------------------------------------------
-int TFNfVarPed::Indice(const QString& Controle) const { return controles_.Indice(Controle); }
+int TFNfVarPed::Indice(const QString& Controle) const
+{
+    if (Controle == QLatin1String("grdPedidos"))
+        return linhaAtual();
+    return controles_.Indice(Controle);
+}
 void TFNfVarPed::DefinirIndice(const QString& Controle, int Indice) { controles_.DefinirIndice(Controle, Indice); }
 
 void TFNfVarPed::Progresso(int Maximo, int Posicao)

@@ -1,0 +1,173 @@
+#include "invoicing/several_orders/screens/f_nf_var_ped.h"
+
+#include "access/sessao.h"
+#include "core/datas/relogio.h"
+#include "core/screens/dialogo_modal.h"
+#include "core/sessao/valores_login.h"
+#include "invoicing/screens/registro_telas_invoicing.h"
+#include "invoicing/several_orders/formas_pagamento_nf_var_ped.h"
+#include "invoicing/several_orders/motor_nf_var_ped.h"
+#include "model/pagamentos/formas/condicao_pagamento.h"
+#include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "params/parametros_bo.h"
+#include "shell/screens/menu_itens.h"
+#include "support/banco_teste.h"
+#include "support/conexao_parametros.h"
+#include "support/dialogos_roteirizados.h"
+#include "support/sessao_teste.h"
+#include "support/tela_ativa.h"
+#include "support/venda_impostos_teste.h"
+
+#include "../travas_teste.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A clerk of branch "01" bills two orders of customer 00000001 on one paper
+// invoice from the screen itself; the payment-forms screen is a fake that
+// puts the whole amount on one installment, and the print destination is
+// cancelled.
+class FaturamentoTelaNfVarPed : public TesteComBanco {
+protected:
+    SessaoDeTeste sessao{QStringLiteral("01"), QStringLiteral("JOAO")};
+    ConexaoDosParametros parametros;
+    DialogosRoteirizados dialogos;
+    QPointer<TFNfVarPed> tela;
+    int pagamentos = 0;
+    Registro<TTelaFormasPagamentoNfVarPed>::Substituicao telaPagamento{
+        [this](std::shared_ptr<TFormaPagamentoMovanta> Forma, const TAberturaFormasPagamentoNfVarPed& Abertura) {
+            ++pagamentos;
+            TCondicaoPagamento& c = Forma->GetCondicao();
+            c.SetCodPrazo(QStringLiteral("030"));
+            c.SetValorTotal(Abertura.ValorNota);
+            auto parcelas = std::make_unique<TColParcelas>();
+            parcelas->Adicionar(new TParcelas(QString(), 0, Abertura.ValorNota, QDate(2027, 1, 18), QString()));
+            c.SetParcelas(std::move(parcelas));
+            return Forma;
+        }};
+    // The print destination is cancelled: the invoice stays unprinted.
+    Registro<dialogoModal::Executor>::Substituicao destino{[](QDialog& Dialogo) {
+        if (auto* cancelar = Dialogo.findChild<QPushButton*>(QStringLiteral("BtCancelar")))
+            cancelar->click();
+        return int(QDialog::Rejected);
+    }};
+
+    void SetUp() override
+    {
+        relogio::fixar(QDateTime(QDate(2026, 12, 19), QTime(9, 0)));
+        ValoresLogin().UsuarioLogado = QStringLiteral("JOAO");
+        ValoresLogin().FilialLogada = QStringLiteral("01");
+        ValoresLogin().DataMovimento = QStringLiteral("19/12/2026");
+        vendaImpostos::CenarioImpostos cenario;
+        cenario.operacao = {{QStringLiteral("ATUALEST"), QStringLiteral("'S'")},
+                            {QStringLiteral("TPOPERACAO"), QStringLiteral("'2'")},
+                            {QStringLiteral("GERAREC"), QStringLiteral("'S'")},
+                            {QStringLiteral("NOP"), QStringLiteral("'5102/6102'")}};
+        vendaImpostos::gravarCadastros(banco, cenario);
+        vendaImpostos::gravarProduto(banco, vendaImpostos::ProdutoImpostos());
+        for (const char* sql :
+             {"INSERT INTO NUMERNF (CODEMPRESA, NUMNF) VALUES ('01', 0)", "UPDATE PARAFAT SET TIPODOCTONF = 'DP'",
+              "UPDATE CIDADES SET CODMUNICIPIO = '3550308'",
+              "INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-01-01', '2026-12-31')",
+              "UPDATE FILIAIS SET ABERTOINIFISC = '2026-12-01', ABERTOFIMFISC = '2026-12-31'",
+              "UPDATE FILIAIS SET CGC = '11222333000181', INSCMUNICIPAL = '123', REGIMETRIBUTARIO = 'N', CODCIDADE = "
+              "(SELECT FIRST 1 CODCIDADE FROM CIDADES) WHERE CODEMPRESA = '01'",
+              "UPDATE OR INSERT INTO CADUSUA (USUARIO, NOME) VALUES ('JOAO', 'JOAO') MATCHING (USUARIO)"})
+            banco.executar(QString::fromLatin1(sql));
+        for (const auto& [codigo, quantidade] : {std::pair{"00000001", 1}, std::pair{"00000002", 2}}) {
+            banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                          "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) "
+                                          "VALUES ('01', '51', '%1', '00000001', '000001', '0000', 1, 1, %2, 10, %3, "
+                                          "'N')")
+                               .arg(QLatin1String(codigo))
+                               .arg(quantidade)
+                               .arg(quantidade * 10));
+            banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
+                                          "DATAPEDIDO, TOTALPEDIDO, FATURADO, TIPOFRETE) VALUES ('01', '51', '%1', "
+                                          "'00000001', '500', '2026-12-18', %2, 'S', '6')")
+                               .arg(QLatin1String(codigo))
+                               .arg(quantidade * 10));
+        }
+        TParametrosBO::destruirInstancia();
+        registrarTelasInvoicing();
+        tela = qobject_cast<TFNfVarPed*>(TelaMenu(QStringLiteral("EmisNf"))());
+        ASSERT_NE(tela, nullptr);
+        mostrarAtiva(*tela);
+        TSessao::get()->DefineFilial(QStringLiteral("01"));
+        TSessao::get()->DefineUsuario(QStringLiteral("JOAO"));
+    }
+    void TearDown() override
+    {
+        delete tela.data();
+        RemoverTelaMenu(QStringLiteral("EmisNf"));
+        TParametrosBO::destruirInstancia();
+        TSessao::destruirInstancia();
+        ValoresLogin() = TValoresLogin();
+        relogio::fixar(QDateTime());
+    }
+    template <class W = QWidget>
+    W* w(const char* Nome) const
+    {
+        return tela->findChild<W*>(QString::fromLatin1(Nome));
+    }
+    void clica(const char* Nome) { QTest::mouseClick(w(Nome), Qt::LeftButton, {}, QPoint(5, 5)); }
+    std::string texto(const QString& Sql) const { return banco.valor(Sql).toString().toStdString(); }
+    std::string mensagens() const { return dialogos.textos().join(QLatin1Char('|')).toStdString(); }
+};
+
+TEST_F(FaturamentoTelaNfVarPed, SelectCloseInformThePaymentAndBill)
+{
+    tela->DefinirIndice(QStringLiteral("rdgTipopedido"), 0);
+    w<QLineEdit>("CodOper")->setText(QStringLiteral("500"));
+    w<QLineEdit>("CodCliente")->setText(QStringLiteral("00000001"));
+    w<QCheckBox>("CheckImprimir")->setChecked(true);
+    clica("BtLocaliza");
+    ASSERT_EQ(tela->Motor().Pedidos().size(), 2u) << mensagens();
+    clica("chkMarcarTodos");
+    ASSERT_EQ(tela->Motor().QtdeSelecionados(), 2) << mensagens();
+    EXPECT_FALSE(w("btnFormaPagamento")->isEnabled());
+
+    clica("BtEncerraSelecao");
+    EXPECT_EQ(travasDoBanco(banco), QStringLiteral("00000001:JOAO 00000002:JOAO"));
+    ASSERT_TRUE(w("btnFormaPagamento")->isEnabled()) << mensagens();
+    // Billing before the payment is informed is refused.
+    dialogos.limpar();
+    clica("BtFatura");
+    EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM NFSAIDC")), "0");
+    EXPECT_EQ(dialogos.textos().size(), 1) << mensagens();
+
+    dialogos.limpar();
+    clica("btnFormaPagamento");
+    EXPECT_EQ(pagamentos, 1);
+    EXPECT_TRUE(w("FPagto1")->isVisibleTo(tela));
+    EXPECT_EQ(w<QLabel>("FPagto1")->text(), QStringLiteral("      Receber: R$ 30,00"));
+    EXPECT_FALSE(w("FPagto2")->isVisibleTo(tela));
+    EXPECT_EQ(w<QLineEdit>("TotalFormasPagamento")->text(), QStringLiteral("30,00"));
+    EXPECT_EQ(w<QLineEdit>("DiferencaTotal")->text(), QStringLiteral("0,00"));
+
+    clica("BtFatura");
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Relatório não configurado.\rClique no botão CONFIGURAR "
+                                                            "para configurá-lo.")});
+    EXPECT_EQ(texto(QStringLiteral("SELECT NUMNF || '/' || CAST(TOTALNF * 100 AS INTEGER) || '/' || CODPRAZO FROM "
+                                   "NFSAIDC")),
+              "00000001/3000/030");
+    EXPECT_EQ(texto(QStringLiteral("SELECT LIST(CODPEDIDO, ' ') FROM (SELECT * FROM NFEPEDI ORDER BY CODPEDIDO)")),
+              "00000001 00000002");
+    EXPECT_EQ(texto(QStringLiteral("SELECT CAST(SUM(VALORDOCTO) * 100 AS INTEGER) FROM DOCUREC WHERE NUMDOCORIG "
+                                   "STARTING WITH 'VP'")),
+              "3000");
+    // The screen is back to its empty state, the orders free again.
+    EXPECT_TRUE(tela->Motor().Pedidos().empty());
+    EXPECT_FALSE(w("FPagto1")->isVisibleTo(tela));
+    EXPECT_EQ(travasDoBanco(banco), QString());
+}
+
+}  // namespace
