@@ -24,6 +24,7 @@
 #include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/nota_origem_dig_em_nf.h"
 #include "shell/screens/menu_itens.h"
+#include "shell/screens/menu_prin.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -62,6 +63,10 @@ TFDigEmNf::TFDigEmNf(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IV
     motor_->NivelAcesso = FNivelAcessoNomeForm(objectName());
     motor_->Quadro().PCamposNaoEnabledCab();
     motor_->Quadro().HabilitaOpcaoCab();
+    motor_->RetornoDaCalculadora = [] {
+        const auto& retorno = Registro<TMenuPrin::FuncaoRetornoFerramenta>::atual();
+        return retorno && retorno();
+    };
     motor_->MostrarFormulario = [this] {
         show();
         raise();

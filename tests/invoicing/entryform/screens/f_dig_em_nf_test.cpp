@@ -12,6 +12,7 @@
 #include "invoicing/screens/registro_telas_invoicing.h"
 #include "params/parametros_bo.h"
 #include "shell/screens/menu_itens.h"
+#include "shell/screens/menu_prin.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
@@ -74,6 +75,18 @@ protected:
     DialogosRoteirizados dialogos;
     QPointer<TFDigEmNf> tela;
 };
+
+// The form comes back from a tool of the main window's bottom panel
+// (the calculator) through the main window's own ask, which forgets it.
+TEST_F(TelaDigEmNf, RetornoDaFerramentaDaJanelaPrincipal)
+{
+    ASSERT_TRUE(tela->Motor().RetornoDaCalculadora);
+    EXPECT_FALSE(tela->Motor().RetornoDaCalculadora());
+    int tag = 2;
+    Registro<TMenuPrin::FuncaoRetornoFerramenta>::Substituicao retorno([&tag] { return std::exchange(tag, 0) != 0; });
+    EXPECT_TRUE(tela->Motor().RetornoDaCalculadora());
+    EXPECT_FALSE(tela->Motor().RetornoDaCalculadora());
+}
 
 // The menu item creates the entry form; it fits a 1366×768 desktop's main
 // window, and every control the frame's operations name is on it.
