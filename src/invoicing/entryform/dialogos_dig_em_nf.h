@@ -12,6 +12,9 @@
 #include <optional>
 
 class IDigitacaoNotaLotes;
+namespace lotesSelecionados {
+class TColProdsLotes;
+}
 class IFormularioDigitacaoNF;
 class TEscolhaLotesDigEmNf;
 class TNfsaidcapuracaoicmsst;
@@ -365,6 +368,14 @@ public:
         (void)Abertura;
         registroDetalhe::naoImplementada();
     }
+    // "Controle de Lote" after an import: the lots of each product of the
+    // items listed in Nota's lot table (CODPROD, QUANTIDADE); null when the
+    // clerk cancelled.
+    virtual std::unique_ptr<lotesSelecionados::TColProdsLotes> InformaLotesImportados(IDigitacaoNotaLotes& Nota)
+    {
+        (void)Nota;
+        registroDetalhe::naoImplementada();
+    }
     // "Baixa de Lotes na Consignação": the rows Lotes.LinhasConsignacao, the
     // quantities checked by Lotes and confirmed by its btOkConsigClick; OK
     // and Limpar enabled only when Editavel.
@@ -390,6 +401,29 @@ public:
         bool VariosPedidos = false;
     };
     virtual void DevEntSeriais(QList<TSerialSelecionado>& Seriais, const TAberturaSeriais& Abertura)
+    {
+        (void)Seriais;
+        (void)Abertura;
+        registroDetalhe::naoImplementada();
+    }
+
+    // "Reserva de Seriais": the serials of a sale item. Without PorDocumento
+    // the clerk marks free serials; with it the dialog opens in Modo 5 (the
+    // serials of the imported origin, TipoOrigem/CodOrigem, for the
+    // document TipoDestino/CodDestino) or 3 (the item's own). On OK Seriais
+    // takes the marked ones. Answers false when, by document, no serial
+    // of the origin item was found.
+    struct TAberturaReservaSeriais {
+        bool PorDocumento = false;
+        int Modo = 0;
+        QString CodEmpresa;
+        QString CodProd;
+        int Quantidade = 0;
+        int IdItem = 0;
+        QString TipoOrigem, CodOrigem;
+        QString TipoDestino, CodDestino;
+    };
+    virtual bool ReservaSeriais(QList<TSerialSelecionado>& Seriais, const TAberturaReservaSeriais& Abertura)
     {
         (void)Seriais;
         (void)Abertura;
@@ -427,6 +461,15 @@ public:
         QString CodOrc;
         QString CodEmpresa;
         bool ReceberPelaEmissao = true;
+        // The dialog's item list (the kit components chosen there); empty
+        // when it has none.
+        struct TItem {
+            QString CodEmpresa, CodOrc, CodProd, CodGrade;
+            double Quantidade = 0, PrecoUnit = 0, DescontoVlr = 0;
+            QString ControleSerie;
+            QString Seriais;  // each serial followed by ";"
+        };
+        QList<TItem> Itens;
     };
     virtual std::optional<TOrcamentoEscolhido> ImportacaoOrcamento() { registroDetalhe::naoImplementada(); }
 

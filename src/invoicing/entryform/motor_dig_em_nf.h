@@ -143,6 +143,7 @@ public:
     int UltimaTecla = 0;             // last key, 0 after its release
     QString TipoMovSerieOperacao = QStringLiteral("51");
     int QtdeTrocasDocumento = 0;     // exchange items of an entry
+    bool FaltamSeriesImportadas = false;  // an imported item shown holds fewer serials than its quantity
     int NumeroTroca = 0;             // kind of an exchange import (0, 1, 2)
     bool OrcamentoImportado = false;
     QString ChaveCupomImportacao;

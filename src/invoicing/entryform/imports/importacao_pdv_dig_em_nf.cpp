@@ -602,6 +602,14 @@ void TImportacaoDigEmNf::passosFinais()
 {
     if (m_.CodPedidoImp.isEmpty())
         return;
+    confirmaItensImportados();
+    if (m_.EmiteNFSe && m_.PedidoC)
+        m_.GravacaoCab().PGravaMunicipioServico(m_.PedidoC->GetCodempresa(), CodPedido(m_.PedidoC->GetCodpedido()),
+                                                m_.PedidoC->GetTipopedido());
+}
+
+void TImportacaoDigEmNf::confirmaItensImportados()
+{
     IVisaoDigEmNf& v = m_.Visao();
     TSQLConnection* cn = m_.Conexao();
     const auto paranf = TParametrosBO::get(cn)->RetornaParanf();
@@ -624,9 +632,6 @@ void TImportacaoDigEmNf::passosFinais()
             m_.VendaNF().PAtualizaImpostosVendaNF(*m_.VendaAtual, true);
         AlterarInfoItens = false;
     }
-    if (m_.EmiteNFSe && m_.PedidoC)
-        m_.GravacaoCab().PGravaMunicipioServico(m_.PedidoC->GetCodempresa(), CodPedido(m_.PedidoC->GetCodpedido()),
-                                                m_.PedidoC->GetTipopedido());
 }
 
 void executaImportacaoDigEmNf(TSQLConnection* Conexao, const QString& Sql, const QList<QPair<QString, QVariant>>& Valores)

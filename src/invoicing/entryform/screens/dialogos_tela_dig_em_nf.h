@@ -15,4 +15,7 @@ public:
     void ConfigurarNumeracaoNF(IFormularioDigitacaoNF& Formulario) override;
     void LancaLote(IDigitacaoNotaLotes& Nota, const TAberturaLancaLote& Abertura) override;
     void DevEntSeriais(QList<TSerialSelecionado>& Seriais, const TAberturaSeriais& Abertura) override;
+    bool ReservaSeriais(QList<TSerialSelecionado>& Seriais, const TAberturaReservaSeriais& Abertura) override;
+    std::unique_ptr<lotesSelecionados::TColProdsLotes> InformaLotesImportados(IDigitacaoNotaLotes& Nota) override;
+    std::shared_ptr<TColItens> DetalhamentoDeKit(std::unique_ptr<TKitcab>& Kit, const TAberturaKit& Abertura) override;
 };

@@ -430,6 +430,7 @@ void TFDigEmNf::ligarBotoes()
         {"BtIncluirProduto", [] { AbrirTelaMenu(QStringLiteral("CadPrd")); }},
         {"btLote", [this] { motor_->RegrasItem().EscolhaLotes().btLoteClick(); }},
         {"BtSerie", [this] { motor_->RegrasItem().Seriais().BtSerieClick(); }},
+        {"BtReservaSerie", [this] { motor_->RegrasItem().Seriais().BtReservaSerieClick(); }},
     };
     for (const auto& [nome, acao] : acoes)
         connect(static_cast<QAbstractButton*>(controle(QString::fromLatin1(nome))), &QAbstractButton::clicked, this,
