@@ -164,6 +164,14 @@ private:
     bool copiaOrigem(const TPedidoc& Origem);
     void copiaItens(const TPedidoc& Origem, const QString& TipoOrigemDav, const QString& CodOrigemDav);
     void passosFinais();
+    // The header of an imported document stored, kept as the form's and
+    // audited under that table name, in the caller's transaction.
+    void gravaCabecalhoImportado(TPedidoc& Cabecalho, const QString& TabelaAuditoria);
+    // The measures an origin item brings (pieces and length set), kept for
+    // the item: the entry of (IdBusca, grade, product) updated, else one
+    // added for IdItem.
+    void guardaMedidasImportadas(const QVariantHash& Item, int IdBusca, int IdItem, const QString& CodGrade,
+                                 const QString& CodProd);
     void mostraReceberImportacao(bool PelaEmissao);
     // The stock and return checks of a quote item; false: it is left out.
     bool estoqueItemOrcamento(const QVariantHash& Item, const QString& CodOrc, const QString& CodEmpresaOrc,

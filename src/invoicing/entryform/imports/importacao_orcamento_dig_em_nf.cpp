@@ -286,8 +286,7 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
                     cab.SetDescontovlr(-d);
             }
             mostraReceberImportacao(Escolha.ReceberPelaEmissao);
-            digEmNf::cabecalho::soltarVinculos(cab);
-            TPedidocDaoImpl(cn).InserePedido(cab);
+            gravaCabecalhoImportado(cab, QStringLiteral("PedidoC"));
             // The receivables choice as the combo shows it: 0 the invoice's
             // date, 1 the quote's.
             executaImportacaoDigEmNf(cn,
@@ -297,13 +296,7 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
                                       {QStringLiteral("E"), filial},
                                       {QStringLiteral("T"), orc::k51},
                                       {QStringLiteral("P"), cab.GetCodpedido()}});
-            m_.PedidoC = cab;
             m_.Observacoes = QStringList(3);
-            TSQLQuery log(cn);
-            PGravaMovLogDbx(QStringLiteral("PedidoC"),
-                            filial + orc::k51 + cab.GetCodpedido() + clienteOrc + QStringLiteral("V") +
-                                cab.GetCodvendedor(),
-                            QStringLiteral("I"), log, QString());
             m_.OpcaoItem = QStringLiteral("I");
 
             // The items: the dialog's list where the parameters take it,
@@ -369,25 +362,7 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
                          {QStringLiteral("V"), c.value(QStringLiteral("PRECOUNIT"))}});
                 m_.ImpostosItem().PAplicaMpDoBem();
                 ++idItem;
-                const double pecas = orc::numeroDe(item, "NUMPECAS");
-                const double comprimento = orc::numeroDe(item, "COMPRIMENTO");
-                if (pecas != 0 && comprimento != 0) {
-                    const int i = TQuantidadesItemDigEmNf::FIndiceMedidas(m_.MedidasItens, idItem, grade, codProd);
-                    TMotorDigEmNf::TMedidaItem medida;
-                    if (i >= 0)
-                        medida = m_.MedidasItens.at(i);
-                    medida.CodProd = codProd;
-                    medida.CodGrade = grade;
-                    medida.IdItem = idItem;
-                    medida.NumPecas = pecas;
-                    medida.Comprimento = comprimento;
-                    medida.Largura = orc::numeroDe(item, "LARGURA");
-                    medida.Espessura = orc::numeroDe(item, "ESPESSURA");
-                    if (i >= 0)
-                        m_.MedidasItens[i] = medida;
-                    else
-                        m_.MedidasItens << medida;
-                }
+                guardaMedidasImportadas(item, idItem, idItem, grade, codProd);
                 TItemImportado d = itemOrcamentoDoPainel(codProd, grade, quantidade, preco,
                                                          orc::numeroDe(item, "DESCONTOVLR"), idItem);
                 const QString unidade = orc::textoDe(item, "UNIDADESAIDA").trimmed();

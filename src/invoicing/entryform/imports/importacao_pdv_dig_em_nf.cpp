@@ -364,12 +364,8 @@ bool TImportacaoDigEmNf::copiaOrigem(const TPedidoc& Origem)
         d.OutrasDespesas = outrasDespesas;
         TPedidoc cab;
         PPreencheCabecalhoImportado(cab, d);
-        digEmNf::cabecalho::soltarVinculos(cab);
-        TPedidocDaoImpl(cn).InserePedido(cab);
-        m_.PedidoC = cab;
+        gravaCabecalhoImportado(cab, QStringLiteral("PEDIDOC"));
         PAvancaProgresso(1);
-        pdv::auditoriaImportacao(cn, QStringLiteral("PEDIDOC"),
-                                 filial + pdv::k51 + pedido + d.CodCliente + QStringLiteral("V") + d.CodVendedor);
 
         copiaItens(Origem, tipoOrigemDav, codOrigemDav);
 
