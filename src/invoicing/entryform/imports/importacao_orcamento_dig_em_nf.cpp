@@ -3,6 +3,7 @@
 
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 
+#include "core/db/cache_execucao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -131,6 +132,9 @@ void TImportacaoDigEmNf::ImportarOramento1Click()
 
 bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEscolhido& Escolha)
 {
+    // The branch, client, cities, states and tax rows are read once for
+    // the whole import.
+    TCacheExecucao leituras;
     IVisaoDigEmNf& v = m_.Visao();
     TSQLConnection* cn = m_.Conexao();
     const auto texto = [&](const char* Campo) { return v.Texto(QLatin1String(Campo)).trimmed(); };

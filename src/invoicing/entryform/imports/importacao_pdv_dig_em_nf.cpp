@@ -3,6 +3,7 @@
 
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 
+#include "core/db/cache_execucao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -69,6 +70,9 @@ namespace pdv = importacaoPdvDigEmNf;
 
 bool TImportacaoDigEmNf::PImportaPDV()
 {
+    // The branch, client, cities, states and tax rows are read once for
+    // the whole import.
+    TCacheExecucao leituras;
     IVisaoDigEmNf& v = m_.Visao();
     ImportacaoNestaAtivacao = true;
     PMostraProgresso(true);
