@@ -430,6 +430,24 @@ public:
         registroDetalhe::naoImplementada();
     }
 
+    // "Componentes do Kit" of a standard kit: code, description, quantity
+    // per kit and unit price of each component; edited (lines deleted or
+    // added) only when Editavel. The list as the grid holds it after OK;
+    // nothing when the dialog closed otherwise.
+    struct TComponenteKit {
+        QString CodProd;
+        double Quantidade = 0;
+        double PrecoUnit = 0;
+    };
+    virtual std::optional<QList<TComponenteKit>> AlteraKit(const QString& CodKit,
+                                                             const QList<TComponenteKit>& Componentes, bool Editavel)
+    {
+        (void)CodKit;
+        (void)Componentes;
+        (void)Editavel;
+        registroDetalhe::naoImplementada();
+    }
+
     // "Detalhamento de kit": the kit's components as sale items (nothing
     // when the clerk gave up); on OK Kit holds the line's quantity, unit
     // price, discount and surcharge.
