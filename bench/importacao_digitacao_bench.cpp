@@ -15,6 +15,7 @@
 //   cmake --build build-bench --target importacao_digitacao_bench
 //   build-bench/bench/importacao_digitacao_bench
 #include "banco_novo_bench.h"
+#include "digitacao_bench_comum.h"
 #include "login_bench.h"
 #include "medicao_bench.h"
 #include "mensagens_bench.h"
@@ -72,20 +73,8 @@ public:
     }
 };
 
-void imprimir(const char* Titulo, const Tempos& T, const char* Limite)
-{
-    std::printf("%s:\n  mediana %9.3f ms   pior %9.3f ms   (limite %s)   %.0f comandos\n", Titulo, T.mediana, T.pior,
-                Limite, T.comandos);
-    std::fflush(stdout);
-}
-
-int contar(TSQLConnection& Cn, const QString& Sql)
-{
-    TSQLQuery q(&Cn);
-    q.SQL() << Sql;
-    q.Open();
-    return q.Fields(0).AsInteger();
-}
+using digitacaoBench::contar;
+using digitacaoBench::imprimir;
 
 QString codigo(int N) { return QStringLiteral("%1").arg(N, 6, 10, QLatin1Char('0')); }
 
