@@ -6,6 +6,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/frm_basico.h"
 #include "core/screens/rotinas_tela.h"
+#include "invoicing/entryform/screens/baixa_lotes_consignacao.h"
 #include "model/estoque/lotes/digitacao_nota_lotes.h"
 #include "model/estoque/lotes/lotes_selecionados.h"
 #include "model/estoque/screens/detalhamento_de_kit.h"
@@ -153,4 +154,10 @@ bool TDialogosTelaDigEmNf::ReservaSeriais(QList<TSerialSelecionado>& Seriais, co
         Seriais = lidos;
     }
     return dialogo.FSeriaisVinculados();
+}
+
+void TDialogosTelaDigEmNf::BaixaLotesConsignacao(TEscolhaLotesDigEmNf& Lotes, const QString& Produto, bool Editavel)
+{
+    TFBaixaLotesConsignacao caixa(Lotes, Produto, Editavel);
+    dialogoModal::executar(caixa);
 }
