@@ -1,6 +1,7 @@
 // The checks an item passes before it is saved, in the order the clerk
 // meets their messages: only the first failing one speaks.
 
+#include "invoicing/entryform/items/grades_item_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -170,11 +171,6 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
     const auto chamar = [](const auto& f, auto&&... a) { return Contexto::chamar(f, a...); };
     // A check of a subject the form does not handle yet: the item passes
     // when it does not have that subject.
-    const auto semAssunto = [](bool TemAssunto) {
-        if (TemAssunto)
-            registroDetalhe::naoImplementada();
-        return true;
-    };
     const TProduto* produto = C.Produto();
     const TCdoperc* op = C.Operacao();
     const auto parafat = C.Parafat();
@@ -185,7 +181,7 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
         return false;
     if (!CodProdAgrupExit2(C))
         return false;
-    if (m_.OpcaoItem == QLatin1String("I") && !semAssunto(produto && produto->GetGrade() > 0))
+    if (m_.OpcaoItem == QLatin1String("I") && !m_.RegrasItem().Grades().FGradeExit2())
         return false;
     if (!chamar(o.UnidadeExit2))
         return false;

@@ -286,17 +286,15 @@ TEST_F(ConfirmacaoItem, DescontoMaximoDoGrupoDoProduto)
     EXPECT_THAT(grupos.vistos.first().toStdString(), ::testing::EndsWith("|2|9"));
 }
 
-TEST_F(ConfirmacaoItem, AssuntoAindaNaoTratadoInterrompeSemGravar)
+TEST_F(ConfirmacaoItem, GradeDoItemVerificadaAntesDeGravar)
 {
-    for (const char* sql : {"UPDATE PRODUTO SET GRADE = 1"}) {
-        SCOPED_TRACE(sql);
-        banco.executar("UPDATE PRODUTO SET GRADE = 0");
-        banco.executar("UPDATE CDOPERC SET DEVCMP = 'N'");
-        banco.executar(sql);
-        TParametrosBO::destruirInstancia();
-        EXPECT_EQ(falha([&] { confirmar(); }), QStringLiteral("Rotina não implementada!"));
-        EXPECT_EQ(itensGravados(), 0);
-    }
+    banco.executar("UPDATE PRODUTO SET GRADE = 1");
+    TParametrosBO::destruirInstancia();
+    motor->Produto.clear();
+    painel({{"ComboGrade", ""}});
+    confirmar();
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Grade não pode ficar em branco.")));
+    EXPECT_EQ(itensGravados(), 0);
 }
 
 // A sales return that names its order in the header takes its items as
