@@ -3,7 +3,9 @@
 #include "core/funcoes/registro.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
+#include "core/conexao/conexao.h"
 #include "nfe/danfe/danfe_envio_nfe.h"
+#include "nfe/danfe/danfe_previa.h"
 #include "nfe/exchange/troca_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "nfe/sync/thread_sincronizacao_nfe.h"
@@ -19,6 +21,14 @@ public:
     }
 };
 
+class TDanfePreviaNFe : public IDanfePreviaNF {
+public:
+    void VisualizarDanfe(TVendaNF& Venda) override
+    {
+        TDanfePreviaBO::VisualizarDanfe(TConexao::get()->GetConexao(), Venda);
+    }
+};
+
 }  // namespace
 
 void registrarNfe()
@@ -31,6 +41,10 @@ void registrarNfe()
     // The send form's DANFE step: print, PDF and the customer's e-mail.
     static TDanfeEnvioNFe danfe;
     Registro<IDanfeEnvioNFe>::registrar(&danfe);
+
+    // The issuing form's preview of the DANFE before the transmission.
+    static TDanfePreviaNFe previa;
+    Registro<IDanfePreviaNF>::registrar(&previa);
 
     // Each transmission starts the background synchronisation once.
     Registro<TIniciaSincronizacaoNFe>::registrar([](const QString& CodEmpresa, const QString& DataMov, int Modo) {

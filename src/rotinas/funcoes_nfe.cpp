@@ -9,6 +9,7 @@
 #include "params/faturamento/paranfe.h"
 #include "params/faturamento/paranfse.h"
 #include "params/parametros_bo.h"
+#include "rotinas/rotinas_diarios.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -94,4 +95,24 @@ int TFuncoesNFe::ValidarNFeContingenciaPendente(TSQLConnection* Conexao, const Q
         return 0;
     }
     return VerificarNFeContingencia(Conexao, Form);
+}
+
+void TFuncoesNFe::AtualizarCadeiaCertificado(const std::function<QString()>& Caminho,
+                                             const std::function<void()>& Atualizar)
+{
+    const auto registra = [](const QString& Observacao) {
+        try {
+            PGravaMovLog(QStringLiteral("INTEGRADOR_WEB"), sessaoAtual::codigoFilial(), QStringLiteral("X"), Observacao);
+        } catch (const std::exception&) {
+        }
+    };
+    try {
+        if (Caminho().trimmed().isEmpty())
+            registra(QStringLiteral("Falha ao localizar arquivo certutil.exe na maquina - ")
+                     + sessaoAtual::nomeComputador());
+        else
+            Atualizar();
+    } catch (const std::exception&) {
+        registra(QStringLiteral("Falha ao atualizar a cadeia de certificado - Parâmetros NFe"));
+    }
 }

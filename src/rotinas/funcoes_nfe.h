@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QObject;
 class TSQLConnection;
 
@@ -26,4 +28,9 @@ public:
     // transmission must be opened. Form's caption gets the notice.
     static int VerificarNFeContingencia(TSQLConnection* Conexao, QObject* Form);
     static int ValidarNFeContingenciaPendente(TSQLConnection* Conexao, const QString& CodEmpresa, QObject* Form);
+    // Brings the authority's certificate chain up to date through Atualizar
+    // when Caminho names where it goes; what goes wrong is only recorded in
+    // the audit trail of the logged branch, never shown.
+    static void AtualizarCadeiaCertificado(const std::function<QString()>& Caminho,
+                                           const std::function<void()>& Atualizar);
 };

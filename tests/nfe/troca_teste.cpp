@@ -3,18 +3,55 @@
 #include "access/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "nfe/generator/esquema_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
+#include "nfe/nfe_teste.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+
+#include <libxml/tree.h>
 
 namespace nfeteste {
+
+namespace {
+
+// The authority's checks of a lot it receives: the lot against its schema
+// (215), then each note's signature by the workstation's certificate (297).
+QString verificarLoteNFe(const QString& Lote, const QString& Certificado)
+{
+    try {
+        xmlDocPtr d = lerTexto(Lote.toUtf8());
+        if (!d)
+            return QStringLiteral("215");
+        const QString erro = TEsquemaNFe::ValidarDocumento(d, pastaEsquemas(), {QStringLiteral("enviNFe_v4.00.xsd")},
+                                                           QStringLiteral("http://www.portalfiscal.inf.br/nfe"));
+        xmlFreeDoc(d);
+        if (!erro.isEmpty())
+            return QStringLiteral("215");
+    } catch (const std::exception&) {
+        return QStringLiteral("215");
+    }
+    static const QRegularExpression nota(QStringLiteral("<NFe[ >].*?</NFe>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = nota.globalMatch(Lote); it.hasNext();)
+        if (!assinaturaConfere(it.next().captured(0).toUtf8(), Certificado))
+            return QStringLiteral("297");
+    return {};
+}
+
+}  // namespace
 
 AmbienteTroca::AmbienteTroca(TSQLConnection* Conexao)
 {
     autoridade_.emplace(programa_.arquivo(QStringLiteral("autoridade")));
     if (!autoridade_->valido())
         return;
+    autoridade_->definirVerificacaoLote(
+        [certificado = autoridade_->clienteCertificado()](const QString& Lote) {
+            return verificarLoteNFe(Lote, certificado);
+        });
     QDir().mkpath(programa_.arquivo(QStringLiteral("Certificados")));
     QDir().mkpath(pastaXml());
     if (!QFile::copy(autoridade_->clientePfx(), programa_.arquivo(QStringLiteral("Certificados/loja.pfx")))

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -15,7 +16,9 @@
 // published layouts of version 4.00: service status, lot sending (103 with
 // a receipt, or 104 with the protocol), lot result (105 while the lot is
 // "in process", then 104 with one protocol per NF-e of the lot), situation
-// query. What it answers is scripted by the test.
+// query. A lot whose emit CNPJ is not the client certificate's is refused
+// with 213, and one that fails the test's checks with their cStat. What it
+// answers is scripted by the test.
 class AutoridadeNFeFalsa {
 public:
     explicit AutoridadeNFeFalsa(const QString& Pasta);
@@ -55,6 +58,12 @@ public:
     // changed), one retEvento per evento sent.
     void definirEPEC(const QString& CStat);
 
+    // The checks a lot passes before it is received, besides the CNPJ of
+    // each emit against the client certificate's (213): a refusal's cStat
+    // ("215" schema, "297" signature), or empty. None unless set.
+    using VerificacaoLote = std::function<QString(const QString& Lote)>;
+    void definirVerificacaoLote(VerificacaoLote Verificacao);
+
     QList<ServidorHttpFalso::Requisicao> requisicoes() const { return servidor_->requisicoes(); }
     // The requests' messages (the element inside nfeDadosMsg) for the
     // service of that WSDL name, in their order.
@@ -77,6 +86,25 @@ public:
     // The ISS rate (fraction, as in the RPS) the city puts in every NFS-e;
     // empty: the RPS's own.
     void definirAliquotaCidade(const QString& Aliquota);
+    // The ABRASF 2.04 city's web service on the same server: "https://
+    // 127.0.0.1:<port>/nfse204". RecepcionarLoteRps, ConsultarLoteRps and
+    // CancelarNfse answer in that layout by the same scripts: "ok" (the
+    // batch received; situation 4 with the batch's NFS-e; the cancellation
+    // confirmed), "silencio", "processando" (situation 2) or a message
+    // code. The NFS-e numbers are shared with the standard city's.
+    QString urlNFSe204() const;
+    // The São Paulo city's web service ("…/nfsesp"): a send (PedidoEnvioRPS,
+    // PedidoEnvioLoteRPS) answers its success and one key per RPS, a
+    // cancellation its success. Script steps (definirCidade, by the
+    // signer's operation): "ok", "silencio", "negado" (no success, no
+    // error) or error codes separated by commas, one Erro block each.
+    QString urlNFSeSP() const;
+    // The Campinas city's web service ("…/nfsecmp"): a send answers the
+    // city's batch number, a batch consultation the keys of that batch's RPS
+    // ("processando": the alert that the batch is not processed yet;
+    // "recusado": another alert), a cancellation its success; "negado" and
+    // "silencio" as for São Paulo, any other step an error of that code.
+    QString urlNFSeCMP() const;
     // The requests' documents (nfseDadosMsg) of that operation, in order.
     QStringList documentosNFSe(const QString& Operacao) const;
     // The answer documents the city gave, in order.
@@ -85,8 +113,14 @@ public:
     QString nfseDoRps(const QString& NumeroRps) const;
 
 private:
-    ServidorHttpFalso::Resposta responderNFSe(const QByteArray& Operacao, const QString& Dados);
+    QByteArray responderNFSe(const QByteArray& Operacao, const QString& Passo, const QString& Dados);
     QByteArray compNfse(const QString& Rps);
+    QByteArray responderNFSe204(const QByteArray& Operacao, const QString& Passo, const QString& Dados);
+    QByteArray compNfse204(const QString& Declaracao);
+    QByteArray responderNFSeSP(const QByteArray& Operacao, const QString& Passo, const QString& Dados);
+    QByteArray responderNFSeCMP(const QByteArray& Operacao, const QString& Passo, const QString& Dados);
+    QString passoCidade(const QByteArray& Operacao);
+    QString numeroNfseDoRps(const QString& NumeroRps);
 
     ServidorHttpFalso::Resposta responder(const ServidorHttpFalso::Requisicao& R);
     QByteArray protocolos(const QStringList& Chaves);
@@ -105,6 +139,7 @@ private:
     QString evento_ = QStringLiteral("135");
     QString chaveEvento_;
     QString epec_ = QStringLiteral("136");
+    VerificacaoLote verificacaoLote_;
     QStringList chavesLote_;
     QMap<QString, QString> protocolosEmitidos_;
     int sequencia_ = 0;

@@ -34,7 +34,7 @@ CertificadosTeste::CertificadosTeste(const QString& Pasta) : pasta_(QDir(Pasta).
                        pasta_ + QStringLiteral("ca.key"), QStringLiteral("-out"), autoridade(), QStringLiteral("-days"),
                        QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=AUTORIDADE TESTE")}) &&
               assinado(QStringLiteral("servidor"), QStringLiteral("127.0.0.1")) &&
-              assinado(QStringLiteral("cliente"), QStringLiteral("LOJA TESTE")) &&
+              assinado(QStringLiteral("cliente"), QStringLiteral("LOJA TESTE/serialNumber=") + cnpjCliente()) &&
               openssl({QStringLiteral("pkcs12"), QStringLiteral("-export"), QStringLiteral("-inkey"), clienteChave(),
                        QStringLiteral("-in"), clienteCertificado(), QStringLiteral("-out"), clientePfx(),
                        QStringLiteral("-passout"), QStringLiteral("pass:") + senhaPfx()});

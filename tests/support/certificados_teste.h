@@ -4,8 +4,9 @@
 
 // Certificates made for one test with the machine's openssl, in a folder of
 // their own: an authority, a server certificate for 127.0.0.1 and a client
-// certificate (common name "LOJA TESTE") signed by it, the client's also as
-// a PKCS#12 file. Nothing is kept after the object goes.
+// certificate (common name "LOJA TESTE", the CNPJ of cnpjCliente() as the
+// subject's serial number, as an e-CNPJ carries it) signed by it, the
+// client's also as a PKCS#12 file. Nothing is kept after the object goes.
 class CertificadosTeste {
 public:
     explicit CertificadosTeste(const QString& Pasta);
@@ -18,6 +19,7 @@ public:
     QString clienteChave() const { return pasta_ + QStringLiteral("cliente.key"); }
     QString clientePfx() const { return pasta_ + QStringLiteral("cliente.pfx"); }
     static QString senhaPfx() { return QStringLiteral("senha-do-pfx"); }
+    static QString cnpjCliente() { return QStringLiteral("12345678000195"); }
 
 private:
     bool openssl(const QStringList& Argumentos);

@@ -173,17 +173,19 @@ void ServidorHttpFalso::servir()
         std::unique_ptr<QTcpSocket> s(servidor.nextPendingConnection());
         if (!s)
             continue;
-        QString certificadoCliente;
+        QString certificadoCliente, documentoCliente;
         if (auto* ssl = qobject_cast<QSslSocket*>(s.get())) {
             if (!ssl->isEncrypted() && !ssl->waitForEncrypted(10000))
                 continue;
             certificadoCliente = ssl->peerCertificate().subjectInfo(QSslCertificate::CommonName).value(0);
+            documentoCliente = ssl->peerCertificate().subjectInfo(QSslCertificate::SerialNumber).value(0);
         }
 
         // The request: headers, then as many body bytes as Content-Length says.
         QByteArray dados;
         Requisicao req;
         req.certificadoCliente = certificadoCliente;
+        req.documentoCliente = documentoCliente;
         qsizetype fimCabecalho = -1;
         qsizetype tamanho = 0;
         QElapsedTimer relogio;

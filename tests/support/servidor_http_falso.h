@@ -36,6 +36,7 @@ public:
         QMap<QByteArray, QByteArray> cabecalhos;  // names in lower case
         QByteArray corpo;
         QString certificadoCliente;  // over TLS: the common name of the client's certificate
+        QString documentoCliente;    // over TLS: its subject's serial number (an e-CNPJ's CNPJ)
         QByteArray cabecalho(const QByteArray& nome) const { return cabecalhos.value(nome.toLower()); }
     };
 

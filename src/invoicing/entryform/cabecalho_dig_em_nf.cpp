@@ -14,6 +14,7 @@
 #include "core/validacoes/validacoes.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/selecao_origem_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/pagamentos/formas/condpag_dao.h"
 #include "model/pedidos/parceiros/cliente.h"
@@ -362,6 +363,12 @@ void TCabecalhoDigEmNf::CodOperExit()
             v.Focar(u"DataPedido"_s);
         }
     }
+    // A freight annulment goes to the received CT-e it annuls.
+    if (saiuComEnter() && anulacaoFrete(op)) {
+        auto parafat = parametrosBO().RetornaParafat();
+        if ((parafat && parafat->GetNumerarpedauto() == S) || !v.Texto(u"CodPedido"_s).trimmed().isEmpty())
+            abreSelecaoAnulacaoFrete();
+    }
 }
 
 // The issued-invoice selection serves the special documents: its hint
@@ -455,6 +462,28 @@ void TCabecalhoDigEmNf::CodPedidoExit()
         v.DefinirTexto(u"CodPedido"_s, cod);
 }
 
+bool TCabecalhoDigEmNf::anulacaoFrete(const TCdoperc* Op)
+{
+    return Op && Op->GetTpoperacao() == u"B"_s && Op->GetNotaAnulacaoFrete() == 1;
+}
+
+void TCabecalhoDigEmNf::abreSelecaoAnulacaoFrete()
+{
+    m_.Visao().DefinirDica(u"btnSelNFEmitidas"_s, u"Informar dados para anulação de frete"_s);
+    TSelecaoOrigemDigEmNf(m_).PSelecionaDocumentoOrigem(true);
+}
+
+bool TCabecalhoDigEmNf::FInclusaoSemAnulacaoFrete()
+{
+    auto& v = m_.Visao();
+    if (!saiuComEnter() || !anulacaoFrete(operacao()) || !v.Habilitado(u"CodOper"_s)
+        || !v.Habilitado(u"btnSelNFEmitidas"_s))
+        return true;
+    m_.UltimaTecla = 0;
+    abreSelecaoAnulacaoFrete();
+    return false;
+}
+
 QString TCabecalhoDigEmNf::proximoNumeroPedido()
 {
     const QVariant maior = primeiroValor(
@@ -474,7 +503,9 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
             auto parafat = parametrosBO().RetornaParafat();
             if (parafat && parafat->GetNumerarpedauto() == S)
                 return true;
-            TMessageUtil::MostrarAlerta(u"Pedido não pode ficar em branco."_s);
+            // Not while the issued-invoice selection fills the header.
+            if (!m_.SelecaoNotasPeloBotao)
+                TMessageUtil::MostrarAlerta(u"Pedido não pode ficar em branco."_s);
             m_.UltimaTecla = 0;
             v.Focar(u"CodPedido"_s);
             return false;
@@ -496,7 +527,7 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
         if (!pedido) {
             m_.PedidoC.reset();
             if (m_.OpcaoCab == u"I"_s)
-                return true;
+                return FInclusaoSemAnulacaoFrete();
             TMessageUtil::MostrarAlerta(u"Pedido não cadastrado para esta empresa."_s);
             v.DefinirTexto(u"CodPedido"_s, QString());
             v.Focar(u"CodPedido"_s);
@@ -523,7 +554,7 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
                 TMessageUtil::MostrarAlerta(u"Pedido já cadastrado."_s);
                 v.DefinirTexto(u"CodPedido"_s, proximoNumeroPedido());
             }
-            return true;
+            return FInclusaoSemAnulacaoFrete();
         }
         if (Acoes.PMostraDadosCab)
             Acoes.PMostraDadosCab();

@@ -200,6 +200,14 @@ private:
     bool navegaPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedidoAtual,
                       bool Proximo, QString& CodPedidoEncontrado);
     QString proximoNumeroPedido();
+    // A kind "B" operation that annuls a received CT-e's freight.
+    static bool anulacaoFrete(const TCdoperc* Op);
+    // The issued-invoice selection in its freight-annulment role, from a
+    // header exit.
+    void abreSelecaoAnulacaoFrete();
+    // An order number accepted in inclusion (true), unless it was left with
+    // Enter on a freight annulment: then the CT-e selection opens (false).
+    bool FInclusaoSemAnulacaoFrete();
     bool geraReceber() const;
     // The header's operation, or nullptr.
     const TCdoperc* operacao() const;

@@ -292,23 +292,10 @@ void TGravacaoCabecalhoDigEmNf::atualizaCadeiaCertificado()
     if (m_.CadeiaCertificadoAtualizada)
         return;
     // Whatever goes wrong here is only recorded: the form opens anyway.
-    const auto registra = [](const QString& Observacao) {
-        try {
-            PGravaMovLog(QStringLiteral("INTEGRADOR_WEB"), cab::filial(), QStringLiteral("X"), Observacao);
-        } catch (const std::exception&) {
-        }
-    };
     if (m_.EmiteNFe) {
-        try {
-            IDialogosDigEmNf& dialogos = TMotorDigEmNf::Dialogos();
-            if (dialogos.CaminhoCertutil().trimmed().isEmpty())
-                registra(QStringLiteral("Falha ao localizar arquivo certutil.exe na maquina - ") +
-                         sessaoAtual::nomeComputador());
-            else
-                dialogos.AtualizaCadeiaCertificado();
-        } catch (const std::exception&) {
-            registra(QStringLiteral("Falha ao atualizar a cadeia de certificado - Parâmetros NFe"));
-        }
+        IDialogosDigEmNf& dialogos = TMotorDigEmNf::Dialogos();
+        TFuncoesNFe::AtualizarCadeiaCertificado([&] { return dialogos.CaminhoCertutil(); },
+                                                [&] { dialogos.AtualizaCadeiaCertificado(); });
     }
     m_.CadeiaCertificadoAtualizada = true;
 }

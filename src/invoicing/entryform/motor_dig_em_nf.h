@@ -300,6 +300,7 @@ public:
     std::shared_ptr<TNfsaidcressarcimentost> RessarcimentoST;
     bool TipoVendaRecusado = false;     // billing stopped on an inactive sale type
     bool FalhaAssinaturaA3 = false;     // the NF-e send could not sign with the A3 certificate
+    bool SelecaoNotasPeloBotao = false; // the issued-invoice selection runs from its button
     bool AvisoImpressaoFatura = false;  // the issuing form warned about printing
     QString TextoTributosAproximados;   // approximate-tax text of the billed document
 

@@ -48,4 +48,19 @@ public:
         (void)Conexao, (void)Dados;
         registroDetalhe::naoImplementada();
     }
+
+    // --- the NF-e at opening and activation ---
+    // "Transmissão NF-e em Contingência": Modo 1 shows the list modally, 2
+    // transmits without showing it.
+    virtual void MostrarContingenciaNFe(int Modo) { (void)Modo, registroDetalhe::naoImplementada(); }
+    // The warning that the branch's certificate is about to expire.
+    virtual void VerificaValidadeCertificado() { registroDetalhe::naoImplementada(); }
+    // Whether NF-e are pending at the authority; no window.
+    virtual bool ExibeNotasPendentes() { registroDetalhe::naoImplementada(); }
+    // "Notas Fiscais Pendentes", modal.
+    virtual void NotasPendentesSefaz() { registroDetalhe::naoImplementada(); }
+    // Where the authority's chain goes; empty when there is none.
+    virtual QString CaminhoCertutil() { registroDetalhe::naoImplementada(); }
+    // The authority's certificate chain brought up to date.
+    virtual void AtualizaCadeiaCertificado() { registroDetalhe::naoImplementada(); }
 };

@@ -342,6 +342,8 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
     }
     NotasImpressao = NotasGeradas;
     SeriesImpressao = SeriesGeradas;
+    SerieServicoImpressao = dados.SerieServico;
+    GerouServicoImpressao = faturamento.GerouServico();
     if (!FAmbienteProducao() || (!UsaNFSe_ && dados.ServicoEmFormulario))
         PImprimeNota(Dialogos);
     return true;

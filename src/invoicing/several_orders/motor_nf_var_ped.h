@@ -69,15 +69,17 @@ struct TItemVisualizadoNfVarPed {
 };
 
 // The layout walk of the several-orders screen over the invoice layout:
-// prints the invoices of the lists, the i-th with the i-th series.
+// prints the invoices of the lists, the i-th with the i-th series. A
+// reprint counts the term's due dates from the invoice's issue, so that it
+// repeats what was printed then; a billing counts them from today.
 struct TImpressaoFormularioNfVarPed
     : FuncaoRegistrada<void(const QString& CodEmpresa, const QStringList& Notas, const QStringList& Series,
-                            bool Preview)> {};
+                            bool Preview, bool Reimpressao)> {};
 // Prints invoices on pre-printed forms as one job: through the invoice print
 // module when the billing parameters ask for the newer print, else by the
 // layout walk above (unregistered: "Rotina não implementada!").
 void PImprimeNotasFormulario(TSQLConnection* Conexao, const QString& CodEmpresa, const QStringList& Notas,
-                             const QStringList& Series, bool Preview);
+                             const QStringList& Series, bool Preview, bool Reimpressao = false);
 
 // What this installation sets for the screen.
 struct TOpcoesNfVarPed {
@@ -133,6 +135,14 @@ public:
     // The default observation: the branch's, else the billing settings',
     // else empty.
     QString PRetornaObservacaoPadrao();
+    // Shown: the NF-e left in contingency are transmitted (listed, or
+    // directly, as the branch's state says).
+    void FormShowNFe(IDialogosNfVarPed& Dialogos);
+    // Activated: the certificate's validity warning, the pending-NF-e
+    // button, and once per opening the authority's certificate chain
+    // (whose failures are only recorded).
+    void FormActivateNFe(IDialogosNfVarPed& Dialogos);
+    void btnStatusNfeClick(IDialogosNfVarPed& Dialogos);
     // The user's selection goes with the screen.
     void FormClose();
     // Back to the empty state: no rows, no totals, the search controls
@@ -400,11 +410,19 @@ public:
     // in print order.
     QStringList NotasImpressao;
     QStringList SeriesImpressao;
+    // The series of the billing's service invoices (empty for a reprint)
+    // and whether the billing made one. When the branch's NF-e runs in
+    // production, or the services of a branch without NFS-e go on the
+    // continuous form that the layout prints them on, only the service
+    // invoices of the billing are printed.
+    QString SerieServicoImpressao;
+    bool GerouServicoImpressao = false;
     // Prints them: "S" in USAIMPRESSAONFNOVA hands both lists to the invoice
     // print module; otherwise the screen's own layout walk prints them
     // (TImpressaoFormularioNfVarPed). "C" in the destination asked stops the
     // printing only. Reads only.
     void PImprimeNota(IDialogosNfVarPed& Dialogos);
+    bool FSomenteServicosImpressao();
     // "&Reimpressão": an invoice issued earlier printed again; writes
     // nothing and leaves the series "U" and the screen cleared.
     void BtReimpressaoClick(IDialogosNfVarPed& Dialogos);
@@ -488,6 +506,7 @@ private:
     bool ModoParceiro_ = false;
     bool UsaNFe_ = false;
     bool UsaNFSe_ = false;
+    bool CadeiaCertificadoAtualizada_ = false;
     bool Buscando_ = false;
     int QtdeSelecionados_ = 0;
     double TotalSelecionados_ = 0;

@@ -108,6 +108,9 @@ QList<TColunaDanfe> colunasDanfe(const QString& Projeto, double Largura)
     return c;
 }
 
+// The preview before transmission: placeholders instead of number and key.
+bool previaSemValorFiscal(const QString& Projeto) { return Projeto.contains(QLatin1String("SemVlrFiscal")); }
+
 // The issuer's header with the key and protocol; returns its bottom.
 double cabecalhoDanfe(TPintorPaginaDanfe& d, const TDocumentoDanfe& Doc, double Y, double Largura, int Folha,
                       int Folhas)
@@ -139,7 +142,9 @@ double cabecalhoDanfe(TPintorPaginaDanfe& d, const TDocumentoDanfe& Doc, double 
     const double xc = xd + ld;
     d.caixa(xc, Y, lc, 12);
     const QString codigo = d.p("CodBarra");
-    if (!codigo.isEmpty())
+    if (previaSemValorFiscal(Doc.Projeto.Projeto))
+        d.texto(xc + 3, Y + 1, lc - 6, 10, codigo, 9, true, kCentroDanfe);
+    else if (!codigo.isEmpty())
         d.barras(xc + 3, Y + 1, lc - 6, 10, codigoBarras128::ModulosC(codigo));
     d.campoP(xc, Y + 12, lc, 7, "CHAVE DE ACESSO", "ChaveAcesso", kCentroDanfe, 7.5);
     const QString conting = d.p("CodBarraConting");
@@ -314,8 +319,12 @@ double rodapeDanfe(TPintorPaginaDanfe& d, double Y, double L, bool Paisagem)
 }
 
 // The marks printed across a page: no fiscal value, cancelled, contingency.
-void marcasDanfe(TPintorPaginaDanfe& d, double L, double A)
+void marcasDanfe(TPintorPaginaDanfe& d, double L, double A, const QString& Projeto)
 {
+    if (previaSemValorFiscal(Projeto)) {
+        d.texto(kMargemDanfe, A / 2 - 10, L, 10, QStringLiteral("SEM VALOR FISCAL"), 28, true, kCentroDanfe);
+        return;
+    }
     if (d.p("SemValorFiscal") == QLatin1String("2"))
         d.texto(kMargemDanfe, A / 2 - 10, L, 10, QStringLiteral("SEM VALOR FISCAL"), 28, true, kCentroDanfe);
     if (d.p("Canc") == QLatin1String("S"))
@@ -355,7 +364,7 @@ int slotsDanfe(const QString& Projeto)
 {
     if (Projeto.contains(QLatin1String("Reduzido2")))
         return 8;
-    if (Projeto.contains(QLatin1String("Reduzido3")))
+    if (Projeto.contains(QLatin1String("Reduzido3")) || previaSemValorFiscal(Projeto))
         return 12;
     return 4;
 }
@@ -396,7 +405,7 @@ QList<TPaginaDanfe> TDesenhoDanfe::FPaginas(const TDocumentoDanfe& Documento)
         y = produtosDanfe(d, colunas, Documento.Linhas, inicio, quantas, y, l, paisagem);
         if (folha == 1)
             rodapeDanfe(d, y, l, paisagem);
-        marcasDanfe(d, l, alturaPagina);
+        marcasDanfe(d, l, alturaPagina, projeto);
         inicio += quantas;
         paginas << pagina;
     }
@@ -435,26 +444,23 @@ QString descricaoPaginasDanfe(const QList<TPaginaDanfe>& Paginas)
     return s;
 }
 
-bool gerarPdfDanfe(const QList<TPaginaDanfe>& Paginas, const QString& Arquivo, const QString& Titulo)
+int desenharPaginasDanfe(QPagedPaintDevice& Dispositivo, const QList<TPaginaDanfe>& Paginas)
 {
-    QPdfWriter escritor(Arquivo);
-    escritor.setResolution(300);
-    escritor.setTitle(Titulo);
-    escritor.setCreator(QStringLiteral("Movanta"));
     QPainter pintor;
     bool iniciado = false;
+    int desenhadas = 0;
     for (const TPaginaDanfe& pagina : Paginas) {
         const bool paisagem = pagina.LarguraMm > pagina.AlturaMm;
-        escritor.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                           paisagem ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
+        Dispositivo.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                              paisagem ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
         if (!iniciado) {
-            if (!pintor.begin(&escritor))
-                return false;
+            if (!pintor.begin(&Dispositivo))
+                return 0;
             iniciado = true;
-        } else if (!escritor.newPage()) {
-            return false;
+        } else if (!Dispositivo.newPage()) {
+            return desenhadas;
         }
-        const double ppm = escritor.resolution() / 25.4;
+        const double ppm = Dispositivo.logicalDpiX() / 25.4;
         auto px = [ppm](const QRectF& r) { return QRectF(r.x() * ppm, r.y() * ppm, r.width() * ppm, r.height() * ppm); };
         for (const TElementoDanfe& e : pagina.Elementos) {
             const QRectF r = px(e.Retangulo);
@@ -491,6 +497,18 @@ bool gerarPdfDanfe(const QList<TPaginaDanfe>& Paginas, const QString& Arquivo, c
             }
             }
         }
+        ++desenhadas;
     }
-    return iniciado && pintor.end();
+    if (iniciado)
+        pintor.end();
+    return desenhadas;
+}
+
+bool gerarPdfDanfe(const QList<TPaginaDanfe>& Paginas, const QString& Arquivo, const QString& Titulo)
+{
+    QPdfWriter escritor(Arquivo);
+    escritor.setResolution(300);
+    escritor.setTitle(Titulo);
+    escritor.setCreator(QStringLiteral("Movanta"));
+    return !Paginas.isEmpty() && desenharPaginasDanfe(escritor, Paginas) == Paginas.size();
 }

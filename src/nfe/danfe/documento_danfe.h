@@ -8,6 +8,8 @@
 #include <QRectF>
 #include <QString>
 
+class QPagedPaintDevice;
+
 // Everything one DANFE prints: the chosen layout variant, the item lines
 // with the empty ones that fill the pages, and the named texts.
 struct TDocumentoDanfe {
@@ -39,6 +41,11 @@ struct TPaginaDanfe {
 // its kind, its rectangle rounded to tenths of a millimetre and its text
 // (bar codes by their module count).
 QString descricaoPaginasDanfe(const QList<TPaginaDanfe>& Paginas);
+
+// Draws the pages on a paged device (a PDF writer, a printer, a preview),
+// each in its orientation; the number of pages drawn, 0 when the device
+// cannot be painted on.
+int desenharPaginasDanfe(QPagedPaintDevice& Dispositivo, const QList<TPaginaDanfe>& Paginas);
 
 // Draws the pages on a PDF file; false when it cannot be written.
 bool gerarPdfDanfe(const QList<TPaginaDanfe>& Paginas, const QString& Arquivo, const QString& Titulo);

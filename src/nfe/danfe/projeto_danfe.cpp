@@ -79,6 +79,8 @@ void TProjetoDanfe::PVerificaProjeto(const QString& Projeto)
             lista << QLatin1String(base) << QLatin1String(base) + QStringLiteral("Ref");
         }
         lista << QStringLiteral("DanfePaisagemTotalDesc");
+        // The preview of an invoice not yet transmitted.
+        lista << QStringLiteral("DanfeSemVlrFiscalReduzido") << QStringLiteral("DanfeSemVlrFiscalReduzidoRef");
         return lista;
     }();
     if (!projetos.contains(Projeto))

@@ -7,12 +7,14 @@
 #include "core/interface/message_util.h"
 #include "core/log/log.h"
 #include "model/fiscal/emissao/registro_cancel_fatur.h"
+#include "model/fiscal/emissao/servicos_emissao_nf.h"
 #include "access/sessao.h"
 #include "nfe/exchange/troca_interna_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "nfe/send/status_envio_nfe.h"
 #include "nfe/sync/disponibiliza_nfe.h"
 #include "params/faturamento/paranfe.h"
+#include "params/faturamento/paranfse.h"
 #include "params/parametros_bo.h"
 
 #include <QDateTime>
@@ -355,4 +357,71 @@ bool TClassGerarXmlNfe::FNotaEmContingenciaSVC(TSQLConnection* Conexao, const QS
     return trocaNFe::colunaComplNFe(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("STATUSCONTING"))
                .trimmed()
            == QLatin1String("SVC");
+}
+
+bool TCancelaNfEletronica::RestringeCancelamentoNFSe(TSQLConnection* Conexao, const QString& CodEmpresa,
+                                                     const QString& CodCliente)
+{
+    const auto paranfse = TParametrosBO::get(Conexao)->BuscaParanfse(CodEmpresa);
+    if (!paranfse || paranfse->GetRestringecancnfse().trimmed() != QLatin1String("S"))
+        return false;
+    const auto municipio = [Conexao](const QString& Sql, const QString& Chave, const QString& Valor) {
+        TSQLQuery q(Conexao);
+        q.SQL() << Sql;
+        q.ParamByName(Chave).SetAsString(Valor);
+        q.Open();
+        return q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
+    };
+    const QString cliente =
+        municipio(QStringLiteral("SELECT D.CODMUNICIPIO FROM CLIENTE C JOIN CIDADES D ON D.CODCIDADE = C.CODCIDADE "
+                                 "WHERE C.CODCLIENTE = :CODCLIENTE"),
+                  QStringLiteral("CODCLIENTE"), CodCliente);
+    const QString filial =
+        municipio(QStringLiteral("SELECT D.CODMUNICIPIO FROM FILIAIS F JOIN CIDADES D ON D.CODCIDADE = F.CODCIDADE "
+                                 "WHERE F.CODEMPRESA = :CODEMPRESA"),
+                  QStringLiteral("CODEMPRESA"), CodEmpresa);
+    return !cliente.isEmpty() && !filial.isEmpty() && cliente != filial;
+}
+
+void TCancelaNfEletronica::CancelarNFSePedido(TSQLConnection* Conexao, const QString& CodEmpresa,
+                                              const QString& CodPedido, const QString& TipoPedido)
+{
+    struct TNotaNFSe {
+        QString NumNF, Serie, NumeroNFSe, CodCliente;
+    };
+    QList<TNotaNFSe> notas;
+    {
+        TSQLQuery q(Conexao);
+        q.SQL() << QStringLiteral(
+            "SELECT C.NUMNF, C.SERIE, C.NUMERONFSE, C.CODCLIENTE FROM LOTENFSE L JOIN NFSAIDC C ON C.NUMNF = L.NUMNF "
+            "AND C.SERIE = L.SERIENF AND C.CODEMPRESA = L.CODEMPRESA WHERE C.CODPEDIDO = :CODPEDIDO AND "
+            "C.TIPOPEDIDO = :TIPOPEDIDO AND C.CODEMPRESA = :CODEMPRESA AND COALESCE(C.CANCELADO, 'N') <> 'S'");
+        q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
+        q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
+        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+        for (q.Open(); !q.Eof(); q.Next()) {
+            TNotaNFSe n{q.FieldByName(QStringLiteral("NUMNF")).AsString(), q.FieldByName(QStringLiteral("SERIE")).AsString(),
+                        q.FieldByName(QStringLiteral("NUMERONFSE")).AsString().trimmed(),
+                        q.FieldByName(QStringLiteral("CODCLIENTE")).AsString()};
+            // A batch row per RPS: each invoice once.
+            bool repetida = false;
+            for (const TNotaNFSe& m : notas)
+                repetida = repetida || (m.NumNF == n.NumNF && m.Serie == n.Serie);
+            if (!n.NumeroNFSe.isEmpty() && !repetida)
+                notas << n;
+        }
+    }
+    for (const TNotaNFSe& n : notas) {
+        if (RestringeCancelamentoNFSe(Conexao, CodEmpresa, n.CodCliente)) {
+            TMessageUtil::MostrarInformacao(
+                QStringLiteral("O cancelamento de NFS-e para Tomadores localizados em outro município\rdeve ser "
+                               "realizado por meio de um processo administrativo no Orgão Competente.\rO "
+                               "cancelamento desta NFS-e será realizado apenas neste sistema."));
+            Registro<IServicosNFSe>::exigido().CancelarNFSeLocal(Conexao, CodEmpresa, n.NumeroNFSe, n.NumNF, n.Serie);
+        } else {
+            Registro<IServicosNFSe>::exigido()
+                .GeradorNFSe(Conexao, CodEmpresa)
+                ->GerarXMLCancelamentoNFSe(n.NumeroNFSe, n.NumNF, n.Serie, QString());
+        }
+    }
 }

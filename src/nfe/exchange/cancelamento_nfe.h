@@ -49,6 +49,17 @@ public:
     // reports it cancelled (nothing is stored then).
     static void CancelarNFe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& CodCliente,
                             const QString& Justificativa, const QString& Serie, const QString& NumNF);
+    // Cancels the NFS-e of the order's uncancelled invoices: at the city
+    // through the branch's NFS-e generator, or, when the branch restricts
+    // it and the customer lives in another city, in this system only
+    // (after telling the user). Invoices without an NFS-e number are
+    // skipped; failures are raised.
+    static void CancelarNFSePedido(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& CodPedido,
+                                   const QString& TipoPedido);
+    // PARANFSE restricts the branch's cancellations and the customer's city
+    // (IBGE code) differs from the branch's, both known.
+    static bool RestringeCancelamentoNFSe(TSQLConnection* Conexao, const QString& CodEmpresa,
+                                          const QString& CodCliente);
     // Stores the answer, the procEventoNFe and the justification in the
     // note's COMPLNFE row, on the caller's connection and transaction.
     static void GravarCancelamento(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& ArquivoEnvio,

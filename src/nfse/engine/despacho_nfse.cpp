@@ -1,6 +1,7 @@
 #include "nfse/engine/despacho_nfse.h"
 
 #include "core/conexao/conexao.h"
+#include "core/conexao/transacoes.h"
 #include "core/funcoes/registro.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
 #include "nfse/engine/gera_xml_nfse_cidades.h"
@@ -8,6 +9,7 @@
 #include "nfse/engine/gera_xml_nfse_nl.h"
 #include "nfse/engine/gera_xml_nfse_sp.h"
 #include "nfse/engine/nfse_acbr_controller.h"
+#include "nfse/engine/processa_nfse.h"
 #include "nfse/support/imprime_nfse.h"
 #include "params/faturamento/paranfse.h"
 #include "params/parametros_bo.h"
@@ -112,6 +114,18 @@ public:
                      const QString& Identificacao) override
     {
         TDmImprimeNFSe(TConexao::getInstancia()->GetConexao()).ImprimirNFSe(CodEmpresa, QString(), Identificacao, NumNF, Serie);
+    }
+    void CancelarNFSeLocal(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumeroNFSe,
+                           const QString& NumNF, const QString& SerieNF) override
+    {
+        PIniciaTransacao(Conexao, 1);
+        try {
+            TClassProcessaNFSe(Conexao, CodEmpresa).ForcaCancelamento(NumeroNFSe, NumNF, SerieNF);
+            PConfirmaTransacao(Conexao, 1);
+        } catch (...) {
+            PCancelaTransacao(Conexao, 1);
+            throw;
+        }
     }
 };
 

@@ -1,9 +1,11 @@
 #include "invoicing/entryform/specialdocs/selecao_origem_dig_em_nf.h"
 
+#include "invoicing/entryform/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_teste.h"
 #include "model/impostos/ressarcimento/nfsaidcressarcimentost.h"
 #include "params/faturamento/cdoperc.h"
+#include "params/parametros_bo.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -133,6 +135,46 @@ TEST_F(SelecaoOrigem, CTeDaAnulacaoDeFrete)
     falsos.CTes = 0;
     selecao().PSelecionaDocumentoOrigem(true);
     EXPECT_EQ(falsos.CTes, 0);
+}
+
+// Leaving the order number with Enter while a freight annulment is being
+// entered opens the received CT-e at once and holds the header; other
+// operations, other keys and other modes take the number.
+TEST_F(SelecaoOrigem, SaidaDoPedidoAbreOCTeDaAnulacao)
+{
+    falsos.Ok = false;  // the clerk leaves the CT-e dialog without one
+    const auto sair = [&](int Tecla) {
+        motor->OpcaoCab = QStringLiteral("I");
+        motor->UltimaTecla = Tecla;
+        visao.DefinirTexto(QStringLiteral("CodPedido"), QStringLiteral("123"));
+        return motor->Cabecalho().CodPedidoExit2();
+    };
+    operacao("B", "5206", "", 0, 1);
+    EXPECT_FALSE(sair(13));
+    EXPECT_EQ(falsos.CTes, 1);
+    EXPECT_EQ(visao.dicas.value(QStringLiteral("btnSelNFEmitidas")), QStringLiteral("Informar dados para anulação de frete"));
+    EXPECT_EQ(motor->UltimaTecla, 0);
+
+    EXPECT_TRUE(sair(9));
+    visao.desabilitados << QStringLiteral("btnSelNFEmitidas");
+    EXPECT_TRUE(sair(13));
+    visao.desabilitados.clear();
+    operacao("B", "5202", "", 0, 0);
+    EXPECT_TRUE(sair(13));
+    EXPECT_EQ(falsos.CTes, 1);
+
+    // From its button an empty order number is not told as missing.
+    banco.executar("UPDATE PARAFAT SET NUMERARPEDAUTO = 'N'");
+    TParametrosBO::destruirInstancia();
+    operacao("B", "5206", "", 0, 1);
+    visao.DefinirTexto(QStringLiteral("CodPedido"), QString());
+    motor->SelecaoNotasPeloBotao = true;
+    dialogos.limpar();
+    EXPECT_FALSE(motor->Cabecalho().CodPedidoExit2());
+    EXPECT_FALSE(dialogos.textos().contains(QStringLiteral("Pedido não pode ficar em branco.")));
+    motor->SelecaoNotasPeloBotao = false;
+    EXPECT_FALSE(motor->Cabecalho().CodPedidoExit2());
+    EXPECT_TRUE(dialogos.textos().contains(QStringLiteral("Pedido não pode ficar em branco.")));
 }
 
 }  // namespace

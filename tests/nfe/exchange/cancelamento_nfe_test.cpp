@@ -3,6 +3,7 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "model/fiscal/emissao/registro_cancel_fatur.h"
+#include "model/fiscal/emissao/servicos_emissao_nf.h"
 #include "nfe/exchange/cancelamento_nfe.h"
 #include "nfe/exchange/evento_nfe.h"
 #include "nfe/exchange/troca_interna_nfe.h"
@@ -311,6 +312,114 @@ TEST(TextosEventoNFe, AuthorityAndSignerTextsAreCleaned)
     EXPECT_EQ(TFuncoesUTC::StrUTCParaDataHora(QStringLiteral("2023-05-10T14:03:59-03:00")),
               QDateTime(QDate(2023, 5, 10), QTime(14, 3, 59)));
     EXPECT_THROW(TFuncoesUTC::StrUTCParaDataHora(QStringLiteral("10/05/2023")), Exception);
+}
+
+}  // namespace
+
+namespace {
+
+// The NFS-e services as the order's cancellation reaches them.
+class ServicosNFSeCancelamento : public IServicosNFSe {
+public:
+    class Gerador : public IGeradorNFSe {
+    public:
+        explicit Gerador(QStringList& Chamadas) : chamadas_(Chamadas) {}
+        void AdicionaRPS(std::unique_ptr<TObjRPS>) override {}
+        bool ModoComponente() override { return false; }
+        bool UsaIntegracaoG2KA() override { return false; }
+        void ProcessarEmissao() override {}
+        void Transmitir(TVendaNF&, QString&, QString&) override {}
+        void GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
+                                      const QString& Motivo) override
+        {
+            chamadas_ << QStringLiteral("cidade %1 %2/%3 [%4]").arg(NumeroNFSe, NumNF, SerieNF, Motivo);
+        }
+
+    private:
+        QStringList& chamadas_;
+    };
+    std::unique_ptr<IGeradorNFSe> GeradorNFSe(TSQLConnection*, const QString&) override
+    {
+        return std::make_unique<Gerador>(chamadas);
+    }
+    void ImprimeNFSe(const QString&, const QString&, const QString&, const QString&, const QString&) override {}
+    void CancelarNFSeLocal(TSQLConnection*, const QString& CodEmpresa, const QString& NumeroNFSe, const QString& NumNF,
+                           const QString& SerieNF) override
+    {
+        chamadas << QStringLiteral("local %1 %2 %3/%4").arg(CodEmpresa, NumeroNFSe, NumNF, SerieNF);
+    }
+    QStringList chamadas;
+};
+
+class CancelamentoNFSePedido : public TesteComConexao {
+protected:
+    void SetUp() override
+    {
+        TesteComConexao::SetUp();
+        TParametrosBO::destruirInstancia();
+        banco.executar("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) "
+                       "VALUES ('00010', 'BELO HORIZONTE', 'MG', '3106200')");
+        banco.executar("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) "
+                       "VALUES ('00020', 'CONTAGEM', 'MG', '3118601')");
+        banco.executar("UPDATE FILIAIS SET CODCIDADE = '00010' WHERE CODEMPRESA = '01'");
+        banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, CODCIDADE) VALUES ('00000001', 'DA CIDADE', '00010')");
+        banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, CODCIDADE) VALUES ('00000002', 'DE FORA', '00020')");
+        banco.executar("INSERT INTO PARANFSE (CODEMPRESA, RESTRINGECANCNFSE) VALUES ('01', 'S')");
+        // Order 00000009: two batch rows of one NFS-e, one invoice without
+        // NFS-e, one cancelled; order 00000010 for a customer of another city.
+        nota("000101", "00000009", "00000001", "N", "2024000000001");
+        nota("000102", "00000009", "00000001", "N", "");
+        nota("000103", "00000009", "00000001", "S", "2024000000003");
+        nota("000104", "00000010", "00000002", "N", "2024000000004");
+        lote("000101", 1);
+        lote("000101", 2);
+        lote("000102", 3);
+        lote("000103", 4);
+        lote("000104", 5);
+    }
+    void TearDown() override { TParametrosBO::destruirInstancia(); }
+    void nota(const char* NumNF, const char* Pedido, const char* Cliente, const char* Cancelado, const char* NFSe)
+    {
+        banco.executar(QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODCLIENTE, CODPEDIDO, TIPOPEDIDO, "
+                                      "CANCELADO, NUMERONFSE) VALUES ('01', '%1', 'S', '%2', '%3', '51', '%4', '%5')")
+                           .arg(QLatin1String(NumNF), QLatin1String(Cliente), QLatin1String(Pedido),
+                                QLatin1String(Cancelado), QLatin1String(NFSe)));
+    }
+    void lote(const char* NumNF, int Rps)
+    {
+        banco.executar(QStringLiteral("INSERT INTO LOTENFSE (CODEMPRESA, LOTE, NUMERORPS, SERIERPS, TIPORPS, NUMNF, "
+                                      "SERIENF, STATUS) VALUES ('01', 1, %1, 'A', '1', '%2', 'S', 5)")
+                           .arg(Rps)
+                           .arg(QLatin1String(NumNF)));
+    }
+    ServicosNFSeCancelamento servicos;
+    Registro<IServicosNFSe>::Substituicao registro{&servicos};
+    DialogosRoteirizados dialogos;
+};
+
+TEST_F(CancelamentoNFSePedido, EachIssuedNFSeOfTheOrderGoesToTheCityOnce)
+{
+    TCancelaNfEletronica::CancelarNFSePedido(cn.get(), QStringLiteral("01"), QStringLiteral("00000009"),
+                                             QStringLiteral("51"));
+    EXPECT_EQ(servicos.chamadas, QStringList{QStringLiteral("cidade 2024000000001 000101/S []")});
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+}
+
+TEST_F(CancelamentoNFSePedido, TakerOfAnotherCityIsCancelledHereOnlyWhenTheBranchRestrictsIt)
+{
+    TCancelaNfEletronica::CancelarNFSePedido(cn.get(), QStringLiteral("01"), QStringLiteral("00000010"),
+                                             QStringLiteral("51"));
+    EXPECT_EQ(servicos.chamadas, QStringList{QStringLiteral("local 01 2024000000004 000104/S")});
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral(
+                                     "O cancelamento de NFS-e para Tomadores localizados em outro município\rdeve ser "
+                                     "realizado por meio de um processo administrativo no Orgão Competente.\rO "
+                                     "cancelamento desta NFS-e será realizado apenas neste sistema.")});
+    banco.executar("UPDATE PARANFSE SET RESTRINGECANCNFSE = 'N'");
+    TParametrosBO::destruirInstancia();
+    servicos.chamadas.clear();
+    TCancelaNfEletronica::CancelarNFSePedido(cn.get(), QStringLiteral("01"), QStringLiteral("00000010"),
+                                             QStringLiteral("51"));
+    EXPECT_EQ(servicos.chamadas, QStringList{QStringLiteral("cidade 2024000000004 000104/S []")});
 }
 
 }  // namespace

@@ -233,6 +233,36 @@ TEST_F(TrocaNFe, LotWithAnAuthorisedAndARejectedNoteStoresBoth)
     EXPECT_TRUE(QFile::exists(arquivoXml(QStringLiteral("RetStatus00000123.xml"))));
 }
 
+// The authority refuses a lot that breaks its schema (215), a note whose
+// signature no longer matches its text (297) and one whose emitter is not
+// the certificate's company (213): nothing is authorised and the reason
+// comes back.
+TEST_F(TrocaNFe, AuthorityRefusesSchemaSignatureAndEmitterFaults)
+{
+    autoridade_->definirSituacao(QStringLiteral("217"));
+    const struct {
+        const char* de;
+        const char* para;
+        const char* cStat;
+    } casos[] = {{"<mod>55</mod>", "<mod>99</mod>", "215"},
+                 {"<xNome>", "<xNome>X", "297"},
+                 {"<emit><CNPJ>12345678", "<emit><CNPJ>98765432", "213"}};
+    for (const auto& c : casos) {
+        notaAssinada(QStringLiteral("00000123"), kChave1);
+        QFile::remove(arquivoXml(QStringLiteral("XML_LOTE00000123.XML")));
+        TSQLQuery q(cn.get());
+        q.SQL() << QStringLiteral("UPDATE COMPLNFE SET NFEASSINADAXML = REPLACE(NFEASSINADAXML, :DE, :PARA)");
+        q.ParamByName(QStringLiteral("DE")).SetAsString(QString::fromLatin1(c.de));
+        q.ParamByName(QStringLiteral("PARA")).SetAsString(QString::fromLatin1(c.para));
+        q.ExecSQL();
+        const QString r = transmitir();
+        EXPECT_TRUE(r.contains(QString::fromLatin1(c.cStat))) << c.cStat << " " << r.toStdString();
+        EXPECT_NE(coluna(QStringLiteral("00000123"), "STATUS"), QStringLiteral("A")) << c.cStat;
+        EXPECT_EQ(coluna(QStringLiteral("00000123"), "PROTOCOLO"), QString()) << c.cStat;
+    }
+    EXPECT_TRUE(autoridade_->mensagens(QStringLiteral("NFeRetAutorizacao4")).isEmpty());
+}
+
 TEST_F(TrocaNFe, DeniedNoteKeepsItsProtocolAndTellsTheReason)
 {
     autoridade_->definirProtocolos({QStringLiteral("301")});

@@ -1,6 +1,7 @@
 #include "invoicing/dialogs/screens/dialogos_invoicing_dig_em_nf.h"
 
 #include "core/conexao/conexao.h"
+#include "core/funcoes/excecao.h"
 #include "core/sessao/sessao_atual.h"
 #include "invoicing/dialogs/integrador_web_model_controller.h"
 #include "invoicing/dialogs/screens/associa_certificado_view.h"
@@ -9,6 +10,7 @@
 #include "invoicing/dialogs/screens/f_importa_cupom_fiscal.h"
 #include "invoicing/dialogs/screens/f_validade_certificado.h"
 #include "invoicing/dialogs/screens/lista_nfe_pendente_sefaz.h"
+#include "invoicing/dialogs/screens/selecao_cte_recebido.h"
 #include "invoicing/entrydialogs/expedicao_complemento_model.h"
 #include "invoicing/entrydialogs/gera_nfe_bo.h"
 #include "invoicing/entrydialogs/pedidoi_relacionado_controller.h"
@@ -156,4 +158,45 @@ bool TDialogosInvoicingDigEmNf::ValidaDocumentoDAV(TVenda& Venda, QString& Motiv
     return TExpdicaoComplementoModel(TConexao::get()->GetConexao(), sessaoAtual::codigoFilial())
         .FValidaDocumento(Venda.vCabecalho->GetCodpedido(), Venda.vCabecalho->GetTipopedido(), Motivo,
                           validaPagamento);
+}
+
+bool TDialogosInvoicingDigEmNf::SelecionaCTeRecebido(TCTeRecebido& CTe, const QString& ModoCab,
+                                                     const QString& CodPedido)
+{
+    TNotaAnuladaCte nota;
+    nota.NumeroNf = CTe.Numeronf;
+    nota.Serie = CTe.Serie;
+    nota.DtEmissao = CTe.Dt_Emissao;
+    nota.CodFornec = CTe.Codfornec;
+    nota.CodCliente = CTe.Codcliente;
+    nota.Nop = CTe.Nop;
+    nota.Chave = CTe.Chavenfe;
+    nota.TotalNf = CTe.Totalnf;
+    nota.ContribIcms = CTe.Contribuinteicms.trimmed() == QLatin1String("1") ? 1 : 0;
+    nota.TotalIcm = CTe.TotalIcm;
+    nota.BaseIcm = CTe.BaseIcm;
+    bool confirmado = false;
+    bool escolhido = false;
+    try {
+        escolhido = TFrmSelecaoCteRecebido::FSelecionaCte(nota, ModoCab, CodPedido, confirmado);
+    } catch (const EMovanta& e) {
+        // The entry form puts its own heading in front.
+        const QString cabeca = QStringLiteral("Houve um erro ao verificar o CTE utilizado para anulação de frete.\r");
+        const QString texto = e.Message();
+        throw Exception(texto.startsWith(cabeca) ? texto.mid(cabeca.size()) : texto);
+    }
+    if (escolhido) {
+        CTe.Numeronf = nota.NumeroNf;
+        CTe.Serie = nota.Serie;
+        CTe.Dt_Emissao = nota.DtEmissao;
+        CTe.Codfornec = nota.CodFornec;
+        CTe.Codcliente = nota.CodCliente;
+        CTe.Nop = nota.Nop;
+        CTe.Chavenfe = nota.Chave;
+        CTe.Totalnf = nota.TotalNf;
+        CTe.Contribuinteicms = nota.ContribIcms > 0 ? QStringLiteral("1") : QStringLiteral("0");
+        CTe.TotalIcm = nota.TotalIcm;
+        CTe.BaseIcm = nota.BaseIcm;
+    }
+    return confirmado;
 }

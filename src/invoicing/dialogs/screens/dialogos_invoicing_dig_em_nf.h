@@ -29,6 +29,7 @@ public:
                                            QString& Informacao, QString& Alerta) override;
     std::optional<TTransferenciaImportada> ImportaTransferencia() override;
     bool ValidaDocumentoDAV(TVenda& Venda, QString& Motivo) override;
+    bool SelecionaCTeRecebido(TCTeRecebido& CTe, const QString& ModoCab, const QString& CodPedido) override;
     bool ValidaSaldoRelacionado(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                                 const QString& CodProd, const QString& CodGrade, int Sequencia, int IdItem,
                                 double Quantidade) override;

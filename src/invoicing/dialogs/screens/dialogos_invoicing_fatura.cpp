@@ -4,6 +4,7 @@
 #include "invoicing/dialogs/screens/f_conf_observ.h"
 #include "invoicing/dialogs/screens/f_dados_cliente_av.h"
 #include "invoicing/dialogs/screens/f_prev_impostos.h"
+#include "model/fiscal/emissao/servicos_emissao_nf.h"
 #include "model/impostos/motor/venda_nf.h"
 
 void TDialogosInvoicingFatura::Registrar()
@@ -21,5 +22,11 @@ void TDialogosInvoicingFatura::TFDadosClienteAv(const QString& CodOperacao, cons
 void TDialogosInvoicingFatura::ConfiguraObservacoesNF() { TFConfObserv::Executar(); }
 
 void TDialogosInvoicingFatura::PrevisaoImpostos(TVendaNF& Documento) { TFPrevImpostos::Executar(Documento); }
+
+// The NF-e send form's preview, registered by the NF-e library.
+void TDialogosInvoicingFatura::VisualizarDanfePrevia(TVendaNF& Documento)
+{
+    Registro<IDanfePreviaNF>::exigido().VisualizarDanfe(Documento);
+}
 
 void TDialogosInvoicingFatura::AssociarCertificado() { TfrmAmarraCertificadoView::Executar(); }

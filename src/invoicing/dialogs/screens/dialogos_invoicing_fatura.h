@@ -12,5 +12,6 @@ public:
                           TVendaNF& Documento) override;
     void ConfiguraObservacoesNF() override;
     void PrevisaoImpostos(TVendaNF& Documento) override;
+    void VisualizarDanfePrevia(TVendaNF& Documento) override;
     void AssociarCertificado() override;
 };

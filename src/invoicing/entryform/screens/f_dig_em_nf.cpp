@@ -22,6 +22,7 @@
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/credito_icms_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/selecao_origem_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/nota_origem_dig_em_nf.h"
 #include "shell/screens/menu_itens.h"
 #include "shell/screens/menu_prin.h"
@@ -409,6 +410,7 @@ void TFDigEmNf::ligarBotoes()
         {"btnStatusNfe", [this] { motor_->RegimeAmbiente().btnStatusNfeClick(); }},
         {"SbInfPedidoDevol", [this] { motor_->Devolucao().SbInfPedidoDevolClick(); }},
         {"sbDocumentoOrigem", [this] { TDocumentosOrigemDigEmNf(*motor_).sbDocumentoOrigemClick(); }},
+        {"btnSelNFEmitidas", [this] { TSelecaoOrigemDigEmNf(*motor_).btnSelNFEmitidasClick(); }},
         {"BtIncItem", [&q] { q.BtIncItemClick(); }},
         {"BtAltItem", [&q] { q.BtAltItemClick(); }},
         {"BtExcItem", [&q] { q.BtExcItemClick(); }},

@@ -24,6 +24,10 @@
 
 void TSelecaoOrigemDigEmNf::btnSelNFEmitidasClick()
 {
+    struct TPeloBotao {
+        bool& b;
+        ~TPeloBotao() { b = false; }
+    } peloBotao{m_.SelecaoNotasPeloBotao = true};
     PSelecionaDocumentoOrigem(false);
 }
 

@@ -7,6 +7,7 @@
 #include "core/sessao/tabela_acessos.h"
 #include "core/texto/formato_br.h"
 #include "core/interface/liberacao_parametro.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/several_orders/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/motor_nf_var_ped.h"
 #include "printing/screens/tela_imp.h"
@@ -61,6 +62,16 @@ public:
         TClassPortoSeguro(Conexao, sessaoAtual::codigoFilial(), ValoresLogin().DataMovimento)
             .PImportaCadastrosPortoSeguro(Dados);
     }
+    // The NF-e windows are the entry form's.
+    void MostrarContingenciaNFe(int Modo) override { digEmNf().MostrarContingenciaNFe(Modo); }
+    void VerificaValidadeCertificado() override { digEmNf().VerificaValidadeCertificado(); }
+    bool ExibeNotasPendentes() override { return digEmNf().ExibeNotasPendentes(); }
+    void NotasPendentesSefaz() override { digEmNf().NotasPendentesSefaz(); }
+    QString CaminhoCertutil() override { return digEmNf().CaminhoCertutil(); }
+    void AtualizaCadeiaCertificado() override { digEmNf().AtualizaCadeiaCertificado(); }
+
+private:
+    static IDialogosDigEmNf& digEmNf() { return Registro<IDialogosDigEmNf>::exigido(); }
 };
 
 TFNfVarPed::TFNfVarPed(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IVisaoNfVarPed>(controles_, *this)
@@ -192,6 +203,7 @@ void TFNfVarPed::montarTela()
             .botao(QStringLiteral("BtConfigurar"), QStringLiteral("Configurar"))
             .botao(QStringLiteral("BtFatura"), QStringLiteral("&Faturar"))
             .botao(QStringLiteral("BtReimpressao"), QStringLiteral("&Reimpressão"))
+            .botao(QStringLiteral("btnStatusNfe"), QStringLiteral("NF-e Pendentes"))
             .botao(QStringLiteral("BtCancelar"), QStringLiteral("&Cancelar"))
             .botao(QStringLiteral("BtSair"), QStringLiteral("&Sair"));
     }
@@ -237,6 +249,7 @@ void TFNfVarPed::montarTela()
     ligar(QStringLiteral("BtSair"), [this] { Fechar(); });
     ligar(QStringLiteral("btOSPortoSeguro"), [this] { motor_->btOSPortoSeguroClick(*dialogos_); });
     ligar(QStringLiteral("BtReimpressao"), [this] { motor_->BtReimpressaoClick(*dialogos_); });
+    ligar(QStringLiteral("btnStatusNfe"), [this] { motor_->btnStatusNfeClick(*dialogos_); });
     ligar(QStringLiteral("BtFatura"), [this] { motor_->BtFaturaClick(*dialogos_); });
     ligar(QStringLiteral("BtConfigurar"), [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -373,6 +386,15 @@ void TFNfVarPed::showEvent(QShowEvent* Evento)
         motor_->PAjustaBotoesNivelAcesso(FNivelAcessoNomeForm(objectName()));
         motor_->PObservacaoSTCusto();
     });
+    protegido([this] { motor_->FormShowNFe(*dialogos_); });
+}
+
+bool TFNfVarPed::event(QEvent* Evento)
+{
+    const bool r = TFrmChildBasico::event(Evento);
+    if (Evento->type() == QEvent::WindowActivate && motor_)
+        protegido([this] { motor_->FormActivateNFe(*dialogos_); });
+    return r;
 }
 
 void TFNfVarPed::closeEvent(QCloseEvent* Evento)

@@ -44,6 +44,7 @@ public:
 protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
     void showEvent(QShowEvent* Evento) override;
+    bool event(QEvent* Evento) override;
     void closeEvent(QCloseEvent* Evento) override;
 
 private:

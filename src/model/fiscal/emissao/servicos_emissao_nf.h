@@ -77,6 +77,15 @@ public:
     virtual QString EnviaNFe(const TEnvioNFe& Envio) = 0;
 };
 
+// The DANFE preview of the invoice being billed, before it is transmitted:
+// shown (or printed at once when the branch prints directly); nothing is
+// stored.
+class IDanfePreviaNF {
+public:
+    virtual ~IDanfePreviaNF() = default;
+    virtual void VisualizarDanfe(TVendaNF& Venda) = 0;
+};
+
 // The billing cancellation.
 class ICancelamentoFaturamento {
 public:
@@ -94,6 +103,18 @@ public:
     virtual std::unique_ptr<IGeradorNFSe> GeradorNFSe(TSQLConnection* Conexao, const QString& CodEmpresa) = 0;
     virtual void ImprimeNFSe(const QString& CodEmpresa, const QString& Texto, const QString& Serie,
                              const QString& NumNF, const QString& Identificacao) = 0;
+    // Marks the invoice's NFS-e cancelled in this system only (the city is
+    // not asked) and queues the cancellation, in a transaction of its own.
+    virtual void CancelarNFSeLocal(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumeroNFSe,
+                                   const QString& NumNF, const QString& SerieNF)
+    {
+        (void)Conexao;
+        (void)CodEmpresa;
+        (void)NumeroNFSe;
+        (void)NumNF;
+        (void)SerieNF;
+        registroDetalhe::naoImplementada();
+    }
 };
 
 // The percentage of the quantity returned against the origin document.

@@ -2,7 +2,9 @@
 // taken with OK, an old one refused, and a CT-e chosen before kept when the
 // clerk leaves.
 #include "core/screens/dialogo_modal.h"
+#include "invoicing/dialogs/screens/dialogos_invoicing_dig_em_nf.h"
 #include "invoicing/dialogs/screens/selecao_cte_recebido.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/sessao_teste.h"
@@ -76,6 +78,26 @@ TEST_F(TelaSelecaoCte, EscolheORecenteERecusaOAntigo)
     EXPECT_TRUE(TFrmSelecaoCteRecebido::FSelecionaCte(nota, u"I"_s, {}, confirmado));
     EXPECT_FALSE(confirmado);
     EXPECT_EQ(nota.NumeroNf, u"000000123"_s);
+}
+
+// The entry form reaches the selection through its dialog port: the CT-e
+// chosen comes back in the form's record, its customer's taxpayer mark as
+// text.
+TEST_F(TelaSelecaoCte, PelaPortaDoFormularioDeDigitacao)
+{
+    TDialogosInvoicingDigEmNf::Registrar();
+    aoAbrir([&](TFrmSelecaoCteRecebido& t) {
+        QTest::mouseClick(t.btnPesquisa, Qt::LeftButton);
+        t.gridCte->selectRow(1);
+        QTest::mouseClick(t.btnOk, Qt::LeftButton);
+    });
+    IDialogosDigEmNf::TCTeRecebido cte;
+    EXPECT_TRUE(Registro<IDialogosDigEmNf>::exigido().SelecionaCTeRecebido(cte, u"I"_s, {}));
+    Registro<IDialogosDigEmNf>::registrar(nullptr);
+    EXPECT_EQ(cte.Numeronf, u"000000123"_s);
+    EXPECT_EQ(cte.Codcliente, u"00000009"_s);
+    EXPECT_EQ(cte.Contribuinteicms, u"1"_s);
+    EXPECT_DOUBLE_EQ(cte.Totalnf, 100);
 }
 
 }  // namespace
