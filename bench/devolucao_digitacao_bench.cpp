@@ -10,6 +10,7 @@
 //   cmake --build build-bench --target devolucao_digitacao_bench
 //   build-bench/bench/devolucao_digitacao_bench
 #include "banco_novo_bench.h"
+#include "digitacao_bench_comum.h"
 #include "login_bench.h"
 #include "medicao_bench.h"
 #include "mensagens_bench.h"
@@ -62,20 +63,8 @@ public:
     }
 };
 
-void imprimir(const char* Titulo, const Tempos& T, const char* Limite)
-{
-    std::printf("%s:\n  mediana %9.3f ms   pior %9.3f ms   (limite %s)   %.0f comandos\n", Titulo, T.mediana, T.pior,
-                Limite, T.comandos);
-    std::fflush(stdout);
-}
-
-int contar(TSQLConnection& Cn, const QString& Sql)
-{
-    TSQLQuery q(&Cn);
-    q.SQL() << Sql;
-    q.Open();
-    return q.Fields(0).AsInteger();
-}
+using digitacaoBench::contar;
+using digitacaoBench::imprimir;
 
 }  // namespace
 

@@ -12,6 +12,9 @@
 #include <optional>
 
 class IDigitacaoNotaLotes;
+namespace lotesSelecionados {
+class TColProdsLotes;
+}
 class IFormularioDigitacaoNF;
 class TEscolhaLotesDigEmNf;
 class TNfsaidcapuracaoicmsst;
@@ -412,6 +415,14 @@ public:
         (void)Abertura;
         registroDetalhe::naoImplementada();
     }
+    // "Controle de Lote" after an import: the lots of each product of the
+    // items listed in Nota's lot table (CODPROD, QUANTIDADE); null when the
+    // clerk cancelled.
+    virtual std::unique_ptr<lotesSelecionados::TColProdsLotes> InformaLotesImportados(IDigitacaoNotaLotes& Nota)
+    {
+        (void)Nota;
+        registroDetalhe::naoImplementada();
+    }
     // "Baixa de Lotes na Consignação": the rows Lotes.LinhasConsignacao, the
     // quantities checked by Lotes and confirmed by its btOkConsigClick; OK
     // and Limpar enabled only when Editavel.
@@ -440,6 +451,47 @@ public:
     {
         (void)Seriais;
         (void)Abertura;
+        registroDetalhe::naoImplementada();
+    }
+
+    // "Reserva de Seriais": the serials of a sale item. Without PorDocumento
+    // the clerk marks free serials; with it the dialog opens in Modo 5 (the
+    // serials of the imported origin, TipoOrigem/CodOrigem, for the
+    // document TipoDestino/CodDestino) or 3 (the item's own). On OK Seriais
+    // takes the marked ones. Answers false when, by document, no serial
+    // of the origin item was found.
+    struct TAberturaReservaSeriais {
+        bool PorDocumento = false;
+        int Modo = 0;
+        QString CodEmpresa;
+        QString CodProd;
+        int Quantidade = 0;
+        int IdItem = 0;
+        QString TipoOrigem, CodOrigem;
+        QString TipoDestino, CodDestino;
+    };
+    virtual bool ReservaSeriais(QList<TSerialSelecionado>& Seriais, const TAberturaReservaSeriais& Abertura)
+    {
+        (void)Seriais;
+        (void)Abertura;
+        registroDetalhe::naoImplementada();
+    }
+
+    // "Componentes do Kit" of a standard kit: code, description, quantity
+    // per kit and unit price of each component; edited (lines deleted or
+    // added) only when Editavel. The list as the grid holds it after OK;
+    // nothing when the dialog closed otherwise.
+    struct TComponenteKit {
+        QString CodProd;
+        double Quantidade = 0;
+        double PrecoUnit = 0;
+    };
+    virtual std::optional<QList<TComponenteKit>> AlteraKit(const QString& CodKit,
+                                                             const QList<TComponenteKit>& Componentes, bool Editavel)
+    {
+        (void)CodKit;
+        (void)Componentes;
+        (void)Editavel;
         registroDetalhe::naoImplementada();
     }
 
@@ -474,6 +526,15 @@ public:
         QString CodOrc;
         QString CodEmpresa;
         bool ReceberPelaEmissao = true;
+        // The dialog's item list (the kit components chosen there); empty
+        // when it has none.
+        struct TItem {
+            QString CodEmpresa, CodOrc, CodProd, CodGrade;
+            double Quantidade = 0, PrecoUnit = 0, DescontoVlr = 0;
+            QString ControleSerie;
+            QString Seriais;  // each serial followed by ";"
+        };
+        QList<TItem> Itens;
     };
     virtual std::optional<TOrcamentoEscolhido> ImportacaoOrcamento() { registroDetalhe::naoImplementada(); }
 

@@ -44,3 +44,7 @@ public:
 // the issuing form; with none registered the billing start raises
 // "Rotina não implementada!".
 struct TAbreFormularioFatura : FuncaoRegistrada<IFormularioFatura&()> {};
+
+// Closes the issuing form when one is open; nothing when none is. The
+// entry form's activation asks it first. Registered by the issuing form.
+struct TFechaFormularioFatura : FuncaoRegistrada<void()> {};

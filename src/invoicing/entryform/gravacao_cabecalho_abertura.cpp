@@ -14,6 +14,7 @@
 #include "core/texto/preenchimento.h"
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/consultas_dig_em_nf.h"
+#include "invoicing/entryform/formulario_fatura.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf.h"
@@ -198,6 +199,9 @@ void TGravacaoCabecalhoDigEmNf::FormShow()
 
 void TGravacaoCabecalhoDigEmNf::FormActivate()
 {
+    // Back on the entry form, an issuing form left open is closed.
+    if (const auto& fechaFatura = Registro<TFechaFormularioFatura>::atual())
+        fechaFatura();
     if (m_.FormFechando)
         return;
     IVisaoDigEmNf& v = m_.Visao();

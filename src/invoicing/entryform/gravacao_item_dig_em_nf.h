@@ -12,6 +12,7 @@
 #include <optional>
 
 class TMotorDigEmNf;
+struct TProdutoSimplificado;
 class TCdoperc;
 class TCliente;
 class TProduto;
@@ -153,6 +154,8 @@ public:
     bool FConfereQuantidadeSeriais();
     // The chosen serials of a sale item are still free for it.
     bool FValidaSeriaisReservados();
+    // The item being confirmed for the group-discount check.
+    TProdutoSimplificado FProdutoSimplificadoItem() const;
     // Every serial-controlled item of the document has its serials (billing).
     bool FReservasSerieCompletas();
     void PGravaSeriaisItem(const QString& CodEmpresa, const QString& TipoPedido, digEmNf::IdItem IdItemImportado,
@@ -179,6 +182,7 @@ private:
     // The checks of PConfirmaItem, in order; false ends it.
     bool verificacoes(Contexto& C);
     bool verificaDescontoMaximoProduto(Contexto& C);
+    bool verificaDescontoMaximoGrupo(Contexto& C);
     bool verificaMotivoDesoneracao(Contexto& C);
     // The grouped product of the item, and its agreement with the items
     // already grouped under it.

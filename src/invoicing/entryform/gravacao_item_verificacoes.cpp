@@ -1,6 +1,7 @@
 // The checks an item passes before it is saved, in the order the clerk
 // meets their messages: only the first failing one speaks.
 
+#include "invoicing/entryform/items/grades_item_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -11,6 +12,7 @@
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/desconto_grupo.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_item_contexto.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
@@ -169,11 +171,6 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
     const auto chamar = [](const auto& f, auto&&... a) { return Contexto::chamar(f, a...); };
     // A check of a subject the form does not handle yet: the item passes
     // when it does not have that subject.
-    const auto semAssunto = [](bool TemAssunto) {
-        if (TemAssunto)
-            registroDetalhe::naoImplementada();
-        return true;
-    };
     const TProduto* produto = C.Produto();
     const TCdoperc* op = C.Operacao();
     const auto parafat = C.Parafat();
@@ -184,7 +181,7 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
         return false;
     if (!CodProdAgrupExit2(C))
         return false;
-    if (m_.OpcaoItem == QLatin1String("I") && !semAssunto(produto && produto->GetGrade() > 0))
+    if (m_.OpcaoItem == QLatin1String("I") && !m_.RegrasItem().Grades().FGradeExit2())
         return false;
     if (!chamar(o.UnidadeExit2))
         return false;
@@ -270,16 +267,49 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
     // 34-38: maximum discounts, FCP ST, PIS and COFINS, benefit code.
     if (!verificaDescontoMaximoProduto(C))
         return false;
-    // The group's limit only matters for an item sold below its price.
-    const bool comDesconto = valor(QStringLiteral("DescVlr")) > 0
-                             || (produto && valor(QStringLiteral("PrecoNf")) < produto->GetPreco());
-    if (!semAssunto(parafat && parafat->GetUltrapassarDescontoMaximoGrupo() > 0 && comDesconto))
+    if (!verificaDescontoMaximoGrupo(C))
         return false;
     if (!verificaFcpSt(C))
         return false;
     if (!verificaPisCofins(C))
         return false;
     return t.FValidaCodigoBeneficio();
+}
+
+TProdutoSimplificado TGravacaoItemDigEmNf::FProdutoSimplificadoItem() const
+{
+    TProdutoSimplificado p;
+    p.CodProd = texto(QStringLiteral("CodProd"));
+    p.Descricao = texto(QStringLiteral("MostraProduto"));
+    p.Quantidade = valor(QStringLiteral("Quantidade"));
+    p.Grade = m_.Visao().Texto(QStringLiteral("ComboGrade"));
+    p.PrecoVenda = valor(QStringLiteral("PrecoNf"));
+    return p;
+}
+
+bool TGravacaoItemDigEmNf::verificaDescontoMaximoGrupo(Contexto& C)
+{
+    const auto parafat = C.Parafat();
+    const int regra = parafat ? parafat->GetUltrapassarDescontoMaximoGrupo() : 0;
+    if (regra <= 0)
+        return true;
+    IDescontoGrupoDigEmNf* grupos = Registro<IDescontoGrupoDigEmNf>::atual();
+    if (!grupos) {
+        // Without the group limits only an item sold at its price passes.
+        const TProduto* produto = C.Produto();
+        if (valor(QStringLiteral("DescVlr")) > 0 || (produto && valor(QStringLiteral("PrecoNf")) < produto->GetPreco()))
+            registroDetalhe::naoImplementada();
+        return true;
+    }
+    if (grupos->DescontoPermitido(FProdutoSimplificadoItem(), valor(QStringLiteral("PrecoNf")) - valor(QStringLiteral("DescVlr"))))
+        return true;
+    if (regra == 1) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("O limite máximo de desconto do grupo deste produto foi excedido!"));
+        return false;
+    }
+    return TMessageUtil::Perguntar(QStringLiteral("O limite máximo de desconto do grupo deste produto foi excedido.\r"
+                                                  "Na finalização do documento será solicitada a senha para "
+                                                  "liberação.\rDeseja prosseguir?"));
 }
 
 // --- Grouped products and the purchase-order line -------------------------------

@@ -195,7 +195,11 @@ TItensDigEmNf::TItensDigEmNf(TMotorDigEmNf& Motor) : m_(Motor), d_(std::make_uni
     Dependencias.PCancelaItem = [this] { m_.GravacaoItem().PCancelaItem(); };
     Dependencias.PCalculaValorIPI = [this] { m_.Tributos().PCalculaValorIPI(); };
     // Kits sold as their components: inserted and deleted as a whole.
-    Dependencias.FAlteraKit = [] { registroDetalhe::naoImplementada(); };
+    Dependencias.FAlteraKit = [this] {
+        const TPedidoi* item = itemAtual();
+        if (item)
+            m_.RegrasItem().KitsDocumento().FAlteraKit(item->GetIdSeqKit(), itensKitDetalhe::usaLog(m_.Conexao()));
+    };
     Dependencias.FExcluiKit = [this] {
         const TPedidoi* item = itemAtual();
         if (item)

@@ -87,6 +87,11 @@ public:
     // --- display of a saved item -------------------------------------------
     // Shows the PEDIDOI row at the cursor (PosicaoItem) of PedidoI.
     void PMostraDadosItem();
+    // The item of the product in CodProd and that grade, as the product's
+    // exit finds it: a repetition asked while including, the item shown,
+    // altered or deleted otherwise. False when the clerk or the check
+    // refused it (the form is left as the refusal leaves it).
+    bool FItemDaGrade(const QString& Grade);
 
     // --- product entry -------------------------------------------------------
     void CodProdExit();
@@ -133,7 +138,7 @@ private:
     bool aceitaProduto(bool Validar);
     bool produtoAvulso(const QString& Codigo);
     bool kitNaInclusao(const QString& Codigo);
-    bool itemJaNoDocumento();
+    bool itemJaNoDocumento(const QString& Grade = QStringLiteral("0000"));
     bool itemDeKit() const;
     bool ipiPermitido();
     bool ipiFechadoPeloProduto();

@@ -557,7 +557,13 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
 
 // True when the product is already an item of the document and, outside
 // inclusion, the item was selected (or refused); d_->recusado tells a refusal.
-bool TItensDigEmNf::itemJaNoDocumento()
+bool TItensDigEmNf::FItemDaGrade(const QString& Grade)
+{
+    itemJaNoDocumento(Grade);
+    return !d_->recusado;
+}
+
+bool TItensDigEmNf::itemJaNoDocumento(const QString& Grade)
 {
     IVisaoDigEmNf& v = m_.Visao();
     d_->recusado = false;
@@ -566,7 +572,7 @@ bool TItensDigEmNf::itemJaNoDocumento()
     leItens();
     QList<int> linhas;
     for (int i = 0; i < m_.PedidoI.size(); ++i)
-        if (m_.PedidoI.at(i).GetCodprod() == codigo && m_.PedidoI.at(i).GetCodgrade() == QLatin1String("0000"))
+        if (m_.PedidoI.at(i).GetCodprod() == codigo && m_.PedidoI.at(i).GetCodgrade() == Grade)
             linhas << i;
     if (linhas.isEmpty()) {
         if (m_.OpcaoItem != QLatin1String("I")) {

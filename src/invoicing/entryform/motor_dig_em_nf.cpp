@@ -90,6 +90,13 @@ void TMotorDigEmNf::ligaSalas()
     importacao_->Operacoes.PImportaLotesDAV = [this](TVenda& Venda) {
         regrasItem_->EscolhaLotes().PImportaLotesDAV(Venda);
     };
+    importacao_->Operacoes.PImportaSeriesItem =
+        [this](const QString& CodEmpresaOrig, const QString& CodPedidoOrig, const QString& TipoPedidoOrig,
+               const QString& CodEmpresa, const QString& CodPedido, const QString& TipoPedido, const QString& CodProd,
+               const QString& CodCliente, int IdItemOrig, int IdItem) {
+            regrasItem_->Seriais().PImportaSeriesItem(CodEmpresaOrig, CodPedidoOrig, TipoPedidoOrig, CodEmpresa,
+                                                      CodPedido, TipoPedido, CodProd, CodCliente, IdItemOrig, IdItem);
+        };
     importacao_->Operacoes.FImportaDocumentoKitDAV = [this](const QString& CodEmpresa, const QString& TipoDocto,
                                                             const QString& CodPedidoNovo, const QString& CodDocto) {
         return regrasItem_->KitsDocumento().FImportaDocumentoKitDAV(CodEmpresa, TipoDocto, CodPedidoNovo, CodDocto);

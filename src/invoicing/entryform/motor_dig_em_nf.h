@@ -2,6 +2,7 @@
 
 #include "core/interface/client_data_set.h"
 #include "invoicing/entryform/chaves_dig_em_nf.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/receituario_item.h"
 #include "invoicing/entryform/serial_selecionado.h"
 #include "model/fiscal/emissao/formulario_digitacao_nf.h"
@@ -145,6 +146,14 @@ public:
     int UltimaTecla = 0;             // last key, 0 after its release
     QString TipoMovSerieOperacao = QStringLiteral("51");
     int QtdeTrocasDocumento = 0;     // exchange items of an entry
+    bool FaltamSeriesImportadas = false;  // an imported item shown holds fewer serials than its quantity
+    // The standard kits opened with "&Kit" in this form, each with its
+    // components as the clerk left them.
+    struct TKitPadrao {
+        QString CodKit;
+        QList<IDialogosDigEmNf::TComponenteKit> Componentes;
+    };
+    QList<TKitPadrao> ColecaoKits;
     int NumeroTroca = 0;             // kind of an exchange import (0, 1, 2)
     bool OrcamentoImportado = false;
     QString ChaveCupomImportacao;

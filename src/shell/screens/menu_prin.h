@@ -65,6 +65,10 @@ public:
     // The last tool opened from the bottom panel: 0 none, 1 agenda,
     // 2 calculator, 3 calendar.
     int Tag = 0;
+    // Whether a tool was opened from the bottom panel since the last ask
+    // (the ask forgets it): a child window coming back from it does no
+    // more than that.
+    struct FuncaoRetornoFerramenta : FuncaoRegistrada<bool()> {};
     // The installation's record, read at creation and kept for the run.
     std::unique_ptr<TEmpresa> Empresa;
 

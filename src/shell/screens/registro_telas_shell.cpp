@@ -32,6 +32,12 @@ void registrarJanelaPrincipal(TMenuPrin& Menu)
         QMdiSubWindow* sub = menu->AreaMdi()->activeSubWindow();
         return sub ? sub->widget() : nullptr;
     });
+    Registro<TMenuPrin::FuncaoRetornoFerramenta>::registrar([menu] {
+        if (menu->Tag == 0)
+            return false;
+        menu->Tag = 0;
+        return true;
+    });
     Registro<TMenuPrin::FuncaoAtualizador>::registrar([menu] {
         FExecutaAtualizador(
             menu,

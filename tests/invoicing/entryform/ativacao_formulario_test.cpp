@@ -2,6 +2,7 @@
 
 #include "core/db/database.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/formulario_fatura.h"
 #include "params/faturamento/cdoperc.h"
 
 #include <gmock/gmock.h>
@@ -75,6 +76,22 @@ TEST_F(AtivacaoFormulario, GuardasDaAtivacao)
     EXPECT_TRUE(motor->CadeiaCertificadoAtualizada);
     EXPECT_FALSE(visao.Visivel(QStringLiteral("btnStatusNfe")));
     EXPECT_EQ(certificado.avisos, 0);
+}
+
+// An issuing form left open is closed by every activation, first of all:
+// also by one that finds the form closing and does nothing else.
+TEST_F(AtivacaoFormulario, FechaOFormularioDeFaturamentoAberto)
+{
+    int fechamentos = 0;
+    Registro<TFechaFormularioFatura>::Substituicao fecha([&fechamentos] { ++fechamentos; });
+    motor->FormFechando = true;
+    gravacao().FormActivate();
+    EXPECT_EQ(fechamentos, 1);
+    EXPECT_FALSE(motor->FormAtivado);
+    motor->FormFechando = false;
+    gravacao().FormActivate();
+    EXPECT_EQ(fechamentos, 2);
+    EXPECT_TRUE(chegouAoFim());
 }
 
 // Header discounts: one of value and percentage excludes the other; an

@@ -1,3 +1,4 @@
+#include "invoicing/entryform/desconto_grupo.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_item_cenario.h"
 #include "model/impostos/motor/venda_nf.h"
@@ -230,17 +231,70 @@ TEST_F(ConfirmacaoItem, ValorFcpStContaComoPreenchidoAcimaDeUmMilesimo)
 
 // An item with a subject the form does not handle yet is stopped at that
 // check, before anything is written.
-TEST_F(ConfirmacaoItem, AssuntoAindaNaoTratadoInterrompeSemGravar)
-{
-    for (const char* sql : {"UPDATE PRODUTO SET GRADE = 1"}) {
-        SCOPED_TRACE(sql);
-        banco.executar("UPDATE PRODUTO SET GRADE = 0");
-        banco.executar("UPDATE CDOPERC SET DEVCMP = 'N'");
-        banco.executar(sql);
-        TParametrosBO::destruirInstancia();
-        EXPECT_EQ(falha([&] { confirmar(); }), QStringLiteral("Rotina não implementada!"));
-        EXPECT_EQ(itensGravados(), 0);
+// The group limits: the item as the check sees it and its net price.
+class GruposDoItem : public IDescontoGrupoDigEmNf {
+public:
+    QList<std::shared_ptr<TItem>> ValidaDescontoItens(const TColItens&, double) override { return {}; }
+    bool DescontoPermitido(const TProdutoSimplificado& Produto, double PrecoLiquido) override
+    {
+        vistos << Produto.CodProd + QLatin1Char('|') + Produto.Grade + QLatin1Char('|') +
+                      QString::number(Produto.Quantidade) + QLatin1Char('|') + QString::number(PrecoLiquido);
+        return permitido;
     }
+    bool permitido = false;
+    QStringList vistos;
+};
+
+// An item beyond its group's limit: refused under rule 1; under another
+// rule the clerk may go on, the password coming at the document's end.
+TEST_F(ConfirmacaoItem, DescontoMaximoDoGrupoDoProduto)
+{
+    GruposDoItem grupos;
+    Registro<IDescontoGrupoDigEmNf>::Substituicao registrado(&grupos);
+    banco.executar("INSERT INTO PARAFAT (ULTRAPASSARDESCONTOMAXIMOGRUPO) SELECT 1 FROM RDB$DATABASE "
+                   "WHERE NOT EXISTS (SELECT 1 FROM PARAFAT)");
+    struct Caso {
+        int regra;
+        bool resposta;
+        bool grava;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {1, true, false, "O limite máximo de desconto do grupo deste produto foi excedido!"},
+        {2, false, false,
+         "O limite máximo de desconto do grupo deste produto foi excedido.\rNa finalização do documento será "
+         "solicitada a senha para liberação.\rDeseja prosseguir?"},
+        {2, true, true,
+         "O limite máximo de desconto do grupo deste produto foi excedido.\rNa finalização do documento será "
+         "solicitada a senha para liberação.\rDeseja prosseguir?"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.regra);
+        banco.executar(QStringLiteral("UPDATE PARAFAT SET ULTRAPASSARDESCONTOMAXIMOGRUPO = %1").arg(caso.regra));
+        banco.executar("DELETE FROM PEDIDOI");
+        TParametrosBO::destruirInstancia();
+        dialogos.limpar();
+        if (caso.regra != 1)
+            dialogos.responder(caso.resposta);
+        painel({{"DescVlr", "1,00"}});
+        motor->OpcaoItem = QStringLiteral("I");
+        confirmar();
+        EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(caso.mensagem)));
+        EXPECT_EQ(itensGravados(), caso.grava ? 1 : 0);
+    }
+    ASSERT_FALSE(grupos.vistos.isEmpty());
+    EXPECT_THAT(grupos.vistos.first().toStdString(), ::testing::EndsWith("|2|9"));
+}
+
+TEST_F(ConfirmacaoItem, GradeDoItemVerificadaAntesDeGravar)
+{
+    banco.executar("UPDATE PRODUTO SET GRADE = 1");
+    TParametrosBO::destruirInstancia();
+    motor->Produto.clear();
+    painel({{"ComboGrade", ""}});
+    confirmar();
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Grade não pode ficar em branco.")));
+    EXPECT_EQ(itensGravados(), 0);
 }
 
 // A sales return that names its order in the header takes its items as

@@ -12,6 +12,9 @@
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/items/quantidades_item_dig_em_nf.h"
+#include "invoicing/entryform/gravacao_cabecalho_comum.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
+#include "rotinas/rotinas_diarios.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf_dados.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
@@ -326,26 +329,8 @@ bool TImportacaoDigEmNf::FValidaItensOrigem(const QString& CodEmpresa, const QSt
             quantidadeMultiplo = quantidade;
             ++falhasMultiplo;
         }
-        if (pdv && imp::valorDe(item, "NUMPECAS") != 0 && imp::valorDe(item, "COMPRIMENTO") != 0) {
-            const QString grade = imp::textoDe(item, "CODGRADE");
-            const int i = TQuantidadesItemDigEmNf::FIndiceMedidas(m_.MedidasItens, -1, grade, codProd);
-            TMotorDigEmNf::TMedidaItem medida;
-            if (i >= 0)
-                medida = m_.MedidasItens.at(i);
-            else {
-                medida.CodProd = codProd;
-                medida.CodGrade = grade;
-                medida.IdItem = linha;
-            }
-            medida.NumPecas = imp::valorDe(item, "NUMPECAS");
-            medida.Comprimento = imp::valorDe(item, "COMPRIMENTO");
-            medida.Largura = imp::valorDe(item, "LARGURA");
-            medida.Espessura = imp::valorDe(item, "ESPESSURA");
-            if (i >= 0)
-                m_.MedidasItens[i] = medida;
-            else
-                m_.MedidasItens << medida;
-        }
+        if (pdv)
+            guardaMedidasImportadas(item, -1, linha, imp::textoDe(item, "CODGRADE"), codProd);
         QString ncm;
         TProdutoBO::get()->RetornaNCM(codProd, ncm);
         if (!TNcmController::get()->FValidaNcm(ncm, false)) {
@@ -406,6 +391,42 @@ bool TImportacaoDigEmNf::FValidaItensOrigem(const QString& CodEmpresa, const QSt
 }
 
 // --- copy routines -----------------------------------------------------------------
+
+void TImportacaoDigEmNf::guardaMedidasImportadas(const QVariantHash& Item, int IdBusca, int IdItem,
+                                                 const QString& CodGrade, const QString& CodProd)
+{
+    if (imp::valorDe(Item, "NUMPECAS") == 0 || imp::valorDe(Item, "COMPRIMENTO") == 0)
+        return;
+    const int i = TQuantidadesItemDigEmNf::FIndiceMedidas(m_.MedidasItens, IdBusca, CodGrade, CodProd);
+    TMotorDigEmNf::TMedidaItem medida;
+    if (i >= 0) {
+        medida = m_.MedidasItens.at(i);
+    } else {
+        medida.CodProd = CodProd;
+        medida.CodGrade = CodGrade;
+        medida.IdItem = IdItem;
+    }
+    medida.NumPecas = imp::valorDe(Item, "NUMPECAS");
+    medida.Comprimento = imp::valorDe(Item, "COMPRIMENTO");
+    medida.Largura = imp::valorDe(Item, "LARGURA");
+    medida.Espessura = imp::valorDe(Item, "ESPESSURA");
+    if (i >= 0)
+        m_.MedidasItens[i] = medida;
+    else
+        m_.MedidasItens << medida;
+}
+
+void TImportacaoDigEmNf::gravaCabecalhoImportado(TPedidoc& Cabecalho, const QString& TabelaAuditoria)
+{
+    digEmNf::cabecalho::soltarVinculos(Cabecalho);
+    TPedidocDaoImpl(m_.Conexao()).InserePedido(Cabecalho);
+    m_.PedidoC = Cabecalho;
+    TSQLQuery log(m_.Conexao());
+    PGravaMovLogDbx(TabelaAuditoria,
+                    Cabecalho.GetCodempresa() + Cabecalho.GetTipopedido() + Cabecalho.GetCodpedido() +
+                        Cabecalho.GetCodcliente() + QStringLiteral("V") + Cabecalho.GetCodvendedor(),
+                    QStringLiteral("I"), log, QString());
+}
 
 void TImportacaoDigEmNf::PPreencheCabecalhoImportado(TPedidoc& p, const TCabecalhoImportado& d) const
 {

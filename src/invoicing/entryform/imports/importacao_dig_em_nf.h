@@ -122,6 +122,13 @@ public:
     // The quote's total discount: its items at their prices less its total
     // without freight and service fee.
     double FTotalDescontosOrcamento(const QString& CodEmpresa, const QString& CodOrc) const;
+    // The dialog's item list copied as the document's items, in the
+    // caller's transaction, numbered from 1; nothing when the document
+    // already holds items.
+    void PImportaItensListaOrcamento(const QList<IDialogosDigEmNf::TOrcamentoEscolhido::TItem>& Itens,
+                                     const QString& CodOrc);
+    // The item id of the document's last item of that product; 0 when none.
+    int FIdItemDoProduto(const QString& CodProd) const;
     QString CodOrcImportado;  // the quote copied into the document
 
     // --- fiscal coupons and billed pre-sales --------------------------------------
@@ -157,10 +164,28 @@ private:
     bool copiaOrigem(const TPedidoc& Origem);
     void copiaItens(const TPedidoc& Origem, const QString& TipoOrigemDav, const QString& CodOrigemDav);
     void passosFinais();
+    // The header of an imported document stored, kept as the form's and
+    // audited under that table name, in the caller's transaction.
+    void gravaCabecalhoImportado(TPedidoc& Cabecalho, const QString& TabelaAuditoria);
+    // The measures an origin item brings (pieces and length set), kept for
+    // the item: the entry of (IdBusca, grade, product) updated, else one
+    // added for IdItem.
+    void guardaMedidasImportadas(const QVariantHash& Item, int IdBusca, int IdItem, const QString& CodGrade,
+                                 const QString& CodProd);
     void mostraReceberImportacao(bool PelaEmissao);
     // The stock and return checks of a quote item; false: it is left out.
     bool estoqueItemOrcamento(const QVariantHash& Item, const QString& CodOrc, const QString& CodEmpresaOrc,
-                              const QString& Acao);
+                              const QString& Acao, bool DaLista);
+    // A quote item as the item panel resolved it.
+    TItemImportado itemOrcamentoDoPainel(const QString& CodProd, const QString& CodGrade, double Quantidade,
+                                         double PrecoUnit, double DescontoVlr, int IdItem) const;
+    // The free description lines and the audit row of a copied quote item.
+    void registraItemOrcamento(const QString& CodEmpresaOrc, const QString& CodOrc, const TItemImportado& Item);
+    // The lots of the lot-controlled items of the imported document.
+    void informaLotesImportados(const QString& CodPedido);
+    // The CFOP and CST of the imported items confirmed where the branch's
+    // parameters ask for it.
+    void confirmaItensImportados();
     void limpaOperacao(const QString& Mensagem);
 
     TMotorDigEmNf& m_;

@@ -3,6 +3,7 @@
 
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 
+#include "core/db/cache_execucao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -19,7 +20,14 @@
 #include "invoicing/entryform/gravacao_cabecalho_comum.h"
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_item_dig_em_nf.h"
+#include "core/interface/client_data_set.h"
+#include "invoicing/entryform/items/escolha_lotes_dig_em_nf.h"
 #include "invoicing/entryform/items/estoque_item_dig_em_nf.h"
+#include "invoicing/entryform/items/lotes_item_dig_em_nf.h"
+#include "invoicing/entryform/items/seriais_item_dig_em_nf.h"
+#include "model/estoque/lotes/digitacao_nota_lotes.h"
+#include "model/estoque/lotes/lotes_selecionados.h"
+#include "model/impostos/motor/venda_nf.h"
 #include "invoicing/entryform/items/liberacao_quantidade_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf.h"
@@ -124,6 +132,9 @@ void TImportacaoDigEmNf::ImportarOramento1Click()
 
 bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEscolhido& Escolha)
 {
+    // The branch, client, cities, states and tax rows are read once for
+    // the whole import.
+    TCacheExecucao leituras;
     IVisaoDigEmNf& v = m_.Visao();
     TSQLConnection* cn = m_.Conexao();
     const auto texto = [&](const char* Campo) { return v.Texto(QLatin1String(Campo)).trimmed(); };
@@ -279,22 +290,33 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
                     cab.SetDescontovlr(-d);
             }
             mostraReceberImportacao(Escolha.ReceberPelaEmissao);
-            digEmNf::cabecalho::soltarVinculos(cab);
-            TPedidocDaoImpl(cn).InserePedido(cab);
-            m_.PedidoC = cab;
+            gravaCabecalhoImportado(cab, QStringLiteral("PedidoC"));
+            // The receivables choice as the combo shows it: 0 the invoice's
+            // date, 1 the quote's.
+            executaImportacaoDigEmNf(cn,
+                                     QStringLiteral("UPDATE PEDIDOC SET GERARECDTORCNF = :G WHERE CODEMPRESA = :E AND "
+                                                    "TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+                                     {{QStringLiteral("G"), Escolha.ReceberPelaEmissao ? 0 : 1},
+                                      {QStringLiteral("E"), filial},
+                                      {QStringLiteral("T"), orc::k51},
+                                      {QStringLiteral("P"), cab.GetCodpedido()}});
             m_.Observacoes = QStringList(3);
-            TSQLQuery log(cn);
-            PGravaMovLogDbx(QStringLiteral("PedidoC"),
-                            filial + orc::k51 + cab.GetCodpedido() + clienteOrc + QStringLiteral("V") +
-                                cab.GetCodvendedor(),
-                            QStringLiteral("I"), log, QString());
             m_.OpcaoItem = QStringLiteral("I");
 
-            // The items.
+            // The items: the dialog's list where the parameters take it,
+            // else the quote's rows.
             const QString pedido = cab.GetCodpedido();
             const auto acao = paratlm ? paratlm->GetAcaonfsemestoque() : QString();
+            const bool daLista = paranf && paranf->GetImportcompitens() == QLatin1String("S") && !Escolha.Itens.isEmpty();
+            if (daLista) {
+                PImportaItensListaOrcamento(Escolha.Itens, codOrc);
+                QList<TSeriaisItemDigEmNf::TItemOrcamento> seriais;
+                for (const auto& i : Escolha.Itens)
+                    seriais.append({i.CodProd, i.ControleSerie, i.Seriais});
+                m_.RegrasItem().Seriais().PReservaSeriesOrcamento(seriais);
+            }
             int idItem = 0;
-            for (const QVariantHash& item : itens) {
+            for (const QVariantHash& item : daLista ? QList<QVariantHash>() : itens) {
                 const QString codProd = orc::textoDe(item, "CODPROD");
                 const QString grade = orc::textoDe(item, "CODGRADE");
                 if (m_.GravacaoCab().FMontaSqlPedidoI(empresaOrc, orc::k51, CodPedido(pedido), CodCliente(clienteOrc),
@@ -312,7 +334,7 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
                 m_.ImpostosItem().PCarregaTributacaoItem(QStringLiteral("I"));
                 m_.ImpostosItem().PSugereCFOPItem(texto("CT"), m_.CdOperc ? m_.CdOperc->GetNop() : QString(),
                                                   m_.CdOperc ? m_.CdOperc->GetNop2() : QString());
-                if (!estoqueItemOrcamento(item, codOrc, empresaOrc, acao)) {
+                if (!estoqueItemOrcamento(item, codOrc, empresaOrc, acao, false)) {
                     m_.ItemAtual.reset();
                     continue;
                 }
@@ -344,66 +366,22 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
                          {QStringLiteral("V"), c.value(QStringLiteral("PRECOUNIT"))}});
                 m_.ImpostosItem().PAplicaMpDoBem();
                 ++idItem;
-                const double pecas = orc::numeroDe(item, "NUMPECAS");
-                const double comprimento = orc::numeroDe(item, "COMPRIMENTO");
-                if (pecas != 0 && comprimento != 0) {
-                    const int i = TQuantidadesItemDigEmNf::FIndiceMedidas(m_.MedidasItens, idItem, grade, codProd);
-                    TMotorDigEmNf::TMedidaItem medida;
-                    if (i >= 0)
-                        medida = m_.MedidasItens.at(i);
-                    medida.CodProd = codProd;
-                    medida.CodGrade = grade;
-                    medida.IdItem = idItem;
-                    medida.NumPecas = pecas;
-                    medida.Comprimento = comprimento;
-                    medida.Largura = orc::numeroDe(item, "LARGURA");
-                    medida.Espessura = orc::numeroDe(item, "ESPESSURA");
-                    if (i >= 0)
-                        m_.MedidasItens[i] = medida;
-                    else
-                        m_.MedidasItens << medida;
-                }
-                TItemImportado d;
-                d.CodEmpresa = filial;
-                d.CodPedido = pedido;
-                d.TipoPedido = orc::k51;
-                d.CodCliente = clienteOrc;
-                d.CodProd = codProd;
-                d.CodGrade = grade;
-                d.AliqIPI = numero("AliqIpi");
-                d.AliqICM = numero("AliqIcm");
-                d.BaseICM = numero("BaseIcm");
-                d.AliqISS = numero("AliqISS");
-                d.Quantidade = quantidade;
-                d.PrecoUnit = preco;
-                d.DescontoVlr = orc::numeroDe(item, "DESCONTOVLR");
-                d.CodTribut = texto("CT");
-                d.CodCsosn = texto("CodCsosn");
-                d.ImportaCFOPOrcPDV = paranf ? paranf->GetImportacfoporcpdv() : QString();
-                d.CFOPCabec = texto("CFOPCabec");
-                d.CFOPCabec2 = texto("CFOPCabec2");
-                d.CFOP = texto("CFOPItens");
+                guardaMedidasImportadas(item, idItem, idItem, grade, codProd);
+                TItemImportado d = itemOrcamentoDoPainel(codProd, grade, quantidade, preco,
+                                                         orc::numeroDe(item, "DESCONTOVLR"), idItem);
                 const QString unidade = orc::textoDe(item, "UNIDADESAIDA").trimmed();
-                d.UnidadeSaida = unidade.isEmpty() ? m_.Produto.value(QStringLiteral("UNIDADESAIDA")).toString() : unidade;
-                d.MensagemTrib = m_.CodMensagemTrib;
-                d.CodProdAgrupado = texto("CodProdAgrup");
-                d.PrecoTabela = m_.Produto.value(QStringLiteral("PRECO")).toDouble();
-                d.CodEnqIPI = m_.Produto.value(QStringLiteral("CODENQIPI")).toString();
+                if (!unidade.isEmpty())
+                    d.UnidadeSaida = unidade;
+                d.CodCsosn = texto("CodCsosn");
                 d.CSTPis = texto("CSTPis");
                 d.AliqPis = numero("AliqPis");
                 d.CSTCofins = texto("CSTCofins");
                 d.AliqCofins = numero("AliqCofins");
-                d.IdItem = idItem;
                 d.CodCidadeServPrest = m_.MunicipioNFSeCab && !m_.MunicipioNFSeCab->GetCodcidade().isEmpty()
                                            ? m_.MunicipioNFSeCab->GetCodcidade()
                                            : m_.CodCidadeFilial;
                 PAdicionaItemImportado(d);
-                m_.GravacaoItem().PCopiaDescricaoImportada(orc::textoDe(item, "CODEMPRESA"), QStringLiteral("99"),
-                                                           CodPedido(codOrc), CodProd(codProd), IdItem(idItem));
-                TSQLQuery logItem(cn);
-                PGravaMovLogDbx(QStringLiteral("PedidoI"),
-                                filial + orc::k51 + pedido + clienteOrc + codProd + grade + QString::number(idItem),
-                                QStringLiteral("I"), logItem, QString());
+                registraItemOrcamento(orc::textoDe(item, "CODEMPRESA"), codOrc, d);
                 m_.ItemAtual.reset();
             }
             m_.GravacaoCab().PExcluiReservaOrc();
@@ -442,6 +420,11 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
     if (pedido.isEmpty())
         return false;
     m_.Quadro().BtDownClick();
+    const auto parafatLotes = p->RetornaParafat();
+    if (parafatLotes && parafatLotes->GetControlelote() == QLatin1String("S") &&
+        !(entrega && entrega->GetUsalotenfentrega() == QLatin1String("S")))
+        informaLotesImportados(pedido);
+    confirmaItensImportados();
     v.Habilitar(QStringLiteral("Label9"), false);
     v.Habilitar(QStringLiteral("CBReceberImpOrc"), false);
     CodOrcImportado = codOrc;
@@ -466,7 +449,7 @@ void TImportacaoDigEmNf::mostraReceberImportacao(bool PelaEmissao)
 }
 
 bool TImportacaoDigEmNf::estoqueItemOrcamento(const QVariantHash& Item, const QString& CodOrc,
-                                              const QString& CodEmpresaOrc, const QString& Acao)
+                                              const QString& CodEmpresaOrc, const QString& Acao, bool DaLista)
 {
     const QString codProd = orc::textoDe(Item, "CODPROD");
     const QChar inicial = codProd.trimmed().isEmpty() ? QChar() : codProd.trimmed().at(0).toUpper();
@@ -488,8 +471,10 @@ bool TImportacaoDigEmNf::estoqueItemOrcamento(const QVariantHash& Item, const QS
     if (m_.CdOperc->GetDevconsignaovend() == QLatin1String("S")) {
         const double maximo = m_.CompProd ? m_.CompProd->GetEstoqueconsig() - m_.CompProd->GetQuantbloqueada() : 0;
         if (FArredondaFormato(6, q) > FArredondaFormato(6, maximo)) {
-            TMessageUtil::MostrarInformacao(QStringLiteral("A Quantidade máxima deste produto que pode ser Devolvida é "
-                                                           "de ") +
+            TMessageUtil::MostrarInformacao((DaLista ? QStringLiteral("A quantidade máxima deste produto que pode ser "
+                                                                      "devolvida é de ")
+                                                     : QStringLiteral("A Quantidade máxima deste produto que pode ser "
+                                                                      "Devolvida é de ")) +
                                             formatoBR::numero(maximo, 2) +
                                             QStringLiteral(" (na unidade de saída padrão)."));
             return false;
@@ -517,4 +502,130 @@ bool TImportacaoDigEmNf::estoqueItemOrcamento(const QVariantHash& Item, const QS
     if (Acao == QLatin1String("S"))
         return m_.RegrasItem().FAutorizQteProd(codProd, grade, q);
     return true;
+}
+
+TImportacaoDigEmNf::TItemImportado TImportacaoDigEmNf::itemOrcamentoDoPainel(const QString& CodProd,
+                                                                           const QString& CodGrade, double Quantidade,
+                                                                           double PrecoUnit, double DescontoVlr,
+                                                                           int IdItem) const
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const auto texto = [&](const char* Campo) { return v.Texto(QLatin1String(Campo)).trimmed(); };
+    const auto numero = [&](const char* Campo) { return formatoBR::lerNumero(texto(Campo)).value_or(0); };
+    const auto paranf = TParametrosBO::get(m_.Conexao())->RetornaParanf();
+    TItemImportado d;
+    d.CodEmpresa = sessaoAtual::codigoFilial();
+    d.CodPedido = texto("CodPedido");
+    d.TipoPedido = orc::k51;
+    d.CodCliente = texto("CodCliente");
+    d.CodProd = CodProd;
+    d.CodGrade = CodGrade;
+    d.AliqIPI = numero("AliqIpi");
+    d.AliqICM = numero("AliqIcm");
+    d.BaseICM = numero("BaseIcm");
+    d.AliqISS = numero("AliqISS");
+    d.Quantidade = Quantidade;
+    d.PrecoUnit = PrecoUnit;
+    d.DescontoVlr = DescontoVlr;
+    d.CodTribut = texto("CT");
+    d.ImportaCFOPOrcPDV = paranf ? paranf->GetImportacfoporcpdv() : QString();
+    d.CFOPCabec = texto("CFOPCabec");
+    d.CFOPCabec2 = texto("CFOPCabec2");
+    d.CFOP = texto("CFOPItens");
+    d.UnidadeSaida = m_.Produto.value(QStringLiteral("UNIDADESAIDA")).toString();
+    d.MensagemTrib = m_.CodMensagemTrib;
+    d.CodProdAgrupado = texto("CodProdAgrup");
+    d.PrecoTabela = m_.Produto.value(QStringLiteral("PRECO")).toDouble();
+    d.CodEnqIPI = m_.Produto.value(QStringLiteral("CODENQIPI")).toString();
+    d.IdItem = IdItem;
+    return d;
+}
+
+void TImportacaoDigEmNf::registraItemOrcamento(const QString& CodEmpresaOrc, const QString& CodOrc,
+                                               const TItemImportado& Item)
+{
+    m_.GravacaoItem().PCopiaDescricaoImportada(CodEmpresaOrc, QStringLiteral("99"), CodPedido(CodOrc),
+                                               CodProd(Item.CodProd), IdItem(Item.IdItem));
+    TSQLQuery log(m_.Conexao());
+    PGravaMovLogDbx(QStringLiteral("PedidoI"),
+                    Item.CodEmpresa + orc::k51 + Item.CodPedido + Item.CodCliente + Item.CodProd + Item.CodGrade +
+                        QString::number(Item.IdItem),
+                    QStringLiteral("I"), log, QString());
+}
+
+void TImportacaoDigEmNf::PImportaItensListaOrcamento(const QList<IDialogosDigEmNf::TOrcamentoEscolhido::TItem>& Itens,
+                                                     const QString& CodOrc)
+{
+    if (Itens.isEmpty())
+        return;
+    IVisaoDigEmNf& v = m_.Visao();
+    TSQLConnection* cn = m_.Conexao();
+    const QString pedido = v.Texto(QStringLiteral("CodPedido")).trimmed();
+    const QString cliente = v.Texto(QStringLiteral("CodCliente")).trimmed();
+    // Only into a document that holds no item yet.
+    if (m_.GravacaoCab().FMontaSqlPedidoI(Itens.first().CodEmpresa, orc::k51, CodPedido(pedido), CodCliente(cliente),
+                                          {}, {}, nullptr))
+        return;
+    const auto paratlm = TParametrosBO::get(cn)->RetornaParatlm();
+    const QString acao = paratlm ? paratlm->GetAcaonfsemestoque() : QString();
+    int idItem = 0;
+    for (const auto& linha : Itens) {
+        m_.Produto = itensDigEmNf::linhaUnica(cn, QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCODPROD"),
+                                              {{QStringLiteral("PCODPROD"), linha.CodProd}});
+        v.DefinirTexto(QStringLiteral("CodProd"), linha.CodProd);
+        m_.ImpostosItem().PCarregaTributacaoItem(QStringLiteral("C"));
+        m_.ImpostosItem().PSugereCFOPItem(v.Texto(QStringLiteral("CT")).trimmed(),
+                                          m_.CdOperc ? m_.CdOperc->GetNop() : QString(),
+                                          m_.CdOperc ? m_.CdOperc->GetNop2() : QString());
+        const QVariantHash item{{QStringLiteral("CODPROD"), linha.CodProd},
+                                {QStringLiteral("CODGRADE"), linha.CodGrade},
+                                {QStringLiteral("QUANTIDADE"), linha.Quantidade},
+                                {QStringLiteral("TIPOPROD"), m_.Produto.value(QStringLiteral("TIPOPROD"))},
+                                {QStringLiteral("GRADEPRODUTO"), m_.Produto.value(QStringLiteral("GRADE"))}};
+        if (!estoqueItemOrcamento(item, CodOrc, linha.CodEmpresa, acao, true)) {
+            m_.ItemAtual.reset();
+            continue;
+        }
+        const TItemImportado d =
+            itemOrcamentoDoPainel(linha.CodProd, linha.CodGrade, linha.Quantidade, linha.PrecoUnit, linha.DescontoVlr,
+                                  ++idItem);
+        PAdicionaItemImportado(d);
+        registraItemOrcamento(linha.CodEmpresa, CodOrc, d);
+        m_.ItemAtual.reset();
+    }
+}
+
+int TImportacaoDigEmNf::FIdItemDoProduto(const QString& CodProd) const
+{
+    if (!m_.VendaAtual || !m_.VendaAtual->vItens)
+        return 0;
+    const TItem* item = m_.VendaAtual->vItens->BuscaItem(CodProd, QStringLiteral("0000"), 0);
+    return item ? item->GetIdItem() : 0;
+}
+
+void TImportacaoDigEmNf::informaLotesImportados(const QString& CodPedido)
+{
+    // One row per lot-controlled item of the stored document.
+    const QList<QVariantHash> itens = itensDigEmNf::todasLinhas(
+        m_.Conexao(),
+        QStringLiteral("SELECT I.CODPROD, I.QUANTIDADE FROM PEDIDOI I JOIN PRODUTO P ON P.CODPROD = I.CODPROD WHERE "
+                       "I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T AND I.CODPEDIDO = :P AND COALESCE(I.CANCELADO, 'N') = "
+                       "'N' AND P.CONTROLELOTE = 'S' ORDER BY I.ID_ITEM"),
+        {{QStringLiteral("E"), sessaoAtual::codigoFilial()},
+         {QStringLiteral("T"), orc::k51},
+         {QStringLiteral("P"), CodPedido}});
+    if (itens.isEmpty())
+        return;
+    CriarTabelaLotesNota(m_.MvLotesTmp, false);
+    for (const QVariantHash& i : itens) {
+        m_.MvLotesTmp.Append();
+        m_.MvLotesTmp.FieldByName(QStringLiteral("CODPROD")).SetValue(i.value(QStringLiteral("CODPROD")));
+        m_.MvLotesTmp.FieldByName(QStringLiteral("QUANTIDADE")).SetValue(i.value(QStringLiteral("QUANTIDADE")));
+        m_.MvLotesTmp.Post();
+    }
+    const auto lotes = TMotorDigEmNf::Dialogos().InformaLotesImportados(m_.RegrasItem().EscolhaLotes());
+    CriarTabelaLotesNota(m_.MvLotesTmp, false);
+    if (lotes)
+        m_.RegrasItem().Lotes().PGravaLotesImportados(*lotes,
+                                                      [this](const QString& Produto) { return FIdItemDoProduto(Produto); });
 }

@@ -3,6 +3,7 @@
 
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 
+#include "core/db/cache_execucao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -69,6 +70,9 @@ namespace pdv = importacaoPdvDigEmNf;
 
 bool TImportacaoDigEmNf::PImportaPDV()
 {
+    // The branch, client, cities, states and tax rows are read once for
+    // the whole import.
+    TCacheExecucao leituras;
     IVisaoDigEmNf& v = m_.Visao();
     ImportacaoNestaAtivacao = true;
     PMostraProgresso(true);
@@ -364,12 +368,8 @@ bool TImportacaoDigEmNf::copiaOrigem(const TPedidoc& Origem)
         d.OutrasDespesas = outrasDespesas;
         TPedidoc cab;
         PPreencheCabecalhoImportado(cab, d);
-        digEmNf::cabecalho::soltarVinculos(cab);
-        TPedidocDaoImpl(cn).InserePedido(cab);
-        m_.PedidoC = cab;
+        gravaCabecalhoImportado(cab, QStringLiteral("PEDIDOC"));
         PAvancaProgresso(1);
-        pdv::auditoriaImportacao(cn, QStringLiteral("PEDIDOC"),
-                                 filial + pdv::k51 + pedido + d.CodCliente + QStringLiteral("V") + d.CodVendedor);
 
         copiaItens(Origem, tipoOrigemDav, codOrigemDav);
 
@@ -602,6 +602,14 @@ void TImportacaoDigEmNf::passosFinais()
 {
     if (m_.CodPedidoImp.isEmpty())
         return;
+    confirmaItensImportados();
+    if (m_.EmiteNFSe && m_.PedidoC)
+        m_.GravacaoCab().PGravaMunicipioServico(m_.PedidoC->GetCodempresa(), CodPedido(m_.PedidoC->GetCodpedido()),
+                                                m_.PedidoC->GetTipopedido());
+}
+
+void TImportacaoDigEmNf::confirmaItensImportados()
+{
     IVisaoDigEmNf& v = m_.Visao();
     TSQLConnection* cn = m_.Conexao();
     const auto paranf = TParametrosBO::get(cn)->RetornaParanf();
@@ -624,9 +632,6 @@ void TImportacaoDigEmNf::passosFinais()
             m_.VendaNF().PAtualizaImpostosVendaNF(*m_.VendaAtual, true);
         AlterarInfoItens = false;
     }
-    if (m_.EmiteNFSe && m_.PedidoC)
-        m_.GravacaoCab().PGravaMunicipioServico(m_.PedidoC->GetCodempresa(), CodPedido(m_.PedidoC->GetCodpedido()),
-                                                m_.PedidoC->GetTipopedido());
 }
 
 void executaImportacaoDigEmNf(TSQLConnection* Conexao, const QString& Sql, const QList<QPair<QString, QVariant>>& Valores)

@@ -1,6 +1,14 @@
 #include "invoicing/entryform/items/grades_item_dig_em_nf.h"
 
+#include "core/interface/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/texto/arredondamento.h"
+#include "core/texto/formato_br.h"
+#include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "invoicing/entryform/itens_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf_dados.h"
+#include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "params/faturamento/parafat.h"
@@ -84,4 +92,119 @@ void TGradesItemDigEmNf::PMontaSub(const QString& CodProd)
         }
         lista.sort();
     }
+}
+
+bool TGradesItemDigEmNf::FSaldoConsignacao(const QString& CodEmpresa, const QString& CodProd, double& Saldo,
+                                           const QString& CodGrade)
+{
+    const TCdoperc* op = m_.CdOperc ? &*m_.CdOperc : nullptr;
+    const auto sim = [](const QString& Valor) { return Valor.trimmed() == QLatin1String("S"); };
+    if (!op || !(sim(op->GetFaturamentoconsignacao()) || sim(op->GetDevconsig()) || sim(op->GetDevconsignaovend())))
+        return false;
+    IVisaoDigEmNf& v = m_.Visao();
+    const bool aoFornecedor = sim(op->GetDevconsignaovend());
+    QString sql = QStringLiteral(
+        "SELECT M.TIPOMOV, M.QUANTIDADE FROM CONSIGNACAO C JOIN MVCONSIGNACAO M ON M.IDCONSIGNACAO = C.IDCONSIGNACAO "
+        "WHERE C.TIPOAGENTE = :T AND C.CODIGOAGENTE = :A AND C.CODPROD = :P AND C.CODGRADE = :G AND "
+        "COALESCE(C.SITUACAO, '') <> '2'");
+    QList<QPair<QString, QVariant>> valores{
+        {QStringLiteral("T"), aoFornecedor ? QStringLiteral("F") : QStringLiteral("C")},
+        {QStringLiteral("A"), aoFornecedor ? m_.CodFornecCliente : v.Texto(QStringLiteral("CodCliente")).trimmed()},
+        {QStringLiteral("P"), CodProd},
+        {QStringLiteral("G"), CodGrade}};
+    if (!CodEmpresa.isEmpty()) {
+        sql += QStringLiteral(" AND C.CODEMPRESA = :E");
+        valores.append({QStringLiteral("E"), CodEmpresa});
+    }
+    if (!v.Texto(QStringLiteral("CodPedidoDevol")).trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND C.DOCUMENTO = :D");
+        valores.append({QStringLiteral("D"), m_.DocumentoDevolvido});
+    }
+    double saldo = 0;
+    for (const QVariantHash& mv : itensDigEmNf::todasLinhas(m_.Conexao(), sql, valores)) {
+        const QString tipo = mv.value(QStringLiteral("TIPOMOV")).toString().trimmed();
+        const double q = mv.value(QStringLiteral("QUANTIDADE")).toDouble();
+        saldo += (tipo == QLatin1String("01") || tipo == QLatin1String("05")) ? q : -q;
+    }
+    if (aoFornecedor) {
+        const double estoque = itensDigEmNf::linhaUnica(m_.Conexao(),
+                                                        QStringLiteral("SELECT ESTOQUE FROM COMPPROD WHERE CODEMPRESA = "
+                                                                       ":E AND CODPROD = :P AND CODGRADE = :G"),
+                                                        {{QStringLiteral("E"), sessaoAtual::codigoFilial()},
+                                                         {QStringLiteral("P"), CodProd},
+                                                         {QStringLiteral("G"), CodGrade}})
+                                   .value(QStringLiteral("ESTOQUE"))
+                                   .toDouble();
+        if (FArredondaFormato(6, estoque) < FArredondaFormato(6, saldo))
+            saldo = estoque;
+    }
+    Saldo = saldo;
+    return true;
+}
+
+bool TGradesItemDigEmNf::FGradeExit2()
+{
+    TSQLConnection* cn = m_.Conexao();
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString codProd = v.Texto(QStringLiteral("CodProd")).trimmed();
+    if (m_.Produto.value(QStringLiteral("CODPROD")).toString().trimmed() != codProd)
+        m_.Produto = itensDigEmNf::linhaUnica(cn, QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCODPROD"),
+                                              {{QStringLiteral("PCODPROD"), codProd}});
+    const int tipoGrade = m_.Produto.value(QStringLiteral("GRADE")).toInt();
+    if (tipoGrade <= 0)
+        return true;
+    const QString combo = v.Texto(QStringLiteral("ComboGrade")).trimmed();
+    if (combo.isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Grade não pode ficar em branco."));
+        v.Focar(QStringLiteral("ComboGrade"));
+        return false;
+    }
+    m_.GradeAtual = combo.left(4).rightJustified(4, QLatin1Char('0'));
+    if (itensDigEmNf::linhaUnica(cn,
+                                 QStringLiteral("SELECT CODGRADE FROM PRODGRADE WHERE CODPROD = :P AND CODGRADE = :G "
+                                                "AND ATIVA = :A"),
+                                 {{QStringLiteral("P"), codProd},
+                                  {QStringLiteral("G"), m_.GradeAtual},
+                                  {QStringLiteral("A"), QStringLiteral("S")}})
+            .isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Esta composição de grade não existe."), nullptr,
+                                    QStringLiteral("Atenção"));
+        if (v.Visivel(QStringLiteral("gbGrade")))
+            v.Focar(QStringLiteral("Lista1"));
+        else if (v.Habilitado(QStringLiteral("ComboGrade")))
+            v.Focar(QStringLiteral("ComboGrade"));
+        return false;
+    }
+    double saldo = 0;
+    if (FSaldoConsignacao(QString(), codProd, saldo, m_.GradeAtual) && saldo <= 0) {
+        const TCdoperc& op = *m_.CdOperc;
+        QString texto = QStringLiteral("Este produto não possui nenhuma quantidade disponível em consignação com esse "
+                                       "cliente.");
+        if (op.GetDevconsignaovend().trimmed() == QLatin1String("S"))
+            texto = QStringLiteral("Este produto não possui nenhuma quantidade consignada disponível com esse "
+                                   "fornecedor.");
+        else if (!v.Texto(QStringLiteral("CodPedidoDevol")).trimmed().isEmpty())
+            texto = QStringLiteral("Este produto não possui nenhuma quantidade disponível em consignação para esse "
+                                   "pedido de devolução.");
+        TMessageUtil::MostrarAlerta(texto);
+        v.DefinirTexto(QStringLiteral("CodProd"), QString());
+        v.Focar(QStringLiteral("CodProd"));
+        return false;
+    }
+    if (!m_.Itens().FItemDaGrade(m_.GradeAtual) || m_.OpcaoItem == QLatin1String("E"))
+        return false;
+    if (tipoGrade == 2 && v.Texto(QStringLiteral("CodPedidoDevol")).trimmed().isEmpty())
+        m_.GradeAtual = QStringLiteral("0000");
+    if (v.Focado() != QLatin1String("BtOkItem")) {
+        const bool temEstoque = m_.GravacaoCab().FLocalizaCompProd(sessaoAtual::codigoFilial(),
+                                                                    digEmNf::CodProd(codProd),
+                                                                    digEmNf::CodGrade(m_.GradeAtual));
+        v.DefinirTexto(QStringLiteral("EstoqueAtual"),
+                       formatoBR::numero(temEstoque ? m_.RegrasItem().FEstoqueDisponivel(false) : 0, 2));
+        if (m_.OpcaoItem == QLatin1String("I"))
+            v.DefinirTexto(QStringLiteral("PrecoNf"),
+                           formatoBR::numero(m_.RegrasItem().FPrecoPadrao(false, codProd, combo.left(4)), 2));
+    }
+    m_.Tributos().PConsultaParceiroTributario();
+    return true;
 }

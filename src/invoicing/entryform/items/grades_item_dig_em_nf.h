@@ -20,6 +20,19 @@ public:
     void PMontaSub(const QString& CodProd);
     QStringList Lista1, Lista2;
 
+    // The grade check of the item: the grade chosen in ComboGrade exists
+    // and is active, the consignment still holds the product in it, and
+    // the document's item of that product and grade is taken as the item
+    // command says; then the stock and price of the grade are shown. True
+    // when the entry may go on to the quantity.
+    bool FGradeExit2();
+    // The agent's consigned balance of the product and grade (CodEmpresa
+    // empty: every branch): movements "01" and "05" add, the others take
+    // away; for a return of unsold goods to the supplier no more than the
+    // branch's stock. False, Saldo untouched, outside consignment
+    // operations.
+    bool FSaldoConsignacao(const QString& CodEmpresa, const QString& CodProd, double& Saldo, const QString& CodGrade);
+
 private:
     TMotorDigEmNf& m_;
 };

@@ -173,9 +173,6 @@ bool TKitsDocumentoDigEmNf::FInsereItensKit(const QString& CodKit, bool GravaLog
 
     const int sequencial = FProximoSequencialKit();
     std::unique_ptr<TDocumentokit> documento = FCriaDocumentoKit(*kit, sequencial);
-    const auto parafat = TParametrosBO::getInstancia(cn)->RetornaParafat();
-    const bool controlaSerie = parafat && ativo(parafat->GetControleserie());
-    const bool controlaLote = parafat && ativo(parafat->GetControlelote()) && ativo(parafat->GetBaixarlotenavenda());
     const QString filial = sessaoAtual::codigoFilial();
     const QString pedido = a.CodPedido;
     try {
@@ -203,28 +200,7 @@ bool TKitsDocumentoDigEmNf::FInsereItensKit(const QString& CodKit, bool GravaLog
                                     + QStringLiteral(" do kit."));
                 if (GravaLog)
                     kitsDocumentoDetalhe::auditaItem(cn, *linha, QStringLiteral("I"));
-                const TProduto* produto = item->GetProduto().get();
-                const IVariacaoEstoque* variacao = item->GetEstoqueVariacao().get();
-                if (controlaSerie && produto && ativo(produto->GetControleserie())) {
-                    if (variacao) {
-                        m_.SeriaisSel.emplace();
-                        for (const QString& s : variacao->Series())
-                            m_.SeriaisSel->append({s, {}, id, 0});
-                    }
-                    m_.GravacaoItem().PGravaSeriaisItem(filial, m_.TipoMovSerieOperacao, IdItem(0), IdItem(id),
-                                                        CodProd(linha->GetCodprod()), CodPedido(pedido));
-                }
-                if (controlaLote && produto && ativo(produto->GetControlelote()) && variacao) {
-                    TEscolhaLotesDigEmNf& lotes = m_.RegrasItem().EscolhaLotes();
-                    m_.MvLotesTmp.Close();
-                    m_.MvLotesTmp.CreateDataSet();
-                    for (const IVariacaoEstoque::TLoteItem& l : variacao->Lotes())
-                        lotes.PIncluiLoteTmp(filial, QStringLiteral("51"), m_.TpOperacaoAtual, pedido,
-                                             linha->GetCodprod(), l.Codlote, {}, {}, pedido,
-                                             l.Codfornec.isEmpty() ? QStringLiteral("000000") : l.Codfornec,
-                                             l.Quantidade, id, 0);
-                    m_.RegrasItem().Lotes().PGravaLotes(linha->GetCodprod(), id, 0);
-                }
+                gravaSeriaisELotes(*item, *linha, false);
             }
             if (!TDocumentokitDao(cn).Insere(*documento))
                 throw Exception(QStringLiteral("Não foi possível gravar o kit ") + kit->GetCodprod()
@@ -246,6 +222,205 @@ bool TKitsDocumentoDigEmNf::FInsereItensKit(const QString& CodKit, bool GravaLog
     }
     m_.GravacaoCab().FMontaSqlPedidoI(filial, QStringLiteral("51"), CodPedido(pedido), {}, {}, {});
     m_.Itens().PExecutaOpcaoItem();
+    recalculaTotal();
+    return true;
+}
+
+void TKitsDocumentoDigEmNf::gravaSeriaisELotes(const TItem& Item, const TPedidoi& Linha, bool Alteracao)
+{
+    const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
+    const bool controlaSerie = parafat && ativo(parafat->GetControleserie());
+    const bool controlaLote = parafat && ativo(parafat->GetControlelote()) && ativo(parafat->GetBaixarlotenavenda());
+    const QString filial = sessaoAtual::codigoFilial();
+    const QString pedido = Linha.GetCodpedido();
+    const int id = Linha.GetId_Item();
+    const TProduto* produto = Item.GetProduto().get();
+    const IVariacaoEstoque* variacao = Item.GetEstoqueVariacao().get();
+    if (controlaSerie && produto && ativo(produto->GetControleserie())) {
+        if (variacao) {
+            m_.SeriaisSel.emplace();
+            for (const QString& s : variacao->Series())
+                m_.SeriaisSel->append({s, {}, id, 0});
+        }
+        m_.GravacaoItem().PGravaSeriaisItem(filial, m_.TipoMovSerieOperacao, IdItem(0), IdItem(id),
+                                            CodProd(Linha.GetCodprod()), CodPedido(pedido));
+    }
+    if (controlaLote && produto && ativo(produto->GetControlelote()) && variacao) {
+        if (Alteracao)
+            m_.RegrasItem().Lotes().PExcluiLotes(Linha.GetCodprod(), id);
+        TEscolhaLotesDigEmNf& lotes = m_.RegrasItem().EscolhaLotes();
+        m_.MvLotesTmp.Close();
+        m_.MvLotesTmp.CreateDataSet();
+        for (const IVariacaoEstoque::TLoteItem& l : variacao->Lotes())
+            lotes.PIncluiLoteTmp(filial, QStringLiteral("51"), m_.TpOperacaoAtual, pedido, Linha.GetCodprod(),
+                                 l.Codlote, {}, {}, pedido,
+                                 l.Codfornec.isEmpty() ? QStringLiteral("000000") : l.Codfornec, l.Quantidade, id, 0);
+        m_.RegrasItem().Lotes().PGravaLotes(Linha.GetCodprod(), id, 0);
+    }
+}
+
+bool TKitsDocumentoDigEmNf::FAlteraKit(int IdSeqKit, bool GravaLog)
+{
+    if (IdSeqKit == 0 || !m_.VendaAtual)
+        return false;
+    TSQLConnection* cn = m_.Conexao();
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString filial = sessaoAtual::codigoFilial();
+    const QString pedido = v.Texto(QStringLiteral("CodPedido")).trimmed();
+    // The kit line of that sequence: the sale's, else the stored one.
+    if (!m_.VendaAtual->vDocumentosKit)
+        m_.VendaAtual->vDocumentosKit = std::make_shared<TColDocumentokit>();
+    TDocumentokit* entrada = nullptr;
+    for (TDocumentokit* d : m_.VendaAtual->vDocumentosKit->Itens())
+        if (d->GetIdseqkit() == IdSeqKit)
+            entrada = d;
+    if (!entrada) {
+        auto lidas = TDocumentokitDao(cn).RetornaDocumentosKit(
+            TCondicaoSQL(QStringLiteral("WHERE CODEMPRESA = :E AND TIPODOCTO = '51' AND CODDOCTO = :D AND IDSEQKIT = :S"),
+                         {{QStringLiteral("E"), filial}, {QStringLiteral("D"), pedido}, {QStringLiteral("S"), IdSeqKit}}));
+        if (!lidas || lidas->Count() == 0)
+            return false;
+        m_.VendaAtual->vDocumentosKit->Add(std::make_unique<TDocumentokit>(*lidas->GetItem(0)));
+        entrada = m_.VendaAtual->vDocumentosKit->GetItem(m_.VendaAtual->vDocumentosKit->Count() - 1);
+    }
+    std::unique_ptr<TKitcab> kit = TKitcabDao(cn, TItemBO::getInstancia(cn, filial)).RetornaKit(entrada->GetId_kit());
+    if (!kit)
+        return false;
+    kit->SetQuantidade(entrada->GetQuantidade());
+    kit->SetPcounitario(entrada->GetPcounitario());
+    kit->SetVlrdesconto(entrada->GetVlrdesconto());
+    kit->SetVlracrescimo(entrada->GetVlracrescimo());
+    kit->SetIdseqkit(IdSeqKit);
+
+    // The kit's items as the document holds them; a component sold in a
+    // grade keeps it.
+    QList<std::shared_ptr<TItem>> doKit;
+    if (m_.VendaAtual->vItens)
+        for (const auto& item : m_.VendaAtual->vItens->Itens())
+            if (item->GetSequencialKit() == IdSeqKit)
+                doKit.append(item);
+    for (int i = 0; i < doKit.size(); ++i) {
+        const TItem* item = doKit.at(i).get();
+        const TProduto* produto = item->GetProduto().get();
+        TKititem* componente = kit->GetItens() ? kit->GetItens()->GetItem(i) : nullptr;
+        if (componente && item->GetEstoqueVariacao() && produto && (produto->GetGrade() == 1 || produto->GetGrade() == 3))
+            componente->SetCodgrade(item->GetEstoqueVariacao()->Codgrade());
+    }
+    const bool deCupom = m_.FImportadoDeCupom() || m_.GravacaoCab().FImportadoDeCupomSat();
+    const bool deDav = m_.FVerificaUtilizacaoDAV() || m_.FImportadoDeDAV();
+    IDialogosDigEmNf::TAberturaKit a;
+    a.CodKit = kit->GetCodprod();
+    a.Venda = m_.VendaAtual.get();
+    a.OrigemDav = deDav;
+    a.OrigemCupom = deCupom;
+    a.BloqueiaAlteracao = deDav || deCupom;
+    a.Modo = QStringLiteral("A");
+    a.TipoVenda = v.Texto(QStringLiteral("TipoVenda")).trimmed();
+    a.CodPedido = pedido;
+
+    a.SequencialKit = IdSeqKit;
+    a.CfopCabecalho2 = v.Texto(QStringLiteral("CFOPCabec2")).trimmed();
+    a.CfopCabecalho = v.Texto(QStringLiteral("CFOPCabec")).trimmed();
+    a.CodOperacao = v.Texto(QStringLiteral("CodOper")).trimmed();
+    a.Quantidade = entrada->GetQuantidade();
+    a.CodCliente = v.Texto(QStringLiteral("CodCliente")).trimmed();
+    std::shared_ptr<TColItens> itens;
+    {
+        // The dialog gets the kit's items as a list of their own; the
+        // sale's list takes them back afterwards, in their order.
+        TColItens atuais(nullptr);
+        for (const auto& item : doKit)
+            atuais.Adiciona(item);
+        a.Itens = &atuais;
+        struct TReligaItens {
+            TColItens* Lista;
+            ~TReligaItens()
+            {
+                if (!Lista)
+                    return;
+                const QList<std::shared_ptr<TItem>> todos = Lista->Itens();
+                for (const auto& i : todos)
+                    Lista->Remove(i.get());
+                for (const auto& i : todos)
+                    Lista->Adiciona(i);
+            }
+        } religa{m_.VendaAtual->vItens.get()};
+        itens = TMotorDigEmNf::Dialogos().DetalhamentoDeKit(kit, a);
+    }
+    if (!itens || itens->Count() == 0)
+        return false;
+    TDocumentokit novo = *entrada;
+    novo.SetQuantidade(kit->GetQuantidade());
+    novo.SetPcounitario(kit->GetPcounitario());
+    novo.SetVlrdesconto(kit->GetVlrdesconto());
+    novo.SetVlracrescimo(kit->GetVlracrescimo());
+
+    const bool atualizaEstoque = m_.CdOperc && ativo(m_.CdOperc->GetAtualest());
+    // What the document's items take once the run is kept.
+    struct TNovoValor {
+        TItem* Item;
+        double Quantidade, Preco, Desconto, Acrescimo;
+    };
+    QList<TNovoValor> novos;
+    try {
+        cn->ExecutarEmTransacao([&] {
+            TItemBO* bo = TItemBO::getInstancia(cn, filial);
+            for (const auto& devolvido : itens->Itens()) {
+                devolvido->SetVenda(m_.VendaAtual.get());
+                devolvido->SetAlterado(true);
+                const QString codProd = TProduto::CodprodDe(devolvido->GetProduto().get());
+                for (const auto& doc : doKit) {
+                    if (TProduto::CodprodDe(doc->GetProduto().get()) != codProd)
+                        continue;
+                    const TProduto* produto = doc->GetProduto().get();
+                    if (deCupom) {
+                        if (produto && ativo(produto->GetControleserie()))
+                            devolvido->SetQuantidade(doc->GetQuantidade());
+                    } else {
+                        novos.append({doc.get(), devolvido->GetQuantidade(), devolvido->GetPrecoVenda(),
+                                      devolvido->GetDesconto(), devolvido->GetAcrescimo()});
+                    }
+                    devolvido->SetIdItem(doc->GetIdItem());
+                }
+                devolvido->SetSequencialKit(IdSeqKit);
+                std::unique_ptr<TPedidoi> linha = bo->ConvertePedidoi(*devolvido);
+                linha->SetCodempresa(filial);
+                linha->SetTipopedido(QStringLiteral("51"));
+                linha->SetCodpedido(pedido);
+                linha->SetCodcliente(a.CodCliente);
+                linha->SetIdSeqKit(IdSeqKit);
+                if (novo.GetVlracrescimo() > 0) {
+                    linha->SetPrecounit(linha->GetPrecounit() + linha->GetAcrescimovlr());
+                    linha->SetAcrescimovlr(0);
+                }
+                // The stored row keeps its place in the document.
+                for (const TPedidoi& gravada : m_.PedidoI)
+                    if (gravada.GetId_Item() == linha->GetId_Item() && gravada.GetCodprod() == linha->GetCodprod())
+                        linha->SetSequencia(gravada.GetSequencia());
+                if (!TPedidoiDaoImpl(cn).AtualizarIncluindoGrade(*linha))
+                    throw Exception(QStringLiteral("Não foi possível alterar o item ") + linha->GetCodprod()
+                                    + QStringLiteral(" do kit."));
+                if (GravaLog)
+                    kitsDocumentoDetalhe::auditaItem(cn, *linha, QStringLiteral("A"));
+                if (!deCupom && atualizaEstoque)
+                    gravaSeriaisELotes(*devolvido, *linha, true);
+            }
+            if (!TDocumentokitDao(cn).Atualiza(novo))
+                throw Exception(QStringLiteral("Não foi possível alterar o kit ") + kit->GetCodprod()
+                                + QStringLiteral(" do documento."));
+        });
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Houve um problema na alteração do kit.\r") + MensagemDe(e)
+                        + QLatin1Char('\r') + NomeClasseDe(e));
+    }
+    for (const TNovoValor& n : novos) {
+        n.Item->SetQuantidade(n.Quantidade);
+        n.Item->SetPrecoVenda(n.Preco);
+        n.Item->SetDesconto(n.Desconto);
+        n.Item->SetAcrescimo(n.Acrescimo);
+    }
+    *entrada = novo;
+    m_.GravacaoCab().FMontaSqlPedidoI(filial, QStringLiteral("51"), CodPedido(pedido), {}, {}, {});
     recalculaTotal();
     return true;
 }

@@ -8,6 +8,8 @@ class TColKititem;
 class TDocumentokit;
 class TKitcab;
 class TMotorDigEmNf;
+class TItem;
+class TPedidoi;
 
 // Kits of the newer kind (KITCAB, KITITEM) sold on the document: typed as
 // one code, stored as one item per component, all marked with the kit's
@@ -24,6 +26,13 @@ public:
     // or the clerk gave up. Failures raise "Houve um erro ao inserir os
     // itens de kit.\r" + the cause + "\r" + its kind.
     bool FInsereItensKit(const QString& CodKit, bool GravaLog);
+    // The kit of that sequence detailed again in the kit dialog: its
+    // components take the new quantities, prices, discounts and
+    // surcharges (and, outside coupon documents, serials and lots) and its
+    // kit line the new working values, in one run; false when the kit is
+    // gone or the clerk gave up. Failures raise "Houve um problema na
+    // alteração do kit.\r" + the cause + "\r" + its kind.
+    bool FAlteraKit(int IdSeqKit, bool GravaLog);
     // After the question, the components of the kit of that sequence and
     // its kit line go; true when they did. When no item is left the clerk
     // may go on typing items or the order goes too.
@@ -41,6 +50,9 @@ public:
 
 private:
     int ultimoIdItem() const;
+    // The serials and lots of a component row as its stock variation holds
+    // them, in the caller's run.
+    void gravaSeriaisELotes(const TItem& Item, const TPedidoi& Linha, bool Alteracao);
     void recalculaTotal();
 
     TMotorDigEmNf& m_;

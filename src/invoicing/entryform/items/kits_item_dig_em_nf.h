@@ -18,6 +18,12 @@ public:
     // kSemLimiteKit when none counts.
     double FEstoqueKit(const QString& CodKit);
     static constexpr double kSemLimiteKit = 9.9e100;
+    // "&Kit": the standard kit of the product in CodProd shown in the kit
+    // components dialog (editable where the parameters allow it while an
+    // item is typed) and kept for the form with the components the clerk
+    // left; the stock shown becomes the kit's. Nothing unless the billing
+    // uses kits.
+    void btKitClick();
 
 private:
     TMotorDigEmNf& m_;

@@ -12,6 +12,7 @@
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
+#include "model/estoque/lotes/lotes_selecionados.h"
 #include "model/estoque/lotes/mvlotes_dao.h"
 #include "params/faturamento/parafat.h"
 #include "params/gerais/paradiv.h"
@@ -127,6 +128,45 @@ void TLotesItemDigEmNf::PGravaLotes(const QString& CodProd, int IdItem, int IdIt
     } catch (const EMovanta& e) {
         throw Exception(QStringLiteral("Erro ao gravar lotes.\r") + e.Message());
     }
+}
+
+void TLotesItemDigEmNf::PGravaLotesImportados(const lotesSelecionados::TColProdsLotes& Lotes,
+                                              const std::function<int(const QString& CodProd)>& IdItemDoProduto)
+{
+    if (!m_.PedidoC)
+        return;
+    const TPedidoc& cab = *m_.PedidoC;
+    const QString filial = sessaoAtual::codigoFilial();
+    const QString documento = m_.Visao().Texto(QStringLiteral("CodPedido")).trimmed();
+    m_.Conexao()->ExecutarEmTransacao([&] {
+        TMvlotesDao dao(m_.Conexao());
+        for (int p = 0; p < Lotes.Count(); ++p) {
+            const lotesSelecionados::TProdColLotes& produto = *Lotes.GetItem(p);
+            const int idItem = IdItemDoProduto(produto.GetCodProd());
+            apagaMvLotesDoItem(m_.Conexao(), cab.GetCodempresa(), m_.TipoMovSerieOperacao, cab.GetCodpedido(),
+                               produto.GetCodProd(), idItem);
+            const lotesSelecionados::TColLotes* lotes = produto.GetLotes();
+            for (int i = 0; lotes && i < lotes->Count(); ++i) {
+                const lotesSelecionados::TLotes& lote = *lotes->GetItem(i);
+                TMvlotes l;
+                l.SetCodempresa(filial);
+                l.SetTipomov(m_.TipoMovSerieOperacao);
+                l.SetDocumento(documento);
+                l.SetCodprod(produto.GetCodProd());
+                l.SetCodlote(lote.GetCodLote());
+                const QString fornecedor = lote.GetCodFornec().trimmed();
+                l.SetCodfornec(fornecedor.isEmpty() ? QStringLiteral("000000") : fornecedor);
+                l.SetDoctoorig(lote.GetDoctoOrig().trimmed());
+                l.SetQuantidade(lote.GetQuantidade());
+                l.SetDt_fabricacao(lote.GetDt_fabricacao());
+                l.SetDt_validade(lote.GetDt_validade());
+                l.SetId_Item(idItem);
+                if (!dao.Inserir(l))
+                    throw Exception(QStringLiteral("Não foi possível gravar o lote do produto ") +
+                                    produto.GetCodProd() + QStringLiteral("."));
+            }
+        }
+    });
 }
 
 void TLotesItemDigEmNf::PExcluiLotes(const QString& CodProd, int IdItem)

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class TClientDataSet;
 class TColMvlotes;
 class TMotorDigEmNf;
+namespace lotesSelecionados {
+class TColProdsLotes;
+}
 
 // The lot rows of an item: the lots chosen for the item being edited live
 // in the engine's MvLotesTmp and are stored as MVLOTES rows keyed by
@@ -24,6 +28,11 @@ public:
     // The rows of Origem summed by branch, movement type, document, product,
     // lot, origin document and item id, in their first order.
     static std::unique_ptr<TColMvlotes> PAgrupaLotes(TClientDataSet& Origem, int IdItemImportado = 0);
+    // The lots chosen for the items of an imported document, per product:
+    // each product's MVLOTES rows of the item IdItemDoProduto answers are
+    // replaced by its lots, all in one run.
+    void PGravaLotesImportados(const lotesSelecionados::TColProdsLotes& Lotes,
+                               const std::function<int(const QString& CodProd)>& IdItemDoProduto);
     // Deletes the item's MVLOTES rows and empties MvLotesTmp.
     void PExcluiLotes(const QString& CodProd, int IdItem);
     // MvLotesTmp takes the stored lots of the item shown.

@@ -1,14 +1,21 @@
 // The serial button of an item, the captions that count its serials and the
 // statement builders of the serial and exchange-part checks.
 #include "core/db/condicao_sql.h"
+#include "core/db/sql_connection.h"
+#include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/formato_br.h"
+#include "invoicing/entryform/chaves_dig_em_nf.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/gravacao_item_dig_em_nf.h"
 #include "invoicing/entryform/items/seriais_item_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf_dados.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
@@ -82,6 +89,75 @@ void TSeriaisItemDigEmNf::BtSerieClick()
     SeriaisSelAfterPost();
     if (v.Habilitado(QStringLiteral("BtOkItem")))
         v.Focar(QStringLiteral("BtOkItem"));
+}
+
+void TSeriaisItemDigEmNf::BtReservaSerieClick()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const auto focaOk = [&v] {
+        if (v.Habilitado(QStringLiteral("BtOkItem")))
+            v.Focar(QStringLiteral("BtOkItem"));
+    };
+    const TCdoperc* op = m_.CdOperc ? &*m_.CdOperc : nullptr;
+    const auto paranf = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanf();
+    const QString filial = sessaoAtual::codigoFilial();
+    const QString codProd = v.Texto(QStringLiteral("CodProd")).trimmed();
+    const QString codPedido = v.Texto(QStringLiteral("CodPedido")).trimmed();
+    IDialogosDigEmNf::TAberturaReservaSeriais a;
+    a.CodEmpresa = filial;
+    a.CodProd = codProd;
+    a.Quantidade = static_cast<int>(std::trunc(formatoBR::lerNumero(v.Texto(QStringLiteral("Quantidade"))).value_or(0)));
+    a.IdItem = m_.IdItemAtual;
+    if (!m_.SeriaisSel)
+        m_.SeriaisSel.emplace();
+
+    // While the item is typed the clerk picks among the free serials,
+    // unless the document's origin fixes them.
+    if (!m_.OpcaoItem.isEmpty() && m_.OpcaoItem != QLatin1String("C")) {
+        const bool origemFixa = m_.FImportadoDeDAV() && paranf &&
+                                paranf->GetPermitealterarpdvimportado().trimmed() == QLatin1String("N");
+        if (!origemFixa && !m_.FVerificaUtilizacaoDAV() && !m_.FImportadoDeCupom() &&
+            !m_.GravacaoCab().FImportadoDeCupomSat() && m_.QtdeTrocasDocumento <= 0 && !(op && ligado(op->GetDevcmp()))) {
+            a.TipoDestino = QStringLiteral("51");
+            a.CodDestino = codPedido;
+            TMotorDigEmNf::Dialogos().ReservaSeriais(*m_.SeriaisSel, a);
+            SeriaisSelAfterPost();
+            focaOk();
+            return;
+        }
+    }
+
+    const QString importado = m_.PedidoC ? m_.PedidoC->GetCodpedidoimportado().trimmed() : QString();
+    a.PorDocumento = true;
+    if (!importado.isEmpty() && m_.PedidoC->GetFaturado() == QLatin1String("N") && !m_.FaltamSeriesImportadas &&
+        !m_.OrcamentoImportado && !(op && op->GetFaturamentoEntregaFutura() == 2)) {
+        a.Modo = 5;
+        a.TipoOrigem = m_.PedidoC->GetTipopedidoimportado().trimmed();
+        a.CodOrigem = importado;
+        a.TipoDestino = QStringLiteral("51");
+        a.CodDestino = codPedido;
+    } else {
+        a.Modo = 3;
+        a.TipoOrigem = QStringLiteral("51");
+        a.CodOrigem = codPedido;
+    }
+    const bool carregados = TMotorDigEmNf::Dialogos().ReservaSeriais(*m_.SeriaisSel, a);
+    for (TSerialSelecionado& s : *m_.SeriaisSel)
+        s.idItem = m_.IdItemAtual;
+    SeriaisSelAfterPost();
+    if (!importado.isEmpty() && !carregados && m_.GravacaoItem().FValidaSeriaisReservados()) {
+        try {
+            m_.Conexao()->ExecutarEmTransacao([&] {
+                m_.GravacaoItem().PGravaSeriaisItem(filial, QStringLiteral("51"), digEmNf::IdItem(0),
+                                                    digEmNf::IdItem(m_.IdItemAtual), digEmNf::CodProd(codProd),
+                                                    digEmNf::CodPedido(codPedido));
+            });
+        } catch (const std::exception& e) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a gravação do serial do item:\r") +
+                                        MensagemDe(e));
+        }
+    }
+    focaOk();
 }
 
 void TSeriaisItemDigEmNf::SeriaisSelAfterPost()

@@ -3,6 +3,8 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/sessao/sessao_atual.h"
+#include "invoicing/entryform/chaves_dig_em_nf.h"
+#include "invoicing/entryform/gravacao_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/estoque/series/col_serial.h"
@@ -140,6 +142,45 @@ void TSeriaisItemDigEmNf::PCarregaSeriesItem(const QString& CodProd, bool Origem
     m_.SeriaisSel.emplace();
     for (; !q.Eof(); q.Next())
         m_.SeriaisSel->append({q.FieldByName(QStringLiteral("NUMSERIE")).AsString().trimmed(), {}, m_.IdItemAtual, 0});
+}
+
+void TSeriaisItemDigEmNf::PImportaSeriesItem(const QString& CodEmpresaOrig, const QString& CodPedidoOrig,
+                                             const QString& TipoPedidoOrig, const QString& CodEmpresa,
+                                             const QString& CodPedido, const QString& TipoPedido,
+                                             const QString& CodProd, const QString& CodCliente, int IdItemOrig,
+                                             int IdItem)
+{
+    // The origin item's serials: moved by the origin or reserved for it.
+    TSQLQuery q(m_.Conexao());
+    q.SQL().append(QStringLiteral(
+        "SELECT NUMSERIE, ID_ITEM_RESERVA FROM CONTSER WHERE CODEMPRESA = :PCODEMPRESA AND CODPROD = :PCODPROD AND "
+        "MOVATUAL = 'S' AND ID_ITEM_RESERVA = :PID_ITEM_RESERVA AND ((DOCUMENTO = :PCODPEDIDO AND TIPOMOV = "
+        ":PTIPOPEDIDO) OR (DOCTORESERVA = :PCODPEDIDO2 AND TIPODOCRESERVA = :PTIPOPEDIDO2))"));
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresaOrig);
+    q.ParamByName(QStringLiteral("PCODPROD")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("PID_ITEM_RESERVA")).SetAsInteger(IdItemOrig);
+    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedidoOrig);
+    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedidoOrig);
+    q.ParamByName(QStringLiteral("PCODPEDIDO2")).SetAsString(CodPedidoOrig);
+    q.ParamByName(QStringLiteral("PTIPOPEDIDO2")).SetAsString(TipoPedidoOrig);
+    q.Open();
+    QList<TSerialSelecionado> linhas;
+    for (; !q.Eof(); q.Next())
+        linhas.append({q.FieldByName(QStringLiteral("NUMSERIE")).AsString().trimmed(), {}, IdItem,
+                       q.FieldByName(QStringLiteral("ID_ITEM_RESERVA")).AsInteger()});
+    if (linhas.isEmpty())
+        return;
+    if (m_.FVerificaUtilizacaoDAV()) {
+        if (!m_.SeriaisSel)
+            m_.SeriaisSel.emplace();
+        m_.SeriaisSel->append(linhas);
+    }
+    // The reservation writes every serial of the selection at once; the
+    // usage rows go one per serial.
+    m_.GravacaoItem().PGravaSeriaisItem(CodEmpresa, TipoPedido, digEmNf::IdItem(IdItemOrig), digEmNf::IdItem(IdItem),
+                                        digEmNf::CodProd(CodProd), digEmNf::CodPedido(CodPedido));
+    for (const TSerialSelecionado& s : linhas)
+        PGravaUsoSerial(CodEmpresa, CodPedido, TipoPedido, CodCliente, CodProd, s.serial, IdItem);
 }
 
 void TSeriaisItemDigEmNf::PReservaSeriesOrcamento(const QList<TItemOrcamento>& Itens)

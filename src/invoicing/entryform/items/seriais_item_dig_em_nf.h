@@ -41,6 +41,17 @@ public:
 
     // "Sé&rie": the serials of the item in the entry or return dialog.
     void BtSerieClick();
+    // "&Reserva Série": the serials of a sale item, chosen among the free
+    // ones while the item is typed, else by document (the imported
+    // origin's or the item's own); serials of an imported item that the
+    // dialog found none for are stored at once.
+    void BtReservaSerieClick();
+    // The serials an origin item moved or reserved become the new item's:
+    // reserved for it (kept in SeriaisSel for a DAV) and recorded as used,
+    // in the caller's run.
+    void PImportaSeriesItem(const QString& CodEmpresaOrig, const QString& CodPedidoOrig, const QString& TipoPedidoOrig,
+                            const QString& CodEmpresa, const QString& CodPedido, const QString& TipoPedido,
+                            const QString& CodProd, const QString& CodCliente, int IdItemOrig, int IdItem);
     // The captions of BtReservaSerie (a sale) or BtSerie (entries and
     // returns) count the serials chosen for the item.
     void SeriaisSelAfterPost();

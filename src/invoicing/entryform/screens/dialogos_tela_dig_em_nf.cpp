@@ -6,8 +6,15 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/frm_basico.h"
 #include "core/screens/rotinas_tela.h"
+#include "invoicing/entryform/screens/baixa_lotes_consignacao.h"
 #include "model/estoque/lotes/digitacao_nota_lotes.h"
+#include "model/estoque/lotes/lotes_selecionados.h"
+#include "model/estoque/screens/detalhamento_de_kit.h"
 #include "model/estoque/screens/dev_ent_seriais.h"
+#include "model/estoque/screens/inf_lote_imp_orc.h"
+#include "model/estoque/screens/reserva_seriais.h"
+#include "model/pedidos/itens/item.h"
+#include "model/pedidos/kits/kitcab.h"
 #include "model/estoque/screens/lanca_lote.h"
 #include "model/fiscal/screens/mod_nf.h"
 
@@ -81,4 +88,76 @@ void TDialogosTelaDigEmNf::DevEntSeriais(QList<TSerialSelecionado>& Seriais, con
         lidos.append({tabela.FieldByName(QStringLiteral("serial")).AsString().trimmed(),
                       tabela.FieldByName(QStringLiteral("garantia")).AsString().trimmed(), idItem, 0});
     Seriais = lidos;
+}
+
+std::unique_ptr<lotesSelecionados::TColProdsLotes> TDialogosTelaDigEmNf::InformaLotesImportados(IDigitacaoNotaLotes& Nota)
+{
+    TFInfLoteImpOrc dialogo(Nota);
+    return dialogo.FInformaLotes();
+}
+
+std::shared_ptr<TColItens> TDialogosTelaDigEmNf::DetalhamentoDeKit(std::unique_ptr<TKitcab>& Kit,
+                                                                   const TAberturaKit& Abertura)
+{
+    TFrmDetalhamentoDeKit::TArgumentos a;
+    a.CodKit = Abertura.CodKit;
+    a.CodCliente = Abertura.CodCliente;
+    a.Quantidade = Abertura.Quantidade;
+    a.CodOperacao = Abertura.CodOperacao;
+    a.CfopCabecalho = Abertura.CfopCabecalho;
+    a.CfopCabecalho2 = Abertura.CfopCabecalho2;
+    a.SequencialKit = Abertura.SequencialKit;
+    a.Itens = Abertura.Itens;
+    a.CodPedido = Abertura.CodPedido;
+    a.TipoVenda = Abertura.TipoVenda;
+    a.Modo = Abertura.Modo;
+    a.BloqueiaAlteracao = Abertura.BloqueiaAlteracao;
+    a.OrigemCupom = Abertura.OrigemCupom;
+    a.OrigemDav = Abertura.OrigemDav;
+    a.Venda = Abertura.Venda;
+    // The entry form's attachment: the kit's reads see its rows not yet
+    // committed.
+    return TFrmDetalhamentoDeKit::FDetalhaKit(Kit, a, TFrmBasico::ConexaoPrincipal());
+}
+
+bool TDialogosTelaDigEmNf::ReservaSeriais(QList<TSerialSelecionado>& Seriais, const TAberturaReservaSeriais& Abertura)
+{
+    TClientDataSet tabela;
+    tabela.AddField(QStringLiteral("serial"));
+    tabela.CreateDataSet();
+    for (const TSerialSelecionado& s : Seriais) {
+        tabela.Append();
+        tabela.FieldByName(QStringLiteral("serial")).SetValue(s.serial);
+        tabela.Post();
+    }
+    TFReservaSeriais dialogo(TFrmBasico::ConexaoPrincipal());
+    bool escolhidos = false;
+    if (Abertura.PorDocumento) {
+        TInformacoesProduto i;
+        i.CodEmpresa = Abertura.CodEmpresa;
+        i.TipoPedido = Abertura.TipoOrigem;
+        i.CodPedido = Abertura.CodOrigem;
+        i.TipoPedidoProprio = Abertura.TipoDestino;
+        i.CodPedidoProprio = Abertura.CodDestino;
+        i.CodProduto = Abertura.CodProd;
+        i.IdItem = Abertura.IdItem;
+        i.Quantidade = Abertura.Quantidade;
+        escolhidos = dialogo.FSelecionaSeriaisProduto(tabela, i, Abertura.Modo);
+    } else {
+        escolhidos = dialogo.FSelecionaSeriais(tabela, Abertura.CodEmpresa, Abertura.TipoDestino, Abertura.CodDestino,
+                                               Abertura.CodProd, Abertura.IdItem, Abertura.Quantidade);
+    }
+    if (escolhidos) {
+        QList<TSerialSelecionado> lidos;
+        for (tabela.First(); !tabela.Eof(); tabela.Next())
+            lidos.append({tabela.FieldByName(QStringLiteral("serial")).AsString().trimmed(), {}, Abertura.IdItem, 0});
+        Seriais = lidos;
+    }
+    return dialogo.FSeriaisVinculados();
+}
+
+void TDialogosTelaDigEmNf::BaixaLotesConsignacao(TEscolhaLotesDigEmNf& Lotes, const QString& Produto, bool Editavel)
+{
+    TFBaixaLotesConsignacao caixa(Lotes, Produto, Editavel);
+    dialogoModal::executar(caixa);
 }

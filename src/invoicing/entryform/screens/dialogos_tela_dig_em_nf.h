@@ -14,5 +14,9 @@ public:
     bool FInputSenha(const QString& Titulo, const QString& Rotulo, QString& Valor) override;
     void ConfigurarNumeracaoNF(IFormularioDigitacaoNF& Formulario) override;
     void LancaLote(IDigitacaoNotaLotes& Nota, const TAberturaLancaLote& Abertura) override;
+    void BaixaLotesConsignacao(TEscolhaLotesDigEmNf& Lotes, const QString& Produto, bool Editavel) override;
     void DevEntSeriais(QList<TSerialSelecionado>& Seriais, const TAberturaSeriais& Abertura) override;
+    bool ReservaSeriais(QList<TSerialSelecionado>& Seriais, const TAberturaReservaSeriais& Abertura) override;
+    std::unique_ptr<lotesSelecionados::TColProdsLotes> InformaLotesImportados(IDigitacaoNotaLotes& Nota) override;
+    std::shared_ptr<TColItens> DetalhamentoDeKit(std::unique_ptr<TKitcab>& Kit, const TAberturaKit& Abertura) override;
 };

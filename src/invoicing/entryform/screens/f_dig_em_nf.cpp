@@ -26,6 +26,7 @@
 #include "invoicing/entryform/specialdocs/selecao_origem_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/nota_origem_dig_em_nf.h"
 #include "shell/screens/menu_itens.h"
+#include "shell/screens/menu_prin.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -64,6 +65,10 @@ TFDigEmNf::TFDigEmNf(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IV
     motor_->NivelAcesso = FNivelAcessoNomeForm(objectName());
     motor_->Quadro().PCamposNaoEnabledCab();
     motor_->Quadro().HabilitaOpcaoCab();
+    motor_->RetornoDaCalculadora = [] {
+        const auto& retorno = Registro<TMenuPrin::FuncaoRetornoFerramenta>::atual();
+        return retorno && retorno();
+    };
     motor_->MostrarFormulario = [this] {
         show();
         raise();
@@ -463,6 +468,8 @@ void TFDigEmNf::ligarBotoes()
         {"btnOK", [this] { TCreditoIcmsDigEmNf(*motor_).btnOKClick(); }},
         {"btnCancelar", [this] { TCreditoIcmsDigEmNf(*motor_).btnCancelarClick(); }},
         {"btnInfor", [this] { TCreditoIcmsDigEmNf(*motor_).btnInforClick(); }},
+        {"BtReservaSerie", [this] { motor_->RegrasItem().Seriais().BtReservaSerieClick(); }},
+        {"btKit", [this] { motor_->RegrasItem().Kits().btKitClick(); }},
     };
     for (const auto& [nome, acao] : acoes)
         connect(static_cast<QAbstractButton*>(controle(QString::fromLatin1(nome))), &QAbstractButton::clicked, this,

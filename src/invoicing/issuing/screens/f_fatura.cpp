@@ -285,6 +285,10 @@ TFFatura& TFFatura::Abrir()
 void TFFatura::Registrar()
 {
     Registro<TAbreFormularioFatura>::registrar([]() -> IFormularioFatura& { return Abrir(); });
+    Registro<TFechaFormularioFatura>::registrar([] {
+        if (TFFatura* f = Aberto())
+            f->Close();
+    });
 }
 
 // --- the screen -----------------------------------------------------------------

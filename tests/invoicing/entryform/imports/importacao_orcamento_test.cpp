@@ -1,6 +1,10 @@
 #include "importacao_teste.h"
 
+#include "core/interface/client_data_set.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "model/estoque/lotes/digitacao_nota_lotes.h"
+#include "model/estoque/lotes/lotes_selecionados.h"
+#include "refdata/cst_cfop_dao.h"
 
 #include <gmock/gmock.h>
 
@@ -16,9 +20,43 @@ public:
         TOrcamentoEscolhido e;
         e.CodOrc = codOrc;
         e.CodEmpresa = QStringLiteral("01");
+        e.ReceberPelaEmissao = pelaEmissao;
+        e.Itens = lista;
         return e;
     }
+    // The lot dialog: the products and quantities it was handed, and the
+    // lot L1 for each product (nothing when cancelled).
+    std::unique_ptr<lotesSelecionados::TColProdsLotes> InformaLotesImportados(IDigitacaoNotaLotes& Nota) override
+    {
+        auto escolha = std::make_unique<lotesSelecionados::TColProdsLotes>();
+        TClientDataSet* t = Nota.MvLotesTmp();
+        for (t->First(); !t->Eof(); t->Next()) {
+            const QString codProd = t->FieldByName(QStringLiteral("CODPROD")).AsString();
+            const double quantidade = t->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+            pedidosLote << codProd + QStringLiteral(":") + QString::number(quantidade);
+            auto* produto = new lotesSelecionados::TProdColLotes;
+            produto->SetCodProd(codProd);
+            auto lotes = std::make_unique<lotesSelecionados::TColLotes>();
+            auto* lote = new lotesSelecionados::TLotes;
+            lote->SetCodLote(QStringLiteral("L1"));
+            lote->SetQuantidade(quantidade);
+            lotes->Adicionar(lote);
+            produto->SetLotes(std::move(lotes));
+            escolha->Adicionar(produto);
+        }
+        return cancelaLotes ? nullptr : std::move(escolha);
+    }
+    void AlteraCFOPCSTnaNF(const QString& CFOPs, const QString& CFOPs2, const QString& CodEmpresa,
+                           const QString& TipoPedido, const QString& CodOper, const QString& CodPedido) override
+    {
+        (void)CFOPs, (void)CFOPs2, (void)CodEmpresa, (void)CodOper;
+        confirmacoes << TipoPedido + QStringLiteral(":") + CodPedido;
+    }
     QString codOrc = QStringLiteral("00000050");
+    bool pelaEmissao = true;
+    QList<TOrcamentoEscolhido::TItem> lista;
+    bool cancelaLotes = false;
+    QStringList pedidosLote, confirmacoes;
 };
 
 // The quote 00000050 of the client 00000001: the pen 000123 (grade 0102)
@@ -118,6 +156,74 @@ TEST_F(ImportacaoOrcamento, FalhaNoTerceiroItemNaoDeixaNada)
     ASSERT_FALSE(dialogos.textos().isEmpty());
     EXPECT_TRUE(dialogos.textos().last().startsWith(QStringLiteral("Ocorreu um erro durante a importação do orçamento:\r")));
     EXPECT_THAT(dialogos.textos().last().toStdString(), HasSubstr("falha do teste"));
+}
+
+// Where the parameters take the dialog's item list, its rows are the
+// items (numbered from 1) and the serials they list are reserved for the
+// document; with no list the quote's rows are copied. The receivables
+// choice is stored as the combo's index.
+TEST_F(ImportacaoOrcamento, ItensDaListaDoDialogo)
+{
+    // The list's items take their tax profile as a consulted item does,
+    // which reads the CST and CFOP links.
+    RegistrarVinculosCSTCFOP();
+    banco.executar("UPDATE PARANF SET IMPORTCOMPITENS = 'S'");
+    banco.executar("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE, MOVATUAL) "
+                   "VALUES ('S1', '000456', '01', '01', '00000007', '00000001', 'S')");
+    IDialogosDigEmNf::TOrcamentoEscolhido::TItem i;
+    i.CodEmpresa = QStringLiteral("01");
+    i.CodOrc = QStringLiteral("00000050");
+    i.CodProd = QStringLiteral("000456");
+    i.CodGrade = QStringLiteral("0000");
+    i.Quantidade = 3;
+    i.PrecoUnit = 7;
+    i.ControleSerie = QStringLiteral("S");
+    i.Seriais = QStringLiteral("S1;");
+    dialogosOrcamento.lista = {i};
+    dialogosOrcamento.pelaEmissao = false;
+    importacao().ImportarOramento1Click();
+    EXPECT_TRUE(motor->OrcamentoImportado) << textosLegiveis(dialogos.textos());
+    EXPECT_EQ(linhas().toStdString(), "000456:2100:1");
+    EXPECT_EQ(banco.valor("SELECT TRIM(DOCTORESERVA) || ':' || TIPODOCRESERVA FROM CONTSER WHERE NUMSERIE = 'S1'")
+                  .toString(),
+              QStringLiteral("00000200:51"));
+    EXPECT_EQ(cabecalho("GERARECDTORCNF").toStdString(), "1");
+}
+
+TEST_F(ImportacaoOrcamento, SemListaDoDialogoCopiaOsItensDoOrcamento)
+{
+    banco.executar("UPDATE PARANF SET IMPORTCOMPITENS = 'S'");
+    importacao().ImportarOramento1Click();
+    EXPECT_EQ(linhas().toStdString(), "000123:6000:1,000456:4000:2") << textosLegiveis(dialogos.textos());
+    EXPECT_EQ(cabecalho("GERARECDTORCNF").toStdString(), "0");
+}
+
+// After the copy the lot-controlled items get their lots, stored for the
+// item of each product; a cancelled lot dialog stores none. Two CFOPs in
+// the header send the items to their confirmation.
+TEST_F(ImportacaoOrcamento, LotesEConfirmacaoDosItensAposACopia)
+{
+    for (const bool cancela : {true, false}) {
+        SCOPED_TRACE(cancela ? "lotes cancelados" : "lotes escolhidos");
+        banco.executar("DELETE FROM PEDIDOI");
+        banco.executar("DELETE FROM PEDIDOC WHERE TIPOPEDIDO = '51'");
+        banco.executar("UPDATE PARAFAT SET CONTROLELOTE = 'S'");
+        banco.executar("UPDATE PARANF SET IMPORTACFOPORCPDV = 'S'");
+        banco.executar("UPDATE PRODUTO SET CONTROLELOTE = 'S' WHERE CODPROD = '000456'");
+        dialogosOrcamento.cancelaLotes = cancela;
+        dialogosOrcamento.pedidosLote.clear();
+        dialogosOrcamento.confirmacoes.clear();
+        banco.executar("UPDATE CDOPERC SET NOP = '5102/6102' WHERE CODOPER = '007'");
+        motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
+        importacao().ImportarOramento1Click();
+        EXPECT_THAT(dialogosOrcamento.pedidosLote, ::testing::ElementsAre(QStringLiteral("000456:4")))
+            << textosLegiveis(dialogos.textos());
+        EXPECT_EQ(banco.valor("SELECT LIST(TRIM(CODPROD) || ':' || TRIM(CODLOTE) || ':' || ID_ITEM || ':' || "
+                              "CAST(QUANTIDADE AS INTEGER)) FROM MVLOTES WHERE DOCUMENTO = '00000200'")
+                      .toString(),
+                  cancela ? QString() : QStringLiteral("000456:L1:2:4"));
+        EXPECT_THAT(dialogosOrcamento.confirmacoes, ::testing::ElementsAre(QStringLiteral("51:00000200")));
+    }
 }
 
 // A quote that is not found copies nothing and marks nothing imported.

@@ -296,4 +296,63 @@ TEST_F(EstoqueKit, EstoqueDoKitPeloComponenteMaisCurto)
     EXPECT_DOUBLE_EQ(kits.FEstoqueKit(QStringLiteral("000600")), TKitsItemDigEmNf::kSemLimiteKit);
 }
 
+// The kit components dialog of a test: what it was shown, and the
+// quantity it gives the last component.
+class ComponentesKitRoteirizados : public IDialogosDigEmNf {
+public:
+    std::optional<QList<TComponenteKit>> AlteraKit(const QString&, const QList<TComponenteKit>& Componentes,
+                                                   bool Editavel) override
+    {
+        QStringList l;
+        for (const auto& c : Componentes)
+            l << c.CodProd + QLatin1Char(':') + QString::number(c.Quantidade) + QLatin1Char(':') +
+                     QString::number(c.PrecoUnit);
+        vistos << l.join(QLatin1Char(' ')) + (Editavel ? QStringLiteral(" E") : QString());
+        QList<TComponenteKit> editados = Componentes;
+        editados.last().Quantidade = ultima;
+        return editados;
+    }
+    QStringList vistos;
+    double ultima = 1;
+};
+
+// "&Kit" does nothing unless the billing uses kits; then the register's
+// components (editable while an item is typed and the parameters allow
+// it) are kept for the form as edited, and the kit's stock counts with
+// them: 10 / 2 and 9 / 1 make 5 kits. A kit opened again starts from the
+// register's quantities.
+TEST_F(EstoqueKit, BotaoKitGuardaOsComponentesEditados)
+{
+    produto(QStringLiteral("000500"), 1);
+    produto(QStringLiteral("000501"), 4);
+    produto(QStringLiteral("000502"), 6);
+    estoque(QStringLiteral("000501"), 10);
+    estoque(QStringLiteral("000502"), 9);
+    banco.executar("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000500', '000501', 2)");
+    banco.executar("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000500', '000502', 3)");
+    ComponentesKitRoteirizados dialogo;
+    Registro<IDialogosDigEmNf>::Substituicao registrado(&dialogo);
+    visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000500");
+    regras().Kits().btKitClick();
+    EXPECT_TRUE(dialogo.vistos.isEmpty());
+    EXPECT_TRUE(motor->ColecaoKits.isEmpty());
+
+    banco.executar("INSERT INTO PARAFAT (USAKIT) SELECT 'S' FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM PARAFAT)");
+    banco.executar("INSERT INTO PARANF (ALTERACOMPONENTESKIT) SELECT 'S' FROM RDB$DATABASE "
+                   "WHERE NOT EXISTS (SELECT 1 FROM PARANF)");
+    banco.executar("UPDATE PARAFAT SET USAKIT = 'S'");
+    banco.executar("UPDATE PARANF SET ALTERACOMPONENTESKIT = 'S'");
+    TParametrosBO::destruirInstancia();
+    motor->OpcaoItem = QStringLiteral("I");
+    regras().Kits().btKitClick();
+    ASSERT_EQ(motor->ColecaoKits.size(), 1);
+    EXPECT_DOUBLE_EQ(regras().Kits().FEstoqueKit(QStringLiteral("000500")), 5);
+    EXPECT_EQ(visao.textos.value(QStringLiteral("EstoqueAtual")), QStringLiteral("5,00"));
+    motor->OpcaoItem = QStringLiteral("C");
+    regras().Kits().btKitClick();
+    EXPECT_THAT(dialogo.vistos, ElementsAre(QStringLiteral("000501:2:4 000502:3:6 E"),
+                                            QStringLiteral("000501:2:4 000502:3:6")));
+    EXPECT_EQ(motor->ColecaoKits.size(), 1);
+}
+
 }  // namespace

@@ -55,6 +55,60 @@ TEST_F(GradesItem, GradesSimplesPorCodigoOuDescricao)
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("ComboGrade")));
 }
 
+// The grade check: a product without grades passes; a blank or unknown
+// grade is refused; a grade already in the document asks whether to repeat
+// it; a consignment with nothing left of the product refuses it.
+TEST_F(GradesItem, VerificacaoDaGradeDoItem)
+{
+    produto(QStringLiteral("000040"), 10);
+    visao.textos[QStringLiteral("CodPedido")] = QStringLiteral("00000010");
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+    visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000040");
+    TGradesItemDigEmNf& grades = regras().Grades();
+    EXPECT_TRUE(grades.FGradeExit2());
+    banco.executar("UPDATE PRODUTO SET GRADE = 1 WHERE CODPROD = '000040'");
+    motor->Produto.clear();
+    struct Caso {
+        const char* combo;
+        bool aceita;
+        const char* mensagem;
+    };
+    for (const Caso& c : {Caso{"", false, "Grade não pode ficar em branco."},
+                          Caso{"0909 - INATIVA", false, "Esta composição de grade não existe."},
+                          Caso{"0102 - VERDE", true, nullptr}}) {
+        SCOPED_TRACE(c.combo);
+        mensagens.limpar();
+        visao.textos[QStringLiteral("ComboGrade")] = QString::fromUtf8(c.combo);
+        EXPECT_EQ(grades.FGradeExit2(), c.aceita);
+        if (c.mensagem)
+            EXPECT_THAT(mensagens.textos(), ElementsAre(QString::fromUtf8(c.mensagem)));
+        else
+            EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(QStringLiteral(" | ")).toStdString();
+    }
+    EXPECT_EQ(motor->GradeAtual, QStringLiteral("0102"));
+
+    // The grade is already an item: not repeated, the entry stops.
+    banco.executar("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, ID_ITEM, "
+                   "QUANTIDADE, PRECOUNIT, CANCELADO) VALUES ('01', '51', '00000010', '00000001', '000040', '0102', 1, "
+                   "1, 10, 'N')");
+    mensagens.limpar();
+    mensagens.responder(false);
+    EXPECT_FALSE(grades.FGradeExit2());
+    EXPECT_THAT(mensagens.textos(), ElementsAre(QStringLiteral("Item já cadastrado. Deseja repetir o item?")));
+    EXPECT_TRUE(motor->RepeticaoRecusada);
+
+    // Billing consigned goods with nothing consigned of the product.
+    banco.executar("DELETE FROM PEDIDOI");
+    banco.executar("UPDATE CDOPERC SET FATURAMENTOCONSIGNACAO = 'S'");
+    operacao(QStringLiteral("001"));
+    visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000040");
+    mensagens.limpar();
+    EXPECT_FALSE(grades.FGradeExit2());
+    EXPECT_THAT(mensagens.textos(), ElementsAre(QStringLiteral("Este produto não possui nenhuma quantidade disponível "
+                                                               "em consignação com esse cliente.")));
+    EXPECT_TRUE(visao.textos.value(QStringLiteral("CodProd")).isEmpty());
+}
+
 // A subdivided grade reads its two halves; the halves' lists hold only the
 // halves the product uses.
 TEST_F(GradesItem, GradeSubdividida)

@@ -27,6 +27,9 @@ public:
     std::shared_ptr<TColItens> DetalhamentoDeKit(std::unique_ptr<TKitcab>& Kit, const TAberturaKit& Abertura) override
     {
         ++aberturas;
+        modo = Abertura.Modo;
+        sequencial = Abertura.SequencialKit;
+        itensAtuais = Abertura.Itens ? Abertura.Itens->Count() : -1;
         if (desiste)
             return nullptr;
         auto itens = std::make_shared<TColItens>(Abertura.Venda);
@@ -35,19 +38,22 @@ public:
             produto->SetCodprod(c->GetCodprod());
             auto item = std::make_shared<TItem>();
             item->SetProduto(produto);
-            item->SetQuantidade(2);
-            item->SetPrecoVenda(5);
+            item->SetQuantidade(quantidade);
+            item->SetPrecoVenda(preco);
             item->SetAcrescimo(acrescimo / 2);
             itens->Adiciona(item);
         }
-        Kit->SetQuantidade(2);
-        Kit->SetPcounitario(10);
+        Kit->SetQuantidade(quantidade);
+        Kit->SetPcounitario(2 * preco);
         Kit->SetVlracrescimo(acrescimo);
         return itens;
     }
     int aberturas = 0;
     bool desiste = false;
     double acrescimo = 0;
+    double quantidade = 2, preco = 5;
+    QString modo;
+    int sequencial = -1, itensAtuais = -1;
 };
 
 class KitsDocumento : public TesteRegrasItem {
@@ -147,6 +153,40 @@ TEST_F(KitsDocumento, AcrescimoNoPrecoEFalhaSemResto)
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Houve um erro ao inserir os itens de kit.\r")));
     }
     EXPECT_EQ(linhas(), antes);
+}
+
+// Altering a kit details it again with its current items: the component
+// rows and the kit line take the new values in place, the sale's items too;
+// giving up changes nothing.
+TEST_F(KitsDocumento, AlteracaoDoKit)
+{
+    ASSERT_TRUE(kitsDoc().FInsereItensKit(QStringLiteral("000090"), false));
+    ASSERT_TRUE(kitsDoc().FInsereItensKit(QStringLiteral("000090"), false));
+    dialogo.quantidade = 3;
+    dialogo.preco = 6;
+    ASSERT_TRUE(kitsDoc().FAlteraKit(2, false));
+    EXPECT_EQ(dialogo.modo, QStringLiteral("A"));
+    EXPECT_EQ(dialogo.sequencial, 2);
+    EXPECT_EQ(dialogo.itensAtuais, 2);
+    EXPECT_EQ(linhas(), QStringLiteral("000091:1:1:5.00 000092:2:1:5.00 000091:3:2:6.00 000092:4:2:6.00"));
+    EXPECT_EQ(banco.valor("SELECT LIST(CAST(QUANTIDADE AS INTEGER), ' ') FROM (SELECT * FROM PEDIDOI ORDER BY ID_ITEM)")
+                  .toString(),
+              QStringLiteral("2 2 3 3"));
+    EXPECT_EQ(banco.valor("SELECT LIST(IDSEQKIT || ':' || CAST(QUANTIDADE AS INTEGER) || ':' || "
+                          "CAST(PCOUNITARIO AS INTEGER), ' ') FROM (SELECT * FROM DOCUMENTOKIT ORDER BY IDSEQKIT)")
+                  .toString(),
+              QStringLiteral("1:2:10 2:3:12"));
+    ASSERT_EQ(motor->VendaAtual->vItens->Count(), 4);
+    EXPECT_DOUBLE_EQ(motor->VendaAtual->vItens->GetItem(2)->GetQuantidade(), 3);
+    EXPECT_DOUBLE_EQ(motor->VendaAtual->vItens->RetornaTotal(), 2 * 10 + 2 * 18);
+
+    dialogo.desiste = true;
+    dialogo.quantidade = 9;
+    EXPECT_FALSE(kitsDoc().FAlteraKit(2, false));
+    EXPECT_FALSE(kitsDoc().FAlteraKit(0, false));
+    EXPECT_EQ(banco.valor("SELECT LIST(CAST(QUANTIDADE AS INTEGER), ' ') FROM (SELECT * FROM PEDIDOI ORDER BY ID_ITEM)")
+                  .toString(),
+              QStringLiteral("2 2 3 3"));
 }
 
 // A grade-less component without a grade in the register stops the kit

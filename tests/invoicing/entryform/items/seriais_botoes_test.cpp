@@ -2,6 +2,8 @@
 // statement builders of the serial checks.
 #include "invoicing/entryform/items/regras_item_teste.h"
 
+#include "model/pedidos/pedido/pedidoc.h"
+
 #include <gmock/gmock.h>
 
 using ::testing::ElementsAre;
@@ -19,7 +21,15 @@ public:
         for (const QString& s : digitados)
             Seriais.append({s, {}, 0, 0});
     }
+    bool ReservaSeriais(QList<TSerialSelecionado>& Seriais, const TAberturaReservaSeriais& Abertura) override
+    {
+        reservas.append(Abertura);
+        for (const QString& s : digitados)
+            Seriais.append({s, {}, 0, 0});
+        return true;
+    }
     QList<TAberturaSeriais> aberturas;
+    QList<TAberturaReservaSeriais> reservas;
     QStringList digitados;
 };
 
@@ -78,6 +88,50 @@ TEST_F(SeriaisBotoes, AbreEntradaComQuantidadeInteira)
     seriais().SeriaisSelAfterPost();
     EXPECT_EQ(visao.textos.value(QStringLiteral("BtSerie")), QStringLiteral("Sé&rie"));
     EXPECT_EQ(visao.textos.value(QStringLiteral("BtReservaSerie")), QStringLiteral("&Reserva Série"));
+}
+
+// The reservation: free serials while a plain item is typed; by document
+// in consultation (the item's own) and for an order imported from a DAV
+// that may not be altered (the origin's serials for the document).
+TEST_F(SeriaisBotoes, ReservaLivreOuPorDocumento)
+{
+    dialogo.digitados = {QStringLiteral("S1"), QStringLiteral("S2")};
+    seriais().BtReservaSerieClick();
+    ASSERT_EQ(dialogo.reservas.size(), 1);
+    EXPECT_FALSE(dialogo.reservas.last().PorDocumento);
+    EXPECT_EQ(dialogo.reservas.last().Quantidade, 2);
+    EXPECT_EQ(dialogo.reservas.last().IdItem, 3);
+    EXPECT_EQ(dialogo.reservas.last().CodDestino, QStringLiteral("00000010"));
+    EXPECT_EQ(visao.textos.value(QStringLiteral("BtReservaSerie")), QStringLiteral("&Reserva Série (2)"));
+    EXPECT_EQ(visao.foco, QStringLiteral("BtOkItem"));
+
+    motor->OpcaoItem = QStringLiteral("C");
+    motor->SeriaisSel.reset();
+    seriais().BtReservaSerieClick();
+    EXPECT_TRUE(dialogo.reservas.last().PorDocumento);
+    EXPECT_EQ(dialogo.reservas.last().Modo, 3);
+    EXPECT_EQ(dialogo.reservas.last().TipoOrigem + dialogo.reservas.last().CodOrigem, QStringLiteral("5100000010"));
+
+    TPedidoc cab;
+    cab.SetTipopedidoimportado(QStringLiteral("55"));
+    cab.SetCodpedidoimportado(QStringLiteral("00000777"));
+    cab.SetFaturado(QStringLiteral("N"));
+    motor->PedidoC = cab;
+    motor->OpcaoItem = QStringLiteral("I");
+    banco.executar("INSERT INTO PARANF (PERMITEALTERARPDVIMPORTADO) SELECT 'N' FROM RDB$DATABASE "
+                   "WHERE NOT EXISTS (SELECT 1 FROM PARANF)");
+    banco.executar("UPDATE PARANF SET PERMITEALTERARPDVIMPORTADO = 'N'");
+    TParametrosBO::destruirInstancia();
+    seriais().BtReservaSerieClick();
+    const auto& porDav = dialogo.reservas.last();
+    EXPECT_TRUE(porDav.PorDocumento);
+    EXPECT_EQ(porDav.Modo, 5);
+    EXPECT_EQ(porDav.TipoOrigem + porDav.CodOrigem + ">" + porDav.TipoDestino + porDav.CodDestino,
+              QStringLiteral("5500000777>5100000010"));
+    // Once the document came from a quote its own serials are shown.
+    motor->OrcamentoImportado = true;
+    seriais().BtReservaSerieClick();
+    EXPECT_EQ(dialogo.reservas.last().Modo, 3);
 }
 
 // Purchase returns never open the dialog here; a product without serials is

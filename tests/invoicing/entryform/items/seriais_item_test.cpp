@@ -72,6 +72,22 @@ TEST_F(SeriaisDoItem, OrcamentoReservaOsSeriaisDaLista)
 
 // A sale item shows the serials reserved for it or moved by it, and those of
 // its origin's item; blocked and past movements are not its own.
+// An imported item takes the serials its origin item moved or had
+// reserved, and records them as used by the new item, once each.
+TEST_F(SeriaisDoItem, ImportaOsSeriaisDoItemDeOrigem)
+{
+    serial("S5", "01", "00000099", 0, "TIPODOCRESERVA, DOCTORESERVA, ID_ITEM_RESERVA", "'55', '00000777', 2");
+    serial("S6", "55", "00000777", 2, "ID_ITEM_RESERVA", "2");
+    serial("S7", "01", "00000099", 0, "TIPODOCRESERVA, DOCTORESERVA, ID_ITEM_RESERVA", "'55', '00000777', 3");
+    serial("S8", "01", "00000099", 0, "TIPODOCRESERVA, DOCTORESERVA, ID_ITEM_RESERVA", "'55', '00000778', 2");
+    for (int vez = 0; vez < 2; ++vez)
+        seriais().PImportaSeriesItem("01", "00000777", "55", "01", "00000010", "51", "000010", "00000001", 2, 1);
+    EXPECT_EQ(banco.valor("SELECT LIST(NUMSERIE || ':' || CODDOCTO || ':' || ID_ITEM) FROM (SELECT * FROM MVUSOSERIAL "
+                          "ORDER BY NUMSERIE)")
+                  .toString(),
+              QStringLiteral("S5:00000010:1,S6:00000010:1"));
+}
+
 TEST_F(SeriaisDoItem, SeriaisDoItemDeVenda)
 {
     serial("S1", "01", "00000099", 0, "TIPODOCRESERVA, DOCTORESERVA, ID_ITEM_RESERVA", "'51', '00000010', 2");

@@ -9,9 +9,12 @@
 #include "model/estoque/screens/dev_ent_seriais.h"
 #include "model/estoque/screens/lanca_lote.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "invoicing/entryform/items/escolha_lotes_dig_em_nf.h"
+#include "invoicing/entryform/screens/baixa_lotes_consignacao.h"
 #include "invoicing/screens/registro_telas_invoicing.h"
 #include "params/parametros_bo.h"
 #include "shell/screens/menu_itens.h"
+#include "shell/screens/menu_prin.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
@@ -74,6 +77,18 @@ protected:
     DialogosRoteirizados dialogos;
     QPointer<TFDigEmNf> tela;
 };
+
+// The form comes back from a tool of the main window's bottom panel
+// (the calculator) through the main window's own ask, which forgets it.
+TEST_F(TelaDigEmNf, RetornoDaFerramentaDaJanelaPrincipal)
+{
+    ASSERT_TRUE(tela->Motor().RetornoDaCalculadora);
+    EXPECT_FALSE(tela->Motor().RetornoDaCalculadora());
+    int tag = 2;
+    Registro<TMenuPrin::FuncaoRetornoFerramenta>::Substituicao retorno([&tag] { return std::exchange(tag, 0) != 0; });
+    EXPECT_TRUE(tela->Motor().RetornoDaCalculadora());
+    EXPECT_FALSE(tela->Motor().RetornoDaCalculadora());
+}
 
 // The menu item creates the entry form; it fits a 1366×768 desktop's main
 // window, and every control the frame's operations name is on it.
@@ -287,6 +302,44 @@ TEST_F(TelaDigEmNf, LoteESerieAbremOsDialogosDoItem)
         seriais << s.serial + QLatin1Char('/') + QString::number(s.idItem);
     EXPECT_THAT(seriais, ElementsAre(QStringLiteral("S-1/1"), QStringLiteral("S-2/1")));
     EXPECT_EQ(w<QPushButton>("BtReservaSerie")->text(), QStringLiteral("&Reserva Série (2)"));
+}
+
+// The consignment box lists the consigned lots; each quantity typed is
+// checked as it is typed (a text that is no number is refused and
+// cleared), and OK makes the rows the item's lots.
+TEST_F(TelaDigEmNf, BaixaDeLotesNaConsignacao)
+{
+    abrir("3");
+    TMotorDigEmNf& m = tela->Motor();
+    m.OpcaoItem = QStringLiteral("I");
+    w<QLineEdit>("Quantidade")->setText(QStringLiteral("6"));
+    w<QLineEdit>("CodProd")->setText(QStringLiteral("000030"));
+    auto& lotes = m.RegrasItem().EscolhaLotes();
+    lotes.LinhasConsignacao = {{QStringLiteral("01"), {}, {}, QStringLiteral("00000001"), 10, 0},
+                               {QStringLiteral("05"), {}, {}, QStringLiteral("00000001"), 2, 0},
+                               {QStringLiteral("02"), {}, {}, QStringLiteral("00000002"), 4, 0}};
+    QStringList colunaConsignada;
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
+        auto* caixa = qobject_cast<TFBaixaLotesConsignacao*>(&d);
+        if (!caixa)
+            return int(QDialog::Rejected);
+        for (int r = 0; r < caixa->GridLotes->rowCount(); ++r)
+            colunaConsignada << caixa->GridLotes->item(r, TFBaixaLotesConsignacao::kColConsignado)->text();
+        caixa->GridLotes->item(1, TFBaixaLotesConsignacao::kColBaixar)->setText(QStringLiteral("abc"));
+        caixa->GridLotes->item(0, TFBaixaLotesConsignacao::kColBaixar)->setText(QStringLiteral("4"));
+        caixa->GridLotes->item(2, TFBaixaLotesConsignacao::kColBaixar)->setText(QStringLiteral("2"));
+        QTest::mouseClick(caixa->btOk, Qt::LeftButton);
+        return d.result();
+    });
+    TMotorDigEmNf::Dialogos().BaixaLotesConsignacao(lotes, QStringLiteral("Produto 000030 - PARAFUSO"), true);
+    Registro<dialogoModal::Executor>::registrar({});
+    EXPECT_THAT(colunaConsignada, ElementsAre(QStringLiteral("10,00"), QStringLiteral("2,00"), QStringLiteral("4,00")));
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Valor inválido para a quantidade.")));
+    QStringList escolhidos;
+    for (m.MvLotesTmp.First(); !m.MvLotesTmp.Eof(); m.MvLotesTmp.Next())
+        escolhidos << m.MvLotesTmp.FieldByName(QStringLiteral("CODLOTE")).AsString() + QLatin1Char(':') +
+                          QString::number(m.MvLotesTmp.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat());
+    EXPECT_THAT(escolhidos, ElementsAre(QStringLiteral("01:4"), QStringLiteral("02:2")));
 }
 
 }  // namespace
