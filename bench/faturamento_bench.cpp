@@ -3,9 +3,9 @@
 //   (a) OK of the issuing form: the lock, the checks, the number, the
 //       header, the stock, the invoice and its commit before the send;
 //   (b) the same rows the run left, written again by plain inserts in one
-//       transaction.
-// Prints the median and the slowest of several runs and the statements run
-// per item.
+//       transaction (the rows it changes in place, by their keys).
+// The two alternate; prints the median and the slowest of several runs of
+// each, the statements run per item and the ratio of the medians.
 //
 //   cmake -S . -B build-bench -G Ninja -DMOVANTA_BUILD_BENCH=ON -DMOVANTA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 //   cmake --build build-bench --target faturamento_bench
@@ -32,14 +32,21 @@
 #include "model/pedidos/pedido/pedidoc_dao.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 constexpr int kItens = 100;
-constexpr int kVezes = 5;
+// MOVANTA_BENCH_VEZES runs each step more often (for a profiler).
+const int kVezes = qEnvironmentVariableIsSet("MOVANTA_BENCH_VEZES") ? qEnvironmentVariableIntValue("MOVANTA_BENCH_VEZES") : 15;
 // What a billing writes, in the order the plain inserts write it again.
 const char* const kTabelas[] = {"NFSAIDC", "NFSAIDI", "TRANSPNF", "COMPLNFE", "MVGERAL"};
+// Rows the billing changes in place: the recipient's complement and the
+// series' number, written again over their keys.
+const std::pair<const char*, const char*> kAlteradas[] = {{"COMPLNF", "CODEMPRESA, NUMNF, SERIE"},
+                                                          {"NUMERACAOSERIENFE", "ID"}};
 
 class EnvioAutorizado : public IEnvioNFe {
 public:
@@ -132,14 +139,16 @@ Linhas lerLinhas(TSQLConnection& Cn, const QString& Tabela)
     return l;
 }
 
-void inserirLinhas(TSQLConnection& Cn, const Linhas& L)
+void inserirLinhas(TSQLConnection& Cn, const Linhas& L, const QString& Chave = {})
 {
     QStringList marcas;
     for (const QString& c : L.colunas)
         marcas << QLatin1Char(':') + c;
     TSQLQuery q(&Cn);
-    q.SQL() << QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(L.tabela, L.colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+    q.SQL() << QStringLiteral("%1 INTO %2 (%3) VALUES (%4)%5")
+                   .arg(Chave.isEmpty() ? QStringLiteral("INSERT") : QStringLiteral("UPDATE OR INSERT"), L.tabela,
+                        L.colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')),
+                        Chave.isEmpty() ? QString() : QStringLiteral(" MATCHING (%1)").arg(Chave));
     for (const QVariantList& v : L.valores) {
         for (int i = 0; i < L.colunas.size(); ++i)
             q.ParamByName(L.colunas[i]).Value = v[i];
@@ -155,10 +164,21 @@ void limparFaturamento(BancoNovoBench& Banco)
     Banco.executar(QStringLiteral("UPDATE NUMERACAOSERIENFE SET NUMERO = 0"));
 }
 
+// The median and the slowest of single runs.
+Tempos mediana(std::vector<Tempos> Vezes)
+{
+    std::sort(Vezes.begin(), Vezes.end(), [](const Tempos& a, const Tempos& b) { return a.mediana < b.mediana; });
+    Tempos t = Vezes[Vezes.size() / 2];
+    t.pior = Vezes.back().mediana;
+    std::sort(Vezes.begin(), Vezes.end(), [](const Tempos& a, const Tempos& b) { return a.cpu < b.cpu; });
+    t.cpu = Vezes[Vezes.size() / 2].cpu;
+    return t;
+}
+
 void imprimir(const char* Titulo, const Tempos& T)
 {
-    std::printf("%s:\n  mediana %9.3f ms   pior %9.3f ms   %.1f comandos por item (%.0f no total)\n", Titulo,
-                T.mediana, T.pior, T.comandos / kItens, T.comandos);
+    std::printf("%s:\n  mediana %9.3f ms   pior %9.3f ms   %.1f comandos por item (%.0f no total, %.0f preparados)\n",
+                Titulo, T.mediana, T.pior, T.comandos / kItens, T.comandos, T.preparos);
     std::fflush(stdout);
 }
 
@@ -179,33 +199,25 @@ int main(int argc, char** argv)
     VisaoFaturaFalsa visao;
     DocumentoEntradaFalso entrada;
     std::unique_ptr<TMotorFatura> motor;
-    const Tempos faturamento = medir(
-        kVezes,
-        [&] {
-            limparFaturamento(banco);
-            carregarEntrada(conexao, entrada, produtos);
-            motor = std::make_unique<TMotorFatura>(visao, entrada, conexao);
-            motor->DefinirCdOperc(TCdopercDaoImpl(conexao).BuscaPorCodigo(QStringLiteral("500")));
-            // The recipient's address, as the form's set-up copies it.
-            motor->Preparacao().PPreencheComplementoNF();
-            visao.DefinirTexto(QStringLiteral("NumOrdem"), QStringLiteral("00000001"));
-            visao.DefinirTexto(QStringLiteral("CheckImprimir"), QStringLiteral("S"));
-            visao.DefinirIndice(QStringLiteral("rgTipoNota"), 0);
-        },
-        [&] { motor->Execucao().btOkClick(); });
+    const auto prepararFaturamento = [&] {
+        limparFaturamento(banco);
+        carregarEntrada(conexao, entrada, produtos);
+        motor = std::make_unique<TMotorFatura>(visao, entrada, conexao);
+        motor->DefinirCdOperc(TCdopercDaoImpl(conexao).BuscaPorCodigo(QStringLiteral("500")));
+        // The recipient's address, as the form's set-up copies it.
+        motor->Preparacao().PPreencheComplementoNF();
+        visao.DefinirTexto(QStringLiteral("NumOrdem"), QStringLiteral("00000001"));
+        visao.DefinirTexto(QStringLiteral("CheckImprimir"), QStringLiteral("S"));
+        visao.DefinirIndice(QStringLiteral("rgTipoNota"), 0);
+    };
+    const auto faturar = [&] { motor->Execucao().btOkClick(); };
+
+    // A first billing, not timed: it checks the run and leaves the rows the
+    // plain inserts write again.
+    prepararFaturamento();
+    faturar();
     if (qEnvironmentVariableIsSet("MOVANTA_BENCH_SQL"))
-        imprimirMaisExecutados(
-            "Faturamento", 15, [&] { motor->Execucao().btOkClick(); },
-            [&] {
-                limparFaturamento(banco);
-                carregarEntrada(conexao, entrada, produtos);
-                motor = std::make_unique<TMotorFatura>(visao, entrada, conexao);
-                motor->DefinirCdOperc(TCdopercDaoImpl(conexao).BuscaPorCodigo(QStringLiteral("500")));
-                motor->Preparacao().PPreencheComplementoNF();
-            });
-    motor.reset();
-    TEstoqueBO::destruirInstancia();
-    TEmissorNFBO::destruirInstancia();
+        imprimirMaisExecutados("Faturamento", 40, faturar, prepararFaturamento);
     const int itensNota = banco.cn.InTransaction() ? -1 : [&] {
         TSQLQuery q(&banco.cn);
         q.SQL() << QStringLiteral("SELECT COUNT(*) FROM NFSAIDI");
@@ -216,20 +228,39 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "o faturamento não gravou a nota (%d itens)\n", itensNota);
         return 1;
     }
-    imprimir("Faturamento de 100 itens (btOkClick, envio imediato)", faturamento);
-
     QList<Linhas> linhas;
     for (const char* t : kTabelas)
         linhas << lerLinhas(banco.cn, QLatin1String(t));
-    const Tempos insercoes = medir(
-        kVezes, [&] { limparFaturamento(banco); },
-        [&] {
-            banco.cn.ExecutarEmTransacao([&] {
-                for (const Linhas& l : linhas)
-                    inserirLinhas(banco.cn, l);
-                banco.executar(QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'S'"));
-            });
+    QList<std::pair<Linhas, QString>> alteradas;
+    for (const auto& [t, chave] : kAlteradas)
+        alteradas.append({lerLinhas(banco.cn, QLatin1String(t)), QLatin1String(chave)});
+    const auto inserir = [&] {
+        banco.cn.ExecutarEmTransacao([&] {
+            for (const Linhas& l : linhas)
+                inserirLinhas(banco.cn, l);
+            for (const auto& [l, chave] : alteradas)
+                inserirLinhas(banco.cn, l, chave);
+            banco.executar(QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'S'"));
         });
-    imprimir("As mesmas linhas por inserções simples", insercoes);
+    };
+
+    // The two runs alternate, so that a load which comes and goes on the
+    // machine weighs on both alike.
+    std::vector<Tempos> faturamentos;
+    std::vector<Tempos> insercoes;
+    for (int n = 0; n < kVezes; ++n) {
+        faturamentos.push_back(medir(1, prepararFaturamento, faturar));
+        insercoes.push_back(medir(1, [&] { limparFaturamento(banco); }, inserir));
+    }
+    motor.reset();
+    TEstoqueBO::destruirInstancia();
+    TEmissorNFBO::destruirInstancia();
+    const Tempos faturamento = mediana(faturamentos);
+    const Tempos insercao = mediana(insercoes);
+    imprimir("Faturamento de 100 itens (btOkClick, envio imediato)", faturamento);
+    imprimir("As mesmas linhas por inserções simples", insercao);
+    std::printf("  razão das medianas: %.2f (tempo de processador: %.2f, %.3f ms contra %.3f ms)\n",
+                faturamento.mediana / insercao.mediana, faturamento.cpu / insercao.cpu, faturamento.cpu,
+                insercao.cpu);
     return 0;
 }

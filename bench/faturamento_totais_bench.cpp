@@ -1,8 +1,9 @@
 // The issuing form's refresh of the totals (FAtualizaTotaisNota) of an
 // interstate invoice of 200 goods items, "Emitir NF" marked on a single
 // series, on the embedded engine and a new database, over the recording
-// fake screen and entry form of the tests (limit 300 ms). Prints the median
-// and the slowest of several runs and the statements run per item.
+// fake screen and entry form of the tests (limit 300 ms), and the form's
+// Create on the same order (limit 1 s). Prints the median and the slowest of
+// several runs and the statements run per item.
 //
 //   cmake -S . -B build-bench -G Ninja -DMOVANTA_BUILD_BENCH=ON -DMOVANTA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 //   cmake --build build-bench --target faturamento_totais_bench
@@ -10,6 +11,7 @@
 #include "banco_novo_bench.h"
 #include "invoicing/issuing/documento_entrada_falso.h"
 #include "invoicing/issuing/visao_fatura_falsa.h"
+#include "invoicing/issuing/preparacao_fatura.h"
 #include "medicao_bench.h"
 #include "mensagens_bench.h"
 #include "nota_interestadual_bench.h"
@@ -29,6 +31,7 @@ namespace {
 constexpr int kItens = 200;
 constexpr int kExecucoes = 11;
 constexpr double kLimiteMs = 300;
+constexpr double kLimiteCriacaoMs = 1000;
 
 }  // namespace
 
@@ -65,7 +68,20 @@ int main(int argc, char** argv)
     std::printf("  mediana %8.3f ms   pior %8.3f ms   (limite %.0f ms)   %.1f comandos por item\n", t.mediana,
                 t.pior, kLimiteMs, t.comandos / std::max(itens, 1));
     std::printf("  valor da nota: %s\n", qPrintable(visao.textos.value(QStringLiteral("ValorNotaFiscal"))));
+
+    // The form's set-up on the same order: the operation, the documents,
+    // the carrier, the payment forms, the texts and the totals.
+    const Tempos criacao = medir(kExecucoes, [] {}, [&] {
+        TMotorFatura m(visao, entrada, &banco.cn);
+        m.FDocumentoDigitacao = entrada.documento.get();
+        m.Preparacao().Create();
+    });
+    std::printf("Create do formulário sobre a mesma nota:\n");
+    std::printf("  mediana %8.3f ms   pior %8.3f ms   (limite %.0f ms)   %.1f comandos por item\n", criacao.mediana,
+                criacao.pior, kLimiteCriacaoMs, criacao.comandos / std::max(itens, 1));
     TEmissorNFBO::destruirInstancia();
     TImpostoBO::destruirInstancia();
-    return (certo && mensagens.quantas == 0 && t.mediana <= kLimiteMs) ? 0 : 1;
+    if (mensagens.quantas > 0)
+        std::fprintf(stderr, "%d mensagens\n", mensagens.quantas);
+    return (certo && mensagens.quantas == 0 && t.mediana <= kLimiteMs && criacao.mediana <= kLimiteCriacaoMs) ? 0 : 1;
 }

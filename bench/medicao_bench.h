@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <cstdio>
+#include <ctime>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -17,12 +18,21 @@ struct Tempos {
     double pior;
     double comandos;  // statements of the last run
     double preparos;  // statements the last run prepared
+    double cpu;       // median processor time of the runs, ms: what a load beside the run moves least
 };
+
+inline double tempoProcessadorMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 // Runs Preparar (not timed) and Medido (timed) Vezes times.
 inline Tempos medir(int Vezes, const std::function<void()>& Preparar, const std::function<void()>& Medido)
 {
     std::vector<double> tempos;
+    std::vector<double> processador;
     QElapsedTimer relogio;
     quint64 comandos = 0;
     quint64 preparos = 0;
@@ -30,14 +40,18 @@ inline Tempos medir(int Vezes, const std::function<void()>& Preparar, const std:
         Preparar();
         const quint64 antes = db::Comando::executados();
         const quint64 preparadosAntes = db::Comando::preparados();
+        const double cpuAntes = tempoProcessadorMs();
         relogio.start();
         Medido();
+        processador.push_back(tempoProcessadorMs() - cpuAntes);
         tempos.push_back(relogio.nsecsElapsed() / 1e6);
         comandos = db::Comando::executados() - antes;
         preparos = db::Comando::preparados() - preparadosAntes;
     }
     std::sort(tempos.begin(), tempos.end());
-    return {tempos[tempos.size() / 2], tempos.back(), double(comandos), double(preparos)};
+    std::sort(processador.begin(), processador.end());
+    return {tempos[tempos.size() / 2], tempos.back(), double(comandos), double(preparos),
+            processador[processador.size() / 2]};
 }
 
 // Runs Preparar (not counted), then Passo once, and prints the Quantos statements it ran most often, with

@@ -3,8 +3,9 @@
 // answer with 50 NFS-e read through the binding, a 50-RPS ABRASF 2.04 batch
 // built and validated against the published schema, and the standard
 // city's: a generator created, a 50-RPS batch built, signed by the signer
-// stand-in (51 runs), validated and stored, and one RPS issued end to end
-// against the fake city of the tests. Prints
+// stand-in (51 runs), validated and stored, one RPS issued end to end
+// against the fake city of the tests, and a 50-RPS ABRASF 2.04 batch built,
+// signed (one run), validated and stored. Prints
 // the median and the slowest of several runs against each limit, and the
 // statements a run sends.
 //
@@ -83,6 +84,7 @@ std::unique_ptr<TObjRPS> rpsPadraoBench(int Numero)
     r->SetCodigoTributacaoMunicipio(QStringLiteral("010701"));
     r->SetDiscriminacao(QStringLiteral("CONSERTO"));
     r->SetCodigoMunicipioServico(QStringLiteral("2408102"));
+    r->SetCodigoMunicipioPrestador(QStringLiteral("2408102"));
     r->SetCNPJTomador(QStringLiteral("11222333000181"));
     r->SetRazaoSocialTomador(QStringLiteral("TOMADORA"));
     r->SetEnderecoTomador(QStringLiteral("RUA A"));
@@ -133,12 +135,7 @@ int main(int argc, char** argv)
                 50);
 
     // The installed schemas beside the program, from the published ones.
-    const QDir publicada(pastaDadosPublicos(QStringLiteral("nfse/abrasf"), QStringLiteral(MOVANTA_DADOS_TESTE)));
-    const QString pastaXsd = FDiretorioExecutavel() + QStringLiteral("nfse_xsd/");
-    QDir().mkpath(pastaXsd);
-    QFile::copy(publicada.filePath(QStringLiteral("nfse_v2-04.xsd")), pastaXsd + QStringLiteral("nfse.xsd"));
-    for (const char* nome : {"xmldsig-core-schema.xsd", "xmldsig-core-schema20020212.xsd"})
-        QFile::copy(publicada.filePath(QStringLiteral("xmldsig-core-schema20020212.xsd")), pastaXsd + QLatin1String(nome));
+    esquemasNFSe::instalaEsquemasV204(FDiretorioExecutavel() + QStringLiteral("nfse_xsd"));
     banco.executar(QStringLiteral("UPDATE OR INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) VALUES "
                                   "('99001', 'NATAL', 'RN', '2408102') MATCHING (CODCIDADE)"));
     banco.executar(QStringLiteral("UPDATE FILIAIS SET CGC = '12345678000195', INSCMUNICIPAL = '998877', "
@@ -221,10 +218,37 @@ int main(int argc, char** argv)
                     }
                 }),
                 2000);
+
+    // The ABRASF 2.04 city: its published schemas in a program folder of its
+    // own (a schema list is compiled once per folder), with the signer and
+    // the certificate beside it.
+    qputenv("MOVANTA_HOME", QDir(homeAnterior).filePath(QStringLiteral("cidade204")).toLocal8Bit());
+    QDir().mkpath(FDiretorioExecutavel() + QStringLiteral("Certificados"));
+    esquemasNFSe::instalaEsquemasV204(FDiretorioExecutavel() + QStringLiteral("nfse_xsd"));
+    if (!QFile::copy(cidade.clientePfx(), FDiretorioExecutavel() + QStringLiteral("Certificados/loja.pfx"))
+        || !QFile::link(QStringLiteral(MOVANTA_ASSINADOR_NFSE), FAssinadorNFSe())) {
+        std::printf("the signer stand-in is not available for the ABRASF 2.04 city\n");
+        return 1;
+    }
+    banco.executar(QStringLiteral("UPDATE PARANFSE SET PREFEITURA = 5 WHERE CODEMPRESA = '01'"));
+    bool assinadoNL = true;
+    relatarNFSe("50-RPS ABRASF 2.04 batch built, signed, validated", medir(3, [] {}, [&] {
+                    TClassGeraXMLNFSeNL nl(&banco.cn, QStringLiteral("01"));
+                    for (int i = 0; i < kRPS; ++i)
+                        nl.AdicionaRPS(rpsPadraoBench(++rpsNumero));
+                    try {
+                        nl.FGerarValidarXmlNfse(false);
+                    } catch (const std::exception& e) {
+                        std::printf("%s\n", qPrintable(MensagemDe(e)));
+                        assinadoNL = false;
+                    }
+                }),
+                2000);
+
     Registro<ISincronizacaoNF>::registrar(nullptr);
     qunsetenv("MOVANTA_SENHA_CERTIFICADO");
     qunsetenv("MOVANTA_AUTORIDADES");
     TCertificadoDigitalBO::destruirInstancia();
     qputenv("MOVANTA_HOME", homeAnterior.toLocal8Bit());
-    return lidas == kRPS * kExecucoes && valido && assinado && emitido ? 0 : 1;
+    return lidas == kRPS * kExecucoes && valido && assinado && emitido && assinadoNL ? 0 : 1;
 }

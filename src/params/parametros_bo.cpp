@@ -541,8 +541,14 @@ std::unique_ptr<TParanfce> TParametrosBO::BuscaParanfce(const QString& CodEmpres
 
 std::unique_ptr<TParanfe> TParametrosBO::BuscaParanfe(const QString& CodEmpresa)
 {
-    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParanfe,
-                                               [&] { return TParanfeDao(Conexao()).Busca(CodEmpresa); });
+    // Within a run's scope the row is read once per branch; each caller
+    // gets its own copy.
+    const auto lido = TCacheExecucao::Obter<TParanfe>(
+        QStringLiteral("PARANFE|%1|%2").arg(reinterpret_cast<quintptr>(Conexao())).arg(CodEmpresa), [&] {
+            return std::shared_ptr<const TParanfe>(fachadaParametros::buscarComPrefixo(
+                fachadaParametros::kFalhaParanfe, [&] { return TParanfeDao(Conexao()).Busca(CodEmpresa); }));
+        });
+    return std::make_unique<TParanfe>(*lido);
 }
 
 std::unique_ptr<TParamfe> TParametrosBO::BuscaParamfe(const QString& CodEmpresa)

@@ -91,7 +91,7 @@ int FOperacaoExportacao(TSQLConnection* Conexao, const QString& CodOper)
     // The operation does not change under a run: its checks ask once.
     return *TCacheExecucao::Obter<int>(
         QStringLiteral("OperacaoExportacao|%1|%2").arg(reinterpret_cast<quintptr>(Conexao)).arg(CodOper),
-        [&] { return std::make_shared<const int>(tipoExportacao(operacao(Conexao, CodOper).get())); });
+        [&] { return std::make_shared<const int>(TCdopercDaoImpl(Conexao).RetornaOperacaoExportacao(CodOper).toInt()); });
 }
 
 double FAliqIcmsEstado(const QString& Estado, TSQLConnection* Conexao)

@@ -246,7 +246,7 @@ QStringList AutoridadeNFeFalsa::documentosNFSe(const QString& Operacao) const
 {
     QStringList lista;
     for (const auto& r : servidor_->requisicoes())
-        if (r.alvo.endsWith(QByteArray("/nfse")) && r.corpo.contains("<" + Operacao.toUtf8() + "Request"))
+        if (r.alvo.contains(QByteArray("/nfse")) && r.corpo.contains("<" + Operacao.toUtf8() + "Request"))
             lista << dadosNFSeDo(r.corpo);
     return lista;
 }
@@ -263,18 +263,25 @@ QString AutoridadeNFeFalsa::nfseDoRps(const QString& NumeroRps) const
     return nfsePorRps_.value(NumeroRps);
 }
 
+// The NFS-e number of the RPS, given at its first issue (caller holds the
+// lock).
+QString AutoridadeNFeFalsa::numeroNfseDoRps(const QString& NumeroRps)
+{
+    QString numero = nfsePorRps_.value(NumeroRps);
+    if (numero.isEmpty()) {
+        numero = QStringLiteral("2024%1").arg(++numeroNfse_, 11, 10, QLatin1Char('0'));
+        nfsePorRps_.insert(NumeroRps, numero);
+    }
+    return numero;
+}
+
 // The NFS-e the city issues for one InfRps (caller holds the lock).
 QByteArray AutoridadeNFeFalsa::compNfse(const QString& Rps)
 {
     const QString identificacao = QRegularExpression(QStringLiteral("<IdentificacaoRps>.*?</IdentificacaoRps>"))
                                       .match(Rps)
                                       .captured(0);
-    const QString numeroRps = QString::fromUtf8(campoCidade(identificacao, QStringLiteral("Numero")));
-    QString numero = nfsePorRps_.value(numeroRps);
-    if (numero.isEmpty()) {
-        numero = QStringLiteral("2024%1").arg(++numeroNfse_, 11, 10, QLatin1Char('0'));
-        nfsePorRps_.insert(numeroRps, numero);
-    }
+    const QString numero = numeroNfseDoRps(QString::fromUtf8(campoCidade(identificacao, QStringLiteral("Numero"))));
     const QString servico = QRegularExpression(QStringLiteral("<Servico>.*?</Servico>"),
                                                QRegularExpression::DotMatchesEverythingOption)
                                 .match(Rps)
@@ -308,20 +315,11 @@ QByteArray AutoridadeNFeFalsa::compNfse(const QString& Rps)
            "</OrgaoGerador></InfNfse>" + kAssinaturaCidadeFalsa + "</Nfse></CompNfse>";
 }
 
-// The city's answer (caller holds the lock).
-ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSe(const QByteArray& Operacao, const QString& Dados)
+// The city's answer document; empty for an unknown operation (caller holds
+// the lock).
+QByteArray AutoridadeNFeFalsa::responderNFSe(const QByteArray& Operacao, const QString& Passo, const QString& Dados)
 {
-    const QString op = QString::fromLatin1(Operacao);
-    const QStringList passos = passosCidade_.value(op, {QStringLiteral("ok")});
-    const int vez = chamadasCidade_[op]++;
-    const QString passo = passos.value(qMin(vez, int(passos.size()) - 1), QStringLiteral("ok"));
-    ServidorHttpFalso::Resposta r;
-    r.cabecalhos = {{"Content-Type", "application/soap+xml; charset=utf-8"}};
-    if (passo == QLatin1String("silencio")) {
-        r.status = 503;
-        return r;
-    }
-    const bool ok = passo == QLatin1String("ok") || passo == QLatin1String("processando");
+    const bool ok = Passo == QLatin1String("ok") || Passo == QLatin1String("processando");
     const QByteArray ns = " xmlns=\"" + kNamespaceCidadeFalsa + "\"";
     const QByteArray protocolo = "PROT" + QByteArray::number(sequencia_ + 1).rightJustified(8, '0');
     QByteArray corpo;
@@ -335,7 +333,7 @@ ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSe(const QByteArray& 
                 corpo += compNfse(rps);
             corpo += "</ListaNfse>";
         } else {
-            corpo += mensagensCidade(passo);
+            corpo += mensagensCidade(Passo);
         }
         corpo += "</GerarNfseResposta>";
     } else if (Operacao == "RecepcionarLoteRps") {
@@ -346,25 +344,25 @@ ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSe(const QByteArray& 
             corpo += "<NumeroLote>" + campoCidade(Dados, QStringLiteral("NumeroLote")) + "</NumeroLote><DataRecebimento>"
                      "2024-05-10T10:21:00</DataRecebimento><Protocolo>" + protocolo + "</Protocolo>";
         } else {
-            corpo += mensagensCidade(passo);
+            corpo += mensagensCidade(Passo);
         }
         corpo += "</EnviarLoteRpsResposta>";
     } else if (Operacao == "ConsultarSituacaoLoteRps") {
         corpo = "<ConsultarSituacaoLoteRpsResposta" + ns + ">";
-        corpo += ok ? "<NumeroLote>1</NumeroLote><Situacao>" + QByteArray(passo == QLatin1String("ok") ? "4" : "2")
+        corpo += ok ? "<NumeroLote>1</NumeroLote><Situacao>" + QByteArray(Passo == QLatin1String("ok") ? "4" : "2")
                           + "</Situacao>"
-                    : mensagensCidade(passo);
+                    : mensagensCidade(Passo);
         corpo += "</ConsultarSituacaoLoteRpsResposta>";
     } else if (Operacao == "ConsultarLoteRps") {
         corpo = "<ConsultarLoteRpsResposta" + ns + ">";
         const QStringList lote = lotesCidade_.value(QString::fromUtf8(campoCidade(Dados, QStringLiteral("Protocolo"))));
-        if (passo == QLatin1String("ok") && !lote.isEmpty()) {
+        if (Passo == QLatin1String("ok") && !lote.isEmpty()) {
             corpo += "<ListaNfse>";
             for (const QString& rps : lote)
                 corpo += compNfse(rps);
             corpo += "</ListaNfse>";
         } else {
-            corpo += mensagensCidade(passo == QLatin1String("processando") || ok ? QStringLiteral("E4") : passo);
+            corpo += mensagensCidade(Passo == QLatin1String("processando") || ok ? QStringLiteral("E4") : Passo);
         }
         corpo += "</ConsultarLoteRpsResposta>";
     } else if (Operacao == "CancelarNfse") {
@@ -383,26 +381,242 @@ ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responderNFSe(const QByteArray& 
                      + "</CodigoCancelamento></InfPedidoCancelamento></Pedido><DataHoraCancelamento>"
                        "2024-05-11T09:00:00</DataHoraCancelamento></Confirmacao></Cancelamento>";
         } else {
-            corpo += mensagensCidade(passo);
+            corpo += mensagensCidade(Passo);
         }
         corpo += "</CancelarNfseResposta>";
     } else {
-        r.status = 404;
-        return r;
+        return {};
     }
-    respostasCidade_ << QString::fromUtf8(corpo);
-    r.corpo = envelopeCidade(Operacao, corpo);
-    return r;
+    return corpo;
+}
+
+// The script's step for this request of the operation (caller holds the
+// lock): one step per request, the last repeating.
+QString AutoridadeNFeFalsa::passoCidade(const QByteArray& Operacao)
+{
+    const QString op = QString::fromLatin1(Operacao);
+    const QStringList passos = passosCidade_.value(op, {QStringLiteral("ok")});
+    const int vez = chamadasCidade_[op]++;
+    return passos.value(qMin(vez, int(passos.size()) - 1), QStringLiteral("ok"));
+}
+
+QString AutoridadeNFeFalsa::urlNFSe204() const
+{
+    return servidor_->endereco() + QStringLiteral("/nfse204");
+}
+
+namespace {
+
+const QByteArray kNamespaceCidade204 = "http://www.abrasf.org.br/nfse.xsd";
+
+QStringList declaracoesDoDocumento204(const QString& Xml)
+{
+    QStringList lista;
+    static const QRegularExpression re(
+        QStringLiteral("<InfDeclaracaoPrestacaoServico[ >].*?</InfDeclaracaoPrestacaoServico>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = re.globalMatch(Xml); it.hasNext();)
+        lista << it.next().captured(0);
+    return lista;
+}
+
+}  // namespace
+
+// The 2.04 NFS-e the city issues for one declaration, which it carries as
+// received (caller holds the lock).
+QByteArray AutoridadeNFeFalsa::compNfse204(const QString& Declaracao)
+{
+    QString declaracao = Declaracao;
+    if (!aliquotaCidade_.isEmpty())
+        declaracao.replace(QRegularExpression(QStringLiteral("<Aliquota>[^<]*</Aliquota>")),
+                           QStringLiteral("<Aliquota>") + aliquotaCidade_ + QStringLiteral("</Aliquota>"));
+    const QString identificacao =
+        QRegularExpression(QStringLiteral("<IdentificacaoRps>.*?</IdentificacaoRps>")).match(declaracao).captured(0);
+    const QString numero = numeroNfseDoRps(QString::fromUtf8(campoCidade(identificacao, QStringLiteral("Numero"))));
+    const QByteArray valor = campoCidade(declaracao, QStringLiteral("ValorServicos"));
+    const QByteArray municipio = campoCidade(declaracao, QStringLiteral("CodigoMunicipio"));
+    const QString prestador =
+        QRegularExpression(QStringLiteral("<Prestador>.*?</Prestador>")).match(declaracao).captured(0);
+    return "<CompNfse><Nfse versao=\"2.04\"><InfNfse Id=\"nfse" + numero.toUtf8() + "\"><Numero>" + numero.toUtf8()
+           + "</Numero><CodigoVerificacao>" + QByteArray::number(qHash(numero) % 900000000 + 100000000)
+           + "</CodigoVerificacao><DataEmissao>2024-05-10T10:21:00</DataEmissao><ValoresNfse><BaseCalculo>" + valor
+           + "</BaseCalculo><Aliquota>" + campoCidade(declaracao, QStringLiteral("Aliquota")) + "</Aliquota><ValorIss>"
+           + campoCidade(declaracao, QStringLiteral("ValorIss")) + "</ValorIss><ValorLiquidoNfse>" + valor
+           + "</ValorLiquidoNfse></ValoresNfse><PrestadorServico><IdentificacaoPrestador><CpfCnpj><Cnpj>"
+           + campoCidade(prestador, QStringLiteral("Cnpj")) + "</Cnpj></CpfCnpj></IdentificacaoPrestador>"
+           "<RazaoSocial>LOJA TESTE</RazaoSocial><Endereco><Endereco>RUA UM</Endereco><Numero>1</Numero><Bairro>"
+           "CENTRO</Bairro><CodigoMunicipio>" + municipio + "</CodigoMunicipio><Uf>RN</Uf><Cep>59000000</Cep>"
+           "</Endereco></PrestadorServico><OrgaoGerador><CodigoMunicipio>" + municipio + "</CodigoMunicipio><Uf>RN"
+           "</Uf></OrgaoGerador><DeclaracaoPrestacaoServico>" + declaracao.toUtf8()
+           + "</DeclaracaoPrestacaoServico></InfNfse>" + kAssinaturaCidadeFalsa + "</Nfse></CompNfse>";
+}
+
+// The 2.04 city's answer document (caller holds the lock).
+QByteArray AutoridadeNFeFalsa::responderNFSe204(const QByteArray& Operacao, const QString& Passo, const QString& Dados)
+{
+    const QByteArray ns = " xmlns=\"" + kNamespaceCidade204 + "\"";
+    QByteArray corpo;
+    if (Operacao == "RecepcionarLoteRps") {
+        corpo = "<EnviarLoteRpsResposta" + ns + ">";
+        if (Passo == QLatin1String("ok") || Passo == QLatin1String("processando")) {
+            const QByteArray protocolo = "PROT" + QByteArray::number(++sequencia_).rightJustified(8, '0');
+            lotesCidade_.insert(QString::fromLatin1(protocolo), declaracoesDoDocumento204(Dados));
+            corpo += "<NumeroLote>" + campoCidade(Dados, QStringLiteral("NumeroLote")) + "</NumeroLote><DataRecebimento>"
+                     "2024-05-10T10:21:00</DataRecebimento><Protocolo>" + protocolo + "</Protocolo>";
+        } else {
+            corpo += mensagensCidade(Passo);
+        }
+        corpo += "</EnviarLoteRpsResposta>";
+    } else if (Operacao == "ConsultarLoteRps") {
+        corpo = "<ConsultarLoteRpsResposta" + ns + ">";
+        const QStringList lote = lotesCidade_.value(QString::fromUtf8(campoCidade(Dados, QStringLiteral("Protocolo"))));
+        if (Passo == QLatin1String("ok") && !lote.isEmpty()) {
+            corpo += "<Situacao>4</Situacao><ListaNfse>";
+            for (const QString& declaracao : lote)
+                corpo += compNfse204(declaracao);
+            corpo += "</ListaNfse>";
+        } else if (Passo == QLatin1String("processando") || Passo == QLatin1String("ok")) {
+            corpo += "<Situacao>2</Situacao>" + mensagensCidade(QStringLiteral("E4"));
+        } else {
+            corpo += "<Situacao>3</Situacao>" + mensagensCidade(Passo);
+        }
+        corpo += "</ConsultarLoteRpsResposta>";
+    } else if (Operacao == "CancelarNfse") {
+        corpo = "<CancelarNfseResposta" + ns + ">";
+        if (Passo == QLatin1String("ok")) {
+            const QString pedido = QRegularExpression(QStringLiteral("<InfPedidoCancelamento[ >].*</InfPedidoCancelamento>"),
+                                                      QRegularExpression::DotMatchesEverythingOption)
+                                       .match(Dados)
+                                       .captured(0);
+            corpo += "<RetCancelamento><NfseCancelamento><Confirmacao><Pedido>" + pedido.toUtf8()
+                     + "</Pedido><DataHora>2024-05-11T09:00:00</DataHora></Confirmacao></NfseCancelamento>"
+                       "</RetCancelamento>";
+        } else {
+            corpo += mensagensCidade(Passo);
+        }
+        corpo += "</CancelarNfseResposta>";
+    } else {
+        return {};
+    }
+    return corpo;
+}
+
+QString AutoridadeNFeFalsa::urlNFSeSP() const
+{
+    return servidor_->endereco() + QStringLiteral("/nfsesp");
+}
+
+// The São Paulo city's answer document (caller holds the lock).
+QByteArray AutoridadeNFeFalsa::responderNFSeSP(const QByteArray& Operacao, const QString& Passo, const QString& Dados)
+{
+    const bool ok = Passo == QLatin1String("ok");
+    QByteArray erros;
+    if (!ok && Passo != QLatin1String("negado"))
+        for (const QString& codigo : Passo.split(QLatin1Char(',')))
+            erros += "<Erro xmlns=\"\"><Codigo>" + codigo.toUtf8() + "</Codigo><Descricao>Recusa " + codigo.toUtf8()
+                     + " da prefeitura</Descricao></Erro>";
+    const QByteArray cabecalho = QByteArray("<Cabecalho Versao=\"1\" xmlns=\"\"><Sucesso>") + (ok ? "true" : "false")
+                                 + "</Sucesso></Cabecalho>";
+    const char* raiz = Dados.contains(QStringLiteral("<PedidoCancelamentoNFe")) ? "RetornoCancelamentoNFe"
+                       : Dados.contains(QStringLiteral("<PedidoEnvioLoteRPS"))  ? "RetornoEnvioLoteRPS"
+                                                                                 : "RetornoEnvioRPS";
+    QByteArray corpo = QByteArray("<") + raiz + " xmlns=\"http://www.prefeitura.sp.gov.br/nfe\">" + cabecalho + erros;
+    if (ok && qstrcmp(raiz, "RetornoCancelamentoNFe") != 0) {
+        static const QRegularExpression re(QStringLiteral("<RPS[ >].*?</RPS>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+        for (auto it = re.globalMatch(Dados); it.hasNext();) {
+            const QString rps = it.next().captured(0);
+            const QByteArray numeroRps = campoCidade(rps, QStringLiteral("NumeroRPS"));
+            const QString numero = numeroNfseDoRps(QString::fromUtf8(numeroRps));
+            const QByteArray inscricao = campoCidade(rps, QStringLiteral("InscricaoPrestador"));
+            corpo += "<ChaveNFeRPS xmlns=\"\"><ChaveNFe><InscricaoPrestador>" + inscricao + "</InscricaoPrestador>"
+                     "<NumeroNFe>" + numero.toUtf8() + "</NumeroNFe><CodigoVerificacao>CV" + numeroRps
+                     + "</CodigoVerificacao></ChaveNFe><ChaveRPS><InscricaoPrestador>" + inscricao
+                     + "</InscricaoPrestador><SerieRPS>" + campoCidade(rps, QStringLiteral("SerieRPS"))
+                     + "</SerieRPS><NumeroRPS>" + numeroRps + "</NumeroRPS></ChaveRPS></ChaveNFeRPS>";
+        }
+    }
+    corpo += QByteArray("</") + raiz + ">";
+    return corpo;
+}
+
+QString AutoridadeNFeFalsa::urlNFSeCMP() const
+{
+    return servidor_->endereco() + QStringLiteral("/nfsecmp");
+}
+
+// The Campinas city's answer document (caller holds the lock).
+QByteArray AutoridadeNFeFalsa::responderNFSeCMP(const QByteArray& Operacao, const QString& Passo, const QString& Dados)
+{
+    const bool ok = Passo == QLatin1String("ok");
+    const char* raiz = Dados.contains(QStringLiteral("ReqCancelamentoNFSe")) ? "RetornoCancelamentoNFSe"
+                       : Dados.contains(QStringLiteral("ReqConsultaLote"))    ? "RetornoConsultaLote"
+                                                                              : "RetornoEnvioLoteRPS";
+    QByteArray numeroLote = campoCidade(Dados, QStringLiteral("NumeroLote"));
+    QByteArray mensagens;
+    QByteArray chaves;
+    if (qstrcmp(raiz, "RetornoEnvioLoteRPS") == 0 && ok) {
+        numeroLote = QByteArray::number(++sequencia_ + 7000);
+        static const QRegularExpression re(QStringLiteral("<RPS[ >].*?</RPS>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+        QStringList rps;
+        for (auto it = re.globalMatch(Dados); it.hasNext();)
+            rps << it.next().captured(0);
+        lotesCidade_.insert(QStringLiteral("CMP") + QString::fromLatin1(numeroLote), rps);
+    } else if (qstrcmp(raiz, "RetornoConsultaLote") == 0 && ok) {
+        for (const QString& rps : lotesCidade_.value(QStringLiteral("CMP") + QString::fromUtf8(numeroLote))) {
+            const QByteArray numeroRps = campoCidade(rps, QStringLiteral("NumeroRPS"));
+            chaves += "<ConsultaNFSe><InscricaoPrestador>" + campoCidade(rps, QStringLiteral("InscricaoMunicipalPrestador"))
+                      + "</InscricaoPrestador><NumeroNFe>" + numeroNfseDoRps(QString::fromUtf8(numeroRps)).toUtf8()
+                      + "</NumeroNFe><CodigoVerificacao>CV" + numeroRps + "</CodigoVerificacao><SerieRPS>"
+                      + campoCidade(rps, QStringLiteral("SerieRPS")) + "</SerieRPS><NumeroRPS>" + numeroRps
+                      + "</NumeroRPS></ConsultaNFSe>";
+        }
+    } else if (ok) {
+        // A cancellation confirmed carries its success only.
+    } else if (Passo == QLatin1String("processando") || Passo == QLatin1String("recusado")) {
+        mensagens = QByteArray("<Alertas><Alerta><Codigo>203</Codigo><Descricao>")
+                    + (Passo == QLatin1String("processando") ? "Lote nao processado ainda" : "Lote com problemas")
+                    + "</Descricao></Alerta></Alertas>";
+    } else if (Passo != QLatin1String("negado")) {
+        mensagens = "<Erros><Erro><Codigo>" + Passo.toUtf8() + "</Codigo><Descricao>Recusa " + Passo.toUtf8()
+                    + " da prefeitura</Descricao></Erro></Erros>";
+    }
+    QByteArray corpo = QByteArray("<ns1:") + raiz + " xmlns:ns1=\"http://localhost:8080/WsNFe2/lote\"><Cabecalho>"
+                       "<CodCidade>6291</CodCidade><Sucesso>" + (ok ? "true" : "false") + "</Sucesso><NumeroLote>"
+                       + numeroLote + "</NumeroLote></Cabecalho>" + mensagens;
+    if (!chaves.isEmpty())
+        corpo += "<ListaNFSe>" + chaves + "</ListaNFSe>";
+    corpo += QByteArray("</ns1:") + raiz + ">";
+    return corpo;
 }
 
 ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responder(const ServidorHttpFalso::Requisicao& R)
 {
-    if (R.alvo.endsWith("/nfse")) {
+    if (R.alvo.endsWith("/nfse") || R.alvo.endsWith("/nfse204") || R.alvo.endsWith("/nfsesp")
+        || R.alvo.endsWith("/nfsecmp")) {
         static const QRegularExpression operacao(QStringLiteral("<soap12:Body><(\\w+)Request"));
         const QByteArray op = operacao.match(QString::fromUtf8(R.corpo)).captured(1).toLatin1();
         const QString dados = dadosNFSeDo(R.corpo);
         std::lock_guard<std::mutex> l(trava_);
-        return responderNFSe(op, dados);
+        ServidorHttpFalso::Resposta r;
+        r.cabecalhos = {{"Content-Type", "application/soap+xml; charset=utf-8"}};
+        const QString passo = passoCidade(op);
+        if (passo == QLatin1String("silencio")) {
+            r.status = 503;
+            return r;
+        }
+        const QByteArray corpo = R.alvo.endsWith("/nfsesp")    ? responderNFSeSP(op, passo, dados)
+                                 : R.alvo.endsWith("/nfsecmp") ? responderNFSeCMP(op, passo, dados)
+                                 : R.alvo.endsWith("/nfse204") ? responderNFSe204(op, passo, dados)
+                                                               : responderNFSe(op, passo, dados);
+        if (corpo.isEmpty()) {
+            r.status = 404;
+            return r;
+        }
+        respostasCidade_ << QString::fromUtf8(corpo);
+        r.corpo = envelopeCidade(op, corpo);
+        return r;
     }
     const QString msg = mensagemDo(R.corpo);
     const QByteArray cabecalho = "<tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic>";

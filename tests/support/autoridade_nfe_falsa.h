@@ -86,6 +86,25 @@ public:
     // The ISS rate (fraction, as in the RPS) the city puts in every NFS-e;
     // empty: the RPS's own.
     void definirAliquotaCidade(const QString& Aliquota);
+    // The ABRASF 2.04 city's web service on the same server: "https://
+    // 127.0.0.1:<port>/nfse204". RecepcionarLoteRps, ConsultarLoteRps and
+    // CancelarNfse answer in that layout by the same scripts: "ok" (the
+    // batch received; situation 4 with the batch's NFS-e; the cancellation
+    // confirmed), "silencio", "processando" (situation 2) or a message
+    // code. The NFS-e numbers are shared with the standard city's.
+    QString urlNFSe204() const;
+    // The São Paulo city's web service ("…/nfsesp"): a send (PedidoEnvioRPS,
+    // PedidoEnvioLoteRPS) answers its success and one key per RPS, a
+    // cancellation its success. Script steps (definirCidade, by the
+    // signer's operation): "ok", "silencio", "negado" (no success, no
+    // error) or error codes separated by commas, one Erro block each.
+    QString urlNFSeSP() const;
+    // The Campinas city's web service ("…/nfsecmp"): a send answers the
+    // city's batch number, a batch consultation the keys of that batch's RPS
+    // ("processando": the alert that the batch is not processed yet;
+    // "recusado": another alert), a cancellation its success; "negado" and
+    // "silencio" as for São Paulo, any other step an error of that code.
+    QString urlNFSeCMP() const;
     // The requests' documents (nfseDadosMsg) of that operation, in order.
     QStringList documentosNFSe(const QString& Operacao) const;
     // The answer documents the city gave, in order.
@@ -94,8 +113,14 @@ public:
     QString nfseDoRps(const QString& NumeroRps) const;
 
 private:
-    ServidorHttpFalso::Resposta responderNFSe(const QByteArray& Operacao, const QString& Dados);
+    QByteArray responderNFSe(const QByteArray& Operacao, const QString& Passo, const QString& Dados);
     QByteArray compNfse(const QString& Rps);
+    QByteArray responderNFSe204(const QByteArray& Operacao, const QString& Passo, const QString& Dados);
+    QByteArray compNfse204(const QString& Declaracao);
+    QByteArray responderNFSeSP(const QByteArray& Operacao, const QString& Passo, const QString& Dados);
+    QByteArray responderNFSeCMP(const QByteArray& Operacao, const QString& Passo, const QString& Dados);
+    QString passoCidade(const QByteArray& Operacao);
+    QString numeroNfseDoRps(const QString& NumeroRps);
 
     ServidorHttpFalso::Resposta responder(const ServidorHttpFalso::Requisicao& R);
     QByteArray protocolos(const QStringList& Chaves);

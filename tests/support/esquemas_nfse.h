@@ -90,6 +90,18 @@ inline void instalaEsquemasCidade(const QString& Pasta)
                 QDir(Pasta).filePath(QStringLiteral("xmldsig-core-schema.xsd")));
 }
 
+// The schemas of the ABRASF 2.04 cities beside the program, as published:
+// "nfse.xsd" and the signature schema under both its names.
+inline void instalaEsquemasV204(const QString& Pasta)
+{
+    QDir().mkpath(Pasta);
+    const QDir publicada(pastaPublicada());
+    QFile::copy(publicada.filePath(QStringLiteral("nfse_v2-04.xsd")), QDir(Pasta).filePath(QStringLiteral("nfse.xsd")));
+    for (const char* nome : {"xmldsig-core-schema.xsd", "xmldsig-core-schema20020212.xsd"})
+        QFile::copy(publicada.filePath(QStringLiteral("xmldsig-core-schema20020212.xsd")),
+                    QDir(Pasta).filePath(QLatin1String(nome)));
+}
+
 class TEsquemas {
 public:
     static TEsquemas& instancia()

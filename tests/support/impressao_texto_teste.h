@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/datas/relogio.h"
+#include "core/sessao/valores_impressao.h"
 #include "core/sessao/valores_login.h"
 #include "params/parametros_bo.h"
 #include "platform/ini_file.h"
@@ -25,4 +26,16 @@ inline void prepararImpressaoEmTexto(BancoDeTeste& Banco, TSQLConnection* Conexa
     TIniFile(Banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
         .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT1"),
                      QStringLiteral("arquivo:") + Banco.pasta().arquivo(QStringLiteral("saida.prn")));
+}
+
+// The print set-up a text report of the menu option finds: the default row
+// of RLPADRAO for it (port LPT1, 60 lines, no header or footer) and the page
+// file the print dialog names.
+inline void configurarImpressaoDoMenu(BancoDeTeste& Banco, const QString& OpcaoMenu, const QString& ArquivoPaginas)
+{
+    Banco.executar(QStringLiteral("INSERT INTO RLPADRAO (SISTEMA, OPCAOMENU, TAMANHOFORM, LINHASCABECALHO, "
+                                  "LINHASRODAPE, PORTA, IMPRESSORA) VALUES ('', '%1', 60, 0, 0, 'LPT1', "
+                                  "'pfEpson9pinos')")
+                       .arg(OpcaoMenu.left(8)));
+    ValoresImpressao().ArquivoImpressao = ArquivoPaginas;
 }

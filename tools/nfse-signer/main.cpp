@@ -6,7 +6,12 @@
 //
 // assina signs every element of that name carrying an Id (InfRps, LoteRps,
 // InfPedidoCancelamento) with an enveloped XML signature right after it
-// (after its Pedido for InfPedidoCancelamento, as the layout places it) and
+// (after its Pedido for InfPedidoCancelamento, as the layout places it); an
+// element of that name without Id (EnviarLoteRpsEnvio, Pedido of the
+// version 2.04 layout) through its first child carrying one, the signature
+// inside it right after that child, or, as the root of a document without
+// Id attributes (an RPS of the MOC layout), as the whole document, the
+// signature its last child; and
 // writes the document, as one line without XML declaration, over the file
 // named last (the engine names the same file twice: signed in place).
 //
@@ -19,11 +24,13 @@
 //   enviarps GerarNfse, envialoterps RecepcionarLoteRps, consultalote
 //   ConsultarLoteRps, consultasituacao ConsultarSituacaoLoteRps,
 //   consultasituacaoNFSE_NL ConsultarNfsePorRps, cancela CancelarNfse;
-//   enviocompleto signs the InfRps and the LoteRps of the batch first (and
+//   enviocompleto signs the InfRps (the InfDeclaracaoPrestacaoServico of
+//   the version 2.04 layout) and the LoteRps of the batch first (and
 //   sends a GerarNfseEnvio to GerarNfse, any other to RecepcionarLoteRps) and
 //   keeps it as <request without .xml>.assinado-rps.assinado-lote.xml,
 //   cancelamentocompleto signs InfPedidoCancelamento and keeps it as
-//   <request without .xml>.assinado.xml, then both send what they signed.
+//   <request without .xml>.assinado.xml, then both send what they signed
+//   (a layout without those elements, such as São Paulo's, as it is).
 // When the city does not answer, no answer file is written and the console
 // says why, without the error markers: the engine tries again.
 //
@@ -38,6 +45,7 @@
 // the reason, and end with exit code 1.
 
 #include "assinador_comum.h"
+#include "assinatura_nfe.h"
 #include "transmissao_nfe.h"
 
 #include <libxml/parser.h>
@@ -83,19 +91,31 @@ struct ChaveNFSe {
     }
 };
 
+// The elements of that name, depth first.
 void juntaElementos(xmlNodePtr No, const std::string& Nome, std::vector<xmlNodePtr>& Lista)
 {
     for (xmlNodePtr n = No; n; n = n->next) {
         if (n->type != XML_ELEMENT_NODE)
             continue;
-        if (Nome == reinterpret_cast<const char*>(n->name) && xmlHasProp(n, reinterpret_cast<const xmlChar*>("Id")))
+        if (Nome == reinterpret_cast<const char*>(n->name))
             Lista.push_back(n);
         juntaElementos(n->children, Nome, Lista);
     }
 }
 
+bool temId(xmlNodePtr No) { return xmlHasProp(No, reinterpret_cast<const xmlChar*>("Id")) != nullptr; }
+
+// The first child element carrying an Id.
+xmlNodePtr filhoComId(xmlNodePtr No)
+{
+    for (xmlNodePtr n = No->children; n; n = n->next)
+        if (n->type == XML_ELEMENT_NODE && temId(n))
+            return n;
+    return nullptr;
+}
+
 // Signs the elements of each name, in the order given, and answers the
-// document's text.
+// document's text; with Exige the last name must be found.
 std::string assinaElementos(const fs::path& Entrada, const std::vector<std::string>& Nomes, bool Exige)
 {
     const std::string nome = valorIni(linhasDe(configuracaoNFSe()), "nomeCertificado");
@@ -106,12 +126,32 @@ std::string assinaElementos(const fs::path& Entrada, const std::vector<std::stri
     for (const std::string& n : Nomes) {
         std::vector<xmlNodePtr> elementos;
         juntaElementos(xmlDocGetRootElement(d.doc), n, elementos);
-        if (elementos.empty() && Exige)
+        int assinados = 0;
+        for (xmlNodePtr e : elementos) {
+            if (temId(e)) {
+                // The version 1 layout keeps a cancellation's signature
+                // beside its request, after Pedido; every other one right
+                // after the signed element.
+                assinarElemento(d.doc, e, chave.chave,
+                                n == "InfPedidoCancelamento" && e->parent ? e->parent : nullptr);
+                ++assinados;
+            } else if (xmlNodePtr filho = filhoComId(e)) {
+                // An element without Id (a request's root, a Pedido) is
+                // signed through its child that carries one, the signature
+                // inside it right after that child.
+                assinarElemento(d.doc, filho, chave.chave);
+                ++assinados;
+            } else if (xmlNodePtr ultimo = xmlGetLastChild(e); ultimo && e == xmlDocGetRootElement(d.doc)) {
+                // A document without Id attributes (the MOC layout's RPS):
+                // the whole document, the signature as its root's last child.
+                const std::string falha = assinaturaNFe::assinarGrupo(d.doc, e, "", chave.chave, ultimo);
+                if (!falha.empty())
+                    throw Falha(falha);
+                ++assinados;
+            }
+        }
+        if (assinados == 0 && Exige && &n == &Nomes.back())
             throw Falha("Elemento " + n + " com Id não encontrado no arquivo.");
-        // The layout keeps a cancellation's signature beside its request,
-        // after Pedido; every other one right after the signed element.
-        for (xmlNodePtr e : elementos)
-            assinarElemento(d.doc, e, chave.chave, n == "InfPedidoCancelamento" && e->parent ? e->parent : nullptr);
     }
     return textoDe(d.doc);
 }
@@ -203,10 +243,10 @@ void transmiteNFSe(const std::string& Verbo, const std::string& Url, const fs::p
     const std::vector<std::string> ini = linhasDe(configuracaoNFSe());
     std::string dados;
     if (Verbo == "enviocompleto") {
-        dados = assinaElementos(Requisicao, {"InfRps", "LoteRps"}, true);
+        dados = assinaElementos(Requisicao, {"InfRps", "InfDeclaracaoPrestacaoServico", "LoteRps"}, false);
         gravarNoLugar(trocaExtensao(Requisicao, ".assinado-rps.assinado-lote.xml"), dados);
     } else if (Verbo == "cancelamentocompleto") {
-        dados = assinaElementos(Requisicao, {"InfPedidoCancelamento"}, true);
+        dados = assinaElementos(Requisicao, {"InfPedidoCancelamento"}, false);
         gravarNoLugar(trocaExtensao(Requisicao, ".assinado.xml"), dados);
     } else {
         dados = lerArquivo(Requisicao);

@@ -1,6 +1,7 @@
 #include "core/db/cache_execucao.h"
 
 #include "core/db/comando.h"
+#include "core/db/transacao.h"
 
 #include <unordered_map>
 #include <vector>
@@ -21,6 +22,13 @@ std::unordered_map<QString, std::vector<std::unique_ptr<db::Comando>>>& comandos
     return c;
 }
 
+// The run's read transactions, one per attachment.
+std::vector<std::unique_ptr<db::Transacao>>& leiturasDaExecucao()
+{
+    static std::vector<std::unique_ptr<db::Transacao>> l;
+    return l;
+}
+
 }  // namespace
 
 TCacheExecucao::TCacheExecucao() { ++niveis; }
@@ -29,6 +37,17 @@ TCacheExecucao::~TCacheExecucao()
 {
     if (--niveis == 0) {
         valores().clear();
+        // Rows still unread by an open cursor are kept by its query.
+        auto leituras = std::move(leiturasDaExecucao());
+        leiturasDaExecucao().clear();
+        for (const auto& t : leituras) {
+            try {
+                t->confirmar();
+            } catch (...) {
+                // Ending a read-only transaction undoes nothing either way.
+            }
+        }
+        leituras.clear();
         // Moved out first: a statement released here never finds the map
         // half cleared.
         auto comandos = std::move(comandosDaExecucao());
@@ -66,6 +85,20 @@ void TCacheExecucao::DevolverComando(std::unique_ptr<db::Comando> Comando)
     }
     const QString sql = Comando->sql();
     comandosDaExecucao()[sql].push_back(std::move(Comando));
+}
+
+db::Transacao* TCacheExecucao::TransacaoLeitura(db::Anexo& Anexo)
+{
+    if (!Ativo())
+        return nullptr;
+    auto& leituras = leiturasDaExecucao();
+    for (const auto& t : leituras)
+        if (t->ativa() && &t->anexo() == &Anexo)
+            return t.get();
+    // One whose attachment closed meanwhile is no longer running.
+    std::erase_if(leituras, [](const auto& t) { return !t->ativa(); });
+    leituras.push_back(std::make_unique<db::Transacao>(Anexo, db::Isolamento::SomenteLeitura));
+    return leituras.back().get();
 }
 
 bool TCacheExecucao::Ativo() { return niveis > 0; }

@@ -9,6 +9,7 @@
 namespace db {
 class Anexo;
 class Comando;
+class Transacao;
 }  // namespace db
 
 // The rows one run reads again and again while they cannot change under it
@@ -96,6 +97,14 @@ public:
     // scope ends.
     static std::unique_ptr<db::Comando> TomarComando(db::Anexo& Anexo, const QString& Sql);
     static void DevolverComando(std::unique_ptr<db::Comando> Comando);
+
+    // The run's read-only, read-committed transaction on the attachment,
+    // for the reads that run outside any transaction of their caller: one
+    // for the whole run instead of one per read. Each statement in it sees
+    // what is committed when it runs, and the server counts such a
+    // transaction as committed from its start, so it holds nothing back.
+    // It ends with the outermost scope; nullptr when no scope is open.
+    static db::Transacao* TransacaoLeitura(db::Anexo& Anexo);
 
 private:
     static QString ChaveDeEscrita(const QString& Chave) { return QStringLiteral("escrita|") + Chave; }

@@ -195,10 +195,21 @@ void Comando::definirSql(const QString& sql)
     nomesMarcadores_ = convertido.nomes;
     nomesDistintos_ = nomesDistintos(convertido.nomes);
     valores_.assign(static_cast<size_t>(nomesMarcadores_.size()), QVariant());
-    distintoDoMarcador_.assign(static_cast<size_t>(nomesMarcadores_.size()), -1);
+    primeiroMarcador_.assign(static_cast<size_t>(nomesDistintos_.size()), -1);
+    proximoMarcador_.assign(static_cast<size_t>(nomesMarcadores_.size()), -1);
+    std::vector<int> ultimoMarcador(static_cast<size_t>(nomesDistintos_.size()), -1);
     for (qsizetype i = 0; i < nomesMarcadores_.size(); ++i) {
-        if (!nomesMarcadores_[i].isEmpty())
-            distintoDoMarcador_[static_cast<size_t>(i)] = static_cast<int>(nomesDistintos_.indexOf(nomesMarcadores_[i]));
+        if (nomesMarcadores_[i].isEmpty())
+            continue;
+        const int d = static_cast<int>(nomesDistintos_.indexOf(nomesMarcadores_[i]));
+        if (d < 0)
+            continue;
+        const size_t di = static_cast<size_t>(d);
+        if (ultimoMarcador[di] < 0)
+            primeiroMarcador_[di] = static_cast<int>(i);
+        else
+            proximoMarcador_[static_cast<size_t>(ultimoMarcador[di])] = static_cast<int>(i);
+        ultimoMarcador[di] = static_cast<int>(i);
     }
 }
 
@@ -232,10 +243,8 @@ void Comando::definirDistinto(int indice, const QVariant& valor)
 {
     if (indice < 0 || indice >= nomesDistintos_.size())
         throw EDatabaseError(QStringLiteral("Parâmetro %1 fora da faixa.").arg(indice), 0, {}, sql_);
-    for (size_t i = 0; i < distintoDoMarcador_.size(); ++i) {
-        if (distintoDoMarcador_[i] == indice)
-            valores_[i] = valor;
-    }
+    for (int m = primeiroMarcador_[static_cast<size_t>(indice)]; m >= 0; m = proximoMarcador_[static_cast<size_t>(m)])
+        valores_[static_cast<size_t>(m)] = valor;
 }
 
 void Comando::limparParametros()
@@ -284,6 +293,7 @@ std::atomic<quint64> totalExecutados{0};
 std::atomic<quint64> totalPreparados{0};
 QHash<QString, quint64>* contagemPorTexto = nullptr;
 }  // namespace
+
 
 void Comando::preparar(Transacao& transacao)
 {

@@ -138,7 +138,10 @@ private:
     bool preparado_ = false;
     QStringList nomesMarcadores_;
     QStringList nomesDistintos_;
-    std::vector<int> distintoDoMarcador_;  // index in nomesDistintos_ of each marker, -1 for "?"
+    // The markers of each distinct name, as a chain: the first one, then
+    // each marker's next of the same name (-1 ends it).
+    std::vector<int> primeiroMarcador_;
+    std::vector<int> proximoMarcador_;
     std::vector<QVariant> valores_;        // one per marker
 
     Posse<Firebird::IStatement> stmt_;

@@ -112,15 +112,19 @@ void TSQLQuery::executar()
         comando_->definirDistinto(i, (mesmaPosicao ? params_[i] : params_.ParamByName(nomes[i])).Value);
     }
     db::Transacao* transacao = conexao_->TransacaoAtiva();
+    naLeitura_ = false;
     if (!transacao) {
-        // A SELECT outside the connection's transaction reads in a read-only
-        // one of its own; one that turns out to write (a selectable
-        // procedure that does) runs again in a writing one.
-        propriaSomenteLeitura_ = consultaSemEscrita(comando_->sql());
-        transacaoPropria_ = std::make_unique<db::Transacao>(
-            conexao_->Anexo(),
-            propriaSomenteLeitura_ ? db::Isolamento::SomenteLeitura : db::Isolamento::LeituraConfirmada);
-        transacao = transacaoPropria_.get();
+        // A SELECT outside the connection's transaction reads read-only: in
+        // the run's read transaction while a run is open, else in one of its
+        // own. One that turns out to write (a selectable procedure that
+        // does) runs again in a writing one of its own.
+        naLeitura_ = consultaSemEscrita(comando_->sql());
+        transacao = naLeitura_ ? TCacheExecucao::TransacaoLeitura(conexao_->Anexo()) : nullptr;
+        if (!transacao) {
+            transacaoPropria_ = std::make_unique<db::Transacao>(
+                conexao_->Anexo(), naLeitura_ ? db::Isolamento::SomenteLeitura : db::Isolamento::LeituraConfirmada);
+            transacao = transacaoPropria_.get();
+        }
     }
     try {
         comando_->executar(*transacao);
@@ -138,14 +142,14 @@ void TSQLQuery::executar()
 
 bool TSQLQuery::escritaRecusadaNaLeitura(const db::EDatabaseError& Erro) const
 {
-    return transacaoPropria_ && propriaSomenteLeitura_ && Erro.TemGds(isc_read_only_trans);
+    return naLeitura_ && Erro.TemGds(isc_read_only_trans);
 }
 
 void TSQLQuery::repetirComEscrita()
 {
     comando_->fechar();
     encerrarTransacaoPropria(false);
-    propriaSomenteLeitura_ = false;
+    naLeitura_ = false;
     transacaoPropria_ = std::make_unique<db::Transacao>(conexao_->Anexo());
     try {
         comando_->executar(*transacaoPropria_);

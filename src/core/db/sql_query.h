@@ -75,9 +75,9 @@ private:
     TParams params_;
     std::unique_ptr<db::Comando> comando_;
     std::unique_ptr<db::Transacao> transacaoPropria_;
-    // The query's own transaction is read-only (a plain SELECT run outside a
-    // transaction of the connection).
-    bool propriaSomenteLeitura_ = false;
+    // The statement reads read-only, in the run's read transaction or its
+    // own (a plain SELECT run outside a transaction of the connection).
+    bool naLeitura_ = false;
     std::vector<std::unique_ptr<TField>> campos_;
     std::vector<std::vector<QVariant>> linhas_;
     int pos_ = 0;

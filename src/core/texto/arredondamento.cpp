@@ -2,6 +2,7 @@
 
 #include "core/texto/decimal_exato.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -36,8 +37,16 @@ struct Escalado {
 Escalado escalar(int Casas, double Valor)
 {
     const double fator = std::pow(10.0, Casas);
-    const double x = semRuidoBinario(Valor * fator);
-    const double inteiro = std::trunc(x);
+    double x = Valor * fator;
+    double inteiro = std::trunc(x);
+    // The noise is far below the 15th significant digit: it can only move a
+    // fraction that lies next to one half, so only such a value is read back
+    // through its decimal text (the slow part, on every amount of a note).
+    const double limite = 1e-12 * std::max(1.0, std::fabs(x));
+    if (std::fabs(std::fabs(x - inteiro) - 0.5) <= limite) {
+        x = semRuidoBinario(x);
+        inteiro = std::trunc(x);
+    }
     return {fator, inteiro, x - inteiro};
 }
 

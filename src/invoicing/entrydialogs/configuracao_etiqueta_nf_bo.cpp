@@ -257,3 +257,15 @@ bool TConfiguracaoEtiquetaNFBO::Exclui(const QString& Codigo)
     }
     return true;
 }
+
+void TConfiguracaoEtiquetaNFBO::GravaParametros(const TEtiquetaNF& Etiqueta)
+{
+    conexao_->ExecutarEmTransacao([&] {
+        TSQLQuery q(conexao_);
+        q.SQL() << QStringLiteral("UPDATE CONFIGETIQUETA SET ") + kColunasParametros +
+                       QStringLiteral(" WHERE CODETIQ = :CODETIQ AND TABELA = 'N'");
+        q.ParamByName(QStringLiteral("CODETIQ")).SetAsString(Etiqueta.CodEtiq);
+        parametros(q, Etiqueta);
+        q.ExecSQL();
+    });
+}

@@ -6,6 +6,18 @@
 
 class TSQLConnection;
 
+// The label dialogs another folder offers the layout editor: the search of
+// stored layouts ("Pesquisa de Etiquetas") of one kind, answering the code
+// chosen (empty: none), and the settings of one printed field. Registered
+// at start-up; until then each raises "Rotina não implementada!".
+class IDialogosEtiqueta {
+public:
+    virtual ~IDialogosEtiqueta() = default;
+    virtual QString PesquisaEtiqueta(const QString& Tabela) = 0;
+    // Codificacao: the column is a number, so its coding group is offered.
+    virtual void ConfiguraCampo(const QString& CodEtiq, const QString& Campo, bool Codificacao) = 0;
+};
+
 // A label layout of invoices (CONFIGETIQUETA with TABELA "N"): the fields
 // printed, in order, kept as the SELECT command that the label printing
 // runs, and the page geometry, font, mask and bar code of the labels.
@@ -66,6 +78,9 @@ public:
     // failure (nothing written).
     bool Grava(TEtiquetaNF& Etiqueta, bool Nova);
     bool Exclui(const QString& Codigo);
+    // The page, font, bar code and caption settings of a stored layout
+    // alone (neither its name nor its command), in one transaction.
+    void GravaParametros(const TEtiquetaNF& Etiqueta);
 
 private:
     bool colunaValida(const QString& Tabela, const QString& Coluna) const;

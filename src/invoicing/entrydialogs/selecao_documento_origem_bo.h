@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -7,6 +8,7 @@
 class TColPedidoidevolucao;
 class TItem;
 class TPedidoidevolucao;
+class TImposto;
 class TSQLConnection;
 
 // One row of the origin-document selection: a returnable origin item found
@@ -29,6 +31,8 @@ struct TLinhaOrigemDevolucao {
     QString CodGrade;
     QString CodEstoque;
     QString TipoEstoque;  // "Série", "Lote", "Grade Comum", "Grade Especial", "Grade Composta", "Comum"
+    QDateTime Data;         // the document's date (entry date of a received invoice)
+    QDateTime DataEmissao;  // a received invoice's emission date
     int IdItemOrigem = 0;
     bool Selecionado = false;
     double QtdDevolvida = 0;
@@ -69,6 +73,7 @@ public:
     TSelecaoDocumentoOrigemBO(TSQLConnection* Conexao, TConfiguracao Configuracao);
 
     TConfiguracao& Configuracao() { return cfg_; }
+    const TConfiguracao& Configuracao() const { return cfg_; }
     const QList<TLinhaOrigemDevolucao>& Selecionados() const { return selecionados_; }
 
     // The marked search rows (by item) moved into the selection, each row's
@@ -109,6 +114,10 @@ public:
     // By item, on opening again: the item's rows back in the selection, with
     // their origin item, origin quantity, discount and amounts.
     void CarregaSelecionados(const TItem& Item);
+
+    // The taxes of an origin line or returned-item row into a row (the IPI
+    // base only when there is an IPI value).
+    static void CopiaImpostos(const TImposto& Impostos, TLinhaOrigemDevolucao& Linha);
 
     // The kind of a returned-item row from the kind text of a selection row,
     // and the text of a kind.

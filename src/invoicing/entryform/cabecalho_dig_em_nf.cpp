@@ -1,4 +1,6 @@
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/nota_origem_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/selecao_origem_dig_em_nf.h"
 
 
 #include "core/db/sql_connection.h"
@@ -330,6 +332,7 @@ void TCabecalhoDigEmNf::CodOperExit()
         }
         v.Habilitar(u"PedidoCliente"_s, true);
     }
+    TNotaOrigemDigEmNf(m_).PHabilitaNotaOrigem();
     const bool faturado = m_.PedidoC && m_.PedidoC->GetFaturado() == S;
     v.Habilitar(u"btnContraNotaProdRural"_s,
                 op && op->GetContranotaprodutor() == S && !faturado && inclusaoOuAlteracao);
@@ -362,6 +365,20 @@ void TCabecalhoDigEmNf::CodOperExit()
                 u"Para que o financeiro seja gerado, habilite \"Abate Financeiro na Dev. de compras de NF\" em: Cadastro > Tipo de Operação > Complementos."_s);
             v.Focar(u"DataPedido"_s);
         }
+    }
+
+    // An ICMS credit note has a single item of its own.
+    if (codigo) {
+        const bool creditoIcms = op && op->GetNotaCreditoICMS() == 1;
+        v.Mostrar(u"GBItems"_s, !creditoIcms);
+        v.Mostrar(u"grpItemCreditoICMS"_s, creditoIcms);
+    }
+
+    // The ICMS OP crediting opens its entry at once.
+    if (op && inclusaoOuAlteracao && op->GetTpoperacao() == u"A"_s && op->GetNfajusteicmsst() == 8) {
+        v.DefinirDica(u"btnSelNFEmitidas"_s, u"Creditamento de ICMS OP - Parágrafo 10 - A do art. 66 do RICMS."_s);
+        TSelecaoOrigemDigEmNf(m_).PSelecionaDocumentoOrigem(true);
+        v.Focar(u"PedidoCliente"_s);
     }
     // A freight annulment goes to the received CT-e it annuls.
     if (saiuComEnter() && anulacaoFrete(op)) {

@@ -1,4 +1,5 @@
 // The party fields of the header: customer, seller, payment term, carrier.
+#include "invoicing/entryform/specialdocs/documentos_icms_st_dig_em_nf.h"
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"
 
 
@@ -175,6 +176,12 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
             recusaCliente(msgRessarcimento);
             return false;
         }
+        // The apuração and crediting documents are addressed to the branch itself.
+        TDocumentosIcmsStDigEmNf icmsSt(m_);
+        if (icmsSt.OperacaoApuracao() && !icmsSt.FValidaCNPJDecreto47547())
+            return false;
+        if (icmsSt.OperacaoCreditamento() && !icmsSt.FValidaCNPJCreditamentoIcmsOp())
+            return false;
         if (op && op->GetDevcmp() == S && !m_.Devolucao().FValidaAmarracaoClienteFornecedor()) {
             v.Focar(u"CodCliente"_s);
             return false;

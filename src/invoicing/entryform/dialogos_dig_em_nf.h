@@ -15,6 +15,7 @@ class IDigitacaoNotaLotes;
 class IFormularioDigitacaoNF;
 class TEscolhaLotesDigEmNf;
 class TNfsaidcapuracaoicmsst;
+class TColRestituicaoicmsstdev;
 class TColItens;
 class TColPedidoidevolucao;
 class TItem;
@@ -178,6 +179,27 @@ public:
         (void)Apuracao;
         registroDetalhe::naoImplementada();
     }
+    // "Seleção de notas": the return notes (with their entry notes) an ICMS
+    // ST restitution claims back, the client and the restitution value,
+    // the ones already chosen offered; on OK the three are replaced, on
+    // Cancel they stay. True on OK.
+    virtual bool SelecionaNotasRestituicaoST(std::shared_ptr<TColRestituicaoicmsstdev>& Notas, QString& CodCliente,
+                                             double& Valor)
+    {
+        (void)Notas;
+        (void)CodCliente;
+        (void)Valor;
+        registroDetalhe::naoImplementada();
+    }
+    // "Créditamento ICMS OP": the reference month (first day of it) and the
+    // total ICMS OP of a crediting document, the values kept offered;
+    // changed on OK. True on OK.
+    virtual bool InformaCreditamentoIcmsOp(QDateTime& Periodo, double& Total)
+    {
+        (void)Periodo;
+        (void)Total;
+        registroDetalhe::naoImplementada();
+    }
     // "Código Benefício": the product's benefit code for the ICMS CST (two
     // digits), stored on OK; whether the caller may go on.
     virtual bool SolicitaCodigoBeneficio(const QString& CST, const QString& CodProd, bool Obrigatorio,
@@ -219,6 +241,31 @@ public:
         (void)CTe;
         (void)ModoCab;
         (void)CodPedido;
+        registroDetalhe::naoImplementada();
+    }
+    // "Seleção de Nota Emitida": the issued invoice a DIFAL complement, a
+    // return or a reversal starts from, with its customer and seller, the
+    // origin order, the justification, the serials chosen and the lines
+    // returned (product, grade, quantity, price, taxes). True on OK.
+    struct TAberturaNotaEmitida {
+        QString CodOper;
+        QString TipoPedido;  // "51", empty without an order number
+        QString CodPedido;
+        QString Cfop1, Cfop2, Cfop3, Cfop4;  // the two CFOPs of each header CFOP field
+        bool PedidoComItens = false;
+    };
+    struct TNotaEmitidaEscolhida {
+        QString CodCliente, CodVendedor;
+        QString TipoPedidoOrigem, CodPedidoOrigem;
+        QString NumNF, Serie;
+        QString Justificativa;
+        QList<QPair<QString, QString>> Seriais;  // product, serial number
+        std::shared_ptr<TColPedidoidevolucao> Devolvidos;
+    };
+    virtual bool SelecionaNotaEmitida(const TAberturaNotaEmitida& Abertura, TNotaEmitidaEscolhida& Escolha)
+    {
+        (void)Abertura;
+        (void)Escolha;
         registroDetalhe::naoImplementada();
     }
     // "Indicação do Último Documento de Entrada": the last entry document of

@@ -1,4 +1,5 @@
 #include "invoicing/entryform/exclusao_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/documentos_icms_st_dig_em_nf.h"
 
 #include "core/db/cache_execucao.h"
 
@@ -236,6 +237,7 @@ void TExclusaoDigEmNf::excluiDocumento()
                 throw Exception(QStringLiteral("Falha ao deletar dados da nota.") + MensagemDe(e));
             }
         }
+        TDocumentosIcmsStDigEmNf(m_).PExcluiRestituicaoST();
         QList<TPedidoi> itens;
         m_.GravacaoCab().FMontaSqlPedidoI(filial, k51, CodPedido(pedido), CodCliente(), CodProd(), CodGrade(),
                                           &itens);

@@ -1,5 +1,6 @@
 #include "invoicing/entryform/faturamento_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/entrega_futura_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/documentos_icms_st_dig_em_nf.h"
 #include "core/db/cache_execucao.h"
 
 #include "core/datas/relogio.h"
@@ -332,29 +333,8 @@ bool TFaturamentoDigEmNf::usuarioPodeFaturar() const
 
 bool TFaturamentoDigEmNf::validaApuracaoST()
 {
-    const TCdoperc& op = operacao();
-    const QString tp = m_.TpOperacaoAtual;
-    const int apuracao = op.GetNFApuracaoICMSST();
-    if ((tp != QLatin1String("C") && tp != QLatin1String("D")) || apuracao == 0)
-        return true;
-    const TNfsaidcapuracaoicmsst* dados = m_.VendaAtual ? m_.VendaAtual->ApuracaoICMSST.get() : nullptr;
-    const bool completa = dados && (std::abs(dados->GetValoricmsst()) > 0 || std::abs(dados->GetValorfem()) > 0)
-                       && dados->GetDt_emissao().isValid();
-    if (completa)
-        return true;
-    QString tipo;
-    if (tp == QLatin1String("C") && apuracao == 2)
-        tipo = QStringLiteral("Complemento");
-    else if (tp == QLatin1String("D") && apuracao == 1)
-        tipo = QStringLiteral("Ressarcimento");
-    TMessageUtil::MostrarAlerta(QStringLiteral("Atenção. \rÉ necessário que seja informado período e valor para ")
-                                + tipo + QStringLiteral("\r") + QStringLiteral("para dar sequência no preenchimento desta nota."));
-    const bool emEdicao = m_.OpcaoCab == QLatin1String("I") || m_.OpcaoCab == QLatin1String("A");
-    const bool pedeValores = !dados || (dados->GetValoricmsst() != 0 && !dados->GetDt_emissao().isValid())
-                          || dados->GetValoricmsst() == 0;
-    if (emEdicao && !texto(QStringLiteral("CodOper")).trimmed().isEmpty() && pedeValores)
-        FInformaValorApuracaoST();
-    return false;
+    return TDocumentosIcmsStDigEmNf(m_).FConfereApuracaoST(m_.VendaAtual ? m_.VendaAtual->ApuracaoICMSST.get()
+                                                                           : nullptr);
 }
 
 bool TFaturamentoDigEmNf::validaDocumentoSemItens()
@@ -550,7 +530,7 @@ bool TFaturamentoDigEmNf::FValidaDescontoMaximoGrupo()
     return acima.isEmpty() || TMotorDigEmNf::Dialogos().InconsistenciasDescontoGrupo(acima);
 }
 
-bool TFaturamentoDigEmNf::FInformaValorApuracaoST() { registroDetalhe::naoImplementada(); }
+bool TFaturamentoDigEmNf::FInformaValorApuracaoST() { return TDocumentosIcmsStDigEmNf(m_).FInformaValorApuracaoST(); }
 
 bool TFaturamentoDigEmNf::FValidaSaldoEntregaFutura() { return TEntregaFuturaDigEmNf(m_).FValidaSaldoEntregaFutura(); }
 

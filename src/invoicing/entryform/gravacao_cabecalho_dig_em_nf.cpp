@@ -1,5 +1,7 @@
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/credito_icms_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/documentos_icms_st_dig_em_nf.h"
 
 #include "invoicing/entryform/gravacao_cabecalho_comum.h"
 
@@ -32,6 +34,7 @@
 #include "model/fiscal/notas/nota_produto_rural.h"
 #include "model/impostos/motor/digitacao_emissao_nf_bo.h"
 #include "model/impostos/motor/venda_nf.h"
+#include "model/impostos/ressarcimento/restituicaoicmsstdev.h"
 #include "model/pedidos/dav/verifica_utilizacao_do_dav.h"
 #include "model/pedidos/devolucoes/pedidoestorno.h"
 #include "model/pedidos/devolucoes/pedidoestorno_dao.h"
@@ -132,6 +135,14 @@ bool TGravacaoCabecalhoDigEmNf::validaCabecalho()
     const auto op = operacoes.BuscaPorCodigo(v.Texto(QStringLiteral("CodOper")).trimmed());
     const bool inclusao = m_.OpcaoCab == QLatin1String("I");
     const bool foraMunicipio = v.Texto(QStringLiteral("cbxForaMunicipio")) == QLatin1String("S");
+    TDocumentosIcmsStDigEmNf icmsSt(m_);
+    if (icmsSt.OperacaoCreditamento()
+        && (!m_.DataCreditamentoIcmsOp.isValid() || !(m_.ValorCreditoIcmsOp > 0))) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("O Campo \"Período Referência\" e o campo \"Total ICMS OP\"\r devem "
+                                                   "estar preenchidos."));
+        icmsSt.PInformaCreditamentoIcmsOp();
+        return false;
+    }
     if (!FConfirmaMunicipioServico(false))
         return false;
     if (v.Texto(QStringLiteral("CodCliente")).trimmed().isEmpty()) {
@@ -151,7 +162,19 @@ bool TGravacaoCabecalhoDigEmNf::validaCabecalho()
         v.Focar(QStringLiteral("btnMunicipio"));
         return false;
     }
-    return inclusao ? confirmaSemDevolucao() : true;
+    if (inclusao && !confirmaSemDevolucao())
+        return false;
+    if (icmsSt.OperacaoApuracao() && !icmsSt.FConfereApuracaoST(m_.ApuracaoST.get()))
+        return false;
+    if (icmsSt.OperacaoRestituicao() && !(m_.RestituicoesST && m_.RestituicoesST->Count() > 0)) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Atenção. \rÉ necessário que seja informado nota de devolução para a "
+                                                   "nota Restituição de ICMS ST\rpara dar sequência no preenchimento "
+                                                   "desta nota."));
+        if ((m_.OpcaoCab == QLatin1String("I") || m_.OpcaoCab == QLatin1String("A")) && !m_.RestituicoesST)
+            icmsSt.FSelecionaNotasRestituicaoST();
+        return false;
+    }
+    return true;
 }
 
 void TGravacaoCabecalhoDigEmNf::avisaDevolucaoDaPropriaFilial()
@@ -306,6 +329,7 @@ void TGravacaoCabecalhoDigEmNf::preencherPedido(TPedidoc& p, const QString& Modo
     p.SetCodempresa(cab::filial());
     p.SetCodpedido(texto("CodPedido"));
     p.SetTipopedido(cab::kTipoPedido);
+    p.SetValorrestituicaoicmsst(m_.ValorRestituicaoST);
     p.SetPedidocliente(texto("PedidoCliente"));
     p.SetCodcliente(texto("CodCliente"));
     p.SetDatapedido(formatoBR::lerData(texto("DataPedido")).startOfDay());
@@ -425,6 +449,16 @@ void TGravacaoCabecalhoDigEmNf::PGravaCamposPedidoC(const QString& Modo)
                     p.GetCodempresa() + cab::kTipoPedido + p.GetCodpedido() + p.GetCodcliente() + QStringLiteral("V") +
                         p.GetCodvendedor(),
                     Modo, log, {});
+
+    // The data of the ICMS ST documents and the row of an ICMS credit note
+    // go with the header, or not at all.
+    TDocumentosIcmsStDigEmNf icmsSt(m_);
+    icmsSt.PChaveApuracaoST();
+    icmsSt.PGravaApuracaoST();
+    icmsSt.PChaveRestituicaoST();
+    icmsSt.PGravaRestituicaoST();
+    if (inclusao)
+        TCreditoIcmsDigEmNf(m_).PGravaCreditoNovoCabecalho(p.GetCodempresa(), p.GetCodpedido());
 
     PGravaNotaProdutorRural(p.GetCodempresa(), digEmNf::CodPedido(p.GetCodpedido()));
 

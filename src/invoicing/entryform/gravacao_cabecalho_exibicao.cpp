@@ -145,6 +145,12 @@ void TGravacaoCabecalhoDigEmNf::PCamposLimpaCab()
     m_.ItensDaOrigem = false;
     m_.MunicipioNFSeCab.reset();
     m_.NotaProdutorRural.reset();
+    // The data of the ICMS ST documents belong to the header shown.
+    m_.ApuracaoST.reset();
+    m_.RestituicoesST.reset();
+    m_.ValorRestituicaoST = 0;
+    m_.DataCreditamentoIcmsOp = QDateTime();
+    m_.ValorCreditoIcmsOp = 0;
     m_.ItemAtual.reset();
     m_.VendaAtual.reset();
     TQuantidadesItemDigEmNf::PLimpaMedidas(m_.MedidasItens);

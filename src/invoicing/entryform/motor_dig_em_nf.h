@@ -58,6 +58,8 @@ class TProdunid;
 class IDocumentoEntrada;
 class TDevolucaoBO;
 class TNfsaidcressarcimentost;
+class TNfsaidcapuracaoicmsst;
+class TColRestituicaoicmsstdev;
 
 // The engine of the invoice entry form ("Digitação Emissão de Notas"): the
 // state of the document being typed and every operation that decides, reads
@@ -286,7 +288,14 @@ public:
         double TotalIcm = 0, BaseIcm = 0;
     };
     TNotaAnulada NotaAnulada;
-    double ValorCreditoIcmsOp = 0;      // ICMS OP credit of an adjustment note
+    double ValorCreditoIcmsOp = 0;      // ICMS OP credit of an adjustment note (its total typed)
+    QDateTime DataCreditamentoIcmsOp;   // its reference month (first day), invalid until typed
+    // The ICMS ST apuração of the document (period, ICMS ST and FEM) and
+    // the return notes an ST restitution claims back with its value;
+    // absent until typed or loaded.
+    std::shared_ptr<TNfsaidcapuracaoicmsst> ApuracaoST;
+    std::shared_ptr<TColRestituicaoicmsstdev> RestituicoesST;
+    double ValorRestituicaoST = 0;
     // The last entry document an ST refund names, kept between calls.
     std::shared_ptr<TNfsaidcressarcimentost> RessarcimentoST;
     bool TipoVendaRecusado = false;     // billing stopped on an inactive sale type

@@ -1,4 +1,5 @@
 #include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/credito_icms_dig_em_nf.h"
 
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
@@ -870,6 +871,8 @@ void TQuadroDigEmNf::BtDownClick()
     if (v.Habilitado(QStringLiteral("BtDown")) && !m_.EmItens && Vizinhos.FMudaDeOpcao && Vizinhos.FMudaDeOpcao())
         m_.EmItens = true;
     v.Habilitar(QStringLiteral("BtUp"), true);
+    if (oper && oper->GetNotaCreditoICMS() == 1 && m_.EmItens)
+        TCreditoIcmsDigEmNf(m_).PMostraItemCredito();
 }
 
 bool TQuadroDigEmNf::FExisteGrupo(const QString& Lista, const QString& Grupo)

@@ -343,7 +343,7 @@ bool TExecucaoFatura::FConcluiFaturamento()
     const QString filial = TMotorFatura::Filial();
     m_.SemImpressao = false;
 
-    const std::unique_ptr<TParanfe> paranfe = TParanfeDao(m_.Conexao()).Busca(filial);
+    const std::unique_ptr<TParanfe> paranfe = TParametrosBO::NovaInstancia(m_.Conexao())->BuscaParanfe(filial);
     const bool contingencia = paranfe && paranfe->GetContingencia() == QLatin1String("S");
 
     m_.Textos().PComplementaTextosImpostos();

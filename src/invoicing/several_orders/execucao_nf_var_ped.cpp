@@ -2,6 +2,7 @@
 // transaction (the invoices on paper, or the merged order when no invoice
 // is issued) and what follows its commit.
 
+#include "model/pedidos/pedido/pedidoc.h"
 #include "core/datas/relogio.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
@@ -27,6 +28,7 @@
 #include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "model/pedidos/pedido/pedidoc.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
@@ -342,6 +344,8 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
     }
     NotasImpressao = NotasGeradas;
     SeriesImpressao = SeriesGeradas;
+    SerieServicoImpressao = dados.SerieServico;
+    GerouServicoImpressao = faturamento.GerouServico();
     if (!FAmbienteProducao() || (!UsaNFSe_ && dados.ServicoEmFormulario))
         PImprimeNota(Dialogos);
     return true;

@@ -1,5 +1,6 @@
 #include "invoicing/several_orders/faturamento_nf_var_ped.h"
 
+#include "model/pedidos/parceiros/cliente.h"
 #include "core/datas/relogio.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
@@ -15,6 +16,7 @@
 #include "model/fiscal/notas/cfop_tratamento.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pagamentos/caixa/movimen.h"
+#include "model/pedidos/parceiros/cliente.h"
 #include "model/pagamentos/caixa/movimen_dao.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/condicao_pagamento_dao.h"

@@ -24,7 +24,10 @@
 #include "params/vendas/paratlm.h"
 #include "printing/layouts/dm_imprime_nf.h"
 #include "printing/layouts/formato_tabulacao.h"
+#include "printing/motor_impressao_print_fast.h"
 #include "printing/print_fast.h"
+#include "rotinas/configura_impressao.h"
+#include "rotinas/rotinas_pedido_documento.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -62,11 +65,12 @@ QString nomeSimplesNfVarPed(const QString& Nome)
 
 using namespace formularioNfVarPedDetalhe;
 
-TFormularioNfVarPed::TFormularioNfVarPed(TSQLConnection* Conexao)
+TFormularioNfVarPed::TFormularioNfVarPed(TSQLConnection* Conexao, const QString& OpcaoMenu)
     : conexao_(Conexao),
+      opcaoMenu_(OpcaoMenu),
       pf_(std::make_unique<TPrintFast>()),
       vlrExtenso_(std::make_unique<TVlrExtenso>()),
-      conjuntos_(Conexao, {"NFSaidC", "NFSaidI", "Produto", "Cliente", "CondPag", "Cidades", "NFSaidISrv"})
+      conjuntos_(Conexao, {"NFSaidC", "NFSaidI", "Produto", "Cliente", "CondPag", "Cidades", "NFSaidISrv", "PedidoI"})
 {
     pf_->PrinterName = pfEpson9pinos;
     pf_->PrinterPort = u"LPT1"_s;
@@ -120,7 +124,7 @@ void TFormularioNfVarPed::PImprimeCampo(const TLinhaTabulacao& Linha, const QStr
 // ---- the run -----------------------------------------------------------------
 
 void TFormularioNfVarPed::PImprimeNota(const QString& CodEmpresa, const QStringList& Notas,
-                                       const QStringList& Series, bool Preview)
+                                       const QStringList& Series, bool Preview, bool Reimpressao)
 {
     codEmpresa_ = CodEmpresa;
     leiaute_ = TLeiauteTabulacao::LerNotaFiscal(conexao_, CodEmpresa, Series.value(0));
@@ -135,8 +139,15 @@ void TFormularioNfVarPed::PImprimeNota(const QString& CodEmpresa, const QStringL
 
     pf_->Preview = Preview;
     pf_->PageWidth = 160;
-    if (!pf_->IniciaImpressao())
-        throw Exception(u"Não foi possível iniciar a impressão da nota fiscal."_s);
+    // The print set-up of the screen's menu option (lines, port, printer
+    // model) starts the report. A printer it could not reach was already
+    // reported there; nothing is printed then.
+    {
+        TMotorImpressaoPrintFast motor(*pf_);
+        if (!FConfiguraImpressaoSimples(motor, opcaoMenu_, conexao_))
+            throw Exception(u"Não foi possível iniciar a impressão da nota fiscal."_s);
+    }
+    pf_->PageHeader = false;
     struct TFimImpressao {
         TPrintFast& pf;
         bool concluida = false;
@@ -168,8 +179,8 @@ void TFormularioNfVarPed::PImprimeNota(const QString& CodEmpresa, const QStringL
         descontoCorrente_ = conjuntos_.CampoReal(u"NFSaidC"_s, u"DESCONTOVLR"_s);
         totalServicosNota_ = 0;
         paginas_ = FQtdPaginasNF(numNF_, serie_);
-        conjuntos_.Abrir(u"Cliente"_s, u"SELECT * FROM CLIENTE WHERE CODCLIENTE = :C"_s,
-                         {{u"C"_s, campo(u"CODCLIENTE"_s)}});
+        abrirCliente(campo(u"CODCLIENTE"_s));
+        pedidosNota_ = FPedidosDaNota(campo(u"TIPOPEDIDO"_s), campo(u"CODPEDIDO"_s));
         {
             TCdopercDaoImpl dao(conexao_);
             const auto operacao = dao.BuscaPorCodigo(campo(u"CODOPER"_s));
@@ -198,7 +209,8 @@ void TFormularioNfVarPed::PImprimeNota(const QString& CodEmpresa, const QStringL
             // A reprint counts the term's due dates from the day the invoice
             // was issued, so it repeats what was printed then.
             const TField* emissao = nota.FindField(u"DT_EMISSAO"_s);
-            const QDate base = emissao && !emissao->IsNull() ? emissao->AsDateTime().date() : relogio::hoje();
+            const QDate base = Reimpressao && emissao && !emissao->IsNull() ? emissao->AsDateTime().date()
+                                                                              : relogio::hoje();
             parcelas_ = MatrizDocuRec(FDocumentoReceber(CodEmpresa, numNF_, serie_), campo(u"CODPRAZO"_s),
                                       campo(u"CODEMPRESA"_s), campo(u"TIPOPEDIDO"_s), campo(u"CODPEDIDO"_s),
                                       conjuntos_.CampoReal(u"NFSaidC"_s, u"TOTALNF"_s), campo(u"CODCLIENTE"_s), base);
@@ -214,6 +226,55 @@ void TFormularioNfVarPed::PImprimeNota(const QString& CodEmpresa, const QStringL
     }
     fim.concluida = true;
     pf_->FinalizaImpressao();
+}
+
+// The orders an invoice of several orders links, else its own.
+QList<QStringList> TFormularioNfVarPed::FPedidosDaNota(const QString& TipoPedido, const QString& CodPedido) const
+{
+    QList<QStringList> pedidos;
+    TSQLQuery q(conexao_);
+    q.SQL() << u"SELECT TIPOPEDIDO, CODPEDIDO FROM NFEPEDI WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S "
+               "ORDER BY CODPEDIDO"_s;
+    q.ParamByName(u"E"_s).Value = codEmpresa_;
+    q.ParamByName(u"N"_s).Value = numNF_;
+    q.ParamByName(u"S"_s).Value = serie_;
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        pedidos << QStringList{q.FieldByName(u"TIPOPEDIDO"_s).AsString(), q.FieldByName(u"CODPEDIDO"_s).AsString()};
+    if (pedidos.isEmpty() && !CodPedido.trimmed().isEmpty())
+        pedidos << QStringList{TipoPedido, CodPedido};
+    return pedidos;
+}
+
+// The invoice's customer. The walk-in customer prints the data the invoice
+// was issued with (its COMPLNF row) in place of the register's name,
+// address, city, phone, documents and registration.
+void TFormularioNfVarPed::abrirCliente(const QString& CodCliente)
+{
+    conjuntos_.Abrir(u"Cliente"_s, u"SELECT * FROM CLIENTE WHERE CODCLIENTE = :C"_s, {{u"C"_s, CodCliente}});
+    const auto parafat = TParametrosBO::getInstancia(conexao_)->RetornaParafat();
+    if (!parafat || !MarcaSim(parafat->GetGeranfclienteav()) ||
+        parafat->GetClienteav().trimmed() != CodCliente.trimmed())
+        return;
+    static const QStringList avulso{u"NOME"_s, u"ENDERECO"_s, u"BAIRRO"_s,  u"CODCIDADE"_s, u"ESTADO"_s,
+                                    u"FONE"_s, u"CEP"_s,      u"CGCCPF"_s, u"INSCEST"_s};
+    TSQLQuery& cliente = conjuntos_.Conjunto(u"Cliente"_s);
+    QStringList colunas;
+    // The register's own column names; only plain identifiers are taken
+    // into the statement.
+    static const QRegularExpression identificador(u"^[A-Z][A-Z0-9_$]*$"_s);
+    for (int i = 0; i < cliente.FieldCount(); ++i) {
+        const QString nome = cliente.Fields(i).FieldName();
+        if (!identificador.match(nome).hasMatch())
+            continue;
+        colunas << (avulso.contains(nome) ? u"CASE WHEN n.NUMNF IS NULL THEN c.%1 ELSE n.%1 END AS %1"_s.arg(nome)
+                                          : u"c."_s + nome);
+    }
+    conjuntos_.Abrir(u"Cliente"_s,
+                     u"SELECT "_s + colunas.join(u", "_s) +
+                         u" FROM CLIENTE c LEFT JOIN COMPLNF n ON n.CODEMPRESA = :E AND n.NUMNF = :N AND n.SERIE = :S "
+                         "WHERE c.CODCLIENTE = :C"_s,
+                     {{u"E"_s, codEmpresa_}, {u"N"_s, numNF_}, {u"S"_s, serie_}, {u"C"_s, CodCliente}});
 }
 
 int TFormularioNfVarPed::FQtdPaginasNF(const QString& NumNF, const QString& Serie) const
@@ -421,9 +482,51 @@ void TFormularioNfVarPed::PImprimeItens(int& Indice)
                 PImprimeLinhaPendente(col.GetColuna());
             }
             if (nome.toUpper() == u"DESCRICAO ALTERADA"_s)
-                imprimir(descricao, col.GetColuna(), false);
+                imprimir(FDescricaoAlteradaNF(u"DESCRICAONOVA"_s, descricao), col.GetColuna(), false);
             if (nome.toUpper() == u"REFERENCIA ALTERADA"_s)
-                imprimir(conjuntos_.Campo(u"Produto"_s, u"REFERENCIA"_s), col.GetColuna(), false);
+                imprimir(FDescricaoAlteradaNF(u"REFERENCIANOVA"_s, conjuntos_.Campo(u"Produto"_s, u"REFERENCIA"_s)),
+                         col.GetColuna(), false);
+            if (nome.toUpper() == u"GRADE"_s) {
+                saltar(col.GetLinha());
+                imprimir(FDescricaoGrade(), col.GetColuna(), false);
+            }
+            if (nome.toUpper() == u"ANVISA"_s) {
+                QString texto;
+                if (const QStringList anvisa = FDadosAnvisa(); !anvisa.isEmpty()) {
+                    texto = anvisa.join(u" - "_s);
+                    if (col.GetTamanho() > 0)
+                        texto = texto.left(col.GetTamanho());
+                    saltarItem(col.GetLinha());
+                }
+                PImprimeColunaItem(texto, col.GetColuna(), ultima);
+            }
+            if (nome == u"Lote Simples"_s || nome == u"Lote Simples/Quant."_s) {
+                QString texto = textoLotes(nome == u"Lote Simples/Quant."_s);
+                if (!texto.isEmpty())
+                    saltarItem(col.GetLinha());
+                PImprimeColunaItem(texto, col.GetColuna(), ultima);
+            }
+            if (nome == u"Número de Séries"_s) {
+                const QString series = FSeriesDoProduto();
+                PImprimeColunaItem(series.isEmpty() ? QString() : u"No.Serie(s): "_s + series, col.GetColuna(), true);
+                if (!series.isEmpty())
+                    ++linhasExtras_;
+            }
+            if (nome.toUpper() == u"PERMUTA"_s) {
+                if (const QString permutas = FPermutasDoProduto(); !permutas.isEmpty()) {
+                    PImprimeColunaItem(permutas, col.GetColuna(), true);
+                    ++linhasExtras_;
+                }
+            }
+            if (nome == u"Número de Lote"_s) {
+                const QStringList lotes = linhasLotes();
+                for (int l = 0; l < lotes.size(); ++l) {
+                    ++linhasExtras_;
+                    if (l == 0)
+                        imprimir(u"Lotes.: "_s, col.GetColuna(), false);
+                    imprimir(lotes[l], col.GetColuna() + 8, true);
+                }
+            }
             if (nome == u"Código Especial"_s)
                 imprimir(item("CODPROD").trimmed().leftJustified(qMax(0, col.GetTamanho()), u' '), col.GetColuna(),
                          false);
@@ -448,6 +551,166 @@ void TFormularioNfVarPed::PImprimeItens(int& Indice)
     } else if (!observacao_.isEmpty()) {
         imprimir(observacao_, colunaObs_, true);
     }
+}
+
+// Line ends inside an item's line, each one counted against the form.
+void TFormularioNfVarPed::saltarItem(int Linhas)
+{
+    for (int i = 0; i < Linhas; ++i) {
+        imprimir(QString(), 0, true);
+        ++linhasExtras_;
+    }
+}
+
+// The description or reference the clerk gave the item's product for this
+// invoice; Cadastro when none was given.
+QString TFormularioNfVarPed::FDescricaoAlteradaNF(const QString& Coluna, const QString& Cadastro) const
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << u"SELECT DESCRICAONOVA, REFERENCIANOVA FROM PRDNCADNF WHERE CODEMPRESA = :E AND NUMNF = :N "
+               "AND SERIE = :S AND CODPROD = :P"_s;
+    q.ParamByName(u"E"_s).Value = codEmpresa_;
+    q.ParamByName(u"N"_s).Value = numNF_;
+    q.ParamByName(u"S"_s).Value = serie_;
+    q.ParamByName(u"P"_s).Value = conjuntos_.Campo(u"NFSaidI"_s, u"CODPROD"_s);
+    q.Open();
+    const QString alterada = q.Eof() ? QString() : q.FieldByName(Coluna).AsString();
+    return alterada.isEmpty() ? Cadastro : alterada;
+}
+
+// The item's grade as the form names it: "GRADE PADRAO" for a product
+// without grades, the grade's description for a one- or two-dimension
+// grade, the two divisions' descriptions for a subdivided one.
+QString TFormularioNfVarPed::FDescricaoGrade() const
+{
+    const int tipo = static_cast<int>(conjuntos_.CampoReal(u"Produto"_s, u"GRADE"_s));
+    if (tipo == 0)
+        return u"GRADE PADRAO"_s;
+    const QString codProd = conjuntos_.Campo(u"NFSaidI"_s, u"CODPROD"_s);
+    const QString codGrade = conjuntos_.Campo(u"NFSaidI"_s, u"CODGRADE"_s);
+    TSQLQuery q(conexao_);
+    q.SQL() << u"SELECT COUNT(*) AS N FROM PRODGRADE WHERE CODPROD = :P AND CODGRADE = :G"_s;
+    q.ParamByName(u"P"_s).Value = codProd;
+    q.ParamByName(u"G"_s).Value = codGrade;
+    q.Open();
+    if (q.FieldByName(u"N"_s).AsInteger() == 0)
+        return {};
+    auto descricao = [this](const QString& Sql, const QList<QPair<QString, QVariant>>& Valores) {
+        TSQLQuery d(conexao_);
+        d.SQL() << Sql;
+        for (const auto& [nome, valor] : Valores)
+            d.ParamByName(nome).Value = valor;
+        d.Open();
+        return d.Eof() ? QString() : d.Fields(0).AsString();
+    };
+    if (tipo == 1 || tipo == 2)
+        return descricao(u"SELECT DESCRICAO FROM GRADE WHERE CODGRADE = :G"_s, {{u"G"_s, codGrade}});
+    if (tipo == 3) {
+        const QString sql = u"SELECT DESCSUBGRADE FROM SUBGRADE WHERE TIPODIVISAO = :D AND CODSUBGRADE = :C"_s;
+        return descricao(sql, {{u"D"_s, 1}, {u"C"_s, codGrade.left(2)}}) + u' ' +
+               descricao(sql, {{u"D"_s, 2}, {u"C"_s, codGrade.mid(2, 2)}});
+    }
+    return {};
+}
+
+// The product's four free fields when the layout prints "ANVISA" and any of
+// them is filled; empty otherwise.
+QStringList TFormularioNfVarPed::FDadosAnvisa() const
+{
+    QStringList campos;
+    bool algum = false;
+    for (int k = 1; k <= 4; ++k) {
+        campos << conjuntos_.Campo(u"Produto"_s, u"CAMPOLIVRE%1"_s.arg(k));
+        algum = algum || !campos.constLast().isEmpty();
+    }
+    return algum ? campos : QStringList();
+}
+
+// Runs the statement once for every order of the invoice, the branch (E),
+// the order's type (T) and code (C) and the item's product (P) bound,
+// handing each row to Linha.
+void TFormularioNfVarPed::porPedidoDaNota(const QString& Sql, const std::function<void(TSQLQuery&)>& Linha) const
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << Sql;
+    for (const QStringList& pedido : pedidosNota_) {
+        q.ParamByName(u"E"_s).Value = codEmpresa_;
+        q.ParamByName(u"T"_s).Value = pedido.value(0);
+        q.ParamByName(u"C"_s).Value = pedido.value(1);
+        q.ParamByName(u"P"_s).Value = conjuntos_.Campo(u"NFSaidI"_s, u"CODPROD"_s);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            Linha(q);
+        q.Close();
+    }
+}
+
+// The serial numbers of the item's product in the invoice's orders, when
+// the installation controls serials, joined by " / ".
+QString TFormularioNfVarPed::FSeriesDoProduto() const
+{
+    const auto parafat = TParametrosBO::getInstancia(conexao_)->RetornaParafat();
+    if (!parafat || !MarcaSim(parafat->GetControleserie()))
+        return {};
+    QStringList series;
+    porPedidoDaNota(u"SELECT NUMSERIE FROM CONTSER WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :C "
+                    "AND CODPROD = :P ORDER BY SEQUENCIA, NUMSERIE"_s,
+                    [&series](TSQLQuery& q) { series << q.FieldByName(u"NUMSERIE"_s).AsString().trimmed(); });
+    return series.join(u" / "_s);
+}
+
+// The used products taken in exchange for the item's product in the
+// invoice's orders: each one's description, serial number and value.
+QString TFormularioNfVarPed::FPermutasDoProduto() const
+{
+    QString texto;
+    porPedidoDaNota(u"SELECT p.NUMSERIE, p.VALORUSADO, pr.DESCRICAO FROM CTPERMU p LEFT JOIN PRODUTO pr ON "
+                    "pr.CODPROD = p.CODPRODUSADO WHERE p.CODEMPRESA = :E AND p.TIPOPEDIDO = :T AND p.CODPEDIDO = :C "
+                    "AND p.CODPRODNOVO = :P"_s,
+                    [this, &texto](TSQLQuery& q) {
+                        texto += q.FieldByName(u"DESCRICAO"_s).AsString().left(40).trimmed() + u"(Série: "_s +
+                                 q.FieldByName(u"NUMSERIE"_s).AsString().trimmed() + u" - Valor: "_s +
+                                 formata(kMascaraParcelaNfVarPed, q.FieldByName(u"VALORUSADO"_s).AsFloat()).trimmed() +
+                                 u") / "_s;
+                    });
+    texto.chop(3);
+    return texto;
+}
+
+// The batches the item's order wrote off for the product, as lines.
+QStringList TFormularioNfVarPed::linhasLotes(bool Quantidades)
+{
+    TSQLQuery lotes(conexao_), baixas(conexao_);
+    FTextoLotes(conjuntos_.Campo(u"NFSaidC"_s, u"CODPEDIDO"_s), conjuntos_.Campo(u"NFSaidI"_s, u"CODPROD"_s),
+                tpOperacao_, true, lotes, baixas, 2, !Quantidades);
+    QStringList linhas = ListaLotes();
+    linhas.removeAll(QString());
+    return linhas;
+}
+
+// The batches in one line, the kit components' batches after them when the
+// installation sells kits, cut at 136 characters.
+QString TFormularioNfVarPed::textoLotes(bool Quantidades)
+{
+    const QStringList linhas = linhasLotes(Quantidades);
+    if (linhas.isEmpty())
+        return {};
+    QString texto = linhas.constFirst();
+    const auto parafat = TParametrosBO::getInstancia(conexao_)->RetornaParafat();
+    if (parafat && MarcaSim(parafat->GetUsakit())) {
+        TSQLQuery kit(conexao_);
+        kit.SQL() << u"SELECT LOTE FROM BAIXANF WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :N "
+                     "AND CODKIT = :K ORDER BY CODPROD"_s;
+        kit.ParamByName(u"E"_s).Value = codEmpresa_;
+        kit.ParamByName(u"T"_s).Value = conjuntos_.Campo(u"NFSaidC"_s, u"TIPOPEDIDO"_s);
+        kit.ParamByName(u"N"_s).Value = numNF_;
+        kit.ParamByName(u"K"_s).Value = conjuntos_.Campo(u"NFSaidI"_s, u"CODPROD"_s);
+        kit.Open();
+        for (; !kit.Eof(); kit.Next())
+            if (const QString lote = kit.FieldByName(u"LOTE"_s).AsString(); !lote.trimmed().isEmpty())
+                texto += u" / "_s + lote;
+    }
+    return texto.left(136);
 }
 
 // ---- header and footer fields ------------------------------------------------
@@ -641,8 +904,18 @@ void TFormularioNfVarPed::PImprimeServicos(int LinhasAntes, int Coluna, int Rese
     TSQLQuery& itens = conjuntos_.Conjunto(u"NFSaidISrv"_s);
     auto item = [this](const char* c) { return conjuntos_.CampoReal(u"NFSaidISrv"_s, QString::fromLatin1(c)); };
     for (itens.First(); !itens.Eof(); itens.Next()) {
-        conjuntos_.Abrir(u"Produto"_s, u"SELECT * FROM PRODUTO WHERE CODPROD = :C"_s,
-                         {{u"C"_s, conjuntos_.Campo(u"NFSaidISrv"_s, u"CODPROD"_s)}});
+        auto doServico = [this](const char* c) { return conjuntos_.Campo(u"NFSaidISrv"_s, QString::fromLatin1(c)); };
+        conjuntos_.Abrir(u"Produto"_s, u"SELECT * FROM PRODUTO WHERE CODPROD = :C"_s, {{u"C"_s, doServico("CODPROD")}});
+        // The service's order line, for the layout's rows that name it.
+        conjuntos_.Abrir(u"PedidoI"_s,
+                         u"SELECT * FROM PEDIDOI WHERE CODEMPRESA = :E AND CODGRADE = :G AND CODPROD = :P "
+                         "AND CODCLIENTE = :CL AND CODPEDIDO = :C AND TIPOPEDIDO = :T"_s,
+                         {{u"E"_s, codEmpresa_},
+                          {u"G"_s, doServico("CODGRADE")},
+                          {u"P"_s, doServico("CODPROD")},
+                          {u"CL"_s, conjuntos_.Campo(u"NFSaidC"_s, u"CODCLIENTE"_s)},
+                          {u"C"_s, doServico("CODPEDIDO")},
+                          {u"T"_s, doServico("TIPOPEDIDO")}});
         servico_.Item = FArredonda(2, item("TOTALRATEADO"));
         servico_.Pagina += servico_.Item;
         servico_.Bruto += item("PRECOUNIT") * item("QUANTIDADE");
@@ -750,7 +1023,7 @@ void TFormularioNfVarPed::campoServico(const TLinhaTabulacao& Linha, int Base, Q
     else if (nome == u"TOTAL SERVICOS"_s)
         escreveServico(Linha, Reservadas, numero, numeroServico(Linha, totalServicosNota_));
     else if (nome == u"DESCRICAO AVULSA"_s) {
-        QString d = conjuntos_.Campo(u"Produto"_s, u"DESCRICAO"_s);
+        QString d = descricaoServicoAvulso();
         while (d.endsWith(u' '))
             d.chop(1);
         const QStringList linhas = formatoTabulacao::QuebraTexto(d, Linha.GetTamanho() != 0 ? Linha.GetTamanho() : 40);
@@ -759,6 +1032,28 @@ void TFormularioNfVarPed::campoServico(const TLinhaTabulacao& Linha, int Base, Q
     } else
         throw Exception(u"O campo de memória \"%1\" não existe.\rFavor, verificar a tabulação de serviços."_s.arg(
             Linha.GetNome()));
+}
+
+// A service item's description: the walk-in product's own text of its order
+// (its free description, else its three lines), else the register's.
+QString TFormularioNfVarPed::descricaoServicoAvulso() const
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << u"SELECT DESCLIVRE, LINHA1, LINHA2, LINHA3 FROM PRDNCAD WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' "
+               "AND CODPEDIDO = :P AND CODPROD = :C"_s;
+    q.ParamByName(u"E"_s).Value = codEmpresa_;
+    q.ParamByName(u"P"_s).Value = conjuntos_.Campo(u"NFSaidISrv"_s, u"CODPEDIDO"_s);
+    q.ParamByName(u"C"_s).Value = conjuntos_.Campo(u"NFSaidISrv"_s, u"CODPROD"_s);
+    q.Open();
+    if (q.Eof())
+        return conjuntos_.Campo(u"Produto"_s, u"DESCRICAO"_s);
+    if (!q.FieldByName(u"DESCLIVRE"_s).IsNull())
+        return q.FieldByName(u"DESCLIVRE"_s).AsString();
+    QStringList linhas{q.FieldByName(u"LINHA1"_s).AsString(), q.FieldByName(u"LINHA2"_s).AsString(),
+                       q.FieldByName(u"LINHA3"_s).AsString()};
+    while (!linhas.isEmpty() && linhas.constLast().trimmed().isEmpty())
+        linhas.removeLast();
+    return linhas.join(u'\n');
 }
 
 // ---- amount in words and receivables -----------------------------------------
@@ -891,8 +1186,9 @@ QList<TParcelaFormularioNfVarPed> TFormularioNfVarPed::MatrizDocuRec(const QStri
 void registrarFormularioNfVarPed()
 {
     Registro<TImpressaoFormularioNfVarPed>::registrar(
-        [](const QString& CodEmpresa, const QStringList& Notas, const QStringList& Series, bool Preview) {
+        [](const QString& CodEmpresa, const QStringList& Notas, const QStringList& Series, bool Preview,
+           bool Reimpressao) {
             TFormularioNfVarPed formulario(TConexao::getInstancia()->GetConexao());
-            formulario.PImprimeNota(CodEmpresa, Notas, Series, Preview);
+            formulario.PImprimeNota(CodEmpresa, Notas, Series, Preview, Reimpressao);
         });
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class TPrintFast;
@@ -25,14 +26,17 @@ struct TParcelaFormularioNfVarPed {
 // the invoice layout (TABULANF, or the branch's TABULANFEMP): one walk of the
 // layout's printed rows per form, the item columns once per item of the
 // form. What a data row names resolves only against the run's own data sets
-// (NFSaidC, NFSaidI, Produto, Cliente, CondPag, Cidades); any other
+// (NFSaidC, NFSaidI, Produto, Cliente, CondPag, Cidades, and the service
+// block's NFSaidISrv and PedidoI); any other
 // name stops the print with "Erro na tabulação: Tabela ...". An invoice of
 // one order, without links to several, prints under its own order; the
 // issuing form's older billing prints its invoices through it too. Reads
 // only.
 class TFormularioNfVarPed {
 public:
-    explicit TFormularioNfVarPed(TSQLConnection* Conexao);
+    // OpcaoMenu: the menu option whose print set-up (RELATORP, else
+    // RLPADRAO) starts each run; the screen's name.
+    explicit TFormularioNfVarPed(TSQLConnection* Conexao, const QString& OpcaoMenu = QStringLiteral("FNfVarPed"));
     ~TFormularioNfVarPed();
     TFormularioNfVarPed(const TFormularioNfVarPed&) = delete;
     TFormularioNfVarPed& operator=(const TFormularioNfVarPed&) = delete;
@@ -40,8 +44,10 @@ public:
     TPrintFast& PFNfVarPed() { return *pf_; }
 
     // Prints the invoices of the list, the i-th with the i-th series, as one
-    // print job. A number without its invoice is skipped.
-    void PImprimeNota(const QString& CodEmpresa, const QStringList& Notas, const QStringList& Series, bool Preview);
+    // print job. A number without its invoice is skipped. The term's due
+    // dates count from today, or for a reprint from the invoice's issue.
+    void PImprimeNota(const QString& CodEmpresa, const QStringList& Notas, const QStringList& Series, bool Preview,
+                      bool Reimpressao = false);
 
     // The three lines of the amount in words of Valor at the width of the
     // layout's "Extenso 1".
@@ -67,6 +73,11 @@ private:
     void PImprimeCampo(const TLinhaTabulacao& Linha, const QString& Texto, int Coluna, bool FimLinha = false);
 
     int FQtdPaginasNF(const QString& NumNF, const QString& Serie) const;
+    void abrirCliente(const QString& CodCliente);
+    QList<QStringList> FPedidosDaNota(const QString& TipoPedido, const QString& CodPedido) const;
+    void porPedidoDaNota(const QString& Sql, const std::function<void(TSQLQuery&)>& Linha) const;
+    QString FSeriesDoProduto() const;
+    QString FPermutasDoProduto() const;
     void abrirItens(bool Servicos);
     void imprimirForm(int Pagina, int Paginas);
     TSQLQuery& conjuntoDaLinha(const QString& Tabela, const QString& Prefixo) const;
@@ -77,6 +88,12 @@ private:
     void PImprimeColunaItem(const QString& Texto, int Coluna, bool FimLinha);
     void PImprimeLinhaPendente(int Coluna);
     void imprimirTotalDesconto();
+    void saltarItem(int Linhas);
+    QString FDescricaoAlteradaNF(const QString& Coluna, const QString& Cadastro) const;
+    QString FDescricaoGrade() const;
+    QStringList FDadosAnvisa() const;
+    QStringList linhasLotes(bool Quantidades = false);
+    QString textoLotes(bool Quantidades);
     void PImprimeCampoNota(const TLinhaTabulacao& Linha);
     double valorProdutos(bool ComDesconto) const;
     double totalDoPedido(const QString& Nome, int Decimais) const;
@@ -85,8 +102,10 @@ private:
     void campoServico(const TLinhaTabulacao& Linha, int Base, QStringList& Reservadas);
     void escreveServico(const TLinhaTabulacao& Linha, QStringList& Reservadas, int Numero, const QString& Texto) const;
     QString numeroServico(const TLinhaTabulacao& Linha, double Valor) const;
+    QString descricaoServicoAvulso() const;
 
     TSQLConnection* conexao_;
+    QString opcaoMenu_;
     std::unique_ptr<TPrintFast> pf_;
     std::unique_ptr<TVlrExtenso> vlrExtenso_;
     TConjuntosTabulacao conjuntos_;
@@ -108,6 +127,7 @@ private:
     QString numNF_, serie_;
     QString tpOperacao_;
     QStringList ultimoPedido_;  // order type and code of the form's last item
+    QList<QStringList> pedidosNota_;  // the invoice's orders, type and code
     bool ipiOperacao_ = false;
     int pagina_ = 1, paginas_ = 1;
     double descontoCorrente_ = 0;

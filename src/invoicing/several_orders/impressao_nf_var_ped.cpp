@@ -12,8 +12,10 @@
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/cliente_bo.h"
 #include "params/faturamento/parafat.h"
+#include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
 #include "printing/layouts/dm_imprime_nf.h"
+#include "printing/layouts/leiaute_tabulacao.h"
 
 void TMotorNfVarPed::PImprimeNota(IDialogosNfVarPed& Dialogos)
 {
@@ -24,12 +26,39 @@ void TMotorNfVarPed::PImprimeNota(IDialogosNfVarPed& Dialogos)
     // only leaves the forms unprinted.
     if (destino == QLatin1String("C"))
         return;
-    PImprimeNotasFormulario(TConexao::getInstancia()->GetConexao(), sessaoAtual::codigoFilial(), NotasImpressao,
-                            SeriesImpressao, destino == QLatin1String("V"));
+    QStringList notas = NotasImpressao;
+    QStringList series = SeriesImpressao;
+    if (!SerieServicoImpressao.isEmpty() && FSomenteServicosImpressao()) {
+        notas.clear();
+        series.clear();
+        for (qsizetype i = 0; i < NotasImpressao.size(); ++i)
+            if (SeriesImpressao.value(i) == SerieServicoImpressao) {
+                notas << NotasImpressao[i];
+                series << SerieServicoImpressao;
+            }
+        if (notas.isEmpty())
+            return;
+    }
+    PImprimeNotasFormulario(TConexao::getInstancia()->GetConexao(), sessaoAtual::codigoFilial(), notas, series,
+                            destino == QLatin1String("V"), SerieServicoImpressao.isEmpty());
+}
+
+bool TMotorNfVarPed::FSomenteServicosImpressao()
+{
+    if (FAmbienteProducao())
+        return true;
+    if (UsaNFSe_ || !GerouServicoImpressao)
+        return false;
+    const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(sessaoAtual::codigoFilial());
+    if (!paranfe || paranfe->GetNfservformcont() != QLatin1String("S"))
+        return false;
+    return TLeiauteTabulacao::LerNotaFiscal(TConexao::getInstancia()->GetConexao(), sessaoAtual::codigoFilial(),
+                                            SeriesImpressao.value(0))
+        .LigadoFixo(QStringLiteral("Serviços"));
 }
 
 void PImprimeNotasFormulario(TSQLConnection* Conexao, const QString& CodEmpresa, const QStringList& Notas,
-                             const QStringList& Series, bool Preview)
+                             const QStringList& Series, bool Preview, bool Reimpressao)
 {
     const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
     if (parafat && parafat->GetUsaimpressaonfnova() == QLatin1String("S")) {
@@ -40,7 +69,7 @@ void PImprimeNotasFormulario(TSQLConnection* Conexao, const QString& CodEmpresa,
     const auto& formulario = Registro<TImpressaoFormularioNfVarPed>::atual();
     if (!formulario)
         registroDetalhe::naoImplementada();
-    formulario(CodEmpresa, Notas, Series, Preview);
+    formulario(CodEmpresa, Notas, Series, Preview, Reimpressao);
 }
 
 void TMotorNfVarPed::BtReimpressaoClick(IDialogosNfVarPed& Dialogos)
@@ -95,5 +124,7 @@ void TMotorNfVarPed::BtReimpressaoClick(IDialogosNfVarPed& Dialogos)
     q.Close();
     NotasImpressao = {nota.NumNF};
     SeriesImpressao = {nota.Serie};
+    SerieServicoImpressao.clear();
+    GerouServicoImpressao = false;
     PImprimeNota(Dialogos);
 }

@@ -69,15 +69,17 @@ struct TItemVisualizadoNfVarPed {
 };
 
 // The layout walk of the several-orders screen over the invoice layout:
-// prints the invoices of the lists, the i-th with the i-th series.
+// prints the invoices of the lists, the i-th with the i-th series. A
+// reprint counts the term's due dates from the invoice's issue, so that it
+// repeats what was printed then; a billing counts them from today.
 struct TImpressaoFormularioNfVarPed
     : FuncaoRegistrada<void(const QString& CodEmpresa, const QStringList& Notas, const QStringList& Series,
-                            bool Preview)> {};
+                            bool Preview, bool Reimpressao)> {};
 // Prints invoices on pre-printed forms as one job: through the invoice print
 // module when the billing parameters ask for the newer print, else by the
 // layout walk above (unregistered: "Rotina não implementada!").
 void PImprimeNotasFormulario(TSQLConnection* Conexao, const QString& CodEmpresa, const QStringList& Notas,
-                             const QStringList& Series, bool Preview);
+                             const QStringList& Series, bool Preview, bool Reimpressao = false);
 
 // What this installation sets for the screen.
 struct TOpcoesNfVarPed {
@@ -408,11 +410,19 @@ public:
     // in print order.
     QStringList NotasImpressao;
     QStringList SeriesImpressao;
+    // The series of the billing's service invoices (empty for a reprint)
+    // and whether the billing made one. When the branch's NF-e runs in
+    // production, or the services of a branch without NFS-e go on the
+    // continuous form that the layout prints them on, only the service
+    // invoices of the billing are printed.
+    QString SerieServicoImpressao;
+    bool GerouServicoImpressao = false;
     // Prints them: "S" in USAIMPRESSAONFNOVA hands both lists to the invoice
     // print module; otherwise the screen's own layout walk prints them
     // (TImpressaoFormularioNfVarPed). "C" in the destination asked stops the
     // printing only. Reads only.
     void PImprimeNota(IDialogosNfVarPed& Dialogos);
+    bool FSomenteServicosImpressao();
     // "&Reimpressão": an invoice issued earlier printed again; writes
     // nothing and leaves the series "U" and the screen cleared.
     void BtReimpressaoClick(IDialogosNfVarPed& Dialogos);

@@ -8,9 +8,14 @@
 #include "core/interface/message_util.h"
 #include "core/texto/arredondamento.h"
 #include "core/texto/formato_br.h"
+#include "core/funcoes/funcoes.h"
 #include "model/estoque/movimento/cancela_fatur.h"
 #include "model/fiscal/emissao/obj_rps.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
+#include "params/faturamento/paranfse.h"
+#include "params/parametros_bo.h"
+#include "params/vendas/paratlm.h"
+#include "rotinas/consultas_tributarias.h"
 
 #include <memory>
 
@@ -75,46 +80,150 @@ void TTransmissaoNfVarPed::PPreencheRPS(TObjRPS& RPS, const QString& CodCliente,
     RPS.SetDataEmissao(TObjRPS::FormataDataEmissaoTexto(docs_.DataMovimento));
     RPS.SetStatusRPS(QStringLiteral("1"));
 
+    // The branch: the place of service and the provider.
+    TSQLQuery filial(conexao_);
+    filial.SQL() << QStringLiteral(
+        "SELECT F.*, C.CODMUNICIPIO AS MUNICIPIOFILIAL, C.CODSIAFI AS SIAFIFILIAL, C.CIDADE AS CIDADEFILIAL "
+        "FROM FILIAIS F LEFT JOIN CIDADES C ON C.CODCIDADE = F.CODCIDADE WHERE F.CODEMPRESA = :PCODEMPRESA");
+    filial.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(docs_.CodEmpresa);
+    filial.Open();
+    const auto daFilial = [&filial](const char* Campo) {
+        return filial.Eof() ? QString() : filial.FieldByName(QLatin1String(Campo)).AsString();
+    };
+    RPS.SetCodigoMunicipioServico(daFilial("MUNICIPIOFILIAL"));
+    RPS.SetCodigoSIAFIFilial(daFilial("SIAFIFILIAL"));
+    RPS.SetNomeMunicipioFilial(daFilial("CIDADEFILIAL"));
+
+    TSQLQuery cliente(conexao_);
+    cliente.SQL() << QStringLiteral(
+        "SELECT L.*, X.ENDERECONFE, X.NUMERONFE, X.COMPLEMENTONFE, X.CODCLIENTE AS TEMCOMPCLIE, "
+        "C.CODMUNICIPIO AS MUNICIPIOCLIENTE, C.CODSIAFI AS SIAFICLIENTE, C.CIDADE AS CIDADECLIENTE FROM CLIENTE L "
+        "LEFT JOIN COMPCLIE X ON X.CODCLIENTE = L.CODCLIENTE LEFT JOIN CIDADES C ON C.CODCIDADE = L.CODCIDADE "
+        "WHERE L.CODCLIENTE = :PCODCLIENTE");
+    cliente.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(CodCliente);
+    cliente.Open();
+    const auto doCliente = [&cliente](const char* Campo) {
+        return cliente.Eof() ? QString() : cliente.FieldByName(QLatin1String(Campo)).AsString();
+    };
+    const std::unique_ptr<TParanfse> paranfse = TParanfseDao(conexao_).Busca(docs_.CodEmpresa);
+
     TSQLQuery q(conexao_);
     q.SQL() << QStringLiteral(
         "SELECT C.TOTALNF, C.IRRF, C.VALORISSRETIDO, C.VLRRETPISCOFINS, C.TOTALISS, C.VALORCREDITOISS, C.BASEISS, "
-        "C.INSSRETIDO, I.ALIQISS, I.QUANTIDADE, I.TOTALRATEADO, I.PRECOUNIT, I.TOTDESCITEM, I.UNIDADESAIDA, "
-        "P.DESCRICAO FROM NFSAIDC C JOIN NFSAIDI I ON I.CODEMPRESA = C.CODEMPRESA AND I.NUMNF = C.NUMNF "
+        "C.INSSRETIDO, I.CODPROD, I.ALIQISS, I.QUANTIDADE, I.TOTALRATEADO, I.PRECOUNIT, I.TOTDESCITEM, "
+        "I.UNIDADESAIDA, P.DESCRICAO, "
+        "(SELECT FIRST 1 D.DESCLIVRE FROM PRDNCAD D WHERE D.CODEMPRESA = I.CODEMPRESA AND D.TIPOPEDIDO = "
+        "I.TIPOPEDIDO AND D.CODPEDIDO = I.CODPEDIDO AND D.CODPROD = I.CODPROD) AS DESCLIVRE, "
+        "(SELECT FIRST 1 O.CODCNAE FROM PEDIDOI O WHERE O.CODEMPRESA = I.CODEMPRESA AND O.TIPOPEDIDO = I.TIPOPEDIDO "
+        "AND O.CODPEDIDO = I.CODPEDIDO AND O.CODPROD = I.CODPROD AND COALESCE(O.CANCELADO, 'N') IN ('N', '')) "
+        "AS CODCNAE, "
+        "(SELECT FIRST 1 O.CODCFPS FROM PEDIDOI O WHERE O.CODEMPRESA = I.CODEMPRESA AND O.TIPOPEDIDO = I.TIPOPEDIDO "
+        "AND O.CODPEDIDO = I.CODPEDIDO AND O.CODPROD = I.CODPROD AND COALESCE(O.CANCELADO, 'N') IN ('N', '')) "
+        "AS CODCFPS "
+        "FROM NFSAIDC C JOIN NFSAIDI I ON I.CODEMPRESA = C.CODEMPRESA AND I.NUMNF = C.NUMNF "
         "AND I.SERIE = C.SERIE LEFT JOIN PRODUTO P ON P.CODPROD = I.CODPROD "
         "WHERE C.CODEMPRESA = :PCODEMPRESA AND C.NUMNF = :PNUMNF AND C.SERIE = :PSERIE ORDER BY I.ID_ITEM");
     q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(docs_.CodEmpresa);
     q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(Numero);
     q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
     q.Open();
-    if (q.Eof())
-        return;
-    const auto valor = [&](const char* Campo) { return q.FieldByName(QLatin1String(Campo)).AsFloat(); };
-    RPS.SetValorServicos(TObjRPS::FormataValor(valor("TOTALNF") + valor("IRRF") + valor("VALORISSRETIDO") +
-                                               valor("VLRRETPISCOFINS")));
-    RPS.SetValorIr(TObjRPS::FormataValor(valor("IRRF")));
-    RPS.SetValorIss(TObjRPS::FormataValor(valor("TOTALISS")));
-    RPS.SetValorCredito(TObjRPS::FormataValor(valor("VALORCREDITOISS")));
-    RPS.SetBaseCalculo(TObjRPS::FormataValor(valor("BASEISS")));
-    RPS.SetAliquota(TObjRPS::FormataAliquota(valor("ALIQISS")));
-    RPS.SetValorInss(TObjRPS::FormataValor(valor("INSSRETIDO")));
-    QString discriminacao;
-    for (; !q.Eof(); q.Next()) {
-        const double quantidade = valor("QUANTIDADE");
-        const double rateado = FArredondaFormato(2, valor("TOTALRATEADO"));
-        const QString descricao = q.FieldByName(QStringLiteral("DESCRICAO")).AsString();
-        if (!discriminacao.isEmpty())
-            discriminacao += QStringLiteral(" /// ");
-        discriminacao += QLatin1Char(' ') + formatoBR::numero(quantidade, 0, false) + QLatin1Char(' ') + descricao +
-                         QStringLiteral(" - R$") + moedaRpsNfVarPed(rateado);
-        TObjRPSItem item;
-        item.Descricao = descricao;
-        item.Quantidade = QString::number(quantidade);
-        item.ValorUnitario = moedaRpsNfVarPed(quantidade != 0 ? rateado / quantidade : 0);
-        item.ValorTotal = moedaRpsNfVarPed(rateado);
-        item.Unidade = q.FieldByName(QStringLiteral("UNIDADESAIDA")).AsString();
-        RPS.Itens << item;
+    if (!q.Eof()) {
+        const auto valor = [&](const char* Campo) { return q.FieldByName(QLatin1String(Campo)).AsFloat(); };
+        const double servicos = valor("TOTALNF") + valor("IRRF") + valor("VALORISSRETIDO") + valor("VLRRETPISCOFINS");
+        RPS.SetValorServicos(TObjRPS::FormataValor(servicos));
+        RPS.SetValorIr(TObjRPS::FormataValor(valor("IRRF")));
+        const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
+        if (valor("VLRRETPISCOFINS") > 0 && doCliente("RETEMPISCONFIS") == QLatin1String("S") &&
+            doCliente("OPTANTESIMPLES") != QLatin1String("S") && paratlm) {
+            RPS.SetValorPis(TObjRPS::FormataValor(paratlm->GetPercpis() * servicos / 100));
+            RPS.SetValorCofins(TObjRPS::FormataValor(paratlm->GetPerccofins() * servicos / 100));
+            RPS.SetValorCsll(TObjRPS::FormataValor(paratlm->GetPerccsll() * servicos / 100));
+        }
+        RPS.SetValorIss(TObjRPS::FormataValor(valor("TOTALISS")));
+        RPS.SetValorCredito(TObjRPS::FormataValor(valor("VALORCREDITOISS")));
+        RPS.SetBaseCalculo(TObjRPS::FormataValor(valor("BASEISS")));
+        RPS.SetAliquota(TObjRPS::FormataAliquota(valor("ALIQISS")));
+        RPS.SetValorInss(TObjRPS::FormataValor(valor("INSSRETIDO")));
+        const bool retido = !filial.Eof() && filial.FieldByName(QStringLiteral("GERARETENCAOISS")).AsInteger() == 1 &&
+                            doCliente("RETEMISS") == QLatin1String("S");
+        RPS.SetIssRetido(retido ? QStringLiteral("1") : QStringLiteral("2"));
+        if (retido && ((paranfse && paranfse->GetPrefeitura() == 4) ||
+                       RPS.GetCodigoMunicipioServico() == QLatin1String("2704302")))
+            RPS.SetValorIssRetido(TObjRPS::FormataValor(valor("VALORISSRETIDO")));
+
+        TListaServicosNfe iss;
+        consultasTributarias::PRetornaDadosISS(conexao_, q.FieldByName(QStringLiteral("CODPROD")).AsString(),
+                                               docs_.CodEmpresa, QString(), iss);
+        RPS.SetItemListaServico(iss.CodigoListaServico);
+        RPS.SetCodigoTributacaoMunicipio(iss.CodigoAtividade);
+        RPS.SetCodigoCFPS(q.FieldByName(QStringLiteral("CODCFPS")).AsString());
+
+        const bool g2ka = paranfse && paranfse->GetIntegg2ka() == QLatin1String("S");
+        QString discriminacao;
+        for (; !q.Eof(); q.Next()) {
+            const double quantidade = valor("QUANTIDADE");
+            const double rateado = FArredondaFormato(2, valor("TOTALRATEADO"));
+            const double bruto = FArredondaFormato(2, valor("PRECOUNIT") * quantidade - valor("TOTDESCITEM"));
+            const QString livre = q.FieldByName(QStringLiteral("DESCLIVRE")).AsString();
+            const QString descricao = livre.isEmpty() ? q.FieldByName(QStringLiteral("DESCRICAO")).AsString() : livre;
+            if (!discriminacao.isEmpty())
+                discriminacao += QStringLiteral(" /// ");
+            discriminacao += QLatin1Char(' ') + formatoBR::numero(quantidade, 0, false) + QLatin1Char(' ') + descricao +
+                             QStringLiteral(" - R$") + moedaRpsNfVarPed(g2ka && bruto != rateado ? bruto : rateado);
+            TObjRPSItem item;
+            item.Descricao = descricao;
+            item.Quantidade = QString::number(quantidade);
+            item.ValorUnitario = moedaRpsNfVarPed(quantidade != 0 ? rateado / quantidade : 0);
+            item.ValorTotal = moedaRpsNfVarPed(rateado);
+            item.Unidade = q.FieldByName(QStringLiteral("UNIDADESAIDA")).AsString();
+            RPS.Itens << item;
+            RPS.SetCodigoCNAE(q.FieldByName(QStringLiteral("CODCNAE")).AsString());
+        }
+        RPS.SetDiscriminacao(discriminacao);
     }
-    RPS.SetDiscriminacao(discriminacao);
+
+    // The taker: the customer, its address for electronic documents when
+    // it has one.
+    if (doCliente("PESSOA_FJ") != QLatin1String("F"))
+        RPS.SetCNPJTomador(doCliente("CGCCPF"));
+    else
+        RPS.SetCPFTomador(doCliente("CGCCPF"));
+    RPS.SetInscricaoMunicipalTomador(doCliente("INSCMUNICIPAL"));
+    RPS.SetRazaoSocialTomador(doCliente("NOME"));
+    RPS.SetBairroTomador(doCliente("BAIRRO"));
+    RPS.SetUFTomador(doCliente("ESTADO"));
+    RPS.SetCEPTomador(doCliente("CEP"));
+    const bool compclie = !doCliente("TEMCOMPCLIE").isEmpty();
+    RPS.SetEnderecoTomador(compclie ? doCliente("ENDERECONFE") : doCliente("ENDERECO"));
+    if (compclie) {
+        RPS.SetNumeroTomador(doCliente("NUMERONFE"));
+        RPS.SetComplementoTomador(doCliente("COMPLEMENTONFE"));
+    }
+    RPS.SetCodigoMunicipioTomador(doCliente("MUNICIPIOCLIENTE"));
+    RPS.SetCodigoSIAFICliente(doCliente("SIAFICLIENTE"));
+    RPS.SetNomeMunicipioCliente(doCliente("CIDADECLIENTE"));
+    RPS.SetTelefoneTomador(doCliente("FONE"));
+    RPS.SetFaxTomador(doCliente("FAX"));
+    RPS.SetEmailTomador(doCliente("EMAIL"));
+
+    // The provider.
+    if (RPS.GetCodigoCNAE().trimmed().isEmpty())
+        RPS.SetCodigoCNAE(daFilial("CODCNAE"));
+    RPS.SetCNPJPrestador(daFilial("CGC"));
+    RPS.SetInscricaoMunicipalPrestador(daFilial("INSCMUNICIPAL"));
+    RPS.SetRazaoSocialPrestador(daFilial("RAZAOSOCIAL"));
+    RPS.SetSeriePrestador(RPS.GetSerieRPS());
+    RPS.SetDDDPrestador(daFilial("TELEFONE").left(2));
+    RPS.SetTelefonePrestador(daFilial("TELEFONE").mid(3, 10));
+    RPS.SetEmailPrestador(QString());
+    RPS.SetCEPPrestador(TFuncoes::SomenteNumeros(daFilial("CEP")));
+    RPS.SetBairroPrestador(daFilial("BAIRRO"));
+    RPS.SetCodigoMunicipioPrestador(daFilial("MUNICIPIOFILIAL"));
+    RPS.SetComplementoPrestador(daFilial("COMPLEMENTO"));
+    RPS.SetEnderecoPrestador(daFilial("ENDERECO"));
+    RPS.SetNumeroPrestador(daFilial("NUMERO"));
+    RPS.SetUFPrestador(daFilial("ESTADO"));
+    RPS.SetOptanteSimplesNacional(paranfse ? paranfse->GetOptantesimples() : QString());
 }
 
 bool TTransmissaoNfVarPed::FTransmiteNFSe()

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStringList>
 #include <algorithm>
 
@@ -208,8 +209,12 @@ QString FExecutaAssinadorNFSe(TSQLConnection* Conexao, const QString& CodEmpresa
     const QString exibir = parametros ? parametros->GetExibirjanelacertificado() : QString();
     QString saida;
     QString erro;
-    FExecutaProcesso(Comando, saida, erro, 3600000, A3, exibir == QLatin1String("N") ? exibir : QStringLiteral("S"),
-                     QString());
+    // A signer that cannot be started, or that never ends, has neither signed
+    // nor sent anything: the caller must not go on as if it had.
+    if (!FExecutaProcesso(Comando, saida, erro, 3600000, A3,
+                          exibir == QLatin1String("N") ? exibir : QStringLiteral("S"), QString()))
+        throw Exception(QStringLiteral("Não foi possível executar o assinador da NFS-e: ")
+                        + QProcess::splitCommand(Comando).value(0));
     PGravaCertificadoIni(Conexao, CodEmpresa);
     return saida;
 }

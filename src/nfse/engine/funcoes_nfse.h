@@ -12,6 +12,13 @@ class TSQLConnection;
 
 // The marker the signer writes before a short error on its console.
 inline constexpr const char* kErroSimplificadoNFSe = "Erro Simplificado:";
+// What a send tells when the city never answered, after its last attempt.
+inline constexpr const char* kSemComunicacaoNFSe =
+    "Não houve comunicação com a prefeitura.\rPossibilidades de correção, avaliar:\r1. Se a internet está "
+    "desbloqueada e o link da prefeitura em funcionamento;\r2. Se houve alteração do nome do login ou senha para "
+    "acesso da internet, em caso positivo, associar o certificado digital informando novo nome do login ou senha.";
+// The signer's answer when the user cancelled the smart card's PIN prompt.
+inline constexpr const char* kCanceladaUsuarioNFSe = "A operação foi cancelada pelo usuário.";
 
 // The field of the first row of the table (of the row whose key field holds
 // the value, when a key field is given); empty when there is no row. Table

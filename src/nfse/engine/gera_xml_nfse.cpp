@@ -1,11 +1,13 @@
 #include "nfse/engine/gera_xml_nfse.h"
 
 #include "access/sessao.h"
+#include "core/conexao/transacoes.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/db/texto_sql.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/registro.h"
+#include "core/interface/message_util.h"
 #include "nfse/engine/funcoes_nfse.h"
 #include "nfse/engine/id_lote_nfse.h"
 #include "nfse/engine/log_nfse.h"
@@ -252,9 +254,18 @@ QString TClassGeraXMLNFSe::AssinaXML(const QString& Arquivo, const QString& Tag)
     AtualizaIniAssinador();
     const QString comando = QLatin1Char('"') + FAssinadorNFSe() + QStringLiteral("\" assina ") + Tag
                             + QStringLiteral(" \"") + Arquivo + QStringLiteral("\" \"") + Arquivo + QLatin1Char('"');
+    const int assinaturasAntes = int(FLeArquivoTexto(Arquivo).count(QStringLiteral("SignatureValue")));
     const QString saida = FExecutaAssinadorNFSe(Conexao, CodEmpresa, comando, FCertificadoA3NFSe(CodEmpresa));
     PVerificaErroSimplificado(saida);
-    return FLeArquivoTexto(Arquivo);
+    // The signer adds the element's signature in place; a file without a new
+    // one was not signed, whatever the signer said, and must not be sent.
+    const QString assinado = FLeArquivoTexto(Arquivo);
+    if (assinado.count(QStringLiteral("SignatureValue")) <= assinaturasAntes) {
+        const QString motivo = saida.trimmed();
+        throw Exception(QStringLiteral("O assinador da NFS-e não assinou o XML (") + Tag + QLatin1Char(')')
+                        + (motivo.isEmpty() ? QString() : QStringLiteral(": ") + motivo));
+    }
+    return assinado;
 }
 
 void TClassGeraXMLNFSe::RemoveXmlnsVazio(const QString& Arquivo)
@@ -385,7 +396,9 @@ void TClassGeraXMLNFSe::ValidaRPSLayoutMunicipal(TObjRPS& RPS)
     VerificaTomadorRPS(RPS);
 }
 
-bool TClassGeraXMLNFSe::GravaLotesSemEnvio(bool Previa, const std::function<QString(const TObjLoteRPS& Lote)>& Documento)
+bool TClassGeraXMLNFSe::GravaLotesRequisicao(bool Previa,
+                                             const std::function<QString(const TObjLoteRPS& Lote)>& Documento,
+                                             bool ComEnvio)
 {
     PAbreDadosBasicos();
     PValidaLotesRPS();
@@ -398,10 +411,10 @@ bool TClassGeraXMLNFSe::GravaLotesSemEnvio(bool Previa, const std::function<QStr
                                         .filePath(QStringLiteral("temp_envio_loterps_") + lote.NumeroLote() + ".xml");
             QDir().mkpath(QFileInfo(arquivo).absolutePath());
             PGravaArquivoTexto(arquivo, Documento(lote));
-            // The batch rows are stored when the request can leave: that
-            // comes with the signer's exchange for this layout.
-            if (!Previa)
+            if (!Previa && !ComEnvio)
                 registroDetalhe::naoImplementada();
+            if (!Previa)
+                GravaLinhasDoLote(lote, arquivo);
             algum = true;
         } catch (const std::exception& e) {
             const QString motivo = MensagemDe(e);
@@ -410,4 +423,131 @@ bool TClassGeraXMLNFSe::GravaLotesSemEnvio(bool Previa, const std::function<QStr
         }
     }
     return algum;
+}
+
+bool TClassGeraXMLNFSe::NFSeCancelavel(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF) const
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERONFSE = "
+                              ":PNUMERONFSE");
+    if (!NumNF.isEmpty())
+        q.SQL() << QStringLiteral(" AND NUMNF = :PNUMNF AND SERIENF = :PSERIENF");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(NumeroNFSe);
+    if (!NumNF.isEmpty()) {
+        q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
+        q.ParamByName(QStringLiteral("PSERIENF")).SetAsString(SerieNF);
+    }
+    q.Open();
+    const QString status = q.IsEmpty() ? QString() : q.Fields(0).AsString().trimmed();
+    q.Close();
+    return status == QLatin1String("4") || status == QLatin1String("5");
+}
+
+bool TClassGeraXMLNFSe::FLoteProcessado(int Lote) const
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT COUNT(*) AS TOTAL, SUM(CASE WHEN STATUS = '5' THEN 1 ELSE 0 END) AS EMITIDOS "
+                              "FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
+    q.Open();
+    const int total = q.FieldByName(QStringLiteral("TOTAL")).AsInteger();
+    const int emitidos = q.FieldByName(QStringLiteral("EMITIDOS")).AsInteger();
+    q.Close();
+    return total > 0 && emitidos == total;
+}
+
+void TClassGeraXMLNFSe::GravaLinhasDoLote(TObjLoteRPS& Lote, const QString& ArquivoAssinado)
+{
+    PIniciaTransacao(Conexao, 1);
+    try {
+        GravaLoteNFSe(Lote);
+        GravaComplNFSe(Lote, ArquivoAssinado);
+    } catch (...) {
+        PCancelaTransacao(Conexao, 1);
+        throw;
+    }
+    PConfirmaTransacao(Conexao, 1);
+}
+
+QString TClassGeraXMLNFSe::ProtocoloDoLote(int Lote) const
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT PROTOCOLO FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
+    q.Open();
+    if (q.IsEmpty())
+        throw Exception(QStringLiteral("Lote não encontrado!"));
+    const QString protocolo = q.Fields(0).AsString();
+    q.Close();
+    return protocolo;
+}
+
+TClassGeraXMLNFSe::ProgressoGeracao::ProgressoGeracao(bool Ativo) : ativo(Ativo)
+{
+    if (ativo)
+        PMostraProgressoNFSE();
+}
+
+TClassGeraXMLNFSe::ProgressoGeracao::~ProgressoGeracao()
+{
+    if (ativo)
+        PFechaProgressoNFSE();
+}
+
+void TClassGeraXMLNFSe::ProgressoGeracao::mensagem(const QString& Texto) const
+{
+    if (ativo)
+        PMensagemProgressoNFSE(Texto);
+}
+
+void TClassGeraXMLNFSe::EmiteLotes(const std::function<void(TObjLoteRPS& Lote, int Numero)>& Envia, bool ComG2KA)
+{
+    const ProgressoGeracao progresso(true);
+    const auto g2ka = [&] { return ComG2KA && IntegracaoG2KA(); };
+    try {
+        FGerarValidarXmlNfse(false);
+        for (int i = 0; i < Lotes().Count(); ++i) {
+            TObjLoteRPS& lote = Lotes().Lote(i);
+            try {
+                if (g2ka()) {
+                    // G2KA issues each RPS from its own file.
+                    for (int r = 0; r < lote.Count(); ++r)
+                        ProcessaIntegracaoG2KA(lote.RPS(r));
+                    continue;
+                }
+                Envia(lote, lote.NumeroLote().toInt());
+            } catch (const std::exception& e) {
+                const QString motivo = MensagemDe(e);
+                if (!motivo.contains(QStringLiteral("A alíquota de ISS referente ao código da atividade")))
+                    ExcluiLoteRPS(lote);
+                throw Exception(motivo);
+            }
+        }
+    } catch (const std::exception& e) {
+        if (g2ka())
+            throw;
+        throw Exception(QStringLiteral("Erro ao gerar o XML da NFS-e: ") + MensagemDe(e));
+    }
+}
+
+void TClassGeraXMLNFSe::AvisaConsultaPosterior(const QString& Lote, const QString& Rotulo)
+{
+    TMessageUtil::MostrarInformacao(QStringLiteral("Foram efetuadas várias tentativas de consulta do lote.\rDentro "
+                                                   "de alguns minutos, consulte o lote ")
+                                        + Lote + QStringLiteral(", através da opção ") + Rotulo + QLatin1Char('.'),
+                                    nullptr, QStringLiteral("Informação"));
+}
+
+std::unique_ptr<TClassGeraXMLNFSe::ProgressoGeracao> TClassGeraXMLNFSe::PreparaLotes(bool Previa)
+{
+    PAbreDadosBasicos();
+    PValidaLotesRPS();
+    auto progresso = std::make_unique<ProgressoGeracao>(!Previa);
+    progresso->mensagem(QStringLiteral("Gerando IDs para os Lotes de RPS"));
+    GeraIdsLotes(Previa);
+    progresso->mensagem(QStringLiteral("Gerando Cabeçalho"));
+    return progresso;
 }

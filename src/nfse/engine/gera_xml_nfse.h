@@ -52,9 +52,21 @@ public:
     // The batch's COMPLNFSE row with the signed request, in the caller's
     // transaction.
     void GravaComplNFSe(TObjLoteRPS& Lote, const QString& ArquivoAssinado);
+    // The batch's LOTENFSE and COMPLNFSE rows in transaction 1, committed:
+    // the one commit of the engine inside its caller's run, since the city
+    // may issue the batch's NFS-e once it leaves. A failure rolls them back.
+    void GravaLinhasDoLote(TObjLoteRPS& Lote, const QString& ArquivoAssinado);
+    // COMPLNFSE.PROTOCOLO of the batch; "Lote não encontrado!" without a row.
+    QString ProtocoloDoLote(int Lote) const;
     // A column (a name of ours) of the batch's COMPLNFSE row.
     QString RetornaCampoComplNFSe(int Lote, const QString& Campo) const;
     QString RetornaProtocolo(int Lote) const;
+    // Whether the branch's NFS-e of that number is issued (its LOTENFSE row
+    // at status 4 or 5), the only state a cancellation goes on from; with
+    // NumNF the row of that invoice and series only.
+    bool NFSeCancelavel(const QString& NumeroNFSe, const QString& NumNF = {}, const QString& SerieNF = {}) const;
+    // Every row of the batch (at least one) at status 5.
+    bool FLoteProcessado(int Lote) const;
     // Marks the RPS of a failed batch that carry no document as removed.
     void ExcluiLoteRPS(TObjLoteRPS& Lote);
     // Rewrites the signer's settings file.
@@ -98,12 +110,39 @@ public:
     QString FraseIssDigital;
 
 protected:
-    // The batches' requests written to the schema folder, for layouts whose
-    // exchange with the city is still to come: outside a preview the run
-    // stops there, before any batch row is stored. True when a batch was
-    // written; a failure is logged and raised as "Erro ao gerar o XML da
-    // NFS-e: " and its reason.
-    bool GravaLotesSemEnvio(bool Previa, const std::function<QString(const TObjLoteRPS& Lote)>& Documento);
+    // The progress window of an operation (when Ativo), closed on every way
+    // out.
+    struct ProgressoGeracao {
+        bool ativo;
+        explicit ProgressoGeracao(bool Ativo);
+        ~ProgressoGeracao();
+        void mensagem(const QString& Texto) const;
+    };
+    // The provider's data loaded and every RPS checked; then, under the
+    // progress window (outside a preview), the batches numbered and the
+    // header announced. The window lasts as long as the answer.
+    std::unique_ptr<ProgressoGeracao> PreparaLotes(bool Previa);
+    // The issue of every batch: built, signed and stored
+    // (FGerarValidarXmlNfse), then each handed to Envia, or, with ComG2KA
+    // and the branch's G2KA integration on, each of its RPS to G2KA. A batch
+    // whose send fails leaves (ExcluiLoteRPS) unless the failure is the
+    // ISS-rate mismatch found after the city issued; the failure is raised
+    // as "Erro ao gerar o XML da NFS-e: " and its reason (as it is, through
+    // G2KA). The batch rows were committed before each send and every answer
+    // is stored in a transaction of its own: nothing is left open to undo.
+    void EmiteLotes(const std::function<void(TObjLoteRPS& Lote, int Numero)>& Envia, bool ComG2KA);
+    // Tells the user that the batch is to be consulted later, through the
+    // NFS-e status ("Status NFS-e" in Rotulo's spelling).
+    static void AvisaConsultaPosterior(const QString& Lote, const QString& Rotulo = QStringLiteral("status NFS-e"));
+    // The batches' requests of the layouts the signer signs as it sends,
+    // written to the schema folder: outside a preview each batch's rows are
+    // stored and committed, its request kept as the batch's document (with
+    // ComEnvio false, for a layout whose exchange with the city is still to
+    // come, the run stops before any batch row is stored). True when a
+    // batch was written; a failure is logged and raised as "Erro ao gerar o
+    // XML da NFS-e: " and its reason.
+    bool GravaLotesRequisicao(bool Previa, const std::function<QString(const TObjLoteRPS& Lote)>& Documento,
+                              bool ComEnvio);
     // The nature of the operation, the Simples Nacional option and the
     // special regime an RPS lacks, from the branch's settings ("1" when the
     // first two have none); with ExigeRegime an optant without a regime is

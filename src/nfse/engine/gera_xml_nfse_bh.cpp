@@ -52,24 +52,6 @@ void gravaDocumentoBH(const QString& Arquivo, const QString& Texto)
     TClassGeraXMLNFSe::RemoveXmlnsVazio(Arquivo);
 }
 
-struct ProgressoGeracaoBH {
-    bool ativo;
-    explicit ProgressoGeracaoBH(bool Ativo) : ativo(Ativo)
-    {
-        if (ativo)
-            PMostraProgressoNFSE();
-    }
-    ~ProgressoGeracaoBH()
-    {
-        if (ativo)
-            PFechaProgressoNFSE();
-    }
-    void mensagem(const QString& Texto) const
-    {
-        if (ativo)
-            PMensagemProgressoNFSE(Texto);
-    }
-};
 
 }  // namespace
 
@@ -197,6 +179,19 @@ void TClassGeraXMLNFSeBH::MontaInfRps(QXmlStreamWriter& W, const TObjRPS& R)
 {
     W.writeStartElement(QStringLiteral("InfRps"));
     W.writeAttribute(QStringLiteral("Id"), IdentificacaoRPS(R));
+    montaDadosInfRps(W, R);
+    if (!R.GetCodigoObra().trimmed().isEmpty() || !R.GetNumeroART().trimmed().isEmpty()) {
+        // The layout's own spelling of the element.
+        W.writeStartElement(QStringLiteral("ContrucaoCivil"));
+        seDefinidoBH(W, QStringLiteral("CodigoObra"), R.GetCodigoObra().trimmed());
+        seDefinidoBH(W, QStringLiteral("Art"), R.GetNumeroART().trimmed());
+        W.writeEndElement();
+    }
+    W.writeEndElement();
+}
+
+void TClassGeraXMLNFSeBH::montaDadosInfRps(QXmlStreamWriter& W, const TObjRPS& R)
+{
     W.writeStartElement(QStringLiteral("IdentificacaoRps"));
     elementoBH(W, QStringLiteral("Numero"), R.GetNumeroRPS());
     elementoBH(W, QStringLiteral("Serie"), R.GetSerieRPS());
@@ -214,14 +209,6 @@ void TClassGeraXMLNFSeBH::MontaInfRps(QXmlStreamWriter& W, const TObjRPS& R)
     elementoBH(W, QStringLiteral("InscricaoMunicipal"), InscricaoMunicipal);
     W.writeEndElement();
     montaTomador(W, R);
-    if (!R.GetCodigoObra().trimmed().isEmpty() || !R.GetNumeroART().trimmed().isEmpty()) {
-        // The layout's own spelling of the element.
-        W.writeStartElement(QStringLiteral("ContrucaoCivil"));
-        seDefinidoBH(W, QStringLiteral("CodigoObra"), R.GetCodigoObra().trimmed());
-        seDefinidoBH(W, QStringLiteral("Art"), R.GetNumeroART().trimmed());
-        W.writeEndElement();
-    }
-    W.writeEndElement();
 }
 
 void TClassGeraXMLNFSeBH::GerarXMLRPS(TObjLoteRPS& Lote, QString& Xml)
@@ -264,12 +251,8 @@ bool TClassGeraXMLNFSeBH::FGerarValidarXmlNfse(bool Previa)
     a3_ = FCertificadoA3NFSe(CodEmpresa);
     previa_ = Previa;
     lePrefeitura();
-    PAbreDadosBasicos();
-    PValidaLotesRPS();
-    const ProgressoGeracaoBH progresso(!Previa);
-    progresso.mensagem(QStringLiteral("Gerando IDs para os Lotes de RPS"));
-    GeraIdsLotes(Previa);
-    progresso.mensagem(QStringLiteral("Gerando Cabeçalho"));
+    const std::unique_ptr<ProgressoGeracao> preparo = PreparaLotes(Previa);
+    const ProgressoGeracao& progresso = *preparo;
     GerarCabecalho();
     bool algum = false;
     for (int i = 0; i < Lotes().Count(); ++i) {
@@ -305,18 +288,7 @@ bool TClassGeraXMLNFSeBH::FGerarValidarXmlNfse(bool Previa)
             if (!Previa) {
                 if (!g2ka)
                     progresso.mensagem(QStringLiteral("Gravando os dados do Lote ") + numero);
-                PIniciaTransacao(Conexao, 1);
-                try {
-                    GravaLoteNFSe(lote);
-                    GravaComplNFSe(lote, arquivo);
-                } catch (...) {
-                    PCancelaTransacao(Conexao, 1);
-                    throw;
-                }
-                // The one commit of the engine inside its caller's run: the
-                // batch's rows are kept before the batch leaves, since the
-                // city may issue its NFS-e from then on.
-                PConfirmaTransacao(Conexao, 1);
+                GravaLinhasDoLote(lote, arquivo);
             }
             algum = true;
         } catch (const std::exception& e) {
@@ -337,71 +309,29 @@ bool TClassGeraXMLNFSeBH::FConsultaLoteNecessaria(int Lote)
     return RetornaCampoComplNFSe(Lote, QStringLiteral("QuantidadeRPS")).toInt() > 3;
 }
 
-bool TClassGeraXMLNFSeBH::FLoteProcessado(int Lote) const
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT COUNT(*) AS TOTAL, SUM(CASE WHEN STATUS = '5' THEN 1 ELSE 0 END) AS EMITIDOS "
-                              "FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-    q.Open();
-    const int total = q.FieldByName(QStringLiteral("TOTAL")).AsInteger();
-    const int emitidos = q.FieldByName(QStringLiteral("EMITIDOS")).AsInteger();
-    q.Close();
-    return total > 0 && emitidos == total;
-}
-
 void TClassGeraXMLNFSeBH::ProcessarEmissao()
 {
-    const ProgressoGeracaoBH progresso(true);
-    try {
-        FGerarValidarXmlNfse(false);
-        for (int i = 0; i < Lotes().Count(); ++i) {
-            TObjLoteRPS& lote = Lotes().Lote(i);
-            const int numero = lote.NumeroLote().toInt();
-            try {
-                if (IntegracaoG2KA()) {
-                    // G2KA issues each RPS from its own file.
-                    for (int r = 0; r < lote.Count(); ++r)
-                        ProcessaIntegracaoG2KA(lote.RPS(r));
-                    continue;
-                }
-                TClassTransmiteNFSeBH(Conexao, CodEmpresa).FEnviaRPS(numero);
-                if (FConsultaLoteNecessaria(numero)) {
-                    bool processado = false;
-                    for (int tentativa = 0; tentativa < 5 && !processado; ++tentativa) {
-                        PAguardaNFSe(15000);
-                        GerarXMLConsultaLote(numero);
-                        processado = FLoteProcessado(numero);
-                    }
-                    if (!processado)
-                        TMessageUtil::MostrarInformacao(
-                            QStringLiteral("Foram efetuadas várias tentativas de consulta do lote.\rDentro de alguns "
-                                           "minutos, consulte o lote ")
-                                + lote.NumeroLote() + QStringLiteral(", através da opção status NFS-e."),
-                            nullptr, QStringLiteral("Informação"));
-                }
-            } catch (const std::exception& e) {
-                const QString motivo = MensagemDe(e);
-                if (!motivo.contains(QStringLiteral("A alíquota de ISS referente ao código da atividade")))
-                    ExcluiLoteRPS(lote);
-                throw Exception(motivo);
+    EmiteLotes(
+        [this](TObjLoteRPS& Lote, int Numero) {
+            TClassTransmiteNFSeBH(Conexao, CodEmpresa).FEnviaRPS(Numero);
+            if (!FConsultaLoteNecessaria(Numero))
+                return;
+            bool processado = false;
+            for (int tentativa = 0; tentativa < 5 && !processado; ++tentativa) {
+                PAguardaNFSe(15000);
+                GerarXMLConsultaLote(Numero);
+                processado = FLoteProcessado(Numero);
             }
-        }
-    } catch (const std::exception& e) {
-        // The batch rows were committed before the send and each answer
-        // was stored in a transaction of its own: nothing is left open to
-        // undo here.
-        if (IntegracaoG2KA())
-            throw;
-        throw Exception(kPrefixoErroBH + MensagemDe(e));
-    }
+            if (!processado)
+                AvisaConsultaPosterior(Lote.NumeroLote());
+        },
+        true);
 }
 
 void TClassGeraXMLNFSeBH::consulta(int Lote, bool Situacao)
 {
     PAbreDadosBasicos();
-    const ProgressoGeracaoBH progresso(true);
+    const ProgressoGeracao progresso(true);
     lePrefeitura();
     const QString arquivo = arquivoBH(
         (Situacao ? QStringLiteral("temp_consulta_sit_%1.xml") : QStringLiteral("temp_consulta_lote_%1.xml")).arg(Lote));
@@ -409,15 +339,7 @@ void TClassGeraXMLNFSeBH::consulta(int Lote, bool Situacao)
         QString arquivo;
         ~Apaga() { PApagaArquivo(arquivo); }
     } apaga{arquivo};
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT PROTOCOLO FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-    q.Open();
-    if (q.IsEmpty())
-        throw Exception(QStringLiteral("Lote não encontrado!"));
-    const QString protocolo = q.FieldByName(QStringLiteral("PROTOCOLO")).AsString();
-    q.Close();
+    const QString protocolo = ProtocoloDoLote(Lote);
     progresso.mensagem(QStringLiteral("Gerando Cabeçalho"));
     GerarCabecalho();
     progresso.mensagem(QStringLiteral("Gerando XML de Consulta"));
@@ -455,19 +377,9 @@ void TClassGeraXMLNFSeBH::GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, co
     PAbreDadosBasicos();
     lePrefeitura();
     const bool a3 = FCertificadoA3NFSe(CodEmpresa);
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERONFSE = "
-                              ":PNUMERONFSE AND NUMNF = :PNUMNF AND SERIENF = :PSERIENF");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(NumeroNFSe);
-    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
-    q.ParamByName(QStringLiteral("PSERIENF")).SetAsString(SerieNF);
-    q.Open();
-    const QString status = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("STATUS")).AsString().trimmed();
-    q.Close();
-    if (status != QLatin1String("4") && status != QLatin1String("5"))
+    if (!NFSeCancelavel(NumeroNFSe, NumNF, SerieNF))
         return;
-    const ProgressoGeracaoBH progresso(true);
+    const ProgressoGeracao progresso(true);
     const QString arquivo = arquivoBH(QStringLiteral("temp_solicita_cancelamento_") + NumeroNFSe + ".xml");
     struct Apaga {
         QString arquivo;

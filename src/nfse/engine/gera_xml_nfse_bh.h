@@ -40,16 +40,16 @@ public:
     static QString IdentificacaoRPS(const TObjRPS& RPS);
 
     bool FConsultaLoteNecessaria(int Lote);
-    // Every row of the batch (at least one) at status 5.
-    bool FLoteProcessado(int Lote) const;
 
 protected:
     int prefeitura_ = 0;
     void lePrefeitura();
-
-private:
+    // What an InfRps holds from its identification to its taker.
+    void montaDadosInfRps(QXmlStreamWriter& W, const TObjRPS& RPS);
     void montaServico(QXmlStreamWriter& W, const TObjRPS& RPS);
     void montaTomador(QXmlStreamWriter& W, const TObjRPS& RPS);
+
+private:
     void consulta(int Lote, bool Situacao);
     // Of the run under way.
     bool a3_ = false;

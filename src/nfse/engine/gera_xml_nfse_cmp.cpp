@@ -6,6 +6,7 @@
 #include "core/funcoes/registro.h"
 #include "nfse/engine/funcoes_nfse.h"
 #include "nfse/engine/log_nfse.h"
+#include "nfse/engine/transmite_nfse_sp.h"
 #include "params/faturamento/paranfse.h"
 
 #include <QDir>
@@ -182,43 +183,42 @@ QString TClassGeraXMLNFSeCMP::DocumentoCancelamento(const QString& NumeroNFSe, c
 
 bool TClassGeraXMLNFSeCMP::FGerarValidarXmlNfse(bool Previa)
 {
-    return GravaLotesSemEnvio(Previa, [this](const TObjLoteRPS& Lote) { return DocumentoLote(Lote); });
+    return GravaLotesRequisicao(
+        Previa, [this](const TObjLoteRPS& Lote) { return DocumentoLote(Lote); }, true);
 }
 
-void TClassGeraXMLNFSeCMP::ProcessarEmissao() { registroDetalhe::naoImplementada(); }
+void TClassGeraXMLNFSeCMP::ProcessarEmissao()
+{
+    EmiteLotes(
+        [this](TObjLoteRPS&, int Numero) {
+            // The send answers only the city's batch number: the batch is
+            // consulted until its NFS-e arrive.
+            TClassTransmiteNFSeCMP(Conexao, CodEmpresa).FEnviaRPS(Numero);
+            GerarXMLConsultaLote(Numero);
+        },
+        false);
+}
 
 void TClassGeraXMLNFSeCMP::GerarXMLConsultaLote(int Lote)
 {
     PAbreDadosBasicos();
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT PROTOCOLO FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-    q.Open();
-    if (q.IsEmpty())
-        throw Exception(QStringLiteral("Lote não encontrado!"));
-    const QString protocolo = q.Fields(0).AsString();
-    q.Close();
+    const QString protocolo = ProtocoloDoLote(Lote);
     const QString arquivo = arquivoCMP(QStringLiteral("temp_consulta_lote_%1.xml").arg(Lote));
+    struct ApagaConsultaCMP {
+        QString arquivo;
+        ~ApagaConsultaCMP() { PApagaArquivo(arquivo); }
+    } apaga{arquivo};
     QDir().mkpath(QFileInfo(arquivo).absolutePath());
     PGravaArquivoTexto(arquivo, DocumentoConsultaLote(protocolo));
-    registroDetalhe::naoImplementada();
+    TClassTransmiteNFSeCMP(Conexao, CodEmpresa).FConsultaLoteRPS(Lote, arquivo);
 }
 
 void TClassGeraXMLNFSeCMP::GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF,
                                                     const QString& SerieNF, const QString& Motivo)
 {
     PAbreDadosBasicos();
-    // The branch's own row decides: only an issued NFS-e (status 4 or 5).
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERONFSE = "
-                              ":PNUMERONFSE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(NumeroNFSe);
-    q.Open();
-    const int status = q.IsEmpty() ? -1 : q.Fields(0).AsInteger();
-    q.Close();
-    if (status != 4 && status != 5)
+    // The branch's own row decides.
+    if (!NFSeCancelavel(NumeroNFSe))
         return;
     TSQLQuery c(Conexao);
     c.SQL() << QStringLiteral("SELECT FIRST 1 CODIGOVERIFICACAO FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND "
@@ -230,7 +230,15 @@ void TClassGeraXMLNFSeCMP::GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, c
     const QString codigo = c.IsEmpty() ? QString() : c.Fields(0).AsString();
     c.Close();
     const QString arquivo = arquivoCMP(QStringLiteral("temp_solicita_cancelamento_") + NumeroNFSe + ".xml");
+    struct ApagaCancelamentoCMP {
+        QString arquivo;
+        ~ApagaCancelamentoCMP()
+        {
+            PApagaArquivo(arquivo);
+            PApagaArquivo(QString(arquivo).replace(QStringLiteral(".xml"), QStringLiteral(".assinado.xml")));
+        }
+    } apaga{arquivo};
     QDir().mkpath(QFileInfo(arquivo).absolutePath());
     PGravaArquivoTexto(arquivo, DocumentoCancelamento(NumeroNFSe, NumNF, codigo, Motivo));
-    registroDetalhe::naoImplementada();
+    TClassTransmiteNFSeCMP(Conexao, CodEmpresa).FCancelaNFSe(NumeroNFSe, NumNF, SerieNF, arquivo);
 }

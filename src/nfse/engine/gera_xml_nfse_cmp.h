@@ -2,10 +2,13 @@
 
 // The generator of the Campinas city hall (city-hall code 3): the batch
 // request, the batch consultation and the cancellation of the city's
-// layout, written to the engine's work folder as one line. Until the
-// signer's exchange for this layout is there, an issue, a consultation or
-// a cancellation that would send answers "Rotina não implementada!" before
-// any row is written.
+// layout, written to the engine's work folder as one line and carried by
+// the Campinas transmitter. A send answers only the city's batch number, so
+// every send is followed by batch consultations until its NFS-e arrive.
+//
+// One transaction: once a batch's LOTENFSE/COMPLNFSE rows are written they
+// are committed, before the batch leaves; a failure before that leaves no
+// batch rows.
 
 #include "nfse/engine/gera_xml_nfse.h"
 

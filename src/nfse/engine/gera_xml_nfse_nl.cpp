@@ -8,18 +8,24 @@
 #include "core/texto/rotinas_texto.h"
 #include "model/fiscal/certificado/certificado_digital_bo.h"
 #include "nfe/generator/esquema_nfe.h"
+#include "nfse/engine/espera_nfse.h"
 #include "nfse/engine/funcoes_nfse.h"
+#include "core/conexao/transacoes.h"
+#include "core/interface/message_util.h"
+#include "nfse/engine/transmite_nfse_nl.h"
 #include "nfse/engine/log_nfse.h"
 #include "params/faturamento/paranfse.h"
 #include "refdata/filiais.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QXmlStreamWriter>
 #include <functional>
 
 namespace {
 
 const QString kCabecalhoXmlNL = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+const QString kPrefixoErroNL = QStringLiteral("Erro ao gerar o XML da NFS-e: ");
 
 // One request of the layout: the root in the ABRASF namespace, its
 // children inheriting it; the text as one line after the XML declaration.
@@ -318,12 +324,11 @@ bool TClassGeraXMLNFSeNL::FGerarValidarXmlNfse(bool Previa)
     GetLogNFSe()->Debug(this, QStringLiteral("Inicializa FGerarValidarXmlNfse"));
     const std::unique_ptr<TParanfse> p = TParanfseDao(Conexao).Busca(CodEmpresa);
     prefeitura_ = p ? p->GetPrefeitura() : 0;
-    const bool g2ka = p && p->GetIntegg2ka() == QLatin1String("S");
-    const QString prefixo =
-        g2ka ? QStringLiteral("Erro ao gerar integração da NFS-e: ") : QStringLiteral("Erro ao gerar o XML da NFS-e: ");
-    PAbreDadosBasicos();
-    PValidaLotesRPS();
-    GeraIdsLotes(Previa);
+    const bool g2ka = IntegracaoG2KA();
+    const QString prefixo = g2ka ? QStringLiteral("Erro ao gerar integração da NFS-e: ") : kPrefixoErroNL;
+    const bool a3 = FCertificadoA3NFSe(CodEmpresa);
+    const std::unique_ptr<ProgressoGeracao> preparo = PreparaLotes(Previa);
+    const ProgressoGeracao& progresso = *preparo;
     PGravaArquivoTexto(ArquivoCabecalho(), DocumentoCabecalho());
     for (int i = 0; i < Lotes().Count(); ++i) {
         TObjLoteRPS& lote = Lotes().Lote(i);
@@ -331,12 +336,19 @@ bool TClassGeraXMLNFSeNL::FGerarValidarXmlNfse(bool Previa)
             const QString arquivo = ArquivoLote(lote.NumeroLote());
             QDir().mkpath(QFileInfo(arquivo).absolutePath());
             PGravaArquivoTexto(arquivo, DocumentoLote(lote));
-            // Signing and storing the batch rows come with the signer's
-            // exchange for this layout.
-            if (!Previa)
-                registroDetalhe::naoImplementada();
+            if (!a3 && !Previa && !g2ka) {
+                progresso.mensagem(QStringLiteral("Assinando o XML do Lote ") + lote.NumeroLote());
+                AssinaXML(arquivo, QStringLiteral("EnviarLoteRpsEnvio"));
+            }
             if (!g2ka && !Regerando)
                 ValidarXML(arquivo);
+            if (!Previa) {
+                if (!g2ka)
+                    progresso.mensagem(QStringLiteral("Gravando os dados do Lote ") + lote.NumeroLote());
+                GetLogNFSe()->Debug(this, QStringLiteral("Grava Lote e Complnfse FGerarValidarXmlNfse"));
+                GravaLinhasDoLote(lote, arquivo);
+                GetLogNFSe()->Debug(this, QStringLiteral("Lote e Complnfse Gravados FGerarValidarXmlNfse"));
+            }
         } catch (const std::exception& e) {
             const QString motivo = MensagemDe(e);
             GetLogNFSe()->Erro(this, QStringLiteral("FGerarValidarXmlNfse: ") + motivo);
@@ -346,74 +358,99 @@ bool TClassGeraXMLNFSeNL::FGerarValidarXmlNfse(bool Previa)
     return true;
 }
 
-void TClassGeraXMLNFSeNL::ProcessarEmissao() { registroDetalhe::naoImplementada(); }
-
-QString TClassGeraXMLNFSeNL::protocoloDoLote(int Lote) const
+bool TClassGeraXMLNFSeNL::FLotePendente(int Lote) const
 {
     TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT PROTOCOLO FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
+    q.SQL() << QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
     q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
     q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
     q.Open();
-    if (q.IsEmpty())
-        throw Exception(QStringLiteral("Lote não encontrado!"));
-    const QString protocolo = q.Fields(0).AsString();
+    const bool pendente = q.IsEmpty() || q.Fields(0).AsString().trimmed() != QLatin1String("5");
     q.Close();
-    return protocolo;
+    return pendente;
+}
+
+void TClassGeraXMLNFSeNL::ProcessarEmissao()
+{
+    EmiteLotes(
+        [this](TObjLoteRPS& Lote, int Numero) {
+            // The send's own processing consults the batch once.
+            TclassTransmiteNFSeNL(Conexao, CodEmpresa).FEnviaRPS(Numero);
+            if (!FLotePendente(Numero))
+                return;
+            PMensagemProgressoNFSE(QStringLiteral("Transmitindo arquivo de Consulta"));
+            bool processado = false;
+            for (int rodada = 0; rodada < 2 && !processado; ++rodada) {
+                PAguardaNFSe(3000);
+                GerarXMLConsultaLote(Numero);
+                processado = FLoteProcessado(Numero);
+            }
+            if (!processado)
+                AvisaConsultaPosterior(Lote.NumeroLote());
+        },
+        true);
+}
+
+void TClassGeraXMLNFSeNL::consultaLote(int Lote, const QString& Arquivo)
+{
+    PAbreDadosBasicos();
+    const ProgressoGeracao progresso(true);
+    const QString protocolo = ProtocoloDoLote(Lote);
+    progresso.mensagem(QStringLiteral("Gerando Cabeçalho"));
+    PGravaArquivoTexto(ArquivoCabecalho(), DocumentoCabecalho());
+    progresso.mensagem(QStringLiteral("Gerando XML de Consulta"));
+    gravaEValida(Arquivo, DocumentoConsultaLote(protocolo));
+    TclassTransmiteNFSeNL(Conexao, CodEmpresa).FConsultaLoteRPS(Lote, Arquivo);
 }
 
 void TClassGeraXMLNFSeNL::GerarXMLConsultaSituacao(int Lote)
 {
-    PAbreDadosBasicos();
-    const QString protocolo = protocoloDoLote(Lote);
-    PGravaArquivoTexto(ArquivoCabecalho(), DocumentoCabecalho());
-    gravaEValida(QDir(FDiretorioXSDNFSe()).filePath(QStringLiteral("temp_consulta_sit_%1.xml").arg(Lote)),
-                 DocumentoConsultaLote(protocolo));
-    registroDetalhe::naoImplementada();
+    consultaLote(Lote, QDir(FDiretorioXSDNFSe()).filePath(QStringLiteral("temp_consulta_sit_%1.xml").arg(Lote)));
 }
 
 void TClassGeraXMLNFSeNL::GerarXMLConsultaLote(int Lote)
 {
-    PAbreDadosBasicos();
-    const QString protocolo = protocoloDoLote(Lote);
-    PGravaArquivoTexto(ArquivoCabecalho(), DocumentoCabecalho());
-    gravaEValida(QDir(FDiretorioXSDNFSe()).filePath(QStringLiteral("temp_consulta_lote_%1.xml").arg(Lote)),
-                 DocumentoConsultaLote(protocolo));
-    registroDetalhe::naoImplementada();
+    consultaLote(Lote, QDir(FDiretorioXSDNFSe()).filePath(QStringLiteral("temp_consulta_lote_%1.xml").arg(Lote)));
 }
 
 void TClassGeraXMLNFSeNL::GerarXMLConsultaNfseRps(TObjRPS& RPS, int Lote)
 {
     PAbreDadosBasicos();
-    protocoloDoLote(Lote);
+    ProtocoloDoLote(Lote);
     PGravaArquivoTexto(ArquivoCabecalho(), DocumentoCabecalho());
     gravaEValida(QDir(FDiretorioXSDNFSe()).filePath(QStringLiteral("temp_consulta_lote_%1.xml").arg(Lote)),
                  DocumentoConsultaRps(RPS));
+    // No flow consults a single RPS of this layout yet.
     registroDetalhe::naoImplementada();
 }
 
 void TClassGeraXMLNFSeNL::GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF,
-                                                   const QString& SerieNF, const QString&)
+                                                   const QString& SerieNF, const QString& Motivo)
 {
-    PAbreDadosBasicos();
-    // The branch's own row decides: only an issued NFS-e (status 4 or 5) is
-    // cancelled; any other ends the operation without a word.
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERONFSE = "
-                              ":PNUMERONFSE AND NUMNF = :PNUMNF AND SERIENF = :PSERIENF");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(NumeroNFSe);
-    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
-    q.ParamByName(QStringLiteral("PSERIENF")).SetAsString(SerieNF);
-    q.Open();
-    const int status = q.IsEmpty() ? -1 : q.Fields(0).AsInteger();
-    q.Close();
-    if (status != 4 && status != 5)
+    if (IntegracaoG2KA()) {
+        CancelaIntegracaoG2KA(Motivo, NumNF, SerieNF, NumeroNFSe);
         return;
-    PGravaArquivoTexto(ArquivoCabecalho(), DocumentoCabecalho());
+    }
+    PAbreDadosBasicos();
+    const bool a3 = FCertificadoA3NFSe(CodEmpresa);
+    // The branch's own row decides; any other state ends without a word.
+    if (!NFSeCancelavel(NumeroNFSe, NumNF, SerieNF))
+        return;
+    const ProgressoGeracao progresso(true);
     const QString arquivo =
         QDir(FDiretorioXSDNFSe()).filePath(QStringLiteral("temp_solicita_cancelamento_") + NumeroNFSe + ".xml");
-    gravaEValida(arquivo, DocumentoCancelamento(NumeroNFSe));
-    // Signing and sending come with the signer's exchange for this layout.
-    registroDetalhe::naoImplementada();
+    struct ApagaAssinadoNL {
+        QString arquivo;
+        ~ApagaAssinadoNL() { PApagaArquivo(QString(arquivo).replace(QStringLiteral(".xml"), QStringLiteral(".assinado.xml"))); }
+    } apaga{arquivo};
+    progresso.mensagem(QStringLiteral("Gerando Cabeçalho"));
+    PGravaArquivoTexto(ArquivoCabecalho(), DocumentoCabecalho());
+    QDir().mkpath(QFileInfo(arquivo).absolutePath());
+    PGravaArquivoTexto(arquivo, DocumentoCancelamento(NumeroNFSe));
+    if (!a3) {
+        progresso.mensagem(QStringLiteral("Assinando o XML"));
+        AssinaXML(arquivo, QStringLiteral("Pedido"));
+    }
+    ValidarXML(arquivo);
+    TclassTransmiteNFSeNL(Conexao, CodEmpresa).FCancelaNFSe(NumeroNFSe, NumNF, SerieNF, arquivo);
 }

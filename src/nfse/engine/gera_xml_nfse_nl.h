@@ -4,9 +4,13 @@
 // code 5): the batch send, its header, the batch and RPS consultations and
 // the cancellation, in the layout's namespace, each request written to the
 // engine's work folder as one line and validated against the installed
-// schemas. Signing and sending go through the signer program; until its
-// exchange for this layout is there, an issue or cancellation that would
-// sign answers "Rotina não implementada!" before any row is written.
+// schemas. The batch and the cancellation are signed by the signer program
+// and carried to the city by the NL transmitter, which hands the answers to
+// the NL processor.
+//
+// One transaction: once a batch's LOTENFSE/COMPLNFSE rows are written they
+// are committed, before the batch leaves (the city may issue from then on);
+// a failure before that leaves no batch rows.
 
 #include "nfse/engine/gera_xml_nfse.h"
 
@@ -24,7 +28,12 @@ public:
     // Builds and validates the batch requests (Previa: nothing numbered,
     // signed or stored). True when every batch went through.
     bool FGerarValidarXmlNfse(bool Previa) override;
+    // Every batch built, signed, stored and sent; a batch the send's own
+    // consultation left pending is consulted twice more, 3 s apart, and the
+    // user is told to consult it later when it is still not issued.
     void ProcessarEmissao() override;
+    // The batch has no row or its first row is not issued (status 5).
+    bool FLotePendente(int Lote) const;
     void GerarXMLConsultaSituacao(int Lote) override;
     void GerarXMLConsultaNfseRps(TObjRPS& RPS, int Lote) override;
     void GerarXMLConsultaLote(int Lote) override;
@@ -46,8 +55,8 @@ public:
     static QString ArquivoCabecalho();
 
 private:
-    // COMPLNFSE.PROTOCOLO of the batch; "Lote não encontrado!" without a row.
-    QString protocoloDoLote(int Lote) const;
+    // The batch consultation written to the file and sent.
+    void consultaLote(int Lote, const QString& Arquivo);
     // Writes the request and validates it.
     void gravaEValida(const QString& Arquivo, const QString& Texto);
 

@@ -6,6 +6,9 @@
 #include "core/funcoes/registro.h"
 #include "nfse/engine/funcoes_nfse.h"
 #include "nfse/engine/log_nfse.h"
+#include "nfse/engine/transmite_nfse_sp.h"
+
+#include <QFileInfo>
 
 #include <QDate>
 #include <QDir>
@@ -139,29 +142,36 @@ QString TClassGeraXMLNFSeSP::DocumentoCancelamento(const QString& NumeroNFSe) co
 
 bool TClassGeraXMLNFSeSP::FGerarValidarXmlNfse(bool Previa)
 {
-    return GravaLotesSemEnvio(Previa, [this](const TObjLoteRPS& Lote) { return DocumentoLote(Lote); });
+    return GravaLotesRequisicao(
+        Previa, [this](const TObjLoteRPS& Lote) { return DocumentoLote(Lote); }, true);
 }
 
-void TClassGeraXMLNFSeSP::ProcessarEmissao() { registroDetalhe::naoImplementada(); }
+void TClassGeraXMLNFSeSP::ProcessarEmissao()
+{
+    EmiteLotes([this](TObjLoteRPS&, int Numero) { TClassTransmiteNFSeSP(Conexao, CodEmpresa).FEnviaRPS(Numero); },
+               false);
+}
 
-void TClassGeraXMLNFSeSP::GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString&, const QString&,
-                                                   const QString&)
+void TClassGeraXMLNFSeSP::GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF,
+                                                   const QString& SerieNF, const QString&)
 {
     PAbreDadosBasicos();
-    // The branch's own row decides: only an issued NFS-e (status 4 or 5).
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERONFSE = "
-                              ":PNUMERONFSE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(NumeroNFSe);
-    q.Open();
-    const int status = q.IsEmpty() ? -1 : q.Fields(0).AsInteger();
-    q.Close();
-    if (status != 4 && status != 5)
+    // The branch's own row decides.
+    if (!NFSeCancelavel(NumeroNFSe))
         return;
+    PMostraProgressoNFSE();
     const QString arquivo =
         QDir(FDiretorioXSDNFSe()).filePath(QStringLiteral("temp_solicita_cancelamento_") + NumeroNFSe + ".xml");
+    struct FimCancelamentoSP {
+        QString arquivo;
+        ~FimCancelamentoSP()
+        {
+            PApagaArquivo(arquivo);
+            PApagaArquivo(QString(arquivo).replace(QStringLiteral(".xml"), QStringLiteral(".assinado.xml")));
+            PFechaProgressoNFSE();
+        }
+    } fim{arquivo};
     QDir().mkpath(QFileInfo(arquivo).absolutePath());
     PGravaArquivoTexto(arquivo, DocumentoCancelamento(NumeroNFSe));
-    registroDetalhe::naoImplementada();
+    TClassTransmiteNFSeSP(Conexao, CodEmpresa).FCancelaNFSe(NumeroNFSe, NumNF, SerieNF, arquivo);
 }

@@ -3,10 +3,12 @@
 // The generator of the São Paulo city hall (city-hall code 1 with the G2KA
 // integration on): the single and batch RPS requests and the cancellation
 // of the city's own layout, written to the engine's work folder as one
-// line. The city validates them; the signer signs each RPS and the request.
-// Until the signer's exchange for this layout is there, an issue or a
-// cancellation that would send answers "Rotina não implementada!" before
-// any row is written.
+// line. The city validates them; the signer signs each RPS and the request
+// as the São Paulo transmitter sends them.
+//
+// One transaction: once a batch's LOTENFSE/COMPLNFSE rows are written they
+// are committed, before the batch leaves; a failure before that leaves no
+// batch rows.
 
 #include "nfse/engine/gera_xml_nfse.h"
 

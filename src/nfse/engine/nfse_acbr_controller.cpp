@@ -2,7 +2,6 @@
 
 #include "access/sessao.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/sessao/sessao_atual.h"
@@ -22,6 +21,7 @@
 #include "nfse/engine/gera_xml_nfse.h"
 #include "nfse/engine/id_lote_nfse.h"
 #include "nfse/engine/log_nfse.h"
+#include "nfse/engine/lote_nfse_dao.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranfse.h"
 #include "params/parametros_bo.h"
@@ -128,37 +128,30 @@ void gravaTentativaNFSe(TSQLConnection* Conexao, const TNfsaidc& Nota, const QSt
 {
     TIDLoteNFSe ids(Conexao, sessaoAtual::codigoFilial());
     const std::shared_ptr<const TParanfse> logada = TParametrosBO::get()->RetornaParanfse();
-    TSQLQuery complNFSe(Conexao);
-    complNFSe.SQL() << QStringLiteral("INSERT INTO COMPLNFSE (CODEMPRESA, LOTE, LOTERPSASSINADO, QUANTIDADERPS, "
-                                  "PROTOCOLO, DT_CRIACAO) VALUES (:PCODEMPRESA, :PLOTE, :PLOTERPSASSINADO, 1, "
-                                  ":PPROTOCOLO, :PDT_CRIACAO)");
-    complNFSe.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(Nota.GetCodempresa());
-    complNFSe.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(T.Lote);
-    complNFSe.ParamByName(QStringLiteral("PLOTERPSASSINADO")).SetAsMemo(T.LoteEnviado);
-    complNFSe.ParamByName(QStringLiteral("PPROTOCOLO")).SetAsString(T.Protocolo);
-    complNFSe.ParamByName(QStringLiteral("PDT_CRIACAO")).SetAsDateTime(TSessao::get()->RetornaDataMovimento());
-    complNFSe.ExecSQL();
-    TSQLQuery lote(Conexao);
-    lote.SQL() << QStringLiteral("INSERT INTO LOTENFSE (CODEMPRESA, LOTE, NUMERORPS, SERIERPS, TIPORPS, CODCLIENTE, "
-                                 "TIPOPEDIDO, CODPEDIDO, NUMNF, SERIENF, NUMERONFSE, CODIGOVERIFICACAO, STATUS, "
-                                 "TIPOAMBIENTE) VALUES (:PCODEMPRESA, :PLOTE, :PNUMERORPS, :PSERIERPS, :PTIPORPS, "
-                                 ":PCODCLIENTE, :PTIPOPEDIDO, :PCODPEDIDO, :PNUMNF, :PSERIENF, :PNUMERONFSE, "
-                                 ":PCODIGOVERIFICACAO, :PSTATUS, :PTIPOAMBIENTE)");
-    lote.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(Nota.GetCodempresa());
-    lote.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(T.Lote);
-    lote.ParamByName(QStringLiteral("PNUMERORPS")).SetAsString(QString::number(T.NumeroRPS));
-    lote.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(ids.SerieRPSPadrao());
-    lote.ParamByName(QStringLiteral("PTIPORPS")).SetAsString(ids.TipoRPSPadrao());
-    lote.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(Nota.GetCodcliente());
-    lote.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(Nota.GetTipopedido());
-    lote.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(Nota.GetCodpedido());
-    lote.ParamByName(QStringLiteral("PNUMNF")).SetAsString(Nota.GetNumnf());
-    lote.ParamByName(QStringLiteral("PSERIENF")).SetAsString(Serie);
-    lote.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(T.NumeroNFSe);
-    lote.ParamByName(QStringLiteral("PCODIGOVERIFICACAO")).SetAsString(T.CodigoVerificacao);
-    lote.ParamByName(QStringLiteral("PSTATUS")).SetAsInteger(T.Status);
-    lote.ParamByName(QStringLiteral("PTIPOAMBIENTE")).SetAsString(logada ? logada->GetTipoambiente() : QString());
-    lote.ExecSQL();
+    TComplnfse complemento;
+    complemento.SetCodEmpresa(Nota.GetCodempresa());
+    complemento.SetLote(T.Lote);
+    complemento.SetLoteRPSAssinado(T.LoteEnviado);
+    complemento.SetQuantidadeRPS(1);
+    complemento.SetProtocolo(T.Protocolo);
+    complemento.SetDt_Criacao(TSessao::get()->RetornaDataMovimento());
+    TComplnfseDao(Conexao).Inserir(complemento);
+    TLoteNfse lote;
+    lote.SetCodEmpresa(Nota.GetCodempresa());
+    lote.SetLote(T.Lote);
+    lote.SetNumeroRPS(QString::number(T.NumeroRPS));
+    lote.SetSerieRPS(ids.SerieRPSPadrao());
+    lote.SetTipoRPS(ids.TipoRPSPadrao());
+    lote.SetCodCliente(Nota.GetCodcliente());
+    lote.SetTipoPedido(Nota.GetTipopedido());
+    lote.SetCodPedido(Nota.GetCodpedido());
+    lote.SetNumNF(Nota.GetNumnf());
+    lote.SetSerieNF(Serie);
+    lote.SetNumeroNFSe(T.NumeroNFSe);
+    lote.SetCodigoVerificacao(T.CodigoVerificacao);
+    lote.SetStatus(T.Status);
+    lote.SetTipoAmbiente(logada ? logada->GetTipoambiente() : QString());
+    TLoteNfseDao(Conexao).Inserir(lote);
 }
 
 }  // namespace
@@ -302,18 +295,12 @@ void TNFSEACBRController::ConsultarNFSe(const QString& NumNF, const QString& Ser
     if (NumNF.trimmed().isEmpty() || Serie.trimmed().isEmpty())
         return;
     comPrefixoControlador(QStringLiteral("Houve um erro ao realizar a consulta da NFS-e.\r"), false, [&] {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("SELECT FIRST 1 NUMERORPS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND "
-                                  "NUMNF = :PNUMNF AND SERIENF = :PSERIENF");
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(sessaoAtual::codigoFilial());
-        q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
-        q.ParamByName(QStringLiteral("PSERIENF")).SetAsString(Serie);
-        q.Open();
-        if (q.IsEmpty())
+        const std::unique_ptr<TLoteNfse> lote =
+            TLoteNfseDao(conexao_).RetornarDaNota(sessaoAtual::codigoFilial(), NumNF, Serie);
+        if (!lote)
             throw Exception(QStringLiteral("O lote da NFS-e da nota fiscal ") + NumNF
                             + QStringLiteral(" não foi encontrado."));
-        const int rps = q.Fields(0).AsString().toInt();
-        q.Close();
+        const int rps = lote->GetNumeroRPS().toInt();
         TEnviarNFSe envio(conexao_, 2);
         TCertificadoDigitalBO::get()->RetornaSerieCertificado(
             sessaoAtual::codigoFilial(), TSessao::get()->RetornaSerialHD(), envio.NumeroSerieCertificado);
@@ -331,22 +318,13 @@ void TNFSEACBRController::RetornarMensagemCancelamento(const QString& CodEmpresa
     if (CodEmpresa.trimmed().isEmpty() || NumNF.trimmed().isEmpty())
         return;
     comPrefixoControlador(QString(), true, [&] {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("SELECT FIRST 1 C.DT_CRIACAO, C.PROTOCOLO, L.CODIGOVERIFICACAO FROM LOTENFSE L "
-                                  "LEFT JOIN COMPLNFSE C ON C.CODEMPRESA = L.CODEMPRESA AND C.LOTE = L.LOTE WHERE "
-                                  "L.CODEMPRESA = :PCODEMPRESA AND L.NUMNF = :PNUMNF AND L.SERIENF = :PSERIENF AND "
-                                  "L.STATUS = 6");
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
-        q.ParamByName(QStringLiteral("PSERIENF")).SetAsString(Serie);
-        q.Open();
-        if (!q.IsEmpty())
+        const TDadosNFSeEmitida dados = TLoteNfseDao(conexao_).RetornarDadosNFSeEmitida(CodEmpresa, NumNF, Serie);
+        if (!dados.NumNF.trimmed().isEmpty())
             Mensagem = QStringLiteral("    Cancelamento da nota fiscal de serviços eletrônica\r\rData: ")
-                       + q.Fields(0).AsDateTime().date().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('\r')
-                       + QStringLiteral("Protocolo: ") + q.Fields(1).AsString() + QLatin1Char('\r')
+                       + dados.Data.date().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('\r')
+                       + QStringLiteral("Protocolo: ") + dados.Protocolo + QLatin1Char('\r')
                        + QStringLiteral("Mensagem: NFS-e cancelada com sucesso.") + QLatin1Char('\r')
-                       + QStringLiteral("Cod. Verificação: ") + q.Fields(2).AsString();
-        q.Close();
+                       + QStringLiteral("Cod. Verificação: ") + dados.CodigoVerificacao;
     });
 }
 
@@ -415,27 +393,14 @@ void TNFSEACBRController::AtualizarStatusLote(const TNfsaidc* Nfsaidc, int Statu
     if (!Nfsaidc)
         return;
     conexao_->ExecutarEmTransacao([&] {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("SELECT FIRST 1 LOTE, NUMERORPS, SERIERPS, TIPORPS FROM LOTENFSE WHERE CODEMPRESA "
-                                  "= :PCODEMPRESA AND NUMNF = :PNUMNF AND SERIENF = :PSERIENF");
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(Nfsaidc->GetCodempresa());
-        q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(Nfsaidc->GetNumnf());
-        q.ParamByName(QStringLiteral("PSERIENF")).SetAsString(Nfsaidc->GetSerie());
-        q.Open();
-        if (q.IsEmpty())
+        TLoteNfseDao dao(conexao_);
+        const std::unique_ptr<TLoteNfse> lote =
+            dao.RetornarDaNota(Nfsaidc->GetCodempresa(), Nfsaidc->GetNumnf(), Nfsaidc->GetSerie());
+        if (!lote)
             return;
-        TSQLQuery u(conexao_);
-        u.SQL() << QStringLiteral("UPDATE LOTENFSE SET STATUS = :PSTATUS WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = "
-                                  ":PLOTE AND NUMERORPS = :PNUMERORPS AND SERIERPS = :PSERIERPS AND TIPORPS = "
-                                  ":PTIPORPS");
-        u.ParamByName(QStringLiteral("PSTATUS")).SetAsInteger(Status);
-        u.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(Nfsaidc->GetCodempresa());
-        u.ParamByName(QStringLiteral("PLOTE")).SetAsString(q.Fields(0).AsString());
-        u.ParamByName(QStringLiteral("PNUMERORPS")).SetAsString(q.Fields(1).AsString());
-        u.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(q.Fields(2).AsString());
-        u.ParamByName(QStringLiteral("PTIPORPS")).SetAsString(q.Fields(3).AsString());
-        q.Close();
-        u.ExecSQL();
+        lote->SetStatus(Status);
+        dao.Atualizar(*lote, TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND LOTE = :LOTE AND NUMERORPS = "
+                                                         ":NUMERORPS AND SERIERPS = :SERIERPS AND TIPORPS = :TIPORPS")));
     });
 }
 

@@ -15,7 +15,7 @@ public:
 
     // Status 2 and the city's batch number (committed); errors become the
     // batch's list (status 3) and are raised.
-    void PProcessaRetornoEnvioLoteRPS(int Lote, const QString& ArquivoRetorno);
+    void PProcessaRetornoEnvioLoteRPS(int Lote, const QString& ArquivoRetorno) override;
     // The batch consultation's answer file: errors as above; alerts become
     // the list, the batch still being processed when they say "Lote nao
     // processado ainda"; a refusal raises "Prefeitura não autorizou nota de

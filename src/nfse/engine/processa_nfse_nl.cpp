@@ -1,6 +1,7 @@
 #include "nfse/engine/processa_nfse_nl.h"
 
 #include "core/conexao/transacoes.h"
+#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/funcoes/registro.h"
@@ -26,6 +27,16 @@ double valorNL(QString Texto)
     bool ok = false;
     const double v = Texto.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     return ok ? v : 0;
+}
+
+// The RPS of an NFS-e: its declaration's, or the one written directly under
+// the declaration when that carries no series.
+template <class InfNfse>
+auto identificacaoRpsNL(const InfNfse& Inf)
+{
+    const auto declaracao = Inf->Get_DeclaracaoPrestacaoServico();
+    auto rps = declaracao->Get_InfDeclaracaoPrestacaoServico()->Get_Rps()->Get_IdentificacaoRps();
+    return rps->Get_Serie().isEmpty() ? declaracao->Get_Rps()->Get_IdentificacaoRps() : rps;
 }
 
 }  // namespace
@@ -64,12 +75,10 @@ void TclassProcessaNFSENL::gravaNFSeNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Co
 {
     const QString xml = Comp.XML();
     const auto inf = Comp.Get_Nfse()->Get_InfNfse();
-    const auto declaracao = inf->Get_DeclaracaoPrestacaoServico();
-    auto rps = declaracao->Get_InfDeclaracaoPrestacaoServico()->Get_Rps()->Get_IdentificacaoRps();
-    if (rps->Get_Serie().isEmpty())
-        rps = declaracao->Get_Rps()->Get_IdentificacaoRps();
-    gravaNFSeDoRPS(inf->Get_Numero(), inf->Get_CodigoVerificacao(), QString::number(rps->Get_Numero()),
-                   rps->Get_Serie(), QString::number(rps->Get_Tipo()), xml);
+    const auto rps = identificacaoRpsNL(inf);
+    const QString tipo = QString::number(rps->Get_Tipo());
+    gravaNFSeDoRPS(inf->Get_Numero(), inf->Get_CodigoVerificacao(),
+                   numeroRpsGuardado(rps->Get_Numero(), rps->Get_Serie(), tipo), rps->Get_Serie(), tipo, xml);
 }
 
 void TclassProcessaNFSENL::PProcessaRetornoConsLote(int Lote)
@@ -117,12 +126,16 @@ void TclassProcessaNFSENL::PProcessaRetornoConsLote(int Lote)
         if (!texto.trimmed().isEmpty())
             return;
 
-        // The order and invoice of NFS-e issued from a receivable come with
-        // the invoicing of the linked batches.
-        if (vinculado)
-            registroDetalhe::naoImplementada();
         try {
+            // One transaction for the whole answer: the orders and invoices
+            // of a batch issued for receivables, then the numbers and status
+            // 5.
             PIniciaTransacao(Conexao, 1);
+            if (vinculado) {
+                const std::vector<TNFSeDocumento> documentos = NFSeDocumentosNL(retorno);
+                PGravaPedidoNFSe(documentos);
+                PGravaNotaNFSe(documentos);
+            }
             const auto notas = lista->Get_CompNfse();
             for (int i = 0; i < notas->Count(); ++i) {
                 const auto comp = notas->Get_Item(i);
@@ -146,6 +159,72 @@ void TclassProcessaNFSENL::PProcessaRetornoConsLote(int Lote)
         GetLogNFSe()->Erro(this, QStringLiteral("PProcessaRetornoConsLote: ") + MensagemDe(e));
         throw;
     }
+}
+
+std::vector<TNFSeDocumento> TclassProcessaNFSENL::NFSeDocumentosNL(const QString& Retorno) const
+{
+    std::vector<TNFSeDocumento> documentos;
+    const auto lista = nfse::nfsexsdNL::LoadConsultarLoteRpsRespostaFromXML(Retorno)->Get_ListaNfse()->Get_CompNfse();
+    for (int i = 0; i < lista->Count(); ++i) {
+        const auto inf = lista->Get_Item(i)->Get_Nfse()->Get_InfNfse();
+        const auto infDeclaracao = inf->Get_DeclaracaoPrestacaoServico()->Get_InfDeclaracaoPrestacaoServico();
+        const auto rps = identificacaoRpsNL(inf);
+        const auto servico = infDeclaracao->Get_Servico();
+        const auto valores = servico->Get_Valores();
+        if (valorNL(valores->Get_ValorServicos()) <= 0)
+            continue;
+        TNFSeDocumento n;
+        n.SerieRps = rps->Get_Serie();
+        n.TipoRps = QString::number(rps->Get_Tipo());
+        n.NumeroRps = numeroRpsGuardado(rps->Get_Numero(), n.SerieRps, n.TipoRps);
+        // An RPS whose invoice a former consultation made keeps it.
+        if (rpsTemNotaFiscal(n))
+            continue;
+        n.Data = QDate::fromString(inf->Get_DataEmissao().left(10), QStringLiteral("yyyy-MM-dd"));
+        n.DataRps = QDate::fromString(infDeclaracao->Get_Competencia().left(10), QStringLiteral("yyyy-MM-dd"));
+        n.ValorServicos = valores->Get_ValorServicos();
+        n.ValorLiquido = inf->Get_ValoresNfse()->Get_ValorLiquidoNfse();
+        n.ValorIr = valores->Get_ValorIr();
+        n.ValorPis = valores->Get_ValorPis();
+        n.ValorCofins = valores->Get_ValorCofins();
+        n.ValorCsll = valores->Get_ValorCsll();
+        n.IssRetido = servico->Get_IssRetido();
+        n.Discriminacao = servico->Get_Discriminacao();
+        n.OutrasInformacoes = inf->Get_OutrasInformacoes();
+        documentos.push_back(n);
+    }
+    return documentos;
+}
+
+QString TclassProcessaNFSENL::numeroRpsGuardado(qint64 Numero, const QString& SerieRPS, const QString& TipoRPS) const
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT FIRST 1 NUMERORPS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND "
+                              "CAST(NUMERORPS AS DOUBLE PRECISION) = :PNUMERORPS AND SERIERPS = :PSERIERPS AND "
+                              "TIPORPS = :PTIPORPS AND STATUS <> 7");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
+    q.ParamByName(QStringLiteral("PNUMERORPS")).SetAsString(QString::number(Numero));
+    q.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(SerieRPS);
+    q.ParamByName(QStringLiteral("PTIPORPS")).SetAsString(TipoRPS);
+    q.Open();
+    const QString guardado = q.IsEmpty() ? QString::number(Numero) : q.Fields(0).AsString();
+    q.Close();
+    return guardado;
+}
+
+bool TclassProcessaNFSENL::rpsTemNotaFiscal(const TNFSeDocumento& N) const
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT FIRST 1 NUMNF FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERORPS = "
+                              ":PNUMERORPS AND SERIERPS = :PSERIERPS AND TIPORPS = :PTIPORPS AND STATUS <> 7");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
+    q.ParamByName(QStringLiteral("PNUMERORPS")).SetAsString(N.NumeroRps);
+    q.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(N.SerieRps);
+    q.ParamByName(QStringLiteral("PTIPORPS")).SetAsString(N.TipoRps);
+    q.Open();
+    const bool tem = !q.IsEmpty() && !q.Fields(0).AsString().trimmed().isEmpty();
+    q.Close();
+    return tem;
 }
 
 void TclassProcessaNFSENL::PProcessaRetornoCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF,
@@ -266,12 +345,8 @@ void TclassProcessaNFSENL::PProcessaRetornoConsSit(int Lote)
 TRNota TclassProcessaNFSENL::notaNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp)
 {
     const auto inf = Comp.Get_Nfse()->Get_InfNfse();
-    const auto declaracao = inf->Get_DeclaracaoPrestacaoServico();
-    const auto infDeclaracao = declaracao->Get_InfDeclaracaoPrestacaoServico();
-    auto rps = infDeclaracao->Get_Rps()->Get_IdentificacaoRps();
-    if (rps->Get_Serie().isEmpty())
-        rps = declaracao->Get_Rps()->Get_IdentificacaoRps();
-    const auto servico = infDeclaracao->Get_Servico();
+    const auto rps = identificacaoRpsNL(inf);
+    const auto servico = inf->Get_DeclaracaoPrestacaoServico()->Get_InfDeclaracaoPrestacaoServico()->Get_Servico();
     TRNota nota;
     nota.NumeroNfse = inf->Get_Numero();
     nota.NumeroRps = QString::number(rps->Get_Numero());

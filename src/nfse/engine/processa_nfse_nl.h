@@ -25,8 +25,14 @@ public:
     // unless the batch is tied to a document; with it the batch stays sent
     // (status 2). Without messages the NFS-e whose service value is above 0
     // are stored, and every RPS of the batch goes to status 5, in one
-    // transaction.
+    // transaction; for a batch issued for receivables, with the order and
+    // invoice of each NFS-e whose RPS has no invoice yet, moving the
+    // receivable to it.
     void PProcessaRetornoConsLote(int Lote);
+    // The NFS-e of a batch consultation's answer (read on a copy) whose
+    // service value is above 0 and whose RPS has no invoice yet, as the
+    // order and invoice writer takes them.
+    std::vector<TNFSeDocumento> NFSeDocumentosNL(const QString& Retorno) const;
     // Cancelled (status 6, the answer kept, the cancellation queued) without
     // messages or with one whose text holds " E79 "; any other message text
     // is raised.
@@ -45,6 +51,10 @@ public:
     QString FMontaListaMensagensLote(const nfse::nfsexsdNL::TXMLListaMensagemRetornoLote& Lista);
 
 private:
+    bool rpsTemNotaFiscal(const TNFSeDocumento& N) const;
+    // The RPS number as the batch row keeps it: the layout's answer gives it
+    // as an integer, while the invoice's RPS may carry leading zeros.
+    QString numeroRpsGuardado(qint64 Numero, const QString& SerieRPS, const QString& TipoRPS) const;
     QString textoMensagem(const QString& Codigo, const QString& Mensagem);
     void gravaNFSeNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp);
     static TRNota notaNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp);

@@ -24,11 +24,12 @@ QStringList FListaMensagensTag(const QString& Texto, const QString& Nome, bool S
 class TClassProcessaNFSeSP : public TClassProcessaNFSe {
 public:
     using TClassProcessaNFSe::TClassProcessaNFSe;
+    virtual ~TClassProcessaNFSeSP() = default;
 
     // The batch is sent (status 2, committed first); errors become its error
     // list (status 3) and are raised as one text; otherwise the keys are
     // stored with status 5 in one transaction.
-    void PProcessaRetornoEnvioLoteRPS(int Lote, const QString& ArquivoRetorno);
+    virtual void PProcessaRetornoEnvioLoteRPS(int Lote, const QString& ArquivoRetorno);
     // Errors are raised, nothing written; without the success flag "A
     // prefeitura não autorizou o cancelamento da nota fiscal."; otherwise the
     // RPS is cancelled (status 6) with the processed document and queued.

@@ -5,12 +5,15 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "nfse/engine/espera_nfse.h"
 #include "nfse/engine/funcoes_nfse.h"
+#include "nfse/engine/retorno_certificado_a3.h"
 #include "params/faturamento/paranfse.h"
 #include "params/faturamento/paranfsews.h"
 #include "platform/ini_file.h"
 #include "platform/win1252.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -208,4 +211,49 @@ void TClassTransmiteNFSe::GravaRetornoXML(int Lote, const QString& ArquivoRetorn
 QString TClassTransmiteNFSe::RemoveCaminhoABRASF(const QString& Texto)
 {
     return QString(Texto).remove(QStringLiteral("/ABRASF/arquivos"));
+}
+
+TClassTransmiteNFSe::TLoteATransmitir TClassTransmiteNFSe::LoteATransmitir(int Lote) const
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT DISTINCT C.LOTE, C.LOTERPSASSINADO, C.QUANTIDADERPS FROM LOTENFSE L JOIN "
+                              "COMPLNFSE C ON C.CODEMPRESA = L.CODEMPRESA AND C.LOTE = L.LOTE WHERE "
+                              "L.CODEMPRESA = :PCODEMPRESA AND L.LOTE = :PLOTE AND L.STATUS IN (0, 1, 3)");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(codEmpresa_);
+    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
+    q.Open();
+    if (q.IsEmpty())
+        throw Exception(QStringLiteral("Nenhum lote de RPS a ser transmitido!"));
+    TLoteATransmitir lote;
+    lote.Lote = q.FieldByName(QStringLiteral("LOTE")).AsString();
+    lote.Documento = q.FieldByName(QStringLiteral("LOTERPSASSINADO")).AsString();
+    lote.Quantidade = q.FieldByName(QStringLiteral("QUANTIDADERPS")).AsInteger();
+    q.Close();
+    return lote;
+}
+
+QString TClassTransmiteNFSe::EnviaAteResponder(const QString& Comando, const QString& Resposta, bool A3,
+                                               int Tentativas, int EsperaMs)
+{
+    QString saida;
+    for (int tentativa = 0; tentativa < Tentativas && !QFile::exists(Resposta); ++tentativa) {
+        saida = FExecutaAssinadorNFSe(Conexao, codEmpresa_, Comando, A3);
+        PGravaRetornoTexto(Resposta, saida);
+        const QString a3Mensagem = TTrataRetornoCertificadoA3(Conexao, Resposta, codEmpresa_).RetornaMensagem();
+        if (!a3Mensagem.isEmpty())
+            throw Exception(a3Mensagem);
+        if (!QFile::exists(Resposta))
+            PAguardaNFSe(EsperaMs);
+        QCoreApplication::processEvents();
+    }
+    return saida;
+}
+
+TClassTransmiteNFSe::TOperacaoTransmissao::TOperacaoTransmissao() { PMostraProgressoNFSE(); }
+
+TClassTransmiteNFSe::TOperacaoTransmissao::~TOperacaoTransmissao()
+{
+    for (const QString& a : arquivos)
+        PApagaArquivo(a);
+    PFechaProgressoNFSE();
 }

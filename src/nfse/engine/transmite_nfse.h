@@ -10,6 +10,7 @@
 // owner only.
 
 #include <QString>
+#include <QStringList>
 
 class TSQLConnection;
 
@@ -25,6 +26,20 @@ public:
     virtual bool FCancelaNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
                               const QString& ArquivoCancelamento);
 
+    // The batch a send carries: its number as stored, its request and its
+    // RPS count, of rows at status 0, 1 or 3; "Nenhum lote de RPS a ser
+    // transmitido!" when there is none (a batch sent and waiting, or issued).
+    struct TLoteATransmitir {
+        QString Lote;
+        QString Documento;
+        int Quantidade = 0;
+    };
+    TLoteATransmitir LoteATransmitir(int Lote) const;
+    // Runs the signer's send until its answer file exists, at most
+    // Tentativas times, waiting EsperaMs after a run that left none; the
+    // console output of each run is kept beside the answer. A smart-card
+    // failure is raised. Answers the last console output.
+    QString EnviaAteResponder(const QString& Comando, const QString& Resposta, bool A3, int Tentativas, int EsperaMs);
     // Rewrites the signer's settings file from the branch's stored
     // certificate text and its settings.
     void GravaIniAssinador();
@@ -58,6 +73,14 @@ public:
     bool LogAtivo() const { return logAtivo_; }
 
 protected:
+    // One operation: the progress window shown while it lasts; the work
+    // files named deleted and the window closed on every way out.
+    struct TOperacaoTransmissao {
+        QStringList arquivos;
+        TOperacaoTransmissao();
+        ~TOperacaoTransmissao();
+    };
+
     TSQLConnection* Conexao;
 
 private:

@@ -16,12 +16,6 @@
 
 namespace {
 
-const QString kSemComunicacaoNFSe = QStringLiteral(
-    "Não houve comunicação com a prefeitura.\rPossibilidades de correção, avaliar:\r1. Se a internet está "
-    "desbloqueada e o link da prefeitura em funcionamento;\r2. Se houve alteração do nome do login ou senha para "
-    "acesso da internet, em caso positivo, associar o certificado digital informando novo nome do login ou senha.");
-const QString kCanceladaUsuarioNFSe = QStringLiteral("A operação foi cancelada pelo usuário.");
-
 QString arquivoTrabalhoBH(const QString& Nome) { return QDir(FDiretorioXSDNFSe()).filePath(Nome); }
 
 // Closes the progress window on every way out.
@@ -56,19 +50,10 @@ bool TClassTransmiteNFSeBH::FEnviaRPS(int Lote)
     const QString resposta = arquivoTrabalhoBH(QStringLiteral("temp_retorno_loterps_%1.xml").arg(Lote));
     try {
         PMensagemProgressoNFSE(QStringLiteral("Efetuando pesquisa no banco"));
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("SELECT DISTINCT C.LOTE, C.LOTERPSASSINADO, C.QUANTIDADERPS FROM LOTENFSE L JOIN "
-                                  "COMPLNFSE C ON C.CODEMPRESA = L.CODEMPRESA AND C.LOTE = L.LOTE WHERE "
-                                  "L.CODEMPRESA = :PCODEMPRESA AND L.LOTE = :PLOTE AND L.STATUS IN (0, 1, 3)");
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
-        q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-        q.Open();
-        if (q.IsEmpty())
-            throw Exception(QStringLiteral("Nenhum lote de RPS a ser transmitido!"));
-        const QString loteTexto = q.FieldByName(QStringLiteral("LOTE")).AsString();
-        const QString assinado = q.FieldByName(QStringLiteral("LOTERPSASSINADO")).AsString();
-        const int quantidade = q.FieldByName(QStringLiteral("QUANTIDADERPS")).AsInteger();
-        q.Close();
+        const TLoteATransmitir lote = LoteATransmitir(Lote);
+        const QString& loteTexto = lote.Lote;
+        const QString& assinado = lote.Documento;
+        const int quantidade = lote.Quantidade;
 
         const QString cabecalho = arquivoTrabalhoBH(QStringLiteral("cabecalho_envio.xml"));
         const QString pedido = arquivoTrabalhoBH(QStringLiteral("temp_envio_loterps_") + loteTexto + ".xml");
@@ -83,19 +68,9 @@ bool TClassTransmiteNFSeBH::FEnviaRPS(int Lote)
         const QString comando = FComandoAssinadorNFSe(verbo, {url, cabecalho, pedido, resposta});
         // A stale answer would pass for the city's.
         PApagaArquivo(resposta);
-        QString saida;
-        for (int tentativa = 0; tentativa < 10 && !QFile::exists(resposta); ++tentativa) {
-            saida = FExecutaAssinadorNFSe(Conexao, CodEmpresa(), comando, a3);
-            PGravaRetornoTexto(resposta, saida);
-            const QString a3Mensagem = TTrataRetornoCertificadoA3(Conexao, resposta, CodEmpresa()).RetornaMensagem();
-            if (!a3Mensagem.isEmpty())
-                throw Exception(a3Mensagem);
-            if (!QFile::exists(resposta))
-                PAguardaNFSe(15000);
-            QCoreApplication::processEvents();
-        }
+        const QString saida = EnviaAteResponder(comando, resposta, a3, 10, 15000);
         if (!QFile::exists(resposta))
-            throw Exception(kSemComunicacaoNFSe);
+            throw Exception(QString::fromUtf8(kSemComunicacaoNFSe));
         PVerificaErroSimplificado(saida);
         GravaRetornoXML(Lote, resposta, QString());
 
@@ -114,7 +89,7 @@ bool TClassTransmiteNFSeBH::FEnviaRPS(int Lote)
         const QString motivo = MensagemDe(e);
         PApagaArquivo(QString(resposta).replace(resposta.indexOf(".xml"), 4, ".assinado-rps.assinado-lote.xml"));
         PApagaArquivo(QString(resposta).replace(resposta.indexOf(".xml"), 4, ".assinado-rps.xml"));
-        if (motivo == kCanceladaUsuarioNFSe)
+        if (motivo == QString::fromUtf8(kCanceladaUsuarioNFSe))
             throw Exception(motivo);
         throw Exception(QStringLiteral("Ao transmitir o lote, o seguinte erro foi encontrado: ") + motivo);
     }

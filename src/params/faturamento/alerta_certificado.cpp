@@ -1,5 +1,6 @@
 #include "params/faturamento/alerta_certificado.h"
 
+#include "core/db/cache_execucao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 
@@ -27,4 +28,5 @@ void GravaAlertaCertificado(TSQLConnection* Conexao, const QString& CodEmpresa, 
     q.ParamByName(QStringLiteral("PDATAMOV")).SetAsDateTime(QDateTime(Data, QTime()));
     q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
     q.ExecSQL();
+    TCacheExecucao::Esquecer(QStringLiteral("PARANFE|"));
 }

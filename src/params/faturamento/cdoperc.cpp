@@ -61,6 +61,13 @@ std::optional<QString> TCdopercDaoImpl::RetornaNopNotaFiscal(const QString& Codi
     return nop.toString();
 }
 
+QString TCdopercDaoImpl::RetornaOperacaoExportacao(const QString& Codigo)
+{
+    QVariant tipo;
+    RetornarCampo(condicaoCodigo(Codigo), QStringLiteral("OPERACAOEXPORTACAO"), tipo, QString());
+    return tipo.toString().trimmed();
+}
+
 void TCdopercDaoImpl::DesabilitaIcmsBaseReduzida()
 {
     TSQLQuery q(Conexao);

@@ -191,6 +191,9 @@ public:
     // NOP of the type of that code when it is an invoice type (TPOPERACAO 1
     // to 4), empty for a NULL one; none when there is no such type.
     std::optional<QString> RetornaNopNotaFiscal(const QString& Codigo);
+    // OPERACAOEXPORTACAO of the type of that code, trimmed; empty when there
+    // is no such type (read alone: the whole row is wide).
+    QString RetornaOperacaoExportacao(const QString& Codigo);
     // ICMSBASEREDUZIDA "N" in every type.
     void DesabilitaIcmsBaseReduzida();
 };

@@ -1,5 +1,6 @@
 #include "params/faturamento/paranfe.h"
 
+#include "core/db/cache_execucao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -31,6 +32,8 @@ bool TParanfeDao::AtualizaContingencia(const QString& Codempresa, bool Ligada)
                                                    Ligada ? QStringLiteral("S") : QStringLiteral("N")},
                                                   {QStringLiteral("CODEMPRESA"), Codempresa}}));
         q.ExecSQL();
+        // A run that keeps the branch's parameters reads them again.
+        TCacheExecucao::Esquecer(QStringLiteral("PARANFE|"));
         return q.RowsAffected() > 0;
     } catch (const db::EDatabaseError& e) {
         // The database's codes go along for callers that react to them.
@@ -45,6 +48,7 @@ void TParanfeDao::MarcaAtualizouXSD(const QString& Codempresa)
     Consulta(QStringLiteral("UPDATE PARANFE SET ATUALIZOUXSD = 'S' WHERE CODEMPRESA = :CODEMPRESA"),
              parametros::DaFilial(Codempresa))
         .ExecSQL();
+    TCacheExecucao::Esquecer(QStringLiteral("PARANFE|"));
 }
 
 bool TParanfeDao::AtualizouXSD(const QString& Codempresa)

@@ -26,6 +26,7 @@
 #include "motor_fatura_teste.h"
 #include "platform/ini_file.h"
 #include "printing/print_fast.h"
+#include "support/impressao_texto_teste.h"
 #include "support/tabulacao_teste.h"
 
 #include <QFile>
@@ -73,6 +74,7 @@ protected:
     {
         Registro<IDialogosFatura>::registrar(nullptr);
         Registro<TImpressaoFormularioNfVarPed>::registrar({});
+        ValoresImpressao() = TValoresImpressao{};
         TEstoqueBO::destruirInstancia();
         TItemBaixarBO::destruirInstancia();
         TContabilBO::destruirInstancia();
@@ -661,13 +663,13 @@ TEST_F(FormulariosFatura, NotasDaExecucaoImpressasNosSeusFormularios)
     TIniFile(banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
         .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT1"),
                      QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("saida.prn")));
+    configurarImpressaoDoMenu(banco, QStringLiteral("FNfVarPed"), saida);
     QStringList impressas;
     Registro<TImpressaoFormularioNfVarPed>::registrar(
-        [&](const QString& Empresa, const QStringList& Notas, const QStringList& Series, bool Preview) {
+        [&](const QString& Empresa, const QStringList& Notas, const QStringList& Series, bool Preview, bool) {
             impressas << Empresa + QLatin1Char(' ') + Notas.join(u',') + QLatin1Char('/') + Series.join(u',')
                              + (Preview ? QStringLiteral(" V") : QString());
             TFormularioNfVarPed formulario(cn.get());
-            formulario.PFNfVarPed().DefineArquivoSaida(saida);
             formulario.PImprimeNota(Empresa, Notas, Series, Preview);
         });
     impressao.destino = QStringLiteral("I");

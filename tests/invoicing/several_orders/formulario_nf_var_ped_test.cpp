@@ -6,9 +6,11 @@
 #include "core/datas/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
+#include "core/sessao/valores_impressao.h"
 #include "core/sessao/valores_login.h"
 #include "params/parametros_bo.h"
 #include "printing/print_fast.h"
+#include "platform/ini_file.h"
 #include "support/banco_teste.h"
 #include "support/impressao_texto_teste.h"
 #include "support/tabulacao_teste.h"
@@ -39,11 +41,12 @@ protected:
         produto("000002", "ARRUELA LISA");
         produto("000003", "CHAVE DE FENDA");
         formulario = std::make_unique<TFormularioNfVarPed>(conexao.get());
-        formulario->PFNfVarPed().DefineArquivoSaida(banco.pasta().arquivo(QStringLiteral("paginas.txt")));
+        configurarImpressaoDoMenu(banco, QStringLiteral("FNfVarPed"), banco.pasta().arquivo(QStringLiteral("paginas.txt")));
     }
     void TearDown() override
     {
         formulario.reset();
+        ValoresImpressao() = TValoresImpressao{};
         TParametrosBO::destruirInstancia();
         ValoresLogin() = TValoresLogin{};
         relogio::fixar(QDateTime());
@@ -126,15 +129,37 @@ TEST_F(FormularioNfVarPed, TresFormulariosDeUmaNotaIgualAoArquivoGuardado)
     EXPECT_EQ(paginas(), guardado("nota_tres_formularios.txt"));
 }
 
+// The screen's own print set-up (RELATORP's default row of the system and
+// option) wins over the general one: its port takes the job.
+TEST_F(FormularioNfVarPed, AConfiguracaoDaOpcaoDoMenuEscolheAPorta)
+{
+    ValoresLogin().CodigoSistema = QStringLiteral("KWF");
+    TIniFile(banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
+        .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT2"),
+                     QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("outra.prn")));
+    banco.executar(QStringLiteral("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, NUMERORELATORIO, "
+                                  "TAMANHOFORM, LINHASCABECALHO, LINHASRODAPE, PORTA, IMPRESSORA) VALUES ('KWF', "
+                                  "'FNfVarPe', '*DEFAULT*', 0, 60, 0, 0, 'LPT2', 'pfEpson9pinos')"));
+    nota(QStringLiteral(", TOTALNF"), QStringLiteral(", 10"));
+    item(1, "000001", 1, 1, 10);
+    campo({.posicao = 1, .nome = "Numero Nota Fiscal", .coluna = 60});
+
+    imprimir();
+
+    QFile outra(banco.pasta().arquivo(QStringLiteral("outra.prn")));
+    ASSERT_TRUE(outra.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(outra.readAll().contains("000123"));
+    EXPECT_FALSE(QFile::exists(banco.pasta().arquivo(QStringLiteral("saida.prn"))));
+}
+
 // Two invoices of one run. The first: its running discount (its 5,00 and
 // 10 % of the items' 150,00) closes the items at the column of "Desconto %
-// Total"; its 30/60/90 term on 300 counts the due dates from the invoice's
-// issue, so a reprint a day later repeats them. The second prints no
-// receivables, and its amount in words fills "Extenso 2" with "*" up to the
-// width.
+// Total"; its 30/60/90 term on 300 counts the due dates from today in the
+// billing, and from the invoice's issue in a reprint a day later, which
+// repeats them. The second prints no receivables, and its amount in words
+// fills "Extenso 2" with "*" up to the width.
 TEST_F(FormularioNfVarPed, DescontoExtensoEParcelasIgualAoArquivoGuardado)
 {
-    relogio::fixar(QDateTime(QDate(2026, 3, 11), QTime(9, 0)));
     if (banco.valor(QStringLiteral("SELECT COUNT(*) FROM PARATLM")).toInt() == 0)
         banco.executar(QStringLiteral("INSERT INTO PARATLM (IMPVENCTONFSEMCR) VALUES ('S')"));
     banco.executar(QStringLiteral("UPDATE PARATLM SET IMPVENCTONFSEMCR = 'S'"));
@@ -167,9 +192,16 @@ TEST_F(FormularioNfVarPed, DescontoExtensoEParcelasIgualAoArquivoGuardado)
     campo({.posicao = 81, .nome = "Desconto % Total", .impresso = "N", .coluna = 20});
     campo({.posicao = 82, .nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
 
-    imprimir({QStringLiteral("000123"), QStringLiteral("000124")});
-
+    const QStringList notas{QStringLiteral("000123"), QStringLiteral("000124")};
+    imprimir(notas);
     EXPECT_EQ(paginas(), guardado("notas_desconto_parcelas_extenso.txt"));
+
+    relogio::fixar(QDateTime(QDate(2026, 3, 11), QTime(9, 0)));
+    formulario->PImprimeNota(QStringLiteral("01"), notas, {QStringLiteral("1"), QStringLiteral("1")}, false, true);
+    EXPECT_EQ(paginas(), guardado("notas_desconto_parcelas_extenso.txt"));
+
+    imprimir(notas);
+    EXPECT_NE(paginas().find("VP000123-A         10/04/2026          100,00"), std::string::npos) << paginas();
 }
 
 // What a layout row names resolves only against the run's data sets and
@@ -188,8 +220,8 @@ TEST_F(FormularioNfVarPed, UmNomeForaDaImpressaoParaAImpressao)
         {{.posicao = 1, .nome = "Usuario", .tipo = "A", .tabela = "NFSaidC", .campo = "CODPEDIDO",
           .tabelaChave = "USUARIOS", .campoChave = "CODPEDIDO"},
          "Erro na tabulação: Tabela chave USUARIOS"},
-        {{.posicao = 1, .nome = "Item", .produto = "S", .tipo = "A", .tabela = "PedidoI", .campo = "CODPROD"},
-         "Erro na Tabulação: Tabela PedidoI"},
+        {{.posicao = 1, .nome = "Item", .produto = "S", .tipo = "A", .tabela = "PedidoC", .campo = "CODPROD"},
+         "Erro na Tabulação: Tabela PedidoC"},
     };
     for (const Caso& c : casos) {
         banco.executar(QStringLiteral("DELETE FROM TABULANF"));
@@ -258,6 +290,167 @@ TEST_F(FormularioNfVarPed, BlocoDeServicosNasLinhasReservadas)
         EXPECT_EQ(e.Message(), QStringLiteral("Foi ultrapassado o número de linhas reservadas ao serviço.\rTentou-se "
                                               "imprimir o texto \"   25,00\" na linha 3.\rVerifique a sua tabulação."));
     }
+}
+
+// The columns that read more than the item: the description and reference
+// the clerk gave the invoice (the register's when none), the grade's name,
+// the product's registration fields and the batches the order wrote off,
+// the kit's batches after them, cut at 136 characters.
+TEST_F(FormularioNfVarPed, ColunasDeGradeAnvisaLotesEDescricaoAlterada)
+{
+    nota(QStringLiteral(", TOTALNF"), QStringLiteral(", 100"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET REFERENCIA = 'REF-1', CAMPOLIVRE1 = 'MS 1234', CAMPOLIVRE3 = "
+                                  "'FAB X' WHERE CODPROD = '000001'"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET GRADE = 1, REFERENCIA = 'REF-2' WHERE CODPROD = '000002'"));
+    banco.executar(QStringLiteral("INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0001', 'AZUL')"));
+    banco.executar(QStringLiteral("INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000002', '0001')"));
+    banco.executar(QStringLiteral("INSERT INTO PRDNCADNF (CODEMPRESA, NUMNF, SERIE, CODPROD, DESCRICAONOVA) VALUES "
+                                  "('01', '000123', '1', '000001', 'PARAFUSO DO CLIENTE')"));
+    banco.executar(QStringLiteral("INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, "
+                                  "ID_ITEM, QUANTIDADE) VALUES ('01', '51', '00000007', '000001', 'L-01', 1, 2)"));
+    item(1, "000001", 1, 2, 10);
+    item(2, "000002", 1, 1, 80);
+    banco.executar(QStringLiteral("UPDATE NFSAIDI SET CODGRADE = '0001' WHERE CODPROD = '000002'"));
+    int p = 0;
+    campo({.posicao = ++p, .nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A",
+           .tabela = "NFSaidI", .campo = "CODPROD"});
+    campo({.posicao = ++p, .nome = "DESCRICAO ALTERADA", .produto = "S", .coluna = 8});
+    campo({.posicao = ++p, .nome = "Referencia Alterada", .produto = "S", .coluna = 30});
+    campo({.posicao = ++p, .nome = "Grade", .produto = "S", .coluna = 38});
+    campo({.posicao = ++p, .nome = "ANVISA", .produto = "S", .coluna = 52, .tamanho = 20});
+    campo({.posicao = ++p, .nome = "Lote Simples/Quant.", .produto = "S", .coluna = 75});
+    campo({.posicao = 80, .nome = "Qtd. De Itens", .fixo = "S", .tamanho = 3});
+
+    imprimir();
+    const std::string pagina = paginas();
+    EXPECT_NE(pagina.find("000001 PARAFUSO DO CLIENTE   REF-1   GRADE PADRAO  MS 1234 -  - FAB X -   Lote(s): L-01(2,00)"),
+              std::string::npos)
+        << pagina;
+    EXPECT_NE(pagina.find("000002 ARRUELA LISA          REF-2   AZUL"), std::string::npos) << pagina;
+
+    // The kit's batches follow the item's; the text stops at 136 characters.
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET USAKIT = 'S'"));
+    TParametrosBO::destruirInstancia();
+    TParametrosBO::getInstancia(conexao.get());
+    std::string esperado = "Lote(s): L-01(2,00)";
+    for (int k = 1; k <= 6; ++k) {
+        const QString lote = QString(20, QChar(u'A' + k));
+        banco.executar(QStringLiteral("INSERT INTO BAIXANF (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, LOTE) "
+                                      "VALUES ('01', '51', '000123', '000001', '00000%1', '%2')")
+                           .arg(k)
+                           .arg(lote));
+        esperado += " / " + lote.toStdString();
+    }
+    banco.executar(QStringLiteral("INSERT INTO BAIXANF (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, LOTE) "
+                                  "VALUES ('01', '51', '000123', '000001', '000000', ' ')"));
+    banco.executar(QStringLiteral("DELETE FROM TABULANF WHERE POSICAO BETWEEN 2 AND 5"));
+    banco.executar(QStringLiteral("UPDATE TABULANF SET COLUNA = 8 WHERE NOME = 'Lote Simples/Quant.'"));
+    imprimir();
+    ASSERT_GT(esperado.size(), 136u);
+    const std::string pagina2 = paginas();
+    EXPECT_NE(pagina2.find("000001 " + esperado.substr(0, 136) + "\r\n"), std::string::npos) << pagina2;
+    EXPECT_EQ(pagina2.find(esperado.substr(0, 137)), std::string::npos);
+}
+
+// The serial numbers of the item's product and the used products taken in
+// exchange for it, over every order the invoice links, each on a line of
+// its own below the item.
+TEST_F(FormularioNfVarPed, SeriesEPermutasDosPedidosDaNota)
+{
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET CONTROLESERIE = 'S'"));
+    TParametrosBO::destruirInstancia();
+    TParametrosBO::getInstancia(conexao.get());
+    nota(QStringLiteral(", TOTALNF"), QStringLiteral(", 100"));
+    item(1, "000001", 1, 2, 50);
+    for (const char* s : {"'00000007', 'SN-1', 1", "'00000008', 'SN-2', 2"})
+        banco.executar(QStringLiteral("INSERT INTO CONTSER (CODEMPRESA, TIPOMOV, CODPROD, CODIGOAGENTE, DOCUMENTO, "
+                                      "NUMSERIE, SEQUENCIA) VALUES ('01', '51', '000001', '00000001', %1)")
+                           .arg(QLatin1String(s)));
+    banco.executar(QStringLiteral("INSERT INTO CTPERMU (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPRODNOVO, CODPRODUSADO, "
+                                  "NUMSERIE, VALORUSADO) VALUES ('01', '51', '00000008', '000001', '000003', 'U9', 15)"));
+    int p = 0;
+    campo({.posicao = ++p, .nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A",
+           .tabela = "NFSaidI", .campo = "CODPROD"});
+    campo({.posicao = ++p, .nome = "Número de Séries", .produto = "S", .coluna = 8});
+    campo({.posicao = ++p, .nome = "PERMUTA", .produto = "S", .coluna = 8});
+    campo({.posicao = 80, .nome = "Qtd. De Itens", .fixo = "S", .tamanho = 4});
+
+    imprimir();
+    const std::string pagina = paginas();
+    const auto series = pagina.find("= 000001 No.Serie(s): SN-1 / SN-2\r\n");
+    EXPECT_NE(series, std::string::npos) << pagina;
+    EXPECT_GT(pagina.find("=        CHAVE DE FENDA(Série: U9 - Valor: 15,00)\r\n"), series) << pagina;
+}
+
+// An invoice to the walk-in customer prints the name, address and city it
+// was issued with; the register's other columns stay as they are.
+TEST_F(FormularioNfVarPed, OClienteAvulsoImprimeOsDadosDaNota)
+{
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET GERANFCLIENTEAV = 'S', CLIENTEAV = '00000001'"));
+    TParametrosBO::destruirInstancia();
+    TParametrosBO::getInstancia(conexao.get());
+    banco.executar(QStringLiteral("UPDATE CLIENTE SET ENDERECO = 'RUA DO CADASTRO', CODCIDADE = '0001' "
+                                  "WHERE CODCLIENTE = '00000001'"));
+    banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE) VALUES ('0002', 'MARINGA')"));
+    nota(QStringLiteral(", TOTALNF"), QStringLiteral(", 10"));
+    item(1, "000001", 1, 1, 10);
+    int p = 0;
+    campo({.posicao = ++p, .nome = "Nome", .coluna = 1, .tipo = "A", .tabela = "Cliente", .campo = "NOME"});
+    campo({.posicao = ++p, .nome = "Endereco", .coluna = 25, .tipo = "A", .tabela = "Cliente", .campo = "ENDERECO"});
+    campo({.posicao = ++p, .nome = "Cidade", .coluna = 45, .tipo = "A", .tabela = "Cidades", .campo = "CIDADE",
+           .tabelaChave = "Cliente", .campoChave = "CODCIDADE"});
+    campo({.posicao = ++p, .nome = "CIDADE DE ENTREGA", .coluna = 55});
+    campo({.posicao = 80, .nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
+
+    imprimir();
+    EXPECT_NE(paginas().find("CLIENTE TESTE LTDA      RUA DO CADASTRO     LONDRINA  LONDRINA"), std::string::npos)
+        << paginas();
+
+    banco.executar(QStringLiteral("INSERT INTO COMPLNF (CODEMPRESA, NUMNF, SERIE, NOME, ENDERECO, CODCIDADE) VALUES "
+                                  "('01', '000123', '1', 'JOAO DA SILVA', 'RUA DA NOTA', '0002')"));
+    imprimir();
+    EXPECT_NE(paginas().find("JOAO DA SILVA           RUA DA NOTA         MARINGA   LONDRINA"), std::string::npos)
+        << paginas();
+}
+
+// A walk-in service of the order prints the text the clerk gave it: its
+// free description, else its lines; the block's data rows read the
+// service's order line too.
+TEST_F(FormularioNfVarPed, ServicoAvulsoImprimeSeuTexto)
+{
+    nota(QStringLiteral(", TOTALNF"), QStringLiteral(", 80"));
+    banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE, TIPOPROD) VALUES "
+                                  "('P00001', 'SERVICO AVULSO', 'UN', 0, 'S')"));
+    banco.executar(QStringLiteral("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, ID_ITEM, PAGINA, "
+                                  "QUANTIDADE, PRECOUNIT, TOTALRATEADO, CODPEDIDO, TIPOPEDIDO) VALUES ('01', '000123', "
+                                  "'1', 'P00001', '0000', 1, 1, 1, 80, 80, '00000007', '51')"));
+    banco.executar(QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1, LINHA2) "
+                                  "VALUES ('01', '51', '00000007', 'P00001', 'TROCA DE OLEO', 'E FILTRO')"));
+    campo({.posicao = 1, .nome = "Serviços", .coluna = 3, .tamanho = 3});
+    campo({.posicao = 80, .nome = "Qtd. De Itens", .fixo = "S", .tamanho = 1});
+    inserirCampo(conexao.get(), QStringLiteral("TABULASERVICO"),
+                 {.posicao = 1, .nome = "DESCRICAO AVULSA", .produto = "S", .coluna = 2, .tamanho = 20, .codigo = 1,
+                  .asteriscos = "N"});
+    inserirCampo(conexao.get(), QStringLiteral("TABULASERVICO"),
+                 {.posicao = 2, .nome = "LinhaInicialItens", .impresso = "N", .tamanho = 0, .codigo = 2});
+    // A data row of the service's order line.
+    inserirCampo(conexao.get(), QStringLiteral("TABULASERVICO"),
+                 {.posicao = 3, .nome = "CFPS", .produto = "S", .coluna = 30, .tipo = "A", .codigo = 3,
+                  .tabela = "PedidoI", .campo = "CODCFPS", .asteriscos = "N"});
+    banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, ID_ITEM, "
+                                  "QUANTIDADE, CODCLIENTE, CODCFPS) VALUES ('01', '51', '00000007', 'P00001', '0000', "
+                                  "1, 1, '00000001', '123')"));
+
+    imprimir();
+    const std::string pagina = paginas();
+    EXPECT_NE(pagina.find("=     TROCA DE OLEO" + std::string(15, ' ') + "123\r\n"), std::string::npos) << pagina;
+    EXPECT_LT(pagina.find("=     TROCA DE OLEO"), pagina.find("=     E FILTRO\r\n")) << pagina;
+    EXPECT_NE(pagina.find("=     E FILTRO\r\n"), std::string::npos) << pagina;
+
+    banco.executar(QStringLiteral("UPDATE PRDNCAD SET DESCLIVRE = 'ALINHAMENTO'"));
+    imprimir();
+    EXPECT_NE(paginas().find("=     ALINHAMENTO "), std::string::npos) << paginas();
+    EXPECT_EQ(paginas().find("TROCA"), std::string::npos);
 }
 
 // The amount in words at the width of "Extenso 1": a word longer than the

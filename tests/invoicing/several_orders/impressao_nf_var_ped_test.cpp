@@ -29,9 +29,11 @@ protected:
                                           "CODEMPRESAPEDIDO) VALUES ('01', '000123', '1', '51', %1, '01')")
                                .arg(QLatin1String(p)));
         Registro<TImpressaoFormularioNfVarPed>::registrar(
-            [this](const QString& Empresa, const QStringList& Notas, const QStringList& Series, bool Preview) {
+            [this](const QString& Empresa, const QStringList& Notas, const QStringList& Series, bool Preview,
+                   bool Reimpressao) {
                 impressos << Empresa + QLatin1Char(' ') + Notas.join(u',') + QLatin1Char('/') + Series.join(u',') +
-                                 (Preview ? QStringLiteral(" V") : QString());
+                                 (Preview ? QStringLiteral(" V") : QString()) +
+                                 (Reimpressao ? QStringLiteral(" R") : QString());
                 observacao = visao.textos[QStringLiteral("Observacao")];
                 serie = visao.textos[QStringLiteral("Serie")];
             });
@@ -57,12 +59,13 @@ protected:
 };
 
 // The reprint takes the invoice's order from NFEPEDI, prints the invoice
-// with its own texts and series, writes nothing and leaves the series "U".
+// as a reprint with its own texts and series, writes nothing and leaves the
+// series "U".
 TEST_F(ReimpressaoNfVarPed, AReprintTakesItsOrderFromTheLinksAndWritesNothing)
 {
     const QString antes = estado();
     motor.BtReimpressaoClick(dlg);
-    EXPECT_EQ(impressos, QStringList{QStringLiteral("01 000123/1")});
+    EXPECT_EQ(impressos, QStringList{QStringLiteral("01 000123/1 R")});
     EXPECT_EQ(motor.PedidoReimpressao, (QStringList{QStringLiteral("51"), QStringLiteral("00000007")}));
     EXPECT_EQ(observacao, QStringLiteral("OBS DA NOTA"));
     EXPECT_EQ(serie, QStringLiteral("1"));
@@ -83,6 +86,44 @@ TEST_F(ReimpressaoNfVarPed, ACancelledDestinationOrNoInvoicePrintsNothing)
     dlg.nota.NumNF.clear();
     motor.BtReimpressaoClick(dlg);
     EXPECT_TRUE(impressos.isEmpty());
+}
+
+// With the NF-e in production, or with a branch without NFS-e whose
+// services go on the continuous form that the layout prints them on, a
+// billing prints only its service invoices; otherwise all of them.
+TEST_F(ReimpressaoNfVarPed, OnlyTheServiceInvoicesPrintWhenTheFormCarriesServicesOnly)
+{
+    auto faturou = [this] {
+        impressos.clear();
+        motor.NotasImpressao = {QStringLiteral("000123"), QStringLiteral("000124")};
+        motor.SeriesImpressao = {QStringLiteral("1"), QStringLiteral("A")};
+        motor.SerieServicoImpressao = QStringLiteral("A");
+        motor.GerouServicoImpressao = true;
+        TParametrosBO::destruirInstancia();
+        motor.PImprimeNota(dlg);
+    };
+    faturou();
+    EXPECT_EQ(impressos, QStringList{QStringLiteral("01 000123,000124/1,A")});
+
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE, NFSERVFORMCONT) VALUES "
+                                  "('01', '2', 'S') MATCHING (CODEMPRESA)"));
+    faturou();
+    EXPECT_EQ(impressos, QStringList{QStringLiteral("01 000123,000124/1,A")}) << "the layout prints no services";
+
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, SELECIONADO_IMPRESSO, FIXO, DADOPRODUTO, "
+                                  "LINHA, COLUNA, TAMANHO, DECIMAIS, TIPO) VALUES (1, 'Serviços', 'S', 'N', 'N', 0, 1, "
+                                  "3, 0, 'M')"));
+    faturou();
+    EXPECT_EQ(impressos, QStringList{QStringLiteral("01 000124/A")});
+
+    banco.executar(QStringLiteral("UPDATE PARANFE SET TIPOAMBIENTE = '1', NFSERVFORMCONT = 'N'"));
+    faturou();
+    EXPECT_EQ(impressos, QStringList{QStringLiteral("01 000124/A")});
+
+    // A reprint prints the invoice it picked whatever the environment.
+    impressos.clear();
+    motor.BtReimpressaoClick(dlg);
+    EXPECT_EQ(impressos, QStringList{QStringLiteral("01 000123/1 R")});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "model/estoque/movimento/cancela_fatur.h"
 #include "model/fiscal/emissao/obj_rps.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
+#include "params/parametros_bo.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
@@ -156,6 +157,78 @@ TEST_F(TransmissaoNfVarPed, TheServiceInvoiceBecomesAnRpsOfItsLines)
     ASSERT_EQ(rps.Itens.size(), 2);
     EXPECT_EQ(rps.Itens[0].ValorUnitario, QStringLiteral("30,00"));
     EXPECT_TRUE(cancelamentos.isEmpty());
+}
+
+// The RPS names the taker from the customer (its address for electronic
+// documents when it has one), the provider and the place of service from
+// the branch; PIS, COFINS and CSLL are withheld at the rates of the
+// parameters for a customer outside the simplified regime, the ISS as the
+// branch and the customer say; the clerk's free description and the order
+// line's CNAE and CFPS code go with the lines.
+TEST_F(TransmissaoNfVarPed, TheRpsNamesTakerProviderAndWithholdings)
+{
+    banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO, CODSIAFI) VALUES "
+                                  "('0001', 'LONDRINA', 'PR', '4113700', '7667')"));
+    banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) VALUES "
+                                  "('0002', 'MARINGA', 'PR', '4115200')"));
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET CGC = '11222333000181', INSCMUNICIPAL = '998877', RAZAOSOCIAL "
+                                  "= 'OFICINA MODELO LTDA', TELEFONE = '43 33334444', CEP = '86010-000', CODCIDADE = "
+                                  "'0001', CODCNAE = '4520001', GERARETENCAOISS = 1 WHERE CODEMPRESA = '01'"));
+    banco.executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, PESSOA_FJ, CGCCPF, CODCIDADE, ENDERECO, "
+                                  "RETEMPISCONFIS, OPTANTESIMPLES, RETEMISS) VALUES ('00000001', 'TRANSPORTES SUL', "
+                                  "'J', '44555666000199', '0002', 'RUA DO CADASTRO', 'S', 'N', 'S')"));
+    banco.executar(QStringLiteral("INSERT INTO COMPCLIE (CODCLIENTE, ENDERECONFE, NUMERONFE) VALUES ('00000001', "
+                                  "'AV DAS NOTAS', '120')"));
+    banco.executar(QStringLiteral("UPDATE NFSAIDC SET VLRRETPISCOFINS = 10, VALORISSRETIDO = 5"));
+    banco.executar(QStringLiteral("UPDATE PARATLM SET PERCPIS = 0.65, PERCCOFINS = 3, PERCCSLL = 1"));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFSE (CODEMPRESA, PREFEITURA, OPTANTESIMPLES) VALUES "
+                                  "('01', 4, '2') MATCHING (CODEMPRESA)"));
+    banco.executar(QStringLiteral("UPDATE NFSAIDI SET TIPOPEDIDO = '51', CODPEDIDO = '00000007'"));
+    banco.executar(QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, DESCLIVRE) VALUES "
+                                  "('01', '51', '00000007', 'S00001', 'REVISAO DO FREIO')"));
+    banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, "
+                                  "ID_ITEM, QUANTIDADE, CODCNAE, CODCFPS) VALUES ('01', '51', '00000007', 'S00001', "
+                                  "'0000', 1, 3, '4520002', '123')"));
+    TParametrosBO::destruirInstancia();
+
+    ASSERT_TRUE(transmissao.FTransmiteDocumentosEletronicos());
+    ASSERT_EQ(nfse.lote.size(), 1u);
+    const TObjRPS& rps = *nfse.lote[0];
+    const std::pair<QString, const char*> campos[] = {
+        {rps.GetValorServicos(), "115.00"},
+        {rps.GetValorPis(), "0.75"},
+        {rps.GetValorCofins(), "3.45"},
+        {rps.GetValorCsll(), "1.15"},
+        {rps.GetIssRetido(), "1"},
+        {rps.GetValorIssRetido(), "5.00"},
+        {rps.GetCodigoMunicipioServico(), "4113700"},
+        {rps.GetNomeMunicipioFilial(), "LONDRINA"},
+        {rps.GetCNPJTomador(), "44555666000199"},
+        {rps.GetRazaoSocialTomador(), "TRANSPORTES SUL"},
+        {rps.GetEnderecoTomador(), "AV DAS NOTAS"},
+        {rps.GetNumeroTomador(), "120"},
+        {rps.GetCodigoMunicipioTomador(), "4115200"},
+        {rps.GetCNPJPrestador(), "11222333000181"},
+        {rps.GetRazaoSocialPrestador(), "OFICINA MODELO LTDA"},
+        {rps.GetDDDPrestador(), "43"},
+        {rps.GetTelefonePrestador(), "33334444"},
+        {rps.GetCEPPrestador(), "86010000"},
+        {rps.GetSeriePrestador(), "A"},
+        {rps.GetCodigoCNAE(), "4520002"},
+        {rps.GetCodigoCFPS(), "123"},
+        {rps.GetOptanteSimplesNacional(), "2"},
+        {rps.GetDiscriminacao(), " 2 REVISAO DO FREIO - R$60,00 ///  1 REVISAO DO FREIO - R$40,00"},
+    };
+    for (const auto& [obtido, esperado] : campos)
+        EXPECT_EQ(obtido, QString::fromUtf8(esperado));
+
+    // A taker who does not withhold: no withheld ISS, PIS or COFINS.
+    nfse.lote.clear();
+    banco.executar(QStringLiteral("UPDATE CLIENTE SET RETEMISS = 'N', OPTANTESIMPLES = 'S'"));
+    ASSERT_TRUE(transmissao.FTransmiteDocumentosEletronicos());
+    EXPECT_EQ(nfse.lote[0]->GetIssRetido(), QStringLiteral("2"));
+    EXPECT_TRUE(nfse.lote[0]->GetValorIssRetido().isEmpty());
+    EXPECT_TRUE(nfse.lote[0]->GetValorPis().isEmpty());
 }
 
 // A lot the city refuses undoes every document and tells why.

@@ -100,7 +100,6 @@ TEST_F(GeraXMLNFSeCMP, SemCodigoSIAFIENadaGravado)
     }
     banco.executar("UPDATE CIDADES SET CODSIAFI = '6291'");
     EXPECT_TRUE(g.FGerarValidarXmlNfse(true));
-    EXPECT_THROW(g.FGerarValidarXmlNfse(false), Exception);
     EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM LOTENFSE").toInt(), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "access/sessao.h"
 #include "core/funcoes/excecao.h"
+#include "model/fiscal/certificado/certificado_digital_bo.h"
 #include "nfse/engine/funcoes_nfse.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
@@ -39,16 +40,15 @@ protected:
                        "VALUES ('01', 5, 'NF', '1', '6')");
         banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000007', 'TOMADORA SA')");
         // The installed schemas beside the program.
-        const QDir publicada(esquemasNFSe::pastaPublicada());
-        const QString pasta = FDiretorioExecutavel() + QStringLiteral("nfse_xsd/");
-        QDir().mkpath(pasta);
-        QFile::copy(publicada.filePath(QStringLiteral("nfse_v2-04.xsd")), pasta + QStringLiteral("nfse.xsd"));
-        for (const char* nome : {"xmldsig-core-schema.xsd", "xmldsig-core-schema20020212.xsd"})
-            QFile::copy(publicada.filePath(QStringLiteral("xmldsig-core-schema20020212.xsd")),
-                        pasta + QLatin1String(nome));
+        esquemasNFSe::instalaEsquemasV204(FDiretorioExecutavel() + QStringLiteral("nfse_xsd"));
         TSessao::get()->DefineFilial(QStringLiteral("01"));
     }
-    void TearDown() override { TSessao::destruirInstancia(); }
+    void TearDown() override
+    {
+        // The certificate check of a batch keeps this test's connection.
+        TCertificadoDigitalBO::destruirInstancia();
+        TSessao::destruirInstancia();
+    }
 
     static std::unique_ptr<TObjRPS> rps(const QString& Numero = QStringLiteral("15")) { return rpsDeTeste(Numero); }
     QString lote(TClassGeraXMLNFSeNL& G)
@@ -168,7 +168,7 @@ TEST_F(GeraXMLNFSeNL, RPSIncompletoRecusado)
     EXPECT_THROW(g.ValidaRPS(*semRegime), Exception);
 }
 
-TEST_F(GeraXMLNFSeNL, PreviaValidaEEmissaoNadaGrava)
+TEST_F(GeraXMLNFSeNL, PreviaValidaENadaGrava)
 {
     TClassGeraXMLNFSeNL g(cn.get(), QStringLiteral("01"));
     g.AdicionaRPS(rps());
@@ -180,13 +180,8 @@ TEST_F(GeraXMLNFSeNL, PreviaValidaEEmissaoNadaGrava)
     PGravaArquivoTexto(arquivo, QStringLiteral("<EnviarLoteRpsEnvio xmlns=\"http://www.abrasf.org.br/nfse.xsd\"/>"));
     EXPECT_THROW(g.ValidarXML(arquivo), Exception);
 
-    try {
-        g.FGerarValidarXmlNfse(false);
-        ADD_FAILURE();
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Erro ao gerar o XML da NFS-e: Rotina não implementada!"));
-    }
     EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM LOTENFSE").toInt(), 0);
+    EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM COMPLNFSE").toInt(), 0);
 }
 
 TEST_F(GeraXMLNFSeNL, CancelamentoSoDeNFSeEmitidaDaFilial)

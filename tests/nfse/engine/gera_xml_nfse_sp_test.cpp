@@ -113,9 +113,11 @@ TEST_F(GeraXMLNFSeSP, RPSIncompletoEPreviaSemGravacao)
     TClassGeraXMLNFSeSP p(cn.get(), QStringLiteral("01"));
     p.AdicionaRPS(rps(QStringLiteral("15")));
     EXPECT_TRUE(p.FGerarValidarXmlNfse(true));
-    EXPECT_THROW(p.FGerarValidarXmlNfse(false), Exception);
     EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM LOTENFSE").toInt(), 0);
-    EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM COMPLNFSE").toInt(), 0);
+    // Outside a preview the batch's rows keep the request the signer signs.
+    EXPECT_TRUE(p.FGerarValidarXmlNfse(false));
+    EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM LOTENFSE WHERE STATUS = 0").toInt(), 1);
+    EXPECT_TRUE(banco.valor("SELECT LOTERPSASSINADO FROM COMPLNFSE").toString().contains(QStringLiteral("<PedidoEnvioRPS ")));
 }
 
 TEST_F(GeraXMLNFSeSP, CancelamentoSoDeNFSeEmitida)

@@ -1,4 +1,5 @@
 #include "nfse/engine/processa_nfse_bh.h"
+#include "nfse/engine/processa_nfse_nl.h"
 
 #include "access/sessao.h"
 #include "core/db/sql_query.h"
@@ -30,6 +31,23 @@ QString respostaVinculada(const QString& Valores)
         .arg(Valores, QString(80, QLatin1Char('D')));
 }
 
+// The same NFS-e in the ABRASF 2.04 layout: the values in the declaration,
+// the net value in ValoresNfse.
+QString respostaVinculadaNL(const QString& Valores, const QString& Liquido)
+{
+    return QStringLiteral(
+               "<ConsultarLoteRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><Situacao>4</Situacao><ListaNfse>"
+               "<CompNfse><Nfse><InfNfse><Numero>202400000000077</Numero><CodigoVerificacao>ABC123</CodigoVerificacao>"
+               "<DataEmissao>2024-05-10T10:21:00</DataEmissao><OutrasInformacoes>Contrato 9</OutrasInformacoes>"
+               "<ValoresNfse><ValorLiquidoNfse>%2</ValorLiquidoNfse></ValoresNfse><DeclaracaoPrestacaoServico>"
+               "<InfDeclaracaoPrestacaoServico><Rps><IdentificacaoRps><Numero>7</Numero><Serie>NF</Serie><Tipo>1</Tipo>"
+               "</IdentificacaoRps></Rps><Competencia>2024-05-09</Competencia><Servico><Valores>%1</Valores>"
+               "<IssRetido>1</IssRetido><ItemListaServico>1.05</ItemListaServico><Discriminacao>%3</Discriminacao>"
+               "<CodigoMunicipio>3106200</CodigoMunicipio></Servico></InfDeclaracaoPrestacaoServico>"
+               "</DeclaracaoPrestacaoServico></InfNfse></Nfse></CompNfse></ListaNfse></ConsultarLoteRpsResposta>")
+        .arg(Valores, Liquido, QString(80, QLatin1Char('D')));
+}
+
 class NFSeVinculada : public TesteComConexao {
 protected:
     SessaoDeTeste sessao{QStringLiteral("01")};
@@ -55,14 +73,25 @@ protected:
     }
     void TearDown() override { TSessao::destruirInstancia(); }
 
-    void processa(const QString& Valores)
+    void guardaResposta(const QString& Resposta)
     {
         TSQLQuery q(cn.get());
-        q.SQL() << QStringLiteral("INSERT INTO COMPLNFSE (CODEMPRESA, LOTE, RETORNOXML, QUANTIDADERPS) VALUES ('01', 40, "
-                                  ":R, 1)");
-        q.ParamByName(QStringLiteral("R")).SetAsMemo(respostaVinculada(Valores));
+        q.SQL() << QStringLiteral("UPDATE OR INSERT INTO COMPLNFSE (CODEMPRESA, LOTE, RETORNOXML, QUANTIDADERPS) VALUES "
+                                  "('01', 40, :R, 1) MATCHING (CODEMPRESA, LOTE)");
+        q.ParamByName(QStringLiteral("R")).SetAsMemo(Resposta);
         q.ExecSQL();
+    }
+    void processa(const QString& Valores)
+    {
+        guardaResposta(respostaVinculada(Valores));
         TClassProcessaNFSeBH(cn.get(), QStringLiteral("01")).PProcessaRetornoConsLote(40);
+    }
+    void processaNL()
+    {
+        guardaResposta(respostaVinculadaNL(QStringLiteral("<ValorServicos>1000.00</ValorServicos><ValorPis>6.50"
+                                                          "</ValorPis><ValorCofins>30.00</ValorCofins>"),
+                                           QStringLiteral("963.50")));
+        TclassProcessaNFSENL(cn.get(), QStringLiteral("01")).PProcessaRetornoConsLote(40);
     }
     // The first row's values, at two decimals.
     QList<double> numeros(const char* Sql)
@@ -105,6 +134,36 @@ TEST_F(NFSeVinculada, ISSNaoRetidoFicaSoNoTotal)
     processa(QStringLiteral("<ValorServicos>1000.00</ValorServicos><IssRetido>2</IssRetido><ValorLiquidoNfse>1000.00"
                             "</ValorLiquidoNfse>"));
     EXPECT_EQ(numeros("SELECT TOTALISS, VALORISSRETIDO, VLRRETPISCOFINS FROM NFSAIDC"), QList<double>({50, 0, 0}));
+}
+
+TEST_F(NFSeVinculada, LayoutVersao2FazPedidoENotaUmaSoVez)
+{
+    processaNL();
+    EXPECT_EQ(numeros("SELECT TOTALISS, VALORISSRETIDO, VLRRETPISCOFINS, TOTALNF FROM NFSAIDC"),
+              QList<double>({50, 50, 36.5, 963.5}));
+    const QString nota = coluna("SELECT NUMNF FROM NFSAIDC");
+    EXPECT_EQ(coluna("SELECT TIPODOCTO || '/' || CODDOCTO FROM DOCUREC"), QStringLiteral("NF/") + nota);
+    EXPECT_EQ(coluna("SELECT STATUS || '/' || NUMNF || '/' || NUMERONFSE FROM LOTENFSE"),
+              QStringLiteral("5/%1/202400000000077").arg(nota));
+    // A second consultation of the batch finds the invoice made.
+    processaNL();
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM PEDIDOC"), QStringLiteral("1"));
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM NFSAIDC"), QStringLiteral("1"));
+}
+
+TEST_F(NFSeVinculada, LayoutVersao2FalhaNaNotaNaoDeixaPedidoNemNumero)
+{
+    // The invoice's item cannot be written, after its order and header were.
+    banco.executar("CREATE EXCEPTION E_FALHA_TESTE 'item recusado'");
+    banco.executar("CREATE TRIGGER T_FALHA_TESTE FOR NFSAIDI BEFORE INSERT AS BEGIN EXCEPTION E_FALHA_TESTE; END");
+    ASSERT_NO_THROW(processaNL());
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM PEDIDOC"), QStringLiteral("0"));
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM NFSAIDC"), QStringLiteral("0"));
+    EXPECT_EQ(coluna("SELECT TIPODOCTO || '/' || CODDOCTO FROM DOCUREC"), QStringLiteral("DP/000555"));
+    EXPECT_EQ(coluna("SELECT COALESCE(NUMERONFSE, '-') FROM LOTENFSE"), QStringLiteral("-"));
+    EXPECT_NE(coluna("SELECT STATUS FROM LOTENFSE"), QStringLiteral("5"));
+    EXPECT_TRUE(coluna("SELECT LISTAERROS FROM COMPLNFSE").contains(QStringLiteral("Erro ao gravar NFS-e gerada no banco: ")));
+    EXPECT_TRUE(sincronizacao.fila.isEmpty());
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include "invoicing/entrydialogs/pedidoi_relacionado_controller.h"
 #include "invoicing/entrydialogs/screens/dialogos_laterais.h"
 #include "invoicing/entrydialogs/screens/f_importar_estoque_transito.h"
+#include "invoicing/entrydialogs/screens/f_con_ped_vend.h"
+#include "invoicing/entrydialogs/screens/f_sel_documento_origem.h"
+#include "invoicing/entrydialogs/screens/frm_dados_veiculo.h"
 #include "invoicing/entrydialogs/screens/valores_fiscais_dialogos.h"
 #include "model/impostos/ressarcimento/nfsaidcapuracaoicmsst.h"
 #include "model/pedidos/pedido/pedidoc.h"
@@ -158,6 +161,23 @@ bool TDialogosInvoicingDigEmNf::ValidaDocumentoDAV(TVenda& Venda, QString& Motiv
     return TExpdicaoComplementoModel(TConexao::get()->GetConexao(), sessaoAtual::codigoFilial())
         .FValidaDocumento(Venda.vCabecalho->GetCodpedido(), Venda.vCabecalho->GetTipopedido(), Motivo,
                           validaPagamento);
+}
+
+bool TDialogosInvoicingDigEmNf::SelecaoDocumentoOrigem(const TAberturaDocumentoOrigem& Abertura, TItem* Item,
+                                                       TColPedidoidevolucao& Linhas)
+{
+    return TfrmSelDocumentoOrigem::Executar(Abertura, Item, Linhas);
+}
+
+bool TDialogosInvoicingDigEmNf::InformaDadosVeiculo(TPedidoiVeiculo& Veiculo, const QString& CodProd,
+                                                    const QString& Descricao, bool Editavel)
+{
+    return TFrmDadosVeiculo::Executar(Veiculo, CodProd, Descricao, Editavel);
+}
+
+void TDialogosInvoicingDigEmNf::PedidosPorVendedor()
+{
+    TFConPedVend::Executar(TConexao::get()->GetConexao(), sessaoAtual::codigoFilial());
 }
 
 bool TDialogosInvoicingDigEmNf::SelecionaCTeRecebido(TCTeRecebido& CTe, const QString& ModoCab,

@@ -28,6 +28,11 @@ public:
     std::unique_ptr<TPedidoc> ImportaCupom(int Tipo, const QString& CodOper, const TPedidoc& Cupom,
                                            QString& Informacao, QString& Alerta) override;
     std::optional<TTransferenciaImportada> ImportaTransferencia() override;
+    void PedidosPorVendedor() override;
+    bool InformaDadosVeiculo(TPedidoiVeiculo& Veiculo, const QString& CodProd, const QString& Descricao,
+                             bool Editavel) override;
+    bool SelecaoDocumentoOrigem(const TAberturaDocumentoOrigem& Abertura, TItem* Item,
+                                TColPedidoidevolucao& Linhas) override;
     bool ValidaDocumentoDAV(TVenda& Venda, QString& Motivo) override;
     bool SelecionaCTeRecebido(TCTeRecebido& CTe, const QString& ModoCab, const QString& CodPedido) override;
     bool ValidaSaldoRelacionado(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,

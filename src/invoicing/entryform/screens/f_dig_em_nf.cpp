@@ -1,4 +1,5 @@
 #include "invoicing/entryform/screens/f_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_transferencia_dig_em_nf.h"
 
 #include <QProgressBar>
 
@@ -168,6 +169,9 @@ void TFDigEmNf::montarTela()
             a->setObjectName(QString::fromLatin1(nome));
             controles_.Registrar(a);
         }
+        QAction* transferencia = importar->addAction(QStringLiteral("Importar Transferência em Trânsito"));
+        transferencia->setObjectName(QStringLiteral("ImportarTransfernciaemTrnsito1"));
+        controles_.Registrar(transferencia);
         static_cast<QPushButton*>(controles_.Controle(QStringLiteral("btnImportarDoc")))->setMenu(importar);
     }
     {
@@ -292,14 +296,7 @@ void TFDigEmNf::montarTela()
             .botao(QStringLiteral("BtReservaSerie"), QStringLiteral("&Reserva Série"))
             .botao(QStringLiteral("BtSerie"), QStringLiteral("Sé&rie"))
             .botao(QStringLiteral("btLote"), QStringLiteral("&Lote"))
-            .botao(QStringLiteral("btKit"), QStringLiteral("&Kit"))
-            .botao(QStringLiteral("btnIncluir"), QStringLiteral("Incluir"))
-            .botao(QStringLiteral("btnAlterar"), QStringLiteral("Alterar"))
-            .botao(QStringLiteral("btnCancelar"), QStringLiteral("Cancelar"))
-            .botao(QStringLiteral("btnOK"), QStringLiteral("OK"))
-            .campo(QStringLiteral("edtVlrCreditoICMS"), 70);
-        for (const char* n : {"btnIncluir", "btnAlterar", "btnCancelar", "btnOK", "edtVlrCreditoICMS"})
-            controles_.Controle(QString::fromLatin1(n))->hide();  // the ICMS-credit box's own buttons
+            .botao(QStringLiteral("btKit"), QStringLiteral("&Kit"));
     }
     // The free description of an item: its first line shown over the
     // product's name, the whole text typed in its panel.
@@ -330,6 +327,40 @@ void TFDigEmNf::montarTela()
             .botao(QStringLiteral("BtRightItem"), QStringLiteral("P&róximo"));
     }
     geral->addWidget(gbItems_);
+
+    // The single item of an ICMS credit note, shown in place of the items
+    // for its operation.
+    auto* credito = new QGroupBox(QStringLiteral("Item Crédito ICMS"), this);
+    credito->setObjectName(QStringLiteral("grpItemCreditoICMS"));
+    controles_.Registrar(credito);
+    auto* linhasCredito = new QVBoxLayout(credito);
+    {
+        TLinhaControles l(this, controles_, linhasCredito);
+        l.rotulo(QStringLiteral("Descrição a utilizar"), QStringLiteral("lblDesc"))
+            .campo(QStringLiteral("edtDescricao"), 260)
+            .rotulo(QStringLiteral("Valor do crédito do ICMS"), QStringLiteral("lblVlrCreditoICMS"))
+            .campo(QStringLiteral("edtVlrCreditoICMS"), 90);
+    }
+    {
+        TLinhaControles l(this, controles_, linhasCredito);
+        l.rotulo(QStringLiteral("Observações fiscais"), QStringLiteral("lblObsFiscal"))
+            .campo(QStringLiteral("edtObsFiscal"), 320)
+            .rotulo(QStringLiteral("Código ajuste SPED\nRegistro C197"), QStringLiteral("lblCodAjusteSPED"))
+            .campo(QStringLiteral("edtCodAjusteSPED"), 90)
+            .botao(QStringLiteral("btnInfor"), QStringLiteral("?"));
+    }
+    {
+        TLinhaControles l(this, controles_, linhasCredito);
+        l.botao(QStringLiteral("btnIncluir"), QStringLiteral("&Inclusão"))
+            .botao(QStringLiteral("btnAlterar"), QStringLiteral("&Alterção"))
+            .botao(QStringLiteral("btnOK"), QStringLiteral("Confir&mar"))
+            .botao(QStringLiteral("btnCancelar"), QStringLiteral("&Cancelar"));
+    }
+    for (const auto& [nome, tamanho] : {std::pair{"edtDescricao", 50}, {"edtObsFiscal", 100}, {"edtCodAjusteSPED", 10}})
+        if (auto* campo = qobject_cast<QLineEdit*>(controles_.Controle(QString::fromLatin1(nome))))
+            campo->setMaxLength(tamanho);
+    credito->hide();
+    geral->addWidget(credito);
     geral->addStretch();
 
     auto* status = new QStatusBar(this);
@@ -427,6 +458,11 @@ void TFDigEmNf::ligarBotoes()
         {"BtIncluirProduto", [] { AbrirTelaMenu(QStringLiteral("CadPrd")); }},
         {"btLote", [this] { motor_->RegrasItem().EscolhaLotes().btLoteClick(); }},
         {"BtSerie", [this] { motor_->RegrasItem().Seriais().BtSerieClick(); }},
+        {"btnIncluir", [this] { TCreditoIcmsDigEmNf(*motor_).btnIncluirClick(); }},
+        {"btnAlterar", [this] { TCreditoIcmsDigEmNf(*motor_).btnAlterarClick(); }},
+        {"btnOK", [this] { TCreditoIcmsDigEmNf(*motor_).btnOKClick(); }},
+        {"btnCancelar", [this] { TCreditoIcmsDigEmNf(*motor_).btnCancelarClick(); }},
+        {"btnInfor", [this] { TCreditoIcmsDigEmNf(*motor_).btnInforClick(); }},
     };
     for (const auto& [nome, acao] : acoes)
         connect(static_cast<QAbstractButton*>(controle(QString::fromLatin1(nome))), &QAbstractButton::clicked, this,
@@ -437,7 +473,9 @@ void TFDigEmNf::ligarBotoes()
              {"ImportarPedidosTipos1", [this] { motor_->Importacao().ImportarPedidosTipos1Click(); }},
              {"ImportarDAVPrvenda1", [this] { motor_->Importacao().ImportarDAVPrvenda1Click(); }},
              {"ImportarOramento1", [this] { motor_->Importacao().ImportarOramento1Click(); }},
-             {"mniImportarDavFaturado", [this] { motor_->Importacao().mniImportarDavFaturadoClick(); }}})
+             {"mniImportarDavFaturado", [this] { motor_->Importacao().mniImportarDavFaturadoClick(); }},
+             {"ImportarTransfernciaemTrnsito1",
+              [this] { TImportacaoTransferenciaDigEmNf(*motor_).ImportarTransfernciaemTrnsito1Click(); }}})
         connect(controles_.Acao(QString::fromLatin1(nome)), &QAction::triggered, this,
                 [this, acao] { protegido(acao); });
 
@@ -484,6 +522,9 @@ void TFDigEmNf::ligarBotoes()
     saidas_.insert(QStringLiteral("CodPedidoDevol"), [&devolucao] { devolucao.CodPedidoDevolExit(); });
     saidas_.insert(QStringLiteral("edSerieNfOrigem"), [this] { TNotaOrigemDigEmNf(*motor_).edSerieNfOrigemExit(); });
     saidas_.insert(QStringLiteral("edtVlrCreditoICMS"), [this] { TCreditoIcmsDigEmNf(*motor_).edtVlrCreditoICMSExit(); });
+    saidas_.insert(QStringLiteral("edtDescricao"), [this] { TCreditoIcmsDigEmNf(*motor_).edtDescricaoExit(); });
+    saidas_.insert(QStringLiteral("edtObsFiscal"), [this] { TCreditoIcmsDigEmNf(*motor_).edtObsFiscalExit(); });
+    saidas_.insert(QStringLiteral("edtCodAjusteSPED"), [this] { TCreditoIcmsDigEmNf(*motor_).edtCodAjusteSPEDExit(); });
     TTributosItemDigEmNf& tributos = motor_->Tributos();
     saidas_.insert(QStringLiteral("AliqIpi"), [&tributos] { tributos.AliqIpiExit(); });
     saidas_.insert(QStringLiteral("ValorIPI"), [&tributos] { tributos.ValorIPIExit(); });

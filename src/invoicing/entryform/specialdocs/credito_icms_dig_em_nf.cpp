@@ -1,6 +1,14 @@
 #include "invoicing/entryform/specialdocs/credito_icms_dig_em_nf.h"
 
+#include "core/db/sql_connection.h"
+#include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/texto/formato_br.h"
+#include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "model/impostos/motor/venda_nf.h"
+#include "model/impostos/ressarcimento/nfsaidc_credito_icms_dao.h"
+#include "params/faturamento/cdoperc.h"
 #include "invoicing/entryform/gravacao_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
@@ -58,4 +66,220 @@ void TCreditoIcmsDigEmNf::btnInforClick()
         "da filial emitente seguido\rpor 8 (oito) dígitos (Tabela 5.3 que possui códigos distintos por UF). \rO codigo "
         "para esta nota deve conter o terceiro caractere igual a\r\"0\", \"1\" ou  \"2\". O quarto caractere deve ser "
         "igual a \"0\", \"3\", \"4\", \r\"5\", \"6\", \"7\" ou \"8\"."));
+}
+
+// --- commands of the group ---------------------------------------------------
+
+namespace creditoIcmsDetalhe {
+
+const QStringList kCampos{QStringLiteral("edtDescricao"), QStringLiteral("edtVlrCreditoICMS"),
+                          QStringLiteral("edtObsFiscal"), QStringLiteral("edtCodAjusteSPED")};
+const QString kItemFaturado = QStringLiteral("Não é permitida a alteração dos itens de um pedido faturado.");
+
+TCondicaoSQL chaveCredito(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
+{
+    return TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND "
+                                       "CODPEDIDO = :CODPEDIDO"),
+                        {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                         {QStringLiteral("TIPOPEDIDO"), TipoPedido},
+                         {QStringLiteral("CODPEDIDO"), CodPedido}});
+}
+
+}  // namespace creditoIcmsDetalhe
+
+using creditoIcmsDetalhe::chaveCredito;
+using creditoIcmsDetalhe::kCampos;
+
+bool TCreditoIcmsDigEmNf::operacaoCredito() const { return m_.CdOperc && m_.CdOperc->GetNotaCreditoICMS() != 0; }
+
+bool TCreditoIcmsDigEmNf::faturado() const { return m_.PedidoC && m_.PedidoC->GetFaturado() == QLatin1String("S"); }
+
+bool TCreditoIcmsDigEmNf::temCredito() const
+{
+    return m_.VendaAtual && m_.VendaAtual->CreditoICMS && m_.VendaAtual->CreditoICMS->GetValor_Credito_ICMS() > 0.001;
+}
+
+void TCreditoIcmsDigEmNf::habilitaGrupo(bool Editando)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    for (const QString& c : kCampos)
+        v.Habilitar(c, Editando);
+    v.Habilitar(QStringLiteral("btnOK"), Editando);
+    v.Habilitar(QStringLiteral("btnCancelar"), Editando);
+    v.Habilitar(QStringLiteral("btnIncluir"), !Editando);
+    v.Habilitar(QStringLiteral("btnAlterar"), !Editando);
+}
+
+void TCreditoIcmsDigEmNf::btnIncluirClick()
+{
+    if (faturado()) {
+        TMessageUtil::MostrarAlerta(creditoIcmsDetalhe::kItemFaturado);
+        return;
+    }
+    m_.OpcaoItem = QStringLiteral("I");
+    m_.Visao().DefinirPainel(1, QStringLiteral("Inclusão"));
+    habilitaGrupo(true);
+    m_.Visao().DefinirTexto(QStringLiteral("edtDescricao"), QStringLiteral("Creditamento de ICMS"));
+    m_.Visao().Focar(QStringLiteral("edtDescricao"));
+}
+
+void TCreditoIcmsDigEmNf::btnAlterarClick()
+{
+    if (faturado()) {
+        TMessageUtil::MostrarAlerta(creditoIcmsDetalhe::kItemFaturado);
+        return;
+    }
+    if (!temCredito()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Não existe item cadastrado para este pedido."));
+        return;
+    }
+    m_.OpcaoItem = QStringLiteral("A");
+    m_.Visao().DefinirPainel(1, QStringLiteral("Alteração"));
+    habilitaGrupo(true);
+    m_.Visao().Focar(QStringLiteral("edtDescricao"));
+}
+
+void TCreditoIcmsDigEmNf::consultaGrupo()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    v.DefinirPainel(1, QString());
+    habilitaGrupo(false);
+    m_.Quadro().HabilitaOpcaoItem(false);
+}
+
+void TCreditoIcmsDigEmNf::btnOKClick()
+{
+    if (!FValidaDescricaoCredito() || !FValidaValorCreditoICMS() || !FValidaObsFiscal() || !FValidaCodAjusteSPED())
+        return;
+    PPreencheCreditoICMS(true);
+    PAtualizaCreditoICMS();
+    consultaGrupo();
+    m_.Visao().Habilitar(QStringLiteral("btnIncluir"), false);
+}
+
+void TCreditoIcmsDigEmNf::btnCancelarClick()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    for (const QString& c : kCampos)
+        v.DefinirTexto(c, QString());
+    // The stored row again, not what was typed.
+    if (m_.VendaAtual)
+        m_.VendaAtual->CreditoICMS.reset();
+    consultaGrupo();
+    PMostraItemCredito();
+}
+
+void TCreditoIcmsDigEmNf::PMostraItemCredito()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    PCarregaCreditoICMS();
+    PMostraCreditoICMS();
+    const bool existe = temCredito();
+    v.Habilitar(QStringLiteral("btnIncluir"), !existe);
+    v.Habilitar(QStringLiteral("btnAlterar"), existe);
+}
+
+// --- storage -----------------------------------------------------------------------
+
+void TCreditoIcmsDigEmNf::PPreencheCreditoICMS(bool IncluiCampos)
+{
+    if (!operacaoCredito() || !m_.VendaAtual)
+        return;
+    IVisaoDigEmNf& v = m_.Visao();
+    auto& credito = m_.VendaAtual->CreditoICMS;
+    if (!credito)
+        credito = std::make_shared<TNfSaidcCreditoICMS>();
+    credito->SetCodEmpresa(sessaoAtual::codigoFilial());
+    credito->SetTipoPedido(QStringLiteral("51"));
+    credito->SetCodPedido(v.Texto(QStringLiteral("CodPedido")).trimmed());
+    credito->SetData_Emissao(QDateTime(formatoBR::lerData(v.Texto(QStringLiteral("DataPedido")).trimmed()), QTime(0, 0)));
+    if (!IncluiCampos)
+        return;
+    credito->SetDescricao(v.Texto(QStringLiteral("edtDescricao")));
+    credito->SetValor_Credito_ICMS(formatoBR::lerNumero(v.Texto(QStringLiteral("edtVlrCreditoICMS"))).value_or(0));
+    credito->SetObservacao_Fiscal(v.Texto(QStringLiteral("edtObsFiscal")));
+    credito->SetCod_Ajuste_Reg_C197(v.Texto(QStringLiteral("edtCodAjusteSPED")));
+}
+
+void TCreditoIcmsDigEmNf::PInsereCreditoICMS()
+{
+    if (!operacaoCredito() || !m_.VendaAtual || !m_.VendaAtual->CreditoICMS)
+        return;
+    try {
+        TNfSaidcCreditoICMSDao(m_.Conexao()).Inserir(TObjetoRtti(m_.VendaAtual->CreditoICMS.get()));
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Falha ao salvar dados da nota.") + MensagemDe(e));
+    }
+}
+
+void TCreditoIcmsDigEmNf::PGravaCreditoNovoCabecalho(const QString& CodEmpresa, const QString& CodPedido)
+{
+    if (!operacaoCredito())
+        return;
+    TNfSaidcCreditoICMS credito;
+    credito.SetCodEmpresa(CodEmpresa);
+    credito.SetTipoPedido(QStringLiteral("51"));
+    credito.SetCodPedido(CodPedido);
+    credito.SetData_Emissao(
+        QDateTime(formatoBR::lerData(m_.Visao().Texto(QStringLiteral("DataPedido")).trimmed()), QTime(0, 0)));
+    try {
+        TNfSaidcCreditoICMSDao(m_.Conexao()).Inserir(TObjetoRtti(&credito));
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Falha ao salvar dados da nota.") + MensagemDe(e));
+    }
+}
+
+void TCreditoIcmsDigEmNf::PAtualizaCreditoICMS()
+{
+    if (!operacaoCredito() || !m_.VendaAtual || !m_.VendaAtual->CreditoICMS)
+        return;
+    const TNfSaidcCreditoICMS& credito = *m_.VendaAtual->CreditoICMS;
+    try {
+        m_.Conexao()->ExecutarEmTransacao([&] {
+            TNfSaidcCreditoICMSDao(m_.Conexao())
+                .Atualizar(TObjetoRtti(&credito),
+                           chaveCredito(credito.GetCodEmpresa(), credito.GetTipoPedido(), credito.GetCodPedido()));
+        });
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Falha ao salvar dados da nota.") + MensagemDe(e));
+    }
+}
+
+void TCreditoIcmsDigEmNf::PCarregaCreditoICMS()
+{
+    if (!operacaoCredito() || !m_.VendaAtual || !m_.VendaAtual->vCabecalho)
+        return;
+    const TPedidoc& cab = *m_.VendaAtual->vCabecalho;
+    try {
+        auto lido = TNfSaidcCreditoICMSDao(m_.Conexao())
+                        .Retornar(chaveCredito(cab.GetCodempresa(), cab.GetTipopedido(), cab.GetCodpedido()));
+        m_.VendaAtual->CreditoICMS = std::shared_ptr<TNfSaidcCreditoICMS>(std::move(lido));
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Falha ao buscar dados da nota.") + MensagemDe(e));
+    }
+}
+
+void TCreditoIcmsDigEmNf::PExcluiCreditoICMS()
+{
+    if (!m_.VendaAtual || !m_.VendaAtual->vCabecalho)
+        return;
+    const TPedidoc& cab = *m_.VendaAtual->vCabecalho;
+    try {
+        TNfSaidcCreditoICMSDao(m_.Conexao())
+            .Excluir(chaveCredito(cab.GetCodempresa(), cab.GetTipopedido(), cab.GetCodpedido()));
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Falha ao deletar dados da nota.") + MensagemDe(e));
+    }
+}
+
+void TCreditoIcmsDigEmNf::PMostraCreditoICMS()
+{
+    if (!m_.VendaAtual || !m_.VendaAtual->CreditoICMS)
+        return;
+    const TNfSaidcCreditoICMS& c = *m_.VendaAtual->CreditoICMS;
+    IVisaoDigEmNf& v = m_.Visao();
+    v.DefinirTexto(QStringLiteral("edtDescricao"), c.GetDescricao());
+    v.DefinirTexto(QStringLiteral("edtVlrCreditoICMS"), formatoBR::numero(c.GetValor_Credito_ICMS(), 2));
+    v.DefinirTexto(QStringLiteral("edtObsFiscal"), c.GetObservacao_Fiscal());
+    v.DefinirTexto(QStringLiteral("edtCodAjusteSPED"), c.GetCod_Ajuste_Reg_C197());
 }

@@ -1,4 +1,6 @@
 #include "invoicing/entryform/specialdocs/selecao_origem_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/documentos_icms_st_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/nota_emitida_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -46,14 +48,28 @@ void TSelecaoOrigemDigEmNf::PSelecionaDocumentoOrigem(bool SaidaCabecalho)
         return;
     const TCdoperc& op = *m_.CdOperc;
     const QString tipo = op.GetTpoperacao();
+    TDocumentosIcmsStDigEmNf icmsSt(m_);
+    if (tipo == QLatin1String("A") && op.GetNfajusteicmsst() == 8) {
+        icmsSt.PInformaCreditamentoIcmsOp();
+        m_.Visao().Focar(QStringLiteral("PedidoCliente"));
+        return;
+    }
     if (tipo == QLatin1String("C") && op.GetNfajusteicmsst() == 6) {
         FPreparaRessarcimentoST();
         return;
     }
-    // The OP crediting, the ST apuração and restitution and the issued-invoice
-    // selections are still to come.
-    if (!(tipo == QLatin1String("B") && op.GetNotaAnulacaoFrete() == 1))
-        registroDetalhe::naoImplementada();
+    if ((tipo == QLatin1String("C") || tipo == QLatin1String("D")) && op.GetNFApuracaoICMSST() != 0) {
+        icmsSt.FInformaValorApuracaoST();
+        return;
+    }
+    if (tipo == QLatin1String("C") && op.GetNfajusteicmsst() == 7) {
+        icmsSt.FSelecionaNotasRestituicaoST();
+        return;
+    }
+    if (tipo != QLatin1String("B") || op.GetNotaAnulacaoFrete() != 1) {
+        selecionaNotaEmitida();
+        return;
+    }
     const auto& nota = m_.NotaAnulada;
     if (!nota.Numero.trimmed().isEmpty() && !nota.Serie.trimmed().isEmpty() && SaidaCabecalho) {
         gravaEFatura();
@@ -161,4 +177,9 @@ bool TSelecaoOrigemDigEmNf::FPreparaRessarcimentoST()
         m_.Quadro().BtCancelCabClick();
     }
     return true;
+}
+
+void TSelecaoOrigemDigEmNf::selecionaNotaEmitida()
+{
+    TNotaEmitidaDigEmNf(m_).FSelecionaNotaEmitida();
 }

@@ -21,5 +21,7 @@ public:
 
 private:
     void gravaEFatura();
+    // The issued-invoice selection of every other operation.
+    void selecionaNotaEmitida();
     TMotorDigEmNf& m_;
 };

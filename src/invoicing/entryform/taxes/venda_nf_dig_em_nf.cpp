@@ -1,4 +1,6 @@
 #include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/credito_icms_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/documentos_icms_st_dig_em_nf.h"
 #include "core/db/cache_execucao.h"
 
 #include "core/db/condicao_sql.h"
@@ -190,13 +192,34 @@ void TVendaNFDigEmNf::carregaDocumentosEspeciais(TVendaNF& Venda)
     if (!op)
         return;
     const QString tipo = op->GetTpoperacao();
-    const bool complemento = tipo == QLatin1String("C");
     const int ajusteSt = op->GetNfajusteicmsst();
-    if ((complemento && (ajusteSt == 6 || ajusteSt == 7)) || (tipo == QLatin1String("A") && ajusteSt == 8)
-        || (tipo == QLatin1String("B") && op->GetNotaAnulacaoFrete() == 1)
-        || ((complemento || tipo == QLatin1String("D")) && op->GetNFApuracaoICMSST() != 0)
-        || op->GetNotaCreditoICMS() == 1)
-        registroDetalhe::naoImplementada();
+    if (m_.TpOperacaoAtual == QLatin1String("C") && m_.RessarcimentoST && ajusteSt == 6)
+        Venda.RessarcimentoST = m_.RessarcimentoST;
+    if (tipo == QLatin1String("C") && ajusteSt == 7 && m_.RestituicoesST) {
+        Venda.RestituicoesICMSST = m_.RestituicoesST;
+        Venda.ValorRestituicaoICMSST = m_.ValorRestituicaoST;
+    }
+    if (tipo == QLatin1String("A") && ajusteSt == 8) {
+        Venda.DtCreditamentoIcmsOp = m_.DataCreditamentoIcmsOp;
+        Venda.SetTotalICMS(m_.ValorCreditoIcmsOp);
+    }
+    const auto& cte = m_.NotaAnulada;
+    if (!cte.Numero.trimmed().isEmpty() && !cte.Serie.trimmed().isEmpty() && cte.Valor > 0
+        && tipo == QLatin1String("B") && op->GetNotaAnulacaoFrete() == 1) {
+        Venda.NumeroCTEAnulacao = cte.Numero;
+        Venda.SerieCTEAnulacao = cte.Serie;
+        Venda.ValorCTEAnulacao = cte.Valor;
+        if (cte.ContribuinteIcms.trimmed() == QLatin1String("1")) {
+            Venda.SetTotalICMS(cte.TotalIcm);
+            Venda.SetTotalBaseICMS(cte.BaseIcm);
+        }
+    }
+    TDocumentosIcmsStDigEmNf icmsSt(m_);
+    icmsSt.PCarregaApuracaoST();
+    icmsSt.PCarregaRestituicaoST();
+    TCreditoIcmsDigEmNf credito(m_);
+    credito.PCarregaCreditoICMS();
+    credito.PMostraCreditoICMS();
 }
 
 void TVendaNFDigEmNf::PAtualizaImpostosVendaNF(TVendaNF& Venda, bool RecarregaItens)

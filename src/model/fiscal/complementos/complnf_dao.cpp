@@ -73,12 +73,6 @@ std::unique_ptr<TTranspnf> TTranspnfDao::RetornarTranspnf(const QString& CodEmpr
     return Primeiro(chaveNotaSerie(CodEmpresa, NumNF, Serie));
 }
 
-bool TTranspnfDao::ExisteTranspnf(const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
-{
-    const TCondicaoSQL chave = chaveNotaSerie(CodEmpresa, NumNF, Serie);
-    return achaLinhaDaChave(Consulta(QStringLiteral("SELECT 1 FROM TRANSPNF WHERE ") + chave.Texto, chave));
-}
-
 bool TTranspnfDao::Inserir(const TTranspnf& Transpnf)
 {
     try {
@@ -97,4 +91,13 @@ bool TTranspnfDao::Atualizar(const TTranspnf& Transpnf)
         pedidos::FalhaDeEscrita("atualizar", "TTranspnfDao", e);
     }
     return true;
+}
+
+void TTranspnfDao::Gravar(const TTranspnf& Transpnf)
+{
+    try {
+        GravarModelo(&Transpnf);
+    } catch (const std::exception& e) {
+        pedidos::FalhaDeEscrita("gravar", "TTranspnfDao", e);
+    }
 }

@@ -26,9 +26,10 @@ public:
     explicit TTranspnfDao(TCustomConnection* Conexao);
 
     std::unique_ptr<TTranspnf> RetornarTranspnf(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
-    // Whether the invoice has its row, read without its columns.
-    bool ExisteTranspnf(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
     bool Inserir(const TTranspnf& Transpnf);
     // Found by branch, number and series.
     bool Atualizar(const TTranspnf& Transpnf);
+    // Inserted, or updated when the invoice has its row already: one
+    // statement matched by branch, number and series.
+    void Gravar(const TTranspnf& Transpnf);
 };

@@ -203,22 +203,18 @@ void TEmissorNFBO::DefineTipoNota(TVendaNF& Venda, bool SemDocumentoEletronico)
             .arg(sessaoAtual::codigoFilial(), codOper),
         [&] {
             auto e = std::make_shared<emissorDetalhe::EntradasTipoNota>();
-            // Read in one transaction (the caller's when one is open), not
-            // one for each row.
-            Conexao->ExecutarEmTransacao([&] {
-                // The operation the sale holds, else its row.
-                const TCdoperc* daVenda = Venda.vCabecalho->GetCdoperc().get();
-                std::unique_ptr<TCdoperc> lida;
-                if (!daVenda || daVenda->GetCodoper() != codOper)
-                    lida = TCdopercDaoImpl(Conexao).BuscaPorCodigo(codOper);
-                if (const TCdoperc* op =
-                        lida ? lida.get() : (daVenda && daVenda->GetCodoper() == codOper ? daVenda : nullptr)) {
-                    e->tp = op->GetTpoperacao();
-                    e->complementoImportacao = op->GetNotaComplementoImportacao();
-                }
-                e->usaNFe = !SemDocumentoEletronico && configuracoesFiscais::FUtilizaNFe(Conexao);
-                e->usaNFSe = !SemDocumentoEletronico && configuracoesFiscais::FUtilizaNFSe(Conexao);
-            });
+            // The operation the sale holds, else its row.
+            const TCdoperc* daVenda = Venda.vCabecalho->GetCdoperc().get();
+            std::unique_ptr<TCdoperc> lida;
+            if (!daVenda || daVenda->GetCodoper() != codOper)
+                lida = TCdopercDaoImpl(Conexao).BuscaPorCodigo(codOper);
+            if (const TCdoperc* op =
+                    lida ? lida.get() : (daVenda && daVenda->GetCodoper() == codOper ? daVenda : nullptr)) {
+                e->tp = op->GetTpoperacao();
+                e->complementoImportacao = op->GetNotaComplementoImportacao();
+            }
+            e->usaNFe = !SemDocumentoEletronico && configuracoesFiscais::FUtilizaNFe(Conexao);
+            e->usaNFSe = !SemDocumentoEletronico && configuracoesFiscais::FUtilizaNFSe(Conexao);
             return std::shared_ptr<const emissorDetalhe::EntradasTipoNota>(std::move(e));
         });
     const QString& tp = entradas->tp;
@@ -431,11 +427,7 @@ void TEmissorNFBO::GravaTranspNF(TVendaNF& Venda)
         !estaPreenchido(transp.GetSerie()))
         return;
     passoEmissor(QStringLiteral("Erro ao gravar dados na TranspNF: \r"), [&] {
-        TTranspnfDao dao(Conexao);
-        if (dao.ExisteTranspnf(Venda.vCabecalho->GetCodempresa(), Venda.Numnf, Venda.Serie))
-            dao.Atualizar(transp);
-        else
-            dao.Inserir(transp);
+        TTranspnfDao(Conexao).Gravar(transp);
     });
 }
 

@@ -21,6 +21,8 @@
 #include "params/faturamento/cdoperc.h"
 #include "support/venda_impostos_teste.h"
 
+#include "model/impostos/ressarcimento/nfsaidcressarcimentost.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -153,35 +155,47 @@ TEST_F(VendaNFDigEmNf, SegundaCargaSoAtualizaAVendaExistente)
     EXPECT_EQ(item.GetImpostos()->GetIPI()->GetAliquota(), 8);
 }
 
-// The data of special documents the form does not keep yet: a document
-// that carries it is refused rather than given a sale without it.
-TEST_F(VendaNFDigEmNf, DocumentoEspecialAindaNaoTratado)
+// The data the special documents keep on the form go to the document's
+// sale: the crediting month and total, the annulled CT-e (with its ICMS
+// when its issuer pays ICMS) and the ST refund's entry document.
+TEST_F(VendaNFDigEmNf, DadosDosDocumentosEspeciaisVaoParaAVenda)
 {
     itemGravado();
-    const struct {
-        const char* tipo;
-        const char* colunas;
-    } casos[] = {
-        {"C", "NFAJUSTEICMSST = 6"},  {"C", "NFAJUSTEICMSST = 7"},
-        {"A", "NFAJUSTEICMSST = 8"},       {"B", "NOTAANULACAOFRETE = 1"}, {"D", "NFAPURACAOICMSST = 1"},
-        {"2", "NOTACREDITOICMS = 1"},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.colunas);
+    const auto operacao = [&](const char* Tipo, const char* Colunas) {
         banco.executar(QStringLiteral("UPDATE CDOPERC SET DEVVENDA = 'N', NFAJUSTEICMSST = 0, NOTAANULACAOFRETE = 0, "
                                       "NFAPURACAOICMSST = 0, NOTACREDITOICMS = 0, TPOPERACAO = '%1'")
-                           .arg(QLatin1String(c.tipo)));
-        banco.executar(QStringLiteral("UPDATE CDOPERC SET %1").arg(QLatin1String(c.colunas)));
+                           .arg(QLatin1String(Tipo)));
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET %1").arg(QLatin1String(Colunas)));
         if (auto op = TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("500")))
             motor->CdOperc = std::move(*op);
+        motor->TpOperacaoAtual = QLatin1String(Tipo);
         motor->VendaAtual.reset();
-        try {
-            vendaNF().PCarregaVendaNF(QStringLiteral("00000001"), true);
-            ADD_FAILURE() << "aceito";
-        } catch (const EMovanta& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Rotina não implementada!"));
-        }
-    }
+        vendaNF().PCarregaVendaNF(QStringLiteral("00000001"), true);
+        return motor->VendaAtual.get();
+    };
+
+    motor->DataCreditamentoIcmsOp = QDateTime(QDate(2026, 5, 1), QTime(0, 0));
+    motor->ValorCreditoIcmsOp = 80;
+    TVendaNF* venda = operacao("A", "NFAJUSTEICMSST = 8");
+    ASSERT_TRUE(venda);
+    EXPECT_EQ(venda->DtCreditamentoIcmsOp.date(), QDate(2026, 5, 1));
+
+    motor->NotaAnulada.Numero = QStringLiteral("000777");
+    motor->NotaAnulada.Serie = QStringLiteral("1");
+    motor->NotaAnulada.Valor = 150;
+    motor->NotaAnulada.ContribuinteIcms = QStringLiteral("1");
+    motor->NotaAnulada.TotalIcm = 18;
+    motor->NotaAnulada.BaseIcm = 150;
+    venda = operacao("B", "NOTAANULACAOFRETE = 1");
+    ASSERT_TRUE(venda);
+    EXPECT_EQ(venda->NumeroCTEAnulacao, QStringLiteral("000777"));
+    EXPECT_EQ(venda->SerieCTEAnulacao, QStringLiteral("1"));
+    EXPECT_EQ(venda->ValorCTEAnulacao, 150);
+
+    motor->RessarcimentoST = std::make_shared<TNfsaidcressarcimentost>();
+    venda = operacao("C", "NFAJUSTEICMSST = 6");
+    ASSERT_TRUE(venda);
+    EXPECT_EQ(venda->RessarcimentoST, motor->RessarcimentoST);
 }
 
 TEST_F(VendaNFDigEmNf, SemPedidoNaoHaVenda)

@@ -1,0 +1,71 @@
+#include "invoicing/entrydialogs/pesquisa_orcamento_bo.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/cliente_dao.h"
+
+TPesquisaOrcamentoBO::TPesquisaOrcamentoBO(TSQLConnection* Conexao) : conexao_(Conexao) {}
+
+QList<TOrcamentoPesquisado> TPesquisaOrcamentoBO::Pesquisa(const QDate& Inicio, const QDate& Fim,
+                                                           const QString& CodCliente, const QString& CodEmpresa,
+                                                           bool Decrescente) const
+{
+    // The contact and the exchange mark came with later upgrades: read
+    // where the database has them.
+    const QSet<QString>& colunas = conexao_->ColunasDaTabela(QStringLiteral("ORCCABE"));
+    const bool contato = colunas.contains(QStringLiteral("CONTATO"));
+    const bool troca = colunas.contains(QStringLiteral("VENDATROCA"));
+    QString sql = QStringLiteral("SELECT ORCCABE.CODORC, ORCCABE.DATAORCAMENTO, ORCCABE.TOTALORCAMENTO, "
+                                 "CLIENTE.NOME AS NOMECLIENTE") +
+                  (contato ? QStringLiteral(", ORCCABE.CONTATO") : QString()) +
+                  QStringLiteral(" FROM ORCCABE INNER JOIN CLIENTE ON CLIENTE.CODCLIENTE = ORCCABE.CODCLIENTE "
+                                 "WHERE ORCCABE.DATAORCAMENTO BETWEEN :PDTINI AND :PDTFIM AND "
+                                 "(ORCCABE.CODIGOFEED IS NULL OR ORCCABE.CODIGOFEED = '' OR "
+                                 "ORCCABE.CODIGOFEED = '0000')");
+    if (troca)
+        sql += QStringLiteral(" AND COALESCE(ORCCABE.VENDATROCA, '') <> 'T'");
+    if (!CodCliente.trimmed().isEmpty())
+        sql += QStringLiteral(" AND ORCCABE.CODCLIENTE = :PCODCLIENTE");
+    if (!CodEmpresa.trimmed().isEmpty())
+        sql += QStringLiteral(" AND ORCCABE.CODEMPRESA = :PCODEMPRESA");
+    const QString ordem = Decrescente ? QStringLiteral(" DESC") : QString();
+    sql += QStringLiteral(" ORDER BY ORCCABE.DATAORCAMENTO") + ordem + QStringLiteral(", ORCCABE.CODORC") + ordem;
+    TSQLQuery q(conexao_);
+    q.SQL() << sql;
+    q.ParamByName(QStringLiteral("PDTINI")).SetAsDateTime(Inicio.startOfDay());
+    q.ParamByName(QStringLiteral("PDTFIM")).SetAsDateTime(Fim.startOfDay());
+    if (!CodCliente.trimmed().isEmpty())
+        q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(CodCliente.trimmed());
+    if (!CodEmpresa.trimmed().isEmpty())
+        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa.trimmed());
+    q.Open();
+    QList<TOrcamentoPesquisado> r;
+    for (; !q.Eof(); q.Next()) {
+        TOrcamentoPesquisado o;
+        o.CodOrc = q.FieldByName(QStringLiteral("CODORC")).AsString();
+        o.Data = q.FieldByName(QStringLiteral("DATAORCAMENTO")).AsDateTime();
+        o.Total = q.FieldByName(QStringLiteral("TOTALORCAMENTO")).AsFloat();
+        o.Cliente = q.FieldByName(QStringLiteral("NOMECLIENTE")).AsString();
+        if (contato)
+            o.Contato = q.FieldByName(QStringLiteral("CONTATO")).AsString();
+        r << o;
+    }
+    return r;
+}
+
+QString TPesquisaOrcamentoBO::MensagemVazia(const QString& CodEmpresa, const QString& Inicio, const QString& Fim)
+{
+    if (CodEmpresa.trimmed().isEmpty())
+        return QStringLiteral("Não há registros no período especificado.");
+    return QStringLiteral("Não há registro(s) para empresa ") + CodEmpresa + QStringLiteral(" no período de ") +
+           Inicio + QStringLiteral(" até ") + Fim + QStringLiteral(".");
+}
+
+std::optional<QString> TPesquisaOrcamentoBO::NomeCliente(const QString& CodCliente) const
+{
+    const std::unique_ptr<TCliente> cliente = TClienteDao(conexao_).RetornaCliente(CodCliente);
+    if (!cliente)
+        return std::nullopt;
+    return cliente->GetNome();
+}

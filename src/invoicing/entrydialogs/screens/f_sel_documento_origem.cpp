@@ -1,0 +1,850 @@
+#include "invoicing/entrydialogs/screens/f_sel_documento_origem.h"
+
+#include "core/conexao/conexao.h"
+#include "core/datas/relogio.h"
+#include "core/funcoes/funcoes.h"
+#include "core/interface/message_util.h"
+#include "core/screens/dialogo_modal.h"
+#include "core/screens/funcoes_tela.h"
+#include "core/screens/radio_group.h"
+#include "core/texto/formato_br.h"
+#include "model/pedidos/devolucoes/devolucao_venda_bo.h"
+#include "model/pedidos/devolucoes/pedidoidevolucao.h"
+#include "model/pedidos/itens/item.h"
+#include "model/pedidos/itens/produto_bo.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/pedidos/venda/venda.h"
+#include "model/produto/cadastro/produto.h"
+#include "params/faturamento/parafat.h"
+#include "params/parametros_bo.h"
+#include "params/vendas/paratlm.h"
+#include "params/gerais/paracad.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace selDocOrigemTela {
+
+// Columns of the by-item result grid and of the by-document item grid.
+enum ColunaPesquisa {
+    cpSel = 0, cpTipoDoc = 1, cpData = 2, cpDataEmissao = 3, cpTipoEstoque = 4, cpSerie = 5, cpDocumento = 6,
+    cpSerial = 7, cpPreco = 8, cpCst = 9, cpCsosn = 10, cpAliq = 11, cpBase = 12, cpSaldo = 13, cpQtd = 14
+};
+enum ColunaItens {
+    ciSel = 0, ciTipoDoc = 1, ciData = 2, ciDataEmissao = 3, ciTipo = 4, ciDocumento = 5, ciCod = 6,
+    ciProduto = 7, ciTipoEstoque = 8, ciCodEstoque = 9, ciPreco = 10, ciCst = 11, ciCfop = 12, ciCsosn = 13,
+    ciQtd = 14
+};
+enum ColunaSelecao {
+    csTipoDoc = 0, csData = 1, csTipo = 2, csDocumento = 3, csCodEstoque = 4, csQtd = 5, csPreco = 6, csCst = 7,
+    csCsosn = 8, csAliq = 9, csBase = 10, csCfop = 11, csCod = 12, csProduto = 13
+};
+
+QTableWidget* gradeOrigem(QWidget* Dono, const QString& Nome, const QStringList& Titulos)
+{
+    auto* g = new QTableWidget(0, static_cast<int>(Titulos.size()), Dono);
+    g->setObjectName(Nome);
+    g->setHorizontalHeaderLabels(Titulos);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                       QAbstractItemView::AnyKeyPressed);
+    g->verticalHeader()->setVisible(false);
+    return g;
+}
+
+QPushButton* botaoSelOrigem(QWidget* Dono, const QString& Nome, const QString& Texto)
+{
+    auto* b = new QPushButton(Texto, Dono);
+    b->setObjectName(Nome);
+    return b;
+}
+
+QString dataSelOrigem(const QDateTime& Data) { return Data.isValid() ? Data.toString(u"dd/MM/yyyy"_s) : QString(); }
+
+QTableWidgetItem* celulaSelOrigem(const QString& Texto, bool Editavel)
+{
+    auto* c = new QTableWidgetItem(Texto);
+    if (!Editavel)
+        c->setFlags(c->flags() & ~Qt::ItemIsEditable);
+    return c;
+}
+
+}  // namespace selDocOrigemTela
+
+using namespace selDocOrigemTela;
+
+TfrmSelDocumentoOrigem::TfrmSelDocumentoOrigem(const TAbertura& Abertura, TItem* Item, TColPedidoidevolucao* Lista)
+    : QDialog(nullptr), abertura_(Abertura), item_(Item), lista_(Lista), porDocumento_(Item == nullptr),
+      somenteConsulta_(Abertura.Consulta)
+{
+    TSelecaoDocumentoOrigemBO::TConfiguracao s;
+    s.PorDocumento = porDocumento_;
+    s.DevolucaoVenda = Abertura.DevolucaoVenda;
+    TPesquisaDocumentoOrigemBO::TConfiguracao p;
+    p.PorDocumento = porDocumento_;
+    p.DevolucaoVenda = Abertura.DevolucaoVenda;
+    p.DevolucaoCompra = Abertura.DevolucaoCompra;
+    p.SimplesNacional = Abertura.CRTSimplesNacional;
+    p.AtualizaEstoque = Abertura.AtualizaEstoque;
+    p.ProntaEntrega = Abertura.ProntaEntrega;
+    p.CodEmpresa = Abertura.CodEmpresa;
+    p.CFOPCabec = Abertura.CFOPCabec;
+    p.CFOPCabec2 = Abertura.CFOPCabec2;
+    p.TipoDocItensNota = Abertura.TipoDocumentoOrigem;
+    if (Item) {
+        const TPedidoc* cab = Item->GetVenda() ? Item->GetVenda()->vCabecalho.get() : nullptr;
+        p.CodCliente = cab ? cab->GetCodcliente() : QString();
+        p.CodOper = cab ? cab->GetCodoper() : QString();
+        p.TipoPedidoDevolucao = cab ? cab->GetTipopedido() : QString();
+        p.CodPedidoDevolucao = cab ? cab->GetCodpedido() : QString();
+        if (const TProduto* produto = Item->GetProduto().get()) {
+            p.CodProd = produto->GetCodprod();
+            p.DescricaoProduto = produto->GetDescricao();
+            p.TipoEstoqueProduto = produto->GetTipoEstoque();
+        }
+        p.CodGrade = Abertura.CodGrade;
+        p.Unidade = Item->GetUnidade();
+        p.Quantidade = Item->GetQuantidade();
+        if (p.DevolucaoVenda && Item->GetVenda())
+            p.ClienteEhFilial = TDevolucaoVendaBO::getInstancia()->ClienteDevolucaoEhFilial(Item->GetVenda());
+        s.QuantidadeItem = p.Quantidade;
+        s.CodGrade = Abertura.CodGrade;
+        s.PermiteFracionado = TProdutoBO::getInstancia()->VerificaProdutoFracionado(p.CodProd, 0.123);
+    } else {
+        p.CodCliente = Abertura.CodCliente.trimmed();
+    }
+    selecao_ = std::make_unique<TSelecaoDocumentoOrigemBO>(TConexao::getInstancia()->GetConexao(), s);
+    pesquisa_ = std::make_unique<TPesquisaDocumentoOrigemBO>(p);
+    TParametrosBO* parametros = TParametrosBO::getInstancia(TConexao::getInstancia()->GetConexao());
+    if (const auto paratlm = parametros->RetornaParatlm())
+        casasQtd_ = paratlm->GetDecimaisqtdedignf();
+    if (const auto parafat = parametros->RetornaParafat())
+        casasPreco_ = parafat->GetDecimaisprecodignf();
+    montaTela();
+    inicializaTela();
+}
+
+TfrmSelDocumentoOrigem::~TfrmSelDocumentoOrigem() = default;
+
+std::unique_ptr<TfrmSelDocumentoOrigem> TfrmSelDocumentoOrigem::CreatePorItem(TItem& Item, const TAbertura& Abertura)
+{
+    return std::unique_ptr<TfrmSelDocumentoOrigem>(new TfrmSelDocumentoOrigem(Abertura, &Item, nullptr));
+}
+
+std::unique_ptr<TfrmSelDocumentoOrigem> TfrmSelDocumentoOrigem::CreatePorDocumento(TColPedidoidevolucao& Lista,
+                                                                                   const TAbertura& Abertura)
+{
+    TAbertura a = Abertura;
+    a.CodGrade.clear();
+    return std::unique_ptr<TfrmSelDocumentoOrigem>(new TfrmSelDocumentoOrigem(a, nullptr, &Lista));
+}
+
+bool TfrmSelDocumentoOrigem::Executar(const TAbertura& Abertura, TItem* Item, TColPedidoidevolucao& Linhas)
+{
+    const std::unique_ptr<TfrmSelDocumentoOrigem> tela =
+        Item ? CreatePorItem(*Item, Abertura) : CreatePorDocumento(Linhas, Abertura);
+    return dialogoModal::executar(*tela) == QDialog::Accepted;
+}
+
+// --- Layout ------------------------------------------------------------------
+
+void TfrmSelDocumentoOrigem::montaTela()
+{
+    setObjectName(u"frmSelDocumentoOrigem"_s);
+    setWindowTitle(u"Seleção de Documentos de Origem"_s);
+    resize(980, 640);
+    auto* layout = new QVBoxLayout(this);
+
+    pnlProduto = new QWidget(this);
+    pnlProduto->setObjectName(u"pnlProduto"_s);
+    auto* produto = new QHBoxLayout(pnlProduto);
+    lblProduto = new QLabel(pnlProduto);
+    lblProduto->setObjectName(u"lblProduto"_s);
+    lblQuantidade = new QLabel(pnlProduto);
+    lblQuantidade->setObjectName(u"lblQuantidade"_s);
+    lblGrade = new QLabel(pnlProduto);
+    lblGrade->setObjectName(u"lblGrade"_s);
+    produto->addWidget(new QLabel(u"Produto"_s, pnlProduto));
+    produto->addWidget(lblProduto, 2);
+    produto->addWidget(new QLabel(u"Quantidade"_s, pnlProduto));
+    produto->addWidget(lblQuantidade);
+    produto->addWidget(new QLabel(u"Grade"_s, pnlProduto));
+    produto->addWidget(lblGrade, 1);
+    layout->addWidget(pnlProduto);
+
+    auto* filtros = new QHBoxLayout;
+    auto* grpDocumento = new QGroupBox(u"Documento de origem"_s, this);
+    auto* doc = new QGridLayout(grpDocumento);
+    cbTipoDoctoOrigem = new QComboBox(grpDocumento);
+    cbTipoDoctoOrigem->setObjectName(u"cbTipoDoctoOrigem"_s);
+    edtDocumento = new QLineEdit(grpDocumento);
+    edtDocumento->setObjectName(u"edtDocumento"_s);
+    edtDocumento->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), edtDocumento));
+    lblSerie = new QLabel(grpDocumento);
+    lblSerie->setObjectName(u"lblSerie"_s);
+    edtSerie = new QLineEdit(grpDocumento);
+    edtSerie->setObjectName(u"edtSerie"_s);
+    btnSelecionar = botaoSelOrigem(grpDocumento, u"btnSelecionar"_s, u"Localizar"_s);
+    spInstrucao = new QToolButton(grpDocumento);
+    spInstrucao->setObjectName(u"spInstrucao"_s);
+    spInstrucao->setText(u"?"_s);
+    spInstrucao->setToolTip(u"O conteúdo deste campo se localiza no final do cupom com a descrição 'ECF'."_s);
+    doc->addWidget(cbTipoDoctoOrigem, 0, 0, 1, 3);
+    doc->addWidget(spInstrucao, 0, 3);
+    doc->addWidget(edtDocumento, 1, 0);
+    doc->addWidget(lblSerie, 1, 1);
+    doc->addWidget(edtSerie, 1, 2);
+    doc->addWidget(btnSelecionar, 1, 3);
+    filtros->addWidget(grpDocumento);
+    filtros->addWidget(new QLabel(u"OU"_s, this));
+    auto* grpPeriodo = new QGroupBox(u"Pesquisar documentos"_s, this);
+    auto* periodo = new QGridLayout(grpPeriodo);
+    edtDataIni = new QLineEdit(grpPeriodo);
+    edtDataIni->setObjectName(u"edtDataIni"_s);
+    edtDataFim = new QLineEdit(grpPeriodo);
+    edtDataFim->setObjectName(u"edtDataFim"_s);
+    rdgFiltroData = new TRadioGroup(u"Filtrar por data de"_s, {u"Emissão"_s, u"Entrada"_s}, 2, grpPeriodo);
+    rdgFiltroData->setObjectName(u"rdgFiltroData"_s);
+    rdgFiltroData->SetItemIndex(0);
+    btnLocalizar = botaoSelOrigem(grpPeriodo, u"btnLocalizar"_s, u"Localizar"_s);
+    periodo->addWidget(new QLabel(u"Data inicial"_s, grpPeriodo), 0, 0);
+    periodo->addWidget(edtDataIni, 0, 1);
+    periodo->addWidget(new QLabel(u"Data final"_s, grpPeriodo), 0, 2);
+    periodo->addWidget(edtDataFim, 0, 3);
+    periodo->addWidget(rdgFiltroData, 1, 0, 1, 3);
+    periodo->addWidget(btnLocalizar, 1, 3);
+    filtros->addWidget(grpPeriodo);
+    layout->addLayout(filtros);
+
+    pgResultado = new QStackedWidget(this);
+    pgResultado->setObjectName(u"pgResultado"_s);
+    auto* paginaProduto = new QWidget(pgResultado);
+    paginaProduto->setObjectName(u"tsProduto"_s);
+    auto* lp = new QVBoxLayout(paginaProduto);
+    dbGridPesquisa = gradeOrigem(paginaProduto, u"dbGridPesquisa"_s,
+                                 {u"Sel."_s, u"Tipo docto. origem"_s, u"Data"_s, u"Data Emissão"_s, u"Tipo"_s,
+                                  u"Série"_s, u"Documento"_s, u"Serial"_s, u"Preço de Venda"_s, u"CST ICMS"_s,
+                                  u"CSOSN"_s, u"Alíq. ICMS"_s, u"% Base ICMS"_s, u"Saldo"_s, u"Qtd. a devolver"_s});
+    lp->addWidget(dbGridPesquisa);
+    auto* lpb = new QHBoxLayout;
+    chkMarcarTodosI = new QCheckBox(u"Marcar todos"_s, paginaProduto);
+    chkMarcarTodosI->setObjectName(u"chkMarcarTodosI"_s);
+    btnDevolverTodoSaldoDoc = botaoSelOrigem(paginaProduto, u"btnDevolverTodoSaldoDoc"_s, u"Devolver todo o saldo"_s);
+    btnDevolverTodoSaldoDoc->setToolTip(u"Devolver todo o saldo."_s);
+    lpb->addWidget(chkMarcarTodosI);
+    lpb->addStretch();
+    lpb->addWidget(btnDevolverTodoSaldoDoc);
+    lp->addLayout(lpb);
+    pgResultado->addWidget(paginaProduto);
+
+    auto* paginaResultado = new QWidget(pgResultado);
+    paginaResultado->setObjectName(u"tsResultado"_s);
+    auto* lr = new QVBoxLayout(paginaResultado);
+    dbgDoctoOrigem = gradeOrigem(paginaResultado, u"dbgDoctoOrigem"_s,
+                                 {u"Tipo docto. origem"_s, u"Data"_s, u"Data Emissão"_s, u"Documento"_s, u"Série"_s});
+    dbgDoctoOrigem->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgDoctoOrigem->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgItensOrigem = gradeOrigem(paginaResultado, u"dbgItensOrigem"_s,
+                                 {u"Sel."_s, u"Tipo docto. origem"_s, u"Data"_s, u"Data Emissão"_s, u"Tipo"_s,
+                                  u"Documento"_s, u"Cód."_s, u"Produto"_s, u"Tipo"_s, u"Série | Lote | Grade"_s,
+                                  u"Preço"_s, u"CST"_s, u"CFOP"_s, u"CSOSN"_s, u"Qtd. a devolver"_s});
+    for (int c = ciTipoDoc; c <= ciDocumento; ++c)
+        dbgItensOrigem->setColumnHidden(c, true);
+    dbgDetalhesItem = gradeOrigem(paginaResultado, u"dbgDetalhesItem"_s,
+                                  {u"Saldo"_s, u"Alíq. ICMS"_s, u"% Base ICMS"_s, u"Alíq. IPI"_s, u"Valor IPI"_s,
+                                   u"CST IPI"_s, u"% Base IPI"_s, u"Alíq. PIS"_s, u"Valor PIS"_s, u"CST PIS"_s,
+                                   u"% Base PIS"_s, u"Alíq. COFINS"_s, u"Valor COFINS"_s, u"CST COFINS"_s,
+                                   u"% Base COFINS"_s, u"Alíq. ST"_s, u"Base ST"_s, u"% MVA ST"_s, u"Valor ST"_s});
+    dbgDetalhesItem->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* lrGrades = new QHBoxLayout;
+    lrGrades->addWidget(dbgDoctoOrigem, 1);
+    lrGrades->addWidget(dbgItensOrigem, 2);
+    lr->addLayout(lrGrades, 2);
+    lr->addWidget(dbgDetalhesItem, 1);
+    auto* lrb = new QHBoxLayout;
+    chkMarcarTodosD = new QCheckBox(u"Marcar todos"_s, paginaResultado);
+    chkMarcarTodosD->setObjectName(u"chkMarcarTodosD"_s);
+    lblObsImpostos = new QLabel(u"O valor exibido dos impostos refere-se ao total do item."_s, paginaResultado);
+    lblObsImpostos->setObjectName(u"lblObsImpostos"_s);
+    btnDevolverTodoSaldoItens = botaoSelOrigem(paginaResultado, u"btnDevolverTodoSaldoItens"_s, u"Devolver todo o saldo"_s);
+    btnDevolverTodoSaldoItens->setToolTip(u"Devolver todo o saldo."_s);
+    lrb->addWidget(chkMarcarTodosD);
+    lrb->addWidget(lblObsImpostos);
+    lrb->addStretch();
+    lrb->addWidget(btnDevolverTodoSaldoItens);
+    lr->addLayout(lrb);
+    pgResultado->addWidget(paginaResultado);
+    layout->addWidget(pgResultado, 3);
+
+    btSelecionaItensGrid = botaoSelOrigem(this, u"btSelecionaItensGrid"_s, u"Selecionar"_s);
+    btSelecionaItensGrid->setToolTip(
+        u"Marque os documentos de origem a direita e clique aqui para selecioná-los."_s);
+    layout->addWidget(btSelecionaItensGrid, 0, Qt::AlignLeft);
+
+    pgSelecao = new QStackedWidget(this);
+    pgSelecao->setObjectName(u"pgSelecao"_s);
+    const QStringList titulosSelecao = {u"Tipo docto. origem"_s, u"Data"_s,   u"Série"_s,         u"Documento"_s,
+                                        u"Série | Lote | Grade"_s, u"Quantidade"_s, u"Valor Unit."_s, u"CST"_s,
+                                        u"CSOSN"_s, u"Alíq. ICMS"_s, u"% Base ICMS"_s, u"CFOP"_s, u"Cód."_s,
+                                        u"Produto"_s};
+    dbVendaItensSelecionados = gradeOrigem(pgSelecao, u"dbVendaItensSelecionados"_s, titulosSelecao);
+    dbCompraItensSelecionados = gradeOrigem(pgSelecao, u"dbCompraItensSelecionados"_s, titulosSelecao);
+    for (QTableWidget* g : {dbVendaItensSelecionados, dbCompraItensSelecionados}) {
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->setSelectionBehavior(QAbstractItemView::SelectRows);
+        pgSelecao->addWidget(g);
+    }
+    layout->addWidget(pgSelecao, 2);
+
+    auto* botoes = new QHBoxLayout;
+    StatusBar = new QLabel(this);
+    StatusBar->setObjectName(u"StatusBar"_s);
+    StatusBar2 = new QLabel(this);
+    StatusBar2->setObjectName(u"StatusBar2"_s);
+    botoes->addWidget(StatusBar);
+    botoes->addWidget(StatusBar2, 1);
+    btnOrigemNaoIndetificada = botaoSelOrigem(this, u"btnOrigemNaoIndetificada"_s, u"Origem não &identificada"_s);
+    BtOk = botaoSelOrigem(this, u"BtOk"_s, u"&OK"_s);
+    btnLimpar = botaoSelOrigem(this, u"btnLimpar"_s, u"&Limpar"_s);
+    BtSair = botaoSelOrigem(this, u"BtSair"_s, u"&Sair"_s);
+    for (QPushButton* b : {btnOrigemNaoIndetificada, BtOk, btnLimpar, BtSair}) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    layout->addLayout(botoes);
+
+    for (QTableWidget* g : {dbGridPesquisa, dbgItensOrigem, dbgDoctoOrigem, dbVendaItensSelecionados,
+                            dbCompraItensSelecionados})
+        g->installEventFilter(this);
+    for (QPushButton* b : {btnSelecionar, btnLocalizar, btSelecionaItensGrid, btnDevolverTodoSaldoDoc,
+                           btnDevolverTodoSaldoItens})
+        b->setAutoDefault(false);
+    connect(btnLocalizar, &QPushButton::clicked, this, &TfrmSelDocumentoOrigem::btnLocalizarClick);
+    connect(btnSelecionar, &QPushButton::clicked, this, &TfrmSelDocumentoOrigem::btnSelecionarClick);
+    connect(btSelecionaItensGrid, &QPushButton::clicked, this, &TfrmSelDocumentoOrigem::btSelecionaItensGridClick);
+    connect(btnOrigemNaoIndetificada, &QPushButton::clicked, this,
+            &TfrmSelDocumentoOrigem::btnOrigemNaoIndetificadaClick);
+    connect(BtOk, &QPushButton::clicked, this, &TfrmSelDocumentoOrigem::BtOkClick);
+    connect(btnLimpar, &QPushButton::clicked, this, &TfrmSelDocumentoOrigem::btnLimparClick);
+    connect(BtSair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cbTipoDoctoOrigem, &QComboBox::currentIndexChanged, this, &TfrmSelDocumentoOrigem::cbTipoDoctoOrigemChange);
+    connect(edtDocumento, &QLineEdit::editingFinished, this, &TfrmSelDocumentoOrigem::completaNumero);
+    TFuncoesTela::ManterMaiusculas(edtSerie);
+    connect(spInstrucao, &QToolButton::clicked, this, [] {
+        TMessageUtil::MostrarInformacao(
+            u"Ao informar o tipo ('N°. da Nota fiscal de entrada via doc. próprio')\r o sistema vai considerar "
+            "apenas as notas fiscais que foram emitidas utilizando\r o tipo de operação de 'Entrada via Doc. "
+            "Próprio'.\r\rExemplo: Notas fiscais de Produtores Rurais, do qual é emitida uma Nota fiscal\r do tipo "
+            "0 - Entrada para registrar a entrada das mercadorias no estoque."_s);
+    });
+    connect(chkMarcarTodosI, &QCheckBox::clicked, this, [this](bool Marcar) { marcarTodos(Marcar); });
+    connect(chkMarcarTodosD, &QCheckBox::clicked, this, [this](bool Marcar) { marcarTodos(Marcar); });
+    connect(btnDevolverTodoSaldoDoc, &QPushButton::clicked, this, &TfrmSelDocumentoOrigem::devolverTodoSaldo);
+    connect(btnDevolverTodoSaldoItens, &QPushButton::clicked, this, &TfrmSelDocumentoOrigem::devolverTodoSaldo);
+    connect(dbgDoctoOrigem, &QTableWidget::currentCellChanged, this, [this] { mostraItensDocumento(); });
+    connect(dbgItensOrigem, &QTableWidget::currentCellChanged, this, [this] { mostraDetalhes(); });
+    for (QTableWidget* g : {dbGridPesquisa, dbgItensOrigem}) {
+        connect(g, &QTableWidget::cellChanged, this, [this, g](int Linha, int Coluna) { celulaAlterada(g, Linha, Coluna); });
+        connect(g, &QTableWidget::cellDoubleClicked, this, [this, g](int, int Coluna) {
+            if (Coluna == 0)
+                alternaMarca(g);
+        });
+    }
+}
+
+void TfrmSelDocumentoOrigem::inicializaTela()
+{
+    const QDate hoje = relogio::hoje();
+    edtDataIni->setText(formatoBR::data(hoje.addDays(-30)));
+    edtDataFim->setText(formatoBR::data(hoje));
+    const bool compra = abertura_.DevolucaoCompra;
+    spInstrucao->setVisible(compra);
+    pgSelecao->setCurrentWidget(compra ? dbCompraItensSelecionados : dbVendaItensSelecionados);
+    if (compra && !abertura_.CRTSimplesNacional) {
+        dbCompraItensSelecionados->setColumnHidden(csCsosn, true);
+        dbGridPesquisa->setColumnHidden(cpCsosn, true);
+        dbgItensOrigem->setColumnHidden(ciCsosn, true);
+    }
+    for (int c : {csCod, csProduto, csTipo, csCfop})
+        dbCompraItensSelecionados->setColumnHidden(c, !porDocumento_);
+    if (!abertura_.CRTSimplesNacional || !porDocumento_)
+        dbCompraItensSelecionados->setColumnHidden(csCsosn, !porDocumento_ || !abertura_.CRTSimplesNacional);
+    if (porDocumento_) {
+        pnlProduto->setVisible(false);
+        pgResultado->setCurrentIndex(1);
+        lblObsImpostos->setVisible(true);
+    } else {
+        lblObsImpostos->setVisible(false);
+        pgResultado->setCurrentIndex(0);
+        const TPesquisaDocumentoOrigemBO::TConfiguracao& c = pesquisa_->Configuracao();
+        lblProduto->setText(c.CodProd + u" - "_s + c.DescricaoProduto);
+        lblQuantidade->setText(formatoBR::numero(c.Quantidade, casasQtd_));
+        QString descricao;
+        TProdutoBO::getInstancia()->RetornaDescricaoGrade(static_cast<uint8_t>(c.TipoEstoqueProduto), c.CodGrade,
+                                                          descricao);
+        lblGrade->setText(c.CodGrade + u" - "_s + descricao);
+        selecao_->CarregaSelecionados(*item_);
+    }
+    {
+        const QSignalBlocker bloqueio(cbTipoDoctoOrigem);
+        cbTipoDoctoOrigem->addItems(pesquisa_->EntradasTipo());
+        cbTipoDoctoOrigem->setCurrentIndex(-1);
+    }
+    cbTipoDoctoOrigemChange();
+    if (compra) {
+        dbGridPesquisa->horizontalHeaderItem(cpPreco)->setText(u"Valor Unit."_s);
+        dbGridPesquisa->horizontalHeaderItem(cpData)->setText(u"Data Entrada"_s);
+        dbgDoctoOrigem->horizontalHeaderItem(1)->setText(u"Data Entrada"_s);
+        dbGridPesquisa->setColumnHidden(cpTipoEstoque, true);
+        StatusBar->setText(porDocumento_ ? u"Devolução de Compra por documento"_s : u"Devolução de Compra por item"_s);
+        btnOrigemNaoIndetificada->setVisible(false);
+    } else {
+        dbGridPesquisa->horizontalHeaderItem(cpPreco)->setText(u"Valor Unit."_s);
+        dbGridPesquisa->setColumnHidden(cpDataEmissao, true);
+        dbgDoctoOrigem->setColumnHidden(2, true);
+        StatusBar->setText(porDocumento_ ? u"Devolução de Venda por documento"_s : u"Devolução de Venda por item"_s);
+        // By document a sale return offers no unidentified origin.
+        btnOrigemNaoIndetificada->setVisible(!porDocumento_);
+    }
+    if (somenteConsulta_)
+        modoConsulta();
+    mostraSelecao();
+}
+
+void TfrmSelDocumentoOrigem::modoConsulta()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{edtDocumento, edtSerie, spInstrucao, btnSelecionar, btnLocalizar,
+                                                      edtDataIni, edtDataFim, BtOk, btnOrigemNaoIndetificada,
+                                                      cbTipoDoctoOrigem, btSelecionaItensGrid, btnLimpar,
+                                                      dbGridPesquisa})
+        w->setEnabled(false);
+    for (int c : {csCst, csCfop, csCsosn, csAliq, csBase})
+        dbVendaItensSelecionados->setColumnHidden(c, true);
+    dbCompraItensSelecionados->setColumnHidden(csCsosn, true);
+    dbCompraItensSelecionados->setColumnHidden(csQtd, true);
+}
+
+QTableWidget* TfrmSelDocumentoOrigem::gradeSelecao() const
+{
+    return abertura_.DevolucaoCompra ? dbCompraItensSelecionados : dbVendaItensSelecionados;
+}
+
+QString TfrmSelDocumentoOrigem::mascaraQuantidade(double Valor) const { return formatoBR::numero(Valor, casasQtd_); }
+
+QString TfrmSelDocumentoOrigem::mascaraPreco(double Valor) const { return formatoBR::numero(Valor, casasPreco_); }
+
+// --- Showing the rows ---------------------------------------------------------
+
+int TfrmSelDocumentoOrigem::linhaResultado(QTableWidget* Grade, int Linha) const
+{
+    if (Linha < 0)
+        return -1;
+    const QTableWidgetItem* c = Grade->item(Linha, 0);
+    return c ? c->data(Qt::UserRole).toInt() : -1;
+}
+
+QList<int> TfrmSelDocumentoOrigem::linhasVisiveis() const
+{
+    if (!porDocumento_) {
+        QList<int> todas;
+        for (int i = 0; i < pesquisa_->Resultado().size(); ++i)
+            todas << i;
+        return todas;
+    }
+    return pesquisa_->ItensDoDocumento(dbgDoctoOrigem->currentRow());
+}
+
+void TfrmSelDocumentoOrigem::mostraLinha(QTableWidget* Grade, int Linha, int Indice)
+{
+    const TLinhaOrigemDevolucao& l = pesquisa_->Resultado()[Indice];
+    const bool item = Grade == dbGridPesquisa;
+    const bool editavel = !somenteConsulta_;
+    QStringList textos;
+    if (item)
+        textos = {QString(), l.TipoDocOrigem, dataSelOrigem(l.Data), dataSelOrigem(l.DataEmissao), l.TipoEstoque, l.Tipo,
+                  l.Documento, l.CodEstoque, mascaraPreco(l.PrecoVenda), l.CSTICMS, l.CSOSN,
+                  formatoBR::numero(l.AliqICMS, 2), formatoBR::numero(l.PercBaseICMS, 2), mascaraQuantidade(l.Saldo),
+                  mascaraQuantidade(l.QtdDevolvida)};
+    else
+        textos = {QString(), l.TipoDocOrigem, dataSelOrigem(l.Data), dataSelOrigem(l.DataEmissao), l.Tipo, l.Documento,
+                  l.CodProd, l.Produto, l.TipoEstoque, l.CodEstoque, mascaraPreco(l.PrecoVenda), l.CSTICMS, l.CFOP,
+                  l.CSOSN, mascaraQuantidade(l.QtdDevolvida)};
+    for (int c = 0; c < textos.size(); ++c) {
+        const bool podeEditar = editavel && (item ? c == cpQtd
+                                                  : (c == ciCfop || c == ciCsosn || c == ciQtd ||
+                                                     (c == ciCst && !abertura_.CRTSimplesNacional)));
+        auto* cel = celulaSelOrigem(textos[c], podeEditar);
+        if (c == 0) {
+            cel->setData(Qt::UserRole, Indice);
+            cel->setCheckState(l.Selecionado ? Qt::Checked : Qt::Unchecked);
+            cel->setFlags(cel->flags() & ~Qt::ItemIsUserCheckable);
+        }
+        Grade->setItem(Linha, c, cel);
+    }
+}
+
+void TfrmSelDocumentoOrigem::mostraResultado()
+{
+    const bool antes = mostrando_;
+    mostrando_ = true;
+    if (porDocumento_) {
+        const auto& docs = pesquisa_->Documentos();
+        const QSignalBlocker bloqueio(dbgDoctoOrigem);
+        const int atual = dbgDoctoOrigem->currentRow();
+        dbgDoctoOrigem->setRowCount(static_cast<int>(docs.size()));
+        for (int i = 0; i < docs.size(); ++i) {
+            const TLinhaDocumentoOrigem& d = docs[i];
+            const QStringList t = {d.TipoDocOrigem, dataSelOrigem(d.Data), dataSelOrigem(d.DataEmissao), d.Documento, d.Tipo};
+            for (int c = 0; c < t.size(); ++c)
+                dbgDoctoOrigem->setItem(i, c, celulaSelOrigem(t[c], false));
+        }
+        if (!docs.isEmpty())
+            dbgDoctoOrigem->setCurrentCell(atual >= 0 && atual < docs.size() ? atual : 0, 0);
+        mostraItensDocumento();
+    } else {
+        const QSignalBlocker bloqueio(dbGridPesquisa);
+        const auto& r = pesquisa_->Resultado();
+        dbGridPesquisa->setRowCount(static_cast<int>(r.size()));
+        for (int i = 0; i < r.size(); ++i)
+            mostraLinha(dbGridPesquisa, i, i);
+        const QSignalBlocker b2(chkMarcarTodosI);
+        chkMarcarTodosI->setChecked(pesquisa_->TodosMarcados(linhasVisiveis()));
+    }
+    mostrando_ = antes;
+}
+
+void TfrmSelDocumentoOrigem::mostraItensDocumento()
+{
+    const QList<int> linhas = linhasVisiveis();
+    {
+        const QSignalBlocker bloqueio(dbgItensOrigem);
+        const int atual = dbgItensOrigem->currentRow();
+        dbgItensOrigem->setRowCount(static_cast<int>(linhas.size()));
+        for (int i = 0; i < linhas.size(); ++i)
+            mostraLinha(dbgItensOrigem, i, linhas[i]);
+        if (!linhas.isEmpty())
+            dbgItensOrigem->setCurrentCell(atual >= 0 && atual < linhas.size() ? atual : 0, ciQtd);
+    }
+    const QSignalBlocker b2(chkMarcarTodosD);
+    chkMarcarTodosD->setChecked(pesquisa_->TodosMarcados(linhas));
+    mostraDetalhes();
+}
+
+void TfrmSelDocumentoOrigem::mostraDetalhes()
+{
+    const int i = linhaResultado(dbgItensOrigem, dbgItensOrigem->currentRow());
+    if (i < 0) {
+        dbgDetalhesItem->setRowCount(0);
+        return;
+    }
+    const TLinhaOrigemDevolucao& l = pesquisa_->Resultado()[i];
+    const auto n = [](double v) { return formatoBR::numero(v, 2); };
+    const QStringList t = {mascaraQuantidade(l.Saldo), n(l.AliqICMS), n(l.PercBaseICMS), n(l.AliqIPI), n(l.ValorIPI),
+                           l.CSTIPI, n(l.BaseIPI), n(l.AliqPIS), n(l.ValorPIS), l.CSTPIS, n(l.BasePIS),
+                           n(l.AliqCOFINS), n(l.ValorCOFINS), l.CSTCOFINS, n(l.BaseCOFINS), n(l.AliqST), n(l.BaseST),
+                           n(l.PercMVAST), n(l.ValorST)};
+    dbgDetalhesItem->setRowCount(1);
+    for (int c = 0; c < t.size(); ++c)
+        dbgDetalhesItem->setItem(0, c, celulaSelOrigem(t[c], false));
+}
+
+void TfrmSelDocumentoOrigem::mostraSelecao()
+{
+    QTableWidget* g = gradeSelecao();
+    const auto& s = selecao_->Selecionados();
+    const int atual = g->currentRow();
+    g->setRowCount(static_cast<int>(s.size()));
+    for (int i = 0; i < s.size(); ++i) {
+        const TLinhaOrigemDevolucao& l = s[i];
+        const QStringList t = {l.TipoDocOrigem, dataSelOrigem(l.Data), l.Tipo, l.Documento, l.CodEstoque,
+                               mascaraQuantidade(l.Quantidade), mascaraQuantidade(l.PrecoVenda), l.CSTICMS, l.CSOSN,
+                               formatoBR::numero(l.AliqICMS, 2), formatoBR::numero(l.PercBaseICMS, 2), l.CFOP,
+                               l.CodProd, l.Produto};
+        for (int c = 0; c < t.size(); ++c)
+            g->setItem(i, c, celulaSelOrigem(t[c], false));
+    }
+    if (!s.isEmpty())
+        g->setCurrentCell(atual >= 0 && atual < s.size() ? atual : 0, 0);
+    // "Origem não identificada" only while nothing is selected.
+    btnOrigemNaoIndetificada->setEnabled(!somenteConsulta_ && s.isEmpty());
+    StatusBar2->setText(s.isEmpty() ? QString()
+                                    : u"Para excluir um registro, selecione o item desejado e pressione as teclas "
+                                      "[CTRL] + [DELETE]"_s);
+}
+
+// --- Editing the result rows ---------------------------------------------------
+
+void TfrmSelDocumentoOrigem::celulaAlterada(QTableWidget* Grade, int Linha, int Coluna)
+{
+    if (mostrando_)
+        return;
+    const int i = linhaResultado(Grade, Linha);
+    if (i < 0)
+        return;
+    const QString texto = Grade->item(Linha, Coluna)->text();
+    const bool item = Grade == dbGridPesquisa;
+    if ((item && Coluna == cpQtd) || (!item && Coluna == ciQtd)) {
+        if (pesquisa_->DefineQuantidade(i, texto))
+            pesquisa_->ConfirmaQuantidade(i, *selecao_);
+    } else if (!item && Coluna == ciCfop) {
+        pesquisa_->DefineCFOP(i, texto);
+    } else if (!item && Coluna == ciCsosn) {
+        pesquisa_->DefineCSOSN(i, texto);
+    } else if (!item && Coluna == ciCst) {
+        pesquisa_->Resultado()[i].CSTICMS = texto.trimmed();
+    }
+    mostrando_ = true;
+    {
+        const QSignalBlocker bloqueio(Grade);
+        mostraLinha(Grade, Linha, i);
+    }
+    mostrando_ = false;
+    QCheckBox* todos = item ? chkMarcarTodosI : chkMarcarTodosD;
+    const QSignalBlocker b2(todos);
+    todos->setChecked(pesquisa_->TodosMarcados(linhasVisiveis()));
+    if (!item)
+        mostraDetalhes();
+}
+
+void TfrmSelDocumentoOrigem::alternaMarca(QTableWidget* Grade)
+{
+    if (somenteConsulta_)
+        return;
+    const int i = linhaResultado(Grade, Grade->currentRow());
+    if (i < 0)
+        return;
+    pesquisa_->AlternaMarca(i);
+    if (Grade == dbGridPesquisa) {
+        mostraResultado();
+    } else {
+        mostraItensDocumento();
+    }
+}
+
+void TfrmSelDocumentoOrigem::marcarTodos(bool Marcar)
+{
+    pesquisa_->MarcaTodos(linhasVisiveis(), Marcar);
+    mostraResultado();
+}
+
+void TfrmSelDocumentoOrigem::devolverTodoSaldo()
+{
+    pesquisa_->DevolveTodoSaldo(linhasVisiveis());
+    mostraResultado();
+}
+
+void TfrmSelDocumentoOrigem::excluiSelecionado()
+{
+    QTableWidget* g = gradeSelecao();
+    const int linha = g->currentRow();
+    if (somenteConsulta_ || linha < 0 || linha >= selecao_->Selecionados().size())
+        return;
+    if (!TMessageUtil::Perguntar(u"Deseja excluir o registro?"_s))
+        return;
+    selecao_->ExcluiSelecionado(linha, pesquisa_->Resultado());
+    mostraSelecao();
+    mostraResultado();
+}
+
+// --- Searches and buttons ---------------------------------------------------------
+
+void TfrmSelDocumentoOrigem::btnLocalizarClick()
+{
+    int anoBase = 0;
+    if (const auto paracad = TParametrosBO::getInstancia(TConexao::getInstancia()->GetConexao())->RetornaParacad())
+        anoBase = paracad->GetAnobase();
+    if (!TFuncoesTela::ValidarPeriodo(edtDataIni, edtDataFim, u"Data inicial"_s, u"Data final"_s, u"Ini"_s, anoBase,
+                                      true) ||
+        !TFuncoesTela::ValidarPeriodo(edtDataIni, edtDataFim, u"Data inicial"_s, u"Data final"_s, u"Fim"_s, anoBase,
+                                      true))
+        return;
+    pesquisa_->PesquisaPeriodo(formatoBR::lerData(edtDataIni->text()), formatoBR::lerData(edtDataFim->text()),
+                               rdgFiltroData->ItemIndex() == 1 ? 1 : 0, *selecao_);
+    mostraResultado();
+    if (porDocumento_ && dbgDoctoOrigem->rowCount() > 0)
+        dbgDoctoOrigem->setFocus();
+}
+
+void TfrmSelDocumentoOrigem::completaNumero()
+{
+    const int e = cbTipoDoctoOrigem->currentIndex();
+    const QString t = edtDocumento->text().trimmed();
+    if (t.isEmpty() || e < 0)
+        return;
+    if (abertura_.DevolucaoVenda || (abertura_.DevolucaoCompra && e == 1))
+        edtDocumento->setText(TFuncoes::PreencherZerosEsquerda(t, edtDocumento->maxLength()));
+    if (abertura_.DevolucaoCompra && e == 1 && !edtSerie->text().trimmed().isEmpty())
+        edtSerie->setText(TFuncoes::PreencherZerosEsquerda(edtSerie->text().trimmed(), edtSerie->maxLength()));
+}
+
+void TfrmSelDocumentoOrigem::cbTipoDoctoOrigemChange()
+{
+    const int e = cbTipoDoctoOrigem->currentIndex();
+    edtSerie->clear();
+    edtDocumento->clear();
+    edtDocumento->setMaxLength(e < 0 ? 10 : pesquisa_->TamanhoNumero(e));
+    edtSerie->setMaxLength(e < 0 ? 4 : pesquisa_->TamanhoSerie(e));
+    const QString rotulo = e < 0 ? QString() : pesquisa_->RotuloSerie(e);
+    lblSerie->setText(rotulo);
+    lblSerie->setVisible(!rotulo.isEmpty());
+    edtSerie->setVisible(!rotulo.isEmpty());
+}
+
+void TfrmSelDocumentoOrigem::limpaDocumentoInformado()
+{
+    {
+        const QSignalBlocker bloqueio(cbTipoDoctoOrigem);
+        cbTipoDoctoOrigem->setCurrentIndex(-1);
+    }
+    cbTipoDoctoOrigemChange();
+    for (QWidget* w : std::initializer_list<QWidget*>{btnLocalizar, edtDataIni, edtDataFim})
+        w->setEnabled(!somenteConsulta_);
+    cbTipoDoctoOrigem->setFocus();
+}
+
+void TfrmSelDocumentoOrigem::btnSelecionarClick()
+{
+    completaNumero();
+    const int e = cbTipoDoctoOrigem->currentIndex();
+    const QString recusa =
+        pesquisa_->ValidaCamposDocumento(e, edtDocumento->text(), edtSerie->text(), !edtSerie->isHidden());
+    if (!recusa.isEmpty()) {
+        TMessageUtil::MostrarAlerta(recusa);
+        if (e < 0)
+            cbTipoDoctoOrigem->setFocus();
+        return;
+    }
+    const auto r = pesquisa_->LocalizaDocumento(e, edtDocumento->text(), edtSerie->text(), *selecao_);
+    if (r == TPesquisaDocumentoOrigemBO::rdResultado)
+        mostraResultado();
+    else if (r == TPesquisaDocumentoOrigemBO::rdAdicionado)
+        mostraSelecao();
+    limpaDocumentoInformado();
+}
+
+void TfrmSelDocumentoOrigem::btSelecionaItensGridClick()
+{
+    if (porDocumento_)
+        pesquisa_->SelecionaMarcadosPorDocumento(*selecao_);
+    else
+        selecao_->SelecionaMarcados(pesquisa_->Resultado());
+    mostraResultado();
+    mostraSelecao();
+}
+
+void TfrmSelDocumentoOrigem::btnOrigemNaoIndetificadaClick()
+{
+    pesquisa_->OrigemNaoIdentificada(formatoBR::lerData(edtDataIni->text()), formatoBR::lerData(edtDataFim->text()),
+                                     edtDataIni->text(), edtDataFim->text(), *selecao_);
+    mostraResultado();
+    mostraSelecao();
+}
+
+void TfrmSelDocumentoOrigem::BtOkClick()
+{
+    const QString recusa = selecao_->VerificaConfirmacao();
+    if (!recusa.isEmpty()) {
+        TMessageUtil::MostrarAlerta(recusa);
+        return;
+    }
+    const int atual = linhaResultado(dbGridPesquisa, dbGridPesquisa->currentRow());
+    if (!porDocumento_ && atual >= 0 &&
+        pesquisa_->Resultado()[atual].TipoDocOrigem.contains(QLatin1String("Nota Fiscal")))
+        for (const TLinhaOrigemDevolucao& s : selecao_->Selecionados())
+            if (!pesquisa_->PermiteNotaSimplesFaturamento(s.Documento, s.Tipo))
+                return;
+    if (porDocumento_)
+        selecao_->TransfereDevolucoes(*lista_);
+    else
+        selecao_->TransfereDevolucoes(*item_);
+    accept();
+}
+
+void TfrmSelDocumentoOrigem::btnLimparClick()
+{
+    limpaDocumentoInformado();
+    const QDate hoje = relogio::hoje();
+    edtDataIni->setText(formatoBR::data(hoje.addDays(-30)));
+    edtDataFim->setText(formatoBR::data(hoje));
+    pesquisa_->Limpa();
+    mostraResultado();
+    pgResultado->setCurrentIndex(porDocumento_ ? 1 : 0);
+    pnlProduto->setVisible(!porDocumento_);
+}
+
+void TfrmSelDocumentoOrigem::sair()
+{
+    const bool temLinhas = item_ && item_->GetDevolucaoItens() && item_->GetDevolucaoItens()->Count() > 0;
+    if (!porDocumento_ && temLinhas) {
+        reject();
+        return;
+    }
+    if (TMessageUtil::Perguntar(
+            u"Nenhum documento de origem foi confirmado para o item.\rConfirma cancelamento da operação."_s))
+        reject();
+}
+
+// --- Keys ---------------------------------------------------------------------------
+
+void TfrmSelDocumentoOrigem::keyPressEvent(QKeyEvent* Evento)
+{
+    if (Evento->key() == Qt::Key_Escape) {
+        if (cbTipoDoctoOrigem->currentIndex() >= 0 && !edtDocumento->text().trimmed().isEmpty()) {
+            limpaDocumentoInformado();
+            return;
+        }
+        sair();
+        return;
+    }
+    if (Evento->key() == Qt::Key_Return || Evento->key() == Qt::Key_Enter) {
+        focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(Evento);
+}
+
+bool TfrmSelDocumentoOrigem::eventFilter(QObject* Objeto, QEvent* Evento)
+{
+    if (Evento->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(Objeto, Evento);
+    auto* tecla = static_cast<QKeyEvent*>(Evento);
+    const bool ctrlDelete = tecla->key() == Qt::Key_Delete && (tecla->modifiers() & Qt::ControlModifier);
+    if (Objeto == dbVendaItensSelecionados || Objeto == dbCompraItensSelecionados) {
+        if (ctrlDelete) {
+            excluiSelecionado();
+            return true;
+        }
+        return false;
+    }
+    auto* grade = qobject_cast<QTableWidget*>(Objeto);
+    if (ctrlDelete)
+        return true;  // nothing is deleted from the result grids
+    if (tecla->key() == Qt::Key_Space && (grade == dbGridPesquisa || grade == dbgItensOrigem)) {
+        const int coluna = grade->currentColumn();
+        const bool editavel = grade == dbGridPesquisa ? coluna == cpSaldo : coluna >= ciCst && coluna <= ciQtd;
+        if (!editavel) {
+            alternaMarca(grade);
+            return true;
+        }
+    }
+    if (tecla->key() == Qt::Key_Down && grade == dbgItensOrigem && grade->currentRow() == grade->rowCount() - 1)
+        return true;  // no row is appended
+    return QDialog::eventFilter(Objeto, Evento);
+}

@@ -1,0 +1,275 @@
+#include "invoicing/entryform/imports/importacao_transferencia_dig_em_nf.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/sessao/valores_login.h"
+#include "core/texto/arredondamento.h"
+#include "core/texto/formato_br.h"
+#include "invoicing/entryform/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/chaves_dig_em_nf.h"
+#include "invoicing/entryform/gravacao_cabecalho_comum.h"
+#include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
+#include "invoicing/entryform/itens_dig_em_nf.h"
+#include "invoicing/entryform/itens_dig_em_nf_dados.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
+#include "invoicing/entryform/valor_documento_dig_em_nf.h"
+#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
+#include "params/faturamento/cdoperc.h"
+#include "rotinas/rotinas_diarios.h"
+
+#include <QTime>
+
+using namespace digEmNf;
+
+namespace importacaoTransferencia {
+
+const QString kTipo51 = QStringLiteral("51");
+
+}  // namespace importacaoTransferencia
+
+bool TImportacaoTransferenciaDigEmNf::recusa(const QString& Texto, const QString& Campo)
+{
+    TMessageUtil::MostrarAlerta(Texto);
+    m_.Visao().Focar(Campo);
+    return false;
+}
+
+void TImportacaoTransferenciaDigEmNf::ImportarTransfernciaemTrnsito1Click()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const auto vazio = [&](const char* Campo) { return v.Texto(QLatin1String(Campo)).trimmed().isEmpty(); };
+    if (vazio("CodOper")) {
+        recusa(QStringLiteral("Operação não pode ficar em branco.\rVerifique o tipo de operação ou as permissões do "
+                              "usuário."),
+               QStringLiteral("CodOper"));
+        return;
+    }
+    const QString data = v.Texto(QStringLiteral("DataPedido"));
+    if (data.trimmed().isEmpty() || data == QLatin1String("  /  /    ")) {
+        recusa(QStringLiteral("Antes de Importar Transferência em Trânsito, informe a data do pedido."),
+               QStringLiteral("DataPedido"));
+        return;
+    }
+    if (v.Habilitado(QStringLiteral("CodPedido")) && vazio("CodPedido")) {
+        v.DefinirTexto(QStringLiteral("CodPedido"), QString());
+        recusa(QStringLiteral("Nenhum pedido foi selecionado."), QStringLiteral("CodPedido"));
+        return;
+    }
+    if (vazio("CodCliente")) {
+        recusa(QStringLiteral("Nenhum cliente foi selecionado."), QStringLiteral("CodCliente"));
+        return;
+    }
+    if (vazio("CodVendedor")) {
+        recusa(QStringLiteral("Vendedor não pode ficar em branco.\rVerifique o vendedor ou as permissões do usuário."),
+               QStringLiteral("CodVendedor"));
+        return;
+    }
+    const auto selecao = TMotorDigEmNf::Dialogos().ImportaTransferencia();
+    FImportaTransferenciaTransito(selecao.value_or(IDialogosDigEmNf::TTransferenciaImportada()));
+    if (!selecao)
+        m_.Importacao().PMostraProgresso(false);
+    m_.OpcaoAnterior.clear();
+}
+
+bool TImportacaoTransferenciaDigEmNf::FImportaTransferenciaTransito(
+    const IDialogosDigEmNf::TTransferenciaImportada& Selecao)
+{
+    using importacaoTransferencia::kTipo51;
+    IVisaoDigEmNf& v = m_.Visao();
+    TSQLConnection* cn = m_.Conexao();
+    TImportacaoDigEmNf& importacao = m_.Importacao();
+    const auto texto = [&](const char* Campo) { return v.Texto(QLatin1String(Campo)).trimmed(); };
+    const auto numero = [&](const char* Campo) { return formatoBR::lerNumero(texto(Campo)).value_or(0); };
+
+    importacao.PMostraProgresso(true);
+    if (!m_.Cabecalho().CodOperExit2() || Selecao.Documento.trimmed().isEmpty()) {
+        importacao.PMostraProgresso(false);
+        return false;
+    }
+    const QList<QVariantHash> linhas = itensDigEmNf::todasLinhas(
+        cn,
+        QStringLiteral("SELECT CODPROD, CODGRADE, QUANTIDADE, PRECOCUSTO FROM TRANSFESTOQUE WHERE EMPRESAORIGEM = :E "
+                       "AND DOCUMENTO = :D"),
+        {{QStringLiteral("E"), Selecao.CodEmpresa}, {QStringLiteral("D"), Selecao.Documento}});
+    if (linhas.isEmpty()) {
+        importacao.PMostraProgresso(false);
+        return true;
+    }
+    // Services travel only under a service operation, checked before anything is written.
+    const QString tpOperacao = m_.CdOperc ? m_.CdOperc->GetTpoperacao() : QString();
+    if (tpOperacao != QLatin1String("1") && tpOperacao != QLatin1String("A") && tpOperacao != QLatin1String("4"))
+        for (const QVariantHash& l : linhas) {
+            const QVariantHash p = itensDigEmNf::linhaUnica(
+                cn, QStringLiteral("SELECT TIPOPROD FROM PRODUTO WHERE CODPROD = :P"),
+                {{QStringLiteral("P"), l.value(QStringLiteral("CODPROD"))}});
+            if (p.value(QStringLiteral("TIPOPROD")).toString().trimmed() == QLatin1String("S")) {
+                importacao.PMostraProgresso(false);
+                TMessageUtil::MostrarAlerta(QStringLiteral(
+                    "Operação será cancelada, pois o Estoque em trânsito importado contém itens de serviço \re o tipo "
+                    "de operação utilizado não é para serviços,"));
+                m_.Quadro().BtCancelCabClick();
+                return false;
+            }
+        }
+
+    const QString filial = sessaoAtual::codigoFilial();
+    const QString cliente = texto("CodCliente");
+    try {
+        cn->ExecutarEmTransacao([&] {
+            if (texto("DataPedido").isEmpty())
+                v.DefinirTexto(QStringLiteral("DataPedido"), ValoresLogin().DataMovimento);
+            TPedidoc cab;
+            cab.SetCodempresa(filial);
+            cab.SetCodpedido(texto("CodPedido"));
+            cab.SetTipopedido(kTipo51);
+            cab.SetTipopedidoimportado(QStringLiteral("99"));
+            cab.SetCodoper(texto("CodOper"));
+            cab.SetCodcliente(cliente);
+            cab.SetDatapedido(formatoBR::lerData(texto("DataPedido")).startOfDay());
+            cab.SetCodvendedor(texto("CodVendedor"));
+            if (m_.PedeSegundoVendedor)
+                cab.SetCodvendedor2(texto("CodVendedor2"));
+            cab.SetCodtvenda(texto("TipoVenda"));
+            cab.SetFaturado(QStringLiteral("N"));
+            cab.SetVlracrescimo(0);
+            cab.SetOutrasdespesas(0);
+            cab.SetComissao(numero("Comissao"));
+            cab.SetCodtranspt(texto("CodTranspt"));
+            cab.SetUsuario(sessaoAtual::nomeUsuario());
+            cab.SetHora(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+            if (!texto("Observacao").isEmpty()) {
+                cab.SetObservacao1(m_.Observacoes.value(0));
+                cab.SetObservacao2(m_.Observacoes.value(1));
+                cab.SetObservacao3(m_.Observacoes.value(2));
+            }
+            cab.SetDescontovlr(numero("DescontoVlr"));
+            cab.SetDescontoperc(numero("DescontoPerc"));
+            cabecalho::soltarVinculos(cab);
+            TPedidocDaoImpl(cn).InserePedido(cab);
+            executaImportacaoDigEmNf(cn,
+                                     QStringLiteral("UPDATE PEDIDOC SET CODTRANSFESTOQUE = :D WHERE CODEMPRESA = :E "
+                                                    "AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+                                     {{QStringLiteral("D"), Selecao.Documento},
+                                      {QStringLiteral("E"), filial},
+                                      {QStringLiteral("T"), kTipo51},
+                                      {QStringLiteral("P"), cab.GetCodpedido()}});
+            m_.PedidoC = cab;
+            m_.Observacoes = QStringList(3);
+            {
+                TSQLQuery log(cn);
+                PGravaMovLogDbx(QStringLiteral("PedidoC"),
+                                filial + kTipo51 + cab.GetCodpedido() + cliente + QStringLiteral("V")
+                                    + cab.GetCodvendedor(),
+                                QStringLiteral("I"), log, QString());
+            }
+            importacao.PAvancaProgresso(10);
+            m_.OpcaoItem = QStringLiteral("I");
+
+            const QString pedido = cab.GetCodpedido();
+            int idItem = 0;
+            for (const QVariantHash& l : linhas) {
+                const QString codProd = l.value(QStringLiteral("CODPROD")).toString().trimmed();
+                const QString grade = l.value(QStringLiteral("CODGRADE")).toString().trimmed();
+                // A product and grade already on the order is not repeated.
+                if (m_.GravacaoCab().FMontaSqlPedidoI(filial, kTipo51, CodPedido(pedido), CodCliente(cliente),
+                                                      CodProd(codProd), CodGrade(grade), nullptr))
+                    continue;
+                m_.Produto = itensDigEmNf::linhaUnica(cn, QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :P"),
+                                                      {{QStringLiteral("P"), codProd}});
+                const double quantidade = l.value(QStringLiteral("QUANTIDADE")).toDouble();
+                v.DefinirTexto(QStringLiteral("CodProd"), codProd);
+                v.DefinirTexto(QStringLiteral("PrecoNf"),
+                               formatoBR::numero(l.value(QStringLiteral("PRECOCUSTO")).toDouble(), 2));
+                v.DefinirTexto(QStringLiteral("Quantidade"), formatoBR::numero(quantidade, 3));
+                const int tipoGrade = m_.Produto.value(QStringLiteral("GRADE")).toInt();
+                m_.GradeAtual = (tipoGrade == 1 || tipoGrade == 3) && !grade.isEmpty() ? grade.left(4)
+                                                                                        : QStringLiteral("0000");
+                m_.ImpostosItem().PCarregaTributacaoItem(QStringLiteral("I"));
+                m_.ImpostosItem().PSugereCFOPItem(texto("CT"), m_.CdOperc ? m_.CdOperc->GetNop() : QString(),
+                                                  m_.CdOperc ? m_.CdOperc->GetNop2() : QString());
+                const QVariantHash custo = itensDigEmNf::linhaUnica(
+                    cn,
+                    QStringLiteral("SELECT PRECOCUSTO FROM COMPPROD WHERE CODEMPRESA = :E AND CODPROD = :P AND "
+                                   "CODGRADE = :G"),
+                    {{QStringLiteral("E"), filial},
+                     {QStringLiteral("P"), codProd},
+                     {QStringLiteral("G"), grade.isEmpty() ? QStringLiteral("0000") : grade}});
+                m_.ImpostosItem().PAplicaMpDoBem();
+                ++idItem;
+                TImportacaoDigEmNf::TItemImportado d;
+                d.CodEmpresa = filial;
+                d.CodPedido = pedido;
+                d.TipoPedido = kTipo51;
+                d.CodCliente = cliente;
+                d.CodProd = codProd;
+                d.CodGrade = grade;
+                d.Quantidade = quantidade;
+                d.PrecoUnit = custo.value(QStringLiteral("PRECOCUSTO")).toDouble();
+                d.AliqIPI = numero("AliqIpi");
+                d.AliqICM = numero("AliqIcm");
+                d.BaseICM = numero("BaseIcm");
+                d.AliqISS = numero("AliqISS");
+                d.CSTPis = texto("CSTPis");
+                d.AliqPis = numero("AliqPis");
+                d.CSTCofins = texto("CSTCofins");
+                d.AliqCofins = numero("AliqCofins");
+                d.CodTribut = texto("CT");
+                d.CodCsosn = texto("CodCsosn");
+                d.ImportaCFOPOrcPDV = QStringLiteral("N");
+                d.CFOPCabec = texto("CFOPCabec");
+                d.CFOPCabec2 = texto("CFOPCabec2");
+                d.CFOP = texto("CFOPItens");
+                d.UnidadeSaida = m_.Produto.value(QStringLiteral("UNIDADESAIDA")).toString();
+                d.MensagemTrib = m_.CodMensagemTrib;
+                d.CodProdAgrupado = texto("CodProdAgrup");
+                d.PrecoTabela = m_.Produto.value(QStringLiteral("PRECO")).toDouble();
+                d.CodEnqIPI = m_.Produto.value(QStringLiteral("CODENQIPI")).toString();
+                d.IdItem = idItem;
+                d.CodCidadeServPrest = m_.CodCidadeFilial;
+                importacao.PAdicionaItemImportado(d);
+                {
+                    TSQLQuery log(cn);
+                    PGravaMovLogDbx(QStringLiteral("PedidoI"),
+                                    filial + kTipo51 + pedido + cliente + codProd + grade + QString::number(idItem),
+                                    QStringLiteral("I"), log, QString());
+                }
+                m_.ItemAtual.reset();
+                importacao.PAvancaProgresso(35);
+            }
+        });
+    } catch (const std::exception& e) {
+        m_.PedidoC.reset();
+        m_.PedidoI.clear();
+        importacao.PMostraProgresso(false);
+        TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a importação do Estoque em Trânsito:\r")
+                                    + MensagemDe(e));
+        m_.Quadro().BtCancelCabClick();
+        return false;
+    }
+    importacao.PMostraProgresso(false);
+
+    const QString pedido = texto("CodPedido");
+    m_.VendaAtual.reset();
+    m_.VendaNF().PCarregaVendaNF(pedido, false);
+    m_.GravacaoCab().FMontaSqlPedidoI(filial, kTipo51, CodPedido(pedido), CodCliente(cliente), {}, {});
+    const double valor = m_.ValorDocumento().PII_CalculaValorPedidoQ(filial, kTipo51, pedido, true, numero("DescontoPerc"),
+                                                                     numero("DescontoVlr"), 0, 0, 0, 0, QString(), 2,
+                                                                     true);
+    v.DefinirTexto(QStringLiteral("ValorTotal"), formatoBR::numero(FArredondaFormato(2, valor), 2));
+    m_.OpcaoItem = QStringLiteral("C");
+    m_.Itens().PCamposNaoEnabledItem();
+    m_.Quadro().HabilitaOpcaoItem(true);
+    v.AtualizarGrades();
+    if (!pedido.isEmpty())
+        m_.Quadro().BtDownClick();
+    return true;
+}

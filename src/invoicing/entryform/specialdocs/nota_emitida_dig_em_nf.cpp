@@ -1,0 +1,219 @@
+#include "invoicing/entryform/specialdocs/nota_emitida_dig_em_nf.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/texto/formato_br.h"
+#include "invoicing/entryform/faturamento_dig_em_nf.h"
+#include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/gravacao_item_dig_em_nf.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
+#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "model/pedidos/devolucoes/pedidoestorno.h"
+#include "model/pedidos/devolucoes/pedidoestorno_dao.h"
+#include "model/pedidos/devolucoes/pedidoidevolucao.h"
+#include "model/pedidos/itens/item.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
+#include "params/faturamento/cdoperc.h"
+
+namespace notaEmitidaDetalhe {
+
+// A failed item was already shown by the item writer.
+struct TItemRecusado : std::exception {};
+
+}  // namespace notaEmitidaDetalhe
+
+const TCdoperc* TNotaEmitidaDigEmNf::operacao() const { return m_.CdOperc ? &*m_.CdOperc : nullptr; }
+
+bool TNotaEmitidaDigEmNf::FSelecionaNotaEmitida()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const TCdoperc* op = operacao();
+    if (!op)
+        return true;
+    // The delivery of a future-delivery sale relates its items to the
+    // invoiced lines: that selection is still to come.
+    const QString tipo = op->GetTpoperacao();
+    if ((tipo == QLatin1String("2") || tipo == QLatin1String("3")) && op->GetFaturamentoEntregaFutura() == 2)
+        registroDetalhe::naoImplementada();
+
+    IDialogosDigEmNf::TAberturaNotaEmitida abertura;
+    abertura.CodOper = v.Texto(QStringLiteral("CodOper")).trimmed();
+    abertura.CodPedido = v.Texto(QStringLiteral("CodPedido")).trimmed();
+    abertura.TipoPedido = abertura.CodPedido.isEmpty() ? QString() : QStringLiteral("51");
+    const QString cfop = v.Texto(QStringLiteral("CFOPCabec")), cfop2 = v.Texto(QStringLiteral("CFOPCabec2"));
+    abertura.Cfop1 = cfop.mid(0, 4).trimmed();
+    abertura.Cfop2 = cfop.mid(5, 4).trimmed();
+    abertura.Cfop3 = cfop2.mid(0, 4).trimmed();
+    abertura.Cfop4 = cfop2.mid(5, 4).trimmed();
+    abertura.PedidoComItens = !m_.PedidoI.isEmpty();
+
+    IDialogosDigEmNf::TNotaEmitidaEscolhida escolha;
+    if (!TMotorDigEmNf::Dialogos().SelecionaNotaEmitida(abertura, escolha)) {
+        if (op->GetNotacomplementodifal()) {
+            TMessageUtil::MostrarAlerta(QStringLiteral(
+                "É necessário que seja informada uma nota fiscal de origem para a complementação do DIFAL."));
+            v.Focar(QStringLiteral("CodOper"));
+            return false;
+        }
+        return true;
+    }
+    TDocumentosOrigemDigEmNf(m_).PExibeDocumentoOrigemPorItem(true);
+    m_.ItensDaOrigem = true;
+    if (!escolha.Seriais.isEmpty())
+        m_.SeriaisSel.reset();
+    return PCopiaCabecalhoNotaOrigem(escolha);
+}
+
+void TNotaEmitidaDigEmNf::preencheCabecalho(const IDialogosDigEmNf::TNotaEmitidaEscolhida& Escolha)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const TCdoperc* op = operacao();
+    v.DefinirTexto(QStringLiteral("CodCliente"), Escolha.CodCliente);
+    const bool comOrigem = !Escolha.TipoPedidoOrigem.trimmed().isEmpty() && !Escolha.CodPedidoOrigem.trimmed().isEmpty();
+    if (!comOrigem) {
+        v.DefinirTexto(QStringLiteral("CodPrazo"), QStringLiteral("000"));
+        return;
+    }
+    const auto origem = TPedidocDaoImpl(m_.Conexao())
+                            .RetornaPedido(sessaoAtual::codigoFilial(), Escolha.TipoPedidoOrigem, Escolha.CodPedidoOrigem);
+    if (!origem)
+        return;
+    v.DefinirTexto(QStringLiteral("CodVendedor"), Escolha.CodVendedor);
+    if (!(op && op->GetNotacomplementodifal())) {
+        v.DefinirTexto(QStringLiteral("CodPrazo"), origem->GetCodprazo());
+        v.DefinirTexto(QStringLiteral("Comissao"), formatoBR::numero(origem->GetComissao(), 2));
+        v.DefinirTexto(QStringLiteral("CodTranspt"), origem->GetCodtranspt());
+        v.DefinirTexto(QStringLiteral("Comissao2"), formatoBR::numero(origem->GetComissao2(), 2));
+    }
+    if (!origem->GetCodvendedor2().trimmed().isEmpty())
+        v.DefinirTexto(QStringLiteral("CodVendedor2"), origem->GetCodvendedor2());
+    v.DefinirTexto(QStringLiteral("Observacao"), origem->GetObservacao1());
+    if (!origem->GetCodtvenda().trimmed().isEmpty())
+        v.DefinirTexto(QStringLiteral("TipoVenda"), origem->GetCodtvenda());
+    v.DefinirTexto(QStringLiteral("edtCodCNAE"), origem->GetCodCNAE());
+}
+
+void TNotaEmitidaDigEmNf::gravaItens(const IDialogosDigEmNf::TNotaEmitidaEscolhida& Escolha)
+{
+    if (!Escolha.Devolvidos || Escolha.Devolvidos->Count() == 0 || m_.OpcaoCab == QLatin1String("E"))
+        return;
+    const TCdoperc* op = operacao();
+    TDocumentosOrigemDigEmNf origens(m_, op);
+    const bool semIcms = op && op->GetIcms().trimmed() != QLatin1String("S");
+    for (const std::shared_ptr<TItem>& item : origens.FMontaItensDevolucao(*Escolha.Devolvidos, semIcms)) {
+        origens.PPreencheLotesSeriaisDevolucao(*item);
+        if (!m_.GravacaoItem().PGravaItemObjeto(item))
+            throw notaEmitidaDetalhe::TItemRecusado();
+    }
+}
+
+bool TNotaEmitidaDigEmNf::iniciaFaturamento() const
+{
+    const TCdoperc* op = operacao();
+    if (!op)
+        return false;
+    const QString tp = m_.TpOperacaoAtual;
+    const bool c = tp == QLatin1String("C"), d = tp == QLatin1String("D");
+    return (c && op->GetNotacomplementovalor() == 0) || (c && !op->GetNotaComplementoFCP())
+           || (d && op->GetNotaComplementoImportacao() == 0)
+           || (tp == QLatin1String("A") && op->GetNfeajuste().trimmed() == QLatin1String("3"))
+           || ((c || d) && op->GetNfajusteicmsst() > 3);
+}
+
+bool TNotaEmitidaDigEmNf::PCopiaCabecalhoNotaOrigem(const IDialogosDigEmNf::TNotaEmitidaEscolhida& Escolha)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    preencheCabecalho(Escolha);
+    const bool inclusao = m_.OpcaoCab == QLatin1String("I");
+    const QString numeroDigitado = v.Texto(QStringLiteral("CodPedido"));
+    try {
+        m_.Conexao()->ExecutarEmTransacao([&] {
+            if (inclusao) {
+                try {
+                    m_.GravacaoCab().PGravaCamposPedidoC(QStringLiteral("I"));
+                    m_.Devolucao().PCopiaProfissionalDevolucao();
+                } catch (const std::exception& e) {
+                    throw Exception(QStringLiteral("Ocorreu um erro durante a gravação do cabeçalho:\r")
+                                    + MensagemDe(e));
+                }
+            }
+            gravaItens(Escolha);
+            PGravaNotasEstorno(Escolha.NumNF, Escolha.Serie, Escolha.Justificativa, Escolha.CodPedidoOrigem,
+                               Escolha.TipoPedidoOrigem);
+        });
+    } catch (const notaEmitidaDetalhe::TItemRecusado&) {
+        v.DefinirTexto(QStringLiteral("CodPedido"), numeroDigitado);
+        return false;
+    } catch (const std::exception& e) {
+        v.DefinirTexto(QStringLiteral("CodPedido"), numeroDigitado);
+        TMessageUtil::MostrarErro(MensagemDe(e));
+        return false;
+    }
+
+    // Kept: a new document is shown in consultation, its items locked.
+    if (inclusao) {
+        m_.GravacaoCab().FMontaSqlPedidoC(sessaoAtual::codigoFilial(), QStringLiteral("51"),
+                                          digEmNf::CodPedido(v.Texto(QStringLiteral("CodPedido"))));
+        TDocumentosOrigemDigEmNf(m_).PAvisaClienteDevolucaoFilial();
+        m_.Quadro().VoltaConsCab();
+    }
+    m_.OpcaoItem.clear();
+    v.Habilitar(QStringLiteral("BtDown"), false);
+    if (inclusao && iniciaFaturamento())
+        m_.Faturamento().BtFatCabClick();
+    return true;
+}
+
+void TNotaEmitidaDigEmNf::PGravaNotasEstorno(const QString& NumNf, const QString& Serie, const QString& Justificativa,
+                                             const QString& CodPedidoOrigem, const QString& TipoPedidoOrigem)
+{
+    TSQLConnection* cn = m_.Conexao();
+    const QString empresa = sessaoAtual::codigoFilial();
+    try {
+        cn->ExecutarEmTransacao([&] {
+            TPedidoestorno linha;
+            linha.SetCodempresa(empresa);
+            linha.SetNumnf(NumNf);
+            linha.SetSerie(Serie);
+            linha.SetTipopedido(QStringLiteral("51"));
+            linha.SetCodpedido(m_.Visao().Texto(QStringLiteral("CodPedido")).trimmed());
+            linha.SetJustificativa(Justificativa);
+            {
+                const bool cupom = TipoPedidoOrigem == QLatin1String("56");
+                TSQLQuery q(cn);
+                q.SQL() << (cupom ? QStringLiteral("SELECT CHAVEACESSO FROM COMPLNFCE WHERE CODEMPRESA = :E AND "
+                                                   "NUMNFCE = :N AND SERIE = :S")
+                                  : QStringLiteral("SELECT CHAVEACESSO FROM COMPLNFE WHERE CODEMPRESA = :E AND "
+                                                   "NUMNF = :N AND SERIE = :S"));
+                q.ParamByName(QStringLiteral("E")).SetAsString(empresa);
+                q.ParamByName(QStringLiteral("N")).SetAsString(NumNf);
+                q.ParamByName(QStringLiteral("S")).SetAsString(Serie);
+                q.Open();
+                if (!q.Eof())
+                    linha.SetChaveacesso(q.Fields(0).AsString().trimmed());
+            }
+            TPedidoestornoDAO(cn).Insere(linha);
+            // An origin order under an operation that does not move stock
+            // can be imported again.
+            const TCdoperc* op = operacao();
+            if (op && op->GetAtualest().trimmed() == QLatin1String("N") && !CodPedidoOrigem.trimmed().isEmpty()) {
+                TSQLQuery u(cn);
+                u.SQL() << QStringLiteral("UPDATE PEDIDOC SET TIPOPEDIDOIMPORTADO = NULL, CODPEDIDOIMPORTADO = NULL "
+                                          "WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P");
+                u.ParamByName(QStringLiteral("E")).SetAsString(empresa);
+                u.ParamByName(QStringLiteral("T")).SetAsString(TipoPedidoOrigem);
+                u.ParamByName(QStringLiteral("P")).SetAsString(CodPedidoOrigem);
+                u.ExecSQL();
+            }
+        });
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Falha ao gravar notas fiscais de estorno. \r") + MensagemDe(e));
+    }
+}

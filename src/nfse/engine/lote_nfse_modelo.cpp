@@ -1,0 +1,1 @@
+#include "nfse/engine/lote_nfse_modelo.h"

@@ -1,0 +1,43 @@
+#pragma once
+
+// The transmitters of the São Paulo and Campinas city halls: the signer
+// signs each RPS and the request as it sends them ("enviocompleto",
+// "cancelamentocompleto") to the branch's web-service address; the answer
+// is stored with its batch and handed to the city's processor. A São Paulo
+// send is tried up to ten times, 10 s apart, while no answer arrives; a
+// Campinas send runs once and its answer is awaited four times 5 s, and its
+// batch is then consulted until the city has processed it.
+
+#include "nfse/engine/transmite_nfse.h"
+
+#include <functional>
+#include <memory>
+
+class TClassProcessaNFSeSP;
+
+class TClassTransmiteNFSeSP : public TClassTransmiteNFSe {
+public:
+    using TClassTransmiteNFSe::TClassTransmiteNFSe;
+
+    bool FEnviaRPS(int Lote) override;
+    bool FCancelaNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
+                      const QString& ArquivoPedido) override;
+
+protected:
+    virtual std::unique_ptr<TClassProcessaNFSeSP> Processador() const;
+    // The send of the batch's stored request; Aguarda runs the signer and
+    // waits for the answer file.
+    void envia(int Lote, const std::function<QString(const QString& Comando, const QString& Resposta)>& Aguarda);
+};
+
+class TClassTransmiteNFSeCMP : public TClassTransmiteNFSeSP {
+public:
+    using TClassTransmiteNFSeSP::TClassTransmiteNFSeSP;
+
+    bool FEnviaRPS(int Lote) override;
+    // Up to nine consultations, 20 s apart, until the batch is issued.
+    bool FConsultaLoteRPS(int Lote, const QString& ArquivoConsulta) override;
+
+protected:
+    std::unique_ptr<TClassProcessaNFSeSP> Processador() const override;
+};

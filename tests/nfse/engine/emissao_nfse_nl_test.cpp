@@ -1,0 +1,151 @@
+#include "nfse/engine/gera_xml_nfse_nl.h"
+
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "support/esquemas_nfse.h"
+#include "emissao_nfse_teste.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+// The ABRASF 2.04 city's issue end to end: the batch signed through the
+// signer stand-in and carried to the fake 2.04 city, its consultation, the
+// rounds of a batch the city is still working on, and the cancellation.
+
+namespace {
+
+using ::testing::HasSubstr;
+
+class EmissaoNFSeNL : public TesteEmissaoNFSe {
+protected:
+    void configuraCidade() override
+    {
+        esquemasNFSe::instalaEsquemasV204(FDiretorioExecutavel() + QStringLiteral("nfse_xsd"));
+        banco.executar("UPDATE FILIAIS SET INDEXIGIBILIDADEISS = '1' WHERE CODEMPRESA = '01'");
+        banco.executar("INSERT INTO PARANFSE (CODEMPRESA, PREFEITURA, TIPOAMBIENTE, SERIERPS, TIPORPS, OPTANTESIMPLES, "
+                       "EXIBIRJANELACERTIFICADO, NATUREZAOPERACAO, REGIMEESPECIALTRIBUTACAO) VALUES ('01', 5, '2', "
+                       "'NF', '1', '2', 'N', '50', '6')");
+        // The city's addresses: batch send, cancellation, consultation.
+        for (int tipo : {2, 5, 6}) {
+            TSQLQuery w(cn.get());
+            w.SQL() << QStringLiteral("INSERT INTO PARANFSEWS (ID, ID_PREFEITURA, TIPOWEBSERVICE, URLWSHOMOLOGACAO) "
+                                      "VALUES (:ID, 5, :TIPO, :URL)");
+            w.ParamByName(QStringLiteral("ID")).SetAsInteger(tipo);
+            w.ParamByName(QStringLiteral("TIPO")).SetAsInteger(tipo);
+            w.ParamByName(QStringLiteral("URL")).SetAsString(cidade->urlNFSe204());
+            w.ExecSQL();
+        }
+    }
+    static QString errosV204(const QString& Xml)
+    {
+        auto& e = esquemasNFSe::TEsquemas::instancia();
+        return e.erros(Xml.toUtf8(), e.versao2());
+    }
+    QString emite(int Quantidade) { return TesteEmissaoNFSe::emite<TClassGeraXMLNFSeNL>(Quantidade); }
+};
+
+TEST_F(EmissaoNFSeNL, LoteAssinadoEValidoEmitidoNaConsultaQueSegueOEnvio)
+{
+    ASSERT_EQ(emite(2), QString());
+
+    const QStringList envios = cidade->documentosNFSe(QStringLiteral("RecepcionarLoteRps"));
+    ASSERT_EQ(envios.size(), 1);
+    EXPECT_EQ(errosV204(envios[0]).toStdString(), "");
+    EXPECT_THAT(envios[0].toStdString(), HasSubstr("<Aliquota>5</Aliquota>"));
+    int total = 0;
+    EXPECT_EQ(assinaturasQueConferem(envios[0].toUtf8(), cidade->clienteCertificado(), total), 1);
+    EXPECT_EQ(total, 1);
+    const QStringList consultas = cidade->documentosNFSe(QStringLiteral("ConsultarLoteRps"));
+    ASSERT_EQ(consultas.size(), 1);
+    EXPECT_EQ(errosV204(consultas[0]).toStdString(), "");
+
+    EXPECT_EQ(status(), QStringLiteral("5"));
+    EXPECT_EQ(coluna("SELECT NUMERONFSE FROM NFSAIDC WHERE CODEMPRESA = '01' ORDER BY NUMNF"),
+              cidade->nfseDoRps(QStringLiteral("1")) + QLatin1Char(',') + cidade->nfseDoRps(QStringLiteral("2")));
+    EXPECT_EQ(sincronizacao.fila.size(), 2);
+    EXPECT_TRUE(esperas.isEmpty());
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+}
+
+TEST_F(EmissaoNFSeNL, LoteAindaEmProcessamentoEConsultadoDuasVezesMais)
+{
+    const struct {
+        QStringList consultas;
+        QList<int> esperas;
+        QString status;
+        bool aviso;
+    } casos[] = {
+        {{QStringLiteral("processando"), QStringLiteral("ok")}, {3000}, QStringLiteral("5"), false},
+        {{QStringLiteral("processando")}, {3000, 3000}, QStringLiteral("2"), true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.status.toStdString());
+        banco.executar("DELETE FROM LOTENFSE");
+        banco.executar("DELETE FROM COMPLNFSE");
+        banco.executar("DELETE FROM NFSAIDC");
+        esperas.clear();
+        dialogos.limpar();
+        cidade->definirCidade(QStringLiteral("ConsultarLoteRps"), caso.consultas);
+        ASSERT_EQ(emite(1), QString());
+        EXPECT_EQ(esperas, caso.esperas);
+        EXPECT_EQ(status(), caso.status);
+        if (caso.aviso)
+            EXPECT_THAT(dialogos.textos(),
+                        ::testing::ElementsAre(QStringLiteral("Foram efetuadas várias tentativas de consulta do lote.\r"
+                                                              "Dentro de alguns minutos, consulte o lote ")
+                                               + coluna("SELECT MAX(LOTE) FROM COMPLNFSE")
+                                               + QStringLiteral(", através da opção status NFS-e.")));
+        else
+            EXPECT_TRUE(dialogos.textos().isEmpty());
+    }
+}
+
+TEST_F(EmissaoNFSeNL, CidadeEmSilencioTresVezesAvisaQueNaoHouveComunicacao)
+{
+    cidade->definirCidade(QStringLiteral("RecepcionarLoteRps"), {QStringLiteral("silencio")});
+    EXPECT_THAT(emite(1).toStdString(),
+                HasSubstr("Ao transmitir o lote, o seguinte erro foi encontrado: Não houve comunicação com a "
+                          "prefeitura.\rPossibilidades de correção, avaliar:\r1. Se a internet"));
+    EXPECT_EQ(cidade->documentosNFSe(QStringLiteral("RecepcionarLoteRps")).size(), 3);
+    EXPECT_EQ(esperas, QList<int>(3, 15000));
+    // The batch left, so its RPS can be issued again.
+    EXPECT_EQ(status(), QStringLiteral("7"));
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM NFSAIDC WHERE NUMERONFSE IS NOT NULL"), QStringLiteral("0"));
+}
+
+TEST_F(EmissaoNFSeNL, RecusaDaCidadeGuardaOsErrosEExcluiOLote)
+{
+    cidade->definirCidade(QStringLiteral("RecepcionarLoteRps"), {QStringLiteral("E160")});
+    EXPECT_THAT(emite(1).toStdString(),
+                HasSubstr("Erro ao gerar o XML da NFS-e: Ao transmitir o lote, o seguinte erro foi encontrado: "));
+    EXPECT_THAT(coluna("SELECT LISTAERROS FROM COMPLNFSE").toStdString(), HasSubstr("Recusa E160 da prefeitura"));
+    EXPECT_EQ(status(), QStringLiteral("7"));
+    EXPECT_TRUE(cidade->documentosNFSe(QStringLiteral("ConsultarLoteRps")).isEmpty());
+}
+
+TEST_F(EmissaoNFSeNL, CancelamentoAssinadoCancelaONFSeTambemJaCancelado)
+{
+    ASSERT_EQ(emite(2), QString());
+    TClassGeraXMLNFSeNL gerador(cn.get(), QStringLiteral("01"));
+    ASSERT_NO_THROW(gerador.GerarXMLCancelamentoNFSe(cidade->nfseDoRps(QStringLiteral("1")), QStringLiteral("00000011"),
+                                                     QStringLiteral("A"), QStringLiteral("Erro de digitação")));
+    const QStringList pedidos = cidade->documentosNFSe(QStringLiteral("CancelarNfse"));
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(errosV204(pedidos[0]).toStdString(), "");
+    int total = 0;
+    EXPECT_EQ(assinaturasQueConferem(pedidos[0].toUtf8(), cidade->clienteCertificado(), total), 1);
+    EXPECT_EQ(coluna("SELECT STATUS FROM LOTENFSE WHERE NUMERORPS = '1'"), QStringLiteral("6"));
+    EXPECT_THAT(coluna("SELECT CANCELXML FROM LOTENFSE WHERE NUMERORPS = '1'").toStdString(), HasSubstr("<DataHora>"));
+
+    // The city answers that the second is cancelled already: " E79 ".
+    cidade->definirCidade(QStringLiteral("CancelarNfse"), {QStringLiteral("E79")});
+    ASSERT_NO_THROW(gerador.GerarXMLCancelamentoNFSe(cidade->nfseDoRps(QStringLiteral("2")), QStringLiteral("00000012"),
+                                                     QStringLiteral("A"), {}));
+    EXPECT_EQ(coluna("SELECT STATUS FROM LOTENFSE WHERE NUMERORPS = '2'"), QStringLiteral("6"));
+    // A cancelled NFS-e is not sent again.
+    gerador.GerarXMLCancelamentoNFSe(cidade->nfseDoRps(QStringLiteral("1")), QStringLiteral("00000011"),
+                                     QStringLiteral("A"), {});
+    EXPECT_EQ(cidade->documentosNFSe(QStringLiteral("CancelarNfse")).size(), 2);
+}
+
+}  // namespace

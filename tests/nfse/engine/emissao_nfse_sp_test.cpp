@@ -1,0 +1,100 @@
+#include "nfse/engine/gera_xml_nfse_sp.h"
+
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "emissao_nfse_teste.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+// The São Paulo city's issue end to end: the request signed and sent by the
+// signer stand-in to the fake São Paulo city, whose keys pair each RPS with
+// its NFS-e, its refusals, its silence and the cancellation.
+
+namespace {
+
+using ::testing::HasSubstr;
+
+class EmissaoNFSeSP : public TesteEmissaoNFSe {
+protected:
+    void configuraCidade() override
+    {
+        TSQLQuery p(cn.get());
+        p.SQL() << QStringLiteral("INSERT INTO PARANFSE (CODEMPRESA, PREFEITURA, TIPOAMBIENTE, SERIERPS, TIPORPS, "
+                                  "OPTANTESIMPLES, EXIBIRJANELACERTIFICADO, URLWSHOMOLOGACAO, NATUREZAOPERACAO) VALUES "
+                                  "('01', 1, '2', 'NF', '1', '2', 'N', :URL, '50')");
+        p.ParamByName(QStringLiteral("URL")).SetAsString(cidade->urlNFSeSP());
+        p.ExecSQL();
+    }
+    QString emite(int Quantidade) { return TesteEmissaoNFSe::emite<TClassGeraXMLNFSeSP>(Quantidade); }
+};
+
+TEST_F(EmissaoNFSeSP, UmOuDoisRPSEmitidosPelasChavesDaResposta)
+{
+    for (const auto& [quantidade, raiz] : {std::pair{1, "<PedidoEnvioRPS "}, std::pair{2, "<PedidoEnvioLoteRPS "}}) {
+        SCOPED_TRACE(quantidade);
+        banco.executar("DELETE FROM LOTENFSE");
+        banco.executar("DELETE FROM COMPLNFSE");
+        banco.executar("DELETE FROM NFSAIDC");
+        sincronizacao.fila.clear();
+        ASSERT_EQ(emite(quantidade), QString());
+        EXPECT_THAT(cidade->documentosNFSe(QStringLiteral("RecepcionarLoteRps")).last().toStdString(), HasSubstr(raiz));
+        EXPECT_EQ(status(), QStringLiteral("5"));
+        QStringList esperados;
+        for (const QString& rps : coluna("SELECT NUMERORPS FROM LOTENFSE ORDER BY NUMNF").split(QLatin1Char(',')))
+            esperados << cidade->nfseDoRps(rps);
+        EXPECT_EQ(coluna("SELECT NUMERONFSE FROM NFSAIDC ORDER BY NUMNF"), esperados.join(QLatin1Char(',')));
+        EXPECT_EQ(sincronizacao.fila.size(), quantidade);
+        // The request as sent, followed by the city's answer.
+        EXPECT_THAT(coluna("SELECT FIRST 1 NFSEGERADA FROM LOTENFSE").toStdString(), HasSubstr("<procNFSe>"));
+    }
+    EXPECT_TRUE(esperas.isEmpty());
+}
+
+TEST_F(EmissaoNFSeSP, ErrosDaCidadeViramAListaDoLote)
+{
+    cidade->definirCidade(QStringLiteral("RecepcionarLoteRps"), {QStringLiteral("1206,1207")});
+    const QString erros = QStringLiteral("Erro: Recusa 1206 da prefeitura\rRecusa 1207 da prefeitura\r");
+    EXPECT_EQ(emite(1), QStringLiteral("Erro ao gerar o XML da NFS-e: Ao transmitir o lote, o seguinte erro foi "
+                                       "encontrado: \r")
+                            + erros);
+    EXPECT_EQ(coluna("SELECT LISTAERROS FROM COMPLNFSE"), erros.trimmed());
+    // Status 3 with the list; the RPS without document then left the batch.
+    EXPECT_EQ(status(), QStringLiteral("7"));
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM NFSAIDC WHERE NUMERONFSE IS NOT NULL"), QStringLiteral("0"));
+}
+
+TEST_F(EmissaoNFSeSP, CidadeEmSilencioDezVezes)
+{
+    cidade->definirCidade(QStringLiteral("RecepcionarLoteRps"), {QStringLiteral("silencio")});
+    EXPECT_THAT(emite(1).toStdString(), HasSubstr("Não houve comunicação com a prefeitura."));
+    EXPECT_EQ(cidade->documentosNFSe(QStringLiteral("RecepcionarLoteRps")).size(), 10);
+    EXPECT_EQ(esperas, QList<int>(10, 10000));
+    EXPECT_EQ(status(), QStringLiteral("7"));
+}
+
+TEST_F(EmissaoNFSeSP, CancelamentoSoComOSucessoDaCidade)
+{
+    ASSERT_EQ(emite(2), QString());
+    TClassGeraXMLNFSeSP gerador(cn.get(), QStringLiteral("01"));
+    cidade->definirCidade(QStringLiteral("CancelarNfse"), {QStringLiteral("negado")});
+    try {
+        gerador.GerarXMLCancelamentoNFSe(cidade->nfseDoRps(QStringLiteral("1")), QStringLiteral("00000011"),
+                                         QStringLiteral("A"), {});
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("A prefeitura não autorizou o cancelamento da nota fiscal."));
+    }
+    EXPECT_EQ(coluna("SELECT STATUS FROM LOTENFSE WHERE NUMERORPS = '1'"), QStringLiteral("5"));
+
+    cidade->definirCidade(QStringLiteral("CancelarNfse"), {QStringLiteral("ok")});
+    ASSERT_NO_THROW(gerador.GerarXMLCancelamentoNFSe(cidade->nfseDoRps(QStringLiteral("1")), QStringLiteral("00000011"),
+                                                     QStringLiteral("A"), {}));
+    EXPECT_EQ(coluna("SELECT STATUS FROM LOTENFSE WHERE NUMERORPS = '1'"), QStringLiteral("6"));
+    EXPECT_THAT(coluna("SELECT CANCELXML FROM LOTENFSE WHERE NUMERORPS = '1'").toStdString(),
+                HasSubstr("<procCancNFSe>"));
+    EXPECT_THAT(cidade->documentosNFSe(QStringLiteral("CancelarNfse")).last().toStdString(),
+                HasSubstr("<PedidoCancelamentoNFe "));
+}
+
+}  // namespace
