@@ -41,6 +41,25 @@ QString TDadosTransporteBO::RntrcVeiculo(const QString& Placa)
     return semMascaraRntrc(rntrc).isEmpty() ? QString() : rntrc;
 }
 
+QList<TTransportadoraDados> TDadosTransporteBO::Transportadoras()
+{
+    QList<TTransportadoraDados> lista;
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT CODTRANSPT, NOME, PLACA, INSCEST, TRANSPORTEPROPRIO FROM TRANSPT ORDER BY NOME");
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        lista << TTransportadoraDados{q.Fields(0).AsString().trimmed(), q.Fields(1).AsString().trimmed(),
+                                      q.Fields(2).AsString().trimmed(), q.Fields(3).AsString().trimmed(),
+                                      q.Fields(4).AsString().trimmed()};
+    return lista;
+}
+
+QString TDadosTransporteBO::EstadoTransportadora(const QString& CodTransp)
+{
+    return primeiroTextoTransporte(conexao_, QStringLiteral("SELECT ESTADO FROM TRANSPT WHERE CODTRANSPT = :COD"),
+                                   QStringLiteral("COD"), CodTransp);
+}
+
 bool TDadosTransporteBO::VerificaPlaca(const QString& Placa, const QString& CodTransp)
 {
     const QString placa = Placa.trimmed();

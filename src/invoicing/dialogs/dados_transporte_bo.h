@@ -1,8 +1,18 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class TSQLConnection;
+
+// A carrier of the register as the transport dialog lists it.
+struct TTransportadoraDados {
+    QString CodTranspt;
+    QString Nome;
+    QString Placa;
+    QString InscEst;
+    QString TransporteProprio;
+};
 
 // The checks and lookups of the transport block of an invoice: the vehicle
 // plate (with the carrier's own-transport rule), the vehicle's state, the
@@ -18,6 +28,11 @@ public:
     // The registered RNTRC of the vehicle; empty when none or only its mask
     // characters are left.
     QString RntrcVeiculo(const QString& Placa);
+
+    // The carriers by name.
+    QList<TTransportadoraDados> Transportadoras();
+    // The state of the carrier; empty when none.
+    QString EstadoTransportadora(const QString& CodTransp);
 
     bool VerificaPlaca(const QString& Placa, const QString& CodTransp);
     static bool VerificaEstadoVeiculo(const QString& Estado, const QString& Placa);

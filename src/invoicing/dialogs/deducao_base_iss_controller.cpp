@@ -6,6 +6,10 @@
 #include "core/funcoes/funcoes.h"
 #include "model/fiscal/notas/nfsaidc.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
+#include "model/impostos/motor/venda_nf.h"
+#include "model/pedidos/itens/item.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/produto/cadastro/produto.h"
 
 TDeducaoBaseISSController* TDeducaoBaseISSController::getInstancia()
 {
@@ -62,4 +66,83 @@ QString TDeducaoBaseISSController::VerificaNFRemessa(const QString& CodEmpresa, 
     if (NFRemessaJaReferenciada(CodEmpresa, NumNF, Serie))
         return QStringLiteral("Nota fiscal informada já está referênciada em outra NFSE.");
     return {};
+}
+
+namespace deducaoIssDetalhe {
+
+QList<TItem*> itensAtivos(const TVendaNF& Venda)
+{
+    QList<TItem*> itens;
+    if (!Venda.vItens)
+        return itens;
+    for (const auto& i : Venda.vItens->Itens())
+        if (i && i->GetStatus() != tsCancelado)
+            itens << i.get();
+    return itens;
+}
+
+}  // namespace deducaoIssDetalhe
+
+QList<TServicoDeducaoISS> TDeducaoBaseISSController::Servicos(const QList<TVendaNF*>& Vendas)
+{
+    QList<TServicoDeducaoISS> linhas;
+    for (int i = 0; i < Vendas.size(); ++i) {
+        TVendaNF* venda = Vendas[i];
+        if (!venda || venda->TipoNota == 0)
+            continue;
+        TServicoDeducaoISS l;
+        l.IdVenda = i;
+        for (TItem* item : deducaoIssDetalhe::itensAtivos(*venda)) {
+            const QString livre = item->GetDescricaoLivre();
+            l.Descricao += QLatin1Char(' ')
+                           + (!livre.isEmpty() ? livre : item->GetProduto() ? item->GetProduto()->GetDescricao()
+                                                                            : QString());
+        }
+        l.Descricao = l.Descricao.left(500);
+        l.Valor = venda->TotalNFSe + venda->GetTotalRetencoesServico();
+        l.ValorDeducao = venda->VlrDeducaoBaseIss;
+        if (!venda->NumNotaRemessaProduto.isEmpty()) {
+            l.NumNfRemessa = venda->NumNotaRemessaProduto;
+            l.SerieNfRemessa = venda->SerieNfRemessaProduto;
+        }
+        linhas << l;
+    }
+    return linhas;
+}
+
+QList<TProdutoDeducaoISS> TDeducaoBaseISSController::Produtos(const QList<TVendaNF*>& Vendas)
+{
+    QList<TProdutoDeducaoISS> produtos;
+    for (TVendaNF* venda : Vendas) {
+        if (!venda || venda->TipoNota != 0)
+            continue;
+        produtos.clear();
+        for (TItem* item : deducaoIssDetalhe::itensAtivos(*venda)) {
+            TProdutoDeducaoISS p;
+            if (item->GetProduto()) {
+                p.CodProd = item->GetProduto()->GetCodprod();
+                p.Descricao = item->GetProduto()->GetDescricao();
+            }
+            p.Valor = item->GetTotalLiquido();
+            produtos << p;
+        }
+    }
+    return produtos;
+}
+
+void TDeducaoBaseISSController::Grava(const TServicoDeducaoISS& Linha, const QList<TVendaNF*>& Vendas)
+{
+    if (Linha.IdVenda < 0 || Linha.IdVenda >= Vendas.size() || !Vendas[Linha.IdVenda])
+        return;
+    TVendaNF& venda = *Vendas[Linha.IdVenda];
+    venda.VlrDeducaoBaseIss = Linha.ValorDeducao;
+    venda.NumNotaRemessaProduto = Linha.NumNfRemessa;
+    venda.SerieNfRemessaProduto = Linha.SerieNfRemessa;
+}
+
+QString TDeducaoBaseISSController::ClienteServico(const QList<TVendaNF*>& Vendas)
+{
+    if (Vendas.isEmpty() || !Vendas.first() || !Vendas.first()->vCabecalho)
+        return {};
+    return Vendas.first()->vCabecalho->GetCodcliente();
 }

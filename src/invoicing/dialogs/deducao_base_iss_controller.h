@@ -1,9 +1,28 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <memory>
 
 class TNfsaidc;
+class TVendaNF;
+
+// A service sale of the billing run as the deduction dialog lists it.
+struct TServicoDeducaoISS {
+    int IdVenda = 0;           // its position in the run's list
+    QString Descricao;         // its items' descriptions, at most 500 characters
+    double Valor = 0;          // the service value before retentions
+    double ValorDeducao = 0;
+    QString NumNfRemessa;      // "GERADA": the remittance is issued in the same run
+    QString SerieNfRemessa;
+};
+
+// A remitted product as the dialog lists it.
+struct TProdutoDeducaoISS {
+    QString CodProd;
+    QString Descricao;
+    double Valor = 0;          // the item's net total
+};
 
 // The product remittance invoice whose goods are deducted from a service
 // invoice's ISS base: finding it among the issued invoices, whether another
@@ -26,6 +45,16 @@ public:
     // place (a number above 0 written with two digits).
     QString VerificaNFRemessa(const QString& CodEmpresa, const QString& NumNF, QString& Serie,
                               const QString& CodClienteServico);
+
+    // One row per service sale (document kind other than 0) of Vendas, in
+    // order.
+    static QList<TServicoDeducaoISS> Servicos(const QList<TVendaNF*>& Vendas);
+    // The items of the last goods sale (kind 0) of Vendas.
+    static QList<TProdutoDeducaoISS> Produtos(const QList<TVendaNF*>& Vendas);
+    // A saved row copied back into the sale at its position.
+    static void Grava(const TServicoDeducaoISS& Linha, const QList<TVendaNF*>& Vendas);
+    // The customer a remittance invoice must belong to: the first sale's.
+    static QString ClienteServico(const QList<TVendaNF*>& Vendas);
 
 private:
     TDeducaoBaseISSController() = default;

@@ -5,11 +5,13 @@
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <memory>
 #include <optional>
 
 class ILiberacaoPedido;
+class TCliente;
 class TInfoExportacaoNFE;
 class TInfoImportacaoNFE;
 class TSelecaoAbastecimentos;
@@ -36,22 +38,23 @@ public:
     }
 
     // --- totals, taxes and retentions ---
-    // "Informa Valores de Retenção de Impostos": the withheld values of a
-    // goods invoice, starting from the ones informed before (none: a new
-    // record); the record to keep, none when the clerk leaves none.
+    // "Informa Valores de Retenção de Impostos": the withheld values of the
+    // goods invoice Venda of the customer Cliente, starting from the ones
+    // informed before (none: proposed from the customer); ValorNota the base
+    // of IRRF, INSS and CSLL, Reservado the form's INSS field (unused),
+    // AliqIRRFCidade the IRRF rate of the customer's city. The record to
+    // keep, none when the clerk leaves none.
     virtual std::optional<TRetencoesimpostosprodutos> InformarRetencoesImpostos(
-        const std::optional<TRetencoesimpostosprodutos>& /*Retencoes*/, double /*AliquotaIRRF*/,
-        double /*PercINSS*/, double /*ValorNota*/)
+        const std::optional<TRetencoesimpostosprodutos>& /*Retencoes*/, TVendaNF* /*Venda*/,
+        const TCliente* /*Cliente*/, double /*ValorNota*/, double /*Reservado*/, double /*AliqIRRFCidade*/)
     {
         registroDetalhe::naoImplementada();
     }
-    // "Deduções de base do ISS": the ISS base deduction of the service
-    // document and the remittance invoice of its goods, edited in place.
-    virtual void InformarDeducoesISS(double& /*VlrDeducaoBaseIss*/, QString& /*NumNotaRemessa*/,
-                                     QString& /*SerieNotaRemessa*/)
-    {
-        registroDetalhe::naoImplementada();
-    }
+    // "Deduções de base do ISS": the ISS base deduction of each service
+    // sale of the run and the remittance invoice of its goods, edited in
+    // the sales (VlrDeducaoBaseIss, NumNotaRemessaProduto,
+    // SerieNfRemessaProduto); the goods sales show the remitted products.
+    virtual void InformarDeducoesISS(const QList<TVendaNF*>& /*Vendas*/) { registroDetalhe::naoImplementada(); }
     // The tax preview of the document ("TFPrevImpostos"), shown modally.
     virtual void PrevisaoImpostos(TVendaNF& Documento) { (void)Documento; registroDetalhe::naoImplementada(); }
     // Whether the default printer can print an NF-e, its message shown when

@@ -306,7 +306,7 @@ void TImpostosFatura::btnInfRetImpostosClick()
                                         ->RetornaAliquotaIRRFCidade(cliente ? cliente->GetCodcidade() : QString(),
                                                                     true);
         const auto informadas = TMotorFatura::Dialogos().InformarRetencoesImpostos(
-            atual, aliquotaIRRF, m_.Numero(u"edINSS"_s), m_.Numero(u"ValorNotaFiscal"_s));
+            atual, doc, cliente, m_.Numero(u"ValorNotaFiscal"_s), m_.Numero(u"edINSS"_s), aliquotaIRRF);
         if (doc)
             doc->RetencoesImpostosProdutos =
                 informadas ? std::make_shared<TRetencoesimpostosprodutos>(*informadas) : nullptr;
@@ -348,8 +348,7 @@ void TImpostosFatura::PInformaDeducoesISS()
     if (!doc)
         return;
     TEmissorNFBO::getInstancia(m_.Conexao(), TMotorFatura::Filial(), nullptr)->DefineTipoNota(*doc, false);
-    TMotorFatura::Dialogos().InformarDeducoesISS(doc->VlrDeducaoBaseIss, doc->NumNotaRemessaProduto,
-                                                 doc->SerieNfRemessaProduto);
+    TMotorFatura::Dialogos().InformarDeducoesISS({doc});
     TImpostoBO* impostos = TImpostoBO::getInstancia(m_.Conexao(), TMotorFatura::Filial());
     impostos->CalcularImpostos(*doc, false);
     doc->TotalNFSe = impostos->RetornaTotalNFServico(*doc);

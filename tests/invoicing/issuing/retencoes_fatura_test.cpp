@@ -22,24 +22,32 @@ namespace {
 class DialogoRetencoes : public IDialogosFatura {
 public:
     std::optional<TRetencoesimpostosprodutos> InformarRetencoesImpostos(
-        const std::optional<TRetencoesimpostosprodutos>& Retencoes, double AliquotaIRRF, double PercINSS,
-        double ValorNota) override
+        const std::optional<TRetencoesimpostosprodutos>& Retencoes, TVendaNF* Venda, const TCliente* Cliente,
+        double ValorNota, double Reservado, double AliqIRRFCidade) override
     {
         ++chamadas;
         recebidas = Retencoes;
-        aliquotaIRRF = AliquotaIRRF;
-        percINSS = PercINSS;
+        venda = Venda;
+        cliente = Cliente;
+        aliquotaIRRF = AliqIRRFCidade;
+        percINSS = Reservado;
         valorNota = ValorNota;
         return resposta;
     }
-    void InformarDeducoesISS(double& VlrDeducaoBaseIss, QString& NumNotaRemessa, QString& SerieNotaRemessa) override
+    void InformarDeducoesISS(const QList<TVendaNF*>& Vendas) override
     {
-        VlrDeducaoBaseIss = 30;
-        NumNotaRemessa = u"00000005"_s;
-        SerieNotaRemessa = u"U"_s;
+        vendasDeducao = Vendas;
+        for (TVendaNF* v : Vendas) {
+            v->VlrDeducaoBaseIss = 30;
+            v->NumNotaRemessaProduto = u"00000005"_s;
+            v->SerieNfRemessaProduto = u"U"_s;
+        }
     }
     std::optional<TRetencoesimpostosprodutos> resposta;
     std::optional<TRetencoesimpostosprodutos> recebidas;
+    TVendaNF* venda = nullptr;
+    const TCliente* cliente = nullptr;
+    QList<TVendaNF*> vendasDeducao;
     double aliquotaIRRF = -1, percINSS = -1, valorNota = -1;
     int chamadas = 0;
 };
@@ -86,6 +94,8 @@ TEST_F(RetencoesInformadas, IRRFShownAsADiscountLeavesThePaymentFormsNothingToCo
     EXPECT_FALSE(dialogo.recebidas.has_value());
     EXPECT_DOUBLE_EQ(dialogo.percINSS, 11);
     EXPECT_DOUBLE_EQ(dialogo.valorNota, 100);
+    EXPECT_EQ(dialogo.venda, entrada.venda.get());
+    EXPECT_EQ(dialogo.cliente, entrada.cliente.get());
     EXPECT_EQ(visao.Texto(u"Retencoes"_s), u"25,00"_s);
     EXPECT_EQ(visao.Texto(u"edtRetIRRF"_s), u"10,00"_s);
     ASSERT_TRUE(entrada.venda->RetencoesImpostosProdutos);
@@ -169,6 +179,7 @@ TEST_F(RetencoesInformadas, ISSBaseDeductionsRecomputeTheDocument)
     TVendaNF& venda = *entrada.venda;
     venda.TotalNF = 123.45;  // as the totals refresh left it
     motor->Impostos().btnDeducaoBaseISSClick();
+    EXPECT_EQ(dialogo.vendasDeducao, QList<TVendaNF*>{&venda});
     EXPECT_NE(venda.TipoNota, 1);  // goods: the invoice total
     EXPECT_DOUBLE_EQ(venda.VlrDeducaoBaseIss, 30);
     EXPECT_EQ(venda.NumNotaRemessaProduto, u"00000005"_s);

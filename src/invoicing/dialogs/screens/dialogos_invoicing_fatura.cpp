@@ -3,7 +3,10 @@
 #include "invoicing/dialogs/screens/associa_certificado_view.h"
 #include "invoicing/dialogs/screens/f_conf_observ.h"
 #include "invoicing/dialogs/screens/f_dados_cliente_av.h"
+#include "invoicing/dialogs/screens/f_inf_ret_impostos.h"
+#include "invoicing/dialogs/screens/form_info_importacao_nfe.h"
 #include "invoicing/dialogs/screens/f_prev_impostos.h"
+#include "invoicing/dialogs/screens/frm_deducoes_iss.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
 #include "model/impostos/motor/venda_nf.h"
 
@@ -30,3 +33,22 @@ void TDialogosInvoicingFatura::VisualizarDanfePrevia(TVendaNF& Documento)
 }
 
 void TDialogosInvoicingFatura::AssociarCertificado() { TfrmAmarraCertificadoView::Executar(); }
+
+std::optional<TRetencoesimpostosprodutos> TDialogosInvoicingFatura::InformarRetencoesImpostos(
+    const std::optional<TRetencoesimpostosprodutos>& Retencoes, TVendaNF* Venda, const TCliente* Cliente,
+    double ValorNota, double Reservado, double AliqIRRFCidade)
+{
+    return TFrmInfRetImpostos::InformarRetencoes(Retencoes, Venda, Cliente, ValorNota, Reservado, AliqIRRFCidade);
+}
+
+void TDialogosInvoicingFatura::InformarDeducoesISS(const QList<TVendaNF*>& Vendas)
+{
+    TfrmDeducoesISS::Executar(Vendas);
+}
+
+std::shared_ptr<TInfoImportacaoNFE> TDialogosInvoicingFatura::InformarImportacaoNFE(
+    TSQLConnection* Conexao, std::shared_ptr<TInfoImportacaoNFE> Dados)
+{
+    TFormInfoImportacaoNFE dialogo(nullptr, Conexao);
+    return dialogo.FExecutar(std::move(Dados));
+}

@@ -14,4 +14,10 @@ public:
     void PrevisaoImpostos(TVendaNF& Documento) override;
     void VisualizarDanfePrevia(TVendaNF& Documento) override;
     void AssociarCertificado() override;
+    std::optional<TRetencoesimpostosprodutos> InformarRetencoesImpostos(
+        const std::optional<TRetencoesimpostosprodutos>& Retencoes, TVendaNF* Venda, const TCliente* Cliente,
+        double ValorNota, double Reservado, double AliqIRRFCidade) override;
+    void InformarDeducoesISS(const QList<TVendaNF*>& Vendas) override;
+    std::shared_ptr<TInfoImportacaoNFE> InformarImportacaoNFE(TSQLConnection* Conexao,
+                                                              std::shared_ptr<TInfoImportacaoNFE> Dados) override;
 };
