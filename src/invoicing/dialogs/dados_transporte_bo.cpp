@@ -19,12 +19,12 @@ QString primeiroTextoTransporte(TSQLConnection* Conexao, const QString& Sql, con
     return q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
 }
 
-QString semMascaraRntrc(QString Texto)
-{
-    return Texto.remove(QLatin1Char('-')).remove(QLatin1Char('/')).remove(QLatin1Char('_')).trimmed();
-}
-
 }  // namespace
+
+QString TDadosTransporteBO::RntrcSemMascara(QString Rntrc)
+{
+    return Rntrc.remove(QLatin1Char('-')).remove(QLatin1Char('/')).remove(QLatin1Char('_')).trimmed();
+}
 
 QString TDadosTransporteBO::EstadoVeiculo(const QString& Placa)
 {
@@ -38,7 +38,7 @@ QString TDadosTransporteBO::RntrcVeiculo(const QString& Placa)
 {
     const QString rntrc = primeiroTextoTransporte(
         conexao_, QStringLiteral("SELECT RNTC FROM VEICULOS WHERE PLACA = :PLACA"), QStringLiteral("PLACA"), Placa);
-    return semMascaraRntrc(rntrc).isEmpty() ? QString() : rntrc;
+    return TDadosTransporteBO::RntrcSemMascara(rntrc).isEmpty() ? QString() : rntrc;
 }
 
 QList<TTransportadoraDados> TDadosTransporteBO::Transportadoras()
@@ -103,7 +103,7 @@ bool TDadosTransporteBO::VerificaEstadoVeiculo(const QString& Estado, const QStr
 
 bool TDadosTransporteBO::VerificaRntrc(const QString& Rntrc, const QString& Placa)
 {
-    if (semMascaraRntrc(Rntrc).isEmpty())
+    if (TDadosTransporteBO::RntrcSemMascara(Rntrc).isEmpty())
         return true;
     static const QRegularExpression formato(QStringLiteral("\\d{2}\\-\\d{2}-\\d{2}\\/\\d{8}"));
     if (!formato.match(Rntrc).hasMatch()) {

@@ -38,6 +38,9 @@ public:
     static bool VerificaEstadoVeiculo(const QString& Estado, const QString& Placa);
     // Rntrc as typed in the mask "99-99-99/99999999".
     static bool VerificaRntrc(const QString& Rntrc, const QString& Placa);
+    // Rntrc without the mask's separators and blanks: empty when nothing
+    // was typed.
+    static QString RntrcSemMascara(QString Rntrc);
 
 private:
     TSQLConnection* conexao_;

@@ -16,16 +16,6 @@
 #include <QRegularExpression>
 #include <cmath>
 
-namespace dadosTranspTela {
-
-QString semMascara(QString Texto)
-{
-    return Texto.remove(QLatin1Char('-')).remove(QLatin1Char('/')).remove(QLatin1Char('_')).trimmed();
-}
-
-}  // namespace dadosTranspTela
-
-using namespace dadosTranspTela;
 
 TFDadosTransp::TFDadosTransp(TSQLConnection* Conexao, bool EmitirNF, TTranspnf* Transporte, QWidget* Dono)
     : QDialog(Dono), bo_(Conexao), emitirNF_(EmitirNF), transporte_(Transporte)
@@ -211,7 +201,7 @@ void TFDadosTransp::atualizaRntrc()
         MERntRc->clear();
     const QString registrado = bo_.RntrcVeiculo(Placa->text());
     MERntRc->setEnabled(registrado.isEmpty());
-    if ((semMascara(MERntRc->text()).isEmpty() || !registrado.isEmpty()) && !Placa->text().trimmed().isEmpty())
+    if ((TDadosTransporteBO::RntrcSemMascara(MERntRc->text()).isEmpty() || !registrado.isEmpty()) && !Placa->text().trimmed().isEmpty())
         MERntRc->setText(registrado);
 }
 
@@ -255,12 +245,12 @@ bool TFDadosTransp::verificaEstado()
 
 QString TFDadosTransp::rntrc() const
 {
-    return semMascara(MERntRc->text()).isEmpty() ? QString() : MERntRc->text();
+    return TDadosTransporteBO::RntrcSemMascara(MERntRc->text()).isEmpty() ? QString() : MERntRc->text();
 }
 
 bool TFDadosTransp::verificaRntrc()
 {
-    if (semMascara(MERntRc->text()).isEmpty())
+    if (TDadosTransporteBO::RntrcSemMascara(MERntRc->text()).isEmpty())
         return true;
     if (!TDadosTransporteBO::VerificaRntrc(MERntRc->displayText(), Placa->text())) {
         if (!QRegularExpression(QStringLiteral("\\d{2}\\-\\d{2}-\\d{2}\\/\\d{8}")).match(MERntRc->displayText()).hasMatch()) {
