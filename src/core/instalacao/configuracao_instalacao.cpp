@@ -213,6 +213,11 @@ QString EnderecoRecepcaoNF()
     return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoRecepcaoNF")).trimmed();
 }
 
+QString EnderecoAliquotasISS()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoAliquotasISS")).trimmed();
+}
+
 QString ServidorEmailPadrao()
 {
     return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("ServidorEmailPadrao")).trimmed();

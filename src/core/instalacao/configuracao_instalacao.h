@@ -132,6 +132,9 @@
 //                             the installations' issued notes are kept (for
 //                             example "http://host:2020/RecepcaoNF"); empty:
 //                             the store is not asked
+//   EnderecoAliquotasISS      the web address of the municipal ISS rate table
+//                             the ISS-rate alert shows and opens (empty: no
+//                             address shown)
 //   ServidorEmailPadrao       SMTP host of the installation's default sending
 //                             account (its address and scrambled password are
 //                             PARADIV rows); empty: none
@@ -226,6 +229,7 @@ QString ChaveServicoCPFCNPJ();
 QString ChaveSenhaLiberacao();
 
 QString EnderecoRecepcaoNF();
+QString EnderecoAliquotasISS();
 QString ServidorEmailPadrao();
 QString RemetenteEmailPadrao();
 

@@ -1,6 +1,7 @@
 #include "invoicing/dialogs/screens/dialogos_invoicing_fatura.h"
 
 #include "invoicing/dialogs/screens/associa_certificado_view.h"
+#include "invoicing/dialogs/screens/f_alerta_aliq.h"
 #include "invoicing/dialogs/screens/f_conf_observ.h"
 #include "invoicing/dialogs/screens/f_dados_cliente_av.h"
 #include "invoicing/dialogs/screens/f_inf_ret_impostos.h"
@@ -52,3 +53,5 @@ std::shared_ptr<TInfoImportacaoNFE> TDialogosInvoicingFatura::InformarImportacao
     TFormInfoImportacaoNFE dialogo(nullptr, Conexao);
     return dialogo.FExecutar(std::move(Dados));
 }
+
+void TDialogosInvoicingFatura::AlertaAliquotaISS(const QString& Modo) { TFAlertaAliq::Mostrar(Modo); }

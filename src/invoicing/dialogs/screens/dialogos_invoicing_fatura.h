@@ -18,6 +18,7 @@ public:
         const std::optional<TRetencoesimpostosprodutos>& Retencoes, TVendaNF* Venda, const TCliente* Cliente,
         double ValorNota, double Reservado, double AliqIRRFCidade) override;
     void InformarDeducoesISS(const QList<TVendaNF*>& Vendas) override;
+    void AlertaAliquotaISS(const QString& Modo) override;
     std::shared_ptr<TInfoImportacaoNFE> InformarImportacaoNFE(TSQLConnection* Conexao,
                                                               std::shared_ptr<TInfoImportacaoNFE> Dados) override;
 };

@@ -14,6 +14,7 @@
 #include "invoicing/several_orders/screens/config_nf_var_ped_view.h"
 #include "invoicing/dialogs/class_porto_seguro.h"
 #include "invoicing/dialogs/screens/f_conf_observ.h"
+#include "invoicing/dialogs/screens/f_alerta_aliq.h"
 #include "invoicing/dialogs/screens/f_libera_senha.h"
 #include "invoicing/dialogs/screens/f_informa_num_os_nfe.h"
 #include "core/conexao/conexao.h"
@@ -58,6 +59,7 @@ public:
     }
     void ConfiguraObservacoesNF() override { TFConfObserv::Executar(); }
     bool FLiberaComSenha() override { return TFLiberaSenha::Liberar(); }
+    void AlertaAliquotaISS() override { TFAlertaAliq::Mostrar(QString()); }
     std::optional<PortoCAPS::buscarDAV> FBuscarOSParceiro() override
     {
         return TFInformaNumOsNFe(TConexao::getInstancia()->GetConexao()).FBuscarOS();
