@@ -242,6 +242,13 @@ void AutoridadeNFeFalsa::definirAliquotaCidade(const QString& Aliquota)
     aliquotaCidade_ = Aliquota;
 }
 
+void AutoridadeNFeFalsa::definirServicoRps(const QString& NumeroRps, const QString& Servico,
+                                           const QString& ValorLiquido)
+{
+    std::lock_guard<std::mutex> l(trava_);
+    servicosRps_.insert(NumeroRps, {Servico, ValorLiquido});
+}
+
 QStringList AutoridadeNFeFalsa::documentosNFSe(const QString& Operacao) const
 {
     QStringList lista;
@@ -356,15 +363,40 @@ QByteArray AutoridadeNFeFalsa::responderNFSe(const QByteArray& Operacao, const Q
     } else if (Operacao == "ConsultarLoteRps") {
         corpo = "<ConsultarLoteRpsResposta" + ns + ">";
         const QStringList lote = lotesCidade_.value(QString::fromUtf8(campoCidade(Dados, QStringLiteral("Protocolo"))));
-        if (Passo == QLatin1String("ok") && !lote.isEmpty()) {
+        const bool parcial = Passo == QLatin1String("parcial");
+        if ((Passo == QLatin1String("ok") || parcial) && !lote.isEmpty()) {
             corpo += "<ListaNfse>";
-            for (const QString& rps : lote)
-                corpo += compNfse(rps);
+            for (qsizetype i = 0; i < lote.size() - (parcial ? 1 : 0); ++i)
+                corpo += compNfse(lote.at(i));
             corpo += "</ListaNfse>";
         } else {
             corpo += mensagensCidade(Passo == QLatin1String("processando") || ok ? QStringLiteral("E4") : Passo);
         }
         corpo += "</ConsultarLoteRpsResposta>";
+    } else if (Operacao == "ConsultarNfsePorRps") {
+        corpo = "<ConsultarNfseRpsResposta" + ns + ">";
+        if (Passo == QLatin1String("ok") || Passo == QLatin1String("semnumero")) {
+            const QString identificacao =
+                QRegularExpression(QStringLiteral("<IdentificacaoRps>.*?</IdentificacaoRps>")).match(Dados).captured(0);
+            const QString numeroRps = QString::fromUtf8(campoCidade(identificacao, QStringLiteral("Numero")));
+            const auto [servico, liquido] = servicosRps_.value(
+                numeroRps, {QStringLiteral("<Servico><Valores><ValorServicos>100.00</ValorServicos></Valores><IssRetido>2"
+                                           "</IssRetido><ItemListaServico>1.05</ItemListaServico><Discriminacao>SERVICO"
+                                           "</Discriminacao><CodigoMunicipio>2408102</CodigoMunicipio></Servico>"),
+                            QStringLiteral("100.00")});
+            const QByteArray numero = Passo == QLatin1String("ok") ? numeroNfseDoRps(numeroRps).toUtf8() : QByteArray();
+            corpo += "<CompNfse><Nfse versao=\"2.01\"><InfNfse><Numero>" + numero + "</Numero><CodigoVerificacao>CV"
+                     + numeroRps.toUtf8() + "</CodigoVerificacao><DataEmissao>2024-05-10T10:21:00</DataEmissao>"
+                     "<OutrasInformacoes>Consulta por RPS</OutrasInformacoes><ValoresNfse><ValorLiquidoNfse>"
+                     + liquido.toUtf8() + "</ValorLiquidoNfse></ValoresNfse><DeclaracaoPrestacaoServico>"
+                     "<InfDeclaracaoPrestacaoServico><Rps>" + identificacao.toUtf8()
+                     + "<DataEmissao>2024-05-09</DataEmissao></Rps><Competencia>2024-05-09</Competencia>"
+                     + servico.toUtf8() + "</InfDeclaracaoPrestacaoServico></DeclaracaoPrestacaoServico></InfNfse>"
+                     + kAssinaturaCidadeFalsa + "</Nfse></CompNfse>";
+        } else {
+            corpo += mensagensCidade(Passo);
+        }
+        corpo += "</ConsultarNfseRpsResposta>";
     } else if (Operacao == "CancelarNfse") {
         corpo = "<CancelarNfseResposta" + ns + ">";
         if (ok) {

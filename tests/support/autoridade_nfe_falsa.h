@@ -79,13 +79,20 @@ public:
     // its script, one step per request, the last repeating: "ok" (the RPS
     // issued, the batch received, situation 4, the NFS-e of the batch, the
     // cancellation confirmed), "silencio" (HTTP 503 without body: no
-    // answer), "processando" (situation 2) or a message code ("E160": a
-    // refusal with that message).
+    // answer), "processando" (situation 2), "parcial" (the NFS-e of the
+    // batch but its last RPS) or a message code ("E160": a refusal with that
+    // message).
     QString urlNFSe() const;
     void definirCidade(const QString& Operacao, const QStringList& Passos);
     // The ISS rate (fraction, as in the RPS) the city puts in every NFS-e;
     // empty: the RPS's own.
     void definirAliquotaCidade(const QString& Aliquota);
+    // ConsultarNfsePorRps on the standard city's address answers in the
+    // ABRASF 2 layout, by the same script: "ok" (the NFS-e of the RPS, its
+    // number given at its first issue), "semnumero" (the NFS-e with an empty
+    // number), "silencio" or a message code. The declaration carries the
+    // service the test set for that RPS number, else a service of 100.00.
+    void definirServicoRps(const QString& NumeroRps, const QString& Servico, const QString& ValorLiquido);
     // The ABRASF 2.04 city's web service on the same server: "https://
     // 127.0.0.1:<port>/nfse204". RecepcionarLoteRps, ConsultarLoteRps and
     // CancelarNfse answer in that layout by the same scripts: "ok" (the
@@ -149,6 +156,7 @@ private:
     // Per protocol, the batch's RPS documents.
     QMap<QString, QStringList> lotesCidade_;
     QMap<QString, QString> nfsePorRps_;
+    QMap<QString, QPair<QString, QString>> servicosRps_;
     int numeroNfse_ = 0;
     QStringList respostasCidade_;
 };

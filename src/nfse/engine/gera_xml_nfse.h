@@ -98,6 +98,46 @@ public:
     // The G2KA writer of the generator, created on first use.
     TGeraIntegG2KA& GeraIntegG2KA();
 
+    // The consultation of one RPS at the city hall (gera_xml_nfse_consulta.cpp),
+    // for the per-branch installation: the ABRASF "ConsultarNfseRpsEnvio"
+    // sent through the signer ("consultasituacaoNFSE_NL"), its answer read in
+    // the ABRASF 2 layout. Resultado: "Concluído." when the answer held the
+    // NFS-e, "Erro." when it did not, or the smart-card failure the signer
+    // reported. An NFS-e whose RPS has no invoice first gets its billed
+    // order and invoice; the invoice then receives the NFS-e number. The
+    // answer is stored in one transaction; its failures are raised after
+    // the rollback. The progress window is closed on every way out.
+    static void FProcessarConsulta(TSQLConnection* Conexao, TObjRPS& RPS, QString& Resultado, const QString& Lote,
+                                   const QString& CodEmpresa);
+    // The request as one line; "Senha" and "FraseSecreta" only outside
+    // city hall 5. Values are escaped as XML text.
+    static void GravaConsultaNfseRps(const QString& Arquivo, int Prefeitura, const TObjRPS& RPS, const QString& Cnpj,
+                                     const QString& InscricaoMunicipal, const QString& Senha,
+                                     const QString& FraseSecreta);
+    // Runs the signer (the answer file deleted first) and keeps the command
+    // line and the console output in <answer>.txt. A signer that is not
+    // there raises "Não foi possível executar o assinador da NFS-e: " and
+    // its path.
+    static void ExecutaConsulta(const QString& Comando, const QString& ArquivoResposta, bool A3);
+    // At most 201 pauses of 300 ms, ended by the answer file or by a fatal
+    // error in the signer's output.
+    static void AguardaArquivoRetorno(const QString& ArquivoResposta);
+    // True when the answer holds "CompNfse"; without an answer file the
+    // batch row goes back to status 0.
+    static bool ProcessaRetornoConsulta(const QString& ArquivoResposta, const QString& Lote, TSQLConnection* Conexao,
+                                        TObjRPS& RPS, const QString& CodEmpresa);
+    // The RPS's batch row back at status 0 when it has no NFS-e number.
+    static void ReiniciaStatusRPS(const TObjRPS& RPS, TSQLConnection* Conexao, const QString& Lote);
+    // The invoice number and series of the RPS's batch row.
+    void PCarregaNotaRPS(TObjRPS& RPS, int Lote) const;
+    // Every RPS of the batch has its NFS-e number in its batch row.
+    bool FLoteTemNFSe(const TObjLoteRPS& Lote) const;
+    // The batch's error list holds "E10".
+    bool FLoteTemErroE10(int Lote) const;
+    // Three rounds in which every RPS of the batch is reloaded and
+    // consulted; false when any consultation answered "Erro.".
+    bool FReconsultaRPS(TObjLoteRPS& Lote);
+
     TColecaoObjLoteRPS& Lotes() { return lotes_; }
     bool EnvioPorControlador = false;
     bool Regerando = false;

@@ -5,7 +5,9 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/registro.h"
+#include "core/instalacao/configuracao_instalacao.h"
 #include "core/interface/message_util.h"
+#include "core/sessao/sessao_atual.h"
 #include "nfe/generator/esquema_nfe.h"
 #include "nfse/engine/espera_nfse.h"
 #include "nfse/engine/funcoes_nfse.h"
@@ -313,19 +315,55 @@ void TClassGeraXMLNFSeBH::ProcessarEmissao()
 {
     EmiteLotes(
         [this](TObjLoteRPS& Lote, int Numero) {
-            TClassTransmiteNFSeBH(Conexao, CodEmpresa).FEnviaRPS(Numero);
-            if (!FConsultaLoteNecessaria(Numero))
-                return;
-            bool processado = false;
-            for (int tentativa = 0; tentativa < 5 && !processado; ++tentativa) {
-                PAguardaNFSe(15000);
-                GerarXMLConsultaLote(Numero);
-                processado = FLoteProcessado(Numero);
+            int consultas = 0;
+            try {
+                TClassTransmiteNFSeBH(Conexao, CodEmpresa).FEnviaRPS(Numero);
+                if (FConsultaLoteNecessaria(Numero)) {
+                    bool processado = false;
+                    for (; consultas < 5 && !processado; ++consultas) {
+                        PAguardaNFSe(15000);
+                        GerarXMLConsultaLote(Numero);
+                        processado = FLoteProcessado(Numero);
+                    }
+                    if (!processado)
+                        AvisaConsultaPosterior(Lote.NumeroLote());
+                }
+                if (instalacao::InstalacaoInterna() && !FLoteTemNFSe(Lote) && !FLoteTemErroE10(Numero))
+                    consultaRPSDoLote(Lote, consultas);
+            } catch (const std::exception& e) {
+                // In the per-branch installation a city that never answered
+                // may still have issued: each RPS is asked for on its own.
+                const QString motivo = MensagemDe(e);
+                if (!instalacao::InstalacaoInterna()
+                    || !motivo.contains(QStringLiteral("Não houve comunicação com a prefeitura")))
+                    throw;
+                bool consultou = false;
+                try {
+                    consultou = FReconsultaRPS(Lote);
+                } catch (const std::exception& f) {
+                    throw Exception(motivo + QLatin1Char('\r') + MensagemDe(f));
+                }
+                if (!consultou)
+                    throw Exception(motivo);
             }
-            if (!processado)
-                AvisaConsultaPosterior(Lote.NumeroLote());
         },
         true);
+}
+
+void TClassGeraXMLNFSeBH::consultaRPSDoLote(TObjLoteRPS& Lote, int ConsultasDoLote)
+{
+    for (int i = 0; i < Lote.Count(); ++i) {
+        TObjRPS& rps = Lote.RPS(i);
+        PCarregaNotaRPS(rps, Lote.NumeroLote().toInt());
+        QString resultado;
+        FProcessarConsulta(Conexao, rps, resultado, Lote.NumeroLote(), sessaoAtual::codigoFilial());
+        const bool falhaA3 = resultado != QLatin1String("Concluído.") && resultado != QLatin1String("Erro.");
+        if (falhaA3 && ConsultasDoLote < 2)
+            TMessageUtil::MostrarAlerta(QStringLiteral("Não foi possível consultar a nota fiscal na secretaria da "
+                                                       "fazenda antes da emissão do DANFE.\r")
+                                            + resultado + QStringLiteral("\rSerá feita uma nova tentativa de consulta."),
+                                        nullptr, QStringLiteral("Alerta."));
+    }
 }
 
 void TClassGeraXMLNFSeBH::consulta(int Lote, bool Situacao)

@@ -51,6 +51,9 @@ protected:
 
 private:
     void consulta(int Lote, bool Situacao);
+    // Each RPS of the batch consulted on its own; a smart-card failure is
+    // told while fewer than two batch consultations were made.
+    void consultaRPSDoLote(TObjLoteRPS& Lote, int ConsultasDoLote);
     // Of the run under way.
     bool a3_ = false;
     bool previa_ = false;

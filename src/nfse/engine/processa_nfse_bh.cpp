@@ -10,10 +10,15 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
+#include "core/interface/message_util.h"
+#include "model/impostos/motor/varios_pedidos_bo.h"
+#include "model/produto/cadastro/class_produto_dao.h"
+#include "rotinas/consultas_tributarias.h"
 #include "core/texto/rotinas_texto.h"
 #include "nfse/binding/carregar_nfse.h"
 #include "core/log/log.h"
 #include "nfse/engine/funcoes_nfse.h"
+#include "nfse/engine/log_nfse.h"
 #include "nfse/engine/sincronizacao_nfse.h"
 #include "params/faturamento/paranfse.h"
 
@@ -329,11 +334,13 @@ namespace {
 const QString kTipoPedidoNFSeDocumento = QStringLiteral("51");
 const QString kServicoNFSeDocumento = QStringLiteral("S00001");
 
-// The installation's setting MunicipioNFSeDocumentos (an IBGE code).
-QString municipioNFSeDocumentos()
+// The installation's setting MunicipioNFSeDocumentos, or for an NFS-e found
+// by its RPS MunicipioNFSeConsultaRps (an IBGE code).
+QString municipioNFSeDocumentos(bool ConsultaPorRps)
 {
     return TIniFile(instalacao::arquivo())
-        .ReadString(QStringLiteral("Instalacao"), QStringLiteral("MunicipioNFSeDocumentos"))
+        .ReadString(QStringLiteral("Instalacao"), ConsultaPorRps ? QStringLiteral("MunicipioNFSeConsultaRps")
+                                                                 : QStringLiteral("MunicipioNFSeDocumentos"))
         .trimmed();
 }
 
@@ -358,21 +365,37 @@ QVariant consultaNFSeDocumento(TSQLConnection* Conexao, const QString& Sql,
     return v;
 }
 
-// Opens the batch row of the RPS (not removed), read by the select given
-// over LOTENFSE L; Erro (with the RPS number) when there is none.
+// Opens the batch row of the RPS (not removed; of the batch, when not 0),
+// read by the select given over LOTENFSE L; Erro (with the RPS number) when
+// there is none.
 void abreLinhaRPSDocumento(TSQLQuery& Q, const QString& Selecao, const QString& CodEmpresa, const TNFSeDocumento& N,
-                           const QString& Erro)
+                           int Lote, const QString& Erro)
 {
     Q.SQL() << Selecao
             << QStringLiteral(" WHERE L.CODEMPRESA = :PCODEMPRESA AND L.NUMERORPS = :PNUMERORPS AND L.SERIERPS = "
                               ":PSERIERPS AND L.TIPORPS = :PTIPORPS AND L.STATUS <> 7");
+    if (Lote != 0)
+        Q.SQL() << QStringLiteral(" AND L.LOTE = :PLOTE");
     Q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
     Q.ParamByName(QStringLiteral("PNUMERORPS")).SetAsString(N.NumeroRps);
     Q.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(N.SerieRps);
     Q.ParamByName(QStringLiteral("PTIPORPS")).SetAsString(N.TipoRps);
+    if (Lote != 0)
+        Q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
     Q.Open();
     if (Q.IsEmpty())
         throw Exception(Erro.arg(N.NumeroRps));
+}
+
+// The receivable complements are kept under branch "00".
+const QString kEmpresaComplementos = QStringLiteral("00");
+
+// The value of the service of an NFS-e; for one found by its RPS a value
+// below 0 counts as 0.
+double servicoNFSeDocumento(const TNFSeDocumento& N, bool ConsultaPorRps)
+{
+    const double v = valorNFSeDocumento(N.ValorServicos);
+    return ConsultaPorRps && v < 0 ? 0 : v;
 }
 
 }  // namespace
@@ -406,33 +429,57 @@ std::vector<TNFSeDocumento> TClassProcessaNFSeBH::NFSeDocumentos(const QString& 
     return notas;
 }
 
-void TClassProcessaNFSeBH::PGravaPedidoNFSe(const std::vector<TNFSeDocumento>& Notas)
+void TClassProcessaNFSeBH::PGravaPedidoNFSe(const std::vector<TNFSeDocumento>& Notas,
+                                            const TGravacaoNFSeDocumento& Opcoes)
 {
     const std::shared_ptr<const TParatlm> tlm = TParametrosBO::get()->RetornaParatlm();
     const QString estadoEmpresa = EstadoEmpresa();
+    const double aliquotaIss = aliquotaNFSeDocumento(Opcoes.ConsultaPorRps);
     for (const TNFSeDocumento& n : Notas) {
         TSQLQuery l(Conexao);
         abreLinhaRPSDocumento(l,
-                              QStringLiteral("SELECT L.CODCLIENTE, C.ESTADO FROM LOTENFSE L JOIN CLIENTE C ON "
-                                             "C.CODCLIENTE = L.CODCLIENTE"),
-                              CodEmpresa(), n, QStringLiteral("RPS %1 não encontrado no lote."));
+                              QStringLiteral("SELECT L.CODCLIENTE, L.TIPODOCTO, L.CODDOCTO, C.ESTADO FROM LOTENFSE L "
+                                             "JOIN CLIENTE C ON C.CODCLIENTE = L.CODCLIENTE"),
+                              CodEmpresa(), n, Opcoes.Lote, QStringLiteral("RPS %1 não encontrado no lote."));
         const QString cliente = l.FieldByName(QStringLiteral("CODCLIENTE")).AsString();
+        const QString tipoDocto = l.FieldByName(QStringLiteral("TIPODOCTO")).AsString();
+        const QString codDocto = l.FieldByName(QStringLiteral("CODDOCTO")).AsString();
         const QString estadoCliente = l.FieldByName(QStringLiteral("ESTADO")).AsString();
         l.Close();
+        // The receivable's integration codes pass to the order.
+        QString tipoIntegracao;
+        QString codIntegracao;
+        {
+            TSQLQuery p(Conexao);
+            p.SQL() << QStringLiteral("SELECT TIPOINTEGRACAO, CODINTEGRACAO FROM DOCURECPLU WHERE CODEMPRESA = "
+                                      ":PCODEMPRESA AND CODCLIENTE = :PCODCLIENTE AND TIPODOCTO = :PTIPODOCTO AND "
+                                      "CODDOCTO = :PCODDOCTO");
+            p.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(kEmpresaComplementos);
+            p.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(cliente);
+            p.ParamByName(QStringLiteral("PTIPODOCTO")).SetAsString(tipoDocto);
+            p.ParamByName(QStringLiteral("PCODDOCTO")).SetAsString(codDocto);
+            p.Open();
+            if (!p.IsEmpty()) {
+                tipoIntegracao = p.FieldByName(QStringLiteral("TIPOINTEGRACAO")).AsString();
+                codIntegracao = p.FieldByName(QStringLiteral("CODINTEGRACAO")).AsString();
+            }
+            p.Close();
+        }
         const QString operacao = !tlm ? QString()
                                  : estadoCliente.trimmed() == estadoEmpresa.trimmed() ? tlm->GetCodopernfservdentroest()
                                                                                       : tlm->GetCodopernfservforaest();
         const QString nop = TParametrosBO::get()->RetornaNopCdoperc(operacao).value_or(QString());
         const QString pedido =
             TFuncoes::PreencherZerosEsquerda(QString::number(FValorGenerator(Conexao, QStringLiteral("G_CODPEDIDO"), 1)), 8);
-        const double valor = valorNFSeDocumento(n.ValorServicos);
+        const double valor = servicoNFSeDocumento(n, Opcoes.ConsultaPorRps);
         const QDateTime agora = QDateTime::currentDateTime();
         TSQLQuery c(Conexao);
         c.SQL() << QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, DATAPEDIDO, "
                                   "FATURADO, CODOPER, DATAFATURA, DATAENTREGA, HORAENTREGA, TIPOFRETE, TOTALPEDIDO, "
-                                  "USUARIO, HORA) VALUES (:PCODEMPRESA, :PTIPOPEDIDO, :PCODPEDIDO, :PCODCLIENTE, "
-                                  ":PDATAPEDIDO, 'S', :PCODOPER, :PDATAFATURA, :PDATAENTREGA, :PHORAENTREGA, '1', "
-                                  ":PTOTALPEDIDO, :PUSUARIO, :PHORA)");
+                                  "USUARIO, HORA, TIPOINTEGRACAOVDA, CODINTEGRACAOVDA) VALUES (:PCODEMPRESA, "
+                                  ":PTIPOPEDIDO, :PCODPEDIDO, :PCODCLIENTE, :PDATAPEDIDO, 'S', :PCODOPER, :PDATAFATURA, "
+                                  ":PDATAENTREGA, :PHORAENTREGA, '1', :PTOTALPEDIDO, :PUSUARIO, :PHORA, "
+                                  ":PTIPOINTEGRACAOVDA, :PCODINTEGRACAOVDA)");
         c.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
         c.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(kTipoPedidoNFSeDocumento);
         c.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(pedido);
@@ -445,6 +492,8 @@ void TClassProcessaNFSeBH::PGravaPedidoNFSe(const std::vector<TNFSeDocumento>& N
         c.ParamByName(QStringLiteral("PTOTALPEDIDO")).SetAsFloat(valor);
         c.ParamByName(QStringLiteral("PUSUARIO")).SetAsString(sessaoAtual::nomeUsuario());
         c.ParamByName(QStringLiteral("PHORA")).SetAsString(agora.toString(QStringLiteral("hh:mm:ss")));
+        c.ParamByName(QStringLiteral("PTIPOINTEGRACAOVDA")).SetAsString(tipoIntegracao);
+        c.ParamByName(QStringLiteral("PCODINTEGRACAOVDA")).SetAsString(codIntegracao);
         c.ExecSQL();
         TSQLQuery i(Conexao);
         i.SQL() << QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
@@ -458,10 +507,11 @@ void TClassProcessaNFSeBH::PGravaPedidoNFSe(const std::vector<TNFSeDocumento>& N
         i.ParamByName(QStringLiteral("PCODPROD")).SetAsString(kServicoNFSeDocumento);
         // The order's item keeps the rate of the service list, not the
         // retention flag.
-        i.ParamByName(QStringLiteral("PALIQISS")).SetAsFloat(aliquotaNFSeDocumento());
+        i.ParamByName(QStringLiteral("PALIQISS")).SetAsFloat(aliquotaIss);
         i.ParamByName(QStringLiteral("PVALOR")).SetAsFloat(valor);
         i.ParamByName(QStringLiteral("PCFOP")).SetAsString(nop.left(4));
         i.ExecSQL();
+        const bool comDescricao = !Opcoes.ConsultaPorRps || valor > 0;
         TSQLQuery d(Conexao);
         d.SQL() << QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1, DESCLIVRE) "
                                   "VALUES (:PCODEMPRESA, :PTIPOPEDIDO, :PCODPEDIDO, :PCODPROD, :PLINHA1, :PDESCLIVRE)");
@@ -469,15 +519,15 @@ void TClassProcessaNFSeBH::PGravaPedidoNFSe(const std::vector<TNFSeDocumento>& N
         d.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(kTipoPedidoNFSeDocumento);
         d.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(pedido);
         d.ParamByName(QStringLiteral("PCODPROD")).SetAsString(kServicoNFSeDocumento);
-        d.ParamByName(QStringLiteral("PLINHA1")).SetAsString(n.Discriminacao.left(50));
-        d.ParamByName(QStringLiteral("PDESCLIVRE")).SetAsMemo(n.Discriminacao);
+        d.ParamByName(QStringLiteral("PLINHA1")).SetAsString(comDescricao ? n.Discriminacao.left(50) : QString());
+        d.ParamByName(QStringLiteral("PDESCLIVRE")).SetAsMemo(comDescricao ? n.Discriminacao : QString());
         d.ExecSQL();
         AtualizaDadosLote(n.NumeroRps, n.SerieRps, n.TipoRps, cliente, {}, {}, kTipoPedidoNFSeDocumento, pedido, {}, {},
-                          {}, {}, {}, {}, 0);
+                          {}, {}, {}, {}, Opcoes.Lote);
     }
 }
 
-double TClassProcessaNFSeBH::aliquotaNFSeDocumento() const
+double TClassProcessaNFSeBH::aliquotaNFSeDocumento(bool ConsultaPorRps) const
 {
     return consultaNFSeDocumento(Conexao,
                                  QStringLiteral("SELECT FIRST 1 ALIQUOTAISS FROM LISTASERVICOSNFSE WHERE "
@@ -485,15 +535,70 @@ double TClassProcessaNFSeBH::aliquotaNFSeDocumento() const
                                                 "CODMUNICIPIO = :PMUNICIPIO"),
                                  {{QStringLiteral("PITEM"), QStringLiteral("105")},
                                   {QStringLiteral("PATIVIDADE"), QStringLiteral("6202300")},
-                                  {QStringLiteral("PMUNICIPIO"), municipioNFSeDocumentos()}},
+                                  {QStringLiteral("PMUNICIPIO"), municipioNFSeDocumentos(ConsultaPorRps)}},
                                  QStringLiteral("ALIQUOTAISS"))
         .toDouble();
 }
 
-void TClassProcessaNFSeBH::PGravaNotaNFSe(const std::vector<TNFSeDocumento>& Notas)
+QString TClassProcessaNFSeBH::tributosAproximadosNFSe(double Valor)
+{
+    TColecaoDocumentoVariosPedidos colecao(Conexao);
+    TVariosPedidosBO documento(colecao, Conexao);
+    auto item = std::make_shared<documentoImpostos::TItemDocumento>(&documento);
+    item->CodProd = kServicoNFSeDocumento;
+    item->CodGrade = QStringLiteral("0000");
+    item->SetQuantidade(1);
+    item->SetPrecoUnit(Valor);
+    item->SetDescontoVlr(0);
+    classproduto::TClassProdutoDAO::RetornaCodigoNBS(Conexao, kServicoNFSeDocumento, item->CodigoNBS);
+    item->CodigoNCM = QStringLiteral("0");
+    QString tipo;
+    consultasTributarias::FTipoProduto(kServicoNFSeDocumento, Conexao, tipo);
+    item->SetTipoProd(tipo);
+    item->CodTribut = QStringLiteral("6202300");
+    item->CarregarCargaTributaria(CodEmpresa(), Conexao);
+    documento.AdicionarItem(std::move(item));
+    QString texto;
+    documento.TextoTributosAproximados(texto);
+    return texto;
+}
+
+void TClassProcessaNFSeBH::PIncrementaDadosAdicionais(const QString& NumNF, const QString& Texto, const QString& Serie,
+                                                      bool Levanta)
+{
+    try {
+        TSQLQuery q(Conexao);
+        q.SQL() << QStringLiteral("SELECT DADOSADIC FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF "
+                                  "AND SERIE = :PSERIE");
+        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
+        q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
+        q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
+        q.Open();
+        const QString atual = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("DADOSADIC")).AsString();
+        q.Close();
+        TSQLQuery u(Conexao);
+        u.SQL() << QStringLiteral("UPDATE NFSAIDC SET DADOSADIC = :PDADOSADIC WHERE CODEMPRESA = :PCODEMPRESA AND "
+                                  "NUMNF = :PNUMNF AND SERIE = :PSERIE");
+        u.ParamByName(QStringLiteral("PDADOSADIC")).SetAsMemo(atual + QStringLiteral(" | ") + Texto);
+        u.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
+        u.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
+        u.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
+        u.ExecSQL();
+    } catch (const std::exception& e) {
+        const QString mensagem = QStringLiteral("Erro ao gravar incremento dos dados adicionais: ") + MensagemDe(e);
+        if (Levanta) {
+            GetLogNFSe()->Erro(this, QStringLiteral("PIncrementaDadosAdicionais. NF:") + NumNF + QLatin1Char(':')
+                                         + MensagemDe(e));
+            throw Exception(mensagem);
+        }
+        TMessageUtil::MostrarErro(mensagem);
+    }
+}
+
+void TClassProcessaNFSeBH::PGravaNotaNFSe(const std::vector<TNFSeDocumento>& Notas, const TGravacaoNFSeDocumento& Opcoes)
 {
     const std::shared_ptr<const TParatlm> tlm = TParametrosBO::get()->RetornaParatlm();
-    const double aliquotaIss = aliquotaNFSeDocumento();
+    const double aliquotaIss = aliquotaNFSeDocumento(Opcoes.ConsultaPorRps);
     double aliqPis = 0;
     double aliqCofins = 0;
     QString cstPis;
@@ -525,7 +630,7 @@ void TClassProcessaNFSeBH::PGravaNotaNFSe(const std::vector<TNFSeDocumento>& Not
                                              "JOIN PEDIDOC P ON P.CODEMPRESA = L.CODEMPRESA AND P.TIPOPEDIDO = "
                                              "L.TIPOPEDIDO AND P.CODPEDIDO = L.CODPEDIDO AND P.CODCLIENTE = "
                                              "L.CODCLIENTE"),
-                              CodEmpresa(), n, QStringLiteral("Pedido do RPS %1 não encontrado."));
+                              CodEmpresa(), n, Opcoes.Lote, QStringLiteral("Pedido do RPS %1 não encontrado."));
         const QString pedido = l.FieldByName(QStringLiteral("CODPEDIDO")).AsString();
         const QString cliente = l.FieldByName(QStringLiteral("CODCLIENTE")).AsString();
         const QString duplicata = l.FieldByName(QStringLiteral("CODDOCTO")).AsString();
@@ -533,9 +638,12 @@ void TClassProcessaNFSeBH::PGravaNotaNFSe(const std::vector<TNFSeDocumento>& Not
         l.Close();
         const QString nop = TParametrosBO::get()->RetornaNopCdoperc(operacao).value_or(QString());
         const QString numero = ProximoNumeroNF(Conexao);
-        const double servicos = valorNFSeDocumento(n.ValorServicos);
+        const double servicos = servicoNFSeDocumento(n, Opcoes.ConsultaPorRps);
         const double liquido = valorNFSeDocumento(n.ValorLiquido);
         const double iss = servicos * aliquotaIss / 100;
+        // The withheld PIS, COFINS and CSLL of an NFS-e found by its RPS
+        // count only with a service value.
+        const bool comRetencoes = !Opcoes.ConsultaPorRps || servicos > 0;
         double retencoes = 0;
         QString observacao;
         const std::pair<const QString*, const char*> linhas[] = {{&n.ValorIr, "Valor do IRRF: R$"},
@@ -543,11 +651,12 @@ void TClassProcessaNFSeBH::PGravaNotaNFSe(const std::vector<TNFSeDocumento>& Not
                                                                  {&n.ValorCofins, "Valor do COFINS: R$"},
                                                                  {&n.ValorCsll, "Valor do CSLL: R$"}};
         for (const auto& [valor, rotulo] : linhas) {
-            if (valor->trimmed().isEmpty())
+            const bool ir = valor == &n.ValorIr;
+            if (valor->trimmed().isEmpty() || (!ir && !comRetencoes))
                 continue;
             observacao += QString::fromUtf8(rotulo) + QString(*valor).replace(QLatin1Char('.'), QLatin1Char(','))
                           + QLatin1Char('\r');
-            if (valor != &n.ValorIr)
+            if (!ir)
                 retencoes += valorNFSeDocumento(*valor);
         }
         const bool comIr = !n.ValorIr.trimmed().isEmpty();
@@ -603,6 +712,7 @@ void TClassProcessaNFSeBH::PGravaNotaNFSe(const std::vector<TNFSeDocumento>& Not
         i.ParamByName(QStringLiteral("PVLRPIS")).SetAsFloat(servicos * aliqPis / 100);
         i.ParamByName(QStringLiteral("PVLRCOFINS")).SetAsFloat(servicos * aliqCofins / 100);
         i.ExecSQL();
+        PIncrementaDadosAdicionais(numero, tributosAproximadosNFSe(servicos), serie, Opcoes.ConsultaPorRps);
         // The duplicate's receivable becomes the invoice's.
         TSQLQuery r(Conexao);
         r.SQL() << QStringLiteral("UPDATE DOCUREC SET CODDOCTO = :PNUMNF, TIPODOCTO = 'NF', NUMDOCORIG = :PORIGEM, "
@@ -630,7 +740,27 @@ void TClassProcessaNFSeBH::PGravaNotaNFSe(const std::vector<TNFSeDocumento>& Not
         m.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(cliente);
         m.ParamByName(QStringLiteral("PDUPLICATA")).SetAsString(duplicata);
         m.ExecSQL();
+        // And so do its complements, kept under branch "00".
+        for (const char* tabela : {"DOCURECPLU", "DOCUPAGPLU"}) {
+            TSQLQuery p(Conexao);
+            p.SQL() << QStringLiteral("UPDATE %1 SET CODDOCTO = :PNUMNF, TIPODOCTO = 'NF' WHERE CODEMPRESA = "
+                                      ":PCODEMPRESA AND CODCLIENTE = :PCODCLIENTE AND TIPODOCTO = 'DP' AND CODDOCTO = "
+                                      ":PDUPLICATA")
+                           .arg(QLatin1String(tabela));
+            p.ParamByName(QStringLiteral("PNUMNF")).SetAsString(numero);
+            p.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(kEmpresaComplementos);
+            p.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(cliente);
+            p.ParamByName(QStringLiteral("PDUPLICATA")).SetAsString(duplicata);
+            p.ExecSQL();
+        }
         AtualizaDadosLote(n.NumeroRps, n.SerieRps, n.TipoRps, cliente, QStringLiteral("NF"), numero, {}, {}, numero,
-                          serie, {}, {}, {}, {}, 0);
+                          serie, {}, {}, {}, {}, Opcoes.Lote);
+        // The header's discount spread over the item.
+        TSQLQuery rateio(Conexao);
+        rateio.SQL() << QStringLiteral("EXECUTE PROCEDURE PRATEIA_DESC_NFSAIDI(:PCODEMPRESA, :PNUMNF, :PSERIE)");
+        rateio.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
+        rateio.ParamByName(QStringLiteral("PNUMNF")).SetAsString(numero);
+        rateio.ParamByName(QStringLiteral("PSERIE")).SetAsString(serie);
+        rateio.ExecSQL();
     }
 }

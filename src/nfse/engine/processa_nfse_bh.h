@@ -51,6 +51,18 @@ struct TNFSeDocumento {
     QString OutrasInformacoes;
 };
 
+// How the order and invoice writer takes the NFS-e of one call.
+struct TGravacaoNFSeDocumento {
+    // The batch whose RPS rows are read and written; 0: any batch.
+    int Lote = 0;
+    // An NFS-e found by its RPS: the service's description and the PIS,
+    // COFINS and CSLL withheld count only for a service value above 0 (a
+    // lower value counting as 0), the ISS rate comes from the municipality
+    // of the setting MunicipioNFSeConsultaRps, and a failure of the
+    // approximate-tax text undoes the invoice instead of being shown.
+    bool ConsultaPorRps = false;
+};
+
 class TClassProcessaNFSeBH : public TClassProcessaNFSe {
 public:
     using TClassProcessaNFSe::TClassProcessaNFSe;
@@ -84,11 +96,14 @@ public:
     // stay the city's.
     static std::vector<TNFSeDocumento> NFSeDocumentos(const QString& XmlLista);
     // One billed service order (type "51") per NFS-e of a batch tied to
-    // receivables, the batch row pointed at it; in the caller's transaction.
-    void PGravaPedidoNFSe(const std::vector<TNFSeDocumento>& Notas);
-    // The invoice of each such order, its item, and the receivable moved
-    // from the duplicate to the invoice; in the caller's transaction.
-    void PGravaNotaNFSe(const std::vector<TNFSeDocumento>& Notas);
+    // receivables, with the receivable's integration codes, the batch row
+    // pointed at it; in the caller's transaction.
+    void PGravaPedidoNFSe(const std::vector<TNFSeDocumento>& Notas, const TGravacaoNFSeDocumento& Opcoes = {});
+    // The invoice of each such order, its item and its approximate-tax
+    // text, the receivable and its complements moved from the duplicate to
+    // the invoice, the header's discount spread over the item; in the
+    // caller's transaction.
+    void PGravaNotaNFSe(const std::vector<TNFSeDocumento>& Notas, const TGravacaoNFSeDocumento& Opcoes = {});
 
     // Each message's code, " - ", its text without accents and a carriage
     // return.
@@ -123,10 +138,16 @@ private:
     void gravaNFSeDoLote(int Lote, const ListaNfse& Lista, bool Vinculado);
     void FAtualizaAliquotaAtividade(const QString& CodigoAtividade, const QString& CodigoMunicipio, double Aliquota);
     // The ISS rate (a percentage) of the orders and invoices of batches
-    // tied to receivables: the service list's entry for the installation's
-    // municipality; 0 without one.
-    double aliquotaNFSeDocumento() const;
+    // tied to receivables (or of an NFS-e found by its RPS): the service
+    // list's entry for the installation's municipality; 0 without one.
+    double aliquotaNFSeDocumento(bool ConsultaPorRps) const;
     bool FAliquotaNotaConfere(const QString& NumeroNfse, const QString& NumeroRps, int Lote, double Aliquota);
+    // Old text, " | " and the new text in the invoice's DADOSADIC. A failure
+    // gives "Erro ao gravar incremento dos dados adicionais: " and the
+    // reason: raised with Levanta, else shown, the invoice keeping its text.
+    void PIncrementaDadosAdicionais(const QString& NumNF, const QString& Texto, const QString& Serie, bool Levanta);
+    // The approximate-tax sentence of the service item of that value.
+    QString tributosAproximadosNFSe(double Valor);
 };
 
 template <class Lista>

@@ -9,6 +9,7 @@
 #include "params/faturamento/paranfse.h"
 #include "params/parametros_bo.h"
 #include "printing/impressao_paginada.h"
+#include "rotinas/configuracoes_fiscais.h"
 
 #include <QFile>
 #include <QLocale>
@@ -25,12 +26,12 @@ using namespace impressaoNFSe;
 
 TDmImprimeNFSe::TDmImprimeNFSe(TSQLConnection* Conexao) : conexao_(Conexao) {}
 
-QString TDmImprimeNFSe::filtro() const
+QString TDmImprimeNFSe::filtro(bool ComFaixa) const
 {
     QString f = QStringLiteral(" WHERE LOTENFSE.CODEMPRESA = :PCODEMPRESA");
     if (!NumeroNFSe.isEmpty())
         f += QStringLiteral(" AND LOTENFSE.NUMERONFSE = :PNUMERONFSE");
-    if (!NumNFIni.isEmpty() && !NumNFFim.isEmpty())
+    if (ComFaixa && !NumNFIni.isEmpty() && !NumNFFim.isEmpty())
         f += QStringLiteral(" AND LOTENFSE.NUMNF BETWEEN :PNUMNFINI AND :PNUMNFFIM");
     if (!Serie.isEmpty())
         f += QStringLiteral(" AND LOTENFSE.SERIENF = :PSERIE");
@@ -39,12 +40,12 @@ QString TDmImprimeNFSe::filtro() const
     return f;
 }
 
-void TDmImprimeNFSe::vincula(TSQLQuery& Consulta) const
+void TDmImprimeNFSe::vincula(TSQLQuery& Consulta, bool ComFaixa) const
 {
     Consulta.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
     if (!NumeroNFSe.isEmpty())
         Consulta.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(NumeroNFSe);
-    if (!NumNFIni.isEmpty() && !NumNFFim.isEmpty()) {
+    if (ComFaixa && !NumNFIni.isEmpty() && !NumNFFim.isEmpty()) {
         Consulta.ParamByName(QStringLiteral("PNUMNFINI")).SetAsString(NumNFIni);
         Consulta.ParamByName(QStringLiteral("PNUMNFFIM")).SetAsString(NumNFFim);
     }
@@ -118,6 +119,7 @@ void TDmImprimeNFSe::CarregaNFSe()
     TSQLQuery q(conexao_);
     q.SQL() << QStringLiteral(
                    "SELECT LOTENFSE.NUMERONFSE, LOTENFSE.CODIGOVERIFICACAO, LOTENFSE.TIPODOCTO, LOTENFSE.CODDOCTO, "
+                   "LOTENFSE.TIPOPEDIDO, LOTENFSE.CODPEDIDO, "
                    "NFSAIDC.NUMNF, NFSAIDC.SERIE, NFSAIDC.DT_EMISSAO, NFSAIDC.CODCLIENTE, NFSAIDC.ALIQUOTASISS, "
                    "NFSAIDC.BASEISS, NFSAIDC.TOTALISS, NFSAIDC.TOTALNF, NFSAIDC.IRRF, NFSAIDC.INSSRETIDO, "
                    "NFSAIDC.VALORPISRETIDO, NFSAIDC.VALORCOFINSRETIDO, NFSAIDC.VALORCSLL, NFSAIDC.VALORISSRETIDO, "
@@ -139,6 +141,8 @@ void TDmImprimeNFSe::CarregaNFSe()
         n.CodigoVerificacao = t("CODIGOVERIFICACAO");
         n.TipoDocto = t("TIPODOCTO");
         n.CodDocto = t("CODDOCTO");
+        n.TipoPedido = t("TIPOPEDIDO");
+        n.CodPedido = t("CODPEDIDO");
         n.NumNF = t("NUMNF");
         n.Serie = t("SERIE");
         n.Emissao = q.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime().toString(QStringLiteral("dd/MM/yyyy"));
@@ -171,6 +175,214 @@ void TDmImprimeNFSe::CarregaNFSe()
         extenso.setValor(n.TotalNF);
         n.ValorExtenso = extenso.Texto().toUpper().left(500);
     }
+    carregaVencimentos();
+}
+
+namespace impressaoNFSe {
+
+// The invoices of the branch that NFEPEDI links to one of the orders of
+// that type and that are not cancelled, each as "VP" and its number.
+QStringList notasDosPedidos(TSQLConnection* Conexao, const QString& CodEmpresa, const QStringList& Pedidos,
+                            const QString& TipoPedido)
+{
+    if (Pedidos.isEmpty())
+        return {};
+    QStringList marcas;
+    for (qsizetype i = 0; i < Pedidos.size(); ++i)
+        marcas << QStringLiteral(":PPED%1").arg(i);
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT DISTINCT NFEPEDI.NUMNF FROM NFEPEDI JOIN NFSAIDC ON NFSAIDC.CODEMPRESA = "
+                              "NFEPEDI.CODEMPRESA AND NFSAIDC.NUMNF = NFEPEDI.NUMNF AND NFSAIDC.SERIE = NFEPEDI.SERIE "
+                              "WHERE NFEPEDI.CODEMPRESA = :PCODEMPRESA AND NFEPEDI.TIPOPEDIDO = :PTIPOPEDIDO AND "
+                              "COALESCE(NFSAIDC.CANCELADO, 'N') <> 'S' AND NFEPEDI.CODPEDIDO IN (")
+                   + marcas.join(QStringLiteral(", ")) + QStringLiteral(") ORDER BY NFEPEDI.NUMNF");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
+    for (qsizetype i = 0; i < Pedidos.size(); ++i)
+        q.ParamByName(QStringLiteral("PPED%1").arg(i)).SetAsString(Pedidos.at(i));
+    q.Open();
+    QStringList notas;
+    for (; !q.Eof(); q.Next())
+        notas << QStringLiteral("VP") + q.Fields(0).AsString();
+    q.Close();
+    return notas;
+}
+
+// Each item between single quotes, separated by ",".
+QString textoDaLista(const QStringList& Lista)
+{
+    QStringList l;
+    for (const QString& item : Lista)
+        l << QLatin1Char('\'') + item + QLatin1Char('\'');
+    return l.join(QLatin1Char(','));
+}
+
+}  // namespace impressaoNFSe
+
+void TDmImprimeNFSe::carregaVencimentos()
+{
+    if (NFSe.isEmpty())
+        return;
+    const auto paranfe = TParametrosBO::NovaInstancia(conexao_)->BuscaParanfe(CodEmpresa);
+    const QString imprime = paranfe ? paranfe->GetImprimevencimentosdanfe().trimmed() : QString();
+    const bool vencimentosComNFe = imprime == QLatin1String("1") || imprime == QLatin1String("2");
+
+    // The orders the selected invoices bill: several make a several-orders
+    // invoice.
+    QStringList pedidos;
+    QString tipoUltimo;
+    {
+        TSQLQuery q(conexao_);
+        q.SQL() << QStringLiteral("SELECT CODPEDIDO, TIPOPEDIDO FROM NFEPEDI WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF "
+                                  "BETWEEN :PNUMNFINI AND :PNUMNFFIM")
+                << (Serie.isEmpty() ? QString() : QStringLiteral(" AND SERIE = :PSERIE"))
+                << QStringLiteral(" ORDER BY CODPEDIDO");
+        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+        q.ParamByName(QStringLiteral("PNUMNFINI")).SetAsString(NumNFIni);
+        q.ParamByName(QStringLiteral("PNUMNFFIM")).SetAsString(NumNFFim);
+        if (!Serie.isEmpty())
+            q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            pedidos << q.FieldByName(QStringLiteral("CODPEDIDO")).AsString();
+            tipoUltimo = q.FieldByName(QStringLiteral("TIPOPEDIDO")).AsString();
+        }
+        q.Close();
+    }
+    const bool variosPedidos = !pedidos.isEmpty();
+    QStringList lista;
+    if (variosPedidos) {
+        // Orders that also went into an NF-e print their due dates there.
+        if (configuracoesFiscais::FUtilizaNFe(conexao_) && !vencimentosComNFe) {
+            TSQLQuery q(conexao_);
+            q.SQL() << QStringLiteral("SELECT FIRST 1 1 FROM NFEPEDI WHERE CODPEDIDO IN (:PPRIMEIRO, :PULTIMO) AND NOT "
+                                      "(SERIE BETWEEN 'A' AND 'Z')");
+            q.ParamByName(QStringLiteral("PPRIMEIRO")).SetAsString(pedidos.first());
+            q.ParamByName(QStringLiteral("PULTIMO")).SetAsString(pedidos.last());
+            q.Open();
+            const bool emNFe = !q.IsEmpty();
+            q.Close();
+            if (emNFe)
+                return;
+        }
+        lista = notasDosPedidos(conexao_, CodEmpresa, pedidos, tipoUltimo);
+        if (lista.isEmpty())
+            return;
+    }
+
+    struct TRecebivel {
+        QString origem;
+        QDate vencimento;
+        double valor;
+    };
+    QList<TRecebivel> recebiveis;
+    {
+        TSQLQuery q(conexao_);
+        q.SQL() << QStringLiteral("SELECT DOCUREC.NUMDOCORIG, DOCUREC.DT_VENCIMENTO, DOCUREC.VALORDOCTO FROM LOTENFSE "
+                                  "JOIN COMPLNFSE ON COMPLNFSE.CODEMPRESA = LOTENFSE.CODEMPRESA AND COMPLNFSE.LOTE = "
+                                  "LOTENFSE.LOTE JOIN NFSAIDC ON NFSAIDC.CODEMPRESA = LOTENFSE.CODEMPRESA AND "
+                                  "NFSAIDC.NUMNF = LOTENFSE.NUMNF AND NFSAIDC.SERIE = LOTENFSE.SERIENF AND "
+                                  "NFSAIDC.NUMERONFSE = LOTENFSE.NUMERONFSE JOIN DOCUREC ON DOCUREC.CODEMPRESA = "
+                                  "NFSAIDC.CODEMPRESA AND DOCUREC.CODCLIENTE = NFSAIDC.CODCLIENTE")
+                << filtro(!variosPedidos);
+        QStringList origens;
+        QStringList numeros;
+        for (qsizetype i = 0; i < lista.size(); ++i) {
+            origens << QStringLiteral(":PORIG%1").arg(i);
+            numeros << QStringLiteral(":PNUM%1").arg(i);
+        }
+        if (variosPedidos)
+            q.SQL() << QStringLiteral(" AND DOCUREC.NUMDOCORIG IN (") + origens.join(QStringLiteral(", "))
+                           + QStringLiteral(") AND LOTENFSE.NUMNF IN (") + numeros.join(QStringLiteral(", "))
+                           + QLatin1Char(')');
+        else
+            q.SQL() << QStringLiteral(" AND COALESCE(DOCUREC.NUMDOCORIG, '') <> '' AND (DOCUREC.NUMDOCORIG = 'VP' || "
+                                      "NFSAIDC.NUMNF OR DOCUREC.NUMDOCORIG = LOTENFSE.TIPOPEDIDO || LOTENFSE.CODPEDIDO)");
+        q.SQL() << QStringLiteral(" ORDER BY DOCUREC.DT_VENCIMENTO, DOCUREC.CODDOCTO");
+        vincula(q, !variosPedidos);
+        for (qsizetype i = 0; i < lista.size(); ++i) {
+            q.ParamByName(QStringLiteral("PORIG%1").arg(i)).SetAsString(lista.at(i));
+            q.ParamByName(QStringLiteral("PNUM%1").arg(i)).SetAsString(lista.at(i).mid(2));
+        }
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            recebiveis.append({q.FieldByName(QStringLiteral("NUMDOCORIG")).AsString(),
+                               q.FieldByName(QStringLiteral("DT_VENCIMENTO")).AsDateTime().date(),
+                               q.FieldByName(QStringLiteral("VALORDOCTO")).AsFloat()});
+        q.Close();
+    }
+    if (recebiveis.isEmpty())
+        return;
+
+    for (TNFSe& n : NFSe) {
+        if (!vencimentosComNFe) {
+            TSQLQuery q(conexao_);
+            q.SQL() << QStringLiteral("SELECT FIRST 1 1 FROM COMPLNFE JOIN NFSAIDC ON NFSAIDC.CODEMPRESA = "
+                                      "COMPLNFE.CODEMPRESA AND NFSAIDC.NUMNF = COMPLNFE.NUMNF AND NFSAIDC.SERIE = "
+                                      "COMPLNFE.SERIE WHERE COMPLNFE.CODEMPRESA = :PCODEMPRESA AND COMPLNFE.NUMNF = "
+                                      ":PNUMNF AND COMPLNFE.SERIE = :PSERIE AND COALESCE(NFSAIDC.CANCELADO, 'N') <> 'S'");
+            q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+            q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(n.NumNF);
+            q.ParamByName(QStringLiteral("PSERIE")).SetAsString(n.Serie);
+            q.Open();
+            const bool temNFe = !q.IsEmpty();
+            q.Close();
+            if (temNFe)
+                continue;
+        }
+        QString prefixo;
+        QString referencia;
+        if (variosPedidos) {
+            prefixo = QStringLiteral("VP");
+            referencia = textoDaLista(lista);
+        } else if (!n.CodPedido.isEmpty()) {
+            prefixo = n.TipoPedido;
+            referencia = n.CodPedido;
+        } else {
+            // The orders the invoice bills through NFEPEDI, from the lowest
+            // to the highest.
+            TSQLQuery q(conexao_);
+            q.SQL() << QStringLiteral("SELECT TIPOPEDIDO, MIN(CODPEDIDO), MAX(CODPEDIDO) FROM NFEPEDI WHERE CODEMPRESA = "
+                                      ":PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE = :PSERIE GROUP BY TIPOPEDIDO");
+            q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+            q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(n.NumNF);
+            q.ParamByName(QStringLiteral("PSERIE")).SetAsString(n.Serie);
+            q.Open();
+            QStringList notas;
+            if (!q.IsEmpty()) {
+                const QString tipo = q.Fields(0).AsString();
+                const QString menor = q.Fields(1).AsString();
+                const QString maior = q.Fields(2).AsString();
+                q.Close();
+                TSQLQuery p(conexao_);
+                p.SQL() << QStringLiteral("SELECT DISTINCT CODPEDIDO FROM NFEPEDI WHERE CODEMPRESA = :PCODEMPRESA AND "
+                                          "TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO BETWEEN :PMENOR AND :PMAIOR");
+                p.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+                p.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(tipo);
+                p.ParamByName(QStringLiteral("PMENOR")).SetAsString(menor);
+                p.ParamByName(QStringLiteral("PMAIOR")).SetAsString(maior);
+                p.Open();
+                QStringList doIntervalo;
+                for (; !p.Eof(); p.Next())
+                    doIntervalo << p.Fields(0).AsString();
+                p.Close();
+                notas = notasDosPedidos(conexao_, CodEmpresa, doIntervalo, tipo);
+            }
+            q.Close();
+            if (notas.isEmpty())
+                continue;
+            prefixo = QStringLiteral("VP");
+            referencia = textoDaLista(notas);
+        }
+        QStringList entradas;
+        for (const TRecebivel& r : recebiveis)
+            if (r.origem == prefixo + referencia || (prefixo == QLatin1String("VP") && referencia.contains(r.origem)))
+                entradas << r.vencimento.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - R$")
+                                + valorNFSe(r.valor);
+        const QString texto = entradas.join(QStringLiteral(";  "));
+        if (!texto.isEmpty())
+            n.VencimentosReceber = texto.left(600);
+    }
 }
 
 void TDmImprimeNFSe::CarregaFilial()
@@ -196,20 +408,86 @@ void TDmImprimeNFSe::CarregaFilial()
 void TDmImprimeNFSe::CarregaCliente()
 {
     Clientes.clear();
+    // The invoice's recipient data where it has a value, else the
+    // customer's.
+    const auto campo = [](const char* Coluna, const char* Nome) {
+        return QStringLiteral("COALESCE(NULLIF(TRIM(COMPLNF.%1), ''), CLIENTE.%1) AS %2")
+            .arg(QLatin1String(Coluna), QLatin1String(Nome));
+    };
+    QStringList colunas;
+    for (const char* c : {"NOME", "ENDERECO", "BAIRRO", "CODCIDADE", "ESTADO", "CEP", "CGCCPF", "INSCEST", "PESSOA_FJ",
+                          "FONE", "EMAIL", "INSCMUNICIPAL", "CODPAIS"})
+        colunas << campo(c, c);
+    colunas << QStringLiteral("COALESCE(NULLIF(TRIM(COMPLNF.ENDERECO), ''), CLIENTE.ENDERECO) AS ENDERECONFE")
+            << QStringLiteral("COMPLNF.NUMERONFE, COMPLNF.COMPLEMENTONFE, COMPLNF.INSCMUNICIPAL AS INSCMUNICIPALNOTA")
+            << QStringLiteral("CLIENTE.FAX, CLIENTE.CELULAR, CIDADES.CIDADE");
     TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT DISTINCT CLIENTE.NOME, CLIENTE.CGCCPF, CLIENTE.INSCMUNICIPAL, CLIENTE.ENDERECO, "
-                              "CLIENTE.BAIRRO, CIDADES.CIDADE, CLIENTE.ESTADO, CLIENTE.CEP, CLIENTE.FONE, CLIENTE.EMAIL "
-                              "FROM LOTENFSE JOIN COMPLNFSE ON COMPLNFSE.CODEMPRESA = LOTENFSE.CODEMPRESA AND "
-                              "COMPLNFSE.LOTE = LOTENFSE.LOTE JOIN CLIENTE ON CLIENTE.CODCLIENTE = LOTENFSE.CODCLIENTE "
-                              "LEFT JOIN CIDADES ON CIDADES.CODCIDADE = CLIENTE.CODCIDADE")
+    q.SQL() << QStringLiteral("SELECT DISTINCT ") + colunas.join(QStringLiteral(", "))
+                   + QStringLiteral(" FROM LOTENFSE JOIN COMPLNFSE ON COMPLNFSE.CODEMPRESA = LOTENFSE.CODEMPRESA AND "
+                                    "COMPLNFSE.LOTE = LOTENFSE.LOTE JOIN CLIENTE ON CLIENTE.CODCLIENTE = "
+                                    "LOTENFSE.CODCLIENTE LEFT JOIN COMPCLIE ON COMPCLIE.CODCLIENTE = CLIENTE.CODCLIENTE "
+                                    "LEFT JOIN CIDADES ON CIDADES.CODCIDADE = CLIENTE.CODCIDADE LEFT JOIN COMPLNF ON "
+                                    "COMPLNF.CODEMPRESA = LOTENFSE.CODEMPRESA AND COMPLNF.NUMNF = LOTENFSE.NUMNF AND "
+                                    "COMPLNF.SERIE = LOTENFSE.SERIENF")
             << filtro();
     vincula(q);
     q.Open();
     for (; !q.Eof(); q.Next()) {
         const auto t = [&](const char* c) { return q.FieldByName(QLatin1String(c)).AsString(); };
-        Clientes.append({t("NOME"), t("CGCCPF"), t("INSCMUNICIPAL"), t("ENDERECO"), t("BAIRRO"), t("CIDADE"),
-                         t("ESTADO"), t("CEP"), telefoneNFSe(t("FONE")), t("EMAIL")});
+        TPessoa p{t("NOME"),   t("CGCCPF"), t("INSCMUNICIPAL"), t("ENDERECO"), t("BAIRRO"), t("CIDADE"),
+                  t("ESTADO"), t("CEP"),    telefoneNFSe(t("FONE")), t("EMAIL")};
+        p.CodCidade = t("CODCIDADE");
+        p.InscEst = t("INSCEST");
+        p.PessoaFJ = t("PESSOA_FJ");
+        p.CodPais = t("CODPAIS");
+        p.EnderecoNFe = t("ENDERECONFE");
+        p.NumeroNFe = t("NUMERONFE");
+        p.ComplementoNFe = t("COMPLEMENTONFE");
+        p.InscricaoMunicipalNota = t("INSCMUNICIPALNOTA");
+        p.Fax = telefoneNFSe(t("FAX"));
+        p.Celular = telefoneNFSe(t("CELULAR"));
+        Clientes.append(p);
     }
+    q.Close();
+}
+
+void TDmImprimeNFSe::CarregaAtividades()
+{
+    Atividades.clear();
+    // A batch issued for a receivable sells the licence of the programs.
+    {
+        TSQLQuery q(conexao_);
+        q.SQL() << QStringLiteral("SELECT DISTINCT LOTENFSE.NUMERONFSE FROM LOTENFSE JOIN COMPLNFSE ON "
+                                  "COMPLNFSE.CODEMPRESA = LOTENFSE.CODEMPRESA AND COMPLNFSE.LOTE = LOTENFSE.LOTE")
+                << filtro()
+                << QStringLiteral(" AND COALESCE(LOTENFSE.TIPODOCTO, '') <> '' AND COALESCE(LOTENFSE.CODDOCTO, '') <> ''");
+        vincula(q);
+        q.Open();
+        const QString licenca = QStringLiteral("Licenciamento ou cessão de direito de uso de programas de computação");
+        for (; !q.Eof(); q.Next())
+            Atividades.append({q.Fields(0).AsString(), QStringLiteral("6202300"), licenca, QStringLiteral("105"), licenca});
+        q.Close();
+    }
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT DISTINCT LOTENFSE.NUMERONFSE, LISTASERVICOSNFSE.CODIGOATIVIDADE, "
+                              "LISTASERVICOSNFSE.DESCRICAOATIVIDADE, LISTASERVICOSNFSE.CODIGOLISTASERVICO, "
+                              "LISTASERVICOSNFSE.DESCRICAOLISTASERVICO FROM LOTENFSE JOIN COMPLNFSE ON "
+                              "COMPLNFSE.CODEMPRESA = LOTENFSE.CODEMPRESA AND COMPLNFSE.LOTE = LOTENFSE.LOTE JOIN NFSAIDI "
+                              "ON NFSAIDI.CODEMPRESA = LOTENFSE.CODEMPRESA AND NFSAIDI.NUMNF = LOTENFSE.NUMNF AND "
+                              "NFSAIDI.SERIE = LOTENFSE.SERIENF JOIN FILIAIS ON FILIAIS.CODEMPRESA = LOTENFSE.CODEMPRESA "
+                              "JOIN CIDADES ON CIDADES.CODCIDADE = FILIAIS.CODCIDADE JOIN SERVICO_CODATIVIDADE ON "
+                              "SERVICO_CODATIVIDADE.CODPROD = NFSAIDI.CODPROD AND SERVICO_CODATIVIDADE.CODMUNICIPIO = "
+                              "CIDADES.CODMUNICIPIO JOIN LISTASERVICOSNFSE ON LISTASERVICOSNFSE.CODMUNICIPIO = "
+                              "CIDADES.CODMUNICIPIO AND LISTASERVICOSNFSE.CODIGOATIVIDADE = "
+                              "SERVICO_CODATIVIDADE.CODIGOATIVIDADE")
+            << filtro()
+            << QStringLiteral(" AND NOT (COALESCE(LOTENFSE.TIPODOCTO, '') <> '' AND COALESCE(LOTENFSE.CODDOCTO, '') <> "
+                              "'')");
+    vincula(q);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        Atividades.append({q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString(),
+                           q.Fields(3).AsString(), q.Fields(4).AsString()});
     q.Close();
 }
 
@@ -227,6 +505,7 @@ void TDmImprimeNFSe::Carregar()
     CarregaFilial();
     CarregaCliente();
     CarregaParametros();
+    CarregaAtividades();
 }
 
 QString TDmImprimeNFSe::Texto() const
@@ -253,6 +532,12 @@ QString TDmImprimeNFSe::Texto() const
           << c.Cidade + QStringLiteral(" - ") + c.Estado + QStringLiteral("  CEP: ") + c.Cep
           << QStringLiteral("Telefone: ") + c.Fone + QStringLiteral("  E-mail: ") + c.Email << QString()
           << QStringLiteral("DISCRIMINAÇÃO DOS SERVIÇOS");
+        if (ExibirListaServico == QLatin1String("S"))
+            for (const TAtividade& a : Atividades)
+                if (a.NumeroNFSe == n.NumeroNFSe)
+                    l << QStringLiteral("Atividade: ") + a.CodigoAtividade + QStringLiteral(" - ") + a.DescricaoAtividade
+                      << QStringLiteral("Item da lista de serviços: ") + a.CodigoListaServico + QStringLiteral(" - ")
+                             + a.DescricaoListaServico;
         QString descricao = n.DescricaoServico.trimmed();
         while (!descricao.isEmpty()) {
             l << descricao.left(80);
@@ -266,6 +551,8 @@ QString TDmImprimeNFSe::Texto() const
                  QStringLiteral("  CSLL ") + valorNFSe(n.Csll) + QStringLiteral("  IRRF ") + valorNFSe(n.Irrf) +
                  QStringLiteral("  INSS ") + valorNFSe(n.Inss) + QStringLiteral("  ISS ") + valorNFSe(n.IssRetido)
           << QStringLiteral("Valor bruto: R$ ") + valorNFSe(n.TotalBruto);
+        if (!n.VencimentosReceber.isEmpty())
+            l << QStringLiteral("Vencimentos: ") + n.VencimentosReceber;
         if (!PortalFiscal.isEmpty())
             l << QString() << QStringLiteral("Consulte a autenticidade em ") + PortalFiscal;
     }

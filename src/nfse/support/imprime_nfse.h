@@ -21,9 +21,21 @@ public:
                Csll = 0, IssRetido = 0, RetPisCofins = 0;
         double TotalBruto = 0, Retencoes = 0;
         QString DescricaoServico, ValorExtenso, Observacao;
+        QString TipoPedido, CodPedido;
+        // Due dates and amounts of the invoice's receivables.
+        QString VencimentosReceber;
     };
     struct TPessoa {
         QString Nome, Documento, InscricaoMunicipal, Endereco, Bairro, Cidade, Estado, Cep, Fone, Email;
+        // The taker's further data: the invoice's recipient data where it
+        // has them, else the customer's.
+        QString CodCidade, InscEst, PessoaFJ, CodPais, EnderecoNFe, NumeroNFe, ComplementoNFe, Fax, Celular;
+        // The invoice's own municipal registration.
+        QString InscricaoMunicipalNota;
+    };
+    // A service activity of a selected NFS-e.
+    struct TAtividade {
+        QString NumeroNFSe, CodigoAtividade, DescricaoAtividade, CodigoListaServico, DescricaoListaServico;
     };
 
     // Conexao is not owned.
@@ -48,6 +60,7 @@ public:
     QList<TNFSe> NFSe;
     TPessoa Filial;
     QList<TPessoa> Clientes;
+    QList<TAtividade> Atividades;
     int Prefeitura = -1;
     QString PortalFiscal;
     // "N" for provider codes 1 and 3, else "S".
@@ -61,9 +74,15 @@ private:
     void CarregaFilial();
     void CarregaCliente();
     void CarregaParametros();
+    void CarregaAtividades();
+    // The receivables' due dates of each loaded NFS-e (several-orders
+    // invoices by the invoices their orders make).
+    void carregaVencimentos();
     QString descricaoServico(const TNFSe& Nota);
-    QString filtro() const;
-    void vincula(class TSQLQuery& Consulta) const;
+    // The criteria as conditions on LOTENFSE; without the invoice-number
+    // range when ComFaixa is false.
+    QString filtro(bool ComFaixa = true) const;
+    void vincula(class TSQLQuery& Consulta, bool ComFaixa = true) const;
 
     TSQLConnection* conexao_;
 };

@@ -3,6 +3,7 @@
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/pasta_temporaria.h"
+#include "support/sessao_teste.h"
 
 #include <QFile>
 #include <QProcess>
@@ -112,6 +113,89 @@ TEST_F(ImprimeNFSe, SemNFSeNenhumArquivo)
     m.Carregar();
     ASSERT_EQ(m.NFSe.size(), 1);
     EXPECT_EQ(m.NFSe.at(0).TotalISS + m.NFSe.at(0).BaseISS + m.NFSe.at(0).AliquotaISS, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+class DadosImpressaoNFSe : public ImprimeNFSe {
+protected:
+    SessaoDeTeste sessao{QStringLiteral("01")};
+    TDmImprimeNFSe carrega()
+    {
+        TDmImprimeNFSe m(cn.get());
+        m.CodEmpresa = QStringLiteral("01");
+        m.NumeroNFSe = QStringLiteral("45");
+        m.NumNFIni = m.NumNFFim = QStringLiteral("00000123");
+        m.Serie = QStringLiteral("A");
+        m.Carregar();
+        return m;
+    }
+    void recebivel(const char* Codigo, const char* Origem, const char* Vencimento, double Valor)
+    {
+        banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                                      "DT_VENCIMENTO, VALORDOCTO) VALUES ('01', '00000007', 'DP', '%1', '%2', '%3', %4)")
+                           .arg(QLatin1String(Codigo), QLatin1String(Origem), QLatin1String(Vencimento))
+                           .arg(Valor));
+    }
+};
+
+TEST_F(DadosImpressaoNFSe, VencimentosDoPedidoDaNota)
+{
+    banco.executar("UPDATE LOTENFSE SET TIPOPEDIDO = 'VP', CODPEDIDO = '00000055'");
+    recebivel("0001", "VP00000055", "2024-04-05", 83.33);
+    recebivel("0002", "VP00000055", "2024-05-05", 1083.33);
+    recebivel("0003", "VP00000055", "2024-06-05", 83.34);
+    // Another order of the same customer.
+    recebivel("0004", "VP00000099", "2024-04-10", 500);
+    EXPECT_EQ(carrega().NFSe.at(0).VencimentosReceber,
+              QStringLiteral("05/04/2024 - R$83,33;  05/05/2024 - R$1.083,33;  05/06/2024 - R$83,34"));
+}
+
+TEST_F(DadosImpressaoNFSe, VencimentosDaNotaDeVariosPedidos)
+{
+    banco.executar("INSERT INTO NFEPEDI (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO) VALUES ('01', '00000123', 'A', "
+                   "'VP', '00000055')");
+    banco.executar("INSERT INTO NFEPEDI (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO) VALUES ('01', '00000123', 'A', "
+                   "'VP', '00000056')");
+    recebivel("0001", "VP00000123", "2024-04-05", 250);
+    recebivel("0002", "VP00000055", "2024-04-06", 10);
+    EXPECT_EQ(carrega().NFSe.at(0).VencimentosReceber, QStringLiteral("05/04/2024 - R$250,00"));
+    // An NF-e of the invoice prints them there instead.
+    banco.executar("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE) VALUES ('01', '00000123', 'A')");
+    EXPECT_EQ(carrega().NFSe.at(0).VencimentosReceber, QString());
+}
+
+TEST_F(DadosImpressaoNFSe, AtividadesEDadosDoTomador)
+{
+    banco.executar("INSERT INTO LISTASERVICOSNFSE (CODMUNICIPIO, CODIGOATIVIDADE, DESCRICAOATIVIDADE, "
+                   "CODIGOLISTASERVICO, DESCRICAOLISTASERVICO) VALUES ('3106200', '9511800', 'REPARACAO', '1401', "
+                   "'LUBRIFICACAO E CONSERTO')");
+    banco.executar("INSERT INTO SERVICO_CODATIVIDADE (CODPROD, CODIGOATIVIDADE, CODMUNICIPIO, CODIGOLISTASERVICO) VALUES "
+                   "('000010', '9511800', '3106200', '1401')");
+    banco.executar("UPDATE CLIENTE SET ENDERECO = 'RUA UM', CELULAR = '(31) 99876-5432' WHERE CODCLIENTE = '00000007'");
+    banco.executar("INSERT INTO COMPLNF (CODEMPRESA, NUMNF, SERIE, NOME, INSCMUNICIPAL, NUMERONFE) VALUES ('01', "
+                   "'00000123', 'A', 'JOAO DA NOTA', '777', '12')");
+    TDmImprimeNFSe m = carrega();
+    ASSERT_EQ(m.Atividades.size(), 1);
+    EXPECT_EQ(m.Atividades.at(0).CodigoAtividade + QLatin1Char('/') + m.Atividades.at(0).CodigoListaServico + QLatin1Char('/')
+                  + m.Atividades.at(0).DescricaoListaServico,
+              QStringLiteral("9511800/1401/LUBRIFICACAO E CONSERTO"));
+    ASSERT_EQ(m.Clientes.size(), 1);
+    // The invoice's recipient data first, the customer's where it has none.
+    const TDmImprimeNFSe::TPessoa& c = m.Clientes.at(0);
+    EXPECT_EQ(QStringList({c.Nome, c.Endereco, c.InscricaoMunicipal, c.InscricaoMunicipalNota, c.NumeroNFe, c.Documento})
+                  .join(QLatin1Char('|')),
+              QStringLiteral("JOAO DA NOTA|RUA UM|777|777|12|12345678909"));
+    EXPECT_FALSE(c.Celular.isEmpty());
+
+    // A batch issued for a receivable shows the licence of the programs.
+    banco.executar("UPDATE LOTENFSE SET TIPODOCTO = 'DP', CODDOCTO = '000555'");
+    m = carrega();
+    ASSERT_EQ(m.Atividades.size(), 1);
+    EXPECT_EQ(m.Atividades.at(0).CodigoAtividade + QLatin1Char('/') + m.Atividades.at(0).CodigoListaServico,
+              QStringLiteral("6202300/105"));
 }
 
 }  // namespace
