@@ -1,7 +1,9 @@
 #include "nfse/support/imprime_nfse.h"
 
 #include "core/db/sql_connection.h"
+#include "core/conexao/transacoes.h"
 #include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/texto/extenso.h"
 #include "core/texto/rotinas_texto.h"
@@ -385,8 +387,36 @@ void TDmImprimeNFSe::carregaVencimentos()
     }
 }
 
+void TDmImprimeNFSe::gravaCidadeFilial()
+{
+    try {
+        PIniciaTransacao(conexao_, 1);
+        TSQLQuery u(conexao_);
+        u.SQL() << QStringLiteral("UPDATE FILIAIS SET CIDADE = (SELECT CIDADES.CIDADE FROM CIDADES WHERE "
+                                  "CIDADES.CODCIDADE = FILIAIS.CODCIDADE) WHERE FILIAIS.CODEMPRESA = :PCODEMPRESA");
+        u.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+        u.ExecSQL();
+        PConfirmaTransacao(conexao_, 1);
+    } catch (const std::exception& e) {
+        PCancelaTransacao(conexao_, 1);
+        TMessageUtil::MostrarErro(QStringLiteral("Erro ao buscar dados da filial.\rMovito: ") + MensagemDe(e));
+    }
+}
+
 void TDmImprimeNFSe::CarregaFilial()
 {
+    // A branch without its city's name gets it from its city code.
+    {
+        TSQLQuery c(conexao_);
+        c.SQL() << QStringLiteral("SELECT FIRST 1 1 FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA AND "
+                                  "COALESCE(TRIM(CIDADE), '') = ''");
+        c.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+        c.Open();
+        const bool semCidade = !c.IsEmpty();
+        c.Close();
+        if (semCidade)
+            gravaCidadeFilial();
+    }
     TSQLQuery q(conexao_);
     q.SQL() << QStringLiteral("SELECT FILIAIS.RAZAOSOCIAL, FILIAIS.CGC, FILIAIS.INSCMUNICIPAL, FILIAIS.ENDERECO, "
                               "FILIAIS.BAIRRO, FILIAIS.ESTADO, FILIAIS.CEP, FILIAIS.TELEFONE, FILIAIS.CIDADE, "

@@ -75,6 +75,10 @@ private:
     void CarregaCliente();
     void CarregaParametros();
     void CarregaAtividades();
+    // FILIAIS.CIDADE from the branch's city code, in a transaction of its
+    // own; a failure is shown ("Erro ao buscar dados da filial.") and the
+    // print goes on.
+    void gravaCidadeFilial();
     // The receivables' due dates of each loaded NFS-e (several-orders
     // invoices by the invoices their orders make).
     void carregaVencimentos();

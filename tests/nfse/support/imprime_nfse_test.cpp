@@ -1,6 +1,7 @@
 #include "nfse/support/imprime_nfse.h"
 
 #include "support/banco_teste.h"
+#include "support/consultas_teste.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/pasta_temporaria.h"
 #include "support/sessao_teste.h"
@@ -165,6 +166,16 @@ TEST_F(DadosImpressaoNFSe, VencimentosDaNotaDeVariosPedidos)
     // An NF-e of the invoice prints them there instead.
     banco.executar("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE) VALUES ('01', '00000123', 'A')");
     EXPECT_EQ(carrega().NFSe.at(0).VencimentosReceber, QString());
+}
+
+TEST_F(DadosImpressaoNFSe, FilialSemNomeDaCidadeOGanhaDoCodigo)
+{
+    banco.executar("UPDATE FILIAIS SET CIDADE = NULL WHERE CODEMPRESA = '01'");
+    EXPECT_EQ(carrega().Filial.Cidade, QStringLiteral("BELO HORIZONTE"));
+    EXPECT_EQ(consultaTeste::coluna(cn.get(), QStringLiteral("SELECT CIDADE FROM FILIAIS WHERE CODEMPRESA = '01'"))
+                  .join(QString()),
+              QStringLiteral("BELO HORIZONTE"));
+    EXPECT_TRUE(dialogos.mensagens().isEmpty());
 }
 
 TEST_F(DadosImpressaoNFSe, AtividadesEDadosDoTomador)
