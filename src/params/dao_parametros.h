@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/cache_execucao.h"
 #include "core/db/dao_tabela.h"
 
 #include <QString>
@@ -68,6 +69,7 @@ protected:
     // The rows inserted.
     int InserirCompleto(const M& Modelo)
     {
+        esquecerDaExecucao();
         return parametros::Executar(this->Consulta(parametros::TextoInsercao(this->Mapeamento(), this->Tabela())),
                                     this->Mapeamento(), &Modelo, {});
     }
@@ -100,6 +102,7 @@ protected:
     // Updates the row of the model's key, or inserts it.
     void GravarCompleto(const M& Modelo)
     {
+        esquecerDaExecucao();
         parametros::Executar(
             this->Consulta(parametros::TextoGravacao(this->Mapeamento(), this->Tabela(), this->Chave())),
             this->Mapeamento(), &Modelo, {});
@@ -115,13 +118,20 @@ protected:
                                      + atribuicoes.join(QStringLiteral(", ")),
                                  TCondicaoSQL({}, Valores));
         q.ExecSQL();
+        esquecerDaExecucao();
         return q.RowsAffected();
     }
     // The rows changed.
     int AtualizarCompleto(const M& Modelo, const TCondicaoSQL& Onde = {})
     {
+        esquecerDaExecucao();
         return parametros::Executar(
             this->Consulta(parametros::TextoAtualizacao(this->Mapeamento(), this->Tabela(), Onde.Texto)),
             this->Mapeamento(), &Modelo, Onde);
     }
+
+private:
+    // A run that writes a parameter row reads it again afterwards: what the
+    // run keeps of the table (keys "<TABLE>|...") goes.
+    void esquecerDaExecucao() { TCacheExecucao::Esquecer(this->Tabela() + QLatin1Char('|')); }
 };

@@ -1,6 +1,7 @@
 #include "nfse/engine/gera_xml_nfse_bh.h"
 
 #include "core/conexao/transacoes.h"
+#include "core/db/cache_execucao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -247,6 +248,9 @@ void TClassGeraXMLNFSeBH::GerarXMLRPS(TObjLoteRPS& Lote, QString& Xml)
 
 bool TClassGeraXMLNFSeBH::FGerarValidarXmlNfse(bool Previa)
 {
+    // The branch's NFS-e settings and the other parameters are read once
+    // for the whole batch, not at every step of every RPS.
+    const TCacheExecucao leituras;
     const bool g2ka = IntegracaoG2KA();
     g2ka_ = g2ka;
     const QString prefixo = g2ka ? QStringLiteral("Erro ao gerar integração da NFS-e: ") : kPrefixoErroBH;
@@ -313,6 +317,7 @@ bool TClassGeraXMLNFSeBH::FConsultaLoteNecessaria(int Lote)
 
 void TClassGeraXMLNFSeBH::ProcessarEmissao()
 {
+    const TCacheExecucao leituras;
     EmiteLotes(
         [this](TObjLoteRPS& Lote, int Numero) {
             int consultas = 0;

@@ -1,5 +1,6 @@
 #include "params/faturamento/paranfse.h"
 
+#include "core/db/cache_execucao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -10,9 +11,19 @@
 
 TParanfseDao::TParanfseDao(TSQLConnection* Conexao) : TDaoParametros(Conexao, QStringLiteral("PARANFSE")) {}
 
+namespace {
+const QString kChaveParanfse = QStringLiteral("PARANFSE|");
+}
+
 std::unique_ptr<TParanfse> TParanfseDao::Busca(const QString& Codempresa)
 {
-    return Primeiro(parametros::DaFilial(Codempresa));
+    // An NFS-e run reads the branch's settings at every step of every RPS:
+    // within a run's scope the row is read once per connection and branch,
+    // and each caller gets its own copy.
+    const auto lido = TCacheExecucao::Obter<TParanfse>(
+        kChaveParanfse + QString::number(reinterpret_cast<quintptr>(Conexao())) + QLatin1Char('|') + Codempresa,
+        [&] { return std::shared_ptr<const TParanfse>(Primeiro(parametros::DaFilial(Codempresa))); });
+    return lido ? std::make_unique<TParanfse>(*lido) : nullptr;
 }
 
 void TParanfseDao::LiberaAlteracaoISS(const QString& Codempresa)
@@ -20,6 +31,7 @@ void TParanfseDao::LiberaAlteracaoISS(const QString& Codempresa)
     TSQLQuery& q = Consulta(QStringLiteral("UPDATE PARANFSE SET PERMITEALTERARISS = 'S' WHERE CODEMPRESA = :CODEMPRESA"),
                             TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), Codempresa}}));
     q.ExecSQL();
+    TCacheExecucao::Esquecer(kChaveParanfse);
 }
 
 int TParanfseDao::RetornaIdPrefeitura(const QString& Codempresa)

@@ -7,6 +7,7 @@
 // identifier.
 #include "core/conexao/conexao.h"
 #include "core/datas/datas.h"
+#include "core/db/cache_execucao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -387,6 +388,31 @@ TEST_F(ParametrosDocumentos, CodigoEmBrancoNaoConsultaOBanco)
         EXPECT_FALSE(TConfigBalancaDAO(nullptr).BuscaPorEmpresa(codigo));
         EXPECT_EQ(TParanfseDao(nullptr).RetornaIdPrefeitura(codigo), 0);
     }
+}
+
+TEST_F(ParametrosDocumentos, NFSeDaFilialLidaUmaVezPorExecucaoEReLidaAposGravar)
+{
+    banco.executar("INSERT INTO PARANFSE (CODEMPRESA, PREFEITURA) VALUES ('01', 0)");
+    TSQLConnection* cn = conexao();
+    TParanfseDao dao(cn);
+    {
+        const TCacheExecucao execucao;
+        ASSERT_TRUE(dao.Busca("01"));
+        const quint64 antes = cn->ComandosExecutados();
+        auto copia = dao.Busca("01");
+        EXPECT_EQ(cn->ComandosExecutados(), antes);
+        copia->SetPrefeitura(9);  // a caller's copy, not what the run keeps
+        EXPECT_EQ(dao.Busca("01")->GetPrefeitura(), 0);
+        EXPECT_FALSE(dao.Busca("02"));
+
+        // A write of the run itself is read back.
+        EXPECT_NE(dao.Busca("01")->GetPermitealterariss(), "S");
+        dao.LiberaAlteracaoISS("01");
+        EXPECT_EQ(dao.Busca("01")->GetPermitealterariss(), "S");
+    }
+    // Outside a run every read goes to the database.
+    banco.executar("UPDATE PARANFSE SET PREFEITURA = 3 WHERE CODEMPRESA = '01'");
+    EXPECT_EQ(dao.Busca("01")->GetPrefeitura(), 3);
 }
 
 // ---- flags that switch on only at 1 -------------------------------------------------
