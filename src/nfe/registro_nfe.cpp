@@ -1,5 +1,6 @@
 #include "nfe/registro_nfe.h"
 
+#include "core/db/sql_query.h"
 #include "core/funcoes/registro.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
@@ -49,6 +50,16 @@ void registrarNfe()
     // Each transmission starts the background synchronisation once.
     Registro<TIniciaSincronizacaoNFe>::registrar([](const QString& CodEmpresa, const QString& DataMov, int Modo) {
         FThreadTransmissaoNFeWSQVD()->IniciarSincronizacao(CodEmpresa, DataMov, Modo);
+    });
+
+    // The older billing keeps the unsigned XML of a transfer's invoices.
+    Registro<TXmlNFeNaoAssinado>::registrar([](TSQLConnection* Conexao, const QString& CodEmpresa,
+                                                const QString& NumNF, const QString& Serie, const QString& Pasta) {
+        QString chave, resultado;
+        TSQLQuery cabecalho(Conexao);
+        TClassGerarXmlNfe::FMontaXMLNFe(Conexao, cabecalho, CodEmpresa, NumNF, Serie, QStringLiteral("1"), Pasta, false,
+                                        chave, resultado);
+        return resultado;
     });
 
     // The entry form asks for the register gaps of an NF-e before issuing.

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class TDigitacaoEmissaoNfBO;
+class TPrintFast;
 class TSQLConnection;
 
 // What the entry form hands the invoice issuing form when billing starts:
@@ -32,6 +33,24 @@ public:
     virtual void SetDadosAdic(const QStringList& Linhas) = 0;
     // The invoice database the numbering reads, when it is not the main one.
     virtual void setBaseNotas(TSQLConnection* Base) = 0;
+    // The order printout of the entry form: the stored order "51" in
+    // NumOrdem (the entry form's current order) printed by the order layout
+    // on the caller's text print engine, with the discounts, freight, other
+    // expenses and freight choice given and NoCopias copies (0: asked).
+    // Configurar: the engine is started for the order print first;
+    // otherwise the caller started it. The caller ends the report; a
+    // failure is raised with its reason.
+    struct TPedidoImpressao {
+        QString NumOrdem;
+        QString CodDocto;
+        double DescontoPerc = 0;
+        double DescontoVlr = 0;
+        double Frete = 0;
+        double OutrasDespesas = 0;
+        int TipoFrete = -1;  // index of the freight choice; -1 leaves it
+        int NoCopias = 0;
+    };
+    virtual void PImprimePedidoTabulado(const TPedidoImpressao& Pedido, TPrintFast& Motor, bool Configurar) = 0;
     // The issuing form is billing right now.
     virtual bool FFaturando() const = 0;
     // Shows the window (non-modal); closes it.

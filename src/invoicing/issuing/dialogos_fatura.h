@@ -37,6 +37,11 @@ public:
         registroDetalhe::naoImplementada();
     }
 
+    // The manager's release ("Senha de Alçada") of a purchase return whose
+    // value the open payables of its entry invoices cannot take; true when
+    // released.
+    virtual bool SenhaAlcadaDevolucao() { registroDetalhe::naoImplementada(); }
+
     // --- totals, taxes and retentions ---
     // "Informa Valores de Retenção de Impostos": the withheld values of the
     // goods invoice Venda of the customer Cliente, starting from the ones

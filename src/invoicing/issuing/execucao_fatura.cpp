@@ -1,4 +1,5 @@
 #include "invoicing/issuing/execucao_fatura.h"
+#include "invoicing/issuing/consignacao_fatura.h"
 
 #include "access/sessao.h"
 #include "core/datas/relogio.h"
@@ -377,6 +378,7 @@ bool TExecucaoFatura::FConcluiFaturamento()
 
     if (!m_.Estoque().FGravaEstoqueFatura())
         return false;
+    TConsignacaoFatura(m_).PGravaConsignacaoItens();
     m_.Estoque().PGravaSeriesPrdNCad(venda);
 
     TEmissorNFBO* emissor = TEmissorNFBO::getInstancia(m_.Conexao(), filial, nullptr);

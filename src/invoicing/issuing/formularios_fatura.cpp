@@ -10,6 +10,7 @@
 #include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/issuing/boletos_fatura.h"
 #include "invoicing/issuing/checagens_fatura.h"
+#include "invoicing/issuing/consignacao_fatura.h"
 #include "invoicing/issuing/consulta_fatura.h"
 #include "invoicing/issuing/duplicatas_fatura.h"
 #include "invoicing/issuing/estoque_fatura.h"
@@ -26,6 +27,7 @@
 #include "invoicing/issuing/unidade_faturamento.h"
 #include "invoicing/issuing/visao_fatura.h"
 #include "model/fiscal/complementos/complnf.h"
+#include "model/fiscal/contabil/contabil_bo.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
 #include "model/fiscal/notas/transpnf.h"
 #include "model/impostos/motor/venda_nf.h"
@@ -168,6 +170,8 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
             else
                 faturaSemNota();
             gravaComum();
+            if (m_.Marcado(QStringLiteral("CheckImprimir")))
+                PContabilizaNota();
         });
     } catch (const std::exception& e) {
         if (jaFaturado)
@@ -187,6 +191,16 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
                 return TResultadoFormularios::Faturado;
             m_.Faturado = false;
             return TResultadoFormularios::Falhou;
+        }
+    }
+    // A transfer keeps its invoices' unsigned XML once they are committed.
+    if (m_.Marcado(QStringLiteral("CheckImprimir"))) {
+        try {
+            const QString semXml = TReceberFormulariosFatura(m_).PGravaXmlTransferencia();
+            if (!semXml.isEmpty())
+                TMessageUtil::MostrarAlerta(semXml);
+        } catch (const std::exception& e) {
+            TMessageUtil::MostrarAlerta(MensagemDe(e));
         }
     }
     // The new receivables by cost centre, once they are committed.
@@ -325,9 +339,15 @@ void TFormulariosFatura::gravaFormularios()
     TDespesasPrimeiroFormulario despesas(cab);
     // Over several forms only the first invoice's lines share the header
     // amounts.
-    const TImpostosLinhaFatura::TDespesasCabecalho despesasCabecalho{
-        cab.GetFrete(), cab.GetSeguro(), cab.GetOutrasdespesas(), cab.GetDescontovlr(),
-        m_.Numero(QStringLiteral("DescontoPerc"))};
+    TImpostosLinhaFatura impostosLinha(m_);
+    TImpostosLinhaFatura::TRegrasLinha regrasLinha;
+    if (formularios > 1) {
+        regrasLinha = impostosLinha.FRegrasLinha();
+        regrasLinha.Frete = cab.GetFrete();
+        regrasLinha.Seguro = cab.GetSeguro();
+        regrasLinha.OutrasDespesas = cab.GetOutrasdespesas();
+        regrasLinha.DescontoVlr = cab.GetDescontovlr();
+    }
     double totalPrimeiraNota = 0;
     const double totalOriginal = venda.TotalNF;
     const QString serie = serieDaNota();
@@ -402,14 +422,41 @@ void TFormulariosFatura::gravaFormularios()
         emissor->GravaNfSaidI(venda);
         emissor->GravaTranspNF(venda);
         if (formularios > 1) {
+            // Over several forms each invoice's line taxes are its own, and
+            // only the first invoice's lines share the header amounts.
             QList<TImpostosLinhaFatura::TLinhaRateio> linhas;
             for (const auto& item : venda.vItens->Itens())
                 linhas.append({item->GetIdItem(), item->GetQuantidade(), item->GetPrecoVenda(), item->GetDesconto()});
             if (i == 0)
                 for (const auto& l : linhas)
-                    totalPrimeiraNota += TImpostosLinhaFatura::FValorLiquidoLinha(l, despesasCabecalho.DescontoPerc);
-            TImpostosLinhaFatura(m_).PGravaRateioLinhas(numero, serie, linhas, i == 0, totalPrimeiraNota,
-                                                        despesasCabecalho);
+                    totalPrimeiraNota += TImpostosLinhaFatura::FValorLiquidoLinha(l, regrasLinha.DescontoPerc);
+            regrasLinha.PrimeiraNota = i == 0;
+            regrasLinha.TotalPrimeiraNota = totalPrimeiraNota;
+            regrasLinha.FreteNota = i == 0 ? cab.GetFrete() : 0;
+            regrasLinha.OutrasDespesasTributadasNota =
+                i == 0 && op && op->GetOutrasdespesastributadas() == QLatin1String("S") ? cab.GetOutrasdespesas() : 0;
+            regrasLinha.DescontoNota = i == 0 ? cab.GetDescontovlr() : 0;
+            regrasLinha.FreteIncideIcms =
+                i == 0 && op && op->GetFreteincideicms() == QLatin1String("S") ? cab.GetFrete() : 0;
+            const TImpostosLinhaFatura::TTotaisLinhas t =
+                impostosLinha.PGravaImpostosLinhas(numero, serie, linhas, regrasLinha);
+            const double totalNota = TFuncoes::Arredondar(2, (i == 0 ? despesas.Despesas() : 0) + produtos
+                                                                 + t.TotalIpi + t.TotalValorST - permutas);
+            executa(m_.Conexao(),
+                    QStringLiteral("UPDATE NFSAIDC SET TOTALICM = :TOTALICM, BASEICM = :BASEICM, "
+                                   "VALORBASEICM = :BASEICM, TOTALIPI = :TOTALIPI, BASEIPI = :BASEIPI, "
+                                   "BASESUBSTRIB = :BASEST, TOTALICMSSUBSTRIB = :TOTALST, TOTALNF = :TOTALNF "
+                                   "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
+                    {{QStringLiteral("TOTALICM"), t.SomaVlrIcms},
+                     {QStringLiteral("BASEICM"), t.TotalBaseIcms},
+                     {QStringLiteral("TOTALIPI"), t.TotalIpi},
+                     {QStringLiteral("BASEIPI"), t.TotalBaseIpi},
+                     {QStringLiteral("BASEST"), t.TotalBaseST},
+                     {QStringLiteral("TOTALST"), t.TotalValorST},
+                     {QStringLiteral("TOTALNF"), totalNota},
+                     {QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
+                     {QStringLiteral("NUMNF"), numero},
+                     {QStringLiteral("SERIE"), serie}});
         }
         // The page and the printed form of each item row.
         if (notaUnica) {
@@ -487,6 +534,7 @@ void TFormulariosFatura::gravaComum()
                         + QStringLiteral("Acesse \"Formas de Pagamento > Convênio\" e efetue a operação TEF."));
     if (!m_.Estoque().FGravaEstoqueFatura())
         throw Exception(QStringLiteral("Não foi possível gravar o estoque do pedido."));
+    TConsignacaoFatura(m_).PGravaConsignacaoItens();
     IVisaoFatura& v = m_.Visao();
     const QString origem = v.Texto(QStringLiteral("NotaComplemento")).trimmed();
     if (v.Habilitado(QStringLiteral("NotaComplemento")) && !origem.isEmpty() && m_.Marcado(QStringLiteral("CheckImprimir")))
@@ -514,6 +562,36 @@ void TFormulariosFatura::gravaComum()
         if (parafat && parafat->GetTiponumrec() == QLatin1String("D"))
             m_.Execucao().PAtualizaNumeroDuplicata();
     }
+}
+
+// ---------------------------------------------------------------------------
+// Accounting
+
+bool TFormulariosFatura::FGerarContabil()
+{
+    TVendaNF& venda = *m_.Documento();
+    venda.Numnf = m_.Visao().Texto(QStringLiteral("NumNotaFiscal"));
+    venda.Serie = TMotorFatura::SerieAtual;
+    return TContabilBO::getInstancia(m_.Conexao(), nullptr)->GeraContabilizacao(venda);
+}
+
+void TFormulariosFatura::PContabilizaNota()
+{
+    const TCdoperc* op = m_.CdOperc();
+    if (!op || op->GetGeractb() != QLatin1String("S"))
+        return;
+    // A rule that stops the integration has told the clerk why; its rows
+    // go, the billing stays.
+    bool interrompida = false;
+    const QString falha = m_.Unidade().Salvaguarda(QStringLiteral("CONTABIL"), [&] {
+        if (!FGerarContabil()) {
+            interrompida = true;
+            throw Exception(QStringLiteral("integração contábil interrompida"));
+        }
+    });
+    if (!falha.isEmpty() && !interrompida)
+        TMessageUtil::MostrarErro(QStringLiteral("Não foi possível gerar a integração contábil ") + kQuebraFormularios
+                                  + falha);
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <array>
 
 class TComplnf;
+class TPrintFast;
 class TMotorFatura;
 
 // How a billing run on pre-printed forms ended.
@@ -74,6 +75,11 @@ public:
     // The order through the order printer, "PEDIDO51" its configuration
     // when no invoice is issued.
     void ImprimePedido();
+    // The stored order in NumOrdem by the order layout on the caller's
+    // engine (started here when Configurar), with the form's discounts,
+    // freight, other expenses and NoCopias copies (0: asked); the caller
+    // ends the report. Raises when it cannot print.
+    void PImprimePedidoTabulado(TPrintFast& Motor, bool Configurar);
     // The invoices the run wrote, in order, with their series.
     QStringList NotasImpressas;
     QStringList SeriesImpressas;
@@ -126,6 +132,15 @@ public:
     // value and ")", joined by " / "; TotalPermuta gets their value.
     QString FRetPermuta(const QString& CodProd);
     double TotalPermuta = 0;
+
+    // The accounting entries of the run's invoice from its operation's
+    // integration rules; false when a rule stopped the integration.
+    bool FGerarContabil();
+    // With CDOPERC.GeraCtb "S": FGerarContabil under a savepoint: a rule
+    // that stops it or a failure undoes its rows only (a failure is shown
+    // as "Não foi possível gerar a integração contábil " and the reason);
+    // the billing goes on.
+    void PContabilizaNota();
 
     // The invoice NumNF of Serie complements NumNFOrigem (COMPLNFE).
     void PGravaReferenciaComplemento(const QString& NumNF, const QString& Serie, const QString& NumNFOrigem);

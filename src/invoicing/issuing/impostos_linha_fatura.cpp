@@ -1,9 +1,30 @@
 #include "invoicing/issuing/impostos_linha_fatura.h"
 
+#include "access/sessao.h"
 #include "core/funcoes/funcoes.h"
+#include "core/negocio/rotinas_estoque.h"
 #include "core/texto/arredondamento.h"
+#include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/issuing/consulta_fatura.h"
+#include "invoicing/issuing/impostos_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/totais_fatura.h"
+#include "model/impostos/motor/venda_nf.h"
+#include "model/impostos/tributos/imposto.h"
+#include "model/pedidos/itens/item.h"
+#include "model/pedidos/itens/pedidoi.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/produto/cadastro/produto.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/parafat.h"
+#include "params/faturamento/paranf.h"
+#include "params/faturamento/paranfe.h"
+#include "params/gerais/paracad.h"
+#include "params/parametros_bo.h"
+#include "refdata/estados.h"
+#include "refdata/estados_dao.h"
+#include "refdata/filiais.h"
 
 using consultaFatura::executa;
 using consultaFatura::primeiroValor;
@@ -73,36 +94,458 @@ double TImpostosLinhaFatura::FBaseAprovCreditoIcms(const QString& NumNF, const Q
                                                       Frete + OutrasDespesas));
 }
 
-double TImpostosLinhaFatura::FValorLiquidoLinha(const TLinhaRateio& Linha, double DescontoPerc)
+// ---------------------------------------------------------------------------
+// The taxes of one line
+
+namespace {
+
+// Adds a rate to the invoice's list of ISS rates once, as it prints
+// (decimal comma); "0" stands for no rate and gives way to the first one.
+void acrescentaAliquotaISS(QString& Lista, double Aliquota)
 {
-    const double bruto = (Linha.PrecoUnit - Linha.DescontoUnit) * Linha.Quantidade;
-    return bruto - TFuncoes::CalcularPercentual(bruto, DescontoPerc);
+    const QString texto = QString::number(Aliquota, 'g', 15).replace(u'.', u',');
+    if (Lista == QLatin1String("0"))
+        Lista.clear();
+    if (Lista.split(u'/', Qt::SkipEmptyParts).contains(texto))
+        return;
+    if (!Lista.isEmpty())
+        Lista += u'/';
+    Lista += texto;
 }
 
-void TImpostosLinhaFatura::PGravaRateioLinhas(const QString& NumNF, const QString& Serie,
-                                              const QList<TLinhaRateio>& Linhas, bool PrimeiraNota,
-                                              double TotalPrimeiraNota, const TDespesasCabecalho& Despesas)
+}  // namespace
+
+TImpostosLinhaFatura::TImpostosLinha TImpostosLinhaFatura::FCalculaImpostosLinha(const TRegrasLinha& R,
+                                                                                  const TEntradaLinha& L,
+                                                                                  TTotaisLinhas& T)
 {
-    for (const TLinhaRateio& l : Linhas) {
-        const double s = PrimeiraNota && TotalPrimeiraNota > 0
-                             ? FValorLiquidoLinha(l, Despesas.DescontoPerc) / TotalPrimeiraNota
-                             : 0;
-        const double liquido = (l.PrecoUnit - l.DescontoUnit) * l.Quantidade;
-        const double descontoPerc = TFuncoes::CalcularPercentual(liquido, Despesas.DescontoPerc);
+    TImpostosLinha res;
+    const double Q = L.Quantidade;
+    const double PU = L.PrecoUnit;
+    const double DV = L.DescontoVlr;
+    const double liquido = (PU - DV) * Q;
+    const double liquidoDescontado = liquido - TFuncoes::CalcularPercentual(liquido, R.DescontoPerc);
+
+    // The ICMS credit of a Simples Nacional issuer.
+    if (R.AliqCredito > 0) {
+        res.AliquotaAprovCreditoICMS = R.AliqCredito;
+        res.VlrBaseAprovCreditoICMS = L.BaseCreditoIcms;
+        res.VlrAprovCreditoICMS = L.BaseCreditoIcms * R.AliqCredito / 100;
+    }
+
+    // ISS: services and goods lines that carry a rate.
+    if (L.Servico || L.AliqIss > 0) {
+        res.AliqIss = L.AliqIss;
+        T.TotalServicosISS += FArredondaFormato(2, L.TotalRateado);
+        if (L.AliqIss > 0) {
+            T.BaseISS += L.TotalRateado;
+            res.ValorBaseISS = L.TotalRateado;
+            res.ValorISS = L.TotalRateado * L.AliqIss / 100;
+            T.ValorISS += res.ValorISS;
+            acrescentaAliquotaISS(T.AliquotasISS, L.AliqIss);
+        }
+    }
+    if (T.AliquotasISS.isEmpty())
+        T.AliquotasISS = QStringLiteral("0");
+
+    // ICMS on the profit margin.
+    if (L.PercMargemLucro > 0) {
+        const double base = liquidoDescontado * (L.PercMargemLucro / 100 + 1);
+        T.IcmsMargemLucro = FArredonda(R.Decimais, T.IcmsMargemLucro + base * L.AliqMargemLucro / 100);
+    }
+
+    // The goods value with the import tax.
+    {
+        double ii = L.ValorII;
+        if (Q > 0)
+            ii /= Q;
+        T.TotalMercadoriasComII += (PU - DV + ii) * Q;
+    }
+    T.TotalLiquidoItens += FArredonda(R.Decimais, liquido);
+
+    // The line's share of the first invoice's net value.
+    const double s = R.PrimeiraNota && R.TotalPrimeiraNota > 0
+                         ? FCalculaValorLiquido(Q, PU, DV, R.DescontoPerc) / R.TotalPrimeiraNota
+                         : 0;
+
+    // IPI.
+    double baseIpi = L.AliqIpi <= 0 ? 0 : (R.DescAbateIpi ? L.TotalRateado : Q * PU);
+    double ipi = FArredondaFormato(2, L.AliqIpi / 100 * baseIpi);
+
+    // The ICMS base of the line.
+    double baseLinha = 0;
+    double reduzida = 0;
+    const bool reduzido = R.IcmsBaseReduzida && L.BaseIcm > 0.01 && L.BaseIcm < 100;
+    const auto parteReduzida = [&](double B) {
+        if (reduzido)
+            reduzida = FArredonda(2, (100 - L.BaseIcm) / 100 * B);
+    };
+    const bool descontoAbateIcms = !R.IcmsBaseReduzida && R.DescAbateIcms;
+    const bool importacao = R.ModoImportacao == 1 || R.ModoImportacao == 3;
+    if (importacao) {
+        double ii = 0;
+        if (R.ModoImportacao == 1) {
+            ii = L.ValorII;
+            if (L.AliqIpi > 0) {
+                baseIpi = (R.DescAbateIpi ? L.TotalRateado : Q * PU) + ii;
+                ipi = FArredondaFormato(2, L.AliqIpi / 100 * baseIpi);
+            }
+            if (Q > 0)
+                ii /= Q;
+        }
+        const double w = R.TotalMercadoriasImportacao > 0 ? Q * PU / R.TotalMercadoriasImportacao : 0;
+        const double frete = R.Frete * w;
+        const double seguro = R.Seguro * w;
+        const double outras = R.OutrasDespesas * w;
+        const double afrmm = R.AFRMM * w;
+        double pisCofins = 0;
+        if (R.ModoImportacao == 3) {
+            pisCofins = FArredondaFormato(2, L.VlrPis) + FArredondaFormato(2, L.VlrCofins);
+            T.TotalPisCofinsImportacao += pisCofins;
+        }
+        if (R.OperacaoIcms && L.AliqIcm < 100) {
+            const double B = ((PU + ii) * Q + ipi + outras + frete + seguro + pisCofins + afrmm) / (1 - L.AliqIcm / 100);
+            baseLinha = FArredonda(2, L.BaseIcm / 100 * B);
+            parteReduzida(B);
+            T.TotalIcms += FArredonda(2, L.AliqIcm / 100 * baseLinha);
+        }
+    } else {
+        // A person pays the IPI inside the ICMS base; a company only when the
+        // operation says so.
+        const double ipiNaBase = !R.ClientePessoaFisica && !R.IpiSempreBaseIcm ? 0 : ipi;
+        if (descontoAbateIcms) {
+            if (L.AliqIcm > 0)
+                baseLinha = FArredonda(2, (liquidoDescontado + ipiNaBase) * L.BaseIcm / 100);
+        } else if (L.AliqIcm > 0) {
+            baseLinha = FArredonda(2, (Q * PU + ipiNaBase) * L.BaseIcm / 100);
+            parteReduzida(Q * PU + ipiNaBase);
+        }
+        T.TotalIcms = FArredonda(2, T.TotalIcms + FArredonda(2, L.AliqIcm / 100 * baseLinha));
+    }
+
+    // The header amounts of the run's first invoice.
+    const double descontoLinha = FArredonda(2, R.DescontoNota * s);
+    if (s > 0 && !importacao
+        && (R.FreteNota > 0 || R.OutrasDespesasTributadasNota > 0 || R.DescontoNota > 0 || R.FreteIncideIcms > 0)) {
+        if (descontoAbateIcms)
+            T.TotalIcms = FArredonda(2, T.TotalIcms - L.AliqIcm / 100 * (R.DescontoNota * s) * L.BaseIcm / 100);
+        else
+            T.TotalIcms = FArredondaFormato(2, T.TotalIcms);
+        const double F = L.FreteLinha;
+        if (L.BaseIcm > 0 && L.AliqIcm > 0) {
+            if (descontoAbateIcms)
+                baseLinha = FArredonda(2, baseLinha - L.BaseIcm / 100 * descontoLinha);
+            const double r = R.AliqIcmsFrete;
+            const double p = R.PercBaseIcmsFrete;
+            T.TotalIcms = FArredonda(2, r / 100 * F * p / 100 + T.TotalIcms);
+            baseLinha += F * p / 100;
+            if (reduzido)
+                reduzida += F * p / 100;
+            if (R.OutrasDespesasTributadas) {
+                const double parte = L.OutrasDespesasItem * L.BaseIcm / 100;
+                T.TotalIcms = FArredonda(2, L.AliqIcm / 100 * parte + T.TotalIcms);
+                baseLinha += parte;
+                if (reduzido)
+                    reduzida += parte;
+            }
+        }
+        if (baseIpi > 0 && R.IpiIncideFrete && R.FreteNota > 0) {
+            const double freteLinha = R.FreteNota * s;
+            baseIpi = FArredondaFormato(R.Decimais, freteLinha + baseIpi);
+            if (R.IpiSempreBaseIcm && baseLinha > 0) {
+                baseLinha -= ipi;
+                if (reduzido)
+                    reduzida -= ipi;
+            }
+            ipi = FArredondaFormato(2, L.AliqIpi / 100 * freteLinha + ipi);
+            if (R.IpiSempreBaseIcm && L.AliqIcm != 0 && L.BaseIcm != 0) {
+                baseLinha += ipi;
+                if (reduzido)
+                    reduzida += ipi;
+                T.TotalIcms += L.AliqIpi / 100 * freteLinha * R.AliqIcmsFrete / 100;
+            }
+        }
+        if (baseIpi > 0 && R.OutrasDespesasTributadasNota > 0) {
+            const double outras = (R.OutrasDespesasTributadasNota - descontoLinha) * s;
+            baseIpi = FArredondaFormato(R.Decimais, outras + baseIpi);
+            ipi = FArredondaFormato(2, L.AliqIpi / 100 * outras + ipi);
+        }
+    }
+
+    // ICMS and ST fields.
+    double baseST = 0;
+    double valorST = 0;
+    if (R.SubsTribSaida) {
+        res.PercBaseSubsTribSaida = L.PercBaseST;
+        res.PercIcmsSubsTribSaida = L.AliquotaST;
+        res.PercIvaSubsTribSaida = L.MVAST;
+        res.PercBaseRedST = L.PercReducaoST;
+        baseST = L.BaseST;
+        valorST = L.ValorST;
+    }
+    res.TotDescItem = R.DescontoVlr * s + DV * Q + TFuncoes::CalcularPercentual(Q * (PU - DV), R.DescontoPerc);
+    res.PercRateioItem = s * 100;
+    if (R.SubsTribManual) {
+        res.VlrIcmsSt = L.VlrIcmsSt;
+        res.VlrBaseIcmsSt = L.VlrBaseIcmsSt;
+        res.PercIcmsSubsTribSaida = L.AliqIcmsSt;
+    } else if (valorST > 0) {
+        res.VlrBaseIcmsSt = baseST;
+        res.VlrIcmsSt = valorST;
+        if (R.SimplesNacional)
+            res.PercIcmsSubsTribSaida = R.AliqIcmsEstadoCliente;
+    }
+    T.TotalBaseST += res.VlrBaseIcmsSt;
+    T.TotalValorST += res.VlrIcmsSt;
+    res.VlrBaseIcms = baseLinha;
+    res.VlrIcms = FArredonda(2, L.AliqIcm * baseLinha / 100);
+    if (R.IcmsBaseReduzida) {
+        res.VlrBaseIcmsReducao = reduzida;
+        res.VlrIcmsReducao = FArredonda(2, L.AliqIcm * reduzida / 100);
+        res.AliqIcmsReducao = L.AliqIcm;
+        T.SomaVlrIcmsReducao += res.VlrIcmsReducao;
+        T.SomaBaseReduzida += reduzida;
+    }
+    res.PercBaseIcms = L.BaseIcm;
+    T.SomaVlrIcms += res.VlrIcms;
+    T.SomaVlrBaseIcms += res.VlrBaseIcms;
+    res.VlrIcmsStNDest = R.STNaoDestacado ? res.VlrIcmsSt : 0;
+
+    // PIS and COFINS.
+    res.CstPis = L.CstPis;
+    res.CstCofins = L.CstCofins;
+    if (R.NaoGeraPisCofins) {
+        T.TotalRetencaoPisCofins = 0;
+    } else {
+        res.VlrPis = FArredondaFormato(2, L.VlrPis);
+        res.BasePis = L.BasePis;
+        res.VlrCofins = FArredondaFormato(2, L.VlrCofins);
+        res.BaseCofins = L.BaseCofins;
+        if (L.RetemPisCofins)
+            T.TotalRetencaoPisCofins += L.RetidoPisCofins;
+    }
+
+    // IPI fields and the apportioned header values.
+    res.VlrBaseIpi = baseIpi;
+    res.ValorIpi = ipi;
+    res.AliqIpi = L.AliqIpi;
+    res.VlrRateioDesc = R.DescontoVlr * s + TFuncoes::CalcularPercentual(liquido, R.DescontoPerc);
+    res.VlrRateioSeguro = R.Seguro * s;
+    res.VlrRateioFrete = R.Frete * s;
+    res.VlrRateioODespesas = R.OutrasDespesas * s;
+    if (R.UsaNFe && R.IpiNfNaoDestaca && ipi > 0) {
+        res.VlrIpiNDest = ipi;
+        res.VlrBaseIpi = 0;
+        res.ValorIpi = 0;
+        res.AliqIpi = 0;
+    }
+    T.TotalBaseIpi = FArredondaFormato(2, T.TotalBaseIpi + baseIpi);
+    T.TotalIpi = FArredondaFormato(2, T.TotalIpi + ipi);
+
+    // After the row: the invoice's bases.
+    T.TotalBaseIcms = FArredonda(2, baseLinha) + FArredonda(2, T.TotalBaseIcms);
+    if (R.IcmsBaseReduzida)
+        T.TotalBaseReduzida = FArredonda(2, reduzida) + FArredonda(2, T.TotalBaseReduzida);
+    return res;
+}
+
+TImpostosLinhaFatura::TRegrasLinha TImpostosLinhaFatura::FRegrasLinha()
+{
+    TRegrasLinha r;
+    const auto sim = [](const QString& Valor) { return Valor == QLatin1String("S"); };
+    if (const TCdoperc* op = m_.CdOperc()) {
+        r.IcmsBaseReduzida = sim(op->GetIcmsbasereduzida());
+        r.IpiSempreBaseIcm = sim(op->GetIpisemprebaseicm());
+        r.OutrasDespesasTributadas = sim(op->GetOutrasdespesastributadas());
+        r.IpiIncideFrete = sim(op->GetIpiincidefrete());
+        r.SubsTribManual = sim(op->GetSubstribmanual());
+        r.NaoGeraPisCofins = op->GetNaogerapiscofins() == 1;
+        r.IpiNfNaoDestaca = sim(op->GetIpinfnaodestaca());
+        r.OperacaoIcms = sim(op->GetIcms());
+    }
+    TParametrosBO* bo = m_.Parametros();
+    if (const auto paranf = bo->RetornaParanf()) {
+        r.DescAbateIpi = sim(paranf->GetDescabateipi());
+        r.DescAbateIcms = sim(paranf->GetDescabateicms());
+        if (m_.Impostos().FOperacaoImportacao())
+            r.ModoImportacao = paranf->GetCalcbaseicmsimportacao();
+    }
+    if (const auto paranfe = bo->RetornaParanfe(TMotorFatura::Filial()))
+        r.AliqCredito = paranfe->GetAliqcredito();
+    if (const auto paracad = bo->RetornaParacad())
+        r.SubsTribSaida = sim(paracad->GetSubstribsaida());
+    if (const auto parafat = bo->RetornaParafat(); parafat && parafat->GetDecimaisprecodignf() > 0)
+        r.Decimais = parafat->GetDecimaisprecodignf();
+    r.UsaNFe = m_.FUsaNFe;
+    r.SimplesNacional = m_.FSimplesNacional;
+    const TCliente* cliente = m_.Entrada().Cliente();
+    r.ClientePessoaFisica = cliente && cliente->GetPessoa_fj() == QLatin1String("F");
+    r.STNaoDestacado = m_.Impostos().FSTNaoDestacado();
+    if (r.SimplesNacional && cliente)
+        r.AliqIcmsEstadoCliente = FAliqIcmsEstadoCliente(cliente->GetCodcliente());
+    r.DescontoPerc = m_.Numero(QStringLiteral("DescontoPerc"));
+    r.DescontoVlr = m_.Numero(QStringLiteral("DescontoVlr"));
+    r.Frete = m_.Numero(QStringLiteral("Frete"));
+    r.Seguro = m_.Numero(QStringLiteral("Seguro"));
+    r.OutrasDespesas = m_.Numero(QStringLiteral("OutrasDespesas"));
+    const TCdoperc* op = m_.CdOperc();
+    if (r.Frete > 0 && !(op && op->GetFreteincideicms() == QLatin1String("N")))
+        m_.Totais().PCalculaAliquotaFreteICMS(r.AliqIcmsFrete, r.PercBaseIcmsFrete);
+    if (TVendaNF* venda = m_.Documento(); venda && r.ModoImportacao != 0) {
+        r.TotalMercadoriasImportacao = m_.Impostos().TotalProdutosImportacao;
+        if (r.TotalMercadoriasImportacao <= 0 && venda->vItens)
+            for (const auto& item : venda->vItens->Itens())
+                r.TotalMercadoriasImportacao += item->GetQuantidade() * item->GetPrecoVenda();
+        r.AFRMM = venda->GetTotalAFRMM();
+    }
+    return r;
+}
+
+TImpostosLinhaFatura::TTotaisLinhas TImpostosLinhaFatura::PGravaImpostosLinhas(const QString& NumNF,
+                                                                               const QString& Serie,
+                                                                               const QList<TLinhaRateio>& Linhas,
+                                                                               const TRegrasLinha& Regras)
+{
+    TTotaisLinhas totais;
+    TVendaNF* venda = m_.Documento();
+    if (!venda || !venda->vItens)
+        return totais;
+    QHash<int, const TPedidoi*> pedido;
+    for (const TPedidoi& p : m_.Entrada().PedidoI())
+        pedido.insert(p.GetId_Item(), &p);
+    QHash<int, TLinhaRateio> linhas;
+    for (const TLinhaRateio& l : Linhas)
+        linhas.insert(l.IdItem, l);
+
+    const TCliente* cliente = m_.Entrada().Cliente();
+    const auto parafat = m_.Parametros()->RetornaParafat();
+    const bool margemLucro = parafat && parafat->GetUsaricmlucroproduto() == QLatin1String("S") && cliente;
+    const TFiliais* filial = TSessao::get()->RetornaFilial();
+    // The document's other expenses go over its ICMS-taxed goods lines.
+    double valorTributados = 0;
+    for (const auto& item : venda->vItens->Itens())
+        if (item->GetImpostos()->GetICMS()->GetAliquota() > 0)
+            valorTributados += item->GetTotalLiquido();
+
+    for (const auto& item : venda->vItens->Itens()) {
+        const TProduto* produto = item->GetProduto().get();
+        const QString codProd = TProduto::CodprodDe(produto);
+        TImposto& imp = *item->GetImpostos();
+        TEntradaLinha e;
+        const TLinhaRateio linha = linhas.value(item->GetIdItem(), TLinhaRateio{item->GetIdItem(), item->GetQuantidade(),
+                                                                                  item->GetPrecoVenda(), item->GetDesconto()});
+        e.Quantidade = linha.Quantidade;
+        e.PrecoUnit = linha.PrecoUnit;
+        e.DescontoVlr = linha.DescontoUnit;
+        e.AliqIpi = imp.GetIPI()->GetAliquota();
+        e.AliqIcm = imp.GetICMS()->GetAliquota();
+        e.BaseIcm = imp.GetICMS()->GetBasePerc();
+        e.AliqIss = imp.GetISS()->GetAliquota();
+        e.TotalRateado = item->GetTotalLiquido();
+        e.Servico = produto && produto->GetTipoprod() == QLatin1String("S");
+        e.ValorII = m_.Impostos().FValorIIProduto(codProd);
+        if (!e.Servico && valorTributados > 0)
+            e.OutrasDespesasItem = Regras.OutrasDespesas * item->GetTotalLiquido() / valorTributados;
+        // Only the first invoice's lines share the freight, by their share
+        // in it.
+        if (Regras.PrimeiraNota && Regras.TotalPrimeiraNota > 0)
+            e.FreteLinha = Regras.FreteIncideIcms
+                           * FCalculaValorLiquido(e.Quantidade, e.PrecoUnit, e.DescontoVlr, Regras.DescontoPerc)
+                           / Regras.TotalPrimeiraNota;
+        if (Regras.AliqCredito > 0)
+            e.BaseCreditoIcms = FBaseAprovCreditoIcms(NumNF, Serie, codProd, item->GetCodGrade(), e.TotalRateado,
+                                                      Regras.PrimeiraNota ? Regras.Frete : 0,
+                                                      Regras.PrimeiraNota ? Regras.OutrasDespesas : 0);
+        if (const TPedidoi* p = pedido.value(item->GetIdItem(), nullptr)) {
+            e.VlrIcmsSt = p->GetVlricmsst();
+            e.VlrBaseIcmsSt = p->GetVlrbaseicmsst();
+            e.AliqIcmsSt = p->GetAliqicmsst();
+            if (Regras.SubsTribSaida && !Regras.SubsTribManual) {
+                TResultadoST st;
+                m_.Impostos().PCalculaSTItem(*p, st);
+                e.PercBaseST = st.SomaPercBase;
+                e.AliquotaST = st.Aliquota;
+                e.MVAST = st.MVA;
+                e.PercReducaoST = st.PercReducao;
+                e.BaseST = st.BaseST;
+                e.ValorST = st.ValorST;
+            }
+        }
+        if (margemLucro && produto && produto->GetPercicmmargemlucro() > 0
+            && cliente->GetCodsegmento().trimmed() == produto->GetSegmentoicmlucro().trimmed()) {
+            e.PercMargemLucro = produto->GetPercicmmargemlucro();
+            e.AliqMargemLucro = 7;
+            if (filial && cliente->GetEstado() == filial->GetEstado())
+                e.AliqMargemLucro = produto->GetAliqinternaicmlucro();
+            else if (auto estado = TEstadosDao(m_.Conexao()).Busca(cliente->GetEstado()))
+                e.AliqMargemLucro = estado->GetAliqicm();
+        }
+        e.VlrPis = imp.GetPIS()->GetValor();
+        e.BasePis = imp.GetPIS()->GetBase();
+        e.CstPis = imp.GetPIS()->GetCST();
+        e.VlrCofins = imp.GetCOFINS()->GetValor();
+        e.BaseCofins = imp.GetCOFINS()->GetBase();
+        e.CstCofins = imp.GetCOFINS()->GetCST();
+
+        const TImpostosLinha r = FCalculaImpostosLinha(Regras, e, totais);
         executa(m_.Conexao(),
-                QStringLiteral("UPDATE NFSAIDI SET PERCRATEIOITEM = :PERC, TOTDESCITEM = :TOTDESC, "
-                               "VLRRATEIODESC = :DESC, VLRRATEIOSEGURO = :SEGURO, VLRRATEIOFRETE = :FRETE, "
-                               "VLRRATEIOODESPESAS = :OUTRAS WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF "
-                               "AND SERIE = :PSERIE AND ID_ITEM = :PIDITEM"),
-                {{QStringLiteral("PERC"), s * 100},
-                 {QStringLiteral("TOTDESC"), Despesas.DescontoVlr * s + l.DescontoUnit * l.Quantidade + descontoPerc},
-                 {QStringLiteral("DESC"), Despesas.DescontoVlr * s + descontoPerc},
-                 {QStringLiteral("SEGURO"), Despesas.Seguro * s},
-                 {QStringLiteral("FRETE"), Despesas.Frete * s},
-                 {QStringLiteral("OUTRAS"), Despesas.OutrasDespesas * s},
+                QStringLiteral(
+                    "UPDATE NFSAIDI SET ALIQUOTAAPROVCREDITOICMS = :ALIQCRED, VLRBASEAPROVCREDITOICMS = :BASECRED, "
+                    "VLRAPROVCREDITOICMS = :VLRCRED, ALIQISS = :ALIQISS, VALORBASEISS = :BASEISS, VALORISS = :VLRISS, "
+                    "PERCBASESUBSTRIBSAIDA = :PERCBASEST, PERCICMSSUBSTRIBSAIDA = :ALIQST, "
+                    "PERCIVASUBSTRIBSAIDA = :MVAST, PERCBASEREDST = :REDST, VLRBASEICMSST = :BASEST, "
+                    "VLRICMSST = :VLRST, VLRICMSSTNDEST = :STNDEST, PERCRATEIOITEM = :PERC, TOTDESCITEM = :TOTDESC, "
+                    "VLRBASEICMS = :BASEICMS, VLRICMS = :VLRICMS, VLRBASEICMSREDUCAO = :BASERED, "
+                    "VLRICMSREDUCAO = :VLRRED, ALIQICMSREDUCAO = :ALIQRED, PERCBASEICMS = :PERCBASEICMS, "
+                    "VLRPIS = :VLRPIS, BASEPIS = :BASEPIS, VLRCOFINS = :VLRCOFINS, BASECOFINS = :BASECOFINS, "
+                    "CSTPIS = :CSTPIS, CSTCOFINS = :CSTCOFINS, VLRBASEIPI = :BASEIPI, VALORIPI = :VLRIPI, "
+                    "VLRIPINDEST = :IPINDEST, ALIQIPI = :ALIQIPI, VLRRATEIODESC = :DESC, "
+                    "VLRRATEIOSEGURO = :SEGURO, VLRRATEIOFRETE = :FRETE, VLRRATEIOODESPESAS = :OUTRAS "
+                    "WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE = :PSERIE AND ID_ITEM = :PIDITEM"),
+                {{QStringLiteral("ALIQCRED"), r.AliquotaAprovCreditoICMS},
+                 {QStringLiteral("BASECRED"), r.VlrBaseAprovCreditoICMS},
+                 {QStringLiteral("VLRCRED"), r.VlrAprovCreditoICMS},
+                 {QStringLiteral("ALIQISS"), r.AliqIss},
+                 {QStringLiteral("BASEISS"), r.ValorBaseISS},
+                 {QStringLiteral("VLRISS"), r.ValorISS},
+                 {QStringLiteral("PERCBASEST"), r.PercBaseSubsTribSaida},
+                 {QStringLiteral("ALIQST"), r.PercIcmsSubsTribSaida},
+                 {QStringLiteral("MVAST"), r.PercIvaSubsTribSaida},
+                 {QStringLiteral("REDST"), r.PercBaseRedST},
+                 {QStringLiteral("BASEST"), r.VlrBaseIcmsSt},
+                 {QStringLiteral("VLRST"), r.VlrIcmsSt},
+                 {QStringLiteral("STNDEST"), r.VlrIcmsStNDest},
+                 {QStringLiteral("PERC"), r.PercRateioItem},
+                 {QStringLiteral("TOTDESC"), r.TotDescItem},
+                 {QStringLiteral("BASEICMS"), r.VlrBaseIcms},
+                 {QStringLiteral("VLRICMS"), r.VlrIcms},
+                 {QStringLiteral("BASERED"), r.VlrBaseIcmsReducao},
+                 {QStringLiteral("VLRRED"), r.VlrIcmsReducao},
+                 {QStringLiteral("ALIQRED"), r.AliqIcmsReducao},
+                 {QStringLiteral("PERCBASEICMS"), r.PercBaseIcms},
+                 {QStringLiteral("VLRPIS"), r.VlrPis},
+                 {QStringLiteral("BASEPIS"), r.BasePis},
+                 {QStringLiteral("VLRCOFINS"), r.VlrCofins},
+                 {QStringLiteral("BASECOFINS"), r.BaseCofins},
+                 {QStringLiteral("CSTPIS"), r.CstPis},
+                 {QStringLiteral("CSTCOFINS"), r.CstCofins},
+                 {QStringLiteral("BASEIPI"), r.VlrBaseIpi},
+                 {QStringLiteral("VLRIPI"), r.ValorIpi},
+                 {QStringLiteral("IPINDEST"), r.VlrIpiNDest},
+                 {QStringLiteral("ALIQIPI"), r.AliqIpi},
+                 {QStringLiteral("DESC"), r.VlrRateioDesc},
+                 {QStringLiteral("SEGURO"), r.VlrRateioSeguro},
+                 {QStringLiteral("FRETE"), r.VlrRateioFrete},
+                 {QStringLiteral("OUTRAS"), r.VlrRateioODespesas},
                  {QStringLiteral("PCODEMPRESA"), TMotorFatura::Filial()},
                  {QStringLiteral("PNUMNF"), NumNF},
                  {QStringLiteral("PSERIE"), Serie},
-                 {QStringLiteral("PIDITEM"), l.IdItem}});
+                 {QStringLiteral("PIDITEM"), item->GetIdItem()}});
     }
+    return totais;
+}
+
+double TImpostosLinhaFatura::FValorLiquidoLinha(const TLinhaRateio& Linha, double DescontoPerc)
+{
+    return FCalculaValorLiquido(Linha.Quantidade, Linha.PrecoUnit, Linha.DescontoUnit, DescontoPerc);
 }

@@ -2,6 +2,9 @@
 // the pre-printed forms, or the order when it billed without invoice.
 
 #include "core/db/sql_connection.h"
+#include "invoicing/entryform/documento_entrada.h"
+#include "invoicing/issuing/totais_fatura.h"
+#include "invoicing/issuing/visao_fatura.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "invoicing/issuing/dialogos_fatura.h"
@@ -45,5 +48,39 @@ void TFormulariosFatura::ImprimePedido()
     impressao.CodPedido = m_.Visao().Texto(QStringLiteral("NumOrdem")).trimmed();
     impressao.CodVendedor = cab.GetCodvendedor();
     impressao.Visualizar = destino == QLatin1String("V");
+    impressao.ImprimirPedido();
+}
+
+void TFormulariosFatura::PImprimePedidoTabulado(TPrintFast& Motor, bool Configurar)
+{
+    const TPedidoc* cab = m_.Entrada().PedidoC();
+    const QString pedido = m_.Visao().Texto(QStringLiteral("NumOrdem")).trimmed();
+    if (!cab || pedido.isEmpty())
+        throw Exception(QStringLiteral("Código do pedido não informado!"));
+    TDmImprimePedido impressao(m_.Conexao());
+    impressao.CodEmpresa = cab->GetCodempresa().isEmpty() ? TMotorFatura::Filial() : cab->GetCodempresa();
+    impressao.CodCliente = cab->GetCodcliente();
+    impressao.TipoPedido = TMotorFatura::TipoPedidoNota;
+    impressao.CodPedido = pedido;
+    impressao.CodVendedor = cab->GetCodvendedor();
+    impressao.ConfigurarImpressora = false;
+    impressao.UsarMotor(Motor, !Configurar);
+    TDmImprimePedido::TValoresFormulario valores;
+    valores.DescontoPerc = m_.Numero(QStringLiteral("DescontoPerc"));
+    valores.DescontoVlr = m_.Numero(QStringLiteral("DescontoVlr"));
+    valores.Vias = static_cast<int>(m_.Numero(QStringLiteral("NoCopias")));
+    const QString empresa = impressao.CodEmpresa;
+    valores.ValorPedido = [this, empresa, pedido, valores](bool ComDespesas) {
+        IDocumentoEntrada& e = m_.Entrada();
+        if (!ComDespesas)
+            return e.PII_CalculaValorPedidoQ(empresa, TMotorFatura::TipoPedidoNota, pedido, true, 0, 0, 0, 0, 0, 0,
+                                             QStringLiteral("1"), 0, false);
+        return e.PII_CalculaValorPedidoQ(
+            empresa, TMotorFatura::TipoPedidoNota, pedido, true, valores.DescontoPerc, valores.DescontoVlr,
+            m_.Totais().FValorFreteTotalNota(), 0, m_.Numero(QStringLiteral("OutrasDespesas")),
+            m_.Numero(QStringLiteral("Seguro")),
+            QString::number(m_.Visao().Indice(QStringLiteral("TipoFrete")) + 1), 0, false);
+    };
+    impressao.ValoresFormulario = valores;
     impressao.ImprimirPedido();
 }

@@ -1,11 +1,17 @@
 #include "invoicing/issuing/receber_formularios_fatura.h"
 
+#include "core/db/sql_query.h"
 #include "invoicing/issuing/consulta_fatura.h"
 #include "invoicing/issuing/dialogos_fatura.h"
 #include "invoicing/issuing/execucao_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/visao_fatura.h"
+#include "model/fiscal/emissao/dados_emissao_filial.h"
+#include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranf.h"
+#include "platform/pasta_programa.h"
+
+#include <QFile>
 #include "params/parametros_bo.h"
 
 using consultaFatura::executa;
@@ -84,4 +90,46 @@ void TReceberFormulariosFatura::PRateioCentroCusto(const QString& NumOrd, const 
         || !receberFormulariosDetalhe::marcaParanf(m_, &TParanf::GetUsarateiocxacentrocusto))
         return;
     TMotorFatura::Dialogos().RateioCentroCusto(TMotorFatura::Filial(), tipo, NumOrd, CodCliente);
+}
+
+QString TReceberFormulariosFatura::PGravaXmlTransferencia()
+{
+    const TCdoperc* op = m_.CdOperc();
+    const auto sim = [](const QString& Valor) { return Valor == QLatin1String("S"); };
+    if (!op || op->GetTransfentrefiliais() != 1 || sim(op->GetGerarec()) || sim(op->GetGerapagar())
+        || sim(op->GetGeractb()))
+        return {};
+    QStringList notas, series;
+    {
+        TSQLQuery q(m_.Conexao());
+        q.SQL() << QStringLiteral("SELECT NUMNF, SERIE FROM NFSAIDC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' "
+                                  "AND CODPEDIDO = :P ORDER BY NUMNF");
+        consultaFatura::vincula(q, {{QStringLiteral("E"), TMotorFatura::Filial()},
+                                    {QStringLiteral("P"), m_.Visao().Texto(QStringLiteral("NumOrdem")).trimmed()}});
+        for (q.Open(); !q.Eof(); q.Next()) {
+            notas << q.FieldByName(QStringLiteral("NUMNF")).AsString();
+            series << q.FieldByName(QStringLiteral("SERIE")).AsString();
+        }
+    }
+    QString falhas;
+    const QString pasta = plataforma::pastaPrograma();
+    for (int i = 0; i < notas.size(); ++i) {
+        const QString resultado =
+            TXmlNFeNaoAssinado::FGeraXml(m_.Conexao(), TMotorFatura::Filial(), notas[i], series[i], pasta.chopped(1));
+        QFile arquivo(pasta + QStringLiteral("XML_NFE") + notas[i] + QStringLiteral(".XML"));
+        if (!resultado.isEmpty()) {
+            falhas += (falhas.isEmpty() ? QString() : QStringLiteral("\r")) + resultado;
+            continue;
+        }
+        if (!arquivo.open(QIODevice::ReadOnly))
+            continue;
+        consultaFatura::executa(m_.Conexao(),
+                                QStringLiteral("UPDATE COMPLNF SET XMLNAOASSINADO = :X WHERE NUMNF = :N AND SERIE = :S "
+                                               "AND CODEMPRESA = :E"),
+                                {{QStringLiteral("X"), QString::fromUtf8(arquivo.readAll())},
+                                 {QStringLiteral("N"), notas[i]},
+                                 {QStringLiteral("S"), series[i]},
+                                 {QStringLiteral("E"), TMotorFatura::Filial()}});
+    }
+    return falhas;
 }

@@ -29,6 +29,12 @@ public:
     // apportions its cash by cost centre, opens the apportionment for them.
     void PRateioCentroCusto(const QString& NumOrd, const QString& CodCliente);
 
+    // A transfer between branches that generates no receivables, payables
+    // or accounting keeps the unsigned NF-e XML of each of the order's
+    // invoices in COMPLNF.XMLNAOASSINADO; the reasons of the XML that could
+    // not be built are answered, one per line (empty when none failed).
+    QString PGravaXmlTransferencia();
+
 private:
     TMotorFatura& m_;
 };

@@ -26,6 +26,10 @@ public:
     QStringList DadosAdic() const override { return dadosAdic; }
     void SetDadosAdic(const QStringList& Linhas) override { dadosAdic = Linhas; }
     void setBaseNotas(TSQLConnection* Base) override { baseNotas = Base; }
+    void PImprimePedidoTabulado(const TPedidoImpressao& Pedido, TPrintFast&, bool) override
+    {
+        chamadas << QStringLiteral("PImprimePedidoTabulado ") + Pedido.NumOrdem;
+    }
     bool FFaturando() const override { return false; }
     void Show() override { chamadas << QStringLiteral("Show"); }
     void Close() override { chamadas << QStringLiteral("Close"); }

@@ -52,10 +52,12 @@ public:
     void LimparReservaSeries() override { reservaSeries = false; }
     TVendaNF* VendaNF() override { return venda.get(); }
     TDigitacaoEmissaoNfBO* GetDigitacaoEmissaoNfBO() override { return documento.get(); }
-    double PII_CalculaValorPedidoQ(const QString&, const QString&, const QString&, bool, double, double, double,
-                                   double, double, double, const QString&, int, bool) override
+    double PII_CalculaValorPedidoQ(const QString&, const QString&, const QString&, bool, double DescontoPerc,
+                                   double DescontoVlr, double, double, double, double, const QString&, int,
+                                   bool) override
     {
         ++calculosValor;
+        descontosValor << qMakePair(DescontoPerc, DescontoVlr);
         return valorPedido ? valorPedido() : 0;
     }
     bool FAutorizQteProds(TClientDataSet&) override
@@ -101,6 +103,8 @@ public:
     bool utilizacaoDAV = false;
     bool baixaEstoqueNFAuto = false;
     int calculosValor = 0;
+    // The discounts (percentage, value) of each valuation asked.
+    QList<QPair<double, double>> descontosValor;
     int pedidosLiberacao = 0;
     int mostrado = 0;
 };

@@ -13,10 +13,12 @@
 #include "invoicing/issuing/linhas_formulario_fatura.h"
 #include "invoicing/issuing/preparacao_fatura.h"
 #include "invoicing/issuing/receber_formularios_fatura.h"
+#include "model/estoque/documentos/dm_imprime_pedido.h"
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/estoque/movimento/item_baixar_bo.h"
 #include "model/fiscal/complementos/complnf.h"
 #include "model/fiscal/contabil/contabil_bo.h"
+#include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "model/fiscal/notas/transpnf.h"
 #include "model/impostos/beneficios/codigo_beneficio_controller.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
@@ -808,4 +810,178 @@ TEST_F(FormulariosFatura, DuplicatasDosRecebiveisDoPedido)
     impressao.pedidos.clear();
     d.PEmiteDuplicata();
     EXPECT_THAT(impressao.pedidos, IsEmpty());
+}
+
+// The entry form's order printout: the stored order by the order layout on
+// the caller's engine, with the issuing form's discounts and its copies;
+// copies 0 are asked, and an answer that is no number prints one.
+TEST_F(FormulariosFatura, PedidoPeloLeiauteComOsValoresDoFormulario)
+{
+    prepara(3, 10, false, 0);
+    TIniFile(banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
+        .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT1"),
+                     QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("pedido.prn")));
+    int p = 0;
+    inserirCampo(cn.get(), QStringLiteral("TABULAPD"), {.posicao = ++p, .nome = "Pedido", .tipo = "A",
+                                                        .rotulo = "PEDIDO", .tabela = "PedidoC",
+                                                        .campo = "CODPEDIDO"});
+    inserirCampo(cn.get(), QStringLiteral("TABULAPD"), {.posicao = ++p, .nome = "Codigo", .produto = "S",
+                                                        .linha = 1, .tipo = "A", .tabela = "PedidoI",
+                                                        .campo = "CODPROD"});
+    inserirCampo(cn.get(), QStringLiteral("TABULAPD"), {.posicao = ++p, .nome = "Total Pedido", .linha = 1,
+                                                        .tamanho = 8, .decimais = 2, .rotulo = "TOTAL"});
+    inserirCampo(cn.get(), QStringLiteral("TABULAPD"), {.posicao = ++p, .nome = "Desconto do Pedido", .coluna = 20,
+                                                        .tamanho = 8, .decimais = 2, .rotulo = "DESC"});
+    inserirCampo(cn.get(), QStringLiteral("TABULAPD"), {.posicao = ++p, .nome = "Fim", .impresso = "N", .linha = 1});
+    inserirCampo(cn.get(), QStringLiteral("TABULAPD"),
+                 {.posicao = 90, .nome = "Qtd. De Itens", .fixo = "S", .tamanho = 10});
+    // The form's valuation: the goods less the form's discount value.
+    entrada.valorPedido = [this] { return 30 - entrada.descontosValor.last().second; };
+    QString vias = QStringLiteral("x");
+    Registro<TPerguntaVias>::registrar([&vias]() -> std::optional<QString> { return vias; });
+
+    struct Caso {
+        int copias;
+        QString resposta;
+        int impressas;
+        bool mensagem;
+    };
+    for (const Caso& c : {Caso{2, {}, 2, false}, Caso{0, QStringLiteral("x"), 1, true},
+                          Caso{0, QStringLiteral("3"), 3, false}}) {
+        dialogos.limpar();
+        QFile::remove(banco.pasta().arquivo(QStringLiteral("pedido.prn")));
+        vias = c.resposta;
+        TPrintFast impressora;
+        impressora.PrinterName = pfEpson9pinos;
+        impressora.QtLines = 66;
+        impressora.PrinterPort = QStringLiteral("LPT1");
+        impressora.PageHeader = false;
+        impressora.Windows().PrintForWindows = false;
+        visao.DefinirTexto(QStringLiteral("DescontoPerc"), QStringLiteral("10,00"));
+        visao.DefinirTexto(QStringLiteral("DescontoVlr"), QStringLiteral("4,00"));
+        visao.DefinirTexto(QStringLiteral("NoCopias"), QString::number(c.copias));
+        TFormulariosFatura(*motor).PImprimePedidoTabulado(impressora, true);
+        // The caller ends the report.
+        impressora.FinalizaImpressao();
+
+        QFile saida(banco.pasta().arquivo(QStringLiteral("pedido.prn")));
+        ASSERT_TRUE(saida.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromLatin1(saida.readAll());
+        EXPECT_EQ(texto.count(QStringLiteral("PEDIDO 00000001")), c.impressas) << texto.toStdString();
+        EXPECT_EQ(texto.count(QStringLiteral("000003")), c.impressas);
+        // 30,00 less the form's 4,00; the discount is that value and the
+        // form's 10% of each item.
+        EXPECT_EQ(texto.count(QStringLiteral("TOTAL    26,00")), c.impressas) << texto.toStdString();
+        EXPECT_EQ(texto.count(QStringLiteral("DESC     7,00")), c.impressas) << texto.toStdString();
+        EXPECT_EQ(dialogos.textos().contains(
+                      QStringLiteral("Número de vias informado incorretamente. Assumindo uma via.")),
+                  c.mensagem);
+    }
+    EXPECT_EQ(entrada.descontosValor.first(), qMakePair(10.0, 4.0));
+    Registro<TPerguntaVias>::registrar({});
+}
+
+namespace {
+
+// A chart of accounts whose analytic codes are "A" + the reduced account.
+struct PlanoContasFalso : IPlanoContas {
+    QString ContaAnalitica(int Contaredu) override { return QStringLiteral("A%1").arg(Contaredu); }
+    bool EscolheConta(const QString&, const QString&, int&) override { return false; }
+};
+
+}  // namespace
+
+// An operation that posts its invoices by two rules (the invoice's
+// number and 10,00), its branch's accounting period ending on FimPeriodo.
+class ContabilFormularios : public FormulariosFatura {
+protected:
+    void fatura(const char* FimPeriodo)
+    {
+        cenario.operacao << qMakePair(QStringLiteral("GERACTB"), QStringLiteral("'S'"));
+        prepara(3, 10, true, 0);
+        banco.executar(QStringLiteral("UPDATE FILIAIS SET LANCINICIO = '2026-01-01', LANCFIM = '%1'")
+                           .arg(QLatin1String(FimPeriodo)));
+        banco.executar(QStringLiteral("INSERT INTO HISTCTB (CODIGOHIS, DESCRICAO) VALUES ('00007', 'VENDA')"));
+        banco.executar(QStringLiteral("INSERT INTO INTCONTACTI (CODCONTA, CODEMPRESA, TIPOCODCONTA, CONTAREDU) "
+                                      "VALUES ('DEB', '01', 'CR', 1101)"));
+        banco.executar(QStringLiteral("INSERT INTO INTCONTACTI (CODCONTA, CODEMPRESA, TIPOCODCONTA, CONTAREDU) "
+                                      "VALUES ('CRED', '01', 'CR', 2101)"));
+        banco.executar(QStringLiteral("INSERT INTO INTCONTABILC (CODEMPRESA, CODOPER, TPCONTABPOSTERIOR) "
+                                      "VALUES ('01', '500', '1')"));
+        for (const char* formula : {"TAB_NFSAIDC.NUMNF", "10"})
+            banco.executar(QStringLiteral("INSERT INTO INTCONTABILI (CODEMPRESA, CODOPER, DEBITO, CREDITO, CODIGOHIS, "
+                                          "FORMULA) VALUES ('01', '500', 'DEB', 'CRED', '7', '%1')")
+                               .arg(QLatin1String(formula)));
+        entrada.venda->vCabecalho->SetCodempresa(QStringLiteral("01"));
+        motor->Execucao().btOkClick();
+        EXPECT_EQ(faturado(), QStringLiteral("S"));
+        EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 1);
+    }
+    PlanoContasFalso plano;
+    Registro<IPlanoContas>::Substituicao registroPlano{&plano};
+};
+
+TEST_F(ContabilFormularios, DuasRegrasDaoDoisLancamentosSobUmNumOrd)
+{
+    fatura("2026-12-31");
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("LANCCTB")), 4);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(DISTINCT NUMORD) FROM LANCCTB")).toInt(), 1);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(CAST(VALORLANC AS INTEGER), ' ') FROM (SELECT VALORLANC "
+                                         "FROM LANCCTB WHERE NATUREZA = 'D' ORDER BY VALORLANC)"))
+                  .toString(),
+              QStringLiteral("1 10"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT NUMORDCTB FROM NFSAIDC")).toString(),
+              banco.valor(QStringLiteral("SELECT MAX(NUMORD) FROM LANCCTB")).toString());
+}
+
+TEST_F(ContabilFormularios, PeriodoFechadoNaoLancaMasFatura)
+{
+    fatura("2026-12-01");
+    EXPECT_EQ(conta(QStringLiteral("LANCCTB")), 0);
+    EXPECT_TRUE(dialogos.textos().join(QLatin1Char('|')).contains(
+        QStringLiteral("fora do período de lançamentos")))
+        << dialogos.textos().join(QLatin1Char('|')).toStdString();
+}
+
+// A transfer between branches that makes no receivables, payables or
+// accounting keeps the unsigned XML of its invoice; another operation
+// keeps none.
+TEST_F(FormulariosFatura, TransferenciaGuardaOXmlNaoAssinadoDaNota)
+{
+    prepara(1, 10, true, 0);
+    motor->Execucao().btOkClick();
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 1);
+    ASSERT_EQ(conta(QStringLiteral("COMPLNF")), 1);
+    // The NF-e builder writes the file of the invoice it is asked for.
+    QStringList pedidas;
+    Registro<TXmlNFeNaoAssinado>::registrar([&pedidas](TSQLConnection*, const QString& CodEmpresa,
+                                                       const QString& NumNF, const QString& Serie,
+                                                       const QString& Pasta) {
+        pedidas << CodEmpresa + NumNF + Serie;
+        QFile xml(Pasta + QStringLiteral("/XML_NFE") + NumNF + QStringLiteral(".XML"));
+        if (xml.open(QIODevice::WriteOnly))
+            xml.write("<NFe><infNFe Id=\"NFe1\"/></NFe>");
+        return QString();
+    });
+    const QString xml = QStringLiteral("SELECT COALESCE(XMLNAOASSINADO, '') FROM COMPLNF");
+
+    EXPECT_EQ(TReceberFormulariosFatura(*motor).PGravaXmlTransferencia(), QString());
+    EXPECT_EQ(banco.valor(xml).toString(), QString());
+    EXPECT_THAT(pedidas, IsEmpty());
+
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET TRANSFENTREFILIAIS = 1, GERAREC = 'N', GERAPAGAR = 'N', "
+                                  "GERACTB = 'N'"));
+    motor->DefinirCdOperc(TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper));
+    EXPECT_EQ(TReceberFormulariosFatura(*motor).PGravaXmlTransferencia(), QString());
+    EXPECT_THAT(pedidas, ElementsAre(QStringLiteral("0100000001U")));
+    EXPECT_EQ(banco.valor(xml).toString(), QStringLiteral("<NFe><infNFe Id=\"NFe1\"/></NFe>"));
+
+    // The builder's refusal is answered and nothing is kept.
+    banco.executar(QStringLiteral("UPDATE COMPLNF SET XMLNAOASSINADO = NULL"));
+    Registro<TXmlNFeNaoAssinado>::registrar([](TSQLConnection*, const QString&, const QString&, const QString&,
+                                               const QString&) { return QStringLiteral("Erro ao gerar xml."); });
+    EXPECT_EQ(TReceberFormulariosFatura(*motor).PGravaXmlTransferencia(), QStringLiteral("Erro ao gerar xml."));
+    EXPECT_EQ(banco.valor(xml).toString(), QString());
+    Registro<TXmlNFeNaoAssinado>::registrar({});
 }

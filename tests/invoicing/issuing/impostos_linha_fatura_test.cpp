@@ -3,7 +3,10 @@
 // the customer's state and the base of the Simples Nacional ICMS credit.
 #include "invoicing/issuing/impostos_linha_fatura.h"
 
+#include "core/texto/arredondamento.h"
 #include "motor_fatura_teste.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +84,270 @@ TEST_F(ImpostosLinhaFatura, AliquotaDoEstadoDoClienteEBaseDoCredito)
     EXPECT_DOUBLE_EQ(linha.FBaseAprovCreditoIcms(QStringLiteral("00000001"), QStringLiteral("U"),
                                                  QStringLiteral("000001"), QStringLiteral("0000"), 20, 6, 4),
                      24);
+}
+
+}  // namespace
+
+// --- the taxes of one line -------------------------------------------------
+
+namespace {
+
+using Regras = TImpostosLinhaFatura::TRegrasLinha;
+using Linha = TImpostosLinhaFatura::TEntradaLinha;
+using Totais = TImpostosLinhaFatura::TTotaisLinhas;
+
+// Two units at 50,00 with 18% ICMS over the whole value and 10% IPI.
+Linha linhaDeBens()
+{
+    Linha l;
+    l.Quantidade = 2;
+    l.PrecoUnit = 50;
+    l.AliqIcm = 18;
+    l.BaseIcm = 100;
+    l.AliqIpi = 10;
+    l.TotalRateado = 100;
+    return l;
+}
+
+TImpostosLinhaFatura::TImpostosLinha calcula(const Regras& R, const Linha& L)
+{
+    Totais t;
+    return TImpostosLinhaFatura::FCalculaImpostosLinha(R, L, t);
+}
+
+TEST(ImpostosDaLinha, IssDosServicosEAliquotasDaNota)
+{
+    Totais t;
+    Linha servico;
+    servico.Servico = true;
+    servico.AliqIss = 5;
+    servico.TotalRateado = 100;
+    Linha bens = linhaDeBens();
+    // A goods line first: its AliqIss is 0 and the ISS totals stay alone.
+    const auto b = TImpostosLinhaFatura::FCalculaImpostosLinha({}, bens, t);
+    EXPECT_DOUBLE_EQ(b.AliqIss, 0);
+    EXPECT_DOUBLE_EQ(t.BaseISS, 0);
+    EXPECT_EQ(t.AliquotasISS, QStringLiteral("0"));
+    const auto s = TImpostosLinhaFatura::FCalculaImpostosLinha({}, servico, t);
+    EXPECT_DOUBLE_EQ(s.ValorBaseISS, 100);
+    EXPECT_DOUBLE_EQ(s.ValorISS, 5);
+    servico.AliqIss = 2;
+    servico.TotalRateado = 50;
+    TImpostosLinhaFatura::FCalculaImpostosLinha({}, servico, t);
+    servico.AliqIss = 2.5;
+    TImpostosLinhaFatura::FCalculaImpostosLinha({}, servico, t);
+    // A rate already listed is not repeated, though another rate holds its
+    // digits ("2" in "2,5").
+    servico.AliqIss = 2;
+    TImpostosLinhaFatura::FCalculaImpostosLinha({}, servico, t);
+    EXPECT_EQ(t.AliquotasISS, QStringLiteral("5/2/2,5"));
+    EXPECT_DOUBLE_EQ(t.BaseISS, 250);
+    EXPECT_DOUBLE_EQ(t.ValorISS, 5 + 1 + 1.25 + 1);
+    EXPECT_DOUBLE_EQ(t.TotalServicosISS, 250);
+}
+
+TEST(ImpostosDaLinha, BaseDoIcmsPorClienteOperacaoEImportacao)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(Regras&, Linha&)> ajusta;
+        double base, icms, reduzida, ipi;
+    };
+    const Caso casos[] = {
+        {"empresa: o IPI fica fora da base", [](Regras&, Linha&) {}, 100, 18, 0, 10},
+        {"pessoa física: o IPI entra na base", [](Regras& r, Linha&) { r.ClientePessoaFisica = true; }, 110, 19.8, 0,
+         10},
+        {"IpiSempreBaseIcm", [](Regras& r, Linha&) { r.IpiSempreBaseIcm = true; }, 110, 19.8, 0, 10},
+        {"base reduzida a 60%",
+         [](Regras& r, Linha& l) {
+             r.IcmsBaseReduzida = true;
+             l.BaseIcm = 60;
+         },
+         60, 10.8, 40, 10},
+        {"base reduzida de 100% não reduz", [](Regras& r, Linha&) { r.IcmsBaseReduzida = true; }, 100, 18, 0, 10},
+        {"base reduzida de 0,01% não reduz",
+         [](Regras& r, Linha& l) {
+             r.IcmsBaseReduzida = true;
+             l.BaseIcm = 0.01;
+         },
+         0.01, 0, 0, 10},
+        {"desconto abate o ICMS",
+         [](Regras& r, Linha&) {
+             r.DescAbateIcms = true;
+             r.DescontoPerc = 10;
+         },
+         90, 16.2, 0, 10},
+        {"desconto abate o IPI", [](Regras& r, Linha& l) {
+             r.DescAbateIpi = true;
+             l.TotalRateado = 80;
+         },
+         100, 18, 0, 8},
+        {"importação modo 1: a base dividida por 0,82",
+         [](Regras& r, Linha& l) {
+             r.ModoImportacao = 1;
+             r.OperacaoIcms = true;
+             l.AliqIpi = 0;
+             l.PrecoUnit = 41;
+             r.TotalMercadoriasImportacao = 82;
+         },
+         100, 18, 0, 0},
+        {"importação modo 1 com II: entra no IPI e na base",
+         [](Regras& r, Linha& l) {
+             r.ModoImportacao = 1;
+             r.OperacaoIcms = true;
+             r.TotalMercadoriasImportacao = 100;
+             l.ValorII = 10;
+         },
+         FArredonda(2, (100 + 10 + 11) / 0.82), FArredonda(2, FArredonda(2, (100 + 10 + 11) / 0.82) * 0.18), 0, 11},
+        {"importação modo 3: PIS e COFINS na base, frete pelo peso",
+         [](Regras& r, Linha& l) {
+             r.ModoImportacao = 3;
+             r.OperacaoIcms = true;
+             r.TotalMercadoriasImportacao = 200;
+             r.Frete = 20;
+             l.AliqIpi = 0;
+             l.VlrPis = 1.65;
+             l.VlrCofins = 7.6;
+         },
+         FArredonda(2, (100 + 10 + 9.25) / 0.82), FArredonda(2, FArredonda(2, (100 + 10 + 9.25) / 0.82) * 0.18), 0, 0},
+        {"importação sem ICMS na operação", [](Regras& r, Linha&) { r.ModoImportacao = 1; }, 0, 0, 0, 10},
+    };
+    for (const Caso& c : casos) {
+        Regras r;
+        Linha l = linhaDeBens();
+        c.ajusta(r, l);
+        const auto x = calcula(r, l);
+        EXPECT_NEAR(x.VlrBaseIcms, c.base, 0.005) << c.nome;
+        EXPECT_NEAR(x.VlrIcms, c.icms, 0.005) << c.nome;
+        EXPECT_NEAR(x.VlrBaseIcmsReducao, c.reduzida, 0.005) << c.nome;
+        EXPECT_NEAR(x.ValorIpi, c.ipi, 0.005) << c.nome;
+    }
+}
+
+TEST(ImpostosDaLinha, SoAsLinhasDaPrimeiraNotaRateiamOCabecalho)
+{
+    // The line is half of the first invoice's net value (200).
+    Regras r;
+    r.PrimeiraNota = true;
+    r.TotalPrimeiraNota = 200;
+    r.Frete = 10;
+    r.Seguro = 4;
+    r.OutrasDespesas = 6;
+    r.DescontoVlr = 8;
+    r.FreteNota = 10;
+    r.FreteIncideIcms = 10;
+    r.AliqIcmsFrete = 12;
+    r.PercBaseIcmsFrete = 100;
+    Linha l = linhaDeBens();
+    l.FreteLinha = 5;
+    Totais t;
+    const auto x = TImpostosLinhaFatura::FCalculaImpostosLinha(r, l, t);
+    EXPECT_DOUBLE_EQ(x.PercRateioItem, 50);
+    EXPECT_DOUBLE_EQ(x.VlrRateioFrete, 5);
+    EXPECT_DOUBLE_EQ(x.VlrRateioSeguro, 2);
+    EXPECT_DOUBLE_EQ(x.VlrRateioODespesas, 3);
+    EXPECT_DOUBLE_EQ(x.VlrRateioDesc, 4);
+    EXPECT_DOUBLE_EQ(x.TotDescItem, 4);
+    // The freight share enters the ICMS base at the freight's rate.
+    EXPECT_DOUBLE_EQ(x.VlrBaseIcms, 105);
+    EXPECT_DOUBLE_EQ(t.TotalIcms, 18 + 0.6);
+
+    // On a later invoice nothing of the header is apportioned.
+    r.PrimeiraNota = false;
+    r.FreteNota = r.FreteIncideIcms = 0;
+    const auto y = calcula(r, l);
+    EXPECT_DOUBLE_EQ(y.PercRateioItem, 0);
+    EXPECT_DOUBLE_EQ(y.VlrRateioFrete, 0);
+    EXPECT_DOUBLE_EQ(y.VlrRateioSeguro, 0);
+    EXPECT_DOUBLE_EQ(y.VlrRateioODespesas, 0);
+    EXPECT_DOUBLE_EQ(y.VlrBaseIcms, 100);
+}
+
+TEST(ImpostosDaLinha, IpiSobreFreteEOutrasDespesas)
+{
+    Regras r;
+    r.PrimeiraNota = true;
+    r.TotalPrimeiraNota = 200;
+    r.IpiIncideFrete = true;
+    r.FreteNota = 10;
+    Linha l = linhaDeBens();
+    const auto x = calcula(r, l);
+    EXPECT_DOUBLE_EQ(x.VlrBaseIpi, 105);
+    EXPECT_DOUBLE_EQ(x.ValorIpi, 10.5);
+    // The invoice's other expenses (less the line's discount share) too.
+    r.IpiIncideFrete = false;
+    r.OutrasDespesasTributadasNota = 20;
+    r.DescontoNota = 4;
+    const auto y = calcula(r, l);
+    EXPECT_DOUBLE_EQ(y.VlrBaseIpi, 100 + (20 - 2) * 0.5);
+    EXPECT_DOUBLE_EQ(y.ValorIpi, 10.9);
+    // An NF-e that does not highlight the IPI moves it aside.
+    r.UsaNFe = r.IpiNfNaoDestaca = true;
+    Totais t;
+    const auto z = TImpostosLinhaFatura::FCalculaImpostosLinha(r, l, t);
+    EXPECT_DOUBLE_EQ(z.VlrIpiNDest, 10.9);
+    EXPECT_DOUBLE_EQ(z.ValorIpi, 0);
+    EXPECT_DOUBLE_EQ(z.AliqIpi, 0);
+    EXPECT_DOUBLE_EQ(t.TotalIpi, 10.9);
+}
+
+TEST(ImpostosDaLinha, StCreditoMargemEPisCofins)
+{
+    Linha l = linhaDeBens();
+    l.VlrIcmsSt = 7;
+    l.VlrBaseIcmsSt = 70;
+    l.AliqIcmsSt = 17;
+    l.PercBaseST = 100;
+    l.AliquotaST = 18;
+    l.MVAST = 40;
+    l.BaseST = 140;
+    l.ValorST = 7.2;
+    Regras r;
+    r.SubsTribSaida = true;
+    // The product's ST, with the customer's state rate for a Simples issuer.
+    r.SimplesNacional = true;
+    r.AliqIcmsEstadoCliente = 12;
+    auto x = calcula(r, l);
+    EXPECT_DOUBLE_EQ(x.VlrIcmsSt, 7.2);
+    EXPECT_DOUBLE_EQ(x.VlrBaseIcmsSt, 140);
+    EXPECT_DOUBLE_EQ(x.PercIcmsSubsTribSaida, 12);
+    EXPECT_DOUBLE_EQ(x.PercIvaSubsTribSaida, 40);
+    EXPECT_DOUBLE_EQ(x.VlrIcmsStNDest, 0);
+    // Typed in on the order; not shown on the invoice.
+    r.SubsTribManual = r.STNaoDestacado = true;
+    x = calcula(r, l);
+    EXPECT_DOUBLE_EQ(x.VlrIcmsSt, 7);
+    EXPECT_DOUBLE_EQ(x.PercIcmsSubsTribSaida, 17);
+    EXPECT_DOUBLE_EQ(x.VlrIcmsStNDest, 7);
+
+    // The Simples credit and the margin ICMS.
+    Regras c;
+    c.AliqCredito = 2;
+    l.BaseCreditoIcms = 120;
+    l.PercMargemLucro = 30;
+    l.AliqMargemLucro = 7;
+    Totais t;
+    x = TImpostosLinhaFatura::FCalculaImpostosLinha(c, l, t);
+    EXPECT_DOUBLE_EQ(x.VlrBaseAprovCreditoICMS, 120);
+    EXPECT_DOUBLE_EQ(x.VlrAprovCreditoICMS, 2.4);
+    EXPECT_DOUBLE_EQ(t.IcmsMargemLucro, 9.1);
+
+    // PIS and COFINS; an operation that generates none keeps the CSTs.
+    l.VlrPis = 1.654;
+    l.BasePis = 100;
+    l.VlrCofins = 7.601;
+    l.BaseCofins = 100;
+    l.CstPis = l.CstCofins = QStringLiteral("01");
+    x = calcula({}, l);
+    EXPECT_DOUBLE_EQ(x.VlrPis, 1.65);
+    EXPECT_DOUBLE_EQ(x.VlrCofins, 7.6);
+    Regras sem;
+    sem.NaoGeraPisCofins = true;
+    x = calcula(sem, l);
+    EXPECT_DOUBLE_EQ(x.VlrPis, 0);
+    EXPECT_DOUBLE_EQ(x.VlrCofins, 0);
+    EXPECT_EQ(x.CstPis, QStringLiteral("01"));
+    EXPECT_EQ(x.CstCofins, QStringLiteral("01"));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
 #include "invoicing/entryform/documento_entrada.h"
+#include "core/texto/formato_br.h"
+#include "invoicing/issuing/formularios_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/checagens_fatura.h"
 #include "invoicing/issuing/execucao_fatura.h"
@@ -927,6 +929,21 @@ QStringList TFFatura::DadosAdic() const { return Linhas(QStringLiteral("DadosAdi
 void TFFatura::SetDadosAdic(const QStringList& Linhas) { DefinirLinhas(QStringLiteral("DadosAdic"), Linhas); }
 void TFFatura::setBaseNotas(TSQLConnection* Base) { baseNotas_ = Base; }
 bool TFFatura::FFaturando() const { return motor_->FFaturando; }
+
+void TFFatura::PImprimePedidoTabulado(const TPedidoImpressao& Pedido, TPrintFast& Motor, bool Configurar)
+{
+    const auto numero = [](double Valor) { return formatoBR::numero(Valor, 2); };
+    DefinirTexto(QStringLiteral("NumOrdem"), Pedido.NumOrdem);
+    DefinirTexto(QStringLiteral("CodDocto"), Pedido.CodDocto);
+    DefinirTexto(QStringLiteral("DescontoPerc"), numero(Pedido.DescontoPerc));
+    DefinirTexto(QStringLiteral("DescontoVlr"), numero(Pedido.DescontoVlr));
+    DefinirTexto(QStringLiteral("Frete"), numero(Pedido.Frete));
+    DefinirTexto(QStringLiteral("OutrasDespesas"), numero(Pedido.OutrasDespesas));
+    DefinirTexto(QStringLiteral("NoCopias"), QString::number(Pedido.NoCopias));
+    if (Pedido.TipoFrete >= 0)
+        DefinirIndice(QStringLiteral("TipoFrete"), Pedido.TipoFrete);
+    TFormulariosFatura(*motor_).PImprimePedidoTabulado(Motor, Configurar);
+}
 
 void TFFatura::Show()
 {

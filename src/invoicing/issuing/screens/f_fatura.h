@@ -81,6 +81,7 @@ public:
     QStringList DadosAdic() const override;
     void SetDadosAdic(const QStringList& Linhas) override;
     void setBaseNotas(TSQLConnection* Base) override;
+    void PImprimePedidoTabulado(const TPedidoImpressao& Pedido, TPrintFast& Motor, bool Configurar) override;
     bool FFaturando() const override;
     void Show() override;
     void Close() override;

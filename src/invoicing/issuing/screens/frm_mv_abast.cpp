@@ -1,5 +1,7 @@
 #include "invoicing/issuing/screens/frm_mv_abast.h"
 
+#include "access/screens/senha_alcada.h"
+
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
 #include "invoicing/entrydialogs/screens/f_info_exportacao_nfe.h"
@@ -70,6 +72,14 @@ void TDialogosTelaFatura::Registrar()
 {
     static TDialogosTelaFatura dialogos;
     Registro<IDialogosFatura>::registrar(&dialogos);
+}
+
+bool TDialogosTelaFatura::SenhaAlcadaDevolucao()
+{
+    TFSenhaAlcada alcada;
+    alcada.DevolucaoDiferenca = true;
+    alcada.Mostrar();
+    return alcada.Liberado;
 }
 
 QString TDialogosTelaFatura::DestinoImpressao(const QString& OpcaoMenu)

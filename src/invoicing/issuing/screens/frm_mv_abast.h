@@ -40,4 +40,5 @@ public:
     std::shared_ptr<TInfoExportacaoNFE> InformarExportacaoNFE(TSQLConnection* Conexao, const QString& CodOper,
                                                               std::shared_ptr<TInfoExportacaoNFE> Dados) override;
     QString DestinoImpressao(const QString& OpcaoMenu) override;
+    bool SenhaAlcadaDevolucao() override;
 };

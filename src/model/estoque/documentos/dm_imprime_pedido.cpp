@@ -82,7 +82,8 @@ QString textoGeral(double Valor)
 
 TDmImprimePedido::TDmImprimePedido(TCustomConnection* Conexao)
     : conexao_(Conexao),
-      pf_(std::make_unique<TPrintFast>()),
+      pfProprio_(std::make_unique<TPrintFast>()),
+      pf_(pfProprio_.get()),
       vlrExtenso_(std::make_unique<TVlrExtenso>()),
       conjuntos_(Conexao, {"PedidoC", "PedidoI", "Produto", "CompProd", "Locprod", "PrdNCad", "Unidades", "Cliente",
                            "Vendend", "OrcCabe", "Encefat", "Filiais", "CIDADES", "Transpt", "CLASFISC", "CondPag",
@@ -230,6 +231,13 @@ void TDmImprimePedido::saltar(int Linhas)
         imprimir(QString(), 0, true);
 }
 
+void TDmImprimePedido::UsarMotor(TPrintFast& Motor, bool Iniciado)
+{
+    pf_ = &Motor;
+    motorDoChamador_ = true;
+    iniciado_ = Iniciado;
+}
+
 void TDmImprimePedido::FinalizarLote()
 {
     if (iniciado_)
@@ -241,7 +249,8 @@ void TDmImprimePedido::FinalizarLote()
 
 void TDmImprimePedido::ImprimirPedido(bool EmLote)
 {
-    pf_->Preview = Visualizar;
+    if (!motorDoChamador_)
+        pf_->Preview = Visualizar;
     if (CodEmpresa.trimmed().isEmpty())
         throw Exception(QStringLiteral("Código da filial do pedido não informado!"));
     if (CodCliente.trimmed().isEmpty())
@@ -286,9 +295,25 @@ void TDmImprimePedido::ImprimirPedido(bool EmLote)
         throw Exception(QStringLiteral("Atenção: A tabulação de pedidos está vazia.\rNão será possível imprimir "
                                        "esta nota."));
 
-    int vias = leiaute_.ValorFixo(QStringLiteral("Numero de Copias"));
-    if (vias < 1)
-        vias = ViasPadrao;
+    int vias = 0;
+    if (ValoresFormulario) {
+        vias = ValoresFormulario->Vias;
+        if (vias == 0) {
+            const auto& perguntaVias = Registro<TPerguntaVias>::atual();
+            const std::optional<QString> resposta = perguntaVias ? perguntaVias() : std::optional<QString>();
+            bool ok = false;
+            vias = resposta.value_or(QStringLiteral("1")).trimmed().toInt(&ok);
+            if (!ok) {
+                TMessageUtil::MostrarInformacao(
+                    QStringLiteral("Número de vias informado incorretamente. Assumindo uma via."));
+                vias = 1;
+            }
+        }
+    } else {
+        vias = leiaute_.ValorFixo(QStringLiteral("Numero de Copias"));
+        if (vias < 1)
+            vias = ViasPadrao;
+    }
     if (vias == 0) {
         const auto& perguntaVias = Registro<TPerguntaVias>::atual();
         const std::optional<QString> resposta = perguntaVias ? perguntaVias() : std::optional<QString>();
@@ -316,7 +341,7 @@ void TDmImprimePedido::ImprimirPedido(bool EmLote)
     for (int via = 0; via < vias; ++via)
         imprimirCopia();
 
-    if (!EmLote)
+    if (!EmLote && !motorDoChamador_)
         FinalizarLote();
 }
 
@@ -336,7 +361,15 @@ void TDmImprimePedido::imprimirCopia()
     descontoPedidoItens_ = 0;
     permutaCopia_ = 0;
 
-    totalPedido_ = CalcularTotalPedido() + campoReal(QStringLiteral("PedidoC"), QStringLiteral("VLRACRESCIMO"));
+    if (ValoresFormulario && ValoresFormulario->ValorPedido) {
+        abrirItens(0);
+        totalPedido_ = ValoresFormulario->ValorPedido(true);
+        somaDosItens_ = ValoresFormulario->ValorPedido(false);
+        descontoPedidoItens_ = ValoresFormulario->DescontoVlr;
+    } else {
+        totalPedido_ = CalcularTotalPedido();
+    }
+    totalPedido_ += campoReal(QStringLiteral("PedidoC"), QStringLiteral("VLRACRESCIMO"));
     totalComFrete_ = totalPedido_;
     const QString tipoFrete = campo(QStringLiteral("PedidoC"), QStringLiteral("TIPOFRETE")).trimmed();
     if (tipoFrete == QLatin1String("1") || tipoFrete == QLatin1String("4"))
@@ -513,8 +546,11 @@ void TDmImprimePedido::imprimirItens(const QList<TLinhaTabulacao>& Colunas)
                                 - campoReal(QStringLiteral("PedidoI"), QStringLiteral("DESCONTOVLR")))
                                * campoReal(QStringLiteral("PedidoI"), QStringLiteral("QUANTIDADE"));
         itens.Next();
-        descontoPedidoItens_ += TFuncoes::CalcularPercentual(
-            liquido, campoReal(QStringLiteral("PedidoC"), QStringLiteral("DESCONTOPERC")));
+        if (ValoresFormulario)
+            descontoPedidoItens_ += FTruncaDecimais(2, TFuncoes::CalcularPercentual(liquido, ValoresFormulario->DescontoPerc));
+        else
+            descontoPedidoItens_ += TFuncoes::CalcularPercentual(
+                liquido, campoReal(QStringLiteral("PedidoC"), QStringLiteral("DESCONTOPERC")));
         ++itensNaPagina_;
     }
 }

@@ -90,8 +90,23 @@ public:
     TSQLQuery* RelatorP = nullptr;
     TSQLQuery* RlPadrao = nullptr;
 
-    // The module's own print engine.
+    // The print engine: the module's own, or the one given to UsarMotor.
     TPrintFast& PFDigEmNf() { return *pf_; }
+    // Prints on the caller's engine, already started when Iniciado; the
+    // caller ends the report.
+    void UsarMotor(TPrintFast& Motor, bool Iniciado);
+
+    // The order printout of the invoice issuing form: the discounts and
+    // copies come from the form's edits, and the order total and item sum
+    // from the form's valuation (ComDespesas false: the goods alone)
+    // instead of the stored order. Copies 0 asks for them.
+    struct TValoresFormulario {
+        double DescontoPerc = 0;
+        double DescontoVlr = 0;
+        int Vias = 0;
+        std::function<double(bool ComDespesas)> ValorPedido;
+    };
+    std::optional<TValoresFormulario> ValoresFormulario;
 
     // Prints the order once per copy. EmLote: the print starts with an empty
     // line and the job stays open for the batch caller, who ends it with
@@ -179,7 +194,9 @@ private:
     double R(double Valor) const;
 
     TCustomConnection* conexao_;
-    std::unique_ptr<TPrintFast> pf_;
+    std::unique_ptr<TPrintFast> pfProprio_;
+    TPrintFast* pf_;
+    bool motorDoChamador_ = false;
     std::unique_ptr<TVlrExtenso> vlrExtenso_;
     TConjuntosTabulacao conjuntos_;
     TLeiauteTabulacao leiaute_;

@@ -43,3 +43,19 @@ struct TValidacaoCadastrosNFe
         return validacao(Conexao, CodEmpresa, CodCliente);
     }
 };
+
+// Builds the unsigned NF-e XML of the stored invoice (branch, number,
+// series) as the file XML_NFE<NumNF>.XML in Pasta and answers the reason
+// when it could not (empty: built). Registered at start-up by the NF-e
+// document builder; without one, asking raises "Rotina não implementada!".
+struct TXmlNFeNaoAssinado : FuncaoRegistrada<QString(TSQLConnection* Conexao, const QString& CodEmpresa,
+                                                     const QString& NumNF, const QString& Serie, const QString& Pasta)> {
+    static QString FGeraXml(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
+                            const QString& Serie, const QString& Pasta)
+    {
+        const auto& gerador = Registro<TXmlNFeNaoAssinado>::atual();
+        if (!gerador)
+            registroDetalhe::naoImplementada();
+        return gerador(Conexao, CodEmpresa, NumNF, Serie, Pasta);
+    }
+};

@@ -1,0 +1,232 @@
+#include "invoicing/issuing/devolucao_pagar_fatura.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/datas/relogio.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/valores_login.h"
+#include "core/texto/arredondamento.h"
+#include "invoicing/issuing/consulta_fatura.h"
+#include "invoicing/issuing/dialogos_fatura.h"
+#include "invoicing/issuing/financeiro_fatura.h"
+#include "invoicing/issuing/motor_fatura.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/paranf.h"
+#include "params/gerais/paracad.h"
+#include "params/parametros_bo.h"
+#include "rotinas/rotinas_diarios.h"
+
+#include <QDateTime>
+
+using consultaFatura::executa;
+using consultaFatura::primeiroValor;
+using consultaFatura::vincula;
+
+namespace {
+
+double R2(double Valor) { return FArredonda(2, Valor); }
+
+// One open payable of the entry invoice.
+struct TPagar {
+    QString TipoDocto, CodDocto, CodFornec;
+    double ValorDocto = 0, ValorDesc = 0, ValorPago = 0, JurosMulta = 0;
+    QDateTime Vencimento;
+};
+
+}  // namespace
+
+QList<double> TDevolucaoPagarFatura::FRateiaDevolucao(const QList<double>& EmAberto, double Devido)
+{
+    double total = 0;
+    for (double v : EmAberto)
+        total = R2(total + v);
+    QList<double> abatido(EmAberto.size(), 0);
+    if (total == 0)
+        return abatido;
+    double resta = Devido;
+    for (int i = 0; i < EmAberto.size(); ++i) {
+        if (EmAberto[i] == 0)
+            continue;
+        const double parte = qMin(qMin(R2(EmAberto[i] * Devido / total), EmAberto[i]), resta);
+        if (parte != 0) {
+            abatido[i] = parte;
+            resta -= parte;
+        }
+    }
+    for (int i = 0; i < EmAberto.size() && R2(resta) != 0; ++i) {
+        const double livre = EmAberto[i] - abatido[i];
+        if (livre > 0) {
+            const double parte = qMin(livre, resta);
+            abatido[i] += parte;
+            resta -= parte;
+        }
+    }
+    return abatido;
+}
+
+void TDevolucaoPagarFatura::PGerarDescontoPagarDevol(const QString& CodEmpresa, const QString& CodCliente,
+                                                     const QString& TipoPedido, const QString& CodPedido)
+{
+    TSQLConnection* cn = m_.Conexao();
+    struct TOrigem {
+        QString NumeroNF;
+        double ValorMov = 0, Ipi = 0, Frete = 0, Encargos = 0, ST = 0;
+    };
+    QList<TOrigem> origens;
+    {
+        TSQLQuery q(cn);
+        q.SQL() << QStringLiteral(
+            "SELECT NUMERONF, SUM(TOTALRATEADO) AS VALORMOV, SUM(TOTALRATEADO * ALIQIPI / 100) AS VLRIPI, "
+            "SUM(VLRRATEIOFRETE) AS VLRFRETE, SUM(VLRRATEIOENCARGOS) AS VLRENCARGOS, SUM(VLRICMSST) AS VALORST "
+            "FROM (SELECT DISTINCT D.DOCTOORIGEM AS NUMERONF, I.ID_ITEM, I.TOTALRATEADO, I.ALIQIPI, "
+            "COALESCE(E.VLRRATEIOFRETE, 0) AS VLRRATEIOFRETE, COALESCE(E.VLRRATEIOENCARGOS, 0) AS VLRRATEIOENCARGOS, "
+            "COALESCE(I.VLRICMSST, 0) AS VLRICMSST FROM PEDIDOI I INNER JOIN PEDIDOIDEVOLUCAO D ON "
+            "(D.CODEMPRESA = I.CODEMPRESA AND D.CODPEDIDO = I.CODPEDIDO AND D.TIPOPEDIDO = I.TIPOPEDIDO "
+            "AND D.CODPROD = I.CODPROD AND D.CODGRADE = I.CODGRADE AND D.ID_ITEM = I.ID_ITEM) "
+            "LEFT JOIN NFENTRI E ON (E.CODEMPRESA = I.CODEMPRESA AND E.NUMERONF = D.DOCTOORIGEM "
+            "AND E.CODPROD = I.CODPROD AND E.CODGRADE = I.CODGRADE AND E.ID_ITEM = D.ID_ITEMORIGEM) "
+            "WHERE I.CODEMPRESA = :CODEMPRESA AND I.TIPOPEDIDO = :TIPOPEDIDO AND I.CODPEDIDO = :CODPEDIDO) "
+            "GROUP BY NUMERONF");
+        vincula(q, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                    {QStringLiteral("TIPOPEDIDO"), TipoPedido},
+                    {QStringLiteral("CODPEDIDO"), CodPedido}});
+        for (q.Open(); !q.Eof(); q.Next())
+            origens.append({q.FieldByName(QStringLiteral("NUMERONF")).AsString(),
+                            q.FieldByName(QStringLiteral("VALORMOV")).AsFloat(),
+                            q.FieldByName(QStringLiteral("VLRIPI")).AsFloat(),
+                            q.FieldByName(QStringLiteral("VLRFRETE")).AsFloat(),
+                            q.FieldByName(QStringLiteral("VLRENCARGOS")).AsFloat(),
+                            q.FieldByName(QStringLiteral("VALORST")).AsFloat()});
+    }
+    const TCdoperc* op = m_.CdOperc();
+    const auto paranf = m_.Parametros()->RetornaParanf();
+    const bool somaST = !(op && op->GetStdadosadicnaodestacar() == QLatin1String("S"))
+                        && !(paranf && paranf->GetInformaimpostosdevolucao() == QLatin1String("S"));
+    const double outras = m_.Numero(QStringLiteral("OutrasDespesas"));
+    const auto paracad = m_.Parametros()->RetornaParacad();
+    const bool integracao = paracad && paracad->GetUsarinteg() == QLatin1String("S");
+    const QString fornecedor =
+        primeiroValor(cn, QStringLiteral("SELECT CODFORNEC FROM CLIENTE WHERE CODCLIENTE = :C"),
+                      {{QStringLiteral("C"), CodCliente}})
+            .toString();
+
+    for (const TOrigem& o : origens) {
+        double devido = R2(o.ValorMov + o.Ipi + o.Frete + o.Encargos);
+        if (somaST)
+            devido = R2(o.ST + devido);
+        if (op && op->GetAbateOutrasDespesasDevCompra() == 1 && outras > 0)
+            devido = R2(outras + devido);
+
+        TSQLQuery nota(cn);
+        nota.SQL() << QStringLiteral("SELECT CODFORNEC, NUMORD, COALESCE(DESCBOLETA, 0) AS DESCBOLETA FROM NFENTRC "
+                                     "WHERE CODEMPRESA = :E AND CODFORNEC = :F AND NUMERONF = :N");
+        vincula(nota, {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("F"), fornecedor},
+                       {QStringLiteral("N"), o.NumeroNF}});
+        nota.Open();
+        if (nota.Eof())
+            continue;
+        QList<TPagar> pagar;
+        int linhas = 0;
+        {
+            TSQLQuery q(cn);
+            q.SQL() << QStringLiteral("SELECT D.* FROM DOCUPAG D INNER JOIN NFENTRC N ON (N.CODEMPRESA = D.CODEMPRESA "
+                                      "AND N.CODFORNEC = D.CODFORNEC AND N.NUMORD = D.NUMORD) WHERE N.NUMERONF = :N "
+                                      "AND D.CODEMPRESA = :E AND D.CODFORNEC = :F ORDER BY D.DT_VENCIMENTO, D.CODDOCTO");
+            vincula(q, {{QStringLiteral("N"), o.NumeroNF}, {QStringLiteral("E"), CodEmpresa},
+                        {QStringLiteral("F"), nota.FieldByName(QStringLiteral("CODFORNEC")).AsString()}});
+            for (q.Open(); !q.Eof(); q.Next()) {
+                ++linhas;
+                if (q.FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("2"))
+                    continue;
+                pagar.append({q.FieldByName(QStringLiteral("TIPODOCTO")).AsString(),
+                              q.FieldByName(QStringLiteral("CODDOCTO")).AsString(),
+                              q.FieldByName(QStringLiteral("CODFORNEC")).AsString(),
+                              q.FieldByName(QStringLiteral("VALORDOCTO")).AsFloat(),
+                              q.FieldByName(QStringLiteral("VALORDESC")).AsFloat(),
+                              q.FieldByName(QStringLiteral("VALORPAGO")).AsFloat(),
+                              q.FieldByName(QStringLiteral("JUROSMULTA")).AsFloat(),
+                              q.FieldByName(QStringLiteral("DT_VENCIMENTO")).AsDateTime()});
+            }
+        }
+        if (linhas == 0)
+            continue;
+        if (nota.FieldByName(QStringLiteral("DESCBOLETA")).AsFloat() > 0)
+            return;
+        QList<double> emAberto;
+        double total = 0;
+        for (const TPagar& p : pagar) {
+            emAberto << p.ValorDocto - p.ValorDesc - p.ValorPago;
+            total = R2(total + emAberto.last());
+        }
+        if (total == 0 || total < devido) {
+            TMessageUtil::MostrarAlerta(
+                QStringLiteral("Não será possível abater o valor desta devolução das Contas a Pagar da Entrada de "
+                               "Produtos\rque está sendo devolvida, pois não há Contas a Pagar em aberto ou o valor "
+                               "em aberto destas\ré inferior ao valor total da devolução.\r\rInforme a senha alçada "
+                               "para realizar a devolução.\rA liquidação do contas a pagar gerado não será alterada."));
+            if (!TMotorFatura::Dialogos().SenhaAlcadaDevolucao())
+                throw Exception(QStringLiteral("Botão cancelar selecionado."));
+            return;
+        }
+        const QList<double> abatido = FRateiaDevolucao(emAberto, devido);
+        const QDateTime data(TMotorFatura::DataMovimento(), QTime(0, 0));
+        const QString dataTexto = data.toString(QStringLiteral("dd/MM/yyyy"));
+        const QString agora = relogio::agora().toString(QStringLiteral("hh:mm"));
+        const QString dataHora = dataTexto.mid(0, 2) + dataTexto.mid(3, 2) + dataTexto.mid(6, 2) + agora.left(2)
+                                 + agora.mid(3, 2);
+        for (int i = 0; i < pagar.size(); ++i) {
+            QString numOrd;
+            m_.Financeiro().FRetornaNumOrd(numOrd);
+            if (abatido[i] == 0)
+                continue;
+            const TPagar& p = pagar[i];
+            try {
+                const double desconto = p.ValorDesc + abatido[i];
+                const QString situacao = FArredondaFormato(4, p.ValorDocto - desconto)
+                                                 > FArredondaFormato(4, p.ValorPago - p.JurosMulta)
+                                             ? QStringLiteral("3")
+                                             : QStringLiteral("2");
+                const consultaFatura::Parametros chave{{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                                       {QStringLiteral("TIPODOCTO"), p.TipoDocto},
+                                                       {QStringLiteral("CODDOCTO"), p.CodDocto},
+                                                       {QStringLiteral("CODFORNEC"), p.CodFornec}};
+                if (executa(cn,
+                            QStringLiteral("UPDATE DOCUPAG SET VALORDESC = :VALORDESC, SITUACAO = :SITUACAO WHERE "
+                                           "CODEMPRESA = :CODEMPRESA AND TIPODOCTO = :TIPODOCTO AND CODDOCTO = "
+                                           ":CODDOCTO AND CODFORNEC = :CODFORNEC"),
+                            chave + consultaFatura::Parametros{{QStringLiteral("VALORDESC"), desconto},
+                                                               {QStringLiteral("SITUACAO"), situacao}})
+                    == 0)
+                    throw Exception(QStringLiteral("O documento não foi localizado."));
+                if (integracao)
+                    PGravaMvIntegLinha(cn, QStringLiteral("DOCUPAG"), chave, QStringLiteral("A"),
+                                       QStringLiteral("DocuPag"), QStringLiteral(";"));
+                const QString empresa = TMotorFatura::Filial().isEmpty() ? QStringLiteral("00") : TMotorFatura::Filial();
+                const consultaFatura::Parametros movimento{
+                    {QStringLiteral("CODEMPRESA"), empresa},       {QStringLiteral("TIPODOCTO"), p.TipoDocto},
+                    {QStringLiteral("CODDOCTO"), p.CodDocto},      {QStringLiteral("CODFORNEC"), p.CodFornec},
+                    {QStringLiteral("NUMORD"), numOrd},            {QStringLiteral("TIPOMOV"), QStringLiteral("9")}};
+                executa(cn,
+                        QStringLiteral("INSERT INTO MOVIPAG (CODEMPRESA, TIPODOCTO, CODDOCTO, CODFORNEC, NUMORD, "
+                                       "TIPOMOV, DT_MOVIMENTO, DT_VENCIMENTO, VALORDESC, VALORMOV, JUROSMULTA, "
+                                       "NUMDOCPGTO, SIST_MANU, CODFORMAPGTO, USUARIO, DATAHORA, ESTORNADO) VALUES "
+                                       "(:CODEMPRESA, :TIPODOCTO, :CODDOCTO, :CODFORNEC, :NUMORD, :TIPOMOV, :DT, :VENC, "
+                                       "0, :VALORMOV, 0, :NUMDOC, 'S', '01', :USUARIO, :DATAHORA, 'N')"),
+                        movimento + consultaFatura::Parametros{
+                                        {QStringLiteral("DT"), data},
+                                        {QStringLiteral("VENC"), p.Vencimento},
+                                        {QStringLiteral("VALORMOV"), abatido[i]},
+                                        {QStringLiteral("NUMDOC"), TipoPedido + CodPedido},
+                                        {QStringLiteral("USUARIO"), ValoresLogin().UsuarioLogado},
+                                        {QStringLiteral("DATAHORA"), dataHora}});
+                if (integracao)
+                    PGravaMvIntegLinha(cn, QStringLiteral("MOVIPAG"), movimento, QStringLiteral("I"),
+                                       QStringLiteral("MoviPag"), QStringLiteral(";"));
+            } catch (const std::exception& e) {
+                throw Exception(QStringLiteral("Erro ao abater a devolução do documento de Contas a Pagar %1:\r%2")
+                                    .arg(p.CodDocto, MensagemDe(e)));
+            }
+        }
+    }
+}
