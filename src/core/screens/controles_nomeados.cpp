@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -76,6 +77,10 @@ QString TControlesNomeados::Texto(const QString& Nome) const
         return m->toPlainText();
     if (auto* g = qobject_cast<const QGroupBox*>(w))
         return g->title();
+    if (auto* l = qobject_cast<const QListWidget*>(w)) {
+        const QListWidgetItem* i = l->currentItem();
+        return i && i->isSelected() ? i->text() : QString();
+    }
     return {};
 }
 
@@ -120,6 +125,9 @@ QStringList TControlesNomeados::Itens(const QString& Nome) const
     if (auto* c = qobject_cast<const QComboBox*>(w))
         for (int i = 0; i < c->count(); ++i)
             r << c->itemText(i);
+    if (auto* l = qobject_cast<const QListWidget*>(w))
+        for (int i = 0; i < l->count(); ++i)
+            r << l->item(i)->text();
     return r;
 }
 
@@ -134,6 +142,12 @@ void TControlesNomeados::DefinirItens(const QString& Nome, const QStringList& It
 
 void TControlesNomeados::DefinirLista(const QString& Nome, const QList<QPair<QString, QString>>& CodigosDescricoes)
 {
+    if (auto* l = qobject_cast<QListWidget*>(Controle(Nome))) {
+        l->clear();
+        for (const auto& [codigo, descricao] : CodigosDescricoes)
+            l->addItem(descricao);
+        return;
+    }
     auto* c = qobject_cast<QComboBox*>(Controle(Nome));
     if (!c)
         return;

@@ -14,10 +14,11 @@ class QWidget;
 // The widgets of a big form by the object name its engine knows each one
 // by, read and written the way the engine's view interfaces ask: an edit's
 // or combo's text, a check box as "S"/"N", a memo's lines, a combo's or
-// radio group's index, a grid's cells. A name the form does not have is a
-// programming fault and raises. Menu entries (actions) answer the text,
-// enabled and visible calls under their own names; a page of a tab widget
-// answers them as its tab (caption, tab enabled, tab shown).
+// radio group's index, a list box's chosen entry, a grid's cells. A name
+// the form does not have is a programming fault and raises. Menu entries
+// (actions) answer the text, enabled and visible calls under their own
+// names; a page of a tab widget answers them as its tab (caption, tab
+// enabled, tab shown).
 class TControlesNomeados {
 public:
     void Registrar(QWidget* Controle);

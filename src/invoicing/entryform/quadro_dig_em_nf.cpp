@@ -7,6 +7,8 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/items/grades_item_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
@@ -916,6 +918,10 @@ bool TQuadroDigEmNf::TeclaFuncao(int Tecla)
             botao = QStringLiteral("BtConsCab");
         break;
     case 6: botao = QStringLiteral("BtFatCab"); break;
+    case 7:
+        if (m_.EmItens)
+            botao = QStringLiteral("btGradeSub");
+        break;
     case 8: botao = m_.EmItens ? QStringLiteral("BtPesqItem") : QStringLiteral("BtPesqCab"); break;
     case 9: botao = QStringLiteral("BtImp"); break;
     case 10:
@@ -1000,6 +1006,10 @@ TQuadroDigEmNf::TResultadoEsc TQuadroDigEmNf::TeclaEsc()
     if (m_.FormFechando || m_.PesquisandoPedido || m_.MostrandoCabecalho)
         return TResultadoEsc::Nada;
     m_.Observacoes = QStringList(3);
+    if (v.Visivel(QStringLiteral("gbGrade")) && !v.Habilitado(QStringLiteral("GBItems"))) {
+        m_.RegrasItem().Grades().btCancelSubClick(false);
+        return TResultadoEsc::Nada;
+    }
     v.DefinirPainel(1, QString());
     v.DefinirPainel(2, QString());
     v.Habilitar(QStringLiteral("chkIcmsDesonerado"), false);

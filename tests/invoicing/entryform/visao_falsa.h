@@ -4,7 +4,8 @@
 #include "support/visao_controles_falsa.h"
 
 // The entry form's screen for engine tests: the recording controls, the
-// status bar panels and a count of the grids' refreshes.
+// status bar panels and a count of the grids' refreshes; a list's rows are
+// its entries too.
 class VisaoDigEmNfFalsa : public VisaoControlesFalsa<IVisaoDigEmNf> {
 public:
     QString Painel(int Indice) const override { return paineis.value(Indice); }
@@ -13,6 +14,10 @@ public:
     void DefinirLista(const QString& Controle, const QList<QPair<QString, QString>>& Linhas) override
     {
         listas[Controle] = Linhas;
+        QStringList descricoes;
+        for (const auto& l : Linhas)
+            descricoes << l.second;
+        itens[Controle] = descricoes;
     }
 
     QHash<QString, QList<QPair<QString, QString>>> listas;

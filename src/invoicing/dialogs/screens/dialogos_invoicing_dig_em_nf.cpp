@@ -4,6 +4,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/sessao/sessao_atual.h"
 #include "invoicing/dialogs/integrador_web_model_controller.h"
+#include "invoicing/dialogs/screens/altera_cfop_cst_na_nf.h"
 #include "invoicing/dialogs/screens/associa_certificado_view.h"
 #include "invoicing/dialogs/screens/contingencia_nfe.h"
 #include "invoicing/dialogs/screens/f_imp_pdv.h"
@@ -36,6 +37,15 @@ std::optional<IDialogosDigEmNf::TPedidoImportacao>
 TDialogosInvoicingDigEmNf::ImportacaoPedido(const QString& CodOperNota, bool ModoServicos, bool SemPDV)
 {
     return TFImpPDV::Executar(CodOperNota, ModoServicos, SemPDV);
+}
+
+// The entry form hands over the document it has just brought in: no
+// exchange deduction, the service columns only as the branch's state says.
+void TDialogosInvoicingDigEmNf::AlteraCFOPCSTnaNF(const QString& CFOPs, const QString& CFOPs2,
+                                                  const QString& CodEmpresa, const QString& TipoPedido,
+                                                  const QString& CodOper, const QString& CodPedido)
+{
+    TFAlteraCFOPCSTnaNF::Executar(CFOPs, CFOPs2, CodEmpresa, TipoPedido, false, false, CodOper, CodPedido);
 }
 
 QString TDialogosInvoicingDigEmNf::ImportaCupomFiscal(const QString& CodOperNota)

@@ -38,6 +38,8 @@ public:
     bool ValidaSaldoRelacionado(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                                 const QString& CodProd, const QString& CodGrade, int Sequencia, int IdItem,
                                 double Quantidade) override;
+    void AlteraCFOPCSTnaNF(const QString& CFOPs, const QString& CFOPs2, const QString& CodEmpresa,
+                           const QString& TipoPedido, const QString& CodOper, const QString& CodPedido) override;
     std::unique_ptr<TPedidoc> ImportaPreVenda(const QString& CodOper, TVenda& PreVenda, const QString& CodPedido,
                                               QString& Informacao, QString& Alerta) override;
 };

@@ -94,6 +94,79 @@ void TGradesItemDigEmNf::PMontaSub(const QString& CodProd)
     }
 }
 
+namespace {
+QList<QPair<QString, QString>> linhasDaLista(const QStringList& Lista)
+{
+    QList<QPair<QString, QString>> r;
+    for (const QString& l : Lista)
+        r.append({l, l});
+    return r;
+}
+}  // namespace
+
+void TGradesItemDigEmNf::btGradeSubClick()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    v.Habilitar(QStringLiteral("GBItems"), false);
+    comboSalvo_ = v.Texto(QStringLiteral("ComboGrade"));
+    codigo1_.clear();
+    descricao1_.clear();
+    codigo2_.clear();
+    descricao2_.clear();
+    PMontaSub(v.Texto(QStringLiteral("CodProd")).trimmed());
+    v.DefinirLista(QStringLiteral("Lista1"), linhasDaLista(Lista1));
+    v.DefinirLista(QStringLiteral("Lista2"), linhasDaLista(Lista2));
+    v.Mostrar(QStringLiteral("gbGrade"), true);
+    v.Focar(QStringLiteral("Lista1"));
+}
+
+void TGradesItemDigEmNf::ListaEscolhida(const QString& Lista)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString escolhida = v.Texto(Lista);
+    if (escolhida.isEmpty()) {
+        v.Focar(Lista);
+        return;
+    }
+    const qsizetype separador = escolhida.lastIndexOf(QStringLiteral(" - "));
+    const QString descricao = separador < 0 ? escolhida : escolhida.left(separador);
+    const QString codigo = separador < 0 ? QString() : escolhida.mid(separador + 3);
+    if (Lista == QLatin1String("Lista1")) {
+        codigo1_ = codigo;
+        descricao1_ = descricao;
+    } else {
+        codigo2_ = codigo;
+        descricao2_ = descricao;
+    }
+    v.DefinirTexto(QStringLiteral("ComboGrade"),
+                   codigo1_ + codigo2_ + QStringLiteral(" - ") + descricao1_ + QLatin1Char(' ') + descricao2_);
+}
+
+void TGradesItemDigEmNf::Lista1Exit(const QString& Lista)
+{
+    if (m_.UltimaTecla == 13)
+        ListaEscolhida(Lista);
+}
+
+void TGradesItemDigEmNf::btCancelSubClick(bool Ok)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    v.Habilitar(QStringLiteral("GBItems"), true);
+    if (!Ok) {
+        v.DefinirTexto(QStringLiteral("ComboGrade"), comboSalvo_);
+        v.Focar(QStringLiteral("ComboGrade"));
+    } else if (FGradeExit2()) {
+        v.Focar(QStringLiteral("Quantidade"));
+    }
+    v.Mostrar(QStringLiteral("gbGrade"), false);
+}
+
+void TGradesItemDigEmNf::ComboGradeExit()
+{
+    if (m_.UltimaTecla == 13)
+        FGradeExit2();
+}
+
 bool TGradesItemDigEmNf::FSaldoConsignacao(const QString& CodEmpresa, const QString& CodProd, double& Saldo,
                                            const QString& CodGrade)
 {
@@ -156,6 +229,8 @@ bool TGradesItemDigEmNf::FGradeExit2()
     const QString combo = v.Texto(QStringLiteral("ComboGrade")).trimmed();
     if (combo.isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Grade não pode ficar em branco."));
+        if (const QStringList entradas = v.Itens(QStringLiteral("ComboGrade")); !entradas.isEmpty())
+            v.DefinirTexto(QStringLiteral("ComboGrade"), entradas.first());
         v.Focar(QStringLiteral("ComboGrade"));
         return false;
     }

@@ -20,6 +20,18 @@ public:
     void PMontaSub(const QString& CodProd);
     QStringList Lista1, Lista2;
 
+    // The subdivided-grade box ("Grade Subdividida", F7): opened over the
+    // item with the product's halves listed in Lista1 and Lista2; a half
+    // chosen in either list (double click, or Enter on leaving it) is
+    // taken into the composed grade shown in ComboGrade; OK checks it as
+    // the grade's exit does, Cancel puts the grade shown before back.
+    void btGradeSubClick();
+    void ListaEscolhida(const QString& Lista);
+    void Lista1Exit(const QString& Lista);
+    void btCancelSubClick(bool Ok);
+    // ComboGrade's exit: the grade check, only when left with Enter.
+    void ComboGradeExit();
+
     // The grade check of the item: the grade chosen in ComboGrade exists
     // and is active, the consignment still holds the product in it, and
     // the document's item of that product and grade is taken as the item
@@ -35,4 +47,7 @@ public:
 
 private:
     TMotorDigEmNf& m_;
+    // The composed grade's parts and the grade shown when the box opened.
+    QString codigo1_, descricao1_, codigo2_, descricao2_;
+    QString comboSalvo_;
 };

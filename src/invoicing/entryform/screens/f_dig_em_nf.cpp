@@ -41,6 +41,7 @@
 #include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -48,6 +49,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 
@@ -238,7 +240,9 @@ void TFDigEmNf::montarTela()
             .rotulo(QStringLiteral("Agrupado"), QStringLiteral("lbProdAgrup")).campo(QStringLiteral("CodProdAgrup"), 70)
             .campo(QStringLiteral("MostraProdAgrup"), 180)
             .rotulo(QStringLiteral("Grade"), QStringLiteral("lbGrade")).lista(QStringLiteral("ComboGrade"), 160)
+            .botao(QStringLiteral("btGradeSub"), QStringLiteral("F7"), 28)
             .rotulo(QStringLiteral("PROMOÇÃO"), QStringLiteral("Promocao"));
+        controles_.Controle(QStringLiteral("btGradeSub"))->setToolTip(QStringLiteral("Formata a grade composta"));
         controles_.Controle(QStringLiteral("Promocao"))->hide();
     }
     {
@@ -332,6 +336,28 @@ void TFDigEmNf::montarTela()
             .botao(QStringLiteral("BtRightItem"), QStringLiteral("P&róximo"));
     }
     geral->addWidget(gbItems_);
+
+    // The subdivided-grade box, over the items while a grade is composed.
+    auto* gbGrade = new QGroupBox(QStringLiteral("Grade Subdividida"), this);
+    gbGrade->setObjectName(QStringLiteral("gbGrade"));
+    gbGrade->setGeometry(277, 306, 404, 202);
+    controles_.Registrar(gbGrade);
+    for (const auto& [nome, legenda, x] : {std::tuple{"Lista1", "Grade Inicial", 8}, std::tuple{"Lista2", "Grade Final", 204}}) {
+        auto* rotulo = new QLabel(QString::fromUtf8(legenda), gbGrade);
+        rotulo->move(x, 18);
+        auto* lista = new QListWidget(gbGrade);
+        lista->setObjectName(QString::fromLatin1(nome));
+        lista->setSortingEnabled(true);
+        lista->setGeometry(x, 36, 192, 124);
+        controles_.Registrar(lista);
+    }
+    for (const auto& [nome, legenda, x] : {std::tuple{"btOkSub", "&OK", 116}, std::tuple{"btCancelSub", "&Cancelar", 208}}) {
+        auto* b = new QPushButton(QString::fromUtf8(legenda), gbGrade);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setGeometry(x, 168, 84, 26);
+        controles_.Registrar(b);
+    }
+    gbGrade->hide();
 
     // The single item of an ICMS credit note, shown in place of the items
     // for its operation.
@@ -470,6 +496,9 @@ void TFDigEmNf::ligarBotoes()
         {"btnInfor", [this] { TCreditoIcmsDigEmNf(*motor_).btnInforClick(); }},
         {"BtReservaSerie", [this] { motor_->RegrasItem().Seriais().BtReservaSerieClick(); }},
         {"btKit", [this] { motor_->RegrasItem().Kits().btKitClick(); }},
+        {"btGradeSub", [this] { motor_->RegrasItem().Grades().btGradeSubClick(); }},
+        {"btOkSub", [this] { motor_->RegrasItem().Grades().btCancelSubClick(true); }},
+        {"btCancelSub", [this] { motor_->RegrasItem().Grades().btCancelSubClick(false); }},
     };
     for (const auto& [nome, acao] : acoes)
         connect(static_cast<QAbstractButton*>(controle(QString::fromLatin1(nome))), &QAbstractButton::clicked, this,
@@ -501,6 +530,24 @@ void TFDigEmNf::ligarBotoes()
     saidas_.insert(QStringLiteral("DescontoVlr"), [&regras] { regras.Descontos().DescontoVlrExit(); });
     saidas_.insert(QStringLiteral("DescPerc"), [&regras] { regras.Descontos().DescPercExit(); });
     saidas_.insert(QStringLiteral("Unidade"), [&regras] { regras.Precos().UnidadeExit(); });
+    saidas_.insert(QStringLiteral("ComboGrade"), [&regras] { regras.Grades().ComboGradeExit(); });
+    entradas_.insert(QStringLiteral("ComboGrade"), [this] {
+        // The grade list drops down as the field is entered, its first
+        // entry chosen when none is.
+        auto* combo = static_cast<QComboBox*>(controle(QStringLiteral("ComboGrade")));
+        if (combo->count() == 0)
+            return;
+        if (combo->currentIndex() < 0)
+            combo->setCurrentIndex(0);
+        if (combo->isVisible())
+            combo->showPopup();
+    });
+    for (const char* nome : {"Lista1", "Lista2"}) {
+        const QString lista = QString::fromLatin1(nome);
+        saidas_.insert(lista, [&regras, lista] { regras.Grades().Lista1Exit(lista); });
+        connect(static_cast<QListWidget*>(controle(lista)), &QListWidget::itemDoubleClicked, this,
+                [this, lista] { protegido([this, lista] { motor_->RegrasItem().Grades().ListaEscolhida(lista); }); });
+    }
     entradas_.insert(QStringLiteral("PrecoNf"), [&regras] { regras.Precos().PrecoNfEnter(); });
     TCabecalhoDigEmNf& cab = motor_->Cabecalho();
     saidas_.insert(QStringLiteral("CodOper"), [&cab] { cab.CodOperExit(); });
@@ -704,6 +751,7 @@ bool TFDigEmNf::TeclaF3(int& Tecla) { return teclaFuncao(Tecla); }
 bool TFDigEmNf::TeclaF4(int& Tecla) { return teclaFuncao(Tecla); }
 bool TFDigEmNf::TeclaF5(int& Tecla) { return teclaFuncao(Tecla); }
 bool TFDigEmNf::TeclaF6(int& Tecla) { return teclaFuncao(Tecla); }
+bool TFDigEmNf::TeclaF7(int& Tecla) { return teclaFuncao(Tecla); }
 bool TFDigEmNf::TeclaF8(int& Tecla) { return teclaFuncao(Tecla); }
 bool TFDigEmNf::TeclaF9(int& Tecla) { return teclaFuncao(Tecla); }
 bool TFDigEmNf::TeclaF10(int& Tecla) { return teclaFuncao(Tecla); }

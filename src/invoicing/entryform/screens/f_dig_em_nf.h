@@ -44,6 +44,7 @@ public:
     bool TeclaF4(int& Tecla) override;
     bool TeclaF5(int& Tecla) override;
     bool TeclaF6(int& Tecla) override;
+    bool TeclaF7(int& Tecla) override;
     bool TeclaF8(int& Tecla) override;
     bool TeclaF9(int& Tecla) override;
     bool TeclaF10(int& Tecla) override;

@@ -122,4 +122,80 @@ TEST_F(GradesItem, GradeSubdividida)
     EXPECT_THAT(regras().Grades().Lista2, ElementsAre(QStringLiteral("BRANCO - 02"), QStringLiteral("PRETO - 01")));
 }
 
+// The subdivided-grade box: each list's half goes into the composed grade
+// (nothing chosen keeps the focus on the list); Cancel puts the grade
+// shown before back; OK refuses a pair that is no active grade and takes
+// one that is, on to the quantity.
+TEST_F(GradesItem, CaixaDaGradeSubdividida)
+{
+    produto(QStringLiteral("000040"), 10);
+    banco.executar("UPDATE PRODUTO SET GRADE = 3 WHERE CODPROD = '000040'");
+    visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000040");
+    visao.textos[QStringLiteral("ComboGrade")] = QStringLiteral("0103 - P");
+    TGradesItemDigEmNf& grades = regras().Grades();
+    const auto abre = [&] {
+        grades.btGradeSubClick();
+        EXPECT_FALSE(visao.Habilitado(QStringLiteral("GBItems")));
+        EXPECT_TRUE(visao.Visivel(QStringLiteral("gbGrade")));
+        EXPECT_EQ(visao.foco, QStringLiteral("Lista1"));
+    };
+    const auto escolhe = [&](const char* Metade1, const char* Metade2) {
+        visao.textos[QStringLiteral("Lista1")] = QString::fromUtf8(Metade1);
+        grades.ListaEscolhida(QStringLiteral("Lista1"));
+        visao.textos[QStringLiteral("Lista2")] = QString::fromUtf8(Metade2);
+        grades.ListaEscolhida(QStringLiteral("Lista2"));
+    };
+    abre();
+    EXPECT_THAT(visao.itens.value(QStringLiteral("Lista1")), ElementsAre(QStringLiteral("M - 02"), QStringLiteral("P - 01")));
+    EXPECT_THAT(visao.itens.value(QStringLiteral("Lista2")),
+                ElementsAre(QStringLiteral("BRANCO - 02"), QStringLiteral("PRETO - 01")));
+    visao.foco.clear();
+    grades.ListaEscolhida(QStringLiteral("Lista2"));
+    EXPECT_EQ(visao.foco, QStringLiteral("Lista2"));
+    EXPECT_EQ(visao.textos.value(QStringLiteral("ComboGrade")), QStringLiteral("0103 - P"));
+    escolhe("P - 01", "BRANCO - 02");
+    EXPECT_EQ(visao.textos.value(QStringLiteral("ComboGrade")), QStringLiteral("0102 - P BRANCO"));
+    grades.btCancelSubClick(false);
+    EXPECT_EQ(visao.textos.value(QStringLiteral("ComboGrade")), QStringLiteral("0103 - P"));
+    EXPECT_EQ(visao.foco, QStringLiteral("ComboGrade"));
+    EXPECT_FALSE(visao.Visivel(QStringLiteral("gbGrade")));
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("GBItems")));
+
+    abre();
+    escolhe("M - 02", "BRANCO - 02");
+    visao.focos.clear();
+    grades.btCancelSubClick(true);
+    EXPECT_THAT(mensagens.textos(), ElementsAre(QStringLiteral("Esta composição de grade não existe.")));
+    EXPECT_THAT(visao.focos, ElementsAre(QStringLiteral("Lista1")));
+    EXPECT_FALSE(visao.Visivel(QStringLiteral("gbGrade")));
+
+    mensagens.limpar();
+    abre();
+    escolhe("P - 01", "BRANCO - 02");
+    grades.btCancelSubClick(true);
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(visao.foco, QStringLiteral("Quantidade"));
+    EXPECT_EQ(motor->GradeAtual, QStringLiteral("0102"));
+}
+
+// The grade combo's exit checks only when left with Enter; a blank grade
+// is refused with the first grade chosen in its place.
+TEST_F(GradesItem, SaidaDaGradeComEnter)
+{
+    produto(QStringLiteral("000040"), 10);
+    banco.executar("UPDATE PRODUTO SET GRADE = 1 WHERE CODPROD = '000040'");
+    visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000040");
+    TGradesItemDigEmNf& grades = regras().Grades();
+    grades.PMontaGrade(QStringLiteral("000040"), 1);
+    visao.textos[QStringLiteral("ComboGrade")].clear();
+    motor->UltimaTecla = 9;
+    grades.ComboGradeExit();
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    motor->UltimaTecla = 13;
+    grades.ComboGradeExit();
+    EXPECT_THAT(mensagens.textos(), ElementsAre(QStringLiteral("Grade não pode ficar em branco.")));
+    EXPECT_EQ(visao.textos.value(QStringLiteral("ComboGrade")), QStringLiteral("0102 - VERDE"));
+    EXPECT_EQ(visao.foco, QStringLiteral("ComboGrade"));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "invoicing/entryform/screens/f_dig_em_nf.h"
 
 #include "access/sessao.h"
+#include "access/usuario_bo.h"
 #include "core/screens/dialogo_modal.h"
 
 #include "core/interface/client_data_set.h"
@@ -8,6 +9,7 @@
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "model/estoque/screens/dev_ent_seriais.h"
 #include "model/estoque/screens/lanca_lote.h"
+#include "model/estoque/screens/reserva_seriais.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
 #include "invoicing/entryform/items/escolha_lotes_dig_em_nf.h"
 #include "invoicing/entryform/screens/baixa_lotes_consignacao.h"
@@ -25,7 +27,9 @@
 #include <QDialog>
 #include <QAction>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -302,6 +306,111 @@ TEST_F(TelaDigEmNf, LoteESerieAbremOsDialogosDoItem)
         seriais << s.serial + QLatin1Char('/') + QString::number(s.idItem);
     EXPECT_THAT(seriais, ElementsAre(QStringLiteral("S-1/1"), QStringLiteral("S-2/1")));
     EXPECT_EQ(w<QPushButton>("BtReservaSerie")->text(), QStringLiteral("&Reserva Série (2)"));
+}
+
+// "&Reserva Série" opens the serial reservation over the free serials of
+// the product; the serials marked become the item's, counted on the button.
+TEST_F(TelaDigEmNf, ReservaSerieGuardaOsSeriaisMarcados)
+{
+    banco.executar("UPDATE PARAFAT SET CONTROLESERIE = 'S'");
+    banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, UNIDADESAIDA, CONTROLESERIE, GRADE) "
+                   "VALUES ('000030', 'PARAFUSO', 'R', 'UN', 'S', 0)");
+    for (const char* serie : {"SN01", "SN02", "SN03"})
+        banco.executar(QStringLiteral("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, "
+                                      "CODIGOAGENTE, MOVATUAL, DT_MOVIMENTO) VALUES ('%1', '000030', '01', '01', "
+                                      "'NFE1', 'F1', 'S', '2026-01-01')")
+                           .arg(QLatin1String(serie)));
+    TParametrosBO::destruirInstancia();
+    abrir("3");
+    TMotorDigEmNf& m = tela->Motor();
+    m.CdOperc = TCdoperc();
+    m.CdOperc->SetTpoperacao(QStringLiteral("1"));
+    m.OpcaoItem = QStringLiteral("I");
+    m.IdItemAtual = 1;
+    w<QLineEdit>("CodPedido")->setText(QStringLiteral("00000010"));
+    w<QLineEdit>("CodProd")->setText(QStringLiteral("000030"));
+    w<QLineEdit>("Quantidade")->setText(QStringLiteral("2"));
+    QStringList oferecidos;
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
+        auto* reserva = qobject_cast<TFReservaSeriais*>(&d);
+        if (!reserva)
+            return int(QDialog::Rejected);
+        mostrarAtiva(d);
+        for (int l = 0; l < reserva->SgSeriais->rowCount(); ++l)
+            oferecidos << reserva->SgSeriais->item(l, 1)->text();
+        reserva->AlternaMarca(0);
+        reserva->AlternaMarca(2);
+        QTest::mouseClick(reserva->BtOk, Qt::LeftButton);
+        return d.result();
+    });
+    w("BtReservaSerie")->setEnabled(true);
+    QTest::mouseClick(w<QPushButton>("BtReservaSerie"), Qt::LeftButton);
+    Registro<dialogoModal::Executor>::registrar({});
+    EXPECT_THAT(oferecidos, ElementsAre(QStringLiteral("SN01"), QStringLiteral("SN02"), QStringLiteral("SN03")));
+    ASSERT_TRUE(m.SeriaisSel);
+    QStringList seriais;
+    for (const TSerialSelecionado& s : *m.SeriaisSel)
+        seriais << s.serial + QLatin1Char('/') + QString::number(s.idItem);
+    EXPECT_THAT(seriais, ElementsAre(QStringLiteral("SN01/1"), QStringLiteral("SN03/1")));
+    EXPECT_EQ(w<QPushButton>("BtReservaSerie")->text(), QStringLiteral("&Reserva Série (2)"));
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(QStringLiteral(" | ")).toStdString();
+}
+
+// F7 opens the subdivided-grade box over the items; a double click on a
+// half of each list composes the grade and OK takes it on to the quantity.
+TEST_F(TelaDigEmNf, GradeSubdivididaPelaCaixa)
+{
+    banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, UNIDADESAIDA, GRADE) "
+                   "VALUES ('000040', 'CAMISA', 'R', 'UN', 3)");
+    for (const char* g : {"0102", "0201"})
+        banco.executar(QStringLiteral("INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA) VALUES ('000040', '%1', 'S')")
+                           .arg(QLatin1String(g)));
+    banco.executar("INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('01', 'P', 1)");
+    banco.executar("INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('02', 'M', 1)");
+    banco.executar("INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('02', 'BRANCO', 2)");
+    banco.executar("INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('01', 'PRETO', 2)");
+    // The grade's price is looked up for the logged clerk.
+    banco.executar("INSERT INTO CADUSUA (USUARIO, NOME) VALUES ('JOAO', 'JOAO')");
+    TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
+    TSessao::getInstancia()->DefineUsuario(QStringLiteral("JOAO"));
+    TSessao::getInstancia()->DefineNivelAcesso(QStringLiteral("3"), QStringLiteral("FDIGEMNF"));
+    struct FimSessao {
+        ~FimSessao()
+        {
+            TUsuarioBO::destruirInstancia();
+            TSessao::destruirInstancia();
+        }
+    } fimSessao;
+    abrir("3");
+    TMotorDigEmNf& m = tela->Motor();
+    m.OpcaoItem = QStringLiteral("I");
+    m.EmItens = true;
+    w<QLineEdit>("CodPedido")->setText(QStringLiteral("00000010"));
+    w<QLineEdit>("CodProd")->setText(QStringLiteral("000040"));
+    w("GBItems")->setEnabled(true);
+    w("btGradeSub")->setEnabled(true);
+    w("Quantidade")->setEnabled(true);
+    w("ComboGrade")->setEnabled(true);
+    w("ComboGrade")->setFocus();
+    QTest::keyClick(w("ComboGrade"), Qt::Key_F7);
+    ASSERT_TRUE(w("gbGrade")->isVisible());
+    EXPECT_FALSE(w("GBItems")->isEnabled());
+    const auto duploClique = [&](const char* Lista, const char* Entrada) {
+        auto* l = w<QListWidget>(Lista);
+        const auto achados = l->findItems(QLatin1String(Entrada), Qt::MatchExactly);
+        ASSERT_EQ(achados.size(), 1) << Entrada;
+        l->setCurrentItem(achados.first());
+        emit l->itemDoubleClicked(achados.first());
+    };
+    duploClique("Lista1", "P - 01");
+    duploClique("Lista2", "BRANCO - 02");
+    EXPECT_EQ(w<QComboBox>("ComboGrade")->currentText(), QStringLiteral("0102 - P BRANCO"));
+    QTest::mouseClick(w<QPushButton>("btOkSub"), Qt::LeftButton);
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(w("gbGrade")->isVisible());
+    EXPECT_TRUE(w("GBItems")->isEnabled());
+    EXPECT_EQ(m.GradeAtual, QStringLiteral("0102"));
+    EXPECT_EQ(tela->focusWidget(), w("Quantidade"));
 }
 
 // The consignment box lists the consigned lots; each quantity typed is
