@@ -1,4 +1,5 @@
 #include "invoicing/entryform/imports/importacao_transferencia_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_trocas_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -125,34 +126,18 @@ bool TImportacaoTransferenciaDigEmNf::FImportaTransferenciaTransito(
     const QString cliente = texto("CodCliente");
     try {
         cn->ExecutarEmTransacao([&] {
-            if (texto("DataPedido").isEmpty())
-                v.DefinirTexto(QStringLiteral("DataPedido"), ValoresLogin().DataMovimento);
-            TPedidoc cab;
-            cab.SetCodempresa(filial);
-            cab.SetCodpedido(texto("CodPedido"));
-            cab.SetTipopedido(kTipo51);
+            TPedidoc cab = cabecalhoImportadoDigEmNf(m_);
             cab.SetTipopedidoimportado(QStringLiteral("99"));
-            cab.SetCodoper(texto("CodOper"));
-            cab.SetCodcliente(cliente);
-            cab.SetDatapedido(formatoBR::lerData(texto("DataPedido")).startOfDay());
-            cab.SetCodvendedor(texto("CodVendedor"));
             if (m_.PedeSegundoVendedor)
                 cab.SetCodvendedor2(texto("CodVendedor2"));
             cab.SetCodtvenda(texto("TipoVenda"));
-            cab.SetFaturado(QStringLiteral("N"));
-            cab.SetVlracrescimo(0);
-            cab.SetOutrasdespesas(0);
             cab.SetComissao(numero("Comissao"));
             cab.SetCodtranspt(texto("CodTranspt"));
-            cab.SetUsuario(sessaoAtual::nomeUsuario());
-            cab.SetHora(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
             if (!texto("Observacao").isEmpty()) {
                 cab.SetObservacao1(m_.Observacoes.value(0));
                 cab.SetObservacao2(m_.Observacoes.value(1));
                 cab.SetObservacao3(m_.Observacoes.value(2));
             }
-            cab.SetDescontovlr(numero("DescontoVlr"));
-            cab.SetDescontoperc(numero("DescontoPerc"));
             cabecalho::soltarVinculos(cab);
             TPedidocDaoImpl(cn).InserePedido(cab);
             executaImportacaoDigEmNf(cn,

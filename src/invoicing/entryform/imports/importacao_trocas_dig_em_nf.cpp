@@ -65,6 +65,31 @@ QString tipoEstoqueDevolvido(int Tipo)
 
 }  // namespace importacaoTrocas
 
+TPedidoc cabecalhoImportadoDigEmNf(TMotorDigEmNf& Motor)
+{
+    IVisaoDigEmNf& v = Motor.Visao();
+    const auto texto = [&](const char* Campo) { return v.Texto(QLatin1String(Campo)).trimmed(); };
+    const auto numero = [&](const char* Campo) { return formatoBR::lerNumero(texto(Campo)).value_or(0); };
+    if (texto("DataPedido").isEmpty())
+        v.DefinirTexto(QStringLiteral("DataPedido"), ValoresLogin().DataMovimento);
+    TPedidoc cab;
+    cab.SetCodempresa(sessaoAtual::codigoFilial());
+    cab.SetCodpedido(texto("CodPedido"));
+    cab.SetTipopedido(importacaoTrocas::kTipo51);
+    cab.SetCodoper(texto("CodOper"));
+    cab.SetCodcliente(texto("CodCliente"));
+    cab.SetDatapedido(formatoBR::lerData(texto("DataPedido")).startOfDay());
+    cab.SetCodvendedor(texto("CodVendedor"));
+    cab.SetFaturado(QStringLiteral("N"));
+    cab.SetVlracrescimo(0);
+    cab.SetOutrasdespesas(0);
+    cab.SetUsuario(sessaoAtual::nomeUsuario());
+    cab.SetHora(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+    cab.SetDescontovlr(numero("DescontoVlr"));
+    cab.SetDescontoperc(numero("DescontoPerc"));
+    return cab;
+}
+
 void TImportacaoTrocasDigEmNf::PImportaTrocas(int SemDocumento)
 {
     IVisaoDigEmNf& v = m_.Visao();
@@ -153,26 +178,10 @@ bool TImportacaoTrocasDigEmNf::importa(const IDialogosDigEmNf::TTrocasSelecionad
     const QString tpOperacao = m_.CdOperc ? m_.CdOperc->GetTpoperacao() : QString();
     try {
         cn->ExecutarEmTransacao([&] {
-            if (texto("DataPedido").isEmpty())
-                v.DefinirTexto(QStringLiteral("DataPedido"), ValoresLogin().DataMovimento);
-            TPedidoc cab;
-            cab.SetCodempresa(filial);
-            cab.SetCodpedido(texto("CodPedido"));
-            cab.SetTipopedido(kTipo51);
-            cab.SetCodoper(texto("CodOper"));
-            cab.SetCodcliente(cliente);
+            TPedidoc cab = cabecalhoImportadoDigEmNf(m_);
             cab.SetCodprazo(texto("CodPrazo"));
-            cab.SetDatapedido(formatoBR::lerData(texto("DataPedido")).startOfDay());
             cab.SetTipopedidodevolucao(texto("TipoPedidoDevol"));
             cab.SetCodpedidodevolucao(texto("CodPedidoDevol"));
-            cab.SetCodvendedor(texto("CodVendedor"));
-            cab.SetFaturado(QStringLiteral("N"));
-            cab.SetVlracrescimo(0);
-            cab.SetUsuario(sessaoAtual::nomeUsuario());
-            cab.SetHora(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
-            cab.SetDescontovlr(numero("DescontoVlr"));
-            cab.SetDescontoperc(numero("DescontoPerc"));
-            cab.SetOutrasdespesas(0);
             cabecalho::soltarVinculos(cab);
             TPedidocDaoImpl(cn).InserePedido(cab);
             m_.PedidoC = cab;

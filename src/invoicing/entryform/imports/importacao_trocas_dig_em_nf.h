@@ -5,6 +5,12 @@
 #include <QString>
 
 class TMotorDigEmNf;
+class TPedidoc;
+
+// The header of an imported entry document as the panel holds it (type
+// "51", not billed, by the logged user now); an empty date takes the
+// movement date first.
+TPedidoc cabecalhoImportadoDigEmNf(TMotorDigEmNf& Motor);
 
 // The entry invoice of goods taken back at the counter ("Importar Trocas"):
 // the exchanges chosen become the header and one item per exchanged line,
