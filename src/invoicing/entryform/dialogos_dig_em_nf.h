@@ -21,6 +21,7 @@ class TNfsaidcapuracaoicmsst;
 class TColRestituicaoicmsstdev;
 class TColItens;
 class TColPedidoidevolucao;
+class TColPedidoIRelacionado;
 class TItem;
 class TKitcab;
 class TVendaNF;
@@ -248,8 +249,10 @@ public:
     }
     // "Seleção de Nota Emitida": the issued invoice a DIFAL complement, a
     // return or a reversal starts from, with its customer and seller, the
-    // origin order, the justification, the serials chosen and the lines
-    // returned (product, grade, quantity, price, taxes). True on OK.
+    // origin order, the justification, the serials and lots chosen, the
+    // three DIFAL values of a DIFAL complement and the lines chosen: related
+    // to the billed lines for the delivery of a future-delivery sale,
+    // returned otherwise (product, grade, quantity, price, taxes). True on OK.
     struct TAberturaNotaEmitida {
         QString CodOper;
         QString TipoPedido;  // "51", empty without an order number
@@ -263,6 +266,14 @@ public:
         QString NumNF, Serie;
         QString Justificativa;
         QList<QPair<QString, QString>> Seriais;  // product, serial number
+        struct TLote {
+            QString CodProd, CodLote, CodFornec, Documento;
+            QDate Fabricacao, Validade;
+            double Quantidade = 0;
+        };
+        QList<TLote> Lotes;
+        double DifalFcpUfDest = 0, DifalIcmsUfDest = 0, DifalIcmsUfOrig = 0;
+        std::shared_ptr<TColPedidoIRelacionado> Relacionados;
         std::shared_ptr<TColPedidoidevolucao> Devolvidos;
     };
     virtual bool SelecionaNotaEmitida(const TAberturaNotaEmitida& Abertura, TNotaEmitidaEscolhida& Escolha)
@@ -363,6 +374,14 @@ public:
         (void)Sequencia;
         (void)IdItem;
         (void)Quantidade;
+        registroDetalhe::naoImplementada();
+    }
+
+    // The links of a delivery item to the billed lines it delivers, stored
+    // in the caller's run (an empty list writes nothing).
+    virtual bool GravaItensRelacionados(const TColPedidoIRelacionado& Relacionados)
+    {
+        (void)Relacionados;
         registroDetalhe::naoImplementada();
     }
 
@@ -615,6 +634,22 @@ public:
         QList<TItem> Itens;
     };
     virtual std::optional<TTransferenciaImportada> ImportaTransferencia() { registroDetalhe::naoImplementada(); }
+
+    // "Seleção de Trocas": the exchanges marked under the operation, as an
+    // order whose items are the exchanged lines (IdTroca and Sequencia name
+    // the exchange item, Id_Item the origin item), and their kind: 1 when
+    // every exchange has a fiscal origin document, 2 otherwise. Nothing when
+    // none was chosen. SemDocumento disables the order-type choice.
+    struct TTrocasSelecionadas {
+        std::shared_ptr<TPedidoc> Troca;
+        int Tipo = 0;
+    };
+    virtual std::optional<TTrocasSelecionadas> SelecionaTrocas(const QString& CodOper, bool SemDocumento)
+    {
+        (void)CodOper;
+        (void)SemDocumento;
+        registroDetalhe::naoImplementada();
+    }
 
     // --- measures -------------------------------------------------------------
     // "Medidas" (F11): pieces, length, width and thickness of an item sold by

@@ -1,4 +1,7 @@
 #include "invoicing/entryform/faturamento_dig_em_nf.h"
+#include "model/produto/cadastro/produto.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/estoque/movimento/item_baixar_bo.h"
 #include "invoicing/entryform/specialdocs/entrega_futura_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/documentos_icms_st_dig_em_nf.h"
 #include "core/db/cache_execucao.h"
@@ -37,6 +40,7 @@
 #include "model/impostos/ressarcimento/nfsaidc_credito_icms.h"
 #include "model/impostos/ressarcimento/nfsaidcapuracaoicmsst.h"
 #include "model/impostos/ressarcimento/nfsaidcressarcimentost.h"
+#include "model/impostos/ressarcimento/nfsaidiressarcimentost.h"
 #include "model/impostos/ressarcimento/restituicaoicmsstdev.h"
 #include "model/impostos/ressarcimento/restituicaoicmsstentdev.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao.h"
@@ -403,10 +407,6 @@ bool TFaturamentoDigEmNf::abreFormularioFatura()
         cab->SetCodCidade_Local_Entrega(local.CodCidade);
     }
 
-    // The invoices of an ST refund's items come with the refund selection.
-    const TCdoperc& op = operacao();
-    if (eh(op.GetTpoperacao(), "C") && op.GetNfajusteicmsst() == 6 && ressarcimentoEscolhido())
-        registroDetalhe::naoImplementada();
     const auto& abre = Registro<TAbreFormularioFatura>::atual();
     if (!abre)
         registroDetalhe::naoImplementada();
@@ -441,6 +441,21 @@ void TFaturamentoDigEmNf::aplicaDocumentoEspecial(IFormularioFatura& Fatura)
         Fatura.SetDadosAdic(linhas);
     };
 
+    if (tp == QLatin1String("C") && op.GetNfajusteicmsst() == 6 && ressarcimentoEscolhido()) {
+        const TNfsaidcressarcimentost& ressarcimento = *venda.RessarcimentoST;
+        QStringList notas;
+        if (const auto* itens = ressarcimento.GetItens())
+            for (const auto* item : itens->Itens()) {
+                const QString nota = QLatin1Char('<') + item->GetNumnfentrada().trimmed() + QLatin1Char('/')
+                                     + item->GetSerienfentrada().trimmed() + QLatin1Char('>');
+                if (!notas.contains(nota))
+                    notas << nota;
+            }
+        fixa(ressarcimento.GetValoricmsst(),
+             QStringLiteral("Ressarcimento de ICMS/ST - art. 27 da Parte 1 do Anexo XV do RICMS no valor de R$ ")
+                 + valor(ressarcimento.GetValoricmsst()) + QStringLiteral(", referente a(s) nota(s) fiscal(is) ")
+                 + notas.join(QStringLiteral(", ")) + QStringLiteral("."));
+    }
     if (tp == QLatin1String("A") && op.GetNfajusteicmsst() == 8)
         fixa(m_.ValorCreditoIcmsOp, QStringLiteral("Creditamento de ICMS OP - Parágrafo 10-A do art. 66 do RICMS "
                                                    "no valor de R$ ")
@@ -536,19 +551,47 @@ bool TFaturamentoDigEmNf::FValidaSaldoEntregaFutura() { return TEntregaFuturaDig
 
 bool TFaturamentoDigEmNf::FValidaDataBaixaEstoque()
 {
-    if (!eh(operacao().GetAtualest(), "S"))
+    if (!m_.VendaAtual || !m_.VendaAtual->vItens || !eh(operacao().GetAtualest().trimmed(), "S"))
         return true;
     const auto paratlm = TParametrosBO::getInstancia(m_.Conexao())->RetornaParatlm();
     if (!paratlm || paratlm->GetTipobaixaestdigemnf() != 1)
         return true;
-    if (formatoBR::lerData(texto(QStringLiteral("DataPedido")).trimmed()) == formatoBR::lerData(ValoresLogin().DataMovimento))
+    const TPedidoc* cab = m_.VendaAtual->vCabecalho.get();
+    const QDate dataPedido = cab ? cab->GetDatapedido().date()
+                                 : formatoBR::lerData(texto(QStringLiteral("DataPedido")).trimmed());
+    if (dataPedido == formatoBR::lerData(ValoresLogin().DataMovimento))
         return true;
-    registroDetalhe::naoImplementada();
+    // A product that others are written off from moves its stock at billing:
+    // it cannot take the order's date.
+    for (const std::shared_ptr<TItem>& item : m_.VendaAtual->vItens->Itens()) {
+        const QString codProd = item->GetProduto() ? item->GetProduto()->GetCodprod().trimmed() : QString();
+        if (codProd.isEmpty() || !TItemBaixarBO::get()->ExisteProdutoBase(codProd))
+            continue;
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("O sistema está definido para baixar o estoque na data do pedido e a data do movimento "
+                           "difere da data do pedido.\rDevido ao produto \"")
+            + codProd
+            + QStringLiteral("\" estar configurado como produto principal no Cadastro de Itens a Baixar, o pedido não "
+                             "poderá ser faturado.\r\rPor favor, acesse as configurações da Nota Fiscal e ajuste o "
+                             "parâmetro \"Baixar estoque pela\" altere de \"Data do pedido\" para a \"Data de "
+                             "emissão\"."));
+        return false;
+    }
+    return true;
 }
 
 void TFaturamentoDigEmNf::PCalculaDescontoAtacado() { TDescontoAtacadoDigEmNf(m_).PCalculaDescontoAtacado(); }
 
-bool TFaturamentoDigEmNf::FPedidoImportadoFaturado() { registroDetalhe::naoImplementada(); }
+bool TFaturamentoDigEmNf::FPedidoImportadoFaturado()
+{
+    if (!m_.PedidoC)
+        return false;
+    const TPedidoc& cab = *m_.PedidoC;
+    const auto origem = TPedidocDaoImpl(m_.Conexao())
+                            .RetornaPedido(cab.GetCodEmpresaImportado(), cab.GetTipopedidoimportado(),
+                                           cab.GetCodpedidoimportado(), false);
+    return origem && origem->GetFaturado().trimmed() == QLatin1String("S");
+}
 
 bool TFaturamentoDigEmNf::FNFeDevolvidaNaoAutorizada()
 {

@@ -1,4 +1,5 @@
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/entrega_futura_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/credito_icms_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/documentos_icms_st_dig_em_nf.h"
@@ -163,6 +164,8 @@ bool TGravacaoCabecalhoDigEmNf::validaCabecalho()
         return false;
     }
     if (inclusao && !confirmaSemDevolucao())
+        return false;
+    if (!TEntregaFuturaDigEmNf(m_).FValidaEntregaFutura())
         return false;
     if (icmsSt.OperacaoApuracao() && !icmsSt.FConfereApuracaoST(m_.ApuracaoST.get()))
         return false;

@@ -143,6 +143,8 @@ void TGravacaoCabecalhoDigEmNf::PCamposLimpaCab()
     m_.ItensCopiados = false;
     m_.CodPedidoDevolucao.clear();
     m_.ItensDaOrigem = false;
+    m_.ImportadoDeTrocas = false;
+    m_.DifalComplemento = {};
     m_.MunicipioNFSeCab.reset();
     m_.NotaProdutorRural.reset();
     // The data of the ICMS ST documents belong to the header shown.

@@ -73,6 +73,11 @@ public:
     // --- Confirmation -----------------------------------------------------
     // The OK button of the item panel.
     void BtOkItemClick();
+    // The grouped product typed: only its digits are kept, and its
+    // description goes with a code of less than two digits.
+    void CodProdAgrupChange();
+    // Left with Enter: the grouped product is checked.
+    void CodProdAgrupExit();
     // The checks and the save of the item in mode "I" or "A".
     void PConfirmaItem();
     // True (after the warning) when an NF-e item carries ST values with a

@@ -314,6 +314,28 @@ bool TGravacaoItemDigEmNf::verificaDescontoMaximoGrupo(Contexto& C)
 
 // --- Grouped products and the purchase-order line -------------------------------
 
+void TGravacaoItemDigEmNf::CodProdAgrupChange()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString atual = texto(QStringLiteral("CodProdAgrup"));
+    QString digitos;
+    for (const QChar c : atual)
+        if (c.isDigit())
+            digitos += c;
+    if (digitos != atual)
+        v.DefinirTexto(QStringLiteral("CodProdAgrup"), digitos);
+    if (digitos.size() <= 1)
+        v.DefinirTexto(QStringLiteral("MostraProdAgrup"), QString());
+}
+
+void TGravacaoItemDigEmNf::CodProdAgrupExit()
+{
+    if (m_.UltimaTecla != 13)
+        return;
+    Contexto c(*this);
+    CodProdAgrupExit2(c);
+}
+
 bool TGravacaoItemDigEmNf::CodProdAgrupExit2(Contexto& C)
 {
     IVisaoDigEmNf& v = m_.Visao();
@@ -383,7 +405,7 @@ bool TGravacaoItemDigEmNf::FChecaAgrupamento()
         {QStringLiteral("CODTRIBUT"), texto(QStringLiteral("CT")), QStringLiteral("- O código tributário está diferente")},
         {QStringLiteral("UNIDADESAIDA"), texto(QStringLiteral("Unidade")),
          QStringLiteral("- A unidade de saída está diferente")},
-        {QStringLiteral("MENSAGEMTRIB"), texto(QStringLiteral("CodMensagemTrib")),
+        {QStringLiteral("MENSAGEMTRIB"), m_.CodMensagemTrib,
          QStringLiteral("- A mensagem tributária está diferente")},
         {QStringLiteral("CFOP"), texto(QStringLiteral("CFOPItens")), QStringLiteral("- O CFOP está diferente")},
     };

@@ -146,6 +146,13 @@ public:
     int UltimaTecla = 0;             // last key, 0 after its release
     QString TipoMovSerieOperacao = QStringLiteral("51");
     int QtdeTrocasDocumento = 0;     // exchange items of an entry
+    bool ImportadoDeTrocas = false;  // the document was filled by the exchange import
+    // The DIFAL of a DIFAL complement, typed on choosing its origin invoice:
+    // FCP and ICMS due to the destination state, ICMS due to the origin.
+    struct TDifalComplemento {
+        double FcpUfDest = 0, IcmsUfDest = 0, IcmsUfOrig = 0;
+    };
+    TDifalComplemento DifalComplemento;
     bool FaltamSeriesImportadas = false;  // an imported item shown holds fewer serials than its quantity
     // The standard kits opened with "&Kit" in this form, each with its
     // components as the clerk left them.

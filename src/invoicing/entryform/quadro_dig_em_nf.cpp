@@ -124,7 +124,7 @@ bool TQuadroDigEmNf::bloqueadoPorImportacao() const
         return false;
     return (m_.FImportadoDeDAV() && !alteraPdvImportado()) || davImportado() || m_.FImportadoDeCupom()
            || (Vizinhos.FImportadoDeCupomSat && Vizinhos.FImportadoDeCupomSat()) || m_.QtdeTrocasDocumento >= 1
-           || m_.NumeroTroca != 0;
+           || m_.ImportadoDeTrocas || m_.NumeroTroca != 0;
 }
 
 // A billed order, or one of an operation only imports fill, takes no item

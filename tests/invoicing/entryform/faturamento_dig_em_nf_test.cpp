@@ -18,6 +18,9 @@
 #include "model/impostos/motor/imposto_bo.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/impostos/ressarcimento/nfsaidc_credito_icms.h"
+#include "model/estoque/movimento/item_baixar_bo.h"
+#include "model/impostos/ressarcimento/nfsaidcressarcimentost.h"
+#include "model/impostos/ressarcimento/nfsaidiressarcimentost.h"
 #include "model/impostos/tributos/imposto.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/item_bo.h"
@@ -77,6 +80,7 @@ protected:
         TIBPTController::destruirInstancia();
         TMotivoDesoneracaoController::destruirInstancia();
         TCodigoBeneficioController::destruirInstancia();
+        TItemBaixarBO::destruirInstancia();
     }
     void SetUp() override
     {
@@ -290,6 +294,31 @@ TEST_P(TipoDeVendaDesativado, ParaOuLimpa)
 
 INSTANTIATE_TEST_SUITE_P(PermiteAlterar, TipoDeVendaDesativado, ::testing::Values(1, 0));
 
+class DataDaBaixaDoEstoque : public FaturamentoDigEmNf, public ::testing::WithParamInterface<bool> {};
+
+// Stock written off on the order date: an order of another day is refused
+// only for a product others are written off from.
+TEST_P(DataDaBaixaDoEstoque, ProdutoPrincipalDeItensABaixar)
+{
+    const bool principal = GetParam();
+    operacaoCom(QStringLiteral("ATUALEST = 'S'"));
+    banco.executar("UPDATE PARATLM SET TIPOBAIXAESTDIGEMNF = 1");
+    TParametrosBO::destruirInstancia();
+    if (principal)
+        banco.executar("INSERT INTO ITEMBAIXAR (CODPRODBASE, CODPROD, PERCENTUAL, FATORCONVERSAO) "
+                       "VALUES ('000001', '000002', 100, 1)");
+    motor->VendaAtual->vCabecalho->SetDatapedido(QDateTime(QDate(2026, 12, 18), QTime()));
+    EXPECT_EQ(faturar(), QString());
+    if (principal) {
+        ASSERT_EQ(dialogos.textos().size(), 1);
+        EXPECT_TRUE(dialogos.textos().first().contains(QStringLiteral("Devido ao produto \"000001\" estar "
+                                                                      "configurado como produto principal")));
+    }
+    EXPECT_EQ(faturaAberta(), !principal);
+}
+
+INSTANTIATE_TEST_SUITE_P(ComESemItensABaixar, DataDaBaixaDoEstoque, ::testing::Bool());
+
 // A document of a kind whose rule comes later is not billed as if it had
 // passed: the click raises and the button is enabled again.
 TEST_F(FaturamentoDigEmNf, RegraAindaAusenteNaoPassaEmSilencio)
@@ -374,6 +403,31 @@ TEST_F(FaturamentoDigEmNf, ComplementoDeValorSemItensRecusadoDepoisDosImpostos)
 }  // namespace
 
 namespace {
+
+// An ST refund fixes the invoice value at the refunded ICMS ST and names
+// each entry invoice of its items once.
+TEST_F(FaturamentoDigEmNf, RessarcimentoDeSTFixaOValorENomeiaAsNotas)
+{
+    operacaoCom(QStringLiteral("TPOPERACAO = 'C', NFAJUSTEICMSST = 6"));
+    auto ressarcimento = std::make_shared<TNfsaidcressarcimentost>();
+    ressarcimento->SetNumnfentrada(QStringLiteral("123"));
+    ressarcimento->SetValoricmsst(1234.5);
+    auto itens = std::make_unique<TColNfsaidiressarcimentost>();
+    for (const char* nota : {"123", "124", "123"}) {
+        auto item = std::make_unique<TNfsaidiressarcimentost>();
+        item->SetNumnfentrada(QLatin1String(nota));
+        item->SetSerienfentrada(QStringLiteral("1"));
+        itens->Add(std::move(item));
+    }
+    ressarcimento->SetItens(std::move(itens));
+    motor->VendaAtual->RessarcimentoST = ressarcimento;
+    EXPECT_EQ(faturar(), QString());
+    EXPECT_DOUBLE_EQ(fatura.vlrNota, 1234.5);
+    EXPECT_TRUE(fatura.vlrNotaSomenteLeitura);
+    EXPECT_THAT(fatura.dadosAdic,
+                ElementsAre(QStringLiteral("Ressarcimento de ICMS/ST - art. 27 da Parte 1 do Anexo XV do RICMS no "
+                                           "valor de R$ 1.234,50, referente a(s) nota(s) fiscal(is) <123/1>, <124/1>.")));
+}
 
 // A freight annulment fixes the invoice value at the CT-e's, closes it and
 // the freight choice, and names the CT-e in the additional data.

@@ -461,7 +461,8 @@ TEST_F(ConfirmacaoItem, QuantidadeAdicionalEntreZeroE9999)
 }
 
 // A grouped product must be registered and agree with the items already
-// grouped under it; the differences are listed grade first, CFOP last.
+// grouped under it (the tax message is the item's own); the differences are
+// listed grade first, CFOP last.
 TEST_F(ConfirmacaoItem, ProdutoAgrupado)
 {
     banco.executar("UPDATE PARAFAT SET GRUPOSAGRUPAVEIS = '001'");
@@ -471,9 +472,10 @@ TEST_F(ConfirmacaoItem, ProdutoAgrupado)
     EXPECT_EQ(visao.Texto(QStringLiteral("CodProdAgrup")), QString());
 
     banco.executar("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, ID_ITEM, "
-                   "CODTRIBUT, UNIDADESAIDA, CFOP, CODPRODAGRUPADO, CANCELADO) VALUES ('01', '51', '000100', "
-                   "'00000001', '000001', '0001', 9, '000', 'UN', '5405', '000001', 'N')");
+                   "CODTRIBUT, UNIDADESAIDA, CFOP, CODPRODAGRUPADO, CANCELADO, MENSAGEMTRIB) VALUES ('01', '51', "
+                   "'000100', '00000001', '000001', '0001', 9, '000', 'UN', '5405', '000001', 'N', '010')");
     dialogos.limpar();
+    motor->CodMensagemTrib = QStringLiteral("010");
     painel({{"CodProdAgrup", "1"}});
     confirmar();
     EXPECT_THAT(dialogos.textos(),
@@ -481,6 +483,20 @@ TEST_F(ConfirmacaoItem, ProdutoAgrupado)
                             "iguais.\r- A grade está diferente\r- O CFOP está diferente\r"));
     EXPECT_EQ(visao.Texto(QStringLiteral("MostraProdAgrup")), QStringLiteral("CANETA AZUL"));
     EXPECT_EQ(itensGravados(), 1);
+}
+
+// Only digits stay in the grouped code; a code of one digit drops the
+// description shown.
+TEST_F(ConfirmacaoItem, CodigoAgrupadoSoComDigitos)
+{
+    painel({{"CodProdAgrup", "12a"}, {"MostraProdAgrup", "CANETA AZUL"}});
+    motor->GravacaoItem().CodProdAgrupChange();
+    EXPECT_EQ(visao.Texto(QStringLiteral("CodProdAgrup")), QStringLiteral("12"));
+    EXPECT_EQ(visao.Texto(QStringLiteral("MostraProdAgrup")), QStringLiteral("CANETA AZUL"));
+    painel({{"CodProdAgrup", "x1"}});
+    motor->GravacaoItem().CodProdAgrupChange();
+    EXPECT_EQ(visao.Texto(QStringLiteral("CodProdAgrup")), QStringLiteral("1"));
+    EXPECT_EQ(visao.Texto(QStringLiteral("MostraProdAgrup")), QString());
 }
 
 // The item's purchase-order line goes with the header's purchase order.

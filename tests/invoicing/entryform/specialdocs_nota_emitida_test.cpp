@@ -6,6 +6,7 @@
 #include "invoicing/entryform/linhas_devolucao_teste.h"
 #include "model/impostos/tributos/imposto.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao.h"
+#include "model/pedidos/itens/pedidoirelacionado.h"
 #include "support/dialogos_roteirizados.h"
 
 #include <gmock/gmock.h>
@@ -21,6 +22,8 @@ public:
     bool Ok = true;
     TNotaEmitidaEscolhida Escolha;
     TAberturaNotaEmitida Abertura;
+    // Links handed over per delivery item: product, quantity of each link.
+    QList<QPair<QString, QList<double>>> Relacionados;
     bool SelecionaNotaEmitida(const TAberturaNotaEmitida& A, TNotaEmitidaEscolhida& E) override
     {
         Abertura = A;
@@ -28,7 +31,30 @@ public:
             E = Escolha;
         return Ok;
     }
+    bool GravaItensRelacionados(const TColPedidoIRelacionado& Lista) override
+    {
+        QList<double> quantidades;
+        for (const auto& l : Lista.Itens())
+            quantidades.append(l->GetQuantidade());
+        Relacionados.append({Lista.Itens().first()->GetCodprod(), quantidades});
+        return true;
+    }
 };
+
+// A line of the billing invoice the delivery relates an item to.
+std::shared_ptr<TPedidoIRelacionado> relacionado(const char* CodProd, double Preco, double Quantidade)
+{
+    auto l = std::make_shared<TPedidoIRelacionado>();
+    l->SetCodprod(QLatin1String(CodProd));
+    l->SetCodgrade(QStringLiteral("0000"));
+    l->SetPreco(Preco);
+    l->SetQuantidade(Quantidade);
+    l->SetUnidade(QStringLiteral("UN"));
+    l->GetImpostos()->GetICMS()->SetCST(QStringLiteral("000"));
+    l->GetImpostos()->GetICMS()->SetAliquota(18);
+    l->GetImpostos()->GetICMS()->SetBasePerc(100);
+    return l;
+}
 
 // A reversal of the coupon order 00000300 (type "56", NFC-e 00000500
 // series 1) typed on the scenario's order 000100, under an operation that
@@ -199,6 +225,65 @@ TEST_F(NotaEmitidaCabecalho, CabecalhoEVinculoNumaSoExecucao)
                   .trimmed(),
               QStringLiteral("00000600"));
     EXPECT_NE(motor->OpcaoCab, QStringLiteral("I"));
+}
+
+// The delivery of a future-delivery sale: lines of one product at one
+// price become one item with the summed quantity, an operation without ICMS
+// clears the rate and base, the links go with their item, and no reversal
+// link is written.
+TEST_F(NotaEmitida, EntregaFuturaRelacionaItensAoFaturamento)
+{
+    banco.executar("UPDATE CDOPERC SET FATURAMENTOENTREGAFUTURA = 2, ICMS = 'N' WHERE CODOPER = '001'");
+    motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("001"));
+    auto& e = selecao.Escolha;
+    e.Devolvidos.reset();
+    e.Relacionados = std::make_shared<TColPedidoIRelacionado>();
+    for (const auto& l : {relacionado("000001", 10, 2), relacionado("000002", 5, 1), relacionado("000001", 10, 3)})
+        e.Relacionados->Add(l);
+
+    EXPECT_TRUE(TNotaEmitidaDigEmNf(*motor).FSelecionaNotaEmitida());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOI WHERE CODPEDIDO = '000100'"), 2);
+    EXPECT_EQ(banco.valor("SELECT QUANTIDADE FROM PEDIDOI WHERE CODPEDIDO = '000100' AND CODPROD = '000001'")
+                  .toDouble(),
+              5);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOI WHERE CODPEDIDO = '000100' AND (ALIQICM <> 0 OR BASEICM <> 0)"),
+              0);
+    using Par = QPair<QString, QList<double>>;
+    EXPECT_THAT(selecao.Relacionados, ElementsAre(Par(QStringLiteral("000001"), {2, 3}),
+                                                  Par(QStringLiteral("000002"), {1})));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOESTORNO"), 0);
+    EXPECT_EQ(visao.Texto(QStringLiteral("Observacao")),
+              QStringLiteral("NF-e de entrega futura referente a NF-e: 00000500/1 de faturamento."));
+    // The items are there: no call to select the billing invoice.
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+}
+
+// Cancelling the selection of a delivery without items asks for the billing
+// NF-e and focuses the selection button.
+TEST_F(NotaEmitida, EntregaFuturaCanceladaPedeANotaDeFaturamento)
+{
+    banco.executar("UPDATE CDOPERC SET FATURAMENTOENTREGAFUTURA = 2 WHERE CODOPER = '001'");
+    motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("001"));
+    motor->PedidoI.clear();
+    selecao.Ok = false;
+    EXPECT_TRUE(TNotaEmitidaDigEmNf(*motor).FSelecionaNotaEmitida());
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos().first().startsWith(
+        QStringLiteral("Para emissão de NF-e com tipo de operação configurado para \"Simples Remessa (Entrega)\"")));
+    EXPECT_EQ(visao.foco, QStringLiteral("btnSelNFEmitidas"));
+}
+
+// The DIFAL typed in the selection is kept for the document.
+TEST_F(NotaEmitida, ValoresDoDifalFicamComODocumento)
+{
+    auto& e = selecao.Escolha;
+    e.DifalFcpUfDest = 1.25;
+    e.DifalIcmsUfDest = 7.5;
+    e.DifalIcmsUfOrig = 0.4;
+    ASSERT_TRUE(TNotaEmitidaDigEmNf(*motor).FSelecionaNotaEmitida());
+    EXPECT_DOUBLE_EQ(motor->DifalComplemento.FcpUfDest, 1.25);
+    EXPECT_DOUBLE_EQ(motor->DifalComplemento.IcmsUfDest, 7.5);
+    EXPECT_DOUBLE_EQ(motor->DifalComplemento.IcmsUfOrig, 0.4);
 }
 
 }  // namespace

@@ -141,6 +141,12 @@ std::unique_ptr<TPedidoc> TDialogosInvoicingDigEmNf::ImportaPreVenda(const QStri
                                                                                     Informacao, Alerta);
 }
 
+bool TDialogosInvoicingDigEmNf::GravaItensRelacionados(const TColPedidoIRelacionado& Relacionados)
+{
+    return TPedidoIRelacionadoController::get()->FIncluiRelacionados(TPedidoIRelacionadoController::trEntregaFutura,
+                                                                     &Relacionados);
+}
+
 bool TDialogosInvoicingDigEmNf::ValidaSaldoRelacionado(const QString& CodEmpresa, const QString& TipoPedido,
                                                        const QString& CodPedido, const QString& CodProd,
                                                        const QString& CodGrade, int Sequencia, int IdItem,

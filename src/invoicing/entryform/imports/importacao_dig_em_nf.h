@@ -12,6 +12,7 @@
 
 class TMotorDigEmNf;
 class TPedidoc;
+class TPedidoi;
 class TSQLConnection;
 class TVenda;
 class TColDocumentokit;
@@ -95,6 +96,10 @@ public:
         int PIS_ST = 0, COFINS_ST = 0, IdItem = 0, IdSeqKit = 0;
         double QuantidadeAdicional = 0;
     };
+    // An imported item of the document as the item panel resolved it: its
+    // taxes, CFOPs and the product's unit, price and IPI framing.
+    TItemImportado FItemImportadoDoPainel(const QString& CodProd, const QString& CodGrade, double Quantidade,
+                                          double PrecoUnit, double DescontoVlr, int IdItem) const;
     // Appends one imported item to the document (in the caller's transaction).
     void PAdicionaItemImportado(const TItemImportado& Dados);
 
@@ -108,6 +113,10 @@ public:
     void PTotaisProdutoOrigem(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                               const QString& CodProd, double& Quantidade, double& PrecoMedio) const;
     bool FOrigemSistemaTW(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido) const;
+
+    // The imported document as stored: its sale, its items (of that client)
+    // and its value, shown in item consultation; the order number typed.
+    QString PMostraDocumentoImportado(const QString& CodCliente);
 
     // --- progress ---------------------------------------------------------------
     void PAvancaProgresso(int Passos);
@@ -149,6 +158,20 @@ public:
     bool ImportacaoPeloOrcamento = false;  // the quote command runs the pre-sale import
     bool ImportandoItens = false;          // a pre-sale's items are being imported
 
+    // --- the services of a pre-sale ("Importar Serviços (Tipo 55)") -------------
+    // Copies only the service items of a type-"55" order into the new
+    // document, with no import link to the origin: the origin is named in
+    // the header's service-origin columns.
+    void ImportarServicosClick();
+    // The header checks; true when the order-import dialog gave an order.
+    bool PPreparaImportacaoServicos();
+    void PImportaPedidoServicos();
+    // The share of the origin's value discount that falls on its services.
+    double FDescontoServicos(const TPedidoc& Cabecalho, const QList<TPedidoi>& Itens) const;
+    // The origin written into the service-origin columns of the new
+    // document's row (located by the new document's own branch).
+    void PGravaOrigemServicos(const QString& CodPedido, const QString& TipoPedido, const QString& CodEmpresa);
+
     // --- the PDV order import of the activation ---------------------------------
     // Runs when CodPedidoImp is pending; false when the activation ends here.
     bool PImportaPDV();
@@ -163,10 +186,17 @@ private:
     // false when the clerk declined the exchange discount.
     bool copiaOrigem(const TPedidoc& Origem);
     void copiaItens(const TPedidoc& Origem, const QString& TipoOrigemDav, const QString& CodOrigemDav);
+    // The ISS rate of a copied service is 0 where the municipality or the
+    // city hall sets it.
+    void zeraIssImportado();
+    bool somenteServicos_ = false;  // copiaItens copies the service items only
     void passosFinais();
     // The header of an imported document stored, kept as the form's and
     // audited under that table name, in the caller's transaction.
     void gravaCabecalhoImportado(TPedidoc& Cabecalho, const QString& TabelaAuditoria);
+    // The header of a document copied from the pending origin order: the
+    // panel's fields, the origin's key, freight kind and observations.
+    TCabecalhoImportado cabecalhoImportadoDoPainel(const TPedidoc& Origem) const;
     // The measures an origin item brings (pieces and length set), kept for
     // the item: the entry of (IdBusca, grade, product) updated, else one
     // added for IdItem.
@@ -176,9 +206,6 @@ private:
     // The stock and return checks of a quote item; false: it is left out.
     bool estoqueItemOrcamento(const QVariantHash& Item, const QString& CodOrc, const QString& CodEmpresaOrc,
                               const QString& Acao, bool DaLista);
-    // A quote item as the item panel resolved it.
-    TItemImportado itemOrcamentoDoPainel(const QString& CodProd, const QString& CodGrade, double Quantidade,
-                                         double PrecoUnit, double DescontoVlr, int IdItem) const;
     // The free description lines and the audit row of a copied quote item.
     void registraItemOrcamento(const QString& CodEmpresaOrc, const QString& CodOrc, const TItemImportado& Item);
     // The lots of the lot-controlled items of the imported document.

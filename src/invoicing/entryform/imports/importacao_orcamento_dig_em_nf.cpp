@@ -367,7 +367,7 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
                 m_.ImpostosItem().PAplicaMpDoBem();
                 ++idItem;
                 guardaMedidasImportadas(item, idItem, idItem, grade, codProd);
-                TItemImportado d = itemOrcamentoDoPainel(codProd, grade, quantidade, preco,
+                TItemImportado d = FItemImportadoDoPainel(codProd, grade, quantidade, preco,
                                                          orc::numeroDe(item, "DESCONTOVLR"), idItem);
                 const QString unidade = orc::textoDe(item, "UNIDADESAIDA").trimmed();
                 if (!unidade.isEmpty())
@@ -403,20 +403,9 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
         return false;
     }
 
-    // The document as stored.
-    const QString pedido = texto("CodPedido");
-    m_.VendaAtual.reset();
-    m_.VendaNF().PCarregaVendaNF(pedido, false);
-    m_.GravacaoCab().FMontaSqlPedidoI(filial, orc::k51, CodPedido(pedido), CodCliente(clienteOrc), {}, {});
-    const double valor = m_.ValorDocumento().PII_CalculaValorPedidoQ(filial, orc::k51, pedido, true, numero("DescontoPerc"),
-                                                                     numero("DescontoVlr"), 0, 0, 0, 0, QString(), 2, true);
-    v.DefinirTexto(QStringLiteral("ValorTotal"), formatoBR::numero(FArredondaFormato(2, valor), 2));
+    const QString pedido = PMostraDocumentoImportado(clienteOrc);
     if (m_.EmiteNFSe && m_.PedidoC)
         m_.GravacaoCab().PGravaMunicipioServico(filial, CodPedido(pedido), orc::k51);
-    m_.OpcaoItem = QStringLiteral("C");
-    m_.Itens().PCamposNaoEnabledItem();
-    m_.Quadro().HabilitaOpcaoItem(true);
-    v.AtualizarGrades();
     if (pedido.isEmpty())
         return false;
     m_.Quadro().BtDownClick();
@@ -504,10 +493,10 @@ bool TImportacaoDigEmNf::estoqueItemOrcamento(const QVariantHash& Item, const QS
     return true;
 }
 
-TImportacaoDigEmNf::TItemImportado TImportacaoDigEmNf::itemOrcamentoDoPainel(const QString& CodProd,
-                                                                           const QString& CodGrade, double Quantidade,
-                                                                           double PrecoUnit, double DescontoVlr,
-                                                                           int IdItem) const
+TImportacaoDigEmNf::TItemImportado TImportacaoDigEmNf::FItemImportadoDoPainel(const QString& CodProd,
+                                                                            const QString& CodGrade, double Quantidade,
+                                                                            double PrecoUnit, double DescontoVlr,
+                                                                            int IdItem) const
 {
     IVisaoDigEmNf& v = m_.Visao();
     const auto texto = [&](const char* Campo) { return v.Texto(QLatin1String(Campo)).trimmed(); };
@@ -587,7 +576,7 @@ void TImportacaoDigEmNf::PImportaItensListaOrcamento(const QList<IDialogosDigEmN
             continue;
         }
         const TItemImportado d =
-            itemOrcamentoDoPainel(linha.CodProd, linha.CodGrade, linha.Quantidade, linha.PrecoUnit, linha.DescontoVlr,
+            FItemImportadoDoPainel(linha.CodProd, linha.CodGrade, linha.Quantidade, linha.PrecoUnit, linha.DescontoVlr,
                                   ++idItem);
         PAdicionaItemImportado(d);
         registraItemOrcamento(linha.CodEmpresa, CodOrc, d);

@@ -102,22 +102,8 @@ bool TImportacaoDigEmNf::PImportaPDV()
             if (!copiado)
                 continua = false;
             else {
-                // The document as stored: its sale, its items and its value.
-                const QString pedido = v.Texto(QStringLiteral("CodPedido")).trimmed();
-                m_.VendaAtual.reset();
-                m_.VendaNF().PCarregaVendaNF(pedido, false);
-                m_.GravacaoCab().FMontaSqlPedidoI(sessaoAtual::codigoFilial(), pdv::k51, CodPedido(pedido),
-                                                  CodCliente(v.Texto(QStringLiteral("CodCliente")).trimmed()), {}, {});
-                const double valor = m_.ValorDocumento().PII_CalculaValorPedidoQ(
-                    sessaoAtual::codigoFilial(), pdv::k51, pedido, true,
-                    formatoBR::lerNumero(v.Texto(QStringLiteral("DescontoPerc"))).value_or(0),
-                    formatoBR::lerNumero(v.Texto(QStringLiteral("DescontoVlr"))).value_or(0), 0, 0, 0, 0, QString(), 2,
-                    true);
-                v.DefinirTexto(QStringLiteral("ValorTotal"), formatoBR::numero(FArredondaFormato(2, valor), 2));
-                m_.OpcaoItem = QStringLiteral("C");
-                m_.Itens().PCamposNaoEnabledItem();
-                m_.Quadro().HabilitaOpcaoItem(true);
-                v.AtualizarGrades();
+                const QString pedido =
+                    PMostraDocumentoImportado(v.Texto(QStringLiteral("CodCliente")).trimmed());
                 if (pedido.isEmpty())
                     continua = false;
                 else
@@ -338,28 +324,7 @@ bool TImportacaoDigEmNf::copiaOrigem(const TPedidoc& Origem)
              {QStringLiteral("P"), Origem.GetCodpedido()},
              {QStringLiteral("C"), Origem.GetCodcliente()}});
 
-        TCabecalhoImportado d;
-        d.CodEmpresa = filial;
-        d.TipoPedido = pdv::k51;
-        d.CodPedido = pedido;
-        d.CodOper = texto("CodOper");
-        d.CodCliente = texto("CodCliente");
-        d.DataPedido = texto("DataPedido");
-        d.CodPrazo = texto("CodPrazo");
-        d.CodTranspt = texto("CodTranspt");
-        d.CodVendedor = texto("CodVendedor");
-        d.CodVendedor2 = texto("CodVendedor2");
-        d.Faturado = QStringLiteral("N");
-        d.PedidoCompra = texto("EdPedidoCompra");
-        d.TipoFrete = Origem.GetTipofrete();
-        d.CodPedidoImportado = m_.CodPedidoImp;
-        d.CodEmpresaImportado = EmpresaPedidoImp;
-        d.TipoPedidoImportado = TipoPedidoImp;
-        d.CodTVenda = texto("TipoVenda");
-        d.Observacao1 = Origem.GetObservacao1();
-        d.Observacao2 = Origem.GetObservacao2();
-        d.Observacao3 = Origem.GetObservacao3();
-        d.Observacao = Origem.GetObservacao();
+        TCabecalhoImportado d = cabecalhoImportadoDoPainel(Origem);
         d.Comissao = comissao;
         d.Comissao2 = comissao2;
         d.DescontoVlr = descontoVlr;
@@ -437,10 +402,10 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
                 continue;
             PTotaisProdutoOrigem(linha.GetCodempresa(), linha.GetTipopedido(), linha.GetCodpedido(),
                                  linha.GetCodprod(), quantidade, preco);
-        } else if (origemDav) {
+        } else if (origemDav || somenteServicos_) {
             preco += linha.GetAcrescimovlr();
         }
-        for (const TPedidoi& t : troca)
+        for (const TPedidoi& t : somenteServicos_ ? QList<TPedidoi>() : troca)
             if (t.GetCodprod() == linha.GetCodprod() && t.GetCodgrade() == linha.GetCodgrade())
                 quantidade -= t.GetQuantidade();
         const bool jaCopiado = m_.GravacaoCab().FMontaSqlPedidoI(
@@ -450,6 +415,11 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
             // The product and the item panel.
             m_.Produto = itensDigEmNf::linhaUnica(cn, QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCODPROD"),
                                                   {{QStringLiteral("PCODPROD"), linha.GetCodprod()}});
+            if (somenteServicos_ && m_.Produto.value(QStringLiteral("TIPOPROD")).toString().trimmed() != QLatin1String("S")) {
+                PAvancaProgresso(1);
+                m_.ItemAtual.reset();
+                continue;
+            }
             v.DefinirTexto(QStringLiteral("Quantidade"), formatoBR::numero(quantidade, 3));
             v.DefinirTexto(QStringLiteral("PrecoNf"), formatoBR::numero(preco, 2));
             v.DefinirTexto(QStringLiteral("edtQtdAdic"), formatoBR::numero(linha.GetQuantidade_Adicional(), 3));
@@ -532,6 +502,8 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
             ++m_.IdItemAtual;
             m_.ItemAtual->SetAcrescimo(linha.GetAcrescimovlr());
             m_.ImpostosItem().PAplicaMpDoBem();
+            if (somenteServicos_)
+                zeraIssImportado();
 
             TItemImportado d;
             d.CodEmpresa = filial;
@@ -596,6 +568,56 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
         PAvancaProgresso(1);
         m_.ItemAtual.reset();
     }
+}
+
+TImportacaoDigEmNf::TCabecalhoImportado TImportacaoDigEmNf::cabecalhoImportadoDoPainel(const TPedidoc& Origem) const
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const auto texto = [&](const char* Campo) { return v.Texto(QLatin1String(Campo)).trimmed(); };
+    TCabecalhoImportado d;
+    d.CodEmpresa = sessaoAtual::codigoFilial();
+    d.TipoPedido = pdv::k51;
+    d.CodPedido = texto("CodPedido");
+    d.CodOper = texto("CodOper");
+    d.CodCliente = texto("CodCliente");
+    d.DataPedido = texto("DataPedido");
+    d.CodPrazo = texto("CodPrazo");
+    d.CodTranspt = texto("CodTranspt");
+    d.CodVendedor = texto("CodVendedor");
+    d.CodVendedor2 = texto("CodVendedor2");
+    d.Faturado = QStringLiteral("N");
+    d.PedidoCompra = texto("EdPedidoCompra");
+    d.TipoFrete = Origem.GetTipofrete();
+    d.CodPedidoImportado = m_.CodPedidoImp;
+    d.CodEmpresaImportado = EmpresaPedidoImp;
+    d.TipoPedidoImportado = TipoPedidoImp;
+    d.CodTVenda = texto("TipoVenda");
+    d.Observacao1 = Origem.GetObservacao1();
+    d.Observacao2 = Origem.GetObservacao2();
+    d.Observacao3 = Origem.GetObservacao3();
+    d.Observacao = Origem.GetObservacao();
+    return d;
+}
+
+QString TImportacaoDigEmNf::PMostraDocumentoImportado(const QString& CodCliente)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const auto numero = [&](const char* Campo) {
+        return formatoBR::lerNumero(v.Texto(QLatin1String(Campo))).value_or(0);
+    };
+    const QString filial = sessaoAtual::codigoFilial();
+    const QString pedido = v.Texto(QStringLiteral("CodPedido")).trimmed();
+    m_.VendaAtual.reset();
+    m_.VendaNF().PCarregaVendaNF(pedido, false);
+    m_.GravacaoCab().FMontaSqlPedidoI(filial, pdv::k51, CodPedido(pedido), digEmNf::CodCliente(CodCliente), {}, {});
+    const double valor = m_.ValorDocumento().PII_CalculaValorPedidoQ(
+        filial, pdv::k51, pedido, true, numero("DescontoPerc"), numero("DescontoVlr"), 0, 0, 0, 0, QString(), 2, true);
+    v.DefinirTexto(QStringLiteral("ValorTotal"), formatoBR::numero(FArredondaFormato(2, valor), 2));
+    m_.OpcaoItem = QStringLiteral("C");
+    m_.Itens().PCamposNaoEnabledItem();
+    m_.Quadro().HabilitaOpcaoItem(true);
+    v.AtualizarGrades();
+    return pedido;
 }
 
 void TImportacaoDigEmNf::passosFinais()

@@ -1,4 +1,5 @@
 #include "invoicing/entryform/imports/importacao_transferencia_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_trocas_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -125,34 +126,18 @@ bool TImportacaoTransferenciaDigEmNf::FImportaTransferenciaTransito(
     const QString cliente = texto("CodCliente");
     try {
         cn->ExecutarEmTransacao([&] {
-            if (texto("DataPedido").isEmpty())
-                v.DefinirTexto(QStringLiteral("DataPedido"), ValoresLogin().DataMovimento);
-            TPedidoc cab;
-            cab.SetCodempresa(filial);
-            cab.SetCodpedido(texto("CodPedido"));
-            cab.SetTipopedido(kTipo51);
+            TPedidoc cab = cabecalhoImportadoDigEmNf(m_);
             cab.SetTipopedidoimportado(QStringLiteral("99"));
-            cab.SetCodoper(texto("CodOper"));
-            cab.SetCodcliente(cliente);
-            cab.SetDatapedido(formatoBR::lerData(texto("DataPedido")).startOfDay());
-            cab.SetCodvendedor(texto("CodVendedor"));
             if (m_.PedeSegundoVendedor)
                 cab.SetCodvendedor2(texto("CodVendedor2"));
             cab.SetCodtvenda(texto("TipoVenda"));
-            cab.SetFaturado(QStringLiteral("N"));
-            cab.SetVlracrescimo(0);
-            cab.SetOutrasdespesas(0);
             cab.SetComissao(numero("Comissao"));
             cab.SetCodtranspt(texto("CodTranspt"));
-            cab.SetUsuario(sessaoAtual::nomeUsuario());
-            cab.SetHora(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
             if (!texto("Observacao").isEmpty()) {
                 cab.SetObservacao1(m_.Observacoes.value(0));
                 cab.SetObservacao2(m_.Observacoes.value(1));
                 cab.SetObservacao3(m_.Observacoes.value(2));
             }
-            cab.SetDescontovlr(numero("DescontoVlr"));
-            cab.SetDescontoperc(numero("DescontoPerc"));
             cabecalho::soltarVinculos(cab);
             TPedidocDaoImpl(cn).InserePedido(cab);
             executaImportacaoDigEmNf(cn,
@@ -205,35 +190,14 @@ bool TImportacaoTransferenciaDigEmNf::FImportaTransferenciaTransito(
                      {QStringLiteral("G"), grade.isEmpty() ? QStringLiteral("0000") : grade}});
                 m_.ImpostosItem().PAplicaMpDoBem();
                 ++idItem;
-                TImportacaoDigEmNf::TItemImportado d;
-                d.CodEmpresa = filial;
-                d.CodPedido = pedido;
-                d.TipoPedido = kTipo51;
-                d.CodCliente = cliente;
-                d.CodProd = codProd;
-                d.CodGrade = grade;
-                d.Quantidade = quantidade;
-                d.PrecoUnit = custo.value(QStringLiteral("PRECOCUSTO")).toDouble();
-                d.AliqIPI = numero("AliqIpi");
-                d.AliqICM = numero("AliqIcm");
-                d.BaseICM = numero("BaseIcm");
-                d.AliqISS = numero("AliqISS");
+                TImportacaoDigEmNf::TItemImportado d = importacao.FItemImportadoDoPainel(
+                    codProd, grade, quantidade, custo.value(QStringLiteral("PRECOCUSTO")).toDouble(), 0, idItem);
                 d.CSTPis = texto("CSTPis");
                 d.AliqPis = numero("AliqPis");
                 d.CSTCofins = texto("CSTCofins");
                 d.AliqCofins = numero("AliqCofins");
-                d.CodTribut = texto("CT");
                 d.CodCsosn = texto("CodCsosn");
                 d.ImportaCFOPOrcPDV = QStringLiteral("N");
-                d.CFOPCabec = texto("CFOPCabec");
-                d.CFOPCabec2 = texto("CFOPCabec2");
-                d.CFOP = texto("CFOPItens");
-                d.UnidadeSaida = m_.Produto.value(QStringLiteral("UNIDADESAIDA")).toString();
-                d.MensagemTrib = m_.CodMensagemTrib;
-                d.CodProdAgrupado = texto("CodProdAgrup");
-                d.PrecoTabela = m_.Produto.value(QStringLiteral("PRECO")).toDouble();
-                d.CodEnqIPI = m_.Produto.value(QStringLiteral("CODENQIPI")).toString();
-                d.IdItem = idItem;
                 d.CodCidadeServPrest = m_.CodCidadeFilial;
                 importacao.PAdicionaItemImportado(d);
                 {
@@ -257,18 +221,7 @@ bool TImportacaoTransferenciaDigEmNf::FImportaTransferenciaTransito(
     }
     importacao.PMostraProgresso(false);
 
-    const QString pedido = texto("CodPedido");
-    m_.VendaAtual.reset();
-    m_.VendaNF().PCarregaVendaNF(pedido, false);
-    m_.GravacaoCab().FMontaSqlPedidoI(filial, kTipo51, CodPedido(pedido), CodCliente(cliente), {}, {});
-    const double valor = m_.ValorDocumento().PII_CalculaValorPedidoQ(filial, kTipo51, pedido, true, numero("DescontoPerc"),
-                                                                     numero("DescontoVlr"), 0, 0, 0, 0, QString(), 2,
-                                                                     true);
-    v.DefinirTexto(QStringLiteral("ValorTotal"), formatoBR::numero(FArredondaFormato(2, valor), 2));
-    m_.OpcaoItem = QStringLiteral("C");
-    m_.Itens().PCamposNaoEnabledItem();
-    m_.Quadro().HabilitaOpcaoItem(true);
-    v.AtualizarGrades();
+    const QString pedido = importacao.PMostraDocumentoImportado(cliente);
     if (!pedido.isEmpty())
         m_.Quadro().BtDownClick();
     return true;

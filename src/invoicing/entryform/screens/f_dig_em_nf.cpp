@@ -1,5 +1,6 @@
 #include "invoicing/entryform/screens/f_dig_em_nf.h"
 #include "invoicing/entryform/imports/importacao_transferencia_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_trocas_dig_em_nf.h"
 
 #include <QProgressBar>
 
@@ -179,6 +180,16 @@ void TFDigEmNf::montarTela()
         QAction* transferencia = importar->addAction(QStringLiteral("Importar Transferência em Trânsito"));
         transferencia->setObjectName(QStringLiteral("ImportarTransfernciaemTrnsito1"));
         controles_.Registrar(transferencia);
+        QAction* servicos = importar->addAction(QStringLiteral("Importar Serviços (Tipo 55)"));
+        servicos->setObjectName(QStringLiteral("ImportarServicos"));
+        controles_.Registrar(servicos);
+        QMenu* trocas = importar->addMenu(QStringLiteral("Importar Trocas"));
+        for (const auto& [nome, legenda] : {std::pair{"menuComDocto", "Com Docto. de Origem"},
+                                            std::pair{"menuSemDocto", "Sem Docto. de Origem"}}) {
+            QAction* a = trocas->addAction(QString::fromUtf8(legenda));
+            a->setObjectName(QString::fromLatin1(nome));
+            controles_.Registrar(a);
+        }
         static_cast<QPushButton*>(controles_.Controle(QStringLiteral("btnImportarDoc")))->setMenu(importar);
     }
     {
@@ -511,7 +522,10 @@ void TFDigEmNf::ligarBotoes()
              {"ImportarOramento1", [this] { motor_->Importacao().ImportarOramento1Click(); }},
              {"mniImportarDavFaturado", [this] { motor_->Importacao().mniImportarDavFaturadoClick(); }},
              {"ImportarTransfernciaemTrnsito1",
-              [this] { TImportacaoTransferenciaDigEmNf(*motor_).ImportarTransfernciaemTrnsito1Click(); }}})
+              [this] { TImportacaoTransferenciaDigEmNf(*motor_).ImportarTransfernciaemTrnsito1Click(); }},
+             {"ImportarServicos", [this] { motor_->Importacao().ImportarServicosClick(); }},
+             {"menuComDocto", [this] { TImportacaoTrocasDigEmNf(*motor_).menuComDoctoClick(); }},
+             {"menuSemDocto", [this] { TImportacaoTrocasDigEmNf(*motor_).menuSemDoctoClick(); }}})
         connect(controles_.Acao(QString::fromLatin1(nome)), &QAction::triggered, this,
                 [this, acao] { protegido(acao); });
 
@@ -570,6 +584,9 @@ void TFDigEmNf::ligarBotoes()
     saidas_.insert(QStringLiteral("CFOPItens"), [&impostos] { impostos.CFOPItensExit(); });
     saidas_.insert(QStringLiteral("CodCsosn"), [&impostos] { impostos.CodCsosnExit(); });
     saidas_.insert(QStringLiteral("DescLivre"), [this] { motor_->GravacaoItem().DescLivreExit(); });
+    saidas_.insert(QStringLiteral("CodProdAgrup"), [this] { motor_->GravacaoItem().CodProdAgrupExit(); });
+    connect(static_cast<QLineEdit*>(controle(QStringLiteral("CodProdAgrup"))), &QLineEdit::textChanged, this,
+            [this] { protegido([this] { motor_->GravacaoItem().CodProdAgrupChange(); }); });
     TChecagensDevolucaoDigEmNf& devolucao = motor_->Devolucao();
     for (const char* c : {"TipoPedidoDevol", "MostraTipoPedidoDevol"})
         saidas_.insert(QLatin1String(c), [&devolucao] { devolucao.TipoPedidoDevolExit(); });

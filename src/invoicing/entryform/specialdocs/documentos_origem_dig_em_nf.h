@@ -67,6 +67,9 @@ public:
     int FBaseIdItemDevolucao(const QString& CodProd, const TItensEquivalentesDevolucao& Itens, int UltimoIdItem);
     // The lots and serials of the item taken from its rows.
     void PPreencheLotesSeriaisDevolucao(TItem& Item);
+    // The product of an item built from origin rows, its stock kind set;
+    // null when the code is unknown.
+    std::shared_ptr<TProduto> produtoDevolvido(const QString& CodProd);
 
     // --- the quantity and the item checks -----------------------------------------
     // Asks before a changed quantity drops the item's rows; true when the
@@ -99,7 +102,6 @@ public:
 
 private:
     const TCdoperc* operacao() const;
-    std::shared_ptr<TProduto> produtoDevolvido(const QString& CodProd);
     bool devolucaoVenda() const;
     bool devolucaoCompra() const;
     bool porItem() const;

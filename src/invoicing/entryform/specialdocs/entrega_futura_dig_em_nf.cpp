@@ -4,6 +4,8 @@
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "core/interface/message_util.h"
 #include "model/pedidos/itens/produto_bo.h"
 #include "params/faturamento/cdoperc.h"
 
@@ -27,5 +29,21 @@ bool TEntregaFuturaDigEmNf::FValidaSaldoEntregaFutura()
     if (listaInconsistencias::Quantidade() == 0)
         return true;
     listaInconsistencias::Exibir();
+    return false;
+}
+
+bool TEntregaFuturaDigEmNf::FValidaEntregaFutura()
+{
+    const TCdoperc* op = m_.CdOperc ? &*m_.CdOperc : nullptr;
+    if (!op || (op->GetTpoperacao() != QLatin1String("2") && op->GetTpoperacao() != QLatin1String("3"))
+        || op->GetFaturamentoEntregaFutura() != 2 || !m_.PedidoI.isEmpty())
+        return true;
+    TMessageUtil::MostrarAlerta(QStringLiteral(
+        "Para emissão de NF-e com tipo de operação configurado para \"Simples Remessa (Entrega)\" será necessário "
+        "selecionar a NF-e de \"Simples Faturamento (Venda)\".\rUtilize o botão de seleção de notas posicionado à "
+        "direita do campo de CFOP para executar esta ação."));
+    IVisaoDigEmNf& v = m_.Visao();
+    if (v.Habilitado(QStringLiteral("btnSelNFEmitidas")))
+        v.Focar(QStringLiteral("btnSelNFEmitidas"));
     return false;
 }

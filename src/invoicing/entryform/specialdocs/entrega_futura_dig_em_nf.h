@@ -11,6 +11,10 @@ public:
     // True for any other operation; otherwise every item above its balance
     // is listed (and the list shown) and the answer is false.
     bool FValidaSaldoEntregaFutura();
+    // The delivery of a future-delivery sale is made from the billing NF-e:
+    // without items yet, the clerk is told to select it (focus on the
+    // selection button) and the answer is false. True otherwise.
+    bool FValidaEntregaFutura();
 
 private:
     TMotorDigEmNf& m_;

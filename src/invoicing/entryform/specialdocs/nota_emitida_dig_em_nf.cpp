@@ -13,6 +13,16 @@
 #include "invoicing/entryform/quadro_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/entrega_futura_dig_em_nf.h"
+#include "invoicing/entryform/items/escolha_lotes_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "core/funcoes/funcoes.h"
+#include "model/impostos/tributos/imposto.h"
+#include "model/pedidos/itens/pedidoirelacionado.h"
+#include "model/produto/cadastro/produto.h"
+#include "params/faturamento/parafat.h"
+#include "params/parametros_bo.h"
+#include <QTime>
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/pedidos/devolucoes/pedidoestorno.h"
 #include "model/pedidos/devolucoes/pedidoestorno_dao.h"
@@ -37,12 +47,6 @@ bool TNotaEmitidaDigEmNf::FSelecionaNotaEmitida()
     const TCdoperc* op = operacao();
     if (!op)
         return true;
-    // The delivery of a future-delivery sale relates its items to the
-    // invoiced lines: that selection is still to come.
-    const QString tipo = op->GetTpoperacao();
-    if ((tipo == QLatin1String("2") || tipo == QLatin1String("3")) && op->GetFaturamentoEntregaFutura() == 2)
-        registroDetalhe::naoImplementada();
-
     IDialogosDigEmNf::TAberturaNotaEmitida abertura;
     abertura.CodOper = v.Texto(QStringLiteral("CodOper")).trimmed();
     abertura.CodPedido = v.Texto(QStringLiteral("CodPedido")).trimmed();
@@ -62,13 +66,26 @@ bool TNotaEmitidaDigEmNf::FSelecionaNotaEmitida()
             v.Focar(QStringLiteral("CodOper"));
             return false;
         }
+        TEntregaFuturaDigEmNf(m_).FValidaEntregaFutura();
         return true;
     }
     TDocumentosOrigemDigEmNf(m_).PExibeDocumentoOrigemPorItem(true);
     m_.ItensDaOrigem = true;
-    if (!escolha.Seriais.isEmpty())
+    if (!entregaFutura() && !escolha.Seriais.isEmpty())
         m_.SeriaisSel.reset();
-    return PCopiaCabecalhoNotaOrigem(escolha);
+    if (!PCopiaCabecalhoNotaOrigem(escolha))
+        return false;
+    if (!entregaFutura())
+        m_.DifalComplemento = {escolha.DifalFcpUfDest, escolha.DifalIcmsUfDest, escolha.DifalIcmsUfOrig};
+    TEntregaFuturaDigEmNf(m_).FValidaEntregaFutura();
+    return true;
+}
+
+bool TNotaEmitidaDigEmNf::entregaFutura() const
+{
+    const TCdoperc* op = operacao();
+    return op && (op->GetTpoperacao() == QLatin1String("2") || op->GetTpoperacao() == QLatin1String("3"))
+           && op->GetFaturamentoEntregaFutura() == 2;
 }
 
 void TNotaEmitidaDigEmNf::preencheCabecalho(const IDialogosDigEmNf::TNotaEmitidaEscolhida& Escolha)
@@ -94,14 +111,111 @@ void TNotaEmitidaDigEmNf::preencheCabecalho(const IDialogosDigEmNf::TNotaEmitida
     }
     if (!origem->GetCodvendedor2().trimmed().isEmpty())
         v.DefinirTexto(QStringLiteral("CodVendedor2"), origem->GetCodvendedor2());
-    v.DefinirTexto(QStringLiteral("Observacao"), origem->GetObservacao1());
+    v.DefinirTexto(QStringLiteral("Observacao"),
+                   entregaFutura() ? QStringLiteral("NF-e de entrega futura referente a NF-e: ") + Escolha.NumNF
+                                         + QLatin1Char('/') + Escolha.Serie + QStringLiteral(" de faturamento.")
+                                   : origem->GetObservacao1());
     if (!origem->GetCodtvenda().trimmed().isEmpty())
         v.DefinirTexto(QStringLiteral("TipoVenda"), origem->GetCodtvenda());
     v.DefinirTexto(QStringLiteral("edtCodCNAE"), origem->GetCodCNAE());
 }
 
+// The delivery's items, one per product, grade and price of the related
+// lines (their quantities summed), each with the serials and lots chosen for
+// its product, written with their links to the billed lines.
+void TNotaEmitidaDigEmNf::gravaItensEntrega(const IDialogosDigEmNf::TNotaEmitidaEscolhida& Escolha)
+{
+    if (!Escolha.Relacionados || Escolha.Relacionados->Count() == 0 || m_.OpcaoCab == QLatin1String("E"))
+        return;
+    const TCdoperc* op = operacao();
+    TDocumentosOrigemDigEmNf origens(m_, op);
+    const bool semIcms = op && op->GetIcms().trimmed() != QLatin1String("S");
+    const QString empresa = sessaoAtual::codigoFilial();
+    const QString pedido = m_.Visao().Texto(QStringLiteral("CodPedido")).trimmed();
+    const QString hora = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+    QHash<QString, std::shared_ptr<TItem>> porChave;
+    QList<std::shared_ptr<TItem>> itens;
+    QHash<QString, std::shared_ptr<TProduto>> produtos;
+    for (const std::shared_ptr<TPedidoIRelacionado>& linha : Escolha.Relacionados->Itens()) {
+        linha->SetCodempresa(empresa);
+        linha->SetTipopedido(QStringLiteral("51"));
+        linha->SetCodpedido(pedido);
+        if (semIcms)
+            if (TICMS* icms = linha->GetImpostos() ? linha->GetImpostos()->GetICMS() : nullptr) {
+                icms->SetAliquota(0);
+                icms->SetBasePerc(0);
+            }
+        const QString chave = linha->GetCodprod() + QChar(0x1f) + linha->GetCodgrade() + QChar(0x1f)
+                              + QString::number(linha->GetPreco(), 'f', 6);
+        std::shared_ptr<TItem>& item = porChave[chave];
+        if (item) {
+            item->SetQuantidade(item->GetQuantidade() + linha->GetQuantidade());
+        } else {
+            auto p = produtos.constFind(linha->GetCodprod());
+            if (p == produtos.cend())
+                p = produtos.insert(linha->GetCodprod(), origens.produtoDevolvido(linha->GetCodprod()));
+            item = std::make_shared<TItem>();
+            const int id = itens.size() + 1;
+            item->SetIdItem(id);
+            item->SetSequencial(id);
+            item->SetProduto(*p);
+            item->SetCodGrade(linha->GetCodgrade());
+            item->SetPrecoVenda(linha->GetPreco());
+            item->SetQuantidade(linha->GetQuantidade());
+            item->SetDesconto(linha->GetDesconto());
+            item->SetUnidade(linha->GetUnidade());
+            item->SetHoraInclusao(hora);
+            item->SetVenda(m_.VendaAtual.get());
+            if (linha->GetImpostos())
+                item->SetImpostos(std::shared_ptr<TImposto>(TFuncoes::ClonarObjeto(linha->GetImpostos())));
+            item->SetItensRelacionados(std::make_shared<TColPedidoIRelacionado>());
+            itens.append(item);
+        }
+        // The link names the delivery item it belongs to.
+        linha->SetId_item(item->GetIdItem());
+        linha->SetSequencia(item->GetSequencial());
+        item->GetItensRelacionados()->Add(linha);
+    }
+
+    const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
+    const bool controlaSerie = parafat && parafat->GetControleserie() == QLatin1String("S");
+    const bool controlaLote = parafat && parafat->GetControlelote() == QLatin1String("S");
+    const QString tpOperacao = op ? op->GetTpoperacao() : QString();
+    for (const std::shared_ptr<TItem>& item : itens) {
+        const TProduto* produto = item->GetProduto().get();
+        const QString codProd = produto ? produto->GetCodprod() : QString();
+        m_.SeriaisSel.reset();
+        m_.MvLotesTmp.Close();
+        m_.MvLotesTmp.CreateDataSet();
+        if (controlaSerie && produto && produto->GetControleserie() == QLatin1String("S")) {
+            QList<TSerialSelecionado> seriais;
+            for (const auto& [prod, serie] : Escolha.Seriais)
+                if (prod.trimmed() == codProd)
+                    seriais.append(TSerialSelecionado{serie, {}, item->GetIdItem()});
+            m_.SeriaisSel = seriais;
+        }
+        if (controlaLote && produto && produto->GetControlelote() == QLatin1String("S"))
+            for (const auto& lote : Escolha.Lotes)
+                if (lote.CodProd.trimmed() == codProd && !lote.CodLote.trimmed().isEmpty())
+                    m_.RegrasItem().EscolhaLotes().PIncluiLoteTmp(
+                        empresa, QStringLiteral("51"), tpOperacao, lote.Documento, codProd, lote.CodLote,
+                        lote.Fabricacao.toString(QStringLiteral("dd/MM/yyyy")),
+                        lote.Validade.toString(QStringLiteral("dd/MM/yyyy")), lote.Documento, lote.CodFornec,
+                        lote.Quantidade, item->GetIdItem(), 0);
+        if (!m_.GravacaoItem().PGravaItemObjeto(item))
+            throw notaEmitidaDetalhe::TItemRecusado();
+        if (!TMotorDigEmNf::Dialogos().GravaItensRelacionados(*item->GetItensRelacionados()))
+            throw Exception(QStringLiteral("Falha ao gravar os itens relacionados."));
+    }
+    m_.SeriaisSel.reset();
+}
+
 void TNotaEmitidaDigEmNf::gravaItens(const IDialogosDigEmNf::TNotaEmitidaEscolhida& Escolha)
 {
+    if (entregaFutura()) {
+        gravaItensEntrega(Escolha);
+        return;
+    }
     if (!Escolha.Devolvidos || Escolha.Devolvidos->Count() == 0 || m_.OpcaoCab == QLatin1String("E"))
         return;
     const TCdoperc* op = operacao();
@@ -145,8 +259,9 @@ bool TNotaEmitidaDigEmNf::PCopiaCabecalhoNotaOrigem(const IDialogosDigEmNf::TNot
                 }
             }
             gravaItens(Escolha);
-            PGravaNotasEstorno(Escolha.NumNF, Escolha.Serie, Escolha.Justificativa, Escolha.CodPedidoOrigem,
-                               Escolha.TipoPedidoOrigem);
+            if (!entregaFutura())
+                PGravaNotasEstorno(Escolha.NumNF, Escolha.Serie, Escolha.Justificativa, Escolha.CodPedidoOrigem,
+                                   Escolha.TipoPedidoOrigem);
         });
     } catch (const notaEmitidaDetalhe::TItemRecusado&) {
         v.DefinirTexto(QStringLiteral("CodPedido"), numeroDigitado);
@@ -164,8 +279,12 @@ bool TNotaEmitidaDigEmNf::PCopiaCabecalhoNotaOrigem(const IDialogosDigEmNf::TNot
         TDocumentosOrigemDigEmNf(m_).PAvisaClienteDevolucaoFilial();
         m_.Quadro().VoltaConsCab();
     }
+    m_.GravacaoCab().FMontaSqlPedidoI(sessaoAtual::codigoFilial(), QStringLiteral("51"),
+                                      digEmNf::CodPedido(v.Texto(QStringLiteral("CodPedido")).trimmed()),
+                                      digEmNf::CodCliente(v.Texto(QStringLiteral("CodCliente")).trimmed()), {}, {});
     m_.OpcaoItem.clear();
-    v.Habilitar(QStringLiteral("BtDown"), false);
+    if (!entregaFutura())
+        v.Habilitar(QStringLiteral("BtDown"), false);
     if (inclusao && iniciaFaturamento())
         m_.Faturamento().BtFatCabClick();
     return true;

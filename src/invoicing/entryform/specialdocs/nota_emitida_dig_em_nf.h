@@ -35,6 +35,9 @@ private:
     const TCdoperc* operacao() const;
     void preencheCabecalho(const IDialogosDigEmNf::TNotaEmitidaEscolhida& Escolha);
     void gravaItens(const IDialogosDigEmNf::TNotaEmitidaEscolhida& Escolha);
+    void gravaItensEntrega(const IDialogosDigEmNf::TNotaEmitidaEscolhida& Escolha);
+    // The delivery of a future-delivery sale.
+    bool entregaFutura() const;
     bool iniciaFaturamento() const;
 
     TMotorDigEmNf& m_;

@@ -1,0 +1,280 @@
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/condicao_sql.h"
+#include "core/db/sql_query.h"
+#include "core/esquema/campo_util.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/texto/arredondamento.h"
+#include "core/texto/formato_br.h"
+#include "invoicing/entryform/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/chaves_dig_em_nf.h"
+#include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itens_dig_em_nf_dados.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "model/pedidos/itens/pedidoi.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/paranfse.h"
+#include "params/parametros_bo.h"
+#include "refdata/filiais.h"
+#include "refdata/filiais_dao.h"
+
+#include <QSet>
+
+namespace importacaoServicos {
+
+const QString k51 = QStringLiteral("51");
+// The IBGE code of the Federal District's municipality (Brasília).
+const QString kBrasilia = QStringLiteral("5300108");
+
+}  // namespace importacaoServicos
+
+void TImportacaoDigEmNf::ImportarServicosClick()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (!m_.Cabecalho().CodOperExit2())
+        return;
+    if (v.Texto(QStringLiteral("CodOper")).trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Antes de importar o pedido, informe o código da operação."));
+        v.DefinirTexto(QStringLiteral("CodOper"), QString());
+        v.Focar(QStringLiteral("CodOper"));
+        return;
+    }
+    if (!m_.GravacaoCab().FConfirmaMunicipioServico(true))
+        return;
+    if (PPreparaImportacaoServicos())
+        PImportaPedidoServicos();
+}
+
+bool TImportacaoDigEmNf::PPreparaImportacaoServicos()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const auto recusa = [&](const QString& Texto, const QString& Campo) {
+        TMessageUtil::MostrarAlerta(Texto);
+        v.DefinirTexto(Campo, QString());
+        if (v.Habilitado(Campo))
+            v.Focar(Campo);
+        return false;
+    };
+    if (m_.CdOperc && m_.CdOperc->GetTpoperacao().trimmed() == QLatin1String("C"))
+        return recusa(QStringLiteral("Este tipo de operação não pode importar PDV's."), QStringLiteral("CodOper"));
+    const QString data = v.Texto(QStringLiteral("DataPedido"));
+    if (data == QLatin1String("  /  /    ") || data.trimmed().isEmpty())
+        return recusa(QStringLiteral("Antes de importar o pedido, informe a data do pedido."),
+                      QStringLiteral("DataPedido"));
+    if (v.Habilitado(QStringLiteral("CodPedido")) && v.Texto(QStringLiteral("CodPedido")).trimmed().isEmpty())
+        return recusa(QStringLiteral("Antes de importar o pedido, informe o número do pedido."),
+                      QStringLiteral("CodPedido"));
+    if (!v.Texto(QStringLiteral("CodPrazo")).trimmed().isEmpty()) {
+        TMessageUtil::MostrarInformacao(
+            QStringLiteral("O prazo informado não será aproveitado pela importação, portanto ele será apagado."));
+        v.DefinirTexto(QStringLiteral("CodPrazo"), QString());
+        v.DefinirTexto(QStringLiteral("MostraPrazo"), QString());
+    }
+    m_.OpcaoCab.clear();
+    const auto escolha =
+        TMotorDigEmNf::Dialogos().ImportacaoPedido(v.Texto(QStringLiteral("CodOper")).trimmed(), true, false);
+    if (!escolha || escolha->CodPedido.trimmed().isEmpty())
+        return false;
+    EmpresaPedidoImp = escolha->CodEmpresa;
+    TipoPedidoImp = escolha->TipoPedido;
+    m_.CodPedidoImp = escolha->CodPedido;
+    AlterarInfoItens = escolha->AlterarInfoItens;
+    return true;
+}
+
+double TImportacaoDigEmNf::FDescontoServicos(const TPedidoc& Cabecalho, const QList<TPedidoi>& Itens) const
+{
+    if (Itens.isEmpty())
+        return 0;
+    const double desconto = Cabecalho.GetDescontovlr();
+    const double base = Cabecalho.GetTotalpedido() + desconto;
+    if (base == 0)
+        return 0;
+    // The kinds of all the products, read at once.
+    QStringList marcadores;
+    QList<QPair<QString, QVariant>> valores;
+    QSet<QString> vistos;
+    for (const TPedidoi& i : Itens)
+        if (!vistos.contains(i.GetCodprod())) {
+            vistos.insert(i.GetCodprod());
+            const QString nome = QStringLiteral("P%1").arg(valores.size());
+            marcadores << QLatin1Char(':') + nome;
+            valores.append({nome, i.GetCodprod()});
+        }
+    QSet<QString> servicos;
+    for (const QVariantHash& p :
+         itensDigEmNf::todasLinhas(m_.Conexao(),
+                                   QStringLiteral("SELECT CODPROD, TIPOPROD FROM PRODUTO WHERE CODPROD IN (%1)")
+                                       .arg(marcadores.join(QStringLiteral(", "))),
+                                   valores))
+        if (p.value(QStringLiteral("TIPOPROD")).toString().trimmed() == QLatin1String("S"))
+            servicos.insert(p.value(QStringLiteral("CODPROD")).toString().trimmed());
+    double totalServicos = 0;
+    for (const TPedidoi& i : Itens)
+        if (servicos.contains(i.GetCodprod().trimmed()))
+            totalServicos += i.GetTotalitem();
+    return FArredondaFormato(2, totalServicos * desconto / base);
+}
+
+void TImportacaoDigEmNf::zeraIssImportado()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString retemIss = m_.Cliente ? m_.Cliente->GetRetemiss().trimmed() : QString();
+    bool zera = false;
+    if (retemIss != QLatin1String("S")) {
+        const auto filial = TFiliaisDao(m_.Conexao()).Busca(sessaoAtual::codigoFilial());
+        const QVariantHash cidade = itensDigEmNf::linhaUnica(
+            m_.Conexao(), QStringLiteral("SELECT CODMUNICIPIO FROM CIDADES WHERE CODCIDADE = :C"),
+            {{QStringLiteral("C"), filial ? filial->GetCodcidade().trimmed() : m_.CodCidadeFilial.trimmed()}});
+        zera = cidade.value(QStringLiteral("CODMUNICIPIO")).toString().trimmed() == importacaoServicos::kBrasilia;
+    }
+    if (!zera && m_.EmiteNFSe) {
+        const auto paranfse = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanfse();
+        const int prefeitura = paranfse ? paranfse->GetALIQISSPREFEITURA() : 0;
+        zera = prefeitura == 1 || (prefeitura == 2 && retemIss == QLatin1String("N"));
+    }
+    if (zera)
+        v.DefinirTexto(QStringLiteral("AliqISS"), formatoBR::numero(0, 2));
+}
+
+void TImportacaoDigEmNf::PGravaOrigemServicos(const QString& CodPedido, const QString& TipoPedido,
+                                              const QString& CodEmpresa)
+{
+    // Databases without the service-origin columns keep no trace of it.
+    TSQLConnection* cn = m_.Conexao();
+    if (!TCampoUtil::ExisteCampo(cn, QStringLiteral("PEDIDOC"), QStringLiteral("CODPEDIDOSERVICOS")))
+        return;
+    executaImportacaoDigEmNf(cn,
+                             QStringLiteral("UPDATE PEDIDOC SET CODPEDIDOSERVICOS = :PCODPEDIDO, TIPOPEDIDOSERVICOS = "
+                                            ":PTIPOPEDIDO, EMPRESAPEDIDOSERVICOS = :PCODEMPRESA WHERE CODPEDIDO = "
+                                            ":PCODPED AND TIPOPEDIDO = :PTIPOPED AND CODEMPRESA = :PCODEMP"),
+                             {{QStringLiteral("PCODPEDIDO"), CodPedido},
+                              {QStringLiteral("PTIPOPEDIDO"), TipoPedido},
+                              {QStringLiteral("PCODEMPRESA"), CodEmpresa},
+                              {QStringLiteral("PCODPED"), m_.Visao().Texto(QStringLiteral("CodPedido")).trimmed()},
+                              {QStringLiteral("PTIPOPED"), importacaoServicos::k51},
+                              {QStringLiteral("PCODEMP"), sessaoAtual::codigoFilial()}});
+}
+
+void TImportacaoDigEmNf::PImportaPedidoServicos()
+{
+    using importacaoServicos::k51;
+    if (m_.CodPedidoImp.trimmed().isEmpty())
+        return;
+    IVisaoDigEmNf& v = m_.Visao();
+    TSQLConnection* cn = m_.Conexao();
+    const auto texto = [&](const char* Campo) { return v.Texto(QLatin1String(Campo)).trimmed(); };
+    const auto fim = [&] {
+        PMostraProgresso(false);
+        m_.CodPedidoImp.clear();
+    };
+    PMostraProgresso(true);
+    PFaixaProgresso(0, 4);
+    const auto origem = TPedidocDaoImpl(cn).RetornaPedido(EmpresaPedidoImp, TipoPedidoImp, m_.CodPedidoImp, false);
+    if (!origem || origem->GetFaturado() == QLatin1String("X"))
+        return fim();
+    if (origem->GetCodcliente().trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("O pedido que você deseja importar não é de um cliente cadastrado."
+                                                   "\rVocê terá que colocar uma código de cliente no PDV\rantes de "
+                                                   "fazer a importação."));
+        return fim();
+    }
+    if (!texto("CodCliente").isEmpty() && texto("CodCliente") != origem->GetCodcliente().trimmed()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("O cliente do pedido é diferente do cliente que você já informou."
+                                                   "\rA importação não será efetuada."));
+        return fim();
+    }
+    PAvancaProgresso(3);
+    if (!texto("CodVendedor").isEmpty() && texto("CodVendedor") != origem->GetCodvendedor().trimmed())
+        TMessageUtil::MostrarAlerta(QStringLiteral("O vendedor do pedido é diferente do vendedor que você já informou."
+                                                   "\rO sistema irá considerar o vendedor do pedido."));
+    if (!origem->GetCodpedidovenda().trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("O pedido Informado é apenas de controle interno do sistema para a troca de mercadorias."));
+        return fim();
+    }
+    v.DefinirTexto(QStringLiteral("CodCliente"), origem->GetCodcliente());
+    m_.MensagemImportacao =
+        QStringLiteral("A importação do pedido ") + origem->GetCodpedido() + QStringLiteral(" não será efetuada.");
+    if (!m_.Cabecalho().CodClienteExit2(QStringLiteral("CodCliente"))) {
+        m_.MensagemImportacao.clear();
+        v.DefinirTexto(QStringLiteral("CodCliente"), QString());
+        return fim();
+    }
+    m_.MensagemImportacao.clear();
+    if (ImportacaoPreVendaPendente
+        && m_.GravacaoCab().FMontaSqlPedidoC(EmpresaPedidoImp, k51, digEmNf::CodPedido(texto("CodPedido"))))
+        return fim();
+
+    const QList<TPedidoi> itensOrigem = TPedidoiDaoImpl(cn).RetornaLinhas(
+        TCondicaoSQL(QStringLiteral("CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
+                                    "COALESCE(CANCELADO, 'N') = 'N'"),
+                     {{QStringLiteral("E"), EmpresaPedidoImp},
+                      {QStringLiteral("T"), TipoPedidoImp},
+                      {QStringLiteral("P"), m_.CodPedidoImp}}),
+        QStringLiteral("ID_ITEM"));
+    if (!origem->GetCodtvenda().trimmed().isEmpty() && v.Habilitado(QStringLiteral("TipoVenda"))
+        && v.Visivel(QStringLiteral("TipoVenda")))
+        v.DefinirTexto(QStringLiteral("TipoVenda"), origem->GetCodtvenda());
+    v.DefinirTexto(QStringLiteral("CodTranspt"), origem->GetCodtranspt());
+    v.DefinirTexto(QStringLiteral("CodVendedor"), origem->GetCodvendedor());
+    double comissao = origem->GetComissao();
+    if (!(comissao > 0))
+        comissao = itensDigEmNf::linhaUnica(cn, QStringLiteral("SELECT COMISSAO FROM VENDEND WHERE CODVENDEDOR = :P"),
+                                            {{QStringLiteral("P"), origem->GetCodvendedor()}})
+                       .value(QStringLiteral("COMISSAO"))
+                       .toDouble();
+    v.DefinirTexto(QStringLiteral("Comissao"), formatoBR::numero(comissao, 2));
+    v.DefinirTexto(QStringLiteral("CodVendedor2"), origem->GetCodvendedor2());
+    v.DefinirTexto(QStringLiteral("Comissao2"), formatoBR::numero(origem->GetComissao2(), 2));
+    const double desconto = FDescontoServicos(*origem, itensOrigem);
+    v.DefinirTexto(QStringLiteral("DescontoVlr"), formatoBR::numero(desconto, 2));
+
+    try {
+        cn->ExecutarEmTransacao([&] {
+            TCabecalhoImportado d = cabecalhoImportadoDoPainel(*origem);
+            d.Comissao = comissao;
+            d.Comissao2 = origem->GetComissao2();
+            d.DescontoVlr = desconto;
+            TPedidoc cab;
+            PPreencheCabecalhoImportado(cab, d);
+            // The services are copied with no import link to their origin.
+            cab.SetCodpedidoimportado(QString());
+            cab.SetCodEmpresaImportado(QString());
+            cab.SetTipopedidoimportado(QString());
+            gravaCabecalhoImportado(cab, QStringLiteral("PEDIDOC"));
+            PAvancaProgresso(1);
+            somenteServicos_ = true;
+            try {
+                copiaItens(*origem, TipoPedidoImp, m_.CodPedidoImp);
+            } catch (...) {
+                somenteServicos_ = false;
+                throw;
+            }
+            somenteServicos_ = false;
+            PGravaOrigemServicos(m_.CodPedidoImp, TipoPedidoImp, EmpresaPedidoImp);
+        });
+    } catch (const std::exception& e) {
+        m_.PedidoC.reset();
+        m_.PedidoI.clear();
+        VendaImportacao.reset();
+        fim();
+        TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a importação do PDV:\r") + MensagemDe(e));
+        m_.Quadro().BtCancelCabClick();
+        return;
+    }
+    const QString pedido = PMostraDocumentoImportado(texto("CodCliente"));
+    if (!pedido.isEmpty())
+        m_.Quadro().BtDownClick();
+    passosFinais();
+    fim();
+}
