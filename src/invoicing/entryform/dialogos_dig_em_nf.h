@@ -21,6 +21,7 @@ class TNfsaidcapuracaoicmsst;
 class TColRestituicaoicmsstdev;
 class TColItens;
 class TColPedidoidevolucao;
+class TColPedidoIRelacionado;
 class TItem;
 class TKitcab;
 class TVendaNF;
@@ -264,6 +265,10 @@ public:
         QString Justificativa;
         QList<QPair<QString, QString>> Seriais;  // product, serial number
         std::shared_ptr<TColPedidoidevolucao> Devolvidos;
+        // A DIFAL complement: the amounts to complement (no lines then).
+        double ValorFCPUFDestino = 0, ValorICMSUFDestino = 0, ValorICMSUFOrigem = 0;
+        // A simple delivery: the billed lines delivered now.
+        std::shared_ptr<TColPedidoIRelacionado> Relacionados;
     };
     virtual bool SelecionaNotaEmitida(const TAberturaNotaEmitida& Abertura, TNotaEmitidaEscolhida& Escolha)
     {
