@@ -38,7 +38,9 @@
 #include "refdata/grade.h"
 #include "model/produto/grades/grade_dao.h"
 #include "params/faturamento/cdoperc.h"
+#include "params/dav/paramdav.h"
 #include "params/faturamento/parafat.h"
+#include "params/pdv/parapdv.h"
 #include "params/parametros_bo.h"
 #include "refdata/filiais_dao.h"
 
@@ -132,7 +134,14 @@ TCondicaoSQL TSelecaoNFEmitidaBO::FiltroNotas(bool Substituidas, const TFiltros&
     QString estado;
     if (modo_ == mdDifal)
         TFiliaisDao(conexao_).RetornaEstado(empresa, estado);
-    const QString condDifal = u" AND CDOPERC.TPOPERACAO IN ('2','3','4') AND SUBSTRING(CDOPERC.NOP FROM 1 FOR 1) = '6'"_s;
+    // The operations the invoices may carry: billing of a future delivery,
+    // an interstate sale (DIFAL), any other.
+    const auto operacoes = [&](const QString& Onde) {
+        return u" AND NFSAIDC.CODOPER IN "_s
+               + ListaEmParametros(u"OPER"_s, TCdopercDaoImpl(conexao_).Codigos(TCondicaoSQL(Onde)), f);
+    };
+    const QString opFaturamento = u"FATURAMENTOENTREGAFUTURA = 1"_s;
+    const QString opDifal = u"TPOPERACAO IN ('2','3','4') AND SUBSTRING(NOP FROM 1 FOR 1) = '6'"_s;
     if (modo_ == mdEntrega) {
         if (!Substituidas) {
             // Items with a balance: billed deliveries and billed returns
@@ -149,18 +158,15 @@ TCondicaoSQL TSelecaoNFEmitidaBO::FiltroNotas(bool Substituidas, const TFiltros&
                  "PEDIDOC.TIPOPEDIDO = NFSAIDC.TIPOPEDIDO AND PEDIDOC.CODPEDIDO = NFSAIDC.CODPEDIDO AND "
                  "PEDIDOC.FATURADO = 'S')"_s;
             t += u" AND "_s + complemento + u" AND COMPLNFE.NFSUBSTITUIDASVC <> 1)"_s;
-            t += u" AND EXISTS (SELECT 1 FROM CDOPERC WHERE CDOPERC.CODOPER = NFSAIDC.CODOPER AND "
-                 "CDOPERC.FATURAMENTOENTREGAFUTURA = 1)"_s;
+            t += operacoes(opFaturamento);
         } else {
             t += u" AND "_s + itens + u")"_s;
             t += u" AND "_s + complemento + u" AND COMPLNFE.NFSUBSTITUIDASVC = 1 AND COMPLNFE.STATUS <> 'S')"_s;
-            t += u" AND EXISTS (SELECT 1 FROM CDOPERC WHERE CDOPERC.CODOPER = NFSAIDC.CODOPER AND "
-                 "CDOPERC.FATURAMENTOENTREGAFUTURA = 1)"_s;
+            t += operacoes(opFaturamento);
         }
     } else {
         t += u" AND "_s + itens + u")"_s;
-        t += u" AND EXISTS (SELECT 1 FROM CDOPERC WHERE CDOPERC.CODOPER = NFSAIDC.CODOPER"_s
-             + (modo_ == mdDifal && !Substituidas ? condDifal : QString()) + u")"_s;
+        t += operacoes(modo_ == mdDifal && !Substituidas ? opDifal : QString());
         if (modo_ == mdDifal && !Substituidas) {
             t += u" AND EXISTS (SELECT 1 FROM CLIENTE WHERE CLIENTE.CODCLIENTE = NFSAIDC.CODCLIENTE AND "
                  "CLIENTE.TIPOCLIENTE = '0' AND CLIENTE.CONTRIBUINTEICMS = '0' AND CLIENTE.ESTADO <> :ESTADO)"_s;
@@ -700,14 +706,14 @@ QString TSelecaoNFEmitidaBO::ValidaCFOPDigitado(const QString& Cfop) const
 
 QString TSelecaoNFEmitidaBO::ParametroValidaMultiplo() const
 {
-    const auto dav = TParametrosBO::getInstancia(conexao_)->RetornaParaDivEmp(sessaoAtual::codigoFilial(),
-                                                                             u"UTILIZADAV"_s);
-    const bool usaDav = dav && dav->GetCampoInteger() != 0;
-    TSQLQuery q(conexao_);
-    q.SQL() << (usaDav ? u" SELECT PARAMDAV.VALIDAMULTIPLO  FROM   PARAMDAV"_s
-                       : u" SELECT PARAPDV.VALIDARMULTIPLOS  FROM   PARAPDV"_s);
-    q.Open();
-    return q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
+    TParametrosBO* p = TParametrosBO::getInstancia(conexao_);
+    const auto dav = p->RetornaParaDivEmp(sessaoAtual::codigoFilial(), u"UTILIZADAV"_s);
+    if (dav && dav->GetCampoInteger() != 0) {
+        const auto paramdav = p->RetornaParamdav(sessaoAtual::codigoFilial());
+        return paramdav ? paramdav->GetValidamultiplo().trimmed() : QString();
+    }
+    const auto parapdv = p->RetornaParapdv();
+    return parapdv ? parapdv->GetValidarmultiplos().trimmed() : QString();
 }
 
 QString TSelecaoNFEmitidaBO::AlteraQuantidadeEntregar(TItemNota& Item, double Quantidade)
