@@ -275,6 +275,10 @@ public:
         double DifalFcpUfDest = 0, DifalIcmsUfDest = 0, DifalIcmsUfOrig = 0;
         std::shared_ptr<TColPedidoIRelacionado> Relacionados;
         std::shared_ptr<TColPedidoidevolucao> Devolvidos;
+        // A DIFAL complement: the amounts to complement (no lines then).
+        double ValorFCPUFDestino = 0, ValorICMSUFDestino = 0, ValorICMSUFOrigem = 0;
+        // A simple delivery: the billed lines delivered now.
+        std::shared_ptr<TColPedidoIRelacionado> Relacionados;
     };
     virtual bool SelecionaNotaEmitida(const TAberturaNotaEmitida& Abertura, TNotaEmitidaEscolhida& Escolha)
     {

@@ -20,6 +20,7 @@
 #include "invoicing/entrydialogs/screens/f_con_ped_vend.h"
 #include "invoicing/entrydialogs/screens/f_sel_documento_origem.h"
 #include "invoicing/entrydialogs/screens/frm_dados_veiculo.h"
+#include "invoicing/entrydialogs/screens/frm_sel_nf_emitida.h"
 #include "invoicing/entrydialogs/screens/valores_fiscais_dialogos.h"
 #include "model/impostos/ressarcimento/nfsaidcapuracaoicmsst.h"
 #include "model/pedidos/pedido/pedidoc.h"
@@ -235,4 +236,10 @@ bool TDialogosInvoicingDigEmNf::SelecionaCTeRecebido(TCTeRecebido& CTe, const QS
         CTe.BaseIcm = nota.BaseIcm;
     }
     return confirmado;
+}
+
+bool TDialogosInvoicingDigEmNf::SelecionaNotaEmitida(const TAberturaNotaEmitida& Abertura,
+                                                     TNotaEmitidaEscolhida& Escolha)
+{
+    return TfrmSelNFEmitida::Executar(Abertura, Escolha);
 }

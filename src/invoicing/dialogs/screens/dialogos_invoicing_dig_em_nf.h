@@ -36,6 +36,7 @@ public:
     bool ValidaDocumentoDAV(TVenda& Venda, QString& Motivo) override;
     bool SelecionaCTeRecebido(TCTeRecebido& CTe, const QString& ModoCab, const QString& CodPedido) override;
     bool GravaItensRelacionados(const TColPedidoIRelacionado& Relacionados) override;
+    bool SelecionaNotaEmitida(const TAberturaNotaEmitida& Abertura, TNotaEmitidaEscolhida& Escolha) override;
     bool ValidaSaldoRelacionado(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                                 const QString& CodProd, const QString& CodGrade, int Sequencia, int IdItem,
                                 double Quantidade) override;
