@@ -7,7 +7,7 @@
 #include "nfse/engine/funcoes_nfse.h"
 #include "nfse/engine/log_nfse.h"
 #include "nfse/engine/processa_nfse_nl.h"
-#include "nfse/engine/retorno_certificado_a3.h"
+#include "nfe/exchange/retorno_certificado_a3.h"
 
 #include <QCoreApplication>
 #include <QDir>
