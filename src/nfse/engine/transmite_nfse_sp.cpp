@@ -70,6 +70,43 @@ bool TClassTransmiteNFSeSP::FEnviaRPS(int Lote)
     return true;
 }
 
+void TClassTransmiteNFSeSP::consulta(int Lote, const QString& Verbo, const QString& ArquivoConsulta,
+                                     const QString& Resposta, const QString& Prefixo)
+{
+    try {
+        const QString url = URLWebService(TipoAmbienteLote(Lote), 0);
+        const bool a3 = FCertificadoA3NFSe(CodEmpresa());
+        PMensagemProgressoNFSE(QStringLiteral("Transmitindo arquivo de Consulta"));
+        const QString comando = FComandoAssinadorNFSe(
+            Verbo, {url, arquivoTrabalhoSP(QStringLiteral("cabecalho_envio.xml")), ArquivoConsulta, Resposta});
+        PApagaArquivo(Resposta);
+        PVerificaErroSimplificado(FExecutaAssinadorNFSe(Conexao, CodEmpresa(), comando, a3));
+        GravaRetornoXML(Lote, Resposta, QString());
+    } catch (const std::exception& e) {
+        throw Exception(Prefixo + MensagemDe(e));
+    }
+    PMensagemProgressoNFSE(QStringLiteral("Processando arquivo de Retorno do Lote"));
+}
+
+bool TClassTransmiteNFSeSP::FConsultaSituacaoLoteRPS(int Lote, const QString& ArquivoConsulta)
+{
+    TOperacaoTransmissao fim;
+    const QString resposta = arquivoTrabalhoSP(QStringLiteral("temp_resposta_sit_%1.xml").arg(Lote));
+    fim.arquivos = {resposta};
+    consulta(Lote, QStringLiteral("consultasituacao"), ArquivoConsulta, resposta,
+             QStringLiteral("Erro ao Consultar situação do Lote: "));
+    return true;
+}
+
+bool TClassTransmiteNFSeSP::FConsultaLoteRPS(int Lote, const QString& ArquivoConsulta)
+{
+    TOperacaoTransmissao fim;
+    const QString resposta = arquivoTrabalhoSP(QStringLiteral("temp_resposta_lote_%1.xml").arg(Lote));
+    fim.arquivos = {resposta};
+    consulta(Lote, QStringLiteral("consultalote"), ArquivoConsulta, resposta, QStringLiteral("Erro ao Consultar Lote: "));
+    return true;
+}
+
 std::unique_ptr<TClassProcessaNFSeSP> TClassTransmiteNFSeCMP::Processador() const
 {
     return std::make_unique<TClassProcessaNFSeCMP>(Conexao, CodEmpresa());
