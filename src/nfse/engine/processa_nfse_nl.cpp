@@ -15,6 +15,7 @@
 namespace {
 
 const QString kSemRetornoNL = QStringLiteral("Não foi possível obter retorno da prefeitura. Tente novamente.");
+const QString kLoteNaoEncontradoNL = QStringLiteral("Lote não encontrado ao processar Retorno de Consulta!");
 
 QString codigoMensagemNL(const QString& Codigo)
 {
@@ -37,6 +38,21 @@ auto identificacaoRpsNL(const InfNfse& Inf)
     const auto declaracao = Inf->Get_DeclaracaoPrestacaoServico();
     auto rps = declaracao->Get_InfDeclaracaoPrestacaoServico()->Get_Rps()->Get_IdentificacaoRps();
     return rps->Get_Serie().isEmpty() ? declaracao->Get_Rps()->Get_IdentificacaoRps() : rps;
+}
+
+// The answer document of a stored text; none when the text is empty, does
+// not parse or its root has no child nodes.
+template <class Resposta>
+std::shared_ptr<Resposta> respostaNL(const QString& Retorno, std::shared_ptr<Resposta> (*Carrega)(const QString&))
+{
+    std::shared_ptr<Resposta> r;
+    try {
+        if (!Retorno.trimmed().isEmpty())
+            r = Carrega(Retorno);
+    } catch (const std::exception&) {
+        r.reset();
+    }
+    return r && !r->ChildNodes().empty() ? r : nullptr;
 }
 
 }  // namespace
@@ -84,24 +100,12 @@ void TclassProcessaNFSENL::gravaNFSeNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Co
 void TclassProcessaNFSENL::PProcessaRetornoConsLote(int Lote)
 {
     const bool vinculado = LoteVinculadoDocumento(Lote);
-    const auto falha = [&](const QString& Texto, bool Grava) {
-        if (Grava)
-            GravaListaErros(Lote, Texto, true);
-        if (!vinculado)
-            throw Exception(Texto);
-    };
+    const auto falha = [&](const QString& Texto) { falhaDoLote(Lote, vinculado, Texto); };
     try {
-        const QString retorno =
-            RetornoArmazenado(Lote, QStringLiteral("Lote não encontrado ao processar Retorno de Consulta!"));
-        std::shared_ptr<nfse::nfsexsdNL::TXMLConsultarLoteRpsResposta> resposta;
-        try {
-            if (!retorno.trimmed().isEmpty())
-                resposta = nfse::nfsexsdNL::LoadConsultarLoteRpsRespostaFromXML(retorno);
-        } catch (const std::exception&) {
-            resposta.reset();
-        }
-        if (!resposta || resposta->ChildNodes().empty()) {
-            falha(kSemRetornoNL, true);
+        const QString retorno = RetornoArmazenado(Lote, kLoteNaoEncontradoNL);
+        const auto resposta = respostaNL(retorno, &nfse::nfsexsdNL::LoadConsultarLoteRpsRespostaFromXML);
+        if (!resposta) {
+            falha(kSemRetornoNL);
             return;
         }
         const auto lista = resposta->Get_ListaNfse();
@@ -121,7 +125,7 @@ void TclassProcessaNFSENL::PProcessaRetornoConsLote(int Lote)
             if (resposta->Get_Situacao() == 2)
                 AtualizaStatusRPS(Lote, 0, QString(), QString(), 2, true);
             else
-                falha(parte, true);
+                falha(parte);
         }
         if (!texto.trimmed().isEmpty())
             return;
@@ -153,12 +157,19 @@ void TclassProcessaNFSENL::PProcessaRetornoConsLote(int Lote)
             PConfirmaTransacao(Conexao, 1);
         } catch (const std::exception& e) {
             PCancelaTransacao(Conexao, 1);
-            falha(QStringLiteral("Erro ao gravar NFS-e gerada no banco: ") + MensagemDe(e), true);
+            falha(QStringLiteral("Erro ao gravar NFS-e gerada no banco: ") + MensagemDe(e));
         }
     } catch (const std::exception& e) {
         GetLogNFSe()->Erro(this, QStringLiteral("PProcessaRetornoConsLote: ") + MensagemDe(e));
         throw;
     }
+}
+
+void TclassProcessaNFSENL::falhaDoLote(int Lote, bool Vinculado, const QString& Texto)
+{
+    GravaListaErros(Lote, Texto, true);
+    if (!Vinculado)
+        throw Exception(Texto);
 }
 
 std::vector<TNFSeDocumento> TclassProcessaNFSENL::NFSeDocumentosNL(const QString& Retorno) const
@@ -204,22 +215,11 @@ std::optional<TNFSeDocumento> TclassProcessaNFSENL::documentoNL(const nfse::nfse
 void TclassProcessaNFSENL::PProcessaRetornoConsNfseRPS(int Lote)
 {
     const bool vinculado = LoteVinculadoDocumento(Lote);
-    const auto falha = [&](const QString& Texto) {
-        GravaListaErros(Lote, Texto, true);
-        if (!vinculado)
-            throw Exception(Texto);
-    };
+    const auto falha = [&](const QString& Texto) { falhaDoLote(Lote, vinculado, Texto); };
     try {
-        const QString retorno =
-            RetornoArmazenado(Lote, QStringLiteral("Lote não encontrado ao processar Retorno de Consulta!"));
-        std::shared_ptr<nfse::nfsexsdNL::TXMLConsultarNfseRpsResposta> resposta;
-        try {
-            if (!retorno.trimmed().isEmpty())
-                resposta = nfse::nfsexsdNL::LoadConsultarNfseRpsRespostaFromXML(retorno);
-        } catch (const std::exception&) {
-            resposta.reset();
-        }
-        if (!resposta || resposta->ChildNodes().empty()) {
+        const QString retorno = RetornoArmazenado(Lote, kLoteNaoEncontradoNL);
+        const auto resposta = respostaNL(retorno, &nfse::nfsexsdNL::LoadConsultarNfseRpsRespostaFromXML);
+        if (!resposta) {
             falha(kSemRetornoNL);
             return;
         }
@@ -347,11 +347,7 @@ void TclassProcessaNFSENL::PProcessaRetornoEnvioLoteRPS(int Lote)
             RetornoArmazenado(Lote, QStringLiteral("Não foi encontrado o número do lote na tabela COMPLNFSE"));
         AtualizaStatusRPS(Lote, 0, QString(), QString(), 2, true);
         const bool vinculado = LoteVinculadoDocumento(Lote);
-        const auto falha = [&](const QString& Texto) {
-            GravaListaErros(Lote, Texto, true);
-            if (!vinculado)
-                throw Exception(Texto);
-        };
+        const auto falha = [&](const QString& Texto) { falhaDoLote(Lote, vinculado, Texto); };
         QString texto;
         if (retorno.toUpper().contains(QStringLiteral("<ERRO>"))) {
             const qsizetype a = retorno.indexOf(QStringLiteral("<MENSAGEM>"), 0, Qt::CaseInsensitive);
@@ -361,14 +357,8 @@ void TclassProcessaNFSENL::PProcessaRetornoEnvioLoteRPS(int Lote)
             falha(texto);
             return;
         }
-        std::shared_ptr<nfse::nfsexsdNL::TXMLEnviarLoteRpsResposta> resposta;
-        try {
-            if (!retorno.trimmed().isEmpty())
-                resposta = nfse::nfsexsdNL::LoadEnviarLoteRpsRespostaFromXML(retorno);
-        } catch (const std::exception&) {
-            resposta.reset();
-        }
-        if (!resposta || resposta->ChildNodes().empty()) {
+        const auto resposta = respostaNL(retorno, &nfse::nfsexsdNL::LoadEnviarLoteRpsRespostaFromXML);
+        if (!resposta) {
             falha(kSemRetornoNL);
             return;
         }

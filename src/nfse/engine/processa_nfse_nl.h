@@ -69,6 +69,9 @@ public:
 
 private:
     bool rpsTemNotaFiscal(const TNFSeDocumento& N) const;
+    // The text stored as the batch's error list (status 3), raised unless
+    // the batch is tied to a document.
+    void falhaDoLote(int Lote, bool Vinculado, const QString& Texto);
     // The NFS-e as the order and invoice writer takes it; none when its
     // service value is not above 0 or its RPS has an invoice already.
     std::optional<TNFSeDocumento> documentoNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp) const;
