@@ -513,6 +513,20 @@ QByteArray AutoridadeNFeFalsa::responderNFSe204(const QByteArray& Operacao, cons
             corpo += "<Situacao>3</Situacao>" + mensagensCidade(Passo);
         }
         corpo += "</ConsultarLoteRpsResposta>";
+    } else if (Operacao == "ConsultarNfsePorRps") {
+        // The NFS-e of the RPS named, from every batch received.
+        corpo = "<ConsultarNfseRpsResposta" + ns + ">";
+        const QByteArray numero = campoCidade(Dados, QStringLiteral("Numero"));
+        QString declaracao;
+        for (const QStringList& lote : std::as_const(lotesCidade_))
+            for (const QString& d : lote)
+                if (campoCidade(d, QStringLiteral("Numero")) == numero)
+                    declaracao = d;
+        if (Passo == QLatin1String("ok") && !declaracao.isEmpty())
+            corpo += compNfse204(declaracao);
+        else
+            corpo += mensagensCidade(Passo == QLatin1String("ok") ? QStringLiteral("E92") : Passo);
+        corpo += "</ConsultarNfseRpsResposta>";
     } else if (Operacao == "CancelarNfse") {
         corpo = "<CancelarNfseResposta" + ns + ">";
         if (Passo == QLatin1String("ok")) {

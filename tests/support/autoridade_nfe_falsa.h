@@ -98,7 +98,9 @@ public:
     // CancelarNfse answer in that layout by the same scripts: "ok" (the
     // batch received; situation 4 with the batch's NFS-e; the cancellation
     // confirmed), "silencio", "processando" (situation 2) or a message
-    // code. The NFS-e numbers are shared with the standard city's.
+    // code. ConsultarNfsePorRps answers, by its script, the NFS-e of the RPS
+    // of that number among the batches received ("ok"), or a message.
+    // The NFS-e numbers are shared with the standard city's.
     QString urlNFSe204() const;
     // The São Paulo city's web service ("…/nfsesp"): a send (PedidoEnvioRPS,
     // PedidoEnvioLoteRPS) answers its success and one key per RPS, a

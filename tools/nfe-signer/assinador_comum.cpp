@@ -124,7 +124,7 @@ Certificado certificadoDe(const std::string& Nome)
     for (const Certificado& c : certificados())
         if (c.nome == Nome)
             return c;
-    throw Falha("Certificado \"" + Nome + "\" não encontrado ou senha inválida.");
+    throw Falha("Certificado digital não encontrado ou senha inválida: \"" + Nome + "\".");
 }
 
 xmlNodePtr grupoComId(xmlNodePtr No, const std::string& Nome)

@@ -21,6 +21,7 @@
 #include "nfe/danfe/desenho_danfe.h"
 #include "nfe/danfe/formatos_danfe.h"
 #include "nfe/danfe/termo_agrotoxico.h"
+#include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paramsped.h"
 #include "params/faturamento/paranf.h"
@@ -177,7 +178,8 @@ void TDanfePreviaBO::PTextoRecebemos(const QString& Empresa, bool Paisagem, QStr
 }
 
 TItensDanfePrevia TDanfePreviaBO::FMontaItens(TVendaNF& Venda, const TOpcoesDanfePrevia& Opcoes, const TCdoperc* Op,
-                                               const QMap<QString, QString>& NCMs, const QMap<QString, QString>& Grades)
+                                               const QMap<QString, QString>& NCMs, const QMap<QString, QString>& Grades,
+                                               const QMap<int, QString>& Series)
 {
     const TOpcoesDanfe& o = Opcoes.Danfe;
     TItensDanfePrevia r;
@@ -214,8 +216,11 @@ TItensDanfePrevia TDanfePreviaBO::FMontaItens(TVendaNF& Venda, const TOpcoesDanf
         QString d;
         if (Opcoes.Produto3Descricoes && produto)
             d = QStringList{produto->GetDescricao(), produto->GetDescricao2(), produto->GetDescricao3()}.join(u' ');
-        else
+        else {
             d = u' ' + (produto ? produto->GetDescricao() : QString());
+            if (produto && produto->GetControleserie().trimmed() == QLatin1String("S"))
+                d += QStringLiteral(" No.Serie(s) - ") + Series.value(item.GetIdItem());
+        }
         if (Opcoes.DetalhaGradeSped && !codGrade.trimmed().isEmpty() && codGrade != QLatin1String("0000")
             && Grades.contains(codGrade))
             d += (o.ConcatenarProdutoGrade <= 0 ? QStringLiteral(" ") : QStringLiteral(" - ")) + Grades.value(codGrade);
@@ -316,7 +321,19 @@ TDocumentoDanfe TDanfePreviaBO::FMontaDocumento(TSQLConnection* Conexao, TVendaN
 
     // The NCMs of the products' classifications and the grids' names.
     QMap<QString, QString> ncms, grades;
+    QMap<int, QString> series;
+    const QString separadorGrade = op.Danfe.ConcatenarProdutoGrade <= 0 ? QStringLiteral(" ") : QStringLiteral(" - ");
     for (const auto& item : Venda.vItens ? Venda.vItens->Itens() : QList<std::shared_ptr<TItem>>()) {
+        if (const auto& p = item->GetProduto(); p && cab && p->GetControleserie().trimmed() == QLatin1String("S")) {
+            using G = TClassGerarXmlNfe;
+            const QString id = QString::number(item->GetIdItem());
+            QString s = G::FNumerosSerieItem(Conexao, cab->GetCodempresa(), cab->GetTipopedido(), cab->GetCodpedido(),
+                                             p->GetCodprod(), id);
+            if (s.isEmpty() && !cab->GetCodpedidoimportado().trimmed().isEmpty())
+                s = G::FNumerosSerieItem(Conexao, cab->GetCodEmpresaImportado(), cab->GetTipopedidoimportado(),
+                                         cab->GetCodpedidoimportado(), p->GetCodprod(), id);
+            series[item->GetIdItem()] = s;
+        }
         if (const auto& p = item->GetProduto(); p && !ncms.contains(p->GetCodclasfis()))
             ncms[p->GetCodclasfis()] =
                 linhaPrevia(Conexao, QStringLiteral("SELECT CODIGONCM FROM CLASFISC WHERE CODCLASFIS = :CODCLASFIS"),
@@ -329,14 +346,33 @@ TDocumentoDanfe TDanfePreviaBO::FMontaDocumento(TSQLConnection* Conexao, TVendaN
                                              QStringLiteral("CODGRADE"), g)
                                      .value(QStringLiteral("DESCRICAO"))
                                      .trimmed();
-            if (!nome.isEmpty())
+            if (!nome.isEmpty()) {
                 grades[g] = nome;
+            } else if (!linhaPrevia(Conexao, QStringLiteral("SELECT 1 AS EXISTE FROM GRADE WHERE CODGRADE = :CODGRADE"),
+                                    QStringLiteral("CODGRADE"), g)
+                            .contains(QStringLiteral("EXISTE"))) {
+                // A composed grid: the names of its two subgrids.
+                QStringList nomes;
+                for (int divisao = 1; divisao <= 2; ++divisao) {
+                    TSQLQuery q(Conexao);
+                    q.SQL() << QStringLiteral("SELECT DESCSUBGRADE FROM SUBGRADE WHERE CODSUBGRADE = :CODSUBGRADE "
+                                              "AND TIPODIVISAO = :TIPODIVISAO");
+                    q.ParamByName(QStringLiteral("CODSUBGRADE")).SetAsString(g.mid(2 * (divisao - 1), 2));
+                    q.ParamByName(QStringLiteral("TIPODIVISAO")).SetAsInteger(divisao);
+                    q.Open();
+                    if (!q.Eof() && !q.Fields(0).AsString().trimmed().isEmpty())
+                        nomes << q.Fields(0).AsString().trimmed();
+                    q.Close();
+                }
+                if (!nomes.isEmpty())
+                    grades[g] = nomes.join(separadorGrade);
+            }
         }
     }
 
     TDocumentoDanfe doc;
     const bool paisagem = op.Danfe.DanfePaisagem;
-    TItensDanfePrevia itens = FMontaItens(Venda, op, oper.get(), ncms, grades);
+    TItensDanfePrevia itens = FMontaItens(Venda, op, oper.get(), ncms, grades, series);
     doc.Linhas = itens.Linhas;
     const int base = FBasePagina(paisagem);
     PPreenchePaginasPrevia(doc.Linhas, paisagem);
@@ -548,6 +584,10 @@ TDocumentoDanfe TDanfePreviaBO::FMontaDocumento(TSQLConnection* Conexao, TVendaN
     if (itens.ItensDiferidos > 0)
         adic += QStringLiteral("; Total ICMS Diferido referente a ") + QString::number(itens.ItensDiferidos)
                 + QStringLiteral(" item(s): R$") + m(itens.TotalDiferido);
+    if (const auto paranf = parametros->RetornaParanf();
+        paranf && paranf->GetExibeIRRFComoDescontoDANFE() == 1 && Venda.GetTotalIRRF() > 0.0001)
+        adic += QStringLiteral("; R$ ") + m(Venda.GetTotalIRRF())
+                + QStringLiteral(" incluído no campo de desconto é referente ao Imposto de Renda Retido na Fonte.");
     if (oper && parametros->RetornaParaDivEmp(codEmpresa, QStringLiteral("GERARICMSSTNAOCONTRIBUINTE"))->GetCampoInteger() == 1
         && oper->GetGeraIcmsStNaoContribuinte() == 1 && cli.value(QStringLiteral("CONTRIBUINTEICMS")).toInt() != 1
         && Venda.GetTotalICMSST() > 0.001)

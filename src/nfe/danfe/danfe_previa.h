@@ -39,9 +39,11 @@ public:
     static int FBasePagina(bool Paisagem) { return Paisagem ? 12 : 20; }
     // The rows of the items, continuation lines included, without fillers.
     // Op is the sale's operation (nullptr when it has none); NCMs maps a tax
-    // classification to its NCM.
+    // classification to its NCM, Grades a grid code to its name (or its
+    // subgrids' names), Series an item's id to its serial numbers.
     static TItensDanfePrevia FMontaItens(TVendaNF& Venda, const TOpcoesDanfePrevia& Opcoes, const TCdoperc* Op,
-                                         const QMap<QString, QString>& NCMs, const QMap<QString, QString>& Grades);
+                                         const QMap<QString, QString>& NCMs, const QMap<QString, QString>& Grades,
+                                         const QMap<int, QString>& Series = {});
     // Fills the first page up to P - 2 rows, or, with P - 1 rows or more,
     // the rows after the first P - 2 up to a multiple of 31 (21 landscape).
     static void PPreenchePaginasPrevia(QList<TLinhaDanfe>& Linhas, bool Paisagem);

@@ -5,6 +5,7 @@
 #include "core/log/log.h"
 #include "model/fiscal/emissao/mensagemnfe_dao.h"
 #include "nfe/binding/carregar_nfe.h"
+#include "nfe/exchange/retorno_certificado_a3.h"
 #include "nfe/exchange/troca_interna_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/paranfe.h"
@@ -56,6 +57,7 @@ QString TClassGerarXmlNfe::FConsultaStatusServico(TSQLConnection* Conexao, const
                                                   const QString& Url, const QString& CodEmpresa)
 {
     Mensagem.clear();
+    TTrataRetornoCertificadoA3::FalhaAssinaturaA3 = false;
     const auto p = TParametrosBO::get(Conexao)->RetornaParanfe(CodEmpresa);
     const QString ambiente = p->GetTipoambiente().trimmed();
     if (ambiente.isEmpty()) {
@@ -84,7 +86,9 @@ QString TClassGerarXmlNfe::FConsultaStatusServico(TSQLConnection* Conexao, const
                                             valores().VersaoCabecXML,
                                    pedido, retorno}),
                 retorno, CodEmpresa, valores().A3 == QLatin1String("S"));
-    if (!FAguardaArqRetorno(retorno, false)) {
+    if (const QString a3 = TTrataRetornoCertificadoA3(Conexao, retorno, CodEmpresa).RetornaMensagem(); !a3.isEmpty()) {
+        Mensagem = a3;
+    } else if (!FAguardaArqRetorno(retorno, false)) {
         QString fatal;
         FErroFatalAssinador(retorno, fatal);
         Mensagem = fatal.startsWith(QLatin1Char('-'))
@@ -156,6 +160,10 @@ void TClassGerarXmlNfe::FConsultaNotaSefaz(TSQLConnection* Conexao, const QStrin
                                        QLatin1Char(';') + versao,
                                    pedido, retorno}),
                 retorno, CodEmpresa, v.A3 == QLatin1String("S"));
+    if (const QString a3 = TTrataRetornoCertificadoA3(Conexao, retorno, CodEmpresa).RetornaMensagem(); !a3.isEmpty()) {
+        Mensagem = a3;
+        return;
+    }
     PLerRetornoConsulta(Conexao, CodEmpresa, retorno, CStat, Protocolo, DataHora, MensagemRetorno);
     Mensagem = MensagemRetorno == QStringLiteral("Arquivo da consulta não foi retornado.") ? MensagemRetorno
                                                                                         : QStringLiteral("Concluído.");

@@ -10,6 +10,7 @@
 #include "core/processos/executa_processo.h"
 #include "model/fiscal/emissao/mensagemnfe_dao.h"
 #include "nfe/binding/carregar_nfe.h"
+#include "nfe/exchange/retorno_certificado_a3.h"
 #include "nfe/exchange/troca_interna_nfe.h"
 #include "nfe/exchange/troca_nfe.h"
 #include "nfe/send/envio_nfe_bo.h"
@@ -369,6 +370,10 @@ void TEnviarNFEContigenciaSVC::EnviarSVC(TSQLConnection* Conexao, TNotasNFe& Not
                                        "Consulte a NF-e, pela rotina de NF-e -> Pesquisa Status NF-e.")) {
             Mensagem.clear();
             RotaEPEC(Conexao, Notas, Mensagem, b2);
+        } else if (TTrataRetornoCertificadoA3::CodigoMensagem(m) != 0) {
+            // The card, not the authority, failed: no contingency helps.
+            TMessageUtil::MostrarAlerta(m, nullptr, QStringLiteral("Alerta"));
+            InformarResultado(QStringLiteral("C"));
         } else {
             Mensagem = m;
             RotaEPEC(Conexao, Notas, Mensagem, b3);

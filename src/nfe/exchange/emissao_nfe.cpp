@@ -5,6 +5,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/log/log.h"
 #include "nfe/binding/carregar_nfe.h"
+#include "nfe/exchange/retorno_certificado_a3.h"
 #include "nfe/exchange/troca_interna_nfe.h"
 #include "nfe/exchange/troca_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
@@ -26,6 +27,57 @@ void logEmissao(const QString& Texto)
 QString nomeNota(const QString& Prefixo, const QString& NumNF, const QString& Extensao)
 {
     return trocaNFe::pastaXml(Prefixo + NumNF + Extensao);
+}
+
+// An A3 note generated unsigned is signed at transmission (unless its
+// signed file is there) and stored; false with the reason when it could not.
+bool assinaNaTransmissao(TSQLConnection* Conexao, const QString& CodEmpresa, const TNotasNFe& Notas,
+                         QString& Resultado)
+{
+    using G = TClassGerarXmlNfe;
+    const QString nota = Notas.Numeros.value(0), chave = Notas.Chaves.value(0);
+    const QString assinada = nomeNota(QStringLiteral("NFE_ASSINADA"), nota, QStringLiteral(".XML"));
+    if (QFile::exists(assinada))
+        return true;
+    logEmissao(QStringLiteral("Assinando XML, Nota:%1 ChaveAcesso:%2").arg(nota, chave));
+    G::FAssinaNFe(Conexao, CodEmpresa, nota, valores().A3, Resultado);
+    if (!Resultado.isEmpty())
+        return false;
+    logEmissao(QStringLiteral("Gravando NFe Assinada, Nota:%1 ChaveAcesso:%2").arg(nota, chave));
+    G::FGravarNFEAssinada(Conexao, CodEmpresa, nota, Notas.Series.value(0), chave, trocaNFe::lerTexto(assinada),
+                          Resultado);
+    return Resultado.isEmpty();
+}
+
+// The complete send of an A3 note: the signer signs, sends and polls by
+// itself, then leaves its answers and result code in the NF-e folder. The
+// answer name (its run log beside it) comes back.
+QString envioCompletoA3(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& UF,
+                        const TNotasNFe& Notas, QString& Resultado)
+{
+    using G = TClassGerarXmlNfe;
+    const QString nota = Notas.Numeros.value(0), chave = Notas.Chaves.value(0);
+    QString lote;
+    G::FProximoLoteNFe(Conexao, lote);
+    G::GravarINIAssinador(Conexao, lote, CodEmpresa);
+    // Results of an earlier run would read as this one's.
+    G::PApagaArquivo(trocaNFe::pastaXml(QStringLiteral("retorno_a3.txt")));
+    G::PApagaArquivo(trocaNFe::pastaXml(QStringLiteral("soap_log.txt")));
+    const QString resposta = nomeNota(QStringLiteral("ProcA3"), nota, QString());
+    const QString retStatus = nomeNota(QStringLiteral("RetStatus"), nota, QStringLiteral(".xml"));
+    for (const QString& a : {resposta, nomeNota(QStringLiteral("RetEnvio"), nota, QStringLiteral(".xml")), retStatus,
+                             nomeNota(QStringLiteral("RetSitWs"), nota, QStringLiteral(".xml"))})
+        G::PApagaArquivo(a);
+    const QString comando = G::FComandoAssinador(QStringLiteral("enviocompleto"),
+                                                 {QString::number(G::FRetornaCodigoUF(UF)), nota});
+    G::PExecutarWs(Conexao, comando, resposta, CodEmpresa, true);
+    logEmissao(QStringLiteral("Executando enviocompleto Nota:%1 ChaveAcesso:%2").arg(nota, chave));
+    Resultado = TTrataRetornoCertificadoA3(Conexao, resposta, TSessao::get()->CodigoFilial()).RetornaMensagem();
+    if (!Resultado.isEmpty())
+        return resposta;
+    G::FTratarRetornoA3(Conexao, CodEmpresa, retStatus, Notas, Resultado);
+    logEmissao(QStringLiteral("Avalia RetornoCertA3, Nota:%1 ChaveAcesso:%2 Retorno:%3").arg(nota, chave, Resultado));
+    return resposta;
 }
 
 }  // namespace
@@ -136,7 +188,6 @@ void TClassGerarXmlNfe::GerarXMLNFe(TSQLConnection* Conexao, const QString& CodE
 void TClassGerarXmlNfe::FTransmitirXML(TSQLConnection* Conexao, const QString& CodEmpresa, TNotasNFe& Notas,
                                        bool ConsultarLote, bool A3Completo, bool SVC, QString& Resultado)
 {
-    (void)A3Completo;
     Resultado.clear();
     const QString nota = Notas.Numeros.value(0);
     const QString chave = Notas.Chaves.value(0);
@@ -159,6 +210,15 @@ void TClassGerarXmlNfe::FTransmitirXML(TSQLConnection* Conexao, const QString& C
         } else {
             PCarregaParametrosNFe(Conexao, CodEmpresa);
             logEmissao(QStringLiteral("FTransmitirXML Nota:%1 ChaveAcesso:%2").arg(nota, chave));
+        }
+        if (!Resultado.isEmpty()) {
+        } else if (TTrataRetornoCertificadoA3::FalhaAssinaturaA3) {
+            Resultado = TTrataRetornoCertificadoA3::MensagemPorCodigo(3);
+        } else if (v.A3 == QLatin1String("S") && A3Completo) {
+            retorno = envioCompletoA3(Conexao, CodEmpresa, uf, Notas, Resultado);
+        } else if (v.A3 == QLatin1String("S") && !assinaNaTransmissao(Conexao, CodEmpresa, Notas, Resultado)) {
+            // The signing's reason is the result.
+        } else {
             const bool svc = v.ForcarSVC || FNotaEmContingenciaSVC(Conexao, nota, CodEmpresa, Notas.Series.value(0));
             if (svc && v.UFSVC.isEmpty())
                 configuracoesFiscais::PRetornaUFContingenciaSVC(TSessao::get()->CodigoFilial(), Conexao, v.UFSVC);

@@ -81,6 +81,9 @@ public:
     static QString FCidadeMunicipio(const TCidades* Cidade);
     // The item of the imported order whose sequence is the item's id.
     static QString FIdItemImportado(TGeracaoNFe& G, const QString& CodEmpresa, const QString& IdItem);
+    // The serial numbers of an order's item, joined by " / "; empty when none.
+    static QString FNumerosSerieItem(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Tipo,
+                                     const QString& Pedido, const QString& CodProd, const QString& IdItem);
     // The municipality code of the order's NFS-e city; empty when none.
     static QString FCidadeServicoPedido(TGeracaoNFe& G);
     static void PGerarTagDetExport(TGeracaoNFe& G, xmlNodePtr Prod, const QString& CodProd);
@@ -352,6 +355,20 @@ public:
     static QString FRetornaURLWebService(TSQLConnection* Conexao, const QString& UF, const QString& TipoWs,
                                          const QString& Ambiente, const QString& Versao);
     static bool FLerArquivoRetorno(const QString& Arquivo, QString& Texto);
+    // The answers of an A3 complete send (retorno_a3.txt beside RetStatus:
+    // its first character the signer's code, its second line the reason):
+    // empty when authorised and stored, else why not.
+    static void FTratarRetornoA3(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& RetStatus,
+                                 const TNotasNFe& Notas, QString& Resultado);
+    // The note stored as sent with the status, signed and sending answers,
+    // then the lot's answer read: empty when processed, "Lote em
+    // processamento", or "-Rejeicao-" and why.
+    static void FProcessaRetornoA3(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& RetStatus,
+                                   const QString& Codigo, const TNotasNFe& Notas, QString& Resultado);
+    // A service-status query whose files carry Marca, run so that a missing
+    // A3 certificate sets the signing-failure flag.
+    static void FTestaAssinaturaA3(TSQLConnection* Conexao, const QString& Marca, const QString& CodEmpresa,
+                                   QString& Mensagem);
     static QString FRetornaUFEmpresa(TSQLConnection* Conexao, const QString& CodEmpresa);
     static void PApagaArquivo(const QString& Arquivo);
 

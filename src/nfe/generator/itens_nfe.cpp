@@ -127,29 +127,6 @@ QHash<QString, QString> descricoesLivres(TGeracaoNFe& Ger)
 }
 
 // The serial numbers reserved or moved for the order item, joined by " / ".
-QString numerosSerie(TGeracaoNFe& Ger, const QString& CodEmpresa, const QString& Tipo, const QString& Pedido,
-                     const QString& CodProd, const QString& IdItem)
-{
-    if (CodEmpresa.isEmpty() || Tipo.isEmpty() || Pedido.isEmpty() || IdItem.isEmpty())
-        return {};
-    try {
-        TSQLQuery q(Ger.conexao);
-        q.SQL() << QStringLiteral("SELECT NUMSERIE FROM CONTSER WHERE MOTIVOBLOQUEIO IS NULL AND MOVATUAL = 'S' "
-                                  "AND CODEMPRESA = :E AND CODPROD = :P AND (TRIM(TIPODOCRESERVA) || TRIM(DOCTORESERVA) "
-                                  "|| ID_ITEM_RESERVA = :CHAVE OR TRIM(TIPOMOV) || TRIM(DOCUMENTO) || ID_ITEM = :CHAVE)");
-        q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
-        q.ParamByName(QStringLiteral("CHAVE")).SetAsString(Tipo + Pedido + IdItem);
-        q.Open();
-        QStringList series;
-        for (; !q.Eof(); q.Next())
-            series << TItemNFe{q}.texto("NUMSERIE");
-        return series.join(QStringLiteral(" / "));
-    } catch (const std::exception& e) {
-        throw Exception(QString::fromUtf8("Houve um erro ao consultar as séries.\r") + MensagemDe(e));
-    }
-}
-
 // The grade's description of the item and its complete forms.
 struct TextoGrade {
     QString descricao, completa, subCompleta;
@@ -396,16 +373,17 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
             if (descricao.trimmed().isEmpty())
                 descricao = item.texto("DESCRICAO");
             if (!livre && item.texto("CONTROLESERIE") == QLatin1String("S")) {
-                QString series = numerosSerie(Ger, Ger.codEmpresa, Ger.campo("TIPOPEDIDO"), Ger.campo("CODPEDIDO"),
-                                              codProd, item.texto("ID_ITEM"));
+                using G = TClassGerarXmlNfe;
+                QString series = G::FNumerosSerieItem(Ger.conexao, Ger.codEmpresa, Ger.campo("TIPOPEDIDO"),
+                                                      Ger.campo("CODPEDIDO"), codProd, item.texto("ID_ITEM"));
                 if (series.isEmpty() && !Ger.campo("CODPEDIDOIMPORTADO").isEmpty()) {
                     const QString empresa = Ger.campo("CODEMPRESAIMPORTADO");
-                    series = numerosSerie(Ger, empresa, Ger.campo("TIPOPEDIDOIMPORTADO"), Ger.campo("CODPEDIDOIMPORTADO"),
-                                          codProd, item.texto("ID_ITEM"));
+                    series = G::FNumerosSerieItem(Ger.conexao, empresa, Ger.campo("TIPOPEDIDOIMPORTADO"),
+                                                  Ger.campo("CODPEDIDOIMPORTADO"), codProd, item.texto("ID_ITEM"));
                     if (series.isEmpty())
-                        series = numerosSerie(Ger, empresa, Ger.campo("TIPOPEDIDOIMPORTADO"),
-                                              Ger.campo("CODPEDIDOIMPORTADO"), codProd,
-                                              FIdItemImportado(Ger, empresa, item.texto("ID_ITEM")));
+                        series = G::FNumerosSerieItem(Ger.conexao, empresa, Ger.campo("TIPOPEDIDOIMPORTADO"),
+                                                      Ger.campo("CODPEDIDOIMPORTADO"), codProd,
+                                                      FIdItemImportado(Ger, empresa, item.texto("ID_ITEM")));
                 }
                 if (!series.isEmpty())
                     descricao += QStringLiteral(" No.Serie(s) - ") + series;
@@ -694,6 +672,29 @@ QString TClassGerarXmlNfe::FIdItemImportado(TGeracaoNFe& Ger, const QString& Cod
         QStringLiteral("SELECT FIRST 1 ID_ITEM FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P "
                        "AND SEQUENCIA = :S"),
         {{"E", CodEmpresa}, {"T", Ger.campo("TIPOPEDIDOIMPORTADO")}, {"P", Ger.campo("CODPEDIDOIMPORTADO")}, {"S", IdItem}});
+}
+
+QString TClassGerarXmlNfe::FNumerosSerieItem(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Tipo,
+                                             const QString& Pedido, const QString& CodProd, const QString& IdItem)
+{
+    if (CodEmpresa.isEmpty() || Tipo.isEmpty() || Pedido.isEmpty() || IdItem.isEmpty())
+        return {};
+    try {
+        TSQLQuery q(Conexao);
+        q.SQL() << QStringLiteral("SELECT NUMSERIE FROM CONTSER WHERE MOTIVOBLOQUEIO IS NULL AND MOVATUAL = 'S' "
+                                  "AND CODEMPRESA = :E AND CODPROD = :P AND (TRIM(TIPODOCRESERVA) || TRIM(DOCTORESERVA) "
+                                  "|| ID_ITEM_RESERVA = :CHAVE OR TRIM(TIPOMOV) || TRIM(DOCUMENTO) || ID_ITEM = :CHAVE)");
+        q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+        q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
+        q.ParamByName(QStringLiteral("CHAVE")).SetAsString(Tipo + Pedido + IdItem);
+        q.Open();
+        QStringList series;
+        for (; !q.Eof(); q.Next())
+            series << TItemNFe{q}.texto("NUMSERIE");
+        return series.join(QStringLiteral(" / "));
+    } catch (const std::exception& e) {
+        throw Exception(QString::fromUtf8("Houve um erro ao consultar as séries.\r") + MensagemDe(e));
+    }
 }
 
 QString TClassGerarXmlNfe::FCidadeMunicipio(const TCidades* Cidade)

@@ -6,6 +6,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/log/log.h"
+#include "nfe/exchange/retorno_certificado_a3.h"
 #include "nfe/exchange/troca_interna_nfe.h"
 #include "nfe/exchange/troca_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
@@ -142,7 +143,7 @@ QString TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QString& CodE
     Janela.AtualizaMensagem(QStringLiteral("Gerando XML."));
     logEnvio(QStringLiteral("Sistema em Modo Normal"));
     G::GerarXMLNFe(Conexao, CodEmpresa, QStringLiteral("1"), numero, Opcoes.Serie, QStringLiteral("S"), notas,
-                   Opcoes.OpcaoVencimentos, false, resultado);
+                   Opcoes.OpcaoVencimentos, true, resultado);
     if (!resultado.isEmpty()) {
         logEnvio(QStringLiteral("Não foi possível gerar o XML: ") + resultado);
         return resultado;
@@ -181,7 +182,16 @@ QString TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QString& CodE
             logEnvio(QStringLiteral("Uso Denegado. ") + resultado + QStringLiteral(". Nota: ") + numero);
             return denegacao + QStringLiteral("\r\nA numeração da nota fiscal não poderá ser reutilizada.");
         }
-        // Any other text: the authority could not be reached.
+        if (TTrataRetornoCertificadoA3::CodigoMensagem(resultado) != 0)
+            return resultado;
+        // Any other text: the authority could not be reached, unless the A3
+        // card cannot sign, which a service-status query shows.
+        if (trocaNFe::internet(false) && !TTrataRetornoCertificadoA3::FalhaAssinaturaA3) {
+            QString mensagem;
+            G::FTestaAssinaturaA3(Conexao, QStringLiteral("TesteAssinaturaA3"), CodEmpresa, mensagem);
+        }
+        if (TTrataRetornoCertificadoA3::FalhaAssinaturaA3)
+            throw Exception(TTrataRetornoCertificadoA3::MensagemPorCodigo(3));
         if (Janela.EscPressionado())
             return saiu();
         if (conectadoQuatroVezes() && trocaNFe::internet(false)) {
@@ -247,12 +257,26 @@ QString TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QString& CodE
         logEnvio(QStringLiteral("Consultando NF-e. Nota: ") + numero);
         imprimir = false;
         QString mensagem, protocolo, dataHora, mensagemRetorno, cStat;
+        bool respostaA3 = false;
         for (int tentativa = 0; tentativa < 3 && !imprimir; ++tentativa) {
-            G::FConsultaNotaSefaz(Conexao, notas.Chaves.value(0), mensagem, false, CodEmpresa, protocolo, dataHora,
+            const bool svc = G::FNotaEmContingenciaSVC(Conexao, numero, CodEmpresa, Opcoes.Serie);
+            G::FConsultaNotaSefaz(Conexao, notas.Chaves.value(0), mensagem, svc, CodEmpresa, protocolo, dataHora,
                                   mensagemRetorno, cStat);
+            respostaA3 = TTrataRetornoCertificadoA3::CodigoMensagem(mensagem) != 0;
+            if (respostaA3) {
+                if (tentativa == 0)
+                    TMessageUtil::MostrarAlerta(QStringLiteral("Não foi possível consultar a nota fiscal na "
+                                                               "secretaria da fazenda antes da emissão do DANFE.\r")
+                                                    + mensagem + QStringLiteral("\rSerá feita uma nova tentativa de "
+                                                                                "consulta."),
+                                                nullptr, QStringLiteral("Alerta."));
+                resultado = mensagem;
+                continue;
+            }
             imprimir = !mensagem.isEmpty();
         }
-        if (!G::FAutorizada(cStat)) {
+        // A card that kept failing leaves the note unprinted, with its answer.
+        if (!respostaA3 && !G::FAutorizada(cStat)) {
             if (cStat == QLatin1String("999"))
                 TMessageUtil::MostrarAlerta(
                     QStringLiteral("Não foi possível consultar a NF-e na SEFAZ. \rRealize a consulta manualmente "
@@ -268,7 +292,7 @@ QString TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QString& CodE
         }
     }
     if (!imprimir)
-        return QString();
+        return resultado;
     logEnvio(QStringLiteral("Gerar Danfe. Nota: ") + numero);
     const QString erroDanfe = gerarDanfeEnvio(Conexao, CodEmpresa, numero, Opcoes.Serie, Opcoes.ImprimirDanfe,
                                               Opcoes.ForcarImpressaoDireta, Opcoes.Copias);

@@ -13,7 +13,9 @@
 #include "core/conexao/transacoes.h"
 #include "core/interface/message_util.h"
 #include "nfse/engine/transmite_nfse_nl.h"
+#include "nfse/binding/carregar_nfse.h"
 #include "nfse/engine/log_nfse.h"
+#include "nfse/engine/processa_nfse_nl.h"
 #include "params/faturamento/paranfse.h"
 #include "refdata/filiais.h"
 
@@ -418,10 +420,46 @@ void TClassGeraXMLNFSeNL::GerarXMLConsultaNfseRps(TObjRPS& RPS, int Lote)
     PAbreDadosBasicos();
     ProtocoloDoLote(Lote);
     PGravaArquivoTexto(ArquivoCabecalho(), DocumentoCabecalho());
-    gravaEValida(QDir(FDiretorioXSDNFSe()).filePath(QStringLiteral("temp_consulta_lote_%1.xml").arg(Lote)),
-                 DocumentoConsultaRps(RPS));
-    // No flow consults a single RPS of this layout yet.
-    registroDetalhe::naoImplementada();
+    const QString arquivo = QDir(FDiretorioXSDNFSe()).filePath(QStringLiteral("temp_consulta_lote_%1.xml").arg(Lote));
+    gravaEValida(arquivo, DocumentoConsultaRps(RPS));
+    TclassTransmiteNFSeNL(Conexao, CodEmpresa).FConsultaNfseRPS(Lote, arquivo);
+}
+
+bool TClassGeraXMLNFSeNL::RegerarNFSEdeXML(const QString& Arquivo, QString& NumeroNFSe)
+{
+    GetLogNFSe()->Debug(this, QStringLiteral("Inicializa RegerarNFSEdeXML: "));
+    Regerando = true;
+    NumeroNFSe.clear();
+    try {
+        std::shared_ptr<nfse::nfsexsdNL::TXMLConsultarLoteRpsResposta> resposta;
+        try {
+            resposta = nfse::nfsexsdNL::LoadConsultarLoteRpsResposta(Arquivo);
+        } catch (const std::exception&) {
+            resposta.reset();
+        }
+        const auto notas = resposta && !resposta->ChildNodes().empty() ? resposta->Get_ListaNfse()->Get_CompNfse()
+                                                                        : nullptr;
+        if (!notas || notas->Count() == 0)
+            throw Exception(QStringLiteral("O XML informado é inválido."));
+        // Only the file's first NFS-e is read: every RPS takes its identity.
+        const auto comp = notas->Get_Item(0);
+        NumeroNFSe = comp->Get_Nfse()->Get_InfNfse()->Get_Numero();
+        const TRpsNFSeNL rps = TclassProcessaNFSENL::IdentificacaoRps(*comp);
+        for (int i = 0; i < Lotes().Count(); ++i)
+            for (int r = 0; r < Lotes().Lote(i).Count(); ++r) {
+                TObjRPS& o = Lotes().Lote(i).RPS(r);
+                o.SetNumeroRPS(rps.Numero);
+                o.SetSerieRPS(rps.Serie);
+                o.SetTipoRPS(rps.Tipo);
+            }
+        FGerarValidarXmlNfse(false);
+        GetLogNFSe()->Debug(this, QStringLiteral("Processa XML Consulta RegerarNFSEdeXML: "));
+        TclassTransmiteNFSeNL(Conexao, CodEmpresa).ProcessaConsultaLoteRPS(Lotes().Lote(0).NumeroLote().toInt(), Arquivo);
+    } catch (const std::exception& e) {
+        GetLogNFSe()->Erro(this, QStringLiteral("RegerarNFSEdeXML: ") + MensagemDe(e));
+        throw Exception(QStringLiteral("Falha ao regerar RPS: \r") + MensagemDe(e));
+    }
+    return true;
 }
 
 void TClassGeraXMLNFSeNL::GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF,

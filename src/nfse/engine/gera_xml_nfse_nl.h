@@ -37,6 +37,12 @@ public:
     void GerarXMLConsultaSituacao(int Lote) override;
     void GerarXMLConsultaNfseRps(TObjRPS& RPS, int Lote) override;
     void GerarXMLConsultaLote(int Lote) override;
+    // The batch of the added RPS rebuilt from a batch consultation's answer
+    // (its first NFS-e gives every RPS its number, series and type), signed
+    // and stored, then that answer stored and processed as the batch's:
+    // true, with the NFS-e's number. Failures are raised as "Falha ao
+    // regerar RPS: \r" and the reason.
+    bool RegerarNFSEdeXML(const QString& Arquivo, QString& NumeroNFSe) override;
     void GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
                                   const QString& Motivo) override;
     // Raises "Ao validar o XML, foi encontrado o erro: " and the schema's

@@ -14,6 +14,8 @@
 
 #include <QString>
 
+class TClassTransmiteNFSeSP;
+
 class TClassGeraXMLNFSeSP : public TClassGeraXMLNFSe {
 public:
     using TClassGeraXMLNFSe::TClassGeraXMLNFSe;
@@ -27,10 +29,23 @@ public:
     void ProcessarEmissao() override;
     void GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
                                   const QString& Motivo) override;
+    // The batch's situation and batch consultations, in the ABRASF shape
+    // (provider and the batch's protocol), sent through the transmitter;
+    // "Lote não encontrado!" without the batch's row.
+    void GerarXMLConsultaSituacao(int Lote) override;
+    void GerarXMLConsultaLote(int Lote) override;
+    QString DocumentoConsulta(const QString& Raiz, const QString& Protocolo) const;
+
 
     // The request of a batch: "PedidoEnvioRPS" for one RPS, else
     // "PedidoEnvioLoteRPS" with the totals of the invoices behind its first
     // RPS.
     QString DocumentoLote(const TObjLoteRPS& Lote) const;
     QString DocumentoCancelamento(const QString& NumeroNFSe) const;
+
+private:
+    // A consultation of the batch: its request written, sent through the
+    // transmitter's operation and deleted.
+    void consulta(int Lote, const QString& Raiz, const QString& Arquivo,
+                  bool (TClassTransmiteNFSeSP::*Operacao)(int, const QString&));
 };

@@ -15,6 +15,7 @@
 namespace {
 
 const QString kSemRetornoNL = QStringLiteral("Não foi possível obter retorno da prefeitura. Tente novamente.");
+const QString kLoteNaoEncontradoNL = QStringLiteral("Lote não encontrado ao processar Retorno de Consulta!");
 
 QString codigoMensagemNL(const QString& Codigo)
 {
@@ -37,6 +38,21 @@ auto identificacaoRpsNL(const InfNfse& Inf)
     const auto declaracao = Inf->Get_DeclaracaoPrestacaoServico();
     auto rps = declaracao->Get_InfDeclaracaoPrestacaoServico()->Get_Rps()->Get_IdentificacaoRps();
     return rps->Get_Serie().isEmpty() ? declaracao->Get_Rps()->Get_IdentificacaoRps() : rps;
+}
+
+// The answer document of a stored text; none when the text is empty, does
+// not parse or its root has no child nodes.
+template <class Resposta>
+std::shared_ptr<Resposta> respostaNL(const QString& Retorno, std::shared_ptr<Resposta> (*Carrega)(const QString&))
+{
+    std::shared_ptr<Resposta> r;
+    try {
+        if (!Retorno.trimmed().isEmpty())
+            r = Carrega(Retorno);
+    } catch (const std::exception&) {
+        r.reset();
+    }
+    return r && !r->ChildNodes().empty() ? r : nullptr;
 }
 
 }  // namespace
@@ -84,24 +100,12 @@ void TclassProcessaNFSENL::gravaNFSeNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Co
 void TclassProcessaNFSENL::PProcessaRetornoConsLote(int Lote)
 {
     const bool vinculado = LoteVinculadoDocumento(Lote);
-    const auto falha = [&](const QString& Texto, bool Grava) {
-        if (Grava)
-            GravaListaErros(Lote, Texto, true);
-        if (!vinculado)
-            throw Exception(Texto);
-    };
+    const auto falha = [&](const QString& Texto) { falhaDoLote(Lote, vinculado, Texto); };
     try {
-        const QString retorno =
-            RetornoArmazenado(Lote, QStringLiteral("Lote não encontrado ao processar Retorno de Consulta!"));
-        std::shared_ptr<nfse::nfsexsdNL::TXMLConsultarLoteRpsResposta> resposta;
-        try {
-            if (!retorno.trimmed().isEmpty())
-                resposta = nfse::nfsexsdNL::LoadConsultarLoteRpsRespostaFromXML(retorno);
-        } catch (const std::exception&) {
-            resposta.reset();
-        }
-        if (!resposta || resposta->ChildNodes().empty()) {
-            falha(kSemRetornoNL, true);
+        const QString retorno = RetornoArmazenado(Lote, kLoteNaoEncontradoNL);
+        const auto resposta = respostaNL(retorno, &nfse::nfsexsdNL::LoadConsultarLoteRpsRespostaFromXML);
+        if (!resposta) {
+            falha(kSemRetornoNL);
             return;
         }
         const auto lista = resposta->Get_ListaNfse();
@@ -121,7 +125,7 @@ void TclassProcessaNFSENL::PProcessaRetornoConsLote(int Lote)
             if (resposta->Get_Situacao() == 2)
                 AtualizaStatusRPS(Lote, 0, QString(), QString(), 2, true);
             else
-                falha(parte, true);
+                falha(parte);
         }
         if (!texto.trimmed().isEmpty())
             return;
@@ -153,7 +157,7 @@ void TclassProcessaNFSENL::PProcessaRetornoConsLote(int Lote)
             PConfirmaTransacao(Conexao, 1);
         } catch (const std::exception& e) {
             PCancelaTransacao(Conexao, 1);
-            falha(QStringLiteral("Erro ao gravar NFS-e gerada no banco: ") + MensagemDe(e), true);
+            falha(QStringLiteral("Erro ao gravar NFS-e gerada no banco: ") + MensagemDe(e));
         }
     } catch (const std::exception& e) {
         GetLogNFSe()->Erro(this, QStringLiteral("PProcessaRetornoConsLote: ") + MensagemDe(e));
@@ -161,39 +165,112 @@ void TclassProcessaNFSENL::PProcessaRetornoConsLote(int Lote)
     }
 }
 
+void TclassProcessaNFSENL::falhaDoLote(int Lote, bool Vinculado, const QString& Texto)
+{
+    GravaListaErros(Lote, Texto, true);
+    if (!Vinculado)
+        throw Exception(Texto);
+}
+
 std::vector<TNFSeDocumento> TclassProcessaNFSENL::NFSeDocumentosNL(const QString& Retorno) const
 {
     std::vector<TNFSeDocumento> documentos;
     const auto lista = nfse::nfsexsdNL::LoadConsultarLoteRpsRespostaFromXML(Retorno)->Get_ListaNfse()->Get_CompNfse();
-    for (int i = 0; i < lista->Count(); ++i) {
-        const auto inf = lista->Get_Item(i)->Get_Nfse()->Get_InfNfse();
-        const auto infDeclaracao = inf->Get_DeclaracaoPrestacaoServico()->Get_InfDeclaracaoPrestacaoServico();
-        const auto rps = identificacaoRpsNL(inf);
-        const auto servico = infDeclaracao->Get_Servico();
-        const auto valores = servico->Get_Valores();
-        if (valorNL(valores->Get_ValorServicos()) <= 0)
-            continue;
-        TNFSeDocumento n;
-        n.SerieRps = rps->Get_Serie();
-        n.TipoRps = QString::number(rps->Get_Tipo());
-        n.NumeroRps = numeroRpsGuardado(rps->Get_Numero(), n.SerieRps, n.TipoRps);
-        // An RPS whose invoice a former consultation made keeps it.
-        if (rpsTemNotaFiscal(n))
-            continue;
-        n.Data = QDate::fromString(inf->Get_DataEmissao().left(10), QStringLiteral("yyyy-MM-dd"));
-        n.DataRps = QDate::fromString(infDeclaracao->Get_Competencia().left(10), QStringLiteral("yyyy-MM-dd"));
-        n.ValorServicos = valores->Get_ValorServicos();
-        n.ValorLiquido = inf->Get_ValoresNfse()->Get_ValorLiquidoNfse();
-        n.ValorIr = valores->Get_ValorIr();
-        n.ValorPis = valores->Get_ValorPis();
-        n.ValorCofins = valores->Get_ValorCofins();
-        n.ValorCsll = valores->Get_ValorCsll();
-        n.IssRetido = servico->Get_IssRetido();
-        n.Discriminacao = servico->Get_Discriminacao();
-        n.OutrasInformacoes = inf->Get_OutrasInformacoes();
-        documentos.push_back(n);
-    }
+    for (int i = 0; i < lista->Count(); ++i)
+        if (std::optional<TNFSeDocumento> n = documentoNL(*lista->Get_Item(i)))
+            documentos.push_back(*n);
     return documentos;
+}
+
+std::optional<TNFSeDocumento> TclassProcessaNFSENL::documentoNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp) const
+{
+    const auto inf = Comp.Get_Nfse()->Get_InfNfse();
+    const auto infDeclaracao = inf->Get_DeclaracaoPrestacaoServico()->Get_InfDeclaracaoPrestacaoServico();
+    const auto rps = identificacaoRpsNL(inf);
+    const auto servico = infDeclaracao->Get_Servico();
+    const auto valores = servico->Get_Valores();
+    if (valorNL(valores->Get_ValorServicos()) <= 0)
+        return std::nullopt;
+    TNFSeDocumento n;
+    n.SerieRps = rps->Get_Serie();
+    n.TipoRps = QString::number(rps->Get_Tipo());
+    n.NumeroRps = numeroRpsGuardado(rps->Get_Numero(), n.SerieRps, n.TipoRps);
+    // An RPS whose invoice a former consultation made keeps it.
+    if (rpsTemNotaFiscal(n))
+        return std::nullopt;
+    n.Data = QDate::fromString(inf->Get_DataEmissao().left(10), QStringLiteral("yyyy-MM-dd"));
+    n.DataRps = QDate::fromString(infDeclaracao->Get_Competencia().left(10), QStringLiteral("yyyy-MM-dd"));
+    n.ValorServicos = valores->Get_ValorServicos();
+    n.ValorLiquido = inf->Get_ValoresNfse()->Get_ValorLiquidoNfse();
+    n.ValorIr = valores->Get_ValorIr();
+    n.ValorPis = valores->Get_ValorPis();
+    n.ValorCofins = valores->Get_ValorCofins();
+    n.ValorCsll = valores->Get_ValorCsll();
+    n.IssRetido = servico->Get_IssRetido();
+    n.Discriminacao = servico->Get_Discriminacao();
+    n.OutrasInformacoes = inf->Get_OutrasInformacoes();
+    return n;
+}
+
+void TclassProcessaNFSENL::PProcessaRetornoConsNfseRPS(int Lote)
+{
+    const bool vinculado = LoteVinculadoDocumento(Lote);
+    const auto falha = [&](const QString& Texto) { falhaDoLote(Lote, vinculado, Texto); };
+    try {
+        const QString retorno = RetornoArmazenado(Lote, kLoteNaoEncontradoNL);
+        const auto resposta = respostaNL(retorno, &nfse::nfsexsdNL::LoadConsultarNfseRpsRespostaFromXML);
+        if (!resposta) {
+            falha(kSemRetornoNL);
+            return;
+        }
+        const auto mensagens = resposta->Get_ListaMensagemRetorno();
+        GetLogNFSe()->Info(this, QStringLiteral("ProcessaNFSeNL RetornoConsNfseRPS: %1, MRetorno.ListaMensagemRetorno."
+                                                "Count: %2  MRetorno.ListaMensagemRetorno.Count: %2")
+                                     .arg(Lote)
+                                     .arg(mensagens->Count()));
+        if (const QString texto = FMontaListaMensagens(*mensagens); !texto.trimmed().isEmpty()) {
+            falha(texto);
+            return;
+        }
+        const auto comp = resposta->Get_CompNfse();
+        try {
+            const auto valores = comp->Get_Nfse()
+                                     ->Get_InfNfse()
+                                     ->Get_DeclaracaoPrestacaoServico()
+                                     ->Get_InfDeclaracaoPrestacaoServico()
+                                     ->Get_Servico()
+                                     ->Get_Valores();
+            if (vinculado && valorNL(valores->Get_ValorServicos()) <= 0)
+                throw Exception(QStringLiteral("A Prefeitura retornou o valor do serviço zerado.\rRealize a emissão "
+                                               "da nota novamente"));
+            // The order and invoice of a batch issued for receivables, the
+            // NFS-e and status 5 in one transaction.
+            PIniciaTransacao(Conexao, 1);
+            if (vinculado) {
+                std::vector<TNFSeDocumento> documentos;
+                if (std::optional<TNFSeDocumento> n = documentoNL(*comp))
+                    documentos.push_back(*n);
+                PGravaPedidoNFSe(documentos);
+                PGravaNotaNFSe(documentos);
+            }
+            gravaNFSeNL(*comp);
+            fechaListaDoLote(Lote, resposta->XML());
+            AtualizaStatusRPS(Lote, 0, QString(), QString(), 5, false);
+            PConfirmaTransacao(Conexao, 1);
+        } catch (const std::exception& e) {
+            PCancelaTransacao(Conexao, 1);
+            falha(QStringLiteral("Erro ao gravar NFS-e gerada no banco: ") + MensagemDe(e));
+        }
+    } catch (const std::exception& e) {
+        GetLogNFSe()->Erro(this, QStringLiteral("PProcessaRetornoConsNfseRPS: ") + MensagemDe(e));
+        throw;
+    }
+}
+
+TRpsNFSeNL TclassProcessaNFSENL::IdentificacaoRps(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp)
+{
+    const auto rps = identificacaoRpsNL(Comp.Get_Nfse()->Get_InfNfse());
+    return {QString::number(rps->Get_Numero()), rps->Get_Serie(), QString::number(rps->Get_Tipo())};
 }
 
 QString TclassProcessaNFSENL::numeroRpsGuardado(qint64 Numero, const QString& SerieRPS, const QString& TipoRPS) const
@@ -270,11 +347,7 @@ void TclassProcessaNFSENL::PProcessaRetornoEnvioLoteRPS(int Lote)
             RetornoArmazenado(Lote, QStringLiteral("Não foi encontrado o número do lote na tabela COMPLNFSE"));
         AtualizaStatusRPS(Lote, 0, QString(), QString(), 2, true);
         const bool vinculado = LoteVinculadoDocumento(Lote);
-        const auto falha = [&](const QString& Texto) {
-            GravaListaErros(Lote, Texto, true);
-            if (!vinculado)
-                throw Exception(Texto);
-        };
+        const auto falha = [&](const QString& Texto) { falhaDoLote(Lote, vinculado, Texto); };
         QString texto;
         if (retorno.toUpper().contains(QStringLiteral("<ERRO>"))) {
             const qsizetype a = retorno.indexOf(QStringLiteral("<MENSAGEM>"), 0, Qt::CaseInsensitive);
@@ -284,14 +357,8 @@ void TclassProcessaNFSENL::PProcessaRetornoEnvioLoteRPS(int Lote)
             falha(texto);
             return;
         }
-        std::shared_ptr<nfse::nfsexsdNL::TXMLEnviarLoteRpsResposta> resposta;
-        try {
-            if (!retorno.trimmed().isEmpty())
-                resposta = nfse::nfsexsdNL::LoadEnviarLoteRpsRespostaFromXML(retorno);
-        } catch (const std::exception&) {
-            resposta.reset();
-        }
-        if (!resposta || resposta->ChildNodes().empty()) {
+        const auto resposta = respostaNL(retorno, &nfse::nfsexsdNL::LoadEnviarLoteRpsRespostaFromXML);
+        if (!resposta) {
             falha(kSemRetornoNL);
             return;
         }

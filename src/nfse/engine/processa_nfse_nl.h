@@ -8,6 +8,16 @@
 #include "nfse/binding/classes_nfse.h"
 #include "nfse/engine/processa_nfse_bh.h"
 
+#include <optional>
+
+// The RPS an NFS-e of the layout names: number (as an integer text),
+// series and type.
+struct TRpsNFSeNL {
+    QString Numero;
+    QString Serie;
+    QString Tipo;
+};
+
 class TclassProcessaNFSENL : public TClassProcessaNFSeBH {
 public:
     using TClassProcessaNFSeBH::TClassProcessaNFSeBH;
@@ -33,6 +43,13 @@ public:
     // service value is above 0 and whose RPS has no invoice yet, as the
     // order and invoice writer takes them.
     std::vector<TNFSeDocumento> NFSeDocumentosNL(const QString& Retorno) const;
+    // The answer of a consultation by RPS (its one NFS-e directly under the
+    // root): messages become the error list (status 3), raised unless the
+    // batch is tied to a document; otherwise the NFS-e is stored and the
+    // batch goes to status 5, with the order and invoice of a receivables
+    // batch, in one transaction.
+    void PProcessaRetornoConsNfseRPS(int Lote);
+    static TRpsNFSeNL IdentificacaoRps(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp);
     // Cancelled (status 6, the answer kept, the cancellation queued) without
     // messages or with one whose text holds " E79 "; any other message text
     // is raised.
@@ -52,6 +69,12 @@ public:
 
 private:
     bool rpsTemNotaFiscal(const TNFSeDocumento& N) const;
+    // The text stored as the batch's error list (status 3), raised unless
+    // the batch is tied to a document.
+    void falhaDoLote(int Lote, bool Vinculado, const QString& Texto);
+    // The NFS-e as the order and invoice writer takes it; none when its
+    // service value is not above 0 or its RPS has an invoice already.
+    std::optional<TNFSeDocumento> documentoNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp) const;
     // The RPS number as the batch row keeps it: the layout's answer gives it
     // as an integer, while the invoice's RPS may carry leading zeros.
     QString numeroRpsGuardado(qint64 Numero, const QString& SerieRPS, const QString& TipoRPS) const;

@@ -7,7 +7,7 @@
 #include "core/funcoes/excecao.h"
 #include "nfse/engine/espera_nfse.h"
 #include "nfse/engine/funcoes_nfse.h"
-#include "nfse/engine/retorno_certificado_a3.h"
+#include "nfe/exchange/retorno_certificado_a3.h"
 #include "params/faturamento/paranfse.h"
 #include "params/faturamento/paranfsews.h"
 #include "platform/ini_file.h"

@@ -7,7 +7,7 @@
 #include "nfse/engine/espera_nfse.h"
 #include "nfse/engine/funcoes_nfse.h"
 #include "nfse/engine/processa_nfse_bh.h"
-#include "nfse/engine/retorno_certificado_a3.h"
+#include "nfe/exchange/retorno_certificado_a3.h"
 #include "params/faturamento/paranfse.h"
 
 #include <QCoreApplication>

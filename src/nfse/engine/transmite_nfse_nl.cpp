@@ -7,7 +7,10 @@
 #include "nfse/engine/funcoes_nfse.h"
 #include "nfse/engine/log_nfse.h"
 #include "nfse/engine/processa_nfse_nl.h"
-#include "nfse/engine/retorno_certificado_a3.h"
+#include "nfe/exchange/retorno_certificado_a3.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -79,7 +82,7 @@ bool TclassTransmiteNFSeNL::FEnviaRPS(int Lote)
 }
 
 void TclassTransmiteNFSeNL::consulta(int Lote, const QString& Verbo, int Tipo, const QString& ArquivoConsulta,
-                                     const QString& ArquivoResposta, const QString& Prefixo)
+                                     const QString& ArquivoResposta, const QString& Prefixo, bool Normaliza)
 {
     try {
         const QString url = URLWebService(TipoAmbienteLote(Lote), Tipo);
@@ -91,6 +94,9 @@ void TclassTransmiteNFSeNL::consulta(int Lote, const QString& Verbo, int Tipo, c
         const QString saida = FExecutaAssinadorNFSe(Conexao, CodEmpresa(), comando, a3);
         GetLogNFSe()->Info(this, QStringLiteral("classTransmiteNFSeNL FConsultaLoteRPS: %1 Retorno:%2").arg(Lote).arg(saida));
         PVerificaErroSimplificado(saida);
+        if (Normaliza)
+            if (const QString normal = NormalizaRetornoConsultaRps(saida); !normal.isEmpty())
+                PGravaArquivoTexto(ArquivoResposta, normal);
         GravaRetornoXML(Lote, ArquivoResposta, QString());
     } catch (const std::exception& e) {
         const QString motivo = MensagemDe(e);
@@ -110,6 +116,61 @@ bool TclassTransmiteNFSeNL::FConsultaLoteRPS(int Lote, const QString& ArquivoCon
     TclassProcessaNFSENL(Conexao, CodEmpresa()).PProcessaRetornoConsLote(Lote);
     GetLogNFSe()->Debug(this, QStringLiteral("Finaliza FConsultaLoteRPS: Lote: %1").arg(Lote));
     return true;
+}
+
+bool TclassTransmiteNFSeNL::FConsultaNfseRPS(int Lote, const QString& ArquivoConsulta)
+{
+    GetLogNFSe()->Debug(this, QStringLiteral("Inicializa FConsultaNfseRPS: Lote: %1").arg(Lote));
+    const TOperacaoTransmissao operacao;
+    consulta(Lote, QStringLiteral("consultasituacaoNFSE_NL"), ConsultaRps, ArquivoConsulta,
+             arquivoTrabalhoNL(QStringLiteral("temp_resposta_lote_%1.xml").arg(Lote)),
+             QStringLiteral("Erro ao Consultar Lote: "), true);
+    TclassProcessaNFSENL(Conexao, CodEmpresa()).PProcessaRetornoConsNfseRPS(Lote);
+    GetLogNFSe()->Debug(this, QStringLiteral("Finaliza FConsultaNfseRPS: Lote: %1").arg(Lote));
+    return true;
+}
+
+QString TclassTransmiteNFSeNL::NormalizaRetornoConsultaRps(const QString& Saida)
+{
+    const QByteArray texto = Saida.trimmed().toUtf8();
+    xmlDocPtr doc = xmlReadMemory(texto.constData(), int(texto.size()), nullptr, nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!doc)
+        return {};
+    const auto chamado = [](xmlNodePtr N, const char* Nome) {
+        return N->type == XML_ELEMENT_NODE && xmlStrcmp(N->name, reinterpret_cast<const xmlChar*>(Nome)) == 0;
+    };
+    const auto filho = [&](xmlNodePtr Pai, const char* Nome) -> xmlNodePtr {
+        for (xmlNodePtr n = Pai->children; n; n = n->next)
+            if (chamado(n, Nome))
+                return n;
+        return nullptr;
+    };
+    for (xmlNodePtr n = doc->children, proximo = nullptr; n; n = proximo) {
+        proximo = n->next;
+        if (chamado(n, "ListaNfse")) {
+            xmlUnlinkNode(n);
+            xmlFreeNode(n);
+            continue;
+        }
+        if (n->type != XML_ELEMENT_NODE)
+            continue;
+        xmlNodePtr lista = filho(n, "ListaNfse");
+        xmlNodePtr comp = lista ? filho(lista, "CompNfse") : nullptr;
+        if (!comp)
+            continue;
+        xmlUnlinkNode(comp);
+        xmlUnlinkNode(lista);
+        xmlFreeNode(lista);
+        xmlAddChild(n, comp);
+    }
+    xmlChar* saida = nullptr;
+    int tamanho = 0;
+    xmlDocDumpMemoryEnc(doc, &saida, &tamanho, "UTF-8");
+    const QString resultado = QString::fromUtf8(reinterpret_cast<const char*>(saida), tamanho);
+    xmlFree(saida);
+    xmlFreeDoc(doc);
+    return resultado;
 }
 
 bool TclassTransmiteNFSeNL::FConsultaSituacaoLoteRPS(int Lote, const QString& ArquivoConsulta)

@@ -7,7 +7,7 @@
 #include "nfse/engine/log_nfse.h"
 #include "nfse/engine/processa_nfse_cmp.h"
 #include "nfse/engine/processa_nfse_sp.h"
-#include "nfse/engine/retorno_certificado_a3.h"
+#include "nfe/exchange/retorno_certificado_a3.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -67,6 +67,43 @@ bool TClassTransmiteNFSeSP::FEnviaRPS(int Lote)
     envia(Lote, [&](const QString& Comando, const QString& Resposta) {
         return EnviaAteResponder(Comando, Resposta, a3, 10, 10000);
     });
+    return true;
+}
+
+void TClassTransmiteNFSeSP::consulta(int Lote, const QString& Verbo, const QString& ArquivoConsulta,
+                                     const QString& Resposta, const QString& Prefixo)
+{
+    try {
+        const QString url = URLWebService(TipoAmbienteLote(Lote), 0);
+        const bool a3 = FCertificadoA3NFSe(CodEmpresa());
+        PMensagemProgressoNFSE(QStringLiteral("Transmitindo arquivo de Consulta"));
+        const QString comando = FComandoAssinadorNFSe(
+            Verbo, {url, arquivoTrabalhoSP(QStringLiteral("cabecalho_envio.xml")), ArquivoConsulta, Resposta});
+        PApagaArquivo(Resposta);
+        PVerificaErroSimplificado(FExecutaAssinadorNFSe(Conexao, CodEmpresa(), comando, a3));
+        GravaRetornoXML(Lote, Resposta, QString());
+    } catch (const std::exception& e) {
+        throw Exception(Prefixo + MensagemDe(e));
+    }
+    PMensagemProgressoNFSE(QStringLiteral("Processando arquivo de Retorno do Lote"));
+}
+
+bool TClassTransmiteNFSeSP::FConsultaSituacaoLoteRPS(int Lote, const QString& ArquivoConsulta)
+{
+    TOperacaoTransmissao fim;
+    const QString resposta = arquivoTrabalhoSP(QStringLiteral("temp_resposta_sit_%1.xml").arg(Lote));
+    fim.arquivos = {resposta};
+    consulta(Lote, QStringLiteral("consultasituacao"), ArquivoConsulta, resposta,
+             QStringLiteral("Erro ao Consultar situação do Lote: "));
+    return true;
+}
+
+bool TClassTransmiteNFSeSP::FConsultaLoteRPS(int Lote, const QString& ArquivoConsulta)
+{
+    TOperacaoTransmissao fim;
+    const QString resposta = arquivoTrabalhoSP(QStringLiteral("temp_resposta_lote_%1.xml").arg(Lote));
+    fim.arquivos = {resposta};
+    consulta(Lote, QStringLiteral("consultalote"), ArquivoConsulta, resposta, QStringLiteral("Erro ao Consultar Lote: "));
     return true;
 }
 

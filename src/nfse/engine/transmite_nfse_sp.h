@@ -20,10 +20,19 @@ public:
     using TClassTransmiteNFSe::TClassTransmiteNFSe;
 
     bool FEnviaRPS(int Lote) override;
+    // The batch's situation and its NFS-e asked once each: the answer is
+    // stored with the batch (the city's send answer already carried the
+    // keys, so nothing more is processed) and its file deleted.
+    bool FConsultaSituacaoLoteRPS(int Lote, const QString& ArquivoConsulta) override;
+    bool FConsultaLoteRPS(int Lote, const QString& ArquivoConsulta) override;
     bool FCancelaNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
                       const QString& ArquivoPedido) override;
 
 protected:
+    // One consultation run with the verb, its answer stored; failures
+    // raised with Prefixo.
+    void consulta(int Lote, const QString& Verbo, const QString& ArquivoConsulta, const QString& Resposta,
+                  const QString& Prefixo);
     virtual std::unique_ptr<TClassProcessaNFSeSP> Processador() const;
     // The send of the batch's stored request; Aguarda runs the signer and
     // waits for the answer file.

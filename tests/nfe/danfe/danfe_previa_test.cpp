@@ -263,6 +263,44 @@ TEST_F(DanfePreviaBanco, DocumentoComMarcasNoLugarDoNumeroEDaChave)
     EXPECT_FALSE(pagina.contains(QStringLiteral("CANCELADA")));
 }
 
+TEST_F(DanfePreviaBanco, SeriesSubgradesEIrrfRetidoNaDescricaoENosDadosAdicionais)
+{
+    banco.executar("INSERT INTO PARAMSPED (CODEMPRESA, SPEDDETALHAMENTODEGRADE) VALUES ('01', 'S')");
+    banco.executar("INSERT INTO SUBGRADE (CODSUBGRADE, TIPODIVISAO, DESCSUBGRADE) VALUES ('01', 1, 'AZUL')");
+    banco.executar("INSERT INTO SUBGRADE (CODSUBGRADE, TIPODIVISAO, DESCSUBGRADE) VALUES ('02', 2, 'GRANDE')");
+    banco.executar("INSERT INTO SUBGRADE (CODSUBGRADE, TIPODIVISAO, DESCSUBGRADE) VALUES ('01', 2, 'ERRADA')");
+    banco.executar("UPDATE PARANF SET EXIBEIRRFCOMODESCONTODANFE = 1");
+    banco.executar("INSERT INTO PARANF (EXIBEIRRFCOMODESCONTODANFE) SELECT 1 FROM RDB$DATABASE "
+                   "WHERE NOT EXISTS (SELECT 1 FROM PARANF)");
+    for (const char* serie : {"SN-1", "SN-2"})
+        banco.executar(QStringLiteral("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, "
+                                      "CODIGOAGENTE, MOVATUAL, TIPODOCRESERVA, DOCTORESERVA, ID_ITEM_RESERVA) VALUES "
+                                      "('%1', '000001', '01', '01', '0000000001', '00000001', 'S', '1', '000123', 1)")
+                           .arg(QLatin1String(serie)));
+    v.venda.vCabecalho->SetTipopedido(QStringLiteral("1"));
+    v.venda.vCabecalho->SetCodpedido(QStringLiteral("000123"));
+    TItem& item = v.item(QStringLiteral("000001"), QStringLiteral("CAMISA"), 1, 100);
+    item.SetIdItem(1);
+    item.SetCodGrade(QStringLiteral("0102"));
+    item.GetProduto()->SetControleserie(QStringLiteral("S"));
+    item.GetImpostos()->GetIRRF()->SetValor(1234.5);
+    const TDocumentoDanfe d = TDanfePreviaBO::FMontaDocumento(cn.get(), v.venda);
+    QStringList descricao;
+    for (const TLinhaDanfe& l : d.Linhas)
+        if (!l.xProd.trimmed().isEmpty())
+            descricao << l.xProd.trimmed();
+    EXPECT_EQ(descricao.join(u' '), QStringLiteral("CAMISA No.Serie(s) - SN-1 / SN-2 AZUL GRANDE"));
+    EXPECT_TRUE(d.Parametros.value(QStringLiteral("infAdic"))
+                    .endsWith(QStringLiteral("; R$ 1.234,50 incluído no campo de desconto é referente ao Imposto de "
+                                             "Renda Retido na Fonte.")))
+        << d.Parametros.value(QStringLiteral("infAdic")).toStdString();
+    banco.executar("UPDATE PARANF SET EXIBEIRRFCOMODESCONTODANFE = 0");
+    TParametrosBO::destruirInstancia();
+    EXPECT_FALSE(TDanfePreviaBO::FMontaDocumento(cn.get(), v.venda)
+                     .Parametros.value(QStringLiteral("infAdic"))
+                     .contains(QStringLiteral("Imposto de Renda")));
+}
+
 TEST_F(DanfePreviaBanco, PrazosDevolucaoEImpressao)
 {
     v.item(QStringLiteral("000001"), QStringLiteral("PRODUTO"), 1, 10);

@@ -1,6 +1,7 @@
 #include "access/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "nfe/exchange/retorno_certificado_a3.h"
 #include "nfe/exchange/troca_interna_nfe.h"
 #include "nfe/exchange/troca_nfe.h"
 #include "nfe/generator/esquema_nfe.h"
@@ -39,6 +40,7 @@ protected:
     {
         TesteComConexao::SetUp();
         TParametrosBO::destruirInstancia();
+        TTrataRetornoCertificadoA3::FalhaAssinaturaA3 = false;
         sessao_.emplace(QStringLiteral("01"));
         TSessao::get()->DefineFilial(QStringLiteral("01"));
         banco.executar("UPDATE FILIAIS SET CGC = '12345678000195', ESTADO = 'SP' WHERE CODEMPRESA = '01'");
@@ -506,6 +508,138 @@ TEST_F(TrocaNFe, VoidedRangesAreRecordedAndListed)
               QStringLiteral("<inutNFe/>"));
     EXPECT_EQ(dao.Listar(QStringLiteral("01"), QStringLiteral("1"), 16, 16), nullptr);
     EXPECT_THROW(dao.Inserir(m), std::exception);
+}
+
+}  // namespace
+
+#include <functional>
+
+namespace {
+
+// A note of a workstation that signs with the card goes whole through the
+// signer's complete send: it signs, sends and polls by itself and leaves
+// its answers and result code in the NF-e folder.
+class EnvioA3 : public TrocaNFe {
+protected:
+    void SetUp() override
+    {
+        TrocaNFe::SetUp();
+        banco.executar("UPDATE NFECERT SET CERTIFICADOA3 = 'S'");
+        banco.executar("UPDATE PARANFE SET CERTIFICADOA3 = 'S'");
+        // As the generation leaves a card's note: unsigned, no lot.
+        QFile::remove(arquivoXml(QStringLiteral("NFE_ASSINADA00000123.XML")));
+        QFile::remove(arquivoXml(QStringLiteral("XML_LOTE00000123.XML")));
+        banco.executar("UPDATE COMPLNFE SET NFEASSINADAXML = NULL");
+    }
+    void TearDown() override
+    {
+        TTrataRetornoCertificadoA3::FalhaAssinaturaA3 = false;
+        TrocaNFe::TearDown();
+    }
+    QString codigoA3() const
+    {
+        QFile f(arquivoXml(QStringLiteral("retorno_a3.txt")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readLine()).trimmed() : QStringLiteral("<nenhum>");
+    }
+};
+
+struct CasoA3 {
+    const char* nome;
+    std::function<void(AutoridadeNFeFalsa&)> preparar;
+    bool sincrono;
+    const char* resultado;  // the start of the result
+    const char* status;
+    const char* codigo;  // first line of retorno_a3.txt
+};
+
+class EnvioCompletoA3 : public EnvioA3, public ::testing::WithParamInterface<CasoA3> {};
+
+TEST_P(EnvioCompletoA3, ResultAndStoredNoteFollowTheSignersAnswers)
+{
+    const CasoA3& c = GetParam();
+    c.preparar(*autoridade_);
+    if (c.sincrono)
+        banco.executar("UPDATE PARANFE SET USAENVIOSINCRONO = 1");
+    const QString r = transmitir();
+    const QString inicio = QString::fromUtf8(c.resultado);
+    EXPECT_EQ(r.left(inicio.size()), inicio) << r.toStdString();
+    EXPECT_EQ(r.isEmpty(), inicio.isEmpty()) << r.toStdString();
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "STATUS"), QLatin1String(c.status));
+    EXPECT_EQ(codigoA3(), QLatin1String(c.codigo));
+    EXPECT_EQ(autoridade_->mensagens(QStringLiteral("NFeStatusServico4")).size(), 1);
+    if (*c.status == 'A') {
+        EXPECT_EQ(coluna(QStringLiteral("00000123"), "PROTOCOLO"), autoridade_->protocoloDe(kChave1));
+        EXPECT_TRUE(coluna(QStringLiteral("00000123"), "NFEASSINADAXML").contains(QStringLiteral("</infNFe><Signature")));
+        // The lot the signer built passed the authority's schema and
+        // signature checks; its answers are cleaned up.
+        EXPECT_EQ(autoridade_->mensagens(QStringLiteral("NFeAutorizacao4")).size(), 1);
+        for (const char* n : {"ProcA300000123", "ProcA300000123.txt", "RetStatus00000123.xml"})
+            EXPECT_FALSE(QFile::exists(arquivoXml(QString::fromLatin1(n)))) << n;
+        EXPECT_TRUE(QFile::exists(arquivoXml(QStringLiteral("soap_log.txt"))));
+    }
+}
+
+const CasoA3 kCasosA3[] = {
+    {"LoteRecebido", [](AutoridadeNFeFalsa& a) { a.definirProcessamento(1); }, false, "", "A", "0"},
+    {"Sincrono", [](AutoridadeNFeFalsa& a) { a.definirEnvio(QStringLiteral("104")); }, true, "", "A", "0"},
+    {"ProtocoloRejeitado", [](AutoridadeNFeFalsa& a) { a.definirProtocolos({QStringLiteral("539")}); }, false,
+     "-Rejeicao-", "R", "0"},
+    {"LoteRecusado", [](AutoridadeNFeFalsa& a) { a.definirEnvio(QStringLiteral("225")); }, false, "-Rejeicao-225 - ",
+     "I", "2"},
+    // No lot left: the answer awaited never came.
+    {"ServicoParalisado", [](AutoridadeNFeFalsa& a) { a.definirStatusServico(QStringLiteral("108")); }, false,
+     "Foi esperado o arquivo de retorno pela SEFAZ, mas não houve resposta.", "E", "3"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, EnvioCompletoA3, ::testing::ValuesIn(kCasosA3),
+                         [](const ::testing::TestParamInfo<CasoA3>& I) { return std::string(I.param.nome); });
+
+TEST_F(EnvioA3, CardFailuresComeBackAsTheirMessages)
+{
+    {
+        SCOPED_TRACE("signing fails: the flag stops the next send before the signer runs");
+        QFile f(arquivoXml(QStringLiteral("XML_NFE00000123.XML")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe/></NFe>");
+        f.close();
+        EXPECT_EQ(transmitir(), TTrataRetornoCertificadoA3::MensagemPorCodigo(3));
+        EXPECT_TRUE(TTrataRetornoCertificadoA3::FalhaAssinaturaA3);
+        QFile::remove(arquivoXml(QStringLiteral("ProcA300000123.txt")));
+        EXPECT_EQ(transmitir(), TTrataRetornoCertificadoA3::MensagemPorCodigo(3));
+        EXPECT_FALSE(QFile::exists(arquivoXml(QStringLiteral("ProcA300000123.txt"))));
+        EXPECT_TRUE(autoridade_->requisicoes().isEmpty());
+    }
+    {
+        SCOPED_TRACE("no card: every exchange answers so, and a status query clears the flag");
+        ASSERT_TRUE(QFile::remove(troca_->arquivoPrograma(QStringLiteral("Certificados/loja.pfx"))));
+        QString mensagem, protocolo, dataHora, retorno, cStat;
+        G::FConsultaStatusServico(cn.get(), QStringLiteral("1"), mensagem, QString(), QStringLiteral("01"));
+        EXPECT_EQ(mensagem, TTrataRetornoCertificadoA3::MensagemPorCodigo(2));
+        EXPECT_FALSE(TTrataRetornoCertificadoA3::FalhaAssinaturaA3);
+        G::FConsultaNotaSefaz(cn.get(), kChave1, mensagem, false, QStringLiteral("01"), protocolo, dataHora, retorno,
+                              cStat);
+        EXPECT_EQ(mensagem, TTrataRetornoCertificadoA3::MensagemPorCodigo(2));
+        EXPECT_EQ(transmitir(), TTrataRetornoCertificadoA3::MensagemPorCodigo(2));
+    }
+}
+
+TEST_F(EnvioA3, ResultFileAloneDecidesARefusal)
+{
+    TNotasNFe notas{{QStringLiteral("00000123")}, {QStringLiteral("1")}, {kChave1}};
+    const QString retStatus = arquivoXml(QStringLiteral("RetStatus00000123.xml"));
+    QString resultado;
+    G::FTratarRetornoA3(cn.get(), QStringLiteral("01"), retStatus, notas, resultado);
+    EXPECT_EQ(resultado,
+              QStringLiteral("Arquivo de retorno do processamento da NF-e para certificado A3 não encontrado."));
+    QFile f(arquivoXml(QStringLiteral("retorno_a3.txt")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("2\r\nRejeicao: NCM inexistente\r\n");
+    f.close();
+    G::FTratarRetornoA3(cn.get(), QStringLiteral("01"), retStatus, notas, resultado);
+    EXPECT_TRUE(resultado.startsWith(QStringLiteral("-Rejeicao-Verifique se as seguintes informações estão "
+                                                    "corretas:\r\n- No Cadastro de Produtos")))
+        << resultado.toStdString();
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "STATUS"), QStringLiteral("I"));
 }
 
 }  // namespace

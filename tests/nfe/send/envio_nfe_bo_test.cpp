@@ -2,6 +2,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "nfe/exchange/contingencia_nfe.h"
+#include "nfe/exchange/retorno_certificado_a3.h"
 #include "nfe/exchange/troca_interna_nfe.h"
 #include "nfe/exchange/troca_nfe.h"
 #include "nfe/generator/esquema_nfe.h"
@@ -15,6 +16,7 @@
 #include "support/sessao_teste.h"
 #include "support/dialogos_roteirizados.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -69,6 +71,7 @@ public:
     {
         TesteComConexao::SetUp();
         TParametrosBO::destruirInstancia();
+        TTrataRetornoCertificadoA3::FalhaAssinaturaA3 = false;
         sessao_.emplace(QStringLiteral("01"));
         TSessao::get()->DefineFilial(QStringLiteral("01"));
         nfeteste::gravarNotaDeVenda(banco);
@@ -279,6 +282,59 @@ TEST_F(EnvioNFe, AuthorityOutOfReachSwitchesTheBranchToSvc)
     EXPECT_EQ(coluna(QStringLiteral("PARANFE"), "CONTINGENCIA"), QStringLiteral("S"));
     EXPECT_EQ(coluna(QStringLiteral("COMPLNFE"), "NFSUBSTITUIDASVC"), QStringLiteral("1"));
     EXPECT_EQ(coluna(QStringLiteral("NFSAIDC"), "CODPEDIDO"), QString());
+    // The card was tested first, by a service-status query of its own.
+    EXPECT_TRUE(QFile::exists(troca_->arquivoXml(QStringLiteral("RetSitWsTesteAssinaturaA3.xml"))));
+}
+
+// A workstation that signs with the card: the note goes unsigned to the
+// signer's complete send; the card's answers reach the caller as they are.
+TEST_F(EnvioNFe, CardNoteGoesThroughTheCompleteSend)
+{
+    executar("UPDATE NFECERT SET CERTIFICADOA3 = 'S'");
+    executar("UPDATE PARANFE SET CERTIFICADOA3 = 'S'");
+    EXPECT_EQ(enviar(), QString());
+    EXPECT_EQ(status(), QStringLiteral("A"));
+    EXPECT_EQ(danfe.chamadas.size(), 1);
+    EXPECT_TRUE(coluna(QStringLiteral("COMPLNFE"), "NFEASSINADAXML").contains(QStringLiteral("<Signature")));
+
+    executar("UPDATE COMPLNFE SET STATUS = 'I', PROTOCOLO = NULL");
+    ASSERT_TRUE(QFile::remove(troca_->arquivoPrograma(QStringLiteral("Certificados/loja.pfx"))));
+    danfe.chamadas.clear();
+    EXPECT_EQ(enviar(), TTrataRetornoCertificadoA3::MensagemPorCodigo(2));
+    EXPECT_EQ(coluna(QStringLiteral("PARANFE"), "CONTINGENCIA"), QStringLiteral("N"));
+    EXPECT_TRUE(danfe.chamadas.isEmpty());
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+}
+
+TEST_F(EnvioNFe, CardFailingOnTheSvcRouteTriesNoEpec)
+{
+    registrarSVC();
+    executar("UPDATE NFECERT SET CERTIFICADOA3 = 'S'");
+    executar("UPDATE PARANFE SET CERTIFICADOA3 = 'S'");
+    janela.aoMostrar = [this](const QString& Texto) {
+        if (Texto == QLatin1String("Transmitindo XML (SVC)."))
+            QFile::remove(troca_->arquivoPrograma(QStringLiteral("Certificados/loja.pfx")));
+    };
+    EXPECT_EQ(enviar(true), QStringLiteral("Operação Cancelada."));
+    EXPECT_EQ(dialogos.textos(), QStringList{TTrataRetornoCertificadoA3::MensagemPorCodigo(2)});
+    EXPECT_TRUE(troca_->autoridade().mensagens(QStringLiteral("RecepcaoEPEC")).isEmpty());
+    EXPECT_TRUE(danfe.chamadas.isEmpty());
+}
+
+TEST_F(EnvioNFe, CardFailingAtTheQueryBeforeTheDanfeLeavesTheNoteUnprinted)
+{
+    executar("UPDATE PARANFE SET CONSULTARNFE = 'S', CERTIFICADOA3 = 'S'");
+    janela.aoMostrar = [this](const QString& Texto) {
+        if (Texto == QLatin1String("Consultando NF-e."))
+            QFile::remove(troca_->arquivoPrograma(QStringLiteral("Certificados/loja.pfx")));
+    };
+    const QString semCartao = TTrataRetornoCertificadoA3::MensagemPorCodigo(2);
+    EXPECT_EQ(enviar(), semCartao);
+    EXPECT_EQ(status(), QStringLiteral("A"));
+    EXPECT_TRUE(danfe.chamadas.isEmpty());
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Não foi possível consultar a nota fiscal na secretaria "
+                                                            "da fazenda antes da emissão do DANFE.\r")
+                                             + semCartao + QStringLiteral("\rSerá feita uma nova tentativa de consulta.")});
 }
 
 TEST_F(EnvioNFe, SvcSendAuthorisesTheNoteWithTheAuthorisersEmissionType)

@@ -1,10 +1,12 @@
 #include "nfse/engine/gera_xml_nfse_nl.h"
+#include "nfse/engine/transmite_nfse_nl.h"
 
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "support/esquemas_nfse.h"
 #include "emissao_nfse_teste.h"
 
+#include <QFile>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -25,8 +27,9 @@ protected:
         banco.executar("INSERT INTO PARANFSE (CODEMPRESA, PREFEITURA, TIPOAMBIENTE, SERIERPS, TIPORPS, OPTANTESIMPLES, "
                        "EXIBIRJANELACERTIFICADO, NATUREZAOPERACAO, REGIMEESPECIALTRIBUTACAO) VALUES ('01', 5, '2', "
                        "'NF', '1', '2', 'N', '50', '6')");
-        // The city's addresses: batch send, cancellation, consultation.
-        for (int tipo : {2, 5, 6}) {
+        // The city's addresses: batch send, cancellation, consultation of a
+        // batch and of one RPS.
+        for (int tipo : {2, 5, 6, 7}) {
             TSQLQuery w(cn.get());
             w.SQL() << QStringLiteral("INSERT INTO PARANFSEWS (ID, ID_PREFEITURA, TIPOWEBSERVICE, URLWSHOMOLOGACAO) "
                                       "VALUES (:ID, 5, :TIPO, :URL)");
@@ -146,6 +149,88 @@ TEST_F(EmissaoNFSeNL, CancelamentoAssinadoCancelaONFSeTambemJaCancelado)
     gerador.GerarXMLCancelamentoNFSe(cidade->nfseDoRps(QStringLiteral("1")), QStringLiteral("00000011"),
                                      QStringLiteral("A"), {});
     EXPECT_EQ(cidade->documentosNFSe(QStringLiteral("CancelarNfse")).size(), 2);
+}
+
+TEST_F(EmissaoNFSeNL, ConsultaDeUmRpsEmiteOLoteQueAindaEsperava)
+{
+    cidade->definirCidade(QStringLiteral("ConsultarLoteRps"), {QStringLiteral("processando")});
+    ASSERT_EQ(emite(1), QString());
+    ASSERT_EQ(status(), QStringLiteral("2"));
+    const int lote = coluna("SELECT MAX(LOTE) FROM COMPLNFSE").toInt();
+    TObjRPS rps;
+    rps.SetNumeroRPS(QStringLiteral("1"));
+    rps.SetSerieRPS(QStringLiteral("NF"));
+    rps.SetTipoRPS(QStringLiteral("1"));
+    TClassGeraXMLNFSeNL gerador(cn.get(), QStringLiteral("01"));
+    {
+        SCOPED_TRACE("the city does not know it yet: its message is the batch's error");
+        cidade->definirCidade(QStringLiteral("ConsultarNfsePorRps"), {QStringLiteral("E10")});
+        try {
+            gerador.GerarXMLConsultaNfseRps(rps, lote);
+            ADD_FAILURE();
+        } catch (const Exception& e) {
+            EXPECT_THAT(e.Message().toStdString(), HasSubstr("Recusa E10 da prefeitura"));
+        }
+        EXPECT_EQ(status(), QStringLiteral("3"));
+    }
+    cidade->definirCidade(QStringLiteral("ConsultarNfsePorRps"), {QStringLiteral("ok")});
+    ASSERT_NO_THROW(gerador.GerarXMLConsultaNfseRps(rps, lote));
+    const QStringList pedidos = cidade->documentosNFSe(QStringLiteral("ConsultarNfsePorRps"));
+    ASSERT_EQ(pedidos.size(), 2);
+    EXPECT_EQ(errosV204(pedidos[0]).toStdString(), "");
+    EXPECT_EQ(status(), QStringLiteral("5"));
+    EXPECT_EQ(coluna("SELECT NUMERONFSE FROM NFSAIDC WHERE CODEMPRESA = '01'"), cidade->nfseDoRps(QStringLiteral("1")));
+    EXPECT_EQ(sincronizacao.fila.size(), 1);
+}
+
+TEST(RetornoConsultaRpsNL, ListaDoAssinadorViraARespostaDoLayout)
+{
+    const QString normal = TclassTransmiteNFSeNL::NormalizaRetornoConsultaRps(
+        QStringLiteral("<ConsultarNfseRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><ListaNfse><CompNfse>"
+                       "<Nfse>1</Nfse></CompNfse><CompNfse><Nfse>2</Nfse></CompNfse></ListaNfse>"
+                       "</ConsultarNfseRpsResposta>"));
+    EXPECT_THAT(normal.toStdString(), HasSubstr("<ConsultarNfseRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\">"
+                                                "<CompNfse><Nfse>1</Nfse></CompNfse></ConsultarNfseRpsResposta>"));
+    // A console that is no document leaves the signer's answer file alone.
+    EXPECT_EQ(TclassTransmiteNFSeNL::NormalizaRetornoConsultaRps(QStringLiteral("Retorno gravado: x.xml")), QString());
+}
+
+TEST_F(EmissaoNFSeNL, LoteRefeitoDoArquivoDeConsultaGuardaONFSeDoRps)
+{
+    ASSERT_EQ(emite(1), QString());
+    // The city's batch answer, kept by the user, and the batch's rows lost.
+    const QString arquivo = FDiretorioExecutavel() + QStringLiteral("consulta_lote.xml");
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(cidade->respostasNFSe().last().toUtf8());
+    }
+    const QString numero = cidade->nfseDoRps(QStringLiteral("1"));
+    banco.executar("DELETE FROM LOTENFSE");
+    banco.executar("DELETE FROM COMPLNFSE");
+    banco.executar("DELETE FROM NFSAIDC");
+    TClassGeraXMLNFSeNL gerador(cn.get(), QStringLiteral("01"));
+    adicionaNotas(gerador, 1);
+    QString numeroNFSe;
+    ASSERT_NO_THROW(EXPECT_TRUE(gerador.RegerarNFSEdeXML(arquivo, numeroNFSe)));
+    EXPECT_EQ(numeroNFSe, numero);
+    EXPECT_EQ(status(), QStringLiteral("5"));
+    EXPECT_EQ(coluna("SELECT NUMERORPS || SERIERPS || TIPORPS FROM LOTENFSE"), QStringLiteral("1NF1"));
+    EXPECT_EQ(coluna("SELECT NUMERONFSE FROM NFSAIDC WHERE CODEMPRESA = '01'"), numero);
+    // Nothing went to the city again.
+    EXPECT_EQ(cidade->documentosNFSe(QStringLiteral("RecepcionarLoteRps")).size(), 1);
+
+    QFile vazio(FDiretorioExecutavel() + QStringLiteral("vazio.xml"));
+    ASSERT_TRUE(vazio.open(QIODevice::WriteOnly));
+    vazio.write("<ConsultarLoteRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"/>");
+    vazio.close();
+    TClassGeraXMLNFSeNL outro(cn.get(), QStringLiteral("01"));
+    try {
+        outro.RegerarNFSEdeXML(vazio.fileName(), numeroNFSe);
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Falha ao regerar RPS: \rO XML informado é inválido."));
+    }
 }
 
 }  // namespace

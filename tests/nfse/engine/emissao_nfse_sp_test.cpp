@@ -3,7 +3,9 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "emissao_nfse_teste.h"
+#include "nfse/engine/funcoes_nfse.h"
 
+#include <QDir>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -95,6 +97,40 @@ TEST_F(EmissaoNFSeSP, CancelamentoSoComOSucessoDaCidade)
                 HasSubstr("<procCancNFSe>"));
     EXPECT_THAT(cidade->documentosNFSe(QStringLiteral("CancelarNfse")).last().toStdString(),
                 HasSubstr("<PedidoCancelamentoNFe "));
+}
+
+TEST_F(EmissaoNFSeSP, ConsultasDoLoteGuardamARespostaSemMexerNasNotas)
+{
+    ASSERT_EQ(emite(1), QString());
+    const int lote = coluna("SELECT MAX(LOTE) FROM COMPLNFSE").toInt();
+    TClassGeraXMLNFSeSP gerador(cn.get(), QStringLiteral("01"));
+    const struct {
+        const char* operacao;
+        const char* raiz;
+        void (TClassGeraXMLNFSeSP::*consulta)(int);
+    } casos[] = {{"ConsultarSituacaoLoteRps", "<ConsultarSituacaoLoteRpsEnvio ", &TClassGeraXMLNFSeSP::GerarXMLConsultaSituacao},
+                 {"ConsultarLoteRps", "<ConsultarLoteRpsEnvio ", &TClassGeraXMLNFSeSP::GerarXMLConsultaLote}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.operacao);
+        banco.executar("UPDATE COMPLNFSE SET RETORNOXML = NULL");
+        ASSERT_NO_THROW((gerador.*c.consulta)(lote));
+        const QStringList pedidos = cidade->documentosNFSe(QString::fromLatin1(c.operacao));
+        ASSERT_EQ(pedidos.size(), 1);
+        EXPECT_THAT(pedidos[0].toStdString(), HasSubstr(c.raiz));
+        EXPECT_THAT(pedidos[0].toStdString(),
+                    HasSubstr("<Protocolo xmlns=\"http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd\""));
+        EXPECT_FALSE(coluna("SELECT RETORNOXML FROM COMPLNFSE").isEmpty());
+    }
+    EXPECT_EQ(status(), QStringLiteral("5"));
+    EXPECT_TRUE(QDir(FDiretorioXSDNFSe())
+                    .entryList({QStringLiteral("temp_consulta_*"), QStringLiteral("temp_resposta_*")})
+                    .isEmpty());
+    try {
+        gerador.GerarXMLConsultaLote(lote + 1);
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Lote não encontrado!"));
+    }
 }
 
 }  // namespace

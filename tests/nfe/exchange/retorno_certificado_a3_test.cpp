@@ -1,4 +1,4 @@
-#include "nfse/engine/retorno_certificado_a3.h"
+#include "nfe/exchange/retorno_certificado_a3.h"
 
 #include "support/banco_teste.h"
 
@@ -48,6 +48,7 @@ TEST_F(RetornoCertificadoA3, FalhasConhecidasDoCartao)
         EXPECT_EQ(mensagem(c.saida), TTrataRetornoCertificadoA3::MensagemPorCodigo(c.codigo));
     }
     EXPECT_TRUE(TTrataRetornoCertificadoA3::FalhaAssinaturaA3);
+    TTrataRetornoCertificadoA3::FalhaAssinaturaA3 = false;
     // A branch without an A3 certificate never gets one of these messages.
     EXPECT_EQ(mensagem("Erro Fatal\nThe operation was canceled by the user.\n", "N"), QString());
     EXPECT_EQ(TTrataRetornoCertificadoA3::CodigoMensagem(TTrataRetornoCertificadoA3::MensagemPorCodigo(2)), 2);

@@ -1,4 +1,4 @@
-#include "nfse/engine/retorno_certificado_a3.h"
+#include "nfe/exchange/retorno_certificado_a3.h"
 
 #include "params/faturamento/paranfe.h"
 #include "platform/win1252.h"
