@@ -272,8 +272,6 @@ public:
             double Quantidade = 0;
         };
         QList<TLote> Lotes;
-        double DifalFcpUfDest = 0, DifalIcmsUfDest = 0, DifalIcmsUfOrig = 0;
-        std::shared_ptr<TColPedidoIRelacionado> Relacionados;
         std::shared_ptr<TColPedidoidevolucao> Devolvidos;
         // A DIFAL complement: the amounts to complement (no lines then).
         double ValorFCPUFDestino = 0, ValorICMSUFDestino = 0, ValorICMSUFOrigem = 0;

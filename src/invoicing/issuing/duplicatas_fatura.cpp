@@ -7,6 +7,7 @@
 #include "core/texto/extenso.h"
 #include "invoicing/issuing/dialogos_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/visao_fatura.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "printing/layouts/imprime_duplicata.h"

@@ -277,9 +277,9 @@ TEST_F(NotaEmitida, EntregaFuturaCanceladaPedeANotaDeFaturamento)
 TEST_F(NotaEmitida, ValoresDoDifalFicamComODocumento)
 {
     auto& e = selecao.Escolha;
-    e.DifalFcpUfDest = 1.25;
-    e.DifalIcmsUfDest = 7.5;
-    e.DifalIcmsUfOrig = 0.4;
+    e.ValorFCPUFDestino = 1.25;
+    e.ValorICMSUFDestino = 7.5;
+    e.ValorICMSUFOrigem = 0.4;
     ASSERT_TRUE(TNotaEmitidaDigEmNf(*motor).FSelecionaNotaEmitida());
     EXPECT_DOUBLE_EQ(motor->DifalComplemento.FcpUfDest, 1.25);
     EXPECT_DOUBLE_EQ(motor->DifalComplemento.IcmsUfDest, 7.5);

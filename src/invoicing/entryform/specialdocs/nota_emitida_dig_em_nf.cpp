@@ -76,7 +76,7 @@ bool TNotaEmitidaDigEmNf::FSelecionaNotaEmitida()
     if (!PCopiaCabecalhoNotaOrigem(escolha))
         return false;
     if (!entregaFutura())
-        m_.DifalComplemento = {escolha.DifalFcpUfDest, escolha.DifalIcmsUfDest, escolha.DifalIcmsUfOrig};
+        m_.DifalComplemento = {escolha.ValorFCPUFDestino, escolha.ValorICMSUFDestino, escolha.ValorICMSUFOrigem};
     TEntregaFuturaDigEmNf(m_).FValidaEntregaFutura();
     return true;
 }
