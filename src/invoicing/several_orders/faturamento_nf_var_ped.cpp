@@ -1,4 +1,6 @@
 #include "invoicing/several_orders/faturamento_nf_var_ped.h"
+#include "model/fiscal/complementos/complnf_dao.h"
+#include "model/fiscal/notas/transpnf.h"
 
 #include "model/pedidos/parceiros/cliente.h"
 #include "core/datas/relogio.h"
@@ -291,6 +293,8 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
             numerosVerificados.insert(nota.Nota + QLatin1Char('|') + nota.Serie);
         }
         const double rateio = nota.TotalAtividade != 0 ? l.Total / nota.TotalAtividade : 0;
+        if (nota.CodAtividade == QLatin1String("PRODUTO"))
+            nota.Carga.push_back({l.CodProd, QString(), l.Quantidade});
         PGravaItemNF(l, nota, rateio);
     }
     for (const TNotaFaturamentoNfVarPed& n : notas_) {
@@ -1049,8 +1053,12 @@ void TFaturamentoNfVarPed::PGravaCabecalhoNF(TNotaFaturamentoNfVarPed& Nota, TRe
         "TOTALNF, QTDVOLUMES, PESOBRUTO, PESOLIQ, BASESUBSTRIB, TOTALICMSSUBSTRIB, NOP, TIPOFRETE, FRETE, "
         "FRETEPORCONTA, DESCONTOVLR, VALORISSRETIDO, VALORBASEISSRETIDO, ALIQUOTAISSRETIDO, OUTRASDESPESAS, SEGURO, "
         "ALIQIRRF, IRRF, VALORBASEIRRF, DATASAIDA, HORASAIDA, OBSERVACAO, DADOSADIC) VALUES (:E, :N, :S, '', '', "
-        ":DT, :HE, :CL, :OP, :TR, 'N', :PR, :TICM, :BICM, :TIPI, :TISS, :BISS, :AISS, :TNF, 0, 0, 0, :BST, :VST, "
+        ":DT, :HE, :CL, :OP, :TR, 'N', :PR, :TICM, :BICM, :TIPI, :TISS, :BISS, :AISS, :TNF, :VOL, :PB, :PL, :BST, :VST, "
         ":NOP, :TF, :FR, :TF2, :DESC, :ISSR, :BISSR, :AISSR, :OD, :SEG, :AIR, :IR, :BIR, :DS, :HS, :OBS, :DA)");
+    // A goods invoice carries the screen's transport, weighed over its lines.
+    TTranspnf transporte;
+    if (produto)
+        transporte = motor_.PPreencheTransporte(Nota.Carga);
     bool aliqOk = false;
     const double aliqIssRetido = Nota.AliquotasIss.toDouble(&aliqOk);
     liga(q, {{QStringLiteral("E"), dados_.CodEmpresa},
@@ -1069,6 +1077,9 @@ void TFaturamentoNfVarPed::PGravaCabecalhoNF(TNotaFaturamentoNfVarPed& Nota, TRe
              {QStringLiteral("BISS"), Nota.BaseIss},
              {QStringLiteral("AISS"), Nota.AliqIss},
              {QStringLiteral("TNF"), totalNf},
+             {QStringLiteral("VOL"), transporte.GetQtdvolumes()},
+             {QStringLiteral("PB"), transporte.GetPesobruto()},
+             {QStringLiteral("PL"), transporte.GetPesoliq()},
              {QStringLiteral("BST"), Nota.BaseST},
              {QStringLiteral("VST"), Nota.VlrST},
              {QStringLiteral("NOP"), op.GetNop()},
@@ -1092,6 +1103,12 @@ void TFaturamentoNfVarPed::PGravaCabecalhoNF(TNotaFaturamentoNfVarPed& Nota, TRe
     else
         q.ParamByName(QStringLiteral("DS")).Clear();
     q.ExecSQL();
+    if (produto && !transporte.GetCodtransp().isEmpty()) {
+        transporte.SetCodempresa(dados_.CodEmpresa);
+        transporte.SetNumnf(Nota.Nota);
+        transporte.SetSerie(Nota.Serie);
+        TTranspnfDao(conexao_).Gravar(transporte);
+    }
     totalFaturado_ += Nota.Despesa;
     // The header's own figures are taken; the sums of the next invoice start
     // from zero.
@@ -1106,7 +1123,7 @@ void TFaturamentoNfVarPed::PGravaComplNFClienteAvulso(const QString& NumNf, cons
     const TClienteAvulsoNfVarPed& c = motor_.ClienteAvulso;
     executa(QStringLiteral("INSERT INTO COMPLNF (CODEMPRESA, NUMNF, SERIE, CODPEDIDO, NOME, ENDERECO, BAIRRO, CODCIDADE, "
                            "ESTADO, FONE, CEP, CGCCPF, INSCEST, CLIENTEAVULSO, NUMERONFE, COMPLEMENTONFE) VALUES (:E, "
-                           ":N, :S, '', :NOME, :END, :BAI, :CID, :UF, :FONE, :CEP, :DOC, :IE, 'S', '', '')"),
+                           ":N, :S, '', :NOME, :END, :BAI, :CID, :UF, :FONE, :CEP, :DOC, :IE, 'S', :NUM, :COMPL)"),
             {{QStringLiteral("E"), dados_.CodEmpresa},
              {QStringLiteral("N"), NumNf},
              {QStringLiteral("S"), Serie},
@@ -1118,7 +1135,9 @@ void TFaturamentoNfVarPed::PGravaComplNFClienteAvulso(const QString& NumNf, cons
              {QStringLiteral("FONE"), c.Fone},
              {QStringLiteral("CEP"), c.Cep},
              {QStringLiteral("DOC"), c.CgcCpf},
-             {QStringLiteral("IE"), c.InscEst}});
+             {QStringLiteral("IE"), c.InscEst},
+             {QStringLiteral("NUM"), c.Numero},
+             {QStringLiteral("COMPL"), c.Complemento}});
 }
 
 void TFaturamentoNfVarPed::PGravaNfEPedi(const QString& NumNf, const QString& Serie)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invoicing/several_orders/carga_nf_var_ped.h"
 #include "invoicing/several_orders/grade_acumulo_nf_var_ped.h"
 #include "invoicing/several_orders/pedido_agrupado_nf_var_ped.h"
 
@@ -99,6 +100,8 @@ struct TNotaFaturamentoNfVarPed {
     QString AliquotasIss;       // "5/2", at most 10 characters
     QStringList Cupons;         // the orders the invoice covers
     int Itens = 0;
+    // The goods lines the transport of the invoice weighs.
+    std::vector<TItemCargaNfVarPed> Carga;
 };
 
 struct TResultadoFaturamentoNfVarPed {

@@ -4,6 +4,7 @@
 #include "model/estoque/movimento/cancela_fatur.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
+#include "model/fiscal/notas/transpnf.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 
@@ -204,10 +205,29 @@ TEST_F(FaturamentoNfVarPedTeste, AWalkInCustomersInvoiceKeepsTheTypedData)
     TParametrosBO::destruirInstancia();
     motor.ClienteAvulso.Nome = QStringLiteral("FULANO DE TAL");
     motor.ClienteAvulso.CgcCpf = QStringLiteral("12345678909");
+    motor.ClienteAvulso.Numero = QStringLiteral("12");
+    motor.ClienteAvulso.Complemento = QStringLiteral("FUNDOS");
     ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
-    EXPECT_EQ(texto(QStringLiteral("SELECT LIST(NUMNF || ':' || NOME || ':' || CGCCPF || ':' || CLIENTEAVULSO) FROM "
-                                   "COMPLNF")),
-              "00000001:FULANO DE TAL:12345678909:S");
+    EXPECT_EQ(texto(QStringLiteral("SELECT LIST(NUMNF || ':' || NOME || ':' || CGCCPF || ':' || CLIENTEAVULSO || ':' || "
+                                   "NUMERONFE || ':' || COMPLEMENTONFE) FROM COMPLNF")),
+              "00000001:FULANO DE TAL:12345678909:S:12:FUNDOS");
+}
+
+// With a carrier the goods invoice carries the weight and volumes of its
+// lines, in its header and in its transport row with what the clerk typed.
+TEST_F(FaturamentoNfVarPedTeste, TheGoodsInvoiceCarriesTheTransportOfItsLines)
+{
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET PESO = 2 WHERE CODPROD = '000001'"));
+    visao.textos[QStringLiteral("CodTranspt")] = QStringLiteral("0001");
+    motor.Transporte = std::make_shared<TTranspnf>();
+    motor.Transporte->SetPlaca(QStringLiteral("ABC1234"));
+    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(texto(QStringLiteral("SELECT CAST(QTDVOLUMES AS INTEGER) || '/' || CAST(PESOBRUTO AS INTEGER) || '/' || "
+                                   "CAST(PESOLIQ AS INTEGER) FROM NFSAIDC")),
+              "5/6/6");
+    EXPECT_EQ(texto(QStringLiteral("SELECT NUMNF || '/' || CODTRANSP || '/' || PLACA || '/' || CAST(PESOBRUTO AS "
+                                   "INTEGER) FROM TRANSPNF")),
+              "00000001/0001/ABC1234/6");
 }
 
 // A failure while the header is written leaves nothing: no invoice or item,
