@@ -213,6 +213,30 @@ TEST_F(FaturamentoNfVarPedTeste, AWalkInCustomersInvoiceKeepsTheTypedData)
               "00000001:FULANO DE TAL:12345678909:S:12:FUNDOS");
 }
 
+// The checks before the billing: a CFOP not registered for the item's tax
+// code refuses; an invoice to the walk-in customer asks for the recipient
+// first, and without that window nothing goes on.
+TEST_F(FaturamentoNfVarPedTeste, TheChecksRefuseAnUnregisteredCfopAndNeedTheWalkInWindow)
+{
+    ASSERT_TRUE(motor.FCarregaPedidosSelecionados());
+    visao.textos[QStringLiteral("TotalFormasPagamento")] = QStringLiteral("62,00");
+    visao.textos[QStringLiteral("DiferencaTotal")] = QStringLiteral("0,00");
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET CFOP = '5102', CODTRIBUT = '000'"));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO CFOP (CFOP) VALUES ('5405') MATCHING (CFOP)"));
+    banco.executar(QStringLiteral("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('000', '5405')"));
+    EXPECT_FALSE(motor.FValidaFaturamento(dlg));
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("CFOP do produto 000001 não cadastrado para o código "
+                                                            "tributário 000.")});
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET GERANFCLIENTEAV = 'S', CLIENTEAV = '00000001'"));
+    TParametrosBO::destruirInstancia();
+    try {
+        motor.FValidaFaturamento(dlg);
+        ADD_FAILURE() << "the walk-in window is needed";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().endsWith(QStringLiteral("Rotina não implementada!"))) << e.Message().toStdString();
+    }
+}
+
 // With a carrier the goods invoice carries the weight and volumes of its
 // lines, in its header and in its transport row with what the clerk typed.
 TEST_F(FaturamentoNfVarPedTeste, TheGoodsInvoiceCarriesTheTransportOfItsLines)
