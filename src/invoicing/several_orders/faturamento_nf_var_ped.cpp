@@ -510,6 +510,16 @@ void TFaturamentoNfVarPed::PRateiaFreteDespesas(double OutrasDespesas, double Fr
     }
 }
 
+bool TFaturamentoNfVarPed::execucaoEletronica() const
+{
+    if (!dados_.EmitirNF || !(dados_.UsaNFe || dados_.UsaNFSe))
+        return false;
+    // A document printed on a pre-printed form makes the run a paper one.
+    const bool produto = !notaProduto_.isEmpty();
+    const bool servico = !notasServico_.isEmpty();
+    return !(produto && !dados_.UsaNFe) && !(servico && !dados_.UsaNFSe && dados_.ServicoEmFormulario);
+}
+
 TNotaFaturamentoNfVarPed& TFaturamentoNfVarPed::notaDaLinha(const TLinhaAcumuloNfVarPed& Linha)
 {
     QString chave = QStringLiteral("PRODUTO");
@@ -1415,6 +1425,10 @@ void TFaturamentoNfVarPed::PGeraMovimentoCaixa(const QString& NumNF, const QStri
     const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
     const TFormaPagamentoMovanta* f = dados_.FormaPagamento;
     const TCondicaoPagamento* cond = f ? &f->GetCondicao() : nullptr;
+    // A run whose documents are all electronic moves the cash of the
+    // payment: its total, and a cash sale's value only when the invoice
+    // parameters say so.
+    const bool eletronica = execucaoEletronica();
     double valor = 0;
     bool caixaTotal = false;
     if (cond && !cond->GetCodPrazo().isEmpty()) {
@@ -1423,12 +1437,13 @@ void TFaturamentoNfVarPed::PGeraMovimentoCaixa(const QString& NumNF, const QStri
         caixaTotal = !prazo->Eof() && sim(prazo->FieldByName(QStringLiteral("GERARCXATOTAL")).AsString());
     }
     if (paratlm && sim(paratlm->GetGeracxatodasnfvarped())) {
-        valor = totalFaturado_;
+        valor = eletronica && f ? f->GetValorTotal() : totalFaturado_;
     } else if (caixaTotal && f) {
         valor = f->GetValorTotal();
     } else if (cond) {
+        const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
         if (cond->GetCodPrazo() == QLatin1String("000"))
-            valor = cond->GetValorTotal();
+            valor = !eletronica || (paranf && sim(paranf->GetGerarctacxapgtovista())) ? cond->GetValorTotal() : 0;
         else if (cond->GetParcelas() && cond->GetParcelas()->Count() > 0 &&
                  cond->GetParcelas()->GetItem(0)->GetVencimento() == dados_.DataMovimento)
             valor = cond->GetParcelas()->GetItem(0)->GetValor();
@@ -1448,6 +1463,10 @@ void TFaturamentoNfVarPed::PGeraMovimentoCaixa(const QString& NumNF, const QStri
                               {{QStringLiteral("E"), dados_.CodEmpresa}});
     if (periodo->Eof() || periodo->FieldByName(QStringLiteral("DATAINI")).AsDateTime().date() > dados_.DataEmissao ||
         periodo->FieldByName(QStringLiteral("DATAFIM")).AsDateTime().date() < dados_.DataEmissao) {
+        if (eletronica)
+            throw Exception(QStringLiteral(
+                "Esta operação gera caixa, mas a data do pedido está \rfora do período de lançamentos definido no "
+                "sistema de caixa!\rCaso necessário mude a data em Caixa -> movimento -> período de lançamentos."));
         QString msg;
         FMensagemPeriodoCaixa(msg);
         throw Exception(msg);
@@ -1464,8 +1483,9 @@ void TFaturamentoNfVarPed::PGeraMovimentoCaixa(const QString& NumNF, const QStri
     TMovimen m;
     m.SetCodempresa(filialCaixa);
     m.SetContacx(conta);
-    m.SetHistorico(QStringLiteral("Ref. Nota VP") + NumNF + QStringLiteral(" do dia ") +
-                   dados_.DataEmissao.toString(QStringLiteral("dd/MM/yyyy")));
+    m.SetHistorico((eletronica ? QStringLiteral("Ref. Nota ") + NumNF + QLatin1Char('/') + Serie
+                               : QStringLiteral("Ref. Nota VP") + NumNF) +
+                   QStringLiteral(" do dia ") + dados_.DataEmissao.toString(QStringLiteral("dd/MM/yyyy")));
     m.SetNumord(numOrd);
     m.SetDc(QStringLiteral("C"));
     m.SetNumdocorig(QStringLiteral("VP") + NumNF + Serie);

@@ -191,6 +191,9 @@ private:
     void verificaSalto(const QString& NumNf, const QString& Serie);
     // The product is a service (its register's type "S"), read once a run.
     bool servico(const QString& CodProd);
+    // Every document of the run is an NF-e or an NFS-e (none goes on a
+    // pre-printed form).
+    bool execucaoEletronica() const;
     // Every marked order is a consumer coupon.
     bool somenteCupons() const;
     void executa(const QString& Sql, const std::vector<std::pair<QString, QVariant>>& Valores);

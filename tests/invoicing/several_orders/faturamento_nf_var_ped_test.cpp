@@ -429,6 +429,30 @@ TEST_F(FaturamentoNFeNfVarPedTeste, TheNFeLeavesOnceAfterTheCommitWithTheNumberO
     EXPECT_TRUE(cancelamentos.isEmpty());
 }
 
+// An electronic run's cash sale moves the cash of the condition only when
+// the invoice parameters ask for cash on sales paid at sight; the history
+// names the invoice and its series.
+class CaixaNFeNfVarPedTeste : public FaturamentoNFeNfVarPedTeste,
+                              public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CaixaNFeNfVarPedTeste, ACashSaleMovesCashOnlyWhenTheParametersAskForIt)
+{
+    banco.executar(QStringLiteral("UPDATE PARANF SET GERARCTACXAPGTOVISTA = '%1'").arg(QLatin1String(GetParam())));
+    TParametrosBO::destruirInstancia();
+    motor.FormaPagamento->ValorDinheiro = 0;
+    TCondicaoPagamento& c = motor.FormaPagamento->GetCondicao();
+    c.SetCodPrazo(QStringLiteral("000"));
+    c.SetValorTotal(62);
+    auto parcelas = std::make_unique<TColParcelas>();
+    parcelas->Adicionar(new TParcelas(QString(), 0, 62, QDate(2026, 12, 19), QString()));
+    c.SetParcelas(std::move(parcelas));
+    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(texto(QStringLiteral("SELECT LIST(HISTORICO || ':' || CAST(VALORMOV * 100 AS INTEGER)) FROM MOVIMEN")),
+              QLatin1String(GetParam()) == QLatin1String("S") ? "Ref. Nota 00000001/1 do dia 19/12/2026:6200" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Parametro, CaixaNFeNfVarPedTeste, ::testing::Values("N", "S"));
+
 // With a service of the second order on its own service invoice, the
 // refused NF-e undoes both documents of the run.
 TEST_F(FaturamentoNFeNfVarPedTeste, ARefusedSendUndoesEveryDocumentOfTheRunAndIsRaised)
