@@ -30,6 +30,7 @@
 #include "rotinas/consultas_tributarias.h"
 
 #include <QRegularExpression>
+#include <functional>
 
 namespace {
 
@@ -53,6 +54,21 @@ std::unique_ptr<TSQLQuery> itensPedido(const QString& CodEmpresa, const QString&
 }
 
 QString campo(TSQLQuery& Q, const char* Nome) { return Q.FieldByName(QLatin1String(Nome)).AsString(); }
+
+// Runs Passo over the service items of the marked orders until it answers
+// false; whether every item passed.
+bool paraServicosMarcados(const std::vector<TLinhaPedidoNfVarPed>& Pedidos,
+                          const std::function<bool(TSQLQuery& Item)>& Passo)
+{
+    for (const TLinhaPedidoNfVarPed& l : Pedidos) {
+        if (l.Selecionado != 1)
+            continue;
+        for (auto q = itensPedido(l.Codempresa, l.Tipopedido, l.Codpedido); !q->Eof(); q->Next())
+            if (campo(*q, "TIPOPROD") == QLatin1String("S") && !Passo(*q))
+                return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -197,17 +213,12 @@ bool TMotorNfVarPed::FValidaAtividadeNFSe()
 {
     const QString cidade = ClienteNota ? ClienteNota->GetCodcidade() : QString();
     QString lista;
-    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
-        if (l.Selecionado != 1)
-            continue;
-        for (auto q = itensPedido(l.Codempresa, l.Tipopedido, l.Codpedido); !q->Eof(); q->Next()) {
-            if (campo(*q, "TIPOPROD") != QLatin1String("S"))
-                continue;
-            const QString cidadeItem = campo(*q, "CODCIDADESERVPREST").trimmed();
-            if (FCodigoServico(campo(*q, "CODPROD"), cidadeItem.isEmpty() ? cidade : cidadeItem).isEmpty())
-                lista += campo(*q, "CODPROD") + QLatin1Char('-') + campo(*q, "DESCRICAO") + QLatin1Char('\r');
-        }
-    }
+    paraServicosMarcados(pedidos_, [&](TSQLQuery& q) {
+        const QString cidadeItem = campo(q, "CODCIDADESERVPREST").trimmed();
+        if (FCodigoServico(campo(q, "CODPROD"), cidadeItem.isEmpty() ? cidade : cidadeItem).isEmpty())
+            lista += campo(q, "CODPROD") + QLatin1Char('-') + campo(q, "DESCRICAO") + QLatin1Char('\r');
+        return true;
+    });
     if (lista.isEmpty())
         return true;
     TMessageUtil::MostrarAlerta(QStringLiteral("Nota fiscal de serviço eletrônica não poderá ser emitida. O código da "
@@ -288,37 +299,30 @@ bool TMotorNfVarPed::FValidaNFeConjugada()
     const std::unique_ptr<TFiliais> filial = TFiliaisDao(conexaoNfVarPed()).Busca(sessaoAtual::codigoFilial());
     static const QRegularExpression formato(QStringLiteral("\\d{2}\\.\\d{2}"));
     bool primeiro = true;
-    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
-        if (l.Selecionado != 1)
-            continue;
-        for (auto q = itensPedido(l.Codempresa, l.Tipopedido, l.Codpedido); !q->Eof(); q->Next()) {
-            if (campo(*q, "TIPOPROD") != QLatin1String("S"))
-                continue;
-            const QString produto = campo(*q, "CODPROD");
-            TListaServicosNfe iss;
-            consultasTributarias::PRetornaDadosISS(conexaoNfVarPed(), produto, sessaoAtual::codigoFilial(), QString(),
-                                                   iss);
-            const QString codigo = iss.CodigoListaServico.trimmed();
-            if (codigo.isEmpty()) {
-                TMessageUtil::MostrarAlerta(QStringLiteral("Código da lista de serviço não informado para o serviço ") +
-                                            produto + QLatin1Char('.'));
-                return false;
-            }
-            if (!formato.match(codigo.rightJustified(5, QLatin1Char('0'))).hasMatch()) {
-                TMessageUtil::MostrarAlerta(QStringLiteral("Código da lista de serviço informado para o serviço ") +
-                                            produto + QStringLiteral(" inválido."));
-                return false;
-            }
-            if (primeiro && !(filial && filial->GetINDEXIGIBILIDADEISS() >= 1 && filial->GetINDINCENTIVOFISCAL() > 0)) {
-                TMessageUtil::MostrarAlerta(QStringLiteral(
-                    "Para emissão de nota fiscal conjugada os indicadores da exigibilidade do ISS  \re incentivo "
-                    "fiscal devem ser informados (Cadastros => Filiais => Complemento)."));
-                return false;
-            }
-            primeiro = false;
+    return paraServicosMarcados(pedidos_, [&](TSQLQuery& q) {
+        const QString produto = campo(q, "CODPROD");
+        TListaServicosNfe iss;
+        consultasTributarias::PRetornaDadosISS(conexaoNfVarPed(), produto, sessaoAtual::codigoFilial(), QString(), iss);
+        const QString codigo = iss.CodigoListaServico.trimmed();
+        if (codigo.isEmpty()) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("Código da lista de serviço não informado para o serviço ") +
+                                        produto + QLatin1Char('.'));
+            return false;
         }
-    }
-    return true;
+        if (!formato.match(codigo.rightJustified(5, QLatin1Char('0'))).hasMatch()) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("Código da lista de serviço informado para o serviço ") +
+                                        produto + QStringLiteral(" inválido."));
+            return false;
+        }
+        if (primeiro && !(filial && filial->GetINDEXIGIBILIDADEISS() >= 1 && filial->GetINDINCENTIVOFISCAL() > 0)) {
+            TMessageUtil::MostrarAlerta(QStringLiteral(
+                "Para emissão de nota fiscal conjugada os indicadores da exigibilidade do ISS  \re incentivo fiscal "
+                "devem ser informados (Cadastros => Filiais => Complemento)."));
+            return false;
+        }
+        primeiro = false;
+        return true;
+    });
 }
 
 double TMotorNfVarPed::FAliquotaCreditoISS()
@@ -374,28 +378,13 @@ bool TMotorNfVarPed::FDadosClienteAvulso(IDialogosNfVarPed& Dialogos)
         return true;
     TClienteAvulso dados;
     try {
+        dados = TDadosCliAvulsoBO(conexaoNfVarPed()).DoCadastro(codCliente).value_or(TClienteAvulso());
+        // The customer's electronic address replaces the district, city,
+        // state and postal code only when it has all four.
         TSQLQuery q(conexaoNfVarPed());
-        q.SQL() << QStringLiteral("SELECT ENDERECONFE, NUMERONFE, COMPLEMENTONFE, BAIRRONFE, ESTADONFE, CODCIDADENFE, "
-                                  "CEPNFE FROM COMPCLIE WHERE CODCLIENTE = :C");
+        q.SQL() << QStringLiteral("SELECT BAIRRONFE, ESTADONFE, CODCIDADENFE, CEPNFE FROM COMPCLIE WHERE CODCLIENTE = :C");
         q.ParamByName(QStringLiteral("C")).SetAsString(codCliente);
         q.Open();
-        if (!q.Eof()) {
-            dados.Endereco = campo(q, "ENDERECONFE");
-            dados.Numero = campo(q, "NUMERONFE");
-            dados.Complemento = campo(q, "COMPLEMENTONFE");
-        }
-        const std::unique_ptr<TCliente> c = TClienteBO::getInstancia()->RetornaCliente(codCliente);
-        if (c) {
-            dados.Nome = c->GetNome();
-            dados.Bairro = c->GetBairro();
-            dados.CodCidade = c->GetCodcidade();
-            dados.Estado = c->GetEstado();
-            dados.Telefone = c->GetFone();
-            dados.Cep = c->GetCep();
-            dados.CGCCPF = c->GetCgccpf();
-            dados.TipoPessoa = c->GetPessoa_fj();
-            dados.InscEst = c->GetInscest();
-        }
         if (!q.Eof()) {
             const QString bairro = campo(q, "BAIRRONFE").trimmed();
             const QString cidade = campo(q, "CODCIDADENFE").trimmed();

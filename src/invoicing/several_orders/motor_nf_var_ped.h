@@ -252,7 +252,7 @@ public:
     void PGravaNumeroSerieItens();
     void PGravaPrdNCad(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                        const QString& CodProd, int IdItem, const QString& Texto);
-    // The three print lines of a free description: 50-character pieces of
+    // The three print lines of a free description: 50-character slices of
     // the trimmed text, each trimmed (empty when the text ran out).
     static QStringList FLinhasDescricao(const QString& Texto);
 

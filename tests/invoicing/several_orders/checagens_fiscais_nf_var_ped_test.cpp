@@ -193,6 +193,24 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, ServicesInsideAnNFeNeedAValidListCodeAndTh
     }
 }
 
+// Every service needs its NFS-e activity code; the ones without are listed.
+TEST_F(ChecagensFiscaisNfVarPedTeste, AServiceWithoutActivityCodeRefusesTheNFSe)
+{
+    servico(QStringLiteral("00000001"), QStringLiteral("S00001"));
+    EXPECT_FALSE(motor.FValidaAtividadeNFSe());
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("Nota fiscal de serviço eletrônica não poderá ser emitida. O código da "
+                                         "atividade NFS-e deverá ser informada no cadastro produto.\r\n\rS00001-"
+                                         "PRODUTO S00001\r")});
+    banco.executar(QStringLiteral("UPDATE CIDADES SET CODMUNICIPIO = '3550308'"));
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET CODCIDADE = (SELECT FIRST 1 CODCIDADE FROM CIDADES)"));
+    banco.executar(QStringLiteral("INSERT INTO LISTASERVICOSNFSE (CODMUNICIPIO, CODIGOATIVIDADE, CODIGOLISTASERVICO) "
+                                  "VALUES ('3550308', 'A1', '1.05')"));
+    banco.executar(QStringLiteral("INSERT INTO SERVICO_CODATIVIDADE (CODPROD, CODMUNICIPIO, CODIGOATIVIDADE, "
+                                  "CODIGOLISTASERVICO) VALUES ('S00001', '3550308', 'A1', '1.05')"));
+    EXPECT_TRUE(motor.FValidaAtividadeNFSe());
+}
+
 // --- the ISS credit and the MEI withholding -----------------------------------
 
 TEST_F(ChecagensFiscaisNfVarPedTeste, TheIssCreditRateFollowsTheCustomersKind)
