@@ -7,6 +7,18 @@
 #include <optional>
 
 class TSQLConnection;
+class TTranspnf;
+struct TClienteAvulso;
+
+// How "Dados para Transporte" opens for the screen's transport record.
+struct TOpcoesDadosTransporteNfVarPed {
+    bool EmitirNF = false;
+    // The weights may be typed (they are worked out from the lines when
+    // the invoice weighs per line).
+    bool PesosHabilitados = true;
+    // The volumes the window suggests; 0 none.
+    double VolumesCalculados = 0;
+};
 
 // The invoice picked in "Localiza N.Fs." for a reprint; an empty number
 // when none was.
@@ -44,6 +56,17 @@ public:
     // "Liberação com Senha": the release password or a manager's
     // authorisation lets the billing go on; true when released.
     virtual bool FLiberaComSenha() { registroDetalhe::naoImplementada(); }
+    // "Dados para Transporte": the carrier, vehicle, volumes and weights of
+    // the screen's transport record, edited in place; untouched when the
+    // clerk cancels.
+    virtual void FDadosTransporte(TTranspnf& Transporte, const TOpcoesDadosTransporteNfVarPed& Opcoes)
+    {
+        (void)Transporte, (void)Opcoes;
+        registroDetalhe::naoImplementada();
+    }
+    // "Dados do Cliente Avulso": the walk-in recipient edited; the record
+    // comes back as the clerk left it.
+    virtual void FDadosClienteAvulso(TClienteAvulso& Dados) { (void)Dados, registroDetalhe::naoImplementada(); }
     // "Localiza N.Fs.": an invoice of a customer to print again.
     virtual TNotaLocalizadaNfVarPed FLocalizaNF() { registroDetalhe::naoImplementada(); }
     // "Importar OS": the partner's service order the clerk fetched and the

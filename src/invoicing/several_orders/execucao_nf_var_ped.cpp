@@ -122,6 +122,9 @@ bool TMotorNfVarPed::FValidaFaturamento(IDialogosNfVarPed& Dialogos)
         }
         const std::unique_ptr<TCdoperc> operacao =
             TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
+        const bool emitir = v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S");
+        if (operacao && operacao->GetTpoperacao().trimmed() == QLatin1String("1") && FValidaRetencaoISSMEI())
+            return false;
         // A return CFOP of the operation warns once; the billing goes on.
         if (operacao) {
             const QString nop = operacao->GetNop();
@@ -130,6 +133,8 @@ bool TMotorNfVarPed::FValidaFaturamento(IDialogosNfVarPed& Dialogos)
                 if (!FValidaCFOPDevolucao(cfop, *operacao))
                     break;
         }
+        if (GuardaFaturamento_ || !FDadosClienteAvulso(Dialogos))
+            return false;
         if (!CodTransptExit2())
             return false;
         if (valorCampo(QStringLiteral("TotalFormasPagamento")) <= 0) {
@@ -144,6 +149,8 @@ bool TMotorNfVarPed::FValidaFaturamento(IDialogosNfVarPed& Dialogos)
                                                        "total das formas de pagamento."));
             return false;
         }
+        if (!FValidaCFOPCSTPedidos() || (emitir && !FValidaNFeConjugada()))
+            return false;
         const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
         if (UsaNFe_ && operacao && operacao->GetFreteincideicms().trimmed() == QLatin1String("S") && paratlm &&
             paratlm->GetIcmsfreteestado().trimmed() == QLatin1String("S")) {
@@ -188,7 +195,11 @@ bool TMotorNfVarPed::FValidaFaturamento(IDialogosNfVarPed& Dialogos)
             return false;
         if (!FValidaDataSaida() || !FValidaHoraSaida() || !FValidaSaidaInformada())
             return false;
-        if (UsaNFe_ && !FValidaCadastrosDocumentoEletronico())
+        const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(sessaoAtual::codigoFilial());
+        const bool servicosEmPapel = paranfe && paranfe->GetNfservformcont() == QLatin1String("S");
+        if (UsaNFe_ && (!FValidaCadastrosDocumentoEletronico() || !FValidaItensNFe(servicosEmPapel)))
+            return false;
+        if (UsaNFSe_ && !FValidaAtividadeNFSe())
             return false;
         if (SomenteServicos && valorCampo(QStringLiteral("OutrasDespesas")) > 0) {
             TMessageUtil::MostrarAlerta(QStringLiteral("Outras despesas não podem ser informadas pois o(s) pedido(s) "
@@ -197,6 +208,8 @@ bool TMotorNfVarPed::FValidaFaturamento(IDialogosNfVarPed& Dialogos)
             v_.DefinirTexto(QStringLiteral("OutrasDespesas"), formatoBR::numero(0, 2));
             return false;
         }
+        if (ModoParceiro_ && ImportacaoRealizada_ && UsaNFSe_ && !FConfirmaCreditoISS())
+            return false;
         return true;
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Ocorreu um erro ao realizar validação dos dados para gerar nota "
@@ -397,6 +410,8 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
     TResultadoFaturamentoNfVarPed resultado;
     try {
         unidade.Executar([&] {
+            if (UsaNFe_ || UsaNFSe_)
+                PGravaNumeroSerieItens();
             faturamento.PGravaNotaVariosPedidos(resultado);
             faturamento.PGravaPosNota(resultado);
         });

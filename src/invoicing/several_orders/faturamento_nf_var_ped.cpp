@@ -1,4 +1,6 @@
 #include "invoicing/several_orders/faturamento_nf_var_ped.h"
+#include "model/fiscal/complementos/complnf_dao.h"
+#include "model/fiscal/notas/transpnf.h"
 
 #include "model/pedidos/parceiros/cliente.h"
 #include "core/datas/relogio.h"
@@ -291,6 +293,8 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
             numerosVerificados.insert(nota.Nota + QLatin1Char('|') + nota.Serie);
         }
         const double rateio = nota.TotalAtividade != 0 ? l.Total / nota.TotalAtividade : 0;
+        if (nota.CodAtividade == QLatin1String("PRODUTO"))
+            nota.Carga.push_back({l.CodProd, QString(), l.Quantidade});
         PGravaItemNF(l, nota, rateio);
     }
     for (const TNotaFaturamentoNfVarPed& n : notas_) {
@@ -504,6 +508,16 @@ void TFaturamentoNfVarPed::PRateiaFreteDespesas(double OutrasDespesas, double Fr
                 v);
         totalFaturado_ += acrescimo;
     }
+}
+
+bool TFaturamentoNfVarPed::execucaoEletronica() const
+{
+    if (!dados_.EmitirNF || !(dados_.UsaNFe || dados_.UsaNFSe))
+        return false;
+    // A document printed on a pre-printed form makes the run a paper one.
+    const bool produto = !notaProduto_.isEmpty();
+    const bool servico = !notasServico_.isEmpty();
+    return !(produto && !dados_.UsaNFe) && !(servico && !dados_.UsaNFSe && dados_.ServicoEmFormulario);
 }
 
 TNotaFaturamentoNfVarPed& TFaturamentoNfVarPed::notaDaLinha(const TLinhaAcumuloNfVarPed& Linha)
@@ -1049,8 +1063,12 @@ void TFaturamentoNfVarPed::PGravaCabecalhoNF(TNotaFaturamentoNfVarPed& Nota, TRe
         "TOTALNF, QTDVOLUMES, PESOBRUTO, PESOLIQ, BASESUBSTRIB, TOTALICMSSUBSTRIB, NOP, TIPOFRETE, FRETE, "
         "FRETEPORCONTA, DESCONTOVLR, VALORISSRETIDO, VALORBASEISSRETIDO, ALIQUOTAISSRETIDO, OUTRASDESPESAS, SEGURO, "
         "ALIQIRRF, IRRF, VALORBASEIRRF, DATASAIDA, HORASAIDA, OBSERVACAO, DADOSADIC) VALUES (:E, :N, :S, '', '', "
-        ":DT, :HE, :CL, :OP, :TR, 'N', :PR, :TICM, :BICM, :TIPI, :TISS, :BISS, :AISS, :TNF, 0, 0, 0, :BST, :VST, "
+        ":DT, :HE, :CL, :OP, :TR, 'N', :PR, :TICM, :BICM, :TIPI, :TISS, :BISS, :AISS, :TNF, :VOL, :PB, :PL, :BST, :VST, "
         ":NOP, :TF, :FR, :TF2, :DESC, :ISSR, :BISSR, :AISSR, :OD, :SEG, :AIR, :IR, :BIR, :DS, :HS, :OBS, :DA)");
+    // A goods invoice carries the screen's transport, weighed over its lines.
+    TTranspnf transporte;
+    if (produto)
+        transporte = motor_.PPreencheTransporte(Nota.Carga);
     bool aliqOk = false;
     const double aliqIssRetido = Nota.AliquotasIss.toDouble(&aliqOk);
     liga(q, {{QStringLiteral("E"), dados_.CodEmpresa},
@@ -1069,6 +1087,9 @@ void TFaturamentoNfVarPed::PGravaCabecalhoNF(TNotaFaturamentoNfVarPed& Nota, TRe
              {QStringLiteral("BISS"), Nota.BaseIss},
              {QStringLiteral("AISS"), Nota.AliqIss},
              {QStringLiteral("TNF"), totalNf},
+             {QStringLiteral("VOL"), transporte.GetQtdvolumes()},
+             {QStringLiteral("PB"), transporte.GetPesobruto()},
+             {QStringLiteral("PL"), transporte.GetPesoliq()},
              {QStringLiteral("BST"), Nota.BaseST},
              {QStringLiteral("VST"), Nota.VlrST},
              {QStringLiteral("NOP"), op.GetNop()},
@@ -1092,6 +1113,12 @@ void TFaturamentoNfVarPed::PGravaCabecalhoNF(TNotaFaturamentoNfVarPed& Nota, TRe
     else
         q.ParamByName(QStringLiteral("DS")).Clear();
     q.ExecSQL();
+    if (produto && !transporte.GetCodtransp().isEmpty()) {
+        transporte.SetCodempresa(dados_.CodEmpresa);
+        transporte.SetNumnf(Nota.Nota);
+        transporte.SetSerie(Nota.Serie);
+        TTranspnfDao(conexao_).Gravar(transporte);
+    }
     totalFaturado_ += Nota.Despesa;
     // The header's own figures are taken; the sums of the next invoice start
     // from zero.
@@ -1106,7 +1133,7 @@ void TFaturamentoNfVarPed::PGravaComplNFClienteAvulso(const QString& NumNf, cons
     const TClienteAvulsoNfVarPed& c = motor_.ClienteAvulso;
     executa(QStringLiteral("INSERT INTO COMPLNF (CODEMPRESA, NUMNF, SERIE, CODPEDIDO, NOME, ENDERECO, BAIRRO, CODCIDADE, "
                            "ESTADO, FONE, CEP, CGCCPF, INSCEST, CLIENTEAVULSO, NUMERONFE, COMPLEMENTONFE) VALUES (:E, "
-                           ":N, :S, '', :NOME, :END, :BAI, :CID, :UF, :FONE, :CEP, :DOC, :IE, 'S', '', '')"),
+                           ":N, :S, '', :NOME, :END, :BAI, :CID, :UF, :FONE, :CEP, :DOC, :IE, 'S', :NUM, :COMPL)"),
             {{QStringLiteral("E"), dados_.CodEmpresa},
              {QStringLiteral("N"), NumNf},
              {QStringLiteral("S"), Serie},
@@ -1118,7 +1145,9 @@ void TFaturamentoNfVarPed::PGravaComplNFClienteAvulso(const QString& NumNf, cons
              {QStringLiteral("FONE"), c.Fone},
              {QStringLiteral("CEP"), c.Cep},
              {QStringLiteral("DOC"), c.CgcCpf},
-             {QStringLiteral("IE"), c.InscEst}});
+             {QStringLiteral("IE"), c.InscEst},
+             {QStringLiteral("NUM"), c.Numero},
+             {QStringLiteral("COMPL"), c.Complemento}});
 }
 
 void TFaturamentoNfVarPed::PGravaNfEPedi(const QString& NumNf, const QString& Serie)
@@ -1396,6 +1425,10 @@ void TFaturamentoNfVarPed::PGeraMovimentoCaixa(const QString& NumNF, const QStri
     const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
     const TFormaPagamentoMovanta* f = dados_.FormaPagamento;
     const TCondicaoPagamento* cond = f ? &f->GetCondicao() : nullptr;
+    // A run whose documents are all electronic moves the cash of the
+    // payment: its total, and a cash sale's value only when the invoice
+    // parameters say so.
+    const bool eletronica = execucaoEletronica();
     double valor = 0;
     bool caixaTotal = false;
     if (cond && !cond->GetCodPrazo().isEmpty()) {
@@ -1404,12 +1437,13 @@ void TFaturamentoNfVarPed::PGeraMovimentoCaixa(const QString& NumNF, const QStri
         caixaTotal = !prazo->Eof() && sim(prazo->FieldByName(QStringLiteral("GERARCXATOTAL")).AsString());
     }
     if (paratlm && sim(paratlm->GetGeracxatodasnfvarped())) {
-        valor = totalFaturado_;
+        valor = eletronica && f ? f->GetValorTotal() : totalFaturado_;
     } else if (caixaTotal && f) {
         valor = f->GetValorTotal();
     } else if (cond) {
+        const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
         if (cond->GetCodPrazo() == QLatin1String("000"))
-            valor = cond->GetValorTotal();
+            valor = !eletronica || (paranf && sim(paranf->GetGerarctacxapgtovista())) ? cond->GetValorTotal() : 0;
         else if (cond->GetParcelas() && cond->GetParcelas()->Count() > 0 &&
                  cond->GetParcelas()->GetItem(0)->GetVencimento() == dados_.DataMovimento)
             valor = cond->GetParcelas()->GetItem(0)->GetValor();
@@ -1429,6 +1463,10 @@ void TFaturamentoNfVarPed::PGeraMovimentoCaixa(const QString& NumNF, const QStri
                               {{QStringLiteral("E"), dados_.CodEmpresa}});
     if (periodo->Eof() || periodo->FieldByName(QStringLiteral("DATAINI")).AsDateTime().date() > dados_.DataEmissao ||
         periodo->FieldByName(QStringLiteral("DATAFIM")).AsDateTime().date() < dados_.DataEmissao) {
+        if (eletronica)
+            throw Exception(QStringLiteral(
+                "Esta operação gera caixa, mas a data do pedido está \rfora do período de lançamentos definido no "
+                "sistema de caixa!\rCaso necessário mude a data em Caixa -> movimento -> período de lançamentos."));
         QString msg;
         FMensagemPeriodoCaixa(msg);
         throw Exception(msg);
@@ -1445,8 +1483,9 @@ void TFaturamentoNfVarPed::PGeraMovimentoCaixa(const QString& NumNF, const QStri
     TMovimen m;
     m.SetCodempresa(filialCaixa);
     m.SetContacx(conta);
-    m.SetHistorico(QStringLiteral("Ref. Nota VP") + NumNF + QStringLiteral(" do dia ") +
-                   dados_.DataEmissao.toString(QStringLiteral("dd/MM/yyyy")));
+    m.SetHistorico((eletronica ? QStringLiteral("Ref. Nota ") + NumNF + QLatin1Char('/') + Serie
+                               : QStringLiteral("Ref. Nota VP") + NumNF) +
+                   QStringLiteral(" do dia ") + dados_.DataEmissao.toString(QStringLiteral("dd/MM/yyyy")));
     m.SetNumord(numOrd);
     m.SetDc(QStringLiteral("C"));
     m.SetNumdocorig(QStringLiteral("VP") + NumNF + Serie);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invoicing/several_orders/carga_nf_var_ped.h"
 #include "invoicing/several_orders/grade_acumulo_nf_var_ped.h"
 #include "invoicing/several_orders/pedido_agrupado_nf_var_ped.h"
 
@@ -99,6 +100,8 @@ struct TNotaFaturamentoNfVarPed {
     QString AliquotasIss;       // "5/2", at most 10 characters
     QStringList Cupons;         // the orders the invoice covers
     int Itens = 0;
+    // The goods lines the transport of the invoice weighs.
+    std::vector<TItemCargaNfVarPed> Carga;
 };
 
 struct TResultadoFaturamentoNfVarPed {
@@ -188,6 +191,9 @@ private:
     void verificaSalto(const QString& NumNf, const QString& Serie);
     // The product is a service (its register's type "S"), read once a run.
     bool servico(const QString& CodProd);
+    // Every document of the run is an NF-e or an NFS-e (none goes on a
+    // pre-printed form).
+    bool execucaoEletronica() const;
     // Every marked order is a consumer coupon.
     bool somenteCupons() const;
     void executa(const QString& Sql, const std::vector<std::pair<QString, QVariant>>& Valores);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/funcoes/registro.h"
+#include "invoicing/several_orders/carga_nf_var_ped.h"
 
 #include <QDate>
 #include <QString>
@@ -109,6 +110,8 @@ struct TClienteAvulsoNfVarPed {
     QString CgcCpf;
     QString InscEst;
     QString PessoaFJ;
+    QString Numero;
+    QString Complemento;
 };
 
 // The engine of the several-orders invoice screen: its state and what it
@@ -227,6 +230,31 @@ public:
     void DescontoKeyUp(const QString& Campo);
     // The transport data of the invoice, made by the carrier check.
     std::shared_ptr<TTranspnf> Transporte;
+    // "Dados para Transporte": the record takes the typed carrier, the
+    // selection's goods weight (when no weight is set) and volumes, and the
+    // window edits it; the carrier field follows the record.
+    void btDadosTranspClick(IDialogosNfVarPed& Dialogos);
+    // The transport of an invoice of these goods lines: the screen's record
+    // with its carrier; with a carrier and weights worked out per line
+    // (PARAFAT PesoPorNota 0), the lines' weight and, when none was
+    // informed, their volumes (whole multiples with VOLUMEMULTIPLO "S").
+    TTranspnf PPreencheTransporte(const std::vector<TItemCargaNfVarPed>& Itens);
+    // The weight of a line: a kit's is its components'; a unit other than
+    // the product's is converted by that unit's factor.
+    double FPesoItem(const QString& CodProd, const QString& Unidade, double Quantidade);
+    bool FProdutoKit(const QString& CodProd);
+    double FPesoKit(const QString& CodKit, const QString& Unidade, double Quantidade);
+    // The goods items of the loaded orders.
+    std::vector<TItemCargaNfVarPed> FItensCargaSelecao();
+    // Before an electronic billing the serial numbers of the items of the
+    // orders made here ("VL") go into their free descriptions: after the
+    // text already there, else after the product's description.
+    void PGravaNumeroSerieItens();
+    void PGravaPrdNCad(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                       const QString& CodProd, int IdItem, const QString& Texto);
+    // The three print lines of a free description: 50-character slices of
+    // the trimmed text, each trimmed (empty when the text ran out).
+    static QStringList FLinhasDescricao(const QString& Texto);
 
     // --- questions about the orders, products and registers ------------
     // The order of the grid row has no settled receivable that keeps it
@@ -461,6 +489,39 @@ public:
     bool FSemItensServico();
     // What the screen holds for the billing, read from its fields.
     TDadosFaturamentoNfVarPed FDadosFaturamento();
+    // --- fiscal checks of the marked orders' items --------------------------
+    // Each false refuses after its message.
+    // The branch's NF-e regime code is the simple regime's ("1").
+    bool FSimplesNacional();
+    bool FProdutoServico(const QString& CodProd);
+    // A MEI of the simple regime may not have ISS withheld (true refuses);
+    // the twin raises a failure under its own heading.
+    bool FRetencaoISSMEI();
+    bool FValidaRetencaoISSMEI();
+    // An NF-e cannot carry withheld PIS/COFINS, nor ISS outside "DF".
+    bool FValidaRetencaoNFe(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+    // The NF-e items have what the document needs: services a service type
+    // (unless services go on paper), goods a tax code.
+    bool FValidaItensNFe(bool ServicosEmPapel);
+    // Every service has an NFS-e activity code.
+    bool FValidaAtividadeNFSe();
+    // The items' CFOPs are registered for their tax codes (a simple-regime
+    // branch passes).
+    bool FValidaCFOPCSTPedidos();
+    bool FValidaCFOPCSTPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+    // True when the tax code has no CFOP registered or has this one.
+    bool FCFOPCadastradoCST(const QString& CFOP, const QString& CodTribut, const QString& Descricao,
+                            const QString& CodProd);
+    // Services inside an NF-e: a valid service-list code and the branch's
+    // ISS indicators.
+    bool FValidaNFeConjugada();
+    // The ISS credit rate of the branch and customer; 0 when none.
+    double FAliquotaCreditoISS();
+    bool FConfirmaCreditoISS();
+    // For an invoice to the walk-in customer the clerk confirms the
+    // recipient (filled from its register rows); raises without a name.
+    bool FDadosClienteAvulso(IDialogosNfVarPed& Dialogos);
+
     // The smaller checks of a billing; each false after its message.
     // The branch's cash period holds the date.
     bool FDataNoPeriodoCaixa(const QDate& Data);

@@ -177,11 +177,13 @@ bool TMotorNfVarPed::FValidaPedidosFaturamento()
                 return false;
             continue;
         }
+        if (!FValidaCFOPCSTPedido(p.GetCodempresa(), tipo, p.GetCodpedido()))
+            return false;
         if (FRecusaServicosSemISS(p.GetCodempresa(), tipo, p.GetCodpedido()))
             return false;
         if (!emitir)
             continue;
-        if (!semAvulsos(p))
+        if (!semAvulsos(p) || !FValidaRetencaoNFe(p.GetCodempresa(), tipo, p.GetCodpedido()))
             return false;
         if (FPedidoTemIPI(p.GetCodempresa(), p.GetCodpedido(), cliente, tipo)) {
             TMessageUtil::MostrarAlerta(QStringLiteral("Não é permitido emitir nota fiscal de pedido com alíquota de "

@@ -4,6 +4,7 @@
 #include "model/estoque/movimento/cancela_fatur.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
+#include "model/fiscal/notas/transpnf.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 
@@ -204,10 +205,53 @@ TEST_F(FaturamentoNfVarPedTeste, AWalkInCustomersInvoiceKeepsTheTypedData)
     TParametrosBO::destruirInstancia();
     motor.ClienteAvulso.Nome = QStringLiteral("FULANO DE TAL");
     motor.ClienteAvulso.CgcCpf = QStringLiteral("12345678909");
+    motor.ClienteAvulso.Numero = QStringLiteral("12");
+    motor.ClienteAvulso.Complemento = QStringLiteral("FUNDOS");
     ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
-    EXPECT_EQ(texto(QStringLiteral("SELECT LIST(NUMNF || ':' || NOME || ':' || CGCCPF || ':' || CLIENTEAVULSO) FROM "
-                                   "COMPLNF")),
-              "00000001:FULANO DE TAL:12345678909:S");
+    EXPECT_EQ(texto(QStringLiteral("SELECT LIST(NUMNF || ':' || NOME || ':' || CGCCPF || ':' || CLIENTEAVULSO || ':' || "
+                                   "NUMERONFE || ':' || COMPLEMENTONFE) FROM COMPLNF")),
+              "00000001:FULANO DE TAL:12345678909:S:12:FUNDOS");
+}
+
+// The checks before the billing: a CFOP not registered for the item's tax
+// code refuses; an invoice to the walk-in customer asks for the recipient
+// first, and without that window nothing goes on.
+TEST_F(FaturamentoNfVarPedTeste, TheChecksRefuseAnUnregisteredCfopAndNeedTheWalkInWindow)
+{
+    ASSERT_TRUE(motor.FCarregaPedidosSelecionados());
+    visao.textos[QStringLiteral("TotalFormasPagamento")] = QStringLiteral("62,00");
+    visao.textos[QStringLiteral("DiferencaTotal")] = QStringLiteral("0,00");
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET CFOP = '5102', CODTRIBUT = '000'"));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO CFOP (CFOP) VALUES ('5405') MATCHING (CFOP)"));
+    banco.executar(QStringLiteral("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('000', '5405')"));
+    EXPECT_FALSE(motor.FValidaFaturamento(dlg));
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("CFOP do produto 000001 não cadastrado para o código "
+                                                            "tributário 000.")});
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET GERANFCLIENTEAV = 'S', CLIENTEAV = '00000001'"));
+    TParametrosBO::destruirInstancia();
+    try {
+        motor.FValidaFaturamento(dlg);
+        ADD_FAILURE() << "the walk-in window is needed";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().endsWith(QStringLiteral("Rotina não implementada!"))) << e.Message().toStdString();
+    }
+}
+
+// With a carrier the goods invoice carries the weight and volumes of its
+// lines, in its header and in its transport row with what the clerk typed.
+TEST_F(FaturamentoNfVarPedTeste, TheGoodsInvoiceCarriesTheTransportOfItsLines)
+{
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET PESO = 2 WHERE CODPROD = '000001'"));
+    visao.textos[QStringLiteral("CodTranspt")] = QStringLiteral("0001");
+    motor.Transporte = std::make_shared<TTranspnf>();
+    motor.Transporte->SetPlaca(QStringLiteral("ABC1234"));
+    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(texto(QStringLiteral("SELECT CAST(QTDVOLUMES AS INTEGER) || '/' || CAST(PESOBRUTO AS INTEGER) || '/' || "
+                                   "CAST(PESOLIQ AS INTEGER) FROM NFSAIDC")),
+              "5/6/6");
+    EXPECT_EQ(texto(QStringLiteral("SELECT NUMNF || '/' || CODTRANSP || '/' || PLACA || '/' || CAST(PESOBRUTO AS "
+                                   "INTEGER) FROM TRANSPNF")),
+              "00000001/0001/ABC1234/6");
 }
 
 // A failure while the header is written leaves nothing: no invoice or item,
@@ -384,6 +428,30 @@ TEST_F(FaturamentoNFeNfVarPedTeste, TheNFeLeavesOnceAfterTheCommitWithTheNumberO
     EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM NFEPEDI WHERE NUMNF = '00000001'")), "2");
     EXPECT_TRUE(cancelamentos.isEmpty());
 }
+
+// An electronic run's cash sale moves the cash of the condition only when
+// the invoice parameters ask for cash on sales paid at sight; the history
+// names the invoice and its series.
+class CaixaNFeNfVarPedTeste : public FaturamentoNFeNfVarPedTeste,
+                              public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CaixaNFeNfVarPedTeste, ACashSaleMovesCashOnlyWhenTheParametersAskForIt)
+{
+    banco.executar(QStringLiteral("UPDATE PARANF SET GERARCTACXAPGTOVISTA = '%1'").arg(QLatin1String(GetParam())));
+    TParametrosBO::destruirInstancia();
+    motor.FormaPagamento->ValorDinheiro = 0;
+    TCondicaoPagamento& c = motor.FormaPagamento->GetCondicao();
+    c.SetCodPrazo(QStringLiteral("000"));
+    c.SetValorTotal(62);
+    auto parcelas = std::make_unique<TColParcelas>();
+    parcelas->Adicionar(new TParcelas(QString(), 0, 62, QDate(2026, 12, 19), QString()));
+    c.SetParcelas(std::move(parcelas));
+    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(texto(QStringLiteral("SELECT LIST(HISTORICO || ':' || CAST(VALORMOV * 100 AS INTEGER)) FROM MOVIMEN")),
+              QLatin1String(GetParam()) == QLatin1String("S") ? "Ref. Nota 00000001/1 do dia 19/12/2026:6200" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Parametro, CaixaNFeNfVarPedTeste, ::testing::Values("N", "S"));
 
 // With a service of the second order on its own service invoice, the
 // refused NF-e undoes both documents of the run.

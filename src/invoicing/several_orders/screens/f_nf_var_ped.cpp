@@ -14,6 +14,9 @@
 #include "invoicing/several_orders/screens/config_nf_var_ped_view.h"
 #include "invoicing/dialogs/class_porto_seguro.h"
 #include "invoicing/dialogs/screens/f_conf_observ.h"
+#include "invoicing/dialogs/screens/f_dados_cli_avulso.h"
+#include "invoicing/dialogs/screens/f_dados_transp.h"
+#include "core/screens/num_edit.h"
 #include "invoicing/dialogs/screens/f_alerta_aliq.h"
 #include "invoicing/dialogs/screens/f_libera_senha.h"
 #include "invoicing/dialogs/screens/f_informa_num_os_nfe.h"
@@ -60,6 +63,22 @@ public:
     void ConfiguraObservacoesNF() override { TFConfObserv::Executar(); }
     bool FLiberaComSenha() override { return TFLiberaSenha::Liberar(); }
     void AlertaAliquotaISS() override { TFAlertaAliq::Mostrar(QString()); }
+    void FDadosTransporte(TTranspnf& Transporte, const TOpcoesDadosTransporteNfVarPed& Opcoes) override
+    {
+        TFDadosTransp dialogo(TConexao::getInstancia()->GetConexao(), Opcoes.EmitirNF, &Transporte);
+        dialogo.QtdVolumes->setEnabled(true);
+        dialogo.PesoBruto->setEnabled(Opcoes.PesosHabilitados);
+        dialogo.PesoLiq->setEnabled(Opcoes.PesosHabilitados);
+        dialogo.QtdVolumesCalculada = Opcoes.VolumesCalculados;
+        dialogoModal::executar(dialogo);
+    }
+    void FDadosClienteAvulso(TClienteAvulso& Dados) override
+    {
+        TFDadosCliAvulso dialogo;
+        TClienteAvulso editado;
+        dialogo.Exibir(Dados, editado);
+        Dados = editado;
+    }
     std::optional<PortoCAPS::buscarDAV> FBuscarOSParceiro() override
     {
         return TFInformaNumOsNFe(TConexao::getInstancia()->GetConexao()).FBuscarOS();
@@ -282,6 +301,7 @@ void TFNfVarPed::montarTela()
     ligar(QStringLiteral("btnStatusNfe"), [this] { motor_->btnStatusNfeClick(*dialogos_); });
     ligar(QStringLiteral("BtFatura"), [this] { motor_->BtFaturaClick(*dialogos_); });
     ligar(QStringLiteral("btnFormaPagamento"), [this] { motor_->btnFormaPagamentoClick(); });
+    ligar(QStringLiteral("btDadosTransp"), [this] { motor_->btDadosTranspClick(*dialogos_); });
     ligar(QStringLiteral("BtConfigurar"), [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         try {

@@ -3,6 +3,7 @@
 #include "access/sessao.h"
 #include "core/datas/relogio.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/screens/num_edit.h"
 #include "core/sessao/valores_login.h"
 #include "invoicing/screens/registro_telas_invoicing.h"
 #include "invoicing/several_orders/formas_pagamento_nf_var_ped.h"
@@ -168,6 +169,34 @@ TEST_F(FaturamentoTelaNfVarPed, SelectCloseInformThePaymentAndBill)
     EXPECT_TRUE(tela->Motor().Pedidos().empty());
     EXPECT_FALSE(w("FPagto1")->isVisibleTo(tela));
     EXPECT_EQ(travasDoBanco(banco), QString());
+}
+
+// "Dados para Transporte" opens from the closed selection on the weight of
+// its goods; the carrier chosen there comes back to the screen.
+TEST_F(FaturamentoTelaNfVarPed, TheTransportWindowOpensOnTheSelectionsWeight)
+{
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET PESO = 1.5 WHERE CODPROD = '000001'"));
+    banco.executar(QStringLiteral("INSERT INTO TRANSPT (CODTRANSPT, NOME, INSCEST) VALUES ('0007', 'RAPIDO', '123')"));
+    tela->DefinirIndice(QStringLiteral("rdgTipopedido"), 0);
+    w<QLineEdit>("CodOper")->setText(QStringLiteral("500"));
+    w<QLineEdit>("CodCliente")->setText(QStringLiteral("00000001"));
+    clica("BtLocaliza");
+    clica("chkMarcarTodos");
+    clica("BtEncerraSelecao");
+    ASSERT_TRUE(w("btDadosTransp")->isEnabled()) << mensagens();
+    w<QLineEdit>("CodTranspt")->setText(QStringLiteral("0007"));
+    QString janela;
+    double peso = -1;
+    Registro<dialogoModal::Executor>::Substituicao transporte{[&](QDialog& Dialogo) {
+        janela = Dialogo.objectName();
+        if (auto* e = Dialogo.findChild<TNumEdit*>(QStringLiteral("PesoBruto")))
+            peso = e->Value();
+        return int(QDialog::Rejected);
+    }};
+    clica("btDadosTransp");
+    EXPECT_EQ(janela, QStringLiteral("FDadosTransp")) << mensagens();
+    EXPECT_DOUBLE_EQ(peso, 4.5);
+    EXPECT_EQ(w<QLineEdit>("CodTranspt")->text(), QStringLiteral("0007"));
 }
 
 }  // namespace
