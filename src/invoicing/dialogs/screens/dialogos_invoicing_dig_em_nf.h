@@ -8,6 +8,8 @@ class TDialogosInvoicingDigEmNf : public TDialogosTelaDigEmNf {
 public:
     static void Registrar();
 
+    bool PesquisaPedidos(QString& CodEmpresa, QString& CodPedido) override;
+
     std::optional<TPedidoImportacao> ImportacaoPedido(const QString& CodOperNota, bool ModoServicos,
                                                       bool SemPDV) override;
     QString ImportaCupomFiscal(const QString& CodOperNota) override;
@@ -38,6 +40,10 @@ public:
     bool ValidaSaldoRelacionado(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                                 const QString& CodProd, const QString& CodGrade, int Sequencia, int IdItem,
                                 double Quantidade) override;
+    int InformaMotivoDesoneracao(const QString& CST, const QString& CodCliente) override;
+    int FInformaMotivoDesoneracao(const QString& CST, const QString& CodCliente) override;
+    bool InformaCreditamentoIcmsOp(QDateTime& Periodo, double& Total) override;
+    QString SelecionaCstIpi() override;
     std::unique_ptr<TPedidoc> ImportaPreVenda(const QString& CodOper, TVenda& PreVenda, const QString& CodPedido,
                                               QString& Informacao, QString& Alerta) override;
 };
