@@ -2,7 +2,10 @@
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "params/faturamento/cdoperc.h"
 #include "rotinas/rotinas_financeiras.h"
+
+#include <QHash>
 
 // --- invoices of a customer ------------------------------------------------------
 
@@ -61,10 +64,9 @@ QList<TPedidosNaoFatBO::TPedidoNaoFaturado> TPedidosNaoFatBO::Pedidos(const QStr
     TSQLQuery q(conexao_);
     QString sql = QStringLiteral(
         "SELECT P.TIPOPEDIDO, P.CODPEDIDO, P.DATAPEDIDO, P.SEGURO, P.DESCONTOPERC, P.DESCONTOVLR, P.FRETE, "
-        "P.TIPOFRETE, P.OUTRASDESPESAS, P.VLRACRESCIMO, P.DESCONTOTROCA FROM PEDIDOC P INNER JOIN CDOPERC O ON "
-        "O.CODOPER = P.CODOPER WHERE P.CODEMPRESA = :PCODEMPRESA AND P.CODCLIENTE = :PCODCLIENTE AND "
-        "(P.CODPEDIDOVENDA IS NULL OR P.CODPEDIDOVENDA = '') AND O.ATUALEST = 'S' AND "
-        "COALESCE(P.FATURADO, '') <> 'S' AND P.DATAPEDIDO BETWEEN :PDATAINI AND :PDATAFIM AND P.TIPOPEDIDO = '66'");
+        "P.TIPOFRETE, P.OUTRASDESPESAS, P.VLRACRESCIMO, P.DESCONTOTROCA, P.CODOPER FROM PEDIDOC P WHERE "
+        "P.CODEMPRESA = :PCODEMPRESA AND P.CODCLIENTE = :PCODCLIENTE AND (P.CODPEDIDOVENDA IS NULL OR "
+        "P.CODPEDIDOVENDA = '') AND COALESCE(P.FATURADO, '') <> 'S' AND P.DATAPEDIDO BETWEEN :PDATAINI AND :PDATAFIM AND P.TIPOPEDIDO = '66'");
     if (PermiteImpF12 == QLatin1String("N"))
         sql += QStringLiteral(" AND COALESCE(P.TIPOENCERRAMENTO, 0) <> 2");
     sql += QStringLiteral(" ORDER BY P.TIPOPEDIDO, P.CODPEDIDO");
@@ -76,7 +78,17 @@ QList<TPedidosNaoFatBO::TPedidoNaoFaturado> TPedidosNaoFatBO::Pedidos(const QStr
     q.Open();
     QList<TPedidoNaoFaturado> pedidos;
     TSQLQuery itens(conexao_);
+    // Only orders whose operation moves stock; each operation read once.
+    QHash<QString, bool> movemEstoque;
     for (; !q.Eof(); q.Next()) {
+        const QString codOper = q.FieldByName(QStringLiteral("CODOPER")).AsString();
+        auto op = movemEstoque.find(codOper);
+        if (op == movemEstoque.end()) {
+            const auto operacao = TCdopercDaoImpl(conexao_).BuscaPorCodigo(codOper);
+            op = movemEstoque.insert(codOper, operacao && operacao->GetAtualest() == QLatin1String("S"));
+        }
+        if (!*op)
+            continue;
         auto numero = [&](const char* c) { return q.FieldByName(QLatin1String(c)).AsFloat(); };
         TPedidoNaoFaturado p;
         p.TipoPedido = q.FieldByName(QStringLiteral("TIPOPEDIDO")).AsString();
