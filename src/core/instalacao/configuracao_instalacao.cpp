@@ -283,6 +283,16 @@ bool IgnoraSaltoEmHomologacao()
     return ligada(QStringLiteral("IgnoraSaltoEmHomologacao"));
 }
 
+bool ImpPedidoIgnoraReceberLiquidado()
+{
+    return ligada(QStringLiteral("ImpPedidoIgnoraReceberLiquidado"));
+}
+
+bool ImpPedidoIgnoraConferenciaEstoque()
+{
+    return ligada(QStringLiteral("ImpPedidoIgnoraConferenciaEstoque"));
+}
+
 bool MostraErroEmissaoNota()
 {
     return ligada(QStringLiteral("MostraErroEmissaoNota"));

@@ -158,6 +158,13 @@
 //                             invoice's observation into its additional data
 //   TextoICMSAntecipado       the wording of the ICMS-paid-in-advance line of
 //                             the invoice's observation: 0 (default), 1 or 2
+//   ImpPedidoIgnoraReceberLiquidado  "S": the entry form's order import
+//                             takes an order whose receivables were settled
+//                             (default off)
+//   ImpPedidoIgnoraConferenciaEstoque  "S": the entry form's order import
+//                             does not compare the stock movement of the
+//                             order's and the invoice's operations (default
+//                             off)
 //   PisCofinsAliquotaZero     "S": the PIS/COFINS line of the additional data
 //                             says the rate is reduced to zero, without the
 //                             decree
@@ -218,6 +225,8 @@ bool CopiaObservacaoDadosAdic();
 int TextoICMSAntecipado();
 bool PisCofinsAliquotaZero();
 bool IgnoraSaltoEmHomologacao();
+bool ImpPedidoIgnoraReceberLiquidado();
+bool ImpPedidoIgnoraConferenciaEstoque();
 
 QString EnderecoServicoBoleto();
 QString ClienteServicoBoleto();

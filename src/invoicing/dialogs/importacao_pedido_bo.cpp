@@ -5,6 +5,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/registro.h"
+#include "core/instalacao/configuracao_instalacao.h"
 #include "core/interface/message_util.h"
 #include "core/texto/preenchimento.h"
 #include "invoicing/several_orders/nf_varios_pedidos_bo.h"
@@ -13,11 +14,13 @@
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/trocas/troca_bo.h"
 #include "params/faturamento/cdoperc.h"
+#include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/paramecf.h"
 #include "params/pdv/parapdv.h"
 #include "params/vendas/paratlm.h"
 #include "refdata/filiais.h"
+#include "rotinas/configuracoes_fiscais.h"
 
 #include <QHash>
 #include <memory>
@@ -216,7 +219,8 @@ TImportacaoPedidoBO::TValidacao TImportacaoPedidoBO::ValidaPedido(const QString&
     const auto paratlm = TParametrosBO::get()->RetornaParatlm();
 
     // 3. receivables already settled
-    if (!modoServicos_ && operacao && operacao->GetGerarec() == QLatin1String("S")) {
+    if (!modoServicos_ && operacao && operacao->GetGerarec() == QLatin1String("S")
+        && !instalacao::ImpPedidoIgnoraReceberLiquidado()) {
         int liquidados = contaImportacao(
             conexao_,
             QStringLiteral("SELECT COUNT(*) FROM DOCUREC WHERE CODEMPRESA = :CODEMPRESA AND NUMDOCORIG = :NUMDOCORIG "
@@ -296,13 +300,7 @@ TImportacaoPedidoBO::TValidacao TImportacaoPedidoBO::ValidaPedido(const QString&
                       TLimpeza::NumeroETotal);
     // 9. stock of products with serials already moved
     if (pedido.Tipopedido == QLatin1String("51") && pedido.Atualest == QLatin1String("S")
-        && atualestNota == QLatin1String("S")
-        && contaImportacao(conexao_,
-                           QStringLiteral("SELECT COUNT(*) FROM PEDIDOC C INNER JOIN PEDIDOI I ON I.CODPEDIDO = "
-                                          "C.CODPEDIDO INNER JOIN PRODUTO R ON R.CODPROD = I.CODPROD WHERE "
-                                          "C.CODPEDIDO = :CODPEDIDO AND R.CONTROLESERIE = 'S'"),
-                           {{QStringLiteral("CODPEDIDO"), pedido.Codpedido}})
-               > 0) {
+        && atualestNota == QLatin1String("S") && PedidoMoveuSeries(pedido)) {
         return recusa(QStringLiteral("Pedido não pode ser importado, pois o mesmo já atualizou o estoque de produtos "
                                      "com série!"),
                       TLimpeza::NumeroELista);
@@ -346,6 +344,12 @@ TImportacaoPedidoBO::TValidacao TImportacaoPedidoBO::ValidaPedido(const QString&
                 TLimpeza::Nenhuma);
         }
         // 12. stock consistency
+        if (instalacao::ImpPedidoIgnoraConferenciaEstoque()) {
+            TValidacao v;
+            v.Ok = true;
+            v.Pedido = pedido;
+            return v;
+        }
         const auto paramecf = TParametrosBO::get()->RetornaParamecf();
         const QString mostraBotoes =
             paramecf && !paramecf->GetMostrabotoesimportacao().isEmpty() ? paramecf->GetMostrabotoesimportacao()
@@ -370,6 +374,36 @@ TImportacaoPedidoBO::TValidacao TImportacaoPedidoBO::ValidaPedido(const QString&
     v.Ok = true;
     v.Pedido = pedido;
     return v;
+}
+
+bool TImportacaoPedidoBO::PedidoMoveuSeries(const TPedidoImportavel& Pedido)
+{
+    // The order's own lines: branch, type and number.
+    return contaImportacao(conexao_,
+                           QStringLiteral("SELECT COUNT(*) FROM PEDIDOI I INNER JOIN PRODUTO R ON R.CODPROD = I.CODPROD "
+                                          "WHERE I.CODEMPRESA = :CODEMPRESA AND I.TIPOPEDIDO = :TIPOPEDIDO AND "
+                                          "I.CODPEDIDO = :CODPEDIDO AND R.CONTROLESERIE = 'S'"),
+                           {{QStringLiteral("CODEMPRESA"), Pedido.Codempresa},
+                            {QStringLiteral("TIPOPEDIDO"), Pedido.Tipopedido},
+                            {QStringLiteral("CODPEDIDO"), Pedido.Codpedido}})
+           > 0;
+}
+
+bool TImportacaoPedidoBO::RecusaSeriesNaEscolha(const TPedidoImportavel& Pedido)
+{
+    if (Pedido.Tipopedido != QLatin1String("51") || Pedido.Atualest != QLatin1String("S"))
+        return false;
+    const auto operacao = TCdopercDaoImpl(conexao_).BuscaPorCodigo(codOperNota_);
+    if (!operacao || operacao->GetAtualest().trimmed().toUpper() != QLatin1String("S") || !PedidoMoveuSeries(Pedido))
+        return false;
+    TMessageUtil::MostrarAlerta(QStringLiteral("Pedido não pode ser importado, pois o mesmo já atualizou o estoque de "
+                                               "produtos com série!"));
+    return true;
+}
+
+bool TImportacaoPedidoBO::AlterarInfoItensPadrao()
+{
+    return TParametrosBO::get()->BuscaParaDiv(QStringLiteral("PADRAOALTINFOITENSNF"))->GetCampoInteger() == 1;
 }
 
 std::optional<TSelecaoImportacaoPedido> TImportacaoPedidoBO::Confirma(const QString& CodEmpresa,
@@ -405,6 +439,12 @@ std::optional<TSelecaoImportacaoPedido> TImportacaoPedidoBO::Confirma(const QStr
         return std::nullopt;
     };
 
+    // a branch with NF-e and NFS-e takes no loose product or service
+    if (configuracoesFiscais::FUtilizaNFe(conexao_) && configuracoesFiscais::FUtilizaNFSe(conexao_)
+        && TPedidoBO::get()->PossuiItemAvulso(pedido.Codempresa, pedido.Tipopedido, pedido.Codpedido)) {
+        return avisa(QStringLiteral("Pedido não pode ser importado para NF-e pois o mesmo possui produto ou serviço "
+                                    "avulso."));
+    }
     // blind check of the PDV
     const auto parapdv = TParametrosBO::get()->RetornaParapdv();
     if (parapdv && parapdv->GetUsaconfcegapdv() == QLatin1String("S")

@@ -69,11 +69,21 @@ public:
     // mode), nothing after a refusal.
     std::optional<TSelecaoImportacaoPedido> Confirma(const QString& CodEmpresa, const QString& TipoPedido,
                                                      QString& CodPedido);
+    // The choice of a row of the list: for an order of the entry form ("51")
+    // that moved stock while the invoice's operation moves it too, the
+    // refusal is shown and true answered when a product of the order has
+    // serials.
+    bool RecusaSeriesNaEscolha(const TPedidoImportavel& Pedido);
+    // Whether "Alterar informações dos itens" starts ticked for a PDV order.
+    static bool AlterarInfoItensPadrao();
+
     // What the last Confirma refused by the order's own checks asks the
     // screen to empty (Nenhuma after any other outcome).
     TLimpeza UltimaLimpeza() const { return ultimaLimpeza_; }
 
 private:
+    bool PedidoMoveuSeries(const TPedidoImportavel& Pedido);
+
     TSQLConnection* conexao_;
     QString codOperNota_;
     bool modoServicos_;

@@ -317,7 +317,8 @@ public:
     }
 
     // "Informa motivo de desoneração": the relief reason of the item's ICMS
-    // for the CST (3 digits) and the client; -5 when none was chosen.
+    // for the CST (3 digits) and the client; -1 when the clerk left without
+    // one, -5 when the client's missing SUFRAMA registration was warned of.
     virtual int InformaMotivoDesoneracao(const QString& CST, const QString& CodCliente)
     {
         (void)CST;
@@ -340,8 +341,8 @@ public:
     // --- item save -----------------------------------------------------------
     // The product search for the grouped product: the code chosen, "" none.
     virtual QString PesquisaProdutoAgrupado() { registroDetalhe::naoImplementada(); }
-    // "Informa motivo de desoneração" for the CST (3 digits) and customer:
-    // the motive chosen, -5 when none was.
+    // "Informa motivo de desoneração" for the CST (3 digits) and customer,
+    // answered as InformaMotivoDesoneracao.
     virtual int FInformaMotivoDesoneracao(const QString& CST, const QString& CodCliente)
     {
         (void)CST;

@@ -2,6 +2,7 @@
 // lists, which it refuses and why, and that only an order that passed
 // every check is locked for the user.
 #include "importacao_pedido_teste.h"
+#include "support/pasta_temporaria.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -110,6 +111,84 @@ TEST_F(ImportacaoPedido, ListaDosDoisUltimosDiasSemImportados)
     EXPECT_EQ(pdv.first().Atualest, QStringLiteral("S"));
     EXPECT_THAT(b.ListaPedidos(QString(), QStringLiteral("51"), true), IsEmpty());
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Filial não pode ficar em branco!")));
+}
+
+
+// The serial and stock checks of an order of the entry form that moved
+// stock, for an invoice whose operation moves stock too: the serials are
+// those of the order's own lines (branch, type and number), and the stock
+// comparison can be switched off for the installation.
+TEST_F(ImportacaoPedido, SeriesDoProprioPedidoEConferenciaDeEstoque)
+{
+    PastaProgramaTemporaria pasta;
+    banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, CONTROLESERIE) VALUES ('000001', 'SERIADO', "
+                                  "'S')"));
+    banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, CONTROLESERIE) VALUES ('000002', 'COMUM', "
+                                  "'N')"));
+    auto linha = [&](const QString& Empresa, const QString& Tipo, const QString& Produto) {
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, "
+                                      "SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT) VALUES ('%1', '%2', '00000123', "
+                                      "'%3', '0000', 1, 1, 1, 10)")
+                           .arg(Empresa, Tipo, Produto));
+    };
+    pedido(QStringLiteral("51"), QStringLiteral("00000123"));
+    linha(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("000002"));
+    // Another branch's and another type's order of the same number hold the
+    // serial product.
+    linha(QStringLiteral("02"), QStringLiteral("51"), QStringLiteral("000001"));
+    linha(QStringLiteral("01"), QStringLiteral("55"), QStringLiteral("000001"));
+    const QString mesmaEmpresa = QStringLiteral(
+        "Atenção!\rPara importar um pedido para NF da mesma empresa e baixando estoque,\rcertifique-se de que o Pedido "
+        "em questão não esteja faturado ou que o mesmo\rnão tenha baixado estoque.");
+    const QString series =
+        QStringLiteral("Pedido não pode ser importado, pois o mesmo já atualizou o estoque de produtos com série!");
+    auto valida = [&] {
+        dialogos.limpar();
+        QString numero = QStringLiteral("123");
+        return TImportacaoPedidoBO(TConexao::get()->GetConexao(), QStringLiteral("600"), false)
+            .ValidaPedido(QStringLiteral("01"), QStringLiteral("51"), numero, false)
+            .Ok;
+    };
+    EXPECT_FALSE(valida());
+    EXPECT_THAT(dialogos.textos(), ElementsAre(mesmaEmpresa));
+    pasta.escrever(QStringLiteral("MovantaInstalacao.ini"),
+                   QStringLiteral("[Instalacao]\nImpPedidoIgnoraConferenciaEstoque=S\n"));
+    EXPECT_TRUE(valida());
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    // Its own serial line refuses it, also while choosing it in the list.
+    linha(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("000001"));
+    EXPECT_FALSE(valida());
+    EXPECT_THAT(dialogos.textos(), ElementsAre(series));
+    TImportacaoPedidoBO comEstoque(TConexao::get()->GetConexao(), QStringLiteral("600"), false);
+    const auto lista = comEstoque.ListaPedidos(QStringLiteral("01"), QStringLiteral("51"), false);
+    ASSERT_EQ(lista.size(), 1);
+    dialogos.limpar();
+    EXPECT_TRUE(comEstoque.RecusaSeriesNaEscolha(lista.first()));
+    EXPECT_FALSE(bo().RecusaSeriesNaEscolha(lista.first()));
+    EXPECT_THAT(dialogos.textos(), ElementsAre(series));
+}
+
+TEST_F(ImportacaoPedido, ReceberLiquidadoIgnoradoPelaInstalacao)
+{
+    PastaProgramaTemporaria pasta;
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET GERAREC = 'S' WHERE CODOPER = '500'"));
+    pedido(QStringLiteral("51"), QStringLiteral("00000123"));
+    banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                                  "SITUACAO) VALUES ('01', '00000001', 'PD', '51000001231', '5100000123', '2')"));
+    for (const bool ignora : {false, true}) {
+        SCOPED_TRACE(ignora ? "ignored" : "checked");
+        pasta.escrever(QStringLiteral("MovantaInstalacao.ini"),
+                       QStringLiteral("[Instalacao]\nImpPedidoIgnoraReceberLiquidado=%1\n")
+                           .arg(ignora ? QStringLiteral("S") : QStringLiteral("N")));
+        dialogos.limpar();
+        QString numero = QStringLiteral("123");
+        const auto v = bo().ValidaPedido(QStringLiteral("01"), QStringLiteral("51"), numero, false);
+        EXPECT_EQ(v.Ok, ignora);
+        if (!ignora)
+            EXPECT_THAT(dialogos.textos(),
+                        ElementsAre(QStringLiteral("Este pedido não pode ser importado.\r\nUm ou mais dos documentos do "
+                                                   "contas a receber foi total ou parcialmente liquidado.")));
+    }
 }
 
 }  // namespace

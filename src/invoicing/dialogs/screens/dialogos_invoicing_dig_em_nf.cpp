@@ -7,9 +7,13 @@
 #include "invoicing/dialogs/screens/altera_cfop_cst_na_nf.h"
 #include "invoicing/dialogs/screens/associa_certificado_view.h"
 #include "invoicing/dialogs/screens/contingencia_nfe.h"
+#include "invoicing/dialogs/screens/data_pesq.h"
 #include "invoicing/dialogs/screens/f_imp_pdv.h"
 #include "invoicing/dialogs/screens/f_importa_cupom_fiscal.h"
 #include "invoicing/dialogs/screens/f_validade_certificado.h"
+#include "invoicing/dialogs/screens/frm_creditamento_icms_op.h"
+#include "invoicing/dialogs/screens/frm_inf_motivo_desoneracao.h"
+#include "invoicing/dialogs/screens/frm_sel_cst_ipi.h"
 #include "invoicing/dialogs/screens/lista_nfe_pendente_sefaz.h"
 #include "invoicing/dialogs/screens/selecao_cte_recebido.h"
 #include "invoicing/entrydialogs/expedicao_complemento_model.h"
@@ -22,6 +26,7 @@
 #include "invoicing/entrydialogs/screens/frm_dados_veiculo.h"
 #include "invoicing/entrydialogs/screens/frm_sel_nf_emitida.h"
 #include "invoicing/entrydialogs/screens/valores_fiscais_dialogos.h"
+#include "model/estoque/screens/detalhamento_de_kit.h"
 #include "model/impostos/ressarcimento/nfsaidcapuracaoicmsst.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/venda/venda.h"
@@ -32,6 +37,38 @@ void TDialogosInvoicingDigEmNf::Registrar()
 {
     static TDialogosInvoicingDigEmNf dialogos;
     Registro<IDialogosDigEmNf>::registrar(&dialogos);
+    // The kit detail's own "Seleção de CST IPI", on the kit's connection.
+    Registro<TFrmDetalhamentoDeKit::TSelecaoCstIpi>::registrar(
+        [](TSQLConnection* Conexao) { return TfrmSelCstIpi::SelecionarCstIpi(Conexao); });
+}
+
+bool TDialogosInvoicingDigEmNf::PesquisaPedidos(QString& CodEmpresa, QString& CodPedido)
+{
+    return TDataPesq::Executar(CodEmpresa, CodPedido);
+}
+
+int TDialogosInvoicingDigEmNf::InformaMotivoDesoneracao(const QString& CST, const QString& CodCliente)
+{
+    return TFrmInfMotivoDesoneracao::InformarMotivo(CST, CodCliente);
+}
+
+int TDialogosInvoicingDigEmNf::FInformaMotivoDesoneracao(const QString& CST, const QString& CodCliente)
+{
+    return TFrmInfMotivoDesoneracao::InformarMotivo(CST, CodCliente);
+}
+
+bool TDialogosInvoicingDigEmNf::InformaCreditamentoIcmsOp(QDateTime& Periodo, double& Total)
+{
+    QDate periodo = Periodo.date();
+    if (!TFrmCreditamentoIcmsOp::InformarCreditamento(periodo, Total))
+        return false;
+    Periodo = QDateTime(periodo, QTime(0, 0));
+    return true;
+}
+
+QString TDialogosInvoicingDigEmNf::SelecionaCstIpi()
+{
+    return TfrmSelCstIpi::SelecionarCstIpi(TConexao::get()->GetConexao());
 }
 
 std::optional<IDialogosDigEmNf::TPedidoImportacao>

@@ -8,6 +8,8 @@ class TDialogosInvoicingDigEmNf : public TDialogosTelaDigEmNf {
 public:
     static void Registrar();
 
+    bool PesquisaPedidos(QString& CodEmpresa, QString& CodPedido) override;
+
     std::optional<TPedidoImportacao> ImportacaoPedido(const QString& CodOperNota, bool ModoServicos,
                                                       bool SemPDV) override;
     QString ImportaCupomFiscal(const QString& CodOperNota) override;
@@ -42,6 +44,10 @@ public:
                                 double Quantidade) override;
     void AlteraCFOPCSTnaNF(const QString& CFOPs, const QString& CFOPs2, const QString& CodEmpresa,
                            const QString& TipoPedido, const QString& CodOper, const QString& CodPedido) override;
+    int InformaMotivoDesoneracao(const QString& CST, const QString& CodCliente) override;
+    int FInformaMotivoDesoneracao(const QString& CST, const QString& CodCliente) override;
+    bool InformaCreditamentoIcmsOp(QDateTime& Periodo, double& Total) override;
+    QString SelecionaCstIpi() override;
     std::unique_ptr<TPedidoc> ImportaPreVenda(const QString& CodOper, TVenda& PreVenda, const QString& CodPedido,
                                               QString& Informacao, QString& Alerta) override;
 };

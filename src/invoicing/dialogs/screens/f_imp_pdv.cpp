@@ -213,8 +213,9 @@ void TFImpPDV::atualizaAlterarInfoItens()
 {
     if (!filialDF_)
         return;
-    chkAlterarInfoItens->setEnabled(MostraTipoPedido->currentData().toString() == QLatin1String("55"));
-    chkAlterarInfoItens->setChecked(false);
+    const bool pdv = MostraTipoPedido->currentData().toString() == QLatin1String("55");
+    chkAlterarInfoItens->setEnabled(pdv);
+    chkAlterarInfoItens->setChecked(pdv && TImportacaoPedidoBO::AlterarInfoItensPadrao());
 }
 
 void TFImpPDV::carregaPedidos()
@@ -273,6 +274,11 @@ void TFImpPDV::pedidoEscolhido(int Indice)
 {
     if (Indice < 0 || Indice >= pedidos_.size())
         return;
+    if (bo_->RecusaSeriesNaEscolha(pedidos_.at(Indice))) {
+        CodPedido->clear();
+        MostraPedido->setCurrentIndex(-1);
+        return;
+    }
     mostraPedido(pedidos_.at(Indice));
 }
 

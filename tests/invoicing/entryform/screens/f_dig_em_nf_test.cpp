@@ -39,6 +39,7 @@
 #include <gtest/gtest.h>
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 namespace {
 
@@ -161,15 +162,24 @@ TEST_F(TelaDigEmNf, EscSemModoFechaOFormulario)
     EXPECT_TRUE(telaFechada(tela));
 }
 
-// The order search not yet available: F8 tells the clerk and the form
-// keeps answering its keys.
-TEST_F(TelaDigEmNf, PesquisaIndisponivelAvisaEOFormularioContinua)
+// F8 opens the order search; cancelled, the form leaves its search mode
+// and keeps answering its keys.
+TEST_F(TelaDigEmNf, PesquisaCanceladaEOFormularioContinua)
 {
     abrir("3");
+    QString titulo;
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
+        titulo = d.windowTitle();
+        if (auto* cancelar = d.findChild<QPushButton*>(QStringLiteral("btnCancelar")))
+            QTest::mouseClick(cancelar, Qt::LeftButton);
+        return d.result();
+    });
     QTest::keyClick(w("CodOper"), Qt::Key_F8);
-    EXPECT_THAT(dialogos.textos(), ElementsAre("Rotina não implementada!")) << dialogos.textos().join("|").toStdString();
+    Registro<dialogoModal::Executor>::registrar({});
+    EXPECT_EQ(titulo, QStringLiteral("Pesquisa de Pedidos"));
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join("|").toStdString();
     EXPECT_FALSE(tela->Motor().PesquisandoPedido);
-    EXPECT_EQ(tela->Motor().OpcaoCab, QStringLiteral("C"));
+    EXPECT_TRUE(tela->Motor().OpcaoCab.isEmpty());
     EXPECT_FALSE(telaFechada(tela));
 }
 
