@@ -20,6 +20,7 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranf.h"
 #include "params/gerais/paracad.h"
+#include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
 #include "printing/layouts/dm_imprime_nf.h"

@@ -16,7 +16,7 @@
 #include "nfse/engine/funcoes_nfse.h"
 #include "nfse/engine/log_nfse.h"
 #include "nfse/engine/processa_nfse_bh.h"
-#include "nfse/engine/retorno_certificado_a3.h"
+#include "nfe/exchange/retorno_certificado_a3.h"
 #include "nfse/engine/transmite_nfse.h"
 #include "params/faturamento/paranfse.h"
 
