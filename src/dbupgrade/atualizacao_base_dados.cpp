@@ -239,9 +239,19 @@ void TAtualizacaoBaseDados::PAtualizaObjetosEsquema()
                                                   kSemCaixa);
     static const QRegularExpression numeracao(
         QStringLiteral("NEW\\.(\\w+)\\s*=\\s*GEN_ID\\s*\\(\\s*(\\w+)\\s*,"), kSemCaixa);
+    // A generator the program draws from itself says what it numbers on the
+    // line above it: "-- numbers <table>.<column>".
+    static const QRegularExpression declarada(
+        QStringLiteral("^--\\s*numbers\\s+(\\w+)\\.(\\w+)\\s*\\n\\s*CREATE\\s+(?:SEQUENCE|GENERATOR)\\s+(\\w+)"),
+        kSemCaixa | QRegularExpression::MultilineOption);
     numeracoes_.clear();
     chavesTabelas_.clear();
     for (const auto& arquivo : esquema().arquivos) {
+        const QString texto = QString::fromUtf8(arquivo.second).remove(QLatin1Char('\r'));
+        for (auto it = declarada.globalMatch(texto); it.hasNext();) {
+            const QRegularExpressionMatch d = it.next();
+            numeracoes_.insert(d.captured(3).toUpper(), {d.captured(1).toUpper(), d.captured(2).toUpper()});
+        }
         for (const QString& comando : ComandosDoArquivoSql(QString::fromUtf8(arquivo.second))) {
             const QRegularExpressionMatch t = gatilhoTabela.match(comando);
             if (!t.hasMatch())

@@ -141,6 +141,38 @@ TEST_F(AtualizacaoNaPartida, BancoDeVersaoAnteriorVoltaInteiroComTodasAsLinhasEA
     EXPECT_EQ(diferencas(antes, retrato(cn.get()) + retratoObjetos(cn.get()) + contagens(cn.get())).toStdString(), "");
 }
 
+// A generator the program draws keys from in its own code, made by the
+// upgrade over tables that already have rows, starts after the highest key
+// in use, so the next row drawn does not take a key that is there.
+TEST_F(AtualizacaoNaPartida, GeradorNovoDeChaveTiradaPeloProgramaComecaDepoisDaMaiorChave)
+{
+    sql(QStringLiteral("INSERT INTO CONSIGNACAO (IDCONSIGNACAO, CODEMPRESA, TIPOAGENTE, CODIGOAGENTE, CODPROD, "
+                       "QUANTIDADE, SITUACAO) VALUES (41, '01', 'C', '000001', '000001', 1, 'A')"));
+    sql(QStringLiteral("INSERT INTO MVCONSIGNACAO (IDMVCONSIGNACAO, IDCONSIGNACAO, TIPOMOV, DATA, QUANTIDADE) "
+                       "VALUES (7, 41, 'S', '2026-12-01', 1)"));
+    sql(QStringLiteral("INSERT INTO LOGPRECOSPRODUTO (ID, CODPROD, TIPOPRECO) VALUES (12, '000001', '1')"));
+    const struct {
+        const char* gerador;
+        qint64 depois;
+    } casos[] = {{"GEN_IDCONSIGNACAO", 41}, {"GEN_IDMVCONSIGNACAO", 7}, {"GEN_LOGPRECOSPRODUTO", 12},
+                 // A table without rows leaves its generator at zero.
+                 {"GEN_CREDITO_FORNECEDOR_ID", 0}};
+    for (const auto& c : casos)
+        sql(QStringLiteral("DROP SEQUENCE ") + QLatin1String(c.gerador));
+    voltarAVersaoAnterior();
+    cn.reset();
+
+    JanelaGravada janela;
+    EXPECT_EQ(atualizacaoPartida::AtualizarEstruturaNaPartida(), Resultado::Atualizada);
+    EXPECT_THAT(janela.erros, ElementsAre());
+    cn = banco.novaConexao();
+    for (const auto& c : casos)
+        EXPECT_EQ(valor(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(QLatin1String(c.gerador)))
+                      .toLongLong(),
+                  c.depois)
+            << c.gerador;
+}
+
 // One user at a time: with another connection to the database the upgrade
 // does not run and the user is told why; once alone, the next start runs it.
 TEST_F(AtualizacaoNaPartida, ComOutroUsuarioConectadoNaoAtualizaEAvisa)

@@ -5,7 +5,8 @@
 -- draw the same number.
 CREATE SEQUENCE GEN_DOCUMENTOAMBIENTE;
 
--- CREDITO_FORNECEDOR.ID: supplier credits and their uses.
+-- Supplier credits and their uses.
+-- numbers CREDITO_FORNECEDOR.ID
 CREATE SEQUENCE GEN_CREDITO_FORNECEDOR_ID;
 
 -- TROCA_CAB.IDTROCA: the eight digits after the year of an exchange number.

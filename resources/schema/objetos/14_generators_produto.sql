@@ -1,6 +1,7 @@
 -- Generators of the product tables.
 
--- LOGPRECOSPRODUTO.ID: the price log draws each row's number itself.
+-- The price log draws each row's number itself.
+-- numbers LOGPRECOSPRODUTO.ID
 CREATE SEQUENCE GEN_LOGPRECOSPRODUTO;
 
 -- PRECOCUSTOVENDACALCULADO.ID (trigger PRECOCUSTOVENDACALCULADO_BI0).
