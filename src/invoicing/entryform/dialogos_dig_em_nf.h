@@ -111,6 +111,11 @@ public:
     virtual void SenhaBiometrica(const QString& CodCliente) { (void)CodCliente; registroDetalhe::naoImplementada(); }
     // "Notas Fiscais Pendentes", shown only when NF-e are pending.
     virtual void NotasPendentesSefaz() { registroDetalhe::naoImplementada(); }
+    // "Lançamento de Itens de Troca", the exchange entry screen, shown as a
+    // child window of the main window (one instance, created on first use).
+    virtual void LancamentoDeTrocas() { registroDetalhe::naoImplementada(); }
+    // "Pesquisa de Projetos": the number of the project chosen, 0 when none.
+    virtual int PesquisaProjeto() { registroDetalhe::naoImplementada(); }
 
     // --- items ---------------------------------------------------------------
     // "Pesquisa de Produtos" in its item-selection mode: the code and the

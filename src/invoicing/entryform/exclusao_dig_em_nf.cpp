@@ -1,4 +1,5 @@
 #include "invoicing/entryform/exclusao_dig_em_nf.h"
+#include "invoicing/entryform/utilitarios_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/documentos_icms_st_dig_em_nf.h"
 
 #include "core/db/cache_execucao.h"
@@ -227,6 +228,9 @@ void TExclusaoDigEmNf::excluiDocumento()
     const QString tipoMovSerie = entrada ? QStringLiteral("06") : k51;
 
     cn->ExecutarEmTransacao([&] {
+        // The quote the order was made from gets its reservation back, read
+        // from the order before it goes.
+        TUtilitariosCabecalhoDigEmNf(m_).PRetornaReservasOrcamento();
         if (m_.CdOperc && m_.CdOperc->GetNotaCreditoICMS() == 1 && m_.VendaAtual) {
             try {
                 executa(cn,

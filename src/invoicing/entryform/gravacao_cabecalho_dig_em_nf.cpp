@@ -1,4 +1,5 @@
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/campos_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/entrega_futura_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/credito_icms_dig_em_nf.h"
@@ -130,7 +131,7 @@ bool TGravacaoCabecalhoDigEmNf::validaCabecalho()
         return false;
     }
     if (!c.DataPedidoExit2() || !c.CodVendedorExit2(true) || !CodVendedor2Exit2(true) || !c.CodTransptExit2() ||
-        !TipoVendaExit2(true) || !c.FValidaPrazo())
+        !TipoVendaExit2(true) || !c.FValidaPrazo() || !TCamposCabecalhoDigEmNf(m_).CodProjExit2())
         return false;
     TCdopercDaoImpl operacoes(m_.Conexao());
     const auto op = operacoes.BuscaPorCodigo(v.Texto(QStringLiteral("CodOper")).trimmed());
@@ -429,17 +430,8 @@ void TGravacaoCabecalhoDigEmNf::PGravaCamposPedidoC(const QString& Modo)
         preencherPedido(p, Modo);
         if (!dao.AtualizaPedido(p))
             throw Exception(QStringLiteral("Pedido não cadastrado para esta empresa."));
-        if (v.Habilitado(QStringLiteral("CodCliente")) && p.GetCodcliente() != clienteAnterior) {
-            TSQLQuery itens(m_.Conexao());
-            itens.SQL() << QStringLiteral(
-                "UPDATE PEDIDOI SET CODCLIENTE = :CODCLIENTE WHERE CODEMPRESA = :CODEMPRESA "
-                "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO");
-            itens.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(p.GetCodcliente());
-            itens.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(p.GetCodempresa());
-            itens.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(cab::kTipoPedido);
-            itens.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(p.GetCodpedido());
-            itens.ExecSQL();
-        }
+        if (v.Habilitado(QStringLiteral("CodCliente")) && p.GetCodcliente() != clienteAnterior)
+            TCamposCabecalhoDigEmNf(m_).PAtualizaClienteItens();
     }
 
     if (repreciarItens_) {

@@ -2,6 +2,7 @@
 // its clearing.
 
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/utilitarios_cabecalho_dig_em_nf.h"
 #include "core/db/cache_execucao.h"
 
 #include "invoicing/entryform/gravacao_cabecalho_comum.h"
@@ -233,6 +234,11 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
     }
 
     mostrarRetorno(p, op.get());
+    // A freight-annulment note shows the received CT-e it annuls.
+    if (op && op->GetTpoperacao() == QLatin1String("B") && op->GetNotaAnulacaoFrete() == 1
+        && !p.GetNumeroCTEAnulacao().trimmed().isEmpty())
+        TUtilitariosCabecalhoDigEmNf(m_).PCarregaCTeAnulacao(p.GetCodempresa(), p.GetNumeroCTEAnulacao().trimmed(),
+                                                             p.GetSerieCTEAnulacao().trimmed());
 
     QString prazo = p.GetCodprazo();
     if (FCondicaoPagamentoDesativada(prazo))

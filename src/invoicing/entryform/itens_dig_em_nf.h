@@ -138,7 +138,7 @@ private:
     bool aceitaProduto(bool Validar);
     bool produtoAvulso(const QString& Codigo);
     bool kitNaInclusao(const QString& Codigo);
-    bool itemJaNoDocumento(const QString& Grade = QStringLiteral("0000"));
+    bool itemJaNoDocumento(const QString& Grade = QStringLiteral("0000"), bool PelaGrade = false);
     bool itemDeKit() const;
     bool ipiPermitido();
     bool ipiFechadoPeloProduto();

@@ -559,11 +559,11 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
 // inclusion, the item was selected (or refused); d_->recusado tells a refusal.
 bool TItensDigEmNf::FItemDaGrade(const QString& Grade)
 {
-    itemJaNoDocumento(Grade);
+    itemJaNoDocumento(Grade, true);
     return !d_->recusado;
 }
 
-bool TItensDigEmNf::itemJaNoDocumento(const QString& Grade)
+bool TItensDigEmNf::itemJaNoDocumento(const QString& Grade, bool PelaGrade)
 {
     IVisaoDigEmNf& v = m_.Visao();
     d_->recusado = false;
@@ -623,6 +623,26 @@ bool TItensDigEmNf::itemJaNoDocumento(const QString& Grade)
     } else if (m_.OpcaoItem == QLatin1String("E") && deKit) {
         if (Dependencias.FExcluiKit)
             Dependencias.FExcluiKit();
+    } else if (m_.OpcaoItem == QLatin1String("A") && PelaGrade) {
+        // Altering the item of a grade: the product and its grade stay as
+        // they are; only the item's own values are opened.
+        PCamposEnabledItem();
+        for (const QString& c :
+             {QStringLiteral("CodProd"), QStringLiteral("MostraProduto"), QStringLiteral("CodProdAgrup"),
+              QStringLiteral("MostraProdAgrup"), QStringLiteral("btGradeSub"), QStringLiteral("lbGrade"),
+              QStringLiteral("ComboGrade"), QStringLiteral("BtIncluirProduto"), QStringLiteral("btDescAvulsa")})
+            v.Habilitar(c, false);
+        const TCdoperc& op = Operacao();
+        const auto parafat = d_->parametros(m_.Conexao()).RetornaParafat();
+        const auto sim = [](const QString& valor) { return valor.trimmed() == QLatin1String("S"); };
+        v.Habilitar(QStringLiteral("BtReservaSerie"),
+                    parafat && sim(parafat->GetControleserie()) && sim(CampoProduto(QStringLiteral("CONTROLESERIE")))
+                        && sim(op.GetAtualest()) && op.GetTpoperacao() != QLatin1String("A")
+                        && op.GetFaturamentoEntregaFutura() == 0);
+        v.Habilitar(QStringLiteral("BtOkItem"), true);
+        CodProdChange();
+        v.Habilitar(QStringLiteral("btLote"), FRegraLote());
+        v.Focar(QStringLiteral("Quantidade"));
     } else if (m_.OpcaoItem == QLatin1String("A")) {
         PCamposEnabledItem();
         for (const QString& c : {QStringLiteral("CodProd"), QStringLiteral("MostraProduto"),

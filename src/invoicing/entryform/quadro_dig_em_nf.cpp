@@ -1,4 +1,5 @@
 #include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "invoicing/entryform/utilitarios_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/credito_icms_dig_em_nf.h"
 
 #include "core/funcoes/excecao.h"
@@ -339,6 +340,7 @@ void TQuadroDigEmNf::BtIncCabClick()
     if (m_.EmItens && !codPedido().isEmpty() && Vizinhos.FMudaDeOpcao)
         Vizinhos.FMudaDeOpcao();
     navegacaoCab(false);
+    TUtilitariosCabecalhoDigEmNf(m_).PLimpaCTeAnulacao();
     m_.OrcamentoImportado = false;
     m_.ItensCopiados = false;
     v.DefinirTexto(QStringLiteral("EdtNotaComplemento"), QString());
@@ -576,6 +578,7 @@ void TQuadroDigEmNf::BtCancelCabClick()
         return;
     m_.OpcaoCab.clear();
     m_.PedidoSelecionado = false;
+    TUtilitariosCabecalhoDigEmNf(m_).PLimpaCTeAnulacao();
     limpaCab();
     PCamposNaoEnabledCab();
     m_.Visao().DefinirPainel(1, QString());

@@ -12,10 +12,13 @@ class TSQLConnection;
 // The quotation module's settings: the single PARAORC row.
 // Prazoprioridadeparcavulsa: when filled, the instalments typed on a quote
 // take the place of an order's own when the order prints without any.
+// Gerareserva 1 or 2: quotes reserve stock, and an order made from a quote
+// gives its reservation back when it is deleted.
 class TParaorc {
     Q_GADGET
     MOVANTA_COLUNA(int, Mostrahistoricopesqcli, 0)
     MOVANTA_COLUNA(QString, Prazoprioridadeparcavulsa, {})
+    MOVANTA_COLUNA_F(int, Gerareserva, 0, "nova")
 };
 
 // Reads PARAORC on the connection given (not owned), in the caller's

@@ -1,3 +1,4 @@
+#include "invoicing/entryform/utilitarios_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/exclusao_dig_em_nf.h"
 
 #include "access/sessao.h"
@@ -113,6 +114,36 @@ TEST_F(ExclusaoDigEmNf, ExcluiODocumentoComTudoQueGravou)
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT CHAVE FROM MOVLOG WHERE NOMETAB = 'PEDIDOC'")).toString(),
               QStringLiteral("015100000151000001V0012"));
     EXPECT_TRUE(visao.cliques.contains(QStringLiteral("BtCancelCab")));
+}
+
+// An order made from a quote gives the quote its reservation back when it
+// is deleted, one row per item, unless quotes reserve nothing.
+TEST_F(ExclusaoDigEmNf, PedidoDeOrcamentoDevolveAReserva)
+{
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET CODORC = '000077'"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET SEQUENCIA = ID_ITEM, PRECOUNIT = 2.5 * ID_ITEM"));
+    visao.DefinirTexto(QStringLiteral("CodVendedor"), QStringLiteral("0012"));
+    const auto reserva = [this](int Gera) {
+        banco.executar(QStringLiteral("DELETE FROM PARAORC"));
+        banco.executar(QStringLiteral("INSERT INTO PARAORC (GERARESERVA) VALUES (%1)").arg(Gera));
+        TParametrosBO::destruirInstancia();
+    };
+    reserva(0);
+    TUtilitariosCabecalhoDigEmNf(*motor).PRetornaReservasOrcamento();
+    EXPECT_EQ(conta(QStringLiteral("RESERVASC")), 0);
+
+    reserva(2);
+    motor->Exclusao().PExcluiCab(true);
+    EXPECT_EQ(conta(QStringLiteral("PEDIDOC")), 0);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT CODORC || '/' || CODEMPRESA || '/' || CODCLIENTE || '/' || "
+                                         "CODVENDEDOR FROM RESERVASC"))
+                  .toString(),
+              QStringLiteral("000077/01/000001/0012"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(CODPROD || ':' || SEQUENCIA || ':' || BAIXADO, ' ') FROM "
+                                         "(SELECT * FROM RESERVASI ORDER BY SEQUENCIA)"))
+                  .toString(),
+              QStringLiteral("000011:1:N 000012:2:N 000013:3:N"));
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT SUM(PRECO * QUANTIDADE) FROM RESERVASI")).toDouble(), 15);
 }
 
 // "No" or exchanges pointing at the document leave everything in place.

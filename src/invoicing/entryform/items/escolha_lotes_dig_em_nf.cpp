@@ -1,4 +1,5 @@
 #include "invoicing/entryform/items/escolha_lotes_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -159,10 +160,13 @@ void TEscolhaLotesDigEmNf::btLoteClick()
     }
     const auto paranf = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanf();
     const bool porItem = paranf && paranf->GetUsaDevolucaoPorItem();
-    // The origin rows of a returned item are not kept by this form yet: a
-    // return by item stops here rather than take lots it cannot check.
-    if (marcado(DevVenda()) && porItem)
-        registroDetalhe::naoImplementada();
+    // A sale return by item takes its lots from the item's origin documents.
+    if (marcado(DevVenda()) && porItem && !TDocumentosOrigemDigEmNf(m_).FConfirmaQuantidadeDevolucao()
+        && !marcado(m_.CdOperc->GetDevolucaovariospedidos())) {
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("Para produtos com controle de lote, é necessário informar os documentos de origem."));
+        return;
+    }
     if (operacaoConsignacao()) {
         const bool editavel = m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A");
         if (FLoteConsigActivate())

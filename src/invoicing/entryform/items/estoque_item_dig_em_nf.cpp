@@ -9,6 +9,7 @@
 #include "core/texto/arredondamento.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/gravacao_item_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 #include "invoicing/entryform/items/kits_item_dig_em_nf.h"
 #include "invoicing/entryform/items/liberacao_quantidade_dig_em_nf.h"
 #include "invoicing/entryform/items/produto_dig_em_nf.h"
@@ -147,10 +148,28 @@ bool TEstoqueItemDigEmNf::FVerificaEst(const QString& CodProd, const QString& Co
         }
     }
 
-    // The components of a kit of an imported pre-sale come with the kits of
-    // an item.
-    if (TKitsItemDigEmNf(m_).FProdutoEhKit(CodProd))
-        throw Exception(QStringLiteral("Rotina não implementada!"));
+    // A kit of the pre-sale being imported: each of its components is
+    // checked against its own stock and recorded when short; the kit itself
+    // goes on.
+    if (TKitsItemDigEmNf(m_).FProdutoEhKit(CodProd)) {
+        TSQLQuery q(m_.Conexao());
+        q.SQL().append(QStringLiteral("SELECT CODPROD, QUANTIDADE FROM PEDIDOIKIT WHERE CODEMPRESA = :CODEMPRESA AND "
+                                      "TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND CODKIT = :CODKIT "
+                                      "ORDER BY CODPROD"));
+        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(m_.Importacao().EmpresaPedidoImp);
+        q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(QStringLiteral("55"));
+        q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(m_.CodPedidoImp);
+        q.ParamByName(QStringLiteral("CODKIT")).SetAsString(CodProd);
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            const QString componente = q.FieldByName(QStringLiteral("CODPROD")).AsString().trimmed();
+            const double necessario = q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+            const auto c = PAbreCompProdAuxiliar(componente, m_.GradeAtual);
+            if ((c ? c->GetEstoque() : 0) < necessario)
+                TLiberacaoQuantidadeDigEmNf::PLogaQuantProd(m_.ProdutosSemEst, componente, m_.GradeAtual, necessario);
+        }
+        return true;
+    }
 
     const auto c = PAbreCompProdAuxiliar(codigo, CodGrade);
     if (!c) {

@@ -11,6 +11,7 @@
 #include "invoicing/entryform/items/produto_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/pagamentos/formas/condpag.h"
 #include "model/pagamentos/formas/condpag_dao.h"
@@ -78,9 +79,11 @@ double TPrecosItemDigEmNf::FPrecoPadrao(bool Converter, const QString& CodProd, 
     const auto& operacao = m_.CdOperc;
     const auto paranf = TParametrosBO::getInstancia(cn)->RetornaParanf();
     if (operacao && operacao->GetDevcmp() == QLatin1String("S") && paranf && paranf->GetPrecoDevolucaoCompras() == 1)
-        // The purchase price of the returned incoming invoice comes with the
-        // returns against an invoice.
-        throw Exception(QStringLiteral("Rotina não implementada!"));
+        // A purchase return keeps the price the product was bought at on the
+        // incoming invoice being returned.
+        return TDocumentosOrigemDigEmNf(m_).FPrecoNotaEntrada(
+            ValoresLogin().FilialLogada, m_.DocumentoDevolvido, grade.isEmpty() ? QStringLiteral("0000") : grade,
+            CodProd, v.Texto(QStringLiteral("CodCliente")).trimmed());
 
     double preco = 0;
     if (const auto pg = grades::TProdgradeDaoImpl(cn).RetornaGrade(CodProd, grade);

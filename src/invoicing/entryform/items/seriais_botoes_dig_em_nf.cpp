@@ -11,6 +11,7 @@
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_item_dig_em_nf.h"
 #include "invoicing/entryform/items/seriais_item_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf_dados.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
@@ -61,10 +62,14 @@ void TSeriaisItemDigEmNf::BtSerieClick()
     }
     const bool devVenda = op && ligado(op->GetDevvenda());
     const bool porItem = paranf && paranf->GetUsaDevolucaoPorItem();
-    // The origin rows of a returned item are not kept by this form yet: a
-    // return by item stops here rather than take serials it cannot check.
-    if (devVenda && porItem)
-        registroDetalhe::naoImplementada();
+    // A sale return by item takes its serials from the item's origin
+    // documents.
+    if (devVenda && porItem && !TDocumentosOrigemDigEmNf(m_).FConfirmaQuantidadeDevolucao()
+        && !ligado(op->GetDevolucaovariospedidos())) {
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("Para produtos com controle de série, é necessário informar os documentos de origem."));
+        return;
+    }
     if (op && ligado(op->GetDevcmp())) {
         TMessageUtil::MostrarAlerta(
             QStringLiteral("Para produtos com controle de série, é necessário informar os documentos de origem."));
@@ -73,7 +78,7 @@ void TSeriaisItemDigEmNf::BtSerieClick()
     IDialogosDigEmNf::TAberturaSeriais a;
     a.Tipo = devVenda ? QStringLiteral("D") : QStringLiteral("E");
     a.CodEmpresa = sessaoAtual::codigoFilial();
-    a.SomenteLeitura = !(m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A"));
+    a.SomenteLeitura = !(m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A")) || (devVenda && porItem);
     a.TipoPedidoDevol = v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed();
     a.DocumentoDevolvido = m_.DocumentoDevolvido;
     a.Quantidade = static_cast<int>(std::trunc(formatoBR::lerNumero(v.Texto(QStringLiteral("Quantidade"))).value_or(0)));

@@ -17,6 +17,7 @@
 #include "model/pedidos/kits/kitcab.h"
 #include "model/estoque/screens/lanca_lote.h"
 #include "model/fiscal/screens/mod_nf.h"
+#include "shell/screens/pesq_projeto.h"
 
 #include <QLabel>
 
@@ -34,6 +35,12 @@ void TDialogosTelaDigEmNf::SenhaBiometrica(const QString& CodCliente)
 bool TDialogosTelaDigEmNf::FInputSenha(const QString& Titulo, const QString& Rotulo, QString& Valor)
 {
     return ::FInputSenha(Titulo, Rotulo, Valor);
+}
+
+int TDialogosTelaDigEmNf::PesquisaProjeto()
+{
+    TFPesqProjeto pesquisa;
+    return pesquisa.Executa();
 }
 
 bool TDialogosTelaDigEmNf::SenhaAlcada()

@@ -11,6 +11,7 @@ public:
 
     void SenhaBiometrica(const QString& CodCliente) override;
     bool SenhaAlcada() override;
+    int PesquisaProjeto() override;
     bool FInputSenha(const QString& Titulo, const QString& Rotulo, QString& Valor) override;
     void ConfigurarNumeracaoNF(IFormularioDigitacaoNF& Formulario) override;
     void LancaLote(IDigitacaoNotaLotes& Nota, const TAberturaLancaLote& Abertura) override;

@@ -20,6 +20,9 @@
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "invoicing/entryform/utilitarios_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/campos_cabecalho_dig_em_nf.h"
+#include "core/interface/servicos_desktop.h"
 #include "invoicing/entryform/regime_ambiente_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/credito_icms_dig_em_nf.h"
@@ -46,6 +49,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTableView>
@@ -197,7 +201,9 @@ void TFDigEmNf::montarTela()
         l.caixa(QStringLiteral("cbxForaMunicipio"), QStringLiteral("Serviço prestado fora do município"))
             .botao(QStringLiteral("btnMunicipio"), QStringLiteral("Município"))
             .rotulo(QString(), QStringLiteral("lblMunicipioServico"))
-            .botao(QStringLiteral("btnTrocas"), QStringLiteral("Trocas"));
+            .botao(QStringLiteral("btnTrocas"), QStringLiteral("Trocas"))
+            .botao(QStringLiteral("btnVideoTrei"), QStringLiteral("?"), 24);
+        controles_.Controle(QStringLiteral("btnVideoTrei"))->setToolTip(QStringLiteral("Conheça o funcionamento desta rotina"));
     }
     geral->addWidget(gbCab);
     {
@@ -510,6 +516,21 @@ void TFDigEmNf::ligarBotoes()
         {"btGradeSub", [this] { motor_->RegrasItem().Grades().btGradeSubClick(); }},
         {"btOkSub", [this] { motor_->RegrasItem().Grades().btCancelSubClick(true); }},
         {"btCancelSub", [this] { motor_->RegrasItem().Grades().btCancelSubClick(false); }},
+        {"btnTrocas",
+         [this] {
+             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+             const std::shared_ptr<void> cursor(nullptr, [](void*) { QGuiApplication::restoreOverrideCursor(); });
+             TUtilitariosCabecalhoDigEmNf(*motor_).btnTrocasClick();
+         }},
+        {"btnVideoTrei",
+         [this] {
+             try {
+                 servicosDesktop::abrirUrl(TUtilitariosCabecalhoDigEmNf(*motor_).EnderecoVideoTreinamento());
+             } catch (const std::exception& e) {
+                 TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro ao tentar abrir a URL do vídeo\r")
+                                             + MensagemDe(e));
+             }
+         }},
     };
     for (const auto& [nome, acao] : acoes)
         connect(static_cast<QAbstractButton*>(controle(QString::fromLatin1(nome))), &QAbstractButton::clicked, this,
@@ -536,6 +557,30 @@ void TFDigEmNf::ligarBotoes()
     auto* unidade = static_cast<QComboBox*>(controle(QStringLiteral("Unidade")));
     connect(unidade, &QComboBox::activated, this,
             [this] { protegido([this] { motor_->RegrasItem().Precos().UnidadeClick(); }); });
+
+    // The order and client codes take digits only.
+    for (const char* nome : {"CodPedido", "CodCliente"}) {
+        auto* codigo = static_cast<QLineEdit*>(controle(QLatin1String(nome)));
+        codigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), codigo));
+    }
+    // The project, commissions and the sale-type and second-seller lists.
+    connect(static_cast<QLineEdit*>(controle(QStringLiteral("CodProj"))), &QLineEdit::textEdited, this,
+            [this] { protegido([this] { TCamposCabecalhoDigEmNf(*motor_).CodProjChange(); }); });
+    connect(static_cast<QAbstractButton*>(controle(QStringLiteral("BtPesqCodProj"))), &QAbstractButton::clicked, this,
+            [this] { protegido([this] { TCamposCabecalhoDigEmNf(*motor_).BtPesqCodProjClick(); }); });
+    saidas_.insert(QStringLiteral("CodProj"), [this] { TCamposCabecalhoDigEmNf(*motor_).CodProjExit(); });
+    for (const char* nome : {"Comissao", "Comissao2"}) {
+        const QString campo = QLatin1String(nome);
+        saidas_.insert(campo, [this, campo] { TCamposCabecalhoDigEmNf(*motor_).ComissaoExit(campo); });
+    }
+    saidas_.insert(QStringLiteral("MostraVendedor2"), [this] { TCamposCabecalhoDigEmNf(*motor_).MostraVendedor2Exit(); });
+    auto* tipoVenda = static_cast<QComboBox*>(controle(QStringLiteral("MostraTipoVenda")));
+    connect(tipoVenda, &QComboBox::activated, this,
+            [this] { protegido([this] { TCamposCabecalhoDigEmNf(*motor_).MostraTipoVendaClick(); }); });
+    entradas_.insert(QStringLiteral("MostraTipoVenda"), [this, tipoVenda] {
+        if (TCamposCabecalhoDigEmNf(*motor_).MostraTipoVendaEnter() && tipoVenda->count() > 0 && tipoVenda->isVisible())
+            tipoVenda->showPopup();
+    });
 
     // The exits of the fields, run as the focus leaves them; the last key
     // (Enter or not) is the one the base form recorded.

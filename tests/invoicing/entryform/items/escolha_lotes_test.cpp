@@ -158,6 +158,16 @@ TEST_F(EscolhaLotes, BotaoRecusaSemQuantidadeOuFornecedor)
     escolha().btLoteClick();
     EXPECT_THAT(mensagens.textos(), ElementsAre(QStringLiteral("Para cadastrar lotes com esta operação, o cliente do "
                                                                "pedido deve estar relacionado com um fornecedor.")));
+    // A sale return by item needs the item's origin documents first.
+    motor->CdOperc->SetTpoperacao(QStringLiteral("2"));
+    motor->CdOperc->SetDevvenda(QStringLiteral("S"));
+    banco.executar("UPDATE PARANF SET USADEVOLUCAOPORITEM = 1");
+    TParametrosBO::destruirInstancia();
+    visao.textos[QStringLiteral("Quantidade")] = QStringLiteral("1");
+    mensagens.limpar();
+    escolha().btLoteClick();
+    EXPECT_THAT(mensagens.textos(), ElementsAre(QStringLiteral("Para produtos com controle de lote, é necessário "
+                                                               "informar os documentos de origem.")));
     EXPECT_EQ(picker.aberturas, 0);
 }
 

@@ -4,6 +4,7 @@
 #include "invoicing/entryform/items/regras_item_teste.h"
 
 #include "core/interface/client_data_set.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -260,6 +261,24 @@ TEST_F(EstoqueKit, ComponenteEmFaltaSegueAAcaoSemEstoque)
     // Cancelling the password refuses the kit.
     EXPECT_FALSE(verificaPedido());
     EXPECT_EQ(senhas.vezes, 2);
+}
+
+// A kit of the pre-sale being imported is checked through the components
+// that pre-sale gave it: each short one is recorded, and the kit goes on.
+TEST_F(EstoqueKit, KitDaPreVendaImportadaRegistraOsComponentesCurtos)
+{
+    paratlm(QStringLiteral("ACAONFSEMESTOQUE = 'B'"));
+    produto(QStringLiteral("000402"), 1);
+    estoque(QStringLiteral("000402"), 4);
+    for (const char* linha : {"'00000077', '000200', 6", "'00000077', '000402', 4", "'00000078', '000402', 9"})
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOIKIT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, "
+                                      "QUANTIDADE, CODKIT) VALUES ('01', '55', %1, '000400')")
+                           .arg(QLatin1String(linha)));
+    motor->Importacao().EmpresaPedidoImp = QStringLiteral("01");
+    motor->CodPedidoImp = QStringLiteral("00000077");
+
+    EXPECT_TRUE(regras().FVerificaEst(QStringLiteral("000400"), QStringLiteral("0000"), 2));
+    EXPECT_THAT(emFalta(), ElementsAre(QStringLiteral("000200/0000/6")));
 }
 
 TEST_F(EstoqueKit, KitComEstoqueDeTodosOsComponentesPassa)

@@ -109,6 +109,40 @@ TEST_F(GradesItem, VerificacaoDaGradeDoItem)
     EXPECT_TRUE(visao.textos.value(QStringLiteral("CodProd")).isEmpty());
 }
 
+// Altering the document's item of a grade opens the item's values but keeps
+// the product, the grade and the loose description closed; the serial
+// reservation and the lot follow their rules.
+TEST_F(GradesItem, AlteracaoDoItemDaGradeAbreSoOsValoresDoItem)
+{
+    produto(QStringLiteral("000040"), 10);
+    banco.executar("UPDATE PRODUTO SET GRADE = 1, CONTROLESERIE = 'S', CONTROLELOTE = 'S' WHERE CODPROD = '000040'");
+    banco.executar("UPDATE PARAFAT SET CONTROLESERIE = 'S', CONTROLELOTE = 'S', BAIXARLOTENAVENDA = 'S'");
+    TParametrosBO::destruirInstancia();
+    banco.executar("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, ID_ITEM, "
+                   "QUANTIDADE, PRECOUNIT, CANCELADO) VALUES ('01', '51', '00000010', '00000001', '000040', '0102', 1, "
+                   "1, 10, 'N')");
+    visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000040");
+    visao.textos[QStringLiteral("ComboGrade")] = QStringLiteral("0102 - VERDE");
+    for (const char* c : {"BtReservaSerie", "btLote", "BtOkItem"})
+        visao.Habilitar(QLatin1String(c), false);
+    motor->OpcaoItem = QStringLiteral("A");
+
+    EXPECT_TRUE(regras().Grades().FGradeExit2());
+    for (const char* c : {"CodProd", "MostraProduto", "CodProdAgrup", "MostraProdAgrup", "btGradeSub", "lbGrade",
+                          "ComboGrade", "BtIncluirProduto", "btDescAvulsa"})
+        EXPECT_FALSE(visao.Habilitado(QLatin1String(c))) << c;
+    for (const char* c : {"Quantidade", "PrecoNf", "BtReservaSerie", "btLote", "BtOkItem"})
+        EXPECT_TRUE(visao.Habilitado(QLatin1String(c))) << c;
+    EXPECT_EQ(visao.Focado(), QStringLiteral("Quantidade"));
+
+    // An operation that moves no stock reserves no serial and takes no lot.
+    banco.executar("UPDATE CDOPERC SET ATUALEST = 'N'");
+    operacao(QStringLiteral("001"));
+    EXPECT_TRUE(regras().Grades().FGradeExit2());
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("BtReservaSerie")));
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("btLote")));
+}
+
 // A subdivided grade reads its two halves; the halves' lists hold only the
 // halves the product uses.
 TEST_F(GradesItem, GradeSubdividida)

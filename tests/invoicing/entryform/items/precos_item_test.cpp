@@ -124,6 +124,35 @@ TEST_F(PrecosItem, PrazoAumentaOPrecoAntesDaConversaoDeUnidade)
     EXPECT_NEAR(regras().FPrecoPadrao(false, kProduto, QStringLiteral("0000")), 110, 1e-9);
 }
 
+// A purchase return under PARANF's "price of the entry invoice" takes the
+// price the product was bought at on the returned invoice, and neither the
+// promotion, the payment term nor the unit change it; the sale price rules
+// come back with the parameter off.
+TEST_F(PrecosItem, DevolucaoDeCompraFicaComOPrecoDaNotaDeEntrada)
+{
+    banco.executar("INSERT INTO CDOPERC (CODOPER, TPOPERACAO, DEVCMP) VALUES ('003', 'A', 'S')");
+    banco.executar("INSERT INTO FORNECE (CODFORNEC, NOME, CODCLIENTE) VALUES ('F1', 'F', '00000001')");
+    banco.executar("INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, QUANTIDADE, PRECONF) "
+                   "VALUES ('01', '000321', 'F1', '000100', '0000', 4, 6.25)");
+    banco.executar("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, AUMENTOPRECO1) VALUES ('001', 'PRAZO', 10)");
+    banco.executar("UPDATE PARANF SET PRECODEVOLUCAOCOMPRAS = 1");
+    TParametrosBO::destruirInstancia();
+    operacao(QStringLiteral("003"));
+    motor->DocumentoDevolvido = QStringLiteral("000321");
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+    visao.textos[QStringLiteral("CodPrazo")] = QStringLiteral("001");
+    visao.textos[QStringLiteral("Unidade")] = QStringLiteral("CX");
+
+    EXPECT_DOUBLE_EQ(regras().FPrecoPadrao(true, kProduto, QString()), 6.25);
+    // Another supplier's invoice of the same number holds nothing of it.
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000002");
+    EXPECT_DOUBLE_EQ(regras().FPrecoPadrao(true, kProduto, QString()), 0);
+
+    banco.executar("UPDATE PARANF SET PRECODEVOLUCAOCOMPRAS = 0");
+    TParametrosBO::destruirInstancia();
+    EXPECT_NEAR(regras().FPrecoPadrao(false, kProduto, QStringLiteral("0000")), 8.8, 1e-9);
+}
+
 TEST_F(PrecosItem, UnidadeSemCadastroNaConversaoDaPrecoZero)
 {
     visao.textos[QStringLiteral("Unidade")] = QStringLiteral("FD");

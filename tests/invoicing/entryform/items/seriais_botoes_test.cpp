@@ -156,6 +156,28 @@ TEST_F(SeriaisBotoes, RecusasDoBotao)
     EXPECT_EQ(dialogo.aberturas.size(), 1);
 }
 
+// A sale return by item takes its serials only with the item's origin
+// documents, unless the operation returns several orders; the serials are
+// then shown, not typed.
+TEST_F(SeriaisBotoes, DevolucaoPorItemPedeOsDocumentosDeOrigem)
+{
+    banco.executar("UPDATE CDOPERC SET DEVVENDA = 'S'");
+    banco.executar("UPDATE PARANF SET USADEVOLUCAOPORITEM = 1");
+    TParametrosBO::destruirInstancia();
+    operacao(QStringLiteral("001"));
+    seriais().BtSerieClick();
+    EXPECT_THAT(mensagens.textos(), ElementsAre(QStringLiteral("Para produtos com controle de série, é necessário "
+                                                               "informar os documentos de origem.")));
+    EXPECT_THAT(dialogo.aberturas, IsEmpty());
+
+    banco.executar("UPDATE CDOPERC SET DEVOLUCAOVARIOSPEDIDOS = 'S'");
+    operacao(QStringLiteral("001"));
+    seriais().BtSerieClick();
+    ASSERT_EQ(dialogo.aberturas.size(), 1);
+    EXPECT_EQ(dialogo.aberturas.first().Tipo, QStringLiteral("D"));
+    EXPECT_TRUE(dialogo.aberturas.first().SomenteLeitura);
+}
+
 // The builders bind every value and take only the filled ones; without a
 // supplier's invoice an empty number matches rows that have none.
 TEST_F(SeriaisBotoes, ConsultasDeSeriaisEPermutas)

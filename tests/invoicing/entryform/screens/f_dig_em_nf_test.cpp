@@ -214,6 +214,29 @@ TEST_F(TelaDigEmNf, SaidaDoCampoPelaTeclaEnter)
     EXPECT_EQ(dialogos.textos().size(), 1);
 }
 
+// Letters typed into the order or client code never appear; a negative
+// commission left with Enter is cleared.
+TEST_F(TelaDigEmNf, CodigosSoComDigitosEComissaoNegativa)
+{
+    abrir("3");
+    for (const char* nome : {"CodPedido", "CodCliente"}) {
+        auto* codigo = w<QLineEdit>(nome);
+        codigo->setEnabled(true);
+        codigo->setFocus();
+        codigo->clear();
+        QTest::keyClicks(codigo, QStringLiteral("1a2B-3"));
+        EXPECT_EQ(codigo->text(), QStringLiteral("123")) << nome;
+    }
+    auto* comissao = w<QLineEdit>("Comissao");
+    comissao->setEnabled(true);
+    w("CodTranspt")->setEnabled(true);
+    comissao->setFocus();
+    comissao->setText(QStringLiteral("-1"));
+    QTest::keyClick(comissao, Qt::Key_Return);
+    EXPECT_THAT(dialogos.textos(), ElementsAre("A comissão não pode ser negativa."));
+    EXPECT_TRUE(comissao->text().isEmpty());
+}
+
 }  // namespace
 
 namespace {
