@@ -70,6 +70,7 @@ public:
     void SetDadosAdic(const QStringList&) override {}
     void setBaseNotas(TSQLConnection*) override {}
     bool FFaturando() const override { return false; }
+    void PImprimePedidoTabulado(const TPedidoImpressao&, TPrintFast&, bool) override {}
     void Show() override { aberta = true; }
     void Close() override {}
     bool aberta = false;

@@ -4,6 +4,7 @@
 
 #include "model/pedidos/parceiros/cliente.h"
 #include "core/datas/relogio.h"
+#include "core/db/cache_execucao.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -191,6 +192,9 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
     if (!operacao_)
         throw Exception(QStringLiteral("Tipo de operação não encontrado."));
     const TCdoperc& op = *operacao_;
+    // The registers, parameters and tax links the lines share are read once
+    // for the invoice.
+    const TCacheExecucao leituras;
     totalDesconto_ = totalFrete_ = freteTodos_ = seguro_ = totalFaturado_ = 0;
     outrasDespesas_ = dados_.OutrasDespesas;
     cstCuponsAlterado_ = false;

@@ -1,5 +1,6 @@
 #include "params/faturamento/paranf.h"
 
+#include "core/db/cache_execucao.h"
 #include "core/db/sql_connection.h"
 
 namespace {
@@ -12,12 +13,22 @@ TParanfDao::TParanfDao(TSQLConnection* Conexao) : TDaoParametros(Conexao, kTabel
 
 std::unique_ptr<TParanf> TParanfDao::Busca(const TCondicaoSQL& Where)
 {
-    return ComoGenerico(db::OperacaoTabela::Retornar, [&] {
-        QString texto = QStringLiteral("SELECT * FROM PARANF");
-        if (!Where.Texto.trimmed().isEmpty())
-            texto += QStringLiteral(" WHERE ") + Where.Texto;
-        return PrimeiroDe(texto, Where, db::ColunaAusente::Ignorar);
-    });
+    const auto ler = [&] {
+        return ComoGenerico(db::OperacaoTabela::Retornar, [&] {
+            QString texto = QStringLiteral("SELECT * FROM PARANF");
+            if (!Where.Texto.trimmed().isEmpty())
+                texto += QStringLiteral(" WHERE ") + Where.Texto;
+            return PrimeiroDe(texto, Where, db::ColunaAusente::Ignorar);
+        });
+    };
+    if (!Where.Texto.trimmed().isEmpty())
+        return ler();
+    // A billing reads the single row at every line: within a run's scope it
+    // is read once per connection, and each caller gets its own copy.
+    const auto lido = TCacheExecucao::Obter<TParanf>(
+        kTabelaParanf + QLatin1Char('|') + QString::number(reinterpret_cast<quintptr>(Conexao())),
+        [&] { return std::shared_ptr<const TParanf>(ler()); });
+    return lido ? std::make_unique<TParanf>(*lido) : nullptr;
 }
 
 bool TParanfDao::Atualizar(const TParanf& Paranf, const TCondicaoSQL& Where)

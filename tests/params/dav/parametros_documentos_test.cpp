@@ -20,6 +20,7 @@
 #include "params/dav/formapgtoavistanodav.h"
 #include "params/dav/parambalancadav.h"
 #include "params/dav/paramdav.h"
+#include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfce.h"
 #include "params/faturamento/paranfe.h"
 #include "params/faturamento/paranfse.h"
@@ -413,6 +414,29 @@ TEST_F(ParametrosDocumentos, NFSeDaFilialLidaUmaVezPorExecucaoEReLidaAposGravar)
     // Outside a run every read goes to the database.
     banco.executar("UPDATE PARANFSE SET PREFEITURA = 3 WHERE CODEMPRESA = '01'");
     EXPECT_EQ(dao.Busca("01")->GetPrefeitura(), 3);
+}
+
+// The single row of the invoice settings, read at every line of a billing.
+TEST_F(ParametrosDocumentos, NFLidaUmaVezPorExecucaoEReLidaAposGravar)
+{
+    banco.executar("DELETE FROM PARANF");
+    banco.executar("INSERT INTO PARANF (IMPORTACFOPORCPDV) VALUES ('N')");
+    TSQLConnection* cn = conexao();
+    TParanfDao dao(cn);
+    {
+        const TCacheExecucao execucao;
+        ASSERT_TRUE(dao.Busca());
+        const quint64 antes = cn->ComandosExecutados();
+        auto copia = dao.Busca();
+        EXPECT_EQ(cn->ComandosExecutados(), antes);
+        copia->SetImportacfoporcpdv("S");  // a caller's copy, not what the run keeps
+        EXPECT_EQ(dao.Busca()->GetImportacfoporcpdv(), "N");
+        // A write of the run itself is read back.
+        dao.Atualizar(*copia);
+        EXPECT_EQ(dao.Busca()->GetImportacfoporcpdv(), "S");
+    }
+    banco.executar("UPDATE PARANF SET IMPORTACFOPORCPDV = 'N'");
+    EXPECT_EQ(dao.Busca()->GetImportacfoporcpdv(), "N");
 }
 
 // ---- flags that switch on only at 1 -------------------------------------------------

@@ -1,5 +1,6 @@
 #include "model/fiscal/notas/cfop_tratamento.h"
 
+#include "core/db/cache_execucao.h"
 #include "core/db/custom_connection.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -75,16 +76,26 @@ bool TCFOPTratamento::simplesComNFe()
 QStringList TCFOPTratamento::consultaLigacoes(const QString& Sql, const QString& Codigo,
                                               const TCandidatosCFOP& Candidatos)
 {
-    TSQLQuery q(database_);
-    q.SQL() << Sql;
-    q.ParamByName(QStringLiteral("CODIGO")).SetAsString(Codigo);
-    cfopBindCandidatos(q, Candidatos);
-    q.Open();
-    QStringList encontrados;
-    for (; !q.Eof(); q.Next())
-        encontrados << q.FieldByName(QStringLiteral("CFOP")).AsString().trimmed();
-    q.Close();
-    return encontrados;
+    // A billing asks the same tax code and operation at every line: within
+    // a run's scope each question is answered once.
+    QString chave = QStringLiteral("CFOP_LIGACOES|%1|%2|%3")
+                        .arg(reinterpret_cast<quintptr>(database_))
+                        .arg(Sql.section(QLatin1Char(' '), 3, 3), Codigo);
+    for (const QString& c : Candidatos)
+        chave += QLatin1Char('|') + c;
+    const auto lidos = TCacheExecucao::Obter<QStringList>(chave, [&] {
+        TSQLQuery q(database_);
+        q.SQL() << Sql;
+        q.ParamByName(QStringLiteral("CODIGO")).SetAsString(Codigo);
+        cfopBindCandidatos(q, Candidatos);
+        q.Open();
+        auto encontrados = std::make_shared<QStringList>();
+        for (; !q.Eof(); q.Next())
+            *encontrados << q.FieldByName(QStringLiteral("CFOP")).AsString().trimmed();
+        q.Close();
+        return std::shared_ptr<const QStringList>(std::move(encontrados));
+    });
+    return *lidos;
 }
 
 QStringList TCFOPTratamento::ligacoesCsosn(const QString& Csosn, const TCandidatosCFOP& Candidatos)

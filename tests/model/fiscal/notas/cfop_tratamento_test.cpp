@@ -1,5 +1,6 @@
 // The CFOP of an invoice item chosen among the item's own and the operation
 // type's CFOPs by the CSOSN, CST and product links.
+#include "core/db/cache_execucao.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "model/fiscal/notas/cfop_tratamento.h"
@@ -118,6 +119,22 @@ TEST_F(CfopTratamento, CfopsDaOperacaoPeloCsosn)
     EXPECT_EQ(cfops("", "060"), QString());
     banco.executar("UPDATE PARANFE SET TIPOAMBIENTE = NULL");  // no NF-e
     EXPECT_EQ(cfops("102", "060"), QString());
+}
+
+// A billing asks the same question at every line: within a run the links
+// and parameters are read once, each question kept apart by its codes and
+// candidates.
+TEST_F(CfopTratamento, MesmaPerguntaNaExecucaoLidaUmaVez)
+{
+    nfe(true);
+    const TCacheExecucao execucao;
+    EXPECT_EQ(operacao("060"), QStringLiteral("5405"));
+    const quint64 antes = cn->ComandosExecutados();
+    EXPECT_EQ(operacao("060"), QStringLiteral("5405"));
+    EXPECT_EQ(cn->ComandosExecutados(), antes);
+    EXPECT_EQ(operacao("060", {}, "6102/6404", "5102/5405"), QStringLiteral("6404"));
+    EXPECT_EQ(operacao("060", "102"), QStringLiteral("5102"));
+    EXPECT_EQ(operacao("000"), QStringLiteral("5102"));
 }
 
 TEST_F(CfopTratamento, FalhaComProdutoECst)
