@@ -26,6 +26,7 @@
 #include "params/faturamento/paranf.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
+#include "params/vendas/paraorc.h"
 #include "printing/layouts/formato_tabulacao.h"
 #include "printing/motor_impressao_print_fast.h"
 #include "printing/print_fast.h"
@@ -223,6 +224,29 @@ QList<TImpressaoFatura::TDocumentoImpresso> TImpressaoFatura::MatrizDocuRec(cons
     if (!cx.Eof() && cx.FieldByName(u"VLRDINHEIRO"_s).AsFloat() > 0)
         linhas << TDocumentoImpresso{QString(), u"A VISTA"_s,
                                      formata(kMascaraValorImpressaoFatura, cx.FieldByName(u"VLRDINHEIRO"_s).AsFloat()).trimmed()};
+
+    // The instalments typed on the quote the order came from take the place
+    // of receivables without a document, when the branch says so.
+    const auto paraorc = m_.Parametros()->BuscaParaorc();
+    const TPedidoc* pedido = m_.Entrada().PedidoC();
+    if (!paraorc || paraorc->GetPrazoprioridadeparcavulsa().trimmed().isEmpty() || !pedido ||
+        pedido->GetCodorc().trimmed().isEmpty() || (!linhas.isEmpty() && !linhas.constFirst().Documento.isEmpty()))
+        return linhas;
+    TSQLQuery orc(m_.Conexao());
+    orc.SQL() << u"SELECT * FROM ORCCABE WHERE CODEMPRESA = :E AND CODORC = :O"_s;
+    orc.ParamByName(u"E"_s).SetAsString(pedido->GetCodempresaorc());
+    orc.ParamByName(u"O"_s).SetAsString(pedido->GetCodorc());
+    orc.Open();
+    if (orc.Eof())
+        return linhas;
+    linhas = QList<TDocumentoImpresso>(6);
+    for (int n = 1; n <= 6; ++n) {
+        const TField& vencimento = orc.FieldByName(u"VENCPARC0%1"_s.arg(n));
+        if (vencimento.IsNull())
+            continue;
+        linhas[n - 1] = {QString(), vencimento.AsDateTime().date().toString(u"dd/MM/yyyy"_s),
+                         formata(kMascaraValorImpressaoFatura, orc.FieldByName(u"VLRPARC0%1"_s.arg(n)).AsFloat()).trimmed()};
+    }
     return linhas;
 }
 

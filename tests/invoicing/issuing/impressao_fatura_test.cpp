@@ -161,11 +161,13 @@ TEST_F(ImpressaoFatura, SeriesEmLinhasDe110)
                                                std::pair{QList<int>{25, 25, 26, 26}, 2},
                                                std::pair{QList<int>(8, 25), 3}}) {
         banco.executar(u"DELETE FROM CONTSER"_s);
-        for (int c : comprimentos)
+        for (int c : comprimentos) {
+            ++serie;
             banco.executar(u"INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, ID_ITEM, "
                            "SEQUENCIA, CODIGOAGENTE) VALUES ('%1', '000001', '01', '51', '00000001', 1, %2, '')"_s
-                               .arg(u"%1"_s.arg(++serie, c, 10, QLatin1Char('0')))
+                               .arg(u"%1"_s.arg(serie, c, 10, QLatin1Char('0')))
                                .arg(serie));
+        }
         const QStringList impresso = imprime().split(u'\n');
         static const QRegularExpression linhaSerie(u"\\]=     \\S"_s);
         const qsizetype comSeries = std::count_if(impresso.begin(), impresso.end(),
@@ -261,6 +263,39 @@ TEST_F(ImpressaoFatura, BlocoDeServicos)
     }
     EXPECT_TRUE(visao.Habilitado(u"btOk"_s));
     EXPECT_EQ(visao.Focado(), u"BtCancelar"_s);
+}
+
+// The receivables the forms carry: the order's documents in due-date order
+// (one due on the movement date "A VISTA"), its cash part last; with the
+// branch's priority for a quote's instalments, those of the quote the order
+// came from, each in its own slot.
+TEST_F(ImpressaoFatura, ReceberDoPedidoEParcelasDoOrcamento)
+{
+    for (const char* valores : {"'00000001-2', '2027-01-18', 30, 0", "'00000001-1', '2026-12-19', 20, 5"})
+        banco.executar(u"INSERT INTO DOCUREC (CODEMPRESA, TIPODOCTO, CODCLIENTE, NUMDOCORIG, CODDOCTO, DT_VENCIMENTO, "
+                       "VALORDOCTO, VALORDESC) VALUES ('01', 'NF', '00000001', '5100000001', %1)"_s.arg(
+                           QString::fromLatin1(valores)));
+    banco.executar(u"INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VLRDINHEIRO) VALUES ('01', '51', "
+                   "'00000001', 50)"_s);
+    TImpressaoFatura impressao(*motor);
+    auto linhas = [](const QList<TImpressaoFatura::TDocumentoImpresso>& L) {
+        QStringList r;
+        for (const auto& d : L)
+            r << d.Documento + u'|' + d.Vencimento + u'|' + d.Valor;
+        return r;
+    };
+    EXPECT_EQ(linhas(impressao.MatrizDocuRec(u"00000001"_s, u"00000001"_s)),
+              (QStringList{u"00000001-1|A VISTA|15,00"_s, u"00000001-2|18/01/2027|30,00"_s, u"|A VISTA|50,00"_s}));
+
+    banco.executar(u"DELETE FROM DOCUREC"_s);
+    banco.executar(u"DELETE FROM ENCEFAT"_s);
+    parametros(u"PARAORC"_s, u"PRAZOPRIORIDADEPARCAVULSA = '001'"_s);
+    banco.executar(u"INSERT INTO ORCCABE (CODEMPRESA, CODORC, VENCPARC01, VLRPARC01, VENCPARC03, VLRPARC03) "
+                   "VALUES ('01', '000123', '2027-01-10', 25, '2027-03-10', 15)"_s);
+    entrada.pedidoC->SetCodempresaorc(u"01"_s);
+    entrada.pedidoC->SetCodorc(u"000123"_s);
+    EXPECT_EQ(linhas(impressao.MatrizDocuRec(u"00000001"_s, u"00000001"_s)),
+              (QStringList{u"|10/01/2027|25,00"_s, u"||"_s, u"|10/03/2027|15,00"_s, u"||"_s, u"||"_s, u"||"_s}));
 }
 
 // The amount in words in three lines at the layout's width (35 when the
