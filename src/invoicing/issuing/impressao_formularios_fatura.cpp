@@ -9,11 +9,15 @@
 #include "core/interface/message_util.h"
 #include "invoicing/issuing/dialogos_fatura.h"
 #include "invoicing/issuing/formularios_fatura.h"
+#include "invoicing/issuing/impressao_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/several_orders/motor_nf_var_ped.h"
 #include "model/estoque/documentos/dm_imprime_pedido.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/pedido/pedidoc.h"
+#include "params/faturamento/parafat.h"
+#include "params/parametros_bo.h"
+#include "printing/print_fast.h"
 
 bool TFormulariosFatura::FImprimeNotaOuPedido()
 {
@@ -25,8 +29,27 @@ bool TFormulariosFatura::FImprimeNotaOuPedido()
         const QString destino = TMotorFatura::Dialogos().DestinoImpressao(QString());
         if (destino == QLatin1String("C"))
             return false;
-        PImprimeNotasFormulario(m_.Conexao(), TMotorFatura::Filial(), NotasImpressas, SeriesImpressas,
-                                destino == QLatin1String("V"));
+        const auto parafat = m_.Parametros()->RetornaParafat();
+        if (parafat && parafat->GetUsaimpressaonfnova() == QLatin1String("S")) {
+            PImprimeNotasFormulario(m_.Conexao(), TMotorFatura::Filial(), NotasImpressas, SeriesImpressas,
+                                    destino == QLatin1String("V"));
+            return true;
+        }
+        TImpressaoFatura impressao(m_);
+        impressao.PFDigEmNf().Preview = destino == QLatin1String("V");
+        struct TFimRelatorio {
+            TPrintFast& pf;
+            bool concluido = false;
+            ~TFimRelatorio()
+            {
+                // A failed print leaves nothing half-printed on its way.
+                if (!concluido)
+                    pf.ApagaArquivosTemporarios();
+            }
+        } fim{impressao.PFDigEmNf()};
+        impressao.PImprimeNota();
+        fim.concluido = true;
+        impressao.PFDigEmNf().FinalizaImpressao();
     } catch (const std::exception& e) {
         // The billing is kept: the forms can be printed again.
         TMessageUtil::MostrarAlerta(QStringLiteral("Falha na impressão: Motivo ") + MensagemDe(e));

@@ -29,8 +29,7 @@ struct TParcelaFormularioNfVarPed {
 // (NFSaidC, NFSaidI, Produto, Cliente, CondPag, Cidades, and the service
 // block's NFSaidISrv and PedidoI); any other
 // name stops the print with "Erro na tabulação: Tabela ...". An invoice of
-// one order, without links to several, prints under its own order; the
-// issuing form's older billing prints its invoices through it too. Reads
+// one order, without links to several, prints under its own order. Reads
 // only.
 class TFormularioNfVarPed {
 public:

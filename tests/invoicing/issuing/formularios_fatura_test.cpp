@@ -717,21 +717,12 @@ TEST_F(FormulariosFatura, NotasDaExecucaoImpressasNosSeusFormularios)
     TIniFile(banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
         .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT1"),
                      QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("saida.prn")));
-    configurarImpressaoDoMenu(banco, QStringLiteral("FNfVarPed"), saida);
-    QStringList impressas;
-    Registro<TImpressaoFormularioNfVarPed>::registrar(
-        [&](const QString& Empresa, const QStringList& Notas, const QStringList& Series, bool Preview, bool) {
-            impressas << Empresa + QLatin1Char(' ') + Notas.join(u',') + QLatin1Char('/') + Series.join(u',')
-                             + (Preview ? QStringLiteral(" V") : QString());
-            TFormularioNfVarPed formulario(cn.get());
-            formulario.PImprimeNota(Empresa, Notas, Series, Preview);
-        });
+    configurarImpressaoDoMenu(banco, QStringLiteral("FFatura"), saida);
     impressao.destino = QStringLiteral("I");
     motor->Execucao().btOkClick();
 
     EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_THAT(impressao.pedidos, ElementsAre(QString()));
-    EXPECT_THAT(impressas, ElementsAre(QStringLiteral("01 00000001,00000002,00000003/U,U,U")));
     QFile obtido(saida);
     ASSERT_TRUE(obtido.open(QIODevice::ReadOnly));
     QFile guardado(QStringLiteral(MOVANTA_DADOS_TESTE "/invoicing/issuing/dados/tres_notas_formularios.txt"));

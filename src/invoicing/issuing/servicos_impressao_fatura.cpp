@@ -1,0 +1,237 @@
+// The service block of a paper invoice: the services layout (TABULASERVICO)
+// laid into the lines the invoice layout reserves for it, once per service
+// item and once for the block's totals.
+#include "core/db/field.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/texto/arredondamento.h"
+#include "core/texto/rotinas_numero.h"
+#include "core/texto/rotinas_texto.h"
+#include "invoicing/issuing/impressao_fatura.h"
+#include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/visao_fatura.h"
+#include "printing/layouts/formato_tabulacao.h"
+#include "printing/print_fast.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kVerifiqueServicosFatura = u"\rVerifique a tabulação de serviços."_s;
+
+// The data set a service row names: upper case, the invoice items being the
+// service items.
+QString nomeTabelaServicoFatura(const QString& Nome)
+{
+    const QString n = Nome.trimmed().toUpper();
+    return n == u"NFSAIDI"_s ? u"NFSAIDISRV"_s : n;
+}
+
+}  // namespace
+
+void TImpressaoFatura::gravaLinhaServico(const TLinhaTabulacao& Linha, int Numero, const QString& Texto)
+{
+    if (Numero < 0 || Numero >= servico_.Linhas.size())
+        throw Exception(u"Foi ultrapassado o número de linhas reservadas ao serviço.\rTentou-se imprimir o texto "
+                        "\"%1\" na linha %2.\rVerifique a sua tabulação."_s.arg(Texto)
+                            .arg(Numero));
+    const int coluna = qMax(0, Linha.GetColuna());
+    const QString texto = Linha.GetAsteriscosSeNaoUltPagina().trimmed() != u"N"_s && servico_.Pagina != servico_.Ultima
+                              ? QString(Texto.size(), u'*')
+                              : Texto;
+    QString& destino = servico_.Linhas[Numero];
+    if (destino.size() < coluna + texto.size())
+        destino = destino.leftJustified(coluna + texto.size(), u' ');
+    destino.replace(coluna, texto.size(), texto);
+}
+
+QString TImpressaoFatura::valorServico(int Tamanho, int Decimais, double Valor) const
+{
+    return formatoTabulacao::AjustaTamanho(formata(u"#,##0."_s + QString(qMax(0, Decimais), u'0'), Valor).trimmed(),
+                                           -Tamanho);
+}
+
+void TImpressaoFatura::campoTabelaServico(const TLinhaTabulacao& Linha, int Base)
+{
+    const QString tabela = nomeTabelaServicoFatura(Linha.GetTabela());
+    TSQLQuery* dados = conjuntos_.Procurar(tabela);
+    if (!dados)
+        throw Exception(u"Não foi possível localizar a tabela \"%1\"."_s.arg(Linha.GetTabela()) + kVerifiqueServicosFatura);
+    if (!Linha.GetTabelaChave().trimmed().isEmpty()) {
+        const QString tabelaChave = nomeTabelaServicoFatura(Linha.GetTabelaChave());
+        TSQLQuery* chave = conjuntos_.Procurar(tabelaChave);
+        if (!chave)
+            throw Exception(u"Não foi possível localizar a tabela-chave \"%1\"."_s.arg(Linha.GetTabelaChave()) +
+                            kVerifiqueServicosFatura);
+        const QString campoChave = Linha.GetCampoChave().trimmed();
+        if (!chave->FindField(campoChave))
+            throw Exception(u"Não foi possível localizar o campo \"%1\" da tabela-chave \"%2\"."_s.arg(
+                                campoChave, Linha.GetTabelaChave()) +
+                            kVerifiqueServicosFatura);
+        if (!dados->FindField(campoChave))
+            throw Exception(u"Não foi possível localizar o registro da tabela \"%1\" correspondente ao campo \"%2\" "
+                            "da tabela-chave \"%3\"."_s.arg(Linha.GetTabela(), campoChave, Linha.GetTabelaChave()) +
+                            kVerifiqueServicosFatura);
+        if (!TConjuntosTabulacao::Localizar(*dados, campoChave, conjuntos_.Campo(tabelaChave, campoChave)))
+            return;
+    }
+    const QString campo = Linha.GetCampo().trimmed();
+    if (!dados->FindField(campo))
+        throw Exception(u"Não foi possível localizar o campo \"%1\" da tabela \"%2\"."_s.arg(campo, Linha.GetTabela()) +
+                        kVerifiqueServicosFatura);
+    try {
+        const QString texto = conjuntos_.Campo(tabela, campo);
+        QString valor;
+        if (Linha.GetDecimais() == 0) {
+            valor = formatoTabulacao::AjustaTamanho(texto, Linha.GetTamanho());
+        } else {
+            bool ok = false;
+            const double numero = texto.trimmed().isEmpty() ? 0 : texto.trimmed().toDouble(&ok);
+            if (!texto.trimmed().isEmpty() && !ok)
+                throw Exception(u"\"%1\" não é um valor numérico válido.\rSe o campo não for numérico, o número de "
+                                "decimais na tabulação deverá ser zero."_s.arg(texto));
+            valor = valorServico(Linha.GetTamanho(), Linha.GetDecimais(), numero);
+        }
+        gravaLinhaServico(Linha, Base + Linha.GetLinha(), valor);
+    } catch (const Exception& e) {
+        throw Exception(u"Erro ao imprimir o campo %1 da tabela %2:\r%3"_s.arg(campo, Linha.GetTabela(), e.Message()));
+    }
+}
+
+void TImpressaoFatura::campoMemoriaServico(const TLinhaTabulacao& Linha, int Base)
+{
+    QString nome = Linha.GetNome().toUpper();
+    const int numero = Base + Linha.GetLinha();
+    const int tamanho = Linha.GetTamanho();
+    const int decimais = Linha.GetDecimais();
+    auto item = [this](const char* c) { return conjuntos_.CampoReal(u"NfSaidISrv"_s, QString::fromLatin1(c)); };
+    if (nome.left(10) == u"CAMPOLIVRE"_s) {
+        gravaLinhaServico(Linha, numero, formatoTabulacao::AjustaTamanho(Linha.GetRotulo(), qAbs(tamanho)));
+        return;
+    }
+    nome.replace(u'Ç', u'C');
+    if (nome == u"TOTAL ISS"_s) {
+        gravaLinhaServico(Linha, numero, valorServico(tamanho, decimais, servico_.Iss));
+    } else if (nome == u"TOTAL ITEM"_s) {
+        gravaLinhaServico(Linha, numero, valorServico(tamanho, decimais, servico_.Item));
+    } else if (nome == u"TOTAL DESC SERVICO"_s) {
+        gravaLinhaServico(Linha, numero, valorServico(tamanho, decimais, servico_.Desconto));
+    } else if (nome == u"TOTAL SERV SEM DESC"_s) {
+        gravaLinhaServico(Linha, numero,
+                          Linha.GetRotulo() + valorServico(tamanho, decimais, item("QUANTIDADE") * item("PRECOUNIT")));
+    } else if (nome == u"TOTAL SERVICOS"_s) {
+        gravaLinhaServico(Linha, numero, valorServico(tamanho, decimais, servico_.Total));
+    } else if (nome == u"TOTAL SERVICOS BRUTO"_s) {
+        gravaLinhaServico(Linha, numero, valorServico(tamanho, decimais, servico_.Bruto));
+    } else if (nome == u"DESCRICAO AVULSA"_s) {
+        QString texto;
+        if (abrirDescricaoLivre(u"NfSaidISrv"_s)) {
+            TSQLQuery& q = conjuntos_.Conjunto(u"PrdNCad"_s);
+            texto = q.FieldByName(u"DESCLIVRE"_s).IsNull()
+                        ? QStringList{conjuntos_.Campo(u"PrdNCad"_s, u"LINHA1"_s),
+                                      conjuntos_.Campo(u"PrdNCad"_s, u"LINHA2"_s),
+                                      conjuntos_.Campo(u"PrdNCad"_s, u"LINHA3"_s)}
+                              .join(u' ')
+                        : conjuntos_.Campo(u"PrdNCad"_s, u"DESCLIVRE"_s);
+        } else {
+            texto = conjuntos_.Campo(u"Produto"_s, u"DESCRICAO"_s);
+        }
+        while (texto.endsWith(u' '))
+            texto.chop(1);
+        const int largura = tamanho != 0 ? qAbs(tamanho) : 40;
+        int n = numero;
+        for (const QString& l : formatoTabulacao::QuebraTexto(texto, largura))
+            gravaLinhaServico(Linha, n++, l);
+    } else {
+        throw Exception(u"O campo de memória \"%1\" não existe.\rFavor, verificar a tabulação de serviços."_s.arg(
+            Linha.GetNome()));
+    }
+}
+
+void TImpressaoFatura::camposServico(const QList<TLinhaTabulacao>& Linhas, int Base)
+{
+    for (const TLinhaTabulacao& l : Linhas) {
+        // The row of the first item line is a setting of the layout.
+        if (l.GetNome() == u"LinhaInicialItens"_s)
+            continue;
+        if (l.GetTipo().trimmed() == u"M"_s)
+            campoMemoriaServico(l, Base);
+        else
+            campoTabelaServico(l, Base);
+    }
+}
+
+void TImpressaoFatura::PImprimeServicos(int Linha, int Coluna, int Tamanho, int Pagina, int UltimaPagina,
+                                        bool Paginada, double& Total)
+{
+    if (!leiauteServico_.Existe())
+        leiauteServico_ = TLeiauteTabulacao::Ler(m_.Conexao(), TTabelaTabulacao::Servico);
+    servico_ = {};
+    servico_.Linhas = QStringList(qMax(0, Tamanho), QString());
+    servico_.Pagina = Pagina;
+    servico_.Ultima = UltimaPagina;
+    saltar(Linha);
+    const TLinhaTabulacao* inicial = leiauteServico_.Linha(u"LinhaInicialItens"_s);
+    if (!inicial) {
+        m_.Visao().Focar(u"BtCancelar"_s);
+        m_.Visao().Habilitar(u"btOk"_s, true);
+        throw Exception(u"Não localizou o campo \"LinhaInicialItens\" do tabulador de Serviços de NF.\r"
+                        "Não será possível gerar esta Nota Fiscal."_s);
+    }
+    int linhaItem = inicial->GetTamanho();
+
+    // The invoice's service items, in the layout's order.
+    QString sql = ordem_ == 2 ? u"SELECT ni.*, pr.DESCRICAO FROM NFSAIDI ni"_s : u"SELECT ni.* FROM NFSAIDI ni"_s;
+    sql += u" LEFT JOIN PRODUTO pr ON pr.CODPROD = ni.CODPROD WHERE ni.CODEMPRESA = :E AND ni.NUMNF = :N "
+           "AND ni.SERIE = :S AND pr.TIPOPROD = 'S'"_s;
+    TConjuntosTabulacao::Valores valores{{u"E"_s, codEmpresa_}, {u"N"_s, numNF_}, {u"S"_s, serie_}};
+    if (Paginada) {
+        sql += u" AND ni.PAGINA = :P"_s;
+        valores << qMakePair(u"P"_s, QVariant(Pagina));
+    }
+    if (ordem_ == 1)
+        sql += u" ORDER BY ni.CODPROD"_s;
+    else if (ordem_ == 2)
+        sql += u" ORDER BY pr.DESCRICAO"_s;
+    conjuntos_.Abrir(u"NfSaidISrv"_s, sql, valores);
+
+    const TLinhaTabulacao* total = nullptr;
+    for (const TLinhaTabulacao& l : leiauteServico_.Todas())
+        if (l.GetNome() == u"Total Servicos"_s && l.GetTipo().trimmed() == u"M"_s) {
+            total = &l;
+            break;
+        }
+    const bool acumula = total && MarcaSim(total->GetAsteriscosSeNaoUltPagina());
+    if (Pagina == 1)
+        Total = 0;
+
+    TSQLQuery& itens = conjuntos_.Conjunto(u"NfSaidISrv"_s);
+    auto campo = [this](const char* c) { return conjuntos_.Campo(u"NfSaidISrv"_s, QString::fromLatin1(c)); };
+    auto real = [this](const char* c) { return conjuntos_.CampoReal(u"NfSaidISrv"_s, QString::fromLatin1(c)); };
+    const QList<TLinhaTabulacao> porItem = leiauteServico_.ItensServico();
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        conjuntos_.Abrir(u"Produto"_s, u"SELECT * FROM PRODUTO WHERE CODPROD = :C"_s, {{u"C"_s, campo("CODPROD")}});
+        conjuntos_.Abrir(u"PedidoI"_s,
+                         u"SELECT * FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODGRADE = :G "
+                         "AND CODPROD = :P AND CODPEDIDO = :C AND CODCLIENTE = :CL"_s,
+                         {{u"E"_s, campo("CODEMPRESA")},
+                          {u"T"_s, campo("TIPOPEDIDO").isEmpty() ? TMotorFatura::TipoPedidoNota : campo("TIPOPEDIDO")},
+                          {u"G"_s, campo("CODGRADE")},
+                          {u"P"_s, campo("CODPROD")},
+                          {u"C"_s, campo("CODPEDIDO").isEmpty() ? numOrdem_ : campo("CODPEDIDO")},
+                          {u"CL"_s, conjuntos_.Campo(u"NfSaidC"_s, u"CODCLIENTE"_s)}});
+        servico_.Item = FArredondaFormato(2, real("TOTALRATEADO"));
+        servico_.Bruto += real("PRECOUNIT") * real("QUANTIDADE");
+        servico_.Desconto += real("DESCRATEADO");
+        servico_.Liquido += servico_.Item;
+        servico_.Iss += real("ALIQISS") * servico_.Item / 100;
+        Total = acumula && Paginada ? Total + servico_.Item : servico_.Liquido;
+        servico_.Total = Total;
+        camposServico(porItem, linhaItem);
+        ++linhaItem;
+    }
+    servico_.Total = Total;
+    camposServico(leiauteServico_.TotaisServico(), 0);
+    for (const QString& l : servico_.Linhas)
+        imprimir(l, Coluna, true);
+}

@@ -1,0 +1,329 @@
+// The stored invoices of an order printed on their pre-printed forms by the
+// invoice layout: pages, header and footer rows, the item area, the amount
+// in words and the masks.
+#include "core/funcoes/excecao.h"
+#include "core/texto/extenso.h"
+#include "invoicing/issuing/impressao_fatura.h"
+#include "invoicing/issuing/textos_fatura.h"
+#include "motor_fatura_teste.h"
+#include "platform/ini_file.h"
+#include "printing/print_fast.h"
+#include "support/impressao_texto_teste.h"
+#include "support/tabulacao_teste.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class ImpressaoFatura : public MotorFaturaTeste {
+protected:
+    void SetUp() override
+    {
+        MotorFaturaTeste::SetUp();
+        pedido(4);
+        banco.executar(u"UPDATE CLIENTE SET CGCCPF = '11222333000181', PESSOA_FJ = 'J'"_s);
+        criaMotor();
+        motor->DefinirCdOperc(TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper));
+        visao.DefinirTexto(u"NumOrdem"_s, u"00000001"_s);
+        TIniFile(banco.pasta().arquivo(u"Impressoras.ini"_s))
+            .WriteString(u"Portas"_s, u"LPT1"_s, u"arquivo:"_s + banco.pasta().arquivo(u"saida.prn"_s));
+        configurarImpressaoDoMenu(banco, u"FFatura"_s, banco.pasta().arquivo(u"paginas.txt"_s));
+    }
+    void TearDown() override
+    {
+        ValoresImpressao() = TValoresImpressao{};
+        MotorFaturaTeste::TearDown();
+    }
+
+    void campo(CampoTabulacao c)
+    {
+        c.posicao = ++posicao;
+        inserirCampo(cn.get(), u"TABULANF"_s, c);
+    }
+    // A fixed row of the layout, after the printed ones.
+    void opcao(const char* Nome, int Tamanho, const char* Ligado = "S", int Coluna = 0)
+    {
+        CampoTabulacao c{.nome = QString::fromUtf8(Nome), .impresso = QString::fromLatin1(Ligado), .fixo = u"S"_s,
+                         .coluna = Coluna, .tamanho = Tamanho};
+        c.posicao = 900 + ++fixas;
+        inserirCampo(cn.get(), u"TABULANF"_s, c);
+    }
+    void nota(const QString& NumNF, double Total)
+    {
+        banco.executar(u"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
+                       "TOTALNF, TIPOFRETE, FRETE) VALUES ('01', '%1', 'U', '51', '00000001', '00000001', '%2', %3, "
+                       "'1', 0)"_s.arg(NumNF, cenario.codoper)
+                           .arg(Total));
+    }
+    void item(const QString& NumNF, int Id, double Quantidade, double Preco, int Pagina = 1,
+              const QString& CodTribut = u"000"_s)
+    {
+        banco.executar(u"INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, ID_ITEM, CODGRADE, QUANTIDADE, "
+                       "PRECOUNIT, DESCONTOVLR, TOTALRATEADO, PAGINA, CODTRIBUT, ALIQICM) VALUES ('01', '%1', 'U', "
+                       "'%2', %3, '0000', %4, %5, 0, %6, %7, '%8', 18)"_s.arg(NumNF)
+                           .arg(Id, 6, 10, QLatin1Char('0'))
+                           .arg(Id)
+                           .arg(Quantidade)
+                           .arg(Preco)
+                           .arg(Quantidade * Preco)
+                           .arg(Pagina)
+                           .arg(CodTribut));
+    }
+    QString imprime()
+    {
+        TImpressaoFatura impressao(*motor);
+        impressao.PImprimeNota();
+        impressao.PFDigEmNf().FinalizaImpressao();
+        QFile f(banco.pasta().arquivo(u"paginas.txt"_s));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(f.readAll());
+    }
+    static QString guardado(const char* Arquivo)
+    {
+        QFile f(QStringLiteral(MOVANTA_DADOS_TESTE "/invoicing/issuing/dados/") + QString::fromLatin1(Arquivo));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << Arquivo;
+        return QString::fromUtf8(f.readAll());
+    }
+    int posicao = 0;
+    int fixas = 0;
+};
+
+// One invoice over two pages: each page numbered "1/2", "2/2"; the marked
+// rows print asterisks on page 1 and the whole-invoice value on page 2;
+// the receivables only with the first invoice; the amount in words filled
+// with asterisks to its width; the customer's CNPJ through its mask.
+TEST_F(ImpressaoFatura, NotaUnicaEmDuasPaginas)
+{
+    campo({.nome = "Numero Nota Fiscal", .coluna = 60});
+    campo({.nome = "SEQUENCIA DA NOTA", .coluna = 70});
+    campo({.nome = "CGC/CPF FORMATADO", .linha = 1, .coluna = 1});
+    campo({.nome = "X DA SAIDA", .coluna = 30});
+    campo({.nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A", .tabela = "NfSaidI",
+           .campo = "CODPROD"});
+    campo({.nome = "Valor Total", .produto = "S", .coluna = 20, .tamanho = 10, .decimais = 2});
+    campo({.nome = "TOTAL VLR VENDA", .coluna = 20, .tamanho = 10, .decimais = 2, .asteriscos = "S"});
+    campo({.nome = "Extenso 1", .linha = 1, .coluna = 1, .tamanho = 40});
+    campo({.nome = "Valor 1", .coluna = 50, .tamanho = 10});
+    opcao("Qtd. De Itens", 3);
+    opcao("Gera Nota Unica", 0);
+    opcao("Linhas Entre NF", 1);
+    nota(u"00000007"_s, 40);
+    for (int i = 1; i <= 4; ++i)
+        item(u"00000007"_s, i, 1, 10, i <= 2 ? 1 : 2);
+    banco.executar(u"INSERT INTO DOCUREC (CODEMPRESA, TIPODOCTO, CODDOCTO, CODCLIENTE, NUMDOCORIG, DT_VENCIMENTO, "
+                   "VALORDOCTO, VALORDESC) VALUES ('01', 'NF', '00000007-1', '00000001', '5100000001', '2027-01-18', 40, 0)"_s);
+
+    EXPECT_EQ(imprime(), guardado("nota_unica_duas_paginas.txt"));
+}
+
+// The item area of ten lines: three items, one with a description of two
+// lines (one extra line); a change of tax group prints a subtotal; the
+// discount line sits on the first of the line feeds that fill the area.
+TEST_F(ImpressaoFatura, AreaDeItensComDescricaoSubtotalEDesconto)
+{
+    campo({.nome = "Numero Nota Fiscal", .coluna = 60});
+    campo({.nome = "DESCRICAO AVULSA", .produto = "S", .linha = 1, .coluna = 1, .tamanho = 30});
+    campo({.nome = "Valor Total", .produto = "S", .coluna = 40, .tamanho = 10, .decimais = 2});
+    campo({.nome = "Valor dos Produtos", .linha = 1, .coluna = 40, .tamanho = 10, .decimais = 2});
+    opcao("Qtd. De Itens", 10);
+    opcao("Gera Nota Unica", 0);
+    opcao("SubTotalizar ICMS", 0, "S", 5);
+    opcao("Desconto % Total", 0, "S", 30);
+    opcao("Linhas Entre NF", 1);
+    nota(u"00000001"_s, 35);
+    item(u"00000001"_s, 1, 1, 10);
+    item(u"00000001"_s, 2, 2, 5);
+    item(u"00000001"_s, 3, 1, 15, 1, u"020"_s);
+    banco.executar(u"INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, ID_ITEM, DESCLIVRE) VALUES "
+                   "('01', '51', '00000001', '000002', 2, 'PARAFUSO SEXTAVADO DE ACO INOX   M8 X 40 MM')"_s);
+    visao.DefinirTexto(u"DescontoVlr"_s, u"2,50"_s);
+
+    EXPECT_EQ(imprime(), guardado("area_itens_fatura.txt"));
+}
+
+// Serial numbers print in lines of 110 characters each at their column.
+TEST_F(ImpressaoFatura, SeriesEmLinhasDe110)
+{
+    campo({.nome = "Codigo", .produto = "S", .coluna = 1, .tipo = "A", .tabela = "NfSaidI", .campo = "CODPROD"});
+    campo({.nome = "Número de Séries", .produto = "S", .linha = 1, .coluna = 5});
+    opcao("Qtd. De Itens", 10);
+    parametros(u"PARAFAT"_s, u"CONTROLESERIE = 'S'"_s);
+    motor->FUsaNFe = true;
+    nota(u"00000001"_s, 10);
+    item(u"00000001"_s, 1, 1, 10);
+    int serie = 0;
+    for (const auto& [comprimentos, linhas] : {std::pair{QList<int>{25, 25, 25, 26}, 1},
+                                               std::pair{QList<int>{25, 25, 26, 26}, 2},
+                                               std::pair{QList<int>(8, 25), 3}}) {
+        banco.executar(u"DELETE FROM CONTSER"_s);
+        for (int c : comprimentos) {
+            ++serie;
+            banco.executar(u"INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, ID_ITEM, "
+                           "SEQUENCIA, CODIGOAGENTE) VALUES ('%1', '000001', '01', '51', '00000001', 1, %2, '')"_s
+                               .arg(u"%1"_s.arg(serie, c, 10, QLatin1Char('0')))
+                               .arg(serie));
+        }
+        const QStringList impresso = imprime().split(u'\n');
+        static const QRegularExpression linhaSerie(u"\\]=     \\S"_s);
+        const qsizetype comSeries = std::count_if(impresso.begin(), impresso.end(),
+                                                  [](const QString& l) { return linhaSerie.match(l).hasMatch(); });
+        EXPECT_EQ(comSeries, linhas) << impresso.join(u'\n').toStdString();
+    }
+}
+
+// A row naming a data set the print does not have stops it with the row's
+// name and the data set.
+TEST_F(ImpressaoFatura, TabelaDesconhecidaInterrompeAImpressao)
+{
+    nota(u"00000001"_s, 10);
+    item(u"00000001"_s, 1, 1, 10);
+    opcao("Qtd. De Itens", 10);
+    struct Caso {
+        CampoTabulacao linha;
+        QString mensagem;
+    };
+    for (const Caso& c : {
+             Caso{{.nome = "Vendedor", .tipo = "A", .tabela = "VENDEND", .campo = "NOME"},
+                  u"Campo Vendedor:\rTabela VENDEND não encontrada."_s},
+             Caso{{.nome = "Cidade", .tipo = "A", .tabela = "Cidades", .campo = "CIDADE", .tabelaChave = "X",
+                   .campoChave = "CODCIDADE"},
+                  u"Campo Cidade:\rTabela-chave X não encontrada."_s},
+             Caso{{.nome = "Usuario", .produto = "S", .tipo = "A", .tabela = "USUARIOS", .campo = "NOME"},
+                  u"Campo Usuario:\rA tabela USUARIOS não foi localizada."_s},
+         }) {
+        banco.executar(u"DELETE FROM TABULANF WHERE POSICAO < 900"_s);
+        posicao = 0;
+        campo(c.linha);
+        try {
+            imprime();
+            ADD_FAILURE() << c.mensagem.toStdString();
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), c.mensagem);
+        }
+    }
+}
+
+// The service block in the lines the invoice layout reserves: a row per
+// service item from the first item line, the block's totals, numbers with
+// thousands and decimals right-aligned, texts cut to their width, a later
+// row overwriting an earlier one; a row past the block or a layout without
+// its first item line stops the print.
+TEST_F(ImpressaoFatura, BlocoDeServicos)
+{
+    campo({.nome = "Numero Nota Fiscal", .coluna = 1});
+    campo({.nome = "Serviços", .linha = 1, .coluna = 2, .tamanho = 4});
+    opcao("Qtd. De Itens", 10);
+    banco.executar(u"UPDATE PRODUTO SET TIPOPROD = 'S' WHERE CODPROD IN ('000002', '000003')"_s);
+    nota(u"00000001"_s, 1264.5);
+    item(u"00000001"_s, 1, 1, 10);
+    item(u"00000001"_s, 2, 1, 1234.5);
+    item(u"00000001"_s, 3, 2, 10);
+    int codigo = 0;
+    auto servico = [&](CampoTabulacao c) {
+        c.codigo = c.posicao = ++codigo;
+        if (c.asteriscos.isEmpty())
+            c.asteriscos = u"N"_s;
+        inserirCampo(cn.get(), u"TABULASERVICO"_s, c);
+    };
+    servico({.nome = "LinhaInicialItens", .impresso = "N", .tamanho = 1});
+    servico({.nome = "Codigo", .produto = "S", .coluna = 0, .tamanho = 4, .tipo = "A", .tabela = "NFSAIDI",
+             .campo = "CODPROD"});
+    servico({.nome = "TOTAL ITEM", .produto = "S", .coluna = 8, .tamanho = 10, .decimais = 2});
+    servico({.nome = "CAMPOLIVRE1", .coluna = 0, .tamanho = 12, .rotulo = "SERVICOS PRESTADOS"});
+    servico({.nome = "CAMPOLIVRE2", .coluna = 4, .tamanho = 2, .rotulo = "XX"});
+    servico({.nome = "TOTAL SERVICOS", .linha = 3, .coluna = 8, .tamanho = 10, .decimais = 2});
+
+    EXPECT_EQ(imprime(), guardado("bloco_servicos_fatura.txt"));
+
+    struct Caso {
+        const char* sql;
+        QString mensagem;
+    };
+    for (const Caso& c : {
+             Caso{"UPDATE TABULASERVICO SET LINHA = 4 WHERE NOME = 'TOTAL SERVICOS'",
+                  u"Foi ultrapassado o número de linhas reservadas ao serviço.\rTentou-se imprimir o texto "
+                  "\"  1.254,50\" na linha 4.\rVerifique a sua tabulação."_s},
+             Caso{"DELETE FROM TABULASERVICO WHERE NOME = 'LinhaInicialItens'",
+                  u"Não localizou o campo \"LinhaInicialItens\" do tabulador de Serviços de NF.\r"
+                  "Não será possível gerar esta Nota Fiscal."_s},
+         }) {
+        banco.executar(QString::fromUtf8(c.sql));
+        visao.Habilitar(u"btOk"_s, false);
+        try {
+            imprime();
+            ADD_FAILURE() << c.mensagem.toStdString();
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), c.mensagem);
+        }
+    }
+    EXPECT_TRUE(visao.Habilitado(u"btOk"_s));
+    EXPECT_EQ(visao.Focado(), u"BtCancelar"_s);
+}
+
+// The receivables the forms carry: the order's documents in due-date order
+// (one due on the movement date "A VISTA"), its cash part last; with the
+// branch's priority for a quote's instalments, those of the quote the order
+// came from, each in its own slot.
+TEST_F(ImpressaoFatura, ReceberDoPedidoEParcelasDoOrcamento)
+{
+    for (const char* valores : {"'00000001-2', '2027-01-18', 30, 0", "'00000001-1', '2026-12-19', 20, 5"})
+        banco.executar(u"INSERT INTO DOCUREC (CODEMPRESA, TIPODOCTO, CODCLIENTE, NUMDOCORIG, CODDOCTO, DT_VENCIMENTO, "
+                       "VALORDOCTO, VALORDESC) VALUES ('01', 'NF', '00000001', '5100000001', %1)"_s.arg(
+                           QString::fromLatin1(valores)));
+    banco.executar(u"INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VLRDINHEIRO) VALUES ('01', '51', "
+                   "'00000001', 50)"_s);
+    TImpressaoFatura impressao(*motor);
+    auto linhas = [](const QList<TImpressaoFatura::TDocumentoImpresso>& L) {
+        QStringList r;
+        for (const auto& d : L)
+            r << d.Documento + u'|' + d.Vencimento + u'|' + d.Valor;
+        return r;
+    };
+    EXPECT_EQ(linhas(impressao.MatrizDocuRec(u"00000001"_s, u"00000001"_s)),
+              (QStringList{u"00000001-1|A VISTA|15,00"_s, u"00000001-2|18/01/2027|30,00"_s, u"|A VISTA|50,00"_s}));
+
+    banco.executar(u"DELETE FROM DOCUREC"_s);
+    banco.executar(u"DELETE FROM ENCEFAT"_s);
+    parametros(u"PARAORC"_s, u"PRAZOPRIORIDADEPARCAVULSA = '001'"_s);
+    banco.executar(u"INSERT INTO ORCCABE (CODEMPRESA, CODORC, VENCPARC01, VLRPARC01, VENCPARC03, VLRPARC03) "
+                   "VALUES ('01', '000123', '2027-01-10', 25, '2027-03-10', 15)"_s);
+    entrada.pedidoC->SetCodempresaorc(u"01"_s);
+    entrada.pedidoC->SetCodorc(u"000123"_s);
+    EXPECT_EQ(linhas(impressao.MatrizDocuRec(u"00000001"_s, u"00000001"_s)),
+              (QStringList{u"|10/01/2027|25,00"_s, u"||"_s, u"|10/03/2027|15,00"_s, u"||"_s, u"||"_s, u"||"_s}));
+}
+
+// The amount in words in three lines at the layout's width (35 when the
+// row is 0), and the masks of the decimal places.
+TEST_F(ImpressaoFatura, ExtensoEMascaras)
+{
+    campo({.nome = "Extenso 1", .coluna = 1});
+    TImpressaoFatura impressao(*motor);
+    EXPECT_EQ(impressao.ValorExtenso(u"N"_s, 0), (std::array<QString, 3>{u"ZERO REAIS"_s, {}, {}}));
+    auto larguras = [&impressao](double Valor) {
+        const auto l = impressao.ValorExtenso(u"N"_s, Valor);
+        return QList<qsizetype>{l[0].size(), l[1].size(), l[2].size()};
+    };
+    // "UM MILHÃO, DUZENTOS E TRINTA E QUATRO MIL, ..." cut at 35, then at 20.
+    const QList<qsizetype> a35 = larguras(1234567.89);
+    EXPECT_GT(a35[0], 20);
+    EXPECT_LE(a35[0], 35);
+    banco.executar(u"UPDATE TABULANF SET TAMANHO = 20 WHERE NOME = 'Extenso 1'"_s);
+    TImpressaoFatura outra(*motor);
+    const auto l20 = outra.ValorExtenso(u"N"_s, 1234567.89);
+    for (const QString& l : l20)
+        EXPECT_LE(l.size(), 20) << l.toStdString();
+    EXPECT_FALSE(l20[1].isEmpty());
+
+    EXPECT_EQ(TImpressaoFatura::CasasDecimais(2), u"###,###,##0.00"_s);
+    EXPECT_EQ(TImpressaoFatura::CasasDecimais(0), u"###,###,##0."_s);
+    EXPECT_EQ(TImpressaoFatura::CasasDecimais(-1), u"###,###,##0."_s);
+    EXPECT_THROW(impressao.ValorExtenso(u"N"_s, -1), std::exception);
+}
+
+}  // namespace
