@@ -17,6 +17,7 @@
 #include "model/pedidos/venda/venda.h"
 #include "model/pedidos/venda/venda_bo.h"
 #include "params/parametros_bo.h"
+#include "invoicing/entrydialogs/pesquisa_dav_teste.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/sessao_teste.h"
@@ -29,66 +30,10 @@ namespace {
 
 using BO = TPesquisaImportacaoDAVBO;
 
-class AlcadaLiberada : public IDialogosDigEmNf {
-public:
-    bool SenhaAlcada() override { return true; }
-};
-
-// Branch 01 (SP) with the DAVs 55/00000001.. of customer 00000001 (seller
-// 0001), issued on 19/12/2026.
-class PesquisaImportacaoDav : public TesteComBanco {
+// DAVs 55/00000001.. of customer 00000001 (seller 0001), issued on
+// 19/12/2026.
+class PesquisaImportacaoDav : public BancoPesquisaDav {
 protected:
-    SessaoDeTeste sessao{u"01"_s, u"ADMIN"_s};
-    AlcadaLiberada alcada;
-    Registro<IDialogosDigEmNf>::Substituicao registroAlcada{&alcada};
-
-    void SetUp() override
-    {
-        liberar();
-        RegistrarDocumentosDav();
-        Registro<TParametrosBO::TFonteConexao>::registrar([] { return TConexao::get()->GetConexao(); });
-        TSessao::get()->DefineFilial(u"01"_s);
-        TSessao::get()->DefineUsuario(u"ADMIN"_s);
-        TSessao::get()->DefineDataMovimento(QDateTime(QDate(2026, 12, 19), QTime()));
-        ValoresLogin().FilialLogada = u"01"_s;
-        relogio::fixar(QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
-        banco.executar("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, ESTADO) VALUES ('01', 'SP') MATCHING (CODEMPRESA)");
-        banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, CGCCPF, TIPOCLIENTE, ESTADO) VALUES ('00000001', "
-                       "'ANA', '12345678901', '0', 'SP')");
-        banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, CGCCPF) VALUES ('00000002', 'BIA', '98765432100')");
-        banco.executar("INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO) VALUES ('0001', 'JOAO', 'S')");
-        banco.executar("INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO) VALUES ('0002', 'ANTIGO', 'N')");
-        banco.executar("INSERT INTO TIPOVENDA (CODTVENDA, DESCRICAO) VALUES ('01', 'BALCAO')");
-    }
-    void TearDown() override
-    {
-        RemoverDocumentosDav();
-        liberar();
-        TSessao::destruirInstancia();
-        Registro<TParametrosBO::TFonteConexao>::registrar({});
-        ValoresLogin() = TValoresLogin();
-        relogio::fixar(QDateTime());
-    }
-    static void liberar()
-    {
-        TParametrosBO::destruirInstancia();
-        TVendaBO::destruirInstancia();
-        TVendaBC::destruirInstancia();
-        TFormaPagamentoBO::destruirInstancia();
-        TPedidoBO::destruirInstancia();
-    }
-    // DAV 55/Codigo with one line of 10.00; Extra: further columns and values.
-    void dav(const QString& Codigo, const QString& Colunas = {}, const QString& Valores = {},
-             const QString& Tipo = u"D"_s)
-    {
-        banco.executar(u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODVENDEDOR, ID_DAVPV, "
-                       "DATAPEDIDO, TIPODAV, FATURADO, TOTALPEDIDO, CODTVENDA%1) VALUES ('01', '55', '%2', "
-                       "'00000001', '0001', '00000%2', '2026-12-19', '%3', 'S', 10, '01'%4)"_s
-                           .arg(Colunas, Codigo, Tipo, Valores));
-        banco.executar(u"INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
-                       "SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) VALUES ('01', '55', '%1', "
-                       "'00000001', '000001', '0000', 1, 1, 1, 10, 10, 'N')"_s.arg(Codigo));
-    }
     static QStringList codigos(const BO::TPesquisa& P)
     {
         QStringList r;

@@ -1,23 +1,14 @@
 // "Importação de DAV" driven headless: a code typed and searched with
 // Enter, OK through the DAV's findings, and Esc clearing or closing.
-#include "access/sessao.h"
 #include "core/conexao/conexao.h"
-#include "core/datas/relogio.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/radio_group.h"
 #include "core/sessao/valores_login.h"
+#include "invoicing/entrydialogs/pesquisa_dav_teste.h"
 #include "invoicing/entrydialogs/screens/frm_pesq_imp_dav.h"
-#include "invoicing/entryform/dialogos_dig_em_nf.h"
-#include "model/pagamentos/formas/forma_pagamento_bo.h"
-#include "model/pedidos/dav/documentos_dav.h"
-#include "model/pedidos/pedido/pedido_bo.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/venda/venda.h"
-#include "model/pedidos/venda/venda_bo.h"
-#include "params/parametros_bo.h"
-#include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
-#include "support/sessao_teste.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,59 +22,25 @@ namespace {
 
 using Tela = TfrmPesqImpDav;
 
-class AlcadaLiberada : public IDialogosDigEmNf {
-public:
-    bool SenhaAlcada() override { return true; }
-};
-
 // DAV 55/00000001 of customer 00000001, issued on 19/12/2026 (the movement
-// date), billed.
-class PesqImpDavTela : public TesteComBanco {
+// date), billed, at a branch that uses DAVs.
+class PesqImpDavTela : public BancoPesquisaDav {
 protected:
-    SessaoDeTeste sessao{u"01"_s, u"ADMIN"_s};
     DialogosRoteirizados dialogos;
-    AlcadaLiberada alcada;
-    Registro<IDialogosDigEmNf>::Substituicao registroAlcada{&alcada};
 
     void SetUp() override
     {
-        liberar();
-        RegistrarDocumentosDav();
-        Registro<TParametrosBO::TFonteConexao>::registrar([] { return TConexao::get()->GetConexao(); });
-        TSessao::get()->DefineFilial(u"01"_s);
-        TSessao::get()->DefineUsuario(u"ADMIN"_s);
-        ValoresLogin().FilialLogada = u"01"_s;
+        BancoPesquisaDav::SetUp();
         ValoresLogin().DataMovimento = u"19/12/2026"_s;
-        relogio::fixar(QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
-        banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000001', 'ANA')");
-        // The branch uses DAVs: the chosen one goes through the list of
-        // import checks.
+        // The chosen DAV goes through the list of import checks.
         banco.executar("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) VALUES ('01', "
                        "'UTILIZADAV', 'I', 1)");
-        banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, ID_DAVPV, DATAPEDIDO, "
-                       "TIPODAV, FATURADO, TOTALPEDIDO) VALUES ('01', '55', '00000001', '00000001', "
-                       "'0000000000001', '2026-12-19', 'D', 'S', 10)");
-        banco.executar("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
-                       "SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) VALUES ('01', '55', "
-                       "'00000001', '00000001', '000001', '0000', 1, 1, 1, 10, 10, 'N')");
+        dav(u"00000001"_s);
     }
     void TearDown() override
     {
-        RemoverDocumentosDav();
         Registro<dialogoModal::Executor>::registrar({});
-        liberar();
-        TSessao::destruirInstancia();
-        Registro<TParametrosBO::TFonteConexao>::registrar({});
-        ValoresLogin() = TValoresLogin();
-        relogio::fixar(QDateTime());
-    }
-    static void liberar()
-    {
-        TParametrosBO::destruirInstancia();
-        TVendaBO::destruirInstancia();
-        TVendaBC::destruirInstancia();
-        TFormaPagamentoBO::destruirInstancia();
-        TPedidoBO::destruirInstancia();
+        BancoPesquisaDav::TearDown();
     }
     int inconsistencias = 0;
     std::shared_ptr<TVenda> executa(const std::function<void(Tela&)>& Passos)
