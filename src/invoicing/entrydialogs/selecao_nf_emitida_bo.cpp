@@ -3,14 +3,21 @@
 #include "core/db/condicao_sql.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "core/datas/relogio.h"
 #include "core/funcoes/excecao.h"
+#include "core/interface/liberacao_gerente.h"
+#include "core/interface/message_util.h"
 #include "core/sessao/sessao_atual.h"
+#include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/dialogs/cfop_bo.h"
 #include "invoicing/entrydialogs/cfop_operacao_dao.h"
 #include "invoicing/entrydialogs/pedidoi_relacionado_controller.h"
 #include "model/estoque/series/contser.h"
 #include "model/estoque/series/contser_dao.h"
+#include "model/estoque/lotes/lotemovbaixa.h"
+#include "model/estoque/lotes/lotes.h"
+#include "model/estoque/movimento/estoque_bo.h"
 #include "model/fiscal/complementos/complnfe.h"
 #include "model/fiscal/complementos/complnfe_dao.h"
 #include "model/fiscal/notas/nfsaidc.h"
@@ -41,10 +48,14 @@
 #include "params/dav/paramdav.h"
 #include "params/faturamento/parafat.h"
 #include "params/pdv/parapdv.h"
+#include "params/vendas/paratlm.h"
+#include "refdata/movlog.h"
+#include "refdata/movlog_dao.h"
 #include "params/parametros_bo.h"
 #include "refdata/filiais_dao.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -338,6 +349,8 @@ bool TSelecaoNFEmitidaBO::preencheItem(const TNfsaidc& Nf, const TNfsaidi& I, TI
         carregaSeries(I.GetTipopedido(), I.GetCodpedido(), {}, {}, I.GetCodprod());
     } else if (tipo == 0) {
         r.TipoEstoque = u"L"_s;
+        if (!lotes_)
+            lotes_ = std::make_shared<TColLotemovbaixa>();
     } else {
         r.TipoEstoque = u"N"_s;
     }
@@ -421,6 +434,7 @@ QList<TSelecaoNFEmitidaBO::TNota> TSelecaoNFEmitidaBO::Pesquisa(const TFiltros& 
 {
     QList<TNota> notas;
     series_.clear();
+    lotes_.reset();
     try {
         conexao_->ExecutarEmTransacao([&] {
             TNfsaidcDao dao(conexao_);
@@ -716,7 +730,7 @@ QString TSelecaoNFEmitidaBO::ParametroValidaMultiplo() const
     return parapdv ? parapdv->GetValidarmultiplos().trimmed() : QString();
 }
 
-QString TSelecaoNFEmitidaBO::AlteraQuantidadeEntregar(TItemNota& Item, double Quantidade)
+QString TSelecaoNFEmitidaBO::AlteraQuantidadeEntregar(TItemNota& Item, double Quantidade, const QString& CodCliente)
 {
     QString recusa;
     double q = Quantidade;
@@ -748,9 +762,158 @@ QString TSelecaoNFEmitidaBO::AlteraQuantidadeEntregar(TItemNota& Item, double Qu
             q = 0;
     }
     Item.QtdeEntregar = q;
+    if (q > 0 && !ValidaEstoqueItem(Item, q, CodCliente, recusa))
+        q = Item.QtdeEntregar = 0;
     Item.Selecionado = q > 0;
     Item.SaldoRestante = Item.SaldoEntregar - q;
     return recusa;
+}
+
+bool TSelecaoNFEmitidaBO::ValidaEstoqueItem(TItemNota& Item, double Quantidade, const QString& CodCliente,
+                                            QString& Recusa)
+{
+    Recusa.clear();
+    const QString empresa = sessaoAtual::codigoFilial();
+    std::shared_ptr<TProduto> produto(TProdutoBO::getInstancia()->BuscaProduto(Item.CodProd, true));
+    if (!produto) {
+        Recusa = u"Não foi possível carregar os dados do produto."_s;
+        return false;
+    }
+    const QString rotulo = produto->GetCodprod() + u" - "_s + produto->GetDescricao();
+    TEstoqueBO* estoque = TEstoqueBO::getInstancia(conexao_);
+    const int tipo = produto->GetTipoEstoque();
+    if (tipo == TProduto::EstoqueSerie) {
+        if (confirmando_)
+            return true;
+        TCondicaoSQL f(u"CONTSER.CODPROD = :CODPROD AND CONTSER.CODEMPRESA = :EMPRESA AND CONTSER.TIPOMOV < 50 AND "
+                       "CONTSER.MOVATUAL = 'S' AND (COALESCE(CONTSER.DOCTORESERVA, '') = '' OR "
+                       "(CONTSER.TIPODOCRESERVA = :TIPORESERVA AND CONTSER.DOCTORESERVA = :DOCRESERVA))"_s,
+                       {{u"CODPROD"_s, produto->GetCodprod()},
+                        {u"EMPRESA"_s, empresa},
+                        {u"TIPORESERVA"_s, Item.TipoPedido},
+                        {u"DOCRESERVA"_s, Item.CodPedido}});
+        const auto disponiveis = estoque->RetornaListaSeries(f);
+        if (!disponiveis || disponiveis->Count() == 0) {
+            Recusa = u"Nenhuma série disponível para esse produto."_s;
+            return false;
+        }
+        std::unique_ptr<TColContser> escolhidas;
+        if (escolhas_)
+            escolhidas = escolhas_->EscolheSeries(*disponiveis, Quantidade, produto->GetCodprod(),
+                                                  produto->GetDescricao());
+        if (!escolhidas || escolhidas->Count() == 0) {
+            Recusa = u"Não foi identificado a(s) série(s) para o produto "_s + rotulo + u"."_s;
+            return false;
+        }
+        series_.erase(std::remove_if(series_.begin(), series_.end(),
+                                     [&](const auto& s) { return s.first.trimmed() == produto->GetCodprod(); }),
+                      series_.end());
+        for (const TContser* c : escolhidas->Itens())
+            series_.append({c->GetCodprod().trimmed(), c->GetNumserie().trimmed()});
+        return true;
+    }
+    if (tipo == TProduto::EstoqueLote) {
+        if (!confirmando_)
+            return SelecionaLotes(produto->GetCodprod(), produto->GetDescricao(), Quantidade,
+                                  produto->GetFracionado(), CodCliente, Recusa) != nullptr;
+        bool algum = false;
+        if (lotes_)
+            for (const auto& l : lotes_->Itens()) {
+                if (l->GetCodProd().trimmed() != produto->GetCodprod())
+                    continue;
+                algum = true;
+                if (l->GetQuantPrevista() < Quantidade - 0.001) {
+                    Recusa = u"A quantidade informado para o lote, não corresponde a quantidade informada para o "
+                             "item \r"_s
+                             + rotulo + u"."_s;
+                    return false;
+                }
+            }
+        if (!algum) {
+            Recusa = u"Não foi identificado o(s) lote(s) para o produto "_s + rotulo + u"."_s;
+            return false;
+        }
+        return true;
+    }
+
+    TItem item;
+    item.SetProduto(produto);
+    item.SetQuantidade(Quantidade);
+    const QString grade = tipo == TProduto::EstoqueGradeEspecial ? u"0000"_s : Item.CodGrade;
+    item.SetCodGrade(grade);
+    item.SetEstoqueVariacao(estoque->RetornaVariacaoProduto(*produto, grade, empresa));
+    QString falta;
+    if (estoque->ValidarEstoqueItem(item, empresa, falta))
+        return true;
+    const auto paratlm = TParametrosBO::getInstancia(conexao_)->RetornaParatlm();
+    const QString acao = paratlm ? paratlm->GetAcaonfsemestoque().trimmed() : QString();
+    if (acao == QLatin1String("B")) {
+        Recusa = falta;
+        return false;
+    }
+    if (acao == QLatin1String("A")) {
+        TMessageUtil::MostrarInformacao(falta);
+        return true;
+    }
+    if (acao != QLatin1String("S"))
+        return true;
+    if (Item.Liberou && std::fabs(Item.QtdeEntregar - Item.QtdeLiberado) < 0.0000001)
+        return true;
+    if (!TMessageUtil::Perguntar(falta + u"\rDeseja informar a senha para continuar?"_s))
+        return false;
+    return LiberaSemEstoque(Item);
+}
+
+std::unique_ptr<TColLotemovbaixa> TSelecaoNFEmitidaBO::SelecionaLotes(const QString& CodProd, const QString& Descricao,
+                                                                      double Quantidade, const QString& Fracionado,
+                                                                      const QString& CodCliente, QString& Recusa)
+{
+    Recusa.clear();
+    const auto lotes = TEstoqueBO::getInstancia(conexao_)->RetornaLotes(sessaoAtual::codigoFilial(), CodProd);
+    if (!lotes || lotes->Count() == 0) {
+        Recusa = u"Nenhum lote disponível para esse produto."_s;
+        return nullptr;
+    }
+    std::unique_ptr<TColLotemovbaixa> escolhidos;
+    if (escolhas_)
+        escolhidos = escolhas_->EscolheLotes(*lotes, CodCliente, Quantidade, casasQuantidade_,
+                                             snfEhS(Fracionado) ? u"S"_s : u"N"_s);
+    if (!escolhidos || escolhidos->Count() == 0) {
+        Recusa = u"Não foi identificado o(s) lote(s) para o produto "_s + CodProd + u" - "_s + Descricao + u"."_s;
+        return nullptr;
+    }
+    if (!lotes_)
+        lotes_ = std::make_shared<TColLotemovbaixa>();
+    for (int i = lotes_->Count() - 1; i >= 0; --i)
+        if (lotes_->GetItem(i)->GetCodProd().trimmed() == CodProd.trimmed())
+            lotes_->Remover(i);
+    for (const auto& l : escolhidos->Itens())
+        lotes_->Adicionar(l);
+    return escolhidos;
+}
+
+bool TSelecaoNFEmitidaBO::LiberaSemEstoque(TItemNota& Item)
+{
+    const TResultadoLiberacaoGerente liberacao = ILiberacaoGerente::SolicitaRegistrada(true);
+    if (!liberacao.Liberado)
+        return false;
+    Item.QtdeLiberado = Item.QtdeEntregar;
+    Item.Liberou = true;
+    const QDateTime agora = relogio::agora();
+    TMovlog log;
+    log.SetNometab(u"PEDIDOIRELACIONADO"_s);
+    log.SetChave(sessaoAtual::codigoFilial() + Item.NumNF + Item.Serie + Item.CodProd + Item.CodGrade
+                 + agora.toString(u"dd/MM/yyyy"_s));
+    log.SetAcao(u"Liberou"_s);
+    log.SetUsuario(liberacao.UsuarioLiberacao);
+    log.SetData(QDateTime(agora.date(), QTime(0, 0)));
+    log.SetHora(agora.toString(u"hh:mm:ss"_s));
+    log.SetSistema(ValoresLogin().CodigoSistema);
+    log.SetObservacao(u"Usuário liberou quantidade sem estoque "_s);
+    // The release was given whatever becomes of the document: its record
+    // is committed on its own.
+    conexao_->ExecutarEmTransacaoPropria([&] { TMovlogDao(conexao_).Insere(log); });
+    return true;
 }
 
 QString TSelecaoNFEmitidaBO::ValidaValoresDifal(double Fcp, double IcmsDestino, double IcmsOrigem)
@@ -767,24 +930,43 @@ QString TSelecaoNFEmitidaBO::ValidaJustificativa(const QString& Justificativa)
     return u"A justificativa de estorno ao fisco deve ser preenchida."_s;
 }
 
-QString TSelecaoNFEmitidaBO::ValidaItens(const TNota& Nota, QStringList& Informacoes) const
+bool TSelecaoNFEmitidaBO::ValidaItens(TNota& Nota, QStringList& Informacoes, QString& Recusa)
 {
-    if (Nota.Itens.isEmpty())
-        return u"Nota fiscal emitida anteriormente, não foi selecionada."_s;
+    Recusa.clear();
+    if (Nota.Itens.isEmpty()) {
+        Recusa = u"Nota fiscal emitida anteriormente, não foi selecionada."_s;
+        return false;
+    }
     if (modo_ == mdDifal)
-        return {};
+        return true;
+    struct TConfirmando {
+        bool& b;
+        ~TConfirmando() { b = false; }
+    } confirmando{confirmando_ = true};
+    if (modo_ == mdEntrega && !ValidaLotesSeries(Nota, Recusa))
+        return false;
     bool algum = false;
-    for (const TItemNota& i : Nota.Itens) {
+    for (TItemNota& i : Nota.Itens) {
         if (!i.Selecionado)
             continue;
         algum = true;
-        if (modo_ == mdEntrega && i.QtdeEntregar <= 0)
-            return u"Existem itens com quantidade a entregar menor ou igual a zero."_s;
+        if (modo_ == mdEntrega) {
+            if (!ValidaEstoqueItem(i, i.QtdeEntregar, Nota.CodCliente, Recusa))
+                return false;
+            if (i.QtdeEntregar <= 0) {
+                Recusa = u"Existem itens com quantidade a entregar menor ou igual a zero."_s;
+                return false;
+            }
+        }
         const QString cfop = i.CFOP.trimmed();
-        if (cfop.isEmpty())
-            return u"Existem produtos sem a informação do CFOP."_s;
-        if (cfop.size() < 4)
-            return u"CFOP do item inválido."_s;
+        if (cfop.isEmpty()) {
+            Recusa = u"Existem produtos sem a informação do CFOP."_s;
+            return false;
+        }
+        if (cfop.size() < 4) {
+            Recusa = u"CFOP do item inválido."_s;
+            return false;
+        }
         if (modo_ != mdEntrega && !snfCfopEstorno(conexao_, cfop)) {
             QString info = u"Atenção:\r\rO CFOP "_s + cfop
                            + u" não é compatível para uma nota de estorno e pode ocorrer rejeição junto à SEFAZ na "
@@ -797,13 +979,98 @@ QString TSelecaoNFEmitidaBO::ValidaItens(const TNota& Nota, QStringList& Informa
             }
             Informacoes << info;
         }
-        if (const QString p = CFOPPermitido(cfop); !p.isEmpty())
-            return p;
+        Recusa = CFOPPermitido(cfop);
+        if (!Recusa.isEmpty())
+            return false;
     }
-    if (modo_ == mdEntrega && !algum)
-        return u"Nenhum item foi selecionado. \rPara prosseguir com a NF-e de Simples Remessa (Entrega), \rselecione "
-               "pelo menos um item e informe a quantidade a entregar."_s;
-    return {};
+    if (modo_ == mdEntrega && !algum) {
+        Recusa = u"Nenhum item foi selecionado. \rPara prosseguir com a NF-e de Simples Remessa (Entrega), \rselecione "
+                 "pelo menos um item e informe a quantidade a entregar."_s;
+        return false;
+    }
+    return true;
+}
+
+bool TSelecaoNFEmitidaBO::ValidaLotesSeries(TNota& Nota, QString& Recusa)
+{
+    Recusa.clear();
+    const auto quantidade = [this](double v) { return formatoBR::numero(v, casasQuantidade_, false); };
+    // The serials chosen, walked in their order by runs of one product,
+    // must be as many as the selected serial item of that product delivers.
+    const auto itemSerie = [&](const QString& CodProd) -> const TItemNota* {
+        for (const TItemNota& i : Nota.Itens)
+            if (i.Selecionado && i.TipoEstoque == QLatin1String("S") && i.CodProd.trimmed() == CodProd.trimmed())
+                return &i;
+        return nullptr;
+    };
+    int k = 0;
+    while (k < series_.size()) {
+        const QString codProd = series_[k].first;
+        const TItemNota* item = itemSerie(codProd);
+        if (!item) {
+            series_.removeAt(k);
+            continue;
+        }
+        int contagem = 0;
+        for (; k < series_.size() && series_[k].first == codProd; ++k)
+            ++contagem;
+        if (std::fabs(contagem - item->QtdeEntregar) > 0.0000001) {
+            Recusa = u"Para o produto \""_s + item->CodProd + u" - "_s + item->Produto + u"\" foi informado a "
+                     "quantidade "_s + quantidade(item->QtdeEntregar) + u", porém foram inseridas "_s
+                     + quantidade(contagem) + u" séries."_s;
+            return false;
+        }
+    }
+    if (!lotes_ || lotes_->Count() == 0)
+        avisaLotesNaoInformados(Nota);
+    const auto temLotes = [this](const QString& CodProd) {
+        if (lotes_)
+            for (const auto& l : lotes_->Itens())
+                if (l->GetCodProd().trimmed() == CodProd.trimmed())
+                    return true;
+        return false;
+    };
+    for (TItemNota& i : Nota.Itens) {
+        if (!i.Selecionado || i.QtdeEntregar <= 0)
+            continue;
+        if (i.TipoEstoque == QLatin1String("L") && !temLotes(i.CodProd)) {
+            if (!SelecionaLotes(i.CodProd, i.Produto, i.QtdeEntregar, i.Fracionado ? u"S"_s : u"N"_s,
+                                Nota.CodCliente, Recusa))
+                return false;
+            if (!ValidaEstoqueItem(i, i.QtdeEntregar, Nota.CodCliente, Recusa))
+                return false;
+        }
+        const bool semSeries = std::none_of(series_.cbegin(), series_.cend(),
+                                            [&](const auto& s) { return s.first.trimmed() == i.CodProd.trimmed(); });
+        if (i.TipoEstoque == QLatin1String("S") && semSeries) {
+            TMessageUtil::MostrarAlerta(u"Existem produtos com controle de série marcados, porém não foram informadas "
+                                        "suas respectivas séries."_s);
+            confirmando_ = false;
+            const bool passou = ValidaEstoqueItem(i, i.QtdeEntregar, Nota.CodCliente, Recusa);
+            confirmando_ = true;
+            if (!passou)
+                return false;
+        }
+    }
+    return true;
+}
+
+void TSelecaoNFEmitidaBO::avisaLotesNaoInformados(const TNota& Nota) const
+{
+    const auto parafat = TParametrosBO::getInstancia(conexao_)->RetornaParafat();
+    if (!parafat || !snfEhS(parafat->GetControlelote()))
+        return;
+    for (const TItemNota& i : Nota.Itens) {
+        if (!i.Selecionado)
+            continue;
+        TSQLQuery q(conexao_);
+        q.SQL() << u"SELECT CONTROLELOTE FROM PRODUTO WHERE CODPROD = :CODPROD"_s;
+        q.ParamByName(u"CODPROD"_s).SetAsString(i.CodProd);
+        q.Open();
+        if (!q.Eof() && snfEhS(q.Fields(0).AsString()))
+            TMessageUtil::MostrarAlerta(u"Existem produtos com controle de lote marcados, porém não foram informados "
+                                        "seus respectivos lotes."_s);
+    }
 }
 
 QString TSelecaoNFEmitidaBO::tipoEstoqueProduto(const QString& CodProd) const

@@ -10,6 +10,9 @@
 #include <optional>
 
 class TCdoperc;
+class TColContser;
+class TColLotemovbaixa;
+class TColLotes;
 class TColPedidoIRelacionado;
 class TColPedidoidevolucao;
 class TNfsaidc;
@@ -44,6 +47,10 @@ public:
         double BaseDest = 0, VlrIcmsUfOrig = 0, VlrIcmsUfDest = 0, VlrFCPUfDest = 0;
         double AliqIcmsOpInterestadual = 0, AliqIcmsInter = 0, AliqIcmsUfDest = 0, AliqFCPUfDest = 0;
         double SaldoEntregar = 0, QtdeEntregar = 0, SaldoRestante = 0;
+        // A quantity without stock a supervisor released, valid only for
+        // that quantity.
+        double QtdeLiberado = 0;
+        bool Liberou = false;
     };
     // One found invoice as the invoice grid shows it, with its items.
     struct TNota {
@@ -63,6 +70,21 @@ public:
     struct TEscolha {
         QString NumNF, Serie, TipoPedidoOrigem, CodPedidoOrigem, CodClienteOrigem, CodVendedorOrigem;
         double ValorFCPUFDestino = 0, ValorICMSUFDestino = 0, ValorICMSUFOrigem = 0;
+    };
+
+    // The choosers a delivery opens for the stock of an item: the window
+    // gives its own, tests a scripted one. Each answers nothing (or an empty
+    // list) when the clerk chose nothing.
+    class IEscolhasEstoque {
+    public:
+        virtual ~IEscolhasEstoque() = default;
+        // "Séries": the serials of Disponiveis that go with Quantidade.
+        virtual std::unique_ptr<TColContser> EscolheSeries(const TColContser& Disponiveis, double Quantidade,
+                                                           const QString& CodProd, const QString& Descricao) = 0;
+        // "Lotes": the lot movements spreading Quantidade over Lotes.
+        virtual std::unique_ptr<TColLotemovbaixa> EscolheLotes(const TColLotes& Lotes, const QString& CodCliente,
+                                                               double Quantidade, int Decimais,
+                                                               const QString& Fracionado) = 0;
     };
 
     TSelecaoNFEmitidaBO(TSQLConnection* Conexao, TModo Modo, QStringList CfopsDocumento);
@@ -116,15 +138,43 @@ public:
     // A CFOP typed into an item: empty when accepted, else the refusal.
     QString ValidaCFOPDigitado(const QString& Cfop) const;
     // A quantity to deliver typed into an item (balance, multiples, whole
-    // units for a product that is not fractional); on a refusal the item's
-    // quantity goes back to 0. The item's marks and balance follow.
-    QString AlteraQuantidadeEntregar(TItemNota& Item, double Quantidade);
+    // units for a product that is not fractional, then its stock); on a
+    // refusal the item's quantity goes back to 0. The item's marks and
+    // balance follow. CodCliente is the invoice's customer (the lot chooser
+    // shows it). A stock refusal the clerk caused himself (he declined the
+    // release) is answered empty with the quantity back at 0.
+    QString AlteraQuantidadeEntregar(TItemNota& Item, double Quantidade, const QString& CodCliente = QString());
+    // Whether the branch may deliver Quantidade of the item now: a product
+    // without lots or serials by its stock, with PARATLM.ACAONFSEMESTOQUE
+    // deciding a shortage ("S" asks for a supervisor's release); a serial
+    // product by the serials chosen (outside OK the chooser opens); a lot
+    // product by the lots chosen (outside OK the lot chooser opens). Warnings
+    // the check gives are in Recusa (empty when the clerk declined).
+    bool ValidaEstoqueItem(TItemNota& Item, double Quantidade, const QString& CodCliente, QString& Recusa);
+    // The lots of the product at the branch offered in the lot chooser; the
+    // product's earlier rows of LotesSelecionados are replaced by the chosen
+    // ones. Nothing (with Recusa) when none is available or none chosen.
+    std::unique_ptr<TColLotemovbaixa> SelecionaLotes(const QString& CodProd, const QString& Descricao,
+                                                     double Quantidade, const QString& Fracionado,
+                                                     const QString& CodCliente, QString& Recusa);
+    // The supervisor's release of the item's quantity without stock, logged
+    // in MOVLOG; false when he did not release.
+    bool LiberaSemEstoque(TItemNota& Item);
+    void DefineEscolhas(IEscolhasEstoque* Escolhas) { escolhas_ = Escolhas; }
+    // The number of decimals the lot chooser gives a fractional quantity.
+    void DefineCasasQuantidade(int Casas) { casasQuantidade_ = Casas; }
     // The amounts to complement of a DIFAL complement.
     static QString ValidaValoresDifal(double Fcp, double IcmsDestino, double IcmsOrigem);
     static QString ValidaJustificativa(const QString& Justificativa);
     // The items of the invoice on OK; Informacoes collects the notices that
-    // do not stop it (a CFOP unfit for a reversal).
-    QString ValidaItens(const TNota& Nota, QStringList& Informacoes) const;
+    // do not stop it (a CFOP unfit for a reversal). A delivery checks the
+    // serials and lots chosen and every item's stock first (the lot chooser
+    // may open for an item without lots). False with the refusal in Recusa
+    // (empty when the clerk declined a release).
+    bool ValidaItens(TNota& Nota, QStringList& Informacoes, QString& Recusa);
+    // The serials chosen against the quantities of the serial items, and
+    // the lots of the lot items (their chooser opens when none was chosen).
+    bool ValidaLotesSeries(TNota& Nota, QString& Recusa);
 
     // The multiples switch of the branch (PARAMDAV when it uses DAVs, else
     // PARAPDV): "S" checks the product's MULTIPLO.
@@ -139,6 +189,9 @@ public:
                             TColPedidoidevolucao* Devolucoes, TColPedidoIRelacionado* Relacionados);
     // The serial numbers handed back (product, number).
     QList<QPair<QString, QString>>& Series() { return series_; }
+    // The lot movements chosen for the delivery; null until the search
+    // loads a lot item.
+    const std::shared_ptr<TColLotemovbaixa>& LotesSelecionados() const { return lotes_; }
     const QString& TipoMovSeries() const { return tipoMovSeries_; }
 
 private:
@@ -149,6 +202,7 @@ private:
     void carregaSeries(const QString& TipoReserva, const QString& DocReserva, const QString& TipoMov,
                        const QString& Documento, const QString& CodProd);
     QString tipoEstoqueProduto(const QString& CodProd) const;
+    void avisaLotesNaoInformados(const TNota& Nota) const;
 
     TSQLConnection* conexao_;
     TModo modo_;
@@ -158,4 +212,10 @@ private:
     QString parametroMultiplo_;
     QString tipoMovSeries_;
     QList<QPair<QString, QString>> series_;
+    std::shared_ptr<TColLotemovbaixa> lotes_;
+    IEscolhasEstoque* escolhas_ = nullptr;
+    // Set while the items are checked on OK: the stock check then checks
+    // what was chosen instead of opening the choosers.
+    bool confirmando_ = false;
+    int casasQuantidade_ = 2;
 };

@@ -129,6 +129,24 @@ public:
         Q_UNUSED(IdsItem);
         registroDetalhe::naoImplementada();
     }
+    // One occurrence of the product in the document as "Produtos Repetidos"
+    // lists it.
+    struct TItemRepetido {
+        int IdItem = 0;
+        QString CodProd, Descricao, CodGrade, Grade, Unidade, CST, CSOSN, CFOP;
+        double Quantidade = 0, PrecoUnit = 0, Desconto = 0, AliqIPI = 0, AliqICMS = 0, AliqISS = 0, TotalItem = 0;
+    };
+    // The same with the data of each occurrence, Aviso (when given) in place
+    // of the window's standard warning. A set of dialogs without the window
+    // answers through the ports above.
+    virtual std::optional<int> SelecionaItemRepetido(const QString& CodProd, const QList<TItemRepetido>& Itens,
+                                                     const QString& Aviso = {})
+    {
+        QList<int> ids;
+        for (const TItemRepetido& i : Itens)
+            ids << i.IdItem;
+        return Aviso.isEmpty() ? ProdutosRepetidos(CodProd, ids) : ProdutosRepetidosOrigem(CodProd, ids, Aviso);
+    }
 
     // "Seleção de Documentos de Origem": the origin rows of a return item.
     // With a product typed (Item given) the dialog fills the item's own

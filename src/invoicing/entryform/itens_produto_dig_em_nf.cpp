@@ -12,6 +12,8 @@
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/impostos/codigos/ncm_controller.h"
 #include "model/pedidos/itens/item.h"
+#include "model/pedidos/itens/produto_bo.h"
+#include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/class_produto_dao.h"
 #include "model/produto/tabelas/produnid.h"
 #include "model/produto/tabelas/produnid_dao.h"
@@ -597,10 +599,35 @@ bool TItensDigEmNf::itemJaNoDocumento(const QString& Grade, bool PelaGrade)
     }
     m_.PosicaoItem = linhas.first();
     if (linhas.size() > 1) {
-        QList<int> ids;
-        for (int i : linhas)
-            ids << m_.PedidoI.at(i).GetId_Item();
-        const std::optional<int> escolhido = TMotorDigEmNf::Dialogos().ProdutosRepetidos(codigo, ids);
+        QList<IDialogosDigEmNf::TItemRepetido> repetidos;
+        std::unique_ptr<TProduto> produto(TProdutoBO::get()->BuscaProduto(codigo, true));
+        for (int i : linhas) {
+            const TPedidoi& p = m_.PedidoI.at(i);
+            IDialogosDigEmNf::TItemRepetido r;
+            r.IdItem = p.GetId_Item();
+            r.CodProd = p.GetCodprod();
+            r.Descricao = produto ? produto->GetDescricao() : QString();
+            r.CodGrade = QStringLiteral("0000");
+            r.Grade = QStringLiteral("GRADE PADRÃO");
+            // Plain and grid products show the grade they take.
+            if (const int tipo = produto ? produto->GetTipoEstoque() : -1; tipo >= 2 && tipo <= 5) {
+                r.CodGrade = p.GetCodgrade();
+                TProdutoBO::get()->RetornaDescricaoGrade(static_cast<uint8_t>(tipo), p.GetCodgrade(), r.Grade);
+            }
+            r.Unidade = p.GetUnidadesaida();
+            r.Quantidade = p.GetQuantidade();
+            r.PrecoUnit = p.GetPrecounit();
+            r.Desconto = p.GetDescontovlr();
+            r.AliqIPI = p.GetAliqipi();
+            r.AliqICMS = p.GetAliqicm();
+            r.AliqISS = p.GetAliqiss();
+            r.CST = p.GetCodtribut();
+            r.CSOSN = p.GetCodcsosn();
+            r.CFOP = p.GetCfop();
+            r.TotalItem = p.GetTotalitem();
+            repetidos << r;
+        }
+        const std::optional<int> escolhido = TMotorDigEmNf::Dialogos().SelecionaItemRepetido(codigo, repetidos);
         if (!escolhido) {
             for (const QString& c : {QStringLiteral("CodProd"), QStringLiteral("MostraProduto"),
                                      QStringLiteral("SegundaDesc"), QStringLiteral("ComboGrade")})

@@ -4,6 +4,11 @@
 
 #include "access/sessao.h"
 #include "core/conexao/conexao.h"
+#include "core/db/sql_query.h"
+#include "core/interface/liberacao_gerente.h"
+#include "model/estoque/lotes/lotemovbaixa.h"
+#include "model/estoque/lotes/lotes.h"
+#include "model/estoque/series/contser.h"
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/impostos/motor/imposto_bo.h"
 #include "model/impostos/tributos/icms.h"
@@ -14,6 +19,8 @@
 #include "model/pedidos/itens/produto_bo.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
+#include "support/dialogos_roteirizados.h"
+#include "support/lotes_teste.h"
 #include "support/sessao_teste.h"
 
 #include <gtest/gtest.h>
@@ -176,7 +183,10 @@ TEST_F(SelecaoNFEmitidaBanco, EntregaListaSoItensComSaldo)
     EXPECT_DOUBLE_EQ(i.SaldoEntregar, 1);
     EXPECT_DOUBLE_EQ(i.QtdeEntregar, 1);
 
-    // The quantity rules: the balance, whole units, multiples.
+    // The quantity rules: the balance, whole units, multiples (the stock
+    // is there).
+    banco.executar("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, QUANTBLOQUEADA) VALUES ('000002', "
+                   "'01', '0000', 100, 0)");
     bo.DefineParametroMultiplo(u"S"_s);
     banco.executar("UPDATE PRODUTO SET MULTIPLO = 2 WHERE CODPROD = '000002'");
     struct Caso {
@@ -321,12 +331,15 @@ TEST_F(SelecaoNFEmitidaBanco, CfopsDosItensEDevolucao)
         i.Selecionado = true;
     n.Itens[1].CFOP = u"1202"_s;
     QStringList info;
-    EXPECT_EQ(bo.ValidaItens(n, info), QString());
+    QString recusa;
+    EXPECT_TRUE(bo.ValidaItens(n, info, recusa));
+    EXPECT_EQ(recusa, QString());
     ASSERT_EQ(info.size(), 1);
     EXPECT_TRUE(info[0].startsWith(u"Atenção:\r\rO CFOP 1202 não é compatível"_s));
     EXPECT_TRUE(info[0].endsWith(u"Lista de CFOPs sugeridos: 1949/2949/5949/6949/2102."_s));
     n.Itens[1].CFOP.clear();
-    EXPECT_EQ(bo.ValidaItens(n, info), u"Existem produtos sem a informação do CFOP."_s);
+    EXPECT_FALSE(bo.ValidaItens(n, info, recusa));
+    EXPECT_EQ(recusa, u"Existem produtos sem a informação do CFOP."_s);
     n.Itens[1].CFOP = u"1949"_s;
 
     TColPedidoidevolucao devolucoes;
@@ -361,6 +374,253 @@ TEST_F(SelecaoNFEmitidaBanco, EstornoGravadoReaberto)
     EXPECT_EQ(n->Itens[0].CFOP, QString());
     EXPECT_EQ(n->Itens[1].CFOP, u"1949"_s);
     EXPECT_FALSE(bo.CarregaEstorno(u"51"_s, u"00000201"_s, justificativa));
+}
+
+// The choosers a delivery opens, scripted: the serials offered are kept and
+// the first Series of them chosen; the lot chooser hands back Lotes rows.
+class EscolhasRoteirizadas : public BO::IEscolhasEstoque {
+public:
+    int series = 0;
+    QStringList oferecidas;
+    QList<double> quantidadesLote;  // one movement per entry, planned for the quantity asked
+    int pedidosLote = 0;
+    QString clienteLote;
+
+    std::unique_ptr<TColContser> EscolheSeries(const TColContser& Disponiveis, double, const QString&,
+                                               const QString&) override
+    {
+        oferecidas.clear();
+        auto r = std::make_unique<TColContser>(true);
+        for (const TContser* c : Disponiveis.Itens()) {
+            oferecidas << c->GetNumserie().trimmed();
+            if (r->Count() < series) {
+                auto* copia = new TContser;
+                copia->SetCodprod(c->GetCodprod());
+                copia->SetNumserie(c->GetNumserie());
+                r->Adicionar(copia);
+            }
+        }
+        return r;
+    }
+    std::unique_ptr<TColLotemovbaixa> EscolheLotes(const TColLotes& Lotes, const QString& CodCliente,
+                                                   double Quantidade, int, const QString&) override
+    {
+        ++pedidosLote;
+        clienteLote = CodCliente;
+        auto r = std::make_unique<TColLotemovbaixa>();
+        for (double q : quantidadesLote) {
+            auto* m = new TLotemovbaixa;
+            m->SetCodProd(Lotes.GetItem(0)->GetCodProd());
+            m->SetCodlote(Lotes.GetItem(0)->GetCodlote());
+            m->SetQuantidade(q);
+            m->SetQuantPrevista(Quantidade);
+            r->Adicionar(m);
+        }
+        return r;
+    }
+};
+
+class GerenteRoteirizado : public ILiberacaoGerente {
+public:
+    bool liberar = false;
+    int pedidos = 0;
+    TResultadoLiberacaoGerente Solicita(bool SomenteGerente, QWidget*) override
+    {
+        ++pedidos;
+        EXPECT_TRUE(SomenteGerente);
+        return {liberar, liberar ? u"SUPERVISOR"_s : QString()};
+    }
+
+private:
+    Registro<ILiberacaoGerente>::Substituicao registro_{this};
+};
+
+class EntregaEstoque : public SelecaoNFEmitidaBanco {
+protected:
+    void SetUp() override
+    {
+        SelecaoNFEmitidaBanco::SetUp();
+        banco.executar("INSERT INTO CDOPERC (CODOPER, TPOPERACAO, FATURAMENTOENTREGAFUTURA) VALUES ('040', '2', 2)");
+        banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, CONTROLESERIE, FRACIONADO) VALUES ('000003', "
+                       "'TV', 'S', 'N')");
+        banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, CONTROLELOTE, FRACIONADO) VALUES ('000004', "
+                       "'VACINA', 'S', 'N')");
+    }
+    static BO::TItemNota item(const QString& CodProd, const QString& TipoEstoque)
+    {
+        BO::TItemNota i;
+        i.NumNF = u"00000100"_s;
+        i.Serie = u"01"_s;
+        i.TipoPedido = u"51"_s;
+        i.CodPedido = u"00000010"_s;
+        i.CodProd = CodProd;
+        i.Produto = CodProd;
+        i.TipoEstoque = TipoEstoque;
+        i.CFOP = u"5117"_s;
+        i.SaldoEntregar = 10;
+        return i;
+    }
+    void serie(const char* Numero, const char* Reserva = "")
+    {
+        banco.executar(u"INSERT INTO CONTSER (CODEMPRESA, CODPROD, NUMSERIE, TIPOMOV, DOCUMENTO, CODIGOAGENTE, "
+                       "MOVATUAL, TIPODOCRESERVA, DOCTORESERVA) VALUES ('01', '000003', '%1', '01', 'NF1', 'X', 'S', "
+                       "'51', '%2')"_s
+                           .arg(QLatin1String(Numero), QLatin1String(Reserva)));
+    }
+};
+
+TEST_F(EntregaEstoque, FaltaDeEstoqueSegueOParametroEALiberacaoDoSupervisor)
+{
+    // Product 000001 has no stock row at the branch: the stock check
+    // refuses it, and ACAONFSEMESTOQUE says what becomes of that.
+    banco.executar("DELETE FROM PARATLM");
+    banco.executar("INSERT INTO PARATLM (ACAONFSEMESTOQUE) VALUES ('B')");
+    struct Caso {
+        const char* acao;
+        QList<bool> respostas;
+        bool liberar;
+        double esperado;
+        bool recusaVazia;
+    };
+    const QList<Caso> casos = {
+        {"B", {}, false, 0, false},
+        {"A", {}, false, 2, true},
+        {"", {}, false, 2, true},
+        {"S", {false}, false, 0, true},
+        {"S", {true}, false, 0, true},
+        {"S", {true}, true, 2, true},
+    };
+    for (const Caso& c : casos) {
+        banco.executar(u"UPDATE PARATLM SET ACAONFSEMESTOQUE = '%1'"_s.arg(QLatin1String(c.acao)));
+        banco.executar("DELETE FROM MOVLOG");
+        TParametrosBO::destruirInstancia();
+        DialogosRoteirizados dialogos;
+        for (bool r : c.respostas)
+            dialogos.responder(r);
+        GerenteRoteirizado gerente;
+        gerente.liberar = c.liberar;
+        BO bo(cn(), u"040"_s, {u"5117"_s});
+        BO::TItemNota i = item(u"000001"_s, u"N"_s);
+        const QString r = bo.AlteraQuantidadeEntregar(i, 2);
+        EXPECT_DOUBLE_EQ(i.QtdeEntregar, c.esperado) << c.acao;
+        EXPECT_EQ(i.Selecionado, c.esperado > 0) << c.acao;
+        EXPECT_EQ(r.isEmpty(), c.recusaVazia) << c.acao << " [" << r.toStdString() << "]";
+        EXPECT_EQ(gerente.pedidos, c.respostas.value(0, false) ? 1 : 0) << c.acao;
+        EXPECT_EQ(banco.valor(u"SELECT COUNT(*) FROM MOVLOG"_s).toInt(), c.liberar ? 1 : 0) << c.acao;
+        if (QLatin1String(c.acao) == QLatin1String("A")) {
+            EXPECT_EQ(dialogos.textos(TipoMensagem::Informacao).size(), 1);
+        }
+        if (!c.liberar)
+            continue;
+        EXPECT_TRUE(dialogos.textos().at(0).endsWith(u"\rDeseja informar a senha para continuar?"_s));
+        EXPECT_TRUE(i.Liberou);
+        EXPECT_DOUBLE_EQ(i.QtdeLiberado, 2);
+        TSQLQuery log(cn());
+        log.SQL() << u"SELECT NOMETAB, CHAVE, ACAO, USUARIO, OBSERVACAO FROM MOVLOG"_s;
+        log.Open();
+        EXPECT_EQ(log.Fields(0).AsString().trimmed(), u"PEDIDOIRELACIONADO"_s);
+        EXPECT_TRUE(log.Fields(1).AsString().startsWith(u"0100000100010000010000"_s)) << log.Fields(1).AsString().toStdString();
+        EXPECT_EQ(log.Fields(2).AsString().trimmed(), u"Liberou"_s);
+        EXPECT_EQ(log.Fields(3).AsString().trimmed(), u"SUPERVISOR"_s);
+        EXPECT_EQ(log.Fields(4).AsString(), u"Usuário liberou quantidade sem estoque "_s);
+
+        // The release holds for the released quantity only.
+        EXPECT_EQ(bo.AlteraQuantidadeEntregar(i, 2), QString());
+        EXPECT_EQ(gerente.pedidos, 1);
+        dialogos.responder(false);
+        bo.AlteraQuantidadeEntregar(i, 3);
+        EXPECT_DOUBLE_EQ(i.QtdeEntregar, 0);
+    }
+}
+
+TEST_F(EntregaEstoque, SeriesEscolhidasDasLivresOuReservadasAoPedido)
+{
+    EscolhasRoteirizadas escolhas;
+    BO bo(cn(), u"040"_s, {u"5117"_s});
+    bo.DefineEscolhas(&escolhas);
+    BO::TItemNota tv = item(u"000003"_s, u"S"_s);
+    EXPECT_EQ(bo.AlteraQuantidadeEntregar(tv, 2), u"Nenhuma série disponível para esse produto."_s);
+    EXPECT_DOUBLE_EQ(tv.QtdeEntregar, 0);
+
+    serie("S1");
+    serie("S2");
+    serie("S3", "00000077");
+    serie("S4", "00000010");
+    bo.Series() = {{u"000003"_s, u"ANTIGA"_s}, {u"000001"_s, u"OUTRA"_s}};
+    escolhas.series = 2;
+    EXPECT_EQ(bo.AlteraQuantidadeEntregar(tv, 2), QString());
+    EXPECT_EQ(escolhas.oferecidas, (QStringList{u"S1"_s, u"S2"_s, u"S4"_s}));
+    EXPECT_EQ(bo.Series(), (QList<QPair<QString, QString>>{
+                               {u"000001"_s, u"OUTRA"_s}, {u"000003"_s, u"S1"_s}, {u"000003"_s, u"S2"_s}}));
+    EXPECT_DOUBLE_EQ(tv.QtdeEntregar, 2);
+
+    escolhas.series = 0;
+    EXPECT_EQ(bo.AlteraQuantidadeEntregar(tv, 1), u"Não foi identificado a(s) série(s) para o produto 000003 - TV."_s);
+
+    // On OK the serials must be as many as the quantity delivered; rows of
+    // a product not being delivered are dropped.
+    BO::TNota nota;
+    nota.CodCliente = u"00000001"_s;
+    tv.Selecionado = true;
+    tv.QtdeEntregar = 2;
+    nota.Itens = {tv};
+    bo.Series() = {{u"000001"_s, u"OUTRA"_s}, {u"000003"_s, u"S1"_s}, {u"000003"_s, u"S2"_s}, {u"000003"_s, u"S4"_s}};
+    QStringList info;
+    QString recusa;
+    EXPECT_FALSE(bo.ValidaItens(nota, info, recusa));
+    EXPECT_EQ(recusa, u"Para o produto \"000003 - 000003\" foi informado a quantidade 2,00, porém foram inseridas "
+                      "3,00 séries."_s);
+    bo.Series().removeLast();
+    EXPECT_TRUE(bo.ValidaItens(nota, info, recusa)) << recusa.toStdString();
+    EXPECT_EQ(bo.Series().size(), 2);
+}
+
+TEST_F(EntregaEstoque, LotesEscolhidosNaEntregaEConferidosNoOk)
+{
+    EscolhasRoteirizadas escolhas;
+    BO bo(cn(), u"040"_s, {u"5117"_s});
+    bo.DefineEscolhas(&escolhas);
+    BO::TItemNota vacina = item(u"000004"_s, u"L"_s);
+    EXPECT_EQ(bo.AlteraQuantidadeEntregar(vacina, 3, u"00000001"_s), u"Nenhum lote disponível para esse produto."_s);
+
+    gravarEntradaDeLote(banco, {.produto = "000004", .lote = "L1"});
+    EXPECT_EQ(bo.AlteraQuantidadeEntregar(vacina, 3, u"00000001"_s),
+              u"Não foi identificado o(s) lote(s) para o produto 000004 - VACINA."_s);
+    escolhas.quantidadesLote = {2, 1};
+    EXPECT_EQ(bo.AlteraQuantidadeEntregar(vacina, 3, u"00000001"_s), QString());
+    EXPECT_EQ(escolhas.clienteLote, u"00000001"_s);
+    ASSERT_TRUE(bo.LotesSelecionados());
+    EXPECT_EQ(bo.LotesSelecionados()->Count(), 2);
+    // A second choice for the product replaces the first.
+    escolhas.quantidadesLote = {3};
+    bo.AlteraQuantidadeEntregar(vacina, 3, u"00000001"_s);
+    EXPECT_EQ(bo.LotesSelecionados()->Count(), 1);
+
+    BO::TNota nota;
+    nota.CodCliente = u"00000001"_s;
+    vacina.Selecionado = true;
+    nota.Itens = {vacina};
+    QStringList info;
+    QString recusa;
+    EXPECT_TRUE(bo.ValidaItens(nota, info, recusa)) << recusa.toStdString();
+    // A quantity raised after the lots were chosen no longer matches them.
+    nota.Itens[0].QtdeEntregar = 4;
+    EXPECT_FALSE(bo.ValidaItens(nota, info, recusa));
+    EXPECT_EQ(recusa, u"A quantidade informado para o lote, não corresponde a quantidade informada para o item "
+                      "\r000004 - VACINA."_s);
+
+    // A lot item without lots chosen gets the chooser on OK.
+    BO semLotes(cn(), u"040"_s, {u"5117"_s});
+    semLotes.DefineEscolhas(&escolhas);
+    escolhas.pedidosLote = 0;
+    nota.Itens[0].QtdeEntregar = 3;
+    EXPECT_TRUE(semLotes.ValidaItens(nota, info, recusa)) << recusa.toStdString();
+    EXPECT_EQ(escolhas.pedidosLote, 1);
+    escolhas.quantidadesLote.clear();
+    BO recusado(cn(), u"040"_s, {u"5117"_s});
+    recusado.DefineEscolhas(&escolhas);
+    EXPECT_FALSE(recusado.ValidaItens(nota, info, recusa));
+    EXPECT_EQ(recusa, u"Não foi identificado o(s) lote(s) para o produto 000004 - 000004."_s);
 }
 
 }  // namespace

@@ -41,6 +41,13 @@ public:
         idsRepetidos = IdsItem;
         return repetido;
     }
+    std::optional<int> SelecionaItemRepetido(const QString& CodProd, const QList<TItemRepetido>& Itens,
+                                             const QString& Aviso) override
+    {
+        itensRepetidos = Itens;
+        return IDialogosDigEmNf::SelecionaItemRepetido(CodProd, Itens, Aviso);
+    }
+    QList<TItemRepetido> itensRepetidos;
     std::optional<QPair<QString, QString>> escolha;
     int pesquisas = 0;
     std::optional<int> repetido;

@@ -325,6 +325,11 @@ TEST_F(ItensProdutoRepetido, EscolheAOcorrencia)
     janelas.repetido = 3;
     EXPECT_TRUE(digitaProduto(QStringLiteral("000010")));
     EXPECT_EQ(janelas.idsRepetidos, (QList<int>{1, 3}));
+    // The window is given each occurrence's own data.
+    ASSERT_EQ(janelas.itensRepetidos.size(), 2);
+    EXPECT_DOUBLE_EQ(janelas.itensRepetidos[1].Quantidade, 9);
+    EXPECT_EQ(janelas.itensRepetidos[1].CodProd, QStringLiteral("000010"));
+    EXPECT_EQ(janelas.itensRepetidos[1].Grade, QStringLiteral("GRADE PADRÃO"));
     EXPECT_EQ(motor->IdItemAtual, 3);
     EXPECT_EQ(visao.Texto(QStringLiteral("Quantidade")), QStringLiteral("9,000"));
 }

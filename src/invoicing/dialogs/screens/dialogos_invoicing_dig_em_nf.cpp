@@ -24,6 +24,8 @@
 #include "invoicing/entrydialogs/screens/f_con_ped_vend.h"
 #include "invoicing/entrydialogs/screens/f_sel_documento_origem.h"
 #include "invoicing/entrydialogs/screens/frm_dados_veiculo.h"
+#include "invoicing/entrydialogs/screens/frm_pesq_imp_dav.h"
+#include "invoicing/entrydialogs/screens/frm_produtos_repetidos.h"
 #include "invoicing/entrydialogs/screens/frm_sel_nf_emitida.h"
 #include "invoicing/entrydialogs/screens/valores_fiscais_dialogos.h"
 #include "model/estoque/screens/detalhamento_de_kit.h"
@@ -279,4 +281,23 @@ bool TDialogosInvoicingDigEmNf::SelecionaNotaEmitida(const TAberturaNotaEmitida&
                                                      TNotaEmitidaEscolhida& Escolha)
 {
     return TfrmSelNFEmitida::Executar(Abertura, Escolha);
+}
+
+std::shared_ptr<TVenda> TDialogosInvoicingDigEmNf::PesquisaImportacaoDAV(const QString& CodEmpresa,
+                                                                        const QString& CodOper)
+{
+    return TfrmPesqImpDav::SelecionaDAV(TConexao::getInstancia()->GetConexao(), CodEmpresa, CodOper, false);
+}
+
+std::shared_ptr<TVenda> TDialogosInvoicingDigEmNf::SelecionaPreVenda(const QString& CodOper, bool PeloOrcamento)
+{
+    // The entry form is the importing screen (destination 1).
+    return TfrmPesqImpDav::SelecionaPreVenda(CodOper, 1, PeloOrcamento);
+}
+
+std::optional<int> TDialogosInvoicingDigEmNf::SelecionaItemRepetido(const QString& CodProd,
+                                                                   const QList<TItemRepetido>& Itens,
+                                                                   const QString& Aviso)
+{
+    return TfrmProdutosRepetidos::SelecionaItem(CodProd, Itens, Aviso);
 }

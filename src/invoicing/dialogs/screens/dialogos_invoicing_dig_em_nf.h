@@ -50,4 +50,8 @@ public:
     QString SelecionaCstIpi() override;
     std::unique_ptr<TPedidoc> ImportaPreVenda(const QString& CodOper, TVenda& PreVenda, const QString& CodPedido,
                                               QString& Informacao, QString& Alerta) override;
+    std::shared_ptr<TVenda> PesquisaImportacaoDAV(const QString& CodEmpresa, const QString& CodOper) override;
+    std::shared_ptr<TVenda> SelecionaPreVenda(const QString& CodOper, bool PeloOrcamento) override;
+    std::optional<int> SelecionaItemRepetido(const QString& CodProd, const QList<TItemRepetido>& Itens,
+                                             const QString& Aviso) override;
 };

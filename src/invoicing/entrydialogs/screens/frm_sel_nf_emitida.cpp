@@ -9,6 +9,11 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
 #include "core/texto/formato_br.h"
+#include "model/estoque/lotes/lotemovbaixa.h"
+#include "model/estoque/lotes/lotes.h"
+#include "model/estoque/screens/exibe_series.h"
+#include "model/estoque/screens/saida_lotes.h"
+#include "model/estoque/series/contser.h"
 #include "model/impostos/motor/imposto_bo.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao.h"
 #include "model/pedidos/itens/pedidoirelacionado.h"
@@ -98,6 +103,8 @@ TfrmSelNFEmitida::TfrmSelNFEmitida(TColPedidoidevolucao* Devolucoes, TColPedidoI
     if (const auto paratlm = TParametrosBO::getInstancia(cn)->RetornaParatlm();
         paratlm && paratlm->GetDecimaisqtdedignf() > 0)
         casasQtd_ = paratlm->GetDecimaisqtdedignf();
+    bo_->DefineCasasQuantidade(casasQtd_);
+    bo_->DefineEscolhas(this);
     montaTela();
     if (!TipoPedido.trimmed().isEmpty() && !CodPedido.trimmed().isEmpty()) {
         carregaEstorno(TipoPedido.trimmed(), CodPedido.trimmed());
@@ -133,6 +140,20 @@ bool TfrmSelNFEmitida::Executar(const IDialogosDigEmNf::TAberturaNotaEmitida& Ab
     Escolha.ValorICMSUFOrigem = e.ValorICMSUFOrigem;
     Escolha.Justificativa = tela.memJustificativa->toPlainText();
     Escolha.Seriais = tela.Selecao().Series();
+    if (const auto& lotes = tela.Selecao().LotesSelecionados())
+        for (const auto& l : lotes->Itens()) {
+            IDialogosDigEmNf::TNotaEmitidaEscolhida::TLote lote;
+            lote.CodProd = l->GetCodProd();
+            lote.CodLote = l->GetCodlote();
+            if (const auto& origem = l->GetLote()) {
+                lote.CodFornec = origem->GetCodFornec();
+                lote.Documento = origem->GetDocumento();
+            }
+            lote.Fabricacao = l->GetDt_Fabricacao().date();
+            lote.Validade = l->GetDt_Validade().date();
+            lote.Quantidade = l->GetQuantidade();
+            Escolha.Lotes.append(lote);
+        }
     Escolha.Devolvidos = devolvidos;
     Escolha.Relacionados = relacionados;
     return true;
@@ -593,7 +614,7 @@ void TfrmSelNFEmitida::itemAlterado(int Linha, int Coluna)
     } else if (Coluna == ciQtde) {
         if (texto.trimmed().isEmpty())
             return;
-        const QString recusa = bo_->AlteraQuantidadeEntregar(item, TNumEdit::TextoParaValor(texto));
+        const QString recusa = bo_->AlteraQuantidadeEntregar(item, TNumEdit::TextoParaValor(texto), n->CodCliente);
         if (!recusa.isEmpty())
             TMessageUtil::MostrarAlerta(recusa);
     } else {
@@ -627,7 +648,7 @@ void TfrmSelNFEmitida::chkSaldoTodosItensClick()
     QStringList recusas;
     for (auto& i : n->Itens) {
         const QString r =
-            bo_->AlteraQuantidadeEntregar(i, chkSaldoTodosItens->isChecked() ? i.SaldoEntregar : 0);
+            bo_->AlteraQuantidadeEntregar(i, chkSaldoTodosItens->isChecked() ? i.SaldoEntregar : 0, n->CodCliente);
         if (!r.isEmpty())
             recusas << r;
     }
@@ -659,12 +680,21 @@ void TfrmSelNFEmitida::btnOkClick()
     if (!validaNotaSelecionada())
         return;
     auto* n = notaAtual();
+    if (modo == TSelecaoNFEmitidaBO::mdEntrega) {
+        const QSignalBlocker b(chkTodosItens);
+        chkTodosItens->setChecked(true);
+    }
     QStringList informacoes;
-    const QString m = bo_->ValidaItens(*n, informacoes);
+    QString m;
+    const bool passou = bo_->ValidaItens(*n, informacoes, m);
     for (const QString& i : informacoes)
         TMessageUtil::MostrarInformacao(i);
-    if (!m.isEmpty()) {
-        TMessageUtil::MostrarAlerta(m, dbgItensNF);
+    mostraItens();
+    if (!passou) {
+        if (!m.isEmpty())
+            TMessageUtil::MostrarAlerta(m, dbgItensNF);
+        else
+            dbgItensNF->setFocus();
         return;
     }
     escolha_ = bo_->RetornaSelecao(*n, edtValorFCPUFDestino->Value(), edtValorICMSUFDestino->Value(),
@@ -704,6 +734,22 @@ void TfrmSelNFEmitida::carregaEstorno(const QString& TipoPedido, const QString& 
     visiveis_ = {0};
     memJustificativa->setPlainText(justificativa);
     mostraNotas();
+}
+
+std::unique_ptr<TColContser> TfrmSelNFEmitida::EscolheSeries(const TColContser& Disponiveis, double Quantidade,
+                                                             const QString& CodProd, const QString& Descricao)
+{
+    return TFrmExibeSeries::FExibeSeries(TConexao::getInstancia()->GetConexao(), Disponiveis, Quantidade, CodProd,
+                                         Descricao, 0);
+}
+
+std::unique_ptr<TColLotemovbaixa> TfrmSelNFEmitida::EscolheLotes(const TColLotes& Lotes, const QString& CodCliente,
+                                                                 double Quantidade, int Decimais,
+                                                                 const QString& Fracionado)
+{
+    pgcNFEmitidas->setCurrentIndex(1);
+    return TfrmSaidaLotes::FSelecionaLotes(&Lotes, CodCliente, Quantidade, nullptr, u"51"_s, u"0"_s, Decimais,
+                                           Fracionado, nullptr, true, false, TConexao::getInstancia()->GetConexao());
 }
 
 bool TfrmSelNFEmitida::edtDataIniExit()

@@ -26,7 +26,7 @@ class TNumEdit;
 // (the invoice's items with a reversal CFOP, and the justification). A
 // document that already has items, or whose reversal is recorded, opens it
 // read-only. The dialog writes nothing.
-class TfrmSelNFEmitida : public QDialog {
+class TfrmSelNFEmitida : public QDialog, private TSelecaoNFEmitidaBO::IEscolhasEstoque {
     Q_OBJECT
 public:
     TfrmSelNFEmitida(TColPedidoidevolucao* Devolucoes, TColPedidoIRelacionado* Relacionados, const QString& CodOper,
@@ -106,6 +106,11 @@ private:
     TSelecaoNFEmitidaBO::TNota* notaAtual();
     bool validaNotaSelecionada();
     void carregaEstorno(const QString& TipoPedido, const QString& CodPedido);
+    std::unique_ptr<TColContser> EscolheSeries(const TColContser& Disponiveis, double Quantidade,
+                                               const QString& CodProd, const QString& Descricao) override;
+    std::unique_ptr<TColLotemovbaixa> EscolheLotes(const TColLotes& Lotes, const QString& CodCliente,
+                                                   double Quantidade, int Decimais,
+                                                   const QString& Fracionado) override;
 
     std::unique_ptr<TSelecaoNFEmitidaBO> bo_;
     TColPedidoidevolucao* devolucoes_;

@@ -3,9 +3,12 @@
 #include "access/sessao.h"
 #include "core/screens/dialogo_modal.h"
 #include "invoicing/entrydialogs/screens/frm_sel_nf_emitida.h"
+#include "model/estoque/screens/saida_lotes.h"
+#include "support/lotes_teste.h"
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/impostos/motor/imposto_bo.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao.h"
+#include "model/pedidos/itens/pedidoirelacionado.h"
 #include "model/pedidos/itens/produto_bo.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
@@ -194,6 +197,57 @@ TEST_F(SelNFEmitidaTela, AberturasSomenteLeitura)
         EXPECT_FALSE(t.btnOk->isEnabled());
         t.reject();
     }));
+}
+
+TEST_F(SelNFEmitidaTela, EntregaDeProdutoComLoteEscolheOLoteNoOk)
+{
+    // Invoice 100 billed a future delivery; product 000001 is lot-controlled
+    // and no lot was chosen before OK.
+    banco.executar("UPDATE CDOPERC SET FATURAMENTOENTREGAFUTURA = 1 WHERE CODOPER = '010'");
+    banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, FATURAMENTOENTREGAFUTURA, NOP) VALUES "
+                   "('040', 'ENTREGA', '2', 2, '5117')");
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, FATURADO) VALUES ('01', '51', "
+                   "'00000010', 'S')");
+    banco.executar("UPDATE PRODUTO SET CONTROLELOTE = 'S' WHERE CODPROD = '000001'");
+    if (banco.valor(u"SELECT COUNT(*) FROM PARAFAT"_s).toInt() == 0)
+        banco.executar("INSERT INTO PARAFAT (CONTROLELOTE) VALUES ('S')");
+    banco.executar("UPDATE PARAFAT SET CONTROLELOTE = 'S'");
+    gravarEntradaDeLote(banco, {.produto = "000001", .lote = "L7"});
+    banco.executar("INSERT INTO CFOP (CFOP) VALUES ('5117')");
+    banco.executar("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, QUANTBLOQUEADA) VALUES ('000002', "
+                   "'01', '0000', 100, 0)");
+    auto a = abertura();
+    a.CodOper = u"040"_s;
+    a.Cfop1 = u"5117"_s;
+    int lotesAbertos = 0;
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
+        if (auto* lotes = dynamic_cast<TfrmSaidaLotes*>(&d)) {
+            ++lotesAbertos;
+            lotes->DigitarQuantidade(u"2"_s);
+            lotes->btnOkClick();
+            return lotes->result();
+        }
+        auto& t = static_cast<Tela&>(d);
+        t.btnPesquisa->click();
+        EXPECT_EQ(t.dbgItensNF->rowCount(), 2);
+        for (int l = 0; l < t.dbgItensNF->rowCount(); ++l)
+            t.dbgItensNF->item(l, Tela::ciCfop)->setText(u"5117"_s);
+        dialogos.limpar();
+        t.btnOk->click();
+        return d.result();
+    });
+    IDialogosDigEmNf::TNotaEmitidaEscolhida escolha;
+    ASSERT_TRUE(Tela::Executar(a, escolha)) << dialogos.textos().join(u" | "_s).toStdString();
+    EXPECT_EQ(lotesAbertos, 1);
+    EXPECT_EQ(dialogos.textos(), QStringList{u"Existem produtos com controle de lote marcados, porém não foram "
+                                             "informados seus respectivos lotes."_s});
+    ASSERT_EQ(escolha.Lotes.size(), 1);
+    EXPECT_EQ(escolha.Lotes[0].CodProd, u"000001"_s);
+    EXPECT_EQ(escolha.Lotes[0].CodLote, u"L7"_s);
+    EXPECT_EQ(escolha.Lotes[0].CodFornec, u"000009"_s);
+    EXPECT_DOUBLE_EQ(escolha.Lotes[0].Quantidade, 2);
+    ASSERT_TRUE(escolha.Relacionados);
+    EXPECT_EQ(escolha.Relacionados->Count(), 2);
 }
 
 }  // namespace
