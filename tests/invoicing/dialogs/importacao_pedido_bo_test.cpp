@@ -2,11 +2,9 @@
 // lists, which it refuses and why, and that only an order that passed
 // every check is locked for the user.
 #include "importacao_pedido_teste.h"
-#include "model/estoque/movimento/estoque_bo.h"
 #include "model/impostos/motor/imposto_bo.h"
 #include "model/pedidos/dav/documentos_dav.h"
-#include "model/pedidos/itens/item_bo.h"
-#include "model/pedidos/venda/venda_bo.h"
+#include "support/estoque_itens_programa.h"
 #include "support/lista_inconsistencias_gravada.h"
 #include "support/pasta_temporaria.h"
 
@@ -204,20 +202,10 @@ TEST_F(ImportacaoPedido, ReceberLiquidadoIgnoradoPelaInstalacao)
 TEST_F(ImportacaoPedido, BahiaSimplesNacionalExigePerfilDeImpostoDosItens)
 {
     ListaGravada lista;
-    TItemBO::DefinirEstoque([](TSQLConnection* Conexao) {
-        return std::shared_ptr<IEstoquePedido>(TEstoqueBO::getInstancia(Conexao), [](IEstoquePedido*) {});
-    });
+    EstoqueItensDoPrograma itens;
     RegistrarDocumentosDav();
     struct TFim {
-        ~TFim()
-        {
-            RemoverDocumentosDav();
-            TItemBO::DefinirEstoque({});
-            TImpostoBO::destruirInstancia();
-            TVendaBC::destruirInstancia();
-            TItemBO::destruirInstancia();
-            TEstoqueBO::destruirInstancia();
-        }
+        ~TFim() { RemoverDocumentosDav(); }
     } fim;
     banco.executar(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('BA', 18) MATCHING (ESTADO)"));
     banco.executar(QStringLiteral("UPDATE FILIAIS SET ESTADO = 'BA', REGIMETRIBUTARIO = 'S' WHERE CODEMPRESA = '01'"));

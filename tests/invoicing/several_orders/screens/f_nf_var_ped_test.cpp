@@ -7,10 +7,7 @@
 #include "invoicing/dialogs/screens/altera_cfop_cst_na_nf.h"
 #include "invoicing/dialogs/screens/localiza_nfs.h"
 #include "invoicing/dialogs/screens/pedidos_nao_fat.h"
-#include "model/estoque/movimento/estoque_bo.h"
-#include "model/impostos/motor/impostos_pedido.h"
-#include "model/pedidos/itens/item_bo.h"
-#include "model/pedidos/venda/venda_bo.h"
+#include "support/estoque_itens_programa.h"
 #include "core/sessao/tabela_acessos.h"
 #include "core/sessao/valores_login.h"
 #include "invoicing/screens/registro_telas_invoicing.h"
@@ -282,20 +279,7 @@ TEST_F(TelaNfVarPed, TheReprintUnbilledAndItemWindowsOpenFromTheScreen)
 
     // The confirmation window reads the items' stock and taxes as the
     // program does.
-    TItemBO::DefinirEstoque([](TSQLConnection* Conexao) {
-        return std::shared_ptr<IEstoquePedido>(TEstoqueBO::getInstancia(Conexao), [](IEstoquePedido*) {});
-    });
-    TItemBO::DefinirImpostos(std::make_shared<TImpostosPedido>());
-    struct TFimItens {
-        ~TFimItens()
-        {
-            TItemBO::DefinirEstoque({});
-            TItemBO::DefinirImpostos(nullptr);
-            TVendaBC::destruirInstancia();
-            TItemBO::destruirInstancia();
-            TEstoqueBO::destruirInstancia();
-        }
-    } fimItens;
+    const EstoqueItensDoPrograma itens;
     vistos.clear();
     dialogos.limpar();
     tela->Motor().PMarcaTodosPedidos(true);
