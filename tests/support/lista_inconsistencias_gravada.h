@@ -3,6 +3,7 @@
 #include "core/interface/lista_inconsistencias.h"
 
 #include <QList>
+#include <algorithm>
 
 // Stands in for the shared inconsistency list while it lives: records the
 // lines added, what was on show each time the list was shown, and empties
@@ -16,6 +17,11 @@ public:
 
     void Adicionar(const TLinhaInconsistencia& Linha) override { linhas << Linha; }
     int Quantidade() const override { return int(linhas.size()); }
+    int QuantidadeErros() const override
+    {
+        return int(std::count_if(linhas.begin(), linhas.end(),
+                                 [](const TLinhaInconsistencia& l) { return l.TipoMensagem != 0; }));
+    }
     void Exibir() override { exibidas << linhas; }
     void Limpar() override { linhas.clear(); }
 

@@ -1,5 +1,7 @@
 #include "core/interface/lista_inconsistencias.h"
 
+#include <algorithm>
+
 namespace listaInconsistencias {
 
 namespace {
@@ -31,6 +33,15 @@ int Quantidade()
 {
     IListaInconsistencias* lista = registrada();
     return lista ? lista->Quantidade() : int(linhasEmMemoria().size());
+}
+
+int QuantidadeErros()
+{
+    if (IListaInconsistencias* lista = registrada())
+        return lista->QuantidadeErros();
+    const auto& linhas = linhasEmMemoria();
+    return int(std::count_if(linhas.begin(), linhas.end(),
+                             [](const TLinhaInconsistencia& l) { return l.TipoMensagem != 0; }));
 }
 
 void Exibir()

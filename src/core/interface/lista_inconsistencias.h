@@ -27,6 +27,8 @@ public:
     virtual void Adicionar(const TLinhaInconsistencia& Linha) = 0;
     // The lines gathered so far.
     virtual int Quantidade() const = 0;
+    // The lines that are not information (alerts and errors).
+    virtual int QuantidadeErros() const = 0;
     // Shows the lines as a list of inconsistencies ("Lista de
     // Inconsistências"), modally, when there are any.
     virtual void Exibir() = 0;
@@ -45,6 +47,7 @@ void Adicionar(const QString& Codigo, const QString& Descricao, const QString& M
 
 // The registered list's lines, showing and emptying it.
 int Quantidade();
+int QuantidadeErros();
 void Exibir();
 void Limpar();
 

@@ -65,6 +65,7 @@ public:
         TfrmListaGenerica::Adicionar(l.Codigo, l.Descricao, l.Mensagem, l.MensagemDetalhe, l.TipoMensagem, l.Grade);
     }
     int Quantidade() const override { return TfrmListaGenerica::Quantidade(); }
+    int QuantidadeErros() const override { return TfrmListaGenerica::QuantidadeErros(); }
     void Exibir() override { TfrmListaGenerica::Exibir(false); }
     void Limpar() override { TfrmListaGenerica::Limpar(); }
 };

@@ -6,11 +6,19 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/registro.h"
 #include "core/instalacao/configuracao_instalacao.h"
+#include "core/interface/lista_inconsistencias.h"
 #include "core/interface/message_util.h"
 #include "core/texto/preenchimento.h"
 #include "invoicing/several_orders/nf_varios_pedidos_bo.h"
 #include "model/pagamentos/formas/forma_pagamento_bo.h"
+#include "model/impostos/motor/imposto_bo.h"
+#include "model/impostos/motor/venda_nf.h"
+#include "model/pedidos/itens/item.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/cliente_dao.h"
 #include "model/pedidos/pedido/pedido_bo.h"
+#include "model/pedidos/venda/venda.h"
+#include "model/pedidos/venda/venda_bo.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/trocas/troca_bo.h"
 #include "params/faturamento/cdoperc.h"
@@ -20,6 +28,7 @@
 #include "params/pdv/parapdv.h"
 #include "params/vendas/paratlm.h"
 #include "refdata/filiais.h"
+#include "refdata/filiais_dao.h"
 #include "rotinas/configuracoes_fiscais.h"
 
 #include <QHash>
@@ -439,6 +448,12 @@ std::optional<TSelecaoImportacaoPedido> TImportacaoPedidoBO::Confirma(const QStr
         return std::nullopt;
     };
 
+    if (!FPerfisSimplesNacionalValidos(pedido)) {
+        if (listaInconsistencias::Quantidade() > 0)
+            listaInconsistencias::Exibir();
+        ultimaLimpeza_ = TLimpeza::NumeroELista;
+        return std::nullopt;
+    }
     // a branch with NF-e and NFS-e takes no loose product or service
     if (configuracoesFiscais::FUtilizaNFe(conexao_) && configuracoesFiscais::FUtilizaNFSe(conexao_)
         && TPedidoBO::get()->PossuiItemAvulso(pedido.Codempresa, pedido.Tipopedido, pedido.Codpedido)) {
@@ -532,4 +547,36 @@ std::optional<TSelecaoImportacaoPedido> TImportacaoPedidoBO::Confirma(const QStr
             return avisa(outroUsuario);
     }
     return TSelecaoImportacaoPedido{FStrZero(CodEmpresa, 2), TipoPedido, pedido.Codpedido};
+}
+
+bool TImportacaoPedidoBO::FPerfisSimplesNacionalValidos(const TPedidoImportavel& Pedido)
+{
+    const QString filial = filialLogadaImportacao();
+    std::shared_ptr<TFiliais> dadosFilial(TFiliaisDao(conexao_).Busca(filial));
+    if (!dadosFilial || dadosFilial->GetEstado().trimmed() != QLatin1String("BA") ||
+        dadosFilial->GetRegimetributario().trimmed() != QLatin1String("S"))
+        return true;
+    std::shared_ptr<TCliente> cliente(TClienteDao(conexao_).RetornaCliente(Pedido.Codcliente));
+    if (!cliente || cliente->GetEstado().trimmed() != QLatin1String("BA") ||
+        cliente->GetTipocliente().trimmed() != QLatin1String("0") ||
+        cliente->GetPessoa_fj().trimmed() != QLatin1String("F"))
+        return true;
+    const TLinhaParaDivEmp prioriza =
+        TParametrosBO::get()->RetornaParaDivEmp(filial, QStringLiteral("PRIORIZARPERFILDEIMPOSTOSIMPLESNACIONAL"));
+    if (!prioriza || prioriza->GetCampoInteger() != 1)
+        return true;
+    const auto operacao = TCdopercDaoImpl(conexao_).BuscaPorCodigo(codOperNota_);
+    if (!operacao || operacao->GetImprimenf().trimmed() == QLatin1String("N") ||
+        operacao->GetDevvenda().trimmed() != QLatin1String("N"))
+        return true;
+    std::shared_ptr<TPedidoc> documento(
+        TPedidoBO::get()->RetornaPedido(Pedido.Codempresa, Pedido.Tipopedido, Pedido.Codpedido, {}, 0));
+    if (!documento)
+        return true;
+    const std::shared_ptr<TVenda> venda = TVendaBO(conexao_).ConsultaDAV(documento, 9);
+    std::unique_ptr<TVendaNF> vendaNF = TVendaNF::CreateDeVenda(*venda);
+    vendaNF->vCabecalho->SetFilial(dadosFilial);
+    vendaNF->vCabecalho->SetCliente(cliente);
+    vendaNF->vItens = std::make_shared<TColItens>(vendaNF.get());
+    return TImpostoBO::getInstancia(conexao_, Pedido.Codempresa)->ValidaPerfilImpostoItens(*documento, *vendaNF);
 }

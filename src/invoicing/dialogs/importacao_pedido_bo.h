@@ -83,6 +83,12 @@ public:
 
 private:
     bool PedidoMoveuSeries(const TPedidoImportavel& Pedido);
+    // A Bahia branch of the simple regime that prefers the tax profiles,
+    // selling to a consumer (a natural person) of its own state under an
+    // operation that prints invoices and is not a return: every item of
+    // the order needs its profile (those without one go to the
+    // inconsistency list). True passes.
+    bool FPerfisSimplesNacionalValidos(const TPedidoImportavel& Pedido);
 
     TSQLConnection* conexao_;
     QString codOperNota_;

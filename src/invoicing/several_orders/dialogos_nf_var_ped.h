@@ -3,6 +3,7 @@
 #include "core/funcoes/registro.h"
 #include "invoicing/dialogs/dav_porto_seguro.h"
 
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -67,6 +68,39 @@ public:
     // "Dados do Cliente Avulso": the walk-in recipient edited; the record
     // comes back as the clerk left it.
     virtual void FDadosClienteAvulso(TClienteAvulso& Dados) { (void)Dados, registroDetalhe::naoImplementada(); }
+    // "Confirmação das informações dos itens" over one stored order of the
+    // selection, with the operation's two CFOP fields, the services' columns
+    // shown and no way out but OK; exchanged quantities left out with
+    // AbaterTrocas. The window writes the items itself.
+    virtual void FConfirmaItensPedido(const QString& CFOPs, const QString& CFOPs2, const QString& CodEmpresa,
+                                      const QString& TipoPedido, const QString& CodPedido, const QString& CodOper,
+                                      bool AbaterTrocas)
+    {
+        (void)CFOPs, (void)CFOPs2, (void)CodEmpresa, (void)TipoPedido, (void)CodPedido, (void)CodOper,
+            (void)AbaterTrocas;
+        registroDetalhe::naoImplementada();
+    }
+    // "Pedidos Não Faturados": the customer's orders of the period not yet
+    // billed, read-only.
+    virtual void FPedidosNaoFaturados(const QString& CodCliente, const QDateTime& DataIni, const QDateTime& DataFim)
+    {
+        (void)CodCliente, (void)DataIni, (void)DataFim;
+        registroDetalhe::naoImplementada();
+    }
+    // The customer's fingerprint (or a manager's release standing in for
+    // it) before the billing; true when released.
+    virtual bool FLiberacaoBiometrica(const QString& CodCliente)
+    {
+        (void)CodCliente;
+        registroDetalhe::naoImplementada();
+    }
+    // Whether the invoice entry window is open; Trazer brings it to the
+    // front.
+    virtual bool FJanelaDigEmNfAberta(bool Trazer)
+    {
+        (void)Trazer;
+        return false;
+    }
     // "Localiza N.Fs.": an invoice of a customer to print again.
     virtual TNotaLocalizadaNfVarPed FLocalizaNF() { registroDetalhe::naoImplementada(); }
     // "Importar OS": the partner's service order the clerk fetched and the

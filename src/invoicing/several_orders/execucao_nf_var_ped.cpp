@@ -149,37 +149,17 @@ bool TMotorNfVarPed::FValidaFaturamento(IDialogosNfVarPed& Dialogos)
                                                        "total das formas de pagamento."));
             return false;
         }
+        if (FLucroPresumidoCaixa() && !FValidaPagamentoRegime(operacao.get()))
+            return false;
         if (!FValidaCFOPCSTPedidos() || (emitir && !FValidaNFeConjugada()))
             return false;
-        const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
-        if (UsaNFe_ && operacao && operacao->GetFreteincideicms().trimmed() == QLatin1String("S") && paratlm &&
-            paratlm->GetIcmsfreteestado().trimmed() == QLatin1String("S")) {
-            TMessageUtil::MostrarAlerta(QStringLiteral(
-                "O tipo de operação selecionado possui o parâmetro \"Frete incide sobre o ICMS\" configurado e o "
-                "parâmetro\r\"Alíquota ICMS frete = Alíquota do estado destino\" também configurado na "
-                "digitação/emissão de NF.\rEsta configuração provocará rejeição da nota pela Sefaz."));
-            v_.DefinirTexto(QStringLiteral("CodOper"), QString());
-            v_.Focar(QStringLiteral("CodOper"));
+        if (!FLiberacaoBiometricaCliente(Dialogos) || !FJanelaEmissaoFechada(Dialogos))
             return false;
-        }
-        if (v_.Texto(QStringLiteral("CodOper")).trimmed().isEmpty()) {
-            TMessageUtil::MostrarAlerta(QStringLiteral(
-                "Tipo de operação não informado.\rVerifique o tipo de operação ou as permissões do usuário."));
-            return false;
-        }
-        if (pedidos_.empty()) {
-            TMessageUtil::MostrarAlerta(
-                QStringLiteral("Nenhum pedido localizado ou botão \"Localizar\" não acionado."));
-            return false;
-        }
-        if (!FTotalizaSelecionados()) {
-            TMessageUtil::MostrarAlerta(
-                QStringLiteral("Nenhum pedido foi marcado para faturamento.\rUtilize o mouse ou a tecla <Enter>."));
-            return false;
-        }
-        if (!FValidaCreditoCliente(Dialogos) || !FValidaRecebimentosLiquidados())
+        if (!FValidaFreteICMS(operacao.get()) || !FValidaOperacaoInformada() || !FValidaPedidosMarcados())
             return false;
         if (operacao) {
+            if (!FValidaOperacaoPosto(*operacao))
+                return false;
             const QDate movimento = QDate::fromString(ValoresLogin().DataMovimento, QStringLiteral("dd/MM/yyyy"));
             if (operacao->GetIntcxa().trimmed() != QLatin1String("1") && !FDataNoPeriodoCaixa(movimento)) {
                 TMessageUtil::MostrarAlerta(QStringLiteral(
@@ -191,25 +171,17 @@ bool TMotorNfVarPed::FValidaFaturamento(IDialogosNfVarPed& Dialogos)
             if (!FValidaPeriodoFiscal())
                 return false;
         }
-        if (!FValidaPedidosFaturamento())
+        if (!FValidaCreditoCliente(Dialogos) || !FValidaRecebimentosLiquidados())
             return false;
-        if (!FValidaDataSaida() || !FValidaHoraSaida() || !FValidaSaidaInformada())
+        if (!FValidaPedidosFaturamento() || !FValidaSaidaECadastros())
             return false;
-        const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(sessaoAtual::codigoFilial());
-        const bool servicosEmPapel = paranfe && paranfe->GetNfservformcont() == QLatin1String("S");
-        if (UsaNFe_ && (!FValidaCadastrosDocumentoEletronico() || !FValidaItensNFe(servicosEmPapel)))
-            return false;
-        if (UsaNFSe_ && !FValidaAtividadeNFSe())
-            return false;
-        if (SomenteServicos && valorCampo(QStringLiteral("OutrasDespesas")) > 0) {
-            TMessageUtil::MostrarAlerta(QStringLiteral("Outras despesas não podem ser informadas pois o(s) pedido(s) "
-                                                       "selecionado(s) possui(em) apenas itens de serviços."));
-            v_.Focar(QStringLiteral("OutrasDespesas"));
-            v_.DefinirTexto(QStringLiteral("OutrasDespesas"), formatoBR::numero(0, 2));
-            return false;
-        }
         if (ModoParceiro_ && ImportacaoRealizada_ && UsaNFSe_ && !FConfirmaCreditoISS())
             return false;
+        // What the checks listed as refusals stops the billing.
+        if (listaInconsistencias::QuantidadeErros() > 0) {
+            listaInconsistencias::Exibir();
+            return false;
+        }
         return true;
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Ocorreu um erro ao realizar validação dos dados para gerar nota "
@@ -286,6 +258,12 @@ void TMotorNfVarPed::PValidaEFaturaSelecao(IDialogosNfVarPed& Dialogos)
         bool& g;
         ~TFimGuarda() { g = false; }
     } fim{GuardaFaturamento_};
+    if (!FValidaDadosFaturamento(Dialogos)) {
+        // An imported partner order is not left behind unbilled.
+        if (ModoParceiro_ && ImportacaoRealizada_)
+            BtCancelarClick();
+        return;
+    }
     // The notices added for this billing go with it when it does not end,
     // so that a new attempt does not repeat them.
     const QString dadosAdic = v_.Texto(QStringLiteral("DadosAdic"));

@@ -455,9 +455,22 @@ bool TMotorNfVarPed::PLocalizaPedidos()
         v_.Focar(QStringLiteral("CodCliente"));
         return false;
     }
-    if (!TClienteBO::getInstancia()->RetornaCliente(codCliente)) {
+    const std::unique_ptr<TCliente> cliente = TClienteBO::getInstancia()->RetornaCliente(codCliente);
+    if (!cliente) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Cliente não cadastrado."));
         v_.Focar(QStringLiteral("CodCliente"));
+        return false;
+    }
+    // A customer of another state needs that state's ICMS rate.
+    const QString estadoCliente =
+        cliente->GetEstadoent().trimmed().isEmpty() ? cliente->GetEstado().trimmed() : cliente->GetEstadoent().trimmed();
+    QString estadoFilial;
+    TFiliaisDao(TConexao::getInstancia()->GetConexao()).RetornaEstado(sessaoAtual::codigoFilial(), estadoFilial);
+    if (estadoCliente != estadoFilial.trimmed() && !FEstadoTemAliquota(estadoCliente)) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Não foi identificado a alíquota de ICMS no cadastro do estado \"") +
+                                    estadoCliente +
+                                    QStringLiteral("\".\rFavor alterar o cadastro do estado e informar a devida "
+                                                   "alíquota."));
         return false;
     }
 
@@ -782,6 +795,7 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
             fim();
             return;
         }
+        PCFOPItensSelecao();
         if (!FCarregaPedidosSelecionados()) {
             fim();
             return;

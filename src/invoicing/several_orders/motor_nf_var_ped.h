@@ -214,6 +214,24 @@ public:
     bool FCarregaPedidosSelecionados();
     void PHabilitaDescontos(bool Habilitar);
 
+    // --- the items' CFOPs at closing and the screen's windows ----------------
+    // The windows the closing and "&Não Faturados" open, set by the screen
+    // (none: "Rotina não implementada!" when one is needed).
+    void DefinirDialogos(IDialogosNfVarPed* Dialogos) { Dialogos_ = Dialogos; }
+    // Before the orders are loaded: the clerk confirms the pre-sales' items
+    // in their window, or the items without a CFOP get the operation's.
+    void PCFOPItensSelecao();
+    // The confirmation window once per marked pre-sale ("55"), in grid order.
+    void PConfirmaItensPreVenda();
+    // Every marked order's items without a CFOP (every item of a pre-sale)
+    // take the operation's first CFOP that their tax code allows.
+    void PDefineCFOPItens();
+    void PDefineCFOPItensPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+    bool FCFOPPermitidoCST(const QString& CodTribut, const QString& CFOP);
+    // "&Não Faturados" (F10): the customer's orders of the period still to
+    // be billed, read-only.
+    void btNaoFaturadosClick();
+
     // --- carrier, exit date and time, discounts, CNAE --------------------
     // Each check passes a disabled or empty field; a refusal clears the
     // field and focuses it.
@@ -477,6 +495,41 @@ public:
     void PTrataFalhaFaturamento(const QString& Mensagem, IDialogosNfVarPed& Dialogos);
     // The checks before a billing; false after the refusal's message.
     bool FValidaFaturamento(IDialogosNfVarPed& Dialogos);
+    // The second pass right before the billing transaction: the operation,
+    // the periods, the marked orders' receivables and services, the rules
+    // of an issued invoice, the exit date and time and the registers.
+    bool FValidaDadosFaturamento(IDialogosNfVarPed& Dialogos);
+    // The rules of a loaded order on an issued invoice: no loose items on
+    // an electronic one and, except for pre-sales and service orders, the
+    // NF-e withholding, no IPI, an item under ICMS and the CSOSN's ST.
+    bool FValidaPedidoEmissao(const TPedidoc& Pedido);
+    // The branch works on presumed profit on a cash basis.
+    bool FLucroPresumidoCaixa();
+    // Under that regime the payment of an issued invoice must go to
+    // receivables as the regime says; false after its message.
+    bool FValidaPagamentoRegime(const TCdoperc* Operacao);
+    // With the customer's fingerprint release on (PARATLM), the release
+    // of the customer; false when it was refused.
+    bool FLiberacaoBiometricaCliente(IDialogosNfVarPed& Dialogos);
+    // Without "Emitir NF" the invoice entry window may not be open: the
+    // clerk is told, the box ticked again and the window brought forward.
+    bool FJanelaEmissaoFechada(IDialogosNfVarPed& Dialogos);
+    // A fuel-station branch bills no stock-moving operation; false after
+    // its message, the operation cleared.
+    bool FValidaOperacaoPosto(const TCdoperc& Operacao);
+    // The steps both passes share; each false after its message.
+    bool FValidaOperacaoInformada();
+    // An NF-e whose operation puts the freight in the ICMS base may not take
+    // the destination state's rate for it: the operation is cleared.
+    bool FValidaFreteICMS(const TCdoperc* Operacao);
+    // Orders were listed and some are marked.
+    bool FValidaPedidosMarcados();
+    // A selection of coupons only needs the coupon invoice's CFOP in the
+    // operation.
+    bool FValidaCFOPCupons(const TCdoperc* Operacao);
+    // The exit date and time, the registers of the electronic documents and
+    // no other expenses on services alone.
+    bool FValidaSaidaECadastros();
     // The checks of a paper run, the billing transaction and, after its
     // commit, the screen back to its empty state.
     void PValidaEFaturaSelecao(IDialogosNfVarPed& Dialogos);
@@ -647,6 +700,7 @@ private:
     double valorCampo(const QString& Controle) const;
 
     IVisaoNfVarPed& v_;
+    IDialogosNfVarPed* Dialogos_ = nullptr;
     std::vector<TLinhaPedidoNfVarPed> pedidos_;
     bool ModoParceiro_ = false;
     bool UsaNFe_ = false;

@@ -161,56 +161,18 @@ bool TMotorNfVarPed::FValidaPedidosFaturamento()
     if (!PedidosCarregados_)
         return true;
     const bool emitir = v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S");
-    const QString cliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
-    const auto semAvulsos = [&](const TPedidoc& Pedido) {
-        if (!emitir || !(UsaNFe_ || UsaNFSe_) || !FPedidoItemAvulsoNFe(Pedido))
-            return true;
-        TMessageUtil::MostrarAlerta(QStringLiteral(
-            "Não é possível emitir nota fiscal eletrônica de pedidos com produto(s) ou serviços(s) avulso(s)."));
-        return false;
-    };
     for (int i = 0; i < PedidosCarregados_->Count(); ++i) {
         const TPedidoc& p = *PedidosCarregados_->GetItem(i);
         const QString tipo = p.GetTipopedido();
-        if (tipo == QLatin1String("55") || tipo == QLatin1String("65")) {
-            if (!semAvulsos(p))
-                return false;
-            continue;
-        }
-        if (!FValidaCFOPCSTPedido(p.GetCodempresa(), tipo, p.GetCodpedido()))
+        if (tipo != QLatin1String("55") && tipo != QLatin1String("65") &&
+            (!FValidaCFOPCSTPedido(p.GetCodempresa(), tipo, p.GetCodpedido()) ||
+             FRecusaServicosSemISS(p.GetCodempresa(), tipo, p.GetCodpedido())))
             return false;
-        if (FRecusaServicosSemISS(p.GetCodempresa(), tipo, p.GetCodpedido()))
-            return false;
-        if (!emitir)
-            continue;
-        if (!semAvulsos(p) || !FValidaRetencaoNFe(p.GetCodempresa(), tipo, p.GetCodpedido()))
-            return false;
-        if (FPedidoTemIPI(p.GetCodempresa(), p.GetCodpedido(), cliente, tipo)) {
-            TMessageUtil::MostrarAlerta(QStringLiteral("Não é permitido emitir nota fiscal de pedido com alíquota de "
-                                                       "IPI.\rUtilize a rotina digitação/emissão de nota fiscal."));
-            return false;
-        }
-        if (UsaNFe_ && !UsaNFSe_ && !FNFeTemItemICMS(p.GetCodempresa(), p.GetCodpedido(), cliente, tipo)) {
-            TMessageUtil::MostrarInformacao(
-                QStringLiteral("A NF-e deve ter pelo menos um item de produto sujeito ao ICMS."));
-            return false;
-        }
-        if (!FCSOSNPermiteSTPedido(p.GetCodempresa(), tipo, false, p.GetCodpedido()))
+        if (emitir && !FValidaPedidoEmissao(p))
             return false;
     }
-    if (FSomenteCupons()) {
-        QString cfop;
-        PRetornaCFOPCupom(cfop);
-        const auto operacao =
-            TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
-        if (!operacao || !(operacao->GetNop().contains(cfop) || operacao->GetNop2().contains(cfop))) {
-            TMessageUtil::MostrarAlerta(QStringLiteral("Para gerar nota fiscal de cupom fiscal para este cliente o "
-                                                       "tipo de operação deve possuir o CFOP ") +
-                                        cfop);
-            return false;
-        }
-    }
-    return true;
+    const auto operacao = TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
+    return FValidaCFOPCupons(operacao.get());
 }
 
 bool TMotorNfVarPed::FPedidoTemImpostos(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)

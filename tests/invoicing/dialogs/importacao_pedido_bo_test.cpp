@@ -2,6 +2,10 @@
 // lists, which it refuses and why, and that only an order that passed
 // every check is locked for the user.
 #include "importacao_pedido_teste.h"
+#include "model/impostos/motor/imposto_bo.h"
+#include "model/pedidos/dav/documentos_dav.h"
+#include "support/estoque_itens_programa.h"
+#include "support/lista_inconsistencias_gravada.h"
 #include "support/pasta_temporaria.h"
 
 #include <gmock/gmock.h>
@@ -189,6 +193,51 @@ TEST_F(ImportacaoPedido, ReceberLiquidadoIgnoradoPelaInstalacao)
                         ElementsAre(QStringLiteral("Este pedido não pode ser importado.\r\nUm ou mais dos documentos do "
                                                    "contas a receber foi total ou parcialmente liquidado.")));
     }
+}
+
+// A Bahia branch of the simple regime that prefers the tax profiles does
+// not take an order of a consumer of its state whose product has no
+// profile: the products are listed and the number and list emptied. With
+// the preference off that check is not made.
+TEST_F(ImportacaoPedido, BahiaSimplesNacionalExigePerfilDeImpostoDosItens)
+{
+    ListaGravada lista;
+    EstoqueItensDoPrograma itens;
+    RegistrarDocumentosDav();
+    struct TFim {
+        ~TFim() { RemoverDocumentosDav(); }
+    } fim;
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('BA', 18) MATCHING (ESTADO)"));
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET ESTADO = 'BA', REGIMETRIBUTARIO = 'S' WHERE CODEMPRESA = '01'"));
+    banco.executar(QStringLiteral("UPDATE CLIENTE SET ESTADO = 'BA', TIPOCLIENTE = '0', PESSOA_FJ = 'F'"));
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET IMPRIMENF = 'S', DEVVENDA = 'N'"));
+    banco.executar(QStringLiteral("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) VALUES "
+                                  "('01', 'PRIORIZARPERFILDEIMPOSTOSIMPLESNACIONAL', 'I', 1)"));
+    banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD) VALUES ('000001', 'CANETA', 'R')"));
+    banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                  "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, CANCELADO) VALUES ('01', '51', "
+                                  "'00000123', '00000001', '000001', '0000', 1, 1, 1, 10, 'N')"));
+    pedido(QStringLiteral("51"), QStringLiteral("00000123"));
+    TSessao::get()->DefineFilial(QStringLiteral("01"));
+
+    TImportacaoPedidoBO importacao = bo();
+    QString numero = QStringLiteral("123");
+    EXPECT_FALSE(importacao.Confirma(QStringLiteral("01"), QStringLiteral("51"), numero));
+    EXPECT_EQ(importacao.UltimaLimpeza(), TImportacaoPedidoBO::TLimpeza::NumeroELista);
+    ASSERT_EQ(lista.exibidas.size(), 1) << dialogos.textos().join(u'|').toStdString();
+    ASSERT_FALSE(lista.exibidas[0].isEmpty());
+    EXPECT_EQ(lista.exibidas[0][0].Codigo, QStringLiteral("000001"));
+    EXPECT_EQ(travas(), 0);
+
+    banco.executar(QStringLiteral("UPDATE PARADIVEMP SET CAMPOINTEGER = 0"));
+    TParametrosBO::destruirInstancia();
+    TImpostoBO::destruirInstancia();
+    lista.exibidas.clear();
+    lista.linhas.clear();
+    numero = QStringLiteral("123");
+    importacao.Confirma(QStringLiteral("01"), QStringLiteral("51"), numero);
+    EXPECT_TRUE(lista.exibidas.isEmpty());
+    EXPECT_NE(importacao.UltimaLimpeza(), TImportacaoPedidoBO::TLimpeza::NumeroELista);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 
+#include "rotinas/rotinas_moeda_juros.h"
+
 #include "motor_teste.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,20 @@ public:
     }
     bool liberar = false;
     int liberacoes = 0;
+    bool FLiberacaoBiometrica(const QString& CodCliente) override
+    {
+        biometrias << CodCliente;
+        return liberarBiometria;
+    }
+    QStringList biometrias;
+    bool liberarBiometria = false;
+    bool FJanelaDigEmNfAberta(bool Trazer) override
+    {
+        trazida += Trazer ? 1 : 0;
+        return janelaAberta;
+    }
+    bool janelaAberta = false;
+    int trazida = 0;
 };
 
 class FormasPagamentoNfVarPedTeste : public MotorNfVarPedTeste {
@@ -76,6 +92,13 @@ protected:
         dialogos.limpar();
     }
     std::string t(const char* Controle) { return visao.textos[QString::fromLatin1(Controle)].toStdString(); }
+    // The cash period of the year and the fiscal period of December open.
+    void periodosAbertos()
+    {
+        banco.executar(QStringLiteral("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-01-01', "
+                                      "'2026-12-31')"));
+        banco.executar(QStringLiteral("UPDATE FILIAIS SET ABERTOINIFISC = '2026-12-01', ABERTOFIMFISC = '2026-12-31'"));
+    }
 };
 
 // The closing makes the composite of the marked orders; the clerk's forms
@@ -231,6 +254,7 @@ struct CasoValidacao {
     const char* valor;
     int diasVencimento;     // the installment's day after the movement date
     const char* mensagem;   // empty: the chain passes
+    const char* sql2 = "";  // a second statement, when the case needs one
 };
 
 class ValidacaoFaturamentoNfVarPed : public FormasPagamentoNfVarPedTeste,
@@ -243,8 +267,9 @@ TEST_P(ValidacaoFaturamentoNfVarPed, EachRuleRefusesWithItsMessage)
                                   "'2026-12-31')"));
     banco.executar(QStringLiteral("UPDATE FILIAIS SET ABERTOINIFISC = '2026-12-01', ABERTOFIMFISC = '2026-12-19'"));
     banco.executar(QStringLiteral("UPDATE CDOPERC SET GERAREC = 'S', NOP = '5102', DEVVENDA = 'N', DEVCMP = 'N'"));
-    if (*c.sql)
-        banco.executar(QString::fromUtf8(c.sql));
+    for (const char* sql : {c.sql, c.sql2})
+        if (*sql)
+            banco.executar(QString::fromUtf8(sql));
     TParametrosBO::destruirInstancia();
     visao.textos[QStringLiteral("Dt_Emissao")] = QStringLiteral("19/12/2026");
     fecha();
@@ -282,8 +307,89 @@ INSTANTIATE_TEST_SUITE_P(
                       "O tipo de operação utilizado gera caixa e a data do movimento\restá fora do período de "
                       "lançamento de caixa.\rNota não poderá ser faturada.\rVerifique o período de lançamentos no "
                       "módulo Pembrast:\r(Movimento->Período de Lançamentos)."},
-        CasoValidacao{"exit time without date", "", "HoraSaida", "10:00", 0, "Informe a data da saída."}),
+        CasoValidacao{"exit time without date", "", "HoraSaida", "10:00", 0, "Informe a data da saída."},
+        CasoValidacao{"fuel station with a stock operation",
+                      "UPDATE OR INSERT INTO PARAMECF (CODEMPRESA, USAPOSTO) VALUES ('01', 'S') MATCHING (CODEMPRESA)",
+                      "", "", 0, "Para o sistema de Posto o tipo de operação não pode gerar estoque."},
+        CasoValidacao{"presumed profit on cash without receivables",
+                      "UPDATE FILIAIS SET REGIMETRIBUTARIO = 'P', FORMAAPURACAOLPRESUMIDO = 0", "", "", 0,
+                      "A filial utilizada possui configuração de lucro presumido em regime de caixa.\rPara a "
+                      "emissão de nota fiscal o tipo de operação deverá ser configurado para gerar receber.",
+                      "UPDATE CDOPERC SET GERAREC = 'N'"},
+        CasoValidacao{"presumed profit on cash with receivables",
+                      "UPDATE FILIAIS SET REGIMETRIBUTARIO = 'P', FORMAAPURACAOLPRESUMIDO = 0", "", "", 0, ""}),
     [](const auto& Info) { return nomeCaso(Info.param.nome); });
+
+// The customer's fingerprint release, an open invoice entry window and a
+// refusal waiting in the inconsistency list each stop the chain.
+TEST_F(FormasPagamentoNfVarPedTeste, TheFingerprintTheEntryWindowAndListedRefusalsStopTheBilling)
+{
+    ListaGravada lista;
+    periodosAbertos();
+    banco.executar(QStringLiteral("UPDATE PARATLM SET BIOLIBERAFATCLI = 'S'"));
+    TParametrosBO::destruirInstancia();
+    fecha();
+    receber = 50;
+    motor.btnFormaPagamentoClick();
+    dialogos.limpar();
+    EXPECT_FALSE(motor.FValidaFaturamento(dlg));
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(dlg.biometrias, QStringList{QStringLiteral("00000001")});
+    dlg.liberarBiometria = true;
+    EXPECT_TRUE(motor.FValidaFaturamento(dlg)) << dialogos.textos().join(u'|').toStdString();
+
+    // Without "Emitir NF" the entry window must be closed.
+    dlg.janelaAberta = true;
+    EXPECT_TRUE(motor.FValidaFaturamento(dlg));
+    visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("N");
+    EXPECT_FALSE(motor.FValidaFaturamento(dlg));
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("A janela de emissão de N.F. está aberta. \rFeche-a "
+                                                            "antes de utilizar esta opção.")});
+    EXPECT_EQ(visao.textos[QStringLiteral("CheckImprimir")], QStringLiteral("S"));
+    EXPECT_EQ(dlg.trazida, 1);
+    dlg.janelaAberta = false;
+
+    // A notice in the list lets the billing go; a refusal stops it, shown.
+    listaInconsistencias::Adicionar(QStringLiteral("*"), QStringLiteral("AVISO"), QStringLiteral("X"), QString(), 0);
+    EXPECT_TRUE(motor.FValidaFaturamento(dlg));
+    lista.exibidas.clear();
+    dialogos.limpar();
+    listaInconsistencias::Adicionar(QStringLiteral("000001"), QStringLiteral("IPI"), QStringLiteral("Y"), QString(), 2);
+    EXPECT_FALSE(motor.FValidaFaturamento(dlg));
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    ASSERT_FALSE(lista.exibidas.isEmpty());
+    EXPECT_EQ(lista.exibidas.back().size(), 2);
+}
+
+// The second pass before the transaction tells the cash period in the
+// cash parameters' words (the first pass has its own text) and needs the
+// operation.
+TEST_F(FormasPagamentoNfVarPedTeste, TheSecondPassChecksTheOperationAndTheCashPeriodAgain)
+{
+    periodosAbertos();
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET GERAREC = 'S', INTCXA = '2'"));
+    TParametrosBO::destruirInstancia();
+    fecha();
+    receber = 50;
+    motor.btnFormaPagamentoClick();
+    dialogos.limpar();
+    EXPECT_TRUE(motor.FValidaDadosFaturamento(dlg)) << dialogos.textos().join(u'|').toStdString();
+
+    banco.executar(QStringLiteral("UPDATE PERICXA SET DATAFIM = '2026-12-18'"));
+    EXPECT_FALSE(motor.FValidaDadosFaturamento(dlg));
+    QString periodo;
+    FMensagemPeriodoCaixa(periodo);
+    ASSERT_EQ(dialogos.mensagens().size(), 1);
+    EXPECT_EQ(dialogos.mensagens()[0].texto, periodo);
+    EXPECT_EQ(dialogos.mensagens()[0].tipo, TipoMensagem::Informacao);
+    banco.executar(QStringLiteral("UPDATE PERICXA SET DATAFIM = '2026-12-31'"));
+
+    dialogos.limpar();
+    visao.textos[QStringLiteral("CodOper")] = QString();
+    EXPECT_FALSE(motor.FValidaDadosFaturamento(dlg));
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Tipo de operação não informado.\rVerifique o tipo de "
+                                                            "operação ou as permissões do usuário.")});
+}
 
 // An order that came to carry IPI after the closing is refused at billing.
 TEST_F(FormasPagamentoNfVarPedTeste, AnOrderWithIPIIsRefusedAtBilling)

@@ -15,8 +15,12 @@ TEST_F(MotorNfVarPedTeste, TheSearchRefusesWithoutAKnownCustomerOrOrders)
         const char* mensagem;
     } casos[] = {{"", "Favor informar um cliente."},
                  {"00000009", "Cliente não cadastrado."},
+                 {"00000002", "Não foi identificado a alíquota de ICMS no cadastro do estado \"ZZ\".\rFavor alterar o "
+                              "cadastro do estado e informar a devida alíquota."},
                  {"00000001", "Nenhum pedido faturado foi localizado para este cliente neste período."}};
     pedido(QStringLiteral("00000001"), 1, 10, 0, 0, QStringLiteral("N"));
+    // A customer of a state without an ICMS rate.
+    banco.executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, ESTADO) VALUES ('00000002', 'FORA', 'ZZ')"));
     for (const Caso& c : casos) {
         dialogos.limpar();
         visao.foco.clear();

@@ -20,6 +20,11 @@
 #include "invoicing/dialogs/screens/f_alerta_aliq.h"
 #include "invoicing/dialogs/screens/f_libera_senha.h"
 #include "invoicing/dialogs/screens/f_informa_num_os_nfe.h"
+#include "invoicing/dialogs/screens/altera_cfop_cst_na_nf.h"
+#include "invoicing/dialogs/screens/localiza_nfs.h"
+#include "invoicing/dialogs/screens/pedidos_nao_fat.h"
+#include "access/biometria_cliente.h"
+#include "access/screens/fsenha_biometrica.h"
 #include "core/conexao/conexao.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
@@ -45,11 +50,51 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-// The windows the engine opens from the screen: the manager's release and
-// the print destination. The partner's order fetch comes with the import of
-// its registers.
+// The windows the engine opens from the screen: the manager's release, the
+// print destination, the closing's item confirmation, the lookups and the
+// customer's fingerprint. The partner's order fetch comes with the import
+// of its registers.
 class TDialogosTelaNfVarPed : public IDialogosNfVarPed {
 public:
+    explicit TDialogosTelaNfVarPed(QWidget* Tela) : tela_(Tela) {}
+    void FConfirmaItensPedido(const QString& CFOPs, const QString& CFOPs2, const QString& CodEmpresa,
+                              const QString& TipoPedido, const QString& CodPedido, const QString& CodOper,
+                              bool AbaterTrocas) override
+    {
+        TFAlteraCFOPCSTnaNF::Executar(CFOPs, CFOPs2, CodEmpresa, TipoPedido, AbaterTrocas, true, CodOper, CodPedido,
+                                      true);
+    }
+    void FPedidosNaoFaturados(const QString& CodCliente, const QDateTime& DataIni, const QDateTime& DataFim) override
+    {
+        TFPedidosNaoFat::Executar(CodCliente, DataIni, DataFim);
+    }
+    TNotaLocalizadaNfVarPed FLocalizaNF() override
+    {
+        TNota nota;
+        TFLocalizaNFs::Executar(nota, tela_);
+        return {nota.CodCliente, nota.NumNf, nota.Serie, nota.DtEmissao};
+    }
+    bool FLiberacaoBiometrica(const QString& CodCliente) override
+    {
+        BiometriaNaoConfirmada = true;
+        TFSenhaBiometrica::Identifica(TConexao::getInstancia()->GetConexao(), CodCliente, tela_);
+        return !BiometriaNaoConfirmada;
+    }
+    bool FJanelaDigEmNfAberta(bool Trazer) override
+    {
+        for (QWidget* w : QApplication::allWidgets()) {
+            if (w->objectName() != QLatin1String("FDigEmNf") || !w->isVisible())
+                continue;
+            if (Trazer) {
+                QWidget* janela = w->parentWidget() ? w->parentWidget() : w;
+                janela->raise();
+                janela->activateWindow();
+                w->setFocus();
+            }
+            return true;
+        }
+        return false;
+    }
     bool FLiberaParametro(const QString& NomeForm) override
     {
         return Registro<ILiberacaoParametro>::exigido().SolicitaLiberacao(NomeForm, false);
@@ -98,6 +143,7 @@ public:
 
 private:
     static IDialogosDigEmNf& digEmNf() { return Registro<IDialogosDigEmNf>::exigido(); }
+    QWidget* tela_;
 };
 
 TFNfVarPed::TFNfVarPed(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IVisaoNfVarPed>(controles_, *this)
@@ -105,7 +151,8 @@ TFNfVarPed::TFNfVarPed(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<
     setObjectName(QStringLiteral("FNfVarPed"));
     setWindowTitle(QStringLiteral("NF de Vários Pedidos"));
     motor_ = std::make_unique<TMotorNfVarPed>(*this);
-    dialogos_ = std::make_unique<TDialogosTelaNfVarPed>();
+    dialogos_ = std::make_unique<TDialogosTelaNfVarPed>(this);
+    motor_->DefinirDialogos(dialogos_.get());
     montarTela();
 }
 
@@ -278,6 +325,7 @@ void TFNfVarPed::montarTela()
 
     ligar(QStringLiteral("BtLocaliza"), [this] { motor_->PLocalizaPedidos(); });
     ligar(QStringLiteral("BtEncerraSelecao"), [this] { motor_->BtEncerraSelecaoClick(); });
+    ligar(QStringLiteral("btNaoFaturados"), [this] { motor_->btNaoFaturadosClick(); });
     ligar(QStringLiteral("BtCancelar"), [this] { motor_->BtCancelarClick(); });
     ligar(QStringLiteral("CkPedObs"), [this] {
         motor_->CkPedObsClick();

@@ -2,6 +2,12 @@
 
 #include "access/sessao.h"
 #include "core/datas/relogio.h"
+#include "core/screens/dialogo_modal.h"
+#include "core/sessao/valores_impressao.h"
+#include "invoicing/dialogs/screens/altera_cfop_cst_na_nf.h"
+#include "invoicing/dialogs/screens/localiza_nfs.h"
+#include "invoicing/dialogs/screens/pedidos_nao_fat.h"
+#include "support/estoque_itens_programa.h"
 #include "core/sessao/tabela_acessos.h"
 #include "core/sessao/valores_login.h"
 #include "invoicing/screens/registro_telas_invoicing.h"
@@ -21,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -48,6 +55,7 @@ protected:
     }
     void TearDown() override
     {
+        Registro<dialogoModal::Executor>::registrar({});
         delete tela.data();
         RemoverTelaMenu(QStringLiteral("EmisNf"));
         TSessao::destruirInstancia();
@@ -67,6 +75,15 @@ protected:
         return tela->findChild<W*>(QString::fromLatin1(Nome));
     }
     QString travas() const { return travasDoBanco(banco); }
+    // The stock-moving sale operation "500", its customer and product.
+    void cadastrosDaOperacao()
+    {
+        vendaImpostos::CenarioImpostos cenario;
+        cenario.operacao = {{QStringLiteral("ATUALEST"), QStringLiteral("'S'")},
+                            {QStringLiteral("TPOPERACAO"), QStringLiteral("'2'")}};
+        vendaImpostos::gravarCadastros(banco, cenario);
+        vendaImpostos::gravarProduto(banco, vendaImpostos::ProdutoImpostos());
+    }
 
     SessaoDeTeste sessao{QStringLiteral("01"), QStringLiteral("JOAO")};
     ConexaoDosParametros parametros;
@@ -160,11 +177,7 @@ TEST_F(TelaNfVarPed, EnterOnARefusedFieldKeepsTheFocus)
 // user.
 TEST_F(TelaNfVarPed, ClosingASelectionOnTheScreenLocksTheOrder)
 {
-    vendaImpostos::CenarioImpostos cenario;
-    cenario.operacao = {{QStringLiteral("ATUALEST"), QStringLiteral("'S'")},
-                        {QStringLiteral("TPOPERACAO"), QStringLiteral("'2'")}};
-    vendaImpostos::gravarCadastros(banco, cenario);
-    vendaImpostos::gravarProduto(banco, vendaImpostos::ProdutoImpostos());
+    cadastrosDaOperacao();
     banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
                                   "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) VALUES "
                                   "('01', '51', '00000005', '00000001', '000001', '0000', 1, 1, 1, 10, 10, 'N')"));
@@ -188,6 +201,91 @@ TEST_F(TelaNfVarPed, ClosingASelectionOnTheScreenLocksTheOrder)
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(travas(), QStringLiteral("00000002:BETO 00000005:JOAO"));
     EXPECT_FALSE(w("edtCodCNAE")->isVisibleTo(tela));
+}
+
+// The screen's windows through their real widgets: "&Reimpressão" hands
+// the invoice marked in "Localiza N.Fs." to the reprint, "&Não Faturados"
+// (F10) lists the customer's unbilled exit authorisations, and a closing
+// with the pre-sales' confirmation on shows each pre-sale in its window
+// without "Cancelar" and "Sair".
+TEST_F(TelaNfVarPed, TheReprintUnbilledAndItemWindowsOpenFromTheScreen)
+{
+    cadastrosDaOperacao();
+    for (const char* p : {"'51', '00000005', 'S'", "'55', '00000006', 'S'", "'66', '00000066', 'N'"}) {
+        const QString chave = QString::fromLatin1(p);
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                      "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) "
+                                      "VALUES ('01', %1, '00000001', '000001', '0000', 1, 1, 1, 10, 10, 'N')")
+                           .arg(chave.section(u',', 0, 1)));
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, FATURADO, CODCLIENTE, "
+                                      "CODOPER, DATAPEDIDO, TOTALPEDIDO, TIPOFRETE) VALUES ('01', %1, '00000001', "
+                                      "'500', '2026-12-18', 10, '6')")
+                           .arg(chave));
+    }
+    banco.executar(QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODCLIENTE, CODOPER, DT_EMISSAO, "
+                                  "TOTALNF, CANCELADO, TIPOPEDIDO, CODPEDIDO) VALUES ('01', '00000077', '1', "
+                                  "'00000001', '500', '2026-12-10', 10, 'N', '51', '00000005')"));
+    banco.executar(QStringLiteral("UPDATE PARANF SET IMPORTACFOPORCPDV = 'S'"));
+    const vendaImpostos::CenarioImpostos cenario;
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET ESTADO = '%1', CODCIDADE = '%2' WHERE CODEMPRESA = '01'")
+                       .arg(cenario.ufFilial, cenario.codCidade));
+    ValoresLogin().FilialLogada = QStringLiteral("01");
+    abrir();
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUA (USUARIO, NOME) VALUES ('JOAO', 'JOAO') "
+                                  "MATCHING (USUARIO)"));
+    TSessao::get()->DefineFilial(QStringLiteral("01"));
+    TSessao::get()->DefineUsuario(QStringLiteral("JOAO"));
+
+    QStringList vistos;
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
+        mostrarAtiva(d);
+        QString visto = d.objectName();
+        if (auto* l = qobject_cast<TFLocalizaNFs*>(&d)) {
+            l->CodCliente->setText(QStringLiteral("00000001"));
+            QTest::mouseClick(l->BtLocalizar, Qt::LeftButton);
+            l->GridNfs->setCurrentCell(0, 1);
+            QTest::keyClick(l->GridNfs, Qt::Key_Space);
+            QTest::mouseClick(l->BtImprimir, Qt::LeftButton);
+        } else if (auto* n = qobject_cast<TFPedidosNaoFat*>(&d)) {
+            visto += u':' + (n->GridPedidos->item(0, 1) ? n->GridPedidos->item(0, 1)->text() : QString());
+            QTest::mouseClick(n->BtOk, Qt::LeftButton);
+        } else if (auto* a = qobject_cast<TFAlteraCFOPCSTnaNF*>(&d)) {
+            visto += u':' + a->edtDocumento->text() + (a->btnCancelar->isHidden() && a->btnSair->isHidden()
+                                                            ? QStringLiteral(":sem saida")
+                                                            : QStringLiteral(":com saida"));
+            a->done(QDialog::Accepted);
+        } else {
+            ValoresImpressao().OpcaoImpressao = QStringLiteral("C");
+            d.reject();
+        }
+        vistos << visto;
+        return d.isVisible() ? -1 : d.result();
+    });
+
+    QTest::mouseClick(w("BtReimpressao"), Qt::LeftButton);
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("FLocalizaNFs"), QStringLiteral("TelaImp")}))
+        << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(tela->Motor().NotasImpressao, QStringList{QStringLiteral("00000077")});
+    EXPECT_EQ(tela->Motor().PedidoReimpressao, (QStringList{QStringLiteral("51"), QStringLiteral("00000005")}));
+
+    vistos.clear();
+    tela->DefinirIndice(QStringLiteral("rdgTipopedido"), 0);
+    w<QLineEdit>("CodOper")->setText(QStringLiteral("500"));
+    w<QLineEdit>("CodCliente")->setText(QStringLiteral("00000001"));
+    QTest::mouseClick(w("BtLocaliza"), Qt::LeftButton);
+    ASSERT_EQ(tela->Motor().Pedidos().size(), 2u) << dialogos.textos().join(u'|').toStdString();
+    QTest::keyClick(tela->focusWidget(), Qt::Key_F10);
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("FPedidosNaoFat:00000066")});
+
+    // The confirmation window reads the items' stock and taxes as the
+    // program does.
+    const EstoqueItensDoPrograma itens;
+    vistos.clear();
+    dialogos.limpar();
+    tela->Motor().PMarcaTodosPedidos(true);
+    QTest::mouseClick(w("BtEncerraSelecao"), Qt::LeftButton);
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("FAlteraCFOPCSTnaNF:00000006:sem saida")})
+        << dialogos.textos().join(u'|').toStdString();
 }
 
 }  // namespace
