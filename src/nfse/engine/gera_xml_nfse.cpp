@@ -503,7 +503,8 @@ void TClassGeraXMLNFSe::ProgressoGeracao::mensagem(const QString& Texto) const
         PMensagemProgressoNFSE(Texto);
 }
 
-void TClassGeraXMLNFSe::EmiteLotes(const std::function<void(TObjLoteRPS& Lote, int Numero)>& Envia, bool ComG2KA)
+void TClassGeraXMLNFSe::EmiteLotes(const std::function<void(TObjLoteRPS& Lote, int Numero)>& Envia, bool ComG2KA,
+                                   bool RemoveNaFalha)
 {
     const ProgressoGeracao progresso(true);
     const auto g2ka = [&] { return ComG2KA && IntegracaoG2KA(); };
@@ -521,7 +522,7 @@ void TClassGeraXMLNFSe::EmiteLotes(const std::function<void(TObjLoteRPS& Lote, i
                 Envia(lote, lote.NumeroLote().toInt());
             } catch (const std::exception& e) {
                 const QString motivo = MensagemDe(e);
-                if (!motivo.contains(QStringLiteral("A alíquota de ISS referente ao código da atividade")))
+                if (RemoveNaFalha && !motivo.contains(QStringLiteral("A alíquota de ISS referente ao código da atividade")))
                     ExcluiLoteRPS(lote);
                 throw Exception(motivo);
             }
@@ -531,6 +532,18 @@ void TClassGeraXMLNFSe::EmiteLotes(const std::function<void(TObjLoteRPS& Lote, i
             throw;
         throw Exception(QStringLiteral("Erro ao gerar o XML da NFS-e: ") + MensagemDe(e));
     }
+}
+
+void TClassGeraXMLNFSe::ReconsultaAposFalha(const QString& Motivo, const std::function<bool()>& Reconsulta)
+{
+    bool consultou = false;
+    try {
+        consultou = Reconsulta();
+    } catch (const std::exception& e) {
+        throw Exception(Motivo + QLatin1Char('\r') + MensagemDe(e));
+    }
+    if (!consultou)
+        throw Exception(Motivo);
 }
 
 void TClassGeraXMLNFSe::AvisaConsultaPosterior(const QString& Lote, const QString& Rotulo)
