@@ -645,12 +645,7 @@ TEST_F(EnvioA3, ResultFileAloneDecidesARefusal)
 TEST_F(EnvioA3, WithoutTheCompleteSendTheNoteIsSignedThenSentAsAnyOther)
 {
     // The note signed here is checked against its schema before it is stored.
-    TSQLQuery xsd(cn.get());
-    xsd.SQL() << QStringLiteral("UPDATE PARANFE SET DIRETORIOXSD = :P");
-    xsd.ParamByName(QStringLiteral("P")).SetAsString(nfeteste::pastaEsquemas());
-    xsd.ExecSQL();
-    banco.executar("INSERT INTO PARANFEXSD (IDNFEXSD, TIPOARQUIVO, ORDEM, NOMEARQUIVO, VERSAOXML) "
-                   "VALUES (1, 'NFE', 1, 'nfe_v4.00.xsd', '4.00')");
+    nfeteste::validaComEsquema(cn.get(), QStringLiteral("NFE"), QStringLiteral("nfe_v4.00.xsd"));
     TNotasNFe notas{{QStringLiteral("00000123")}, {QStringLiteral("1")}, {kChave1}};
     QString resultado;
     G::FTransmitirXML(cn.get(), QStringLiteral("01"), notas, false, false, false, resultado);
