@@ -503,8 +503,18 @@ void TClassGeraXMLNFSe::ProgressoGeracao::mensagem(const QString& Texto) const
         PMensagemProgressoNFSE(Texto);
 }
 
-void TClassGeraXMLNFSe::EmiteLotes(const std::function<void(TObjLoteRPS& Lote, int Numero)>& Envia, bool ComG2KA,
-                                   bool RemoveNaFalha)
+namespace {
+
+// A batch's failure after its RPS were asked for one by one: the batch stays
+// as those answers left it.
+class EFalhaLoteConsultado : public Exception {
+public:
+    using Exception::Exception;
+};
+
+}  // namespace
+
+void TClassGeraXMLNFSe::EmiteLotes(const std::function<void(TObjLoteRPS& Lote, int Numero)>& Envia, bool ComG2KA)
 {
     const ProgressoGeracao progresso(true);
     const auto g2ka = [&] { return ComG2KA && IntegracaoG2KA(); };
@@ -522,7 +532,8 @@ void TClassGeraXMLNFSe::EmiteLotes(const std::function<void(TObjLoteRPS& Lote, i
                 Envia(lote, lote.NumeroLote().toInt());
             } catch (const std::exception& e) {
                 const QString motivo = MensagemDe(e);
-                if (RemoveNaFalha && !motivo.contains(QStringLiteral("A alíquota de ISS referente ao código da atividade")))
+                const bool consultado = dynamic_cast<const EFalhaLoteConsultado*>(&e) != nullptr;
+                if (!consultado && !motivo.contains(QStringLiteral("A alíquota de ISS referente ao código da atividade")))
                     ExcluiLoteRPS(lote);
                 throw Exception(motivo);
             }
@@ -540,10 +551,10 @@ void TClassGeraXMLNFSe::ReconsultaAposFalha(const QString& Motivo, const std::fu
     try {
         consultou = Reconsulta();
     } catch (const std::exception& e) {
-        throw Exception(Motivo + QLatin1Char('\r') + MensagemDe(e));
+        throw EFalhaLoteConsultado(Motivo + QLatin1Char('\r') + MensagemDe(e));
     }
     if (!consultou)
-        throw Exception(Motivo);
+        throw EFalhaLoteConsultado(Motivo);
 }
 
 void TClassGeraXMLNFSe::AvisaConsultaPosterior(const QString& Lote, const QString& Rotulo)

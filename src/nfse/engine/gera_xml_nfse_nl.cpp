@@ -415,7 +415,7 @@ void TClassGeraXMLNFSeNL::ProcessarEmissao()
                 ReconsultaAposFalha(MensagemDe(e), [&] { return RealizaConsultaExcecao(Lote); });
             }
         },
-        true, !interna);
+        true);
 }
 
 void TClassGeraXMLNFSeNL::consultaLote(int Lote, const QString& Arquivo)
