@@ -148,6 +148,20 @@ bool TIniFile::WriteString(const QString& nomeSecao, const QString& chave, const
     // Another object (or program) may have written the file since it was
     // read: start from what is on disk so that write is not undone.
     carregar();
+    aplicar(nomeSecao, chave, valor);
+    return salvar();
+}
+
+bool TIniFile::WriteStrings(const QString& nomeSecao, const QList<QPair<QString, QString>>& valores)
+{
+    carregar();
+    for (const auto& [chave, valor] : valores)
+        aplicar(nomeSecao, chave, valor);
+    return salvar();
+}
+
+void TIniFile::aplicar(const QString& nomeSecao, const QString& chave, const QString& valor)
+{
     auto alvo = secoes_.end();
     for (auto it = secoes_.begin() + 1; it != secoes_.end(); ++it) {
         if (it->nome.compare(nomeSecao, Qt::CaseInsensitive) == 0) {
@@ -164,7 +178,7 @@ bool TIniFile::WriteString(const QString& nomeSecao, const QString& chave, const
         if (!e.chave.isEmpty() && e.chave.compare(chave, Qt::CaseInsensitive) == 0) {
             e.valor = valor;
             e.linha = linha;
-            return salvar();
+            return;
         }
     }
     // New keys go after the last entry, before trailing blank lines.
@@ -172,7 +186,6 @@ bool TIniFile::WriteString(const QString& nomeSecao, const QString& chave, const
     while (pos != alvo->entradas.begin() && (pos - 1)->linha.trimmed().isEmpty())
         --pos;
     alvo->entradas.insert(pos, Entrada{chave, valor, linha});
-    return salvar();
 }
 
 bool TIniFile::WriteInteger(const QString& secao, const QString& chave, int valor)

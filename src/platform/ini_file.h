@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -29,6 +31,9 @@ public:
     // Creates the file, the section or the key when missing. False when the
     // file could not be written.
     bool WriteString(const QString& secao, const QString& chave, const QString& valor);
+    // Every key of the list written in turn, as that many WriteString calls
+    // would leave the file, but with one write to disk.
+    bool WriteStrings(const QString& secao, const QList<QPair<QString, QString>>& valores);
     bool WriteInteger(const QString& secao, const QString& chave, int valor);
     void EraseSection(const QString& secao);
     // Takes the key out of every section of that name, leaving every other
@@ -49,6 +54,8 @@ private:
 
     void carregar();
     bool salvar() const;
+    // The key set in memory, created with its section when missing.
+    void aplicar(const QString& secao, const QString& chave, const QString& valor);
     const Secao* secao(const QString& nome) const;
     const Entrada* entrada(const QString& secao, const QString& chave) const;
 

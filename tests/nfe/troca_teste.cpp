@@ -113,4 +113,18 @@ QString AmbienteTroca::pastaXml() const
     return programa_.arquivo(QStringLiteral("xml"));
 }
 
+void validaComEsquema(TSQLConnection* Conexao, const QString& TipoArquivo, const QString& Arquivo)
+{
+    TSQLQuery xsd(Conexao);
+    xsd.SQL() << QStringLiteral("UPDATE PARANFE SET DIRETORIOXSD = :P");
+    xsd.ParamByName(QStringLiteral("P")).SetAsString(pastaEsquemas());
+    xsd.ExecSQL();
+    TSQLQuery arquivo(Conexao);
+    arquivo.SQL() << QStringLiteral("INSERT INTO PARANFEXSD (IDNFEXSD, TIPOARQUIVO, ORDEM, NOMEARQUIVO, VERSAOXML) "
+                                    "VALUES (1, :T, 1, :A, '4.00')");
+    arquivo.ParamByName(QStringLiteral("T")).SetAsString(TipoArquivo);
+    arquivo.ParamByName(QStringLiteral("A")).SetAsString(Arquivo);
+    arquivo.ExecSQL();
+}
+
 }  // namespace nfeteste

@@ -34,4 +34,8 @@ private:
     bool valido_ = false;
 };
 
+// Branch 01 validates against the published schemas: the schema folder and
+// the one schema file of that document type.
+void validaComEsquema(TSQLConnection* Conexao, const QString& TipoArquivo, const QString& Arquivo);
+
 }  // namespace nfeteste

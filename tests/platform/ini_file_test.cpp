@@ -191,3 +191,23 @@ TEST_F(IniFile, AWriteThatCannotReachTheDiskIsAnswered)
     EXPECT_FALSE(TIniFile(caminho()).WriteString(QStringLiteral("Conexao"), QStringLiteral("Usuario"), QStringLiteral("A")));
     EXPECT_TRUE(QFileInfo(caminho()).isDir());
 }
+
+TEST_F(IniFile, SeveralKeysWrittenAtOnceLeaveTheFileAsOneWriteEach)
+{
+    const QString inicial = QStringLiteral("[NFe]\nnomeCertificado=A\n\n[Outra]\nX=1\n");
+    const QList<QPair<QString, QString>> valores = {{QStringLiteral("NOMECERTIFICADO"), QStringLiteral("B")},
+                                                    {QStringLiteral("pastaNFE"), QStringLiteral("/opt")},
+                                                    {QStringLiteral("pastaNFE"), QStringLiteral("/srv")},
+                                                    {QStringLiteral("timeOut"), QStringLiteral("30000")}};
+    for (const QString& secao : {QStringLiteral("nfe"), QStringLiteral("Nova")}) {
+        SCOPED_TRACE(secao.toStdString());
+        escrever(inicial);
+        TIniFile umaAUma(caminho());
+        for (const auto& [chave, valor] : valores)
+            ASSERT_TRUE(umaAUma.WriteString(secao, chave, valor));
+        const QByteArray esperado = conteudo(caminho());
+        escrever(inicial);
+        ASSERT_TRUE(TIniFile(caminho()).WriteStrings(secao, valores));
+        EXPECT_EQ(conteudo(caminho()), esperado);
+    }
+}

@@ -652,10 +652,17 @@ ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responder(const ServidorHttpFals
             r.status = 503;
             return r;
         }
-        const QByteArray corpo = R.alvo.endsWith("/nfsesp")    ? responderNFSeSP(op, passo, dados)
-                                 : R.alvo.endsWith("/nfsecmp") ? responderNFSeCMP(op, passo, dados)
-                                 : R.alvo.endsWith("/nfse204") ? responderNFSe204(op, passo, dados)
-                                                               : responderNFSe(op, passo, dados);
+        // "perdido": the request is done as "ok", its answer never arrives.
+        const bool perdido = passo == QLatin1String("perdido");
+        const QString feito = perdido ? QStringLiteral("ok") : passo;
+        const QByteArray corpo = R.alvo.endsWith("/nfsesp")    ? responderNFSeSP(op, feito, dados)
+                                 : R.alvo.endsWith("/nfsecmp") ? responderNFSeCMP(op, feito, dados)
+                                 : R.alvo.endsWith("/nfse204") ? responderNFSe204(op, feito, dados)
+                                                               : responderNFSe(op, feito, dados);
+        if (perdido) {
+            r.status = 503;
+            return r;
+        }
         if (corpo.isEmpty()) {
             r.status = 404;
             return r;

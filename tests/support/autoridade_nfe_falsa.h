@@ -80,8 +80,8 @@ public:
     // issued, the batch received, situation 4, the NFS-e of the batch, the
     // cancellation confirmed), "silencio" (HTTP 503 without body: no
     // answer), "processando" (situation 2), "parcial" (the NFS-e of the
-    // batch but its last RPS) or a message code ("E160": a refusal with that
-    // message).
+    // batch but its last RPS), "perdido" (done as "ok", then answered as
+    // "silencio") or a message code ("E160": a refusal with that message).
     QString urlNFSe() const;
     void definirCidade(const QString& Operacao, const QStringList& Passos);
     // The ISS rate (fraction, as in the RPS) the city puts in every NFS-e;

@@ -6,6 +6,9 @@
 #include <libxml/tree.h>
 
 #include <xmlsec/crypto.h>
+#include <xmlsec/keys.h>
+#include <xmlsec/openssl/evp.h>
+#include <xmlsec/openssl/x509.h>
 #include <xmlsec/xmlsec.h>
 
 #include <openssl/pkcs12.h>
@@ -14,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -85,9 +90,28 @@ std::string valorIni(const std::vector<std::string>& Linhas, const std::string& 
     return {};
 }
 
-std::vector<Certificado> certificados()
+namespace {
+
+// What one PKCS#12 file holds once opened with the workstation's password.
+struct Pkcs12Aberto {
+    EVP_PKEY* chave = nullptr;
+    X509* cert = nullptr;
+    STACK_OF(X509)* ca = nullptr;
+    std::string nome;
+    ~Pkcs12Aberto()
+    {
+        EVP_PKEY_free(chave);
+        X509_free(cert);
+        sk_X509_pop_free(ca, X509_free);
+    }
+};
+
+// Opens each certificate file of the folder once, in the folder's order,
+// and hands the ones that open to Visita until it answers true. Opening a
+// PKCS#12 file costs several thousand key-derivation rounds: each file is
+// opened once per run.
+void percorreCertificados(const std::function<bool(const fs::path&, Pkcs12Aberto&)>& Visita)
 {
-    std::vector<Certificado> lista;
     std::error_code erro;
     const std::string senha = senhaCertificado();
     for (const auto& e : fs::directory_iterator(pastaCertificados(), erro)) {
@@ -101,19 +125,84 @@ std::vector<Certificado> certificados()
         std::fclose(f);
         if (!p12)
             continue;
-        EVP_PKEY* chave = nullptr;
-        X509* cert = nullptr;
-        STACK_OF(X509)* ca = nullptr;
-        if (PKCS12_parse(p12, senha.c_str(), &chave, &cert, &ca) == 1 && cert) {
-            char cn[512] = {};
-            if (X509_NAME_get_text_by_NID(X509_get_subject_name(cert), NID_commonName, cn, sizeof cn) > 0)
-                lista.push_back({e.path(), cn});
-        }
-        EVP_PKEY_free(chave);
-        X509_free(cert);
-        sk_X509_pop_free(ca, X509_free);
+        Pkcs12Aberto aberto;
+        const bool abriu = PKCS12_parse(p12, senha.c_str(), &aberto.chave, &aberto.cert, &aberto.ca) == 1 && aberto.cert;
         PKCS12_free(p12);
+        if (!abriu)
+            continue;
+        char cn[512] = {};
+        if (X509_NAME_get_text_by_NID(X509_get_subject_name(aberto.cert), NID_commonName, cn, sizeof cn) <= 0)
+            continue;
+        aberto.nome = cn;
+        if (Visita(e.path(), aberto))
+            return;
     }
+}
+
+// The signing key of an opened file, with its certificate and the rest of
+// its chain as the key's X.509 data (the certificate last unless the chain
+// holds it), as the XML security library builds it from the file.
+xmlSecKeyPtr chaveDoPkcs12(Pkcs12Aberto& Aberto)
+{
+    if (!Aberto.chave)
+        return nullptr;
+    xmlSecKeyDataPtr valor = xmlSecOpenSSLEvpKeyAdopt(Aberto.chave);
+    if (!valor)
+        return nullptr;
+    Aberto.chave = nullptr;
+    xmlSecKeyDataPtr x509 = xmlSecKeyDataCreate(xmlSecOpenSSLKeyDataX509Id);
+    xmlSecKeyPtr chave = xmlSecKeyCreate();
+    const auto falhou = [&] {
+        if (chave)
+            xmlSecKeyDestroy(chave);
+        if (valor)
+            xmlSecKeyDataDestroy(valor);
+        if (x509)
+            xmlSecKeyDataDestroy(x509);
+        return nullptr;
+    };
+    if (!x509 || !chave)
+        return falhou();
+    if (!Aberto.ca)
+        Aberto.ca = sk_X509_new_null();
+    bool naCadeia = false;
+    for (int i = 0; i < sk_X509_num(Aberto.ca); ++i)
+        naCadeia = naCadeia || X509_cmp(sk_X509_value(Aberto.ca, i), Aberto.cert) == 0;
+    if (!naCadeia) {
+        X509* copia = X509_dup(Aberto.cert);
+        if (!copia || sk_X509_push(Aberto.ca, copia) <= 0) {
+            X509_free(copia);
+            return falhou();
+        }
+    }
+    if (xmlSecOpenSSLKeyDataX509AdoptKeyCert(x509, Aberto.cert) < 0)
+        return falhou();
+    Aberto.cert = nullptr;
+    for (int i = 0; i < sk_X509_num(Aberto.ca); ++i) {
+        X509* copia = X509_dup(sk_X509_value(Aberto.ca, i));
+        if (!copia || xmlSecOpenSSLKeyDataX509AdoptCert(x509, copia) < 0) {
+            X509_free(copia);
+            return falhou();
+        }
+    }
+    if (xmlSecKeySetValue(chave, valor) < 0)
+        return falhou();
+    valor = nullptr;
+    if (xmlSecKeyAdoptData(chave, x509) < 0)
+        return falhou();
+    x509 = nullptr;
+    return chave;
+}
+
+}  // namespace
+
+std::vector<Certificado> certificados()
+{
+    std::vector<Certificado> lista;
+    percorreCertificados([&](const fs::path& Arquivo, Pkcs12Aberto& Aberto) {
+        lista.push_back({Arquivo, Aberto.nome});
+        return false;
+    });
     return lista;
 }
 
@@ -121,10 +210,15 @@ Certificado certificadoDe(const std::string& Nome)
 {
     if (Nome.empty())
         throw Falha("Certificado não configurado (nomeCertificado).");
-    for (const Certificado& c : certificados())
-        if (c.nome == Nome)
-            return c;
-    throw Falha("Certificado digital não encontrado ou senha inválida: \"" + Nome + "\".");
+    std::optional<Certificado> achado;
+    percorreCertificados([&](const fs::path& Arquivo, Pkcs12Aberto& Aberto) {
+        if (Aberto.nome == Nome)
+            achado = Certificado{Arquivo, Aberto.nome};
+        return achado.has_value();
+    });
+    if (!achado)
+        throw Falha("Certificado digital não encontrado ou senha inválida: \"" + Nome + "\".");
+    return *achado;
 }
 
 xmlNodePtr grupoComId(xmlNodePtr No, const std::string& Nome)
@@ -157,12 +251,21 @@ void assinarElemento(xmlDocPtr Documento, xmlNodePtr Elemento, xmlSecKeyPtr Chav
 
 xmlSecKeyPtr chaveDe(const std::string& NomeCertificado)
 {
-    const Certificado cert = certificadoDe(NomeCertificado);
-    const std::string senha = senhaCertificado();
-    xmlSecKeyPtr chave =
-        xmlSecCryptoAppKeyLoad(cert.arquivo.c_str(), xmlSecKeyDataFormatPkcs12, senha.c_str(), nullptr, nullptr);
+    if (NomeCertificado.empty())
+        throw Falha("Certificado não configurado (nomeCertificado).");
+    xmlSecKeyPtr chave = nullptr;
+    bool achado = false;
+    percorreCertificados([&](const fs::path&, Pkcs12Aberto& Aberto) {
+        if (Aberto.nome != NomeCertificado)
+            return false;
+        achado = true;
+        chave = chaveDoPkcs12(Aberto);
+        return true;
+    });
+    if (!achado)
+        throw Falha("Certificado digital não encontrado ou senha inválida: \"" + NomeCertificado + "\".");
     if (!chave)
-        throw Falha("Não foi possível abrir o certificado \"" + cert.nome + "\".");
+        throw Falha("Não foi possível abrir o certificado \"" + NomeCertificado + "\".");
     return chave;
 }
 

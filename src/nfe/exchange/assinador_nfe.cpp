@@ -243,8 +243,11 @@ void TClassGerarXmlNfe::GravarINIAssinador(TSQLConnection* Conexao, const QStrin
         {"arquivosXSD.NFe",
          FArquivosXsdDocumento(Conexao, QStringLiteral("NFE"), p->GetVersaolayout().trimmed()).join(QLatin1Char(';'))},
     });
+    QList<QPair<QString, QString>> valores;
     for (const auto& [chave, valor] : chaves)
-        ini.WriteString(kSecaoAssinadorNFe, QString::fromLatin1(chave), valor);
+        valores.append({QString::fromLatin1(chave), valor});
+    // One write to disk: the file is rewritten before every signer run.
+    ini.WriteStrings(kSecaoAssinadorNFe, valores);
     QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 

@@ -252,7 +252,12 @@ void PGravaCertificadoIni(TSQLConnection* Conexao, const QString& CodEmpresa)
         busca.ParamByName(QStringLiteral("PSerialHD")).SetAsString(serial);
         busca.Open();
         const bool existe = !busca.IsEmpty();
+        const bool igual = existe && busca.FieldByName(QStringLiteral("TEXTOCERTIFICADO")).AsString() == texto;
         busca.Close();
+        // The same text again changes nothing: no write, no commit, which a
+        // batch would otherwise pay once per signed RPS.
+        if (igual)
+            return;
         TSQLQuery grava(Conexao);
         if (existe) {
             grava.SQL() << QStringLiteral("UPDATE NfeCert SET                TextoCertificado = :pTextoCert  Where "

@@ -82,7 +82,7 @@ bool FCertificadoA3NFSe(const QString& CodEmpresa);
 // its settings file goes to the branch's NFECERT row of this workstation
 // (inserted when missing), in the caller's transaction, without the
 // certificate's password. Nothing happens without the file or with an empty
-// one. Failures: "Não foi possível abrir o arquivo .ini" and the reason.
+// one, nor when the row holds that text already. Failures: "Não foi possível abrir o arquivo .ini" and the reason.
 void PGravaCertificadoIni(TSQLConnection* Conexao, const QString& CodEmpresa);
 
 // The one progress display of the long NFS-e operations, registered by the

@@ -503,6 +503,17 @@ void TClassGeraXMLNFSe::ProgressoGeracao::mensagem(const QString& Texto) const
         PMensagemProgressoNFSE(Texto);
 }
 
+namespace {
+
+// A batch's failure after its RPS were asked for one by one: the batch stays
+// as those answers left it.
+class EFalhaLoteConsultado : public Exception {
+public:
+    using Exception::Exception;
+};
+
+}  // namespace
+
 void TClassGeraXMLNFSe::EmiteLotes(const std::function<void(TObjLoteRPS& Lote, int Numero)>& Envia, bool ComG2KA)
 {
     const ProgressoGeracao progresso(true);
@@ -521,7 +532,8 @@ void TClassGeraXMLNFSe::EmiteLotes(const std::function<void(TObjLoteRPS& Lote, i
                 Envia(lote, lote.NumeroLote().toInt());
             } catch (const std::exception& e) {
                 const QString motivo = MensagemDe(e);
-                if (!motivo.contains(QStringLiteral("A alíquota de ISS referente ao código da atividade")))
+                const bool consultado = dynamic_cast<const EFalhaLoteConsultado*>(&e) != nullptr;
+                if (!consultado && !motivo.contains(QStringLiteral("A alíquota de ISS referente ao código da atividade")))
                     ExcluiLoteRPS(lote);
                 throw Exception(motivo);
             }
@@ -531,6 +543,18 @@ void TClassGeraXMLNFSe::EmiteLotes(const std::function<void(TObjLoteRPS& Lote, i
             throw;
         throw Exception(QStringLiteral("Erro ao gerar o XML da NFS-e: ") + MensagemDe(e));
     }
+}
+
+void TClassGeraXMLNFSe::ReconsultaAposFalha(const QString& Motivo, const std::function<bool()>& Reconsulta)
+{
+    bool consultou = false;
+    try {
+        consultou = Reconsulta();
+    } catch (const std::exception& e) {
+        throw EFalhaLoteConsultado(Motivo + QLatin1Char('\r') + MensagemDe(e));
+    }
+    if (!consultou)
+        throw EFalhaLoteConsultado(Motivo);
 }
 
 void TClassGeraXMLNFSe::AvisaConsultaPosterior(const QString& Lote, const QString& Rotulo)

@@ -171,6 +171,12 @@ protected:
     // G2KA). The batch rows were committed before each send and every answer
     // is stored in a transaction of its own: nothing is left open to undo.
     void EmiteLotes(const std::function<void(TObjLoteRPS& Lote, int Numero)>& Envia, bool ComG2KA);
+    // After a batch's send or consultation failed with Motivo, its RPS are
+    // asked for one by one (Reconsulta): nothing more when every one
+    // answered; Motivo raised again when one was not found, with the
+    // consultation's own reason after a "\r" when it failed itself. A batch
+    // that failed so is not removed: it stays as those answers left it.
+    static void ReconsultaAposFalha(const QString& Motivo, const std::function<bool()>& Reconsulta);
     // Tells the user that the batch is to be consulted later, through the
     // NFS-e status ("Status NFS-e" in Rotulo's spelling).
     static void AvisaConsultaPosterior(const QString& Lote, const QString& Rotulo = QStringLiteral("status NFS-e"));

@@ -342,14 +342,7 @@ void TClassGeraXMLNFSeBH::ProcessarEmissao()
                 if (!instalacao::InstalacaoInterna()
                     || !motivo.contains(QStringLiteral("Não houve comunicação com a prefeitura")))
                     throw;
-                bool consultou = false;
-                try {
-                    consultou = FReconsultaRPS(Lote);
-                } catch (const std::exception& f) {
-                    throw Exception(motivo + QLatin1Char('\r') + MensagemDe(f));
-                }
-                if (!consultou)
-                    throw Exception(motivo);
+                ReconsultaAposFalha(motivo, [&] { return FReconsultaRPS(Lote); });
             }
         },
         true);

@@ -5,6 +5,7 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/registro.h"
+#include "core/instalacao/configuracao_instalacao.h"
 #include "core/texto/rotinas_texto.h"
 #include "model/fiscal/certificado/certificado_digital_bo.h"
 #include "nfe/generator/esquema_nfe.h"
@@ -372,23 +373,47 @@ bool TClassGeraXMLNFSeNL::FLotePendente(int Lote) const
     return pendente;
 }
 
+bool TClassGeraXMLNFSeNL::RealizaConsultaExcecao(TObjLoteRPS& Lote)
+{
+    GetLogNFSe()->Debug(this, QStringLiteral("Inicializa RealizaConsultaExcecao: "));
+    return FReconsultaRPS(Lote);
+}
+
+void TClassGeraXMLNFSeNL::enviaEConsulta(TObjLoteRPS& Lote, int Numero, bool Interna)
+{
+    // The send's own processing consults the batch once.
+    TclassTransmiteNFSeNL(Conexao, CodEmpresa).FEnviaRPS(Numero);
+    if (!FLotePendente(Numero))
+        return;
+    PMensagemProgressoNFSE(QStringLiteral("Transmitindo arquivo de Consulta"));
+    bool processado = false;
+    for (int rodada = 0; rodada < 2 && !processado; ++rodada) {
+        PAguardaNFSe(3000);
+        if (Interna)
+            GerarXMLConsultaSituacao(Numero);
+        else
+            GerarXMLConsultaLote(Numero);
+        processado = FLoteProcessado(Numero);
+    }
+    if (!processado && !Interna)
+        AvisaConsultaPosterior(Lote.NumeroLote());
+}
+
 void TClassGeraXMLNFSeNL::ProcessarEmissao()
 {
+    const bool interna = instalacao::InstalacaoInterna();
     EmiteLotes(
-        [this](TObjLoteRPS& Lote, int Numero) {
-            // The send's own processing consults the batch once.
-            TclassTransmiteNFSeNL(Conexao, CodEmpresa).FEnviaRPS(Numero);
-            if (!FLotePendente(Numero))
-                return;
-            PMensagemProgressoNFSE(QStringLiteral("Transmitindo arquivo de Consulta"));
-            bool processado = false;
-            for (int rodada = 0; rodada < 2 && !processado; ++rodada) {
-                PAguardaNFSe(3000);
-                GerarXMLConsultaLote(Numero);
-                processado = FLoteProcessado(Numero);
+        [this, interna](TObjLoteRPS& Lote, int Numero) {
+            try {
+                enviaEConsulta(Lote, Numero, interna);
+            } catch (const std::exception& e) {
+                // In the per-branch installation the city may have issued
+                // what its answer failed to say: each RPS is asked for, and
+                // the batch stays as those answers leave it.
+                if (!interna)
+                    throw;
+                ReconsultaAposFalha(MensagemDe(e), [&] { return RealizaConsultaExcecao(Lote); });
             }
-            if (!processado)
-                AvisaConsultaPosterior(Lote.NumeroLote());
         },
         true);
 }

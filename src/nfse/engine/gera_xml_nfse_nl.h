@@ -30,8 +30,15 @@ public:
     bool FGerarValidarXmlNfse(bool Previa) override;
     // Every batch built, signed, stored and sent; a batch the send's own
     // consultation left pending is consulted twice more, 3 s apart, and the
-    // user is told to consult it later when it is still not issued.
+    // user is told to consult it later when it is still not issued. In the
+    // per-branch installation (InstalacaoInterna) the rounds ask for the
+    // batch's situation and nobody is told; a batch whose send or
+    // consultation fails is asked for RPS by RPS (RealizaConsultaExcecao)
+    // and is not removed: the issue goes on when every RPS answered.
     void ProcessarEmissao() override;
+    // Three rounds in which each RPS of the batch is consulted at the city;
+    // false when any consultation did not find its NFS-e.
+    bool RealizaConsultaExcecao(TObjLoteRPS& Lote);
     // The batch has no row or its first row is not issued (status 5).
     bool FLotePendente(int Lote) const;
     void GerarXMLConsultaSituacao(int Lote) override;
@@ -61,6 +68,8 @@ public:
     static QString ArquivoCabecalho();
 
 private:
+    // One batch sent, then consulted while the city works on it.
+    void enviaEConsulta(TObjLoteRPS& Lote, int Numero, bool Interna);
     // The batch consultation written to the file and sent.
     void consultaLote(int Lote, const QString& Arquivo);
     // Writes the request and validates it.

@@ -135,8 +135,11 @@ void TClassTransmiteNFSe::GravaIniAssinador()
         {"arquivosXSD.rps", esquemasAssinadorNFSe(prefeitura, false)},
         {"arquivosXSD.lote", esquemasAssinadorNFSe(prefeitura, true)},
     };
+    QList<QPair<QString, QString>> valores;
     for (const auto& [chave, valor] : chaves)
-        ini.WriteString(kSecaoAssinadorNFSe, QString::fromLatin1(chave), valor);
+        valores.append({QString::fromLatin1(chave), valor});
+    // One write to disk: the file is rewritten before every signer run.
+    ini.WriteStrings(kSecaoAssinadorNFSe, valores);
     QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 

@@ -52,12 +52,7 @@ protected:
         troca_.emplace(cn.get());
         ASSERT_TRUE(troca_->valido());
         autoridade_ = &troca_->autoridade();
-        TSQLQuery xsd(cn.get());
-        xsd.SQL() << QStringLiteral("UPDATE PARANFE SET DIRETORIOXSD = :P");
-        xsd.ParamByName(QStringLiteral("P")).SetAsString(nfeteste::pastaEsquemas());
-        xsd.ExecSQL();
-        banco.executar("INSERT INTO PARANFEXSD (IDNFEXSD, TIPOARQUIVO, ORDEM, NOMEARQUIVO, VERSAOXML) "
-                       "VALUES (1, 'PCN', 1, 'envEventoCancNFe_v1.00.xsd', '4.00')");
+        nfeteste::validaComEsquema(cn.get(), QStringLiteral("PCN"), QStringLiteral("envEventoCancNFe_v1.00.xsd"));
         // The note as the send leaves it authorised, its series stored padded.
         G::PCarregaParametrosNFe(cn.get(), QStringLiteral("01"));
         QString resultado;

@@ -642,4 +642,36 @@ TEST_F(EnvioA3, ResultFileAloneDecidesARefusal)
     EXPECT_EQ(coluna(QStringLiteral("00000123"), "STATUS"), QStringLiteral("I"));
 }
 
+TEST_F(EnvioA3, WithoutTheCompleteSendTheNoteIsSignedThenSentAsAnyOther)
+{
+    // The note signed here is checked against its schema before it is stored.
+    nfeteste::validaComEsquema(cn.get(), QStringLiteral("NFE"), QStringLiteral("nfe_v4.00.xsd"));
+    TNotasNFe notas{{QStringLiteral("00000123")}, {QStringLiteral("1")}, {kChave1}};
+    QString resultado;
+    G::FTransmitirXML(cn.get(), QStringLiteral("01"), notas, false, false, false, resultado);
+    EXPECT_EQ(resultado, QString());
+    // Signed here and stored before the lot left; the authority checked the
+    // signature of the lot it authorised.
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "STATUS"), QStringLiteral("A"));
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "PROTOCOLO"), autoridade_->protocoloDe(kChave1));
+    EXPECT_TRUE(coluna(QStringLiteral("00000123"), "NFEASSINADAXML").contains(QStringLiteral("</infNFe><Signature")));
+    EXPECT_EQ(autoridade_->mensagens(QStringLiteral("NFeAutorizacao4")).size(), 1);
+    EXPECT_EQ(codigoA3(), QStringLiteral("<nenhum>"));
+
+    SCOPED_TRACE("a note that cannot be signed is not sent");
+    notaAssinada(QStringLiteral("00000124"), kChave2);
+    QFile::remove(arquivoXml(QStringLiteral("NFE_ASSINADA00000124.XML")));
+    QFile::remove(arquivoXml(QStringLiteral("XML_LOTE00000124.XML")));
+    banco.executar("UPDATE COMPLNFE SET NFEASSINADAXML = NULL WHERE NUMNF = '00000124'");
+    QFile f(arquivoXml(QStringLiteral("XML_NFE00000124.XML")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe/></NFe>");
+    f.close();
+    TNotasNFe outra{{QStringLiteral("00000124")}, {QStringLiteral("1")}, {kChave2}};
+    G::FTransmitirXML(cn.get(), QStringLiteral("01"), outra, false, false, false, resultado);
+    EXPECT_FALSE(resultado.isEmpty());
+    EXPECT_EQ(coluna(QStringLiteral("00000124"), "STATUS"), QStringLiteral("I"));
+    EXPECT_EQ(autoridade_->mensagens(QStringLiteral("NFeAutorizacao4")).size(), 1);
+}
+
 }  // namespace

@@ -83,12 +83,7 @@ public:
                        "7.6, 100, 7.6)");
         troca_.emplace(cn.get());
         ASSERT_TRUE(troca_->valido());
-        TSQLQuery xsd(cn.get());
-        xsd.SQL() << QStringLiteral("UPDATE PARANFE SET DIRETORIOXSD = :P");
-        xsd.ParamByName(QStringLiteral("P")).SetAsString(nfeteste::pastaEsquemas());
-        xsd.ExecSQL();
-        banco.executar("INSERT INTO PARANFEXSD (IDNFEXSD, TIPOARQUIVO, ORDEM, NOMEARQUIVO, VERSAOXML) "
-                       "VALUES (1, 'NFE', 1, 'nfe_v4.00.xsd', '4.00')");
+        nfeteste::validaComEsquema(cn.get(), QStringLiteral("NFE"), QStringLiteral("nfe_v4.00.xsd"));
         definirJanelaStatusNFe(&janela);
     }
     void TearDown() override

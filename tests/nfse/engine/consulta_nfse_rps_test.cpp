@@ -291,12 +291,13 @@ TEST_F(EmissaoInternaBH, CidadeSemComunicacaoEConsultadaPorRPSTresVezes)
     EXPECT_EQ(status(), QStringLiteral("5"));
 
     // When the city does not answer those either, the issue fails with the
-    // send's message and the batch leaves.
+    // send's message and the batch stays, to be consulted later: the city
+    // may have issued it.
     banco.executar("DELETE FROM LOTENFSE");
     banco.executar("DELETE FROM NFSAIDC");
     cidade->definirCidade(QStringLiteral("ConsultarNfsePorRps"), {QStringLiteral("silencio")});
     EXPECT_THAT(emite<TClassGeraXMLNFSeBH>(1).toStdString(), HasSubstr("Não houve comunicação com a prefeitura."));
-    EXPECT_EQ(status(), QStringLiteral("7"));
+    EXPECT_EQ(status(), QStringLiteral("0"));
 }
 
 }  // namespace

@@ -233,4 +233,78 @@ TEST_F(EmissaoNFSeNL, LoteRefeitoDoArquivoDeConsultaGuardaONFSeDoRps)
     }
 }
 
+// The per-branch installation: a batch whose send or consultation failed is
+// asked for RPS by RPS at the city, and stays as those answers leave it.
+class EmissaoInternaNL : public EmissaoNFSeNL {
+protected:
+    void SetUp() override
+    {
+        EmissaoNFSeNL::SetUp();
+        banco.pasta().escrever(QStringLiteral("MovantaInstalacao.ini"),
+                               QStringLiteral("[Instalacao]\nInstalacaoInterna=S\n"));
+        // This installation keeps its schemas in a folder per branch.
+        esquemasNFSe::instalaEsquemasV204(FDiretorioXSDNFSe());
+        // The consultation of one RPS goes to the branch's own address.
+        TSQLQuery p(cn.get());
+        p.SQL() << QStringLiteral("UPDATE PARANFSE SET URLWSHOMOLOGACAO = :URL WHERE CODEMPRESA = '01'");
+        p.ParamByName(QStringLiteral("URL")).SetAsString(cidade->urlNFSe204());
+        p.ExecSQL();
+    }
+};
+
+TEST_F(EmissaoInternaNL, EnvioSemRespostaMasEmitidoTerminaSemErro)
+{
+    cidade->definirCidade(QStringLiteral("RecepcionarLoteRps"), {QStringLiteral("perdido")});
+    EXPECT_EQ(emite(2).toStdString(), "");
+    // Three rounds over both RPS, with no early end.
+    EXPECT_EQ(cidade->documentosNFSe(QStringLiteral("ConsultarNfsePorRps")).size(), 6);
+    EXPECT_EQ(status(), QStringLiteral("5"));
+    EXPECT_EQ(coluna("SELECT NUMERONFSE FROM NFSAIDC WHERE CODEMPRESA = '01' ORDER BY NUMNF"),
+              cidade->nfseDoRps(QStringLiteral("1")) + QLatin1Char(',') + cidade->nfseDoRps(QStringLiteral("2")));
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+}
+
+TEST_F(EmissaoInternaNL, RpsNaoEncontradoOuConsultaQueFalhaDevolveOErroDoLote)
+{
+    const QString erroDoLote = QStringLiteral("Erro ao gerar o XML da NFS-e: Ao transmitir o lote, o seguinte erro "
+                                              "foi encontrado: ")
+                               + QString::fromUtf8(kSemComunicacaoNFSe);
+    const struct {
+        const char* caso;
+        QString consulta;
+        bool falhaAoGravar;
+        QString depois;
+    } casos[] = {
+        {"not found", QStringLiteral("E92"), false, QString()},
+        {"the consultation fails", QStringLiteral("ok"), true, QStringLiteral("\rErro ao atualizar a nfsaidc!")},
+    };
+    banco.executar("CREATE EXCEPTION E_FALHA_TESTE 'nota recusada'");
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        banco.executar("DELETE FROM LOTENFSE");
+        banco.executar("DELETE FROM COMPLNFSE");
+        banco.executar("DELETE FROM NFSAIDC");
+        if (caso.falhaAoGravar)
+            banco.executar("CREATE TRIGGER T_FALHA_TESTE FOR NFSAIDC BEFORE UPDATE AS BEGIN EXCEPTION E_FALHA_TESTE; "
+                           "END");
+        cidade->definirCidade(QStringLiteral("RecepcionarLoteRps"), {QStringLiteral("perdido")});
+        cidade->definirCidade(QStringLiteral("ConsultarNfsePorRps"), {caso.consulta});
+        // The batch's message once, then the consultation's own reason.
+        EXPECT_EQ(emite(1), erroDoLote + caso.depois);
+        // The batch is not removed.
+        EXPECT_NE(status(), QStringLiteral("7"));
+        EXPECT_EQ(coluna("SELECT COUNT(*) FROM NFSAIDC WHERE NUMERONFSE IS NOT NULL"), QStringLiteral("0"));
+    }
+}
+
+TEST_F(EmissaoInternaNL, LoteEmProcessamentoNaoAvisaOUsuario)
+{
+    cidade->definirCidade(QStringLiteral("ConsultarLoteRps"), {QStringLiteral("processando")});
+    EXPECT_EQ(emite(1), QString());
+    EXPECT_EQ(esperas, QList<int>({3000, 3000}));
+    EXPECT_EQ(cidade->documentosNFSe(QStringLiteral("ConsultarLoteRps")).size(), 3);
+    EXPECT_EQ(status(), QStringLiteral("2"));
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+}
+
 }  // namespace

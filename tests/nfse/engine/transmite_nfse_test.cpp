@@ -169,6 +169,13 @@ TEST_F(CertificadoIniNFSe, GuardaOTextoDoAssinadorSemASenha)
     gravarIni("[NFe]\r\nnomeCertificado=OUTRA\r\n");
     PGravaCertificadoIni(cn.get(), QStringLiteral("01"));
     EXPECT_EQ(certificados(), QStringList{serial + QStringLiteral("=[NFe]\r\nnomeCertificado=OUTRA")});
+
+    // The same text again writes nothing: the row refuses any change now.
+    banco.executar("CREATE EXCEPTION E_NFECERT_TESTE 'gravado de novo'");
+    banco.executar("CREATE TRIGGER T_NFECERT_TESTE FOR NFECERT BEFORE UPDATE AS BEGIN EXCEPTION E_NFECERT_TESTE; END");
+    EXPECT_NO_THROW(PGravaCertificadoIni(cn.get(), QStringLiteral("01")));
+    gravarIni("[NFe]\r\nnomeCertificado=TERCEIRA\r\n");
+    EXPECT_THROW(PGravaCertificadoIni(cn.get(), QStringLiteral("01")), std::exception);
 }
 
 }  // namespace
