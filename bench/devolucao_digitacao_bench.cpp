@@ -3,7 +3,11 @@
 // prices each, two rows per price) turned into the document's 100 items
 //   (a) in memory only (the rows matched to items);
 //   (b) with their save: every PEDIDOI row and its returned rows in one
-//       transaction.
+//       transaction;
+// and the volume-label window's selection of the branch's invoices over an
+// NFSAIDC of 20,000 rows, all of them in the period, into its grid
+//   (c) the standard model;
+//   (d) a custom label model whose stored SELECT joins the customer.
 // Prints the median and the slowest of several runs and the statements run.
 //
 //   cmake -S . -B build-bench -G Ninja -DMOVANTA_BUILD_BENCH=ON -DMOVANTA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -19,7 +23,9 @@
 #include "core/conexao/conexao.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/labels/etiquetas_volume_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
+#include "support/visao_controles_falsa.h"
 #include "model/impostos/tributos/imposto.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao.h"
 #include "params/faturamento/cdoperc.h"
@@ -62,6 +68,15 @@ public:
         return true;
     }
 };
+
+class VisaoEtiquetasBench : public VisaoControlesFalsa<IVisaoEtiquetasVolume> {
+public:
+    void AtualizarGrade() override {}
+    void AtualizarModelos() override {}
+    void Fechar() override {}
+};
+
+constexpr int kNotas = 20000;
 
 using digitacaoBench::contar;
 using digitacaoBench::imprimir;
@@ -127,6 +142,40 @@ int main(int argc, char** argv)
     const int linhas = contar(banco.cn, QStringLiteral("SELECT COUNT(*) FROM PEDIDOIDEVOLUCAO"));
     imprimir("(b) 200 linhas de origem em itens gravados", gravacao, "1000 ms");
     std::printf("  %d itens, %d linhas devolvidas, %d mensagens\n", itens, linhas, mensagens.quantas);
+
+    banco.executar(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+                                  "INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, DT_EMISSAO, QTDVOLUMES, CODCLIENTE, "
+                                  "TOTALNF) VALUES ('01', LPAD(:I, 8, '0'), '1', '2026-03-01', MOD(:I, 9) + 1, "
+                                  "'00000001', 100 + :I); I = I + 1; END END")
+                       .arg(kNotas));
+    banco.executar(QStringLiteral("INSERT INTO CONFIGETIQUETA (CODETIQ, NOME, TABELA, COMANDO) VALUES ('001', "
+                                  "'CAIXAS', 'N', ' Select NFSAIDC.NUMNF,NFSAIDC.SERIE,NFSAIDC.QTDVOLUMES,"
+                                  "NFSAIDC.TOTALNF,CLIENTE.NOME From NFSAIDC LEFT JOIN CLIENTE ON "
+                                  "(NFSAIDC.CODCLIENTE = CLIENTE.CODCLIENTE) ')"));
+    VisaoEtiquetasBench tela;
+    int linhasGrade = 0;
+    const auto etiquetasNaGrade = [&](bool Modelo) {
+        TEtiquetasVolumeDigEmNf etiquetas(motor, tela);
+        etiquetas.BtEtqVolClick();
+        etiquetas.FEtqVolActivate();
+        if (Modelo) {
+            tela.DefinirTexto(QStringLiteral("rbEtqPerson"), QStringLiteral("S"));
+            etiquetas.rbEtqPersonClick();
+            tela.DefinirTexto(QStringLiteral("CodEtq"), QStringLiteral("001"));
+            etiquetas.CodEtqChange();
+        }
+        etiquetas.BtFiltrarClick();
+        linhasGrade = etiquetas.GridNf.Linhas() - 1;
+    };
+    const Tempos padrao = medir(kVezes, [] {}, [&] { etiquetasNaGrade(false); });
+    imprimir("(c) etiquetas: 20.000 notas na grade (modelo padrão)", padrao, "1000 ms");
+    const int linhasPadrao = linhasGrade;
+    const Tempos personalizado = medir(kVezes, [] {}, [&] { etiquetasNaGrade(true); });
+    imprimir("(d) etiquetas: 20.000 notas na grade (modelo personalizado)", personalizado, "1000 ms");
+    std::printf("  %d e %d linhas na grade, %d mensagens\n", linhasPadrao, linhasGrade, mensagens.quantas);
     Registro<IDialogosDigEmNf>::registrar(nullptr);
-    return itens == 2 * kProdutos && linhas == 4 * kProdutos && gravacao.mediana < 1000 ? 0 : 1;
+    return itens == 2 * kProdutos && linhas == 4 * kProdutos && gravacao.mediana < 1000 && linhasPadrao == kNotas
+                   && linhasGrade == kNotas && padrao.mediana < 1000 && personalizado.mediana < 1000
+               ? 0
+               : 1;
 }
