@@ -1,5 +1,6 @@
 #include "invoicing/entryform/screens/f_etq_vol.h"
 
+#include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
@@ -126,19 +127,20 @@ void TFEtqVol::montarTela()
     auto* status = new QLabel(QStringLiteral("Emissão de Etiquetas de Volume"), painel);
     coluna->addWidget(status);
 
-    connect(filtrar, &QPushButton::clicked, this, [this] { etiquetas_->BtFiltrarClick(); });
-    connect(emitir, &QPushButton::clicked, this, [this] { etiquetas_->BtEmiteEtqClick(); });
-    connect(marcar, &QPushButton::clicked, this, [this] { etiquetas_->BtMarcarEtqClick(); });
-    connect(limpar, &QPushButton::clicked, this, [this] { etiquetas_->BtLimparEtqClick(); });
-    connect(sair, &QPushButton::clicked, this, [this] { etiquetas_->BtSairEtqClick(); });
-    connect(configurar, &QPushButton::clicked, this, [this] { etiquetas_->BtConfgEtqNfClick(); });
-    connect(padrao, &QRadioButton::clicked, this, [this] { etiquetas_->rbEtqPadraoClick(); });
-    connect(personalizado, &QRadioButton::clicked, this, [this] { etiquetas_->rbEtqPersonClick(); });
-    connect(codCliente, &QLineEdit::textEdited, this, [this] { etiquetas_->CodClienteEtqChange(); });
-    connect(codEtq, &QLineEdit::textEdited, this, [this] { etiquetas_->CodEtqChange(); });
+    const auto guarda = [this](std::function<void()> Acao) { return [this, Acao] { protegido(Acao); }; };
+    connect(filtrar, &QPushButton::clicked, this, guarda([this] { etiquetas_->BtFiltrarClick(); }));
+    connect(emitir, &QPushButton::clicked, this, guarda([this] { etiquetas_->BtEmiteEtqClick(); }));
+    connect(marcar, &QPushButton::clicked, this, guarda([this] { etiquetas_->BtMarcarEtqClick(); }));
+    connect(limpar, &QPushButton::clicked, this, guarda([this] { etiquetas_->BtLimparEtqClick(); }));
+    connect(sair, &QPushButton::clicked, this, guarda([this] { etiquetas_->BtSairEtqClick(); }));
+    connect(configurar, &QPushButton::clicked, this, guarda([this] { etiquetas_->BtConfgEtqNfClick(); }));
+    connect(padrao, &QRadioButton::clicked, this, guarda([this] { etiquetas_->rbEtqPadraoClick(); }));
+    connect(personalizado, &QRadioButton::clicked, this, guarda([this] { etiquetas_->rbEtqPersonClick(); }));
+    connect(codCliente, &QLineEdit::textEdited, this, guarda([this] { etiquetas_->CodClienteEtqChange(); }));
+    connect(codEtq, &QLineEdit::textEdited, this, guarda([this] { etiquetas_->CodEtqChange(); }));
     connect(modelos_, qOverload<int>(&QComboBox::activated), this, [this](int Indice) {
         if (Indice >= 0 && Indice < etiquetas_->ModelosEtiqueta.size())
-            etiquetas_->MostraEtqClick(etiquetas_->ModelosEtiqueta.at(Indice).first);
+            protegido([this, Indice] { etiquetas_->MostraEtqClick(etiquetas_->ModelosEtiqueta.at(Indice).first); });
     });
     connect(grade_, &QTableWidget::currentCellChanged, this, [this](int Linha, int Coluna) {
         if (!atualizando_ && Linha >= 0) {
@@ -149,7 +151,7 @@ void TFEtqVol::montarTela()
     connect(grade_, &QTableWidget::cellDoubleClicked, this, [this](int Linha, int Coluna) {
         etiquetas_->GridNf.Linha = Linha;
         etiquetas_->GridNf.Coluna = Coluna;
-        etiquetas_->GridNfDblClick();
+        protegido([this] { etiquetas_->GridNfDblClick(); });
     });
     connect(grade_, &QTableWidget::cellChanged, this, &TFEtqVol::celulaEditada);
 }
@@ -231,7 +233,23 @@ bool TFEtqVol::saiDoCampo(const QString& Campo)
     return true;
 }
 
+void TFEtqVol::protegido(const std::function<void()>& Acao)
+{
+    try {
+        Acao();
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarErro(MensagemDe(e));
+    }
+}
+
 bool TFEtqVol::FormKeyDown(QKeyEvent* Evento)
+{
+    bool tratada = false;
+    protegido([&] { tratada = teclaDaJanela(Evento); });
+    return tratada;
+}
+
+bool TFEtqVol::teclaDaJanela(QKeyEvent* Evento)
 {
     const int tecla = CodigoTecla(Evento);
     const QString campo = Focado();

@@ -5,6 +5,7 @@
 #include "core/screens/visao_por_controles.h"
 #include "invoicing/entryform/labels/etiquetas_volume_dig_em_nf.h"
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -40,6 +41,10 @@ private:
     void montarTela();
     bool saiDoCampo(const QString& Campo);
     void celulaEditada(int Linha, int Coluna);
+    // A refusal raised by the engine is shown in the error box; the window
+    // stays open.
+    void protegido(const std::function<void()>& Acao);
+    bool teclaDaJanela(QKeyEvent* Evento);
 
     TControlesNomeados controles_;
     std::unique_ptr<TEtiquetasVolumeDigEmNf> etiquetas_;

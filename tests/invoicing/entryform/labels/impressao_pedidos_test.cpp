@@ -1,5 +1,6 @@
 // The orders of a period printed one after the other on the issuing form's
 // order printout, and the installation's separate invoice database.
+#include "../destino_impressao_falso.h"
 #include "../formulario_fatura_falso.h"
 #include "../motor_teste.h"
 
@@ -17,17 +18,6 @@
 using ::testing::ElementsAre;
 
 namespace {
-
-class DestinoPedidos : public IDialogosDigEmNf {
-public:
-    QString DestinoImpressao(const QString& OpcaoMenu) override
-    {
-        opcoes << OpcaoMenu;
-        return destino;
-    }
-    QString destino = QStringLiteral("I");
-    QStringList opcoes;
-};
 
 // The issuing form's order printout: what each order is printed with; one
 // order fails.
@@ -76,7 +66,7 @@ protected:
                            .arg(QLatin1String(TipoFrete)));
     }
 
-    DestinoPedidos destino;
+    DestinoImpressaoFalso destino;
     Registro<IDialogosDigEmNf>::Substituicao dialogosRegistrados{&destino};
     FaturaPedidos fatura;
     Registro<TAbreFormularioFatura>::Substituicao faturaRegistrada{[this]() -> IFormularioFatura& { return fatura; }};
