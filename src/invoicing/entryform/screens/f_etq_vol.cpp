@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -71,6 +73,8 @@ void TFEtqVol::montarTela()
     auto* cliente = new QHBoxLayout;
     cliente->addWidget(new QLabel(QStringLiteral("Cliente:"), painel));
     QLineEdit* codCliente = edit("CodClienteEtq", 8);
+    // Only digits are typed in the customer code.
+    codCliente->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), codCliente));
     cliente->addWidget(codCliente);
     QLineEdit* nome = edit("MostraClienteEtq", 60);
     nome->setReadOnly(true);
