@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -707,6 +708,30 @@ public:
     virtual bool InconsistenciasDescontoGrupo(const QList<std::shared_ptr<TItem>>& Itens)
     {
         (void)Itens;
+        registroDetalhe::naoImplementada();
+    }
+
+    // --- volume labels ---------------------------------------------------------
+    // "Configuração de Parâmetros da Etiqueta": the invoice label models,
+    // the model CodEtiq (when given) opened in consultation; the buttons
+    // follow the user's level on the form.
+    virtual void ConfiguraEtiquetaNF(const QString& NivelAcesso, const QString& CodEtiq)
+    {
+        (void)NivelAcesso;
+        (void)CodEtiq;
+        registroDetalhe::naoImplementada();
+    }
+    // The label printer of the label models: the grid of invoices (row 0
+    // the headers, each later row's column 0 "*" when marked, the last
+    // column the number of labels) printed on the model CodEtiq for the
+    // table ("NFSAIDC") and the value given.
+    virtual void ImprimeGradeEtiquetas(const QList<QStringList>& Grade, const QString& Tabela, int Valor,
+                                       const QString& CodEtiq)
+    {
+        (void)Grade;
+        (void)Tabela;
+        (void)Valor;
+        (void)CodEtiq;
         registroDetalhe::naoImplementada();
     }
 };

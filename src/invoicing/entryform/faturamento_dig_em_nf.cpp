@@ -420,6 +420,8 @@ bool TFaturamentoDigEmNf::abreFormularioFatura()
 
     v.Habilitar(QStringLiteral("BtOkCab"), false);
     fatura->PDefineDocumento(*m_.DigitacaoEmissaoNfBO);
+    if (m_.DbNfRemota)
+        fatura->setBaseNotas(m_.DbNfRemota.get());
     aplicaDocumentoEspecial(*fatura);
     fatura->Show();
     return true;

@@ -23,6 +23,7 @@
 #include "params/parametros_bo.h"
 #include "rotinas/rotinas_diarios.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/labels/impressao_pedidos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "rotinas/configuracoes_fiscais.h"
 #include "rotinas/funcoes_nfe.h"
@@ -105,6 +106,7 @@ bool TGravacaoCabecalhoDigEmNf::FormCreate()
     }
 
     PMontaCdOperc();
+    TImpressaoPedidosDigEmNf(m_).PChecaConexoesEspeciais();
 
     IVisaoDigEmNf& v = m_.Visao();
     const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();

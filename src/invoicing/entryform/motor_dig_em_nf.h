@@ -269,6 +269,9 @@ public:
     std::optional<QList<TSerialSelecionado>> SeriaisSel;
 
     // --- state: header display, save and opening ---
+    // The installation's separate invoice database ("caminho.ini", section
+    // DATABASENF), open for the form's life once found; absent: none.
+    std::unique_ptr<TSQLConnection> DbNfRemota;
     QString CodPedidoDevolucao;     // the chosen return document
     bool ConectarBD = false;        // "Caminho.Dir" asks for the connection
     bool UtilizaCNAE = false;       // the branch lists CNAEs (services)

@@ -1,6 +1,7 @@
 #include "invoicing/issuing/impostos_linha_fatura.h"
 
 #include "access/sessao.h"
+#include "core/db/sql_connection.h"
 #include "core/funcoes/funcoes.h"
 #include "core/negocio/rotinas_estoque.h"
 #include "core/texto/arredondamento.h"

@@ -1,5 +1,6 @@
 // F9 on a shown order: the order prints on the order layout to the printer
 // the clerk chose, and the page matches the stored one.
+#include "destino_impressao_falso.h"
 #include "gravacao_cabecalho_fixture.h"
 
 #include "core/datas/relogio.h"
@@ -16,18 +17,6 @@
 using ::testing::ElementsAre;
 
 namespace {
-
-// The print destination: the printer, or a cancel; the document key asked.
-class DestinoImpressora : public IDialogosDigEmNf {
-public:
-    QString DestinoImpressao(const QString& OpcaoMenu) override
-    {
-        opcoes << OpcaoMenu;
-        return destino;
-    }
-    QString destino = QStringLiteral("I");
-    QStringList opcoes;
-};
 
 class ImpressaoPedido : public GravacaoCabecalhoTeste {
 protected:
@@ -116,7 +105,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
     }
 
-    DestinoImpressora destino;
+    DestinoImpressaoFalso destino;
     Registro<IDialogosDigEmNf>::Substituicao registrado{&destino};
 };
 

@@ -23,6 +23,7 @@
 #include "invoicing/entrydialogs/screens/f_importar_estoque_transito.h"
 #include "invoicing/entrydialogs/screens/f_con_ped_vend.h"
 #include "invoicing/entrydialogs/screens/f_sel_documento_origem.h"
+#include "invoicing/entrydialogs/screens/f_tab_etq_nf_config.h"
 #include "invoicing/entrydialogs/screens/frm_dados_veiculo.h"
 #include "invoicing/entrydialogs/screens/frm_pesq_imp_dav.h"
 #include "invoicing/entrydialogs/screens/frm_produtos_repetidos.h"
@@ -66,6 +67,11 @@ bool TDialogosInvoicingDigEmNf::InformaCreditamentoIcmsOp(QDateTime& Periodo, do
         return false;
     Periodo = QDateTime(periodo, QTime(0, 0));
     return true;
+}
+
+void TDialogosInvoicingDigEmNf::ConfiguraEtiquetaNF(const QString& NivelAcesso, const QString& CodEtiq)
+{
+    TFTabEtqNFConfig::Executar(TConexao::get()->GetConexao(), NivelAcesso, CodEtiq);
 }
 
 QString TDialogosInvoicingDigEmNf::SelecionaCstIpi()

@@ -48,6 +48,7 @@ public:
     int FInformaMotivoDesoneracao(const QString& CST, const QString& CodCliente) override;
     bool InformaCreditamentoIcmsOp(QDateTime& Periodo, double& Total) override;
     QString SelecionaCstIpi() override;
+    void ConfiguraEtiquetaNF(const QString& NivelAcesso, const QString& CodEtiq) override;
     std::unique_ptr<TPedidoc> ImportaPreVenda(const QString& CodOper, TVenda& PreVenda, const QString& CodPedido,
                                               QString& Informacao, QString& Alerta) override;
     std::shared_ptr<TVenda> PesquisaImportacaoDAV(const QString& CodEmpresa, const QString& CodOper) override;

@@ -17,14 +17,32 @@
 #include "model/pedidos/kits/kitcab.h"
 #include "model/estoque/screens/lanca_lote.h"
 #include "model/fiscal/screens/mod_nf.h"
+#include "printing/screens/tela_imp.h"
+#include "shell/pesquisa/pesquisa_cliente.h"
+#include "shell/screens/pesq_cliente.h"
 #include "shell/screens/pesq_projeto.h"
 
+#include <QApplication>
 #include <QLabel>
 
 void TDialogosTelaDigEmNf::Registrar()
 {
     static TDialogosTelaDigEmNf dialogos;
     Registro<IDialogosDigEmNf>::registrar(&dialogos);
+}
+
+QString TDialogosTelaDigEmNf::PesquisaCliente()
+{
+    ResultadoPesqCliente() = {};
+    TFPesqCliente::Pesquisar(QApplication::activeWindow());
+    return ResultadoPesqCliente().CodClientePesq;
+}
+
+QString TDialogosTelaDigEmNf::DestinoImpressao(const QString& OpcaoMenu)
+{
+    TTelaImp* tela = TTelaImp::TelaImp();
+    tela->OpcaoMenu = OpcaoMenu;
+    return tela->Executar();
 }
 
 void TDialogosTelaDigEmNf::SenhaBiometrica(const QString& CodCliente)

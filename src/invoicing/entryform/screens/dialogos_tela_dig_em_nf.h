@@ -9,6 +9,8 @@ public:
     // Registers the one instance for the engine.
     static void Registrar();
 
+    QString PesquisaCliente() override;
+    QString DestinoImpressao(const QString& OpcaoMenu) override;
     void SenhaBiometrica(const QString& CodCliente) override;
     bool SenhaAlcada() override;
     int PesquisaProjeto() override;

@@ -1,4 +1,5 @@
 #include "invoicing/entryform/screens/f_dig_em_nf.h"
+#include "invoicing/entryform/screens/f_etq_vol.h"
 #include "invoicing/entryform/imports/importacao_transferencia_dig_em_nf.h"
 #include "invoicing/entryform/imports/importacao_trocas_dig_em_nf.h"
 
@@ -233,7 +234,7 @@ void TFDigEmNf::montarTela()
             .botao(QStringLiteral("BtRightCab"), QStringLiteral("P&róximo"))
             .botao(QStringLiteral("BtFatCab"), QStringLiteral("&Faturar"))
             .botao(QStringLiteral("btPedVend"), QStringLiteral("Ped.p/ &Vend."))
-            .botao(QStringLiteral("BtEtqVol"), QStringLiteral("Etiq. Volumes"))
+            .botao(QStringLiteral("BtEtqVol"), QStringLiteral("Etiq&uetas"))
             .botao(QStringLiteral("BtModNF"), QStringLiteral("Confi&gurar"))
             .botao(QStringLiteral("BtSair"), QStringLiteral("&Sair"));
     }
@@ -493,6 +494,7 @@ void TFDigEmNf::ligarBotoes()
         {"BtOkCab", [this] { motor_->GravacaoCab().BtOkCabClick(); }},
         {"BtFatCab", [this] { motor_->Faturamento().BtFatCabClick(); }},
         {"BtModNF", [this] { motor_->GravacaoCab().BtModNFClick(); }},
+        {"BtEtqVol", [this] { TFEtqVol::Executar(*motor_, this); }},
         {"btnContraNotaProdRural", [this] { motor_->GravacaoCab().btnContraNotaProdRuralClick(); }},
         {"BtPesqItem", [this] { motor_->Itens().BtPesqItemClick(); }},
         {"btnInfoCstIpi", [this] { motor_->Tributos().btnInfoCstIpiClick(); }},
