@@ -67,7 +67,11 @@ QString filtroTipo(const QString& TipoPedido, bool ModoServicos, bool Validacao)
     if (ModoServicos || TipoPedido == QLatin1String("55")) {
         return QStringLiteral(" AND P.TIPOPEDIDO = '55' AND COALESCE(P.TIPODAV, '') = ''")
                + (Validacao ? QStringLiteral(" AND COALESCE(P.ID_DAVPV, '') = ''")
-                            : (ModoServicos ? QString() : QStringLiteral(" AND COALESCE(P.CODPEDIDOVENDA, '') = ''")));
+                            : (ModoServicos ? QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM PEDIDOC S WHERE "
+                                                             "S.CODPEDIDOSERVICOS = P.CODPEDIDO AND "
+                                                             "S.TIPOPEDIDOSERVICOS = P.TIPOPEDIDO AND "
+                                                             "S.EMPRESAPEDIDOSERVICOS = P.CODEMPRESA)")
+                                            : QStringLiteral(" AND COALESCE(P.CODPEDIDOVENDA, '') = ''")));
     }
     return QStringLiteral(" AND P.TIPOPEDIDO = :TIPOPEDIDO") + (TipoPedido == QLatin1String("51") || !Validacao
                                                                      ? QStringLiteral(" AND P.FATURADO = 'S'")
@@ -219,6 +223,16 @@ TImportacaoPedidoBO::TValidacao TImportacaoPedidoBO::ValidaPedido(const QString&
     QHash<QString, std::pair<QString, QString>> operacoes;
     const TPedidoImportavel pedido = lePedidoImportavel(q, conexao_, operacoes);
     q.Close();
+
+    // 2. an order of services already made from it
+    if (contaImportacao(conexao_,
+                        QStringLiteral("SELECT COUNT(*) FROM PEDIDOC WHERE CODPEDIDOSERVICOS = :CODPEDIDO AND "
+                                       "TIPOPEDIDOSERVICOS = :TIPOPEDIDO AND EMPRESAPEDIDOSERVICOS = :CODEMPRESA"),
+                        {{QStringLiteral("CODPEDIDO"), pedido.Codpedido},
+                         {QStringLiteral("TIPOPEDIDO"), pedido.Tipopedido},
+                         {QStringLiteral("CODEMPRESA"), pedido.Codempresa}})
+        > 0)
+        return recusa(QStringLiteral("Este pedido já foi importado!"), TLimpeza::NumeroETotal);
 
     const auto operacao = TCdopercDaoImpl(conexao_).BuscaPorCodigo(codOperNota_);
     const QString atualestNota = operacao ? operacao->GetAtualest().trimmed().toUpper() : QString();

@@ -1,5 +1,6 @@
 #include "invoicing/issuing/boletos_fatura.h"
 
+#include "core/db/sql_connection.h"
 #include "core/interface/message_util.h"
 #include "invoicing/issuing/consulta_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -115,6 +116,8 @@ private:
     void carregaProdutosDoPedido(const QList<TPedidoi>& Itens, const QString& CodEmpresa, const QString& CodPedido,
                                  const QString& CodCliente);
     QString selecaoProdutos() const;
+    // Reads at once which of the order's products are kits.
+    void carregaKitsDoPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
     // Keeps the products the query's rows hold.
     void guardaProdutos(TSQLQuery& Consulta);
     // A pass over the items: the products read stay while the outermost
@@ -147,6 +150,10 @@ private:
     std::shared_ptr<const TProduto> produto_;  // its product
     QHash<QString, std::shared_ptr<const TProduto>> produtosPassagem_;
     int passagens_ = 0;
+    // The kit codes of the order being written ("<branch>|<kind>|<order>"),
+    // read once for all its items.
+    QString pedidoKits_;
+    QSet<QString> kitsPedido_;
     std::unique_ptr<TCompprod> compProd_;   // the stock row open
     QString descricaoTabMens_;
 };

@@ -94,10 +94,13 @@ bool TEstoqueFatura::FGravaEstoqueFatura()
 
         const QList<TPedidoi> itens = itensParaEstoque(cn, filial, numOrdem(), cliente);
         carregaProdutosDoPedido(itens, filial, numOrdem(), cliente);
+        carregaKitsDoPedido(filial, TMotorFatura::TipoPedidoNota, numOrdem());
         for (const TPedidoi& item : itens)
             PGravaEstoqueItem(item);
+        pedidoKits_.clear();
         return true;
     } catch (const std::exception& e) {
+        pedidoKits_.clear();
         throw Exception(QStringLiteral("Falha ao gravar Estoque: ") + MensagemDe(e));
     }
 }
@@ -136,9 +139,34 @@ void TEstoqueFatura::PBaixaEstoqueItem(const TPedidoi& Item)
     item_ = anterior;
 }
 
+void TEstoqueFatura::carregaKitsDoPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                         const QString& CodPedido)
+{
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << QStringLiteral(
+        "SELECT CODKIT FROM BAIXANF WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = "
+        ":CODPEDIDO UNION SELECT CODKIT FROM KITPADRAO WHERE CODKIT IN (SELECT CODPROD FROM PEDIDOI WHERE "
+        "CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO)");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
+    q.Open();
+    kitsPedido_.clear();
+    for (; !q.Eof(); q.Next())
+        kitsPedido_.insert(q.FieldByName(QStringLiteral("CODKIT")).AsString());
+    pedidoKits_ = CodEmpresa + QLatin1Char('|') + TipoPedido + QLatin1Char('|') + CodPedido;
+}
+
 bool TEstoqueFatura::FBaixaEstoqueKit(const TPedidoi& Item)
 {
     // Kits come with their own issue: a kit item stops here before it moves.
+    if (!pedidoKits_.isEmpty()
+        && pedidoKits_ == Item.GetCodempresa() + QLatin1Char('|') + Item.GetTipopedido() + QLatin1Char('|')
+                              + Item.GetCodpedido()) {
+        if (kitsPedido_.contains(Item.GetCodprod()))
+            registroDetalhe::naoImplementada();
+        return false;
+    }
     TSQLQuery q(m_.Conexao());
     q.SQL() << QStringLiteral(
         "SELECT (SELECT COUNT(*) FROM BAIXANF WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND "

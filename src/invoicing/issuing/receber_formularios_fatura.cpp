@@ -1,5 +1,6 @@
 #include "invoicing/issuing/receber_formularios_fatura.h"
 
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "invoicing/issuing/consulta_fatura.h"
 #include "invoicing/issuing/dialogos_fatura.h"

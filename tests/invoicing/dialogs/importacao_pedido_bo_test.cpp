@@ -48,6 +48,15 @@ TEST_F(ImportacaoPedido, RecusasNaoTravam)
                                            "'00000123')"));
          },
          QStringLiteral("Pedido já importado! Número do pedido gerado: 00000900")},
+        {"de onde se fez um pedido de serviços",
+         [&] {
+             pedido(QStringLiteral("51"), QStringLiteral("00000123"));
+             banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
+                                           "DATAPEDIDO, CODPEDIDOSERVICOS, TIPOPEDIDOSERVICOS, EMPRESAPEDIDOSERVICOS) "
+                                           "VALUES ('01', '51', '00000901', '00000001', '2026-12-19', '00000123', "
+                                           "'51', '01')"));
+         },
+         QStringLiteral("Este pedido já foi importado!")},
         {"em uso",
          [&] {
              pedido(QStringLiteral("51"), QStringLiteral("00000123"), QStringLiteral("2026-12-19"), QStringLiteral("S"),
@@ -117,6 +126,25 @@ TEST_F(ImportacaoPedido, ListaDosDoisUltimosDiasSemImportados)
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Filial não pode ficar em branco!")));
 }
 
+// The import of services lists only the counter orders no order of
+// services was made from, and refuses such an order typed by its number.
+TEST_F(ImportacaoPedido, ServicosSoDePedidoDeOndeNenhumFoiFeito)
+{
+    pedido(QStringLiteral("55"), QStringLiteral("00000005"), QStringLiteral("2026-12-19"), QStringLiteral("N"));
+    pedido(QStringLiteral("55"), QStringLiteral("00000006"), QStringLiteral("2026-12-19"), QStringLiteral("N"));
+    banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, DATAPEDIDO, "
+                                  "CODPEDIDOSERVICOS, TIPOPEDIDOSERVICOS, EMPRESAPEDIDOSERVICOS) VALUES ('01', '51', "
+                                  "'00000900', '00000001', '2026-12-19', '00000006', '55', '01')"));
+    auto b = bo(true);
+    const auto lista = b.ListaPedidos(QStringLiteral("01"), QStringLiteral("55"), true);
+    ASSERT_EQ(lista.size(), 1);
+    EXPECT_EQ(lista.first().Codpedido, QStringLiteral("00000005"));
+    QString numero = QStringLiteral("6");
+    EXPECT_FALSE(b.ValidaPedido(QStringLiteral("01"), QStringLiteral("55"), numero, false).Ok);
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Este pedido já foi importado!")));
+    numero = QStringLiteral("5");
+    EXPECT_TRUE(b.ValidaPedido(QStringLiteral("01"), QStringLiteral("55"), numero, false).Ok);
+}
 
 // The serial and stock checks of an order of the entry form that moved
 // stock, for an invoice whose operation moves stock too: the serials are

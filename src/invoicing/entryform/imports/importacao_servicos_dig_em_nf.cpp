@@ -3,7 +3,6 @@
 #include "core/db/sql_connection.h"
 #include "core/db/condicao_sql.h"
 #include "core/db/sql_query.h"
-#include "core/esquema/campo_util.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/sessao/sessao_atual.h"
@@ -149,10 +148,9 @@ void TImportacaoDigEmNf::zeraIssImportado()
 void TImportacaoDigEmNf::PGravaOrigemServicos(const QString& CodPedido, const QString& TipoPedido,
                                               const QString& CodEmpresa)
 {
-    // Databases without the service-origin columns keep no trace of it.
+    // The new order keeps where it came from, so the counter order is not
+    // imported again.
     TSQLConnection* cn = m_.Conexao();
-    if (!TCampoUtil::ExisteCampo(cn, QStringLiteral("PEDIDOC"), QStringLiteral("CODPEDIDOSERVICOS")))
-        return;
     executaImportacaoDigEmNf(cn,
                              QStringLiteral("UPDATE PEDIDOC SET CODPEDIDOSERVICOS = :PCODPEDIDO, TIPOPEDIDOSERVICOS = "
                                             ":PTIPOPEDIDO, EMPRESAPEDIDOSERVICOS = :PCODEMPRESA WHERE CODPEDIDO = "
