@@ -187,6 +187,10 @@ private:
                           const TResultadoFaturamentoNfVarPed& Resultado);
     void walkPedido(const TPedidoFaturamentoNfVarPed& Pedido, const TCdoperc& Operacao);
     TNotaFaturamentoNfVarPed& notaDaLinha(const TLinhaAcumuloNfVarPed& Linha);
+    // The invoice (an index of the invoices) and form of each line of a
+    // run on pre-printed forms of goods alone; empty when the forms do not
+    // split it.
+    std::vector<std::pair<int, int>> distribuiFormularios();
     void verificaNumero(const QString& NumNf, const QString& Serie, const QString& Mensagem);
     void verificaSalto(const QString& NumNf, const QString& Serie);
     // The product is a service (its register's type "S"), read once a run.
@@ -219,6 +223,7 @@ private:
     double totalFaturado_ = 0;
     bool retencaoISS_ = false;
     bool novoNumero_ = false;
+    int paginaItem_ = 1;
     bool cstCuponsAlterado_ = false;
     bool avisoSimples_ = false;
     QString vencimentos_;
