@@ -6,6 +6,7 @@
 #include "invoicing/several_orders/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/documento_bo.h"
+#include "invoicing/several_orders/faturamento_nf_var_ped.h"
 #include "invoicing/several_orders/motor_nf_var_ped.h"
 #include "invoicing/several_orders/numeracao_nf_var_ped.h"
 #include "invoicing/several_orders/visao_nf_var_ped.h"
@@ -235,21 +236,10 @@ void TMotorNfVarPed::PPreparaMovimentoCaixa()
         const QString intCxa = op ? op->GetIntcxa().trimmed() : QString();
         TFormaPagamentoMovanta& f = *FormaPagamento;
         const TCondicaoPagamento& c = f.GetCondicao();
+        if (!TFaturamentoNfVarPed::FGeraCaixaOperacao(intCxa))
+            return;
         TParametrosBO* p = TParametrosBO::getInstancia();
         const auto paratlm = p->RetornaParatlm();
-        if (intCxa == QLatin1String("1")) {
-            if (paratlm && paratlm->GetExibirmsgtelavarpedintcaixa() == QLatin1String("S") &&
-                !TMessageUtil::Confirmar(QStringLiteral(
-                    "O tipo de operação não está configurado para integrar com o caixa.\rPortanto não será gerado "
-                    "movimentações de caixa para essa nota.\r\rDeseja continuar ?")))
-                throw Exception(QStringLiteral("Operação cancelada pelo usuário."));
-            return;
-        }
-        if (!intCxa.startsWith(QLatin1Char('2')) && !intCxa.startsWith(QLatin1Char('3')))
-            return;
-        if (intCxa.startsWith(QLatin1Char('3')) &&
-            !TMessageUtil::Confirmar(QStringLiteral("Deseja gerar movimentação de caixa para esta nota?")))
-            return;
         f.GerarLivroCaixa = true;
         bool caixaTotal = false;
         if (!c.GetCodPrazo().isEmpty()) {

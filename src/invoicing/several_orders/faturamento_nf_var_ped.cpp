@@ -1488,9 +1488,9 @@ void TFaturamentoNfVarPed::PGravaFormasPagamento(const QString& NumDocumento, co
     }
 }
 
-void TFaturamentoNfVarPed::PGeraMovimentoCaixa(const QString& NumNF, const QString& Serie)
+bool TFaturamentoNfVarPed::FGeraCaixaOperacao(const QString& IntCxa)
 {
-    const QString intCxa = operacao_ ? operacao_->GetIntcxa().trimmed() : QString();
+    const QString intCxa = IntCxa.trimmed();
     if (intCxa == QLatin1String("1")) {
         // The question box of this case comes with the shared dialogs; a
         // billing that would have to ask it is declined.
@@ -1500,12 +1500,17 @@ void TFaturamentoNfVarPed::PGeraMovimentoCaixa(const QString& NumNF, const QStri
                 "O tipo de operação não está configurado para integrar com o caixa.\rPortanto não será gerado "
                 "movimentações de caixa para essa nota.\r\rDeseja continuar ?")))
             throw Exception(QStringLiteral("Operação cancelada pelo usuário."));
-        return;
+        return false;
     }
     if (!intCxa.startsWith(QLatin1Char('2')) && !intCxa.startsWith(QLatin1Char('3')))
-        return;
-    if (intCxa.startsWith(QLatin1Char('3')) &&
-        !TMessageUtil::Confirmar(QStringLiteral("Deseja gerar movimentação de caixa para esta nota?")))
+        return false;
+    return !intCxa.startsWith(QLatin1Char('3')) ||
+           TMessageUtil::Confirmar(QStringLiteral("Deseja gerar movimentação de caixa para esta nota?"));
+}
+
+void TFaturamentoNfVarPed::PGeraMovimentoCaixa(const QString& NumNF, const QString& Serie)
+{
+    if (!FGeraCaixaOperacao(operacao_ ? operacao_->GetIntcxa() : QString()))
         return;
     const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
     const TFormaPagamentoMovanta* f = dados_.FormaPagamento;

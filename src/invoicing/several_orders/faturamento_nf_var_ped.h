@@ -161,6 +161,10 @@ public:
     // invoice, with the ICMS and IPI they carry added to items and header.
     void PRateiaFreteDespesas(double OutrasDespesas, double Frete);
     void PGeraMovimentoCaixa(const QString& NumNF, const QString& Serie);
+    // Whether the operation's cash integration (IntCxa) moves the cash of
+    // the invoice: "1" never (after its notice; a decline raises "Operação
+    // cancelada pelo usuário."), "3" when the clerk confirms, "2" always.
+    static bool FGeraCaixaOperacao(const QString& IntCxa);
     // An invoice of consumer coupons carries no ICMS: its items take the
     // coupon CFOP of the customer's state.
     void PZeraIcmsNotaCupons(const QString& NumNf, const QString& Serie);
