@@ -58,12 +58,6 @@ const QString kMotivoErroTransmissao =
     QStringLiteral("Cancelamento automatico devido a erro na transmissao da nota fiscal");
 const QString kMotivoSVC = QStringLiteral("Cancelamento automatico substituicao SVC");
 
-QString textoParaDiv(const char* Chave)
-{
-    const auto linha = TParametrosBO::getInstancia()->RetornaParaDiv(QLatin1String(Chave));
-    return linha ? linha->GetCampoString().trimmed() : QString();
-}
-
 // The documents of the run in the order they are handed over: the NF-e
 // first, then the NFS-e.
 QList<TVendaNF*> ordemDeEmissao(const TColVendaNF& Documentos)
@@ -379,18 +373,10 @@ void TMotorNfVarPed::PFaturaEletronica(IDialogosNfVarPed& Dialogos)
         listaInconsistencias::Exibir();
         return;
     }
-    if (UsaNFe_) {
-        const std::unique_ptr<TFiliais> logada = TFiliaisDao(conexaoNfVarPed()).Busca(sessaoAtual::codigoFilial());
-        const QString uf = logada ? logada->GetEstado().trimmed() : QString();
-        if (!uf.isEmpty() && textoParaDiv("BLOQUEIAVENDA_CBENEF").contains(uf) &&
-            textoParaDiv("UF_OBRIGA_CBENEF").contains(uf) && !FSimplesNacional()) {
-            listaInconsistencias::Limpar();
-            TVendaBO(conexaoNfVarPed()).ValidaCodigoBeneficio(Documentos.get(), nullptr);
-            if (listaInconsistencias::Quantidade() > 0) {
-                listaInconsistencias::Exibir();
-                return;
-            }
-        }
+    listaInconsistencias::Limpar();
+    if (!FCodigosBeneficioDocumentos()) {
+        listaInconsistencias::Exibir();
+        return;
     }
     for (int i = 0; i < Documentos->Count(); ++i)
         Documentos->GetItem(i)->SetFaturamentoDesfeito(false);

@@ -635,6 +635,10 @@ public:
     // The checks of the documents a closing makes, and the retention and
     // deduction buttons it leaves.
     void PChecagensDocumentosEncerramento();
+    // The documents' items carry the benefit codes the branch's state asks
+    // for (an NF-e branch outside the simple regime whose state both lists
+    // name); false with the items listed.
+    bool FCodigosBeneficioDocumentos();
     void PHabilitaRetencoesEncerramento();
 
     // --- partner service orders -------------------------------------------

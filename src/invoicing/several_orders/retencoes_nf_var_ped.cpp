@@ -29,6 +29,10 @@
 #include "params/gerais/paradivemp.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
+#include "model/pedidos/venda/venda_bo.h"
+#include "params/gerais/paradiv.h"
+#include "refdata/filiais.h"
+#include "refdata/filiais_dao.h"
 #include "invoicing/several_orders/documento_bo.h"
 
 #include <cmath>
@@ -258,13 +262,33 @@ bool TMotorNfVarPed::PCarregaIPIDocumentos()
     return resposta;
 }
 
+bool TMotorNfVarPed::FCodigosBeneficioDocumentos()
+{
+    if (!UsaNFe_ || !Documentos || FSimplesNacional())
+        return true;
+    const auto texto = [](const char* Chave) {
+        const auto linha = TParametrosBO::getInstancia()->RetornaParaDiv(QLatin1String(Chave));
+        return linha ? linha->GetCampoString().trimmed() : QString();
+    };
+    const std::unique_ptr<TFiliais> logada = TFiliaisDao(conexaoNfVarPed()).Busca(sessaoAtual::codigoFilial());
+    const QString uf = logada ? logada->GetEstado().trimmed() : QString();
+    if (uf.isEmpty() || !texto("BLOQUEIAVENDA_CBENEF").contains(uf) || !texto("UF_OBRIGA_CBENEF").contains(uf))
+        return true;
+    const int antes = listaInconsistencias::Quantidade();
+    TVendaBO(conexaoNfVarPed()).ValidaCodigoBeneficio(Documentos.get(), nullptr);
+    return listaInconsistencias::Quantidade() == antes;
+}
+
 void TMotorNfVarPed::PChecagensDocumentosEncerramento()
 {
     if (!Documentos)
         return;
     const QString filial = sessaoAtual::codigoFilial();
     TParametrosBO* p = TParametrosBO::getInstancia();
-    // 10. The IPI of the documents, where the branch asks for it.
+    // The benefit codes the branch's state asks for; the items without one
+    // are listed with the closing's other rows.
+    FCodigosBeneficioDocumentos();
+    // The IPI of the documents, where the branch asks for it.
     const TLinhaParaDivEmp ipi = p->RetornaParaDivEmp(filial, QStringLiteral("GERAIPIVARIOSPEDIDOS"));
     if (ipi && ipi->GetCampoInteger() == 1)
         PCarregaIPIDocumentos();
