@@ -2,13 +2,17 @@
 
 #include "core/funcoes/registro.h"
 #include "invoicing/dialogs/dav_porto_seguro.h"
+#include "model/impostos/tributos/retencoesimpostosprodutos.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <optional>
 
+class TCliente;
 class TSQLConnection;
 class TTranspnf;
+class TVendaNF;
 struct TClienteAvulso;
 
 // How "Dados para Transporte" opens for the screen's transport record.
@@ -51,6 +55,17 @@ public:
     // "Alerta": the city refused the service invoice because the ISS rate
     // of its activity differs from the city's table; shown modally.
     virtual void AlertaAliquotaISS() { registroDetalhe::naoImplementada(); }
+    // "Informa Valores de Retenção de Impostos" for the goods document: the
+    // record to keep, none when the clerk leaves none.
+    virtual std::optional<TRetencoesimpostosprodutos> InformarRetencoesImpostos(
+        const std::optional<TRetencoesimpostosprodutos>& Retencoes, TVendaNF* Venda, const TCliente* Cliente,
+        double ValorNota, double Reservado, double AliqIRRFCidade)
+    {
+        (void)Retencoes, (void)Venda, (void)Cliente, (void)ValorNota, (void)Reservado, (void)AliqIRRFCidade;
+        registroDetalhe::naoImplementada();
+    }
+    // "Deduções de base do ISS" over the documents of the billing.
+    virtual void InformarDeducoesISS(const QList<TVendaNF*>& Vendas) { (void)Vendas, registroDetalhe::naoImplementada(); }
     // "Configurar campos de observação da NF.": the branch's default
     // observation and additional data, shown modally.
     virtual void ConfiguraObservacoesNF() { registroDetalhe::naoImplementada(); }

@@ -182,6 +182,8 @@ bool TMotorNfVarPed::FValidaFaturamento(IDialogosNfVarPed& Dialogos)
             listaInconsistencias::Exibir();
             return false;
         }
+        if (FSimplesNacional() && !FValidaSomaST())
+            return false;
         return true;
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Ocorreu um erro ao realizar validação dos dados para gerar nota "
@@ -213,7 +215,9 @@ void TMotorNfVarPed::PExecutaFaturamento(IDialogosNfVarPed& Dialogos)
         // Every document is written and committed first; the electronic
         // ones leave for the authority after the commit, and a document
         // that cannot be issued undoes the billing of all of them.
-        if (FValidaFaturamento(Dialogos))
+        if (v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S") && FDocumentosEletronicos())
+            PFaturaEletronica(Dialogos);
+        else if (FValidaFaturamento(Dialogos))
             PValidaEFaturaSelecao(Dialogos);
     } catch (const std::exception& e) {
         PTrataFalhaFaturamento(MensagemDe(e), Dialogos);

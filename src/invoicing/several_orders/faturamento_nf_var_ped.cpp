@@ -15,6 +15,7 @@
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "invoicing/several_orders/documento_bo.h"
+#include "invoicing/several_orders/linhas_formulario_nf_var_ped.h"
 #include "invoicing/several_orders/motor_nf_var_ped.h"
 #include "invoicing/several_orders/numeracao_nf_var_ped.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
@@ -39,6 +40,8 @@
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
+#include "printing/layouts/leiaute_tabulacao.h"
+#include "printing/layouts/linha_tabulacao.h"
 #include "rotinas/rotinas_moeda_juros.h"
 
 #include <QRegularExpression>
@@ -280,16 +283,26 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
     }
 
     // The invoices: the goods on the screen's number and series; services
-    // apart only where they go on continuous forms.
-    for (TLinhaAcumuloNfVarPed& l : grade_.Linhas())
-        notaDaLinha(l).TotalAtividade += l.Total;
+    // apart only where they go on continuous forms. On pre-printed forms
+    // of goods alone an invoice ends where its form is full.
+    const std::vector<std::pair<int, int>> formularios = eletronica ? std::vector<std::pair<int, int>>{}
+                                                                    : distribuiFormularios();
+    const auto notaDe = [&](size_t i) -> TNotaFaturamentoNfVarPed& {
+        return formularios.empty() ? notaDaLinha(grade_.Linhas()[i]) : notas_[formularios[i].first];
+    };
+    for (size_t i = 0; i < grade_.Linhas().size(); ++i)
+        notaDe(i).TotalAtividade += grade_.Linhas()[i].Total;
     // Each invoice's number is checked before its first item; nothing of
     // this run writes a header before the items are all written.
     QSet<QString> numerosVerificados;
-    for (const TLinhaAcumuloNfVarPed& l : grade_.Linhas()) {
-        TNotaFaturamentoNfVarPed& nota = notaDaLinha(l);
+    for (size_t i = 0; i < grade_.Linhas().size(); ++i) {
+        const TLinhaAcumuloNfVarPed& l = grade_.Linhas()[i];
+        TNotaFaturamentoNfVarPed& nota = notaDe(i);
+        paginaItem_ = formularios.empty() ? 1 : formularios[i].second;
         if (!numerosVerificados.contains(nota.Nota + QLatin1Char('|') + nota.Serie)) {
-            verificaSalto(nota.Nota, nota.Serie);
+            // A form's next invoice follows the run's own previous one.
+            if (formularios.empty() || formularios[i].first == 0)
+                verificaSalto(nota.Nota, nota.Serie);
             verificaNumero(nota.Nota, nota.Serie,
                            QStringLiteral("A operação será cancelada.\rMotivo: O Nº de NF \"%1\" já foi cadastrado.\r"
                                           "Favor informar corretamente o nº de NF nas configurações da nota.")
@@ -522,6 +535,77 @@ bool TFaturamentoNfVarPed::execucaoEletronica() const
     const bool produto = !notaProduto_.isEmpty();
     const bool servico = !notasServico_.isEmpty();
     return !(produto && !dados_.UsaNFe) && !(servico && !dados_.UsaNFSe && dados_.ServicoEmFormulario);
+}
+
+std::vector<std::pair<int, int>> TFaturamentoNfVarPed::distribuiFormularios()
+{
+    // Only goods invoices on a form without a service part are split.
+    if (grade_.Linhas().empty())
+        return {};
+    for (const TLinhaAcumuloNfVarPed& l : grade_.Linhas())
+        if ((dados_.UsaNFSe || dados_.ServicoEmFormulario) && servico(l.CodProd))
+            return {};
+    const TLeiauteTabulacao leiaute = TLeiauteTabulacao::LerNotaFiscal(conexao_, dados_.CodEmpresa, dados_.Serie);
+    if (!leiaute.Existe() || leiaute.LigadoFixo(QStringLiteral("Serviços")))
+        return {};
+    int linhasObs = 0;
+    const TLinhaTabulacao* obs = leiaute.Linha(QStringLiteral("Tamanho Obs"));
+    if (obs && obs->Impresso() && !dados_.Observacao.trimmed().isEmpty()) {
+        static const QRegularExpression quebra(QStringLiteral("\r\n|\r|\n"));
+        linhasObs = static_cast<int>(dados_.Observacao.trimmed().split(quebra).size());
+    }
+    const int q = leiaute.ValorFixo(QStringLiteral("Qtd. De Itens")) - linhasObs;
+    if (q <= 0)
+        return {};
+    const TLinhaTabulacao* avulsa = leiaute.Linha(QStringLiteral("Descricao Avulsa"));
+    const int largura = avulsa && avulsa->Impresso() ? avulsa->GetTamanho() : 0;
+    const bool unica = leiaute.LigadoFixo(QStringLiteral("Gera Nota Unica"));
+
+    std::vector<std::pair<int, int>> destino(grade_.Linhas().size(), {0, 1});
+    const auto novaNota = [&](const QString& Numero) {
+        TNotaFaturamentoNfVarPed n;
+        n.CodAtividade = QStringLiteral("PRODUTO");
+        n.Serie = dados_.Serie;
+        n.Nota = Numero;
+        notas_.push_back(n);
+    };
+    novaNota(dados_.NumerNf);
+    int L = 0;
+    int pagina = 1;
+    bool novoNumero = false;
+    const size_t ultima = grade_.Linhas().size() - 1;
+    for (size_t i = 0; i < grade_.Linhas().size(); ++i) {
+        TLinhaAcumuloNfVarPed& l = grade_.Linhas()[i];
+        if (novoNumero) {
+            novaNota(numeracao_->FProximoNumNF(conexao_, dados_.CodEmpresa));
+            novoNumero = false;
+        }
+        const int nota = static_cast<int>(notas_.size()) - 1;
+        int excesso = 0;
+        bool escrita = false;
+        const bool cabe = TLinhasFormularioNfVarPed::FCabeSeriesLotes(l.Series, q, L) &&
+                          TLinhasFormularioNfVarPed::FCabeSeriesLotes(l.Lote, q, L) &&
+                          TLinhasFormularioNfVarPed::FCabePermutas(l.Permutas, q, L) &&
+                          TLinhasFormularioNfVarPed::FCabeDescricao(l.Descricao, largura, q, L, excesso);
+        if (cabe && L + 1 <= q) {
+            destino[i] = {nota, pagina};
+            escrita = true;
+            ++L;
+            if (L == q)
+                excesso = 0;
+        } else {
+            L = q;
+        }
+        if (L >= q || i == ultima) {
+            L = excesso;
+            ++pagina;
+            if (!escrita)
+                destino[i] = {nota, pagina};
+            if (!unica)
+                novoNumero = true;
+        }
+    }
+    return destino;
 }
 
 TNotaFaturamentoNfVarPed& TFaturamentoNfVarPed::notaDaLinha(const TLinhaAcumuloNfVarPed& Linha)
@@ -941,7 +1025,7 @@ void TFaturamentoNfVarPed::PGravaItemNF(const TLinhaAcumuloNfVarPed& Linha, TNot
             "PERCBASEREDST, VLRBASEICMSST, VLRICMSST, PAGINA, QTDEUNIDPADRAO, ALIQPIS, VLRPIS, VALORISS, "
             "VALORBASEISS) VALUES (:E, :N, :S, :P, :ID, (SELECT UNIDADESAIDA FROM PRODUTO WHERE CODPROD = :P2), :G, :CT, :Q, "
             ":PU, 0, :AIPI, :VIPI, :AICM, :BICM, :CSOSN, :VBICMS, :VICMS, :PBICMS, :AICMR, :VBICMR, :VICMR, :AISS, '', "
-            "'', :RATEIO, :TD, :CFOP, :PBST, :PIST, :PIVA, :PBRST, :VBST, :VST, 1, :Q2, 0, 0, :VISS, :VBISS)");
+            "'', :RATEIO, :TD, :CFOP, :PBST, :PIST, :PIVA, :PBRST, :VBST, :VST, :PG, :Q2, 0, 0, :VISS, :VBISS)");
     }
     const bool opIpi = sim(op.GetIpi());
     liga(*insereItem_,
@@ -980,6 +1064,7 @@ void TFaturamentoNfVarPed::PGravaItemNF(const TLinhaAcumuloNfVarPed& Linha, TNot
           {QStringLiteral("Q2"), q},
           {QStringLiteral("VISS"), aliqIss / 100 * biss},
           {QStringLiteral("VBISS"), biss},
+          {QStringLiteral("PG"), paginaItem_},
           {QStringLiteral("ID"), ++Nota.Itens}});
     insereItem_->ExecSQL();
 
@@ -1407,9 +1492,9 @@ void TFaturamentoNfVarPed::PGravaFormasPagamento(const QString& NumDocumento, co
     }
 }
 
-void TFaturamentoNfVarPed::PGeraMovimentoCaixa(const QString& NumNF, const QString& Serie)
+bool TFaturamentoNfVarPed::FGeraCaixaOperacao(const QString& IntCxa)
 {
-    const QString intCxa = operacao_ ? operacao_->GetIntcxa().trimmed() : QString();
+    const QString intCxa = IntCxa.trimmed();
     if (intCxa == QLatin1String("1")) {
         // The question box of this case comes with the shared dialogs; a
         // billing that would have to ask it is declined.
@@ -1419,12 +1504,17 @@ void TFaturamentoNfVarPed::PGeraMovimentoCaixa(const QString& NumNF, const QStri
                 "O tipo de operação não está configurado para integrar com o caixa.\rPortanto não será gerado "
                 "movimentações de caixa para essa nota.\r\rDeseja continuar ?")))
             throw Exception(QStringLiteral("Operação cancelada pelo usuário."));
-        return;
+        return false;
     }
     if (!intCxa.startsWith(QLatin1Char('2')) && !intCxa.startsWith(QLatin1Char('3')))
-        return;
-    if (intCxa.startsWith(QLatin1Char('3')) &&
-        !TMessageUtil::Confirmar(QStringLiteral("Deseja gerar movimentação de caixa para esta nota?")))
+        return false;
+    return !intCxa.startsWith(QLatin1Char('3')) ||
+           TMessageUtil::Confirmar(QStringLiteral("Deseja gerar movimentação de caixa para esta nota?"));
+}
+
+void TFaturamentoNfVarPed::PGeraMovimentoCaixa(const QString& NumNF, const QString& Serie)
+{
+    if (!FGeraCaixaOperacao(operacao_ ? operacao_->GetIntcxa() : QString()))
         return;
     const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
     const TFormaPagamentoMovanta* f = dados_.FormaPagamento;

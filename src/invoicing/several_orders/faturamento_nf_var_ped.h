@@ -161,6 +161,10 @@ public:
     // invoice, with the ICMS and IPI they carry added to items and header.
     void PRateiaFreteDespesas(double OutrasDespesas, double Frete);
     void PGeraMovimentoCaixa(const QString& NumNF, const QString& Serie);
+    // Whether the operation's cash integration (IntCxa) moves the cash of
+    // the invoice: "1" never (after its notice; a decline raises "Operação
+    // cancelada pelo usuário."), "3" when the clerk confirms, "2" always.
+    static bool FGeraCaixaOperacao(const QString& IntCxa);
     // An invoice of consumer coupons carries no ICMS: its items take the
     // coupon CFOP of the customer's state.
     void PZeraIcmsNotaCupons(const QString& NumNf, const QString& Serie);
@@ -187,6 +191,10 @@ private:
                           const TResultadoFaturamentoNfVarPed& Resultado);
     void walkPedido(const TPedidoFaturamentoNfVarPed& Pedido, const TCdoperc& Operacao);
     TNotaFaturamentoNfVarPed& notaDaLinha(const TLinhaAcumuloNfVarPed& Linha);
+    // The invoice (an index of the invoices) and form of each line of a
+    // run on pre-printed forms of goods alone; empty when the forms do not
+    // split it.
+    std::vector<std::pair<int, int>> distribuiFormularios();
     void verificaNumero(const QString& NumNf, const QString& Serie, const QString& Mensagem);
     void verificaSalto(const QString& NumNf, const QString& Serie);
     // The product is a service (its register's type "S"), read once a run.
@@ -219,6 +227,7 @@ private:
     double totalFaturado_ = 0;
     bool retencaoISS_ = false;
     bool novoNumero_ = false;
+    int paginaItem_ = 1;
     bool cstCuponsAlterado_ = false;
     bool avisoSimples_ = false;
     QString vencimentos_;

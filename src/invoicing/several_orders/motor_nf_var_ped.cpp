@@ -801,9 +801,16 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
             return;
         }
         PHabilitaDescontos(false);
+        Documentos.reset();
+        if ((UsaNFe_ || UsaNFSe_) && !FMontaNotasAgrupadas()) {
+            fim();
+            return;
+        }
+        PChecagensDocumentosEncerramento();
         PPreparaFormaPagamento();
         PExibeFormasPagamento();
         PVerificaSomenteServicos();
+        PHabilitaRetencoesEncerramento();
         v_.Progresso(maximo, maximo);
         if (listaInconsistencias::Quantidade() > 0)
             listaInconsistencias::Exibir();

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,8 @@ class TCdoperc;
 class TCliente;
 class TColPedidoc;
 class TColVendaNF;
+class TComplnf;
+class TComplnfe;
 class TFormaPagamentoMovanta;
 class TItem;
 class TMunicipionfse;
@@ -629,6 +632,68 @@ public:
     QString CodPedidoAgrupado;
     bool FaturamentoEmAndamento() const { return Faturando_; }
 
+    // --- the invoice documents of an electronic billing --------------------
+    // The closed selection gathered into at most one goods document and one
+    // service document per service key, with their taxes and totals; false
+    // when the tax lists refuse (outside the partner mode).
+    bool FMontaNotasAgrupadas();
+    // One order item added into a line of the document.
+    void PAcumulaItemNota(TItem& Item, const TPedidoi& Pedidoi, bool PreVendaDAV, bool ContemCupom,
+                          TVendaNF& VendaNF);
+    // The recipient of the screen's customer (its address for electronic
+    // documents when it has one); nullptr when the customer is unknown.
+    std::shared_ptr<TComplnf> FRetornaComplementoNF();
+    bool FContemCupomFiscal(const TColPedidoc& Pedidos) const;
+    std::shared_ptr<TColVendaNF> Documentos;
+    bool ValorServicoDesconsiderado = false;
+    bool NotaProdutoPresente = false;
+    bool ProblemaTributarioBloqueante = false;
+    int ContadorItensNotas = 0;
+    // Every document goes out as an NF-e or an NFS-e (none on paper).
+    bool FDocumentosEletronicos() const;
+    // The electronic run: the documents numbered, written through the
+    // invoice issuer and committed together, then sent one by one; a
+    // document the authority refuses undoes them all, and an SVC
+    // substitution undoes them and bills them again under new numbers.
+    void PFaturaEletronica(IDialogosNfVarPed& Dialogos);
+    // The run itself, once the checks passed; raises what failed, after
+    // undoing every document the failure left billed.
+    void PFaturaDocumentos(IDialogosNfVarPed& Dialogos);
+    // Each document's number and series; the goods one shown on the screen.
+    void PGeraNumeroNotas(IDialogosNfVarPed& Dialogos);
+    // The invoice data of the payment composite and its cash movement.
+    void PDadosFormaPagamentoNota();
+    void PPreparaMovimentoCaixa();
+    // What the screen adds to a document before it is written.
+    void PCompletaDocumento(TVendaNF& Documento);
+    // Empties the NF-e complement of a document billed again.
+    static void PLimpaComplementoNFe(TComplnfe& Complemento);
+    // "Retenção Impostos": the taxes the customer withholds on the last
+    // goods document; a changed total with payment forms informed has them
+    // informed again.
+    void btnInfRetImpostosClick(IDialogosNfVarPed& Dialogos);
+    // "Destacar INSS" (its new state): the INSS on the selection's total at
+    // the parameters' rate on every document, or none.
+    void chkDestacarINSSClick(bool Marcado);
+    // "Dedução base ISS": the deduction window over the documents, then
+    // their totals again.
+    void btnDeducaoBaseISSClick(IDialogosNfVarPed& Dialogos);
+    void PInformaDeducaoBaseISS(IDialogosNfVarPed& Dialogos);
+    // A simple-regime document's ST base is the sum of its items' (the
+    // items whose CSOSN takes no ST listed); false refuses.
+    bool FValidaSomaST();
+    // The IPI of the documents' items: a fractional rate the DANFE cannot
+    // show, or a rate without tax profile, listed; false when one was.
+    bool PCarregaIPIDocumentos();
+    // The checks of the documents a closing makes, and the retention and
+    // deduction buttons it leaves.
+    void PChecagensDocumentosEncerramento();
+    // The documents' items carry the benefit codes the branch's state asks
+    // for (an NF-e branch outside the simple regime whose state both lists
+    // name); false with the items listed.
+    bool FCodigosBeneficioDocumentos();
+    void PHabilitaRetencoesEncerramento();
+
     // --- partner service orders -------------------------------------------
     // "&OS Porto Seguro": imports one partner service order and closes the
     // selection of its new order.
@@ -721,7 +786,11 @@ private:
     bool ImportacaoRealizada_ = false;
     bool Faturando_ = false;
     bool GuardaFaturamento_ = false;
+    bool DestaqueINSSProprio_ = false;
     QString TextoCEST_;
     // The product's outgoing ST flag of the set the customer falls in.
     QString flagSTCliente(const QString& CodProd, const TCliente& Cliente);
+    std::shared_ptr<TVendaNF> novoDocumentoNfVarPed(uint8_t Tipo, const TPedidoi& Origem, bool ContemCupom);
+    // One electronic run; true when an SVC substitution asks for another.
+    bool faturaDocumentos(IDialogosNfVarPed& Dialogos);
 };

@@ -184,6 +184,24 @@ TEST_F(FaturamentoNfVarPedTeste, APaperBillingWritesTheInvoiceItsLinksReceivable
     EXPECT_EQ(texto(QStringLiteral("SELECT NUMNF FROM NUMERNF")), "1");
 }
 
+// On a pre-printed form of two item lines the three lines of the billing
+// make two invoices: the full form closes the first, the next line starts
+// the second under the next number; each item records its form.
+TEST_F(FaturamentoNfVarPedTeste, AFullFormClosesTheInvoiceAndTheNextLineStartsANewOne)
+{
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, "
+                                  "'Qtd. De Itens', 2, 'S')"));
+    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(motor.NotasGeradas, (QStringList{QStringLiteral("00000001"), QStringLiteral("00000002")}));
+    EXPECT_EQ(texto(QStringLiteral("SELECT LIST(NUMNF || ':' || CODPROD || ':' || PAGINA, ' ') FROM (SELECT * FROM "
+                                   "NFSAIDI ORDER BY NUMNF, ID_ITEM)")),
+              "00000001:000001:1 00000001:P00001:1 00000002:P00002:2");
+    EXPECT_EQ(texto(QStringLiteral("SELECT LIST(CAST(TOTALNF * 100 AS INTEGER), ' ') FROM (SELECT * FROM NFSAIDC "
+                                   "ORDER BY NUMNF)")),
+              "5500 700");
+    EXPECT_EQ(texto(QStringLiteral("SELECT NUMNF FROM NUMERNF")), "2");
+}
+
 // Freight paid by the recipient: each order's freight is shared by its
 // lines, the invoice's freight is spread over its goods items to the cent
 // (the last item taking what is left) and enters the invoice total.

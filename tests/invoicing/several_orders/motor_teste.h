@@ -8,7 +8,10 @@
 #include "core/funcoes/registro.h"
 #include "invoicing/several_orders/motor_nf_var_ped.h"
 #include "invoicing/several_orders/visao_nf_var_ped.h"
+#include "model/estoque/movimento/estoque_bo.h"
+#include "model/pedidos/itens/item_bo.h"
 #include "model/pedidos/parceiros/cliente_bo.h"
+#include "model/pedidos/venda/venda_bo.h"
 #include "params/parametros_bo.h"
 #include "support/banco_teste.h"
 #include "support/consultas_teste.h"
@@ -51,10 +54,15 @@ protected:
         ValoresLogin().FilialLogada = QStringLiteral("01");
         ValoresLogin().DataMovimento = QStringLiteral("19/12/2026");
         Registro<TParametrosBO::TFonteConexao>::registrar([] { return TConexao::getInstancia()->GetConexao(); });
+        // The order items reach their stock as the program's do.
+        TItemBO::DefinirEstoque([](TSQLConnection* c) { return std::make_shared<TEstoqueBO>(c); });
         vendaImpostos::CenarioImpostos cenario;
         cenario.operacao = {{QStringLiteral("ATUALEST"), QStringLiteral("'S'")},
                             {QStringLiteral("TPOPERACAO"), QStringLiteral("'2'")}};
         vendaImpostos::gravarCadastros(banco, cenario);
+        banco.executar(QStringLiteral("UPDATE FILIAIS SET ESTADO = '%1' WHERE CODEMPRESA = '01' AND "
+                                      "COALESCE(ESTADO, '') = ''")
+                           .arg(cenario.ufFilial));
         vendaImpostos::ProdutoImpostos produto;
         produto.produto = {{QStringLiteral("MULTIPLO"), QStringLiteral("5")}};
         vendaImpostos::gravarProduto(banco, produto);
@@ -67,6 +75,11 @@ protected:
         TParametrosBO::destruirInstancia();
         Registro<TParametrosBO::TFonteConexao>::registrar({});
         TClienteBO::destruirInstancia();
+        // These hold the test's connection.
+        TImpostoBO::destruirInstancia();
+        TVendaBC::destruirInstancia();
+        TItemBO::destruirInstancia();
+        TItemBO::DefinirEstoque({});
         TSessao::destruirInstancia();
         ValoresLogin() = TValoresLogin();
         relogio::fixar(QDateTime());

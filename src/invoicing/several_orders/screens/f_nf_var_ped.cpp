@@ -18,6 +18,8 @@
 #include "invoicing/dialogs/screens/f_dados_transp.h"
 #include "core/screens/num_edit.h"
 #include "invoicing/dialogs/screens/f_alerta_aliq.h"
+#include "invoicing/dialogs/screens/f_inf_ret_impostos.h"
+#include "invoicing/dialogs/screens/frm_deducoes_iss.h"
 #include "invoicing/dialogs/screens/f_libera_senha.h"
 #include "invoicing/dialogs/screens/f_informa_num_os_nfe.h"
 #include "invoicing/dialogs/screens/altera_cfop_cst_na_nf.h"
@@ -108,6 +110,13 @@ public:
     void ConfiguraObservacoesNF() override { TFConfObserv::Executar(); }
     bool FLiberaComSenha() override { return TFLiberaSenha::Liberar(); }
     void AlertaAliquotaISS() override { TFAlertaAliq::Mostrar(QString()); }
+    std::optional<TRetencoesimpostosprodutos> InformarRetencoesImpostos(
+        const std::optional<TRetencoesimpostosprodutos>& Retencoes, TVendaNF* Venda, const TCliente* Cliente,
+        double ValorNota, double Reservado, double AliqIRRFCidade) override
+    {
+        return TFrmInfRetImpostos::InformarRetencoes(Retencoes, Venda, Cliente, ValorNota, Reservado, AliqIRRFCidade);
+    }
+    void InformarDeducoesISS(const QList<TVendaNF*>& Vendas) override { TfrmDeducoesISS::Executar(Vendas); }
     void FDadosTransporte(TTranspnf& Transporte, const TOpcoesDadosTransporteNfVarPed& Opcoes) override
     {
         TFDadosTransp dialogo(TConexao::getInstancia()->GetConexao(), Opcoes.EmitirNF, &Transporte);
@@ -347,6 +356,11 @@ void TFNfVarPed::montarTela()
     ligar(QStringLiteral("btOSPortoSeguro"), [this] { motor_->btOSPortoSeguroClick(*dialogos_); });
     ligar(QStringLiteral("BtReimpressao"), [this] { motor_->BtReimpressaoClick(*dialogos_); });
     ligar(QStringLiteral("btnStatusNfe"), [this] { motor_->btnStatusNfeClick(*dialogos_); });
+    ligar(QStringLiteral("btnInfRetImpostos"), [this] { motor_->btnInfRetImpostosClick(*dialogos_); });
+    ligar(QStringLiteral("btnDeducaoBaseISS"), [this] { motor_->btnDeducaoBaseISSClick(*dialogos_); });
+    ligar(QStringLiteral("chkDestacarINSS"), [this] {
+        motor_->chkDestacarINSSClick(Texto(QStringLiteral("chkDestacarINSS")) == QLatin1String("S"));
+    });
     ligar(QStringLiteral("BtFatura"), [this] { motor_->BtFaturaClick(*dialogos_); });
     ligar(QStringLiteral("btnFormaPagamento"), [this] { motor_->btnFormaPagamentoClick(); });
     ligar(QStringLiteral("btDadosTransp"), [this] { motor_->btDadosTranspClick(*dialogos_); });

@@ -1,0 +1,320 @@
+#include "invoicing/several_orders/dialogos_nf_var_ped.h"
+
+#include "core/funcoes/excecao.h"
+#include "model/estoque/movimento/cancela_fatur.h"
+#include "model/fiscal/emissao/emissor_nf_bo.h"
+#include "model/fiscal/emissao/servicos_emissao_nf.h"
+#include "model/impostos/motor/imposto_bo.h"
+#include "model/impostos/motor/venda_nf.h"
+#include "model/impostos/tributos/imposto.h"
+#include "model/impostos/tributos/inss.h"
+#include "model/impostos/tributos/retencoesimpostosprodutos.h"
+#include "model/pagamentos/formas/condicao_pagamento.h"
+#include "model/pagamentos/formas/forma_pagamento_bo.h"
+#include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "model/pedidos/itens/item.h"
+
+#include "motor_teste.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DialogosEletronicosFalsos : public IDialogosNfVarPed {
+public:
+    bool FLiberaParametro(const QString&) override { return false; }
+    // The withheld taxes the clerk informs, and what the window was given.
+    std::optional<TRetencoesimpostosprodutos> retencoes;
+    QList<double> valoresNota;
+    std::optional<TRetencoesimpostosprodutos> InformarRetencoesImpostos(
+        const std::optional<TRetencoesimpostosprodutos>&, TVendaNF*, const TCliente*, double ValorNota, double,
+        double) override
+    {
+        valoresNota << ValorNota;
+        return retencoes;
+    }
+    QList<int> deducoes;
+    void InformarDeducoesISS(const QList<TVendaNF*>& Vendas) override { deducoes << static_cast<int>(Vendas.size()); }
+};
+
+// The authority's answers in turn (the last one repeats), with the
+// invoices stored at the moment each NF-e left.
+class EnvioNFeFalso : public IEnvioNFe {
+public:
+    QStringList respostas{QString()};
+    QStringList enviadas;
+    QStringList gravadas;
+    std::function<QString()> notas;
+    QString EnviaNFe(const TEnvioNFe& Envio) override
+    {
+        enviadas << Envio.NumNF + QLatin1Char('/') + Envio.Serie;
+        gravadas << notas();
+        return respostas.size() > 1 ? respostas.takeFirst() : respostas.first();
+    }
+};
+
+class CancelaFaturFalso : public ICancelaFatur {
+public:
+    explicit CancelaFaturFalso(QStringList& Chamadas) : chamadas_(Chamadas) {}
+    void PEstornaMvGeral(const QString&, const QString&, const QString&, const QString&, const QString&,
+                         const QString&) override
+    {
+    }
+    bool FCancelaFaturamento(const QString&, const QString&, const QString&, const QString& NumNF,
+                             const QString& Serie, const QString& Motivo, const TOpcoesCancelaFaturamento&) override
+    {
+        chamadas_ << NumNF + QLatin1Char('/') + Serie + QLatin1Char(' ') + Motivo;
+        return true;
+    }
+
+private:
+    QStringList& chamadas_;
+};
+
+class DesfazFaturamentoFalso : public ICancelamentoFaturamento {
+public:
+    QStringList desfeitas;
+    bool CancelaFaturamento(TSQLConnection*, const TCancelamentoFaturamento& C) override
+    {
+        desfeitas << C.NumNF + QLatin1Char('/') + C.Serie;
+        return true;
+    }
+};
+
+// Two orders of the customer for product 000001 (1 x 10.00 and 2 x 20.00)
+// in a branch that issues NF-e of series "1"; the selection is loaded and
+// paid with 50.00 on one installment.
+class EmissaoEletronicaNfVarPedTeste : public MotorNfVarPedTeste {
+protected:
+    DialogosEletronicosFalsos dlg;
+    EnvioNFeFalso envio;
+    DesfazFaturamentoFalso desfaz;
+    QStringList cancelamentos;
+
+    void SetUp() override
+    {
+        MotorNfVarPedTeste::SetUp();
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET GERAREC = 'S', INTCXA = '0', NOP = '5102/6102'"));
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2') "
+                                      "MATCHING (CODEMPRESA)"));
+        banco.executar(QStringLiteral("INSERT INTO NUMERACAOSERIENFE (CODEMPRESA, SERIE, NUMERO) VALUES ('01', '1', "
+                                      "0)"));
+        banco.executar(QStringLiteral("UPDATE PARAFAT SET TIPODOCTONF = 'DP'"));
+        pedido(QStringLiteral("00000001"), 1, 10);
+        pedido(QStringLiteral("00000002"), 2, 20);
+        TParametrosBO::destruirInstancia();
+        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+        visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("S");
+        visao.textos[QStringLiteral("Dt_Emissao")] = QStringLiteral("19/12/2026");
+        visao.indices[QStringLiteral("cbTipoFrete")] = 5;
+        envio.notas = [this] { return banco.valor(QStringLiteral("SELECT LIST(NUMNF) FROM NFSAIDC")).toString(); };
+        Registro<IEnvioNFe>::registrar(&envio);
+        Registro<ICancelamentoFaturamento>::registrar(&desfaz);
+        Registro<TFabricaCancelaFatur>::registrar(
+            [this](TSQLConnection*, bool) { return std::make_shared<CancelaFaturFalso>(cancelamentos); });
+    }
+    void TearDown() override
+    {
+        Registro<IEnvioNFe>::registrar(nullptr);
+        Registro<ICancelamentoFaturamento>::registrar(nullptr);
+        Registro<TFabricaCancelaFatur>::registrar({});
+        TEmissorNFBO::destruirInstancia();
+        TImpostoBO::destruirInstancia();
+        TFormaPagamentoBO::destruirInstancia();
+        MotorNfVarPedTeste::TearDown();
+    }
+    // Loads the marked orders and gathers them into the documents.
+    void agrupa()
+    {
+        motor.FormCreate();
+        ASSERT_TRUE(motor.UsaNFe());
+        ASSERT_TRUE(motor.PLocalizaPedidos());
+        motor.PMarcaTodosPedidos(true);
+        motor.FTotalizaSelecionados();
+        ASSERT_TRUE(motor.FCarregaPedidosSelecionados());
+        ASSERT_TRUE(motor.FMontaNotasAgrupadas()) << dialogos.textos().join(u'|').toStdString();
+        ASSERT_TRUE(motor.Documentos);
+        dialogos.limpar();
+    }
+    void paga()
+    {
+        motor.PPreparaFormaPagamento();
+        TCondicaoPagamento& c = motor.FormaPagamento->GetCondicao();
+        c.SetCodPrazo(QStringLiteral("030"));
+        c.SetValorTotal(50);
+        auto parcelas = std::make_unique<TColParcelas>();
+        parcelas->Adicionar(new TParcelas(QString(), 0, 50, QDate(2027, 1, 18), QString()));
+        c.SetParcelas(std::move(parcelas));
+        dialogos.limpar();
+    }
+    std::string texto(const char* Sql) const { return banco.valor(QString::fromUtf8(Sql)).toString().toStdString(); }
+};
+
+// With item grouping on, the same product of both orders is one line of
+// the goods document, its price the value-weighted average; with it off,
+// each order item is a line of its own. Either way the document adds up
+// to the orders.
+class AgrupamentoNfVarPed : public EmissaoEletronicaNfVarPedTeste, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AgrupamentoNfVarPed, TheOrdersItemsBecomeTheLinesOfOneGoodsDocument)
+{
+    banco.executar(QStringLiteral("UPDATE PARANF SET AGRUPARITENSVARIOSPEDIDOS = %1").arg(GetParam()));
+    TParametrosBO::destruirInstancia();
+    agrupa();
+    ASSERT_EQ(motor.Documentos->Count(), 1);
+    TVendaNF& doc = *motor.Documentos->GetItem(0);
+    EXPECT_EQ(doc.TipoNota, 0);
+    EXPECT_TRUE(motor.NotaProdutoPresente);
+    ASSERT_EQ(doc.vItens->Count(), GetParam() == 1 ? 1 : 2);
+    if (GetParam() == 1) {
+        EXPECT_DOUBLE_EQ(doc.vItens->GetItem(0)->GetQuantidade(), 3);
+        EXPECT_NEAR(doc.vItens->GetItem(0)->GetPrecoVenda(), 50.0 / 3, 1e-9);
+    } else {
+        EXPECT_DOUBLE_EQ(doc.vItens->GetItem(0)->GetQuantidade(), 1);
+        EXPECT_DOUBLE_EQ(doc.vItens->GetItem(1)->GetPrecoVenda(), 20);
+    }
+    EXPECT_NEAR(doc.TotalNF, 50, 0.001);
+    EXPECT_EQ(visao.textos[QStringLiteral("lbTotalNota")], QStringLiteral("50,00"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Agrupar, AgrupamentoNfVarPed, ::testing::Values(0, 1));
+
+// An order discount of 10.00 over three items of equal value reaches the
+// document whole: 3.33, 3.33 and the 3.34 the cents left.
+TEST_F(EmissaoEletronicaNfVarPedTeste, AnOrderDiscountReachesTheDocumentToTheCent)
+{
+    banco.executar(QStringLiteral("DELETE FROM PEDIDOI"));
+    banco.executar(QStringLiteral("DELETE FROM PEDIDOC WHERE CODPEDIDO = '00000002'"));
+    for (int i = 1; i <= 3; ++i)
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                      "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) "
+                                      "VALUES ('01', '51', '00000001', '00000001', '000001', '0000', %1, %1, 1, 10, "
+                                      "10, 'N')")
+                           .arg(i));
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET TOTALPEDIDO = 30, DESCONTOVLR = 10"));
+    agrupa();
+    ASSERT_EQ(motor.Documentos->Count(), 1);
+    EXPECT_DOUBLE_EQ(motor.Documentos->GetItem(0)->vCabecalho->GetDescontovlr(), 10);
+}
+
+// The goods document is numbered from its series in the run, written by
+// the issuer with a link per order and the receivable of the installment,
+// all committed before it leaves; the billed screen is cleared.
+TEST_F(EmissaoEletronicaNfVarPedTeste, TheDocumentIsWrittenWholeBeforeItLeaves)
+{
+    agrupa();
+    paga();
+    motor.PFaturaDocumentos(dlg);
+    EXPECT_EQ(envio.enviadas, QStringList{QStringLiteral("00000001/1")});
+    EXPECT_EQ(envio.gravadas, QStringList{QStringLiteral("00000001")});
+    EXPECT_EQ(texto("SELECT NUMERO FROM NUMERACAOSERIENFE"), "1");
+    EXPECT_EQ(texto("SELECT LIST(CODPEDIDO) FROM (SELECT CODPEDIDO FROM NFEPEDI ORDER BY CODPEDIDO)"),
+              "00000001,00000002");
+    EXPECT_EQ(texto("SELECT COUNT(*) FROM NFSAIDI"), "2");
+    EXPECT_EQ(texto("SELECT CAST(TOTALNF * 100 AS INTEGER) FROM NFSAIDC"), "5000");
+    EXPECT_EQ(motor.NotasGeradas, QStringList{QStringLiteral("00000001")});
+    EXPECT_TRUE(cancelamentos.isEmpty());
+    EXPECT_TRUE(motor.Pedidos().empty());
+}
+
+// A refused NF-e is raised after every document of the run was undone;
+// the undoing is kept.
+TEST_F(EmissaoEletronicaNfVarPedTeste, ARefusedSendUndoesTheRunAndIsRaised)
+{
+    agrupa();
+    paga();
+    envio.respostas = {QStringLiteral("Rejeicao: 999 - Erro nao catalogado")};
+    try {
+        motor.PFaturaDocumentos(dlg);
+        ADD_FAILURE() << "no failure raised";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(MensagemDe(e), envio.respostas.first());
+    }
+    EXPECT_EQ(desfaz.desfeitas, QStringList{QStringLiteral("00000001/1")});
+    // the issuer undid it already: the run cancels nothing twice
+    EXPECT_TRUE(cancelamentos.isEmpty());
+    EXPECT_EQ(texto("SELECT COUNT(*) FROM NFSAIDC"), "1");
+    EXPECT_FALSE(motor.Pedidos().empty());
+}
+
+// An NF-e the SVC service is to replace: the run's documents are undone and
+// billed again under the next number, which names the one replaced.
+TEST_F(EmissaoEletronicaNfVarPedTeste, AnSvcSubstitutionBillsTheDocumentsAgain)
+{
+    agrupa();
+    paga();
+    envio.respostas = {QStringLiteral("Contigencia"), QString()};
+    motor.PFaturaDocumentos(dlg);
+    EXPECT_EQ(envio.enviadas, (QStringList{QStringLiteral("00000001/1"), QStringLiteral("00000002/1")}));
+    EXPECT_EQ(cancelamentos, QStringList{QStringLiteral("00000001/1 Cancelamento automatico substituicao SVC")});
+    EXPECT_EQ(motor.NotasGeradas, QStringList{QStringLiteral("00000002")});
+}
+
+// "Destacar INSS": the INSS on the selection's 50.00 at the parameters'
+// 11 % (5.50) on the document and its items' rate; unchecked, none. With
+// no rate in the parameters the clerk is told and nothing changes.
+TEST_F(EmissaoEletronicaNfVarPedTeste, TheInssHighlightFollowsTheBoxAndNeedsARate)
+{
+    agrupa();
+    TVendaNF& doc = *motor.Documentos->GetItem(0);
+    motor.chkDestacarINSSClick(true);
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("Para utilizar o destaque de INSS, é necessário informar a alíquota de INSS "
+                                         "na rotina de \"Configurações de Impostos\".")});
+    EXPECT_FALSE(doc.RetencoesImpostosProdutos);
+    EXPECT_EQ(visao.textos[QStringLiteral("chkDestacarINSS")], QStringLiteral("N"));
+
+    banco.executar(QStringLiteral("UPDATE PARATLM SET ALIQUOTAINSS = 11"));
+    TParametrosBO::destruirInstancia();
+    motor.chkDestacarINSSClick(true);
+    ASSERT_TRUE(doc.RetencoesImpostosProdutos);
+    EXPECT_DOUBLE_EQ(doc.RetencoesImpostosProdutos->GetVlrInss(), 5.50);
+    EXPECT_DOUBLE_EQ(doc.vItens->GetItem(0)->GetImpostos()->GetINSS()->GetAliquota(), 11);
+    motor.chkDestacarINSSClick(false);
+    EXPECT_DOUBLE_EQ(doc.RetencoesImpostosProdutos->GetVlrInss(), 0);
+    EXPECT_DOUBLE_EQ(doc.vItens->GetItem(0)->GetImpostos()->GetINSS()->GetAliquota(), 0);
+}
+
+// "Retenção Impostos" informs the goods document on its total; once payment
+// forms are informed, a changed withheld total has them informed again,
+// the same total does not.
+TEST_F(EmissaoEletronicaNfVarPedTeste, ChangedWithholdingsAskForThePaymentAgain)
+{
+    agrupa();
+    paga();
+    TRetencoesimpostosprodutos r;
+    r.SetVlrIrrf(3);
+    dlg.retencoes = r;
+    motor.btnInfRetImpostosClick(dlg);
+    EXPECT_EQ(dlg.valoresNota, QList<double>{50});
+    EXPECT_DOUBLE_EQ(motor.TotalRetidoPagamento, 3);
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+
+    visao.textos[QStringLiteral("TotalFormasPagamento")] = QStringLiteral("50,00");
+    motor.btnInfRetImpostosClick(dlg);
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+    r.SetVlrIrrf(4);
+    dlg.retencoes = r;
+    motor.btnInfRetImpostosClick(dlg);
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Houve alteração do valor líquido para a nota.\rAs formas "
+                                                            "de pagamento deverão ser informadas novamente.")});
+    // Leaving none takes the document's retentions away.
+    dlg.retencoes.reset();
+    motor.btnInfRetImpostosClick(dlg);
+    EXPECT_FALSE(motor.Documentos->GetItem(0)->RetencoesImpostosProdutos);
+}
+
+// "Dedução base ISS" hands every document to the window and shows the
+// documents' total again.
+TEST_F(EmissaoEletronicaNfVarPedTeste, TheIssDeductionWindowGetsEveryDocument)
+{
+    agrupa();
+    paga();
+    visao.textos[QStringLiteral("lbTotalNota")].clear();
+    motor.btnDeducaoBaseISSClick(dlg);
+    EXPECT_EQ(dlg.deducoes, QList<int>{1});
+    EXPECT_EQ(visao.textos[QStringLiteral("lbTotalNota")], QStringLiteral("50,00"));
+}
+
+}  // namespace
