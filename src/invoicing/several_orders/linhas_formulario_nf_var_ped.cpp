@@ -1,5 +1,6 @@
 #include "invoicing/several_orders/linhas_formulario_nf_var_ped.h"
 
+#include "core/db/sql_connection.h"
 #include "core/db/field.h"
 #include "core/db/sql_query.h"
 #include "core/texto/formato_br.h"
