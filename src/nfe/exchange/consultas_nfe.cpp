@@ -2,7 +2,10 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "core/datas/relogio.h"
 #include "core/log/log.h"
+#include "core/sessao/sessao_atual.h"
+#include "model/fiscal/certificado/fuso_horario_bo.h"
 #include "model/fiscal/emissao/mensagemnfe_dao.h"
 #include "nfe/binding/carregar_nfe.h"
 #include "nfe/exchange/retorno_certificado_a3.h"
@@ -16,6 +19,18 @@
 using trocaNFe::valores;
 
 namespace {
+
+// The authority's receipt time "yyyy-mm-ddThh:mm:ss-03:00" kept as its
+// offset, date and time; a failure keeps the last ones.
+void PGravaRelogioAutoridade(TSQLConnection* Conexao, const QString& DhRecbto)
+{
+    try {
+        const QString d = DhRecbto.trimmed();
+        TFusoHorarioBO::getInstancia(Conexao)->GravaFusoHorario(
+            d.right(6), d.mid(8, 2) + QLatin1Char('/') + d.mid(5, 2) + QLatin1Char('/') + d.left(4), d.mid(11, 8));
+    } catch (const std::exception&) {
+    }
+}
 
 QString mensagemConsulta(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& CStat,
                          const QString& Motivo)
@@ -97,6 +112,8 @@ QString TClassGerarXmlNfe::FConsultaStatusServico(TSQLConnection* Conexao, const
     } else {
         const auto r = nfe::LoadretConsStatServ(retorno);
         const QString cStat = r->Get_cStat();
+        if (!cStat.isEmpty())
+            PGravaRelogioAutoridade(Conexao, r->Get_dhRecbto());
         if (cStat == QLatin1String("114"))
             Mensagem = QStringLiteral("SVC desabilitada") +
                        mensagemConsulta(Conexao, CodEmpresa, cStat, r->Get_xMotivo());
@@ -105,6 +122,18 @@ QString TClassGerarXmlNfe::FConsultaStatusServico(TSQLConnection* Conexao, const
     }
     PApagaArquivo(pedido);
     return Mensagem;
+}
+
+void TClassGerarXmlNfe::PConsultarStatusServicoFilial()
+{
+    try {
+        QString mensagem;
+        FConsultaStatusServico(TConexao::getInstancia()->GetConexao(),
+                               relogio::agora().toString(QStringLiteral("ddMMyyyyhhmmss")), mensagem, QString(),
+                               sessaoAtual::codigoFilial());
+    } catch (...) {
+        // Only the clock it records matters; a failure leaves the last one.
+    }
 }
 
 void TClassGerarXmlNfe::PLerRetornoConsulta(TSQLConnection* Conexao, const QString& CodEmpresa,

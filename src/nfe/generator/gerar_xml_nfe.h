@@ -299,9 +299,13 @@ public:
                                       const QString& Versao);
     // The authority's service status, its files stamped with Marca; empty
     // when the service is available (107 or 113), "SVC desabilitada..." for
-    // 114, else why not. An empty Url takes the branch's status service.
+    // 114, else why not. An empty Url takes the branch's status service. An
+    // answer with a status records the authority's clock and offset.
     static QString FConsultaStatusServico(TSQLConnection* Conexao, const QString& Marca, QString& Mensagem,
                                           const QString& Url, const QString& CodEmpresa);
+    // The logged branch's service status asked only for the authority's
+    // clock it records; nothing is shown and no failure goes out.
+    static void PConsultarStatusServicoFilial();
     // The situation of the note of that key ("Concluído." once an answer
     // came), through the SVC authoriser with SVC.
     static void FConsultaNotaSefaz(TSQLConnection* Conexao, const QString& Chave, QString& Mensagem, bool SVC,

@@ -383,6 +383,22 @@ TEST_F(TrocaNFe, SignerRefusesAServerOutsideTheAuthoritiesFolder)
 
 namespace {
 
+// The branch's status query is asked for the authority's clock alone: it
+// records the offset, date and time of the answer and never raises.
+TEST_F(TrocaNFe, TheBranchStatusRecordsTheAuthoritysClockAndNeverRaises)
+{
+    banco.executar("DELETE FROM FUSOHORARIO");
+    G::PConsultarStatusServicoFilial();
+    EXPECT_EQ(banco.valor("SELECT FUSOHORARIO || ' ' || ULTIMAHORA_SEFAZ FROM FUSOHORARIO").toString(),
+              QStringLiteral("-03:00 10:21:00"));
+    EXPECT_EQ(banco.valor("SELECT ULTIMADATA_SEFAZ FROM FUSOHORARIO").toDate(), QDate(2024, 5, 10));
+    EXPECT_EQ(autoridade_->mensagens(QStringLiteral("NFeStatusServico4")).size(), 1);
+
+    TParametrosBO::destruirInstancia();
+    banco.executar("DROP TABLE PARANFE");  // the query itself cannot run
+    EXPECT_NO_THROW(G::PConsultarStatusServicoFilial());
+}
+
 TEST_F(TrocaNFe, ServiceStatusByTheAuthoritysCode)
 {
     const struct {
