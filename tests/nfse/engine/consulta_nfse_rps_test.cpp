@@ -22,12 +22,7 @@ protected:
     void configuraCidade() override
     {
         esquemasNFSe::instalaEsquemasCidade(FDiretorioExecutavel() + QStringLiteral("nfse_xsd"));
-        TSQLQuery p(cn.get());
-        p.SQL() << QStringLiteral("INSERT INTO PARANFSE (CODEMPRESA, PREFEITURA, TIPOAMBIENTE, SERIERPS, TIPORPS, "
-                                  "OPTANTESIMPLES, EXIBIRJANELACERTIFICADO, URLWSHOMOLOGACAO, NATUREZAOPERACAO) VALUES "
-                                  "('01', 0, '2', 'NF', '1', '2', 'N', :URL, '50')");
-        p.ParamByName(QStringLiteral("URL")).SetAsString(cidade->urlNFSe());
-        p.ExecSQL();
+        gravaParanfse(0, cidade->urlNFSe());
         banco.executar("UPDATE FILIAIS SET SENHAISSDIGITAL = 'S<&1', FRASEISSDIGITAL = 'FRASE', ESTADO = 'RN' WHERE "
                        "CODEMPRESA = '01'");
     }

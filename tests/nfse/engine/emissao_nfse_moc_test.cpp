@@ -19,12 +19,7 @@ class EmissaoNFSeMOC : public TesteEmissaoNFSe {
 protected:
     void configuraCidade() override
     {
-        TSQLQuery p(cn.get());
-        p.SQL() << QStringLiteral("INSERT INTO PARANFSE (CODEMPRESA, PREFEITURA, TIPOAMBIENTE, SERIERPS, TIPORPS, "
-                                  "OPTANTESIMPLES, EXIBIRJANELACERTIFICADO, URLWSHOMOLOGACAO, NATUREZAOPERACAO) VALUES "
-                                  "('01', 4, '2', 'NF', '1', '2', 'N', :URL, '50')");
-        p.ParamByName(QStringLiteral("URL")).SetAsString(cidade->urlNFSe());
-        p.ExecSQL();
+        gravaParanfse(4, cidade->urlNFSe());
     }
     QString emite(int Quantidade) { return TesteEmissaoNFSe::emite<TClassGeraXMLNFSeMOC>(Quantidade); }
 };

@@ -21,12 +21,7 @@ class EmissaoNFSeSP : public TesteEmissaoNFSe {
 protected:
     void configuraCidade() override
     {
-        TSQLQuery p(cn.get());
-        p.SQL() << QStringLiteral("INSERT INTO PARANFSE (CODEMPRESA, PREFEITURA, TIPOAMBIENTE, SERIERPS, TIPORPS, "
-                                  "OPTANTESIMPLES, EXIBIRJANELACERTIFICADO, URLWSHOMOLOGACAO, NATUREZAOPERACAO) VALUES "
-                                  "('01', 1, '2', 'NF', '1', '2', 'N', :URL, '50')");
-        p.ParamByName(QStringLiteral("URL")).SetAsString(cidade->urlNFSeSP());
-        p.ExecSQL();
+        gravaParanfse(1, cidade->urlNFSeSP());
     }
     QString emite(int Quantidade) { return TesteEmissaoNFSe::emite<TClassGeraXMLNFSeSP>(Quantidade); }
 };

@@ -90,6 +90,18 @@ class TesteEmissaoNFSe : public TesteComConexao {
 protected:
     // The city's schemas beside the program and the branch's PARANFSE row.
     virtual void configuraCidade() = 0;
+    // The branch's PARANFSE row of a test city: homologation at Url,
+    // series "NF", type 1, not Simples, no certificate window.
+    void gravaParanfse(int Prefeitura, const QString& Url)
+    {
+        TSQLQuery p(cn.get());
+        p.SQL() << QStringLiteral("INSERT INTO PARANFSE (CODEMPRESA, PREFEITURA, TIPOAMBIENTE, SERIERPS, TIPORPS, "
+                                  "OPTANTESIMPLES, EXIBIRJANELACERTIFICADO, URLWSHOMOLOGACAO, NATUREZAOPERACAO) VALUES "
+                                  "('01', :PREFEITURA, '2', 'NF', '1', '2', 'N', :URL, '50')");
+        p.ParamByName(QStringLiteral("PREFEITURA")).SetAsInteger(Prefeitura);
+        p.ParamByName(QStringLiteral("URL")).SetAsString(Url);
+        p.ExecSQL();
+    }
 
     SessaoDeTeste sessao{QStringLiteral("01")};
     ConexaoDosParametros parametros;
