@@ -2,15 +2,13 @@
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/funcoes/excecao.h"
 #include "core/log/log.h"
-#include "core/texto/extenso.h"
 #include "invoicing/issuing/dialogos_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/visao_fatura.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/pedido/pedidoc.h"
-#include "printing/layouts/imprime_duplicata.h"
+#include "printing/layouts/emissao_duplicatas.h"
 #include "printing/layouts/leiaute_tabulacao.h"
 #include "printing/layouts/tabelas_tabulacao.h"
 #include "printing/print_fast.h"
@@ -19,20 +17,14 @@
 #include <QPair>
 
 TDuplicatasFatura::TDuplicatasFatura(TMotorFatura& Motor)
-    : m_(Motor), pf_(std::make_unique<TPrintFast>()), extenso_(std::make_unique<TVlrExtenso>())
+    : m_(Motor), emissao_(std::make_unique<TEmissaoDuplicatas>(Motor.Conexao()))
 {
-    for (const char* nome : {"DocuRec", "Cliente", "NfSaidC", "PedidoC", "Cidades", "Filiais"}) {
-        auto* q = new TSQLQuery(m_.Conexao(), &formulario_);
-        q->setObjectName(QString::fromLatin1(nome));
-    }
 }
 
 TDuplicatasFatura::~TDuplicatasFatura() = default;
 
-TSQLQuery& TDuplicatasFatura::conjunto(const char* Nome)
-{
-    return *formulario_.findChild<TSQLQuery*>(QString::fromLatin1(Nome));
-}
+
+TPrintFast& TDuplicatasFatura::PFEmiBo() { return emissao_->PFEmiBo(); }
 
 void TDuplicatasFatura::PEmiteDuplicata()
 {
@@ -55,24 +47,13 @@ void TDuplicatasFatura::PEmiteDuplicata()
             receber.append({q.FieldByName(QStringLiteral("TIPODOCTO")).AsString(),
                             q.FieldByName(QStringLiteral("CODDOCTO")).AsString()});
     }
-    const TLeiauteTabulacao leiaute = TLeiauteTabulacao::Ler(m_.Conexao(), TTabelaTabulacao::Duplicata);
-    if (receber.isEmpty() || leiaute.Impressas().isEmpty())
+    if (receber.isEmpty() || TLeiauteTabulacao::Ler(m_.Conexao(), TTabelaTabulacao::Duplicata).Impressas().isEmpty())
         return;
     GetLog()->Gravar(this, 0, QStringLiteral("Mostrando tela de seleção de impressão"));
     const QString destino = TMotorFatura::Dialogos().DestinoImpressao(QStringLiteral("DUPLINF"));
     if (destino == QLatin1String("C"))
         return;
-    GetLog()->Gravar(this, 0, QStringLiteral("Carregando configurações de impressão"));
-    pf_->Preview = destino == QLatin1String("V");
-    if (!pf_->IniciaImpressao())
-        throw Exception(QStringLiteral("Não foi possível iniciar a impressão da duplicata."));
-    for (const auto& [tipo, codigo] : receber) {
-        GetLog()->Gravar(this, 0, QStringLiteral("Imprimindo duplicata"));
-        PImprimeDuplicata(&formulario_, *extenso_, leiaute, conjunto("Cidades"), conjunto("DocuRec"),
-                          conjunto("Cliente"), conjunto("NfSaidC"), conjunto("PedidoC"), *pf_, cliente, tipo, codigo,
-                          0, QString());
-        ++impressas_;
-    }
-    pf_->FinalizaImpressao();
+    emissao_->ImprimeDuplicatas(destino, cliente, receber);
+    impressas_ = emissao_->Impressas();
     GetLog()->Gravar(this, 0, QStringLiteral("Fim do método PEmiteDuplicata"));
 }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
 #include <memory>
 
+class TEmissaoDuplicatas;
 class TMotorFatura;
 class TPrintFast;
-class TSQLQuery;
-class TVlrExtenso;
 
 // The duplicatas (trade bills) of a billed order's receivables, printed one
 // after the other on the continuous form by the trade-bill layout
@@ -27,15 +25,10 @@ public:
     // The bills printed by the last run.
     int Impressas() const { return impressas_; }
 
-    TPrintFast& PFEmiBo() { return *pf_; }
+    TPrintFast& PFEmiBo();
 
 private:
-    TSQLQuery& conjunto(const char* Nome);
-
     TMotorFatura& m_;
-    // The layout's table fields name these data sets.
-    QObject formulario_;
-    std::unique_ptr<TPrintFast> pf_;
-    std::unique_ptr<TVlrExtenso> extenso_;
+    std::unique_ptr<TEmissaoDuplicatas> emissao_;
     int impressas_ = 0;
 };

@@ -16,7 +16,7 @@
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/textos_fatura.h"
 #include "invoicing/issuing/visao_fatura.h"
-#include "model/impostos/difal/aliquota_fcp_dao.h"
+#include "model/impostos/difal/fcp_retido_bo.h"
 #include "model/impostos/motor/digitacao_emissao_nf_bo.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/itens/item.h"
@@ -243,28 +243,7 @@ void TImpostosFatura::btnInfoIcmsDesoneradoClick()
 
 bool TImpostosFatura::FFCPRetidoUltimaEntrada(const QString& CodProd, const QString& CodGrade)
 {
-    try {
-        TSQLQuery q(m_.Conexao());
-        q.SQL() << u"SELECT FIRST 1 "
-                   "CASE WHEN COALESCE(I.QTDUNIDSAIDA, 0) = 0 THEN 0 ELSE I.VLRBASEICMS / I.QTDUNIDSAIDA END "
-                   "AS BASERETIDO, "
-                   "CASE WHEN COALESCE(I.QTDUNIDSAIDA, 0) = 0 THEN 0 ELSE I.VALORFCPST / I.QTDUNIDSAIDA END "
-                   "AS VALORANTERIOR "
-                   "FROM NFENTRC C JOIN NFENTRI I ON I.CODEMPRESA = C.CODEMPRESA AND I.CODFORNEC = C.CODFORNEC "
-                   "AND I.NUMERONF = C.NUMERONF "
-                   "WHERE C.CODEMPRESA = :CODEMPRESA AND I.CODPROD = :CODPROD AND I.CODGRADE = :CODGRADE "
-                   "AND I.VALORFCPST > 0 AND C.DT_ENTRADA <= :DataEntrada "
-                   "ORDER BY C.DT_ENTRADA DESC"_s;
-        q.ParamByName(u"CODEMPRESA"_s).SetAsString(TMotorFatura::Filial());
-        q.ParamByName(u"CODPROD"_s).SetAsString(CodProd);
-        q.ParamByName(u"CODGRADE"_s).SetAsString(CodGrade);
-        q.ParamByName(u"DataEntrada"_s).SetAsDateTime(QDateTime(relogio::agora().date(), QTime(23, 59, 59)));
-        q.Open();
-        return !q.IsEmpty() && q.FieldByName(u"BASERETIDO"_s).AsFloat() > 0
-               && q.FieldByName(u"VALORANTERIOR"_s).AsFloat() > 0;
-    } catch (const std::exception&) {
-        throw Exception(u"Houve um erro ao pesquisar o FCP da última nota."_s);
-    }
+    return TFCPRetidoBO(m_.Conexao(), TMotorFatura::Filial()).FFCPRetidoUltimaEntrada(CodProd, CodGrade);
 }
 
 void TImpostosFatura::PVerificaFCPRetidoFaturamento()
@@ -279,60 +258,14 @@ void TImpostosFatura::PVerificaFCPRetidoFaturamento()
 void TImpostosFatura::PVerificaAliquotaFCP(TVendaNF* VendaNF, QString& Texto)
 {
     Texto.clear();
-    try {
-        QString uf;
-        TFiliaisDao(m_.Conexao()).RetornaEstado(TMotorFatura::Filial(), uf);
-        uf = uf.trimmed();
-        const QString mensagem =
-            u"Foram encontrados valores de FCP retido em notas fiscais de entrada de alguns produtos e não foi "
-            "localizada alíquota de FCP no cadastro destes produtos correspondente à UF <"_s
-            + uf + u">."_s + kQuebraImp
-            + u"Para efetuar essa alteração, insira a alíquota no cadastro de produto na aba \"Dados Tributários "
-              "-> ICMS/Substituição Tributária -> Alíquota FCP\". Caso utilize Perfil de Imposto, insira a alíquota "
-              "na rotina \"Cadastros -> Produtos -> Dados Tributários -> Perfil de Imposto -> aba Tributações\"."_s;
-        const QString codOper = m_.Entrada().Campos().CodOper;
-        TAliquotaFCPDao aliquotas(m_.Conexao());
-        QSet<QString> examinados;
-        QStringList linhas;
-        if (VendaNF && VendaNF->vItens)
-            for (const auto& item : VendaNF->vItens->Itens()) {
-                const auto& produto = item->GetProduto();
-                if (!produto || produto->GetSubstrib() != u"S"_s || examinados.contains(produto->GetCodprod()))
-                    continue;
-                const QString cod = produto->GetCodprod();
-                examinados.insert(cod);
-                if (!FFCPRetidoUltimaEntrada(cod, item->GetCodGrade()))
-                    continue;
-                if (aliquotas.RetornarAliquota(cod, uf) != 0)
-                    continue;
-                TSQLQuery q(m_.Conexao());
-                q.SQL() << u"SELECT COALESCE(TUF.ALIQFCP, 0) AS ALIQFCP FROM PERFILIMPOSTO P "
-                           "JOIN PERFILIMPOSTO_TRIBUTACAO_UF TUF ON TUF.ID_PERFILIMPOSTO = P.ID "
-                           "JOIN PERFILIMPOSTO_FILIAL F ON F.ID_PERFILIMPOSTO = P.ID "
-                           "JOIN PERFILIMPOSTO_ITENS I ON I.ID_PERFILIMPOSTO = P.ID "
-                           "JOIN PERFILIMPOSTO_OPERACAO O ON O.ID_PERFILIMPOSTO = P.ID "
-                           "WHERE P.ATIVO = 1 AND TUF.UF = :UF AND F.CODEMPRESA = :CODEMPRESA "
-                           "AND I.CODPROD = :CODPROD AND O.CODOPER = :CODOPER"_s;
-                q.ParamByName(u"UF"_s).SetAsString(uf);
-                q.ParamByName(u"CODEMPRESA"_s).SetAsString(TMotorFatura::Filial());
-                q.ParamByName(u"CODPROD"_s).SetAsString(cod);
-                q.ParamByName(u"CODOPER"_s).SetAsString(codOper);
-                q.Open();
-                bool temAliquota = false;
-                for (; !q.Eof(); q.Next())
-                    temAliquota = temAliquota || q.FieldByName(u"ALIQFCP"_s).AsFloat() != 0;
-                if (!temAliquota)
-                    linhas << cod + u" - "_s + produto->GetDescricao();
-            }
-        if (linhas.isEmpty())
-            return;
-        linhas.sort();
-        Texto = linhas.join(kQuebraImp);
-        listaInconsistencias::Limpar();
-        for (const QString& l : linhas)
-            listaInconsistencias::Adicionar(l.left(6), l.mid(9), u"Alíquota de FCP não cadastrada."_s, mensagem, 1);
-        listaInconsistencias::Exibir();
-    } catch (const std::exception&) {
-        throw Exception(u"Houve um problema ao verificar se existe alíquota FCP nos produtos."_s);
-    }
+    TFCPRetidoBO fcp(m_.Conexao(), TMotorFatura::Filial());
+    if (VendaNF)
+        fcp.Examinar(*VendaNF, m_.Entrada().Campos().CodOper);
+    const QStringList linhas = fcp.Linhas();
+    if (linhas.isEmpty())
+        return;
+    Texto = linhas.join(kQuebraImp);
+    listaInconsistencias::Limpar();
+    fcp.AdicionaInconsistencias(kQuebraImp);
+    listaInconsistencias::Exibir();
 }

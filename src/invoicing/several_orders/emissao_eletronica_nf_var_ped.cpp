@@ -29,9 +29,12 @@
 #include "model/fiscal/complementos/complnf.h"
 #include "model/fiscal/complementos/complnfe.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
+#include "model/fiscal/emissao/servicos_emissao_nf.h"
 #include "model/fiscal/notas/transpnf.h"
 #include "model/impostos/motor/venda_nf.h"
+#include "model/impostos/difal/fcp_retido_bo.h"
 #include "model/pagamentos/caixa/movimen.h"
+#include "model/pagamentos/digital/pagamento_digital_dao.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/condicao_pagamento_dao.h"
 #include "model/pagamentos/formas/forma_pagamento_bo.h"
@@ -44,13 +47,17 @@
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfe.h"
+#include "params/faturamento/paranfse.h"
 #include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
 #include "refdata/filiais.h"
 #include "refdata/filiais_dao.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <typeinfo>
 
 namespace {
 
@@ -367,21 +374,121 @@ void TMotorNfVarPed::PCompletaDocumento(TVendaNF& Documento)
 
 void TMotorNfVarPed::PFaturaEletronica(IDialogosNfVarPed& Dialogos)
 {
+    if (FChecagensEmissao() && FValidaFaturamento(Dialogos))
+        PFaturaDocumentos(Dialogos);
+}
+
+bool TMotorNfVarPed::FChecagensEmissao()
+{
+    const auto fcp = TParametrosBO::getInstancia()->RetornaParaDiv(QStringLiteral("GERATAGSICMSSTFCPRETIDO"));
+    if (Documentos && fcp && fcp->GetCampoInteger() != 0)
+        FVerificaFCPRetido();
     // The NCM of the goods and, where the branch's state asks for them, the
-    // benefit codes, listed before anything else.
+    // benefit codes, listed with what the FCP check found.
     if (!FNCMItensValido() && listaInconsistencias::Quantidade() > 0) {
         listaInconsistencias::Exibir();
-        return;
+        return false;
     }
-    listaInconsistencias::Limpar();
     if (!FCodigosBeneficioDocumentos()) {
         listaInconsistencias::Exibir();
-        return;
+        return false;
     }
-    for (int i = 0; i < Documentos->Count(); ++i)
-        Documentos->GetItem(i)->SetFaturamentoDesfeito(false);
-    if (FValidaFaturamento(Dialogos))
-        PFaturaDocumentos(Dialogos);
+    if (!Documentos)
+        return true;
+    for (int i = 0; i < Documentos->Count(); ++i) {
+        TVendaNF& d = *Documentos->GetItem(i);
+        d.SetFaturamentoDesfeito(false);
+        if (d.TipoNota == 1 && !FValidaDiretorioG2KA())
+            return false;
+    }
+    return true;
+}
+
+QString TMotorNfVarPed::FVerificaFCPRetido()
+{
+    TFCPRetidoBO fcp(conexaoNfVarPed(), sessaoAtual::codigoFilial());
+    for (int i = 0; i < Documentos->Count(); ++i) {
+        const TVendaNF& d = *Documentos->GetItem(i);
+        fcp.Examinar(d, d.vCabecalho ? d.vCabecalho->GetCodoper() : v_.Texto(QStringLiteral("CodOper")).trimmed());
+    }
+    fcp.AdicionaInconsistencias(QStringLiteral("\r"));
+    return fcp.Linhas().join(QStringLiteral("\r\n"));
+}
+
+bool TMotorNfVarPed::FValidaDiretorioG2KA()
+{
+    const auto p = TParametrosBO::getInstancia()->RetornaParanfse();
+    const QString ambiente = p ? p->GetTipoambiente().trimmed() : QString();
+    if (!p || ambiente.isEmpty() || !QStringLiteral("1,2").contains(ambiente) ||
+        p->GetIntegg2ka().trimmed() != QLatin1String("S"))
+        return true;
+    // An empty folder is refused before anything is created: it would put
+    // the folder at the root of the disk.
+    QString caminho = p->GetCaminhog2ka().trimmed();
+    if (!caminho.isEmpty()) {
+        if (!caminho.endsWith(QLatin1Char('/')) && !caminho.endsWith(QLatin1Char('\\')))
+            caminho += QLatin1Char('/');
+        const QString remessa = caminho + QStringLiteral("Remessa/");
+        if (QDir().mkpath(remessa) && QFileInfo(remessa).isDir())
+            return true;
+    }
+    TMessageUtil::MostrarAlerta(QStringLiteral(
+        "Não foi informado um diretório válido para gerar o arquivo de integração.\rAcesse a configuração da NFS-e, "
+        "na aba \"Integração G2KA\" e informe um diretório válido."));
+    return false;
+}
+
+void TMotorNfVarPed::PLiberaReservasDAV()
+{
+    if (!PedidosCarregados_)
+        return;
+    TSQLConnection* conexao = conexaoNfVarPed();
+    TParametrosBO* p = TParametrosBO::getInstancia();
+    for (int i = 0; i < PedidosCarregados_->Count(); ++i) {
+        const TPedidoc& pedido = *PedidosCarregados_->GetItem(i);
+        if (pedido.GetTipopedido() != QLatin1String("55") ||
+            p->RetornaParaDivEmp(pedido.GetCodempresa(), QStringLiteral("UTILIZADAV"))->GetCampoInteger() != 1)
+            continue;
+        TDocumentoBO::getInstancia()->CancelaReservas(conexao, pedido.GetCodempresa(), pedido.GetTipopedido(),
+                                                      pedido.GetCodpedido(), true, true);
+    }
+}
+
+void TMotorNfVarPed::PPerguntaIntegracaoBancaria()
+{
+    if (IntegracaoBancaria_ != 0)
+        return;
+    IntegracaoBancaria_ = TMessageUtil::Perguntar(QStringLiteral("Deseja gerar integração bancária?")) ? 1 : 2;
+}
+
+void TMotorNfVarPed::PExcluiPagamentoDigital(const QString& CodEmpresa, const QString& TipoPedido,
+                                             const QString& CodPedido)
+{
+    if (CodEmpresa.trimmed().isEmpty() || TipoPedido.trimmed().isEmpty() || CodPedido.trimmed().isEmpty())
+        return;
+    try {
+        TPagamentoDigitalDAO(conexaoNfVarPed()).CancelarPagamentosPedido(CodEmpresa, TipoPedido, CodPedido, true);
+    } catch (const std::exception& e) {
+        throw Exception(MensagemDe(e) + QStringLiteral("Ocorreu uma falha ao recriar o pagamento digital.\r") +
+                        QString::fromLatin1(typeid(e).name()));
+    }
+}
+
+void TMotorNfVarPed::PEnviaNFSeEmail(const TVendaNF& Documento)
+{
+    TSQLConnection* conexao = conexaoNfVarPed();
+    const QString filial = sessaoAtual::codigoFilial();
+    TSQLQuery q(conexao);
+    q.SQL() << QStringLiteral("SELECT NUMERONFSE FROM NFSAIDC WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S");
+    q.ParamByName(QStringLiteral("E")).SetAsString(filial);
+    q.ParamByName(QStringLiteral("N")).SetAsString(Documento.Numnf);
+    q.ParamByName(QStringLiteral("S")).SetAsString(Documento.Serie);
+    q.Open();
+    const QString numero = q.Eof() ? QString() : q.FieldByName(QStringLiteral("NUMERONFSE")).AsString().trimmed();
+    if (numero.isEmpty() || !TMessageUtil::PerguntarPadraoNao(QStringLiteral("Deseja enviar a NFS-e para o e-mail do cliente?"),
+                                                               QStringLiteral("Enviar por e-mail?")))
+        return;
+    Registro<IServicosNFSe>::exigido().EnviarEmailNFSe(conexao, filial, numero, Documento.Numnf, Documento.Serie);
 }
 
 void TMotorNfVarPed::PFaturaDocumentos(IDialogosNfVarPed& Dialogos)
@@ -411,12 +518,22 @@ bool TMotorNfVarPed::faturaDocumentos(IDialogosNfVarPed& Dialogos)
     for (TVendaNF* d : ordem)
         d->SetFaturamentoDesfeito(false);
     bool substituir = false;
+    // The bank integration of digital-wallet payments is asked before the
+    // transaction, for the goods document that takes the payment forms.
+    if (FormaPagamento && FormaPagamento->CarteiraDigital().Count() > 0 && !ordem.isEmpty() &&
+        ordem.first()->TipoNota == 0) {
+        const std::unique_ptr<TCdoperc> op =
+            TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
+        if (op && op->GetIntban().trimmed() == QLatin1String("3"))
+            PPerguntaIntegracaoBancaria();
+    }
     try {
         const TCacheExecucao leituras;
         unidade.Executar([&] {
             PGeraNumeroNotas(Dialogos);
             PDadosFormaPagamentoNota();
             PPreparaMovimentoCaixa();
+            PLiberaReservasDAV();
             PGravaNumeroSerieItens();
             // Each document completed and written; the payment forms once,
             // with the first document reached.
@@ -428,7 +545,8 @@ bool TMotorNfVarPed::faturaDocumentos(IDialogosNfVarPed& Dialogos)
                 PCompletaDocumento(*d);
                 if (!formasGeradas && FormaPagamento) {
                     TFormaPagamentoBO::getInstancia(conexao, filial)
-                        ->GerarFormasPagamento(*FormaPagamento, TVendaNFPagamento(*d), nullptr, 0);
+                        ->GerarFormasPagamento(*FormaPagamento, TVendaNFPagamento(*d), nullptr,
+                                               d->TipoNota == 0 ? IntegracaoBancaria_ : 0);
                     formasGeradas = true;
                 }
                 const uint8_t tipo = d->TipoNota;
@@ -458,6 +576,12 @@ bool TMotorNfVarPed::faturaDocumentos(IDialogosNfVarPed& Dialogos)
                             PLimpaComplementoNFe(*s->GetComplnfe());
                         }
                         cancelaDocumentos(conexao, ordem, kMotivoSVC);
+                        // The digital payments are made again with the new
+                        // documents.
+                        for (TVendaNF* s : ordem)
+                            if (s->vCabecalho)
+                                PExcluiPagamentoDigital(s->vCabecalho->GetCodempresa(), s->vCabecalho->GetTipopedido(),
+                                                        s->vCabecalho->GetCodpedido());
                         substituir = true;
                         break;
                     }
@@ -489,6 +613,22 @@ bool TMotorNfVarPed::faturaDocumentos(IDialogosNfVarPed& Dialogos)
     }
     if (substituir)
         return true;
+    if (UsaNFSe_ && v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S"))
+        for (TVendaNF* d : ordem)
+            if (d->TipoNota == 1) {
+                // The documents are issued: the e-mail only tells what failed.
+                try {
+                    PEnviaNFSeEmail(*d);
+                } catch (const std::exception& e) {
+                    TMessageUtil::MostrarAlerta(MensagemDe(e));
+                }
+            }
+    try {
+        PImprimeBoletos(Dialogos);
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Não foi possível realizar a impressão do boleto.\rMotivo: ") +
+                                    MensagemDe(e));
+    }
     NotasGeradas.clear();
     SeriesGeradas.clear();
     for (TVendaNF* d : ordem) {

@@ -205,6 +205,8 @@ void TMotorNfVarPed::PExecutaFaturamento(IDialogosNfVarPed& Dialogos)
         {
             m.v_.Habilitar(QStringLiteral("BtFatura"), true);
             m.Faturando_ = false;
+            m.IntegracaoBancaria_ = 0;
+            m.LiberaReservasNoFaturamento_ = false;
             listaInconsistencias::Limpar();
         }
     };
@@ -215,10 +217,17 @@ void TMotorNfVarPed::PExecutaFaturamento(IDialogosNfVarPed& Dialogos)
         // Every document is written and committed first; the electronic
         // ones leave for the authority after the commit, and a document
         // that cannot be issued undoes the billing of all of them.
-        if (v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S") && FDocumentosEletronicos())
+        if (v_.Texto(QStringLiteral("CheckImprimir")) != QLatin1String("S") || (!UsaNFe_ && !UsaNFSe_)) {
+            if (FValidaFaturamento(Dialogos))
+                PValidaEFaturaSelecao(Dialogos);
+        } else if (FDocumentosEletronicos()) {
             PFaturaEletronica(Dialogos);
-        else if (FValidaFaturamento(Dialogos))
+        } else if (FChecagensEmissao() && FValidaFaturamento(Dialogos)) {
+            // A document on paper among electronic ones: the whole run is
+            // billed on paper, the pre-sales' reservations given back.
+            LiberaReservasNoFaturamento_ = true;
             PValidaEFaturaSelecao(Dialogos);
+        }
     } catch (const std::exception& e) {
         PTrataFalhaFaturamento(MensagemDe(e), Dialogos);
     }
@@ -226,6 +235,11 @@ void TMotorNfVarPed::PExecutaFaturamento(IDialogosNfVarPed& Dialogos)
 
 void TMotorNfVarPed::PTrataFalhaFaturamento(const QString& Mensagem, IDialogosNfVarPed& Dialogos)
 {
+    // The city refused the ISS rate of the activity: its alert, nothing else.
+    if (Mensagem.contains(QLatin1String("A alíquota de ISS referente ao código da atividade"))) {
+        Dialogos.AlertaAliquotaISS();
+        return;
+    }
     if (Mensagem.contains(QLatin1String("[nItem:"), Qt::CaseInsensitive)) {
         TMessageUtil::MostrarAlerta(
             QStringLiteral("Não foi possível realizar a emissão da nota fiscal.\rMotivo: ") +
@@ -392,6 +406,8 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
     TResultadoFaturamentoNfVarPed resultado;
     try {
         unidade.Executar([&] {
+            if (LiberaReservasNoFaturamento_)
+                PLiberaReservasDAV();
             if (UsaNFe_ || UsaNFSe_)
                 PGravaNumeroSerieItens();
             faturamento.PGravaNotaVariosPedidos(resultado);
@@ -434,16 +450,16 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
     SeriesImpressao = SeriesGeradas;
     SerieServicoImpressao = dados.SerieServico;
     GerouServicoImpressao = faturamento.GerouServico();
-    if (!FAmbienteProducao() || (!UsaNFSe_ && dados.ServicoEmFormulario)) {
-        try {
+    try {
+        if (!FAmbienteProducao() || (!UsaNFSe_ && dados.ServicoEmFormulario))
             PImprimeNota(Dialogos);
-        } catch (...) {
-            // The invoices stay written: the billed selection goes, so that
-            // it cannot be billed a second time, and the failure is told.
-            PCamposLimpa();
-            FormaPagamento.reset();
-            throw;
-        }
+        PImprimeDuplicatasBoletosPapel(Dialogos);
+    } catch (...) {
+        // The invoices stay written: the billed selection goes, so that
+        // it cannot be billed a second time, and the failure is told.
+        PCamposLimpa();
+        FormaPagamento.reset();
+        throw;
     }
     return true;
 }

@@ -656,6 +656,41 @@ public:
     // document the authority refuses undoes them all, and an SVC
     // substitution undoes them and bills them again under new numbers.
     void PFaturaEletronica(IDialogosNfVarPed& Dialogos);
+    // The checks of a run that issues documents, before any other: retained
+    // FCP without rate, NCM, benefit codes and the G2KA folder; false when
+    // the run stops (the list shown, or the folder warned).
+    bool FChecagensEmissao();
+    // Products with retained FCP on their last purchase and no FCP rate for
+    // the branch's state, each once, added to the inconsistency list; the
+    // list as text, one "code - description" line each.
+    QString FVerificaFCPRetido();
+    // A branch with the G2KA integration on in an NFS-e environment has its
+    // folder, with "Remessa" in it (created when missing); false warned.
+    bool FValidaDiretorioG2KA();
+    // The stock reservations of the selection's pre-sales given back, on a
+    // branch that works with pre-sales.
+    void PLiberaReservasDAV();
+    // "Deseja gerar integração bancária?", asked once per run.
+    void PPerguntaIntegracaoBancaria();
+    // 0 not asked, 1 yes, 2 no.
+    int IntegracaoBancaria() const { return IntegracaoBancaria_; }
+    // After an electronic run: the duplicatas and bank slips of the goods
+    // invoice on the screen; a duplicata that cannot be printed is told and
+    // no slip follows.
+    void PImprimeBoletos(IDialogosNfVarPed& Dialogos);
+    // After a paper run: the same for the invoice printed; a failure of
+    // the duplicatas is raised.
+    void PImprimeDuplicatasBoletosPapel(IDialogosNfVarPed& Dialogos);
+    // The duplicatas of the receivables of NumDocOrig, after the print
+    // destination "DUPLINF": one per receivable, or one for the whole
+    // invoice when the sale settings ask for it.
+    void PEmiteDuplicata(IDialogosNfVarPed& Dialogos, const QString& NumDocOrig);
+    // The order's digital-wallet payments deleted (nothing with a key
+    // blank); a failure raised with "Ocorreu uma falha ao recriar o
+    // pagamento digital.".
+    void PExcluiPagamentoDigital(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+    // The issued NFS-e of the document offered by e-mail to the customer.
+    void PEnviaNFSeEmail(const TVendaNF& Documento);
     // The run itself, once the checks passed; raises what failed, after
     // undoing every document the failure left billed.
     void PFaturaDocumentos(IDialogosNfVarPed& Dialogos);
@@ -785,6 +820,10 @@ private:
     QString ClienteImportado_;
     bool ImportacaoRealizada_ = false;
     bool Faturando_ = false;
+    int IntegracaoBancaria_ = 0;
+    // A run with a document on paper beside electronic ones gives the
+    // pre-sales' reservations back inside its billing.
+    bool LiberaReservasNoFaturamento_ = false;
     bool GuardaFaturamento_ = false;
     bool DestaqueINSSProprio_ = false;
     QString TextoCEST_;
@@ -793,4 +832,8 @@ private:
     std::shared_ptr<TVendaNF> novoDocumentoNfVarPed(uint8_t Tipo, const TPedidoi& Origem, bool ContemCupom);
     // One electronic run; true when an SVC substitution asks for another.
     bool faturaDocumentos(IDialogosNfVarPed& Dialogos);
+    // Duplicatas and slips of the receivables of NumDocOrig, the slips
+    // looked up by Padrao.
+    void imprimeDuplicatasBoletos(IDialogosNfVarPed& Dialogos, const QString& NumDocOrig, const QString& Padrao,
+                                  bool MostraFalhaDuplicata);
 };

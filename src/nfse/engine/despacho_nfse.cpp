@@ -10,6 +10,7 @@
 #include "nfse/engine/gera_xml_nfse_sp.h"
 #include "nfse/engine/nfse_acbr_controller.h"
 #include "nfse/engine/processa_nfse.h"
+#include "nfse/engine/transmite_nfse.h"
 #include "nfse/support/imprime_nfse.h"
 #include "params/faturamento/paranfse.h"
 #include "params/parametros_bo.h"
@@ -126,6 +127,11 @@ public:
             PCancelaTransacao(Conexao, 1);
             throw;
         }
+    }
+    void EnviarEmailNFSe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumeroNFSe,
+                         const QString& NumNF, const QString& SerieNF) override
+    {
+        TClassTransmiteNFSe(Conexao, CodEmpresa).EnviarEmailNFSe(NumeroNFSe, NumNF, SerieNF);
     }
 };
 

@@ -12,10 +12,15 @@
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_bo.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "model/pagamentos/boleto/servicos_boleto.h"
 #include "model/pedidos/itens/item.h"
+#include "model/produto/cadastro/produto.h"
+#include "support/lista_inconsistencias_gravada.h"
 
 #include "motor_teste.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +40,13 @@ public:
     }
     QList<int> deducoes;
     void InformarDeducoesISS(const QList<TVendaNF*>& Vendas) override { deducoes << static_cast<int>(Vendas.size()); }
+    // The print destinations asked; every one is cancelled.
+    QStringList destinos;
+    QString DestinoImpressao(const QString& OpcaoMenu) override
+    {
+        destinos << OpcaoMenu;
+        return QStringLiteral("C");
+    }
 };
 
 // The authority's answers in turn (the last one repeats), with the
@@ -315,6 +327,169 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, TheIssDeductionWindowGetsEveryDocument)
     motor.btnDeducaoBaseISSClick(dlg);
     EXPECT_EQ(dlg.deducoes, QList<int>{1});
     EXPECT_EQ(visao.textos[QStringLiteral("lbTotalNota")], QStringLiteral("50,00"));
+}
+
+// The retained-FCP check of the run: product 000001 has substitution tax
+// and its last purchase carried retained FCP; without an FCP rate for the
+// branch's state it is listed once, with the register's advice; with a
+// rate nothing is listed.
+TEST_F(EmissaoEletronicaNfVarPedTeste, RetainedFcpWithoutARateIsListed)
+{
+    ListaGravada lista;
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET SUBSTRIB = 'S' WHERE CODPROD = '000001'"));
+    banco.executar(QStringLiteral("INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, DT_ENTRADA) VALUES ('01', "
+                                  "'000101', '000001', '2026-11-10')"));
+    banco.executar(QStringLiteral("INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, ID_ITEM, "
+                                  "QTDUNIDSAIDA, VLRBASEICMS, VALORFCPST) VALUES ('01', '000101', '000001', "
+                                  "'000001', '0000', 1, 2, 100, 4)"));
+    agrupa();
+    for (const auto& i : motor.Documentos->GetItem(0)->vItens->Itens())
+        i->GetProduto()->SetSubstrib(QStringLiteral("S"));
+    const QString uf = banco.valor(QStringLiteral("SELECT ESTADO FROM FILIAIS WHERE CODEMPRESA = '01'")).toString();
+    const QString texto = motor.FVerificaFCPRetido();
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("000001 - "))) << texto.toStdString();
+    ASSERT_EQ(lista.linhas.size(), 1);
+    EXPECT_EQ(lista.linhas[0].Codigo, QStringLiteral("000001"));
+    EXPECT_EQ(lista.linhas[0].Mensagem, QStringLiteral("Alíquota de FCP não cadastrada."));
+    EXPECT_TRUE(lista.linhas[0].MensagemDetalhe.contains(QStringLiteral("correspondente à UF <") + uf.trimmed() +
+                                                         QStringLiteral(">.\rPara efetuar")));
+
+    lista.linhas.clear();
+    banco.executar(QStringLiteral("INSERT INTO ALIQFCPPORUF (CODPROD, UF, ALIQUOTA) VALUES ('000001', '%1', 2)")
+                       .arg(uf.trimmed()));
+    EXPECT_TRUE(motor.FVerificaFCPRetido().isEmpty());
+    EXPECT_TRUE(lista.linhas.isEmpty());
+}
+
+// The G2KA folder is looked at only with the integration on in an NFS-e
+// environment; an empty folder is refused without creating anything, a
+// folder given gets its "Remessa".
+TEST_F(EmissaoEletronicaNfVarPedTeste, TheG2kaFolderIsCheckedOnlyWithTheIntegrationOn)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString aviso = QStringLiteral(
+        "Não foi informado um diretório válido para gerar o arquivo de integração.\rAcesse a configuração da NFS-e, "
+        "na aba \"Integração G2KA\" e informe um diretório válido.");
+    const struct {
+        const char* nome;
+        const char* linha;  // PARANFSE values of branch 01; empty: no row
+        bool passa;
+    } casos[] = {
+        {"no settings", "", true},
+        {"integration off", "'2', 'N', ''", true},
+        {"environment outside 1,2", "'3', 'S', ''", true},
+        {"empty folder", "'2', 'S', ''", false},
+        {"folder given", "'1', 'S', 'PASTA'", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos.limpar();
+        banco.executar(QStringLiteral("DELETE FROM PARANFSE"));
+        if (*c.linha)
+            banco.executar(QStringLiteral("INSERT INTO PARANFSE (CODEMPRESA, TIPOAMBIENTE, INTEGG2KA, CAMINHOG2KA) "
+                                          "VALUES ('01', %1)")
+                               .arg(QString::fromLatin1(c.linha).replace(QStringLiteral("PASTA"), pasta.path())));
+        TParametrosBO::destruirInstancia();
+        EXPECT_EQ(motor.FValidaDiretorioG2KA(), c.passa);
+        EXPECT_EQ(dialogos.textos(), c.passa ? QStringList() : QStringList{aviso});
+    }
+    EXPECT_TRUE(QFileInfo(pasta.path() + QStringLiteral("/Remessa")).isDir());
+}
+
+// The bank-slip chooser of the slip printer, cancelled; the patterns of
+// the receivables it was asked for are kept.
+struct BoletosFalsos : IServicosBoleto {
+    QStringList escolhas;
+    bool FEscolheConta(const QString& CodDocto, int, TContaBoleto&) override
+    {
+        escolhas << CodDocto;
+        return false;
+    }
+    QString EscolheDestino() override { return QStringLiteral("C"); }
+    QStringList EnviarEmails(const QList<TEmailBoleto>&) override { return {}; }
+    void ImprimirBoletos(const std::vector<TgbTitulo>&, const QString&, bool) override {}
+};
+
+// After the electronic run the goods invoice's bank slips are printed for
+// its receivables ("VP" + number + series), looked up by the series and the
+// number after its first digit.
+TEST_F(EmissaoEletronicaNfVarPedTeste, TheRunEndsWithTheBankSlipsOfTheInvoice)
+{
+    BoletosFalsos boletos;
+    Registro<IServicosBoleto>::Substituicao registro{&boletos};
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET IMPBOLETAAPOSFATURAR = 'S', USAPARAMPORFILIAL = 0"));
+    TParametrosBO::destruirInstancia();
+    agrupa();
+    paga();
+    motor.PFaturaDocumentos(dlg);
+    EXPECT_EQ(texto("SELECT COUNT(*) FROM DOCUREC WHERE NUMDOCORIG = 'VP000000011'"), "1");
+    EXPECT_EQ(boletos.escolhas, QStringList{QStringLiteral("10000001%")});
+    EXPECT_TRUE(motor.Pedidos().empty());
+}
+
+// A term configured to issue no slips is told after the run, which stays.
+TEST_F(EmissaoEletronicaNfVarPedTeste, ATermWithoutSlipsIsToldAndTheBillingStays)
+{
+    BoletosFalsos boletos;
+    Registro<IServicosBoleto>::Substituicao registro{&boletos};
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET IMPBOLETAAPOSFATURAR = 'S', USAPARAMPORFILIAL = 0"));
+    banco.executar(QStringLiteral("INSERT INTO PRAZONAOGERABOLETO (CODPRAZO) VALUES ('030')"));
+    TParametrosBO::destruirInstancia();
+    agrupa();
+    paga();
+    motor.PFaturaDocumentos(dlg);
+    EXPECT_TRUE(boletos.escolhas.isEmpty());
+    EXPECT_EQ(dialogos.textos(TipoMensagem::Alerta),
+              QStringList{QStringLiteral("O(s) boleto(s) para esta nota fiscal não serão emitidos.\rMotivo: prazo de "
+                                         "pagamento configurado para não emissão de boleto.")});
+    EXPECT_EQ(motor.NotasGeradas, QStringList{QStringLiteral("00000001")});
+}
+
+// The duplicatas of the run go through the print destination "DUPLINF"
+// when the sale settings print them with the invoice; a cancelled
+// destination prints nothing and the slips still follow.
+TEST_F(EmissaoEletronicaNfVarPedTeste, TheDuplicatasAskForTheirPrintDestination)
+{
+    banco.executar(QStringLiteral("UPDATE PARATLM SET EMITEDUPLICATANANF = 'S'"));
+    TParametrosBO::destruirInstancia();
+    agrupa();
+    paga();
+    motor.PFaturaDocumentos(dlg);
+    EXPECT_EQ(dlg.destinos, QStringList{QStringLiteral("DUPLINF")});
+}
+
+// An issued NFS-e is offered by e-mail to the customer; a document the
+// city has not numbered is not.
+TEST_F(EmissaoEletronicaNfVarPedTeste, AnIssuedNfseIsOfferedByEmail)
+{
+    struct NFSe : IServicosNFSe {
+        QStringList enviadas;
+        std::unique_ptr<IGeradorNFSe> GeradorNFSe(TSQLConnection*, const QString&) override { return nullptr; }
+        void ImprimeNFSe(const QString&, const QString&, const QString&, const QString&, const QString&) override {}
+        void EnviarEmailNFSe(TSQLConnection*, const QString& CodEmpresa, const QString& NumeroNFSe,
+                             const QString& NumNF, const QString& SerieNF) override
+        {
+            enviadas << CodEmpresa + QLatin1Char('|') + NumeroNFSe + QLatin1Char('|') + NumNF + QLatin1Char('|') +
+                            SerieNF;
+        }
+    } nfse;
+    Registro<IServicosNFSe>::registrar(&nfse);
+    dialogos.limpar();
+    banco.executar(QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, NUMERONFSE) VALUES ('01', "
+                                  "'000011', 'A', '2026000000123')"));
+    banco.executar(QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE) VALUES ('01', '000012', 'A')"));
+    TVendaNF doc;
+    doc.Numnf = QStringLiteral("000012");
+    doc.Serie = QStringLiteral("A");
+    motor.PEnviaNFSeEmail(doc);
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+    doc.Numnf = QStringLiteral("000011");
+    dialogos.responder(true);
+    motor.PEnviaNFSeEmail(doc);
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Deseja enviar a NFS-e para o e-mail do cliente?")});
+    EXPECT_EQ(nfse.enviadas, QStringList{QStringLiteral("01|2026000000123|000011|A")});
+    Registro<IServicosNFSe>::registrar(nullptr);
 }
 
 }  // namespace

@@ -115,6 +115,17 @@ public:
         (void)SerieNF;
         registroDetalhe::naoImplementada();
     }
+    // Sends the issued NFS-e of the invoice to the customer's e-mail.
+    virtual void EnviarEmailNFSe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumeroNFSe,
+                                 const QString& NumNF, const QString& SerieNF)
+    {
+        (void)Conexao;
+        (void)CodEmpresa;
+        (void)NumeroNFSe;
+        (void)NumNF;
+        (void)SerieNF;
+        registroDetalhe::naoImplementada();
+    }
 };
 
 // The percentage of the quantity returned against the origin document.
