@@ -5,6 +5,7 @@
 #include "model/fiscal/emissao/emissor_nf_bo.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
 #include "model/fiscal/notas/transpnf.h"
+#include "model/pagamentos/boleto/servicos_boleto.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 
@@ -348,6 +349,40 @@ TEST_F(FaturamentoNfVarPedTeste, BillingNeedsAClosedSelectionAndAPayment)
 
 // How a failed run is told: the item a rejection names replaced by its
 // code line (the bracket stays), a signing without root node sent to the
+// After a paper billing the invoice's duplicatas go through "DUPLINF" and
+// its bank slips are looked up by the invoice number ("VP" + number); a
+// term of "000" prints duplicatas but never slips.
+TEST_F(FaturamentoNfVarPedTeste, APaperBillingPrintsTheDuplicatasAndTheBankSlips)
+{
+    struct Boletos : IServicosBoleto {
+        QStringList escolhas;
+        bool FEscolheConta(const QString& CodDocto, int, TContaBoleto&) override
+        {
+            escolhas << CodDocto;
+            return false;
+        }
+        QString EscolheDestino() override { return QStringLiteral("C"); }
+        QStringList EnviarEmails(const QList<TEmailBoleto>&) override { return {}; }
+        void ImprimirBoletos(const std::vector<TgbTitulo>&, const QString&, bool) override {}
+    } boletos;
+    Registro<IServicosBoleto>::Substituicao registro{&boletos};
+    banco.executar(QStringLiteral("UPDATE PARATLM SET EMITEDUPLICATANANF = 'S'"));
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET IMPBOLETAAPOSFATURAR = 'S', USAPARAMPORFILIAL = 0"));
+    TParametrosBO::destruirInstancia();
+    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    // the invoice's own print first, then the duplicatas
+    ASSERT_FALSE(dlg.destinos.isEmpty());
+    EXPECT_EQ(dlg.destinos.last(), QStringLiteral("DUPLINF"));
+    EXPECT_EQ(boletos.escolhas, QStringList{QStringLiteral("00000001%")});
+
+    boletos.escolhas.clear();
+    dlg.destinos.clear();
+    motor.FormaPagamento->GetCondicao().SetCodPrazo(QStringLiteral("000"));
+    motor.PImprimeDuplicatasBoletosPapel(dlg);
+    EXPECT_EQ(dlg.destinos, QStringList{QStringLiteral("DUPLINF")});
+    EXPECT_TRUE(boletos.escolhas.isEmpty());
+}
+
 // certificate binding with no message, any other text with its reason.
 TEST_F(FaturamentoNfVarPedTeste, AFailedRunIsToldByWhatItsTextNames)
 {
