@@ -445,6 +445,16 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
         transmissao.Dialogos = &Dialogos;
         if (!transmissao.FTransmiteDocumentosEletronicos() || transmissao.UsoDenegado)
             return false;
+        // What was issued is printed; a failure of the print leaves the
+        // billing as it is.
+        try {
+            if (UsaNFe_ && !docs.NumNFProdutos.isEmpty())
+                transmissao.PImprimeDanfe();
+            if (UsaNFSe_ && docs.GerouServico)
+                transmissao.PImprimeEnviaNFSe();
+        } catch (const std::exception& e) {
+            TMessageUtil::MostrarAlerta(MensagemDe(e));
+        }
     }
     NotasImpressao = NotasGeradas;
     SeriesImpressao = SeriesGeradas;

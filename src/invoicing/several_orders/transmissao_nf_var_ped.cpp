@@ -343,3 +343,38 @@ void TTransmissaoNfVarPed::cancelaDocumentos(const QString& Motivo, bool ComProt
     if (aposCancelar_)
         aposCancelar_();
 }
+
+void TTransmissaoNfVarPed::PImprimeDanfe()
+{
+    if (EstadoEspecialNFe)
+        return;
+    const QString erro = Registro<IEnvioNFe>::exigido().GeraDanfe(docs_.NumNFProdutos, docs_.SerieProdutos);
+    if (!erro.isEmpty())
+        TMessageUtil::MostrarAlerta(erro);
+}
+
+void TTransmissaoNfVarPed::PImprimeEnviaNFSe()
+{
+    int enviar = -1;  // asked once: 1 yes, 0 no
+    for (const TNotaFaturadaNfVarPed& n : docs_.Notas) {
+        if (n.Serie != docs_.SerieServico)
+            continue;
+        TSQLQuery q(conexao_);
+        q.SQL() << QStringLiteral("SELECT NUMERONFSE FROM LOTENFSE WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIENF "
+                                  "= :S");
+        q.ParamByName(QStringLiteral("E")).SetAsString(docs_.CodEmpresa);
+        q.ParamByName(QStringLiteral("N")).SetAsString(n.Nota);
+        q.ParamByName(QStringLiteral("S")).SetAsString(n.Serie);
+        q.Open();
+        const QString numero = q.Eof() ? QString() : q.FieldByName(QStringLiteral("NUMERONFSE")).AsString().trimmed();
+        if (numero.isEmpty())
+            continue;
+        if (enviar < 0)
+            enviar = TMessageUtil::Confirmar(QStringLiteral("Deseja enviar a nota fiscal de serviço por e-mail?")) ? 1
+                                                                                                               : 0;
+        IServicosNFSe& nfse = Registro<IServicosNFSe>::exigido();
+        nfse.ImprimeNFSe(docs_.CodEmpresa, QString(), n.Serie, n.Nota, numero);
+        if (enviar == 1)
+            nfse.EnviarEmailNFSe(conexao_, docs_.CodEmpresa, numero, n.Nota, n.Serie);
+    }
+}

@@ -53,6 +53,11 @@ public:
     void PCancelaFaturamentoAutomatico(bool NaoInconsistencia);
     void PCancelaFaturamentoDenegado();
     bool FNFeTemProtocolo(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
+    // After the send: the goods invoice's DANFE printed and mailed (not in
+    // the NF-e special state), and each service invoice the city numbered
+    // printed and, when the clerk wants it, mailed.
+    void PImprimeDanfe();
+    void PImprimeEnviaNFSe();
 
     // The windows of the screen: the ISS-rate alert of a refused lot.
     IDialogosNfVarPed* Dialogos = nullptr;

@@ -26,6 +26,12 @@ public:
         enviadas << Envio.NumNF + QLatin1Char('/') + Envio.Serie;
         return resposta;
     }
+    QStringList danfes;
+    QString GeraDanfe(const QString& NumNF, const QString& Serie) override
+    {
+        danfes << NumNF + QLatin1Char('/') + Serie;
+        return {};
+    }
 };
 
 class CancelaFaturFalso : public ICancelaFatur {
@@ -78,7 +84,18 @@ public:
     {
         return std::make_unique<GeradorNFSeFalso>(lote, falha);
     }
-    void ImprimeNFSe(const QString&, const QString&, const QString&, const QString&, const QString&) override {}
+    QStringList impressas;
+    QStringList emails;
+    void ImprimeNFSe(const QString&, const QString&, const QString& Serie, const QString& NumNF,
+                     const QString& Identificacao) override
+    {
+        impressas << NumNF + QLatin1Char('/') + Serie + QLatin1Char(' ') + Identificacao;
+    }
+    void EnviarEmailNFSe(TSQLConnection*, const QString&, const QString& NumeroNFSe, const QString& NumNF,
+                         const QString& SerieNF) override
+    {
+        emails << NumNF + QLatin1Char('/') + SerieNF + QLatin1Char(' ') + NumeroNFSe;
+    }
 };
 
 // A mixed run of branch "01": goods invoice 000010 series "1" and service
@@ -266,6 +283,32 @@ TEST_F(TransmissaoNfVarPed, TheIssRateRefusalAlertsBeforeUndoingTheRun)
     transmissao.Dialogos = nullptr;
     EXPECT_THROW(transmissao.FTransmiteDocumentosEletronicos(), Exception);
     EXPECT_EQ(cancelamentos.size(), 2);
+}
+
+// After the send the goods invoice's DANFE is printed, but not in the
+// NF-e special state; each service invoice the city numbered is printed,
+// and mailed when the clerk says so, asked once for the run.
+TEST_F(TransmissaoNfVarPed, TheIssuedDocumentsArePrintedAndTheNfseMailedOnRequest)
+{
+    transmissao.PImprimeDanfe();
+    EXPECT_EQ(envio.danfes, QStringList{QStringLiteral("000010/1")});
+    transmissao.EstadoEspecialNFe = true;
+    transmissao.PImprimeDanfe();
+    EXPECT_EQ(envio.danfes.size(), 1);
+
+    docs.Notas.push_back({QStringLiteral("000012"), QStringLiteral("A")});
+    docs.Notas.push_back({QStringLiteral("000013"), QStringLiteral("A")});
+    for (const char* linha : {"1, '000011', 'A', '2026000000011'", "2, '000012', 'A', '2026000000012'",
+                              "3, '000013', 'A', NULL"})
+        banco.executar(QStringLiteral("INSERT INTO LOTENFSE (CODEMPRESA, NUMERORPS, SERIERPS, TIPORPS, LOTE, "
+                                      "NUMNF, SERIENF, NUMERONFSE) VALUES ('01', '1', 'A', '1', %1)")
+                           .arg(QLatin1String(linha)));
+    dialogos.responder(true);
+    transmissao.PImprimeEnviaNFSe();
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Deseja enviar a nota fiscal de serviço por e-mail?")});
+    EXPECT_EQ(nfse.impressas,
+              (QStringList{QStringLiteral("000011/A 2026000000011"), QStringLiteral("000012/A 2026000000012")}));
+    EXPECT_EQ(nfse.emails, nfse.impressas);
 }
 
 }  // namespace

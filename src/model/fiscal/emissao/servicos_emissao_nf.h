@@ -75,6 +75,14 @@ public:
     // call and released after it, also on failure) and answers its text:
     // empty when authorised, "Saiu", "Contigencia", or why it failed.
     virtual QString EnviaNFe(const TEnvioNFe& Envio) = 0;
+    // The DANFE of the stored, authorised invoice printed and mailed to the
+    // customer, without sending anything; the error text, empty when it went.
+    virtual QString GeraDanfe(const QString& NumNF, const QString& Serie)
+    {
+        (void)NumNF;
+        (void)Serie;
+        registroDetalhe::naoImplementada();
+    }
 };
 
 // The DANFE preview of the invoice being billed, before it is transmitted:

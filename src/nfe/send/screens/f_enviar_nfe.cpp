@@ -168,6 +168,12 @@ public:
         janela.ProcessarEnvio(opcoes, resultado);
         return resultado;
     }
+    QString GeraDanfe(const QString& NumNF, const QString& Serie) override
+    {
+        return Registro<IDanfeEnvioNFe>::exigido().FGerarDanfe(
+            TFrmBasico::ConexaoPrincipal(), TSessao::get()->RetornaFilial()->GetCodempresa(), NumNF, Serie, true,
+            true, false, 1);
+    }
 };
 
 }  // namespace
