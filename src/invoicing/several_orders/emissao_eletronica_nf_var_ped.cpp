@@ -593,7 +593,7 @@ bool TMotorNfVarPed::faturaDocumentos(IDialogosNfVarPed& Dialogos)
             } catch (const std::exception& e) {
                 // A document the authority refused undoes every document
                 // of the run, and the undoing is kept.
-                if (!MensagemDe(e).contains(QLatin1String("A alíquota de ISS referente ao código da atividade")))
+                if (!MensagemDe(e).contains(QStringLiteral("A alíquota de ISS referente ao código da atividade")))
                     cancelaDocumentos(conexao, ordem, kMotivoErroTransmissao);
                 unidade.PontoDeConfirmacao();
                 throw;

@@ -29,6 +29,7 @@
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "model/pedidos/pedido/pedidoc.h"
+#include "model/pedidos/venda/venda_bo.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
@@ -236,7 +237,7 @@ void TMotorNfVarPed::PExecutaFaturamento(IDialogosNfVarPed& Dialogos)
 void TMotorNfVarPed::PTrataFalhaFaturamento(const QString& Mensagem, IDialogosNfVarPed& Dialogos)
 {
     // The city refused the ISS rate of the activity: its alert, nothing else.
-    if (Mensagem.contains(QLatin1String("A alíquota de ISS referente ao código da atividade"))) {
+    if (Mensagem.contains(QStringLiteral("A alíquota de ISS referente ao código da atividade"))) {
         Dialogos.AlertaAliquotaISS();
         return;
     }
@@ -257,6 +258,14 @@ void TMotorNfVarPed::PTrataFalhaFaturamento(const QString& Mensagem, IDialogosNf
     }
     TMessageUtil::MostrarAlerta(QStringLiteral("Não foi possível realizar a emissão da nota fiscal:\rMotivo: ") +
                                 Mensagem);
+    // A refusal for the benefit codes lists every item with its CST and
+    // benefit code.
+    if (Mensagem.contains(QLatin1String("Status: 931")) && Documentos) {
+        listaInconsistencias::Limpar();
+        TVendaBO(conexaoNfVarPed()).ListaCodigosBeneficio(Documentos.get(), nullptr);
+        if (listaInconsistencias::Quantidade() > 0)
+            listaInconsistencias::Exibir();
+    }
 }
 
 void TMotorNfVarPed::PValidaEFaturaSelecao(IDialogosNfVarPed& Dialogos)

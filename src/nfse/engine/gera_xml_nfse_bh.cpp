@@ -355,7 +355,7 @@ void TClassGeraXMLNFSeBH::consultaRPSDoLote(TObjLoteRPS& Lote, int ConsultasDoLo
         PCarregaNotaRPS(rps, Lote.NumeroLote().toInt());
         QString resultado;
         FProcessarConsulta(Conexao, rps, resultado, Lote.NumeroLote(), sessaoAtual::codigoFilial());
-        const bool falhaA3 = resultado != QLatin1String("Concluído.") && resultado != QLatin1String("Erro.");
+        const bool falhaA3 = resultado != QStringLiteral("Concluído.") && resultado != QLatin1String("Erro.");
         if (falhaA3 && ConsultasDoLote < 2)
             TMessageUtil::MostrarAlerta(QStringLiteral("Não foi possível consultar a nota fiscal na secretaria da "
                                                        "fazenda antes da emissão do DANFE.\r")

@@ -720,9 +720,9 @@ void TPFPreview::AlternaTelaCheia()
 void TPFPreview::aplicaZoomLista()
 {
     const QString escolha = ZoomCB->currentText().trimmed();
-    if (escolha == QLatin1String("Largura da página")) {
+    if (escolha == QStringLiteral("Largura da página")) {
         QRPreview1->fitToWidth();
-    } else if (escolha == QLatin1String("Página inteira")) {
+    } else if (escolha == QStringLiteral("Página inteira")) {
         QRPreview1->fitInView();
     } else {
         QString numero = escolha;

@@ -388,12 +388,18 @@ TEST_F(FaturamentoNfVarPedTeste, AFailedRunIsToldByWhatItsTextNames)
 {
     struct Certificado : DialogosFaturamentoFalsos {
         int vezes = 0;
+        int alertasISS = 0;
         void PAssociaCertificado() override { ++vezes; }
+        void AlertaAliquotaISS() override { ++alertasISS; }
     } certificado;
     motor.PTrataFalhaFaturamento(QStringLiteral("Rejeicao: NCM invalido [nItem:12] no item"), certificado);
     motor.PTrataFalhaFaturamento(QStringLiteral("Nó Raiz"), certificado);
     motor.PTrataFalhaFaturamento(QStringLiteral("Falha: Nó Raiz"), certificado);
+    // the city's refusal of the ISS rate shows its alert alone
+    motor.PTrataFalhaFaturamento(
+        QStringLiteral("E116 - A alíquota de ISS referente ao código da atividade 1.07 está incorreta."), certificado);
     EXPECT_EQ(certificado.vezes, 1);
+    EXPECT_EQ(certificado.alertasISS, 1);
     EXPECT_EQ(dialogos.textos(),
               (QStringList{QStringLiteral("Não foi possível realizar a emissão da nota fiscal.\rMotivo: Rejeicao: NCM "
                                           "invalido .\r\nCódigo/Referência: ] no item"),
