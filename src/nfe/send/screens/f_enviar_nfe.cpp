@@ -87,6 +87,18 @@ void TfEnviarNFE::ExibeMensagem(const QString& Texto, bool SomenteMensagem)
     QApplication::processEvents();
 }
 
+void TfEnviarNFE::PosicionaProgresso(int Posicao, int Maximo)
+{
+    Progresso->setMaximum(Maximo);
+    Progresso->setValue(Posicao);
+    if (!isVisible()) {
+        // Shown for the gauge alone: no send starts.
+        somenteMensagem_ = true;
+        show();
+    }
+    QApplication::processEvents();
+}
+
 void TfEnviarNFE::showEvent(QShowEvent* Evento)
 {
     QDialog::showEvent(Evento);
