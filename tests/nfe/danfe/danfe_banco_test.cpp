@@ -69,6 +69,23 @@ protected:
         TSessao::destruirInstancia();
     }
 
+    // The note as authorised (its signed text and procNFe stored), the
+    // branch's NF-e folder the test's, its PDF switch as given.
+    void notaAutorizada(const QString& EnvioPdf)
+    {
+        TSQLQuery u(cn.get());
+        u.SQL() << QStringLiteral("UPDATE COMPLNFE SET NFEASSINADAXML = :X, PROTNFEASSINADAXML = :P");
+        u.ParamByName(QStringLiteral("X")).SetAsMemo(QString::fromUtf8(nfeExemplo::nfe()));
+        u.ParamByName(QStringLiteral("P")).SetAsMemo(QStringLiteral("<nfeProc/>"));
+        u.ExecSQL();
+        TSQLQuery p(cn.get());
+        p.SQL() << QStringLiteral("UPDATE PARANFE SET ENVIOPDF = :E, DIRETORIOXML = :D");
+        p.ParamByName(QStringLiteral("E")).SetAsString(EnvioPdf);
+        p.ParamByName(QStringLiteral("D")).SetAsString(banco.pasta().arquivo(QString()));
+        p.ExecSQL();
+        TParametrosBO::destruirInstancia();
+    }
+
     QString xml(const QByteArray& Texto = nfeExemplo::nfe())
     {
         const QString arquivo = banco.pasta().arquivo(QStringLiteral("DANF1234.xml"));
@@ -194,16 +211,7 @@ TEST_F(DanfeBanco, TermoComAsEmbalagensAgrotoxicas)
 TEST_F(DanfeBanco, PassoDoEnvioMandaOPdfEODistribuicaoPorEmail)
 {
     banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, EMAIL) VALUES ('00000042', 'SITIO', 'sitio@exemplo.com')");
-    TSQLQuery u(cn.get());
-    u.SQL() << QStringLiteral("UPDATE COMPLNFE SET NFEASSINADAXML = :X, PROTNFEASSINADAXML = :P");
-    u.ParamByName(QStringLiteral("X")).SetAsMemo(QString::fromUtf8(nfeExemplo::nfe()));
-    u.ParamByName(QStringLiteral("P")).SetAsMemo(QStringLiteral("<nfeProc/>"));
-    u.ExecSQL();
-    TSQLQuery p(cn.get());
-    p.SQL() << QStringLiteral("UPDATE PARANFE SET ENVIOPDF = 'S', DIRETORIOXML = :D");
-    p.ParamByName(QStringLiteral("D")).SetAsString(banco.pasta().arquivo(QString()));
-    p.ExecSQL();
-    TParametrosBO::destruirInstancia();
+    notaAutorizada(QStringLiteral("S"));
     QStringList anexos;
     QList<QByteArray> inicios;
     const Registro<TEnvioEmailNFe>::Substituicao correio{
@@ -255,15 +263,7 @@ public:
 
 TEST_F(DanfeBanco, PassoDoEnvioVisualizaOuImprimeODanfeComOTermo)
 {
-    TSQLQuery u(cn.get());
-    u.SQL() << QStringLiteral("UPDATE COMPLNFE SET NFEASSINADAXML = :X");
-    u.ParamByName(QStringLiteral("X")).SetAsMemo(QString::fromUtf8(nfeExemplo::nfe()));
-    u.ExecSQL();
-    TSQLQuery p(cn.get());
-    p.SQL() << QStringLiteral("UPDATE PARANFE SET ENVIOPDF = 'N', DIRETORIOXML = :D");
-    p.ParamByName(QStringLiteral("D")).SetAsString(banco.pasta().arquivo(QString()));
-    p.ExecSQL();
-    TParametrosBO::destruirInstancia();
+    notaAutorizada(QStringLiteral("N"));
     PreviaDanfe previa;
     const Registro<IImpressaoDesenhada>::Substituicao registro(&previa);
     danfeTeste::LpDanfe lp(0);
