@@ -47,6 +47,15 @@ void logTroca(const QString& Texto)
     GetLog()->Info("TClassGerarXmlNfe", Texto);
 }
 
+// The signer's window: hidden when the branch says "N", always shown for an
+// A3 card (whose PIN it asks).
+QString janelaAssinador(TSQLConnection* Conexao, const QString& CodEmpresa, bool A3)
+{
+    if (A3)
+        return QStringLiteral("S");
+    return TParametrosBO::get(Conexao)->RetornaParanfe(CodEmpresa)->GetExibirsenhacertificado().trimmed();
+}
+
 }  // namespace
 
 IStatusEnvioNFe* janelaStatusNFe() { return janelaStatusAtual(); }
@@ -296,7 +305,7 @@ void TClassGerarXmlNfe::PExecutarWs(TSQLConnection* Conexao, const QString& Coma
     // Only the run started here is ever ended (on its time-out): copies of
     // the signer started by others are left alone.
     QString saida, erro;
-    FExecutaProcesso(Comando, saida, erro, 3600000, A3, QStringLiteral("S"), QString());
+    FExecutaProcesso(Comando, saida, erro, 3600000, A3, janelaAssinador(Conexao, CodEmpresa, A3), QString());
     PGravaTextoCertificado(Conexao, CodEmpresa);
     logTroca(QStringLiteral("Output :%1").arg(saida));
     logTroca(QStringLiteral("Error :%1").arg(erro));
@@ -358,7 +367,8 @@ void TClassGerarXmlNfe::FAssinaNFe(TSQLConnection* Conexao, const QString& CodEm
     const QString comando = FCaminhoAssinador() + QStringLiteral(" assina infNFe \"") + entrada + QStringLiteral("\" \"")
                             + saida + QLatin1Char('"');
     QString out, erro;
-    FExecutaProcesso(comando, out, erro, 3600000, A3 == QLatin1String("S"), QStringLiteral("S"), QString());
+    FExecutaProcesso(comando, out, erro, 3600000, A3 == QLatin1String("S"),
+                     janelaAssinador(Conexao, CodEmpresa, A3 == QLatin1String("S")), QString());
     PGravaTextoCertificado(Conexao, CodEmpresa);
     if (!QFile::exists(saida)) {
         const int i = out.indexOf(QLatin1String("Erro Fatal"));
