@@ -18,4 +18,7 @@ public:
     // The branch's NF-e schemas and signer program, pending or not (a
     // workstation that lacks the signer).
     virtual void AtualizarXSDNFe(TSQLConnection* Conexao, const QString& CodEmpresa) = 0;
+    // The signer programs and the branch's schema files, before an NF-e is
+    // built.
+    virtual void AtualizarArquivos(TSQLConnection* Conexao, const QString& CodEmpresa) = 0;
 };

@@ -293,6 +293,10 @@ TEST_F(FinalizacaoLogin, ArquivosFiscaisPeloInstaladorRegistrado)
         {
             pedidos << QStringLiteral("todos ") + CodEmpresa;
         }
+        void AtualizarArquivos(TSQLConnection*, const QString& CodEmpresa) override
+        {
+            pedidos << QStringLiteral("arquivos ") + CodEmpresa;
+        }
     } instalador;
     Registro<IAtualizacaoArquivosFiscais>::Substituicao registro{&instalador};
     TFinalizacaoLogin(conexao, &janela).PosLogin();

@@ -5,12 +5,15 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "nfe/danfe/danfe_bo.h"
+#include "nfe/danfe/opcoes_danfe.h"
+#include "nfe/danfe/termo_agrotoxico.h"
 #include "nfe/exchange/troca_interna_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "nfe/send/status_envio_nfe.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
+#include "printing/impressao_desenhada.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,10 +36,22 @@ void TClassGerarXmlNfe::PGravarDanfeImpresso(TSQLConnection* Conexao, const QStr
     }
 }
 
+namespace {
+
+// Pages shown in the desktop's preview.
+void visualizarPaginas(const QString& Titulo, const QList<TPaginaDanfe>& Paginas)
+{
+    Registro<IImpressaoDesenhada>::exigido().Visualizar(
+        Titulo, [&Paginas](QPagedPaintDevice& D) { return desenharPaginasDanfe(D, Paginas); });
+}
+
+const QString kTituloTermo = QStringLiteral("TERMO DE REMESSA E RESPONSABILIDADE");
+
+}  // namespace
+
 QString TDanfeEnvioNFe::FGerarDanfe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
                                     const QString& Serie, bool Imprimir, bool Email, bool ImpressaoDireta, int Copias)
 {
-    (void)ImpressaoDireta;
     const auto mostrar = [](const QString& Texto) {
         if (IStatusEnvioNFe* janela = janelaStatusNFe())
             janela->AtualizaMensagem(Texto);
@@ -49,6 +64,8 @@ QString TDanfeEnvioNFe::FGerarDanfe(TSQLConnection* Conexao, const QString& CodE
     try {
         const auto p = TParametrosBO::get(Conexao)->RetornaParanfe(CodEmpresa);
         const bool enviaPdf = p->GetEnviopdf().trimmed() == QLatin1String("S");
+        // Printed at once by the branch's switch or the caller's; else previewed.
+        const bool direta = ImpressaoDireta || TOpcoesDanfeBO::Ler(CodEmpresa, Conexao).ImpDanfeDireto;
         TSQLQuery q(Conexao);
         q.SQL() << QStringLiteral("SELECT CODOPER FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND "
                                   "SERIE = :PSERIE");
@@ -77,20 +94,38 @@ QString TDanfeEnvioNFe::FGerarDanfe(TSQLConnection* Conexao, const QString& CodE
             } apaga{trabalho};
             Fazer(trabalho);
         };
+        // The agrochemical packaging term goes with the DANFE, when the note
+        // sells any; its PDF stays in the NF-e folder for the e-mail.
+        const TTermoAgrotoxico termo = TTermoAgrotoxicoBO::FPreparaTermo(Conexao, CodEmpresa, NumNF, Serie);
+        const auto gerarPdfs = [&](const QString& Xml) {
+            TDanfeBO::PGerarPdf(Conexao, Xml, CodEmpresa, NumNF, Serie, ref, pdf);
+            if (!termo.Linhas.isEmpty()) {
+                const QString arquivoTermo = QFileInfo(pdf).path() + QStringLiteral("/TERMOREMESSANF") + NumNF.trimmed()
+                                             + QStringLiteral(".pdf");
+                if (!TTermoAgrotoxicoBO::FExportaPdf(termo, arquivoTermo))
+                    throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + arquivoTermo);
+            }
+        };
         if (Imprimir) {
             mostrar(QStringLiteral("Gerando DANFE."));
             comArquivoDanfe([&](const QString& Xml) {
-                TDanfeBO::PImprimir(Conexao, Xml, CodEmpresa, NumNF, Serie, ref, Copias);
+                if (direta) {
+                    TDanfeBO::PImprimir(Conexao, Xml, CodEmpresa, NumNF, Serie, ref, Copias);
+                    TTermoAgrotoxicoBO::PImprimir(termo);
+                } else {
+                    visualizarPaginas(QStringLiteral("DANFE"),
+                                      TDanfeBO::FPaginas(Conexao, Xml, CodEmpresa, NumNF, Serie, true, ref));
+                    if (!termo.Linhas.isEmpty())
+                        visualizarPaginas(kTituloTermo, TTermoAgrotoxicoBO::FPaginas(termo));
+                }
                 if (enviaPdf)
-                    TDanfeBO::PGerarPdf(Conexao, Xml, CodEmpresa, NumNF, Serie, ref, pdf);
+                    gerarPdfs(Xml);
             });
             G::PGravarDanfeImpresso(Conexao, CodEmpresa, NumNF, Serie);
         }
         if (Email) {
             if (!Imprimir && enviaPdf)
-                comArquivoDanfe([&](const QString& Xml) {
-                    TDanfeBO::PGerarPdf(Conexao, Xml, CodEmpresa, NumNF, Serie, ref, pdf);
-                });
+                comArquivoDanfe(gerarPdfs);
             QString distribuicao;
             G::FGerarArquivoDistribuicao(Conexao, CodEmpresa, NumNF, Serie, distribuicao);
             mostrar(QStringLiteral("Enviando e-mail."));

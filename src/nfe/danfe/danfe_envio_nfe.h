@@ -1,8 +1,10 @@
 #pragma once
 
 // The DANFE step of the send form: the authorised note printed (through the
-// print destinations) and, when the branch wants it, rendered as a PDF for
-// the customer's e-mail, which carries the distribution file.
+// print destinations, when the branch or the caller prints at once) or
+// previewed, with the agrochemical packaging term when the note needs one,
+// and, when the branch wants it, rendered as PDFs for the customer's e-mail,
+// which carries the distribution file.
 
 #include "nfe/send/envio_nfe_bo.h"
 

@@ -13,6 +13,7 @@
 #include "nfe/exchange/troca_interna_nfe.h"
 #include "nfe/exchange/troca_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
+#include "nfe/generator/msg_erro_nfe.h"
 #include "nfe/send/status_envio_nfe.h"
 #include "params/faturamento/paranfe.h"
 #include "params/faturamento/paranfexsd.h"
@@ -44,6 +45,15 @@ const QString kSecaoAssinadorNFe = QStringLiteral("NFe");
 void logTroca(const QString& Texto)
 {
     GetLog()->Info("TClassGerarXmlNfe", Texto);
+}
+
+// The signer's window: hidden when the branch says "N", always shown for an
+// A3 card (whose PIN it asks).
+QString janelaAssinador(TSQLConnection* Conexao, const QString& CodEmpresa, bool A3)
+{
+    if (A3)
+        return QStringLiteral("S");
+    return TParametrosBO::get(Conexao)->RetornaParanfe(CodEmpresa)->GetExibirsenhacertificado().trimmed();
 }
 
 }  // namespace
@@ -290,11 +300,12 @@ void TClassGerarXmlNfe::PGravaTextoCertificado(TSQLConnection* Conexao, const QS
 void TClassGerarXmlNfe::PExecutarWs(TSQLConnection* Conexao, const QString& Comando, const QString& ArquivoRetorno,
                                     const QString& CodEmpresa, bool A3)
 {
+    CriarLog(QStringLiteral("PExecutarWs"), valores().Log);
     logTroca(QStringLiteral("PExecutarWs :%1").arg(Comando));
     // Only the run started here is ever ended (on its time-out): copies of
     // the signer started by others are left alone.
     QString saida, erro;
-    FExecutaProcesso(Comando, saida, erro, 3600000, A3, QStringLiteral("S"), QString());
+    FExecutaProcesso(Comando, saida, erro, 3600000, A3, janelaAssinador(Conexao, CodEmpresa, A3), QString());
     PGravaTextoCertificado(Conexao, CodEmpresa);
     logTroca(QStringLiteral("Output :%1").arg(saida));
     logTroca(QStringLiteral("Error :%1").arg(erro));
@@ -307,6 +318,7 @@ bool TClassGerarXmlNfe::FAguardaArqRetorno(const QString& Arquivo, bool Contagem
     int ultimoSegundo = 0;
     for (int i = 0; i <= 200; ++i) {
         trocaNFe::esperar(300);
+        logTroca(QStringLiteral("Aguardando Retorno SEFAZ, Aguarda ArqRetorno"));
         if (IStatusEnvioNFe* janela = janelaStatusNFe(); janela && Contagem) {
             const int s = i * 300 / 1000;
             if (contagem > 0 && s != ultimoSegundo) {
@@ -315,6 +327,7 @@ bool TClassGerarXmlNfe::FAguardaArqRetorno(const QString& Arquivo, bool Contagem
                 --contagem;
             }
         }
+        logTroca(QStringLiteral("Aguardando Retorno SEFAZ, Aguarda ArqRetorno %1").arg(Arquivo));
         if (QFile::exists(Arquivo))
             return true;
         QString fatal;
@@ -354,7 +367,8 @@ void TClassGerarXmlNfe::FAssinaNFe(TSQLConnection* Conexao, const QString& CodEm
     const QString comando = FCaminhoAssinador() + QStringLiteral(" assina infNFe \"") + entrada + QStringLiteral("\" \"")
                             + saida + QLatin1Char('"');
     QString out, erro;
-    FExecutaProcesso(comando, out, erro, 3600000, A3 == QLatin1String("S"), QStringLiteral("S"), QString());
+    FExecutaProcesso(comando, out, erro, 3600000, A3 == QLatin1String("S"),
+                     janelaAssinador(Conexao, CodEmpresa, A3 == QLatin1String("S")), QString());
     PGravaTextoCertificado(Conexao, CodEmpresa);
     if (!QFile::exists(saida)) {
         const int i = out.indexOf(QLatin1String("Erro Fatal"));
@@ -366,7 +380,8 @@ void TClassGerarXmlNfe::FAssinaNFe(TSQLConnection* Conexao, const QString& CodEm
                     CodEmpresa);
     if (!validacao.isEmpty()) {
         logTroca(QStringLiteral("Retorno Validação XML: %1").arg(validacao));
-        Resultado = validacao;
+        // The schema's complaint names the register the user should correct.
+        TClassMsgErroNFe().TrataMensagem(validacao, A3 == QLatin1String("S"), Resultado);
     }
 }
 

@@ -116,6 +116,7 @@ void TGerarXMLCancelamento::GerarXML()
 void TGerarXMLCancelamento::ProcessarCancelamento(bool ManterSVC, QString& Mensagem)
 {
     Mensagem.clear();
+    CriarLog(QStringLiteral("CancNfe"), valores().Log);
     GerarXML();
     if (!ManterSVC && config_.GetContingenciaSVC())
         config_.SetContingenciaSVC(false);

@@ -13,6 +13,7 @@
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
+#include "rotinas/configuracoes_fiscais.h"
 
 #include <QFile>
 
@@ -79,6 +80,7 @@ QString TClassGerarXmlNfe::FConsultaStatusServico(TSQLConnection* Conexao, const
         Mensagem = QStringLiteral("Falta informação do tipo de ambiente nos parametros da NFe.");
         return Mensagem;
     }
+    PAtualizaArquivosNFe(Conexao, CodEmpresa);
     PCarregaParametrosNFe(Conexao, CodEmpresa);
     const QString uf = FRetornaUFEmpresa(Conexao, CodEmpresa);
     const QString pedido = trocaNFe::pastaXml(QStringLiteral("ConsSitWs") + Marca + QStringLiteral(".xml"));
@@ -177,6 +179,8 @@ void TClassGerarXmlNfe::FConsultaNotaSefaz(TSQLConnection* Conexao, const QStrin
     const QString pedido = trocaNFe::pastaXml(QStringLiteral("Consulta") + marca + QStringLiteral(".xml"));
     const QString retorno = trocaNFe::pastaXml(QStringLiteral("RetConsulta") + Chave + QStringLiteral(".xml"));
     PGerarXMLConsSitNFe(pedido, Chave, versao, v.TipoAmbiente);
+    if (SVC && v.UFSVC.isEmpty())
+        configuracoesFiscais::PRetornaUFContingenciaSVC(sessaoAtual::codigoFilial(), Conexao, valores().UFSVC);
     const QString uf = SVC && !v.UFSVC.isEmpty() ? v.UFSVC : v.UFWS;
     const QString url = FRetornaURLWebService(Conexao, uf, QStringLiteral("6"), v.TipoAmbiente, v.VersaoLayout);
     // An answer of an earlier query would read as this one's.

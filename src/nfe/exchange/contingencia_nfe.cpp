@@ -1,5 +1,7 @@
 #include "nfe/exchange/contingencia_nfe.h"
 
+#include "access/atualizacao_arquivos_fiscais.h"
+
 #include "access/sessao.h"
 #include "core/conexao/transacoes.h"
 #include "core/db/sql_connection.h"
@@ -454,6 +456,8 @@ void TGeraXMLEPEC::GerarXMLEPEC(const QStringList& Numeros, const QStringList& S
 {
     using contingenciaNFeDetalhe::xmlEpec;
     Mensagem.clear();
+    if (IAtualizacaoArquivosFiscais* arquivos = Registro<IAtualizacaoArquivosFiscais>::atual())
+        arquivos->AtualizarXSDNFe(conexao_, TSessao::get()->CodigoFilial());
     G::PCarregaParametrosNFe(conexao_, CodEmpresa);
     const auto& v = valores();
     const auto p = TParametrosBO::get(conexao_)->RetornaParanfe(CodEmpresa);

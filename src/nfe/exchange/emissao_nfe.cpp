@@ -4,6 +4,8 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/log/log.h"
+#include "access/atualizacao_arquivos_fiscais.h"
+#include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "nfe/binding/carregar_nfe.h"
 #include "nfe/exchange/retorno_certificado_a3.h"
 #include "nfe/exchange/troca_interna_nfe.h"
@@ -106,6 +108,31 @@ QString TClassGerarXmlNfe::FVerificaSituacaoNota(TSQLConnection* Conexao, const 
     return texto;
 }
 
+void TClassGerarXmlNfe::PAtualizaArquivosNFe(TSQLConnection* Conexao, const QString& CodEmpresa)
+{
+    if (IAtualizacaoArquivosFiscais* arquivos = Registro<IAtualizacaoArquivosFiscais>::atual())
+        arquivos->AtualizarArquivos(Conexao, CodEmpresa);
+}
+
+QString TClassGerarXmlNfe::FValidaCSOSNProdutos(TSQLConnection* Conexao, const QString& CodEmpresa,
+                                                const QString& NumNF, const QString& Serie)
+{
+    if (TDadosEmissaoFilial::FRetornaCRT(Conexao, CodEmpresa) != QLatin1String("1"))
+        return {};
+    // Services carry no ICMS and so no CSOSN.
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT COUNT(*) AS QTDE FROM NFSAIDI I JOIN PRODUTO P ON P.CODPROD = I.CODPROD "
+                              "WHERE I.NUMNF = :PNUMNF AND I.SERIE = :PSERIE AND I.CODEMPRESA = :PCODEMPRESA "
+                              "AND (I.CODCSOSN IS NULL OR I.CODCSOSN = '') AND COALESCE(P.TIPOPROD, '') <> 'S'");
+    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF.trimmed());
+    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie.trimmed());
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.Open();
+    const int semCsosn = q.FieldByName(QStringLiteral("QTDE")).AsInteger();
+    q.Close();
+    return semCsosn > 0 ? QStringLiteral("Existem produtos com o código de CSOSN em branco.") : QString();
+}
+
 void TClassGerarXmlNfe::PRemoveXmlnsVazio(const QString& Arquivo)
 {
     QFile f(Arquivo);
@@ -121,7 +148,10 @@ void TClassGerarXmlNfe::GerarXMLNFe(TSQLConnection* Conexao, const QString& CodE
                                     const QString& NumNF, const QString& Serie, const QString& Lote, TNotasNFe& Notas,
                                     bool Faturamento, bool A3Transmissao, QString& Resultado)
 {
+    PAtualizaArquivosNFe(Conexao, CodEmpresa);
     Resultado = FVerificaSituacaoNota(Conexao, CodEmpresa, NumNF, Serie);
+    if (Resultado.isEmpty())
+        Resultado = FValidaCSOSNProdutos(Conexao, CodEmpresa, NumNF, Serie);
     if (!Resultado.isEmpty())
         return;
     try {
@@ -295,6 +325,8 @@ void TClassGerarXmlNfe::FTransmitirXML(TSQLConnection* Conexao, const QString& C
                 logEmissao(QStringLiteral("PConsultarChaveAcesso Nota:%1 ChaveAcesso:%2").arg(nota, chave));
                 if (PConsultarChaveAcesso(Conexao, CodEmpresa, nota, Notas.Series.value(0), chave, false))
                     Resultado.clear();
+                logEmissao(QStringLiteral("Aguarda Retorno Status Lote Nota:%1 ChaveAcesso:%2 Retorno Consulta:%3")
+                               .arg(nota, chave, Resultado));
             }
         }
     } catch (const std::exception& e) {
@@ -334,8 +366,9 @@ bool TClassGerarXmlNfe::PConsultarChaveAcesso(TSQLConnection* Conexao, const QSt
                                               bool ManterAutorizadorNormal)
 {
     QString mensagem, protocolo, dataHora, mensagemRetorno, cStatConsulta;
-    FConsultaNotaSefaz(Conexao, Chave, mensagem, !ManterAutorizadorNormal && valores().ForcarSVC, CodEmpresa, protocolo,
-                       dataHora, mensagemRetorno, cStatConsulta);
+    const bool svc = !ManterAutorizadorNormal && FNotaEmContingenciaSVC(Conexao, NumNF, CodEmpresa, Serie);
+    FConsultaNotaSefaz(Conexao, Chave, mensagem, svc, CodEmpresa, protocolo, dataHora, mensagemRetorno,
+                       cStatConsulta);
     const auto& v = valores();
     const QString versao = v.VersaoProcLoteXML.isEmpty() ? QStringLiteral("SEF") : v.VersaoProcLoteXML;
     const QString retorno = trocaNFe::pastaXml(QStringLiteral("RetConsulta") + Chave + QStringLiteral(".xml"));

@@ -165,10 +165,15 @@ void TGeraXmlLeiauteTEvento::AssinarXML(QString& Mensagem)
 
 bool TGeraXmlLeiauteTEvento::AguardarArquivoRetorno()
 {
+    IStatusEnvioNFe* janela = janelaStatusNFe();
+    if (janela)
+        janela->PosicionaProgresso(0, 51);
     for (int rodada = 1; rodada <= 51; ++rodada) {
         trocaNFe::esperar(300);
         if (QFile::exists(config_.GetArquivoRetorno()))
             return true;
+        if (janela)
+            janela->PosicionaProgresso(rodada, 51);
         if (FCancelamentoSolicitado())
             break;
     }

@@ -6,6 +6,8 @@
 #include "core/funcoes/funcoes.h"
 #include "core/log/log.h"
 #include "model/fiscal/emissao/mensagemnfe_dao.h"
+#include "model/fiscal/notas/numeracao_nf.h"
+#include "model/fiscal/notas/numeracao_nf_dao.h"
 #include "params/gerais/paradiv.h"
 #include "refdata/filiais.h"
 #include "nfe/binding/carregar_nfe.h"
@@ -16,6 +18,7 @@
 #include "nfe/sync/disponibiliza_nfe.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
+#include "rotinas/configuracoes_fiscais.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -190,12 +193,12 @@ void TClassGerarXmlNfe::FGravarNFEAssinada(TSQLConnection* Conexao, const QStrin
         const int numeroSerie = serie.toInt(&inteira);
         QString serieEletronica = QString::number(numeroSerie);
         if (!inteira || numeroSerie == 123) {
-            TSQLQuery f(Conexao);
-            f.SQL() << QStringLiteral("SELECT SERIESINTEGRA FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA");
-            f.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-            f.Open();
-            serieEletronica = f.Eof() ? QString() : f.FieldByName(QStringLiteral("SERIESINTEGRA")).AsString().trimmed();
-            f.Close();
+            FRetornaSerieSintegraFiliais(Conexao, CodEmpresa, serieEletronica);
+        } else if (TParametrosBO::get(Conexao)->RetornaParaDiv(QStringLiteral("UTILIZASERIEELETRONICA"))
+                       ->GetCampoInteger() == 1) {
+            // The series' own electronic series, where the branch numbers it.
+            if (const auto numeracao = TNumeracaoserienfeDao(Conexao).Busca(CodEmpresa, serie))
+                serieEletronica = numeracao->GetSerieEletronica();
         }
         TSQLQuery g(Conexao);
         if (existe) {
@@ -236,6 +239,19 @@ void TClassGerarXmlNfe::FGravarNFEAssinada(TSQLConnection* Conexao, const QStrin
         Resultado = QStringLiteral("Não existe o registro correspondente da nota fiscal eletrônica na tabela complnfe.");
     v.Close();
     logRetorno(QStringLiteral("Fim FGravarNFEAssinada [%1]").arg(Resultado));
+}
+
+void TClassGerarXmlNfe::FRetornaSerieSintegraFiliais(TSQLConnection* Conexao, const QString& CodEmpresa,
+                                                     QString& Serie)
+{
+    logRetorno(QStringLiteral("FRetornaSerieSintegraFiliais Empresa: %1").arg(CodEmpresa));
+    TSQLQuery f(Conexao);
+    f.SQL() << QStringLiteral("SELECT SERIESINTEGRA FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA");
+    f.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    f.Open();
+    Serie = f.Eof() ? QString() : f.FieldByName(QStringLiteral("SERIESINTEGRA")).AsString().trimmed();
+    f.Close();
+    logRetorno(QStringLiteral("Fim FRetornaSerieSintegraFiliais [%1]").arg(Serie));
 }
 
 void TClassGerarXmlNfe::PAtualizaStatusComplNFe(TSQLConnection* Conexao, const QString& CodEmpresa,
@@ -323,9 +339,14 @@ void TClassGerarXmlNfe::FRetornoStatusLote(TSQLConnection* Conexao, const QStrin
 {
     const auto& v = valores();
     const QString nota = Notas.Numeros.value(0);
+    const QString chave = Notas.Chaves.value(0);
     const QString consulta = trocaNFe::pastaXml(QStringLiteral("ConsLote") + nota + QStringLiteral(".xml"));
     trocaNFe::gravarTexto(consulta, FConsultaReciboXml(Recibo, v.VersaoProcLoteXML, v.TipoAmbiente).toUtf8());
-    const QString uf = v.ForcarSVC ? v.UFSVC : v.UFWS;
+    // A note that went through SVC has its lot's result there too.
+    const bool svc = v.ForcarSVC || FNotaEmContingenciaSVC(Conexao, nota, CodEmpresa, Notas.Series.value(0));
+    if (svc && v.UFSVC.isEmpty())
+        configuracoesFiscais::PRetornaUFContingenciaSVC(TSessao::get()->CodigoFilial(), Conexao, valores().UFSVC);
+    const QString uf = svc ? v.UFSVC : v.UFWS;
     const QString url = FRetornaURLWebService(Conexao, uf, QStringLiteral("3"), v.TipoAmbiente, v.VersaoLayout);
     const QString retorno = trocaNFe::pastaXml(QStringLiteral("RetStatus") + nota + QStringLiteral(".xml"));
     const QString comando =
@@ -345,11 +366,12 @@ void TClassGerarXmlNfe::FRetornoStatusLote(TSQLConnection* Conexao, const QStrin
             janela->ExibeMensagem(QStringLiteral("Aguardando Retorno SEFAZ. (%1)").arg(contagem), false);
         trocaNFe::esperar(Pausa);
         PExecutarWs(Conexao, comando, retorno, CodEmpresa, v.A3 == QLatin1String("S"));
+        logRetorno(QStringLiteral("PExecutarWs Nota:%1 ChaveAcesso:%2 Retorno:%3").arg(nota, chave, retorno));
         trocaNFe::esperar(300);
         if (QFile::exists(retorno)) {
             FTratarMensagemStatusLote(Conexao, CodEmpresa, retorno, Notas, texto);
             valores().UltimoRetornoLote = texto;
-            logRetorno(QStringLiteral("MRetorno, Nota:%1 Retorno:%2").arg(nota, texto));
+            logRetorno(QStringLiteral("MRetorno, Nota:%1 ChaveAcesso:%2 Retorno:%3").arg(nota, chave, texto));
             if (texto == QLatin1String("EmProcessamento") && i < 15)
                 texto.clear();
         }
@@ -366,7 +388,7 @@ void TClassGerarXmlNfe::FRetornoStatusLote(TSQLConnection* Conexao, const QStrin
         Resultado = kSemRespostaSefaz;
     else
         Resultado = QStringLiteral("-Rejeicao-") + texto;
-    logRetorno(QStringLiteral("Result RetornoStatusLote, Nota:%1 Retorno:%2").arg(nota, Resultado));
+    logRetorno(QStringLiteral("Result RetornoStatusLote, Nota:%1 ChaveAcesso:%2 Retorno:%3").arg(nota, chave, Resultado));
 }
 
 const QString TClassGerarXmlNfe::kSemRespostaSefaz =
@@ -382,6 +404,7 @@ void TClassGerarXmlNfe::FTratarMensagemStatusLote(TSQLConnection* Conexao, const
     const QString texto = FTextoRetorno(Arquivo, ok);
     if (!ok) {
         Resultado = QStringLiteral("Arquivo de retorno %1 não encontrado no diretório.").arg(Arquivo);
+        logRetorno(QStringLiteral("FTratarMensagemStatusLote Nota:%1 Erro:%2").arg(nota, Resultado));
         return;
     }
     Resultado.clear();

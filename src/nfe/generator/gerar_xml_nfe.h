@@ -288,6 +288,13 @@ public:
     static QString FVerificaSituacaoNota(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
                                          const QString& Serie);
     static void PRemoveXmlnsVazio(const QString& Arquivo);
+    // Brings the branch's signer and schema files up to date before a note
+    // is built (nothing when no installer is registered).
+    static void PAtualizaArquivosNFe(TSQLConnection* Conexao, const QString& CodEmpresa);
+    // A Simples Nacional branch's note with a goods line without CSOSN:
+    // "Existem produtos com o código de CSOSN em branco."; else empty.
+    static QString FValidaCSOSNProdutos(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
+                                        const QString& Serie);
     // Asks the authority about the note by its key and stores an
     // authorisation found; true when the note is authorised.
     static bool PConsultarChaveAcesso(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
@@ -391,6 +398,8 @@ public:
     static void FGravarNFEAssinada(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
                                    const QString& Serie, const QString& Chave, const QString& TextoAssinado,
                                    QString& Resultado);
+    // The branch's FILIAIS.SERIESINTEGRA (empty without one).
+    static void FRetornaSerieSintegraFiliais(TSQLConnection* Conexao, const QString& CodEmpresa, QString& Serie);
     static void PAtualizaStatusComplNFe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Status,
                                         const TNotasNFe& Notas, QString& Resultado);
     // Modo 1 a service-status answer, 2 a lot-sending answer.

@@ -15,6 +15,9 @@ public:
     // Shows the window without making it modal (and, with SomenteMensagem,
     // without starting a send), resets the gauge and sets the text.
     virtual void ExibeMensagem(const QString& Texto, bool SomenteMensagem) = 0;
+    // Sets the gauge to Posicao of Maximo and shows the window (a wait
+    // that counts its rounds); a window without a gauge ignores it.
+    virtual void PosicionaProgresso(int Posicao, int Maximo) { (void)Posicao; (void)Maximo; }
     virtual bool EscPressionado() const = 0;
     virtual void SetNumNF(const QString& Valor) = 0;
     virtual void SetSerie(const QString& Valor) = 0;

@@ -212,6 +212,10 @@ public:
     {
         TAtualizarNFe(Conexao, CodEmpresa).AtualizarXSDNFe(false);
     }
+    void AtualizarArquivos(TSQLConnection* Conexao, const QString& CodEmpresa) override
+    {
+        TAtualizarNFe(Conexao, CodEmpresa).AtualizarArquivos();
+    }
 };
 
 }  // namespace instaladorFiscal

@@ -6,12 +6,15 @@
 #include "nfe/exchange/troca_nfe.h"
 #include "nfe/danfe/termo_agrotoxico.h"
 #include "params/parametros_bo.h"
+#include "printing/impressao_desenhada.h"
 
 #include "nfe/danfe/danfe_teste.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 
 #include <QFile>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,6 +67,23 @@ protected:
     {
         TParametrosBO::destruirInstancia();
         TSessao::destruirInstancia();
+    }
+
+    // The note as authorised (its signed text and procNFe stored), the
+    // branch's NF-e folder the test's, its PDF switch as given.
+    void notaAutorizada(const QString& EnvioPdf)
+    {
+        TSQLQuery u(cn.get());
+        u.SQL() << QStringLiteral("UPDATE COMPLNFE SET NFEASSINADAXML = :X, PROTNFEASSINADAXML = :P");
+        u.ParamByName(QStringLiteral("X")).SetAsMemo(QString::fromUtf8(nfeExemplo::nfe()));
+        u.ParamByName(QStringLiteral("P")).SetAsMemo(QStringLiteral("<nfeProc/>"));
+        u.ExecSQL();
+        TSQLQuery p(cn.get());
+        p.SQL() << QStringLiteral("UPDATE PARANFE SET ENVIOPDF = :E, DIRETORIOXML = :D");
+        p.ParamByName(QStringLiteral("E")).SetAsString(EnvioPdf);
+        p.ParamByName(QStringLiteral("D")).SetAsString(banco.pasta().arquivo(QString()));
+        p.ExecSQL();
+        TParametrosBO::destruirInstancia();
     }
 
     QString xml(const QByteArray& Texto = nfeExemplo::nfe())
@@ -191,16 +211,7 @@ TEST_F(DanfeBanco, TermoComAsEmbalagensAgrotoxicas)
 TEST_F(DanfeBanco, PassoDoEnvioMandaOPdfEODistribuicaoPorEmail)
 {
     banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, EMAIL) VALUES ('00000042', 'SITIO', 'sitio@exemplo.com')");
-    TSQLQuery u(cn.get());
-    u.SQL() << QStringLiteral("UPDATE COMPLNFE SET NFEASSINADAXML = :X, PROTNFEASSINADAXML = :P");
-    u.ParamByName(QStringLiteral("X")).SetAsMemo(QString::fromUtf8(nfeExemplo::nfe()));
-    u.ParamByName(QStringLiteral("P")).SetAsMemo(QStringLiteral("<nfeProc/>"));
-    u.ExecSQL();
-    TSQLQuery p(cn.get());
-    p.SQL() << QStringLiteral("UPDATE PARANFE SET ENVIOPDF = 'S', DIRETORIOXML = :D");
-    p.ParamByName(QStringLiteral("D")).SetAsString(banco.pasta().arquivo(QString()));
-    p.ExecSQL();
-    TParametrosBO::destruirInstancia();
+    notaAutorizada(QStringLiteral("S"));
     QStringList anexos;
     QList<QByteArray> inicios;
     const Registro<TEnvioEmailNFe>::Substituicao correio{
@@ -216,18 +227,69 @@ TEST_F(DanfeBanco, PassoDoEnvioMandaOPdfEODistribuicaoPorEmail)
     EXPECT_EQ(passo.FGerarDanfe(cn.get(), QStringLiteral("01"), QStringLiteral("1234"), QStringLiteral("1"), false,
                                 true, false, 1),
               QString());
-    ASSERT_EQ(anexos.size(), 2);
+    ASSERT_EQ(anexos.size(), 3);
     EXPECT_TRUE(anexos[0].endsWith(QStringLiteral("NFE_1234.xml")));
     EXPECT_EQ(inicios[0], QByteArray("<nfeProc"));
-    EXPECT_TRUE(anexos[1].endsWith(QStringLiteral("1234.pdf")));
+    EXPECT_TRUE(anexos[1].endsWith(QStringLiteral("/1234.pdf")));
     EXPECT_TRUE(inicios[1].startsWith("%PDF"));
-    for (const QString& a : anexos)
-        EXPECT_FALSE(QFile::exists(a)) << a.toStdString();
+    // The note sells agrochemicals: their term goes too, and stays.
+    EXPECT_TRUE(anexos[2].endsWith(QStringLiteral("/TERMOREMESSANF1234.pdf")));
+    EXPECT_TRUE(inicios[2].startsWith("%PDF"));
+    EXPECT_FALSE(QFile::exists(anexos[0]));
+    EXPECT_FALSE(QFile::exists(anexos[1]));
+    EXPECT_TRUE(QFile::exists(anexos[2]));
     EXPECT_FALSE(QFile::exists(banco.pasta().arquivo(QStringLiteral("DANF1234.xml"))));
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT ENVIOEMAIL FROM COMPLNFE")).toString(), QStringLiteral("S"));
     EXPECT_EQ(passo.FGerarDanfe(cn.get(), QStringLiteral("01"), QStringLiteral("9999"), QStringLiteral("1"), true,
                                 true, false, 1),
               QStringLiteral("Nota Fiscal 9999 não encontrada na base de dados para geração do DANFE."));
+}
+
+// What the desktop was handed to preview: the title and the pages drawn.
+class PreviaDanfe : public IImpressaoDesenhada {
+public:
+    void Visualizar(const QString& Titulo, const Desenho& Paginas) override
+    {
+        QTemporaryDir pasta;
+        QPdfWriter pdf(pasta.filePath(QStringLiteral("p.pdf")));
+        chamadas << Titulo + u'|' + QString::number(Paginas(pdf));
+    }
+    void Imprimir(const QString& Titulo, const Desenho&, const QString&, bool) override
+    {
+        chamadas << QStringLiteral("impressora ") + Titulo;
+    }
+    QStringList chamadas;
+};
+
+TEST_F(DanfeBanco, PassoDoEnvioVisualizaOuImprimeODanfeComOTermo)
+{
+    notaAutorizada(QStringLiteral("N"));
+    PreviaDanfe previa;
+    const Registro<IImpressaoDesenhada>::Substituicao registro(&previa);
+    danfeTeste::LpDanfe lp(0);
+    TDanfeEnvioNFe passo;
+    const auto gerar = [&](bool Direta, int Copias) {
+        return passo.FGerarDanfe(cn.get(), QStringLiteral("01"), QStringLiteral("1234"), QStringLiteral("1"), true,
+                                 false, Direta, Copias);
+    };
+    // The branch previews: the DANFE, then the term of its agrochemicals.
+    EXPECT_EQ(gerar(false, 2), QString());
+    EXPECT_EQ(previa.chamadas,
+              (QStringList{QStringLiteral("DANFE|1"), QStringLiteral("TERMO DE REMESSA E RESPONSABILIDADE|1")}));
+    EXPECT_EQ(lp.pdfs(), 0);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT IMPDANFE FROM COMPLNFE")).toString(), QStringLiteral("S"));
+    // Printed at once (by the caller, then by the branch's switch): the
+    // copies asked for, and one term.
+    previa.chamadas.clear();
+    EXPECT_EQ(gerar(true, 2), QString());
+    EXPECT_EQ(lp.pdfs(), 3);
+    banco.executar("UPDATE PARANFE SET IMPDANFEDIRETO = 'S'");
+    TParametrosBO::destruirInstancia();
+    EXPECT_EQ(gerar(false, 1), QString());
+    EXPECT_EQ(lp.pdfs(), 5);
+    EXPECT_TRUE(previa.chamadas.isEmpty());
+    // No PDF was asked for: no term is left in the folder.
+    EXPECT_FALSE(QFile::exists(banco.pasta().arquivo(QStringLiteral("TERMOREMESSANF1234.pdf"))));
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "nfe/binding/classes_nfe.h"
 #include "nfe/binding/nfe_exemplo.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <memory>
 #include <ostream>
@@ -106,5 +108,30 @@ inline QByteArray itens(const QByteArray& Xml, const QList<TItemTeste>& Itens)
     x.replace(i, f + 6 - i, dets);
     return x;
 }
+
+// A stand-in `lp` first on PATH: each call appends what it is sent to one
+// file, and it ends with the code given.
+class LpDanfe {
+public:
+    explicit LpDanfe(int Saida) : path_(qgetenv("PATH"))
+    {
+        QFile f(dir_.filePath(QStringLiteral("lp")));
+        f.open(QIODevice::WriteOnly);
+        f.write(QStringLiteral("#!/bin/sh\ncat >> '%1/recebido'\nexit %2\n").arg(dir_.path()).arg(Saida).toUtf8());
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", dir_.path().toLocal8Bit() + ':' + path_);
+    }
+    ~LpDanfe() { qputenv("PATH", path_); }
+    int pdfs() const
+    {
+        QFile f(dir_.filePath(QStringLiteral("recebido")));
+        return f.open(QIODevice::ReadOnly) ? int(f.readAll().count("%PDF")) : 0;
+    }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray path_;
+};
 
 }  // namespace danfeTeste

@@ -208,42 +208,17 @@ TEST(DesenhoDanfe, PdfComUmaPaginaPorFolha)
                                QString()));
 }
 
-// A stand-in `lp` first on PATH: each call appends what it is sent to one
-// file, and it ends with the code given.
-class LpDanfe {
-public:
-    explicit LpDanfe(int Saida) : path_(qgetenv("PATH"))
-    {
-        QFile f(dir_.filePath(QStringLiteral("lp")));
-        f.open(QIODevice::WriteOnly);
-        f.write(QStringLiteral("#!/bin/sh\ncat >> '%1/recebido'\nexit %2\n").arg(dir_.path()).arg(Saida).toUtf8());
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("PATH", dir_.path().toLocal8Bit() + ':' + path_);
-    }
-    ~LpDanfe() { qputenv("PATH", path_); }
-    int pdfs() const
-    {
-        QFile f(dir_.filePath(QStringLiteral("recebido")));
-        return f.open(QIODevice::ReadOnly) ? int(f.readAll().count("%PDF")) : 0;
-    }
-
-private:
-    QTemporaryDir dir_;
-    QByteArray path_;
-};
-
 TEST(DesenhoDanfe, ImpressaoDasCopiasNaImpressoraPadrao)
 {
     const QList<TPaginaDanfe> paginas = TDesenhoDanfe::FPaginas(documento(3));
     {
-        LpDanfe lp(0);
+        danfeTeste::LpDanfe lp(0);
         TDanfeBO::PImprimirPaginas(paginas, QStringLiteral("Nota Fiscal Eletrônica"), 2);
         EXPECT_EQ(lp.pdfs(), 2);
         TDanfeBO::PImprimirPaginas(paginas, QStringLiteral("Nota Fiscal Eletrônica"), 0);
         EXPECT_EQ(lp.pdfs(), 2);
     }
-    LpDanfe falha(1);
+    danfeTeste::LpDanfe falha(1);
     EXPECT_THROW(TDanfeBO::PImprimirPaginas(paginas, QStringLiteral("Nota Fiscal Eletrônica"), 1), std::exception);
 }
 

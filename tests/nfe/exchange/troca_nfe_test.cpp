@@ -1,3 +1,4 @@
+#include "access/atualizacao_arquivos_fiscais.h"
 #include "access/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -181,6 +182,26 @@ TEST_F(TrocaNFe, SynchronousLotGetsItsProtocolWithoutPolling)
         QStringLiteral("<indSinc>1</indSinc>")));
 }
 
+TEST_F(TrocaNFe, NoteLeftInSvcIsSentAndItsLotPolledThere)
+{
+    for (const auto& [tipo, servico] : {std::pair{"1", "NFeStatusServico4"}, std::pair{"2", "NFeAutorizacao4"},
+                                        std::pair{"3", "NFeRetAutorizacao4"}, std::pair{"6", "NFeConsultaProtocolo4"}}) {
+        TSQLQuery w(cn.get());
+        w.SQL() << QStringLiteral("INSERT INTO PARANFEWS (UFWS, TIPOWS, TIPOAMB, VERSAOXML, URLWS) "
+                                  "VALUES ('VA', :T, '2', '4.00', :U)");
+        w.ParamByName(QStringLiteral("T")).SetAsString(QString::fromLatin1(tipo));
+        w.ParamByName(QStringLiteral("U")).SetAsString(autoridade_->url(QStringLiteral("svc/") + QLatin1String(servico)));
+        w.ExecSQL();
+    }
+    banco.executar("UPDATE COMPLNFE SET STATUSCONTING = 'SVC'");
+    EXPECT_EQ(transmitir(), QString());
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "STATUS"), QStringLiteral("A"));
+    EXPECT_EQ(autoridade_->mensagens(QStringLiteral("svc/NFeAutorizacao4")).size(), 1);
+    const QStringList consultas = autoridade_->mensagens(QStringLiteral("NFeRetAutorizacao4"));
+    EXPECT_FALSE(consultas.isEmpty());
+    EXPECT_EQ(autoridade_->mensagens(QStringLiteral("svc/NFeRetAutorizacao4")), consultas);
+}
+
 TEST_F(TrocaNFe, LotStillInProcessIsSettledByTheSituationQuery)
 {
     autoridade_->definirProcessamento(1000);
@@ -327,6 +348,91 @@ TEST_F(TrocaNFe, AuthorisedOrCancelledNoteIsNotGeneratedAgain)
     G::FGravarNFEAssinada(cn.get(), QStringLiteral("01"), QStringLiteral("00000123"), QStringLiteral("1"), kChave1,
                           QStringLiteral("<NFe/>"), gravacao);
     EXPECT_TRUE(gravacao.startsWith(QStringLiteral("A nota fiscal eletrônica 00000123 está cancelada")));
+}
+
+TEST_F(TrocaNFe, GenerationRefreshesTheSupportFilesThenRefusesASimplesNoteWithGoodsLackingCsosn)
+{
+    struct Instalador : IAtualizacaoArquivosFiscais {
+        QStringList pedidos;
+        void AtualizarXSDPendentes(TSQLConnection*, const QString&) override {}
+        void AtualizarXSDNFe(TSQLConnection*, const QString&) override {}
+        void AtualizarArquivos(TSQLConnection*, const QString& CodEmpresa) override { pedidos << CodEmpresa; }
+    } instalador;
+    Registro<IAtualizacaoArquivosFiscais>::Substituicao registro{&instalador};
+    banco.executar("UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S' WHERE CODEMPRESA = '01'");
+    banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, TIPOPROD) VALUES ('000001', 'CAIXA', 'UN', 'T')");
+    banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, TIPOPROD) VALUES ('000002', 'MONTAGEM', 'UN', 'S')");
+    banco.executar("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, ID_ITEM, QUANTIDADE) "
+                   "VALUES ('01', '00000200', '1', '000002', '0000', 1, 1)");
+    const auto gerar = [&] {
+        TNotasNFe notas;
+        QString resultado;
+        G::GerarXMLNFe(cn.get(), QStringLiteral("01"), QStringLiteral("1"), QStringLiteral("00000200"),
+                       QStringLiteral("1"), QStringLiteral("S"), notas, false, false, resultado);
+        return resultado;
+    };
+    const QString csosn = QStringLiteral("Existem produtos com o código de CSOSN em branco.");
+    // A service line needs no CSOSN: the note goes on to be built.
+    EXPECT_NE(gerar(), csosn);
+    banco.executar("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, ID_ITEM, QUANTIDADE, CODCSOSN) "
+                   "VALUES ('01', '00000200', '1', '000001', '0000', 2, 1, '')");
+    QFile::remove(arquivoXml(QStringLiteral("XML_NFE00000200.XML")));
+    EXPECT_EQ(gerar(), csosn);
+    EXPECT_FALSE(QFile::exists(arquivoXml(QStringLiteral("XML_NFE00000200.XML"))));
+    // Outside the Simples Nacional the goods line is not asked for one.
+    banco.executar("UPDATE FILIAIS SET REGIMETRIBUTARIO = 'P' WHERE CODEMPRESA = '01'");
+    EXPECT_NE(gerar(), csosn);
+    EXPECT_EQ(instalador.pedidos, QStringList(3, QStringLiteral("01")));
+}
+
+TEST_F(TrocaNFe, StoredSignedNoteCarriesTheElectronicSeriesOfItsSeries)
+{
+    banco.executar("UPDATE FILIAIS SET SERIESINTEGRA = '7' WHERE CODEMPRESA = '01'");
+    banco.executar("INSERT INTO NUMERACAOSERIENFE (CODEMPRESA, SERIE, NUMERO, SERIEELETRONICA) VALUES ('01', '2', 1, '9')");
+    struct Caso {
+        const char* numero;
+        const char* serie;
+        int usaSerieEletronica;
+        const char* esperada;
+    };
+    const Caso casos[] = {
+        {"00000301", "A1", 0, "7"},  // not a number: the branch's Sintegra series
+        {"00000302", "123", 1, "7"},
+        {"00000303", "004", 0, "4"},
+        {"00000304", "2", 0, "2"},
+        {"00000305", "2", 1, "9"},   // the series' electronic series
+        {"00000306", "3", 1, "3"},   // a series the branch does not number
+    };
+    for (const Caso& c : casos) {
+        banco.executar("DELETE FROM PARADIV WHERE ID_DESCRICAO = 'UTILIZASERIEELETRONICA'");
+        banco.executar(QStringLiteral("INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOINTEGER) "
+                                      "VALUES ('UTILIZASERIEELETRONICA', 'I', %1)")
+                           .arg(c.usaSerieEletronica));
+        TParametrosBO::destruirInstancia();
+        QString resultado;
+        G::FGravarNFEAssinada(cn.get(), QStringLiteral("01"), QString::fromLatin1(c.numero),
+                              QString::fromLatin1(c.serie), kChave2, QStringLiteral("<NFe/>"), resultado);
+        EXPECT_EQ(resultado, QString()) << c.numero;
+        EXPECT_EQ(coluna(QString::fromLatin1(c.numero), "SERIEARQUIVOELETRONICO"), QString::fromLatin1(c.esperada))
+            << c.numero;
+    }
+}
+
+TEST_F(TrocaNFe, SignedNoteThatBreaksTheSchemaNamesTheRegisterToCorrect)
+{
+    nfeteste::validaComEsquema(cn.get(), QStringLiteral("NFE"), QStringLiteral("nfe_v4.00.xsd"));
+    xmlDocPtr d = nfeteste::novaNFe(kChave2);
+    QByteArray texto = nfeteste::textoDe(d);
+    xmlFreeDoc(d);
+    texto.replace("<CNPJ>12345678000195</CNPJ>", "<CNPJ>1234</CNPJ>");
+    QFile f(arquivoXml(QStringLiteral("XML_NFE00000124.XML")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(texto);
+    f.close();
+    QString resultado;
+    G::FAssinaNFe(cn.get(), QStringLiteral("01"), QStringLiteral("00000124"), QStringLiteral("N"), resultado);
+    EXPECT_EQ(resultado, QStringLiteral("Verifique se as seguintes informações estão corretas:\r\n- O campo CNPJ deve "
+                                        "conter apenas valores numéricos com 14 dígitos.\r\n\r\n"));
 }
 
 TEST_F(TrocaNFe, SignerConfigurationKeepsTheWorkstationsChoicesButNoPassword)

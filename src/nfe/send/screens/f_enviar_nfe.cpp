@@ -2,6 +2,7 @@
 
 #include "access/sessao.h"
 #include "core/funcoes/excecao.h"
+#include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/frm_basico.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
 #include "refdata/filiais.h"
@@ -87,9 +88,22 @@ void TfEnviarNFE::ExibeMensagem(const QString& Texto, bool SomenteMensagem)
     QApplication::processEvents();
 }
 
+void TfEnviarNFE::PosicionaProgresso(int Posicao, int Maximo)
+{
+    Progresso->setMaximum(Maximo);
+    Progresso->setValue(Posicao);
+    if (!isVisible()) {
+        // Shown for the gauge alone: no send starts.
+        somenteMensagem_ = true;
+        show();
+    }
+    QApplication::processEvents();
+}
+
 void TfEnviarNFE::showEvent(QShowEvent* Evento)
 {
     QDialog::showEvent(Evento);
+    TThreadDataAnalyticsRest::RegistrarRotina(windowTitle());
     if (!somenteMensagem_ && !executando_)
         TimerFProcessar->start();
     lblFechar->setVisible(origem_.trimmed().isEmpty());

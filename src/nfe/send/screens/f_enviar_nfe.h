@@ -27,6 +27,7 @@ public:
 
     void AtualizaMensagem(const QString& Texto) override;
     void ExibeMensagem(const QString& Texto, bool SomenteMensagem) override;
+    void PosicionaProgresso(int Posicao, int Maximo) override;
     bool EscPressionado() const override { return esc_; }
     void SetNumNF(const QString& Valor) override { numNF_ = Valor; }
     void SetSerie(const QString& Valor) override { serie_ = Valor; }

@@ -5,6 +5,7 @@
 #include "support/pasta_temporaria.h"
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
 
@@ -47,6 +48,16 @@ TEST(EnviarNFE, EscDoesNothingWithAnOriginText)
     EXPECT_FALSE(janela.EscPressionado());
     EXPECT_TRUE(janela.isVisible());
     EXPECT_EQ(janela.lblFechar->text(), QStringLiteral("Fechar (ESC)"));
+}
+
+TEST(EnviarNFE, GaugeOfAWaitShowsTheWindowWithoutStartingASend)
+{
+    TfEnviarNFE janela;
+    janela.PosicionaProgresso(3, 51);
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_FALSE(janela.TimerFProcessar->isActive());
+    EXPECT_EQ(janela.Progresso->maximum(), 51);
+    EXPECT_EQ(janela.Progresso->value(), 3);
 }
 
 TEST(EnviarNFE, WindowIsGoneForTheExchangeOnceFreed)
