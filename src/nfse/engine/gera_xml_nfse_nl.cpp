@@ -443,8 +443,11 @@ void TClassGeraXMLNFSeNL::GerarXMLConsultaLote(int Lote)
 void TClassGeraXMLNFSeNL::GerarXMLConsultaNfseRps(TObjRPS& RPS, int Lote)
 {
     PAbreDadosBasicos();
+    const ProgressoGeracao progresso(true);
     ProtocoloDoLote(Lote);
+    progresso.mensagem(QStringLiteral("Gerando Cabeçalho"));
     PGravaArquivoTexto(ArquivoCabecalho(), DocumentoCabecalho());
+    progresso.mensagem(QStringLiteral("Gerando XML de Consulta"));
     const QString arquivo = QDir(FDiretorioXSDNFSe()).filePath(QStringLiteral("temp_consulta_lote_%1.xml").arg(Lote));
     gravaEValida(arquivo, DocumentoConsultaRps(RPS));
     TclassTransmiteNFSeNL(Conexao, CodEmpresa).FConsultaNfseRPS(Lote, arquivo);
