@@ -12,6 +12,8 @@
 #include "nfse/engine/log_nfse.h"
 #include "nfse/engine/sincronizacao_nfse.h"
 
+#include <functional>
+
 namespace {
 
 const QString kSemRetornoNL = QStringLiteral("Não foi possível obter retorno da prefeitura. Tente novamente.");
@@ -184,14 +186,16 @@ void TclassProcessaNFSENL::PProcessaRetornoConsLote(int Lote)
     }
 }
 
-void TclassProcessaNFSENL::PExcluiComplNFSe(int Lote)
+namespace {
+
+// One delete of the batch's rows, in transaction 1, committed.
+void excluiNL(TSQLConnection* Conexao, const QString& Sql, const std::function<void(TSQLQuery&)>& Parametros)
 {
     PIniciaTransacao(Conexao, 1);
     try {
         TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("DELETE FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
-        q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
+        q.SQL() << Sql;
+        Parametros(q);
         q.ExecSQL();
     } catch (...) {
         PCancelaTransacao(Conexao, 1);
@@ -200,27 +204,32 @@ void TclassProcessaNFSENL::PExcluiComplNFSe(int Lote)
     PConfirmaTransacao(Conexao, 1);
 }
 
+}  // namespace
+
+void TclassProcessaNFSENL::PExcluiComplNFSe(int Lote)
+{
+    excluiNL(Conexao, QStringLiteral("DELETE FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE"),
+             [&](TSQLQuery& q) {
+                 q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
+                 q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
+             });
+}
+
 void TclassProcessaNFSENL::PExcluiLoteNFSe(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp, int Lote)
 {
     const auto rps = identificacaoRpsNL(Comp.Get_Nfse()->Get_InfNfse());
     const QString tipo = QString::number(rps->Get_Tipo());
-    PIniciaTransacao(Conexao, 1);
-    try {
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("DELETE FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERORPS = :PNUMERORPS AND "
-                                  "SERIERPS = :PSERIERPS AND TIPORPS = :PTIPORPS AND LOTE = :PLOTE");
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
-        q.ParamByName(QStringLiteral("PNUMERORPS"))
-            .SetAsString(numeroRpsGuardado(rps->Get_Numero(), rps->Get_Serie(), tipo));
-        q.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(rps->Get_Serie());
-        q.ParamByName(QStringLiteral("PTIPORPS")).SetAsString(tipo);
-        q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-        q.ExecSQL();
-    } catch (...) {
-        PCancelaTransacao(Conexao, 1);
-        throw;
-    }
-    PConfirmaTransacao(Conexao, 1);
+    const QString numero = numeroRpsGuardado(rps->Get_Numero(), rps->Get_Serie(), tipo);
+    excluiNL(Conexao,
+             QStringLiteral("DELETE FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERORPS = :PNUMERORPS AND "
+                            "SERIERPS = :PSERIERPS AND TIPORPS = :PTIPORPS AND LOTE = :PLOTE"),
+             [&](TSQLQuery& q) {
+                 q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
+                 q.ParamByName(QStringLiteral("PNUMERORPS")).SetAsString(numero);
+                 q.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(rps->Get_Serie());
+                 q.ParamByName(QStringLiteral("PTIPORPS")).SetAsString(tipo);
+                 q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
+             });
 }
 
 bool TclassProcessaNFSENL::excluiLoteSemValor(int Lote, const nfse::nfsexsdNL::TXMLTcCompNfse& Comp,
