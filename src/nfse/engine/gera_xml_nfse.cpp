@@ -421,6 +421,8 @@ bool TClassGeraXMLNFSe::GravaLotesRequisicao(bool Previa,
                 PApagaArquivo(fim.Arquivo);
             fim.Arquivo = arquivo;
             QDir().mkpath(QFileInfo(arquivo).absolutePath());
+            for (int r = 0; r < lote.Count(); ++r)
+                progresso->mensagem(QStringLiteral("Gravando o XML para o RPS ") + lote.RPS(r).IdInfRps());
             PGravaArquivoTexto(arquivo, Documento(lote));
             if (!Previa && !ComEnvio)
                 registroDetalhe::naoImplementada();

@@ -27,10 +27,10 @@ void TClassTransmiteNFSeSP::PGravarArquivosLog(const QString& ArquivoPedido, con
     QString pedido = texto(ArquivoPedido);
     if (PrimeiraLinha)
         pedido = pedido.section(QLatin1Char('\n'), 0, 0);
-    GetLogNFSe()->Info(this, PrefixoLog()
+    GetLogNFSe()->Info(this, PrefixoLog("PGravarArquivosLog")
                                  + QStringLiteral("Solicitacao RPS/LOTE: %1, XML: %2").arg(ArquivoPedido, pedido));
     if (!ArquivoAssinado.isEmpty())
-        GetLogNFSe()->Info(this, PrefixoLog()
+        GetLogNFSe()->Info(this, PrefixoLog("PGravarArquivosLog")
                                      + QStringLiteral("RPS/LOTE Assinado: %1, XML %2")
                                            .arg(ArquivoPedido, texto(ArquivoAssinado)));
 }
@@ -61,7 +61,7 @@ void TClassTransmiteNFSeSP::envia(int Lote,
         PMensagemProgressoNFSE(QStringLiteral("Assinando e transmitindo arquivo do Lote ") + lote.Lote);
         const QString comando =
             FComandoAssinadorNFSe(QStringLiteral("enviocompleto"), {url, cabecalho, pedido, resposta});
-        GetLogNFSe()->Info(this, QStringLiteral("Lote: %1 Comando: %2").arg(lote.Lote, comando));
+        GetLogNFSe()->Info(this, PrefixoLog("FEnviaRPS") + QStringLiteral("Lote: %1 Comando: %2").arg(lote.Lote, comando));
         // A stale answer would pass for the city's.
         PApagaArquivo(resposta);
         const QString saida = Aguarda(comando, resposta);
@@ -70,6 +70,8 @@ void TClassTransmiteNFSeSP::envia(int Lote,
         PGravarArquivosLog(pedido, assinado);
         PVerificaErroSimplificado(saida);
         GravaRetornoXML(Lote, resposta, QFile::exists(assinado) ? assinado : QString());
+        if (!PrefixoLog("FEnviaRPS").isEmpty())
+            GetLogNFSe()->Info(this, PrefixoLog("FEnviaRPS") + QStringLiteral("PGravaArquivoRetorno"));
         PMensagemProgressoNFSE(QStringLiteral("Processando arquivo de Retorno do Lote ") + lote.Lote);
         Processador()->PProcessaRetornoEnvioLoteRPS(Lote, resposta);
     } catch (const std::exception& e) {

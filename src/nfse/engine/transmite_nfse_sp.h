@@ -38,8 +38,8 @@ protected:
     // PrimeiraLinha logs only the request's first line.
     void PGravarArquivosLog(const QString& ArquivoPedido, const QString& ArquivoAssinado,
                             bool PrimeiraLinha = false) const;
-    // Campinas lines carry the transmitter's name.
-    virtual QString PrefixoLog() const { return {}; }
+    // The log prefix of a routine: Campinas names its class and routine.
+    virtual QString PrefixoLog(const char*) const { return {}; }
     // The send of the batch's stored request; Aguarda runs the signer and
     // waits for the answer file.
     void envia(int Lote, const std::function<QString(const QString& Comando, const QString& Resposta)>& Aguarda);
@@ -55,5 +55,8 @@ public:
 
 protected:
     std::unique_ptr<TClassProcessaNFSeSP> Processador() const override;
-    QString PrefixoLog() const override { return QStringLiteral("ClassTransmiteNFSeCMP-PGravarArquivosLog "); }
+    QString PrefixoLog(const char* Rotina) const override
+    {
+        return QStringLiteral("ClassTransmiteNFSeCMP-") + QLatin1String(Rotina) + QLatin1Char(' ');
+    }
 };
