@@ -182,11 +182,12 @@ void TClassProcessaNFSeBH::gravaNFSeDoRPS(const QString& NumeroNFSe, const QStri
     DisponibilizaSincronizacao(0, CodEmpresa(), serieNF, numNF);
 }
 
-void TClassProcessaNFSeBH::fechaListaDoLote(int Lote, const QString& XmlLista)
+void TClassProcessaNFSeBH::fechaListaDoLote(int Lote, const QString& XmlLista, bool LimpaErros)
 {
     TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("UPDATE COMPLNFSE SET NFSEGERADA = :PNFSEGERADA, RETORNOXML = NULL WHERE CODEMPRESA = "
-                              ":PCODEMPRESA AND LOTE = :PLOTE");
+    q.SQL() << QStringLiteral("UPDATE COMPLNFSE SET NFSEGERADA = :PNFSEGERADA, RETORNOXML = NULL")
+            << (LimpaErros ? QStringLiteral(", LISTAERROS = NULL") : QString())
+            << QStringLiteral(" WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
     q.ParamByName(QStringLiteral("PNFSEGERADA")).SetAsMemo(XmlLista);
     q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
     q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);

@@ -133,7 +133,8 @@ protected:
     bool ConfereAliquotas(const TRNotaList& Notas, int Lote);
     void gravaNFSeDoRPS(const QString& NumeroNFSe, const QString& CodigoVerificacao, const QString& NumeroRPS,
                         const QString& SerieRPS, const QString& TipoRPS, const QString& Xml);
-    void fechaListaDoLote(int Lote, const QString& XmlLista);
+    // LimpaErros: the batch's former error list goes too (ABRASF 2.04).
+    void fechaListaDoLote(int Lote, const QString& XmlLista, bool LimpaErros = false);
     // The stored answer of the batch; Erro when the batch has no row.
     QString RetornoArmazenado(int Lote, const QString& Erro) const;
 

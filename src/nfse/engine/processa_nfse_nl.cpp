@@ -173,7 +173,7 @@ void TclassProcessaNFSENL::PProcessaRetornoConsLote(int Lote)
                 if (valorNL(valores->Get_ValorServicos()) > 0)
                     gravaNFSeNL(*comp);
             }
-            fechaListaDoLote(Lote, xmlLista);
+            fechaListaDoLote(Lote, xmlLista, true);
             AtualizaStatusRPS(Lote, 0, QString(), QString(), 5, false);
             PConfirmaTransacao(Conexao, 1);
         } catch (const std::exception& e) {
@@ -329,7 +329,7 @@ void TclassProcessaNFSENL::PProcessaRetornoConsNfseRPS(int Lote)
                 PGravaNotaNFSe(documentos);
             }
             gravaNFSeNL(*comp);
-            fechaListaDoLote(Lote, resposta->XML());
+            fechaListaDoLote(Lote, resposta->XML(), true);
             AtualizaStatusRPS(Lote, 0, QString(), QString(), 5, false);
             PConfirmaTransacao(Conexao, 1);
         } catch (const std::exception& e) {
