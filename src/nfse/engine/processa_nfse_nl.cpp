@@ -393,7 +393,9 @@ void TclassProcessaNFSENL::PProcessaRetornoCancelamentoNFSe(const QString& Numer
             resposta.reset();
         }
         if (!resposta || resposta->ChildNodes().empty()) {
-            GravaListaErros(rps.Lote, kSemRetornoNL, true);
+            // The NFS-e stays issued: its batch keeps its status, or a later
+            // send would issue it again.
+            GravaListaErros(rps.Lote, kSemRetornoNL, true, false);
             if (!LoteVinculadoDocumento(rps.Lote))
                 throw Exception(kSemRetornoNL);
             return;

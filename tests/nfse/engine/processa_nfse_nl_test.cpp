@@ -134,6 +134,14 @@ TEST_F(RetornoNL, CancelamentoComE79)
                                                     QStringLiteral("A")),
                  Exception);
     EXPECT_EQ(estado(), QStringLiteral("5:901 5:902"));
+    // A silent answer is stored, but the NFS-e stays issued: a batch at
+    // status 3 could be sent again.
+    EXPECT_THROW(p.PProcessaRetornoCancelamentoNFSe(QStringLiteral("901"), QStringLiteral("00000001"),
+                                                    cancelamento(QString()), QStringLiteral("A")),
+                 Exception);
+    EXPECT_EQ(estado(), QStringLiteral("5:901 5:902"));
+    EXPECT_EQ(banco.valor("SELECT LISTAERROS FROM COMPLNFSE").toString(),
+              QStringLiteral("Não foi possível obter retorno da prefeitura. Tente novamente."));
     // " E79 ": the NFS-e was cancelled already.
     p.PProcessaRetornoCancelamentoNFSe(QStringLiteral("901"), QStringLiteral("00000001"),
                                        cancelamento(mensagensNL("E79", "Nota ja cancelada")), QStringLiteral("A"));
