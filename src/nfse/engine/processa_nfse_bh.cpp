@@ -5,6 +5,7 @@
 #include "core/instalacao/configuracao_instalacao.h"
 #include "platform/ini_file.h"
 #include "core/sessao/sessao_atual.h"
+#include "core/texto/rotinas_numero.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
 #include "core/db/sql_query.h"
@@ -686,7 +687,7 @@ void TClassProcessaNFSeBH::PGravaNotaNFSe(const std::vector<TNFSeDocumento>& Not
         c.ParamByName(QStringLiteral("PBASEISS")).SetAsFloat(servicos);
         c.ParamByName(QStringLiteral("PTOTALISS")).SetAsFloat(iss);
         c.ParamByName(QStringLiteral("PALIQUOTASISS"))
-            .SetAsString(n.Aliquota ? QString::number(aliquota, 'f', 2) : QString::number(aliquotaIss));
+            .SetAsString(n.Aliquota ? formatarMascara(QStringLiteral("0.00"), aliquota) : QString::number(aliquotaIss));
         c.ParamByName(QStringLiteral("PVALORISSRETIDO")).SetAsFloat(n.IssRetido == 1 ? retido : 0);
         c.ParamByName(QStringLiteral("PIRRF")).SetAsFloat(comIr ? valorNFSeDocumento(n.ValorIr) : 0);
         c.ParamByName(QStringLiteral("PALIQIRRF")).SetAsFloat(comIr && tlm ? tlm->GetAliqirrf() : 0);

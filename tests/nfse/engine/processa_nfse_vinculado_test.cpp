@@ -144,7 +144,7 @@ TEST_F(NFSeVinculada, LayoutVersao2FazPedidoENotaUmaSoVez)
     // The invoice carries the city's ISS figures, not the service list's.
     EXPECT_EQ(numeros("SELECT TOTALISS, VALORISSRETIDO, VLRRETPISCOFINS, TOTALNF FROM NFSAIDC"),
               QList<double>({20, 20, 36.5, 963.5}));
-    EXPECT_EQ(coluna("SELECT ALIQUOTASISS FROM NFSAIDC"), QStringLiteral("2.00"));
+    EXPECT_EQ(coluna("SELECT ALIQUOTASISS FROM NFSAIDC"), QStringLiteral("2,00"));
     EXPECT_EQ(numeros("SELECT ALIQISS, VALORISS FROM NFSAIDI"), QList<double>({2, 20}));
     EXPECT_EQ(numeros("SELECT ALIQISS FROM PEDIDOI WHERE TIPOPEDIDO = '51'"), QList<double>({2}));
     const QString nota = coluna("SELECT NUMNF FROM NFSAIDC");
