@@ -127,6 +127,7 @@ QString caminhoDoNo(xmlNodePtr No)
 
 struct PrimeiroErro {
     QString texto;
+    TPosicaoErroXML posicao;
 };
 
 void guardaPrimeiroErro(void* Contexto, xmlErrorPtr Erro)
@@ -135,6 +136,7 @@ void guardaPrimeiroErro(void* Contexto, xmlErrorPtr Erro)
     if (!primeiro->texto.isEmpty() || !Erro || Erro->level < XML_ERR_ERROR)
         return;
     primeiro->texto = textoErro(Erro);
+    primeiro->posicao = {Erro->line, Erro->int2};
     const QString caminho = caminhoDoNo(static_cast<xmlNodePtr>(Erro->node));
     if (!caminho.isEmpty())
         primeiro->texto += QStringLiteral("\r\n") + caminho;
@@ -143,7 +145,7 @@ void guardaPrimeiroErro(void* Contexto, xmlErrorPtr Erro)
 }  // namespace esquemaNFeDetalhe
 
 QString TEsquemaNFe::ValidarDocumento(xmlDocPtr Documento, const QString& Pasta, const QStringList& Arquivos,
-                                      const QString& Namespace)
+                                      const QString& Namespace, TPosicaoErroXML* Posicao)
 {
     const auto esquema = esquemaNFeDetalhe::esquemaDe(Pasta, Arquivos, Namespace);
     xmlSchemaValidCtxtPtr ctx = xmlSchemaNewValidCtxt(esquema.get());
@@ -153,11 +155,13 @@ QString TEsquemaNFe::ValidarDocumento(xmlDocPtr Documento, const QString& Pasta,
     xmlSchemaFreeValidCtxt(ctx);
     if (r != 0 && erro.texto.isEmpty())
         erro.texto = QStringLiteral("Documento inválido.");
+    if (Posicao)
+        *Posicao = erro.posicao;
     return erro.texto;
 }
 
 QString TEsquemaNFe::ValidarArquivo(const QString& Arquivo, const QString& Pasta, const QStringList& Arquivos,
-                                    const QString& Namespace)
+                                    const QString& Namespace, TPosicaoErroXML* Posicao)
 {
     QFile f(Arquivo);
     if (!f.open(QIODevice::ReadOnly))
@@ -170,7 +174,10 @@ QString TEsquemaNFe::ValidarArquivo(const QString& Arquivo, const QString& Pasta
                                       XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     xmlSetStructuredErrorFunc(nullptr, nullptr);
     if (!doc) {
-        const QString motivo = erros.isEmpty() ? esquemaNFeDetalhe::textoErro(xmlCtxtGetLastError(ctx)) : erros.first();
+        const xmlError* ultimo = xmlCtxtGetLastError(ctx);
+        if (Posicao && ultimo)
+            *Posicao = {ultimo->line, ultimo->int2};
+        const QString motivo = erros.isEmpty() ? esquemaNFeDetalhe::textoErro(ultimo) : erros.first();
         xmlFreeParserCtxt(ctx);
         return QStringLiteral("Erro ao carregar o XML. ") + motivo;
     }
@@ -178,7 +185,7 @@ QString TEsquemaNFe::ValidarArquivo(const QString& Arquivo, const QString& Pasta
     const std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> dono(doc, xmlFreeDoc);
     if (doc->intSubset || doc->extSubset)
         return QStringLiteral("Erro ao carregar o XML. ") + QStringLiteral("DOCTYPE não é aceito.");
-    return ValidarDocumento(doc, Pasta, Arquivos, Namespace);
+    return ValidarDocumento(doc, Pasta, Arquivos, Namespace, Posicao);
 }
 
 QString TEsquemaNFe::VersaoBiblioteca()

@@ -120,7 +120,7 @@ QString TEnviarNFSe::EnviarNFSe(const TNfsaidc& Nfsaidc, const TComplnf* Complnf
         CodigoVerificacao = r.CodigoVerificacao;
         XmlEnvio = r.XmlEnvio;
         XmlRetorno = r.XmlRetorno;
-        return TratarRetorno(r, QStringLiteral("na NFS-e "));
+        return TratarRetorno(r, QStringLiteral("na NFS-e "), 0);
     });
 }
 
@@ -131,13 +131,14 @@ QString TEnviarNFSe::CancelarNFSe(const TNfsaidc& Nfsaidc)
             componente().Cancelar(Nfsaidc.GetNumeronfse(), paranfseEnvio().GetSerierps(), CodigoCancelamento);
         XmlEnvio = r.XmlEnvio;
         XmlRetorno = r.XmlRetorno;
-        return TratarRetorno(r, QStringLiteral("no cancelamento da NFS-e "));
+        return TratarRetorno(r, QStringLiteral("no cancelamento da NFS-e "), 1);
     });
 }
 
 QString TEnviarNFSe::ConsultarNFSe(int NumeroRPS)
 {
     return executa(QStringLiteral("Consultando NFS-e"), [&] {
+        GetLogNFSe()->Debug(this, QStringLiteral("Consultando NFS-e por RPS"));
         const TParanfse p = paranfseEnvio();
         const TRespostaNfseComponente r =
             componente().ConsultarPorRps(QString::number(NumeroRPS), p.GetSerierps(), p.GetTiporps());
@@ -145,11 +146,12 @@ QString TEnviarNFSe::ConsultarNFSe(int NumeroRPS)
         Protocolo = r.Protocolo;
         CodigoVerificacao = r.CodigoVerificacao;
         XmlRetorno = r.XmlRetorno;
-        return TratarRetorno(r, QStringLiteral("na consulta do RPS da NFS-e "));
+        GetLogNFSe()->Debug(this, QStringLiteral("XmlRetorno: ") + XmlRetorno);
+        return TratarRetorno(r, QStringLiteral("na consulta do RPS da NFS-e "), 2);
     });
 }
 
-QString TEnviarNFSe::TratarRetorno(const TRespostaNfseComponente& Resposta, const QString& Rotulo)
+QString TEnviarNFSe::TratarRetorno(const TRespostaNfseComponente& Resposta, const QString& Rotulo, int Op)
 {
     GetLogNFSe()->Debug(this, QStringLiteral("Tratando retorno"));
     TFiliais* filial = TSessao::get()->RetornaFilial();
@@ -165,8 +167,14 @@ QString TEnviarNFSe::TratarRetorno(const TRespostaNfseComponente& Resposta, cons
                    << QStringLiteral("Correção: ") + m.Correcao << QStringLiteral("---------");
         }
     };
-    lista(Resposta.Erros, QStringLiteral("Erro(s) "), true);
-    lista(Resposta.Alertas, QStringLiteral("Alerta(s) "), !saoPaulo);
+    // The cancellation's log lines have their own spelling.
+    const bool cancelamento = Op == 1;
+    lista(Resposta.Erros, cancelamento ? QStringLiteral("Erros(s) ") : QStringLiteral("Erro(s) "), true);
+    lista(Resposta.Alertas, cancelamento ? QStringLiteral("Alertas(s) ") : QStringLiteral("Alerta(s) "), !saoPaulo);
+    if (Op == 0 && Resposta.Erros.isEmpty())
+        GetLogNFSe()->Debug(this, QStringLiteral("Nenhum erro na NFS-e ") + NumeroNFSe);
+    if (Op == 0 && Resposta.Alertas.isEmpty())
+        GetLogNFSe()->Debug(this, QStringLiteral("Nenhum alerta na NFS-e ") + NumeroNFSe);
     const QString texto = linhas.join(QLatin1Char('\n'));
     if (!texto.trimmed().isEmpty())
         GetLogNFSe()->Debug(this, texto);

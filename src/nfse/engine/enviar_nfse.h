@@ -56,7 +56,8 @@ private:
     QString executa(const QString& Status, Trabalho&& Corpo);
     // The answer's messages as the error list; alerts count as errors except
     // in São Paulo (3550308), where they are only logged.
-    QString TratarRetorno(const TRespostaNfseComponente& Resposta, const QString& Rotulo);
+    // Op: 0 issue, 1 cancel, 2 consult.
+    QString TratarRetorno(const TRespostaNfseComponente& Resposta, const QString& Rotulo, int Op);
     INfseComponente& componente() const;
 
     TSQLConnection* conexao_;

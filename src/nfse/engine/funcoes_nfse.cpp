@@ -1,5 +1,7 @@
 #include "nfse/engine/funcoes_nfse.h"
 
+#include "nfe/generator/esquema_nfe.h"
+
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/db/texto_sql.h"
@@ -157,6 +159,23 @@ QString FDiretorioExecutavel()
 }
 
 QString FArquivoIniNFSe() { return FDiretorioExecutavel() + QStringLiteral("QVD_NFSe.ini"); }
+
+void PValidaXMLNFSe(const QString& Arquivo, const QString& Pasta, const QStringList& Esquemas,
+                    const QString& Namespace)
+{
+    TPosicaoErroXML posicao;
+    const QString erro = TEsquemaNFe::ValidarArquivo(Arquivo, Pasta, Esquemas, Namespace, &posicao);
+    if (erro.isEmpty())
+        return;
+    const QStringList linhas = QFile::exists(Arquivo) ? FLeArquivoTexto(Arquivo).split(QLatin1Char('\n')) : QStringList();
+    const QString fonte = posicao.Linha >= 1 && posicao.Linha <= linhas.size()
+                              ? QString(linhas.at(posicao.Linha - 1)).remove(QLatin1Char('\r'))
+                              : QString();
+    throw Exception(QStringLiteral("Ao validar o XML, foi encontrado o erro na linha %1, coluna %2: %3\r\n%4")
+                        .arg(posicao.Linha)
+                        .arg(posicao.Coluna)
+                        .arg(erro.section(QStringLiteral("\r\n"), 0, 0), fonte));
+}
 
 QString FDiretorioXSDNFSe()
 {

@@ -30,6 +30,12 @@ QString FRetornaCampoTabela(TSQLConnection* Conexao, const QString& Tabela, cons
 qint64 FValorGenerator(TSQLConnection* Conexao, const QString& Generator, int Incremento);
 
 QString FLeArquivoTexto(const QString& Arquivo);
+// Validates a request file against the schema list (folder, files, target
+// namespace); the first error raised as "Ao validar o XML, foi encontrado o
+// erro na linha L, coluna C: " with the reason, a line break and the text
+// of that line of the file.
+void PValidaXMLNFSe(const QString& Arquivo, const QString& Pasta, const QStringList& Esquemas,
+                    const QString& Namespace);
 // Replaces the file with the trimmed text and a line break.
 void PGravaArquivoTexto(const QString& Arquivo, const QString& Texto);
 void PApagaArquivo(const QString& Arquivo);

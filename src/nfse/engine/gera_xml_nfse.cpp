@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QXmlStreamWriter>
 
 TClassGeraXMLNFSe::TClassGeraXMLNFSe(TSQLConnection* Conexao_, const QString& CodEmpresa_)
     : Conexao(Conexao_), CodEmpresa(CodEmpresa_)
@@ -400,21 +401,35 @@ bool TClassGeraXMLNFSe::GravaLotesRequisicao(bool Previa,
                                              const std::function<QString(const TObjLoteRPS& Lote)>& Documento,
                                              bool ComEnvio)
 {
-    PAbreDadosBasicos();
-    PValidaLotesRPS();
-    GeraIdsLotes(Previa);
+    const std::unique_ptr<ProgressoGeracao> progresso = PreparaLotes(Previa);
+    // The request lives on in COMPLNFSE: its file is not left behind.
+    struct TApagaRequisicao {
+        QString Arquivo;
+        ~TApagaRequisicao()
+        {
+            if (!Arquivo.isEmpty())
+                PApagaArquivo(Arquivo);
+        }
+    } fim;
     bool algum = false;
     for (int i = 0; i < Lotes().Count(); ++i) {
         TObjLoteRPS& lote = Lotes().Lote(i);
         try {
             const QString arquivo = QDir(FDiretorioXSDNFSe())
                                         .filePath(QStringLiteral("temp_envio_loterps_") + lote.NumeroLote() + ".xml");
+            if (!fim.Arquivo.isEmpty())
+                PApagaArquivo(fim.Arquivo);
+            fim.Arquivo = arquivo;
             QDir().mkpath(QFileInfo(arquivo).absolutePath());
+            for (int r = 0; r < lote.Count(); ++r)
+                progresso->mensagem(QStringLiteral("Gravando o XML para o RPS ") + lote.RPS(r).IdInfRps());
             PGravaArquivoTexto(arquivo, Documento(lote));
             if (!Previa && !ComEnvio)
                 registroDetalhe::naoImplementada();
-            if (!Previa)
+            if (!Previa) {
+                progresso->mensagem(QStringLiteral("Gravando os dados do Lote ") + lote.NumeroLote());
                 GravaLinhasDoLote(lote, arquivo);
+            }
             algum = true;
         } catch (const std::exception& e) {
             const QString motivo = MensagemDe(e);
@@ -574,4 +589,39 @@ std::unique_ptr<TClassGeraXMLNFSe::ProgressoGeracao> TClassGeraXMLNFSe::PreparaL
     GeraIdsLotes(Previa);
     progresso->mensagem(QStringLiteral("Gerando Cabeçalho"));
     return progresso;
+}
+
+QString TClassGeraXMLNFSe::DocumentoConsultaABRASF(const QString& Raiz, const QString& Protocolo) const
+{
+    static const QString abrasf = QStringLiteral("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd");
+    QString texto;
+    QXmlStreamWriter w(&texto);
+    w.writeStartElement(Raiz);
+    w.writeAttribute(QStringLiteral("xmlns"), abrasf);
+    w.writeStartElement(QStringLiteral("Prestador"));
+    w.writeTextElement(QStringLiteral("Cnpj"), Cnpj);
+    w.writeTextElement(QStringLiteral("InscricaoMunicipal"), InscricaoMunicipal);
+    w.writeEndElement();
+    w.writeStartElement(QStringLiteral("Protocolo"));
+    w.writeAttribute(QStringLiteral("xmlns"), abrasf);
+    w.writeCharacters(Protocolo);
+    w.writeEndElement();
+    w.writeEndElement();
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + texto.trimmed();
+}
+
+void TClassGeraXMLNFSe::ConsultaABRASF(int Lote, const QString& Raiz, const QString& Arquivo,
+                                       const std::function<void(const QString& Arquivo)>& Transmite)
+{
+    PAbreDadosBasicos();
+    const ProgressoGeracao progresso(true);
+    struct TApagaConsulta {
+        QString arquivo;
+        ~TApagaConsulta() { PApagaArquivo(arquivo); }
+    } fim{QDir(FDiretorioXSDNFSe()).filePath(Arquivo)};
+    const QString protocolo = ProtocoloDoLote(Lote);
+    progresso.mensagem(QStringLiteral("Gerando XML de Consulta"));
+    QDir().mkpath(FDiretorioXSDNFSe());
+    PGravaArquivoTexto(fim.arquivo, DocumentoConsultaABRASF(Raiz, protocolo));
+    Transmite(fim.arquivo);
 }

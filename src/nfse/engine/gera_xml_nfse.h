@@ -211,6 +211,13 @@ protected:
         double Valor = 0;
     };
     TTotaisNotasRPS TotaisNotasRPS(const TObjRPS& RPS, bool ComNotaPropria) const;
+    // A batch consultation in the ABRASF shape (Raiz holding the provider and
+    // the batch's protocol): written under the progress window to Arquivo in
+    // the schema folder, handed to Transmite and deleted. "Lote não
+    // encontrado!" without the batch's row.
+    QString DocumentoConsultaABRASF(const QString& Raiz, const QString& Protocolo) const;
+    void ConsultaABRASF(int Lote, const QString& Raiz, const QString& Arquivo,
+                        const std::function<void(const QString& Arquivo)>& Transmite);
 
     TSQLConnection* Conexao;
     QString CodEmpresa;

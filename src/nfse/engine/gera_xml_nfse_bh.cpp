@@ -9,7 +9,6 @@
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/interface/message_util.h"
 #include "core/sessao/sessao_atual.h"
-#include "nfe/generator/esquema_nfe.h"
 #include "nfse/engine/espera_nfse.h"
 #include "nfse/engine/funcoes_nfse.h"
 #include "nfse/engine/log_nfse.h"
@@ -457,16 +456,12 @@ void TClassGeraXMLNFSeBH::ValidarXML(const QString& Arquivo)
 {
     lePrefeitura();
     const QString pasta = FDiretorioExecutavel() + QStringLiteral("nfse_xsd");
-    QString erro;
     if (prefeitura_ == 0)
-        erro = TEsquemaNFe::ValidarArquivo(Arquivo, pasta,
-                                           {QStringLiteral("xmldsig-core-schema.xsd"), QStringLiteral("nfse.xsd")},
-                                           kNamespaceBH);
+        PValidaXMLNFSe(Arquivo, pasta, {QStringLiteral("xmldsig-core-schema.xsd"), QStringLiteral("nfse.xsd")},
+                       kNamespaceBH);
     else if (prefeitura_ == 2)
-        erro = TEsquemaNFe::ValidarArquivo(Arquivo, pasta,
-                                           {QStringLiteral("xmldsig-core-schema_v01.xsd"),
-                                            QStringLiteral("tipos_nfse_v01.xsd"), QStringLiteral("nfse_pcrj_v01.xsd")},
-                                           kNamespaceRJ);
-    if (!erro.isEmpty())
-        throw Exception(QStringLiteral("Ao validar o XML, foi encontrado o erro: ") + erro);
+        PValidaXMLNFSe(Arquivo, pasta,
+                       {QStringLiteral("xmldsig-core-schema_v01.xsd"), QStringLiteral("tipos_nfse_v01.xsd"),
+                        QStringLiteral("nfse_pcrj_v01.xsd")},
+                       kNamespaceRJ);
 }

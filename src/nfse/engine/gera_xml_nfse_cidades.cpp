@@ -225,12 +225,13 @@ void TClassGeraXMLNFSeMOC::AguardaProcessamentoLote(int Lote)
         q.Close();
         return valor;
     };
+    // The text is centred by blanks on the progress window's line.
+    const QString aguardando = QStringLiteral("Aguardando prefeitura processar lote %1").arg(Lote);
+    const QString margem(qMax<qsizetype>(0, 52 - aguardando.size()), QLatin1Char(' '));
     int status = 0;
     for (int tentativa = 1; tentativa <= 11 && status < 3; ++tentativa) {
         PMostraProgressoNFSE();
-        PMensagemProgressoNFSE(QStringLiteral("Aguardando prefeitura processar lote %1\r(%2a tentativa)")
-                                   .arg(Lote)
-                                   .arg(tentativa));
+        PMensagemProgressoNFSE(margem + aguardando + margem + QStringLiteral("(%1a tentativa)").arg(tentativa));
         PAguardaNFSe(20000);
         GerarXMLConsultaSituacao(Lote);
         status = campoDoLote(QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND "

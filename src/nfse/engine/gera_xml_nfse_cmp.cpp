@@ -199,10 +199,20 @@ void TClassGeraXMLNFSeCMP::ProcessarEmissao()
         false);
 }
 
+void TClassGeraXMLNFSeCMP::GerarXMLConsultaSituacao(int Lote)
+{
+    ConsultaABRASF(Lote, QStringLiteral("ConsultarSituacaoLoteRpsEnvio"), QStringLiteral("temp_consulta_sit_%1.xml").arg(Lote),
+                   [this, Lote](const QString& Arquivo) {
+                       TClassTransmiteNFSeCMP(Conexao, CodEmpresa).FConsultaSituacaoLoteRPS(Lote, Arquivo);
+                   });
+}
+
 void TClassGeraXMLNFSeCMP::GerarXMLConsultaLote(int Lote)
 {
     PAbreDadosBasicos();
+    const ProgressoGeracao progresso(true);
     const QString protocolo = ProtocoloDoLote(Lote);
+    progresso.mensagem(QStringLiteral("Gerando XML de Consulta"));
     const QString arquivo = arquivoCMP(QStringLiteral("temp_consulta_lote_%1.xml").arg(Lote));
     struct ApagaConsultaCMP {
         QString arquivo;
@@ -229,6 +239,7 @@ void TClassGeraXMLNFSeCMP::GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, c
     c.Open();
     const QString codigo = c.IsEmpty() ? QString() : c.Fields(0).AsString();
     c.Close();
+    const ProgressoGeracao progresso(true);
     const QString arquivo = arquivoCMP(QStringLiteral("temp_solicita_cancelamento_") + NumeroNFSe + ".xml");
     struct ApagaCancelamentoCMP {
         QString arquivo;

@@ -25,6 +25,8 @@ public:
     void ValidaRPS(TObjRPS& RPS) override;
     bool FGerarValidarXmlNfse(bool Previa) override;
     void ProcessarEmissao() override;
+    // The situation consultation, in the ABRASF shape as São Paulo's.
+    void GerarXMLConsultaSituacao(int Lote) override;
     void GerarXMLConsultaLote(int Lote) override;
     void GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
                                   const QString& Motivo) override;

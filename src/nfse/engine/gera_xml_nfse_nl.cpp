@@ -8,7 +8,6 @@
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/texto/rotinas_texto.h"
 #include "model/fiscal/certificado/certificado_digital_bo.h"
-#include "nfe/generator/esquema_nfe.h"
 #include "nfse/engine/espera_nfse.h"
 #include "nfse/engine/funcoes_nfse.h"
 #include "core/conexao/transacoes.h"
@@ -315,11 +314,8 @@ void TClassGeraXMLNFSeNL::gravaEValida(const QString& Arquivo, const QString& Te
 void TClassGeraXMLNFSeNL::ValidarXML(const QString& Arquivo)
 {
     const QString pasta = FDiretorioExecutavel() + QStringLiteral("nfse_xsd");
-    const QString erro = TEsquemaNFe::ValidarArquivo(
-        Arquivo, pasta, {QStringLiteral("xmldsig-core-schema.xsd"), QStringLiteral("nfse.xsd")},
-        QString::fromLatin1(Namespace()));
-    if (!erro.isEmpty())
-        throw Exception(QStringLiteral("Ao validar o XML, foi encontrado o erro: ") + erro);
+    PValidaXMLNFSe(Arquivo, pasta, {QStringLiteral("xmldsig-core-schema.xsd"), QStringLiteral("nfse.xsd")},
+                   QString::fromLatin1(Namespace()));
 }
 
 bool TClassGeraXMLNFSeNL::FGerarValidarXmlNfse(bool Previa)
@@ -443,8 +439,11 @@ void TClassGeraXMLNFSeNL::GerarXMLConsultaLote(int Lote)
 void TClassGeraXMLNFSeNL::GerarXMLConsultaNfseRps(TObjRPS& RPS, int Lote)
 {
     PAbreDadosBasicos();
+    const ProgressoGeracao progresso(true);
     ProtocoloDoLote(Lote);
+    progresso.mensagem(QStringLiteral("Gerando Cabeçalho"));
     PGravaArquivoTexto(ArquivoCabecalho(), DocumentoCabecalho());
+    progresso.mensagem(QStringLiteral("Gerando XML de Consulta"));
     const QString arquivo = QDir(FDiretorioXSDNFSe()).filePath(QStringLiteral("temp_consulta_lote_%1.xml").arg(Lote));
     gravaEValida(arquivo, DocumentoConsultaRps(RPS));
     TclassTransmiteNFSeNL(Conexao, CodEmpresa).FConsultaNfseRPS(Lote, arquivo);

@@ -52,8 +52,7 @@ public:
     bool RegerarNFSEdeXML(const QString& Arquivo, QString& NumeroNFSe) override;
     void GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
                                   const QString& Motivo) override;
-    // Raises "Ao validar o XML, foi encontrado o erro: " and the schema's
-    // complaint.
+    // Raises the schema's first complaint with its line and column.
     void ValidarXML(const QString& Arquivo) override;
 
     // The requests' texts, as written to their files.

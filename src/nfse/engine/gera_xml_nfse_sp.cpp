@@ -176,54 +176,18 @@ void TClassGeraXMLNFSeSP::GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, co
     TClassTransmiteNFSeSP(Conexao, CodEmpresa).FCancelaNFSe(NumeroNFSe, NumNF, SerieNF, arquivo);
 }
 
-QString TClassGeraXMLNFSeSP::DocumentoConsulta(const QString& Raiz, const QString& Protocolo) const
-{
-    static const QString abrasf = QStringLiteral("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd");
-    QString texto;
-    QXmlStreamWriter w(&texto);
-    w.writeStartElement(Raiz);
-    w.writeAttribute(QStringLiteral("xmlns"), abrasf);
-    w.writeStartElement(QStringLiteral("Prestador"));
-    textoSP(w, QStringLiteral("Cnpj"), Cnpj);
-    textoSP(w, QStringLiteral("InscricaoMunicipal"), InscricaoMunicipal);
-    w.writeEndElement();
-    w.writeStartElement(QStringLiteral("Protocolo"));
-    w.writeAttribute(QStringLiteral("xmlns"), abrasf);
-    w.writeCharacters(Protocolo);
-    w.writeEndElement();
-    w.writeEndElement();
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + texto.trimmed();
-}
-
-void TClassGeraXMLNFSeSP::consulta(int Lote, const QString& Raiz, const QString& Arquivo,
-                                   bool (TClassTransmiteNFSeSP::*Operacao)(int, const QString&))
-{
-    PAbreDadosBasicos();
-    PMostraProgressoNFSE();
-    struct FimConsultaSP {
-        QString arquivo;
-        ~FimConsultaSP()
-        {
-            PApagaArquivo(arquivo);
-            PFechaProgressoNFSE();
-        }
-    } fim{QDir(FDiretorioXSDNFSe()).filePath(Arquivo)};
-    const QString protocolo = ProtocoloDoLote(Lote);
-    PMensagemProgressoNFSE(QStringLiteral("Gerando XML de Consulta"));
-    QDir().mkpath(FDiretorioXSDNFSe());
-    PGravaArquivoTexto(fim.arquivo, DocumentoConsulta(Raiz, protocolo));
-    TClassTransmiteNFSeSP transmissor(Conexao, CodEmpresa);
-    (transmissor.*Operacao)(Lote, fim.arquivo);
-}
-
 void TClassGeraXMLNFSeSP::GerarXMLConsultaSituacao(int Lote)
 {
-    consulta(Lote, QStringLiteral("ConsultarSituacaoLoteRpsEnvio"),
-               QStringLiteral("temp_consulta_sit_%1.xml").arg(Lote), &TClassTransmiteNFSeSP::FConsultaSituacaoLoteRPS);
+    ConsultaABRASF(Lote, QStringLiteral("ConsultarSituacaoLoteRpsEnvio"), QStringLiteral("temp_consulta_sit_%1.xml").arg(Lote),
+                   [this, Lote](const QString& Arquivo) {
+                       TClassTransmiteNFSeSP(Conexao, CodEmpresa).FConsultaSituacaoLoteRPS(Lote, Arquivo);
+                   });
 }
 
 void TClassGeraXMLNFSeSP::GerarXMLConsultaLote(int Lote)
 {
-    consulta(Lote, QStringLiteral("ConsultarLoteRpsEnvio"),
-               QStringLiteral("temp_consulta_lote_%1.xml").arg(Lote), &TClassTransmiteNFSeSP::FConsultaLoteRPS);
+    ConsultaABRASF(Lote, QStringLiteral("ConsultarLoteRpsEnvio"), QStringLiteral("temp_consulta_lote_%1.xml").arg(Lote),
+                   [this, Lote](const QString& Arquivo) {
+                       TClassTransmiteNFSeSP(Conexao, CodEmpresa).FConsultaLoteRPS(Lote, Arquivo);
+                   });
 }

@@ -34,7 +34,6 @@ public:
     // "Lote não encontrado!" without the batch's row.
     void GerarXMLConsultaSituacao(int Lote) override;
     void GerarXMLConsultaLote(int Lote) override;
-    QString DocumentoConsulta(const QString& Raiz, const QString& Protocolo) const;
 
 
     // The request of a batch: "PedidoEnvioRPS" for one RPS, else
@@ -42,10 +41,4 @@ public:
     // RPS.
     QString DocumentoLote(const TObjLoteRPS& Lote) const;
     QString DocumentoCancelamento(const QString& NumeroNFSe) const;
-
-private:
-    // A consultation of the batch: its request written, sent through the
-    // transmitter's operation and deleted.
-    void consulta(int Lote, const QString& Raiz, const QString& Arquivo,
-                  bool (TClassTransmiteNFSeSP::*Operacao)(int, const QString&));
 };

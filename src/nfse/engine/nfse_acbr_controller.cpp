@@ -233,14 +233,26 @@ void TNFSEACBRController::TransmiteNFSeACBR(TVendaNF& VendaNF, QString& NumeroNF
                            && (logada->GetALIQISSPREFEITURA() == 1
                                || (logada->GetALIQISSPREFEITURA() == 2 && cliente
                                    && cliente->GetRetemiss().trimmed() == QLatin1String("N"))));
+    // The city issued: a failure to read its ISS figures back keeps the
+    // invoice's and is shown, never losing the NFS-e.
+    QString falhaIss;
     if (doXml) {
         GetLogNFSe()->Debug(this, QStringLiteral("TransmiteNFSeACBR - Retornando dados de ISS do XML"));
-        QString xml = envio.XmlRetorno;
-        if (prefeitura == 0 && logada && logada->GetUSAMODOASSINCRONO().trimmed() == QLatin1String("S")) {
-            QString erros;
-            ConsultarNFSe(VendaNF.Numnf, VendaNF.Serie, erros, &xml);
+        try {
+            QString xml = envio.XmlRetorno;
+            if (prefeitura == 0 && logada && logada->GetUSAMODOASSINCRONO().trimmed() == QLatin1String("S")) {
+                // This attempt's RPS: its batch row is written below.
+                QString erros;
+                consultaPorRps(tentativa.NumeroRPS, erros, &xml);
+            }
+            double a = aliquota, b = base, l = liquido, v = valorIss;
+            bool r = retido;
+            RetornarDadosISSXml(xml, a, r, b, l, v);
+            aliquota = a, base = b, liquido = l, valorIss = v, retido = r;
+        } catch (const std::exception& e) {
+            falhaIss = MensagemDe(e);
+            GetLogNFSe()->Erro(this, falhaIss);
         }
-        RetornarDadosISSXml(xml, aliquota, retido, base, liquido, valorIss);
     }
     nota->SetNumeronfse(envio.NumeroNFSe);
     nota->SetAliquotasiss(formatarMascara(QStringLiteral("###,###,##0.00"), aliquota));
@@ -260,6 +272,11 @@ void TNFSEACBRController::TransmiteNFSeACBR(TVendaNF& VendaNF, QString& NumeroNF
         TMessageUtil::MostrarAlerta(QStringLiteral("A NFS-e ") + NumeroNFSe
                                     + QStringLiteral(" foi emitida com os seguintes alertas da prefeitura:\r\n")
                                     + alertas);
+    if (!falhaIss.isEmpty())
+        TMessageUtil::MostrarAlerta(QStringLiteral("A NFS-e ") + NumeroNFSe
+                                    + QStringLiteral(" foi emitida, mas os valores do ISS da prefeitura não foram "
+                                                     "lidos; a nota manteve os seus:\r\n")
+                                    + falhaIss);
 }
 
 void TNFSEACBRController::CancelarNFSe(const QString& NumNF, const QString& Serie, QString& Mensagem)
@@ -300,15 +317,19 @@ void TNFSEACBRController::ConsultarNFSe(const QString& NumNF, const QString& Ser
         if (!lote)
             throw Exception(QStringLiteral("O lote da NFS-e da nota fiscal ") + NumNF
                             + QStringLiteral(" não foi encontrado."));
-        const int rps = lote->GetNumeroRPS().toInt();
-        TEnviarNFSe envio(conexao_, 2);
-        TCertificadoDigitalBO::get()->RetornaSerieCertificado(
-            sessaoAtual::codigoFilial(), TSessao::get()->RetornaSerialHD(), envio.NumeroSerieCertificado);
-        executaEnvioNFSe(envio, [&] { Mensagem = envio.ConsultarNFSe(rps); });
-        GetLogNFSe()->Debug(this, Mensagem);
-        if (XmlRetorno)
-            *XmlRetorno = envio.XmlRetorno;
+        consultaPorRps(lote->GetNumeroRPS().toInt(), Mensagem, XmlRetorno);
     });
+}
+
+void TNFSEACBRController::consultaPorRps(int NumeroRPS, QString& Mensagem, QString* XmlRetorno)
+{
+    TEnviarNFSe envio(conexao_, 2);
+    TCertificadoDigitalBO::get()->RetornaSerieCertificado(sessaoAtual::codigoFilial(), TSessao::get()->RetornaSerialHD(),
+                                                          envio.NumeroSerieCertificado);
+    executaEnvioNFSe(envio, [&] { Mensagem = envio.ConsultarNFSe(NumeroRPS); });
+    GetLogNFSe()->Debug(this, Mensagem);
+    if (XmlRetorno)
+        *XmlRetorno = envio.XmlRetorno;
 }
 
 void TNFSEACBRController::RetornarMensagemCancelamento(const QString& CodEmpresa, const QString& NumNF,

@@ -57,5 +57,9 @@ public:
                              double& ValorLiquido, double& ValorIss);
 
 private:
+    // The consultation of one RPS of the logged branch through the send
+    // logic; XmlRetorno, when given, gets the answer.
+    void consultaPorRps(int NumeroRPS, QString& Mensagem, QString* XmlRetorno);
+
     TSQLConnection* conexao_;
 };

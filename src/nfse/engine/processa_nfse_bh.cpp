@@ -5,6 +5,7 @@
 #include "core/instalacao/configuracao_instalacao.h"
 #include "platform/ini_file.h"
 #include "core/sessao/sessao_atual.h"
+#include "core/texto/rotinas_numero.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
 #include "core/db/sql_query.h"
@@ -182,11 +183,12 @@ void TClassProcessaNFSeBH::gravaNFSeDoRPS(const QString& NumeroNFSe, const QStri
     DisponibilizaSincronizacao(0, CodEmpresa(), serieNF, numNF);
 }
 
-void TClassProcessaNFSeBH::fechaListaDoLote(int Lote, const QString& XmlLista)
+void TClassProcessaNFSeBH::fechaListaDoLote(int Lote, const QString& XmlLista, bool LimpaErros)
 {
     TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("UPDATE COMPLNFSE SET NFSEGERADA = :PNFSEGERADA, RETORNOXML = NULL WHERE CODEMPRESA = "
-                              ":PCODEMPRESA AND LOTE = :PLOTE");
+    q.SQL() << QStringLiteral("UPDATE COMPLNFSE SET NFSEGERADA = :PNFSEGERADA, RETORNOXML = NULL")
+            << (LimpaErros ? QStringLiteral(", LISTAERROS = NULL") : QString())
+            << QStringLiteral(" WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
     q.ParamByName(QStringLiteral("PNFSEGERADA")).SetAsMemo(XmlLista);
     q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
     q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
@@ -472,6 +474,7 @@ void TClassProcessaNFSeBH::PGravaPedidoNFSe(const std::vector<TNFSeDocumento>& N
         const QString pedido =
             TFuncoes::PreencherZerosEsquerda(QString::number(FValorGenerator(Conexao, QStringLiteral("G_CODPEDIDO"), 1)), 8);
         const double valor = servicoNFSeDocumento(n, Opcoes.ConsultaPorRps);
+        const double aliquotaItem = n.Aliquota.value_or(aliquotaIss);
         const QDateTime agora = QDateTime::currentDateTime();
         TSQLQuery c(Conexao);
         c.SQL() << QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, DATAPEDIDO, "
@@ -507,7 +510,7 @@ void TClassProcessaNFSeBH::PGravaPedidoNFSe(const std::vector<TNFSeDocumento>& N
         i.ParamByName(QStringLiteral("PCODPROD")).SetAsString(kServicoNFSeDocumento);
         // The order's item keeps the rate of the service list, not the
         // retention flag.
-        i.ParamByName(QStringLiteral("PALIQISS")).SetAsFloat(aliquotaIss);
+        i.ParamByName(QStringLiteral("PALIQISS")).SetAsFloat(aliquotaItem);
         i.ParamByName(QStringLiteral("PVALOR")).SetAsFloat(valor);
         i.ParamByName(QStringLiteral("PCFOP")).SetAsString(nop.left(4));
         i.ExecSQL();
@@ -640,7 +643,10 @@ void TClassProcessaNFSeBH::PGravaNotaNFSe(const std::vector<TNFSeDocumento>& Not
         const QString numero = ProximoNumeroNF(Conexao);
         const double servicos = servicoNFSeDocumento(n, Opcoes.ConsultaPorRps);
         const double liquido = valorNFSeDocumento(n.ValorLiquido);
-        const double iss = servicos * aliquotaIss / 100;
+        // The city's rate and ISS value, where its answer gives them.
+        const double aliquota = n.Aliquota.value_or(aliquotaIss);
+        const double retido = servicos * aliquota / 100;
+        const double iss = n.ValorIss.value_or(retido);
         // The withheld PIS, COFINS and CSLL of an NFS-e found by its RPS
         // count only with a service value.
         const bool comRetencoes = !Opcoes.ConsultaPorRps || servicos > 0;
@@ -680,8 +686,9 @@ void TClassProcessaNFSeBH::PGravaNotaNFSe(const std::vector<TNFSeDocumento>& Not
         c.ParamByName(QStringLiteral("PTOTALNF")).SetAsFloat(liquido);
         c.ParamByName(QStringLiteral("PBASEISS")).SetAsFloat(servicos);
         c.ParamByName(QStringLiteral("PTOTALISS")).SetAsFloat(iss);
-        c.ParamByName(QStringLiteral("PALIQUOTASISS")).SetAsString(QString::number(aliquotaIss));
-        c.ParamByName(QStringLiteral("PVALORISSRETIDO")).SetAsFloat(n.IssRetido == 1 ? iss : 0);
+        c.ParamByName(QStringLiteral("PALIQUOTASISS"))
+            .SetAsString(n.Aliquota ? formatarMascara(QStringLiteral("0.00"), aliquota) : QString::number(aliquotaIss));
+        c.ParamByName(QStringLiteral("PVALORISSRETIDO")).SetAsFloat(n.IssRetido == 1 ? retido : 0);
         c.ParamByName(QStringLiteral("PIRRF")).SetAsFloat(comIr ? valorNFSeDocumento(n.ValorIr) : 0);
         c.ParamByName(QStringLiteral("PALIQIRRF")).SetAsFloat(comIr && tlm ? tlm->GetAliqirrf() : 0);
         c.ParamByName(QStringLiteral("PVLRRETPISCOFINS")).SetAsFloat(retencoes);
@@ -691,9 +698,9 @@ void TClassProcessaNFSeBH::PGravaNotaNFSe(const std::vector<TNFSeDocumento>& Not
         c.ExecSQL();
         TSQLQuery i(Conexao);
         i.SQL() << QStringLiteral("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, ID_ITEM, QUANTIDADE, PRECOUNIT, "
-                                  "ALIQISS, CODPEDIDO, TIPOPEDIDO, CODGRADE, QTDEUNIDPADRAO, CFOP, ALIQPIS, CSTPIS, "
+                                  "ALIQISS, VALORISS, CODPEDIDO, TIPOPEDIDO, CODGRADE, QTDEUNIDPADRAO, CFOP, ALIQPIS, CSTPIS, "
                                   "ALIQCOFINS, CSTCOFINS, BASEPIS, BASECOFINS, VLRPIS, VLRCOFINS) VALUES (:PCODEMPRESA, "
-                                  ":PNUMNF, :PSERIE, :PCODPROD, 1, 1, :PVALOR, :PALIQISS, :PCODPEDIDO, :PTIPOPEDIDO, "
+                                  ":PNUMNF, :PSERIE, :PCODPROD, 1, 1, :PVALOR, :PALIQISS, :PVALORISS, :PCODPEDIDO, :PTIPOPEDIDO, "
                                   "'0000', 1, :PCFOP, :PALIQPIS, :PCSTPIS, :PALIQCOFINS, :PCSTCOFINS, :PVALOR, :PVALOR, "
                                   ":PVLRPIS, :PVLRCOFINS)");
         i.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
@@ -701,7 +708,8 @@ void TClassProcessaNFSeBH::PGravaNotaNFSe(const std::vector<TNFSeDocumento>& Not
         i.ParamByName(QStringLiteral("PSERIE")).SetAsString(serie);
         i.ParamByName(QStringLiteral("PCODPROD")).SetAsString(kServicoNFSeDocumento);
         i.ParamByName(QStringLiteral("PVALOR")).SetAsFloat(servicos);
-        i.ParamByName(QStringLiteral("PALIQISS")).SetAsFloat(aliquotaIss);
+        i.ParamByName(QStringLiteral("PALIQISS")).SetAsFloat(aliquota);
+        i.ParamByName(QStringLiteral("PVALORISS")).SetAsFloat(iss);
         i.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(pedido);
         i.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(kTipoPedidoNFSeDocumento);
         i.ParamByName(QStringLiteral("PCFOP")).SetAsString(nop.left(4));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // The return processor of the standard city: it reads the city's answers
 // that the transmitter stored with their batch (COMPLNFSE.RETORNOXML) and
 // records their outcome. So far: the batch send and batch situation answers,
@@ -49,6 +51,10 @@ struct TNFSeDocumento {
     int IssRetido = 0;
     QString Discriminacao;
     QString OutrasInformacoes;
+    // The city's own ISS rate (a percentage) and value, where its answer
+    // gives them (ABRASF 2.04); otherwise the service list's rate applies.
+    std::optional<double> Aliquota;
+    std::optional<double> ValorIss;
 };
 
 // How the order and invoice writer takes the NFS-e of one call.
@@ -127,7 +133,8 @@ protected:
     bool ConfereAliquotas(const TRNotaList& Notas, int Lote);
     void gravaNFSeDoRPS(const QString& NumeroNFSe, const QString& CodigoVerificacao, const QString& NumeroRPS,
                         const QString& SerieRPS, const QString& TipoRPS, const QString& Xml);
-    void fechaListaDoLote(int Lote, const QString& XmlLista);
+    // LimpaErros: the batch's former error list goes too (ABRASF 2.04).
+    void fechaListaDoLote(int Lote, const QString& XmlLista, bool LimpaErros = false);
     // The stored answer of the batch; Erro when the batch has no row.
     QString RetornoArmazenado(int Lote, const QString& Erro) const;
 

@@ -5,6 +5,7 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "nfse/engine/espera_nfse.h"
+#include "nfse/engine/funcoes_nfse.h"
 #include "nfse/engine/log_nfse.h"
 
 namespace {
@@ -82,6 +83,7 @@ void TClassProcessaNFSeCMP::FConsultaLoteRPS(int Lote, const QString& ArquivoRet
         for (int tentativa = 1; status != 5 && tentativa < 10; ++tentativa) {
             PAguardaNFSe(20000);
             Consulta();
+            PMensagemProgressoNFSE(QStringLiteral("Processando arquivo de Retorno do Lote %1 - %2").arg(Lote).arg(tentativa));
             PProcessaRetornoConsLote(Lote, ArquivoRetorno);
             TSQLQuery q(Conexao);
             q.SQL() << QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = "

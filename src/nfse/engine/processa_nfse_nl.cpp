@@ -12,10 +12,14 @@
 #include "nfse/engine/log_nfse.h"
 #include "nfse/engine/sincronizacao_nfse.h"
 
+#include <functional>
+
 namespace {
 
 const QString kSemRetornoNL = QStringLiteral("Não foi possível obter retorno da prefeitura. Tente novamente.");
 const QString kLoteNaoEncontradoNL = QStringLiteral("Lote não encontrado ao processar Retorno de Consulta!");
+const QString kServicoZeradoNL =
+    QStringLiteral("A Prefeitura retornou o valor do serviço zerado.\rRealize a emissão da nota novamente");
 
 QString codigoMensagemNL(const QString& Codigo)
 {
@@ -28,6 +32,17 @@ double valorNL(QString Texto)
     bool ok = false;
     const double v = Texto.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     return ok ? v : 0;
+}
+
+double valorServicosNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp)
+{
+    return valorNL(Comp.Get_Nfse()
+                       ->Get_InfNfse()
+                       ->Get_DeclaracaoPrestacaoServico()
+                       ->Get_InfDeclaracaoPrestacaoServico()
+                       ->Get_Servico()
+                       ->Get_Valores()
+                       ->Get_ValorServicos());
 }
 
 // The RPS of an NFS-e: its declaration's, or the one written directly under
@@ -130,6 +145,12 @@ void TclassProcessaNFSENL::PProcessaRetornoConsLote(int Lote)
         if (!texto.trimmed().isEmpty())
             return;
 
+        if (vinculado) {
+            const auto notas = lista->Get_CompNfse();
+            for (int i = 0; i < notas->Count(); ++i)
+                if (excluiLoteSemValor(Lote, *notas->Get_Item(i), kServicoZeradoNL + QLatin1Char('.')))
+                    return;
+        }
         try {
             // One transaction for the whole answer: the orders and invoices
             // of a batch issued for receivables, then the numbers and status
@@ -152,7 +173,7 @@ void TclassProcessaNFSENL::PProcessaRetornoConsLote(int Lote)
                 if (valorNL(valores->Get_ValorServicos()) > 0)
                     gravaNFSeNL(*comp);
             }
-            fechaListaDoLote(Lote, xmlLista);
+            fechaListaDoLote(Lote, xmlLista, true);
             AtualizaStatusRPS(Lote, 0, QString(), QString(), 5, false);
             PConfirmaTransacao(Conexao, 1);
         } catch (const std::exception& e) {
@@ -163,6 +184,64 @@ void TclassProcessaNFSENL::PProcessaRetornoConsLote(int Lote)
         GetLogNFSe()->Erro(this, QStringLiteral("PProcessaRetornoConsLote: ") + MensagemDe(e));
         throw;
     }
+}
+
+namespace {
+
+// One delete of the batch's rows, in transaction 1, committed.
+void excluiNL(TSQLConnection* Conexao, const QString& Sql, const std::function<void(TSQLQuery&)>& Parametros)
+{
+    PIniciaTransacao(Conexao, 1);
+    try {
+        TSQLQuery q(Conexao);
+        q.SQL() << Sql;
+        Parametros(q);
+        q.ExecSQL();
+    } catch (...) {
+        PCancelaTransacao(Conexao, 1);
+        throw;
+    }
+    PConfirmaTransacao(Conexao, 1);
+}
+
+}  // namespace
+
+void TclassProcessaNFSENL::PExcluiComplNFSe(int Lote)
+{
+    excluiNL(Conexao, QStringLiteral("DELETE FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE"),
+             [&](TSQLQuery& q) {
+                 q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
+                 q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
+             });
+}
+
+void TclassProcessaNFSENL::PExcluiLoteNFSe(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp, int Lote)
+{
+    const auto rps = identificacaoRpsNL(Comp.Get_Nfse()->Get_InfNfse());
+    const QString tipo = QString::number(rps->Get_Tipo());
+    const QString numero = numeroRpsGuardado(rps->Get_Numero(), rps->Get_Serie(), tipo);
+    excluiNL(Conexao,
+             QStringLiteral("DELETE FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERORPS = :PNUMERORPS AND "
+                            "SERIERPS = :PSERIERPS AND TIPORPS = :PTIPORPS AND LOTE = :PLOTE"),
+             [&](TSQLQuery& q) {
+                 q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
+                 q.ParamByName(QStringLiteral("PNUMERORPS")).SetAsString(numero);
+                 q.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(rps->Get_Serie());
+                 q.ParamByName(QStringLiteral("PTIPORPS")).SetAsString(tipo);
+                 q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
+             });
+}
+
+bool TclassProcessaNFSENL::excluiLoteSemValor(int Lote, const nfse::nfsexsdNL::TXMLTcCompNfse& Comp,
+                                              const QString& Texto)
+{
+    if (valorServicosNL(Comp) > 0)
+        return false;
+    PExcluiComplNFSe(Lote);
+    PExcluiLoteNFSe(Comp, Lote);
+    GetLogNFSe()->Erro(this, QStringLiteral("Erro ao gravar NFS-e gerada no banco: ") + Texto);
+    falhaDoLote(Lote, true, QStringLiteral("Erro ao gravar NFS-e gerada no banco: ") + Texto);
+    return true;
 }
 
 void TclassProcessaNFSENL::falhaDoLote(int Lote, bool Vinculado, const QString& Texto)
@@ -209,6 +288,9 @@ std::optional<TNFSeDocumento> TclassProcessaNFSENL::documentoNL(const nfse::nfse
     n.IssRetido = servico->Get_IssRetido();
     n.Discriminacao = servico->Get_Discriminacao();
     n.OutrasInformacoes = inf->Get_OutrasInformacoes();
+    // The invoice takes the city's own ISS figures.
+    n.Aliquota = valorNL(valores->Get_Aliquota());
+    n.ValorIss = valorNL(valores->Get_ValorIss());
     return n;
 }
 
@@ -233,16 +315,9 @@ void TclassProcessaNFSENL::PProcessaRetornoConsNfseRPS(int Lote)
             return;
         }
         const auto comp = resposta->Get_CompNfse();
+        if (vinculado && excluiLoteSemValor(Lote, *comp, kServicoZeradoNL))
+            return;
         try {
-            const auto valores = comp->Get_Nfse()
-                                     ->Get_InfNfse()
-                                     ->Get_DeclaracaoPrestacaoServico()
-                                     ->Get_InfDeclaracaoPrestacaoServico()
-                                     ->Get_Servico()
-                                     ->Get_Valores();
-            if (vinculado && valorNL(valores->Get_ValorServicos()) <= 0)
-                throw Exception(QStringLiteral("A Prefeitura retornou o valor do serviço zerado.\rRealize a emissão "
-                                               "da nota novamente"));
             // The order and invoice of a batch issued for receivables, the
             // NFS-e and status 5 in one transaction.
             PIniciaTransacao(Conexao, 1);
@@ -254,7 +329,7 @@ void TclassProcessaNFSENL::PProcessaRetornoConsNfseRPS(int Lote)
                 PGravaNotaNFSe(documentos);
             }
             gravaNFSeNL(*comp);
-            fechaListaDoLote(Lote, resposta->XML());
+            fechaListaDoLote(Lote, resposta->XML(), true);
             AtualizaStatusRPS(Lote, 0, QString(), QString(), 5, false);
             PConfirmaTransacao(Conexao, 1);
         } catch (const std::exception& e) {
@@ -318,7 +393,9 @@ void TclassProcessaNFSENL::PProcessaRetornoCancelamentoNFSe(const QString& Numer
             resposta.reset();
         }
         if (!resposta || resposta->ChildNodes().empty()) {
-            GravaListaErros(rps.Lote, kSemRetornoNL, true);
+            // The NFS-e stays issued: its batch keeps its status, or a later
+            // send would issue it again.
+            GravaListaErros(rps.Lote, kSemRetornoNL, true, false);
             if (!LoteVinculadoDocumento(rps.Lote))
                 throw Exception(kSemRetornoNL);
             return;

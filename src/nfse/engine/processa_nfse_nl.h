@@ -67,7 +67,17 @@ public:
     QString FMontaListaMensagens(const nfse::nfsexsdNL::TXMLListaMensagemRetorno& Lista);
     QString FMontaListaMensagensLote(const nfse::nfsexsdNL::TXMLListaMensagemRetornoLote& Lista);
 
+    // A receivables batch whose NFS-e came back with no service value is
+    // dropped, to be issued again: its COMPLNFSE row and that RPS's
+    // LOTENFSE row, each deleted and committed.
+    void PExcluiComplNFSe(int Lote);
+    void PExcluiLoteNFSe(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp, int Lote);
+
 private:
+    // For a batch tied to a document: the first NFS-e without a service
+    // value drops the batch (Texto stored as its error list, not raised).
+    // True when it did.
+    bool excluiLoteSemValor(int Lote, const nfse::nfsexsdNL::TXMLTcCompNfse& Comp, const QString& Texto);
     bool rpsTemNotaFiscal(const TNFSeDocumento& N) const;
     // The text stored as the batch's error list (status 3), raised unless
     // the batch is tied to a document.

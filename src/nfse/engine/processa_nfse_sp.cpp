@@ -65,7 +65,8 @@ std::unique_ptr<TChaveRPSNFSeLista> FProcessarRPSNFSe(const QString& TextoLido, 
     const QString Texto = Campinas ? QString(TextoLido).remove(QStringLiteral("\r\n")) : TextoLido;
     auto lista = std::make_unique<TChaveRPSNFSeLista>();
     lista->SetSucesso(textoTagSP(Texto, QStringLiteral("Sucesso")) == QLatin1String("true"));
-    GetLogNFSe()->Info(nullptr, QStringLiteral("Retorno do arquivo. Resultado: %1")
+    GetLogNFSe()->Info(nullptr, (Campinas ? QStringLiteral("ClassProcessaNFSeCMP-FProcessarRPSNFSe ") : QString())
+                                    + QStringLiteral("Retorno do arquivo. Resultado: %1")
                                     .arg(lista->GetSucesso() ? QStringLiteral("true") : QStringLiteral("false")));
     lista->SetErros(FListaMensagensTag(Texto, QStringLiteral("Erro"), Campinas));
     lista->SetAlertas(FListaMensagensTag(Texto, QStringLiteral("Alerta"), Campinas));
@@ -91,10 +92,11 @@ std::unique_ptr<TChaveRPSNFSeLista> TClassProcessaNFSeSP::FProcessarArqRetorno(c
     try {
         texto = FLeArquivoTexto(Arquivo);
     } catch (const std::exception& e) {
-        GetLogNFSe()->Erro(this, MensagemDe(e));
+        GetLogNFSe()->Erro(this, PrefixoLog("FProcessarArqRetorno") + MensagemDe(e));
         throw Exception(QStringLiteral("Falha ao ler o arquivo de retorno %1").arg(Arquivo));
     }
-    GetLogNFSe()->Info(this, QStringLiteral("Retorno do arquivo da prefeitura: %1").arg(texto));
+    GetLogNFSe()->Info(this, PrefixoLog("FProcessarArqRetorno")
+                                 + QStringLiteral("Retorno do arquivo da prefeitura: %1").arg(texto));
     return FProcessarRPSNFSe(texto, Campinas ? QStringLiteral("ConsultaNFSe") : QStringLiteral("ChaveNFeRPS"),
                              Campinas);
 }
@@ -106,17 +108,27 @@ QString TClassProcessaNFSeSP::FMontaXMLProcessado(const QString& Elemento, const
            + QString(Retorno).remove(kDeclaracaoSP) + QStringLiteral("</") + Elemento + QLatin1Char('>');
 }
 
+QString TClassProcessaNFSeSP::PrefixoLog(const char* Rotina) const
+{
+    return Campinas ? QStringLiteral("ClassProcessaNFSeCMP-") + QLatin1String(Rotina) + QLatin1Char(' ') : QString();
+}
+
 void TClassProcessaNFSeSP::PProcessarNFSe(int Lote, const TDadosRPSNFSe& Chave, const QString& ArquivoRetorno)
 {
+    const QString prefixo = PrefixoLog("PProcessarNFSe");
     try {
-        GetLogNFSe()->Info(this, QStringLiteral("NumRPS: %1, SerieRPS: %2, NumNFe: %3, CodVerificacao: %4")
-                                     .arg(Chave.GetNumeroRPS(), Chave.GetSerieRPS(), Chave.GetNumeroNFSe(),
-                                          Chave.GetCodigoVerificacao()));
+        GetLogNFSe()->Info(this, prefixo
+                                     + QStringLiteral("NumRPS: %1, SerieRPS: %2, NumNFe: %3, CodVerificacao: %4")
+                                           .arg(Chave.GetNumeroRPS(), Chave.GetSerieRPS(), Chave.GetNumeroNFSe(),
+                                                Chave.GetCodigoVerificacao()));
         const QString tipo = TIDLoteNFSe(Conexao, CodEmpresa()).TipoRPSPadrao();
         const QString assinado = QFile::exists(arquivoAssinadoSP(Lote)) ? FLeArquivoTexto(arquivoAssinadoSP(Lote))
                                                                          : QString();
+        GetLogNFSe()->Info(this, prefixo + QStringLiteral("Nome Arquivo Assinado: %1").arg(arquivoAssinadoSP(Lote)));
+        GetLogNFSe()->Info(this, prefixo + QStringLiteral("XML assinado: %1").arg(assinado));
         const QString processado =
             FMontaXMLProcessado(QStringLiteral("procNFSe"), assinado, FLeArquivoTexto(ArquivoRetorno));
+        GetLogNFSe()->Info(this, prefixo + QStringLiteral("XML assinado com retorno: %1").arg(processado));
         AtualizaDadosLote(Chave.GetNumeroRPS(), Chave.GetSerieRPS(), tipo, {}, {}, {}, {}, {}, {}, {},
                           Chave.GetNumeroNFSe(), Chave.GetCodigoVerificacao(), processado, {}, 0);
         TSQLQuery q(Conexao);
@@ -126,10 +138,18 @@ void TClassProcessaNFSeSP::PProcessarNFSe(int Lote, const TDadosRPSNFSe& Chave, 
         q.ParamByName(QStringLiteral("PNUMERORPS")).SetAsString(Chave.GetNumeroRPS());
         q.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(Chave.GetSerieRPS());
         q.ParamByName(QStringLiteral("PTIPORPS")).SetAsString(tipo);
+        GetLogNFSe()->Info(this, prefixo
+                                     + QStringLiteral("Selecao LoteNFse: CodEmpresa: %1, NumRPS: %2, SerieRPS: %3, "
+                                                      "TipoRPS: %4")
+                                           .arg(CodEmpresa(), Chave.GetNumeroRPS(), Chave.GetSerieRPS(), tipo));
         q.Open();
         const QString numNF = q.IsEmpty() ? QString() : q.Fields(0).AsString();
         const QString serieNF = q.IsEmpty() ? QString() : q.Fields(1).AsString();
         q.Close();
+        GetLogNFSe()->Info(this, prefixo
+                                     + QStringLiteral("Atualizacao NfSaidC: CodEmpresa: %1, NumNFSe: %2, NumNF: %3, "
+                                                      "SerieNF: %4")
+                                           .arg(CodEmpresa(), Chave.GetNumeroNFSe(), numNF, serieNF));
         TSQLQuery nota(Conexao);
         nota.SQL() << QStringLiteral("UPDATE NFSAIDC SET NUMERONFSE = :PNUMERONFSE")
                    << (Campinas ? QString() : QStringLiteral(", VALORCREDITOISS = :PCREDITO"))
@@ -148,7 +168,10 @@ void TClassProcessaNFSeSP::PProcessarNFSe(int Lote, const TDadosRPSNFSe& Chave, 
         complemento.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
         complemento.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
         complemento.ExecSQL();
+        GetLogNFSe()->Info(this, prefixo + QStringLiteral("Sincronizacao: NumNF: %1, SerieNF: %2").arg(numNF, serieNF));
         DisponibilizaSincronizacao(0, CodEmpresa(), serieNF, numNF);
+        GetLogNFSe()->Info(this, prefixo
+                                     + QStringLiteral("Sincronizacao concluida: NumNF: %1, SerieNF: %2").arg(numNF, serieNF));
     } catch (const std::exception& e) {
         const QString texto = QStringLiteral("Falha ao atualizar base de dados. Motivo: %1").arg(MensagemDe(e));
         GetLogNFSe()->Erro(this, texto);
@@ -197,15 +220,22 @@ void TClassProcessaNFSeSP::PProcessaRetornoCancelamentoNFSe(const QString& Numer
     if (!chaves->GetSucesso())
         throw Exception(QStringLiteral("A prefeitura não autorizou o cancelamento da nota fiscal."));
     ISincronizacaoNF& sincronizacao = servicoSincronizacaoNF();
-    GetLogNFSe()->Info(this, QStringLiteral("Executar AtualizaStatus: %1").arg(rps.Lote));
+    GetLogNFSe()->Info(this, PrefixoLog("PProcessaRetornoCancelamentoNFSe")
+                                 + QStringLiteral("Executar AtualizaStatus: %1").arg(rps.Lote));
     AtualizaStatusRPS(rps.Lote, rps.NumeroRPS.toLongLong(), rps.SerieRPS, rps.TipoRPS, 6, false);
     const QString assinado = QDir(FDiretorioXSDNFSe())
                                  .filePath(QStringLiteral("temp_solicita_cancelamento_") + NumeroNFSe
                                            + QStringLiteral(".assinado.xml"));
+    GetLogNFSe()->Info(this, PrefixoLog("PProcessaRetornoCancelamentoNFSe")
+                                 + QStringLiteral("Arquivo XML Cancelado Assinado: %1").arg(assinado));
     const QString processado =
         FMontaXMLProcessado(QStringLiteral("procCancNFSe"), QFile::exists(assinado) ? FLeArquivoTexto(assinado) : QString(),
                             FLeArquivoTexto(ArquivoRetorno));
+    GetLogNFSe()->Info(this, QStringLiteral("XML assinado com retorno: %1").arg(processado));
     AtualizaDadosLote(rps.NumeroRPS, rps.SerieRPS, rps.TipoRPS, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, processado, 0);
+    GetLogNFSe()->Info(this, PrefixoLog("PProcessaRetornoCancelamentoNFSe")
+                                 + QStringLiteral("Atualizou tabela LoteNFSe com NroRPS: %1, SerieRPS: %2, TipoRPS: %3.")
+                                       .arg(rps.NumeroRPS, rps.SerieRPS, rps.TipoRPS));
     sincronizacao.AdicionaFilaSincronizacao({2, 1, CodEmpresa(), NumNF, SerieNF});
     sincronizacao.IniciaSincronizacao();
 }

@@ -42,6 +42,8 @@ protected:
     // Campinas: keys in "ConsultaNFSe" blocks with the city's batch number,
     // no ISS credit.
     bool Campinas = false;
+    // The log prefix of a routine: Campinas names its class and routine.
+    QString PrefixoLog(const char* Rotina) const;
 
 public:
     // One key: the NFS-e with its RPS rows, the invoice (number and ISS

@@ -104,7 +104,7 @@ bool TClassTransmiteNFSeBH::consulta(int Lote, const QString& ArquivoConsulta, b
         CriarLog(QStringLiteral("NFe"), LogAtivo() ? QStringLiteral("S") : QStringLiteral("N"));
     const ProgressoTransmissaoBH progresso;
     const QString url = URLWebService(TipoAmbienteLote(Lote), 0);
-    FCertificadoA3NFSe(CodEmpresa());
+    const bool a3 = FCertificadoA3NFSe(CodEmpresa());
     const QString resposta = arquivoTrabalhoBH(
         (Situacao ? QStringLiteral("temp_resposta_sit_%1.xml") : QStringLiteral("temp_resposta_lote_%1.xml")).arg(Lote));
     struct Apaga {
@@ -120,7 +120,7 @@ bool TClassTransmiteNFSeBH::consulta(int Lote, const QString& ArquivoConsulta, b
         if (!Situacao)
             GetLog()->Info(this, QStringLiteral("ClassTransmiteNFSeBH FConsultaLoteRPS: %1 Comando:%2").arg(Lote).arg(comando));
         PApagaArquivo(resposta);
-        const QString saida = FExecutaAssinadorNFSe(Conexao, CodEmpresa(), comando, false);
+        const QString saida = FExecutaAssinadorNFSe(Conexao, CodEmpresa(), comando, a3);
         if (!Situacao)
             GetLog()->Info(this, QStringLiteral("ClassTransmiteNFSeBH FConsultaLoteRPS: %1 Retorno:%2").arg(Lote).arg(saida));
         PVerificaErroSimplificado(saida);

@@ -20,6 +20,21 @@ QString arquivoTrabalhoSP(const QString& Nome) { return QDir(FDiretorioXSDNFSe()
 
 }  // namespace
 
+void TClassTransmiteNFSeSP::PGravarArquivosLog(const QString& ArquivoPedido, const QString& ArquivoAssinado,
+                                              bool PrimeiraLinha) const
+{
+    const auto texto = [](const QString& Arquivo) { return QFile::exists(Arquivo) ? FLeArquivoTexto(Arquivo) : QString(); };
+    QString pedido = texto(ArquivoPedido);
+    if (PrimeiraLinha)
+        pedido = pedido.section(QLatin1Char('\n'), 0, 0);
+    GetLogNFSe()->Info(this, PrefixoLog("PGravarArquivosLog")
+                                 + QStringLiteral("Solicitacao RPS/LOTE: %1, XML: %2").arg(ArquivoPedido, pedido));
+    if (!ArquivoAssinado.isEmpty())
+        GetLogNFSe()->Info(this, PrefixoLog("PGravarArquivosLog")
+                                     + QStringLiteral("RPS/LOTE Assinado: %1, XML %2")
+                                           .arg(ArquivoPedido, texto(ArquivoAssinado)));
+}
+
 std::unique_ptr<TClassProcessaNFSeSP> TClassTransmiteNFSeSP::Processador() const
 {
     return std::make_unique<TClassProcessaNFSeSP>(Conexao, CodEmpresa());
@@ -46,14 +61,17 @@ void TClassTransmiteNFSeSP::envia(int Lote,
         PMensagemProgressoNFSE(QStringLiteral("Assinando e transmitindo arquivo do Lote ") + lote.Lote);
         const QString comando =
             FComandoAssinadorNFSe(QStringLiteral("enviocompleto"), {url, cabecalho, pedido, resposta});
-        GetLogNFSe()->Info(this, QStringLiteral("Lote: %1 Comando: %2").arg(lote.Lote, comando));
+        GetLogNFSe()->Info(this, PrefixoLog("FEnviaRPS") + QStringLiteral("Lote: %1 Comando: %2").arg(lote.Lote, comando));
         // A stale answer would pass for the city's.
         PApagaArquivo(resposta);
         const QString saida = Aguarda(comando, resposta);
         if (!QFile::exists(resposta))
             throw Exception(QStringLiteral("Não houve comunicação com a prefeitura."));
+        PGravarArquivosLog(pedido, assinado);
         PVerificaErroSimplificado(saida);
         GravaRetornoXML(Lote, resposta, QFile::exists(assinado) ? assinado : QString());
+        if (!PrefixoLog("FEnviaRPS").isEmpty())
+            GetLogNFSe()->Info(this, PrefixoLog("FEnviaRPS") + QStringLiteral("PGravaArquivoRetorno"));
         PMensagemProgressoNFSE(QStringLiteral("Processando arquivo de Retorno do Lote ") + lote.Lote);
         Processador()->PProcessaRetornoEnvioLoteRPS(Lote, resposta);
     } catch (const std::exception& e) {
@@ -152,6 +170,8 @@ bool TClassTransmiteNFSeCMP::FConsultaLoteRPS(int Lote, const QString& ArquivoCo
         if (!TTrataRetornoCertificadoA3(Conexao, resposta, CodEmpresa()).RetornaMensagem().isEmpty())
             throw Exception(QString::fromUtf8(kCanceladaUsuarioNFSe));
         PVerificaErroSimplificado(saida);
+        GetLogNFSe()->Info(this, QStringLiteral("ClassTransmiteNFSeCMP-FConsultaLoteRPS Retorno."));
+        PGravarArquivosLog(resposta, QString(), true);
         GravaRetornoXML(Lote, resposta, QString());
     });
     return true;

@@ -34,6 +34,12 @@ protected:
     void consulta(int Lote, const QString& Verbo, const QString& ArquivoConsulta, const QString& Resposta,
                   const QString& Prefixo);
     virtual std::unique_ptr<TClassProcessaNFSeSP> Processador() const;
+    // Logs the request (and, when given, the signed copy) sent to the city;
+    // PrimeiraLinha logs only the request's first line.
+    void PGravarArquivosLog(const QString& ArquivoPedido, const QString& ArquivoAssinado,
+                            bool PrimeiraLinha = false) const;
+    // The log prefix of a routine: Campinas names its class and routine.
+    virtual QString PrefixoLog(const char*) const { return {}; }
     // The send of the batch's stored request; Aguarda runs the signer and
     // waits for the answer file.
     void envia(int Lote, const std::function<QString(const QString& Comando, const QString& Resposta)>& Aguarda);
@@ -49,4 +55,8 @@ public:
 
 protected:
     std::unique_ptr<TClassProcessaNFSeSP> Processador() const override;
+    QString PrefixoLog(const char* Rotina) const override
+    {
+        return QStringLiteral("ClassTransmiteNFSeCMP-") + QLatin1String(Rotina) + QLatin1Char(' ');
+    }
 };

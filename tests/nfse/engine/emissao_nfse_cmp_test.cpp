@@ -87,3 +87,22 @@ TEST_F(EmissaoNFSeCMP, CancelamentoDoNFSeEmitido)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EmissaoNFSeCMP, SituacaoDoLoteConsultadaNoFormatoABRASFSemMexerNasNotas)
+{
+    ASSERT_EQ(emite(1), QString());
+    const int lote = coluna("SELECT MAX(LOTE) FROM COMPLNFSE").toInt();
+    banco.executar("UPDATE COMPLNFSE SET RETORNOXML = NULL");
+    TClassGeraXMLNFSeCMP gerador(cn.get(), QStringLiteral("01"));
+    ASSERT_NO_THROW(gerador.GerarXMLConsultaSituacao(lote));
+    const QStringList pedidos = cidade->documentosNFSe(QStringLiteral("ConsultarSituacaoLoteRps"));
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_THAT(pedidos[0].toStdString(), HasSubstr("<ConsultarSituacaoLoteRpsEnvio "));
+    EXPECT_THAT(pedidos[0].toStdString(), HasSubstr(">7001</Protocolo>"));
+    EXPECT_FALSE(coluna("SELECT RETORNOXML FROM COMPLNFSE").isEmpty());
+    EXPECT_EQ(status(), QStringLiteral("5"));
+}
+
+}  // namespace

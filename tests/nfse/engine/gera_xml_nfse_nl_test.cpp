@@ -177,8 +177,17 @@ TEST_F(GeraXMLNFSeNL, PreviaValidaENadaGrava)
     EXPECT_TRUE(QFile::exists(arquivo));
     EXPECT_TRUE(QFile::exists(TClassGeraXMLNFSeNL::ArquivoCabecalho()));
     // A broken document is refused by the installed schemas.
-    PGravaArquivoTexto(arquivo, QStringLiteral("<EnviarLoteRpsEnvio xmlns=\"http://www.abrasf.org.br/nfse.xsd\"/>"));
-    EXPECT_THROW(g.ValidarXML(arquivo), Exception);
+    const QString quebrado = QStringLiteral("<EnviarLoteRpsEnvio xmlns=\"http://www.abrasf.org.br/nfse.xsd\"/>");
+    PGravaArquivoTexto(arquivo, quebrado);
+    try {
+        g.ValidarXML(arquivo);
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        // Where the schema complains, and the text of that line.
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Ao validar o XML, foi encontrado o erro na linha 1, coluna ")))
+            << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().endsWith(QStringLiteral("\r\n") + quebrado)) << e.Message().toStdString();
+    }
 
     EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM LOTENFSE").toInt(), 0);
     EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM COMPLNFSE").toInt(), 0);

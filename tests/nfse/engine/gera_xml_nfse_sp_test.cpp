@@ -7,6 +7,7 @@
 #include "support/conexao_parametros.h"
 #include "support/sessao_teste.h"
 
+#include <QDir>
 #include <QFile>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -118,6 +119,10 @@ TEST_F(GeraXMLNFSeSP, RPSIncompletoEPreviaSemGravacao)
     EXPECT_TRUE(p.FGerarValidarXmlNfse(false));
     EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM LOTENFSE WHERE STATUS = 0").toInt(), 1);
     EXPECT_TRUE(banco.valor("SELECT LOTERPSASSINADO FROM COMPLNFSE").toString().contains(QStringLiteral("<PedidoEnvioRPS ")));
+    // The request file is not left behind: the batch row holds it.
+    const QDir pasta(FDiretorioExecutavel() + QStringLiteral("nfse_xsd"));
+    ASSERT_TRUE(pasta.exists());
+    EXPECT_TRUE(pasta.entryList({QStringLiteral("temp_envio_loterps_*")}).isEmpty());
 }
 
 TEST_F(GeraXMLNFSeSP, CancelamentoSoDeNFSeEmitida)

@@ -242,6 +242,39 @@ TEST_F(ControladorNFSe, DadosDoISSPorConsultaDeRpsEmModoAssincrono)
     EXPECT_THROW(c.RetornarDadosISSXml(QStringLiteral("<r><a></r>"), aliquota, retido, base, liquido, iss), Exception);
 }
 
+TEST_F(ControladorNFSe, EmModoAssincronoOsValoresDoISSVemDaConsultaDoRpsDestaEmissao)
+{
+    banco.executar("UPDATE PARANFSE SET PREFEITURA = 0, USAMODOASSINCRONO = 'S', ALIQISSPREFEITURA = 1");
+    NfseComponenteRoteirizado componente;
+    // A first attempt fails: its batch row names RPS 1.
+    componente.resposta.Erros << NfseComponenteRoteirizado::mensagem(QStringLiteral("E1"), QStringLiteral("Recusado"));
+    EXPECT_NE(transmitir(), QString());
+    componente.resposta = {};
+    componente.resposta.NumeroNFSe = QStringLiteral("2026000042");
+    componente.respostaConsulta.XmlRetorno = QStringLiteral(
+        "<r><CompNfse><Nfse><InfNfse><Servico><Valores><Aliquota>0.04</Aliquota><ValorIss>10</ValorIss><BaseCalculo>"
+        "250</BaseCalculo><ValorLiquidoNfse>240</ValorLiquidoNfse><IssRetido>2</IssRetido></Valores></Servico>"
+        "</InfNfse></Nfse></CompNfse></r>");
+    EXPECT_EQ(transmitir(), QString());
+    // The RPS of this issue is consulted, before its batch row exists.
+    EXPECT_THAT(componente.consultas, ElementsAre("2|NF|1"));
+    EXPECT_EQ(banco.valor("SELECT ALIQUOTASISS FROM NFSAIDC").toString(), QStringLiteral("4,00"));
+    EXPECT_DOUBLE_EQ(banco.valor("SELECT TOTALISS FROM NFSAIDC").toDouble(), 10);
+    EXPECT_DOUBLE_EQ(banco.valor("SELECT TOTALNF FROM NFSAIDC").toDouble(), 240);
+    EXPECT_THAT(lotes(), ElementsAre("0|1|NF||1", "5|2|NF|2026000042|1"));
+
+    // An answer that cannot be read keeps the invoice's figures; the NFS-e
+    // the city issued is stored all the same.
+    componente.resposta.NumeroNFSe = QStringLiteral("2026000043");
+    componente.respostaConsulta.XmlRetorno = QStringLiteral("<r><a></r>");
+    EXPECT_EQ(transmitir(), QString());
+    EXPECT_EQ(numeroNFSe(), QStringLiteral("2026000043"));
+    EXPECT_DOUBLE_EQ(banco.valor("SELECT TOTALISS FROM NFSAIDC").toDouble(), 10);
+    EXPECT_THAT(lotes(), ElementsAre("0|1|NF||1", "5|2|NF|2026000042|1", "5|3|NF|2026000043|1"));
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_THAT(dialogos.textos()[0].toStdString(), HasSubstr("foi emitida, mas os valores do ISS"));
+}
+
 TEST_F(ControladorNFSe, TomadorAvulsoEAlertasEmSaoPaulo)
 {
     banco.executar("UPDATE NFSAIDC SET CODCLIENTE = '99999999'");

@@ -76,9 +76,12 @@ TEST_F(RetornoNL, NotasDaConsultaGravadasEValorZeroIgnorado)
     // The first RPS's series is only in the declaration's own Rps.
     resposta(QStringLiteral("<Situacao>4</Situacao><ListaNfse>") + compNfseNL("901", "1", "", "100.00")
              + compNfseNL("902", "2", "NF", "0.00") + QStringLiteral("</ListaNfse>"));
+    // An error list a former answer left goes once the NFS-e are stored.
+    banco.executar("UPDATE COMPLNFSE SET LISTAERROS = 'E4 Lote em processamento'");
     auto p = processador();
     p.PProcessaRetornoConsLote(30);
     EXPECT_EQ(estado(), QStringLiteral("5:901 5:-"));
+    EXPECT_TRUE(banco.valor("SELECT LISTAERROS FROM COMPLNFSE").isNull());
     EXPECT_EQ(banco.valor("SELECT LIST(COALESCE(NUMERONFSE, '-')) FROM NFSAIDC").toString(), QStringLiteral("901,-"));
     EXPECT_THAT(sincronizacao.fila, ElementsAre("2/0 01 00000001-A"));
     EXPECT_TRUE(banco.valor("SELECT RETORNOXML FROM COMPLNFSE").isNull());
@@ -131,6 +134,14 @@ TEST_F(RetornoNL, CancelamentoComE79)
                                                     QStringLiteral("A")),
                  Exception);
     EXPECT_EQ(estado(), QStringLiteral("5:901 5:902"));
+    // A silent answer is stored, but the NFS-e stays issued: a batch at
+    // status 3 could be sent again.
+    EXPECT_THROW(p.PProcessaRetornoCancelamentoNFSe(QStringLiteral("901"), QStringLiteral("00000001"),
+                                                    cancelamento(QString()), QStringLiteral("A")),
+                 Exception);
+    EXPECT_EQ(estado(), QStringLiteral("5:901 5:902"));
+    EXPECT_EQ(banco.valor("SELECT LISTAERROS FROM COMPLNFSE").toString(),
+              QStringLiteral("Não foi possível obter retorno da prefeitura. Tente novamente."));
     // " E79 ": the NFS-e was cancelled already.
     p.PProcessaRetornoCancelamentoNFSe(QStringLiteral("901"), QStringLiteral("00000001"),
                                        cancelamento(mensagensNL("E79", "Nota ja cancelada")), QStringLiteral("A"));

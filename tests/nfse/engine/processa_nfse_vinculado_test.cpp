@@ -88,8 +88,10 @@ protected:
     }
     void processaNL()
     {
+        // The city's rate (2 %) differs from the service list's (5 %).
         guardaResposta(respostaVinculadaNL(QStringLiteral("<ValorServicos>1000.00</ValorServicos><ValorPis>6.50"
-                                                          "</ValorPis><ValorCofins>30.00</ValorCofins>"),
+                                                          "</ValorPis><ValorCofins>30.00</ValorCofins><ValorIss>20.00"
+                                                          "</ValorIss><Aliquota>2.00</Aliquota>"),
                                            QStringLiteral("963.50")));
         TclassProcessaNFSENL(cn.get(), QStringLiteral("01")).PProcessaRetornoConsLote(40);
     }
@@ -139,8 +141,12 @@ TEST_F(NFSeVinculada, ISSNaoRetidoFicaSoNoTotal)
 TEST_F(NFSeVinculada, LayoutVersao2FazPedidoENotaUmaSoVez)
 {
     processaNL();
+    // The invoice carries the city's ISS figures, not the service list's.
     EXPECT_EQ(numeros("SELECT TOTALISS, VALORISSRETIDO, VLRRETPISCOFINS, TOTALNF FROM NFSAIDC"),
-              QList<double>({50, 50, 36.5, 963.5}));
+              QList<double>({20, 20, 36.5, 963.5}));
+    EXPECT_EQ(coluna("SELECT ALIQUOTASISS FROM NFSAIDC"), QStringLiteral("2,00"));
+    EXPECT_EQ(numeros("SELECT ALIQISS, VALORISS FROM NFSAIDI"), QList<double>({2, 20}));
+    EXPECT_EQ(numeros("SELECT ALIQISS FROM PEDIDOI WHERE TIPOPEDIDO = '51'"), QList<double>({2}));
     const QString nota = coluna("SELECT NUMNF FROM NFSAIDC");
     EXPECT_EQ(coluna("SELECT TIPODOCTO || '/' || CODDOCTO FROM DOCUREC"), QStringLiteral("NF/") + nota);
     EXPECT_EQ(coluna("SELECT STATUS || '/' || NUMNF || '/' || NUMERONFSE FROM LOTENFSE"),
@@ -163,6 +169,21 @@ TEST_F(NFSeVinculada, LayoutVersao2FalhaNaNotaNaoDeixaPedidoNemNumero)
     EXPECT_EQ(coluna("SELECT COALESCE(NUMERONFSE, '-') FROM LOTENFSE"), QStringLiteral("-"));
     EXPECT_NE(coluna("SELECT STATUS FROM LOTENFSE"), QStringLiteral("5"));
     EXPECT_TRUE(coluna("SELECT LISTAERROS FROM COMPLNFSE").contains(QStringLiteral("Erro ao gravar NFS-e gerada no banco: ")));
+    EXPECT_TRUE(sincronizacao.fila.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NFSeVinculada, LayoutVersao2SemValorDeServicoDescartaOLoteParaNovaEmissao)
+{
+    guardaResposta(respostaVinculadaNL(QStringLiteral("<ValorServicos>0.00</ValorServicos>"), QStringLiteral("0.00")));
+    ASSERT_NO_THROW(TclassProcessaNFSENL(cn.get(), QStringLiteral("01")).PProcessaRetornoConsLote(40));
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM COMPLNFSE"), QStringLiteral("0"));
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM LOTENFSE"), QStringLiteral("0"));
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM PEDIDOC"), QStringLiteral("0"));
+    EXPECT_EQ(coluna("SELECT TIPODOCTO || '/' || CODDOCTO FROM DOCUREC"), QStringLiteral("DP/000555"));
     EXPECT_TRUE(sincronizacao.fila.isEmpty());
 }
 
