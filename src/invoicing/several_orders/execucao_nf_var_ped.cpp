@@ -47,7 +47,8 @@ TDadosFaturamentoNfVarPed TMotorNfVarPed::FDadosFaturamento()
     d.CodEmpresa = sessaoAtual::codigoFilial();
     for (const TLinhaPedidoNfVarPed& l : pedidos_)
         if (l.Selecionado == 1)
-            d.Pedidos.push_back({l.Codempresa, l.Tipopedido, l.Codpedido, l.Totalsemdesconto, l.Totalpedido});
+            d.Pedidos.push_back(
+                {l.Codempresa, l.Tipopedido, l.Codpedido, l.Totalsemdesconto, l.Totalpedido, l.Valoracrescimo});
     d.TotalSelecionados = TotalSelecionados_;
     d.NumerNf = v_.Texto(QStringLiteral("NumerNf")).trimmed();
     d.Serie = v_.Texto(QStringLiteral("Serie")).trimmed();
@@ -57,6 +58,7 @@ TDadosFaturamentoNfVarPed TMotorNfVarPed::FDadosFaturamento()
         d.SerieServico = QStringLiteral("A");
     d.CodOper = v_.Texto(QStringLiteral("CodOper")).trimmed();
     d.CodCliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
+    d.TodasFiliais = v_.Texto(QStringLiteral("CbSelecionaFiliais")) == QLatin1String("S");
     d.IndiceTipoFrete = v_.Indice(QStringLiteral("cbTipoFrete"));
     d.DescontoVlr = valorCampo(QStringLiteral("DescontoVlr"));
     d.OutrasDespesas = valorCampo(QStringLiteral("OutrasDespesas"));
@@ -395,6 +397,8 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
             if (UsaNFe_ || UsaNFSe_)
                 PGravaNumeroSerieItens();
             faturamento.PGravaNotaVariosPedidos(resultado);
+            for (const TNotaFaturamentoNfVarPed& n : faturamento.Notas())
+                faturamento.PGravaPisCofinsRetencoesNota(dados.CodEmpresa, n.Nota, n.Serie);
             faturamento.PGravaPosNota(resultado);
         });
     } catch (const std::exception& e) {

@@ -25,6 +25,7 @@ class TPedidoc;
 class TPedidoi;
 class TSQLConnection;
 class TTranspnf;
+struct TTributacaoParceiro;
 class TVendaNF;
 struct TDadosFaturamentoNfVarPed;
 class TSQLQuery;
@@ -631,6 +632,17 @@ public:
     // The code of the merged order of the last billing without invoice.
     QString CodPedidoAgrupado;
     bool FaturamentoEmAndamento() const { return Faturando_; }
+
+    // --- the item tax pre-check of an order --------------------------------
+    // Every item of the order (but those of a confirmed warranty and refused
+    // services) taxed as it would be invoiced and put through the item
+    // checks; false when one failed, when the order cannot be loaded, or
+    // when the simple profile rejects the order (which is then unmarked).
+    bool FPreValidaTributacaoItens(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+    // The item's own rates, with the tax-data partner's taxation over them
+    // when the partner has a profile for it.
+    void PConsultaParceiroTributario(TItem& Item, TVendaNF& Documento);
+    static bool FAplicaTributacaoParceiro(TItem* Item, const TTributacaoParceiro* Tributacao);
 
     // --- the invoice documents of an electronic billing --------------------
     // The closed selection gathered into at most one goods document and one
