@@ -137,6 +137,8 @@ bool TMotorNfVarPed::FValidaFaturamento(IDialogosNfVarPed& Dialogos)
         }
         if (GuardaFaturamento_ || !FDadosClienteAvulso(Dialogos))
             return false;
+        // Whether it could copy or not, the billing goes on.
+        FCopiaClienteAvulsoNotas();
         if (!CodTransptExit2())
             return false;
         if (valorCampo(QStringLiteral("TotalFormasPagamento")) <= 0) {
@@ -144,7 +146,7 @@ bool TMotorNfVarPed::FValidaFaturamento(IDialogosNfVarPed& Dialogos)
                 QStringLiteral("Encerre a seleção dos pedidos e informe as formas de pagamento antes de faturar."));
             return false;
         }
-        if (!FValidaVencimentosReceber(operacao.get()))
+        if (!FValidaVencimentosReceber(operacao.get()) || FRetencoesNaoInformadas(Dialogos, operacao.get()))
             return false;
         if (qAbs(valorCampo(QStringLiteral("DiferencaTotal"))) >= 0.005) {
             TMessageUtil::MostrarAlerta(QStringLiteral("O valor total da nota fiscal/pedido deverá ser igual ao valor "

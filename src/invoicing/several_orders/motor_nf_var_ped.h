@@ -578,6 +578,14 @@ public:
     // For an invoice to the walk-in customer the clerk confirms the
     // recipient (filled from its register rows); raises without a name.
     bool FDadosClienteAvulso(IDialogosNfVarPed& Dialogos);
+    // The walk-in customer's typed data replace the recipient of every
+    // document wherever they are filled; false when the copy failed.
+    bool FCopiaClienteAvulsoNotas();
+    // A customer who withholds PIS/COFINS on goods, with the retention
+    // button shown and nothing informed on the last document: the clerk is
+    // asked to inform it; true (refuse) when the retention window was
+    // opened for that.
+    bool FRetencoesNaoInformadas(IDialogosNfVarPed& Dialogos, const TCdoperc* Operacao);
 
     // The smaller checks of a billing; each false after its message.
     // The branch's cash period holds the date.

@@ -13,6 +13,9 @@
 #include "model/pagamentos/formas/forma_pagamento_bo.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "model/pedidos/itens/item.h"
+#include "invoicing/several_orders/documento_bo.h"
+#include "model/fiscal/complementos/complnf.h"
+#include "params/faturamento/cdoperc.h"
 
 #include "motor_teste.h"
 
@@ -315,6 +318,66 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, TheIssDeductionWindowGetsEveryDocument)
     motor.btnDeducaoBaseISSClick(dlg);
     EXPECT_EQ(dlg.deducoes, QList<int>{1});
     EXPECT_EQ(visao.textos[QStringLiteral("lbTotalNota")], QStringLiteral("50,00"));
+}
+
+// A customer who withholds PIS/COFINS, with nothing informed on the last
+// document, is asked about it before billing: yes opens the retention
+// window and stops, no goes on; informed retentions, a hidden button or a
+// service operation ask nothing.
+TEST_F(EmissaoEletronicaNfVarPedTeste, UninformedRetentionsOfAWithholdingCustomerAreAskedFor)
+{
+    banco.executar(QStringLiteral("UPDATE CLIENTE SET RETEMPISCONFIS = 'S'"));
+    agrupa();
+    paga();
+    // The closing shows the button when retentions may be informed.
+    visao.Mostrar(QStringLiteral("btnInfRetImpostos"), true);
+    auto op = TDocumentoBO::getInstancia()->RetornaOperacao(QStringLiteral("500"));
+    const QString pergunta = QStringLiteral(
+        "O sistema está configurado para informar retenção de impostos de produtos e o cliente da nota faz retenção "
+        "de PIS/COFINS, porém esses valores não foram informados.\rDeseja informar os valores de retenções de "
+        "impostos?");
+    dialogos.responder(false);
+    EXPECT_FALSE(motor.FRetencoesNaoInformadas(dlg, op.get()));
+    EXPECT_EQ(dialogos.textos(), QStringList{pergunta});
+    EXPECT_TRUE(dlg.valoresNota.isEmpty());
+
+    dialogos.limpar();
+    dialogos.responder(true);
+    EXPECT_TRUE(motor.FRetencoesNaoInformadas(dlg, op.get()));
+    EXPECT_EQ(dlg.valoresNota, QList<double>{50});
+
+    dialogos.limpar();
+    TRetencoesimpostosprodutos r;
+    r.SetVlrPis(1);
+    motor.Documentos->GetItem(0)->RetencoesImpostosProdutos = std::make_shared<TRetencoesimpostosprodutos>(r);
+    EXPECT_FALSE(motor.FRetencoesNaoInformadas(dlg, op.get()));
+    motor.Documentos->GetItem(0)->RetencoesImpostosProdutos.reset();
+    op->SetTpoperacao(QStringLiteral("1"));
+    EXPECT_FALSE(motor.FRetencoesNaoInformadas(dlg, op.get()));
+    op->SetTpoperacao(QStringLiteral("2"));
+    visao.Mostrar(QStringLiteral("btnInfRetImpostos"), false);
+    EXPECT_FALSE(motor.FRetencoesNaoInformadas(dlg, op.get()));
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+}
+
+// The walk-in customer's typed data replace the documents' recipient where
+// they are filled; without a typed name nothing is copied.
+TEST_F(EmissaoEletronicaNfVarPedTeste, TheWalkInDataReplaceTheRecipientWhereTheyAreFilled)
+{
+    agrupa();
+    TComplnf& c = *motor.Documentos->GetItem(0)->GetComplnf();
+    c.SetEndereco(QStringLiteral("RUA ANTIGA"));
+    c.SetCep(QStringLiteral("01000000"));
+    motor.ClienteAvulso.Cep = QStringLiteral("02000000");
+    EXPECT_TRUE(motor.FCopiaClienteAvulsoNotas());
+    EXPECT_EQ(c.GetCep(), QStringLiteral("01000000"));
+    EXPECT_NE(c.GetClienteavulso(), QStringLiteral("S"));
+    motor.ClienteAvulso.Nome = QStringLiteral("FULANO");
+    EXPECT_TRUE(motor.FCopiaClienteAvulsoNotas());
+    EXPECT_EQ(c.GetNome(), QStringLiteral("FULANO"));
+    EXPECT_EQ(c.GetEndereco(), QStringLiteral("RUA ANTIGA"));
+    EXPECT_EQ(c.GetCep(), QStringLiteral("02000000"));
+    EXPECT_EQ(c.GetClienteavulso(), QStringLiteral("S"));
 }
 
 }  // namespace
