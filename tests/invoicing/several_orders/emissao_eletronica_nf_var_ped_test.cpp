@@ -18,6 +18,8 @@
 #include "params/faturamento/cdoperc.h"
 
 #include "motor_teste.h"
+#include "model/impostos/tributos/icms.h"
+#include "support/lista_inconsistencias_gravada.h"
 
 #include <gtest/gtest.h>
 
@@ -379,5 +381,40 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, TheWalkInDataReplaceTheRecipientWhereThey
     EXPECT_EQ(c.GetCep(), QStringLiteral("02000000"));
     EXPECT_EQ(c.GetClienteavulso(), QStringLiteral("S"));
 }
+
+// The ST base of a simple-regime document must be its items' sum: an item
+// whose CSOSN takes no ST is listed and left out, so the document is refused
+// with the list shown; a CST outside the ST codes leaves its base out too.
+struct CasoSomaST {
+    const char* nome;
+    const char* cst;
+    const char* csosn;
+    bool passa;
+    int linhas;
+};
+
+class SomaSTNfVarPed : public EmissaoEletronicaNfVarPedTeste, public ::testing::WithParamInterface<CasoSomaST> {};
+
+TEST_P(SomaSTNfVarPed, TheDocumentsSTBaseMustBeTheSumOfItsItems)
+{
+    const CasoSomaST& c = GetParam();
+    agrupa();
+    ListaGravada lista;
+    TICMS& icms = *motor.Documentos->GetItem(0)->vItens->GetItem(0)->GetImpostos()->GetICMS();
+    icms.SetCST(QLatin1String(c.cst));
+    icms.SetCSOSN(QLatin1String(c.csosn));
+    icms.SetBaseICMSST(10);
+    EXPECT_EQ(motor.FValidaSomaST(), c.passa);
+    ASSERT_EQ(lista.exibidas.size(), c.linhas > 0 ? 1 : 0);
+    if (c.linhas > 0)
+        EXPECT_EQ(lista.exibidas[0][0].Mensagem,
+                  QStringLiteral("O CSOSN \"%1\" não entra no somatório de ST dos itens.").arg(QLatin1String(c.csosn)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, SomaSTNfVarPed,
+                         ::testing::Values(CasoSomaST{"csosn_with_st", "010", "0201", true, 0},
+                                           CasoSomaST{"csosn_without_st", "010", "0500", false, 1},
+                                           CasoSomaST{"cst_without_st", "000", "0201", false, 0}),
+                         [](const auto& Info) { return std::string(Info.param.nome); });
 
 }  // namespace
