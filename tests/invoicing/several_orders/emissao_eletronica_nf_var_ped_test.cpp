@@ -417,4 +417,30 @@ INSTANTIATE_TEST_SUITE_P(Casos, SomaSTNfVarPed,
                                            CasoSomaST{"cst_without_st", "000", "0201", false, 0}),
                          [](const auto& Info) { return std::string(Info.param.nome); });
 
+// Under an operation with IPI, a fractional IPI rate the DANFE will not
+// show, and a rate without tax profile, are listed as errors; with the
+// DANFE set to show two decimals nothing is checked.
+TEST_F(EmissaoEletronicaNfVarPedTeste, FractionalOrUnprofiledIpiRatesAreListed)
+{
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET IPI = 'S'"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET ALIQIPI = 2.5 WHERE CODPROD = '000001'"));
+    banco.executar(QStringLiteral("UPDATE PARANFE SET IMPDECIMAISIPI = 'N'"));
+    TParametrosBO::destruirInstancia();
+    agrupa();
+    ListaGravada lista;
+    EXPECT_FALSE(motor.PCarregaIPIDocumentos());
+    QStringList mensagens;
+    for (const TLinhaInconsistencia& l : lista.linhas)
+        mensagens << l.Mensagem;
+    // Both lines of the document (one per order item) are listed.
+    const QStringList porItem{QStringLiteral("A Alíq. de IPI está fracionada : 2.5"),
+                              QStringLiteral("Produto com Alíq. de IPI e não há perfil de imposto.")};
+    EXPECT_EQ(mensagens, porItem + porItem);
+    lista.linhas.clear();
+    banco.executar(QStringLiteral("UPDATE PARANFE SET IMPDECIMAISIPI = 'S'"));
+    TParametrosBO::destruirInstancia();
+    EXPECT_TRUE(motor.PCarregaIPIDocumentos());
+    EXPECT_TRUE(lista.linhas.isEmpty());
+}
+
 }  // namespace
