@@ -3,6 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+class TCdoperc;
+class TCliente;
+class TItem;
+class TProduto;
+
 // The tax-data partner's answer for the products of a document being
 // imported: the partner's client (tax configuration) registers it at
 // start-up (Registro<IConsultaParceiroTributario>); while none is, an
@@ -49,3 +54,11 @@ public:
                                                        const QStringList& Produtos, bool Importacao,
                                                        const QString& CodOper) = 0;
 };
+
+// The recipient the partner is asked for: the customer's state, tax
+// characteristic and regime, the operation's destination of the goods (0
+// outside 0 to 3) and the first CFOP of its NOP, the product's origin digit.
+TDestinatarioParceiroTributario FDestinatarioParceiroTributario(const TCliente* Cliente, const TCdoperc* Operacao,
+                                                                const TProduto* Produto);
+// The partner's taxation copied onto the item's taxes, marked as updated.
+void PAplicaTributacaoParceiro(const TTributacaoParceiro& Tributacao, TItem& Item);

@@ -470,41 +470,13 @@ void TGeraNFeBO::ConsultaParceiroTributario(const TPedidoc& Novo, const TPedidoi
 {
     if (!TParceiroTributarioBO::getInstancia(conexao_)->UtilizaParceiroTributario())
         return;
-    const TCliente* cliente = Novo.GetCliente().get();
     const TCdoperc* operacao = Novo.GetCdoperc().get();
-    TDestinatarioParceiroTributario destinatario;
-    destinatario.ufs = {cliente ? cliente->GetEstado() : QString()};
-    destinatario.caracTrib = cliente ? cliente->GetCaracteristica_Tributaria() : 0;
-    const int destinacao = operacao ? operacao->GetParceiroTribDestinacaoMerc() : 0;
-    destinatario.finalidade = destinacao < 4 ? destinacao : 0;
-    destinatario.simplesNacional = !cliente || cliente->GetRegimeTributario() != 2;
-    const QString codtribut00 = Item.GetProduto() ? Item.GetProduto()->GetCodtribut00().trimmed() : QString();
-    destinatario.origem = codtribut00.isEmpty() ? 0 : codtribut00.left(1).toInt();
-    destinatario.cfop = operacao ? operacao->GetNop().left(4) : QString();
+    const TDestinatarioParceiroTributario destinatario =
+        FDestinatarioParceiroTributario(Novo.GetCliente().get(), operacao, Item.GetProduto().get());
     const TTributacaoParceiro t = Registro<IConsultaParceiroTributario>::exigido().PConsultaPerfilImposto(
         destinatario, {Item.GetCodprod()}, true, operacao ? operacao->GetCodoper() : Novo.GetCodoper());
-    if (!t.Sucesso)
-        return;
-    TImposto& imp = *Venda.GetImpostos();
-    imp.SetCFOP(t.CFOP);
-    TICMS& icms = *imp.GetICMS();
-    icms.SetAliquota(t.AliquotaICMS);
-    icms.SetBasePerc(t.BasePercICMS);
-    icms.SetCST(t.CST);
-    icms.SetCSOSN(t.CSOSN);
-    icms.GetFCP()->SetAliquota(t.AliquotaFCP);
-    icms.SetBasePercICMSST(t.BasePercICMSST);
-    icms.SetAliquotaICMSST(t.AliquotaICMSST);
-    icms.SetPercMVAICMSST(t.PercMVAICMSST);
-    icms.GetFCPST()->SetAliquota(t.AliquotaFCPST);
-    imp.GetIPI()->SetAliquota(t.AliquotaIPI);
-    imp.GetIPI()->SetCST(t.CSTIPI);
-    imp.GetPIS()->SetAliquota(t.AliquotaPIS);
-    imp.GetPIS()->SetCST(t.CSTPIS);
-    imp.GetCOFINS()->SetAliquota(t.AliquotaCOFINS);
-    imp.GetCOFINS()->SetCST(t.CSTCOFINS);
-    imp.GetISS()->SetAliquota(t.AliquotaISS);
-    Venda.SetTributacaoAtualizada(true);
+    if (t.Sucesso)
+        PAplicaTributacaoParceiro(t, Venda);
 }
 
 namespace {

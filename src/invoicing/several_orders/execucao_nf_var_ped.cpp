@@ -48,7 +48,8 @@ TDadosFaturamentoNfVarPed TMotorNfVarPed::FDadosFaturamento()
     d.CodEmpresa = sessaoAtual::codigoFilial();
     for (const TLinhaPedidoNfVarPed& l : pedidos_)
         if (l.Selecionado == 1)
-            d.Pedidos.push_back({l.Codempresa, l.Tipopedido, l.Codpedido, l.Totalsemdesconto, l.Totalpedido});
+            d.Pedidos.push_back(
+                {l.Codempresa, l.Tipopedido, l.Codpedido, l.Totalsemdesconto, l.Totalpedido, l.Valoracrescimo});
     d.TotalSelecionados = TotalSelecionados_;
     d.NumerNf = v_.Texto(QStringLiteral("NumerNf")).trimmed();
     d.Serie = v_.Texto(QStringLiteral("Serie")).trimmed();
@@ -58,6 +59,7 @@ TDadosFaturamentoNfVarPed TMotorNfVarPed::FDadosFaturamento()
         d.SerieServico = QStringLiteral("A");
     d.CodOper = v_.Texto(QStringLiteral("CodOper")).trimmed();
     d.CodCliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
+    d.TodasFiliais = v_.Texto(QStringLiteral("CbSelecionaFiliais")) == QLatin1String("S");
     d.IndiceTipoFrete = v_.Indice(QStringLiteral("cbTipoFrete"));
     d.DescontoVlr = valorCampo(QStringLiteral("DescontoVlr"));
     d.OutrasDespesas = valorCampo(QStringLiteral("OutrasDespesas"));
@@ -136,6 +138,8 @@ bool TMotorNfVarPed::FValidaFaturamento(IDialogosNfVarPed& Dialogos)
         }
         if (GuardaFaturamento_ || !FDadosClienteAvulso(Dialogos))
             return false;
+        // Whether it could copy or not, the billing goes on.
+        FCopiaClienteAvulsoNotas();
         if (!CodTransptExit2())
             return false;
         if (valorCampo(QStringLiteral("TotalFormasPagamento")) <= 0) {
@@ -143,7 +147,7 @@ bool TMotorNfVarPed::FValidaFaturamento(IDialogosNfVarPed& Dialogos)
                 QStringLiteral("Encerre a seleção dos pedidos e informe as formas de pagamento antes de faturar."));
             return false;
         }
-        if (!FValidaVencimentosReceber(operacao.get()))
+        if (!FValidaVencimentosReceber(operacao.get()) || FRetencoesNaoInformadas(Dialogos, operacao.get()))
             return false;
         if (qAbs(valorCampo(QStringLiteral("DiferencaTotal"))) >= 0.005) {
             TMessageUtil::MostrarAlerta(QStringLiteral("O valor total da nota fiscal/pedido deverá ser igual ao valor "
@@ -420,6 +424,8 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
             if (UsaNFe_ || UsaNFSe_)
                 PGravaNumeroSerieItens();
             faturamento.PGravaNotaVariosPedidos(resultado);
+            for (const TNotaFaturamentoNfVarPed& n : faturamento.Notas())
+                faturamento.PGravaPisCofinsRetencoesNota(dados.CodEmpresa, n.Nota, n.Serie);
             faturamento.PGravaPosNota(resultado);
         });
     } catch (const std::exception& e) {

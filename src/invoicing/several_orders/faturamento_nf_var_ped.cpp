@@ -20,7 +20,9 @@
 #include "invoicing/several_orders/numeracao_nf_var_ped.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
 #include "model/fiscal/notas/cfop_tratamento.h"
+#include "model/impostos/motor/varios_pedidos_bo.h"
 #include "model/impostos/motor/venda_nf.h"
+#include "rotinas/consultas_tributarias.h"
 #include "model/pagamentos/caixa/movimen.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pagamentos/caixa/movimen_dao.h"
@@ -48,6 +50,7 @@
 #include <QSet>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 namespace nfvarped_faturamento {
 
@@ -115,7 +118,8 @@ using namespace nfvarped_faturamento;
 TFaturamentoNfVarPed::TFaturamentoNfVarPed(TSQLConnection* Conexao, TMotorNfVarPed& Motor,
                                            IDialogosNfVarPed& Dialogos, TDadosFaturamentoNfVarPed& Dados)
     : conexao_(Conexao), motor_(Motor), dialogos_(Dialogos), dados_(Dados),
-      numeracao_(std::make_unique<TNumeracaoNfVarPed>(Dialogos))
+      numeracao_(std::make_unique<TNumeracaoNfVarPed>(Dialogos)),
+      documentos_(std::make_unique<TColecaoDocumentoVariosPedidos>(Conexao))
 {
     operacao_ = TDocumentoBO::getInstancia()->RetornaOperacao(Dados.CodOper);
 }
@@ -202,6 +206,8 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
     outrasDespesas_ = dados_.OutrasDespesas;
     cstCuponsAlterado_ = false;
     novoNumero_ = false;
+    documentos_ = std::make_unique<TColecaoDocumentoVariosPedidos>(conexao_);
+    cabecalhoDocumentos_ = TCabecalhoDocumentos();
     const bool eletronica = dados_.UsaNFe || dados_.UsaNFSe;
     if (!eletronica) {
         dados_.NumerNf = numeracao_->FProximoNumNF(conexao_, dados_.CodEmpresa);
@@ -351,6 +357,116 @@ void TFaturamentoNfVarPed::PZeraIcmsNotaCupons(const QString& NumNf, const QStri
     executa(QStringLiteral("UPDATE NFSAIDC SET TOTALICM = 0, BASEICM = 0 WHERE CODEMPRESA = :E AND NUMNF = :N AND "
                            "SERIE = :S"),
             chaveNota(NumNf, Serie));
+}
+
+void TFaturamentoNfVarPed::PRecalculaIcmsNota(const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
+{
+    const TCdoperc& op = *operacao_;
+    const bool reduzida = sim(op.GetIcmsbasereduzida());
+    const bool freteIcms = sim(op.GetFreteincideicms());
+    const bool despesaTributada = sim(op.GetOutrasdespesastributadas());
+    const bool ipiSempre = sim(op.GetIpisemprebaseicm());
+    const bool opIpi = sim(op.GetIpi());
+    const bool ipiFrete = sim(op.GetIpiincidefrete());
+    const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
+    const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
+    const int d = parafat && parafat->GetDecimaisprecodignf() > 0 ? parafat->GetDecimaisprecodignf() : 2;
+    const TValores chave{{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("N"), NumNf}, {QStringLiteral("S"), Serie}};
+    const auto q = abre(conexao_,
+                        QStringLiteral("SELECT COALESCE(I.BASEICM, 0) AS BI, COALESCE(I.ALIQICM, 0) AS AI, "
+                                       "COALESCE(I.ALIQIPI, 0) AS AP, COALESCE(I.QUANTIDADE, 0) AS Q, "
+                                       "COALESCE(I.PRECOUNIT, 0) AS P, COALESCE(I.DESCONTOVLR, 0) AS DV, "
+                                       "COALESCE(I.DESCRATEADO, 0) AS DR, COALESCE(C.DESCONTOPERC, 0) AS DP, "
+                                       "COALESCE(C.OUTRASDESPESAS, 0) AS OD, COALESCE(C.FRETE, 0) AS FR, "
+                                       "CL.PESSOA_FJ, CL.ESTADO FROM NFSAIDC C JOIN NFSAIDI I ON I.CODEMPRESA = "
+                                       "C.CODEMPRESA AND I.NUMNF = C.NUMNF AND I.SERIE = C.SERIE LEFT JOIN CLIENTE CL "
+                                       "ON CL.CODCLIENTE = C.CODCLIENTE WHERE C.CODEMPRESA = :E AND C.NUMNF = :N AND "
+                                       "C.SERIE = :S ORDER BY I.ID_ITEM"),
+                        chave);
+    struct TLinha {
+        double Base, Aliq, AliqIpi, Total, Desconto;
+    };
+    std::vector<TLinha> linhas;
+    double g = 0, od = 0, frete = 0, maior = 0;
+    QString pessoa, estado;
+    for (; !q->Eof(); q->Next()) {
+        const auto v = [&](const char* Nome) { return q->FieldByName(QLatin1String(Nome)).AsFloat(); };
+        const double total = v("Q") * v("P");
+        const double desconto = v("DV") * v("Q") + v("Q") * (v("P") - v("DV")) * v("DP") / 100 + v("DR");
+        if (linhas.empty()) {
+            od = v("OD");
+            frete = v("FR");
+            pessoa = q->FieldByName(QStringLiteral("PESSOA_FJ")).AsString().trimmed();
+            estado = q->FieldByName(QStringLiteral("ESTADO")).AsString().trimmed();
+        }
+        linhas.push_back({v("BI"), v("AI"), v("AP"), total, desconto});
+        g += total;
+        maior = std::max(maior, v("AI"));
+    }
+    // The freight's rate and base percentage when they are not the item's.
+    std::optional<std::pair<double, double>> aliqFrete;
+    if (paratlm && sim(paratlm->GetIcmsfretemaioraliquota())) {
+        aliqFrete = std::make_pair(maior, maior > 0 ? 100.0 : 0.0);
+    } else if (paratlm && sim(paratlm->GetIcmsfreteestado())) {
+        const auto e = abre(conexao_, QStringLiteral("SELECT ALIQICM FROM ESTADOS WHERE ESTADO = :UF"),
+                            {{QStringLiteral("UF"), estado}});
+        if (!e->Eof()) {
+            const double a = e->FieldByName(QStringLiteral("ALIQICM")).AsFloat();
+            aliqFrete = std::make_pair(a, a > 0 ? 100.0 : 0.0);
+        }
+    }
+    double icms = 0, base = 0, icmsReducao = 0, baseReducao = 0, despesasDadas = 0, freteDado = 0;
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        const TLinha& l = linhas[i];
+        if (l.Base == 0 && l.Aliq == 0)
+            continue;
+        const bool ultima = i + 1 == linhas.size();
+        const double s = g > 0 ? l.Total / g : 1;
+        const double liquido = l.Total - l.Desconto;
+        double w = liquido * l.Base / 100;
+        double r = reduzida && l.Base < 100 ? liquido * (100 - l.Base) / 100 : 0;
+        const double c = ultima ? od - despesasDadas : FArredondaFormato(d, od * s);
+        despesasDadas += c;
+        const double aliq = aliqFrete ? aliqFrete->first : l.Aliq;
+        const double basePerc = aliqFrete ? aliqFrete->second : l.Base;
+        double h = 0;
+        double icmsFrete = 0;
+        if (freteIcms) {
+            h = ultima ? frete * basePerc / 100 - freteDado : FArredondaFormato(d, frete * s * basePerc / 100);
+            freteDado += h;
+            icmsFrete = FArredondaFormato(d, h * aliq / 100);
+        }
+        if (l.Base > 0 && (ipiSempre || pessoa == QLatin1String("F"))) {
+            const double taxa = opIpi ? l.AliqIpi / 100 : 0;
+            double ipi = l.Total * taxa;
+            if (despesaTributada)
+                ipi += od * s * taxa;
+            if (ipiFrete)
+                ipi += frete * s * taxa;
+            w += ipi;
+            r += ipi;
+        }
+        icms += FArredondaFormato(2, w * l.Aliq / 100);
+        base += w;
+        if (reduzida) {
+            icmsReducao += FArredondaFormato(2, r * l.Aliq / 100);
+            baseReducao += r;
+        }
+        if (despesaTributada) {
+            base += c;
+            icms += c * l.Aliq / 100;
+        }
+        icms += icmsFrete;
+        base += h;
+    }
+    TValores valores = chave;
+    valores.emplace_back(QStringLiteral("B"), base);
+    valores.emplace_back(QStringLiteral("I"), icms);
+    valores.emplace_back(QStringLiteral("BR"), baseReducao);
+    valores.emplace_back(QStringLiteral("IR"), icmsReducao);
+    executa(QStringLiteral("UPDATE NFSAIDC SET BASEICM = :B, TOTALICM = :I, TOTALBASEICMSREDUCAO = :BR, "
+                           "TOTALICMSREDUCAO = :IR WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
+            valores);
 }
 
 void TFaturamentoNfVarPed::PRateiaFreteDespesas(double OutrasDespesas, double Frete)
@@ -738,6 +854,19 @@ void TFaturamentoNfVarPed::PAcumulaPedido(const TPedidoFaturamentoNfVarPed& Pedi
             linha = -1;
         }
         const double totalLinha = cupom ? FArredondaFormato(2, q * u) : q * u;
+        TItemPedidoDocumentoNfVarPed origem;
+        origem.TipoPedido = Pedido.TipoPedido;
+        origem.CodProd = prod;
+        origem.CodGrade = grade;
+        origem.Quantidade = q;
+        origem.CFOP = itens->FieldByName(QStringLiteral("CFOP")).AsString().trimmed();
+        origem.CodTribut = itens->FieldByName(QStringLiteral("CODTRIBUT")).AsString().trimmed();
+        origem.PrecoUnit = preco;
+        origem.DescontoVlr = descUnit;
+        origem.AliqIpi = itens->FieldByName(QStringLiteral("ALIQIPI")).AsFloat();
+        origem.AliqIcm = itens->FieldByName(QStringLiteral("ALIQICM")).AsFloat();
+        origem.CodCsosn = itens->FieldByName(QStringLiteral("CODCSOSN")).AsString().trimmed();
+        origem.AliqIss = itens->FieldByName(QStringLiteral("ALIQISS")).AsFloat();
         if (linha >= 0) {
             TLinhaAcumuloNfVarPed& l = grade_.Linhas()[static_cast<size_t>(linha)];
             l.Quantidade += q;
@@ -750,6 +879,7 @@ void TFaturamentoNfVarPed::PAcumulaPedido(const TPedidoFaturamentoNfVarPed& Pedi
                 l.Pedidos += (l.Pedidos.isEmpty() ? QString() : QStringLiteral(", ")) + Pedido.TipoPedido +
                              Pedido.CodPedido;
             l.TotalRateado += itens->FieldByName(QStringLiteral("TOTALRATEADO")).AsFloat();
+            acumulaDocumento(origem);
             continue;
         }
         TLinhaAcumuloNfVarPed l;
@@ -782,6 +912,7 @@ void TFaturamentoNfVarPed::PAcumulaPedido(const TPedidoFaturamentoNfVarPed& Pedi
         l.DescontoUnitario = descUnit;
         l.PrecoUnit = preco;
         grade_.Linhas().push_back(l);
+        acumulaDocumento(origem);
     }
 }
 
@@ -946,6 +1077,7 @@ void TFaturamentoNfVarPed::PGravaItemNF(const TLinhaAcumuloNfVarPed& Linha, TNot
                                         double Rateio)
 {
     const TCdoperc& op = *operacao_;
+    documentoImpostos::TItemDocumento* itemDocumento = itemDocumentoDaLinha(Linha, Nota);
     const double q = Linha.Quantidade;
     const double p = FArredondaFormato(4, q > 0 ? Linha.Total / q : Linha.Total);
     const double d = Linha.Desconto;
@@ -1012,6 +1144,19 @@ void TFaturamentoNfVarPed::PGravaItemNF(const TLinhaAcumuloNfVarPed& Linha, TNot
         }
         vst = FArredonda(2, vst);
     }
+    if (itemDocumento) {
+        itemDocumento->SetQuantidade(q);
+        itemDocumento->SetPrecoUnit(p);
+        itemDocumento->SetDescontoVlr(0);
+        itemDocumento->AliqIss = aliqIss;
+        itemDocumento->SetVlrIcmsST(vst);
+        itemDocumento->SetVlrBaseIcmsST(bst);
+        const auto& cliente = motor_.ClienteNota;
+        itemDocumento->RetemPisCofins =
+            cliente && consultasTributarias::FRetemPisCofins(op.GetTpoperacao().trimmed(), cliente->GetRetempisconfis().trimmed(),
+                                       cliente->GetOptantesimples().trimmed(), cliente->GetCodsegmento().trimmed(),
+                                       ehServico ? QStringLiteral("S") : QString(), conexao_);
+    }
     const bool reducao = sim(op.GetIcmsbasereduzida()) && basePerc < 100 && aliqIcm > 0 && basePerc > 0;
     const double biss = aliqIss > 0 ? q * p - d : 0;
 
@@ -1022,10 +1167,10 @@ void TFaturamentoNfVarPed::PGravaItemNF(const TLinhaAcumuloNfVarPed& Linha, TNot
             "QUANTIDADE, PRECOUNIT, DESCONTOVLR, ALIQIPI, VALORIPI, ALIQICM, BASEICM, CODCSOSN, VLRBASEICMS, VLRICMS, "
             "PERCBASEICMS, ALIQICMSREDUCAO, VLRBASEICMSREDUCAO, VLRICMSREDUCAO, ALIQISS, CODPEDIDO, TIPOPEDIDO, "
             "PERCRATEIOITEM, TOTDESCITEM, CFOP, PERCBASESUBSTRIBSAIDA, PERCICMSSUBSTRIBSAIDA, PERCIVASUBSTRIBSAIDA, "
-            "PERCBASEREDST, VLRBASEICMSST, VLRICMSST, PAGINA, QTDEUNIDPADRAO, ALIQPIS, VLRPIS, VALORISS, "
+            "PERCBASEREDST, VLRBASEICMSST, VLRICMSST, PAGINA, QTDEUNIDPADRAO, ALIQPIS, VLRPIS, CSTPIS, VALORISS, "
             "VALORBASEISS) VALUES (:E, :N, :S, :P, :ID, (SELECT UNIDADESAIDA FROM PRODUTO WHERE CODPROD = :P2), :G, :CT, :Q, "
             ":PU, 0, :AIPI, :VIPI, :AICM, :BICM, :CSOSN, :VBICMS, :VICMS, :PBICMS, :AICMR, :VBICMR, :VICMR, :AISS, '', "
-            "'', :RATEIO, :TD, :CFOP, :PBST, :PIST, :PIVA, :PBRST, :VBST, :VST, :PG, :Q2, 0, 0, :VISS, :VBISS)");
+            "'', :RATEIO, :TD, :CFOP, :PBST, :PIST, :PIVA, :PBRST, :VBST, :VST, :PG, :Q2, 0, 0, :CSTPIS, :VISS, :VBISS)");
     }
     const bool opIpi = sim(op.GetIpi());
     liga(*insereItem_,
@@ -1062,6 +1207,7 @@ void TFaturamentoNfVarPed::PGravaItemNF(const TLinhaAcumuloNfVarPed& Linha, TNot
           {QStringLiteral("VBST"), bst},
           {QStringLiteral("VST"), vst},
           {QStringLiteral("Q2"), q},
+          {QStringLiteral("CSTPIS"), itemDocumento ? itemDocumento->CstPis : QString()},
           {QStringLiteral("VISS"), aliqIss / 100 * biss},
           {QStringLiteral("VBISS"), biss},
           {QStringLiteral("PG"), paginaItem_},

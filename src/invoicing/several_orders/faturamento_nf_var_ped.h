@@ -3,6 +3,7 @@
 #include "invoicing/several_orders/carga_nf_var_ped.h"
 #include "invoicing/several_orders/grade_acumulo_nf_var_ped.h"
 #include "invoicing/several_orders/pedido_agrupado_nf_var_ped.h"
+#include "model/impostos/motor/documento.h"
 
 #include <QDate>
 #include <QHash>
@@ -20,6 +21,8 @@ class TMotorNfVarPed;
 class TNumeracaoNfVarPed;
 class TSQLConnection;
 class TSQLQuery;
+class TColecaoDocumentoVariosPedidos;
+class TVariosPedidosBO;
 
 // A marked order of the grid as the billing reads it.
 struct TPedidoFaturamentoNfVarPed {
@@ -28,6 +31,35 @@ struct TPedidoFaturamentoNfVarPed {
     QString CodPedido;
     double TotalSemDesconto = 0;
     double TotalPedido = 0;
+    double ValorAcrescimo = 0;
+};
+
+// The operation's flags the tax documents of a billing carry: which header
+// amounts enter the PIS/COFINS base, and the others the documents keep.
+struct TIncidenciasOperacaoNfVarPed {
+    documentoImpostos::TIncidenciasPisCofins PisCofins;
+    bool OutrasDespesasTributadas = false;
+    // On unless the operation says "N".
+    bool IpiIncideFrete = true;
+    int NaoGeraPisCofins = 0;
+    bool SomarFreteCifTotalNF = false;
+};
+
+// The values of one order item (a PEDIDOI row) that its tax-document item
+// takes.
+struct TItemPedidoDocumentoNfVarPed {
+    QString TipoPedido;
+    QString CodProd;
+    QString CodGrade;
+    double Quantidade = 0;
+    QString CFOP;
+    QString CodTribut;
+    double PrecoUnit = 0;
+    double DescontoVlr = 0;
+    double AliqIpi = 0;
+    double AliqIcm = 0;
+    QString CodCsosn;
+    double AliqIss = 0;
 };
 
 // A product whose printed reference or description the clerk changed in
@@ -53,6 +85,9 @@ struct TDadosFaturamentoNfVarPed {
     QString SerieServico;
     QString CodOper;
     QString CodCliente;
+    // The orders of every branch are searched ("Filtrar pedidos de todas as
+    // filiais").
+    bool TodasFiliais = false;
     // 0 CIF, 1 FOB, 2 third party, 3 own by sender, 4 own by recipient,
     // 5 no freight.
     int IndiceTipoFrete = 5;
@@ -139,6 +174,39 @@ public:
                            const QString& CodPedido);
     bool FAjustaCstSimplesNacional(const TPedidoFaturamentoNfVarPed& Pedido, const TCdoperc& Operacao);
 
+    // --- the tax documents of the invoices ----------------------------------
+    // One document per invoice (number and series), filled while the orders
+    // are walked; the item writer moves each item into the document of the
+    // invoice it is written to.
+    TColecaoDocumentoVariosPedidos& Documentos() { return *documentos_; }
+    // The document of that invoice, created when missing.
+    TVariosPedidosBO* FDocumentoDaNota(const QString& NumNf, const QString& Serie);
+    // The header of the document: the operation, branch, run totals and the
+    // parameters' rates.
+    void PPreencheDocumentoNota(TVariosPedidosBO& Documento, const QString& NumNf, const QString& Serie);
+    // The document item takes an order item: the quantity adds up, the rest
+    // is the order item's (the product's codes and rates for a new item).
+    void PAcumulaItemDocumento(documentoImpostos::TItemDocumento& Item, const TItemPedidoDocumentoNfVarPed& Origem,
+                               bool Novo);
+    static void PCarregaIncidenciasOperacao(const QString& CodOper, TIncidenciasOperacaoNfVarPed& Flags);
+    // The header discount and every marked order's own.
+    double FDescontoTotalPedidos();
+    // The order's discount value and its percentage over its items (of that
+    // product alone when one is given); 0 for an order set aside ("X").
+    double FDescontoPedido(const QString& CodPedido, const QString& TipoPedido, const QString& CodProd = QString());
+    double FAcrescimoTotalPedidos() const;
+    bool FIncideMpDoBem(const QString& CodProd);
+    // Σ TotalRateado of the goods items of the marked orders whose sum is
+    // above 0.
+    double FTotalRateadoProdutos();
+    // Moves the product's document item into the document of that invoice
+    // (nothing when it is there already).
+    void PTransfereItemDocumento(const QString& NumNf, const QString& Serie, const QString& CodProd,
+                                 const QString& CodGrade);
+    // The PIS/COFINS of the invoice's items and the PIS/COFINS/CSLL the
+    // customer withholds on it, from its document, into the stored invoice.
+    void PGravaPisCofinsRetencoesNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
+
     // --- the source orders -----------------------------------------------
     void PExcluiReceberPedido(const TChavePedidoNfVarPed& Pedido) override;
     void PGravaDescricoesAvulsasPedido(const QString& CodPedido) override;
@@ -168,6 +236,10 @@ public:
     // An invoice of consumer coupons carries no ICMS: its items take the
     // coupon CFOP of the customer's state.
     void PZeraIcmsNotaCupons(const QString& NumNf, const QString& Serie);
+    // The ICMS totals of an invoice on pre-printed forms worked out again
+    // from its stored items, with the shares of its other expenses and
+    // freight that the operation taxes.
+    void PRecalculaIcmsNota(const QString& CodEmpresa, const QString& NumNf, const QString& Serie);
     // The receivables of one kind under that document: 0 on the term, 1 a
     // covenant line (its code, value and the document's suffix), 2 the
     // financing.
@@ -190,6 +262,12 @@ private:
     void geraReceberTodos(const QString& NumDocumento, const QString& TipoPedido, const QString& TipoDocto,
                           const TResultadoFaturamentoNfVarPed& Resultado);
     void walkPedido(const TPedidoFaturamentoNfVarPed& Pedido, const TCdoperc& Operacao);
+    // The order item's entry in the document of the current invoice.
+    void acumulaDocumento(const TItemPedidoDocumentoNfVarPed& Origem);
+    // The document item of the line in its invoice's document, kept in step
+    // with what is written.
+    documentoImpostos::TItemDocumento* itemDocumentoDaLinha(const TLinhaAcumuloNfVarPed& Linha,
+                                                           const TNotaFaturamentoNfVarPed& Nota);
     TNotaFaturamentoNfVarPed& notaDaLinha(const TLinhaAcumuloNfVarPed& Linha);
     // The invoice (an index of the invoices) and form of each line of a
     // run on pre-printed forms of goods alone; empty when the forms do not
@@ -236,4 +314,18 @@ private:
     QString serieProduto_;
     QString notasServico_;
     QHash<QString, bool> servicos_;
+    std::unique_ptr<TColecaoDocumentoVariosPedidos> documentos_;
+    // The header values of the documents that hold for the whole run.
+    struct TCabecalhoDocumentos {
+        bool Lido = false;
+        TIncidenciasOperacaoNfVarPed Incidencias;
+        double Desconto = 0;
+        double Acrescimo = 0;
+        QString Nop;
+        QString CodRegTribut;
+        double PercCsll = 0;
+        double PercPis = 0;
+        double PercCofins = 0;
+        double VlrMinPisCofins = 0;
+    } cabecalhoDocumentos_;
 };

@@ -25,6 +25,7 @@ class TPedidoc;
 class TPedidoi;
 class TSQLConnection;
 class TTranspnf;
+struct TTributacaoParceiro;
 class TVendaNF;
 struct TDadosFaturamentoNfVarPed;
 class TSQLQuery;
@@ -577,6 +578,14 @@ public:
     // For an invoice to the walk-in customer the clerk confirms the
     // recipient (filled from its register rows); raises without a name.
     bool FDadosClienteAvulso(IDialogosNfVarPed& Dialogos);
+    // The walk-in customer's typed data replace the recipient of every
+    // document wherever they are filled; false when the copy failed.
+    bool FCopiaClienteAvulsoNotas();
+    // A customer who withholds PIS/COFINS on goods, with the retention
+    // button shown and nothing informed on the last document: the clerk is
+    // asked to inform it; true (refuse) when the retention window was
+    // opened for that.
+    bool FRetencoesNaoInformadas(IDialogosNfVarPed& Dialogos, const TCdoperc* Operacao);
 
     // The smaller checks of a billing; each false after its message.
     // The branch's cash period holds the date.
@@ -631,6 +640,17 @@ public:
     // The code of the merged order of the last billing without invoice.
     QString CodPedidoAgrupado;
     bool FaturamentoEmAndamento() const { return Faturando_; }
+
+    // --- the item tax pre-check of an order --------------------------------
+    // Every item of the order (but those of a confirmed warranty and refused
+    // services) taxed as it would be invoiced and put through the item
+    // checks; false when one failed, when the order cannot be loaded, or
+    // when the simple profile rejects the order (which is then unmarked).
+    bool FPreValidaTributacaoItens(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+    // The item's own rates, with the tax-data partner's taxation over them
+    // when the partner has a profile for it.
+    void PConsultaParceiroTributario(TItem& Item, TVendaNF& Documento);
+    static bool FAplicaTributacaoParceiro(TItem* Item, const TTributacaoParceiro* Tributacao);
 
     // --- the invoice documents of an electronic billing --------------------
     // The closed selection gathered into at most one goods document and one

@@ -14,6 +14,7 @@
 #include "core/texto/arredondamento.h"
 #include "core/texto/formato_br.h"
 #include "model/impostos/motor/imposto_bo.h"
+#include "model/impostos/parceiros/parceiro_tributario_bo.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/impostos/tributos/icms.h"
 #include "model/impostos/tributos/imposto.h"
@@ -230,8 +231,12 @@ bool TMotorNfVarPed::PCarregaIPIDocumentos()
         if (!operacao || operacao->GetIpi() != QLatin1String("S") || !doc.vItens)
             continue;
         const TCliente* cliente = doc.vCabecalho->GetCliente().get();
+        const bool parceiro = TParceiroTributarioBO::getInstancia(conexaoNfVarPed())->UtilizaParceiroTributario();
         for (const std::shared_ptr<TItem>& item : doc.vItens->Itens()) {
-            impostos->CarregarAliquotasItem(item.get());
+            if (parceiro)
+                PConsultaParceiroTributario(*item, doc);
+            else
+                impostos->CarregarAliquotasItem(item.get());
             const TProduto* produto = item->GetProduto().get();
             const QString codigo = produto ? produto->GetCodprod() : QString();
             const QString descricao = produto ? produto->GetDescricao() : QString();

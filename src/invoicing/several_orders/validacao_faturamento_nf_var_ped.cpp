@@ -13,7 +13,10 @@
 #include "invoicing/several_orders/documento_bo.h"
 #include "invoicing/several_orders/motor_nf_var_ped.h"
 #include "invoicing/several_orders/visao_nf_var_ped.h"
+#include "model/fiscal/complementos/complnf.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
+#include "model/impostos/motor/venda_nf.h"
+#include "model/impostos/tributos/retencoesimpostosprodutos.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "model/pedidos/parceiros/cliente.h"
@@ -244,4 +247,58 @@ bool TMotorNfVarPed::FValidaImpostosParcelas()
                                                    "pagamento.\r\nPedido(s) com impostos:") +
                                     pedidos + QLatin1Char('.'));
     return false;
+}
+
+bool TMotorNfVarPed::FCopiaClienteAvulsoNotas()
+{
+    if (ClienteAvulso.Nome.trimmed().isEmpty() || !Documentos)
+        return true;
+    try {
+        const TClienteAvulsoNfVarPed& a = ClienteAvulso;
+        for (int i = 0; i < Documentos->Count(); ++i) {
+            const std::shared_ptr<TComplnf>& c = Documentos->GetItem(i)->GetComplnf();
+            if (!c)
+                continue;
+            const auto copia = [](const QString& Valor, const QString& Atual) {
+                return Valor.isEmpty() ? Atual : Valor;
+            };
+            c->SetNome(copia(a.Nome, c->GetNome()));
+            c->SetEndereco(copia(a.Endereco, c->GetEndereco()));
+            c->SetBairro(copia(a.Bairro, c->GetBairro()));
+            c->SetCodcidade(copia(a.CodCidade, c->GetCodcidade()));
+            c->SetEstado(copia(a.Estado, c->GetEstado()));
+            c->SetFone(copia(a.Fone, c->GetFone()));
+            c->SetCep(copia(a.Cep, c->GetCep()));
+            c->SetPessoa_fj(copia(a.PessoaFJ, c->GetPessoa_fj()));
+            c->SetCgccpf(copia(a.CgcCpf, c->GetCgccpf()));
+            c->SetInscest(copia(a.InscEst, c->GetInscest()));
+            c->SetNumeronfe(copia(a.Numero, c->GetNumeronfe()));
+            c->SetComplementonfe(copia(a.Complemento, c->GetComplementonfe()));
+            c->SetClienteavulso(QStringLiteral("S"));
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+bool TMotorNfVarPed::FRetencoesNaoInformadas(IDialogosNfVarPed& Dialogos, const TCdoperc* Operacao)
+{
+    if (!Documentos || Documentos->Count() == 0 || !v_.Visivel(QStringLiteral("btnInfRetImpostos")))
+        return false;
+    if (Operacao && Operacao->GetTpoperacao().trimmed() == QLatin1String("1"))
+        return false;
+    TVendaNF* ultimo = Documentos->GetItem(Documentos->Count() - 1);
+    const auto& cliente = ultimo->vCabecalho->GetCliente();
+    if (!cliente || cliente->GetRetempisconfis().trimmed() != QLatin1String("S"))
+        return false;
+    if (ultimo->RetencoesImpostosProdutos && ultimo->RetencoesImpostosProdutos->GetTotalRetencoes() != 0)
+        return false;
+    if (!TMessageUtil::Confirmar(QStringLiteral(
+            "O sistema está configurado para informar retenção de impostos de produtos e o cliente da nota faz "
+            "retenção de PIS/COFINS, porém esses valores não foram informados.\rDeseja informar os valores de "
+            "retenções de impostos?")))
+        return false;
+    btnInfRetImpostosClick(Dialogos);
+    return true;
 }

@@ -15,9 +15,13 @@
 #include "model/pagamentos/boleto/servicos_boleto.h"
 #include "model/pedidos/itens/item.h"
 #include "model/produto/cadastro/produto.h"
-#include "support/lista_inconsistencias_gravada.h"
+#include "invoicing/several_orders/documento_bo.h"
+#include "model/fiscal/complementos/complnf.h"
+#include "params/faturamento/cdoperc.h"
 
 #include "motor_teste.h"
+#include "model/impostos/tributos/icms.h"
+#include "support/lista_inconsistencias_gravada.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -490,6 +494,127 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, AnIssuedNfseIsOfferedByEmail)
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Deseja enviar a NFS-e para o e-mail do cliente?")});
     EXPECT_EQ(nfse.enviadas, QStringList{QStringLiteral("01|2026000000123|000011|A")});
     Registro<IServicosNFSe>::registrar(nullptr);
+}
+
+// A customer who withholds PIS/COFINS, with nothing informed on the last
+// document, is asked about it before billing: yes opens the retention
+// window and stops, no goes on; informed retentions, a hidden button or a
+// service operation ask nothing.
+TEST_F(EmissaoEletronicaNfVarPedTeste, UninformedRetentionsOfAWithholdingCustomerAreAskedFor)
+{
+    banco.executar(QStringLiteral("UPDATE CLIENTE SET RETEMPISCONFIS = 'S'"));
+    agrupa();
+    paga();
+    // The closing shows the button when retentions may be informed.
+    visao.Mostrar(QStringLiteral("btnInfRetImpostos"), true);
+    auto op = TDocumentoBO::getInstancia()->RetornaOperacao(QStringLiteral("500"));
+    const QString pergunta = QStringLiteral(
+        "O sistema está configurado para informar retenção de impostos de produtos e o cliente da nota faz retenção "
+        "de PIS/COFINS, porém esses valores não foram informados.\rDeseja informar os valores de retenções de "
+        "impostos?");
+    dialogos.responder(false);
+    EXPECT_FALSE(motor.FRetencoesNaoInformadas(dlg, op.get()));
+    EXPECT_EQ(dialogos.textos(), QStringList{pergunta});
+    EXPECT_TRUE(dlg.valoresNota.isEmpty());
+
+    dialogos.limpar();
+    dialogos.responder(true);
+    EXPECT_TRUE(motor.FRetencoesNaoInformadas(dlg, op.get()));
+    EXPECT_EQ(dlg.valoresNota, QList<double>{50});
+
+    dialogos.limpar();
+    TRetencoesimpostosprodutos r;
+    r.SetVlrPis(1);
+    motor.Documentos->GetItem(0)->RetencoesImpostosProdutos = std::make_shared<TRetencoesimpostosprodutos>(r);
+    EXPECT_FALSE(motor.FRetencoesNaoInformadas(dlg, op.get()));
+    motor.Documentos->GetItem(0)->RetencoesImpostosProdutos.reset();
+    op->SetTpoperacao(QStringLiteral("1"));
+    EXPECT_FALSE(motor.FRetencoesNaoInformadas(dlg, op.get()));
+    op->SetTpoperacao(QStringLiteral("2"));
+    visao.Mostrar(QStringLiteral("btnInfRetImpostos"), false);
+    EXPECT_FALSE(motor.FRetencoesNaoInformadas(dlg, op.get()));
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+}
+
+// The walk-in customer's typed data replace the documents' recipient where
+// they are filled; without a typed name nothing is copied.
+TEST_F(EmissaoEletronicaNfVarPedTeste, TheWalkInDataReplaceTheRecipientWhereTheyAreFilled)
+{
+    agrupa();
+    TComplnf& c = *motor.Documentos->GetItem(0)->GetComplnf();
+    c.SetEndereco(QStringLiteral("RUA ANTIGA"));
+    c.SetCep(QStringLiteral("01000000"));
+    motor.ClienteAvulso.Cep = QStringLiteral("02000000");
+    EXPECT_TRUE(motor.FCopiaClienteAvulsoNotas());
+    EXPECT_EQ(c.GetCep(), QStringLiteral("01000000"));
+    EXPECT_NE(c.GetClienteavulso(), QStringLiteral("S"));
+    motor.ClienteAvulso.Nome = QStringLiteral("FULANO");
+    EXPECT_TRUE(motor.FCopiaClienteAvulsoNotas());
+    EXPECT_EQ(c.GetNome(), QStringLiteral("FULANO"));
+    EXPECT_EQ(c.GetEndereco(), QStringLiteral("RUA ANTIGA"));
+    EXPECT_EQ(c.GetCep(), QStringLiteral("02000000"));
+    EXPECT_EQ(c.GetClienteavulso(), QStringLiteral("S"));
+}
+
+// The ST base of a simple-regime document must be its items' sum: an item
+// whose CSOSN takes no ST is listed and left out, so the document is refused
+// with the list shown; a CST outside the ST codes leaves its base out too.
+struct CasoSomaST {
+    const char* nome;
+    const char* cst;
+    const char* csosn;
+    bool passa;
+    int linhas;
+};
+
+class SomaSTNfVarPed : public EmissaoEletronicaNfVarPedTeste, public ::testing::WithParamInterface<CasoSomaST> {};
+
+TEST_P(SomaSTNfVarPed, TheDocumentsSTBaseMustBeTheSumOfItsItems)
+{
+    const CasoSomaST& c = GetParam();
+    agrupa();
+    ListaGravada lista;
+    TICMS& icms = *motor.Documentos->GetItem(0)->vItens->GetItem(0)->GetImpostos()->GetICMS();
+    icms.SetCST(QLatin1String(c.cst));
+    icms.SetCSOSN(QLatin1String(c.csosn));
+    icms.SetBaseICMSST(10);
+    EXPECT_EQ(motor.FValidaSomaST(), c.passa);
+    ASSERT_EQ(lista.exibidas.size(), c.linhas > 0 ? 1 : 0);
+    if (c.linhas > 0)
+        EXPECT_EQ(lista.exibidas[0][0].Mensagem,
+                  QStringLiteral("O CSOSN \"%1\" não entra no somatório de ST dos itens.").arg(QLatin1String(c.csosn)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, SomaSTNfVarPed,
+                         ::testing::Values(CasoSomaST{"csosn_with_st", "010", "0201", true, 0},
+                                           CasoSomaST{"csosn_without_st", "010", "0500", false, 1},
+                                           CasoSomaST{"cst_without_st", "000", "0201", false, 0}),
+                         [](const auto& Info) { return std::string(Info.param.nome); });
+
+// Under an operation with IPI, a fractional IPI rate the DANFE will not
+// show, and a rate without tax profile, are listed as errors; with the
+// DANFE set to show two decimals nothing is checked.
+TEST_F(EmissaoEletronicaNfVarPedTeste, FractionalOrUnprofiledIpiRatesAreListed)
+{
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET IPI = 'S'"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET ALIQIPI = 2.5 WHERE CODPROD = '000001'"));
+    banco.executar(QStringLiteral("UPDATE PARANFE SET IMPDECIMAISIPI = 'N'"));
+    TParametrosBO::destruirInstancia();
+    agrupa();
+    ListaGravada lista;
+    EXPECT_FALSE(motor.PCarregaIPIDocumentos());
+    QStringList mensagens;
+    for (const TLinhaInconsistencia& l : lista.linhas)
+        mensagens << l.Mensagem;
+    // Both lines of the document (one per order item) are listed.
+    const QStringList porItem{QStringLiteral("A Alíq. de IPI está fracionada : 2.5"),
+                              QStringLiteral("Produto com Alíq. de IPI e não há perfil de imposto.")};
+    EXPECT_EQ(mensagens, porItem + porItem);
+    lista.linhas.clear();
+    banco.executar(QStringLiteral("UPDATE PARANFE SET IMPDECIMAISIPI = 'S'"));
+    TParametrosBO::destruirInstancia();
+    EXPECT_TRUE(motor.PCarregaIPIDocumentos());
+    EXPECT_TRUE(lista.linhas.isEmpty());
 }
 
 }  // namespace

@@ -185,6 +185,33 @@ TEST_F(FaturamentoNfVarPedTeste, APaperBillingWritesTheInvoiceItsLinksReceivable
     EXPECT_EQ(texto(QStringLiteral("SELECT NUMNF FROM NUMERNF")), "1");
 }
 
+// The items get the PIS/COFINS of their products, and the customer who
+// withholds on services has PIS, COFINS and CSLL withheld on the invoice:
+// 0.65 + 3 + 1 % of the service's 50.00, out of the invoice's total and
+// told in its additional data.
+TEST_F(FaturamentoNfVarPedTeste, TheInvoiceCarriesItsItemsPisCofinsAndTheWithholdingOnServices)
+{
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S' WHERE CODPROD = '000001'"));
+    banco.executar(QStringLiteral("UPDATE PRODUTODETALHE SET PIS_CST = '01', ALIQPIS = 1.65, COFINS_CST = '01', "
+                                  "ALIQCOFINS = 7.6 WHERE CODPROD = '000001'"));
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = '1' WHERE CODOPER = '500'"));
+    banco.executar(QStringLiteral("UPDATE CLIENTE SET RETEMPISCONFIS = 'S', OPTANTESIMPLES = 'N'"));
+    banco.executar(QStringLiteral("UPDATE PARATLM SET PERCPIS = 0.65, PERCCOFINS = 3, PERCCSLL = 1, VLRMINPISCOFINS = 0"));
+    TParametrosBO::destruirInstancia();
+    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(texto(QStringLiteral("SELECT CSTPIS || ':' || CAST(ALIQPIS * 100 AS INTEGER) || ':' || "
+                                   "CAST(VLRPIS * 100 AS INTEGER) || ':' || CSTCOFINS || ':' || "
+                                   "CAST(VLRCOFINS * 100 AS INTEGER) FROM NFSAIDI WHERE CODPROD = '000001'")),
+              "01:165:83:01:380");
+    EXPECT_EQ(texto(QStringLiteral("SELECT CAST(VLRRETPISCOFINS * 100 AS INTEGER) || ':' || "
+                                   "CAST(VALORBASEPISCOFINSRETIDO * 100 AS INTEGER) || ':' || "
+                                   "CAST(TOTALNF * 100 AS INTEGER) FROM NFSAIDC")),
+              "233:5000:5967");
+    EXPECT_TRUE(banco.valor(QStringLiteral("SELECT DADOSADIC FROM NFSAIDC"))
+                    .toString()
+                    .endsWith(QStringLiteral("Valor do PIS/COFINS/CSLL retido: R$ 2,33")));
+}
+
 // On a pre-printed form of two item lines the three lines of the billing
 // make two invoices: the full form closes the first, the next line starts
 // the second under the next number; each item records its form.

@@ -1,0 +1,370 @@
+#include "invoicing/several_orders/faturamento_nf_var_ped.h"
+
+#include "core/db/field.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/funcoes.h"
+#include "core/texto/formato_br.h"
+#include "invoicing/several_orders/documento_bo.h"
+#include "invoicing/several_orders/motor_nf_var_ped.h"
+#include "model/impostos/codigos/class_pis_cofins.h"
+#include "model/impostos/motor/varios_pedidos_bo.h"
+#include "model/produto/cadastro/class_produto_dao.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/paranf.h"
+#include "params/faturamento/paranfe.h"
+#include "params/parametros_bo.h"
+#include "params/vendas/paratlm.h"
+#include "rotinas/consultas_tributarias.h"
+
+#include <QVariant>
+
+using documentoImpostos::TIdentificacaoNF;
+using documentoImpostos::TIdentificacaoProduto;
+using documentoImpostos::TItemDocumento;
+using documentoImpostos::TPisCofins;
+
+namespace {
+
+bool marcado(const QString& Valor) { return Valor.trimmed() == QLatin1String("S"); }
+
+void ligaTexto(TSQLQuery& Q, const char* Nome, const QString& Valor)
+{
+    Q.ParamByName(QLatin1String(Nome)).SetAsString(Valor);
+}
+
+}  // namespace
+
+TVariosPedidosBO* TFaturamentoNfVarPed::FDocumentoDaNota(const QString& NumNf, const QString& Serie)
+{
+    TVariosPedidosBO* documento = documentos_->RetornarOuCriarDocumento(TIdentificacaoNF{NumNf, Serie});
+    documento->Conexao = conexao_;
+    return documento;
+}
+
+void TFaturamentoNfVarPed::PCarregaIncidenciasOperacao(const QString& CodOper, TIncidenciasOperacaoNfVarPed& Flags)
+{
+    Flags = TIncidenciasOperacaoNfVarPed();
+    if (const auto op = TDocumentoBO::getInstancia()->RetornaOperacao(CodOper)) {
+        Flags.PisCofins.PisCofinsIncideFrete = marcado(op->GetPiscofinsincidefrete());
+        Flags.PisCofins.PisCofinsIncideEncargos = marcado(op->GetPiscofinsincideencargos());
+        Flags.PisCofins.PisCofinsIncideSeguro = marcado(op->GetPiscofinsincideseguro());
+        Flags.PisCofins.PisCofinsIncideOutrasDespesas = marcado(op->GetPiscofinsincideoutrasdespesas());
+        Flags.PisCofins.PisCofinsIncideImpImportacao = marcado(op->GetPiscofinsincideimpimportacao());
+        Flags.PisCofins.PisCofinsIncideDescontos = marcado(op->GetPiscofinsincidedescontos());
+        Flags.PisCofins.PisCofinsIncideIpi = marcado(op->GetPiscofinsincideipi());
+        Flags.PisCofins.PisCofinsIncideIcmsst = marcado(op->GetPiscofinsincideicmsst());
+        Flags.OutrasDespesasTributadas = marcado(op->GetOutrasdespesastributadas());
+        Flags.IpiIncideFrete = op->GetIpiincidefrete().trimmed() != QLatin1String("N");
+        Flags.NaoGeraPisCofins = op->GetNaogerapiscofins();
+    }
+    const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
+    Flags.SomarFreteCifTotalNF = paranf && marcado(paranf->GetSomarfreteciftotalnf());
+}
+
+void TFaturamentoNfVarPed::PPreencheDocumentoNota(TVariosPedidosBO& Documento, const QString& NumNf,
+                                                  const QString& Serie)
+{
+    TCabecalhoDocumentos& c = cabecalhoDocumentos_;
+    if (!c.Lido) {
+        // What does not change while the orders are walked is read once.
+        PCarregaIncidenciasOperacao(dados_.CodOper, c.Incidencias);
+        c.Desconto = FDescontoTotalPedidos();
+        c.Acrescimo = FAcrescimoTotalPedidos();
+        c.Nop = operacao_ ? operacao_->GetNop() : QString();
+        const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(dados_.CodEmpresa);
+        c.CodRegTribut = paranfe ? paranfe->GetCodregtribut() : QString();
+        if (const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm()) {
+            c.PercCsll = paratlm->GetPerccsll();
+            c.PercPis = paratlm->GetPercpis();
+            c.PercCofins = paratlm->GetPerccofins();
+            c.VlrMinPisCofins = paratlm->GetVlrminpiscofins();
+        }
+        c.Lido = true;
+    }
+    Documento.AtualizarIncidencias(c.Incidencias.PisCofins);
+    Documento.CodEmpresa = dados_.CodEmpresa;
+    Documento.NumNF = NumNf;
+    Documento.Serie = Serie;
+    Documento.CodOper = dados_.CodOper;
+    Documento.SetFrete(totalFrete_);
+    Documento.Encargos = c.Acrescimo;
+    Documento.Nop = c.Nop;
+    Documento.SetOutrasDespesas(outrasDespesas_);
+    Documento.SetDescontoVlr(c.Desconto);
+    Documento.SetDescontoPerc(0);
+    Documento.CodRegTribut = c.CodRegTribut;
+    Documento.SetTipoFrete(dados_.IndiceTipoFrete + 1);
+    Documento.PercCsll = c.PercCsll;
+    Documento.PercPis = c.PercPis;
+    Documento.PercCofins = c.PercCofins;
+    Documento.VlrMinPisCofins = c.VlrMinPisCofins;
+    Documento.SetSeguro(seguro_);
+    Documento.Recalcular();
+}
+
+void TFaturamentoNfVarPed::PAcumulaItemDocumento(TItemDocumento& Item, const TItemPedidoDocumentoNfVarPed& Origem,
+                                                 bool Novo)
+{
+    Item.CodProd = Origem.CodProd;
+    Item.CodGrade = Origem.CodGrade;
+    const double anterior = Novo ? 0 : Item.Quantidade();
+    const double quantidade = anterior + Origem.Quantidade;
+    const double desconto = Origem.TipoPedido == QLatin1String("51") ? Origem.DescontoVlr : 0;
+    if (Novo || quantidade == 0) {
+        Item.SetPrecoUnit(Origem.PrecoUnit);
+        Item.SetDescontoVlr(desconto);
+        Item.SetAliqIpi(Origem.AliqIpi);
+    } else {
+        // Gathered from several orders: the price and the discount per unit
+        // keep the item's value the sum of the orders' values, and the IPI
+        // rate stays the first order's, as on the invoice's line.
+        Item.SetPrecoUnit((anterior * Item.PrecoUnit() + Origem.Quantidade * Origem.PrecoUnit) / quantidade);
+        Item.SetDescontoVlr((anterior * Item.DescontoVlr() + Origem.Quantidade * desconto) / quantidade);
+    }
+    Item.SetQuantidade(quantidade);
+    Item.CFOP = Origem.CFOP;
+    Item.CodTribut = Origem.CodTribut;
+    Item.SetAliqIcm(Origem.AliqIcm);
+    Item.CodCsosn = Origem.CodCsosn;
+    Item.AliqIss = Origem.AliqIss;
+    if (!Novo)
+        return;
+    // The product's own data, read once for the item.
+    if (Item.CodTribut.trimmed().isEmpty()) {
+        TSQLQuery q(conexao_);
+        q.SQL() << QStringLiteral("SELECT CODTRIBUT00 FROM PRODUTO WHERE CODPROD = :P");
+        ligaTexto(q, "P", Origem.CodProd);
+        q.Open();
+        if (!q.Eof())
+            Item.CodTribut = q.FieldByName(QStringLiteral("CODTRIBUT00")).AsString();
+    }
+    classproduto::TClassProdutoDAO::RetornaCodigoNCM(conexao_, Origem.CodProd, Item.CodigoNCM);
+    classproduto::TClassProdutoDAO::RetornaCodigoNBS(conexao_, Origem.CodProd, Item.CodigoNBS);
+    if (FIncideMpDoBem(Origem.CodProd)) {
+        Item.CstPis = Item.CstCofins = QStringLiteral("09");
+        Item.AliqPis = Item.AliqCofins = 0;
+    } else {
+        const auto pisCofins = TClassPisCofins::RetornaPisCofinsProduto(
+            conexao_, Item.Documento()->TipoOperacao(), cabecalhoDocumentos_.Incidencias.NaoGeraPisCofins,
+            Origem.CodProd);
+        Item.CstPis = pisCofins->CstPis;
+        Item.AliqPis = pisCofins->AliqPis;
+        Item.CstCofins = pisCofins->CstCofins;
+        Item.AliqCofins = pisCofins->AliqCofins;
+    }
+    QString tipo;
+    consultasTributarias::FTipoProduto(Origem.CodProd, conexao_, tipo);
+    Item.SetTipoProd(tipo);
+    Item.CarregarCargaTributaria(dados_.CodEmpresa, conexao_);
+}
+
+void TFaturamentoNfVarPed::acumulaDocumento(const TItemPedidoDocumentoNfVarPed& Origem)
+{
+    TVariosPedidosBO* documento = FDocumentoDaNota(dados_.NumerNf, dados_.Serie);
+    PPreencheDocumentoNota(*documento, dados_.NumerNf, dados_.Serie);
+    if (TItemDocumento* item = documento->LocalizarItem(TIdentificacaoProduto{Origem.CodProd, Origem.CodGrade})) {
+        PAcumulaItemDocumento(*item, Origem, false);
+        return;
+    }
+    auto item = std::make_shared<TItemDocumento>(documento);
+    PAcumulaItemDocumento(*item, Origem, true);
+    documento->AdicionarItem(std::move(item));
+}
+
+void TFaturamentoNfVarPed::PTransfereItemDocumento(const QString& NumNf, const QString& Serie,
+                                                   const QString& CodProd, const QString& CodGrade)
+{
+    const TIdentificacaoProduto produto{CodProd, CodGrade};
+    if (documentos_->LocalizarItemNota(NumNf, Serie, produto))
+        return;
+    TVariosPedidosBO* documento = FDocumentoDaNota(NumNf, Serie);
+    PPreencheDocumentoNota(*documento, NumNf, Serie);
+    std::shared_ptr<TItemDocumento> copia = documentos_->CopiarItem(documento, produto);
+    if (!copia)
+        return;
+    documentos_->RemoverProduto(produto);
+    documento->AdicionarItem(std::move(copia));
+}
+
+TItemDocumento* TFaturamentoNfVarPed::itemDocumentoDaLinha(const TLinhaAcumuloNfVarPed& Linha,
+                                                           const TNotaFaturamentoNfVarPed& Nota)
+{
+    PTransfereItemDocumento(Nota.Nota, Nota.Serie, Linha.CodProd, Linha.CodGrade);
+    return FDocumentoDaNota(Nota.Nota, Nota.Serie)->LocalizarItem(TIdentificacaoProduto{Linha.CodProd, Linha.CodGrade});
+}
+
+// --- totals of the marked orders --------------------------------------------
+
+double TFaturamentoNfVarPed::FDescontoPedido(const QString& CodPedido, const QString& TipoPedido,
+                                             const QString& CodProd)
+{
+    const QString filial = dados_.TodasFiliais ? QString() : QStringLiteral(" AND CODEMPRESA = :E");
+    TSQLQuery cab(conexao_);
+    cab.SQL() << QStringLiteral("SELECT DESCONTOVLR, DESCONTOPERC FROM PEDIDOC WHERE TIPOPEDIDO = :T AND CODPEDIDO = "
+                                ":C AND CODCLIENTE = :CL AND COALESCE(FATURADO, '') <> 'X'") +
+                     filial;
+    ligaTexto(cab, "T", TipoPedido);
+    ligaTexto(cab, "C", CodPedido);
+    ligaTexto(cab, "CL", dados_.CodCliente);
+    if (!dados_.TodasFiliais)
+        ligaTexto(cab, "E", dados_.CodEmpresa);
+    cab.Open();
+    if (cab.Eof())
+        return 0;
+    double desconto = cab.FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat();
+    const double perc = cab.FieldByName(QStringLiteral("DESCONTOPERC")).AsFloat();
+    if (perc == 0)
+        return desconto;
+    TSQLQuery itens(conexao_);
+    itens.SQL() << QStringLiteral("SELECT SUM(QUANTIDADE * (PRECOUNIT - COALESCE(DESCONTOVLR, 0))) AS T FROM PEDIDOI "
+                                  "WHERE TIPOPEDIDO = :T AND CODPEDIDO = :C AND CODCLIENTE = :CL AND "
+                                  "COALESCE(CANCELADO, 'N') <> 'S'") +
+                       filial + (CodProd.isEmpty() ? QString() : QStringLiteral(" AND CODPROD = :P"));
+    ligaTexto(itens, "T", TipoPedido);
+    ligaTexto(itens, "C", CodPedido);
+    ligaTexto(itens, "CL", dados_.CodCliente);
+    if (!dados_.TodasFiliais)
+        ligaTexto(itens, "E", dados_.CodEmpresa);
+    if (!CodProd.isEmpty())
+        ligaTexto(itens, "P", CodProd);
+    itens.Open();
+    desconto += TFuncoes::CalcularPercentual(itens.FieldByName(QStringLiteral("T")).AsFloat(), perc);
+    return desconto;
+}
+
+double TFaturamentoNfVarPed::FDescontoTotalPedidos()
+{
+    double total = dados_.DescontoVlr;
+    for (const TPedidoFaturamentoNfVarPed& p : dados_.Pedidos)
+        total += FDescontoPedido(p.CodPedido, p.TipoPedido);
+    return total;
+}
+
+double TFaturamentoNfVarPed::FAcrescimoTotalPedidos() const
+{
+    double total = 0;
+    for (const TPedidoFaturamentoNfVarPed& p : dados_.Pedidos)
+        total += p.ValorAcrescimo;
+    return total;
+}
+
+bool TFaturamentoNfVarPed::FIncideMpDoBem(const QString& CodProd)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT INCIDEMPDOBEM FROM PRODUTODETALHE WHERE CODPROD = :P");
+    ligaTexto(q, "P", CodProd);
+    q.Open();
+    return !q.Eof() && q.FieldByName(QStringLiteral("INCIDEMPDOBEM")).AsInteger() == 1;
+}
+
+double TFaturamentoNfVarPed::FTotalRateadoProdutos()
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT SUM(COALESCE(PEDIDOI.TOTALRATEADO, 0)) AS T FROM PEDIDOI JOIN PRODUTO ON "
+                              "PRODUTO.CODPROD = PEDIDOI.CODPROD WHERE PEDIDOI.CODEMPRESA = :E AND PEDIDOI.TIPOPEDIDO "
+                              "= :T AND PEDIDOI.CODPEDIDO = :C AND COALESCE(PEDIDOI.CANCELADO, 'N') <> 'S' AND "
+                              "COALESCE(PRODUTO.TIPOPROD, '') <> 'S'");
+    double total = 0;
+    for (const TPedidoFaturamentoNfVarPed& p : dados_.Pedidos) {
+        ligaTexto(q, "E", p.CodEmpresa);
+        ligaTexto(q, "T", p.TipoPedido);
+        ligaTexto(q, "C", p.CodPedido);
+        q.Open();
+        const double soma = q.FieldByName(QStringLiteral("T")).AsFloat();
+        q.Close();
+        if (soma > 0)
+            total += soma;
+    }
+    return total;
+}
+
+// --- PIS/COFINS and the withholding of the stored invoice --------------------
+
+void TFaturamentoNfVarPed::PGravaPisCofinsRetencoesNota(const QString& CodEmpresa, const QString& NumNF,
+                                                        const QString& Serie)
+{
+    TVariosPedidosBO* documento = documentos_->RetornarDocumento(TIdentificacaoNF{NumNF, Serie});
+    if (!documento)
+        return;
+    double retido = 0, pisRetido = 0, cofinsRetido = 0, csllRetido = 0, baseRetencao = 0;
+    TSQLQuery item(conexao_);
+    item.SQL() << QStringLiteral("UPDATE NFSAIDI SET CSTPIS = :CP, ALIQPIS = :AP, BASEPIS = :B, VLRPIS = :VP, "
+                                 "CSTCOFINS = :CC, ALIQCOFINS = :AC, BASECOFINS = :B2, VLRCOFINS = :VC WHERE "
+                                 "CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S AND CODPROD = :P AND CODGRADE = :G");
+    for (int i = 0; i < documento->Count(); ++i) {
+        const TItemDocumento& it = *documento->Item(i);
+        const TPisCofins* entrada = documento->ColPisCofins.LocalizarItem(TIdentificacaoProduto{it.CodProd, it.CodGrade});
+        if (!entrada)
+            continue;
+        if (it.RetemPisCofins) {
+            retido += entrada->TotalRetencao();
+            pisRetido += entrada->RetencaoPis();
+            cofinsRetido += entrada->RetencaoCofins();
+            csllRetido += entrada->RetencaoCsll();
+            baseRetencao += entrada->Base();
+        }
+        ligaTexto(item, "CP", it.CstPis);
+        item.ParamByName(QStringLiteral("AP")).SetAsFloat(it.AliqPis);
+        item.ParamByName(QStringLiteral("B")).SetAsFloat(entrada->Base());
+        item.ParamByName(QStringLiteral("VP")).SetAsFloat(entrada->ValorPis());
+        ligaTexto(item, "CC", it.CstCofins);
+        item.ParamByName(QStringLiteral("AC")).SetAsFloat(it.AliqCofins);
+        item.ParamByName(QStringLiteral("B2")).SetAsFloat(entrada->Base());
+        item.ParamByName(QStringLiteral("VC")).SetAsFloat(entrada->ValorCofins());
+        ligaTexto(item, "E", CodEmpresa);
+        ligaTexto(item, "N", NumNF);
+        ligaTexto(item, "S", Serie);
+        ligaTexto(item, "P", it.CodProd);
+        ligaTexto(item, "G", it.CodGrade);
+        item.ExecSQL();
+    }
+
+    TSQLQuery cab(conexao_);
+    cab.SQL() << QStringLiteral("SELECT NUMNF, SERIE, TOTALNF, TOTALISS, TOTALICM, DADOSADIC, VALORISSRETIDO, IRRF FROM "
+                                "NFSAIDC WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S");
+    ligaTexto(cab, "E", CodEmpresa);
+    ligaTexto(cab, "N", NumNF);
+    ligaTexto(cab, "S", Serie);
+    cab.Open();
+    const double totalNf = cab.FieldByName(QStringLiteral("TOTALNF")).AsFloat();
+    const QString dadosAdic = cab.FieldByName(QStringLiteral("DADOSADIC")).AsString();
+    totalFaturado_ -= cab.FieldByName(QStringLiteral("IRRF")).AsFloat();
+    cab.Close();
+
+    const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
+    const double minimo = paratlm ? paratlm->GetVlrminpiscofins() : 0;
+    const bool retem = !(minimo > retido || retido <= 0);
+    if (!retem)
+        retido = 0;
+    totalFaturado_ -= retido;
+    dados_.DadosAdic = dadosAdic;
+    if (retido > 0)
+        dados_.DadosAdic += (dados_.DadosAdic.isEmpty() ? QString() : QStringLiteral("\r\n")) +
+                            QStringLiteral("Valor do PIS/COFINS/CSLL retido: R$ ") + formatoBR::numero(retido, 2, false);
+
+    TSQLQuery grava(conexao_);
+    grava.SQL() << QStringLiteral("UPDATE NFSAIDC SET VLRRETPISCOFINS = :VR, ALIQUOTACSLL = :AL, VALORCSLL = :VL, "
+                                  "VALORBASECSLL = :BL, ALIQUOTAPISRETIDO = :AP, VALORPISRETIDO = :VP, "
+                                  "ALIQUOTACOFINSRETIDO = :AC, VALORCOFINSRETIDO = :VC, VALORBASEPISCOFINSRETIDO = "
+                                  ":BP, TOTALNF = :T, DADOSADIC = :D WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = "
+                                  ":S");
+    const auto defina = [&grava](const char* Nome, double Valor) {
+        grava.ParamByName(QLatin1String(Nome)).SetAsFloat(Valor);
+    };
+    defina("VR", retem ? retido : 0);
+    defina("AL", retem && paratlm ? paratlm->GetPerccsll() : 0);
+    defina("VL", retem ? csllRetido : 0);
+    defina("BL", retem ? baseRetencao : 0);
+    defina("AP", retem && paratlm ? paratlm->GetPercpis() : 0);
+    defina("VP", retem ? pisRetido : 0);
+    defina("AC", retem && paratlm ? paratlm->GetPerccofins() : 0);
+    defina("VC", retem ? cofinsRetido : 0);
+    defina("BP", retem ? baseRetencao : 0);
+    defina("T", totalNf - retido > 0 ? totalNf - retido : totalNf);
+    ligaTexto(grava, "D", dados_.DadosAdic);
+    ligaTexto(grava, "E", CodEmpresa);
+    ligaTexto(grava, "N", NumNF);
+    ligaTexto(grava, "S", Serie);
+    grava.ExecSQL();
+}
