@@ -68,6 +68,9 @@ public:
     // document, 0 none).
     virtual int NumeroTroca() const = 0;
     virtual bool ImportadoDeOrcamento() const = 0;
+    // The quote of that branch and code is stored: an order naming it came
+    // from it.
+    virtual bool FVerificaOrcImportado(const QString& CodEmpresa, const QString& CodOrc) const = 0;
     // The payment term remembered from the sale's payment forms; cleared
     // after a billed run.
     virtual QString CodPrazoMemorizado() const = 0;

@@ -4,6 +4,7 @@
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/valor_documento_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
@@ -88,6 +89,10 @@ bool TDocumentoEntradaDigEmNf::SolicitaInssRetido() const { return m_.SolicitaIn
 double TDocumentoEntradaDigEmNf::ValorDescontoAtacado() const { return m_.ValorDescontoAtacado; }
 int TDocumentoEntradaDigEmNf::NumeroTroca() const { return m_.NumeroTroca; }
 bool TDocumentoEntradaDigEmNf::ImportadoDeOrcamento() const { return m_.OrcamentoImportado; }
+bool TDocumentoEntradaDigEmNf::FVerificaOrcImportado(const QString& CodEmpresa, const QString& CodOrc) const
+{
+    return m_.Importacao().FVerificaOrcImportado(CodEmpresa, CodOrc);
+}
 QString TDocumentoEntradaDigEmNf::CodPrazoMemorizado() const { return m_.CodPrazoMemorizado; }
 void TDocumentoEntradaDigEmNf::LimparPrazoMemorizado() { m_.CodPrazoMemorizado.clear(); }
 QString TDocumentoEntradaDigEmNf::TextoTributosAproximados() const { return m_.TextoTributosAproximados; }

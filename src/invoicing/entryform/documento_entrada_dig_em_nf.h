@@ -26,6 +26,7 @@ public:
     double ValorDescontoAtacado() const override;
     int NumeroTroca() const override;
     bool ImportadoDeOrcamento() const override;
+    bool FVerificaOrcImportado(const QString& CodEmpresa, const QString& CodOrc) const override;
     QString CodPrazoMemorizado() const override;
     void LimparPrazoMemorizado() override;
     QString TextoTributosAproximados() const override;

@@ -26,6 +26,7 @@
 #include "invoicing/entryform/pedidos_selecionados.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 #include "model/fiscal/complementos/complementos_nfe_dao.h"
 #include "model/fiscal/emissao/municipionfse.h"
 #include "model/fiscal/emissao/municipionfse_dao.h"
@@ -234,6 +235,9 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
     }
 
     mostrarRetorno(p, op.get());
+    // A document whose quote is stored came from it.
+    m_.OrcamentoImportado =
+        !p.GetCodorc().trimmed().isEmpty() && m_.Importacao().FVerificaOrcImportado(p.GetCodempresa(), p.GetCodorc());
     // A freight-annulment note shows the received CT-e it annuls.
     if (op && op->GetTpoperacao() == QLatin1String("B") && op->GetNotaAnulacaoFrete() == 1
         && !p.GetNumeroCTEAnulacao().trimmed().isEmpty())

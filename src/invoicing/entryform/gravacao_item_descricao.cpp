@@ -15,6 +15,9 @@
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/pedidos/itens/prdncad_dao.h"
 #include "model/produto/cadastro/produto.h"
+#include "invoicing/entryform/items/quantidades_item_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "params/faturamento/operacoes_usuario.h"
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/parapdv.h"
@@ -303,9 +306,13 @@ void TGravacaoItemDigEmNf::PCopiaDescricaoImportada(const QString& CodEmpresaOri
 void TGravacaoItemDigEmNf::PCancelaItem()
 {
     // The measures of a square or cubic metre item come back from its row
-    // with the measures dialog; without it the item has none to reload.
+    // where the measures dialog is in use.
     IVisaoDigEmNf& v = m_.Visao();
     const QString modo = m_.OpcaoItem;
+    const QString unidade = texto(QStringLiteral("Unidade")).toUpper();
+    if ((unidade == QLatin1String("M2") || unidade == QLatin1String("M3")) && m_.ItemAtual &&
+        parametros::FExibeTelaDeMedida(m_.Conexao()))
+        m_.RegrasItem().Quantidades().PCarregaMedidasItem();
     m_.SeriaisSel.reset();
     v.DefinirPainel(1, QString());
     Contexto::chamar(operacoes_.PCamposLimpaItem);

@@ -231,7 +231,8 @@ QList<TImpressaoFatura::TDocumentoImpresso> TImpressaoFatura::MatrizDocuRec(cons
     const auto paraorc = m_.Parametros()->BuscaParaorc();
     const TPedidoc* pedido = m_.Entrada().PedidoC();
     if (!paraorc || paraorc->GetPrazoprioridadeparcavulsa().trimmed().isEmpty() || !pedido ||
-        pedido->GetCodorc().trimmed().isEmpty() || (!linhas.isEmpty() && !linhas.constFirst().Documento.isEmpty()))
+        (!linhas.isEmpty() && !linhas.constFirst().Documento.isEmpty()) ||
+        !m_.Entrada().FVerificaOrcImportado(pedido->GetCodempresa(), pedido->GetCodorc()))
         return linhas;
     TSQLQuery orc(m_.Conexao());
     orc.SQL() << u"SELECT * FROM ORCCABE WHERE CODEMPRESA = :E AND CODORC = :O"_s;

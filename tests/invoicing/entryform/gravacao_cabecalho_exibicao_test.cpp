@@ -177,6 +177,21 @@ TEST_F(ExibicaoCabecalho, ClienteAvulso)
     EXPECT_EQ(visao.Texto("MostraCliente"), QStringLiteral("CLIENTE AVULSO"));
 }
 
+// A document naming a stored quote of its branch is one imported from it;
+// one whose quote is gone, or that names none, is not.
+TEST_F(ExibicaoCabecalho, DocumentoDeOrcamentoGuardado)
+{
+    banco.executar("UPDATE PEDIDOC SET CODORC = '00000050', CODEMPRESAORC = '01' WHERE CODPEDIDO = '00000150'");
+    ASSERT_TRUE(mostrar("00000150"));
+    EXPECT_FALSE(motor->OrcamentoImportado);
+    banco.executar("INSERT INTO ORCCABE (CODEMPRESA, CODORC, CODCLIENTE) VALUES ('01', '00000050', '00000001')");
+    ASSERT_TRUE(mostrar("00000150"));
+    EXPECT_TRUE(motor->OrcamentoImportado);
+    banco.executar("UPDATE PEDIDOC SET CODORC = NULL WHERE CODPEDIDO = '00000150'");
+    ASSERT_TRUE(mostrar("00000150"));
+    EXPECT_FALSE(motor->OrcamentoImportado);
+}
+
 // A delivery of a future-delivery sale may not go to its items until it
 // is billed.
 TEST_F(ExibicaoCabecalho, RemessaDeEntregaFuturaNaoVaiAosItens)

@@ -44,6 +44,12 @@ public:
     double ValorDescontoAtacado() const override { return valorDescontoAtacado; }
     int NumeroTroca() const override { return numeroTroca; }
     bool ImportadoDeOrcamento() const override { return importadoDeOrcamento; }
+    // The quotes the entry form knows, as branch + "|" + code.
+    bool FVerificaOrcImportado(const QString& CodEmpresa, const QString& CodOrc) const override
+    {
+        return orcamentosImportados.contains(CodEmpresa + QLatin1Char('|') + CodOrc);
+    }
+    QStringList orcamentosImportados;
     QString CodPrazoMemorizado() const override { return codPrazoMemorizado; }
     void LimparPrazoMemorizado() override { codPrazoMemorizado.clear(); }
     QString TextoTributosAproximados() const override { return textoTributosAproximados; }

@@ -294,6 +294,9 @@ TEST_F(ImpressaoFatura, ReceberDoPedidoEParcelasDoOrcamento)
                    "VALUES ('01', '000123', '2027-01-10', 25, '2027-03-10', 15)"_s);
     entrada.pedidoC->SetCodempresaorc(u"01"_s);
     entrada.pedidoC->SetCodorc(u"000123"_s);
+    // Only a quote the entry form knows the order came from gives them.
+    EXPECT_TRUE(impressao.MatrizDocuRec(u"00000001"_s, u"00000001"_s).isEmpty());
+    entrada.orcamentosImportados << entrada.pedidoC->GetCodempresa() + u"|000123"_s;
     EXPECT_EQ(linhas(impressao.MatrizDocuRec(u"00000001"_s, u"00000001"_s)),
               (QStringList{u"|10/01/2027|25,00"_s, u"||"_s, u"|10/03/2027|15,00"_s, u"||"_s, u"||"_s, u"||"_s}));
 }

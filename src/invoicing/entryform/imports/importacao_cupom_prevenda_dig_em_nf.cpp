@@ -26,13 +26,19 @@
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pagamentos/digital/pagamento_digital.h"
 #include "model/pagamentos/fechamento/col_pagamentos.h"
+#include "model/pagamentos/fechamento/receber.h"
+#include "model/pedidos/dav/verifica_utilizacao_do_dav.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/cliente_dao.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/pedidos/venda/venda.h"
 #include "model/produto/cadastro/produto.h"
+#include "model/pagamentos/formas/condpag.h"
+#include "params/dav/paramdav.h"
 #include "params/faturamento/cdoperc.h"
+#include "params/parametros_bo.h"
 
 using digEmNf::CodCliente;
 using digEmNf::CodPedido;
@@ -46,6 +52,9 @@ void mostraPedidoCopiado(TMotorDigEmNf& m, const TPedidoc& Novo)
     IVisaoDigEmNf& v = m.Visao();
     v.DefinirTexto(QStringLiteral("CodPedido"), Novo.GetCodpedido());
     v.DefinirTexto(QStringLiteral("CodCliente"), Novo.GetCodcliente());
+    // The header's customer is the copy's.
+    m.Cliente = TClienteDao(m.Conexao()).RetornaCliente(Novo.GetCodcliente());
+    v.DefinirTexto(QStringLiteral("MostraCliente"), m.Cliente ? m.Cliente->GetNome() : QString());
     v.DefinirTexto(QStringLiteral("CodVendedor"), Novo.GetCodvendedor());
     v.DefinirTexto(QStringLiteral("DescontoPerc"), formatoBR::numero(Novo.GetDescontoperc(), 2));
     v.DefinirTexto(QStringLiteral("DescontoVlr"), formatoBR::numero(Novo.GetDescontovlr(), 2));
@@ -139,6 +148,7 @@ void TImportacaoDigEmNf::N51e551Click()
     }
     if (!novo)
         return;
+    v.DefinirTexto(QStringLiteral("CodPrazo"), novo->GetCodprazo());
     cupom::mostraPedidoCopiado(m_, *novo);
     m_.Quadro().HabilitaOpcaoItem(true);
     if (!novo->GetCodpedido().trimmed().isEmpty()) {
@@ -253,6 +263,22 @@ void TImportacaoDigEmNf::mniImportarDavFaturadoClick()
     ImportandoItens = false;
     if (!preVenda)
         return;
+    // A pre-sale whose taxes were computed under another operation brings
+    // that operation.
+    const TPedidoc& origem = *preVenda->vCabecalho;
+    const QString operacaoImpostos = origem.GetCodoperImpostosPrevenda().trimmed();
+    if (TVerificaUtilizacaoDoDAV::RetornaTipoUtilizacao() == 2 && origem.GetTotalImpostosPrevenda() > 0 &&
+        !operacaoImpostos.isEmpty() && operacaoImpostos != v.Texto(QStringLiteral("CodOper")).trimmed()) {
+        const auto paramdav = TParametrosBO::get(m_.Conexao())->RetornaParamdav(sessaoAtual::codigoFilial());
+        if (paramdav && paramdav->GetUsaCalculoImpostosNaPrevenda() == 1) {
+            TMessageUtil::MostrarAlerta(QStringLiteral(
+                "Foi utilizado no documento sendo importado um tipo de operação diferente do que foi indicado no "
+                "início desta operação. O tipo de operação será alterado para o tipo de operação do documento sendo "
+                "importado."));
+            v.DefinirTexto(QStringLiteral("CodOper"), operacaoImpostos);
+            m_.Cabecalho().CodOperExit2();
+        }
+    }
     std::unique_ptr<TPedidoc> novo;
     try {
         QString informacao, alerta;
@@ -282,9 +308,28 @@ void TImportacaoDigEmNf::mniImportarDavFaturadoClick()
                        novo->GetNumero_Local_Entrega(),   novo->GetComplemento_Local_Entrega(),
                        novo->GetBairro_Local_Entrega(),   novo->GetCodCidade_Local_Entrega()};
     m_.UFLocalEntrega = novo->GetEstado_Local_Entrega();
-    if (!novo->GetCodtvenda().trimmed().isEmpty())
-        v.DefinirTexto(QStringLiteral("TipoVenda"), novo->GetCodtvenda());
-    v.DefinirTexto(QStringLiteral("CodPrazo"), novo->GetCodprazo());
+    // The copy's sale type, unless the one shown is no longer active.
+    if (!novo->GetCodtvenda().trimmed().isEmpty()) {
+        m_.Cabecalho().PAbreTiposVenda(false);
+        if (m_.Cabecalho().FTipoVendaAtivo(v.Texto(QStringLiteral("TipoVenda")).trimmed())) {
+            v.DefinirTexto(QStringLiteral("TipoVenda"), novo->GetCodtvenda());
+        } else {
+            TMessageUtil::MostrarAlerta(QStringLiteral("Tipo de venda desativado."));
+            m_.Cabecalho().PAbreTiposVenda(true);
+            novo->SetCodtvenda(QString());
+            v.DefinirTexto(QStringLiteral("TipoVenda"), QString());
+        }
+    }
+    // The term of the pre-sale's receivables where the copy has none.
+    m_.CodPrazoMemorizado.clear();
+    const TCondpag* termo = preVenda->vPagamentos ? preVenda->vPagamentos->Receber().GetCondpag() : nullptr;
+    const QString prazoPreVenda = termo ? termo->GetCodprazo().trimmed() : QString();
+    if (!prazoPreVenda.isEmpty() && novo->GetCodprazo().trimmed().isEmpty()) {
+        m_.CodPrazoMemorizado = prazoPreVenda;
+        v.DefinirTexto(QStringLiteral("CodPrazo"), prazoPreVenda);
+    } else {
+        v.DefinirTexto(QStringLiteral("CodPrazo"), novo->GetCodprazo());
+    }
     cupom::mostraPedidoCopiado(m_, *novo);
     if (Operacoes.PImportaLotesDAV)
         Operacoes.PImportaLotesDAV(*preVenda);

@@ -139,6 +139,13 @@ public:
     // The item id of the document's last item of that product; 0 when none.
     int FIdItemDoProduto(const QString& CodProd) const;
     QString CodOrcImportado;  // the quote copied into the document
+    // The quote of that branch and code is stored (the order came from it).
+    bool FVerificaOrcImportado(const QString& CodEmpresa, const QString& CodOrc) const;
+    // The quote's items at their prices (quantity times unit price); 0 when
+    // it has none.
+    double FValorTotalOrcItem(const QString& CodEmpresa, const QString& CodOrc) const;
+    // The quote of a not-cancelled document has a payment term.
+    bool FLocalizaOrcamentoECF(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido) const;
 
     // --- fiscal coupons and billed pre-sales --------------------------------------
     void N51e551Click();

@@ -431,6 +431,40 @@ double TImportacaoDigEmNf::FTotalDescontosOrcamento(const QString& CodEmpresa, c
     return orc::numeroDe(r, "DESCONTO");
 }
 
+bool TImportacaoDigEmNf::FVerificaOrcImportado(const QString& CodEmpresa, const QString& CodOrc) const
+{
+    return !itensDigEmNf::linhaUnica(m_.Conexao(),
+                                     QStringLiteral("SELECT 1 AS ACHOU FROM ORCCABE WHERE CODEMPRESA = :E AND CODORC = :O"),
+                                     {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("O"), CodOrc}})
+                .isEmpty();
+}
+
+double TImportacaoDigEmNf::FValorTotalOrcItem(const QString& CodEmpresa, const QString& CodOrc) const
+{
+    const QVariantHash r = itensDigEmNf::linhaUnica(
+        m_.Conexao(),
+        QStringLiteral("SELECT SUM(PRECOUNIT * QUANTIDADE) AS TOTAL FROM ORCITEM WHERE CODEMPRESA = :E AND CODORC = :O"),
+        {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("O"), CodOrc}});
+    return orc::numeroDe(r, "TOTAL");
+}
+
+bool TImportacaoDigEmNf::FLocalizaOrcamentoECF(const QString& CodEmpresa, const QString& TipoPedido,
+                                               const QString& CodPedido) const
+{
+    TSQLConnection* cn = m_.Conexao();
+    const QVariantHash pedido = itensDigEmNf::linhaUnica(
+        cn,
+        QStringLiteral("SELECT CODORC FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
+                       "COALESCE(FATURADO, '') <> 'X'"),
+        {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("T"), TipoPedido}, {QStringLiteral("P"), CodPedido}});
+    if (pedido.isEmpty())
+        return false;
+    const QVariantHash orcamento = itensDigEmNf::linhaUnica(
+        cn, QStringLiteral("SELECT CODPRAZO FROM ORCCABE WHERE CODEMPRESA = :E AND CODORC = :O"),
+        {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("O"), orc::textoDe(pedido, "CODORC")}});
+    return !orc::textoDe(orcamento, "CODPRAZO").trimmed().isEmpty();
+}
+
 void TImportacaoDigEmNf::mostraReceberImportacao(bool PelaEmissao)
 {
     m_.ReceberPelaEmissao = PelaEmissao;
@@ -457,6 +491,21 @@ bool TImportacaoDigEmNf::estoqueItemOrcamento(const QVariantHash& Item, const QS
     const double q = orc::numeroDe(Item, "QUANTIDADE") - m_.RegrasItem().FQuantidadeJaBaixada(codProd, grade);
     const auto paratlm = TParametrosBO::get(m_.Conexao())->RetornaParatlm();
     const int casas = paratlm ? paratlm->GetDecimaisqtdedignf() : 2;
+    // The product whose stock the item moves: where it is another one, that
+    // one needs a stock row of the branch. Its availability is read in the
+    // quote product's unit, so the quote's quantity is what it is compared
+    // with.
+    if (m_.CdOperc->GetTpoperacao() != QLatin1String("A")) {
+        QString movido = codProd;
+        m_.GravacaoItem().FConvQuantidade(movido, QStringLiteral("S"), q);
+        if (movido.trimmed() != codProd.trimmed() &&
+            !itensDigEmNf::existeEstoque(m_.Conexao(), movido, QStringLiteral("0000"))) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("O Produto \"") + codProd + QStringLiteral("\" baixa no \"") +
+                                        movido + QStringLiteral("\",\rporém este último não foi localizado registro "
+                                                                "de estoque."));
+            return false;
+        }
+    }
     if (m_.CdOperc->GetDevconsignaovend() == QLatin1String("S")) {
         const double maximo = m_.CompProd ? m_.CompProd->GetEstoqueconsig() - m_.CompProd->GetQuantbloqueada() : 0;
         if (FArredondaFormato(6, q) > FArredondaFormato(6, maximo)) {

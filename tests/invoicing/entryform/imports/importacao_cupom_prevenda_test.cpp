@@ -5,6 +5,11 @@
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pagamentos/digital/pagamento_digital.h"
 #include "model/pagamentos/fechamento/col_pagamentos.h"
+#include "model/pagamentos/fechamento/receber.h"
+#include "model/pagamentos/formas/condpag.h"
+#include "core/sessao/valores_login.h"
+#include "params/parametros_bo.h"
+#include "invoicing/entryform/documento_entrada.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/venda/venda.h"
@@ -26,8 +31,17 @@ public:
                                            QString&) override
     {
         copias << QString::number(Tipo) + QLatin1Char(':') + Cupom.GetCodpedido();
-        return nullptr;
+        if (!copiaFeita)
+            return nullptr;
+        auto novo = std::make_unique<TPedidoc>();
+        novo->SetCodempresa(QStringLiteral("01"));
+        novo->SetTipopedido(QStringLiteral("51"));
+        novo->SetCodpedido(QStringLiteral("00000200"));
+        novo->SetCodcliente(QStringLiteral("00000001"));
+        novo->SetCodprazo(QStringLiteral("030"));
+        return novo;
     }
+    bool copiaFeita = false;
     std::shared_ptr<TVenda> SelecionaPreVenda(const QString&, bool) override
     {
         auto venda = std::make_shared<TVenda>();
@@ -113,6 +127,26 @@ TEST_F(ImportacaoCupomPreVenda, CupomComAcrescimoPergunta)
     }
 }
 
+// A copied coupon becomes the header shown: the copy's number, customer
+// with its name and payment term, and the key no longer pending.
+TEST_F(ImportacaoCupomPreVenda, CupomCopiadoMostraONovoPedido)
+{
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO) "
+                   "VALUES ('01', '56', '00000077', '00000001', 'N')");
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO, CODPRAZO) "
+                   "VALUES ('01', '51', '00000200', '00000001', 'N', '030')");
+    copia.chave = QStringLiteral("NFCE00000077");
+    copia.copiaFeita = true;
+    visao.textos[QStringLiteral("CodPedido")] = QString();
+    visao.Habilitar(QStringLiteral("CodPedido"), false);
+    importacao().N51e551Click();
+    EXPECT_EQ(copia.copias, QStringList{QStringLiteral("2:00000077")}) << textosLegiveis(dialogos.textos());
+    EXPECT_EQ(visao.Texto(QStringLiteral("CodPedido")), QStringLiteral("00000200"));
+    EXPECT_EQ(visao.Texto(QStringLiteral("MostraCliente")), QStringLiteral("MARIA"));
+    EXPECT_EQ(visao.Texto(QStringLiteral("CodPrazo")), QStringLiteral("030"));
+    EXPECT_TRUE(motor->ChaveCupomImportacao.isEmpty());
+}
+
 // A pre-sale whose digital-wallet payments were none of them effected is
 // refused; an effected one, or none at all, lets it through.
 TEST_F(ImportacaoCupomPreVenda, CarteiraDigitalNaoEfetivada)
@@ -189,6 +223,90 @@ TEST_F(ImportacaoCupomPreVenda, LembreteDeLotesESeriesNomeiaTodos)
     EXPECT_EQ(importacao().FAvisoLotesSeries(),
               QStringLiteral("Antes de faturar a nota fiscal, informe os lotes/séries dos produtos abaixo:\r\r"
                              "Item  001: 000001 - TINTA\rItem  003: 000003 - LIXA\rItem  004: 000004 - FURADEIRA\r"));
+}
+
+// The pre-sale search gives a pre-sale whose taxes were computed under the
+// operation 008 and whose receivables carry the term 030; the copy makes
+// the order 00000200 with the sale type 02 and no term, and records the
+// operation it was given.
+class DialogosPreVendaCopiada : public DialogosCopiaFalsos {
+public:
+    std::shared_ptr<TVenda> SelecionaPreVenda(const QString& Oper, bool Orcamento) override
+    {
+        auto venda = DialogosCopiaFalsos::SelecionaPreVenda(Oper, Orcamento);
+        venda->vCabecalho->SetCodoperImpostosPrevenda(QStringLiteral("008"));
+        venda->vCabecalho->SetTotalImpostosPrevenda(12.5);
+        venda->vPagamentos = std::make_shared<TColPagamentos>();
+        auto termo = std::make_unique<TCondpag>();
+        termo->SetCodprazo(QStringLiteral("030"));
+        venda->vPagamentos->Receber().SetCondpag(std::move(termo));
+        return venda;
+    }
+    std::unique_ptr<TPedidoc> ImportaPreVenda(const QString& CodOper, TVenda&, const QString& CodPedido, QString&,
+                                              QString&) override
+    {
+        operacoes << CodOper;
+        auto novo = std::make_unique<TPedidoc>();
+        novo->SetCodempresa(QStringLiteral("01"));
+        novo->SetTipopedido(QStringLiteral("51"));
+        novo->SetCodpedido(CodPedido);
+        novo->SetCodcliente(QStringLiteral("00000001"));
+        novo->SetCodtvenda(QStringLiteral("02"));
+        return novo;
+    }
+    QStringList operacoes;
+};
+
+// Where the branch computes the pre-sale's taxes, the operation they were
+// computed under replaces the typed one before the copy; the copy takes
+// the pre-sale's term when it has none, and its sale type unless the one
+// shown is no longer active.
+TEST_F(ImportacaoCupomPreVenda, PreVendaCopiadaComOperacaoPrazoETipoDeVenda)
+{
+    DialogosPreVendaCopiada preVenda;
+    Registro<IDialogosDigEmNf>::registrar(&preVenda);
+    ValoresLogin().FilialLogada = QStringLiteral("01");
+    banco.executar("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, CAMPOINTEGER) VALUES ('01', 'UTILIZADAV', 1)");
+    banco.executar("INSERT INTO PARAMDAV (CODEMPRESA, USACALCULOIMPOSTOSNAPREVENDA) VALUES ('01', 1)");
+    banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, NOP, NOP2, ATIVO, GERAREC, ICMS, GERALIVROS) "
+                   "VALUES ('008', 'VENDA PRE', '2', '5102', '', 'S', 'S', 'S', '1')");
+    banco.executar("INSERT INTO TIPOVENDA (CODTVENDA, DESCRICAO, ATIVO) VALUES ('01', 'ANTIGO', 0)");
+    banco.executar("INSERT INTO TIPOVENDA (CODTVENDA, DESCRICAO, ATIVO) VALUES ('02', 'BALCAO', 1)");
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO, CODOPER) "
+                   "VALUES ('01', '51', '00000200', '00000001', 'N', '008')");
+    TParametrosBO::destruirInstancia();
+    const QString troca = QStringLiteral(
+        "Foi utilizado no documento sendo importado um tipo de operação diferente do que foi indicado no início "
+        "desta operação. O tipo de operação será alterado para o tipo de operação do documento sendo importado.");
+    struct Caso {
+        const char* tipoMostrado;
+        bool desativado;
+    };
+    for (const Caso& c : {Caso{"", false}, Caso{"01", true}}) {
+        SCOPED_TRACE(c.tipoMostrado);
+        digitarCabecalhoNovo();
+        visao.textos[QStringLiteral("CodPedido")] = QStringLiteral("00000200");
+        motor->UFDestino = QStringLiteral("SP");
+        visao.textos[QStringLiteral("TipoVenda")] = QString::fromLatin1(c.tipoMostrado);
+        visao.Mostrar(QStringLiteral("TipoVenda"), true);
+        preVenda.operacoes.clear();
+        dialogos.limpar();
+        importacao().mniImportarDavFaturadoClick();
+        EXPECT_THAT(dialogos.textos(), ::testing::Contains(troca));
+        EXPECT_EQ(preVenda.operacoes, QStringList{QStringLiteral("008")});
+        EXPECT_EQ(visao.Texto(QStringLiteral("CodOper")).trimmed(), QStringLiteral("008"));
+        EXPECT_EQ(motor->Entrada().CodPrazoMemorizado(), QStringLiteral("030"));
+        EXPECT_EQ(dialogos.textos().contains(QStringLiteral("Tipo de venda desativado.")), c.desativado)
+            << textosLegiveis(dialogos.textos());
+        // An inactive sale type shown leaves only the active ones to choose.
+        QStringList tipos;
+        for (const auto& t : motor->ListaTiposVenda)
+            tipos << t.first.trimmed();
+        const QStringList esperados = c.desativado ? QStringList{QStringLiteral("02")}
+                                                   : QStringList{QStringLiteral("01"), QStringLiteral("02")};
+        EXPECT_EQ(tipos, esperados);
+    }
+    Registro<IDialogosDigEmNf>::registrar(&copia);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 using ::testing::HasSubstr;
 
 namespace {
@@ -234,6 +236,144 @@ TEST_F(ImportacaoOrcamento, OrcamentoNaoEncontradoNaoMarcaNada)
     EXPECT_FALSE(motor->OrcamentoImportado);
     EXPECT_TRUE(importacao().CodOrcImportado.isEmpty());
     EXPECT_EQ(linhasImportadas(), 0);
+}
+
+// The stock checks of each quote item under a sale that moves stock: an
+// item refused is left out with its message and the others are copied; a
+// product whose code begins with P is copied without checks.
+TEST_F(ImportacaoOrcamento, EstoqueDosItens)
+{
+    banco.executar("UPDATE CDOPERC SET ATUALEST = 'S' WHERE CODOPER = '007'");
+    motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
+    produto("P00001", "AVULSO", 1, 0);
+    produto("000789", "LAPIS CAIXA", 1, 0);
+    item("P00001", "0000", 1, 5);
+    struct Caso {
+        const char* nome;
+        const char* acao;
+        const char* estoqueLapis;  // null: no stock row
+        bool baixaNaCaixa;         // the pencil moves the box's stock
+        const char* linhas;
+        QString mensagem;
+    };
+    const QString semEstoque = QStringLiteral("A Configuração da NF está para bloquear produto sem estoque.\rO produto "
+                                              "000456 do Orçamento 00000050, não possui estoque e não será importado.");
+    const Caso casos[] = {
+        {"bloqueia sem estoque", "B", "0", false, "000123:6000:1,P00001:500:2", semEstoque},
+        {"avisa sem estoque", "A", "0", false, "000123:6000:1,000456:4000:2,P00001:500:3",
+         QStringLiteral("Não há estoque disponível para o produto 000456 do Orçamento 00000050.")},
+        {"sem registro de estoque", "A", nullptr, false, "000123:6000:1,P00001:500:2",
+         QStringLiteral("Não localizou registro de estoque para o produto 000456\r do Orçamento 00000050.\rEste "
+                        "produto não será gravado.")},
+        {"baixa em produto sem estoque", "A", "10", true, "000123:6000:1,P00001:500:2",
+         QStringLiteral("O Produto \"000456\" baixa no \"000789\",\rporém este último não foi localizado registro de "
+                        "estoque.")},
+        {"com estoque", "B", "10", false, "000123:6000:1,000456:4000:2,P00001:500:3", QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco.executar("DELETE FROM PEDIDOI");
+        banco.executar("DELETE FROM PEDIDOC WHERE TIPOPEDIDO = '51' AND CODPEDIDO = '00000200'");
+        banco.executar("DELETE FROM COMPPROD");
+        banco.executar("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE) VALUES ('01', '000123', "
+                       "'0102', 10)");
+        banco.executar("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE) VALUES ('01', '000123', "
+                       "'0000', 10)");
+        if (c.estoqueLapis)
+            banco.executar(QStringLiteral("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE) VALUES "
+                                          "('01', '000456', '0000', %1)")
+                               .arg(QLatin1String(c.estoqueLapis)));
+        banco.executar(c.baixaNaCaixa ? "UPDATE PRODUTO SET CODPRODBAIXA = '000789', FATORCONVBAIXA = 1, "
+                                        "MULTDIVBAIXA = 'M' WHERE CODPROD = '000456'"
+                                      : "UPDATE PRODUTO SET CODPRODBAIXA = NULL WHERE CODPROD = '000456'");
+        banco.executar(QStringLiteral("UPDATE PARATLM SET ACAONFSEMESTOQUE = '%1'").arg(QLatin1String(c.acao)));
+        TParametrosBO::destruirInstancia();
+        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+        dialogos.limpar();
+        importacao().ImportarOramento1Click();
+        EXPECT_EQ(linhas().toStdString(), c.linhas) << textosLegiveis(dialogos.textos());
+        if (!c.mensagem.isEmpty())
+            EXPECT_THAT(dialogos.textos(), ::testing::Contains(c.mensagem));
+    }
+}
+
+// The checks of the command before the quote dialog opens: each refusal
+// names what is missing and nothing is copied.
+TEST_F(ImportacaoOrcamento, RecusasAntesDoDialogo)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        QString mensagem;
+        const char* focado;
+    };
+    const Caso casos[] = {
+        {"sem operação", [&] { visao.textos[QStringLiteral("CodOper")] = QString(); },
+         QStringLiteral("Antes de importar o orçamento, informe o código da operação."), "CodOper"},
+        {"operação de complemento",
+         [&] {
+             banco.executar("UPDATE CDOPERC SET TPOPERACAO = 'C' WHERE CODOPER = '007'");
+             motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
+         },
+         QStringLiteral("Este tipo de operação não pode importar orçamentos."), "CodOper"},
+        {"sem data", [&] { visao.textos[QStringLiteral("DataPedido")] = QStringLiteral("  /  /    "); },
+         QStringLiteral("Antes de importar o orçamento, informe a data do pedido."), nullptr},
+        {"sem número", [&] { visao.textos[QStringLiteral("CodPedido")] = QStringLiteral("  "); },
+         QStringLiteral("Antes de importar o orçamento, informe o número do pedido."), "CodPedido"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        digitarCabecalhoNovo();
+        visao.textos[QStringLiteral("CodPedido")] = QStringLiteral("00000200");
+        banco.executar("UPDATE CDOPERC SET TPOPERACAO = '2' WHERE CODOPER = '007'");
+        motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
+        c.prepara();
+        dialogos.limpar();
+        importacao().ImportarOramento1Click();
+        EXPECT_THAT(dialogos.textos(), ::testing::ElementsAre(c.mensagem));
+        if (c.focado)
+            EXPECT_EQ(visao.Focado(), QLatin1String(c.focado));
+        EXPECT_EQ(linhasImportadas(), 0);
+        EXPECT_FALSE(motor->OrcamentoImportado);
+    }
+}
+
+// A term typed before the import is cleared (the clerk is told); a quote
+// term listed among those without instalments is not taken over.
+TEST_F(ImportacaoOrcamento, PrazoDoOrcamento)
+{
+    banco.executar("UPDATE ORCCABE SET CODPRAZO = '030'");
+    banco.executar("UPDATE PARAFAT SET PRAZOSSEMPARCELAS = '030;045'");
+    visao.textos[QStringLiteral("CodPrazo")] = QStringLiteral("010");
+    importacao().ImportarOramento1Click();
+    EXPECT_THAT(dialogos.textos(),
+                ::testing::Contains(QStringLiteral(
+                    "O prazo informado não será aproveitado pela importação, portanto ele será apagado.")));
+    EXPECT_TRUE(motor->OrcamentoImportado) << textosLegiveis(dialogos.textos());
+    EXPECT_EQ(visao.Texto(QStringLiteral("CodPrazo")), QString());
+    EXPECT_EQ(cabecalho("COALESCE(CODPRAZO, '')").toStdString(), "");
+}
+
+// What the other screens ask about a quote: whether it is stored, the value
+// of its items, and whether the quote of a document has a payment term.
+TEST_F(ImportacaoOrcamento, PerguntasSobreOOrcamento)
+{
+    EXPECT_TRUE(importacao().FVerificaOrcImportado(QStringLiteral("01"), QStringLiteral("00000050")));
+    EXPECT_FALSE(importacao().FVerificaOrcImportado(QStringLiteral("02"), QStringLiteral("00000050")));
+    EXPECT_FALSE(importacao().FVerificaOrcImportado(QStringLiteral("01"), QStringLiteral("00000051")));
+    EXPECT_DOUBLE_EQ(importacao().FValorTotalOrcItem(QStringLiteral("01"), QStringLiteral("00000050")), 100);
+    EXPECT_DOUBLE_EQ(importacao().FValorTotalOrcItem(QStringLiteral("01"), QStringLiteral("00000051")), 0);
+
+    banco.executar("UPDATE PEDIDOC SET CODORC = '00000050' WHERE CODPEDIDO = '00000150'");
+    const auto temPrazo = [&] {
+        return importacao().FLocalizaOrcamentoECF(QStringLiteral("01"), QStringLiteral("51"),
+                                                  QStringLiteral("00000150"));
+    };
+    EXPECT_FALSE(temPrazo());
+    banco.executar("UPDATE ORCCABE SET CODPRAZO = '030'");
+    EXPECT_TRUE(temPrazo());
+    banco.executar("UPDATE PEDIDOC SET FATURADO = 'X' WHERE CODPEDIDO = '00000150'");
+    EXPECT_FALSE(temPrazo());
 }
 
 }  // namespace

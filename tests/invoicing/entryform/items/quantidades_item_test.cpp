@@ -3,6 +3,9 @@
 #include "invoicing/entryform/items/regras_item_teste.h"
 
 #include "core/funcoes/excecao.h"
+#include "invoicing/entryform/gravacao_item_dig_em_nf.h"
+#include "model/pedidos/itens/item.h"
+#include "model/pedidos/pedido/pedidoc.h"
 
 #include <gmock/gmock.h>
 
@@ -173,6 +176,62 @@ TEST_F(QuantidadesItem, QuantidadeDiferenteDasMedidas)
     EXPECT_EQ(visao.textos[QStringLiteral("Quantidade")], QStringLiteral("8"));
     EXPECT_THAT(motor->MedidasItens, IsEmpty());
     EXPECT_THAT(mensagens.textos(), ElementsAre(pergunta, pergunta));
+}
+
+// Leaving a measured item reads its measures back from its stored row: a
+// new entry when it had none, the row's values for an entry kept, and the
+// entry dropped when the row has no measures.
+TEST_F(QuantidadesItem, MedidasRelidasDaLinhaDoItem)
+{
+    produto(QStringLiteral("000010"), 10);
+    banco.executar("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, ID_ITEM, "
+                   "QUANTIDADE, NUMPECAS, COMPRIMENTO, LARGURA, ESPESSURA) VALUES ('01', '51', '00000010', "
+                   "'00000001', '000010', '0000', 7, 9, 2, 3, 1.5, 1)");
+    TPedidoc cabecalho;
+    cabecalho.SetCodpedido(QStringLiteral("00000010"));
+    motor->PedidoC = cabecalho;
+    motor->IdItemAtual = 7;
+    visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000010");
+    visao.textos[QStringLiteral("ComboGrade")] = QStringLiteral("0000 - GRADE PADRÃO");
+    const auto medidas = [&] {
+        QStringList r;
+        for (const auto& m : motor->MedidasItens)
+            r << QStringLiteral("%1:%2:%3:%4x%5x%6x%7")
+                     .arg(m.CodProd, m.CodGrade)
+                     .arg(m.IdItem)
+                     .arg(m.NumPecas)
+                     .arg(m.Comprimento)
+                     .arg(m.Largura)
+                     .arg(m.Espessura);
+        return r;
+    };
+
+    // Through the item's cancel, only for a measured unit with the
+    // measures dialog in use.
+    banco.executar("UPDATE PARANF SET EXIBETELADEMEDIDA = 'N'");
+    motor->ItemAtual = std::make_shared<TItem>();
+    visao.textos[QStringLiteral("Unidade")] = QStringLiteral("M2");
+    motor->GravacaoItem().PCancelaItem();
+    EXPECT_THAT(motor->MedidasItens, IsEmpty());
+    banco.executar("UPDATE PARANF SET EXIBETELADEMEDIDA = 'S'");
+    visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000010");
+    visao.textos[QStringLiteral("ComboGrade")] = QStringLiteral("0000 - GRADE PADRÃO");
+    visao.textos[QStringLiteral("Unidade")] = QStringLiteral("M2");
+    motor->ItemAtual = std::make_shared<TItem>();
+    motor->IdItemAtual = 7;
+    motor->GravacaoItem().PCancelaItem();
+    EXPECT_THAT(medidas(), ElementsAre(QStringLiteral("000010:0000:7:2x3x1.5x1")));
+
+    visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000010");
+    visao.textos[QStringLiteral("ComboGrade")] = QStringLiteral("0000 - GRADE PADRÃO");
+    motor->IdItemAtual = 7;
+    motor->MedidasItens = {medida("000010", "0000", 7, 1, 1, 1, 1)};
+    quantidades().PCarregaMedidasItem();
+    EXPECT_THAT(medidas(), ElementsAre(QStringLiteral("000010:0000:7:2x3x1.5x1")));
+
+    banco.executar("UPDATE PEDIDOI SET NUMPECAS = 0, COMPRIMENTO = 0");
+    quantidades().PCarregaMedidasItem();
+    EXPECT_THAT(motor->MedidasItens, IsEmpty());
 }
 
 }  // namespace
