@@ -331,6 +331,9 @@ void TImportacaoDigEmNf::mniImportarDavFaturadoClick()
         v.DefinirTexto(QStringLiteral("CodPrazo"), novo->GetCodprazo());
     }
     cupom::mostraPedidoCopiado(m_, *novo);
+    // The rebuilt sale is a pre-sale's: its reservations go when it is billed.
+    if (m_.VendaAtual)
+        m_.VendaAtual->vExcluiPrevendaGravada = true;
     if (Operacoes.PImportaLotesDAV)
         Operacoes.PImportaLotesDAV(*preVenda);
     else
