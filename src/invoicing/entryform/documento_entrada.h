@@ -44,8 +44,19 @@ public:
     virtual TCamposEntrada Campos() const = 0;
     // The payment term the billing chose, or cleared after a billed run.
     virtual void DefinirPrazo(const QString& CodPrazo, const QString& MostraPrazo) = 0;
-    // The returned document the returns step of the billing names.
-    virtual void DefinirPedidoDevolvido(const QString& CodPedidoDevol) = 0;
+    // The returned order the returns step of the billing names: its type
+    // and code into the header fields and, when given, the chosen return
+    // document.
+    virtual void DefinirPedidoDevolvido(const QString& TipoPedidoDevol, const QString& CodPedidoDevol,
+                                        const std::optional<QString>& CodDocumentoDevolvido) = 0;
+    // The chosen return document; whether the header shows the returned
+    // order's type field.
+    virtual QString CodDocumentoDevolvido() const = 0;
+    virtual bool TipoPedidoDevolVisivel() const = 0;
+    // The returned order of a sale return exists (not cancelled); an empty
+    // customer matches any.
+    virtual bool FLocalizaPedidoCDevol(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                                       const QString& CodCliente) = 0;
     // The header discount the billing settles, kept in the header row too.
     virtual void DefinirDesconto(double DescontoPerc, double DescontoVlr) = 0;
 

@@ -3,6 +3,7 @@
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
@@ -62,10 +63,26 @@ void TDocumentoEntradaDigEmNf::DefinirPrazo(const QString& CodPrazo, const QStri
     m_.Visao().DefinirTexto(QStringLiteral("MostraPrazo"), MostraPrazo);
 }
 
-void TDocumentoEntradaDigEmNf::DefinirPedidoDevolvido(const QString& CodPedidoDevol)
+void TDocumentoEntradaDigEmNf::DefinirPedidoDevolvido(const QString& TipoPedidoDevol, const QString& CodPedidoDevol,
+                                                      const std::optional<QString>& CodDocumentoDevolvido)
 {
+    m_.Visao().DefinirTexto(QStringLiteral("TipoPedidoDevol"), TipoPedidoDevol);
     m_.Visao().DefinirTexto(QStringLiteral("CodPedidoDevol"), CodPedidoDevol);
-    m_.DocumentoDevolvido = CodPedidoDevol;
+    if (CodDocumentoDevolvido)
+        m_.DocumentoDevolvido = *CodDocumentoDevolvido;
+}
+
+QString TDocumentoEntradaDigEmNf::CodDocumentoDevolvido() const { return m_.DocumentoDevolvido; }
+
+bool TDocumentoEntradaDigEmNf::TipoPedidoDevolVisivel() const
+{
+    return m_.Visao().Visivel(QStringLiteral("TipoPedidoDevol"));
+}
+
+bool TDocumentoEntradaDigEmNf::FLocalizaPedidoCDevol(const QString& CodEmpresa, const QString& TipoPedido,
+                                                     const QString& CodPedido, const QString& CodCliente)
+{
+    return m_.Devolucao().FLocalizaPedidoCDevol(CodEmpresa, TipoPedido, CodPedido, CodCliente);
 }
 
 void TDocumentoEntradaDigEmNf::DefinirDesconto(double DescontoPerc, double DescontoVlr)

@@ -12,7 +12,12 @@ public:
 
     TCamposEntrada Campos() const override;
     void DefinirPrazo(const QString& CodPrazo, const QString& MostraPrazo) override;
-    void DefinirPedidoDevolvido(const QString& CodPedidoDevol) override;
+    void DefinirPedidoDevolvido(const QString& TipoPedidoDevol, const QString& CodPedidoDevol,
+                                const std::optional<QString>& CodDocumentoDevolvido) override;
+    QString CodDocumentoDevolvido() const override;
+    bool TipoPedidoDevolVisivel() const override;
+    bool FLocalizaPedidoCDevol(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                               const QString& CodCliente) override;
     void DefinirDesconto(double DescontoPerc, double DescontoVlr) override;
 
     TPedidoc* PedidoC() override;

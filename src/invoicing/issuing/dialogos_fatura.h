@@ -154,6 +154,17 @@ public:
         registroDetalhe::naoImplementada();
     }
 
+    // "Financeiro para Devolução": a purchase return of Valor (order
+    // TipoPedido/CodPedido) written off the supplier's open payables; 1 when
+    // there were none and the clerk asked for a credit with the supplier,
+    // 2 written off, 0 nothing.
+    virtual int FinanceiroDevolucao(const QString& CodEmpresa, const QString& CodCliente, double Valor,
+                                    const QString& CodPedido, const QString& TipoPedido)
+    {
+        (void)CodEmpresa, (void)CodCliente, (void)Valor, (void)CodPedido, (void)TipoPedido;
+        registroDetalhe::naoImplementada();
+    }
+
     // --- the run and its completion ---
 
     // The ISS-rate alert ("DT": the branch may change the rate, "DF": it

@@ -1,5 +1,7 @@
 #include "invoicing/issuing/execucao_fatura.h"
+
 #include "invoicing/issuing/consignacao_fatura.h"
+#include "invoicing/issuing/devolucao_receber_fatura.h"
 
 #include "access/sessao.h"
 #include "core/datas/relogio.h"
@@ -196,6 +198,7 @@ void TExecucaoFatura::PExecutaFaturamento()
             if (!m_.Checagens().FValidaDadosNotaFiscal())
                 throw FimSemFaturamento{};
             m_.Financeiro().PPerguntaIntegracaoBancaria();
+            TDevolucaoReceberFatura(m_).PPerguntasDevolucao(false);
             emissor->PontoDeConfirmacao = [this] { m_.Unidade().PontoDeConfirmacao(); };
             iniciada = true;
             // The accounting of the invoice reads the run's own rows.

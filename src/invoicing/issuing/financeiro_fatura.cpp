@@ -8,6 +8,7 @@
 #include "core/funcoes/registro.h"
 #include "core/interface/message_util.h"
 #include "core/sessao/valores_login.h"
+#include "invoicing/issuing/devolucao_receber_fatura.h"
 #include "invoicing/issuing/financeiro_fatura_comum.h"
 #include "invoicing/issuing/unidade_faturamento.h"
 #include "model/estoque/movimento/procedures_bd.h"
@@ -334,9 +335,7 @@ void TFinanceiroFatura::PGerarCaixaFaturamento()
 
 void TFinanceiroFatura::PProcessaFinanceiroDevolucao()
 {
-    if (campoOperacao(m_, &TCdoperc::GetDevvenda) == QLatin1String("S") ||
-        campoOperacao(m_, &TCdoperc::GetDevcmp) == QLatin1String("S"))
-        registroDetalhe::naoImplementada();
+    TDevolucaoReceberFatura(m_).PProcessaFinanceiroDevolucao();
 }
 
 void TFinanceiroFatura::PPerguntaIntegracaoBancaria()

@@ -141,8 +141,8 @@ public:
     void PLimpaFormasPagamento();
 
 private:
-    // The returns step of the billing (sales and purchase returns), which
-    // a later issue builds; a document without a return has nothing to do.
+    // The returns step of the billing (sales and purchase returns); once
+    // per billing, nothing for a document without a return.
     void PProcessaFinanceiroDevolucao();
     // The days of the sale's term: above 0 for a sale on term.
     int diasPrazo();

@@ -8,6 +8,7 @@
 #include "core/interface/message_util.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/documento_entrada.h"
+#include "invoicing/issuing/devolucao_receber_fatura.h"
 #include "invoicing/issuing/boletos_fatura.h"
 #include "invoicing/issuing/checagens_fatura.h"
 #include "invoicing/issuing/consignacao_fatura.h"
@@ -142,6 +143,7 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
     if (!m_.Checagens().FValidaDadosNotaFiscal())
         return TResultadoFormularios::Recusado;
     m_.Financeiro().PPerguntaIntegracaoBancaria();
+    TDevolucaoReceberFatura(m_).PPerguntasDevolucao(true);
 
     bool jaFaturado = false;
     NotasImpressas.clear();
@@ -553,6 +555,8 @@ void TFormulariosFatura::gravaComum()
             condicao.SetValorTotal(qMax(0.0, TFuncoes::Arredondar(2, condicao.GetValorTotal() - semReceber)));
         }
     }
+    // A return settles its money side before the payment forms.
+    TDevolucaoReceberFatura(m_).PFinanceiroDevolucaoFormularios();
     if (op && op->GetUsaformadepagamento() == QLatin1String("S")) {
         TFinanceiroFatura& f = m_.Financeiro();
         f.PGerarCaixaFaturamento();

@@ -3,6 +3,7 @@
 #include "core/interface/client_data_set.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -111,6 +112,13 @@ public:
     bool MensagemIcmsExibida = false;  // the ICMS message was added
     bool MensagemIpiExibida = false;   // the IPI message was added
     bool DevolucaoComTroco = false;    // a return was paid as change
+    bool DevolucaoProcessada = false;  // the sale return of the billing was handled
+    bool FinanceiroDevolucaoFeito = false;  // the returns step ran in this billing
+    QString DocOrigemCaixa;            // "51" + NumOrdem: origin of the form's cash rows
+    // The answers to the return questions of this billing, by their text,
+    // and the payables write-off dialog's (-1: not opened).
+    QHash<QString, bool> RespostasDevolucao;
+    int RespostaFinanceiroDevolucao = -1;
     bool TratandoTecla = false;        // the key handler is running
     bool SemImpressao = false;         // skip printing after the commit (send failed)
     bool Faturado = false;             // the last run billed the document

@@ -126,4 +126,87 @@ TEST_F(BoletosFatura, BancoSafraAvisaOFimDaFaixa)
                                                               "Safra.")));
 }
 
+// The receivables of the invoice as the slip step reads and writes them:
+// by due date, the term's surcharge and the chosen bank on every one, the
+// bank number on one.
+TEST_F(BoletosFatura, GravaAcrescimoBancoENossoNumeroNoReceberDaNota)
+{
+    banco.executar(QStringLiteral("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, TXEMISSAOBOLETO) VALUES ('003', 'PRAZO', "
+                                  "2.5)"));
+    for (const auto& [docto, vencimento] : {std::pair{"NF/1-B", "2027-02-01"}, std::pair{"NF/1-A", "2027-01-01"}})
+        banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                                      "VALORDOCTO, SITUACAO, DT_VENCIMENTO) VALUES ('01', '00000001', 'NF', '%1', "
+                                      "'5100000001', 10, '1', '%2')")
+                           .arg(QLatin1String(docto), QLatin1String(vencimento)));
+    banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                                  "VALORDOCTO, SITUACAO) VALUES ('01', '00000002', 'NF', 'OUTRO', '5100000001', 10, '1')"));
+    TBoletosFatura b(*motor);
+
+    b.GravaAcrescimoBoleto(QStringLiteral("01"), QStringLiteral("00000001"), QStringLiteral("51"),
+                           QStringLiteral("00000001"));
+    b.GravaAgenciaConta(QStringLiteral("01"), QStringLiteral("00000001"), QStringLiteral("51"),
+                        QStringLiteral("00000001"), QStringLiteral("1234"), QStringLiteral("56789"),
+                        QStringLiteral("0001"), QStringLiteral("17"));
+    b.PGravaNossoNumero(QStringLiteral("1"), QStringLiteral(" 17"), QStringLiteral("00012345"),
+                        QStringLiteral("NF/1-A"), QStringLiteral("NF"), QStringLiteral("00000001"),
+                        QStringLiteral("01"));
+    b.PGravaNossoNumero(QStringLiteral("0001"), QStringLiteral("17"), QString(), QStringLiteral("NF/1-B"),
+                        QStringLiteral("NF"), QStringLiteral("00000001"), QStringLiteral("01"));
+    b.PAbreDocuRec(QStringLiteral("01"), QStringLiteral("00000001"), QStringLiteral("5100000001"));
+
+    ASSERT_EQ(b.QDocRec().size(), 2);
+    EXPECT_EQ(b.QDocRec()[0].CodDocto, QStringLiteral("NF/1-A"));
+    for (const TBoletosFatura::TDocRec& r : b.QDocRec()) {
+        EXPECT_DOUBLE_EQ(r.AcrescimoBoleto, 2.5);
+        EXPECT_EQ(r.Agencia, QStringLiteral("1234"));
+        EXPECT_EQ(r.Conta, QStringLiteral("56789"));
+        EXPECT_EQ(r.CodBanco, QStringLiteral("0001"));
+        EXPECT_EQ(r.CodCart, QStringLiteral("17 "));
+    }
+    EXPECT_EQ(b.QDocRec()[0].NossoNumero, QStringLiteral("00012345"));
+    EXPECT_TRUE(b.QDocRec()[1].NossoNumero.isEmpty());
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT COALESCE(ACRESCIMOBOLETO, 0) FROM DOCUREC WHERE CODDOCTO = 'OUTRO'"))
+                  .toDouble(),
+              0);
+    EXPECT_THAT(dialogos.textos(), ::testing::IsEmpty());
+}
+
+// The bank and wallet boxes check their codes only after an Enter.
+TEST_F(BoletosFatura, BancoECarteiraInexistentesVoltamAoCampo)
+{
+    banco.executar(QStringLiteral("INSERT INTO BANCOS (CODBANCO, NOMEBANCO) VALUES ('0001', 'BANCO')"));
+    banco.executar(QStringLiteral("INSERT INTO CARTEIR (CODCART) VALUES ('17')"));
+    struct Caso {
+        const char* banco;
+        const char* carteira;
+        bool enter;
+        const char* foco;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"0001 - BANCO", "17 - SIMPLES", true, "CbxCarteira", nullptr},
+        {"0999 - OUTRO", "17", true, "CBxBanco", "Banco não existente no cadastro. Favor informar um banco correto."},
+        {"0999 - OUTRO", "99", false, "", nullptr},
+        {"", "99 - NADA", true, "CbxCarteira",
+         "Carteira não existente no cadastro. Favor infomar uma carteira correta."},
+    };
+    TBoletosFatura b(*motor);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.banco);
+        dialogos.limpar();
+        visao.foco.clear();
+        visao.DefinirTexto(QStringLiteral("CBxBanco"), QLatin1String(c.banco));
+        visao.DefinirTexto(QStringLiteral("CbxCarteira"), QLatin1String(c.carteira));
+        b.CBxBancoExit(c.enter);
+        if (QString::fromUtf8(c.foco) == QLatin1String("CbxCarteira"))
+            b.CbxCarteiraExit(c.enter);
+        EXPECT_EQ(visao.foco, QString::fromUtf8(c.foco));
+        EXPECT_EQ(dialogos.textos(), c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList{});
+    }
+    // A disabled bank box is not checked.
+    visao.DefinirTexto(QStringLiteral("CBxBanco"), QStringLiteral("0999"));
+    visao.Habilitar(QStringLiteral("CBxBanco"), false);
+    EXPECT_TRUE(b.BancoExit2());
+}
+
 }  // namespace

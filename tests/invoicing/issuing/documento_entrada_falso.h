@@ -24,7 +24,25 @@ public:
         campos.CodPrazo = CodPrazo;
         campos.MostraPrazo = MostraPrazo;
     }
-    void DefinirPedidoDevolvido(const QString& CodPedidoDevol) override { campos.CodPedidoDevol = CodPedidoDevol; }
+    void DefinirPedidoDevolvido(const QString& TipoPedidoDevol, const QString& CodPedidoDevol,
+                                const std::optional<QString>& Documento) override
+    {
+        campos.TipoPedidoDevol = TipoPedidoDevol;
+        campos.CodPedidoDevol = CodPedidoDevol;
+        if (Documento)
+            codDocumentoDevolvido = *Documento;
+    }
+    QString CodDocumentoDevolvido() const override { return codDocumentoDevolvido; }
+    bool TipoPedidoDevolVisivel() const override { return tipoPedidoDevolVisivel; }
+    // The returned orders that exist, as "type+code".
+    bool FLocalizaPedidoCDevol(const QString&, const QString& TipoPedido, const QString& CodPedido,
+                               const QString&) override
+    {
+        return pedidosDevolvidos.contains(TipoPedido + CodPedido);
+    }
+    QString codDocumentoDevolvido;
+    bool tipoPedidoDevolVisivel = true;
+    QStringList pedidosDevolvidos;
     void DefinirDesconto(double DescontoPerc, double DescontoVlr) override
     {
         campos.DescontoPerc = DescontoPerc;

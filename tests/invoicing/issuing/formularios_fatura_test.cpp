@@ -421,6 +421,39 @@ TEST_F(FormulariosFatura, DevolucaoDevolveOsPontosDeBonus)
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT PONTOBONUS FROM COMPPEDIDOC")).toInt(), -30);
 }
 
+// A sale return billed without an invoice: its one question comes before
+// the run, and the run deducts the returned sale's receivables with it.
+TEST_F(FormulariosFatura, DevolucaoDeVendaAbateOReceberDaVendaDevolvida)
+{
+    for (auto& c : cenario.operacao)
+        if (c.first == QLatin1String("DEVVENDA"))
+            c.second = QStringLiteral("'S'");
+    prepara(1, 10, false, 0);
+    for (const auto& [docto, valor] : {std::pair{"DOC1", 100}, std::pair{"DOC2", 80}})
+        banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                                      "VALORDOCTO, VALORDESC, VALORPAGO, VALORDEVOL, SITUACAO) VALUES ('01', "
+                                      "'00000001', 'DP', '%1', '5100000009', %2, 0, 0, 0, '1')")
+                           .arg(QLatin1String(docto))
+                           .arg(valor));
+    entrada.campos.TipoPedidoDevol = QStringLiteral("51");
+    entrada.campos.CodPedidoDevol = QStringLiteral("00000009");
+    visao.DefinirTexto(QStringLiteral("ValorNotaFiscal"), QStringLiteral("150,00"));
+    dialogos.responder(true);
+
+    motor->Execucao().btOkClick();
+
+    EXPECT_EQ(faturado(), QStringLiteral("S"));
+    EXPECT_EQ(dialogos.textos(TipoMensagem::Pergunta).size(), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(SITUACAO || '=' || CAST(VALORDEVOL AS INTEGER), ',') FROM "
+                                         "(SELECT SITUACAO, VALORDEVOL FROM DOCUREC WHERE NUMDOCORIG = '5100000009' "
+                                         "ORDER BY CODDOCTO)"))
+                  .toString(),
+              QStringLiteral("6=100,3=50"));
+    EXPECT_EQ(conta(QStringLiteral("MOVIREC"), QStringLiteral("TIPOMOV = '09'")), 2);
+    EXPECT_TRUE(motor->DevolucaoProcessada);
+    EXPECT_FALSE(cn->InTransaction());
+}
+
 TEST_F(FormulariosFatura, RotinasDeApoio)
 {
     prepara(2, 10, true, 0);

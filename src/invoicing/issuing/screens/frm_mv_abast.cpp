@@ -6,6 +6,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "invoicing/entrydialogs/screens/f_info_exportacao_nfe.h"
 #include "invoicing/issuing/abastecimentos_fatura.h"
+#include "model/fiscal/screens/financeiro_devolucao_view.h"
 #include "printing/screens/tela_imp.h"
 
 #include <QHeaderView>
@@ -80,6 +81,12 @@ bool TDialogosTelaFatura::SenhaAlcadaDevolucao()
     alcada.DevolucaoDiferenca = true;
     alcada.Mostrar();
     return alcada.Liberado;
+}
+
+int TDialogosTelaFatura::FinanceiroDevolucao(const QString& CodEmpresa, const QString& CodCliente, double Valor,
+                                             const QString& CodPedido, const QString& TipoPedido)
+{
+    return TFrmFinanceiroDevolucao::Executar(CodEmpresa, CodCliente, TipoPedido, CodPedido, Valor);
 }
 
 QString TDialogosTelaFatura::DestinoImpressao(const QString& OpcaoMenu)

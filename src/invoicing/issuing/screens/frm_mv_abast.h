@@ -41,4 +41,6 @@ public:
                                                               std::shared_ptr<TInfoExportacaoNFE> Dados) override;
     QString DestinoImpressao(const QString& OpcaoMenu) override;
     bool SenhaAlcadaDevolucao() override;
+    int FinanceiroDevolucao(const QString& CodEmpresa, const QString& CodCliente, double Valor,
+                            const QString& CodPedido, const QString& TipoPedido) override;
 };
