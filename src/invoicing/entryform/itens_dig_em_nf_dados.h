@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf.h"
 
 #include <QList>
@@ -8,6 +9,7 @@
 #include <memory>
 
 class TParametrosBO;
+class TProduto;
 class TSQLConnection;
 
 // What the item section keeps between its handlers: the parameters read on
@@ -44,5 +46,10 @@ bool existeEstoque(TSQLConnection* Conexao, const QString& CodProd, const QStrin
 
 // The columns of a row as the lines of a memo, trailing blanks cut.
 QString linhasSemBrancos(const QVariantHash& Linha, const QStringList& Colunas);
+
+// One occurrence of the product in a document as "Produtos Repetidos"
+// lists it: the line's values, and the grade it is kept under for plain
+// and grid products (the standard grade otherwise).
+IDialogosDigEmNf::TItemRepetido itemRepetido(const TPedidoi& Linha, const TProduto* Produto);
 
 }  // namespace itensDigEmNf

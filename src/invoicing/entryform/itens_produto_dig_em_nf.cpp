@@ -601,32 +601,8 @@ bool TItensDigEmNf::itemJaNoDocumento(const QString& Grade, bool PelaGrade)
     if (linhas.size() > 1) {
         QList<IDialogosDigEmNf::TItemRepetido> repetidos;
         std::unique_ptr<TProduto> produto(TProdutoBO::get()->BuscaProduto(codigo, true));
-        for (int i : linhas) {
-            const TPedidoi& p = m_.PedidoI.at(i);
-            IDialogosDigEmNf::TItemRepetido r;
-            r.IdItem = p.GetId_Item();
-            r.CodProd = p.GetCodprod();
-            r.Descricao = produto ? produto->GetDescricao() : QString();
-            r.CodGrade = QStringLiteral("0000");
-            r.Grade = QStringLiteral("GRADE PADRÃO");
-            // Plain and grid products show the grade they take.
-            if (const int tipo = produto ? produto->GetTipoEstoque() : -1; tipo >= 2 && tipo <= 5) {
-                r.CodGrade = p.GetCodgrade();
-                TProdutoBO::get()->RetornaDescricaoGrade(static_cast<uint8_t>(tipo), p.GetCodgrade(), r.Grade);
-            }
-            r.Unidade = p.GetUnidadesaida();
-            r.Quantidade = p.GetQuantidade();
-            r.PrecoUnit = p.GetPrecounit();
-            r.Desconto = p.GetDescontovlr();
-            r.AliqIPI = p.GetAliqipi();
-            r.AliqICMS = p.GetAliqicm();
-            r.AliqISS = p.GetAliqiss();
-            r.CST = p.GetCodtribut();
-            r.CSOSN = p.GetCodcsosn();
-            r.CFOP = p.GetCfop();
-            r.TotalItem = p.GetTotalitem();
-            repetidos << r;
-        }
+        for (int i : linhas)
+            repetidos << itemRepetido(m_.PedidoI.at(i), produto.get());
         const std::optional<int> escolhido = TMotorDigEmNf::Dialogos().SelecionaItemRepetido(codigo, repetidos);
         if (!escolhido) {
             for (const QString& c : {QStringLiteral("CodProd"), QStringLiteral("MostraProduto"),
@@ -794,4 +770,31 @@ void TItensDigEmNf::caudaComum(bool Aceito)
             v.Habilitar(c, false);
         }
     }
+}
+
+IDialogosDigEmNf::TItemRepetido itensDigEmNf::itemRepetido(const TPedidoi& p, const TProduto* Produto)
+{
+    IDialogosDigEmNf::TItemRepetido r;
+    r.IdItem = p.GetId_Item();
+    r.CodProd = p.GetCodprod();
+    r.Descricao = Produto ? Produto->GetDescricao() : QString();
+    r.CodGrade = QStringLiteral("0000");
+    r.Grade = QStringLiteral("GRADE PADRÃO");
+    // Plain and grid products show the grade they take.
+    if (const int tipo = Produto ? Produto->GetTipoEstoque() : -1; tipo >= 2 && tipo <= 5) {
+        r.CodGrade = p.GetCodgrade();
+        TProdutoBO::get()->RetornaDescricaoGrade(static_cast<uint8_t>(tipo), p.GetCodgrade(), r.Grade);
+    }
+    r.Unidade = p.GetUnidadesaida();
+    r.Quantidade = p.GetQuantidade();
+    r.PrecoUnit = p.GetPrecounit();
+    r.Desconto = p.GetDescontovlr();
+    r.AliqIPI = p.GetAliqipi();
+    r.AliqICMS = p.GetAliqicm();
+    r.AliqISS = p.GetAliqiss();
+    r.CST = p.GetCodtribut();
+    r.CSOSN = p.GetCodcsosn();
+    r.CFOP = p.GetCfop();
+    r.TotalItem = p.GetTotalitem();
+    return r;
 }

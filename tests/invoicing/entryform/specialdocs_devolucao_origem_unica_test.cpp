@@ -38,6 +38,13 @@ public:
         Aviso = A;
         return Escolha;
     }
+    std::optional<int> SelecionaItemRepetido(const QString& CodProd, const QList<TItemRepetido>& I,
+                                             const QString& A) override
+    {
+        Itens = I;
+        return IDialogosDigEmNf::SelecionaItemRepetido(CodProd, I, A);
+    }
+    QList<TItemRepetido> Itens;
 };
 
 // A sales return whose origin the header names, on the entry scenario's
@@ -118,14 +125,22 @@ TEST_F(DevolucaoOrigemUnica, LinhaDoPedidoDeOrigem)
                    "VALUES ('01', '55', '00000777', '00000001', '001', 'S')");
     for (int id : {3, 7})
         banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
-                                      "CODGRADE, ID_ITEM, QUANTIDADE, PRECOUNIT) VALUES ('01', '55', '00000777', "
-                                      "'00000001', '000001', '0000', %1, 1, 10)")
+                                      "CODGRADE, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CFOP) VALUES ('01', '55', "
+                                      "'00000777', '00000001', '000001', '0000', %1, %1, 10, %1 * 10, '5102')")
                            .arg(id));
     painel({{"TipoPedidoDevol", "55"}, {"CodPedidoDevol", "00000777"}, {"CodProd", "000001"}});
     repetidos.Escolha = 7;
     origens().PEscolheItemOrigemRepetido();
     EXPECT_EQ(motor->IdItemOrigem, 7);
     EXPECT_THAT(repetidos.Oferecidas, ElementsAre(3, 7));
+    // Each occurrence goes with the data of its line.
+    ASSERT_EQ(repetidos.Itens.size(), 2);
+    EXPECT_EQ(repetidos.Itens[1].IdItem, 7);
+    EXPECT_EQ(repetidos.Itens[1].Quantidade, 7);
+    EXPECT_EQ(repetidos.Itens[1].TotalItem, 70);
+    EXPECT_EQ(repetidos.Itens[1].CFOP, QStringLiteral("5102"));
+    EXPECT_EQ(repetidos.Itens[0].Grade, QStringLiteral("GRADE PADRÃO"));
+    EXPECT_EQ(repetidos.Itens[0].Descricao, QStringLiteral("CANETA AZUL"));
     EXPECT_EQ(repetidos.Aviso, QStringLiteral("ATENÇÃO: Há mais de uma ocorrência para o item digitado no pedido de "
                                               "origem."));
     repetidos.Oferecidas.clear();

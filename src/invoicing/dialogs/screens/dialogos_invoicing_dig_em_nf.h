@@ -39,6 +39,11 @@ public:
     bool SelecionaCTeRecebido(TCTeRecebido& CTe, const QString& ModoCab, const QString& CodPedido) override;
     bool GravaItensRelacionados(const TColPedidoIRelacionado& Relacionados) override;
     bool SelecionaNotaEmitida(const TAberturaNotaEmitida& Abertura, TNotaEmitidaEscolhida& Escolha) override;
+    // The return selections and the delivery place (their own file).
+    bool SelecionaNotasRestituicaoST(std::shared_ptr<TColRestituicaoicmsstdev>& Notas, QString& CodCliente,
+                                     double& Valor) override;
+    std::optional<TTrocasSelecionadas> SelecionaTrocas(const QString& CodOper, bool SemDocumento) override;
+    bool DefineLocalEntrega(const QString& CodCliente, TLocalEntregaDialogo& Local) override;
     bool ValidaSaldoRelacionado(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                                 const QString& CodProd, const QString& CodGrade, int Sequencia, int IdItem,
                                 double Quantidade) override;

@@ -4,6 +4,7 @@
 
 #include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
 
+#include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/interface/message_util.h"
@@ -11,15 +12,19 @@
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf.h"
+#include "invoicing/entryform/itens_dig_em_nf_dados.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/estoque/documentos/devolucao_bo.h"
 #include "model/estoque/lotes/lotemovbaixa.h"
 #include "model/pedidos/itens/item.h"
+#include "model/pedidos/itens/pedidoi.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
+
+#include <vector>
 
 namespace {
 
@@ -141,7 +146,9 @@ void TDocumentosOrigemDigEmNf::PEscolheItemOrigemRepetido()
     // cancelled order or cancelled lines), with what decides the grade each line is kept under.
     TSQLQuery q(m_.Conexao());
     q.SQL() << QStringLiteral(
-        "SELECT I.ID_ITEM, I.CODGRADE, P.GRADE, P.CONTROLELOTE, P.CONTROLESERIE FROM PEDIDOI I "
+        "SELECT I.ID_ITEM, I.CODGRADE, I.UNIDADESAIDA, I.QUANTIDADE, I.PRECOUNIT, I.DESCONTOVLR, I.ALIQIPI, "
+        "I.ALIQICM, I.ALIQISS, I.CODTRIBUT, I.CODCSOSN, I.CFOP, I.TOTALITEM, P.DESCRICAO, P.GRADE, P.CONTROLELOTE, "
+        "P.CONTROLESERIE FROM PEDIDOI I "
         "JOIN PEDIDOC C ON C.CODEMPRESA = I.CODEMPRESA AND C.TIPOPEDIDO = I.TIPOPEDIDO AND C.CODPEDIDO = I.CODPEDIDO "
         "JOIN PRODUTO P ON P.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T AND "
         "I.CODPEDIDO = :P AND I.CODPROD = :PROD AND COALESCE(C.FATURADO, 'N') <> 'X' AND "
@@ -152,10 +159,14 @@ void TDocumentosOrigemDigEmNf::PEscolheItemOrigemRepetido()
     q.ParamByName(QStringLiteral("PROD")).SetAsString(codProd);
     q.Open();
     QList<std::shared_ptr<TItem>> itens;
+    // The lines as the repeated-items window shows them.
+    std::vector<std::unique_ptr<TPedidoi>> linhas;
     int tipoGrade = 0;
     for (; !q.Eof(); q.Next()) {
+        const auto valor = [&](const char* Campo) -> TField& { return q.FieldByName(QLatin1String(Campo)); };
         auto produto = std::make_shared<TProduto>();
         produto->SetCodprod(codProd);
+        produto->SetDescricao(valor("DESCRICAO").AsString());
         produto->SetGrade(q.FieldByName(QStringLiteral("GRADE")).AsInteger());
         produto->SetControlelote(q.FieldByName(QStringLiteral("CONTROLELOTE")).AsString());
         produto->SetControleserie(q.FieldByName(QStringLiteral("CONTROLESERIE")).AsString());
@@ -166,17 +177,34 @@ void TDocumentosOrigemDigEmNf::PEscolheItemOrigemRepetido()
         item->SetIdItem(q.FieldByName(QStringLiteral("ID_ITEM")).AsInteger());
         item->SetCodGrade(q.FieldByName(QStringLiteral("CODGRADE")).AsString());
         itens << item;
+        auto l = std::make_unique<TPedidoi>();
+        l->SetId_Item(item->GetIdItem());
+        l->SetCodprod(codProd);
+        l->SetCodgrade(item->GetCodGrade());
+        l->SetUnidadesaida(valor("UNIDADESAIDA").AsString());
+        l->SetQuantidade(valor("QUANTIDADE").AsFloat());
+        l->SetPrecounit(valor("PRECOUNIT").AsFloat());
+        l->SetDescontovlr(valor("DESCONTOVLR").AsFloat());
+        l->SetAliqipi(valor("ALIQIPI").AsFloat());
+        l->SetAliqicm(valor("ALIQICM").AsFloat());
+        l->SetAliqiss(valor("ALIQISS").AsFloat());
+        l->SetCodtribut(valor("CODTRIBUT").AsString());
+        l->SetCodcsosn(valor("CODCSOSN").AsString());
+        l->SetCfop(valor("CFOP").AsString());
+        l->SetTotalitem(valor("TOTALITEM").AsFloat());
+        linhas.push_back(std::move(l));
     }
     q.Close();
     if (itens.isEmpty())
         return;
     if (FItemRepetido(itens, codProd, m_.GradeAtual)) {
-        QList<int> ids;
-        for (const auto& item : itens)
-            if (gradeDoItem(*item) == m_.GradeAtual)
-                ids << item->GetIdItem();
-        const std::optional<int> escolhido = TMotorDigEmNf::Dialogos().ProdutosRepetidosOrigem(
-            codProd, ids, QStringLiteral("ATENÇÃO: Há mais de uma ocorrência para o item digitado no pedido de origem."));
+        QList<IDialogosDigEmNf::TItemRepetido> repetidos;
+        for (qsizetype i = 0; i < itens.size(); ++i)
+            if (gradeDoItem(*itens[i]) == m_.GradeAtual)
+                repetidos << itensDigEmNf::itemRepetido(*linhas[static_cast<size_t>(i)], itens[i]->GetProduto().get());
+        const std::optional<int> escolhido = TMotorDigEmNf::Dialogos().SelecionaItemRepetido(
+            codProd, repetidos,
+            QStringLiteral("ATENÇÃO: Há mais de uma ocorrência para o item digitado no pedido de origem."));
         if (escolhido) {
             m_.IdItemOrigem = *escolhido;
         } else {

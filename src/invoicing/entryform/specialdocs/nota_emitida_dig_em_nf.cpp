@@ -24,6 +24,7 @@
 #include "params/parametros_bo.h"
 #include <QTime>
 #include "invoicing/entryform/visao_dig_em_nf.h"
+#include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/devolucoes/pedidoestorno.h"
 #include "model/pedidos/devolucoes/pedidoestorno_dao.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao.h"
