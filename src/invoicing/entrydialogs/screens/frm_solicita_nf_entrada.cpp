@@ -531,8 +531,7 @@ void TFrmSolicitaNfEntrada::btnAjudaClick()
         u"Indicação do último documento de entrada\r\r"
         "- As notas fiscais de entrada podem ser localizadas por período de emissão ou por uma nota específica, "
         "através dos botões de pesquisa e inclusão posicionados no topo da tela.\r"
-        "- Os itens são marcados e desmarcados com duplo clique ou barra de espaço; para marcar ou desmarcar todos "
-        "use o botão direito do mouse.\r"
+        "- Os itens são marcados e desmarcados com o botão direito do mouse.\r"
         "- Somente são listadas as notas fiscais de entrada que possuem valor de ICMS ST.\r"
         "- Itens ressarcidos anteriormente não podem ser selecionados.\r"
         "- As notas com itens selecionados ou com itens já ressarcidos são identificadas por cores."_s);
