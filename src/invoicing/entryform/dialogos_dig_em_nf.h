@@ -567,11 +567,14 @@ public:
     }
     // "Importação de Orçamento": the quote chosen (branch empty: the logged
     // one) and whether its receivables follow the invoice's date; nothing
-    // when cancelled.
+    // when cancelled. CodPedido: the order the items go to (their serials
+    // are kept for it).
     struct TOrcamentoEscolhido {
         QString CodOrc;
         QString CodEmpresa;
         bool ReceberPelaEmissao = true;
+        // "Alterar informações dos itens" of a "DF" branch; nothing elsewhere.
+        std::optional<bool> AlterarInfoItens;
         // The dialog's item list (the kit components chosen there); empty
         // when it has none.
         struct TItem {
@@ -582,7 +585,11 @@ public:
         };
         QList<TItem> Itens;
     };
-    virtual std::optional<TOrcamentoEscolhido> ImportacaoOrcamento() { registroDetalhe::naoImplementada(); }
+    virtual std::optional<TOrcamentoEscolhido> ImportacaoOrcamento(const QString& CodPedido)
+    {
+        (void)CodPedido;
+        registroDetalhe::naoImplementada();
+    }
 
     // The DAV search in its billed pre-sale mode (for the quote command when
     // PeloOrcamento); null when none was chosen.

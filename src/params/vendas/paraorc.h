@@ -19,6 +19,7 @@ class TParaorc {
     MOVANTA_COLUNA(int, Mostrahistoricopesqcli, 0)
     MOVANTA_COLUNA(QString, Prazoprioridadeparcavulsa, {})
     MOVANTA_COLUNA_F(int, Gerareserva, 0, "nova")
+    MOVANTA_COLUNA_F(int, Precokit, 0, "nova")
 };
 
 // Reads PARAORC on the connection given (not owned), in the caller's

@@ -20,6 +20,7 @@
 #include "invoicing/entrydialogs/gera_nfe_bo.h"
 #include "invoicing/entrydialogs/pedidoi_relacionado_controller.h"
 #include "invoicing/entrydialogs/screens/dialogos_laterais.h"
+#include "invoicing/entrydialogs/screens/f_imp_orcam.h"
 #include "invoicing/entrydialogs/screens/f_importar_estoque_transito.h"
 #include "invoicing/entrydialogs/screens/f_con_ped_vend.h"
 #include "invoicing/entrydialogs/screens/f_sel_documento_origem.h"
@@ -28,6 +29,7 @@
 #include "invoicing/entrydialogs/screens/frm_pesq_imp_dav.h"
 #include "invoicing/entrydialogs/screens/frm_produtos_repetidos.h"
 #include "invoicing/entrydialogs/screens/frm_sel_nf_emitida.h"
+#include "invoicing/entrydialogs/screens/frm_solicita_nf_entrada.h"
 #include "invoicing/entrydialogs/screens/valores_fiscais_dialogos.h"
 #include "model/estoque/screens/detalhamento_de_kit.h"
 #include "model/impostos/ressarcimento/nfsaidcapuracaoicmsst.h"
@@ -205,6 +207,31 @@ bool TDialogosInvoicingDigEmNf::ValidaSaldoRelacionado(const QString& CodEmpresa
 std::optional<IDialogosDigEmNf::TTransferenciaImportada> TDialogosInvoicingDigEmNf::ImportaTransferencia()
 {
     return TFImportarEstoqueTransito::ImportaTransferencia(TConexao::get()->GetConexao(), sessaoAtual::codigoFilial());
+}
+
+std::optional<IDialogosDigEmNf::TOrcamentoEscolhido> TDialogosInvoicingDigEmNf::ImportacaoOrcamento(
+    const QString& CodPedido)
+{
+    // The entry form is the invoice destination (1).
+    TFImpOrcam tela(TConexao::get()->GetConexao());
+    TImportacaoOrcamento r;
+    tela.ImportaOrcamento(TImportacaoOrcamentoBO::dNotaFiscal, r, CodPedido);
+    if (r.CodOrc.isEmpty())
+        return std::nullopt;
+    TOrcamentoEscolhido e;
+    e.CodOrc = r.CodOrc;
+    e.CodEmpresa = r.CodEmpresa;
+    e.ReceberPelaEmissao = r.DataEmissaoNF;
+    e.AlterarInfoItens = r.AlterarInfoItens;
+    for (const TItemImportacaoOrcamento& i : r.Itens)
+        e.Itens.append({i.CodEmpresa, i.CodOrc, i.CodProd, i.CodGrade, i.Quantidade, i.PrecoUnit, i.DescontoVlr,
+                        i.ControleSerie, i.Seriais});
+    return e;
+}
+
+bool TDialogosInvoicingDigEmNf::IndicaDocumentoEntrada(TNfsaidcressarcimentost& Documento)
+{
+    return TFrmSolicitaNfEntrada::Executar(Documento);
 }
 
 bool TDialogosInvoicingDigEmNf::ValidaDocumentoDAV(TVenda& Venda, QString& Motivo)

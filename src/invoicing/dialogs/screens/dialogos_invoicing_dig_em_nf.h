@@ -30,6 +30,8 @@ public:
     std::unique_ptr<TPedidoc> ImportaCupom(int Tipo, const QString& CodOper, const TPedidoc& Cupom,
                                            QString& Informacao, QString& Alerta) override;
     std::optional<TTransferenciaImportada> ImportaTransferencia() override;
+    std::optional<TOrcamentoEscolhido> ImportacaoOrcamento(const QString& CodPedido) override;
+    bool IndicaDocumentoEntrada(TNfsaidcressarcimentost& Documento) override;
     void PedidosPorVendedor() override;
     bool InformaDadosVeiculo(TPedidoiVeiculo& Veiculo, const QString& CodProd, const QString& Descricao,
                              bool Editavel) override;

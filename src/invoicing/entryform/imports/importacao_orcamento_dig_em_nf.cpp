@@ -124,7 +124,9 @@ void TImportacaoDigEmNf::ImportarOramento1Click()
         v.DefinirTexto(QStringLiteral("CodPrazo"), QString());
         v.DefinirTexto(QStringLiteral("MostraPrazo"), QString());
     }
-    const auto escolha = TMotorDigEmNf::Dialogos().ImportacaoOrcamento();
+    const auto escolha = TMotorDigEmNf::Dialogos().ImportacaoOrcamento(v.Texto(QStringLiteral("CodPedido")).trimmed());
+    if (escolha && escolha->AlterarInfoItens)
+        AlterarInfoItens = *escolha->AlterarInfoItens;
     if (escolha && FImportaOrcamento(*escolha))
         m_.OrcamentoImportado = true;
     m_.OpcaoAnterior.clear();

@@ -17,7 +17,7 @@ namespace {
 // The quote-choice dialog hands over the quote 00000050 of branch "01".
 class DialogosOrcamentoFalsos : public IDialogosDigEmNf {
 public:
-    std::optional<TOrcamentoEscolhido> ImportacaoOrcamento() override
+    std::optional<TOrcamentoEscolhido> ImportacaoOrcamento(const QString&) override
     {
         TOrcamentoEscolhido e;
         e.CodOrc = codOrc;
