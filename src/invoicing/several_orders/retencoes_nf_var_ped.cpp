@@ -26,6 +26,7 @@
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
+#include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfe.h"
 #include "params/gerais/paradivemp.h"
 #include "params/parametros_bo.h"
