@@ -663,6 +663,7 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
 void TCabecalhoDigEmNf::PCamposDevolucaoOperacao(const TCdoperc& Op)
 {
     IVisaoDigEmNf& v = m_.Visao();
+    m_.Devolucao().PListaTiposPedidoDevol(Op);
     const auto paranf = parametrosBO().RetornaParanf();
     const bool porItem = Op.GetDevvenda() == S && paranf && paranf->GetUsaDevolucaoPorItem();
     static const QStringList camposDevolucao = {u"LbTipoPedidoDevol"_s, u"TipoPedidoDevol"_s,
