@@ -130,7 +130,7 @@ TEST_F(GravacaoCabecalho, ServicoNoProprioMunicipioPerguntaAntesDeGravar)
     emBrasilia();
     visao.textos["chkTodosServMesmoMunic"] = QStringLiteral("S");
     visao.textos["cbxForaMunicipio"] = QStringLiteral("N");
-    visao.textos["lblMunicipioServico"] = QStringLiteral("BRASILIA / DF");
+    visao.textos["lblCidadeUF"] = QStringLiteral("BRASILIA / DF");
     digitarCabecalhoNovo();
     visao.textos["CodOper"] = QStringLiteral("070");
     dialogos.responder(false);
