@@ -304,6 +304,26 @@ TEST_F(TelaDigEmNf, LugarDoServicoPeloCabecalhoEPeloItem)
                                                "informada a cidade onde o serviço foi prestado."));
 }
 
+// "FCI" opens the import-content sheet box over the items; a whole code
+// typed into its masked field is accepted by its OK, which closes it.
+TEST_F(TelaDigEmNf, CaixaDoCodigoFCI)
+{
+    abrir("3");
+    tela->Motor().OpcaoItem = QStringLiteral("I");
+    w("GBItems")->setEnabled(true);
+    w("BtFCI")->setEnabled(true);
+    QTest::mouseClick(w("BtFCI"), Qt::LeftButton);
+    ASSERT_TRUE(w("GbFCI")->isVisible());
+    auto* codigo = w<QLineEdit>("EdtCodFCI");
+    codigo->setFocus();
+    codigo->home(false);
+    QTest::keyClicks(codigo, QStringLiteral("b01f70af10bf4b1f848c65ff57f616fe"));
+    EXPECT_EQ(codigo->text(), QStringLiteral("B01F70AF-10BF-4B1F-848C-65FF57F616FE"));
+    QTest::mouseClick(w("BtOkFCI"), Qt::LeftButton);
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_FALSE(w("GbFCI")->isVisible());
+}
+
 // A click on "&Faturar" runs the billing start: with an item inclusion open
 // the clerk is told to finish it, the focus goes to the product and the
 // button stays enabled.
