@@ -15,6 +15,7 @@
 #include "core/texto/preenchimento.h"
 #include "core/validacoes/validacoes.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/selecao_origem_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
@@ -286,6 +287,9 @@ bool TCabecalhoDigEmNf::CodOperExit2()
             }
 
             PCamposDevolucaoOperacao(op);
+            // A service operation of an NFS-e branch (any in the Federal
+            // District) says where its services are rendered.
+            m_.Tributos().PHabilitaTributacaoNFSe(m_.Tributos().FEmiteNFSe() || m_.UFEmpresa == u"DF"_s);
 
             const bool complemento = umDe(m_.TpOperacaoAtual, {u"C", u"D"});
             auto parafat = parametrosBO().RetornaParafat();
@@ -663,6 +667,7 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
 void TCabecalhoDigEmNf::PCamposDevolucaoOperacao(const TCdoperc& Op)
 {
     IVisaoDigEmNf& v = m_.Visao();
+    m_.Devolucao().PListaTiposPedidoDevol(Op);
     const auto paranf = parametrosBO().RetornaParanf();
     const bool porItem = Op.GetDevvenda() == S && paranf && paranf->GetUsaDevolucaoPorItem();
     static const QStringList camposDevolucao = {u"LbTipoPedidoDevol"_s, u"TipoPedidoDevol"_s,

@@ -20,6 +20,7 @@
 #include "core/validacoes/validacoes.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
 #include "invoicing/entryform/regime_ambiente_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/estoque/documentos/dm_imprime_pedido.h"
@@ -495,6 +496,8 @@ void TCabecalhoDigEmNf::PHabilitaCamposCab(bool HabilitaPrazo)
               u"MostraTipoPedidoDevol"_s, u"CodPedidoDevol"_s, u"LbCodPedidoDevol"_s},
              true);
     habilita({u"CodPrazo"_s, u"LbPrazo"_s, u"BtIncluirPrazo"_s, u"MostraPrazo"_s}, HabilitaPrazo);
+    if (m_.Tributos().FEmiteNFSe() || m_.UFEmpresa == u"DF"_s)
+        m_.Tributos().PHabilitaTributacaoNFSe(true);
     if (p.RetornaParanfe(filial())->GetImprime_Endereco_Entrega() == 1)
         v.Habilitar(u"btnLocalEntrega"_s, true);
     habilita({u"CodVendedor"_s, u"LbVendedor"_s, u"BtIncluirVendedor"_s, u"MostraVendedor"_s, u"CodTranspt"_s,

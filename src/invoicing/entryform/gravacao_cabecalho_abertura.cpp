@@ -25,6 +25,7 @@
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/labels/impressao_pedidos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
 #include "rotinas/configuracoes_fiscais.h"
 #include "rotinas/funcoes_nfe.h"
 #include "invoicing/entryform/regime_ambiente_dig_em_nf.h"
@@ -63,6 +64,7 @@
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/parapdv.h"
+#include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "platform/pasta_programa.h"
 #include "refdata/filiais.h"
 #include "refdata/filiais_dao.h"
@@ -93,6 +95,9 @@ bool TGravacaoCabecalhoDigEmNf::FormCreate()
         m_.UFEmpresa = f->GetEstado();
         m_.CodCidadeFilial = f->GetCodcidade();
     }
+    // Whether the branch issues NF-e, under the simple national regime.
+    m_.EmiteNFe = configuracoesFiscais::FUtilizaNFe(m_.Conexao());
+    m_.CRTSimplesNacional = TDadosEmissaoFilial::FRetornaCRT(m_.Conexao(), cab::filial()) == QLatin1String("1");
     // A branch without its tax regime, or with one the NF-e settings
     // contradict, is only warned about.
     if (!m_.RegimeAmbiente().FRegimeTributarioNaoInformado() && m_.RegimeAmbiente().FRegimeInconsistente())
@@ -104,6 +109,8 @@ bool TGravacaoCabecalhoDigEmNf::FormCreate()
         q.Open();
         m_.UtilizaCNAE = q.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0;
     }
+    m_.Tributos().PAbreListaCNAE();
+    m_.Tributos().PMostraPedidoCompra();
 
     PMontaCdOperc();
     TImpressaoPedidosDigEmNf(m_).PChecaConexoesEspeciais();
@@ -119,6 +126,11 @@ bool TGravacaoCabecalhoDigEmNf::FormCreate()
     v.Habilitar(QStringLiteral("BtModNF"), quem == QLatin1String("MESTRE") || quem == QLatin1String("ADMIN"));
     const bool df = m_.UFEmpresa == QLatin1String("DF");
     v.Mostrar(QStringLiteral("chkTodosServMesmoMunic"), df);
+    v.Mostrar(QStringLiteral("grbServPrestadoItem"), df);
+    if (!df) {
+        v.DefinirTexto(QStringLiteral("lblCidadeUF"), QString());
+        v.DefinirTexto(QStringLiteral("lblCidadeUFItem"), QString());
+    }
 
     // "Caminho.Dir" whose second line is CONECTARBD=S asks the form to
     // connect on its own; a file that cannot be read keeps the form shut.

@@ -19,6 +19,7 @@
 #include "invoicing/entryform/consultas_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
 #include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 #include "invoicing/entryform/pedidos_selecionados.h"
@@ -88,30 +89,7 @@ bool TGravacaoCabecalhoDigEmNf::numeracaoAutomatica() const
 
 bool TGravacaoCabecalhoDigEmNf::FConfirmaMunicipioServico(bool Importacao)
 {
-    IVisaoDigEmNf& v = m_.Visao();
-    const bool todosNoMunicipio = v.Texto(QStringLiteral("chkTodosServMesmoMunic")) == QLatin1String("S");
-    const bool foraMunicipio = v.Texto(QStringLiteral("cbxForaMunicipio")) == QLatin1String("S");
-    if (m_.OpcaoCab != QLatin1String("I") || !todosNoMunicipio || foraMunicipio)
-        return true;
-    const auto op = TCdopercDaoImpl(m_.Conexao()).BuscaPorCodigo(v.Texto(QStringLiteral("CodOper")).trimmed());
-    const QString tipo = op ? op->GetTpoperacao() : QString();
-    const bool servico = (tipo == QLatin1String("1") && m_.UtilizaCNAE) ||
-                         (m_.UFEmpresa == QLatin1String("DF") && (tipo == QLatin1String("1") || tipo == QLatin1String("4")));
-    if (!servico)
-        return true;
-    // The place of service cannot change once the header is saved.
-    QString pergunta = QStringLiteral("Atenção!\r\rAo ") +
-                       (Importacao ? QStringLiteral("concluir a importação") : QStringLiteral("gravar o cabeçalho do pedido")) +
-                       QStringLiteral(", o município de prestação do serviço não poderá mais ser alterado!\rMunicípio: ") +
-                       v.Texto(QStringLiteral("lblMunicipioServico")) + QStringLiteral("\r\r");
-    if (m_.UFEmpresa == QLatin1String("DF"))
-        pergunta += QStringLiteral("O campo 'Alíq ISS' do serviço será zerado, pois a alíquota será determinada "
-                                   "pela prefeitura.\r\r");
-    if (!TMessageUtil::Perguntar(pergunta + QStringLiteral("Deseja continuar?"))) {
-        v.Focar(QStringLiteral("cbxForaMunicipio"));
-        return false;
-    }
-    return true;
+    return m_.Tributos().FConfirmaMunicipioServico(Importacao);
 }
 
 bool TGravacaoCabecalhoDigEmNf::validaCabecalho()
@@ -167,6 +145,8 @@ bool TGravacaoCabecalhoDigEmNf::validaCabecalho()
     if (inclusao && !confirmaSemDevolucao())
         return false;
     if (!TEntregaFuturaDigEmNf(m_).FValidaEntregaFutura())
+        return false;
+    if (inclusao && !TEntregaFuturaDigEmNf(m_).FValidaContraNotaProdutor())
         return false;
     if (icmsSt.OperacaoApuracao() && !icmsSt.FConfereApuracaoST(m_.ApuracaoST.get()))
         return false;

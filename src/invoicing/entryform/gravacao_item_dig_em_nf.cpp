@@ -22,6 +22,7 @@
 #include "invoicing/entryform/itens_dig_em_nf.h"
 #include "invoicing/entryform/produto_venda_dig_em_nf.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "invoicing/entryform/utilitarios_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/valor_documento_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/impostos/beneficios/motivo_desoneracao_controller.h"
@@ -141,7 +142,8 @@ void TGravacaoItemDigEmNf::BtOkItemClick()
             "utilizar devolução por item."));
         return;
     }
-    if (v.Visivel(QStringLiteral("btnDadosVeiculo")) && c.ExigeDadosVeiculo()) {
+    if (v.Visivel(QStringLiteral("btnDadosVeiculo")) && !(m_.ItemAtual && m_.ItemAtual->GetPedidoiVeiculo())
+        && c.ExigeDadosVeiculo()) {
         TMessageUtil::MostrarAlerta(
             QStringLiteral("O produto informado exige informações sobre o veículo.\rClique no botão \"Veículo\" para "
                            "informar."));
@@ -303,25 +305,22 @@ bool TGravacaoItemDigEmNf::gravar(Contexto& C)
         gravaDescricao(C);
 
         TSQLQuery q(m_.Conexao());
-        q.SQL() << QStringLiteral("SELECT I.TOTALITEM, C.TOTALPEDIDO FROM PEDIDOI I JOIN PEDIDOC C ON "
-                                  "C.CODEMPRESA = I.CODEMPRESA AND C.TIPOPEDIDO = I.TIPOPEDIDO AND "
-                                  "C.CODPEDIDO = I.CODPEDIDO WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T "
-                                  "AND I.CODPEDIDO = :P AND I.ID_ITEM = :I");
+        q.SQL() << QStringLiteral("SELECT TOTALITEM FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
+                                  "AND CODPEDIDO = :P AND ID_ITEM = :I");
         q.ParamByName(QStringLiteral("E")).SetAsString(filial);
         q.ParamByName(QStringLiteral("T")).SetAsString(gravacaoItem::TipoPedido);
         q.ParamByName(QStringLiteral("P")).SetAsString(texto(QStringLiteral("CodPedido")));
         q.ParamByName(QStringLiteral("I")).SetAsInteger(m_.IdItemAtual);
         q.Open();
-        bool totalNulo = false;
-        if (!q.Eof()) {
+        const bool gravado = !q.Eof();
+        if (gravado)
             m_.Visao().DefinirTexto(QStringLiteral("edtTotalItem"),
                                     formatoBR::numero(q.FieldByName(QStringLiteral("TOTALITEM")).AsFloat(), 2));
-            totalNulo = q.FieldByName(QStringLiteral("TOTALPEDIDO")).IsNull();
-        }
         q.Close();
         // The audit of a header saved without its total is written with the
         // item, so that it stays only when the item does.
-        if (totalNulo)
+        if (gravado && TUtilitariosCabecalhoDigEmNf(m_).FTotalPedidoNulo(filial, gravacaoItem::TipoPedido,
+                                                                              texto(QStringLiteral("CodPedido"))))
             PGravaMovLogDbx(QStringLiteral("PEDIDOC"), chave, modo, log,
                             QStringLiteral("Pedido foi gravado com o campo TotalPedido nulo"));
     });

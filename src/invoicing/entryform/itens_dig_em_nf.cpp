@@ -689,6 +689,8 @@ void TItensDigEmNf::PCamposEnabledItem()
         v.Habilitar(c, true);
     if (v.Visivel(QStringLiteral("chkIcmsDesonerado")))
         PAjustaIcmsDesonerado();
+    m_.Tributos().PHabilitaCFPS();
+    m_.Tributos().PHabilitaIcmsStDifal(true);
     v.Habilitar(QStringLiteral("lblQtdAdic"), FSolicitaQuantidadeAdicional());
     v.Habilitar(QStringLiteral("edtQtdAdic"), FSolicitaQuantidadeAdicional());
 
@@ -720,6 +722,9 @@ void TItensDigEmNf::PCamposNaoEnabledItem()
     for (const QString& c : kCamposItem)
         v.Habilitar(c, false);
     v.Mostrar(QStringLiteral("PrimLinhaProdNaoCad"), false);
+    m_.Tributos().PHabilitaServPrestadoItem(false);
+    m_.Tributos().PHabilitaDadosVeiculo(false);
+    m_.Tributos().PHabilitaIcmsStDifal(false);
     m_.ValorIPIDigitadoPorUltimo = false;
     m_.DescPercDigitadoPorUltimo = false;
 }

@@ -8,6 +8,7 @@
 #include "invoicing/entryform/itens_dig_em_nf_dados.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
 #include "invoicing/entryform/utilitarios_item_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/impostos/codigos/ncm_controller.h"
@@ -168,6 +169,7 @@ void TItensDigEmNf::PMostraDadosItem()
     v.DefinirTexto(QStringLiteral("CodCsosn"), item.GetCodcsosn());
     if (Dependencias.PCalculaValorIPI)
         Dependencias.PCalculaValorIPI();
+    m_.Tributos().PMostraMunicipioItem();
 }
 
 // --- product entry ---------------------------------------------------------
@@ -266,7 +268,16 @@ bool TItensDigEmNf::CodProdExit2(bool Validar, bool Exato)
     if (ehCodigoAvulso(codigo))
         return produtoAvulso(codigo);
     abreProduto(codigo);
-    return aceitaProduto(Validar);
+    if (!aceitaProduto(Validar))
+        return false;
+    // An accepted product opens its own tax fields: the place of its
+    // service, the CFPS code, the ST DIFAL option and the vehicle data.
+    TTributosItemDigEmNf& tributos = m_.Tributos();
+    tributos.PHabilitaServPrestadoItem(true);
+    tributos.PHabilitaCFPS();
+    tributos.PHabilitaIcmsStDifal(true);
+    tributos.PHabilitaDadosVeiculo(tributos.FProdutoEmiteNFVeiculo(m_.Produto.value(QStringLiteral("CODGRUPO")).toString()));
+    return true;
 }
 
 // A kit typed on an inclusion becomes its components where the operation

@@ -11,6 +11,7 @@
 #include "invoicing/entryform/items/grades_item_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
 #include "model/pedidos/dav/documento_dav.h"
@@ -174,6 +175,7 @@ void TQuadroDigEmNf::navegacaoCab(bool Sim)
 void TQuadroDigEmNf::PCamposNaoEnabledCab()
 {
     habilita(camposCab(), false);
+    m_.Tributos().PHabilitaTributacaoNFSe(false);
 }
 
 void TQuadroDigEmNf::PCamposEnabledCab()

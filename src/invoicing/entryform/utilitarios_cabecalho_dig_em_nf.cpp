@@ -124,6 +124,50 @@ void TUtilitariosCabecalhoDigEmNf::PCarregaCTeAnulacao(const QString& CodEmpresa
     }
 }
 
+bool TUtilitariosCabecalhoDigEmNf::FTotalPedidoNulo(const QString& CodEmpresa, const QString& TipoPedido,
+                                                    const QString& CodPedido)
+{
+    if (CodEmpresa.trimmed().isEmpty() || TipoPedido.trimmed().isEmpty() || CodPedido.trimmed().isEmpty())
+        return false;
+    try {
+        TSQLQuery q(m_.Conexao());
+        q.SQL() << QStringLiteral("SELECT TOTALPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = "
+                                  ":PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO");
+        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+        q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
+        q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
+        q.Open();
+        const bool nulo = q.Eof() || q.FieldByName(QStringLiteral("TOTALPEDIDO")).IsNull();
+        return nulo;
+    } catch (const std::exception& e) {
+        throw Exception(MensagemDe(e) + QLatin1Char('\r') + NomeClasseDe(e));
+    }
+}
+
+bool TUtilitariosCabecalhoDigEmNf::FPedidoMisto(const QString& CodPedido, const QString& CodEmpresa,
+                                                const QString& TipoPedido)
+{
+    if (CodPedido.isEmpty() || CodEmpresa.isEmpty() || TipoPedido.isEmpty())
+        return false;
+    try {
+        // The kinds of product among the order's items.
+        TSQLQuery q(m_.Conexao());
+        q.SQL() << QStringLiteral("SELECT DISTINCT CASE WHEN P.TIPOPROD = 'S' THEN 'S' ELSE 'M' END AS TIPO FROM PEDIDOC C "
+                                  "JOIN PEDIDOI I ON I.CODEMPRESA = C.CODEMPRESA AND I.TIPOPEDIDO = C.TIPOPEDIDO AND "
+                                  "I.CODPEDIDO = C.CODPEDIDO JOIN PRODUTO P ON P.CODPROD = I.CODPROD WHERE "
+                                  "C.CODEMPRESA = :PCODEMPRESA AND C.TIPOPEDIDO = :PTIPOPEDIDO AND C.CODPEDIDO = :PCODPEDIDO");
+        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+        q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
+        q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
+        int tipos = 0;
+        for (q.Open(); !q.Eof(); q.Next())
+            ++tipos;
+        return tipos > 1;
+    } catch (const std::exception& e) {
+        throw Exception(MensagemDe(e) + QLatin1Char('\r') + NomeClasseDe(e));
+    }
+}
+
 void TUtilitariosCabecalhoDigEmNf::btnTrocasClick() { TMotorDigEmNf::Dialogos().LancamentoDeTrocas(); }
 
 QString TUtilitariosCabecalhoDigEmNf::EnderecoVideoTreinamento()

@@ -6,8 +6,8 @@ class TMotorDigEmNf;
 
 // Small jobs of the entry form's header: the stock reservation a quote gets
 // back when an order made from it is deleted, the received CT-e a
-// freight-annulment note annuls, and the exchange and training-video
-// buttons.
+// freight-annulment note annuls, whether an order has no total or mixes
+// goods and services, and the exchange and training-video buttons.
 class TUtilitariosCabecalhoDigEmNf {
 public:
     explicit TUtilitariosCabecalhoDigEmNf(TMotorDigEmNf& Motor) : m_(Motor) {}
@@ -26,6 +26,13 @@ public:
     // The received CT-e (species "CTE") of that branch, number and series
     // with its supplier's customer; left as it was when there is none.
     void PCarregaCTeAnulacao(const QString& CodEmpresa, const QString& NumeroNF, const QString& Serie);
+
+    // Whether the order of that key has no total (TOTALPEDIDO null, or no
+    // order at all); false when a key part is blank.
+    bool FTotalPedidoNulo(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+    // Whether the order mixes services (TIPOPROD "S") with goods; false when
+    // an argument is empty or the order or its items are missing.
+    bool FPedidoMisto(const QString& CodPedido, const QString& CodEmpresa, const QString& TipoPedido);
 
     // "Trocas": the exchange entry screen.
     void btnTrocasClick();

@@ -140,6 +140,29 @@ TEST_F(CabecalhoOperacao, SaidaPreparaOCabecalho)
     EXPECT_EQ(visao.Texto("CodPrazo"), "");
 }
 
+// A service operation of a branch in the Federal District opens the
+// place-of-service group; a sale of goods elsewhere closes it.
+TEST_F(CabecalhoOperacao, OperacaoDeServicoAbreOLugarDoServico)
+{
+    banco.executar("UPDATE CDOPERC SET TPOPERACAO = '1'");
+    motor->UFEmpresa = QStringLiteral("DF");
+    visao.textos["chkTodosServMesmoMunic"] = "S";
+    visao.textos["CodOper"] = "1";
+    enter();
+    cab().CodOperExit();
+    EXPECT_TRUE(visao.Habilitado("grbTributacaoNFSe"));
+    EXPECT_TRUE(visao.Habilitado("chkTodosServMesmoMunic"));
+    EXPECT_TRUE(visao.Habilitado("cbxForaMunicipio"));
+
+    motor->UFEmpresa = QStringLiteral("SP");
+    banco.executar("UPDATE CDOPERC SET TPOPERACAO = '2'");
+    motor->CdOperc.reset();
+    enter();
+    cab().CodOperExit();
+    EXPECT_FALSE(visao.Habilitado("grbTributacaoNFSe"));
+    EXPECT_FALSE(visao.Habilitado("cbxForaMunicipio"));
+}
+
 // A sales return that creates no credit while the invoice should always
 // create one is told, and the clerk goes on to the date.
 TEST_F(CabecalhoOperacao, DevolucaoSemCreditoAvisada)

@@ -81,6 +81,26 @@ TEST_F(AberturaFormulario, FilialSemRegimeTributarioSoAvisa)
                                            "regime tributário para a\rfilial: 01.")));
 }
 
+// The form knows from its branch whether it issues NF-e and whether it
+// is under the simple national regime.
+TEST_F(AberturaFormulario, NFeERegimeSimplesDaFilial)
+{
+    banco.executar("UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S'");
+    banco.executar("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE, CODREGTRIBUT) VALUES ('01', '2', '1') "
+                   "MATCHING (CODEMPRESA)");
+    TParametrosBO::destruirInstancia();
+    ASSERT_TRUE(gravacao().FormCreate());
+    EXPECT_TRUE(motor->EmiteNFe);
+    EXPECT_TRUE(motor->CRTSimplesNacional);
+
+    banco.executar("UPDATE FILIAIS SET REGIMETRIBUTARIO = 'N'");
+    banco.executar("UPDATE PARANFE SET TIPOAMBIENTE = NULL, CODREGTRIBUT = '3'");
+    TParametrosBO::destruirInstancia();
+    ASSERT_TRUE(gravacao().FormCreate());
+    EXPECT_FALSE(motor->EmiteNFe);
+    EXPECT_FALSE(motor->CRTSimplesNacional);
+}
+
 // Complements of the ICMS ST apuration are offered only to branches of
 // Minas Gerais; inactive operations to none; the list goes by description.
 TEST_F(AberturaFormulario, ListaDeOperacoesDependeDoEstadoDaFilial)

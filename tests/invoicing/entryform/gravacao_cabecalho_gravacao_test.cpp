@@ -130,7 +130,9 @@ TEST_F(GravacaoCabecalho, ServicoNoProprioMunicipioPerguntaAntesDeGravar)
     emBrasilia();
     visao.textos["chkTodosServMesmoMunic"] = QStringLiteral("S");
     visao.textos["cbxForaMunicipio"] = QStringLiteral("N");
-    visao.textos["lblMunicipioServico"] = QStringLiteral("BRASILIA / DF");
+    banco.executar("UPDATE OR INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00007', 'BRASILIA', 'DF') "
+                   "MATCHING (CODCIDADE)");
+    motor->CodCidadeFilial = QStringLiteral("00007");  // the question names the branch's own city
     digitarCabecalhoNovo();
     visao.textos["CodOper"] = QStringLiteral("070");
     dialogos.responder(false);

@@ -161,6 +161,38 @@ TEST_F(ServicosCabecalho, NotaDoProdutorRuralGravadaComOCabecalho)
     EXPECT_FALSE(visao.Habilitado("btnContraNotaProdRural"));
 }
 
+// A counter-note operation cannot save a new header without the
+// producer's note: the clerk is told, the note's entry opens at once when
+// its button can be used, and the header written after it carries it.
+TEST_F(ServicosCabecalho, ContraNotaSemNotaDoProdutorRecusada)
+{
+    DialogoNotaProdutor dialogo;
+    banco.executar("UPDATE CDOPERC SET CONTRANOTAPRODUTOR = 'S' WHERE CODOPER = '007'");
+    digitarCabecalhoNovo();
+    visao.Habilitar(QStringLiteral("btnContraNotaProdRural"), false);
+    gravacao().BtOkCabClick();
+    const QString aviso = QStringLiteral(
+        "Para emissão de NF-e com tipo de operação configurado para \"Contra nota Produtor Rural\" \rserá necessário "
+        "informar os dados da nota do Produto Rural.");
+    EXPECT_THAT(dialogos.textos(), ElementsAre(aviso));
+    EXPECT_TRUE(dialogo.estado.isNull());  // a disabled button opens nothing
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC WHERE CODPEDIDO = '00000151'"), 0);
+
+    // A note with a series but no number is no note.
+    motor->NotaProdutorRural = std::make_shared<TNotaProdutoRural>();
+    motor->NotaProdutorRural->SetSerieNfProdutor(QStringLiteral("1"));
+    visao.Habilitar(QStringLiteral("btnContraNotaProdRural"), true);
+    dialogos.limpar();
+    gravacao().BtOkCabClick();
+    EXPECT_THAT(dialogos.textos(), ElementsAre(aviso));
+    EXPECT_EQ(motor->NotaProdutorRural->GetNumNfProdutor(), QStringLiteral("4455"));
+
+    dialogos.limpar();
+    gravacao().BtOkCabClick();
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CONTRANOTAPRODUTOR WHERE CODPEDIDO = '00000151'"), 1);
+}
+
 // Showing the form offers the sale-type and project fields, the import
 // menu of a branch without pre-sales, and exchanges by the user's access.
 TEST_F(ServicosCabecalho, MostrarFormulario)

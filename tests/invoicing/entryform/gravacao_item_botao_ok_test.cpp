@@ -2,6 +2,9 @@
 #include "model/pedidos/pedido/pedidoc.h"
 #include "support/falha.h"
 
+#include "model/pedidos/itens/item.h"
+#include "model/pedidos/itens/pedidoi_veiculo.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -98,6 +101,24 @@ TEST_F(BotaoOkItem, ProdutoQueExigeVeiculoFocaBotaoVeiculo)
     dialogos.limpar();
     visao.Mostrar(QStringLiteral("btnDadosVeiculo"), false);
     clicarOk();
+    EXPECT_EQ(itensGravados(), 1);
+}
+
+// An item that already carries its vehicle data is saved.
+TEST_F(BotaoOkItem, ProdutoComDadosDoVeiculoGrava)
+{
+    banco.executar("UPDATE OR INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOINTEGER) VALUES ('EMITENFVEICULO', 'I', 1) "
+                   "MATCHING (ID_DESCRICAO)");
+    banco.executar("UPDATE OR INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOSTRING) VALUES ('EMITENFVEICULOGRUPO', "
+                   "'S', '005;001') MATCHING (ID_DESCRICAO)");
+    if (!motor->ItemAtual)
+        motor->ItemAtual = std::make_shared<TItem>();
+    motor->ItemAtual->SetPedidoiVeiculo(std::make_shared<TPedidoiVeiculo>());
+
+    clicarOk();
+
+    for (const QString& texto : dialogos.textos())
+        EXPECT_FALSE(texto.contains(QStringLiteral("veículo"))) << texto.toStdString();
     EXPECT_EQ(itensGravados(), 1);
 }
 

@@ -19,6 +19,7 @@ protected:
         MotorDigEmNfTeste::SetUp();
         banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, TIPOCLIENTE) VALUES ('00000001', 'JOSE', '1')");
         banco.executar("INSERT INTO CDOPERC (CODOPER, TPOPERACAO, DEVVENDA, DEVCMP) VALUES ('001', '2', 'N', 'N')");
+        banco.executar("INSERT INTO VENDEND (CODVENDEDOR, NOME, COMISSAO) VALUES ('0007', 'ANA', 2.5)");
         pedido("00000123", "S");
         pedido("00000124", "X");
         pedido("00000125", "N");
@@ -57,8 +58,14 @@ TEST_F(PedidoDevolvido, NumeroCompletadoComZerosTrazVendedorECliente)
     EXPECT_EQ(campo("CodPedidoDevol"), QStringLiteral("00000123"));
     EXPECT_EQ(motor->DocumentoDevolvido, QStringLiteral("00000123"));
     EXPECT_EQ(campo("CodVendedor"), QStringLiteral("0007"));
+    EXPECT_EQ(campo("Comissao"), QStringLiteral("2,50"));
     EXPECT_EQ(campo("CodCliente"), QStringLiteral("00000001"));
     EXPECT_EQ(campo("MostraCliente"), QStringLiteral("JOSE"));
+
+    // A customer already typed stays.
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000002");
+    EXPECT_TRUE(numero("123"));
+    EXPECT_EQ(campo("CodCliente"), QStringLiteral("00000002"));
 }
 
 TEST_F(PedidoDevolvido, OrigemCanceladaOuNaoFaturadaRecusada)
@@ -146,6 +153,68 @@ TEST_F(PedidoDevolvido, NotaDeEntradaDaDevolucaoDeCompra)
     visao.textos[QStringLiteral("CodCliente")] = QString();
     EXPECT_FALSE(numero("777"));
     EXPECT_THAT(dialogos.textos(), ElementsAre("Você deverá especificar o cliente primeiro."));
+}
+
+// The list of types follows the operation and the typed type; a choice
+// from the list writes the type back, and only the mouse moves on.
+TEST_F(PedidoDevolvido, ListaDeTiposDoPedidoDevolvido)
+{
+    TChecagensDevolucaoDigEmNf& d = motor->Devolucao();
+    const auto codigos = [this] {
+        QStringList r;
+        for (const auto& l : visao.listas.value(QStringLiteral("MostraTipoPedidoDevol")))
+            r << l.first;
+        return r;
+    };
+    banco.executar("UPDATE PARANF SET PERMITEDEVOLPDV = 'S'");
+    TParametrosBO::destruirInstancia();
+    d.PListaTiposPedidoDevol(*motor->CdOperc);
+    EXPECT_THAT(codigos(), ElementsAre("51", "55", "56"));
+    banco.executar("UPDATE PARANF SET PERMITEDEVOLPDV = 'N'");
+    TParametrosBO::destruirInstancia();
+    d.PListaTiposPedidoDevol(*motor->CdOperc);
+    EXPECT_THAT(codigos(), ElementsAre("51", "56"));
+    EXPECT_EQ(visao.listas.value(QStringLiteral("MostraTipoPedidoDevol")).last().second,
+              QStringLiteral("56 - PDV Fiscal"));
+    TCdoperc outra = *motor->CdOperc;
+    outra.SetTpoperacao(QStringLiteral("2"));
+    d.PListaTiposPedidoDevol(outra);
+    EXPECT_THAT(codigos(), ElementsAre("51", "55", "56"));
+
+    // No type: the list and the returned number are emptied.
+    visao.textos[QStringLiteral("CodPedidoDevol")] = QStringLiteral("00000123");
+    motor->DocumentoDevolvido = QStringLiteral("00000123");
+    visao.textos[QStringLiteral("TipoPedidoDevol")] = QString();
+    d.TipoPedidoDevolChange();
+    EXPECT_EQ(campo("MostraTipoPedidoDevol"), QString());
+    EXPECT_EQ(campo("CodPedidoDevol"), QString());
+    EXPECT_EQ(motor->DocumentoDevolvido, QString());
+
+    // Enter on an empty type picks "51"; with a type nothing changes.
+    motor->UltimaTecla = 13;
+    EXPECT_TRUE(d.MostraTipoPedidoDevolEnter());
+    EXPECT_EQ(campo("TipoPedidoDevol"), QStringLiteral("51"));
+    EXPECT_FALSE(d.MostraTipoPedidoDevolEnter());
+
+    const struct {
+        int tecla;
+        bool avanca;
+    } teclas[] = {{0, true}, {13, false}, {27, false}, {38, false}, {40, false}};
+    for (const auto& t : teclas) {
+        motor->UltimaTecla = t.tecla;
+        visao.textos[QStringLiteral("MostraTipoPedidoDevol")] = QStringLiteral("56");
+        EXPECT_EQ(d.MostraTipoPedidoDevolClick(), t.avanca) << t.tecla;
+        EXPECT_EQ(campo("TipoPedidoDevol"), QStringLiteral("56"));
+    }
+    visao.Mostrar(QStringLiteral("sbDocumentoOrigem"), false);
+    d.MostraTipoPedidoDevolClick();
+    EXPECT_FALSE(visao.Visivel("sbDocumentoOrigem"));
+    // A purchase return names its documents per item.
+    motor->CdOperc->SetDevvenda(QStringLiteral("N"));
+    motor->CdOperc->SetDevcmp(QStringLiteral("S"));
+    d.MostraTipoPedidoDevolClick();
+    EXPECT_TRUE(visao.Visivel("sbDocumentoOrigem"));
+    EXPECT_FALSE(visao.Visivel("CodPedidoDevol"));
 }
 
 }  // namespace

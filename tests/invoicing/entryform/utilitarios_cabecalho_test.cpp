@@ -47,4 +47,40 @@ TEST_F(UtilitariosCabecalho, CTeDaAnulacaoCarregadoEEsquecido)
     EXPECT_EQ(n.ContribuinteIcms, QStringLiteral("1"));
 }
 
+// An order of only services is not mixed; one service with one good is.
+// A missing order or key part is neither mixed nor, for the total, null
+// unless the order itself is missing.
+TEST_F(UtilitariosCabecalho, PedidoMistoETotalNulo)
+{
+    banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD) VALUES ('000701', 'INSTALACAO', 'S')");
+    banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD) VALUES ('000702', 'REVISAO', 'S')");
+    banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD) VALUES ('000703', 'PECA', 'P')");
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, TOTALPEDIDO) "
+                   "VALUES ('01', '51', '00000070', '00000001', 30)");
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) "
+                   "VALUES ('01', '51', '00000071', '00000001')");
+    const auto item = [this](const char* Pedido, const char* Produto, int Id) {
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                      "CODGRADE, ID_ITEM, QUANTIDADE) VALUES ('01', '51', '%1', '00000001', '%2', "
+                                      "'0000', %3, 1)")
+                           .arg(QLatin1String(Pedido), QLatin1String(Produto))
+                           .arg(Id));
+    };
+    item("00000070", "000701", 1);
+    item("00000070", "000702", 2);
+    item("00000071", "000701", 1);
+    item("00000071", "000703", 2);
+    banco.executar("UPDATE PEDIDOC SET TOTALPEDIDO = NULL WHERE CODPEDIDO = '00000071'");
+    TUtilitariosCabecalhoDigEmNf u(*motor);
+    EXPECT_FALSE(u.FPedidoMisto(QStringLiteral("00000070"), QStringLiteral("01"), QStringLiteral("51")));
+    EXPECT_TRUE(u.FPedidoMisto(QStringLiteral("00000071"), QStringLiteral("01"), QStringLiteral("51")));
+    EXPECT_FALSE(u.FPedidoMisto(QStringLiteral("00000072"), QStringLiteral("01"), QStringLiteral("51")));
+    EXPECT_FALSE(u.FPedidoMisto(QStringLiteral("00000071"), QString(), QStringLiteral("51")));
+
+    EXPECT_FALSE(u.FTotalPedidoNulo(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000070")));
+    EXPECT_TRUE(u.FTotalPedidoNulo(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000071")));
+    EXPECT_TRUE(u.FTotalPedidoNulo(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000072")));
+    EXPECT_FALSE(u.FTotalPedidoNulo(QStringLiteral("01"), QStringLiteral(" "), QStringLiteral("00000071")));
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "invoicing/entryform/gravacao_item_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 #include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
+#include "invoicing/entryform/utilitarios_item_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf.h"
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
@@ -131,7 +132,6 @@ void TFDigEmNf::montarTela()
         l.rotulo(QStringLiteral("Prazo"), QStringLiteral("LbPrazo")).campo(QStringLiteral("CodPrazo"), 45)
             .botao(QStringLiteral("BtIncluirPrazo"), QStringLiteral("+"), 24).lista(QStringLiteral("MostraPrazo"), 180)
             .botao(QStringLiteral("sbInformacaoPrazo"), QStringLiteral("i"), 24)
-            .caixa(QStringLiteral("chkTodosServMesmoMunic"), QStringLiteral("Serviços no mesmo município"))
             .rotulo(QStringLiteral("Vendedor"), QStringLiteral("LbVendedor")).campo(QStringLiteral("CodVendedor"), 45)
             .botao(QStringLiteral("BtIncluirVendedor"), QStringLiteral("+"), 24)
             .lista(QStringLiteral("MostraVendedor"), 170)
@@ -167,7 +167,7 @@ void TFDigEmNf::montarTela()
         l.rotulo(QStringLiteral("NF Complemento"), QStringLiteral("lblNFOrigCompl")).campo(QStringLiteral("EdtNotaComplemento"), 80)
             .rotulo(QStringLiteral("Série"), QStringLiteral("lblSerieNfOrigem")).campo(QStringLiteral("edSerieNfOrigem"), 35)
             .rotulo(QStringLiteral("CNAE"), QStringLiteral("lblCNAE")).campo(QStringLiteral("edtCodCNAE"), 80)
-            .campo(QStringLiteral("MostraCNAE"), 200);
+            .lista(QStringLiteral("MostraCNAE"), 200, false);
         l.rotulo(QStringLiteral("Gerar Receber por:"), QStringLiteral("Label9"));
         auto* receber = l.junta(new QComboBox(this), QStringLiteral("CBReceberImpOrc"), 170);
         receber->addItems({QStringLiteral("Data de emissão da NF"), QStringLiteral("Data do orçamento")});
@@ -198,11 +198,18 @@ void TFDigEmNf::montarTela()
         static_cast<QPushButton*>(controles_.Controle(QStringLiteral("btnImportarDoc")))->setMenu(importar);
     }
     {
-        TLinhaControles l(this, controles_, cab);
-        l.caixa(QStringLiteral("cbxForaMunicipio"), QStringLiteral("Serviço prestado fora do município"))
+        // Where the services are rendered, for the whole document.
+        auto* nfse = new QGroupBox(QStringLiteral(" Serviço prestado (tributação da NFS-e) "), this);
+        auto* linhaNfse = new QVBoxLayout(nfse);
+        linhaNfse->setContentsMargins(4, 0, 4, 0);
+        TLinhaControles g(nfse, controles_, linhaNfse);
+        g.caixa(QStringLiteral("chkTodosServMesmoMunic"), QStringLiteral("Todos os serviços prestados no mesmo município"))
+            .caixa(QStringLiteral("cbxForaMunicipio"), QStringLiteral("Fora do município"))
             .botao(QStringLiteral("btnMunicipio"), QStringLiteral("Município"))
-            .rotulo(QString(), QStringLiteral("lblMunicipioServico"))
-            .botao(QStringLiteral("btnTrocas"), QStringLiteral("Trocas"))
+            .rotulo(QStringLiteral("Cidade / UF"), QStringLiteral("lblCidadeUF"));
+        TLinhaControles l(this, controles_, cab);
+        l.junta(nfse, QStringLiteral("grbTributacaoNFSe"));
+        l.botao(QStringLiteral("btnTrocas"), QStringLiteral("Trocas"))
             .botao(QStringLiteral("btnVideoTrei"), QStringLiteral("?"), 24);
         controles_.Controle(QStringLiteral("btnVideoTrei"))->setToolTip(QStringLiteral("Conheça o funcionamento desta rotina"));
     }
@@ -301,7 +308,8 @@ void TFDigEmNf::montarTela()
             .rotulo(QStringLiteral("Base FCP ST"), QStringLiteral("lblBaseFCPST")).campo(QStringLiteral("edtBaseFCPST"), 70)
             .rotulo(QStringLiteral("FCP ST %"), QStringLiteral("lblAliqFCPST")).campo(QStringLiteral("edtaliqFCPST"), 45)
             .rotulo(QStringLiteral("Vlr FCP ST"), QStringLiteral("lblValorFCPST")).campo(QStringLiteral("edtValorFCPST"), 70)
-            .caixa(QStringLiteral("chkIcmsStDifal"), QStringLiteral("ICMS ST DIFAL"));
+            .caixa(QStringLiteral("chkIcmsStDifal"), QStringLiteral("ICMS ST DIFAL"))
+            .botao(QStringLiteral("btnInfoIcmsStDifal"), QStringLiteral("i"), 24);
     }
     {
         TLinhaControles l(this, controles_, itens);
@@ -309,12 +317,12 @@ void TFDigEmNf::montarTela()
             .rotulo(QStringLiteral("PIS %"), QStringLiteral("LbAliqPis")).campo(QStringLiteral("AliqPis"), 45)
             .rotulo(QStringLiteral("CST COFINS"), QStringLiteral("LbCSTCofins")).campo(QStringLiteral("CSTCofins"), 40)
             .rotulo(QStringLiteral("COFINS %"), QStringLiteral("LbAliqCofins")).campo(QStringLiteral("AliqCofins"), 45)
+            .botao(QStringLiteral("sbInformacaoPisCofins"), QStringLiteral("i"), 24)
             .rotulo(QStringLiteral("Peso Unit.")).campo(QStringLiteral("edtPesoUnit"), 60)
             .rotulo(QStringLiteral("Peso Total")).campo(QStringLiteral("edtPesoTotal"), 60)
             .rotulo(QStringLiteral("Qtde Adic."), QStringLiteral("lblQtdAdic")).campo(QStringLiteral("edtQtdAdic"), 60)
-            .rotulo(QStringLiteral("FCI")).campo(QStringLiteral("EdtCodFCI"), 120)
             .botao(QStringLiteral("BtFCI"), QStringLiteral("FCI"))
-            .rotulo(QStringLiteral("Linha Ped.")).campo(QStringLiteral("EdLinhaPedidoCompra"), 50);
+            .rotulo(QStringLiteral("Linha Ped."), QStringLiteral("LbLinhaPedidoCompra")).campo(QStringLiteral("EdLinhaPedidoCompra"), 50);
     }
     {
         TLinhaControles l(this, controles_, itens);
@@ -324,6 +332,16 @@ void TFDigEmNf::montarTela()
             .botao(QStringLiteral("BtSerie"), QStringLiteral("Sé&rie"))
             .botao(QStringLiteral("btLote"), QStringLiteral("&Lote"))
             .botao(QStringLiteral("btKit"), QStringLiteral("&Kit"));
+        // Where the item's service is rendered (branches of the Federal
+        // District).
+        auto* servico = new QGroupBox(QStringLiteral(" Serviço prestado"), this);
+        auto* linhaServico = new QVBoxLayout(servico);
+        linhaServico->setContentsMargins(4, 0, 4, 0);
+        TLinhaControles g(servico, controles_, linhaServico);
+        g.caixa(QStringLiteral("chkForaMunicItem"), QStringLiteral("Fora do município"))
+            .botao(QStringLiteral("btnMunicipioItem"), QStringLiteral("Município"))
+            .rotulo(QStringLiteral("Cidade / UF"), QStringLiteral("lblCidadeUFItem"));
+        l.junta(servico, QStringLiteral("grbServPrestadoItem"));
     }
     // The free description of an item: its first line shown over the
     // product's name, the whole text typed in its panel.
@@ -376,6 +394,28 @@ void TFDigEmNf::montarTela()
         controles_.Registrar(b);
     }
     gbGrade->hide();
+
+    // The item's import-content sheet code, over the items while typed.
+    auto* gbFci = new QGroupBox(QStringLiteral("Ficha de Conteúdo de Importação"), this);
+    gbFci->setObjectName(QStringLiteral("GbFCI"));
+    gbFci->setGeometry(550, 380, 330, 60);
+    controles_.Registrar(gbFci);
+    {
+        auto* linha = new QHBoxLayout(gbFci);
+        auto* codigo = new QLineEdit(gbFci);
+        codigo->setObjectName(QStringLiteral("EdtCodFCI"));
+        codigo->setInputMask(QStringLiteral(">nnnnnnnn-nnnn-nnnn-nnnn-nnnnnnnnnnnn;_"));
+        controles_.Registrar(codigo);
+        linha->addWidget(codigo, 1);
+        for (const auto& [nome, legenda] : {std::pair{"BtOkFCI", "OK"}, std::pair{"BtSairFCI", "Sair"}}) {
+            auto* b = new QPushButton(QString::fromLatin1(legenda), gbFci);
+            b->setObjectName(QString::fromLatin1(nome));
+            b->setAutoDefault(false);
+            controles_.Registrar(b);
+            linha->addWidget(b);
+        }
+    }
+    gbFci->hide();
 
     // The single item of an ICMS credit note, shown in place of the items
     // for its operation.
@@ -499,6 +539,25 @@ void TFDigEmNf::ligarBotoes()
         {"BtPesqItem", [this] { motor_->Itens().BtPesqItemClick(); }},
         {"btnInfoCstIpi", [this] { motor_->Tributos().btnInfoCstIpiClick(); }},
         {"btnDadosVeiculo", [this] { motor_->Tributos().btnDadosVeiculoClick(); }},
+        {"BtFCI",
+         [this] {
+             motor_->Tributos().BtFCIClick();
+             controle(QStringLiteral("GbFCI"))->raise();
+         }},
+        {"BtOkFCI", [this] { motor_->Tributos().BtOkFCIClick(); }},
+        {"btnInfoIcmsStDifal", [] { TTributosItemDigEmNf::btnInfoIcmsStDifalClick(); }},
+        {"btnICMSDiferim", [this] { motor_->UtilitariosItem().btnICMSDiferimClick(); }},
+        {"sbInformacaoPisCofins", [this] { motor_->Tributos().sbInformacaoPisCofinsClick(); }},
+        {"BtSairFCI", [this] { motor_->Tributos().BtSairFCIClick(); }},
+        {"btnMunicipio", [this] { motor_->Tributos().btnMunicipioClick(); }},
+        {"cbxForaMunicipio", [this] { motor_->Tributos().cbxForaMunicipioClick(); }},
+        {"chkTodosServMesmoMunic", [this] { motor_->Tributos().chkTodosServMesmoMunicClick(); }},
+        {"chkForaMunicItem", [this] { motor_->Tributos().chkForaMunicItemClick(); }},
+        {"btnMunicipioItem",
+         [this] {
+             motor_->Tributos().btnMunicipioItemClick();
+             FocaProximo(true);
+         }},
         {"BtLeftItem", [&q] { q.PItemAnterior(); }},
         {"BtRightItem", [&q] { q.PProximoItem(); }},
         {"BtIncluirCliente", [] { AbrirTelaMenu(QStringLiteral("Clientes")); }},
@@ -560,11 +619,27 @@ void TFDigEmNf::ligarBotoes()
     connect(unidade, &QComboBox::activated, this,
             [this] { protegido([this] { motor_->RegrasItem().Precos().UnidadeClick(); }); });
 
-    // The order and client codes take digits only.
-    for (const char* nome : {"CodPedido", "CodCliente"}) {
+    // The order and client codes, the IPI CST and the purchase-order line
+    // take digits only; the customer's purchase-order number letters and
+    // digits.
+    for (const auto& [nome, aceitos] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"CodPedido", "[0-9]*"},
+             {"CodCliente", "[0-9]*"},
+             {"edtCstIpi", "[0-9]*"},
+             {"EdLinhaPedidoCompra", "[0-9]*"},
+             {"EdPedidoCompra", "[A-Za-z0-9]*"},
+             {"CT", "[0-9]*"},
+             {"CodCsosn", "[0-9]*"},
+             {"CSTPis", "[0-9]*"},
+             {"CSTCofins", "[0-9]*"},
+             {"AliqPis", "[0-9.,]*"},
+             {"AliqCofins", "[0-9.,]*"},
+             {"edtCodCNAE", "[0-9]*"}}) {
         auto* codigo = static_cast<QLineEdit*>(controle(QLatin1String(nome)));
-        codigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), codigo));
+        codigo->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(aceitos)), codigo));
     }
+    static_cast<QLineEdit*>(controle(QStringLiteral("edtCstIpi")))->setMaxLength(2);
     // The project, commissions and the sale-type and second-seller lists.
     connect(static_cast<QLineEdit*>(controle(QStringLiteral("CodProj"))), &QLineEdit::textEdited, this,
             [this] { protegido([this] { TCamposCabecalhoDigEmNf(*motor_).CodProjChange(); }); });
@@ -638,6 +713,8 @@ void TFDigEmNf::ligarBotoes()
     for (const char* c : {"TipoPedidoDevol", "MostraTipoPedidoDevol"})
         saidas_.insert(QLatin1String(c), [&devolucao] { devolucao.TipoPedidoDevolExit(); });
     saidas_.insert(QStringLiteral("CodPedidoDevol"), [&devolucao] { devolucao.CodPedidoDevolExit(); });
+    connect(static_cast<QLineEdit*>(controle(QStringLiteral("TipoPedidoDevol"))), &QLineEdit::textChanged, this,
+            [this] { protegido([this] { motor_->Devolucao().TipoPedidoDevolChange(); }); });
     saidas_.insert(QStringLiteral("edSerieNfOrigem"), [this] { TNotaOrigemDigEmNf(*motor_).edSerieNfOrigemExit(); });
     saidas_.insert(QStringLiteral("edtVlrCreditoICMS"), [this] { TCreditoIcmsDigEmNf(*motor_).edtVlrCreditoICMSExit(); });
     saidas_.insert(QStringLiteral("edtDescricao"), [this] { TCreditoIcmsDigEmNf(*motor_).edtDescricaoExit(); });
@@ -647,6 +724,43 @@ void TFDigEmNf::ligarBotoes()
     saidas_.insert(QStringLiteral("AliqIpi"), [&tributos] { tributos.AliqIpiExit(); });
     saidas_.insert(QStringLiteral("ValorIPI"), [&tributos] { tributos.ValorIPIExit(); });
     saidas_.insert(QStringLiteral("edtCstIpi"), [&tributos] { tributos.edtCstIpiExit(); });
+    saidas_.insert(QStringLiteral("EdtCodFCI"), [&tributos] { tributos.EdtCodFCIExit(); });
+    saidas_.insert(QStringLiteral("edtCodCNAE"), [&tributos] { tributos.edtCodCNAEExit(); });
+    saidas_.insert(QStringLiteral("MostraCNAE"), [&tributos] { tributos.MostraCNAEExit(); });
+    connect(static_cast<QLineEdit*>(controle(QStringLiteral("edtCodCNAE"))), &QLineEdit::textChanged, this,
+            [this] { motor_->Tributos().edtCodCNAEChange(); });
+    // Lookup lists: a choice goes into the code field and, unless made
+    // with the keys, the focus moves on; entered with Enter and no code,
+    // the list drops down.
+    for (const auto& [nome, escolha, entrada] :
+         std::initializer_list<std::tuple<const char*, std::function<bool()>, std::function<bool()>>>{
+             {"MostraTipoPedidoDevol", [this] { return motor_->Devolucao().MostraTipoPedidoDevolClick(); },
+              [this] { return motor_->Devolucao().MostraTipoPedidoDevolEnter(); }},
+             {"MostraCNAE", [this] { return motor_->Tributos().MostraCNAEClick(); },
+              [this] { return motor_->Tributos().MostraCNAEEnter(); }}}) {
+        auto* lista = static_cast<QComboBox*>(controle(QLatin1String(nome)));
+        connect(lista, &QComboBox::activated, this, [this, escolha] {
+            protegido([this, escolha] {
+                if (escolha())
+                    FocaProximo(true);
+            });
+        });
+        entradas_.insert(QLatin1String(nome), [lista, entrada] {
+            if (entrada() && lista->count() > 0 && lista->isVisible())
+                lista->showPopup();
+        });
+    }
+    // The relief flag follows the CST and the ICMS figures; any change of
+    // the flag forgets the motive.
+    connect(static_cast<QLineEdit*>(controle(QStringLiteral("CT"))), &QLineEdit::textChanged, this,
+            [this] { protegido([this] { motor_->Tributos().CTChange(); }); });
+    for (const char* nome : {"AliqIcm", "BaseIcm"})
+        connect(static_cast<QLineEdit*>(controle(QLatin1String(nome))), &QLineEdit::textChanged, this,
+                [this] { protegido([this] { motor_->Tributos().PVerificaIcmsDesonerado(); }); });
+    connect(static_cast<QCheckBox*>(controle(QStringLiteral("chkIcmsDesonerado"))), &QCheckBox::toggled, this,
+            [this] { motor_->Tributos().chkIcmsDesoneradoClick(); });
+    connect(static_cast<QLineEdit*>(controle(QStringLiteral("edtCstIpi"))), &QLineEdit::textChanged, this,
+            [this] { motor_->Tributos().edtCstIpiChange(); });
     saidas_.insert(QStringLiteral("CSTPis"), [&tributos] { tributos.CSTPisExit(); });
     saidas_.insert(QStringLiteral("AliqPis"), [&tributos] { tributos.AliqPisExit(); });
     saidas_.insert(QStringLiteral("CSTCofins"), [&tributos] { tributos.CSTCofinsExit(); });
@@ -779,6 +893,15 @@ bool TFDigEmNf::FormKeyDown(QKeyEvent* Evento)
             protegido([this, c] { motor_->RegrasItem().Descontos().DescVlrKeyPress(c); });
         else if (foco == QLatin1String("DescPerc"))
             protegido([this, c] { motor_->RegrasItem().Descontos().DescPercKeyPress(c); });
+        // Of the item's IPI rate and value, the one typed last drives the
+        // other.
+        else if ((foco == QLatin1String("AliqIpi") || foco == QLatin1String("ValorIPI"))
+                 && (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(',') || c == QChar(8))) {
+            if (foco == QLatin1String("AliqIpi"))
+                motor_->Tributos().AliqIpiKeyPress();
+            else
+                motor_->Tributos().ValorIPIKeyPress();
+        }
     }
     const int tecla = motor_->UltimaTecla;
     if (focusWidget() == gridPedidoI_ && (tecla == VK_RETURN || tecla == 46)) {

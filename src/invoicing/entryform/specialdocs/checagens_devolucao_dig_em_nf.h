@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+class TCdoperc;
 class TMotorDigEmNf;
 
 // The checks and small copies of return documents (sales returns of kind
@@ -54,6 +55,21 @@ public:
     // "56" when the list offers two).
     bool TipoPedidoDevolExit2();
     void TipoPedidoDevolExit();
+    // The types a return may name, by the operation: without "55 - PDV Não
+    // Fiscal" for a sales return of kind "A" when PDV orders may not be
+    // returned (PARANF.PERMITEDEVOLPDV "N").
+    void PListaTiposPedidoDevol(const TCdoperc& Op);
+    // The list follows the typed type; no type empties the list and the
+    // returned number.
+    void TipoPedidoDevolChange();
+    // The chosen entry's type goes into the field; true when the focus is
+    // to move on (the choice was not made with Esc, Enter or the arrows).
+    // A purchase return, or a sales return typed item by item, then names
+    // its origin documents per item.
+    bool MostraTipoPedidoDevolClick();
+    // Entered with Enter and no type: the first entry ("51") is chosen and
+    // the answer is true (the list drops down).
+    bool MostraTipoPedidoDevolEnter();
     void CodPedidoDevolExit();
     // The returned order (number padded to 8 digits): present, not
     // cancelled, billed, not a return itself, not imported elsewhere; takes

@@ -8,11 +8,13 @@
 #include "core/db/sql_query.h"
 #include "core/interface/message_util.h"
 #include "core/sessao/sessao_atual.h"
+#include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "invoicing/dialogs/notas_mesmo_num_bo.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/faturamento_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
@@ -86,6 +88,54 @@ bool TChecagensDevolucaoDigEmNf::TipoPedidoDevolExit2()
                                                        "fiscal, \rserá gerado apenas um pedido (opção imprimir no "
                                                        "faturamento desmarcado)."));
     }
+    return true;
+}
+
+void TChecagensDevolucaoDigEmNf::PListaTiposPedidoDevol(const TCdoperc& Op)
+{
+    const auto paranf = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanf();
+    const bool semPdv = sim(Op.GetDevvenda()) && Op.GetTpoperacao().trimmed() == QLatin1String("A") && paranf
+                        && paranf->GetPermitedevolpdv().trimmed() == QLatin1String("N");
+    QList<QPair<QString, QString>> tipos{{QStringLiteral("51"), QStringLiteral("51 - Digitação/Emissão Notas")}};
+    if (!semPdv)
+        tipos.append({QStringLiteral("55"), QStringLiteral("55 - PDV Não Fiscal")});
+    tipos.append({QStringLiteral("56"), QStringLiteral("56 - PDV Fiscal")});
+    m_.Visao().DefinirLista(kLista, tipos);
+}
+
+void TChecagensDevolucaoDigEmNf::TipoPedidoDevolChange()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (v.Visivel(kNumero))
+        PInfoDevolucaoPDV();
+    const QString tipo = v.Texto(kTipo).trimmed();
+    if (!tipo.isEmpty()) {
+        v.DefinirTexto(kLista, tipo);
+        return;
+    }
+    v.DefinirTexto(kLista, QString());
+    v.DefinirTexto(kNumero, QString());
+    m_.DocumentoDevolvido.clear();
+}
+
+bool TChecagensDevolucaoDigEmNf::MostraTipoPedidoDevolClick()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    v.DefinirTexto(kTipo, v.Texto(kLista).left(2));
+    // Esc, Enter, Up and Down choose without leaving the list.
+    const bool avanca = m_.UltimaTecla != 27 && m_.UltimaTecla != 13 && m_.UltimaTecla != 38 && m_.UltimaTecla != 40;
+    if (m_.CdOperc && (sim(m_.CdOperc->GetDevcmp()) || devolucaoPorItem(m_)))
+        TDocumentosOrigemDigEmNf(m_).PExibeDocumentoOrigemPorItem(true);
+    return avanca;
+}
+
+bool TChecagensDevolucaoDigEmNf::MostraTipoPedidoDevolEnter()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (m_.UltimaTecla != 13 || !v.Texto(kTipo).trimmed().isEmpty())
+        return false;
+    v.DefinirTexto(kLista, QStringLiteral("51"));
+    v.DefinirTexto(kTipo, QStringLiteral("51"));
     return true;
 }
 
@@ -209,6 +259,13 @@ bool TChecagensDevolucaoDigEmNf::CodPedidoDevolExit2(const QString& Sender)
     }
     if (Sender != QLatin1String("BtOkCab")) {
         v.DefinirTexto(QStringLiteral("CodVendedor"), origem.CodVendedor);
+        TSQLQuery vendedor(m_.Conexao());
+        vendedor.SQL() << QStringLiteral("SELECT COMISSAO FROM VENDEND WHERE CODVENDEDOR = :PCODVENDEDOR");
+        vendedor.ParamByName(QStringLiteral("PCODVENDEDOR")).SetAsString(origem.CodVendedor);
+        vendedor.Open();
+        if (!vendedor.Eof())
+            v.DefinirTexto(QStringLiteral("Comissao"),
+                           formatoBR::numero(vendedor.FieldByName(QStringLiteral("COMISSAO")).AsFloat(), 2));
         if (v.Texto(QStringLiteral("CodCliente")).trimmed().isEmpty()) {
             v.DefinirTexto(QStringLiteral("CodCliente"), origem.CodCliente);
             v.DefinirTexto(QStringLiteral("MostraCliente"), origem.Nome);

@@ -2,11 +2,13 @@
 
 #include "core/interface/lista_inconsistencias.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "core/interface/message_util.h"
 #include "model/pedidos/itens/produto_bo.h"
+#include "model/fiscal/notas/nota_produto_rural.h"
 #include "params/faturamento/cdoperc.h"
 
 bool TEntregaFuturaDigEmNf::FValidaSaldoEntregaFutura()
@@ -45,5 +47,21 @@ bool TEntregaFuturaDigEmNf::FValidaEntregaFutura()
     IVisaoDigEmNf& v = m_.Visao();
     if (v.Habilitado(QStringLiteral("btnSelNFEmitidas")))
         v.Focar(QStringLiteral("btnSelNFEmitidas"));
+    return false;
+}
+
+bool TEntregaFuturaDigEmNf::FValidaContraNotaProdutor()
+{
+    if (!m_.CdOperc || m_.CdOperc->GetContranotaprodutor() != QLatin1String("S"))
+        return true;
+    if (m_.NotaProdutorRural && !m_.NotaProdutorRural->GetNumNfProdutor().trimmed().isEmpty())
+        return true;
+    TMessageUtil::MostrarAlerta(QStringLiteral(
+        "Para emissão de NF-e com tipo de operação configurado para \"Contra nota Produtor Rural\" \rserá necessário "
+        "informar os dados da nota do Produto Rural."));
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString botao = QStringLiteral("btnContraNotaProdRural");
+    if (v.Habilitado(botao) && v.Visivel(botao))
+        m_.GravacaoCab().btnContraNotaProdRuralClick();
     return false;
 }

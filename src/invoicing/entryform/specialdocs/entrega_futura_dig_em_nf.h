@@ -15,6 +15,10 @@ public:
     // without items yet, the clerk is told to select it (focus on the
     // selection button) and the answer is false. True otherwise.
     bool FValidaEntregaFutura();
+    // An operation for a rural producer's counter-note needs the producer's
+    // own note: without its number the clerk is told so, the note's entry
+    // opens when its button can be used, and the answer is false.
+    bool FValidaContraNotaProdutor();
 
 private:
     TMotorDigEmNf& m_;

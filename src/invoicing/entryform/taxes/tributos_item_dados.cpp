@@ -230,7 +230,9 @@ void TTributosItemDigEmNf::BtFCIClick()
 {
     IVisaoDigEmNf& v = m_.Visao();
     if (m_.OpcaoItem == QLatin1String("A")) {
-        const QString digitado = texto(kCodFCI) == FCIVazio() ? QString() : texto(kCodFCI);
+        // The field's mask literals alone are no code.
+        const QString digitado =
+            QString(texto(kCodFCI)).remove(QLatin1Char('-')).trimmed().isEmpty() ? QString() : texto(kCodFCI);
         TSQLQuery q(m_.Conexao());
         q.SQL() << QStringLiteral("SELECT CODIGOFCI FROM PEDIDOI WHERE CODEMPRESA = :CODEMPRESA AND CODPEDIDO = "
                                   ":CODPEDIDO AND CODPROD = :CODPROD");

@@ -130,6 +130,16 @@ public:
     void edtCodCNAEExit();
     // Only digits, Backspace, Enter and Esc reach the CNAE field.
     static bool edtCodCNAEKeyPress(int Tecla);
+    // The CNAE lookup: every registered code with its description.
+    void PAbreListaCNAE();
+    // The lookup follows the typed code, padded to 7 digits.
+    void edtCodCNAEChange();
+    // The code chosen in the lookup goes into the field; true when the
+    // focus is to move on (the list was not left with Esc or Enter).
+    bool MostraCNAEClick();
+    // Entered with Enter or Down and no code: true (the list drops down).
+    bool MostraCNAEEnter();
+    void MostraCNAEExit();
 
     // --- place of service ----------------------------------------------------------
 

@@ -285,6 +285,42 @@ bool TTributosItemDigEmNf::edtCodCNAEKeyPress(int Tecla)
     return (Tecla >= '0' && Tecla <= '9') || Tecla == 8 || Tecla == 13 || Tecla == 27;
 }
 
+void TTributosItemDigEmNf::PAbreListaCNAE()
+{
+    QList<QPair<QString, QString>> lista;
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << QStringLiteral("SELECT CODIGOCNAE, DESCRICAO FROM CNAE ORDER BY DESCRICAO");
+    for (q.Open(); !q.Eof(); q.Next())
+        lista.append({q.FieldByName(QStringLiteral("CODIGOCNAE")).AsString().trimmed(),
+                      q.FieldByName(QStringLiteral("DESCRICAO")).AsString().trimmed()});
+    m_.Visao().DefinirLista(QStringLiteral("MostraCNAE"), lista);
+}
+
+void TTributosItemDigEmNf::edtCodCNAEChange()
+{
+    const QString codigo = texto(kCNAE).trimmed();
+    definir(QStringLiteral("MostraCNAE"), codigo.isEmpty() ? QString() : FStrZero(codigo, 7));
+}
+
+bool TTributosItemDigEmNf::MostraCNAEClick()
+{
+    const QString codigo = texto(QStringLiteral("MostraCNAE"));
+    if (!codigo.isEmpty())
+        definir(kCNAE, codigo);
+    return m_.UltimaTecla != 27 && m_.UltimaTecla != 13;
+}
+
+bool TTributosItemDigEmNf::MostraCNAEEnter()
+{
+    return (m_.UltimaTecla == 13 || m_.UltimaTecla == 40) && texto(kCNAE).trimmed().isEmpty();
+}
+
+void TTributosItemDigEmNf::MostraCNAEExit()
+{
+    if (m_.UltimaTecla == 13)
+        edtCodCNAEChange();
+}
+
 // --- place of service -------------------------------------------------------------------
 
 bool TTributosItemDigEmNf::FEmiteNFSe()
@@ -295,9 +331,23 @@ bool TTributosItemDigEmNf::FEmiteNFSe()
 
 namespace tributosServicos {
 
-QString cidadeUF(const QString& CodCidade)
+// "City / UF" of a city of the register, or of a municipality by its IBGE
+// code (a place of service may hold either).
+QString cidadeUF(TSQLConnection* Conexao, const QString& CodCidade)
 {
-    return TCidadesBO::getInstancia()->RetornaCidadeEstado(CodCidade, QStringLiteral(" / "));
+    const QString codigo = CodCidade.trimmed();
+    if (codigo.isEmpty())
+        return {};
+    if (codigo.size() <= 5)
+        return TCidadesBO::getInstancia()->RetornaCidadeEstado(codigo, QStringLiteral(" / "));
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT FIRST 1 CIDADE, ESTADO FROM CIDADES WHERE CODMUNICIPIO = :PCODMUNICIPIO");
+    q.ParamByName(QStringLiteral("PCODMUNICIPIO")).SetAsString(codigo);
+    q.Open();
+    if (q.Eof())
+        return {};
+    return q.FieldByName(QStringLiteral("CIDADE")).AsString().trimmed() + QStringLiteral(" / ")
+           + q.FieldByName(QStringLiteral("ESTADO")).AsString().trimmed();
 }
 
 }  // namespace tributosServicos
@@ -336,7 +386,7 @@ void TTributosItemDigEmNf::PMostraCidadeUF()
     else if (marcado(v, "cbxForaMunicipio"))
         PMostraMunicipioNFSe();
     else
-        definir(QStringLiteral("lblCidadeUF"), cidadeUF(m_.CodCidadeFilial));
+        definir(QStringLiteral("lblCidadeUF"), cidadeUF(m_.Conexao(), m_.CodCidadeFilial));
 }
 
 void TTributosItemDigEmNf::PMostraMunicipioNFSe()
@@ -347,7 +397,7 @@ void TTributosItemDigEmNf::PMostraMunicipioNFSe()
     const QString cidade = local.GetCodcidade().trimmed();
     const bool fora = !local.GetUf().trimmed().isEmpty() && !cidade.isEmpty() && cidade != m_.CodCidadeFilial.trimmed();
     definir(QStringLiteral("cbxForaMunicipio"), fora ? QStringLiteral("S") : QStringLiteral("N"));
-    definir(QStringLiteral("lblCidadeUF"), cidadeUF(fora ? cidade : m_.CodCidadeFilial));
+    definir(QStringLiteral("lblCidadeUF"), cidadeUF(m_.Conexao(), fora ? cidade : m_.CodCidadeFilial));
     m_.Visao().Habilitar(QStringLiteral("btnMunicipio"), false);
 }
 
@@ -384,7 +434,7 @@ void TTributosItemDigEmNf::cbxForaMunicipioClick()
 {
     const bool fora = marcado(m_.Visao(), "cbxForaMunicipio");
     m_.Visao().Habilitar(QStringLiteral("btnMunicipio"), fora);
-    definir(QStringLiteral("lblCidadeUF"), fora ? QString() : cidadeUF(m_.CodCidadeFilial));
+    definir(QStringLiteral("lblCidadeUF"), fora ? QString() : cidadeUF(m_.Conexao(), m_.CodCidadeFilial));
 }
 
 void TTributosItemDigEmNf::chkTodosServMesmoMunicClick()
@@ -430,7 +480,7 @@ void TTributosItemDigEmNf::PMostraMunicipioItem()
         return;
     if (!marcado(m_.Visao(), "chkForaMunicItem"))
         m_.ItemAtual->SetCodCidadeServPrest(m_.CodCidadeFilial);
-    definir(QStringLiteral("lblCidadeUFItem"), cidadeUF(m_.ItemAtual->GetCodCidadeServPrest()));
+    definir(QStringLiteral("lblCidadeUFItem"), cidadeUF(m_.Conexao(), m_.ItemAtual->GetCodCidadeServPrest()));
 }
 
 void TTributosItemDigEmNf::chkForaMunicItemClick()

@@ -12,6 +12,7 @@
 #include "core/texto/arredondamento.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
@@ -178,7 +179,9 @@ void TVendaNFDigEmNf::PCarregaVendaNF(const QString& CodPedido, bool AplicaDados
 void TVendaNFDigEmNf::carregaDocumentosEspeciais(TVendaNF& Venda)
 {
     // The place of service: the sale already holds the order's stored
-    // place (ConsultaDAV); the header shows and keeps it itself.
+    // place (ConsultaDAV); the header takes it and shows it.
+    m_.Tributos().PPreparaMunicipioNFSe();
+    m_.Tributos().PMostraMunicipioNFSe();
     const TMunicipionfse* lugar = m_.MunicipioNFSeCab.get();
     if (lugar && !(lugar->GetUf().trimmed().isEmpty() && lugar->GetCodcidade().trimmed().isEmpty()
                    && lugar->GetDescricaoCidade().trimmed().isEmpty()))

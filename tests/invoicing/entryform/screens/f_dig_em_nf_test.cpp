@@ -7,6 +7,7 @@
 #include "core/interface/client_data_set.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
 #include "model/estoque/screens/dev_ent_seriais.h"
 #include "model/estoque/screens/lanca_lote.h"
 #include "model/estoque/screens/reserva_seriais.h"
@@ -27,6 +28,7 @@
 #include <QDialog>
 #include <QAction>
 #include <QLabel>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -219,13 +221,18 @@ TEST_F(TelaDigEmNf, SaidaDoCampoPelaTeclaEnter)
 TEST_F(TelaDigEmNf, CodigosSoComDigitosEComissaoNegativa)
 {
     abrir("3");
-    for (const char* nome : {"CodPedido", "CodCliente"}) {
+    const std::pair<const char*, const char*> campos[] = {{"CodPedido", "123"},
+                                                          {"CodCliente", "123"},
+                                                          {"edtCstIpi", "12"},
+                                                          {"EdLinhaPedidoCompra", "123"},
+                                                          {"EdPedidoCompra", "1a2B3"}};
+    for (const auto& [nome, esperado] : campos) {
         auto* codigo = w<QLineEdit>(nome);
         codigo->setEnabled(true);
         codigo->setFocus();
         codigo->clear();
         QTest::keyClicks(codigo, QStringLiteral("1a2B-3"));
-        EXPECT_EQ(codigo->text(), QStringLiteral("123")) << nome;
+        EXPECT_EQ(codigo->text(), QLatin1String(esperado)) << nome;
     }
     auto* comissao = w<QLineEdit>("Comissao");
     comissao->setEnabled(true);
@@ -240,6 +247,82 @@ TEST_F(TelaDigEmNf, CodigosSoComDigitosEComissaoNegativa)
 }  // namespace
 
 namespace {
+
+// Of the item's IPI rate and value, the one typed last drives the other:
+// a value typed and left with Enter gives the rate, a rate typed gives the
+// value.
+TEST_F(TelaDigEmNf, IpiDigitadoPorUltimoCalculaOOutro)
+{
+    abrir("3");
+    w<QLineEdit>("PrecoNf")->setText(QStringLiteral("10,00"));
+    w<QLineEdit>("Quantidade")->setText(QStringLiteral("3"));
+    for (const char* nome : {"AliqIpi", "ValorIPI", "edtCstIpi"})
+        w(nome)->setEnabled(true);
+    auto* valor = w<QLineEdit>("ValorIPI");
+    valor->setFocus();
+    valor->clear();
+    QTest::keyClicks(valor, QStringLiteral("3"));
+    QTest::keyClick(valor, Qt::Key_Return);
+    EXPECT_EQ(w<QLineEdit>("AliqIpi")->text(), QStringLiteral("10,00"));
+
+    auto* aliquota = w<QLineEdit>("AliqIpi");
+    aliquota->setFocus();
+    aliquota->clear();
+    QTest::keyClicks(aliquota, QStringLiteral("5"));
+    QTest::keyClick(aliquota, Qt::Key_Return);
+    EXPECT_EQ(valor->text(), QStringLiteral("1,50"));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+// On a branch of the Federal District the place of service is chosen for
+// the document and per item through the groups' own controls.
+TEST_F(TelaDigEmNf, LugarDoServicoPeloCabecalhoEPeloItem)
+{
+    abrir("3");
+    TMotorDigEmNf& m = tela->Motor();
+    m.UFEmpresa = QStringLiteral("DF");
+    m.OpcaoCab = QStringLiteral("I");
+    m.OpcaoItem = QStringLiteral("I");
+    w("grbTributacaoNFSe")->setEnabled(true);
+    auto* todos = w<QCheckBox>("chkTodosServMesmoMunic");
+    todos->setEnabled(true);
+    QTest::mouseClick(todos, Qt::LeftButton);
+    EXPECT_TRUE(w("cbxForaMunicipio")->isEnabled());
+    EXPECT_FALSE(w("btnMunicipio")->isEnabled());
+    QTest::mouseClick(w("cbxForaMunicipio"), Qt::LeftButton);
+    EXPECT_TRUE(w("btnMunicipio")->isEnabled());
+    EXPECT_TRUE(w<QLabel>("lblCidadeUF")->text().isEmpty());
+
+    w("GBItems")->setEnabled(true);
+    m.Tributos().PHabilitaServPrestadoItem(true);
+    auto* fora = w<QCheckBox>("chkForaMunicItem");
+    ASSERT_TRUE(fora->isEnabled());
+    QTest::mouseClick(fora, Qt::LeftButton);
+    EXPECT_TRUE(w("btnMunicipioItem")->isEnabled());
+    EXPECT_FALSE(m.Tributos().FValidaMunicipioItem());
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Habilitada a tributação fora do município no item.\rPorém não foi "
+                                               "informada a cidade onde o serviço foi prestado."));
+}
+
+// "FCI" opens the import-content sheet box over the items; a whole code
+// typed into its masked field is accepted by its OK, which closes it.
+TEST_F(TelaDigEmNf, CaixaDoCodigoFCI)
+{
+    abrir("3");
+    tela->Motor().OpcaoItem = QStringLiteral("I");
+    w("GBItems")->setEnabled(true);
+    w("BtFCI")->setEnabled(true);
+    QTest::mouseClick(w("BtFCI"), Qt::LeftButton);
+    ASSERT_TRUE(w("GbFCI")->isVisible());
+    auto* codigo = w<QLineEdit>("EdtCodFCI");
+    codigo->setFocus();
+    codigo->home(false);
+    QTest::keyClicks(codigo, QStringLiteral("b01f70af10bf4b1f848c65ff57f616fe"));
+    EXPECT_EQ(codigo->text(), QStringLiteral("B01F70AF-10BF-4B1F-848C-65FF57F616FE"));
+    QTest::mouseClick(w("BtOkFCI"), Qt::LeftButton);
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_FALSE(w("GbFCI")->isVisible());
+}
 
 // A click on "&Faturar" runs the billing start: with an item inclusion open
 // the clerk is told to finish it, the focus goes to the product and the

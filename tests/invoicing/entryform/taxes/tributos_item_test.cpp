@@ -352,6 +352,56 @@ TEST_F(RegrasDoItem, CodigoFCI)
     EXPECT_EQ(visao.foco, QStringLiteral("BtOkItem"));
 }
 
+// On an altered item the stored code comes up when nothing was typed,
+// whether the field shows its literals with or without blanks.
+TEST_F(RegrasDoItem, CodigoFCIGuardadoDoItemAlterado)
+{
+    const QString guardado = QStringLiteral("B01F70AF-10BF-4B1F-848C-65FF57F616FE");
+    banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                  "CODGRADE, ID_ITEM, QUANTIDADE, CODIGOFCI) VALUES ('01', '51', '00000321', "
+                                  "'00000001', '000777', '0000', 1, 1, '%1')")
+                       .arg(guardado));
+    motor->OpcaoItem = QStringLiteral("A");
+    campo("CodPedido", QStringLiteral("00000321"));
+    campo("CodProd", QStringLiteral("000777"));
+    for (const QString& vazio : {TTributosItemDigEmNf::FCIVazio(), QStringLiteral("----"), QString()}) {
+        campo("EdtCodFCI", vazio);
+        tributos().BtFCIClick();
+        EXPECT_EQ(campo("EdtCodFCI"), guardado) << vazio.toStdString();
+    }
+    const QString digitado = QStringLiteral("C01F70AF-10BF-4B1F-848C-65FF57F616FE");
+    campo("EdtCodFCI", digitado);
+    tributos().BtFCIClick();
+    EXPECT_EQ(campo("EdtCodFCI"), digitado);
+}
+
+// The CNAE lookup lists the register, follows the typed code padded to
+// seven digits and hands a chosen code back to the field.
+TEST_F(RegrasDoItem, ListaDoCNAE)
+{
+    banco.executar("INSERT INTO CNAE (CODIGOCNAE, DESCRICAO) VALUES ('0123456', 'REPAROS')");
+    banco.executar("INSERT INTO CNAE (CODIGOCNAE, DESCRICAO) VALUES ('6201501', 'PROGRAMAS')");
+    tributos().PAbreListaCNAE();
+    const auto lista = visao.listas.value(QStringLiteral("MostraCNAE"));
+    ASSERT_EQ(lista.size(), 2);
+    EXPECT_EQ(lista.first().first, QStringLiteral("6201501"));  // by description
+    campo("edtCodCNAE", QStringLiteral("123456"));
+    tributos().edtCodCNAEChange();
+    EXPECT_EQ(campo("MostraCNAE"), QStringLiteral("0123456"));
+    campo("edtCodCNAE", QString());
+    tributos().edtCodCNAEChange();
+    EXPECT_EQ(campo("MostraCNAE"), QString());
+    motor->UltimaTecla = 40;
+    EXPECT_TRUE(tributos().MostraCNAEEnter());
+    campo("MostraCNAE", QStringLiteral("6201501"));
+    motor->UltimaTecla = 13;
+    EXPECT_FALSE(tributos().MostraCNAEClick());
+    EXPECT_EQ(campo("edtCodCNAE"), QStringLiteral("6201501"));
+    EXPECT_FALSE(tributos().MostraCNAEEnter());
+    motor->UltimaTecla = 0;
+    EXPECT_TRUE(tributos().MostraCNAEClick());
+}
+
 TEST_F(RegrasDoItem, ClienteDoExterior)
 {
     banco.executar(QStringLiteral("UPDATE CLIENTE SET ESTADO = 'EX', INSCEST = '', CODPAIS = '1058'"));
