@@ -270,7 +270,8 @@ bool TClassGeraXMLNFSe::ProcessaRetornoConsulta(const QString& ArquivoResposta, 
             // The invoice just made receives the NFS-e number.
             notaDoRPS(Conexao, CodEmpresa, RPS, lote);
         }
-        AtualizaNFSAIDC(numeroNFSe, RPS, Conexao, CodEmpresa);
+        // The invoice is looked up under the logged branch.
+        AtualizaNFSAIDC(numeroNFSe, RPS, Conexao, sessaoAtual::codigoFilial());
         AtualizaLOTENFSE(numeroNFSe, codigo, RPS, Lote, Conexao);
         if (!numeroNFSe.isEmpty() && !RPS.NumNF.trimmed().isEmpty())
             processador.DisponibilizaSincronizacao(0, CodEmpresa, RPS.SerieNF, RPS.NumNF);
@@ -331,7 +332,8 @@ void TClassGeraXMLNFSe::FProcessarConsulta(TSQLConnection* Conexao, TObjRPS& RPS
                                                   {url, pasta + QStringLiteral("cabecalho_envio.xml"), pedido, resposta});
     ExecutaConsulta(comando, resposta, a3);
 
-    const QString mensagemA3 = TTrataRetornoCertificadoA3(Conexao, resposta, CodEmpresa).RetornaMensagem();
+    const QString mensagemA3 =
+        TTrataRetornoCertificadoA3(Conexao, resposta, sessaoAtual::codigoFilial()).RetornaMensagem();
     if (!mensagemA3.isEmpty()) {
         Resultado = mensagemA3;
         return;

@@ -4,6 +4,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "core/sessao/sessao_atual.h"
 #include "nfse/engine/espera_nfse.h"
 #include "nfse/engine/funcoes_nfse.h"
 #include "nfse/engine/processa_nfse.h"
@@ -44,8 +45,10 @@ void TClassGeraXMLNFSe::ProcessaIntegracaoG2KA(TObjRPS& RPS)
         if (parametros && parametros->GetUtilizaofflineg2ka() == QLatin1String("S"))
             return;  // G2KA works off-line: the file waits for it
         PMensagemProgressoNFSE(QStringLiteral("Aguarde! Estamos esperando a resposta da prefeitura..."));
-        retorno = std::make_unique<TProcessaRetornoG2KA>(Conexao, g2ka.RetornaCaminhoG2KA(), CodEmpresa,
-                                                         &PAguardaNFSe);
+        // The send's return belongs to the logged branch; a cancellation's to
+        // the generator's company.
+        retorno = std::make_unique<TProcessaRetornoG2KA>(Conexao, g2ka.RetornaCaminhoG2KA(),
+                                                         sessaoAtual::codigoFilial(), &PAguardaNFSe);
         retorno->AguardaRetorno(TProcessaRetornoG2KA::RetornoEnvio, RPS.GetNumeroRPS(), false);
         PIniciaTransacao(Conexao, 1);
         transacao = true;
@@ -73,7 +76,7 @@ QString TClassGeraXMLNFSe::RetornaNumeroRPS(const QString& NumNF, const QString&
         q.SQL() << QStringLiteral("SELECT LOTENFSE.NUMERORPS FROM LOTENFSE WHERE LOTENFSE.CODEMPRESA = :PCODEMPRESA "
                                   "AND LOTENFSE.NUMNF = :PNUMNF AND LOTENFSE.SERIENF = :PSERIENF AND "
                                   "LOTENFSE.NUMERONFSE = :PNUMERONFSE");
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(sessaoAtual::codigoFilial());
         q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
         q.ParamByName(QStringLiteral("PSERIENF")).SetAsString(SerieNF);
         q.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(NumeroNFSe);

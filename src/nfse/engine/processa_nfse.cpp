@@ -9,6 +9,7 @@
 #include "core/sessao/sessao_atual.h"
 #include "nfse/engine/funcoes_nfse.h"
 #include "nfse/engine/sincronizacao_nfse.h"
+#include "params/parametros_bo.h"
 
 #include <QStringList>
 #include <utility>
@@ -237,6 +238,19 @@ QString TClassProcessaNFSe::EstadoEmpresa() const
 {
     return FRetornaCampoTabela(Conexao, QStringLiteral("FILIAIS"), QStringLiteral("ESTADO"),
                                QStringLiteral("CODEMPRESA"), codEmpresa_);
+}
+
+QString TClassProcessaNFSe::SerieNotaServico() const
+{
+    const QString serie = FRetornaCampoTabela(Conexao, QStringLiteral("FILIAIS"), QStringLiteral("SERIEFILIAISSERVICO"),
+                                              QStringLiteral("CODEMPRESA"), codEmpresa_)
+                              .trimmed();
+    return serie.isEmpty() ? QStringLiteral("A") : serie;
+}
+
+QString TClassProcessaNFSe::NaturezaOperacao(const QString& CodOper) const
+{
+    return TParametrosBO::get()->RetornaNopCdoperc(CodOper).value_or(QString());
 }
 
 bool TClassProcessaNFSe::LoteVinculadoDocumento(int Lote) const

@@ -52,6 +52,10 @@ public:
     // The next NFS-e number of the logged branch, eight digits.
     QString ProximoNumeroNF(TSQLConnection* Conexao) const;
     QString EstadoEmpresa() const;
+    // The branch's series of service invoices; "A" when it has none.
+    QString SerieNotaServico() const;
+    // The nature (NOP) of the operation; empty when there is none.
+    QString NaturezaOperacao(const QString& CodOper) const;
     // Whether the batch's first row is tied to a document.
     bool LoteVinculadoDocumento(int Lote) const;
     QString RetornaLog() const;

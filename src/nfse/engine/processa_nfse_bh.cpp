@@ -470,7 +470,7 @@ void TClassProcessaNFSeBH::PGravaPedidoNFSe(const std::vector<TNFSeDocumento>& N
         const QString operacao = !tlm ? QString()
                                  : estadoCliente.trimmed() == estadoEmpresa.trimmed() ? tlm->GetCodopernfservdentroest()
                                                                                       : tlm->GetCodopernfservforaest();
-        const QString nop = TParametrosBO::get()->RetornaNopCdoperc(operacao).value_or(QString());
+        const QString nop = NaturezaOperacao(operacao);
         const QString pedido =
             TFuncoes::PreencherZerosEsquerda(QString::number(FValorGenerator(Conexao, QStringLiteral("G_CODPEDIDO"), 1)), 8);
         const double valor = servicoNFSeDocumento(n, Opcoes.ConsultaPorRps);
@@ -600,6 +600,13 @@ void TClassProcessaNFSeBH::PIncrementaDadosAdicionais(const QString& NumNF, cons
 
 void TClassProcessaNFSeBH::PGravaNotaNFSe(const std::vector<TNFSeDocumento>& Notas, const TGravacaoNFSeDocumento& Opcoes)
 {
+    // The invoice of an NFS-e found by its RPS is a step of the consultation,
+    // and the consultation's log follows each of its writes.
+    const auto passo = [&](const QString& Mensagem) {
+        if (Opcoes.ConsultaPorRps)
+            GetLogNFSe()->Debug("TClassGeraXMLNFSe", Mensagem);
+    };
+    passo(QStringLiteral("Inicia PGeraNfSaidQVD."));
     const std::shared_ptr<const TParatlm> tlm = TParametrosBO::get()->RetornaParatlm();
     const double aliquotaIss = aliquotaNFSeDocumento(Opcoes.ConsultaPorRps);
     double aliqPis = 0;
@@ -620,12 +627,7 @@ void TClassProcessaNFSeBH::PGravaNotaNFSe(const std::vector<TNFSeDocumento>& Not
         }
         p.Close();
     }
-    const QString serieFilial =
-        consultaNFSeDocumento(Conexao, QStringLiteral("SELECT SERIEFILIAISSERVICO FROM FILIAIS WHERE CODEMPRESA = :P"),
-                              {{QStringLiteral("P"), CodEmpresa()}}, QStringLiteral("SERIEFILIAISSERVICO"))
-            .toString()
-            .trimmed();
-    const QString serie = serieFilial.isEmpty() ? QStringLiteral("A") : serieFilial;
+    const QString serie = SerieNotaServico();
     for (const TNFSeDocumento& n : Notas) {
         TSQLQuery l(Conexao);
         abreLinhaRPSDocumento(l,
@@ -639,7 +641,7 @@ void TClassProcessaNFSeBH::PGravaNotaNFSe(const std::vector<TNFSeDocumento>& Not
         const QString duplicata = l.FieldByName(QStringLiteral("CODDOCTO")).AsString();
         const QString operacao = l.FieldByName(QStringLiteral("CODOPER")).AsString();
         l.Close();
-        const QString nop = TParametrosBO::get()->RetornaNopCdoperc(operacao).value_or(QString());
+        const QString nop = NaturezaOperacao(operacao);
         const QString numero = ProximoNumeroNF(Conexao);
         const double servicos = servicoNFSeDocumento(n, Opcoes.ConsultaPorRps);
         const double liquido = valorNFSeDocumento(n.ValorLiquido);
@@ -696,6 +698,7 @@ void TClassProcessaNFSeBH::PGravaNotaNFSe(const std::vector<TNFSeDocumento>& Not
         c.ParamByName(QStringLiteral("PDADOSADIC")).SetAsMemo(n.OutrasInformacoes);
         c.ParamByName(QStringLiteral("PNOP")).SetAsString(nop);
         c.ExecSQL();
+        passo(QStringLiteral("Inicia PGeraNfSaidIQVD."));
         TSQLQuery i(Conexao);
         i.SQL() << QStringLiteral("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, ID_ITEM, QUANTIDADE, PRECOUNIT, "
                                   "ALIQISS, VALORISS, CODPEDIDO, TIPOPEDIDO, CODGRADE, QTDEUNIDPADRAO, CFOP, ALIQPIS, CSTPIS, "
@@ -721,6 +724,8 @@ void TClassProcessaNFSeBH::PGravaNotaNFSe(const std::vector<TNFSeDocumento>& Not
         i.ParamByName(QStringLiteral("PVLRCOFINS")).SetAsFloat(servicos * aliqCofins / 100);
         i.ExecSQL();
         PIncrementaDadosAdicionais(numero, tributosAproximadosNFSe(servicos), serie, Opcoes.ConsultaPorRps);
+        passo(QStringLiteral("Finalizado PGeraNfSaidIQVD. NF:") + numero);
+        passo(QStringLiteral("Inicia PAtualizaDocuRecQVD. NF:") + numero);
         // The duplicate's receivable becomes the invoice's.
         TSQLQuery r(Conexao);
         r.SQL() << QStringLiteral("UPDATE DOCUREC SET CODDOCTO = :PNUMNF, TIPODOCTO = 'NF', NUMDOCORIG = :PORIGEM, "
@@ -735,6 +740,8 @@ void TClassProcessaNFSeBH::PGravaNotaNFSe(const std::vector<TNFSeDocumento>& Not
         r.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(cliente);
         r.ParamByName(QStringLiteral("PDUPLICATA")).SetAsString(duplicata);
         r.ExecSQL();
+        passo(QStringLiteral("Finaliza PAtualizaDocuRecQVD. NF:") + numero);
+        passo(QStringLiteral("Inicializa PAtualizaMoviRecQVD. NF:") + numero);
         TSQLQuery m(Conexao);
         m.SQL() << QStringLiteral("UPDATE MOVIREC SET CODDOCTO = :PNUMNF, TIPODOCTO = 'NF', DT_MOVIMENTO = :PDT_MOVIMENTO, "
                                   "DATAHORA = :PDATAHORA, VALORMOV = :PVALOR WHERE CODEMPRESA = :PCODEMPRESA AND "
@@ -748,8 +755,12 @@ void TClassProcessaNFSeBH::PGravaNotaNFSe(const std::vector<TNFSeDocumento>& Not
         m.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(cliente);
         m.ParamByName(QStringLiteral("PDUPLICATA")).SetAsString(duplicata);
         m.ExecSQL();
+        passo(QStringLiteral("Finaliza PAtualizaMoviRecQVD. NF:") + numero);
         // And so do its complements, kept under branch "00".
         for (const char* tabela : {"DOCURECPLU", "DOCUPAGPLU"}) {
+            const QString rotina = tabela == QLatin1String("DOCURECPLU") ? QStringLiteral("PAtualizaDocuRecPLUQVD")
+                                                                          : QStringLiteral("PAtualizaDocuPagPLUQVD");
+            passo(QStringLiteral("Inicia ") + rotina + QStringLiteral(". NF:") + numero);
             TSQLQuery p(Conexao);
             p.SQL() << QStringLiteral("UPDATE %1 SET CODDOCTO = :PNUMNF, TIPODOCTO = 'NF' WHERE CODEMPRESA = "
                                       ":PCODEMPRESA AND CODCLIENTE = :PCODCLIENTE AND TIPODOCTO = 'DP' AND CODDOCTO = "
@@ -760,15 +771,19 @@ void TClassProcessaNFSeBH::PGravaNotaNFSe(const std::vector<TNFSeDocumento>& Not
             p.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(cliente);
             p.ParamByName(QStringLiteral("PDUPLICATA")).SetAsString(duplicata);
             p.ExecSQL();
+            passo(QStringLiteral("Finaliza ") + rotina + QStringLiteral(". NF:") + numero);
         }
         AtualizaDadosLote(n.NumeroRps, n.SerieRps, n.TipoRps, cliente, QStringLiteral("NF"), numero, {}, {}, numero,
                           serie, {}, {}, {}, {}, Opcoes.Lote);
         // The header's discount spread over the item.
+        passo(QStringLiteral("Inicializa PTotalRateioNfSaidIQVD. NF:") + numero);
         TSQLQuery rateio(Conexao);
         rateio.SQL() << QStringLiteral("EXECUTE PROCEDURE PRATEIA_DESC_NFSAIDI(:PCODEMPRESA, :PNUMNF, :PSERIE)");
         rateio.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
         rateio.ParamByName(QStringLiteral("PNUMNF")).SetAsString(numero);
         rateio.ParamByName(QStringLiteral("PSERIE")).SetAsString(serie);
         rateio.ExecSQL();
+        passo(QStringLiteral("Finaliza PTotalRateioNfSaidIQVD. NF:") + numero);
     }
+    passo(QStringLiteral("Finalizado PGeraNfSaidQVD."));
 }

@@ -7,6 +7,7 @@
 #include "core/funcoes/excecao.h"
 #include "nfse/engine/espera_nfse.h"
 #include "nfse/engine/funcoes_nfse.h"
+#include "nfse/engine/log_nfse.h"
 #include "nfe/exchange/retorno_certificado_a3.h"
 #include "params/faturamento/paranfse.h"
 #include "params/faturamento/paranfsews.h"
@@ -236,19 +237,29 @@ TClassTransmiteNFSe::TLoteATransmitir TClassTransmiteNFSe::LoteATransmitir(int L
 }
 
 QString TClassTransmiteNFSe::EnviaAteResponder(const QString& Comando, const QString& Resposta, bool A3,
-                                               int Tentativas, int EsperaMs)
+                                               int Tentativas, int EsperaMs, const QString& MetodoLog)
 {
+    const auto registra = [&](const QString& Linha) {
+        if (!MetodoLog.isEmpty())
+            GetLogNFSe()->Info(this, Linha);
+    };
     QString saida;
-    for (int tentativa = 0; tentativa < Tentativas && !QFile::exists(Resposta); ++tentativa) {
+    int tentativa = 0;
+    while (tentativa < Tentativas && !QFile::exists(Resposta)) {
+        ++tentativa;
+        registra(QStringLiteral("Metodo: %1, antes execucao comando.").arg(MetodoLog));
         saida = FExecutaAssinadorNFSe(Conexao, codEmpresa_, Comando, A3);
         PGravaRetornoTexto(Resposta, saida);
         const QString a3Mensagem = TTrataRetornoCertificadoA3(Conexao, Resposta, codEmpresa_).RetornaMensagem();
         if (!a3Mensagem.isEmpty())
             throw Exception(a3Mensagem);
+        registra(QStringLiteral("Apos execucao comando"));
         if (!QFile::exists(Resposta))
             PAguardaNFSe(EsperaMs);
+        registra(QStringLiteral("Metodo: %1 tentativas: %2").arg(MetodoLog).arg(tentativa));
         QCoreApplication::processEvents();
     }
+    registra(QStringLiteral("Tentativas:%1, Arquivo Retorno:%2").arg(tentativa).arg(Resposta));
     return saida;
 }
 

@@ -39,7 +39,10 @@ public:
     // Tentativas times, waiting EsperaMs after a run that left none; the
     // console output of each run is kept beside the answer. A smart-card
     // failure is raised. Answers the last console output.
-    QString EnviaAteResponder(const QString& Comando, const QString& Resposta, bool A3, int Tentativas, int EsperaMs);
+    // With MetodoLog, each attempt and the count are written to the log
+    // under that method's name.
+    QString EnviaAteResponder(const QString& Comando, const QString& Resposta, bool A3, int Tentativas, int EsperaMs,
+                              const QString& MetodoLog = {});
     // Rewrites the signer's settings file from the branch's stored
     // certificate text and its settings.
     void GravaIniAssinador();

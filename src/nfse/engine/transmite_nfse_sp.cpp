@@ -83,7 +83,7 @@ bool TClassTransmiteNFSeSP::FEnviaRPS(int Lote)
 {
     const bool a3 = FCertificadoA3NFSe(CodEmpresa());
     envia(Lote, [&](const QString& Comando, const QString& Resposta) {
-        return EnviaAteResponder(Comando, Resposta, a3, 10, 10000);
+        return EnviaAteResponder(Comando, Resposta, a3, 10, 10000, QStringLiteral("enviocompleto"));
     });
     return true;
 }

@@ -568,7 +568,9 @@ void TGeraIntegG2KA::GeraGrupoY(const TObjRPS& RPS)
         g.Corte(10, QString(), 9);
         soma += decimalPontoG2KA(g.Campo(4));
     }
-    if (grupos.empty() || soma != decimalPontoG2KA(RPS.GetValorLiquidoNfse())) {
+    // Both sides are amounts of two decimals: compared in cents, so that
+    // instalments such as 0.10 and 0.20 make a net value of 0.30.
+    if (grupos.empty() || qRound64(soma * 100) != qRound64(decimalPontoG2KA(RPS.GetValorLiquidoNfse()) * 100)) {
         // The instalments do not add up to the net value: one line for all.
         grupos.clear();
         TClasseGrupoY& g = grupos.emplace_back(zeroPreenchido_);

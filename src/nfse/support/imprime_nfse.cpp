@@ -59,28 +59,68 @@ void TDmImprimeNFSe::vincula(TSQLQuery& Consulta, bool ComFaixa) const
 
 QString TDmImprimeNFSe::descricaoServico(const TNFSe& Nota)
 {
+    const auto chaveDaNota = [&](TSQLQuery& Q) {
+        Q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+        Q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(Nota.NumNF);
+        Q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Nota.Serie);
+    };
+    // An invoice of several orders keeps no order of its own: its items'
+    // free descriptions are those of the orders it bills.
+    bool porPedidos = false;
+    {
+        TSQLQuery q(conexao_);
+        q.SQL() << QStringLiteral("SELECT FIRST 1 NFSAIDC.CODPEDIDO, NFEPEDI.CODPEDIDO AS PEDIDOFATURADO FROM NFSAIDC "
+                                  "LEFT JOIN NFEPEDI ON NFEPEDI.CODEMPRESA = NFSAIDC.CODEMPRESA AND NFEPEDI.NUMNF = "
+                                  "NFSAIDC.NUMNF AND NFEPEDI.SERIE = NFSAIDC.SERIE WHERE NFSAIDC.CODEMPRESA = "
+                                  ":PCODEMPRESA AND NFSAIDC.NUMNF = :PNUMNF AND NFSAIDC.SERIE = :PSERIE");
+        chaveDaNota(q);
+        q.Open();
+        porPedidos = !q.IsEmpty() && !q.FieldByName(QStringLiteral("PEDIDOFATURADO")).AsString().trimmed().isEmpty()
+                     && q.FieldByName(QStringLiteral("CODPEDIDO")).AsString().trimmed().isEmpty();
+        q.Close();
+    }
+    const QString livrePedido = porPedidos ? QStringLiteral("NFEPEDI") : QStringLiteral("NFSAIDI");
     TSQLQuery q(conexao_);
     q.SQL() << QStringLiteral(
-        "SELECT NFSAIDI.CODPROD, NFSAIDI.QUANTIDADE, PRODUTO.DESCRICAO, PRDNCAD.DESCLIVRE, NFSAIDI.TOTALRATEADO "
-        "FROM NFSAIDI JOIN PRODUTO ON PRODUTO.CODPROD = NFSAIDI.CODPROD LEFT JOIN PRDNCAD ON PRDNCAD.CODEMPRESA = "
-        "NFSAIDI.CODEMPRESA AND PRDNCAD.TIPOPEDIDO = NFSAIDI.TIPOPEDIDO AND PRDNCAD.CODPEDIDO = NFSAIDI.CODPEDIDO "
-        "AND PRDNCAD.CODPROD = NFSAIDI.CODPROD AND PRDNCAD.ID_ITEM = NFSAIDI.ID_ITEM WHERE NFSAIDI.CODEMPRESA = "
-        ":PCODEMPRESA AND NFSAIDI.NUMNF = :PNUMNF AND NFSAIDI.SERIE = :PSERIE ORDER BY NFSAIDI.CODPROD");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(Nota.NumNF);
-    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Nota.Serie);
+                   "SELECT NFSAIDI.CODPROD, NFSAIDI.QUANTIDADE, PRODUTO.DESCRICAO, PRDNCAD.DESCLIVRE, NFSAIDI.TOTALRATEADO, "
+                   "(SELECT COUNT(*) FROM PRDNCAD PROPRIO WHERE PROPRIO.CODEMPRESA = NFSAIDI.CODEMPRESA AND "
+                   "PROPRIO.TIPOPEDIDO = NFSAIDI.TIPOPEDIDO AND PROPRIO.CODPEDIDO = NFSAIDI.CODPEDIDO AND "
+                   "PROPRIO.CODPROD = NFSAIDI.CODPROD AND PROPRIO.ID_ITEM = NFSAIDI.ID_ITEM AND PROPRIO.DESCLIVRE IS "
+                   "NOT NULL) AS LIVREPROPRIO FROM NFSAIDI JOIN PRODUTO ON PRODUTO.CODPROD = NFSAIDI.CODPROD ")
+            << (porPedidos ? QStringLiteral("JOIN NFEPEDI ON NFEPEDI.CODEMPRESA = NFSAIDI.CODEMPRESA AND NFEPEDI.NUMNF = "
+                                            "NFSAIDI.NUMNF AND NFEPEDI.SERIE = NFSAIDI.SERIE ")
+                           : QString())
+            << QStringLiteral("LEFT JOIN PRDNCAD ON PRDNCAD.CODEMPRESA = %1.CODEMPRESA AND PRDNCAD.TIPOPEDIDO = "
+                              "%1.TIPOPEDIDO AND PRDNCAD.CODPEDIDO = %1.CODPEDIDO AND PRDNCAD.CODPROD = NFSAIDI.CODPROD "
+                              "AND PRDNCAD.ID_ITEM = NFSAIDI.ID_ITEM WHERE NFSAIDI.CODEMPRESA = :PCODEMPRESA AND "
+                              "NFSAIDI.NUMNF = :PNUMNF AND NFSAIDI.SERIE = :PSERIE ORDER BY NFSAIDI.CODPROD")
+                   .arg(livrePedido);
+    chaveDaNota(q);
     q.Open();
     struct TItem {
         QString produto, descricao, livre;
         double quantidade, rateado;
+        bool livreProprio;
+        bool operator==(const TItem& O) const
+        {
+            return produto == O.produto && descricao == O.descricao && livre == O.livre && quantidade == O.quantidade
+                   && rateado == O.rateado;
+        }
     };
     QList<TItem> itens;
-    for (; !q.Eof(); q.Next())
-        itens.append({q.FieldByName(QStringLiteral("CODPROD")).AsString(),
-                      q.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
-                      q.FieldByName(QStringLiteral("DESCLIVRE")).AsString(),
-                      q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(),
-                      q.FieldByName(QStringLiteral("TOTALRATEADO")).AsFloat()});
+    for (; !q.Eof(); q.Next()) {
+        TItem item{q.FieldByName(QStringLiteral("CODPROD")).AsString(),
+                   q.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
+                   q.FieldByName(QStringLiteral("DESCLIVRE")).AsString(),
+                   q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(),
+                   q.FieldByName(QStringLiteral("TOTALRATEADO")).AsFloat(),
+                   false};
+        item.livreProprio = porPedidos ? q.FieldByName(QStringLiteral("LIVREPROPRIO")).AsInteger() > 0
+                                       : !item.livre.trimmed().isEmpty();
+        // Each item once, whatever the number of orders the invoice bills.
+        if (!porPedidos || !itens.contains(item))
+            itens.append(item);
+    }
     q.Close();
     const bool vinculada = !Nota.TipoDocto.isEmpty() && !Nota.CodDocto.isEmpty();
     const QLocale local(QLocale::Portuguese, QLocale::Brazil);
@@ -94,7 +134,7 @@ QString TDmImprimeNFSe::descricaoServico(const TNFSe& Nota)
         for (const TItem& outro : itens)
             if (outro.produto == item.produto) {
                 quantidade += outro.quantidade;
-                livres += outro.livre.trimmed().isEmpty() ? 0 : 1;
+                livres += outro.livreProprio ? 1 : 0;
             }
         if (livres >= 2)
             quantidade = 1;

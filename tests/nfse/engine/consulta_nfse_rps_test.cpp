@@ -2,6 +2,8 @@
 
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "nfse/engine/funcoes_nfse.h"
+#include "nfse/engine/log_nfse.h"
 #include "support/esquemas_nfse.h"
 #include "emissao_nfse_teste.h"
 
@@ -194,8 +196,29 @@ TEST_F(ConsultaNFSeRpsSemNota, NFSeDoRecebivelViraPedidoENotaComONumero)
 {
     servico("<ValorServicos>1000.00</ValorServicos><ValorPis>6.50</ValorPis>", "1");
     auto rps = rpsDoLote(true);
+    CriarLogNFSe(QStringLiteral("Consulta"), QStringLiteral("S"));
     EXPECT_EQ(consulta(*rps), QStringLiteral("Concluído."));
     const QString nfse = cidade->nfseDoRps(QStringLiteral("11"));
+    // The log follows each write of the invoice, in order.
+    const QString arquivoLog = GetLogNFSe()->NomeArquivo();
+    LiberarLogNFSe();
+    QStringList passos;
+    for (const QString& linha : FLeArquivoTexto(arquivoLog).split(QStringLiteral("\r\n")))
+        if (linha.contains(QStringLiteral("[TClassGeraXMLNFSe")) && linha.contains(QStringLiteral("QVD")))
+            passos << linha.section(QStringLiteral("] "), 1);
+    EXPECT_EQ(passos, QStringList({QStringLiteral("Inicia PGeraNfSaidQVD."), QStringLiteral("Inicia PGeraNfSaidIQVD."),
+                                   QStringLiteral("Finalizado PGeraNfSaidIQVD. NF:00000001"),
+                                   QStringLiteral("Inicia PAtualizaDocuRecQVD. NF:00000001"),
+                                   QStringLiteral("Finaliza PAtualizaDocuRecQVD. NF:00000001"),
+                                   QStringLiteral("Inicializa PAtualizaMoviRecQVD. NF:00000001"),
+                                   QStringLiteral("Finaliza PAtualizaMoviRecQVD. NF:00000001"),
+                                   QStringLiteral("Inicia PAtualizaDocuRecPLUQVD. NF:00000001"),
+                                   QStringLiteral("Finaliza PAtualizaDocuRecPLUQVD. NF:00000001"),
+                                   QStringLiteral("Inicia PAtualizaDocuPagPLUQVD. NF:00000001"),
+                                   QStringLiteral("Finaliza PAtualizaDocuPagPLUQVD. NF:00000001"),
+                                   QStringLiteral("Inicializa PTotalRateioNfSaidIQVD. NF:00000001"),
+                                   QStringLiteral("Finaliza PTotalRateioNfSaidIQVD. NF:00000001"),
+                                   QStringLiteral("Finalizado PGeraNfSaidQVD.")}));
     // Invoice 00000001 of series "A" (the branch has no service series),
     // at the listed rate of 2 %, retained; the client is out of state.
     EXPECT_EQ(valores("SELECT NUMNF || '/' || SERIE || '/' || CODOPER || '/' || CAST(TOTALISS AS NUMERIC(9, 2)) || '/' || "

@@ -4,6 +4,7 @@
 #include "core/funcoes/excecao.h"
 #include "emissao_nfse_teste.h"
 #include "nfse/engine/funcoes_nfse.h"
+#include "nfse/engine/log_nfse.h"
 
 #include <QDir>
 #include <gmock/gmock.h>
@@ -24,6 +25,23 @@ protected:
         gravaParanfse(1, cidade->urlNFSeSP());
     }
     QString emite(int Quantidade) { return TesteEmissaoNFSe::emite<TClassGeraXMLNFSeSP>(Quantidade); }
+    // The send's attempt lines of the log, without date and sender.
+    QStringList tentativasDoLog()
+    {
+        const QString arquivo = GetLogNFSe()->NomeArquivo();
+        LiberarLogNFSe();
+        const QString texto = FLeArquivoTexto(arquivo);
+        PApagaArquivo(arquivo);
+        QStringList linhas;
+        for (const QString& linha : texto.split(QStringLiteral("\r\n"))) {
+            const QString mensagem = linha.section(QStringLiteral("] "), 1);
+            if (linha.contains(QStringLiteral("[TClassTransmiteNFSeSP"))
+                && (mensagem.startsWith(QStringLiteral("Metodo: ")) || mensagem.startsWith(QStringLiteral("Apos "))
+                    || mensagem.startsWith(QStringLiteral("Tentativas:"))))
+                linhas << mensagem;
+        }
+        return linhas;
+    }
 };
 
 TEST_F(EmissaoNFSeSP, UmOuDoisRPSEmitidosPelasChavesDaResposta)
@@ -34,7 +52,15 @@ TEST_F(EmissaoNFSeSP, UmOuDoisRPSEmitidosPelasChavesDaResposta)
         banco.executar("DELETE FROM COMPLNFSE");
         banco.executar("DELETE FROM NFSAIDC");
         sincronizacao.fila.clear();
+        CriarLogNFSe(QStringLiteral("TesteSP"), QStringLiteral("S"));
         ASSERT_EQ(emite(quantidade), QString());
+        // Answered at the first attempt.
+        const QStringList tentativas = tentativasDoLog();
+        ASSERT_EQ(tentativas.size(), 4);
+        EXPECT_EQ(tentativas[2], QStringLiteral("Metodo: enviocompleto tentativas: 1"));
+        EXPECT_TRUE(tentativas[3].startsWith(QStringLiteral("Tentativas:1, Arquivo Retorno:")
+                                             + QDir(FDiretorioXSDNFSe()).filePath(QStringLiteral("temp_retorno_loterps_"))))
+            << tentativas[3].toStdString();
         EXPECT_THAT(cidade->documentosNFSe(QStringLiteral("RecepcionarLoteRps")).last().toStdString(), HasSubstr(raiz));
         EXPECT_EQ(status(), QStringLiteral("5"));
         QStringList esperados;
@@ -64,10 +90,22 @@ TEST_F(EmissaoNFSeSP, ErrosDaCidadeViramAListaDoLote)
 TEST_F(EmissaoNFSeSP, CidadeEmSilencioDezVezes)
 {
     cidade->definirCidade(QStringLiteral("RecepcionarLoteRps"), {QStringLiteral("silencio")});
+    CriarLogNFSe(QStringLiteral("TesteSP"), QStringLiteral("S"));
     EXPECT_THAT(emite(1).toStdString(), HasSubstr("Não houve comunicação com a prefeitura."));
     EXPECT_EQ(cidade->documentosNFSe(QStringLiteral("RecepcionarLoteRps")).size(), 10);
     EXPECT_EQ(esperas, QList<int>(10, 10000));
     EXPECT_EQ(status(), QStringLiteral("7"));
+    // Each attempt is logged, then their count and the answer awaited.
+    const QStringList linhas = tentativasDoLog();
+    ASSERT_EQ(linhas.size(), 31);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(linhas[3 * i], QStringLiteral("Metodo: enviocompleto, antes execucao comando."));
+        EXPECT_EQ(linhas[3 * i + 1], QStringLiteral("Apos execucao comando"));
+        EXPECT_EQ(linhas[3 * i + 2], QStringLiteral("Metodo: enviocompleto tentativas: %1").arg(i + 1));
+    }
+    EXPECT_TRUE(linhas.last().startsWith(QStringLiteral("Tentativas:10, Arquivo Retorno:")
+                                         + QDir(FDiretorioXSDNFSe()).filePath(QStringLiteral("temp_retorno_loterps_"))))
+        << linhas.last().toStdString();
 }
 
 TEST_F(EmissaoNFSeSP, CancelamentoSoComOSucessoDaCidade)

@@ -108,6 +108,13 @@ TEST_F(GeraIntegG2KA, GruposPorPadraoDoPrestador)
     const QString umaLinha = QStringLiteral("Y|1|1|%1|90.00|3|1|OUTROS||2||").arg(hoje);
     r->SetValorLiquidoNfse(QStringLiteral("90.00"));
     EXPECT_EQ(linhas(*r).last(), umaLinha);
+    // Instalments whose sum a binary fraction misses by a hair still add up.
+    r->Pagamentos[0].Valor = 0.1;
+    r->Pagamentos[1].Valor = 0.2;
+    r->SetValorLiquidoNfse(QStringLiteral("0.30"));
+    l = linhas(*r);
+    EXPECT_EQ(l.mid(l.size() - 2), (QStringList{QStringLiteral("Y|1|1|2024-04-05|0.10|4|2|DP1||2||"),
+                                                QStringLiteral("Y|2|2|2024-05-05|0.20|3|2|DP2||2||")}));
     r->Pagamentos.clear();
     r->SetValorLiquidoNfse(QStringLiteral("90.00"));
     l = linhas(*r);

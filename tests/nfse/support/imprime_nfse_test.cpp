@@ -154,6 +154,18 @@ TEST_F(DadosImpressaoNFSe, VencimentosDoPedidoDaNota)
               QStringLiteral("05/04/2024 - R$83,33;  05/05/2024 - R$1.083,33;  05/06/2024 - R$83,34"));
 }
 
+TEST_F(DadosImpressaoNFSe, DescricaoDaNotaDeVariosPedidosVemDosPedidos)
+{
+    // The invoice and its items keep no order; the free descriptions are
+    // those of the order it bills, and the quantities add up.
+    banco.executar("UPDATE NFSAIDC SET CODPEDIDO = NULL");
+    banco.executar("UPDATE NFSAIDI SET CODPEDIDO = NULL");
+    banco.executar("INSERT INTO NFEPEDI (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO) VALUES ('01', '00000123', 'A', "
+                   "'VP', '00000055')");
+    EXPECT_EQ(carrega().NFSe.at(0).DescricaoServico,
+              QStringLiteral(" 2 - TROCA DE TELA   - R$ 125,00 / 2 - LIMPEZA /// INTERNA   - R$ 125,00 "));
+}
+
 TEST_F(DadosImpressaoNFSe, VencimentosDaNotaDeVariosPedidos)
 {
     banco.executar("INSERT INTO NFEPEDI (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO) VALUES ('01', '00000123', 'A', "
