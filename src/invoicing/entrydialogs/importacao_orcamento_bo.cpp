@@ -39,6 +39,16 @@ TImportacaoOrcamentoBO::TImportacaoOrcamentoBO(TSQLConnection* Conexao, int Dest
 {
 }
 
+QList<TImportacaoOrcamentoBO::TFilialOrcamento> TImportacaoOrcamentoBO::Filiais(TSQLConnection* Conexao)
+{
+    QList<TFilialOrcamento> filiais;
+    for (const QVariantHash& f : itensDigEmNf::todasLinhas(
+             Conexao, u"SELECT CODEMPRESA, NOMEEMPRESA, ESTADO FROM FILIAIS ORDER BY NOMEEMPRESA"_s, {}))
+        filiais.append({f.value(u"CODEMPRESA"_s).toString().trimmed(), f.value(u"NOMEEMPRESA"_s).toString().trimmed(),
+                        f.value(u"ESTADO"_s).toString().trimmed()});
+    return filiais;
+}
+
 bool TImportacaoOrcamentoBO::ValidaEmpresa(QString& CodEmpresa) const
 {
     if (CodEmpresa.trimmed().isEmpty()) {

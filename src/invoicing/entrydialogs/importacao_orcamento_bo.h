@@ -50,6 +50,12 @@ public:
         int NumeroItens = 0;
     };
 
+    // A branch of the branch list: code, name and state, trimmed.
+    struct TFilialOrcamento {
+        QString Codigo, Nome, Estado;
+    };
+    // Every branch, by name.
+    static QList<TFilialOrcamento> Filiais(TSQLConnection* Conexao);
     // The branch code padded to 2 with zeros, blank for blank; false when no
     // such branch exists.
     bool ValidaEmpresa(QString& CodEmpresa) const;

@@ -9,7 +9,6 @@
 #include "invoicing/dialogs/importacao_pedido_bo.h"
 #include "invoicing/entrydialogs/screens/f_pesq_orc.h"
 #include "invoicing/entrydialogs/screens/f_valida_itens_orcamento.h"
-#include "invoicing/entryform/itens_dig_em_nf_dados.h"
 #include "model/estoque/screens/itens_inf_seriais.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/parapdv.h"
@@ -98,12 +97,10 @@ TFImpOrcam::TFImpOrcam(TSQLConnection* Conexao, QWidget* Dono) : QDialog(Dono), 
     // The branches and the login branch's state.
     const QString filial = sessaoAtual::codigoFilial();
     MostraEmpresa->addItem(QString(), QString());
-    for (const QVariantHash& f : itensDigEmNf::todasLinhas(
-             conexao_, u"SELECT CODEMPRESA, NOMEEMPRESA, ESTADO FROM FILIAIS ORDER BY NOMEEMPRESA"_s, {})) {
-        const QString codigo = f.value(u"CODEMPRESA"_s).toString().trimmed();
-        MostraEmpresa->addItem(f.value(u"NOMEEMPRESA"_s).toString().trimmed(), codigo);
-        if (codigo == filial)
-            estadoFilial_ = f.value(u"ESTADO"_s).toString().trimmed();
+    for (const TImportacaoOrcamentoBO::TFilialOrcamento& f : TImportacaoOrcamentoBO::Filiais(conexao_)) {
+        MostraEmpresa->addItem(f.Nome, f.Codigo);
+        if (f.Codigo == filial)
+            estadoFilial_ = f.Estado;
     }
     CodEmpresa->setText(filial);
     MostraEmpresa->setCurrentIndex(std::max(0, MostraEmpresa->findData(filial)));

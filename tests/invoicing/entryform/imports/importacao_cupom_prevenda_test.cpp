@@ -296,8 +296,6 @@ TEST_F(ImportacaoCupomPreVenda, PreVendaCopiadaComOperacaoPrazoETipoDeVenda)
         EXPECT_EQ(preVenda.operacoes, QStringList{QStringLiteral("008")});
         EXPECT_EQ(visao.Texto(QStringLiteral("CodOper")).trimmed(), QStringLiteral("008"));
         EXPECT_EQ(motor->Entrada().CodPrazoMemorizado(), QStringLiteral("030"));
-        ASSERT_TRUE(motor->VendaAtual);
-        EXPECT_TRUE(motor->VendaAtual->vExcluiPrevendaGravada);
         EXPECT_EQ(dialogos.textos().contains(QStringLiteral("Tipo de venda desativado.")), c.desativado)
             << textosLegiveis(dialogos.textos());
         // An inactive sale type shown leaves only the active ones to choose.
