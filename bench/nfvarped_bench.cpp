@@ -38,6 +38,7 @@
 #include "invoicing/several_orders/visao_nf_var_ped.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
+#include "model/registro_modelo.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "platform/ini_file.h"
@@ -214,6 +215,8 @@ public:
 class EnvioAutorizado : public IEnvioNFe {
 public:
     QString EnviaNFe(const TEnvioNFe&) override { return {}; }
+    // The DANFE after the send goes nowhere here.
+    QString GeraDanfe(const QString&, const QString&) override { return {}; }
 };
 
 void gravarCadastros(BancoNovoBench& Banco)
@@ -236,6 +239,8 @@ void gravarCadastros(BancoNovoBench& Banco)
                                       "CODTRIBUT00, ALIQICMSREG00, BASEICMSREG00) VALUES ('%1', 'PRODUTO %1', 'R', "
                                       "'UN', '2201', '000', 18, 100)")
                            .arg(p, 6, 10, QLatin1Char('0')));
+    for (int p = 1; p <= kProdutos; ++p)
+        Banco.executar(QStringLiteral("INSERT INTO PRODUTODETALHE (CODPROD) VALUES ('%1')").arg(p, 6, 10, QLatin1Char('0')));
     for (int o = 1; o <= kPedidos; ++o) {
         const QString pedido = QStringLiteral("%1").arg(o, 8, 10, QLatin1Char('0'));
         for (int p = 1; p <= kProdutos; ++p)
@@ -421,6 +426,8 @@ bool benchFaturamento()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The business services the program registers at start.
+    registrarModelo();
     bool formularioOk = false;
     {
         BancoNovoBench banco(QStringLiteral("nfvarped.fdb"));
