@@ -338,6 +338,11 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
         PGravaNfEPedi(n.Nota, n.Serie);
         PRateiaDescontoItensNota(n.Nota, n.Serie);
     }
+    // On pre-printed forms each header's ICMS is worked out again from its
+    // stored items, now that the header's discount is spread over them.
+    if (!(dados_.EmitirNF && eletronica))
+        for (const TNotaFaturamentoNfVarPed& n : notas_)
+            PRecalculaIcmsNota(dados_.CodEmpresa, n.Nota, n.Serie);
     PRateiaFreteDespesas(outrasDespesas_, freteTodos_);
     if (somenteCupons())
         for (const TNotaFaturamentoNfVarPed& n : notas_)
@@ -361,16 +366,17 @@ void TFaturamentoNfVarPed::PZeraIcmsNotaCupons(const QString& NumNf, const QStri
 
 void TFaturamentoNfVarPed::PRecalculaIcmsNota(const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
 {
+    // The items' part of the header's ICMS: their net value after every
+    // discount spread over them, with the IPI that enters the base and the
+    // reduced base apart. The ICMS of the freight and of the taxed other
+    // expenses is the apportionment's, which runs next and adds it to the
+    // items and to this header; it is not counted here.
     const TCdoperc& op = *operacao_;
     const bool reduzida = sim(op.GetIcmsbasereduzida());
-    const bool freteIcms = sim(op.GetFreteincideicms());
     const bool despesaTributada = sim(op.GetOutrasdespesastributadas());
     const bool ipiSempre = sim(op.GetIpisemprebaseicm());
     const bool opIpi = sim(op.GetIpi());
     const bool ipiFrete = sim(op.GetIpiincidefrete());
-    const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
-    const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
-    const int d = parafat && parafat->GetDecimaisprecodignf() > 0 ? parafat->GetDecimaisprecodignf() : 2;
     const TValores chave{{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("N"), NumNf}, {QStringLiteral("S"), Serie}};
     const auto q = abre(conexao_,
                         QStringLiteral("SELECT COALESCE(I.BASEICM, 0) AS BI, COALESCE(I.ALIQICM, 0) AS AI, "
@@ -378,7 +384,7 @@ void TFaturamentoNfVarPed::PRecalculaIcmsNota(const QString& CodEmpresa, const Q
                                        "COALESCE(I.PRECOUNIT, 0) AS P, COALESCE(I.DESCONTOVLR, 0) AS DV, "
                                        "COALESCE(I.DESCRATEADO, 0) AS DR, COALESCE(C.DESCONTOPERC, 0) AS DP, "
                                        "COALESCE(C.OUTRASDESPESAS, 0) AS OD, COALESCE(C.FRETE, 0) AS FR, "
-                                       "CL.PESSOA_FJ, CL.ESTADO FROM NFSAIDC C JOIN NFSAIDI I ON I.CODEMPRESA = "
+                                       "CL.PESSOA_FJ FROM NFSAIDC C JOIN NFSAIDI I ON I.CODEMPRESA = "
                                        "C.CODEMPRESA AND I.NUMNF = C.NUMNF AND I.SERIE = C.SERIE LEFT JOIN CLIENTE CL "
                                        "ON CL.CODCLIENTE = C.CODCLIENTE WHERE C.CODEMPRESA = :E AND C.NUMNF = :N AND "
                                        "C.SERIE = :S ORDER BY I.ID_ITEM"),
@@ -387,8 +393,8 @@ void TFaturamentoNfVarPed::PRecalculaIcmsNota(const QString& CodEmpresa, const Q
         double Base, Aliq, AliqIpi, Total, Desconto;
     };
     std::vector<TLinha> linhas;
-    double g = 0, od = 0, frete = 0, maior = 0;
-    QString pessoa, estado;
+    double g = 0, od = 0, frete = 0;
+    QString pessoa;
     for (; !q->Eof(); q->Next()) {
         const auto v = [&](const char* Nome) { return q->FieldByName(QLatin1String(Nome)).AsFloat(); };
         const double total = v("Q") * v("P");
@@ -397,45 +403,18 @@ void TFaturamentoNfVarPed::PRecalculaIcmsNota(const QString& CodEmpresa, const Q
             od = v("OD");
             frete = v("FR");
             pessoa = q->FieldByName(QStringLiteral("PESSOA_FJ")).AsString().trimmed();
-            estado = q->FieldByName(QStringLiteral("ESTADO")).AsString().trimmed();
         }
         linhas.push_back({v("BI"), v("AI"), v("AP"), total, desconto});
         g += total;
-        maior = std::max(maior, v("AI"));
     }
-    // The freight's rate and base percentage when they are not the item's.
-    std::optional<std::pair<double, double>> aliqFrete;
-    if (paratlm && sim(paratlm->GetIcmsfretemaioraliquota())) {
-        aliqFrete = std::make_pair(maior, maior > 0 ? 100.0 : 0.0);
-    } else if (paratlm && sim(paratlm->GetIcmsfreteestado())) {
-        const auto e = abre(conexao_, QStringLiteral("SELECT ALIQICM FROM ESTADOS WHERE ESTADO = :UF"),
-                            {{QStringLiteral("UF"), estado}});
-        if (!e->Eof()) {
-            const double a = e->FieldByName(QStringLiteral("ALIQICM")).AsFloat();
-            aliqFrete = std::make_pair(a, a > 0 ? 100.0 : 0.0);
-        }
-    }
-    double icms = 0, base = 0, icmsReducao = 0, baseReducao = 0, despesasDadas = 0, freteDado = 0;
-    for (size_t i = 0; i < linhas.size(); ++i) {
-        const TLinha& l = linhas[i];
+    double icms = 0, base = 0, icmsReducao = 0, baseReducao = 0;
+    for (const TLinha& l : linhas) {
         if (l.Base == 0 && l.Aliq == 0)
             continue;
-        const bool ultima = i + 1 == linhas.size();
         const double s = g > 0 ? l.Total / g : 1;
         const double liquido = l.Total - l.Desconto;
         double w = liquido * l.Base / 100;
         double r = reduzida && l.Base < 100 ? liquido * (100 - l.Base) / 100 : 0;
-        const double c = ultima ? od - despesasDadas : FArredondaFormato(d, od * s);
-        despesasDadas += c;
-        const double aliq = aliqFrete ? aliqFrete->first : l.Aliq;
-        const double basePerc = aliqFrete ? aliqFrete->second : l.Base;
-        double h = 0;
-        double icmsFrete = 0;
-        if (freteIcms) {
-            h = ultima ? frete * basePerc / 100 - freteDado : FArredondaFormato(d, frete * s * basePerc / 100);
-            freteDado += h;
-            icmsFrete = FArredondaFormato(d, h * aliq / 100);
-        }
         if (l.Base > 0 && (ipiSempre || pessoa == QLatin1String("F"))) {
             const double taxa = opIpi ? l.AliqIpi / 100 : 0;
             double ipi = l.Total * taxa;
@@ -452,12 +431,6 @@ void TFaturamentoNfVarPed::PRecalculaIcmsNota(const QString& CodEmpresa, const Q
             icmsReducao += FArredondaFormato(2, r * l.Aliq / 100);
             baseReducao += r;
         }
-        if (despesaTributada) {
-            base += c;
-            icms += c * l.Aliq / 100;
-        }
-        icms += icmsFrete;
-        base += h;
     }
     TValores valores = chave;
     valores.emplace_back(QStringLiteral("B"), base);

@@ -237,8 +237,8 @@ public:
     // coupon CFOP of the customer's state.
     void PZeraIcmsNotaCupons(const QString& NumNf, const QString& Serie);
     // The ICMS totals of an invoice on pre-printed forms worked out again
-    // from its stored items, with the shares of its other expenses and
-    // freight that the operation taxes.
+    // from its stored items; the freight's and the taxed expenses' ICMS is
+    // left to PRateiaFreteDespesas, which adds it once.
     void PRecalculaIcmsNota(const QString& CodEmpresa, const QString& NumNf, const QString& Serie);
     // The receivables of one kind under that document: 0 on the term, 1 a
     // covenant line (its code, value and the document's suffix), 2 the

@@ -325,14 +325,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- the ICMS totals of an invoice on pre-printed forms ---------------------
 
-// Three items of 100.00 at 18 % on their base percentage; the header's other
-// expenses of 10.00 enter the base whole when the operation taxes them (the
-// rows take 3.33, 3.33 and the rest), and a reduced base is recorded apart.
+// Three items of 100.00 at 18 % on their base percentage, on a header with
+// other expenses of 10.00: the items' ICMS alone is worked out (the taxed
+// expenses are the apportionment's to add), with the IPI that enters the
+// base and a reduced base recorded apart.
 struct CasoIcmsNota {
     const char* nome;
     const char* operacao;
     double basePerc;
     double aliquota;
+    double aliqIpi;
     const char* totais;  // base | ICMS | reduced base | reduced ICMS, in cents
 };
 
@@ -347,11 +349,12 @@ TEST_P(IcmsNotaNfVarPed, TheHeadersIcmsIsWorkedOutFromItsItems)
                                   "BASEICM, TOTALICM) VALUES ('01', '00000007', '1', '00000001', 10, 0, 99, 99)"));
     for (int i = 1; i <= 3; ++i)
         banco.executar(QStringLiteral("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, ID_ITEM, "
-                                      "QUANTIDADE, PRECOUNIT, DESCONTOVLR, BASEICM, ALIQICM) VALUES ('01', '00000007', "
-                                      "'1', '00000%1', '0000', %1, 1, 100, 0, %2, %3)")
+                                      "QUANTIDADE, PRECOUNIT, DESCONTOVLR, BASEICM, ALIQICM, ALIQIPI) VALUES ('01', "
+                                      "'00000007', '1', '00000%1', '0000', %1, 1, 100, 0, %2, %3, %4)")
                            .arg(i)
                            .arg(c.basePerc)
-                           .arg(c.aliquota));
+                           .arg(c.aliquota)
+                           .arg(c.aliqIpi));
     faturamento().PRecalculaIcmsNota(QStringLiteral("01"), QStringLiteral("00000007"), QStringLiteral("1"));
     EXPECT_EQ(banco
                   .valor(QStringLiteral("SELECT CAST(BASEICM * 100 AS INTEGER) || '|' || CAST(TOTALICM * 100 AS "
@@ -362,12 +365,16 @@ TEST_P(IcmsNotaNfVarPed, TheHeadersIcmsIsWorkedOutFromItsItems)
               c.totais);
 }
 
+// With IPI in the base each item adds its 10 % of 100.00 and of its third
+// of the taxed expenses: 110.33 at 18 % is 19.86.
 INSTANTIATE_TEST_SUITE_P(
     Casos, IcmsNotaNfVarPed,
-    ::testing::Values(CasoIcmsNota{"taxed_expenses", "OUTRASDESPESASTRIBUTADAS = 'S'", 100, 18, "31000|5580|0|0"},
-                      CasoIcmsNota{"untaxed_expenses", "OUTRASDESPESASTRIBUTADAS = 'N'", 100, 18, "30000|5400|0|0"},
-                      CasoIcmsNota{"reduced_base", "ICMSBASEREDUZIDA = 'S'", 60, 18, "18000|3240|12000|2160"},
-                      CasoIcmsNota{"no_icms", "OUTRASDESPESASTRIBUTADAS = 'S'", 0, 0, "0|0|0|0"}),
+    ::testing::Values(
+        CasoIcmsNota{"taxed_expenses_left_out", "OUTRASDESPESASTRIBUTADAS = 'S'", 100, 18, 0, "30000|5400|0|0"},
+        CasoIcmsNota{"ipi_in_the_base", "OUTRASDESPESASTRIBUTADAS = 'S', IPISEMPREBASEICM = 'S', IPI = 'S'", 100, 18,
+                     10, "33100|5958|0|0"},
+        CasoIcmsNota{"reduced_base", "ICMSBASEREDUZIDA = 'S'", 60, 18, 0, "18000|3240|12000|2160"},
+        CasoIcmsNota{"no_icms", "OUTRASDESPESASTRIBUTADAS = 'S'", 0, 0, 0, "0|0|0|0"}),
     [](const auto& Info) { return std::string(Info.param.nome); });
 
 }  // namespace

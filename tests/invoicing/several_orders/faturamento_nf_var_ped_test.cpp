@@ -244,6 +244,28 @@ TEST_F(FaturamentoNfVarPedTeste, TheRecipientsFreightIsSpreadOverTheItemsAndEnte
     EXPECT_EQ(texto(QStringLiteral("SELECT CAST(SUM(VLRRATEIOFRETE) * 100 AS INTEGER) FROM NFSAIDI")), "1000");
 }
 
+// On a pre-printed form the header's ICMS is worked out from its items and
+// the freight's and the taxed expenses' ICMS is added once: the header's
+// base and ICMS are the sums of its items', which carry their shares.
+TEST_F(FaturamentoNfVarPedTeste, TheFreightAndTaxedExpensesEnterTheHeadersIcmsOnce)
+{
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET FRETEINCIDEICMS = 'S', OUTRASDESPESASTRIBUTADAS = 'S' WHERE "
+                                  "CODOPER = '500'"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET ALIQICM = 18, BASEICM = 100"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET FRETE = 10 WHERE CODPEDIDO = '00000001'"));
+    TParametrosBO::destruirInstancia();
+    visao.indices[QStringLiteral("cbTipoFrete")] = 1;
+    visao.textos[QStringLiteral("OutrasDespesas")] = QStringLiteral("6,00");
+    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    // Goods of 62.00, freight of 10.00 and expenses of 6.00 at 18 %.
+    EXPECT_EQ(texto(QStringLiteral("SELECT CAST(BASEICM * 100 AS INTEGER) || '/' || CAST(TOTALICM * 100 AS INTEGER) "
+                                   "FROM NFSAIDC")),
+              "7800/1404");
+    EXPECT_EQ(texto(QStringLiteral("SELECT CAST(SUM(VLRBASEICMS) * 100 AS INTEGER) || '/' || CAST(SUM(VLRICMS) * "
+                                   "100 AS INTEGER) FROM NFSAIDI")),
+              "7800/1404");
+}
+
 // An invoice to the walk-in customer code keeps the data typed for it.
 TEST_F(FaturamentoNfVarPedTeste, AWalkInCustomersInvoiceKeepsTheTypedData)
 {
