@@ -50,6 +50,7 @@
 #include <QSet>
 #include <QVariant>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace nfvarped_faturamento {
@@ -635,8 +636,20 @@ std::vector<std::pair<int, int>> TFaturamentoNfVarPed::distribuiFormularios()
         if ((dados_.UsaNFSe || dados_.ServicoEmFormulario) && servico(l.CodProd))
             return {};
     const TLeiauteTabulacao leiaute = TLeiauteTabulacao::LerNotaFiscal(conexao_, dados_.CodEmpresa, dados_.Serie);
-    if (!leiaute.Existe() || leiaute.LigadoFixo(QStringLiteral("Serviços")))
+    if (!leiaute.Existe())
         return {};
+    const bool parteServico = leiaute.LigadoFixo(QStringLiteral("Serviços"));
+    int linhasServico = 0;
+    if (parteServico) {
+        const TLeiauteTabulacao servicos = TLeiauteTabulacao::Ler(conexao_, TTabelaTabulacao::Servico);
+        const TLinhaTabulacao* quantidade = servicos.Linha(QStringLiteral("QuantidadeItens"));
+        if (!quantidade) {
+            motor_.Visao().Focar(QStringLiteral("BtCancelar"));
+            throw Exception(QStringLiteral("Não localizou o campo \"QuantidadeItens\" do tabulador de Serviços de "
+                                           "NF.\rNão será possível gerar esta Nota Fiscal."));
+        }
+        linhasServico = quantidade->GetTamanho();
+    }
     int linhasObs = 0;
     const TLinhaTabulacao* obs = leiaute.Linha(QStringLiteral("Tamanho Obs"));
     if (obs && obs->Impresso() && !dados_.Observacao.trimmed().isEmpty()) {
@@ -644,6 +657,8 @@ std::vector<std::pair<int, int>> TFaturamentoNfVarPed::distribuiFormularios()
         linhasObs = static_cast<int>(dados_.Observacao.trimmed().split(quebra).size());
     }
     const int q = leiaute.ValorFixo(QStringLiteral("Qtd. De Itens")) - linhasObs;
+    if (parteServico)
+        return distribuiFormulariosServico(q, linhasServico, leiaute.LigadoFixo(QStringLiteral("Gera Nota Unica")));
     if (q <= 0)
         return {};
     const TLinhaTabulacao* avulsa = leiaute.Linha(QStringLiteral("Descricao Avulsa"));
@@ -651,14 +666,7 @@ std::vector<std::pair<int, int>> TFaturamentoNfVarPed::distribuiFormularios()
     const bool unica = leiaute.LigadoFixo(QStringLiteral("Gera Nota Unica"));
 
     std::vector<std::pair<int, int>> destino(grade_.Linhas().size(), {0, 1});
-    const auto novaNota = [&](const QString& Numero) {
-        TNotaFaturamentoNfVarPed n;
-        n.CodAtividade = QStringLiteral("PRODUTO");
-        n.Serie = dados_.Serie;
-        n.Nota = Numero;
-        notas_.push_back(n);
-    };
-    novaNota(dados_.NumerNf);
+    novaNotaFormulario(dados_.NumerNf);
     int L = 0;
     int pagina = 1;
     bool novoNumero = false;
@@ -666,7 +674,7 @@ std::vector<std::pair<int, int>> TFaturamentoNfVarPed::distribuiFormularios()
     for (size_t i = 0; i < grade_.Linhas().size(); ++i) {
         TLinhaAcumuloNfVarPed& l = grade_.Linhas()[i];
         if (novoNumero) {
-            novaNota(numeracao_->FProximoNumNF(conexao_, dados_.CodEmpresa));
+            novaNotaFormulario(numeracao_->FProximoNumNF(conexao_, dados_.CodEmpresa));
             novoNumero = false;
         }
         const int nota = static_cast<int>(notas_.size()) - 1;
@@ -693,6 +701,58 @@ std::vector<std::pair<int, int>> TFaturamentoNfVarPed::distribuiFormularios()
             if (!unica)
                 novoNumero = true;
         }
+    }
+    return destino;
+}
+
+void TFaturamentoNfVarPed::novaNotaFormulario(const QString& Numero)
+{
+    TNotaFaturamentoNfVarPed n;
+    n.CodAtividade = QStringLiteral("PRODUTO");
+    n.Serie = dados_.Serie;
+    n.Nota = Numero;
+    notas_.push_back(n);
+}
+
+std::vector<std::pair<int, int>> TFaturamentoNfVarPed::distribuiFormulariosServico(int LinhasBens, int LinhasServicos,
+                                                                                    bool Unica)
+{
+    // A form with a service part holds up to LinhasBens goods and up to
+    // LinhasServicos services; each form is an invoice but in single-invoice
+    // mode. A part without lines holds any number of them, and each cursor
+    // passes the other part's lines at once, so every form gets an item.
+    const std::vector<TLinhaAcumuloNfVarPed>& linhas = grade_.Linhas();
+    const size_t total = linhas.size();
+    const int limiteBens = LinhasBens > 0 ? LinhasBens : std::numeric_limits<int>::max();
+    const int limiteServicos = LinhasServicos > 0 ? LinhasServicos : std::numeric_limits<int>::max();
+    const auto proxima = [&](size_t Cursor, bool Servico) {
+        while (Cursor < total && servico(linhas[Cursor].CodProd) != Servico)
+            ++Cursor;
+        return Cursor;
+    };
+    std::vector<std::pair<int, int>> destino(total, {0, 1});
+    novaNotaFormulario(dados_.NumerNf);
+    size_t bens = proxima(0, false);
+    size_t servicos = proxima(0, true);
+    int pagina = 1;
+    bool novoNumero = false;
+    while (bens < total || servicos < total) {
+        if (novoNumero) {
+            novaNotaFormulario(numeracao_->FProximoNumNF(conexao_, dados_.CodEmpresa));
+            novoNumero = false;
+        }
+        const int nota = static_cast<int>(notas_.size()) - 1;
+        for (int L = 0; bens < total && L < limiteBens; ++L) {
+            destino[bens] = {nota, pagina};
+            bens = proxima(bens + 1, false);
+        }
+        for (int L = 0; servicos < total && L < limiteServicos; ++L) {
+            destino[servicos] = {nota, pagina};
+            servicos = proxima(servicos + 1, true);
+        }
+        if (!Unica)
+            novoNumero = true;
+        ++pagina;
     }
     return destino;
 }

@@ -270,9 +270,13 @@ private:
                                                            const TNotaFaturamentoNfVarPed& Nota);
     TNotaFaturamentoNfVarPed& notaDaLinha(const TLinhaAcumuloNfVarPed& Linha);
     // The invoice (an index of the invoices) and form of each line of a
-    // run on pre-printed forms of goods alone; empty when the forms do not
-    // split it.
+    // run on pre-printed forms; empty when the forms do not split it.
     std::vector<std::pair<int, int>> distribuiFormularios();
+    // The same on forms with a service part: goods and services fill
+    // their own lines of each form.
+    std::vector<std::pair<int, int>> distribuiFormulariosServico(int LinhasBens, int LinhasServicos, bool Unica);
+    // A goods invoice of the forms under that number.
+    void novaNotaFormulario(const QString& Numero);
     void verificaNumero(const QString& NumNf, const QString& Serie, const QString& Mensagem);
     void verificaSalto(const QString& NumNf, const QString& Serie);
     // The product is a service (its register's type "S"), read once a run.

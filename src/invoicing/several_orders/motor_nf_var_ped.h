@@ -806,6 +806,7 @@ public:
     bool ModoParceiro() const { return ModoParceiro_; }
     bool UsaNFe() const { return UsaNFe_; }
     const TColPedidoc* PedidosCarregados() const { return PedidosCarregados_.get(); }
+    IVisaoNfVarPed& Visao() { return v_; }
 
 private:
     void preencheLinha(TPedidoc& Pedido);

@@ -230,6 +230,75 @@ TEST_F(FaturamentoNfVarPedTeste, AFullFormClosesTheInvoiceAndTheNextLineStartsAN
     EXPECT_EQ(texto(QStringLiteral("SELECT NUMNF FROM NUMERNF")), "2");
 }
 
+// On a form with a service part the service 000001 and the goods fill their
+// own lines of each form: a full part closes the invoice, the next form is
+// the next invoice unless one invoice is asked for; a cursor passes the
+// other part's lines, so no form is left without items.
+struct CasoParteServico {
+    const char* nome;
+    int linhasBens;
+    int linhasServicos;
+    const char* notaUnica;
+    const char* itens;  // invoice:product:form, in item order
+    const char* numerador;
+};
+
+class ParteServicoNfVarPed : public FaturamentoNfVarPedTeste,
+                             public ::testing::WithParamInterface<CasoParteServico> {};
+
+TEST_P(ParteServicoNfVarPed, GoodsAndServicesFillTheirOwnLinesOfEachForm)
+{
+    const CasoParteServico& c = GetParam();
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S' WHERE CODPROD = '000001'"));
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, "
+                                  "'Qtd. De Itens', %1, 'S')")
+                       .arg(c.linhasBens));
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (2, "
+                                  "'Serviços', 0, 'S')"));
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (3, "
+                                  "'Gera Nota Unica', 0, '%1')")
+                       .arg(QLatin1String(c.notaUnica)));
+    banco.executar(QStringLiteral("INSERT INTO TABULASERVICO (CODIGO, POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) "
+                                  "VALUES (1, 1, 'QuantidadeItens', %1, 'N')")
+                       .arg(c.linhasServicos));
+    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(texto(QStringLiteral("SELECT LIST(NUMNF || ':' || CODPROD || ':' || PAGINA, ' ') FROM (SELECT * FROM "
+                                   "NFSAIDI ORDER BY NUMNF, ID_ITEM)")),
+              c.itens);
+    EXPECT_EQ(texto(QStringLiteral("SELECT NUMNF FROM NUMERNF")), c.numerador);
+    EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM NFSAIDC C WHERE NOT EXISTS (SELECT 1 FROM NFSAIDI I WHERE "
+                                   "I.NUMNF = C.NUMNF AND I.SERIE = C.SERIE)")),
+              "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ParteServicoNfVarPed,
+    ::testing::Values(
+        CasoParteServico{"one_goods_line", 1, 1, "N", "00000001:000001:1 00000001:P00001:1 00000002:P00002:2", "2"},
+        CasoParteServico{"one_invoice_asked", 1, 1, "S", "00000001:000001:1 00000001:P00001:1 00000001:P00002:2", "1"},
+        CasoParteServico{"services_done_first", 2, 1, "N", "00000001:000001:1 00000001:P00001:1 00000001:P00002:1",
+                         "1"},
+        CasoParteServico{"parts_without_a_size", 0, 0, "N",
+                         "00000001:000001:1 00000001:P00001:1 00000001:P00002:1", "1"}),
+    [](const auto& Info) { return std::string(Info.param.nome); });
+
+// A form with a service part needs the number of service lines of its
+// layout; without it nothing is billed.
+TEST_F(FaturamentoNfVarPedTeste, AServicePartWithoutItsLineCountRefusesTheBilling)
+{
+    const std::string antes = estado();
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, "
+                                  "'Serviços', 0, 'S')"));
+    EXPECT_FALSE(motor.PFaturaSelecao(dlg));
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos()[0].contains(QStringLiteral(
+        "Não localizou o campo \"QuantidadeItens\" do tabulador de Serviços de NF.\rNão será possível gerar esta "
+        "Nota Fiscal.")))
+        << dialogos.textos()[0].toStdString();
+    EXPECT_TRUE(visao.focos.contains(QStringLiteral("BtCancelar")));
+    EXPECT_EQ(estado(), antes);
+}
+
 // Freight paid by the recipient: each order's freight is shared by its
 // lines, the invoice's freight is spread over its goods items to the cent
 // (the last item taking what is left) and enters the invoice total.
