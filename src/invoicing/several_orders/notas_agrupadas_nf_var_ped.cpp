@@ -17,6 +17,7 @@
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/arredondamento.h"
 #include "core/texto/formato_br.h"
+#include "core/texto/preenchimento.h"
 #include "model/fiscal/complementos/complnf.h"
 #include "model/fiscal/emissao/municipionfse.h"
 #include "model/impostos/beneficios/motivo_desoneracao_controller.h"
@@ -29,6 +30,7 @@
 #include "model/impostos/tributos/pis.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/item_bo.h"
+#include "model/pedidos/itens/item_variacao_estoque.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/cliente_dao.h"
@@ -417,6 +419,11 @@ void TMotorNfVarPed::PAcumulaItemNota(TItem& Item, const TPedidoi& Pedidoi, bool
     // 12. Truncation.
     if (tipo == QLatin1String("55") && !PreVendaDAV)
         Item.SetTruncaValorItem(truncaPreVenda());
+    else if (tipo == QLatin1String("56"))
+        // A coupon's code is its point of sale (2 characters) and number;
+        // its closing row names the point of sale in 4 digits.
+        Item.SetTruncaValorItem(TDocumentoBO::getInstancia()->CupomTruncado(
+            Pedidoi.GetCodempresa(), FStrZero(Pedidoi.GetCodpedido().left(2), 4), Pedidoi.GetCodpedido().mid(2, 6)));
 
     // 13. PIS and COFINS of an invoice order.
     if (tipo == QLatin1String("51")) {
@@ -437,4 +444,8 @@ void TMotorNfVarPed::PAcumulaItemNota(TItem& Item, const TPedidoi& Pedidoi, bool
     // 14. The item's tax check.
     if (!FValidaImpostosItem(Item, Pedidoi, VendaNF))
         ProblemaTributarioBloqueante = true;
+
+    // 15. A graded item takes its goods from the grade row of its code.
+    if (Pedidoi.GetCodgrade() != QLatin1String("0000") && !Item.GetEstoqueVariacao())
+        AtribuiVariacaoGrade(Item, Pedidoi.GetCodgrade());
 }

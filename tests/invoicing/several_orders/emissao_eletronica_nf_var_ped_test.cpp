@@ -14,6 +14,8 @@
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "model/pagamentos/boleto/servicos_boleto.h"
 #include "model/pedidos/itens/item.h"
+#include "model/pedidos/itens/item_variacao_estoque.h"
+#include "model/pedidos/itens/pedidoi.h"
 #include "model/produto/cadastro/produto.h"
 #include "invoicing/several_orders/documento_bo.h"
 #include "model/fiscal/complementos/complnf.h"
@@ -195,6 +197,79 @@ TEST_P(AgrupamentoNfVarPed, TheOrdersItemsBecomeTheLinesOfOneGoodsDocument)
 }
 
 INSTANTIATE_TEST_SUITE_P(Agrupar, AgrupamentoNfVarPed, ::testing::Values(0, 1));
+
+// With grouping on, a graded item takes its goods from the grade row of its
+// code: the same grade of both orders is one line, two grades two lines,
+// each naming its row.
+struct CasoGradeAgrupada {
+    const char* nome;
+    const char* gradeSegundo;
+    const char* linhas;  // grade of the stock row : quantity, per line
+};
+
+class GradeAgrupadaNfVarPed : public EmissaoEletronicaNfVarPedTeste,
+                              public ::testing::WithParamInterface<CasoGradeAgrupada> {};
+
+TEST_P(GradeAgrupadaNfVarPed, EachGradeIsALineOnItsStockRow)
+{
+    banco.executar(QStringLiteral("UPDATE PARANF SET AGRUPARITENSVARIOSPEDIDOS = 1"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET GRADE = 1 WHERE CODPROD = '000001'"));
+    for (const char* grade : {"0001", "0002"}) {
+        banco.executar(QStringLiteral("INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA) VALUES ('000001', '%1', 'S')")
+                           .arg(QLatin1String(grade)));
+        banco.executar(QStringLiteral("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, QUANTBLOQUEADA) "
+                                      "VALUES ('000001', '01', '%1', 100, 0)")
+                           .arg(QLatin1String(grade)));
+    }
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET CODGRADE = '0001' WHERE CODPEDIDO = '00000001'"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET CODGRADE = '%1' WHERE CODPEDIDO = '00000002'")
+                       .arg(QLatin1String(GetParam().gradeSegundo)));
+    TParametrosBO::destruirInstancia();
+    agrupa();
+    ASSERT_EQ(motor.Documentos->Count(), 1);
+    const TColItens& itens = *motor.Documentos->GetItem(0)->vItens;
+    QStringList linhas;
+    for (int i = 0; i < itens.Count(); ++i) {
+        const TItem& item = *itens.GetItem(i);
+        linhas << (item.GetEstoqueVariacao() ? item.GetEstoqueVariacao()->Codgrade() : QStringLiteral("-")) +
+                      QLatin1Char(':') + item.GetCodGrade() + QLatin1Char(':') +
+                      QString::number(item.GetQuantidade());
+    }
+    EXPECT_EQ(linhas.join(u' ').toStdString(), GetParam().linhas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, GradeAgrupadaNfVarPed,
+                         ::testing::Values(CasoGradeAgrupada{"same_grade", "0001", "0001:0001:3"},
+                                           CasoGradeAgrupada{"two_grades", "0002", "0001:0001:1 0002:0002:2"}),
+                         [](const auto& Info) { return std::string(Info.param.nome); });
+
+// A coupon's item rounds its values as its coupon was closed: cut to the
+// cent when the coupon (point of sale "01", number "000123") was truncated.
+class CupomTruncadoNfVarPed : public EmissaoEletronicaNfVarPedTeste,
+                              public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
+
+TEST_P(CupomTruncadoNfVarPed, ACouponsItemIsCutToTheCentWhenItsCouponWas)
+{
+    banco.executar(QStringLiteral("INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, TRUNCARRED) VALUES ('01', '0001', "
+                                  "'000123', '%1')")
+                       .arg(QLatin1String(GetParam().first)));
+    agrupa();
+    TPedidoi pedidoi;
+    pedidoi.SetCodempresa(QStringLiteral("01"));
+    pedidoi.SetTipopedido(QStringLiteral("56"));
+    pedidoi.SetCodpedido(QStringLiteral("01000123"));
+    pedidoi.SetCodprod(QStringLiteral("000001"));
+    pedidoi.SetCodgrade(QStringLiteral("0000"));
+    pedidoi.SetQuantidade(1);
+    pedidoi.SetPrecounit(10);
+    TItem item;
+    motor.PAcumulaItemNota(item, pedidoi, false, true, *motor.Documentos->GetItem(0));
+    EXPECT_EQ(item.GetTruncaValorItem(), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CupomTruncadoNfVarPed,
+                         ::testing::Values(std::make_pair("T", true), std::make_pair("A", false)),
+                         [](const auto& Info) { return std::string(Info.param.second ? "truncated" : "rounded"); });
 
 // An order discount of 10.00 over three items of equal value reaches the
 // document whole: 3.33, 3.33 and the 3.34 the cents left.

@@ -444,17 +444,7 @@ void TVendaNFDigEmNf::PAtribuiGradeItemAtual()
         item.SetCodGrade(QStringLiteral("0000"));
         return;
     }
-    for (int i = 0; i < grades->Count(); ++i) {
-        if (grades->Codigo(i) != escolhida.left(4))
-            continue;
-        const TObjetoRtti linha = grades->Item(i);
-        if (linha.Classe() != &TCompprod::staticMetaObject)
-            return;
-        auto compprod = std::make_shared<TCompprod>(*static_cast<const TCompprod*>(linha.Endereco()));
-        item.SetCodGrade(estoqueDeGrade(tipo) ? compprod->GetCodgrade() : QStringLiteral("0000"));
-        item.SetEstoqueVariacao(std::make_shared<TVariacaoGrade>(std::move(compprod)));
-        return;
-    }
+    AtribuiVariacaoGrade(item, escolhida.left(4));
 }
 
 // --- the issuing object -----------------------------------------------------------

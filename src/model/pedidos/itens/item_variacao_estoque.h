@@ -44,3 +44,12 @@ public:
 private:
     std::shared_ptr<TCompprod> compprod_;
 };
+
+class TItem;
+
+// Ties the item to the row of its product's grade stock whose code is
+// Codgrade: that row becomes the item's stock variation, and the item names
+// the row's grade when the product's stock is of grades (kinds 2 to 5),
+// "0000" otherwise. False, and the item untouched, when the stock has no
+// such row.
+bool AtribuiVariacaoGrade(TItem& Item, const QString& Codgrade);
