@@ -114,6 +114,8 @@ bool TMotorNfVarPed::FPriorizaPerfilSimplesNacional(const QString& UF)
     return cliente.TipoCliente == QLatin1String("0") && cliente.PessoaFJ == QLatin1String("F");
 }
 
+QString TMotorNfVarPed::FEstadoCliente(const QString& CodCliente) { return dadosCliente(CodCliente).Estado; }
+
 void TMotorNfVarPed::PExibeFormasPagamento()
 {
     const QStringList resumo = FormaPagamento ? FormaPagamento->RetornaResumo() : QStringList();

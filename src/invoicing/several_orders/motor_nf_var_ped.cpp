@@ -25,6 +25,8 @@
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/pedidos/itens/pedidoi.h"
+#include "model/pedidos/trocas/troca_bo.h"
+#include "params/dav/paramdav.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranf.h"
@@ -339,8 +341,12 @@ double TMotorNfVarPed::FTotalPedidoGrade(const TPedidoc& Pedido, double TotalSem
     return resultado;
 }
 
-void TMotorNfVarPed::preencheLinha(TPedidoc& Pedido)
+void TMotorNfVarPed::preencheLinha(TPedidoc& Pedido, const TBuscaPedidos& Busca)
 {
+    // An order whose destination is another one (2) is not billed here
+    // when the branch's pre-sales name their destination.
+    if (Busca.SemDestinoOutro && Pedido.GetDestinoPedido() == 2)
+        return;
     const QString tipoFrete = QString::number(v_.Indice(QStringLiteral("cbTipoFrete")) + 1);
     TSQLQuery consulta(TConexao::getInstancia()->GetConexao());
     const double totalSemDesconto =
@@ -365,6 +371,21 @@ void TMotorNfVarPed::preencheLinha(TPedidoc& Pedido)
     if (l.Tipopedido == QLatin1String("56") && FCupomDevolvido(l.Tipopedido, l.Codpedido, mensagem, l.TPPED)) {
         l.TipoDevolucao = 1;
         l.MsgDevolucao = mensagem.left(500);
+    } else if (Busca.AbaterTrocas) {
+        // The order's exchanges: all its goods exchanged make it wholly
+        // exchanged; some of them, partly; either way what was exchanged
+        // leaves its total.
+        double trocada = 0;
+        double valorTrocado = 0;
+        TTrocaBO::getInstancia()->VerificaTrocasPedido(&Pedido, trocada, mensagem, valorTrocado);
+        const double produtos = Pedido.RetornaQuantidadeProdutos();
+        if (trocada > 0 && std::fabs(trocada - produtos) < 0.0005) {
+            l.TipoDevolucao = 1;
+            l.MsgDevolucao = mensagem.left(500);
+        } else {
+            l.TipoDevolucao = trocada > 0 && trocada < produtos ? 2 : 0;
+            l.Totalpedido -= std::fabs(valorTrocado);
+        }
     }
     pedidos_.push_back(std::move(l));
 }
@@ -514,6 +535,16 @@ bool TMotorNfVarPed::PLocalizaPedidos()
     filtros.IncluiEncerramento2 = parapdv && parapdv->GetPermiteimpf12() == QLatin1String("S");
     filtros.SemAtualizaEstoque = paranf && paranf->GetNfvarpedaceitapedsembxestoque() == QLatin1String("S");
 
+    TBuscaPedidos busca;
+    busca.AbaterTrocas = paranf && paranf->GetAbaterQuantidadeTrocaNfVarPed() == 1;
+    if (!ModoParceiro_ && v_.Indice(QStringLiteral("rdgTipopedido")) == 0) {
+        const TLinhaParaDivEmp dav = parametros->RetornaParaDivEmp(filtros.Codempresa, QStringLiteral("UTILIZADAV"));
+        if (dav && dav->GetCampoInteger() == 1) {
+            const auto paramdav = parametros->RetornaParamdav(filtros.Codempresa);
+            busca.SemDestinoOutro = paramdav && paramdav->GetInformarDestinoPedido() == 1;
+        }
+    }
+
     Buscando_ = true;
     const std::unique_ptr<TColPedidoc> lista = TDocumentoBO::getInstancia()->RetornaPedidos(
         filtros, [this](int Total, int Atual) { v_.Progresso(Total, Atual); });
@@ -526,7 +557,7 @@ bool TMotorNfVarPed::PLocalizaPedidos()
                     QStringLiteral("Carregando pedidos. Isso pode demorar alguns segundos."));
     for (int i = 0; i < lista->Count(); ++i) {
         v_.Progresso(lista->Count() - 1, i);
-        preencheLinha(*lista->GetItem(i));
+        preencheLinha(*lista->GetItem(i), busca);
     }
     if (pedidos_.empty()) {
         TMessageUtil::MostrarAlerta(TextoNadaLocalizado);
@@ -573,6 +604,18 @@ bool TMotorNfVarPed::FTotalizaSelecionados()
     v_.DefinirTexto(QStringLiteral("lblAcrescimo"), formataValor(acrescimos));
     v_.DefinirTexto(QStringLiteral("labDesconto"), formataValor(descontos));
     v_.DefinirTexto(QStringLiteral("lblTotSelecionados"), formataValor(LiquidoSelecionados_));
+    // The invoice total is what the payment covers; with exchanges taken
+    // off, less the difference the payment leaves, but for a consumer the
+    // simple profile is preferred for.
+    const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
+    const bool abater = paranf && paranf->GetAbaterQuantidadeTrocaNfVarPed() == 1;
+    if (abater && !(std::fabs(LiquidoSelecionados_) >= 0.005 &&
+                    FPriorizaPerfilSimplesNacional(FEstadoCliente(v_.Texto(QStringLiteral("CodCliente")).trimmed()))))
+        v_.DefinirTexto(QStringLiteral("lbTotalNota"),
+                        formataValor(valorCampo(QStringLiteral("TotalFormasPagamento")) -
+                                     std::fabs(valorCampo(QStringLiteral("DiferencaTotal")))));
+    else
+        v_.DefinirTexto(QStringLiteral("lbTotalNota"), v_.Texto(QStringLiteral("TotalFormasPagamento")));
     return QtdeSelecionados_ > 0;
 }
 

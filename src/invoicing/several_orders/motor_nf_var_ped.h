@@ -779,6 +779,8 @@ public:
     // A branch of "BA" under the simple regime that prefers the simple
     // profile, and a consumer (a natural person) of its own state.
     bool FPriorizaPerfilSimplesNacional(const QString& UF);
+    // The customer's state (CLIENTE.ESTADO), empty when unknown.
+    QString FEstadoCliente(const QString& CodCliente);
     // The composite made for the closed selection: its orders, branch,
     // customer, numbers, the amount to cover and the forms the orders were
     // already paid with.
@@ -809,7 +811,12 @@ public:
     IVisaoNfVarPed& Visao() { return v_; }
 
 private:
-    void preencheLinha(TPedidoc& Pedido);
+    // What the search asks of every order it lists.
+    struct TBuscaPedidos {
+        bool SemDestinoOutro = false;  // orders bound for another destination (2) left out
+        bool AbaterTrocas = false;     // exchanges marked and taken off the totals
+    };
+    void preencheLinha(TPedidoc& Pedido, const TBuscaPedidos& Busca);
     bool validaData(bool Inicial);
     bool FValidaPedidoImportacao(int Linha);
     bool FValidaItensPedido(int Linha);

@@ -185,6 +185,86 @@ TEST_F(MotorNfVarPedTeste, AWhollyReturnedCouponCannotBeMarkedByMarkAll)
     EXPECT_EQ(visao.textos[QStringLiteral("chkMarcarTodos")], QStringLiteral("S"));
 }
 
+// On a branch whose pre-sales name their destination, an order bound for
+// another destination (2) is not listed among the orders; without either
+// switch, or among the fiscal documents, the rule does not apply.
+struct CasoDestinoPedido {
+    const char* nome;
+    int utilizaDav;
+    int informarDestino;
+    const char* listados;
+};
+
+class DestinoPedidoNfVarPed : public MotorNfVarPedTeste, public ::testing::WithParamInterface<CasoDestinoPedido> {};
+
+TEST_P(DestinoPedidoNfVarPed, AnOrderBoundElsewhereIsLeftOutWhenDestinationsAreNamed)
+{
+    const CasoDestinoPedido& c = GetParam();
+    pedido(QStringLiteral("00000001"), 1, 10);
+    pedido(QStringLiteral("00000002"), 1, 20);
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET DESTINOPEDIDO = 2 WHERE CODPEDIDO = '00000002'"));
+    banco.executar(QStringLiteral("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) VALUES "
+                                  "('01', 'UTILIZADAV', 'I', %1)")
+                       .arg(c.utilizaDav));
+    banco.executar(QStringLiteral("INSERT INTO PARAMDAV (CODEMPRESA, INFORMARDESTINOPEDIDO) VALUES ('01', %1)")
+                       .arg(c.informarDestino));
+    TParametrosBO::destruirInstancia();
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+    ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    QStringList codigos;
+    for (const TLinhaPedidoNfVarPed& l : motor.Pedidos())
+        codigos << l.Codpedido;
+    EXPECT_EQ(codigos.join(u' ').toStdString(), c.listados);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, DestinoPedidoNfVarPed,
+                         ::testing::Values(CasoDestinoPedido{"destinations_named", 1, 1, "00000001"},
+                                           CasoDestinoPedido{"no_pre_sales", 0, 1, "00000001 00000002"},
+                                           CasoDestinoPedido{"destinations_not_named", 1, 0, "00000001 00000002"}),
+                         [](const auto& Info) { return std::string(Info.param.nome); });
+
+// With exchanges taken off the billing, an order whose goods were all
+// exchanged is painted as wholly exchanged and says why; one partly
+// exchanged is marked so and loses the exchanged value from its total; the
+// invoice total is what the payment covers less what it leaves over.
+TEST_F(MotorNfVarPedTeste, ExchangedOrdersAreMarkedAndTheirValueLeavesTheTotal)
+{
+    pedido(QStringLiteral("00000001"), 2, 10);
+    pedido(QStringLiteral("00000002"), 4, 5);
+    banco.executar(QStringLiteral("UPDATE PARANF SET ABATERQUANTIDADETROCANFVARPED = 1"));
+    const auto troca = [&](const char* Id, const char* Pedido, double Quantidade, double Valor) {
+        banco.executar(QStringLiteral("INSERT INTO TROCA_ITEM (IDTROCA, IDITEMTROCA, CODCLIENTE, CODPROD, CODGRADE, "
+                                      "CODEMPRESADOCTOORIGEM, TIPODOCTOORIGEM, CODDOCTOORIGEM, QUANTIDADE, VALOR) "
+                                      "VALUES ('%1', 1, '00000001', '000001', '0000', '01', '51', '%2', %3, %4)")
+                           .arg(QLatin1String(Id), QLatin1String(Pedido))
+                           .arg(Quantidade)
+                           .arg(Valor));
+    };
+    troca("T1", "00000001", 2, 20);
+    troca("T2", "00000002", 1, 5);
+    TParametrosBO::destruirInstancia();
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+    ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(motor.Pedidos().size(), 2u);
+    const TLinhaPedidoNfVarPed& todo = motor.Pedidos()[0];
+    EXPECT_EQ(todo.TipoDevolucao, 1);
+    EXPECT_EQ(todo.MsgDevolucao, QStringLiteral("O pedido não poderá ser selecionado, pois há \rlançamento de "
+                                                "troca(s) para todos os itens.\rTroca(s): T1"));
+    const TLinhaPedidoNfVarPed& parte = motor.Pedidos()[1];
+    EXPECT_EQ(parte.TipoDevolucao, 2);
+    EXPECT_TRUE(parte.MsgDevolucao.isEmpty());
+    EXPECT_NEAR(parte.Totalpedido, 15, 1e-9);
+
+    visao.textos[QStringLiteral("TotalFormasPagamento")] = QStringLiteral("15,00");
+    visao.textos[QStringLiteral("DiferencaTotal")] = QStringLiteral("-2,00");
+    motor.FTotalizaSelecionados();
+    EXPECT_EQ(visao.textos[QStringLiteral("lbTotalNota")], QStringLiteral("13,00"));
+    banco.executar(QStringLiteral("UPDATE PARANF SET ABATERQUANTIDADETROCANFVARPED = 0"));
+    TParametrosBO::destruirInstancia();
+    motor.FTotalizaSelecionados();
+    EXPECT_EQ(visao.textos[QStringLiteral("lbTotalNota")], QStringLiteral("15,00"));
+}
+
 // Escape: a typed operation clears the screen and keeps it; a screen in its
 // initial state closes; a search option changed cancels instead.
 TEST_F(MotorNfVarPedTeste, EscapeClearsOrCloses)
