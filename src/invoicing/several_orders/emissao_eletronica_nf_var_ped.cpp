@@ -446,8 +446,11 @@ void TMotorNfVarPed::PLiberaReservasDAV()
     TParametrosBO* p = TParametrosBO::getInstancia();
     for (int i = 0; i < PedidosCarregados_->Count(); ++i) {
         const TPedidoc& pedido = *PedidosCarregados_->GetItem(i);
-        if (pedido.GetTipopedido() != QLatin1String("55") ||
-            p->RetornaParaDivEmp(pedido.GetCodempresa(), QStringLiteral("UTILIZADAV"))->GetCampoInteger() != 1)
+        if (pedido.GetTipopedido() != QLatin1String("55"))
+            continue;
+        // A branch without the setting does not use pre-sales.
+        const TLinhaParaDivEmp dav = p->RetornaParaDivEmp(pedido.GetCodempresa(), QStringLiteral("UTILIZADAV"));
+        if (!dav || dav->GetCampoInteger() != 1)
             continue;
         TDocumentoBO::getInstancia()->CancelaReservas(conexao, pedido.GetCodempresa(), pedido.GetTipopedido(),
                                                       pedido.GetCodpedido(), true, true);

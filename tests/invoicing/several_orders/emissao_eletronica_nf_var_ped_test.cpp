@@ -309,6 +309,73 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, TheDocumentIsWrittenWholeBeforeItLeaves)
     EXPECT_TRUE(motor.Pedidos().empty());
 }
 
+// The second order is a pre-sale; both orders hold stock reservations. A
+// branch that uses pre-sales gives the pre-sale's back inside the billing's
+// transaction: kept when the billing fails before its commit, and kept too
+// on a branch without pre-sales or without that setting.
+struct CasoReservasDAV {
+    const char* nome;
+    const char* utilizaDav;  // PARADIVEMP UTILIZADAV; empty: no row
+    bool falhaNaGravacao;
+    const char* reservas;    // the order types whose reservations remain
+};
+
+class ReservasDAVNfVarPed : public EmissaoEletronicaNfVarPedTeste,
+                            public ::testing::WithParamInterface<CasoReservasDAV> {};
+
+TEST_P(ReservasDAVNfVarPed, APreSalesReservationsAreGivenBackWithTheBilling)
+{
+    const CasoReservasDAV& c = GetParam();
+    for (const char* tabela : {"PEDIDOC", "PEDIDOI"})
+        banco.executar(QStringLiteral("UPDATE %1 SET TIPOPEDIDO = '55' WHERE CODPEDIDO = '00000002'")
+                           .arg(QLatin1String(tabela)));
+    if (*c.utilizaDav)
+        banco.executar(QStringLiteral("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) VALUES "
+                                      "('01', 'UTILIZADAV', 'I', %1)")
+                           .arg(QLatin1String(c.utilizaDav)));
+    int codigo = 0;
+    for (const char* tipo : {"51", "55"}) {
+        ++codigo;
+        banco.executar(QStringLiteral("INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA, CODPEDIDO, TIPOPEDIDO) VALUES "
+                                      "(%1, '01', '0000000%1', '%2')")
+                           .arg(codigo)
+                           .arg(QLatin1String(tipo)));
+        banco.executar(QStringLiteral("INSERT INTO RESERVASI (CODRESERVA, CODPROD, CODGRADE, SEQUENCIA, QUANTIDADE) "
+                                      "VALUES (%1, '000001', '0000', 1, 1)")
+                           .arg(codigo));
+    }
+    if (c.falhaNaGravacao) {
+        banco.executar(QStringLiteral("CREATE EXCEPTION E_NOTA_TESTE 'falha na nota'"));
+        banco.executar(QStringLiteral("CREATE TRIGGER T_NOTA_TESTE FOR NFSAIDC BEFORE INSERT AS BEGIN EXCEPTION "
+                                      "E_NOTA_TESTE; END"));
+    }
+    // The pre-sale's line takes its tax code from the register, which has
+    // none for the product here: its CFOP is allowed for that empty code.
+    banco.executar(QStringLiteral("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('', '5102')"));
+    TParametrosBO::destruirInstancia();
+    visao.indices[QStringLiteral("rdgTipopedido")] = 0;
+    agrupa();
+    paga();
+    try {
+        motor.PFaturaDocumentos(dlg);
+        EXPECT_FALSE(c.falhaNaGravacao) << "no failure raised";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(c.falhaNaGravacao) << MensagemDe(e).toStdString();
+    }
+    EXPECT_EQ(texto("SELECT COUNT(*) FROM NFSAIDC"), c.falhaNaGravacao ? "0" : "1");
+    EXPECT_EQ(texto("SELECT LIST(TIPOPEDIDO, ' ') FROM (SELECT TIPOPEDIDO FROM RESERVASC ORDER BY TIPOPEDIDO)"),
+              c.reservas);
+    EXPECT_EQ(texto("SELECT COUNT(*) FROM RESERVASI"), std::string(c.reservas).size() > 2 ? "2" : "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ReservasDAVNfVarPed,
+    ::testing::Values(CasoReservasDAV{"given_back", "1", false, "51"},
+                      CasoReservasDAV{"kept_when_the_billing_fails", "1", true, "51 55"},
+                      CasoReservasDAV{"branch_without_pre_sales", "0", false, "51 55"},
+                      CasoReservasDAV{"no_pre_sale_setting", "", false, "51 55"}),
+    [](const auto& Info) { return std::string(Info.param.nome); });
+
 // A refused NF-e is raised after every document of the run was undone;
 // the undoing is kept.
 TEST_F(EmissaoEletronicaNfVarPedTeste, ARefusedSendUndoesTheRunAndIsRaised)
