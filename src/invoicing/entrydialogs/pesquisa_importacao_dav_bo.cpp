@@ -317,9 +317,14 @@ bool TPesquisaImportacaoDAVBO::OperacaoBonificacao() const
 {
     if (!operacao_)
         return false;
-    const QString nop = operacao_->GetNop(), nop2 = operacao_->GetNop2();
-    return FContemTexto(u"5910"_s, nop) || FContemTexto(u"5910"_s, nop2) || FContemTexto(u"6910"_s, nop)
-           || FContemTexto(u"6910"_s, nop2);
+    try {
+        const QString nop = operacao_->GetNop(), nop2 = operacao_->GetNop2();
+        return FContemTexto(u"5910"_s, nop) || FContemTexto(u"5910"_s, nop2) || FContemTexto(u"6910"_s, nop)
+               || FContemTexto(u"6910"_s, nop2);
+    } catch (const std::exception& e) {
+        throw Exception(u"Houve um problema ao verificar se o tipo de operação da NF é de bonificação.\r"_s
+                        + MensagemDe(e));
+    }
 }
 
 std::shared_ptr<TVenda> TPesquisaImportacaoDAVBO::carregaVenda(const std::shared_ptr<TPedidoc>& Pedido,
@@ -438,9 +443,20 @@ std::shared_ptr<TVenda> TPesquisaImportacaoDAVBO::Importa(int Index, const TMost
         return nullptr;
     }
     try {
-        return utilizaDav_ ? importaDAV(pedidos_[Index], Mostra, Recusa) : importaPedido(pedidos_[Index], Recusa);
+        const std::shared_ptr<TPedidoc> pedido = pedidos_.at(Index);
+        // A failed check is refused with its own text.
+        const auto comoRecusa = [&](auto Importacao) -> std::shared_ptr<TVenda> {
+            try {
+                return Importacao();
+            } catch (const std::exception& e) {
+                Recusa = MensagemDe(e);
+                return nullptr;
+            }
+        };
+        return utilizaDav_ ? comoRecusa([&] { return importaDAV(pedido, Mostra, Recusa); })
+                           : comoRecusa([&] { return importaPedido(pedido, Recusa); });
     } catch (const std::exception& e) {
-        Recusa = MensagemDe(e);
+        Recusa = u"Não foi possível importar DAV.\r"_s + MensagemDe(e);
         return nullptr;
     }
 }

@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -195,7 +196,12 @@ void TfrmPesqImpDav::montaTela()
     GridPedidos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridPedidos->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridPedidos->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows alternate cream and white.
     GridPedidos->setAlternatingRowColors(true);
+    QPalette zebra = GridPedidos->palette();
+    zebra.setColor(QPalette::Base, Qt::white);
+    zebra.setColor(QPalette::AlternateBase, QColor(255, 251, 240));
+    GridPedidos->setPalette(zebra);
     GridPedidos->setSortingEnabled(true);
     GridPedidos->verticalHeader()->hide();
     GridPedidos->installEventFilter(this);
