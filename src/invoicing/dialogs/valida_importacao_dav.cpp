@@ -4,6 +4,7 @@
 #include "core/conexao/conexao.h"
 #include "core/datas/relogio.h"
 #include "core/db/condicao_sql.h"
+#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/interface/message_util.h"
@@ -350,6 +351,25 @@ bool TValidaImportacaoDAV::ValidaDAV(TSQLConnection* Conexao, TVenda& Venda, con
             throw Exception(QStringLiteral("Todos os itens deste DAV estão cancelados."));
         return true;
     });
+}
+
+void TValidaImportacaoDAV::RetornaTransferenciaOrcamento(const QString& CodOrcamento, const QString& CodEmpresa,
+                                                         QString& Documento)
+{
+    Documento.clear();
+    try {
+        TSQLQuery q(TConexao::get()->GetConexao());
+        q.SQL() << QStringLiteral("SELECT FIRST 1 DOCUMENTO FROM TRANSF_ESTOQUE WHERE ORCAMENTO = :ORCAMENTO AND "
+                                  "CODEMPRESA_ORIGEM = :CODEMPRESA AND SITUACAO = 1");
+        q.ParamByName(QStringLiteral("ORCAMENTO")).SetAsString(CodOrcamento);
+        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+        q.Open();
+        if (!q.Eof())
+            Documento = q.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Houve um erro ao verificar se o orçamento pode ser importado.\r")
+                        + MensagemDe(e));
+    }
 }
 
 bool TValidaImportacaoDAV::SolicitaSenhaAlcada()

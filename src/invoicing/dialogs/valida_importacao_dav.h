@@ -46,6 +46,12 @@ public:
     // check passed.
     static bool ValidaDAV(TSQLConnection* Conexao, TVenda& Venda, const QString& CodEmpresa);
 
+    // The number of the open simple stock transfer made from quote
+    // CodOrcamento of branch CodEmpresa, empty in Documento when there is
+    // none.
+    static void RetornaTransferenciaOrcamento(const QString& CodOrcamento, const QString& CodEmpresa,
+                                              QString& Documento);
+
     // The supervisor release; true when released.
     static bool SolicitaSenhaAlcada();
     // Cuts (MovantaECF.Ini [LOCALCONFIG] TRUNCARRED "T") or rounds Valor to

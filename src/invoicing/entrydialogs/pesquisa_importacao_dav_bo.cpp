@@ -148,6 +148,9 @@ TCondicaoSQL TPesquisaImportacaoDAVBO::MontaFiltro(const TFiltros& Filtros) cons
       << u"NOT EXISTS (SELECT 1 FROM ENCERRA WHERE ENCERRA.CODDAV = PEDIDOC.CODPEDIDO AND ENCERRA.CODEMPRESADAV = "
          "PEDIDOC.CODEMPRESA AND ENCERRA.CODCLIENTE = PEDIDOC.CODCLIENTE)"_s
       << u"(PEDIDOC.COODAVIMPFISCAL IS NULL OR PEDIDOC.COODAVIMPFISCAL = '')"_s;
+    if (transferenciaDeOrcamento())
+        e << u"NOT EXISTS (SELECT 1 FROM TRANSF_ESTOQUE WHERE TRANSF_ESTOQUE.ORCAMENTO = PEDIDOC.CODPEDIDO AND "
+             "TRANSF_ESTOQUE.CODEMPRESA_ORIGEM = PEDIDOC.CODEMPRESA AND TRANSF_ESTOQUE.SITUACAO = 1)"_s;
     f.Texto = u"WHERE "_s + e.join(u"\nAND "_s);
     return f;
 }
@@ -159,6 +162,41 @@ QString TPesquisaImportacaoDAVBO::nadaEncontrado() const
     if (orcamento_)
         return u"Nenhum orçamento encontrado."_s;
     return u"Nenhum DAV encontrado."_s;
+}
+
+bool TPesquisaImportacaoDAVBO::transferenciaDeOrcamento() const { return orcamento_ && destino_ == 6; }
+
+// The refusal of a quote already moved into an open simple stock transfer,
+// empty when it was not.
+QString TPesquisaImportacaoDAVBO::transferenciaFeita(const QString& CodOrcamento) const
+{
+    QString documento;
+    TValidaImportacaoDAV::RetornaTransferenciaOrcamento(CodOrcamento, codEmpresa_, documento);
+    if (documento.trimmed().isEmpty())
+        return {};
+    return u"Este orçamento já foi importado para a transferência \""_s + documento + u"\"."_s;
+}
+
+TPesquisaImportacaoDAVBO::TLinha TPesquisaImportacaoDAVBO::linhaDoPedido(const TPedidoc& Pedido, int Index) const
+{
+    try {
+        TLinha l;
+        l.CodPedido = Pedido.GetCodpedido();
+        l.TipoVenda = RetornaTipoVenda(Pedido.GetCodtvenda());
+        l.CodDav = Pedido.GetId_davpv();
+        l.DtEmissao = Pedido.GetDatapedido().isValid() ? Pedido.GetDatapedido().toString(u"dd/MM/yyyy"_s) : QString();
+        l.Cliente = Pedido.GetCliente()->GetCodcliente() + u" - "_s + Pedido.GetCliente()->GetNome();
+        l.Vendedor = Pedido.GetVendedor()->GetCodvendedor() + u" - "_s + Pedido.GetVendedor()->GetNome();
+        const QString frete = Pedido.GetTipofrete().trimmed();
+        l.Valor = Pedido.GetTotalpedido()
+                  + (frete == QLatin1String("2") || frete == QLatin1String("5") ? Pedido.GetFrete() : 0);
+        if (Pedido.GetTotalImpostosPrevenda() > 0)
+            l.Valor = Pedido.GetTotalpedido() + Pedido.GetTotalImpostosPrevenda();
+        l.Index = Index;
+        return l;
+    } catch (const std::exception& e) {
+        throw Exception(u"Erro ao inserir pedido no grid.\r"_s + MensagemDe(e));
+    }
 }
 
 // A typed code of a document already taken elsewhere: the message naming
@@ -200,44 +238,67 @@ TPesquisaImportacaoDAVBO::TPesquisa TPesquisaImportacaoDAVBO::Pesquisa(const TFi
             }
         }
         if (pedidos_.isEmpty()) {
-            r.Mensagem = nadaEncontrado();
+            if (transferenciaDeOrcamento())
+                r.Mensagem = transferenciaFeita(codigo.right(8).trimmed());
+            if (r.Mensagem.isEmpty())
+                r.Mensagem = nadaEncontrado();
+            else
+                r.Tipo = TTipoMensagem::Alerta;
             return r;
         }
         const auto paramdav = utilizaDav_ ? TParametrosBO::getInstancia(conexao_)->RetornaParamdav(
                                                 sessaoAtual::codigoFilial())
                                           : nullptr;
         const bool porDestino = paramdav && paramdav->GetInformarDestinoPedido() == 1;
-        for (int i = 0; i < pedidos_.size(); ++i) {
-            const TPedidoc& p = *pedidos_[i];
-            if (porDestino && p.GetDestinoPedido() == 2)
-                continue;
-            TLinha l;
-            l.CodPedido = p.GetCodpedido();
-            l.TipoVenda = RetornaTipoVenda(p.GetCodtvenda());
-            l.CodDav = p.GetId_davpv();
-            l.DtEmissao = p.GetDatapedido().isValid() ? p.GetDatapedido().toString(u"dd/MM/yyyy"_s) : QString();
-            l.Cliente = p.GetCliente()->GetCodcliente() + u" - "_s + p.GetCliente()->GetNome();
-            l.Vendedor = p.GetVendedor()->GetCodvendedor() + u" - "_s + p.GetVendedor()->GetNome();
-            const QString frete = p.GetTipofrete().trimmed();
-            l.Valor = p.GetTotalpedido()
-                      + (frete == QLatin1String("2") || frete == QLatin1String("5") ? p.GetFrete() : 0);
-            if (p.GetTotalImpostosPrevenda() > 0)
-                l.Valor = p.GetTotalpedido() + p.GetTotalImpostosPrevenda();
-            l.Index = i;
-            r.Linhas.append(l);
+        try {
+            for (int i = 0; i < pedidos_.size(); ++i) {
+                if (porDestino && pedidos_[i]->GetDestinoPedido() == 2)
+                    continue;
+                r.Linhas.append(linhaDoPedido(*pedidos_[i], i));
+            }
+        } catch (const std::exception& e) {
+            throw Exception(u"Erro ao preencher grid com pedidos encontrados.\r"_s + MensagemDe(e));
         }
         if (r.Linhas.isEmpty())
             r.Mensagem = nadaEncontrado();
     } catch (const std::exception& e) {
         pedidos_.clear();
         r.Linhas.clear();
-        r.Alerta = true;
+        r.Tipo = TTipoMensagem::Erro;
         r.Mensagem = u"Não foi possível pesquisar.\r"_s + MensagemDe(e);
     }
     return r;
 }
 
-void TPesquisaImportacaoDAVBO::Limpa() { pedidos_.clear(); }
+void TPesquisaImportacaoDAVBO::Limpa()
+{
+    pedidos_.clear();
+    FechaClientes();
+}
+
+QList<TPesquisaImportacaoDAVBO::TClienteLista> TPesquisaImportacaoDAVBO::FiltraClientes(const QString& Texto)
+{
+    if (!clientesAbertos_) {
+        TSQLQuery q(conexao_);
+        q.SQL() << u"SELECT CODCLIENTE, NOME FROM CLIENTE ORDER BY 2"_s;
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            clientes_.append({q.FieldByName(u"CODCLIENTE"_s).AsString(), q.FieldByName(u"NOME"_s).AsString()});
+        clientesAbertos_ = true;
+    }
+    // The typed text is only compared, never made part of an expression.
+    QList<TClienteLista> r;
+    for (const TClienteLista& c : std::as_const(clientes_))
+        if (c.Nome.contains(Texto))
+            r.append(c);
+    return r;
+}
+
+void TPesquisaImportacaoDAVBO::FechaClientes()
+{
+    clientes_.clear();
+    clientesAbertos_ = false;
+}
 
 QString TPesquisaImportacaoDAVBO::RetornaTipoVenda(const QString& CodTVenda) const
 {
@@ -256,9 +317,14 @@ bool TPesquisaImportacaoDAVBO::OperacaoBonificacao() const
 {
     if (!operacao_)
         return false;
-    const QString nop = operacao_->GetNop(), nop2 = operacao_->GetNop2();
-    return FContemTexto(u"5910"_s, nop) || FContemTexto(u"5910"_s, nop2) || FContemTexto(u"6910"_s, nop)
-           || FContemTexto(u"6910"_s, nop2);
+    try {
+        const QString nop = operacao_->GetNop(), nop2 = operacao_->GetNop2();
+        return FContemTexto(u"5910"_s, nop) || FContemTexto(u"5910"_s, nop2) || FContemTexto(u"6910"_s, nop)
+               || FContemTexto(u"6910"_s, nop2);
+    } catch (const std::exception& e) {
+        throw Exception(u"Houve um problema ao verificar se o tipo de operação da NF é de bonificação.\r"_s
+                        + MensagemDe(e));
+    }
 }
 
 std::shared_ptr<TVenda> TPesquisaImportacaoDAVBO::carregaVenda(const std::shared_ptr<TPedidoc>& Pedido,
@@ -327,6 +393,11 @@ std::shared_ptr<TVenda> TPesquisaImportacaoDAVBO::importaPedido(const std::share
     }
     if (!TValidaImportacaoDAV::ValidaDAV(TConexao::getInstancia()->GetConexao(), *venda, sessaoAtual::codigoFilial()))
         return nullptr;
+    if (transferenciaDeOrcamento()) {
+        Recusa = transferenciaFeita(venda->vCabecalho->GetCodpedido());
+        if (!Recusa.isEmpty())
+            return nullptr;
+    }
     avisaConsumidorFinal(*venda);
     return venda;
 }
@@ -344,6 +415,11 @@ std::shared_ptr<TVenda> TPesquisaImportacaoDAVBO::importaDAV(const std::shared_p
             return nullptr;
         }
         TMessageUtil::MostrarInformacao(u"Atenção: Pedido não está faturado!"_s);
+    }
+    if (transferenciaDeOrcamento()) {
+        Recusa = transferenciaFeita(Pedido->GetCodpedido());
+        if (!Recusa.isEmpty())
+            return nullptr;
     }
     TInconsistenciasImportacao inconsistencias;
     bool cancelado = false;
@@ -367,9 +443,20 @@ std::shared_ptr<TVenda> TPesquisaImportacaoDAVBO::Importa(int Index, const TMost
         return nullptr;
     }
     try {
-        return utilizaDav_ ? importaDAV(pedidos_[Index], Mostra, Recusa) : importaPedido(pedidos_[Index], Recusa);
+        const std::shared_ptr<TPedidoc> pedido = pedidos_.at(Index);
+        // A failed check is refused with its own text.
+        const auto comoRecusa = [&](auto Importacao) -> std::shared_ptr<TVenda> {
+            try {
+                return Importacao();
+            } catch (const std::exception& e) {
+                Recusa = MensagemDe(e);
+                return nullptr;
+            }
+        };
+        return utilizaDav_ ? comoRecusa([&] { return importaDAV(pedido, Mostra, Recusa); })
+                           : comoRecusa([&] { return importaPedido(pedido, Recusa); });
     } catch (const std::exception& e) {
-        Recusa = MensagemDe(e);
+        Recusa = u"Não foi possível importar DAV.\r"_s + MensagemDe(e);
         return nullptr;
     }
 }

@@ -36,12 +36,19 @@ public:
     struct TVendedorLista {
         QString Codigo, Nome;
     };
-    // What a search found: the rows, or the message that stopped it (an
-    // information unless Alerta) after which the filters are cleared.
+    // A customer of the name search.
+    struct TClienteLista {
+        QString Codigo, Nome;
+    };
+    // How the message of a search is shown: an information or a warning,
+    // after which the filters are cleared, or the error of a failed search,
+    // which keeps them.
+    enum class TTipoMensagem { Informacao, Alerta, Erro };
+    // What a search found: the rows, or the message that stopped it.
     struct TPesquisa {
         QList<TLinha> Linhas;
         QString Mensagem;
-        bool Alerta = false;
+        TTipoMensagem Tipo = TTipoMensagem::Informacao;
     };
     // The inconsistencies window of the DAV import: true when the clerk
     // goes on (only a bonus operation may).
@@ -50,7 +57,8 @@ public:
 
     // PreVenda: the branch's pre-sales ("F"), Orcamento: quotes ("O"),
     // neither: DAVs ("D"). Destino names the importing screen (0 or 1 the
-    // entry form). Loads the operation and the active sellers (a failure
+    // entry form, 6 the simple stock transfer, which takes only quotes not
+    // yet moved into an open transfer). Loads the operation and the active sellers (a failure
     // raises "Erro ao carregar vendedores.\r" + the reason).
     TPesquisaImportacaoDAVBO(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& CodOper,
                              bool PreVenda, bool Orcamento, int Destino);
@@ -75,7 +83,13 @@ public:
     TCondicaoSQL MontaFiltro(const TFiltros& Filtros) const;
     // The search; the orders found are kept for the import.
     TPesquisa Pesquisa(const TFiltros& Filtros);
+    // Forgets the orders found and closes the customer list.
     void Limpa();
+
+    // The customers whose name holds Texto, in name order; the register is
+    // read on the first call after FechaClientes.
+    QList<TClienteLista> FiltraClientes(const QString& Texto);
+    void FechaClientes();
 
     // The document of grid row Index loaded as a sale once every check
     // passed; null with the refusal in Recusa (empty when the clerk stopped
@@ -94,6 +108,9 @@ private:
     void avisaConsumidorFinal(const TVenda& Venda) const;
     QString nadaEncontrado() const;
     QString verificaCodigo(const QString& Codigo) const;
+    bool transferenciaDeOrcamento() const;
+    QString transferenciaFeita(const QString& CodOrcamento) const;
+    TLinha linhaDoPedido(const TPedidoc& Pedido, int Index) const;
 
     TSQLConnection* conexao_;
     QString codEmpresa_;
@@ -104,4 +121,6 @@ private:
     std::shared_ptr<TCdoperc> operacao_;
     QList<TVendedorLista> vendedores_;
     QList<std::shared_ptr<TPedidoc>> pedidos_;
+    QList<TClienteLista> clientes_;
+    bool clientesAbertos_ = false;
 };

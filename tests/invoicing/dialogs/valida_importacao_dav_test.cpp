@@ -146,12 +146,31 @@ TEST_F(ValidaImportacaoDav, DestinosPorTipo)
 
 TEST_F(ValidaImportacaoDav, PedidoLimpoNaoTemInconsistencia)
 {
-    pedido(QStringLiteral(", TOTALPEDIDO"), QStringLiteral(", 100"), {100});
+    pedido(QStringLiteral(", TOTALPEDIDO, DTVALIDADEDOCTO"), QStringLiteral(", 100, '2026-12-31'"), {100});
     EXPECT_THAT(titulos(), IsEmpty());
-    // The exception way asks whether the DAV was used by another document,
-    // which this program cannot tell yet: it refuses rather than import a
-    // DAV twice.
-    EXPECT_TRUE(validaDAV().startsWith(QStringLiteral("Erro ao verificar se pedido já foi importado.\r")));
+    EXPECT_EQ(validaDAV(), QString());
+    // Billed by an invoice meanwhile: the exception way refuses it.
+    banco.executar(QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODEMPRESADAV, CODPEDIDODAV) VALUES "
+                                  "('01', '00000700', '1', '01', '00000042')"));
+    EXPECT_EQ(validaDAV(), QStringLiteral("Este DAV já foi importado."));
+}
+
+TEST_F(ValidaImportacaoDav, TransferenciaFeitaDoOrcamento)
+{
+    banco.executar(QStringLiteral("INSERT INTO TRANSF_ESTOQUE (DOCUMENTO, ORCAMENTO, CODEMPRESA_ORIGEM, SITUACAO) "
+                                  "VALUES ('T0001', '00000042', '01', 1)"));
+    banco.executar(QStringLiteral("INSERT INTO TRANSF_ESTOQUE (DOCUMENTO, ORCAMENTO, CODEMPRESA_ORIGEM, SITUACAO) "
+                                  "VALUES ('T0002', '00000043', '01', 0)"));
+    const QList<QPair<QStringList, QString>> casos = {
+        {{QStringLiteral("00000042"), QStringLiteral("01")}, QStringLiteral("T0001")},
+        {{QStringLiteral("00000042"), QStringLiteral("02")}, QString()},
+        {{QStringLiteral("00000043"), QStringLiteral("01")}, QString()},  // no longer open
+    };
+    for (const auto& [chave, documento] : casos) {
+        QString achado = QStringLiteral("x");
+        TValidaImportacaoDAV::RetornaTransferenciaOrcamento(chave.at(0), chave.at(1), achado);
+        EXPECT_EQ(achado, documento) << chave.join(QLatin1Char('/')).toStdString();
+    }
 }
 
 TEST_F(ValidaImportacaoDav, SemItensOuTodosCancelados)

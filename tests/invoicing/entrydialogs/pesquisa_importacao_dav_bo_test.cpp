@@ -183,7 +183,7 @@ TEST_F(PesquisaImportacaoDav, ImportaDocumentoEscolhidoDepoisDasChecagens)
                       "Não poderá ser importado."_s);
     // The DAV checks' own refusal reaches the clerk as it is.
     EXPECT_FALSE(bo.Importa(1, {}, recusa));
-    EXPECT_TRUE(recusa.startsWith(u"Erro ao verificar se pedido já foi importado."_s)) << recusa.toStdString();
+    EXPECT_EQ(recusa, u"A data de validade do DAV já expirou."_s);
     EXPECT_FALSE(bo.Importa(5, {}, recusa));
     EXPECT_EQ(recusa, u"Selecione um pedido."_s);
 
@@ -221,6 +221,141 @@ TEST_F(PesquisaImportacaoDav, ImportaDavComAsInconsistenciasDaJanela)
     const auto venda = bo.Importa(0, janela, recusa);
     ASSERT_TRUE(venda) << recusa.toStdString();
     EXPECT_EQ(venda->vCabecalho->GetCodpedido(), u"00000001"_s);
+}
+
+// A branch without DAVs: the document chosen goes through the checks that
+// raise, the last of which asks whether a coupon or an invoice took it
+// after the search listed it.
+TEST_F(PesquisaImportacaoDav, PedidoDeFilialSemDavPassaPelasChecagens)
+{
+    DialogosRoteirizados dialogos;
+    dav(u"00000001"_s, u", DTVALIDADEDOCTO"_s, u", '2026-12-31'"_s);
+    struct Caso {
+        const char* nome;
+        const char* depois;  // run after the search
+        QString recusa;      // empty: imported
+    };
+    const QList<Caso> casos = {
+        {"livre", nullptr, {}},
+        {"nota", "INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODEMPRESADAV, CODPEDIDODAV) VALUES ('01', "
+                 "'00000700', '1', '01', '00000001')",
+         u"Este DAV já foi importado."_s},
+        {"cupom", "INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, CODDAV, CODEMPRESADAV, CODCLIENTE) VALUES ('01', "
+                  "'001', '000123', '00000001', '01', '00000001')",
+         u"Este DAV já foi importado."_s},
+        {"pedido de nota", "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPEDIDOIMPORTADO, "
+                           "TIPOPEDIDOIMPORTADO, CODEMPRESAIMPORTADO) VALUES ('01', '51', '00000099', '00000001', "
+                           "'55', '01')",
+         u"Este DAV já foi importado."_s},
+        {"conferencia", "INSERT INTO PARAMDAV (CODEMPRESA, UTILIZACONFERENCIACEGA) VALUES ('01', 'S')",
+         u"Ainda não foi feita a conferência cega do DAV/Pré-Venda: \"0000000000001\" (Pedido: \"00000001\").\r"
+         "Para realizar a conferência cega, acesse a rotina em: Movimentos -> Vendas -> DAV -> Conferência Cega."_s},
+        {"vencido", "UPDATE PEDIDOC SET DTVALIDADEDOCTO = '2026-12-18' WHERE CODPEDIDO = '00000001'",
+         u"A data de validade do DAV já expirou."_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco.executar("DELETE FROM NFSAIDC");
+        banco.executar("DELETE FROM ENCERRA");
+        banco.executar("DELETE FROM PARAMDAV");
+        banco.executar("DELETE FROM PEDIDOC WHERE TIPOPEDIDO = '51'");
+        banco.executar("UPDATE PEDIDOC SET DTVALIDADEDOCTO = '2026-12-31'");
+        liberar();
+        BO bo(cn(), u"01"_s, {}, false, false, 1);
+        ASSERT_FALSE(bo.UtilizaDav());
+        ASSERT_EQ(codigos(bo.Pesquisa(periodo())), QStringList{u"00000001"_s});
+        if (c.depois)
+            banco.executar(c.depois);
+        QString recusa;
+        const auto venda = bo.Importa(0, {}, recusa);
+        EXPECT_EQ(recusa, c.recusa);
+        EXPECT_EQ(bool(venda), c.recusa.isEmpty());
+        if (venda)
+            EXPECT_EQ(venda->vCabecalho->GetCodpedido(), u"00000001"_s);
+    }
+}
+
+// For the simple stock transfer (destination 6) a quote already moved into
+// an open transfer is neither listed nor imported; other screens take it.
+TEST_F(PesquisaImportacaoDav, OrcamentoJaLevadoParaTransferencia)
+{
+    DialogosRoteirizados dialogos;
+    for (const QString& codigo : {u"00000007"_s, u"00000008"_s, u"00000009"_s})
+        dav(codigo, u", DTVALIDADEDOCTO"_s, u", '2026-12-31'"_s, u"O"_s);
+    banco.executar("INSERT INTO TRANSF_ESTOQUE (DOCUMENTO, ORCAMENTO, CODEMPRESA_ORIGEM, SITUACAO) VALUES ('T0001', "
+                   "'00000008', '01', 1)");
+    // A transfer no longer open does not hold its quote.
+    banco.executar("INSERT INTO TRANSF_ESTOQUE (DOCUMENTO, ORCAMENTO, CODEMPRESA_ORIGEM, SITUACAO) VALUES ('T0002', "
+                   "'00000009', '01', 0)");
+    BO transferencia(cn(), u"01"_s, {}, false, true, 6);
+    BO entrada(cn(), u"01"_s, {}, false, true, 1);
+    EXPECT_EQ(codigos(transferencia.Pesquisa(periodo())), (QStringList{u"00000009"_s, u"00000007"_s}));
+    EXPECT_EQ(codigos(entrada.Pesquisa(periodo())), (QStringList{u"00000009"_s, u"00000008"_s, u"00000007"_s}));
+
+    using Tipo = BO::TTipoMensagem;
+    struct Caso {
+        BO* bo;
+        QString codigo, mensagem;
+        Tipo tipo;
+    };
+    const QString levado = u"Este orçamento já foi importado para a transferência \"T0001\"."_s;
+    const QList<Caso> casos = {
+        {&transferencia, u"00000008"_s, levado, Tipo::Alerta},
+        {&transferencia, u"0000000000008"_s, levado, Tipo::Alerta},
+        {&transferencia, u"00000077"_s, u"Nenhum orçamento encontrado."_s, Tipo::Informacao},
+        {&entrada, u"00000077"_s, u"Nenhum orçamento encontrado."_s, Tipo::Informacao},
+    };
+    for (const Caso& c : casos) {
+        auto f = periodo();
+        f.Codigo = c.codigo;
+        const auto r = c.bo->Pesquisa(f);
+        EXPECT_EQ(r.Mensagem, c.mensagem) << c.codigo.toStdString();
+        EXPECT_EQ(r.Tipo, c.tipo) << c.codigo.toStdString();
+        EXPECT_TRUE(r.Linhas.isEmpty());
+    }
+    auto f = periodo();
+    f.Codigo = u"00000008"_s;
+    EXPECT_EQ(codigos(entrada.Pesquisa(f)), QStringList{u"00000008"_s});
+
+    // Moved into a transfer after the search listed it: both ways of
+    // importing refuse it.
+    for (const bool usaDav : {false, true}) {
+        SCOPED_TRACE(usaDav ? "com DAV" : "sem DAV");
+        banco.executar("DELETE FROM TRANSF_ESTOQUE WHERE DOCUMENTO = 'T0003'");
+        if (usaDav)
+            banco.executar("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) VALUES ('01', "
+                           "'UTILIZADAV', 'I', 1)");
+        liberar();
+        BO bo(cn(), u"01"_s, {}, false, true, 6);
+        ASSERT_EQ(bo.UtilizaDav(), usaDav);
+        const auto r = bo.Pesquisa(periodo());
+        ASSERT_EQ(codigos(r), (QStringList{u"00000009"_s, u"00000007"_s}));
+        banco.executar("INSERT INTO TRANSF_ESTOQUE (DOCUMENTO, ORCAMENTO, CODEMPRESA_ORIGEM, SITUACAO) VALUES "
+                       "('T0003', '00000007', '01', 1)");
+        QString recusa;
+        EXPECT_FALSE(bo.Importa(r.Linhas[1].Index, {}, recusa));
+        EXPECT_EQ(recusa, u"Este orçamento já foi importado para a transferência \"T0003\"."_s);
+    }
+}
+
+TEST_F(PesquisaImportacaoDav, ClientesPeloNome)
+{
+    banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000003', 'JOANA')");
+    BO bo(cn(), u"01"_s, {}, false, false, 0);
+    const auto nomes = [&](const QString& Texto) {
+        QStringList r;
+        for (const auto& c : bo.FiltraClientes(Texto))
+            r << c.Codigo + u" "_s + c.Nome;
+        return r;
+    };
+    EXPECT_EQ(nomes(u"ANA"_s), (QStringList{u"00000001 ANA"_s, u"00000003 JOANA"_s}));
+    // A quote in the text is only a character to look for.
+    EXPECT_EQ(nomes(u"AN'A"_s), QStringList());
+    // The register is read once until the list is closed.
+    banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000004', 'ANABEL')");
+    EXPECT_EQ(nomes(u"ANA"_s).size(), 2);
+    bo.FechaClientes();
+    EXPECT_EQ(nomes(u"ANA"_s).size(), 3);
 }
 
 TEST_F(PesquisaImportacaoDav, BonificacaoPelosCfopsDaOperacao)

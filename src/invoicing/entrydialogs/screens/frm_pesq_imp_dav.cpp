@@ -6,6 +6,7 @@
 #include "core/interface/message_util.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/screens/frm_basico.h"
 #include "core/screens/radio_group.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
@@ -20,12 +21,16 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -49,6 +54,14 @@ QString pidSomenteDigitos(const QString& Texto)
     QString t = Texto;
     return t.remove(u'-').remove(u'/').remove(u'.').remove(u'_').trimmed();
 }
+
+// The wait cursor while a search runs.
+struct CursorEspera {
+    CursorEspera() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursorEspera() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+constexpr int kEnter = 13;
 
 }  // namespace pesqImpDavTela
 
@@ -77,25 +90,42 @@ TfrmPesqImpDav::TfrmPesqImpDav(TSQLConnection* Conexao, const QString& CodEmpres
         }
     }
     FrameCliente->Configura(Conexao, BtConfPesq, false, &ultimaTecla_);
+    // Here the customer may also be looked for by name.
+    QLineEdit* nome = FrameCliente->edMostraCliente;
+    nome->setReadOnly(false);
+    nome->setFocusPolicy(Qt::StrongFocus);
+    nome->installEventFilter(this);
+    connect(nome, &QLineEdit::textEdited, this, [this](const QString& t) { buscaClientes(t); });
     datasPadrao();
 }
 
 TfrmPesqImpDav::~TfrmPesqImpDav() = default;
 
+std::unique_ptr<TfrmPesqImpDav> TfrmPesqImpDav::CreateDAV(TSQLConnection* Conexao, const QString& CodEmpresa,
+                                                          const QString& CodOper, bool Orcamento)
+{
+    return std::make_unique<TfrmPesqImpDav>(Conexao, CodEmpresa, CodOper, Orcamento);
+}
+
+std::unique_ptr<TfrmPesqImpDav> TfrmPesqImpDav::CreatePreVenda(const QString& CodOper, int Destino, bool Orcamento)
+{
+    return std::make_unique<TfrmPesqImpDav>(TConexao::get()->GetConexao(), sessaoAtual::codigoFilial(), CodOper,
+                                            Orcamento, TPesquisaImportacaoDAVBO::FilialUsaPreVenda(), Destino);
+}
+
 std::shared_ptr<TVenda> TfrmPesqImpDav::SelecionaDAV(TSQLConnection* Conexao, const QString& CodEmpresa,
                                                      const QString& CodOper, bool Orcamento)
 {
-    TfrmPesqImpDav tela(Conexao, CodEmpresa, CodOper, Orcamento);
-    dialogoModal::executar(tela);
-    return tela.VendaSelecionada();
+    const auto tela = CreateDAV(Conexao, CodEmpresa, CodOper, Orcamento);
+    dialogoModal::executar(*tela);
+    return tela->VendaSelecionada();
 }
 
 std::shared_ptr<TVenda> TfrmPesqImpDav::SelecionaPreVenda(const QString& CodOper, int Destino, bool Orcamento)
 {
-    TfrmPesqImpDav tela(TConexao::get()->GetConexao(), sessaoAtual::codigoFilial(), CodOper, Orcamento,
-                        TPesquisaImportacaoDAVBO::FilialUsaPreVenda(), Destino);
-    dialogoModal::executar(tela);
-    return tela.VendaSelecionada();
+    const auto tela = CreatePreVenda(CodOper, Destino, Orcamento);
+    dialogoModal::executar(*tela);
+    return tela->VendaSelecionada();
 }
 
 void TfrmPesqImpDav::montaTela()
@@ -131,6 +161,7 @@ void TfrmPesqImpDav::montaTela()
     CodVendedor = edit(u"CodVendedor"_s, 4);
     NomeVendedor = new QComboBox(this);
     NomeVendedor->setObjectName(u"NomeVendedor"_s);
+    NomeVendedor->installEventFilter(this);
     NomeVendedor->addItem(QString(), QString());
     for (const auto& v : bo_->Vendedores())
         NomeVendedor->addItem(v.Nome, v.Codigo);
@@ -165,7 +196,12 @@ void TfrmPesqImpDav::montaTela()
     GridPedidos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridPedidos->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridPedidos->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows alternate cream and white.
     GridPedidos->setAlternatingRowColors(true);
+    QPalette zebra = GridPedidos->palette();
+    zebra.setColor(QPalette::Base, Qt::white);
+    zebra.setColor(QPalette::AlternateBase, QColor(255, 251, 240));
+    GridPedidos->setPalette(zebra);
     GridPedidos->setSortingEnabled(true);
     GridPedidos->verticalHeader()->hide();
     GridPedidos->installEventFilter(this);
@@ -185,6 +221,27 @@ void TfrmPesqImpDav::montaTela()
             botoes->addWidget(b);
     }
     l->addLayout(botoes);
+
+    gbPosicao = new QGroupBox(this);
+    gbPosicao->setObjectName(u"gbPosicao"_s);
+    gbPosicao->hide();
+    pnlClientes = new QFrame(this);
+    pnlClientes->setObjectName(u"pnlClientes"_s);
+    pnlClientes->setFrameShape(QFrame::Panel);
+    auto* lc = new QVBoxLayout(pnlClientes);
+    lc->setContentsMargins(1, 1, 1, 1);
+    grdBuscaClientes = new QTableWidget(0, 2, pnlClientes);
+    grdBuscaClientes->setObjectName(u"grdBuscaClientes"_s);
+    grdBuscaClientes->setHorizontalHeaderLabels({u"Código"_s, u"Nome"_s});
+    grdBuscaClientes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdBuscaClientes->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdBuscaClientes->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdBuscaClientes->horizontalHeader()->setStretchLastSection(true);
+    grdBuscaClientes->verticalHeader()->hide();
+    grdBuscaClientes->installEventFilter(this);
+    lc->addWidget(grdBuscaClientes);
+    pnlClientes->hide();
+    connect(grdBuscaClientes, &QTableWidget::cellDoubleClicked, this, [this] { escolheCliente(); });
 
     connect(BtConfPesq, &QPushButton::clicked, this, [this] { BtConfPesqClick(); });
     connect(btOk, &QPushButton::clicked, this, [this] { btOkClick(); });
@@ -228,6 +285,7 @@ void TfrmPesqImpDav::BtConfPesqClick()
 {
     if (!validaData(DataIni, false) || !validaData(DataFim, true))
         return;
+    using Tipo = TPesquisaImportacaoDAVBO::TTipoMensagem;
     TPesquisaImportacaoDAVBO::TFiltros f;
     f.Codigo = CodDAVPV->text();
     f.DataIni = DataIni->text();
@@ -236,13 +294,19 @@ void TfrmPesqImpDav::BtConfPesqClick()
     f.CodCliente = FrameCliente->edCodCliente->text();
     f.CnpjCpf = CNPJCPF->text();
     f.Situacao = rgPedido->ItemIndex();
-    const auto r = bo_->Pesquisa(f);
+    const auto r = [&] {
+        const CursorEspera cursor;
+        return bo_->Pesquisa(f);
+    }();
     if (!r.Mensagem.isEmpty()) {
-        if (r.Alerta) {
+        if (r.Tipo == Tipo::Erro) {
             TMessageUtil::MostrarErro(r.Mensagem);
             return;
         }
-        TMessageUtil::MostrarInformacao(r.Mensagem);
+        if (r.Tipo == Tipo::Alerta)
+            TMessageUtil::MostrarAlerta(r.Mensagem);
+        else
+            TMessageUtil::MostrarInformacao(r.Mensagem);
         Limpa();
         return;
     }
@@ -310,6 +374,8 @@ void TfrmPesqImpDav::Limpa()
     for (QLineEdit* e : {CodDAVPV, CodVendedor, FrameCliente->edCodCliente, FrameCliente->edMostraCliente})
         e->clear();
     NomeVendedor->setCurrentIndex(0);
+    pnlClientes->hide();
+    grdBuscaClientes->setRowCount(0);
     CNPJCPF->setInputMask(QString());
     CNPJCPF->clear();
     bo_->Limpa();
@@ -335,6 +401,45 @@ bool TfrmPesqImpDav::FiltroInformado() const
     return !CodDAVPV->text().trimmed().isEmpty() || !CodVendedor->text().trimmed().isEmpty()
            || !FrameCliente->edCodCliente->text().trimmed().isEmpty()
            || !FrameCliente->edMostraCliente->text().trimmed().isEmpty() || !pidSomenteDigitos(CNPJCPF->text()).isEmpty();
+}
+
+void TfrmPesqImpDav::buscaClientes(const QString& Texto)
+{
+    QLineEdit* nome = FrameCliente->edMostraCliente;
+    if (!FrameCliente->edCodCliente->text().trimmed().isEmpty())
+        return;
+    const QPoint canto = nome->mapTo(this, QPoint(0, nome->height()));
+    gbPosicao->setGeometry(canto.x(), canto.y(), qMax(nome->width(), 360), 180);
+    pnlClientes->setGeometry(gbPosicao->geometry());
+    QList<TPesquisaImportacaoDAVBO::TClienteLista> clientes;
+    try {
+        clientes = bo_->FiltraClientes(Texto);
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarErro(MensagemDe(e));
+        return;
+    }
+    grdBuscaClientes->setRowCount(static_cast<int>(clientes.size()));
+    for (int i = 0; i < clientes.size(); ++i) {
+        grdBuscaClientes->setItem(i, 0, new QTableWidgetItem(clientes[i].Codigo));
+        grdBuscaClientes->setItem(i, 1, new QTableWidgetItem(clientes[i].Nome));
+    }
+    pnlClientes->setVisible(!Texto.trimmed().isEmpty());
+    pnlClientes->raise();
+}
+
+void TfrmPesqImpDav::escolheCliente()
+{
+    const int linha = grdBuscaClientes->currentRow();
+    if (linha < 0 || !grdBuscaClientes->item(linha, 0))
+        return;
+    const QString codigo = grdBuscaClientes->item(linha, 0)->text();
+    FrameCliente->edCodCliente->setText(codigo);
+    FrameCliente->edMostraCliente->setText(grdBuscaClientes->item(linha, 1)->text());
+    bo_->FechaClientes();
+    grdBuscaClientes->setRowCount(0);
+    pnlClientes->hide();
+    if (!codigo.trimmed().isEmpty())
+        CNPJCPF->setFocus();
 }
 
 bool TfrmPesqImpDav::ValidaVendedor()
@@ -388,6 +493,8 @@ void TfrmPesqImpDav::showEvent(QShowEvent* Evento)
     const int largura = ini.ReadInteger(kSecao, u"Width"_s, 0), altura = ini.ReadInteger(kSecao, u"Height"_s, 0);
     if (largura > 0 && altura > 0)
         resize(largura, altura);
+    if (ini.ValueExists(kSecao, u"Left"_s))
+        move(ini.ReadInteger(kSecao, u"Left"_s, x()), ini.ReadInteger(kSecao, u"Top"_s, y()));
     if (!bo_->Orcamento())
         rgPedido->SetItemIndex(qBound(0, ini.ReadInteger(kSecao, u"rgPedido.ItemIndex"_s, rgPedido->ItemIndex()), 2));
     CodDAVPV->setFocus();
@@ -398,6 +505,8 @@ void TfrmPesqImpDav::closeEvent(QCloseEvent* Evento)
     TIniFile ini(pidArquivo());
     ini.WriteInteger(kSecao, u"Width"_s, width());
     ini.WriteInteger(kSecao, u"Height"_s, height());
+    ini.WriteInteger(kSecao, u"Left"_s, x());
+    ini.WriteInteger(kSecao, u"Top"_s, y());
     if (!bo_->Orcamento())
         ini.WriteInteger(kSecao, u"rgPedido.ItemIndex"_s, rgPedido->ItemIndex());
     QDialog::closeEvent(Evento);
@@ -405,26 +514,81 @@ void TfrmPesqImpDav::closeEvent(QCloseEvent* Evento)
 
 bool TfrmPesqImpDav::eventFilter(QObject* Objeto, QEvent* Evento)
 {
-    if (Evento->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(Objeto, Evento);
-    const auto* k = static_cast<QKeyEvent*>(Evento);
-    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    switch (Evento->type()) {
+    case QEvent::FocusOut:
+        // With DAVs in use the order code is always eight digits.
+        if (Objeto == CodDAVPV && bo_->UtilizaDav() && !CodDAVPV->text().trimmed().isEmpty())
+            CodDAVPV->setText(CodDAVPV->text().trimmed().rightJustified(8, u'0'));
+        break;
+    case QEvent::FocusIn:
+        // Reached with Enter and no seller typed: the list opens on the
+        // first seller.
+        if (Objeto == NomeVendedor && ultimaTecla_ == kEnter && CodVendedor->text().trimmed().isEmpty()
+            && NomeVendedor->count() > 1) {
+            NomeVendedor->setCurrentIndex(1);
+            NomeVendedor->showPopup();
+        }
+        break;
+    case QEvent::KeyRelease:
+        ultimaTecla_ = 0;
+        break;
+    case QEvent::KeyPress: {
+        auto* tecla = static_cast<QKeyEvent*>(Evento);
+        ultimaTecla_ = static_cast<quint16>(TFrmBasico::CodigoTecla(tecla));
+        const bool tratada = teclaFiltro(Objeto, tecla);
+        ultimaTecla_ = 0;
+        if (tratada)
+            return true;
+        break;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(Objeto, Evento);
+}
+
+bool TfrmPesqImpDav::teclaFiltro(QObject* Objeto, QKeyEvent* Tecla)
+{
+    const bool enter = Tecla->key() == Qt::Key_Return || Tecla->key() == Qt::Key_Enter;
     if (Objeto == GridPedidos && enter) {
         btOkClick();
         return true;
     }
+    if (Objeto == grdBuscaClientes) {
+        if (enter) {
+            escolheCliente();
+            return true;
+        }
+        if (Tecla->key() == Qt::Key_Up && grdBuscaClientes->currentRow() <= 0) {
+            FrameCliente->edMostraCliente->setFocus();
+            return true;
+        }
+        return false;
+    }
+    if (Objeto == FrameCliente->edMostraCliente && (enter || Tecla->key() == Qt::Key_Down)
+        && pnlClientes->isVisible()) {
+        grdBuscaClientes->setFocus();
+        if (grdBuscaClientes->rowCount() > 0 && grdBuscaClientes->currentRow() < 0)
+            grdBuscaClientes->setCurrentCell(0, 0);
+        return true;
+    }
+    if (Objeto == NomeVendedor && Tecla->key() == Qt::Key_Down && (Tecla->modifiers() & Qt::AltModifier)) {
+        CodVendedor->setText(NomeVendedor->currentData().toString());
+        return false;
+    }
     if (!enter)
-        return QDialog::eventFilter(Objeto, Evento);
+        return false;
     // The exit checks of the filters run when the field is left with Enter.
     bool passa = true;
     if (Objeto == CodDAVPV) {
-        if (!CodDAVPV->text().trimmed().isEmpty()) {
-            if (bo_->UtilizaDav())
-                CodDAVPV->setText(CodDAVPV->text().trimmed().rightJustified(8, u'0'));
-            BtConfPesqClick();
-            return true;
-        }
-    } else if (Objeto == DataIni) {
+        if (CodDAVPV->text().trimmed().isEmpty())
+            return false;
+        if (bo_->UtilizaDav())
+            CodDAVPV->setText(CodDAVPV->text().trimmed().rightJustified(8, u'0'));
+        BtConfPesqClick();
+        return true;
+    }
+    if (Objeto == DataIni) {
         passa = validaData(DataIni, false);
     } else if (Objeto == DataFim) {
         passa = validaData(DataFim, true);
@@ -435,7 +599,7 @@ bool TfrmPesqImpDav::eventFilter(QObject* Objeto, QEvent* Evento)
     } else if (Objeto == CNPJCPF) {
         passa = AplicaMascaraCnpjCpf();
     } else {
-        return QDialog::eventFilter(Objeto, Evento);
+        return false;
     }
     if (passa)
         focusNextChild();
@@ -444,6 +608,11 @@ bool TfrmPesqImpDav::eventFilter(QObject* Objeto, QEvent* Evento)
 
 void TfrmPesqImpDav::keyPressEvent(QKeyEvent* Evento)
 {
+    ultimaTecla_ = static_cast<quint16>(TFrmBasico::CodigoTecla(Evento));
+    struct Solta {
+        quint16& tecla;
+        ~Solta() { tecla = 0; }
+    } solta{ultimaTecla_};
     switch (Evento->key()) {
     case Qt::Key_Escape:
         if (FiltroInformado())
@@ -454,6 +623,14 @@ void TfrmPesqImpDav::keyPressEvent(QKeyEvent* Evento)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         focusNextChild();
+        return;
+    case Qt::Key_Up:
+        if (!GridPedidos->hasFocus() && !NomeVendedor->view()->isVisible())
+            focusPreviousChild();
+        return;
+    case Qt::Key_Down:
+        if (!GridPedidos->hasFocus() && !NomeVendedor->hasFocus())
+            focusNextChild();
         return;
     default:
         QDialog::keyPressEvent(Evento);

@@ -6,6 +6,8 @@
 #include <memory>
 
 class QComboBox;
+class QFrame;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -27,6 +29,13 @@ public:
     TfrmPesqImpDav(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& CodOper, bool Orcamento,
                    bool PreVenda = false, int Destino = 0, QWidget* Dono = nullptr);
     ~TfrmPesqImpDav() override;
+
+    // The DAV import of CodEmpresa on the connection given (destination 0).
+    static std::unique_ptr<TfrmPesqImpDav> CreateDAV(TSQLConnection* Conexao, const QString& CodEmpresa,
+                                                     const QString& CodOper, bool Orcamento);
+    // The pre-sale (or quote) import of the logged branch on the shared
+    // connection, for the screen Destino names.
+    static std::unique_ptr<TfrmPesqImpDav> CreatePreVenda(const QString& CodOper, int Destino, bool Orcamento);
 
     static std::shared_ptr<TVenda> SelecionaDAV(TSQLConnection* Conexao, const QString& CodEmpresa,
                                                 const QString& CodOper, bool Orcamento);
@@ -61,6 +70,10 @@ public:
     QPushButton* btOk;
     QPushButton* btLimpar;
     QPushButton* btCanc;
+    // The customer name search, floating where gbPosicao stands.
+    QGroupBox* gbPosicao;
+    QFrame* pnlClientes;
+    QTableWidget* grdBuscaClientes;
 
 protected:
     void showEvent(QShowEvent* Evento) override;
@@ -75,6 +88,9 @@ private:
     bool validaData(QLineEdit* Campo, bool Final);
     void preencheGrid(const QList<TPesquisaImportacaoDAVBO::TLinha>& Linhas);
     void aceita();
+    void buscaClientes(const QString& Texto);
+    void escolheCliente();
+    bool teclaFiltro(QObject* Objeto, QKeyEvent* Tecla);
 
     std::unique_ptr<TPesquisaImportacaoDAVBO> bo_;
     std::shared_ptr<TVenda> venda_;

@@ -33,6 +33,7 @@
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
 #include "model/pedidos/dav/registros_dav_bo.h"
+#include "model/pedidos/dav/verifica_utilizacao_do_dav.h"
 #include "model/pedidos/pedido/tipo_de_pedido_util.h"
 #include "model/pedidos/venda/venda.h"
 #include "params/dav/paramdav.h"
@@ -418,8 +419,10 @@ std::unique_ptr<TPedidoc> TVendaBC::RetornaPedidoC(const TCondicaoSQL& Condicao,
 bool TVendaBC::VerificaPedidoImportado(TSQLConnection* Conexao, const QString& Codempresa, bool VerificaFaturados,
                                        const QString& Codcliente, const QString& Codpedido)
 {
-    // The DAV usage checks are not part of this program yet: answering
-    // "not imported" would let a used DAV be imported twice.
-    throw Exception(QStringLiteral("Erro ao verificar se pedido já foi importado.\r"
-                                   "A verificação de utilização do DAV não está disponível."));
+    try {
+        return TVerificaUtilizacaoDoDAV::VerificaDAVImportado(Conexao, Codempresa, VerificaFaturados, Codcliente,
+                                                              Codpedido);
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Erro ao verificar se pedido já foi importado.\r") + MensagemDe(e));
+    }
 }
