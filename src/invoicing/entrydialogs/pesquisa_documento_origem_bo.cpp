@@ -748,13 +748,18 @@ void TPesquisaDocumentoOrigemBO::sugereCFOP(TLinhaOrigemDevolucao& Linha) const
 
 void TPesquisaDocumentoOrigemBO::marca(TLinhaOrigemDevolucao& Linha)
 {
-    if (tipoDocSelecionado_.isEmpty())
+    const bool escolhido = !tipoDocSelecionado_.isEmpty();
+    if (!escolhido)
         tipoDocSelecionado_ = familiaDocumento(Linha.TipoDocOrigem);
     if (cfg_.PorDocumento)
         sugereCFOP(Linha);
     const bool nota = cfg_.PorDocumento ? Linha.TipoDocOrigem == kNotaFiscal : Linha.TipoDocOrigem.contains(kNotaFiscal);
-    if (nota && !PermiteNotaSimplesFaturamento(Linha.Documento, cfg_.PorDocumento ? Linha.Tipo : Linha.SerieNf))
+    if (nota && !PermiteNotaSimplesFaturamento(Linha.Documento, cfg_.PorDocumento ? Linha.Tipo : Linha.SerieNf)) {
+        if (escolhido)
+            TMessageUtil::MostrarAlerta(QStringLiteral("O documento selecionado não pode ser relacionado em conjunto "
+                                                       "com os já selecionados."));
         return;
+    }
     Linha.Selecionado = true;
 }
 

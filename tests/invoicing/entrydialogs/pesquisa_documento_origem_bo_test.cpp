@@ -266,4 +266,37 @@ TEST_F(PesquisaDocumentoOrigemFilial, CsosnDoProdutoNoSimples)
     EXPECT_TRUE(dialogos.textos().isEmpty());
 }
 
+// A simple-billing invoice is not marked for a return that moves stock; once
+// a row set the family, its refusal adds that it cannot join the others.
+TEST_F(PesquisaDocumentoOrigemFilial, NotaDeSimplesFaturamentoNaoEMarcada)
+{
+    banco.executar("INSERT INTO CDOPERC (CODOPER, TPOPERACAO, FATURAMENTOENTREGAFUTURA) VALUES ('040', 'V', 1)");
+    banco.executar("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODOPER, CANCELADO) VALUES ('01', '00000050', "
+                   "'01', '040', 'N')");
+    auto c = venda();
+    c.PorDocumento = true;
+    c.AtualizaEstoque = true;
+    c.CodEmpresa = u"01"_s;
+    TPesquisaDocumentoOrigemBO bo(c);
+    TLinhaOrigemDevolucao nota = origem(u"Nota Fiscal"_s);
+    nota.Documento = u"00000050"_s;
+    nota.Tipo = u"01"_s;
+    nota.CFOP = u"1202"_s;
+    TLinhaOrigemDevolucao outra = nota;
+    outra.Documento = u"00000051"_s;
+    bo.Resultado() = {nota, outra, nota};
+    const QString simples = u"A nota fiscal 00000050 é uma nota de simples faturamento.\rPor tanto o tipo de operação "
+                            "da devolução não pode atualizar estoque."_s;
+    bo.AlternaMarca(0);
+    EXPECT_FALSE(bo.Resultado()[0].Selecionado);
+    EXPECT_EQ(dialogos.textos(), QStringList{simples});
+    dialogos.limpar();
+    bo.AlternaMarca(1);
+    EXPECT_TRUE(bo.Resultado()[1].Selecionado);
+    bo.AlternaMarca(2);
+    EXPECT_FALSE(bo.Resultado()[2].Selecionado);
+    EXPECT_EQ(dialogos.textos(), (QStringList{simples, u"O documento selecionado não pode ser relacionado em conjunto "
+                                                       "com os já selecionados."_s}));
+}
+
 }  // namespace

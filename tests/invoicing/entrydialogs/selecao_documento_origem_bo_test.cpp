@@ -4,7 +4,6 @@
 
 #include "access/sessao.h"
 #include "core/conexao/conexao.h"
-#include "core/interface/liberacao_gerente.h"
 #include "model/impostos/tributos/imposto.h"
 #include "model/pedidos/devolucoes/devolucao_venda_bo.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao.h"
@@ -13,6 +12,7 @@
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
+#include "support/liberacao_gerente_roteirizada.h"
 #include "support/sessao_teste.h"
 
 #include <gtest/gtest.h>
@@ -278,21 +278,6 @@ TEST_F(SelecaoDocumentoOrigemBanco, NotasNaoAutorizadasEsvaziamASelecao)
     EXPECT_EQ(bo.Selecionados().size(), 1);
 }
 
-class GerenteDaEntrega : public ILiberacaoGerente {
-public:
-    bool liberar = false;
-    int pedidos = 0;
-    TResultadoLiberacaoGerente Solicita(bool SomenteGerente, QWidget*) override
-    {
-        ++pedidos;
-        EXPECT_TRUE(SomenteGerente);
-        return {liberar, liberar ? u"SUPERVISOR"_s : QString()};
-    }
-
-private:
-    Registro<ILiberacaoGerente>::Substituicao registro_{this};
-};
-
 // A pending delivery of the product on the origin order, by the delivery
 // parameters: refused with the cancellation lines, told and accepted, or
 // left to the supervisor.
@@ -333,7 +318,7 @@ TEST_F(SelecaoDocumentoOrigemBanco, EntregaPendentePelosParametrosDaEntrega)
                            .arg(k.regra));
         TParametrosBO::DestroyInstancia();
         DialogosRoteirizados dialogos;
-        GerenteDaEntrega gerente;
+        LiberacaoGerenteRoteirizada gerente;
         gerente.liberar = k.liberar;
         const QString rotulo = u"%1 %2 %3"_s.arg(QLatin1String(k.incluiTroca)).arg(k.abate).arg(k.regra);
         EXPECT_EQ(bo.PermiteEntregaPendente(u"00000099"_s, u"1"_s), k.aceito) << rotulo.toStdString();
