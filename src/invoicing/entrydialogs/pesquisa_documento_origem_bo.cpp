@@ -981,10 +981,35 @@ bool TPesquisaDocumentoOrigemBO::SelecionaMarcadosPorDocumento(TSelecaoDocumento
         return false;
     }
     TImpostoBO* impostos = TImpostoBO::getInstancia(conexaoPesquisa(), cfg_.CodEmpresa);
+    // The rows of one origin item (its grade lines) share its balance: what
+    // a moved row was left with reaches the others at the next unmarked row.
+    const TLinhaOrigemDevolucao* movido = nullptr;
+    bool repassar = false;
+    const auto mesmoItem = [](const TLinhaOrigemDevolucao& a, const TLinhaOrigemDevolucao& b) {
+        return a.CodProd == b.CodProd && a.Documento == b.Documento && a.IdItemOrigem == b.IdItemOrigem &&
+               a.Index == b.Index;
+    };
     for (TLinhaOrigemDevolucao& r : resultado_) {
-        if (!r.Selecionado)
+        if (!r.Selecionado) {
+            if (repassar && movido) {
+                for (TLinhaOrigemDevolucao& o : resultado_)
+                    if (&o != movido && mesmoItem(o, *movido))
+                        o.Saldo = movido->Saldo;
+                repassar = false;
+            }
             continue;
+        }
         const double q = r.QtdDevolvida;
+        // Special-grade rows are checked with what is marked of the origin
+        // line moved last.
+        double comparada = 0;
+        if (r.TipoEstoque == QLatin1String("Grade Especial") && movido)
+            for (const TLinhaOrigemDevolucao& o : resultado_)
+                if (o.Selecionado && o.TipoEstoque == QLatin1String("Grade Especial") && mesmoItem(o, *movido) &&
+                    o.CodEstoque == movido->CodEstoque)
+                    comparada += o.QtdDevolvida;
+        if (std::fabs(comparada) < 1e-12)
+            comparada = q;
         const auto recusa = [&](const QString& Texto, bool Zera) {
             TMessageUtil::MostrarAlerta(Texto);
             if (Zera) {
@@ -993,7 +1018,7 @@ bool TPesquisaDocumentoOrigemBO::SelecionaMarcadosPorDocumento(TSelecaoDocumento
             }
             return false;
         };
-        if (q - r.Saldo > kToleranciaPesquisa)
+        if (comparada - r.Saldo > kToleranciaPesquisa)
             return recusa(QStringLiteral("Quantidade de devolução informada é maior que o saldo."), true);
         if (temFracao(q) && !TProdutoBO::getInstancia()->VerificaProdutoFracionado(r.CodProd, q))
             return recusa(QStringLiteral("Este produto não pode ser fracionado."), true);
@@ -1014,6 +1039,8 @@ bool TPesquisaDocumentoOrigemBO::SelecionaMarcadosPorDocumento(TSelecaoDocumento
         r.Saldo -= q;
         r.QtdDevolvida = 1;
         r.Selecionado = false;
+        movido = &r;
+        repassar = true;
     }
     return true;
 }

@@ -299,4 +299,40 @@ TEST_F(PesquisaDocumentoOrigemFilial, NotaDeSimplesFaturamentoNaoEMarcada)
                                                        "com os já selecionados."_s}));
 }
 
+// By document, the grade lines of one origin item share its balance: what
+// is moved from one line lowers the others at the next unmarked row.
+TEST_F(PesquisaDocumentoOrigemFilial, LinhasDaGradeDividemOSaldoDoItem)
+{
+    TPesquisaDocumentoOrigemBO bo = porDocumento(false);
+    TLinhaOrigemDevolucao a = bo.Resultado()[0];
+    a.Documento = u"00000077"_s;
+    a.Saldo = 5;
+    a.QtdeTotal = 5;
+    a.IdItemOrigem = 1;
+    a.Index = 1;
+    a.CFOP = u"1202"_s;
+    a.TipoEstoque = u"Grade Comum"_s;
+    a.CodEstoque = u"0001 - P"_s;
+    TLinhaOrigemDevolucao b = a;
+    b.CodEstoque = u"0002 - M"_s;
+    TLinhaOrigemDevolucao outro = a;
+    outro.IdItemOrigem = 2;
+    bo.Resultado() = {a, b, outro};
+    bo.Resultado()[0].Selecionado = true;
+    bo.Resultado()[0].QtdDevolvida = 3;
+    TSelecaoDocumentoOrigemBO::TConfiguracao c;
+    c.PorDocumento = true;
+    TSelecaoDocumentoOrigemBO selecao(nullptr, c);
+    ASSERT_TRUE(bo.SelecionaMarcadosPorDocumento(selecao));
+    EXPECT_DOUBLE_EQ(bo.Resultado()[0].Saldo, 2.0);
+    EXPECT_DOUBLE_EQ(bo.Resultado()[1].Saldo, 2.0);
+    EXPECT_DOUBLE_EQ(bo.Resultado()[2].Saldo, 5.0);
+    // The other line may no longer return 3.
+    bo.Resultado()[1].Selecionado = true;
+    bo.Resultado()[1].QtdDevolvida = 3;
+    EXPECT_FALSE(bo.SelecionaMarcadosPorDocumento(selecao));
+    EXPECT_EQ(dialogos.textos(), QStringList{u"Quantidade de devolução informada é maior que o saldo."_s});
+    EXPECT_EQ(selecao.Selecionados().size(), 1);
+}
+
 }  // namespace
