@@ -300,6 +300,11 @@ void TPesquisaDocumentoOrigemBO::carregaResultado(const TColDocumentoOrigem& Doc
             }
         }
     }
+    // By document the items show by document, product and stock code.
+    if (cfg_.PorDocumento)
+        TSelecaoDocumentoOrigemBO::Ordena(resultado_, [](const TLinhaOrigemDevolucao& l) {
+            return QVariant(l.Documento + QChar(1) + l.CodProd + QChar(1) + l.CodEstoque);
+        });
 }
 
 TLinhaOrigemDevolucao TPesquisaDocumentoOrigemBO::linhaPesquisa(const TDocumentoOrigem& Documento,

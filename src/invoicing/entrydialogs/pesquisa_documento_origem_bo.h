@@ -128,6 +128,12 @@ public:
     TResultadoSerieLote PesquisaSerieLote(const QStringList& Codigos, int TipoSerieLote,
                                           const TSelecaoDocumentoOrigemBO& Selecao);
 
+    // A column title clicked: the result rows ordered by its value.
+    void OrdenaResultado(const TSelecaoDocumentoOrigemBO::TChaveOrdem& Chave)
+    {
+        TSelecaoDocumentoOrigemBO::Ordena(resultado_, Chave);
+    }
+
     QList<TLinhaOrigemDevolucao>& Resultado() { return resultado_; }
     const QList<TLinhaDocumentoOrigem>& Documentos() const { return documentos_; }
     // By document: the indexes of the result rows of that document.

@@ -20,6 +20,7 @@
 #include "params/parametros_bo.h"
 #include "params/vendas/paramentrega.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -375,6 +376,13 @@ QString TSelecaoDocumentoOrigemBO::TipoDoctoOrigem(const QString& Descricao, boo
     if (texto.contains(QStringLiteral("SAT")))
         return QStringLiteral("ST");
     return QStringLiteral("PD");
+}
+
+void TSelecaoDocumentoOrigemBO::Ordena(QList<TLinhaOrigemDevolucao>& Linhas, const TChaveOrdem& Chave)
+{
+    std::stable_sort(Linhas.begin(), Linhas.end(), [&](const TLinhaOrigemDevolucao& a, const TLinhaOrigemDevolucao& b) {
+        return QVariant::compare(Chave(a), Chave(b)) == QPartialOrdering::Less;
+    });
 }
 
 QString TSelecaoDocumentoOrigemBO::DescricaoTipoDocumento(const QString& Tipo, const QString& Serie)

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <functional>
 
 class TColPedidoidevolucao;
@@ -142,6 +143,12 @@ public:
     // The kind of a returned-item row from the kind text of a selection row,
     // and the text of a kind.
     static QString TipoDoctoOrigem(const QString& Descricao, bool DevolucaoVenda);
+
+    // Rows ordered by a value of theirs (a column clicked), equal values
+    // keeping their order.
+    using TChaveOrdem = std::function<QVariant(const TLinhaOrigemDevolucao&)>;
+    static void Ordena(QList<TLinhaOrigemDevolucao>& Linhas, const TChaveOrdem& Chave);
+    void OrdenaSelecionados(const TChaveOrdem& Chave) { Ordena(selecionados_, Chave); }
     static QString DescricaoTipoDocumento(const QString& Tipo, const QString& Serie);
 
 private:

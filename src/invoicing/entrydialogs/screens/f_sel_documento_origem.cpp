@@ -87,6 +87,72 @@ QTableWidgetItem* celulaSelOrigem(const QString& Texto, bool Editavel)
     return c;
 }
 
+using TChave = TSelecaoDocumentoOrigemBO::TChaveOrdem;
+
+QVariant dataOrdem(const QDateTime& Data) { return Data.isValid() ? QVariant(Data) : QVariant(QDateTime()); }
+
+// The value a column title orders the rows of a grid by; none for the mark
+// column.
+TChave chavePesquisa(int Coluna)
+{
+    switch (Coluna) {
+    case cpTipoDoc: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.TipoDocOrigem); };
+    case cpData: return [](const TLinhaOrigemDevolucao& l) { return dataOrdem(l.Data); };
+    case cpDataEmissao: return [](const TLinhaOrigemDevolucao& l) { return dataOrdem(l.DataEmissao); };
+    case cpTipoEstoque: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.TipoEstoque); };
+    case cpSerie: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.Tipo); };
+    case cpDocumento: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.Documento); };
+    case cpSerial: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.CodEstoque); };
+    case cpPreco: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.PrecoVenda); };
+    case cpCst: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.CSTICMS); };
+    case cpCsosn: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.CSOSN); };
+    case cpAliq: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.AliqICMS); };
+    case cpBase: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.PercBaseICMS); };
+    case cpSaldo: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.Saldo); };
+    case cpQtd: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.QtdDevolvida); };
+    default: return {};
+    }
+}
+
+TChave chaveItens(int Coluna)
+{
+    switch (Coluna) {
+    case ciTipo: return chavePesquisa(cpSerie);
+    case ciDocumento: return chavePesquisa(cpDocumento);
+    case ciCod: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.CodProd); };
+    case ciProduto: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.Produto); };
+    case ciTipoEstoque: return chavePesquisa(cpTipoEstoque);
+    case ciCodEstoque: return chavePesquisa(cpSerial);
+    case ciPreco: return chavePesquisa(cpPreco);
+    case ciCst: return chavePesquisa(cpCst);
+    case ciCfop: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.CFOP); };
+    case ciCsosn: return chavePesquisa(cpCsosn);
+    case ciQtd: return chavePesquisa(cpQtd);
+    default: return Coluna >= ciTipoDoc && Coluna <= ciDataEmissao ? chavePesquisa(Coluna) : TChave{};
+    }
+}
+
+TChave chaveSelecao(int Coluna)
+{
+    switch (Coluna) {
+    case csTipoDoc: return chavePesquisa(cpTipoDoc);
+    case csData: return chavePesquisa(cpData);
+    case csTipo: return chavePesquisa(cpSerie);
+    case csDocumento: return chavePesquisa(cpDocumento);
+    case csCodEstoque: return chavePesquisa(cpSerial);
+    case csQtd: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.Quantidade); };
+    case csPreco: return chavePesquisa(cpPreco);
+    case csCst: return chavePesquisa(cpCst);
+    case csCsosn: return chavePesquisa(cpCsosn);
+    case csAliq: return chavePesquisa(cpAliq);
+    case csBase: return chavePesquisa(cpBase);
+    case csCfop: return chaveItens(ciCfop);
+    case csCod: return chaveItens(ciCod);
+    case csProduto: return chaveItens(ciProduto);
+    default: return {};
+    }
+}
+
 }  // namespace selDocOrigemTela
 
 using namespace selDocOrigemTela;
@@ -400,6 +466,28 @@ void TfrmSelDocumentoOrigem::montaTela()
     connect(btnDevolverTodoSaldoItens, &QPushButton::clicked, this, &TfrmSelDocumentoOrigem::devolverTodoSaldo);
     connect(dbgDoctoOrigem, &QTableWidget::currentCellChanged, this, [this] { mostraItensDocumento(); });
     connect(dbgItensOrigem, &QTableWidget::currentCellChanged, this, [this] { mostraDetalhes(); });
+    // A column title orders its grid's rows.
+    for (QTableWidget* g : {dbGridPesquisa, dbgItensOrigem, dbVendaItensSelecionados, dbCompraItensSelecionados})
+        g->horizontalHeader()->setSectionsClickable(true);
+    connect(dbGridPesquisa->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int Coluna) {
+        if (const TChave chave = chavePesquisa(Coluna)) {
+            pesquisa_->OrdenaResultado(chave);
+            mostraResultado();
+        }
+    });
+    connect(dbgItensOrigem->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int Coluna) {
+        if (const TChave chave = chaveItens(Coluna)) {
+            pesquisa_->OrdenaResultado(chave);
+            mostraItensDocumento();
+        }
+    });
+    for (QTableWidget* g : {dbVendaItensSelecionados, dbCompraItensSelecionados})
+        connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int Coluna) {
+            if (const TChave chave = chaveSelecao(Coluna)) {
+                selecao_->OrdenaSelecionados(chave);
+                mostraSelecao();
+            }
+        });
     for (QTableWidget* g : {dbGridPesquisa, dbgItensOrigem}) {
         connect(g, &QTableWidget::cellChanged, this, [this, g](int Linha, int Coluna) { celulaAlterada(g, Linha, Coluna); });
         connect(g, &QTableWidget::cellDoubleClicked, this, [this, g](int, int Coluna) {

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -503,6 +504,33 @@ TEST_F(SelDocumentoOrigemTela, PeriodoEmBrancoETipoDeOutraFamilia)
     auto a = abertura();
     a.TipoDocumentoOrigem = u"NF"_s;
     EXPECT_FALSE(Tela::Executar(a, &item, nenhuma));
+}
+
+// A column title orders the result rows, and the selection's, by its value.
+TEST_F(SelDocumentoOrigemTela, TituloDaColunaOrdena)
+{
+    TColPedidoidevolucao nenhuma;
+    const bool ok = executa(&item, nenhuma, [&](Tela& t) {
+        QTest::mouseClick(t.btnLocalizar, Qt::LeftButton);
+        QTableWidget& r = *t.dbGridPesquisa;
+        ASSERT_EQ(r.rowCount(), 2);
+        EXPECT_EQ(r.item(0, 6)->text(), u"00000077"_s);
+        digita(r, 0, 14, u"3"_s);
+        emit r.horizontalHeader()->sectionClicked(14);
+        EXPECT_EQ(r.item(0, 6)->text(), u"00000078"_s);
+        EXPECT_FALSE(marcada(r, 0));
+        EXPECT_TRUE(marcada(r, 1));
+        digita(r, 0, 14, u"2"_s);
+        QTest::mouseClick(t.btSelecionaItensGrid, Qt::LeftButton);
+        QTableWidget& s = *t.dbVendaItensSelecionados;
+        ASSERT_EQ(s.rowCount(), 2);
+        emit s.horizontalHeader()->sectionClicked(5);
+        EXPECT_EQ(s.item(0, 3)->text(), u"00000078"_s);
+        emit s.horizontalHeader()->sectionClicked(3);
+        EXPECT_EQ(s.item(0, 3)->text(), u"00000077"_s);
+        QTest::mouseClick(t.BtSair, Qt::LeftButton);
+    });
+    EXPECT_FALSE(ok);
 }
 
 }  // namespace
