@@ -16,7 +16,9 @@
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/cadastro/produtodetalhe.h"
+#include "model/pedidos/itens/produto_bo.h"
 #include "params/faturamento/parafat.h"
+#include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paramentrega.h"
 
@@ -571,6 +573,13 @@ void TSelecaoDocumentoOrigemBO::CarregaSelecionados(const TItem& Item)
     const auto& linhas = Item.GetDevolucaoItens();
     if (!linhas)
         return;
+    // A purchase return priced from the product register shows the
+    // register's price again.
+    bool precoDoCadastro = false;
+    if (cfg_.DevolucaoCompra && conexao_) {
+        const auto paranf = TParametrosBO::getInstancia(conexao_)->RetornaParanf();
+        precoDoCadastro = !paranf || paranf->GetPrecoDevolucaoCompras() != 1;
+    }
     for (const auto& l : linhas->Itens()) {
         if (!l)
             break;
@@ -587,6 +596,10 @@ void TSelecaoDocumentoOrigemBO::CarregaSelecionados(const TItem& Item)
         s.Unidade = l->GetUnidade();
         s.CodGrade = l->GetCodgrade();
         s.PrecoVenda = l->GetPreco();
+        if (precoDoCadastro) {
+            const std::unique_ptr<TProduto> produto = TProdutoBO::getInstancia()->BuscaProduto(l->GetCodprod(), true);
+            s.PrecoVenda = produto ? produto->GetPreco() : 0;
+        }
         s.Desconto = l->GetDesconto();
         s.IdItemOrigem = l->GetId_itemOrigem();
         s.QtdeTotal = l->GetQuantidadeOrigem();

@@ -9,6 +9,7 @@
 #include "model/pedidos/devolucoes/pedidoidevolucao.h"
 #include "params/parametros_bo.h"
 #include "model/pedidos/itens/item.h"
+#include "model/pedidos/itens/produto_bo.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
@@ -176,6 +177,7 @@ protected:
     void TearDown() override
     {
         TDevolucaoVendaBO::destruirInstancia();
+        TProdutoBO::destruirInstancia();
         TSessao::destruirInstancia();
     }
 };
@@ -368,6 +370,34 @@ TEST_F(SelecaoDocumentoOrigemBanco, NotaDeEntradaSemChaveDeAcesso)
                                                         u"A nota fiscal de entrada 102"_s + semChave})
                                          : QStringList{})
             << cfop;
+    }
+}
+
+// Reopened, a purchase return priced from the product register shows the
+// register's price; priced from the entry invoice, the row's own.
+TEST_F(SelecaoDocumentoOrigemBanco, CompraReabertaComPrecoDoCadastro)
+{
+    banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, PRECO) VALUES ('000123', 'CAFÉ', 12)");
+    auto linhas = std::make_shared<TColPedidoidevolucao>();
+    auto l = std::make_shared<TPedidoidevolucao>();
+    l->SetCodprod(u"000123"_s);
+    l->SetTipoDoctoOrigem(u"NE"_s);
+    l->SetDoctoOrigem(u"100"_s);
+    l->SetPreco(7);
+    l->SetQuantidade(1);
+    linhas->Adiciona(l);
+    TItem item;
+    item.SetDevolucaoItens(linhas);
+    for (const auto& [parametro, preco] : QList<std::pair<int, double>>{{0, 12.0}, {1, 7.0}}) {
+        banco.executar(u"UPDATE PARANF SET PRECODEVOLUCAOCOMPRAS = %1"_s.arg(parametro));
+        TParametrosBO::destruirInstancia();
+        TSelecaoDocumentoOrigemBO::TConfiguracao c;
+        c.DevolucaoVenda = false;
+        c.DevolucaoCompra = true;
+        TSelecaoDocumentoOrigemBO bo(TConexao::getInstancia()->GetConexao(), c);
+        bo.CarregaSelecionados(item);
+        ASSERT_EQ(bo.Selecionados().size(), 1);
+        EXPECT_DOUBLE_EQ(bo.Selecionados()[0].PrecoVenda, preco) << parametro;
     }
 }
 
