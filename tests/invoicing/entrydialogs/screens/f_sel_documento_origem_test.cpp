@@ -533,4 +533,40 @@ TEST_F(SelDocumentoOrigemTela, TituloDaColunaOrdena)
     EXPECT_FALSE(ok);
 }
 
+// A purchase return by document offers the series/lot search once a kind
+// is chosen ("Lote": lots, 20 characters); a customer linked to no supplier
+// is refused before searching.
+TEST_F(SelDocumentoOrigemTela, CompraPorDocumentoPesquisaLotes)
+{
+    TColPedidoidevolucao lista;
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
+        auto& t = static_cast<Tela&>(d);
+        EXPECT_EQ(t.StatusBar->text(), u"Devolução de Compra por documento"_s);
+        EXPECT_FALSE(t.rdgPesqSerieLote->isHidden());
+        EXPECT_TRUE(t.grpSerieLote->isHidden());
+        t.rdgPesqSerieLote->SetItemIndex(1);
+        EXPECT_FALSE(t.grpSerieLote->isHidden());
+        EXPECT_EQ(t.grpSerieLote->title(), u"Pesquisar documentos por Lotes"_s);
+        EXPECT_EQ(t.dbCompraItensSelecionados->horizontalHeaderItem(4)->text(), u"Série | Lote | Grade"_s);
+        QTableWidget& g = *t.dbGridSerieLotes;
+        QTest::keyClick(&g, Qt::Key_Insert);
+        QTest::keyClick(&g, Qt::Key_Insert);
+        EXPECT_EQ(g.rowCount(), 2);
+        if (g.rowCount() > 0) {
+            g.item(0, 0)->setText(QString(25, u'L'));
+            EXPECT_EQ(g.item(0, 0)->text().size(), 20);
+        }
+        QTest::mouseClick(t.btnLocalizaSerieLotes, Qt::LeftButton);
+        EXPECT_EQ(dialogos.textos(), QStringList{u"O cliente informado não possui amaração com nenhum fornecedor."_s});
+        // Esc in the grid empties it.
+        QTest::keyClick(&g, Qt::Key_Escape);
+        EXPECT_EQ(g.rowCount(), 0);
+        return d.result();
+    });
+    auto a = abertura();
+    a.DevolucaoVenda = false;
+    a.DevolucaoCompra = true;
+    EXPECT_FALSE(Tela::Executar(a, nullptr, lista));
+}
+
 }  // namespace
