@@ -585,11 +585,8 @@ void TfrmSelDocumentoOrigem::configuraSerieLote()
     dbGridPesquisa->setColumnHidden(cpSerial, true);
     const int escolha = porDocumento_ ? rdgPesqSerieLote->ItemIndex() : -1;
     const int tipo = pesquisa_->TipoControleSerieLote(escolha);
-    if (!porDocumento_)
-        tipoControleProduto_ = tipo;
     if (porDocumento_ && escolha < 0)
         return;
-    tipoControleProduto_ = tipo;
     if (!porDocumento_ && tipo > TProduto::EstoqueSerie)
         return;
     grpSerieLote->setVisible(true);

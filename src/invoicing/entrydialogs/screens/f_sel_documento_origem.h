@@ -143,7 +143,6 @@ private:
     bool mostrando_ = false;
     int casasQtd_ = 2;
     int casasPreco_ = 2;
-    int tipoControleProduto_ = 2;
     int tipoSerieLote_ = 1;
     int tamanhoSerieLote_ = 20;
     std::unique_ptr<TSelecaoDocumentoOrigemBO> selecao_;
