@@ -5,6 +5,8 @@
 #include "core/interface/message_util.h"
 #include "core/texto/formato_br.h"
 #include "model/fiscal/devolucoes/devolucao_compra_bo.h"
+#include "model/fiscal/emissao/dados_emissao_filial.h"
+#include "model/fiscal/notas/cfop_tratamento.h"
 #include "model/impostos/motor/imposto_bo.h"
 #include "model/impostos/tributos/imposto.h"
 #include "model/pedidos/devolucoes/devolucao_venda_bo.h"
@@ -16,6 +18,7 @@
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/grades/prodgrade.h"
 #include "params/faturamento/cdoperc.h"
+#include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
 #include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
@@ -147,6 +150,18 @@ int TPesquisaDocumentoOrigemBO::TipoDocumentoPermitido(const QList<TLinhaOrigemD
         if (!s.TipoDocOrigem.contains(QLatin1String("PDV")))
             return 0;
     return 1;
+}
+
+bool TPesquisaDocumentoOrigemBO::ValidaTipoDocumento(int Entrada, const QList<TLinhaOrigemDevolucao>& Selecao) const
+{
+    const int permitido = TipoDocumentoPermitido(Selecao);
+    const bool pdv = CodigoTipo(Entrada) == QLatin1String("PD");
+    if ((permitido == 0 && pdv) || (permitido == 1 && NumeroFiscal(Entrada))) {
+        TMessageUtil::MostrarInformacao(QStringLiteral("O tipo de documento origem informado não poderá ser associado "
+                                                       "em conjunto com os documentos já selecionados para o item."));
+        return false;
+    }
+    return true;
 }
 
 // --- Filter and searches -------------------------------------------------------
@@ -285,6 +300,11 @@ void TPesquisaDocumentoOrigemBO::carregaResultado(const TColDocumentoOrigem& Doc
             }
         }
     }
+    // By document the items show by document, product and stock code.
+    if (cfg_.PorDocumento)
+        TSelecaoDocumentoOrigemBO::Ordena(resultado_, [](const TLinhaOrigemDevolucao& l) {
+            return QVariant(l.Documento + QChar(1) + l.CodProd + QChar(1) + l.CodEstoque);
+        });
 }
 
 TLinhaOrigemDevolucao TPesquisaDocumentoOrigemBO::linhaPesquisa(const TDocumentoOrigem& Documento,
@@ -348,6 +368,8 @@ TLinhaOrigemDevolucao TPesquisaDocumentoOrigemBO::linhaPesquisa(const TDocumento
     }
     if (const TImposto* imp = Item.GetImpostos())
         TSelecaoDocumentoOrigemBO::CopiaImpostos(*imp, l);
+    if (cfg_.DevolucaoVenda)
+        impostosEntregaFutura(Documento, Item, CodGrade, Selecao, l);
     if (cfg_.PorDocumento) {
         const QString cabecalho = (cfops_[0] + cfops_[1] + cfops_[2] + cfops_[3]).trimmed();
         l.CFOP = cabecalho.size() == 4 ? cabecalho : QString();
@@ -367,6 +389,109 @@ TLinhaOrigemDevolucao TPesquisaDocumentoOrigemBO::linhaPesquisa(const TDocumento
     }
     l.Saldo = Item.GetQuantidade() - selecionado;
     return l;
+}
+
+void TPesquisaDocumentoOrigemBO::impostosEntregaFutura(const TDocumentoOrigem& Documento,
+                                                       const TDocumentoOrigemItem& Item, const QString& CodGrade,
+                                                       const TSelecaoDocumentoOrigemBO& Selecao,
+                                                       TLinhaOrigemDevolucao& Linha) const
+{
+    const auto preenchido = [](double v) { return std::fabs(v) > 1e-9; };
+    if (preenchido(Linha.AliqPIS) && preenchido(Linha.ValorPIS) && preenchido(Linha.BasePIS) &&
+        preenchido(Linha.AliqCOFINS) && preenchido(Linha.BaseCOFINS) && preenchido(Linha.ValorCOFINS))
+        return;
+    TDevolucaoVendaBO* venda = TDevolucaoVendaBO::getInstancia();
+    const std::unique_ptr<TCdoperc> operacao =
+        venda->RetornaOperacaoNotaOrigem(Item.GetCodempresa(), Item.GetDocumento(), Item.GetSerie());
+    if (!operacao || operacao->GetFaturamentoEntregaFutura() != 2)
+        return;
+    // A delivery of a future-delivery sale: PIS and COFINS are those of the
+    // sale's billing document.
+    TSelecaoDoctoOrigemFiltro filtro;
+    montaFiltro(filtro, {}, {}, {}, {}, {}, 0);
+    const std::unique_ptr<TDocumentoOrigemItem> faturado =
+        venda->RetornaItemOrigemRemessa(Item.GetCodempresa(), Documento.GetCodpedido(), Documento.GetTipopedido(),
+                                        Item.GetCodprod(), CodGrade, filtro,
+                                        TipoDocumentoPermitido(Selecao.Selecionados()));
+    if (!faturado || !faturado->GetImpostos())
+        return;
+    const TImposto& imp = *faturado->GetImpostos();
+    Linha.AliqPIS = imp.GetPIS()->GetAliquota();
+    Linha.ValorPIS = imp.GetPIS()->GetValor();
+    Linha.CSTPIS = imp.GetPIS()->GetCST();
+    Linha.BasePIS = imp.GetPIS()->GetBase();
+    Linha.AliqCOFINS = imp.GetCOFINS()->GetAliquota();
+    Linha.ValorCOFINS = imp.GetCOFINS()->GetValor();
+    Linha.CSTCOFINS = imp.GetCOFINS()->GetCST();
+    Linha.BaseCOFINS = imp.GetCOFINS()->GetBase();
+}
+
+// --- Series/lot search -------------------------------------------------------
+
+int TPesquisaDocumentoOrigemBO::TipoControleSerieLote(int Escolha) const
+{
+    const auto parafat = TParametrosBO::getInstancia(conexaoPesquisa())->RetornaParafat();
+    const bool controlaSerie = parafat && parafat->GetControleserie().trimmed() == QLatin1String("S");
+    if (cfg_.PorDocumento) {
+        if (Escolha < 0)
+            return -1;
+        if (Escolha == 1)
+            return TProduto::EstoqueLote;
+        return Escolha == 0 && controlaSerie ? TProduto::EstoqueSerie : TProduto::EstoqueSimples;
+    }
+    if (cfg_.TipoEstoqueProduto == TProduto::EstoqueSerie && parafat &&
+        parafat->GetControleserie().trimmed() == QLatin1String("N"))
+        return TProduto::EstoqueSimples;
+    return cfg_.TipoEstoqueProduto;
+}
+
+int TPesquisaDocumentoOrigemBO::TamanhoSerieLote(int TipoControle) const
+{
+    const auto parafat = TParametrosBO::getInstancia(conexaoPesquisa())->RetornaParafat();
+    if (TipoControle == TProduto::EstoqueSerie && parafat &&
+        parafat->GetControleserie().trimmed() == QLatin1String("S") && parafat->GetTamanhoserial() > 0)
+        return parafat->GetTamanhoserial();
+    return 20;
+}
+
+TPesquisaDocumentoOrigemBO::TResultadoSerieLote
+TPesquisaDocumentoOrigemBO::PesquisaSerieLote(const QStringList& Codigos, int TipoSerieLote,
+                                              const TSelecaoDocumentoOrigemBO& Selecao)
+{
+    QStringList codigos;
+    for (const QString& c : Codigos)
+        if (!c.trimmed().isEmpty())
+            codigos << c.trimmed();
+    if (codigos.isEmpty()) {
+        TMessageUtil::MostrarAlerta(
+            TipoSerieLote == 2 ? QStringLiteral("Nenhum lote foi informado para localizar o documento de origem.")
+                               : QStringLiteral("Nenhuma série foi informada para localizar o documento de origem."));
+        return slSemCodigo;
+    }
+    TSelecaoDoctoOrigemFiltro filtro;
+    for (const QString& c : codigos) {
+        auto f = std::make_unique<TFiltroSerieLoteDoctoOrigem>();
+        f->SetSerieLote(c);
+        filtro.GetSeriesLotes()->Add(std::move(f));
+    }
+    montaFiltro(filtro, {}, {}, {}, {}, {}, 0);
+    filtro.SetPesquisaSerieLote(true);
+    filtro.SetTipoSerieLote(TipoSerieLote == 2 ? 2 : 1);
+    if (cfg_.DevolucaoCompra && filtro.GetCodfornec().trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("O cliente informado não possui amaração com nenhum fornecedor."));
+        return slRecusado;
+    }
+    const std::unique_ptr<TColDocumentoOrigem> documentos =
+        cfg_.DevolucaoVenda ? TDevolucaoVendaBO::getInstancia()->RetornaDocumentosPorSerieLote(filtro, {})
+                            : TDevolucaoCompraBO::getInstancia()->RetornaDocumentosSerieLote(filtro, {});
+    if (!documentos || documentos->Count() == 0) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Não existe dados de documento de origem para os filtros informados."));
+        if (!cfg_.PorDocumento)
+            resultado_.clear();
+        return slNadaEncontrado;
+    }
+    carregaResultado(*documentos, Selecao);
+    return slEncontrado;
 }
 
 QList<int> TPesquisaDocumentoOrigemBO::ItensDoDocumento(int Documento) const
@@ -528,6 +653,11 @@ TPesquisaDocumentoOrigemBO::LocalizaDocumento(int Entrada, const QString& Numero
     double quantidade = restante;
     if (saldos - restante < -kToleranciaPesquisa && cfg_.Quantidade - item.GetQuantidade() > 0.001)
         quantidade = item.GetQuantidade();
+    if (cfg_.DevolucaoVenda && (Entrada == 0 || Entrada == 1) && Selecao.NFeNaoAutorizada(d.GetDocumento(), d.GetSerie())) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("A Nota Fiscal selecionada não está \"Autorizada\".\rVerifique a "
+                                                   "rotina de \"Pesquisa Status NF-e\"."));
+        return rdRecusado;
+    }
     TLinhaOrigemDevolucao l = linhaPesquisa(d, item, 1, item.GetGrade() ? item.GetGrade()->GetCodgrade() : kGradePadrao,
                                             Selecao);
     l.CodEstoque.clear();
@@ -595,22 +725,46 @@ bool TPesquisaDocumentoOrigemBO::PermiteNotaSimplesFaturamento(const QString& Nu
 
 void TPesquisaDocumentoOrigemBO::sugereCFOP(TLinhaOrigemDevolucao& Linha) const
 {
-    if (!Linha.CFOP.trimmed().isEmpty() || cfg_.SimplesNacional)
+    if (!Linha.CFOP.trimmed().isEmpty())
         return;
+    if (!crtLido_) {
+        crt_ = TDadosEmissaoFilial::FRetornaCRT(conexaoPesquisa(), cfg_.CodEmpresa);
+        crtLido_ = true;
+    }
     QString cfop;
-    TDevolucaoCompraBO::getInstancia()->RetornaCfopCst(Linha.CSTICMS, cfops_[0] + QLatin1Char('/') + cfops_[1], cfop);
-    Linha.CFOP = cfop;
+    if (crt_ != QLatin1String("1")) {
+        TDevolucaoCompraBO::getInstancia()->RetornaCfopCst(Linha.CSTICMS, cfops_[0] + QLatin1Char('/') + cfops_[1],
+                                                           cfop);
+        Linha.CFOP = cfop;
+        return;
+    }
+    // A Simples Nacional branch: the CFOP the CSOSN, CST or product allows
+    // among the header's.
+    TBaseAnaliseCFOP base;
+    base.CodProd = Linha.CodProd;
+    base.Cst = Linha.CSTICMS;
+    base.Csosn = Linha.CSOSN;
+    base.Cfop = Linha.CFOP;
+    TCFOPTratamento::MontaCFOPsOperacao(cfops_[0] + QLatin1Char('/') + cfops_[1],
+                                        cfops_[2] + QLatin1Char('/') + cfops_[3], base.CfopsOperacao);
+    TCFOPTratamento::RetornaCFOPItem(conexaoPesquisa(), base, cfop);
+    Linha.CFOP = cfop.left(4);
 }
 
 void TPesquisaDocumentoOrigemBO::marca(TLinhaOrigemDevolucao& Linha)
 {
-    if (tipoDocSelecionado_.isEmpty())
+    const bool escolhido = !tipoDocSelecionado_.isEmpty();
+    if (!escolhido)
         tipoDocSelecionado_ = familiaDocumento(Linha.TipoDocOrigem);
     if (cfg_.PorDocumento)
         sugereCFOP(Linha);
     const bool nota = cfg_.PorDocumento ? Linha.TipoDocOrigem == kNotaFiscal : Linha.TipoDocOrigem.contains(kNotaFiscal);
-    if (nota && !PermiteNotaSimplesFaturamento(Linha.Documento, cfg_.PorDocumento ? Linha.Tipo : Linha.SerieNf))
+    if (nota && !PermiteNotaSimplesFaturamento(Linha.Documento, cfg_.PorDocumento ? Linha.Tipo : Linha.SerieNf)) {
+        if (escolhido)
+            TMessageUtil::MostrarAlerta(QStringLiteral("O documento selecionado não pode ser relacionado em conjunto "
+                                                       "com os já selecionados."));
         return;
+    }
     Linha.Selecionado = true;
 }
 
@@ -794,7 +948,21 @@ bool TPesquisaDocumentoOrigemBO::DefineCSOSN(int Linha, const QString& Texto)
         }
     }
     l.CSOSN = csosn;
+    // The product's own check of the code taken (it tells its refusal).
+    if (cfg_.SimplesNacional && !csosn.isEmpty())
+        return csosnDoProduto(l);
     return true;
+}
+
+bool TPesquisaDocumentoOrigemBO::csosnDoProduto(const TLinhaOrigemDevolucao& Linha) const
+{
+    return TDevolucaoCompraBO::getInstancia()->ValidaCsosnST(
+        Linha.CSOSN, Linha.CodProd,
+        [](const QString& Texto) {
+            if (!Texto.trimmed().isEmpty())
+                TMessageUtil::MostrarAlerta(Texto);
+        },
+        cfg_.SimplesNacional, cfg_.CodCliente);
 }
 
 bool TPesquisaDocumentoOrigemBO::SelecionaMarcadosPorDocumento(TSelecaoDocumentoOrigemBO& Selecao)
@@ -818,10 +986,35 @@ bool TPesquisaDocumentoOrigemBO::SelecionaMarcadosPorDocumento(TSelecaoDocumento
         return false;
     }
     TImpostoBO* impostos = TImpostoBO::getInstancia(conexaoPesquisa(), cfg_.CodEmpresa);
+    // The rows of one origin item (its grade lines) share its balance: what
+    // a moved row was left with reaches the others at the next unmarked row.
+    const TLinhaOrigemDevolucao* movido = nullptr;
+    bool repassar = false;
+    const auto mesmoItem = [](const TLinhaOrigemDevolucao& a, const TLinhaOrigemDevolucao& b) {
+        return a.CodProd == b.CodProd && a.Documento == b.Documento && a.IdItemOrigem == b.IdItemOrigem &&
+               a.Index == b.Index;
+    };
     for (TLinhaOrigemDevolucao& r : resultado_) {
-        if (!r.Selecionado)
+        if (!r.Selecionado) {
+            if (repassar && movido) {
+                for (TLinhaOrigemDevolucao& o : resultado_)
+                    if (&o != movido && mesmoItem(o, *movido))
+                        o.Saldo = movido->Saldo;
+                repassar = false;
+            }
             continue;
+        }
         const double q = r.QtdDevolvida;
+        // Special-grade rows are checked with what is marked of the origin
+        // line moved last.
+        double comparada = 0;
+        if (r.TipoEstoque == QLatin1String("Grade Especial") && movido)
+            for (const TLinhaOrigemDevolucao& o : resultado_)
+                if (o.Selecionado && o.TipoEstoque == QLatin1String("Grade Especial") && mesmoItem(o, *movido) &&
+                    o.CodEstoque == movido->CodEstoque)
+                    comparada += o.QtdDevolvida;
+        if (std::fabs(comparada) < 1e-12)
+            comparada = q;
         const auto recusa = [&](const QString& Texto, bool Zera) {
             TMessageUtil::MostrarAlerta(Texto);
             if (Zera) {
@@ -830,7 +1023,7 @@ bool TPesquisaDocumentoOrigemBO::SelecionaMarcadosPorDocumento(TSelecaoDocumento
             }
             return false;
         };
-        if (q - r.Saldo > kToleranciaPesquisa)
+        if (comparada - r.Saldo > kToleranciaPesquisa)
             return recusa(QStringLiteral("Quantidade de devolução informada é maior que o saldo."), true);
         if (temFracao(q) && !TProdutoBO::getInstancia()->VerificaProdutoFracionado(r.CodProd, q))
             return recusa(QStringLiteral("Este produto não pode ser fracionado."), true);
@@ -843,12 +1036,16 @@ bool TPesquisaDocumentoOrigemBO::SelecionaMarcadosPorDocumento(TSelecaoDocumento
                 return recusa(QStringLiteral("Código de CSOSN não cadastrado."), false);
             if (!impostos->ExisteCsosnCfop(r.CSOSN, r.CFOP))
                 return recusa(QStringLiteral("CFOP %1 não vinculado ao CSOSN %2.").arg(r.CFOP, r.CSOSN), false);
+            if (!csosnDoProduto(r))
+                return false;
         }
         // The amounts are prorated once, here.
         Selecao.IncluiSelecionado(TSelecaoDocumentoOrigemBO::Proporcional(r, q), q, false);
         r.Saldo -= q;
         r.QtdDevolvida = 1;
         r.Selecionado = false;
+        movido = &r;
+        repassar = true;
     }
     return true;
 }

@@ -88,6 +88,11 @@ public:
 
     // 0 fiscal documents only, 1 PDV orders only, 2 any.
     int TipoDocumentoPermitido(const QList<TLinhaOrigemDevolucao>& Selecao) const;
+    // Whether the kind chosen may join what the invoice and the selection
+    // refer to: "PDV" not beside fiscal documents, a kind typed by its
+    // fiscal number not beside PDV orders (the invoice and coupon orders
+    // always may); refused with its information.
+    bool ValidaTipoDocumento(int Entrada, const QList<TLinhaOrigemDevolucao>& Selecao) const;
 
     // --- Searches ---------------------------------------------------------
     // The period search: the result rows replaced by what it finds; false
@@ -104,6 +109,30 @@ public:
     // orders, distributed at one price into the selection.
     bool OrigemNaoIdentificada(const QDate& Inicio, const QDate& Fim, const QString& TextoInicio,
                                const QString& TextoFim, TSelecaoDocumentoOrigemBO& Selecao);
+
+    // --- Series/lot search ------------------------------------------------
+    // The stock control the series/lot search works with (0 lot, 1 serial,
+    // 2 to 5 common or grade): by item the product's, a serial product
+    // counting as common while serial numbers are not controlled; by
+    // document the kind chosen (Escolha 0 "Série", 1 "Lote"; -1 when none is
+    // chosen). The search is offered for 0 and 1 only.
+    int TipoControleSerieLote(int Escolha) const;
+    // The width of a code typed: PARAFAT.TamanhoSerial for serial numbers
+    // while they are controlled, else 20.
+    int TamanhoSerieLote(int TipoControle) const;
+    // The documents whose items hold the codes typed (TipoSerieLote 1
+    // serial numbers, 2 lots) fill the result rows; each refusal with its
+    // warning: no code typed, a purchase customer without a supplier, or
+    // nothing found (the by-item rows are then emptied).
+    enum TResultadoSerieLote { slSemCodigo, slRecusado, slNadaEncontrado, slEncontrado };
+    TResultadoSerieLote PesquisaSerieLote(const QStringList& Codigos, int TipoSerieLote,
+                                          const TSelecaoDocumentoOrigemBO& Selecao);
+
+    // A column title clicked: the result rows ordered by its value.
+    void OrdenaResultado(const TSelecaoDocumentoOrigemBO::TChaveOrdem& Chave)
+    {
+        TSelecaoDocumentoOrigemBO::Ordena(resultado_, Chave);
+    }
 
     QList<TLinhaOrigemDevolucao>& Resultado() { return resultado_; }
     const QList<TLinhaDocumentoOrigem>& Documentos() const { return documentos_; }
@@ -150,6 +179,13 @@ private:
                                         int Index, const QString& CodGrade,
                                         const TSelecaoDocumentoOrigemBO& Selecao) const;
     void sugereCFOP(TLinhaOrigemDevolucao& Linha) const;
+    // The product's check of the row's CSOSN (ST shown under 0400/0500).
+    bool csosnDoProduto(const TLinhaOrigemDevolucao& Linha) const;
+    // A sale return from a future-delivery delivery without PIS or COFINS:
+    // the billing document's PIS and COFINS in the row.
+    void impostosEntregaFutura(const TDocumentoOrigem& Documento, const TDocumentoOrigemItem& Item,
+                               const QString& CodGrade, const TSelecaoDocumentoOrigemBO& Selecao,
+                               TLinhaOrigemDevolucao& Linha) const;
     // A CFOP of the header ("CFOP não pode ficar em branco." or the list of
     // the header's CFOPs shown otherwise).
     bool cfopDoCabecalho(const QString& Cfop) const;
@@ -161,6 +197,8 @@ private:
     QString cfops_[4];
     QStringList listaCfops_;
     QString tipoDocSelecionado_;
+    mutable QString crt_;
+    mutable bool crtLido_ = false;
     QList<TLinhaOrigemDevolucao> resultado_;
     QList<TLinhaDocumentoOrigem> documentos_;
 };

@@ -1,8 +1,12 @@
 #include "invoicing/entrydialogs/selecao_documento_origem_bo.h"
 
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
 #include "core/funcoes/funcoes.h"
+#include "core/interface/liberacao_gerente.h"
 #include "core/interface/message_util.h"
 #include "core/sessao/sessao_atual.h"
+#include "model/fiscal/devolucoes/devolucao_compra_bo.h"
 #include "model/impostos/tributos/imposto.h"
 #include "model/pedidos/devolucoes/devolucao_venda_bo.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao.h"
@@ -12,7 +16,13 @@
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/cadastro/produtodetalhe.h"
+#include "model/pedidos/itens/produto_bo.h"
+#include "params/faturamento/parafat.h"
+#include "params/faturamento/paranf.h"
+#include "params/parametros_bo.h"
+#include "params/vendas/paramentrega.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -76,8 +86,9 @@ double TSelecaoDocumentoOrigemBO::QtdJaSelecionada(const TLinhaOrigemDevolucao& 
     return total;
 }
 
-bool TSelecaoDocumentoOrigemBO::SelecionaMarcados(QList<TLinhaOrigemDevolucao>& Resultado)
+bool TSelecaoDocumentoOrigemBO::SelecionaMarcados(QList<TLinhaOrigemDevolucao>& Resultado, int LinhaAtual)
 {
+    notasNaoAutorizadas_ = false;
     if (Resultado.isEmpty())
         return false;
     double marcado = 0;
@@ -96,11 +107,17 @@ bool TSelecaoDocumentoOrigemBO::SelecionaMarcados(QList<TLinhaOrigemDevolucao>& 
         TMessageUtil::MostrarAlerta(QStringLiteral("Favor selecionar pelo menos um documento."));
         return false;
     }
+    if (cfg_.DevolucaoVenda) {
+        const TLinhaOrigemDevolucao& atual = Resultado[LinhaAtual >= 0 && LinhaAtual < Resultado.size() ? LinhaAtual : 0];
+        if (!PermiteEntregaPendente(atual.Documento, atual.Tipo))
+            return false;
+    }
     if (marcado + TotalSelecionado() - cfg_.QuantidadeItem > kTolerancia) {
         TMessageUtil::MostrarAlerta(QStringLiteral("A quantidade selecionada ultrapassa a quantidade informada para o "
                                                    "item."));
         return false;
     }
+    QString naoAutorizadas;
     for (TLinhaOrigemDevolucao& r : Resultado) {
         if (!r.Selecionado)
             continue;
@@ -141,8 +158,74 @@ bool TSelecaoDocumentoOrigemBO::SelecionaMarcados(QList<TLinhaOrigemDevolucao>& 
         r.Saldo -= q;
         r.QtdDevolvida = 0;
         r.Selecionado = false;
+        if (cfg_.DevolucaoVenda && r.TipoDocOrigem.contains(QLatin1String("Nota Fiscal")) &&
+            NFeNaoAutorizada(r.Documento, r.SerieNf))
+            naoAutorizadas += r.Documento + QLatin1Char(',');
+    }
+    if (!naoAutorizadas.isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("As Notas Fiscais relacionadas a seguir não estão "
+                                                   "\"Autorizadas\".\r") +
+                                    naoAutorizadas + QStringLiteral("\r") +
+                                    QStringLiteral("Verifique a rotina de \"Pesquisa Status NF-e\"."));
+        selecionados_.clear();
+        notasNaoAutorizadas_ = true;
+        return false;
     }
     return true;
+}
+
+bool TSelecaoDocumentoOrigemBO::NFeNaoAutorizada(const QString& Numero, const QString& Serie) const
+{
+    // Without a database there is no NF-e to read.
+    if (!conexao_)
+        return false;
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral(" SELECT COMPLNFE.STATUS FROM COMPLNFE        WHERE COMPLNFE.CODEMPRESA = :PCODEMPRESA "
+                              "   AND  COMPLNFE.NUMNF      = :PNUMNF         AND  COMPLNFE.SERIE      = :PSERIE      ");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(cfg_.CodEmpresa);
+    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(Numero);
+    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
+    q.Open();
+    const QString status = q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
+    return status != QLatin1String("A") && status != QLatin1String("G");
+}
+
+bool TSelecaoDocumentoOrigemBO::PermiteEntregaPendente(const QString& Documento, const QString& Tipo) const
+{
+    if (!cfg_.DevolucaoVenda || !conexao_)
+        return true;
+    TParametrosBO* parametros = TParametrosBO::getInstancia(conexao_);
+    const auto parafat = parametros->RetornaParafat();
+    if (!parafat || parafat->GetUtilizacontroleentrega().trimmed() != QLatin1String("S"))
+        return true;
+    if (!TDevolucaoVendaBO::getInstancia()->ProdutoPossuiEntregaPendente(cfg_.CodProd, Documento, Tipo))
+        return true;
+    const QString texto = QStringLiteral("Existe entrega pendente para o produto \"") + cfg_.TextoProduto +
+                          QStringLiteral("\" no pedido \"") + Documento + QStringLiteral("\".");
+    const QString cancelamento = texto + QStringLiteral("\r") + QStringLiteral("Faça o cancelamento da entrega no ") +
+                                 QStringLiteral("módulo Dravelin e em seguida faça a devolução desse item.");
+    const auto entrega = parametros->RetornaParamentrega();
+    const bool incluiTroca = entrega && entrega->GetIncluiitemdetroca().trimmed() == QLatin1String("S");
+    const int abate = entrega ? entrega->GetABATEITEMDETROCA() : 0;
+    if (!incluiTroca || abate == 0) {
+        TMessageUtil::MostrarAlerta(cancelamento);
+        return false;
+    }
+    if (abate != 1)
+        return true;
+    switch (entrega->GetREGRAQTDINFORMADAMENORTROCADA()) {
+    case 1:
+        TMessageUtil::MostrarAlerta(texto);
+        return true;
+    case 2:
+        TMessageUtil::MostrarAlerta(cancelamento);
+        return false;
+    case 3:
+        TMessageUtil::MostrarAlerta(texto + QStringLiteral("\r") + QStringLiteral("Informe a senha alçada para continuar."));
+        return ILiberacaoGerente::SolicitaRegistrada(true).Liberado;
+    default:
+        return true;
+    }
 }
 
 void TSelecaoDocumentoOrigemBO::IncluiSelecionado(const TLinhaOrigemDevolucao& Item, double Quantidade,
@@ -297,6 +380,13 @@ QString TSelecaoDocumentoOrigemBO::TipoDoctoOrigem(const QString& Descricao, boo
     return QStringLiteral("PD");
 }
 
+void TSelecaoDocumentoOrigemBO::Ordena(QList<TLinhaOrigemDevolucao>& Linhas, const TChaveOrdem& Chave)
+{
+    std::stable_sort(Linhas.begin(), Linhas.end(), [&](const TLinhaOrigemDevolucao& a, const TLinhaOrigemDevolucao& b) {
+        return QVariant::compare(Chave(a), Chave(b)) == QPartialOrdering::Less;
+    });
+}
+
 QString TSelecaoDocumentoOrigemBO::DescricaoTipoDocumento(const QString& Tipo, const QString& Serie)
 {
     if (Tipo == QLatin1String("NP"))
@@ -366,6 +456,8 @@ TPedidoidevolucao* TSelecaoDocumentoOrigemBO::novaLinha(const TLinhaOrigemDevolu
     l->SetTipoDoctoOrigem(TipoDoctoOrigem(s.TipoDocOrigem, cfg_.DevolucaoVenda));
     if (cfg_.DevolucaoVenda)
         TDevolucaoVendaBO::getInstancia()->CarregaDadosOrigem(*l);
+    else if (cfg_.DevolucaoCompra)
+        TDevolucaoCompraBO::getInstancia()->CompletaItemDevolucao(*l);
     TImposto& imp = *l->GetImpostos();
     TICMS& icms = *imp.GetICMS();
     icms.SetCST(s.CSTICMS);
@@ -430,6 +522,7 @@ void TSelecaoDocumentoOrigemBO::TransfereDevolucoes(TItem& Item)
         icms.SetPercMVAICMSST(s.PercMVAST);
         fcp.SetAliquotaDevol(s.AliqFCP);
         lista->Adiciona(linha);
+        verificaChaveNFEntrada(*linha);
     }
     fcp.SetValor(valor);
     fcp.SetBase(base);
@@ -452,7 +545,26 @@ void TSelecaoDocumentoOrigemBO::TransfereDevolucoes(TColPedidoidevolucao& Lista)
         fcp.SetBaseDevol(fcp.GetBase());
         fcp.SetAliquotaDevol(fcp.GetAliquota());
         Lista.Adiciona(linha);
+        verificaChaveNFEntrada(*linha);
     }
+}
+
+void TSelecaoDocumentoOrigemBO::verificaChaveNFEntrada(const TPedidoidevolucao& Linha) const
+{
+    if (!cfg_.DevolucaoCompra || cfg_.CFOP1 < QLatin1String("6000") || !conexao_)
+        return;
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral(" SELECT CHAVENFE FROM NFENTRC          WHERE NFENTRC.NUMERONF = :NUMERONF    AND "
+                              "NFENTRC.SERIE = :SERIE            AND NFENTRC.CODEMPRESA = :CODEMPRESA ");
+    q.ParamByName(QStringLiteral("NUMERONF")).SetAsString(Linha.GetDoctoOrigem());
+    q.ParamByName(QStringLiteral("SERIE")).SetAsString(Linha.GetCompDoctoOrigem());
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(sessaoAtual::codigoFilial());
+    q.Open();
+    if (q.Eof() || q.Fields(0).AsString().trimmed().isEmpty())
+        TMessageUtil::MostrarInformacao(QStringLiteral("A nota fiscal de entrada ") + Linha.GetDoctoOrigem() +
+                                        QStringLiteral(" a ser devolvida ") +
+                                        QStringLiteral("está sem chave de acesso em seu lançamento, assim podendo "
+                                                       "causar rejeição na transmissão."));
 }
 
 void TSelecaoDocumentoOrigemBO::CarregaSelecionados(const TItem& Item)
@@ -461,6 +573,13 @@ void TSelecaoDocumentoOrigemBO::CarregaSelecionados(const TItem& Item)
     const auto& linhas = Item.GetDevolucaoItens();
     if (!linhas)
         return;
+    // A purchase return priced from the product register shows the
+    // register's price again.
+    bool precoDoCadastro = false;
+    if (cfg_.DevolucaoCompra && conexao_) {
+        const auto paranf = TParametrosBO::getInstancia(conexao_)->RetornaParanf();
+        precoDoCadastro = !paranf || paranf->GetPrecoDevolucaoCompras() != 1;
+    }
     for (const auto& l : linhas->Itens()) {
         if (!l)
             break;
@@ -477,6 +596,10 @@ void TSelecaoDocumentoOrigemBO::CarregaSelecionados(const TItem& Item)
         s.Unidade = l->GetUnidade();
         s.CodGrade = l->GetCodgrade();
         s.PrecoVenda = l->GetPreco();
+        if (precoDoCadastro) {
+            const std::unique_ptr<TProduto> produto = TProdutoBO::getInstancia()->BuscaProduto(l->GetCodprod(), true);
+            s.PrecoVenda = produto ? produto->GetPreco() : 0;
+        }
         s.Desconto = l->GetDesconto();
         s.IdItemOrigem = l->GetId_itemOrigem();
         s.QtdeTotal = l->GetQuantidadeOrigem();

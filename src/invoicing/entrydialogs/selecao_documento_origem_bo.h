@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <functional>
 
 class TColPedidoidevolucao;
@@ -65,9 +66,17 @@ public:
     struct TConfiguracao {
         bool PorDocumento = false;
         bool DevolucaoVenda = true;
+        bool DevolucaoCompra = false;
         bool PermiteFracionado = false;
         double QuantidadeItem = 0;  // by item: the invoice item's quantity
         QString CodGrade;           // by item: the invoice item's grade
+        // By item: the branch of the item's sale, the item's product and
+        // the text the product field shows ("code - description").
+        QString CodEmpresa;
+        QString CodProd;
+        QString TextoProduto;
+        // The first CFOP of the invoice header.
+        QString CFOP1;
     };
 
     TSelecaoDocumentoOrigemBO(TSQLConnection* Conexao, TConfiguracao Configuracao);
@@ -79,7 +88,19 @@ public:
     // The marked search rows (by item) moved into the selection, each row's
     // balance lowered by its quantity; false at the first refusal (the rows
     // moved before it stay), or when none was marked.
-    bool SelecionaMarcados(QList<TLinhaOrigemDevolucao>& Resultado);
+    // LinhaAtual is the result row under the cursor (the first when -1),
+    // whose document the pending-delivery check of a sale return takes.
+    // When invoices moved are not authorised NF-e the whole selection is
+    // emptied, NotasNaoAutorizadas() telling the caller to start afresh.
+    bool SelecionaMarcados(QList<TLinhaOrigemDevolucao>& Resultado, int LinhaAtual = -1);
+    bool NotasNaoAutorizadas() const { return notasNaoAutorizadas_; }
+    // Whether the NF-e of the item's sale branch with that number and series
+    // is not authorised (status neither "A" nor "G", or not found).
+    bool NFeNaoAutorizada(const QString& Numero, const QString& Serie) const;
+    // The pending-delivery check of a sale return: false (with the warning
+    // of the delivery parameters, or after the supervisor refused) when a
+    // delivery of the product is still pending on that order.
+    bool PermiteEntregaPendente(const QString& Documento, const QString& Tipo) const;
     // Adds the quantity (and the ST and FCP amounts of it) to the selection
     // row of the origin item, appending it when there is none. With
     // Proporcionar the item carries the amounts of its whole line, taken for
@@ -122,13 +143,23 @@ public:
     // The kind of a returned-item row from the kind text of a selection row,
     // and the text of a kind.
     static QString TipoDoctoOrigem(const QString& Descricao, bool DevolucaoVenda);
+
+    // Rows ordered by a value of theirs (a column clicked), equal values
+    // keeping their order.
+    using TChaveOrdem = std::function<QVariant(const TLinhaOrigemDevolucao&)>;
+    static void Ordena(QList<TLinhaOrigemDevolucao>& Linhas, const TChaveOrdem& Chave);
+    void OrdenaSelecionados(const TChaveOrdem& Chave) { Ordena(selecionados_, Chave); }
     static QString DescricaoTipoDocumento(const QString& Tipo, const QString& Serie);
 
 private:
     TPedidoidevolucao* novaLinha(const TLinhaOrigemDevolucao& s, const TItem* Item);
     QString letraEstoque(const QString& CodProd) const;
+    // A purchase return from another state: the information that the entry
+    // invoice of the row has no access key.
+    void verificaChaveNFEntrada(const TPedidoidevolucao& Linha) const;
 
     TSQLConnection* conexao_;
     TConfiguracao cfg_;
     QList<TLinhaOrigemDevolucao> selecionados_;
+    bool notasNaoAutorizadas_ = false;
 };

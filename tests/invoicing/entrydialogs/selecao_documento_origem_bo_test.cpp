@@ -3,13 +3,17 @@
 #include "invoicing/entrydialogs/selecao_documento_origem_bo.h"
 
 #include "access/sessao.h"
+#include "core/conexao/conexao.h"
 #include "model/impostos/tributos/imposto.h"
 #include "model/pedidos/devolucoes/devolucao_venda_bo.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao.h"
+#include "params/parametros_bo.h"
 #include "model/pedidos/itens/item.h"
+#include "model/pedidos/itens/produto_bo.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
+#include "support/liberacao_gerente_roteirizada.h"
 #include "support/sessao_teste.h"
 
 #include <gtest/gtest.h>
@@ -169,7 +173,13 @@ class SelecaoDocumentoOrigemBanco : public TesteComBanco {
 protected:
     ConexaoDosParametros parametros;
     SessaoDeTeste sessao{u"01"_s, u"ADMIN"_s};
-    void TearDown() override { TDevolucaoVendaBO::destruirInstancia(); }
+    void SetUp() override { TSessao::getInstancia()->DefineFilial(u"01"_s); }
+    void TearDown() override
+    {
+        TDevolucaoVendaBO::destruirInstancia();
+        TProdutoBO::destruirInstancia();
+        TSessao::destruirInstancia();
+    }
 };
 
 // By item 10, 7 selected: refused with both quantities. Then two invoices
@@ -229,6 +239,166 @@ TEST_F(SelecaoDocumentoOrigemBanco, ConfirmacaoPorItem)
     TItem outro;
     semTaxa.TransfereDevolucoes(outro);
     EXPECT_DOUBLE_EQ(outro.GetImpostos()->GetICMS()->GetFCP()->GetAliquotaDevol(), 0.0);
+}
+
+// The NF-e of an invoice counts as authorised with status "A" or "G" only,
+// a missing row included; by item, invoices moved that are not authorised
+// empty the whole selection.
+TEST_F(SelecaoDocumentoOrigemBanco, NotasNaoAutorizadasEsvaziamASelecao)
+{
+    banco.executar("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, STATUS) VALUES ('01', '00000010', '1', 'A')");
+    banco.executar("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, STATUS) VALUES ('01', '00000012', '1', 'G')");
+    banco.executar("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, STATUS) VALUES ('01', '00000013', '1', 'E')");
+    TSelecaoDocumentoOrigemBO::TConfiguracao c;
+    c.QuantidadeItem = 5;
+    c.CodEmpresa = u"01"_s;
+    TSelecaoDocumentoOrigemBO bo(TConexao::getInstancia()->GetConexao(), c);
+    const QList<std::pair<QString, bool>> casos = {
+        {u"00000010"_s, false}, {u"00000012"_s, false}, {u"00000013"_s, true}, {u"00000011"_s, true}};
+    for (const auto& [numero, recusada] : casos)
+        EXPECT_EQ(bo.NFeNaoAutorizada(numero, u"1"_s), recusada) << numero.toStdString();
+
+    Linhas resultado{linha(u"00000010"_s, 3, 10), linha(u"00000011"_s, 2, 10, 2), linha(u"00000013"_s, 2, 10, 3)};
+    for (TLinhaOrigemDevolucao& r : resultado) {
+        r.SerieNf = u"1"_s;
+        r.Selecionado = true;
+        r.QtdDevolvida = r.Saldo == 3 ? 1 : 2;
+    }
+    DialogosRoteirizados dialogos;
+    EXPECT_FALSE(bo.SelecionaMarcados(resultado));
+    EXPECT_TRUE(bo.NotasNaoAutorizadas());
+    EXPECT_TRUE(bo.Selecionados().isEmpty());
+    EXPECT_EQ(dialogos.textos(), QStringList{u"As Notas Fiscais relacionadas a seguir não estão \"Autorizadas\".\r"
+                                             "00000011,00000013,\rVerifique a rotina de \"Pesquisa Status NF-e\"."_s});
+    // An authorised one moves.
+    resultado = {linha(u"00000010"_s, 3, 10)};
+    resultado[0].SerieNf = u"1"_s;
+    resultado[0].Selecionado = true;
+    resultado[0].QtdDevolvida = 3;
+    EXPECT_TRUE(bo.SelecionaMarcados(resultado));
+    EXPECT_FALSE(bo.NotasNaoAutorizadas());
+    EXPECT_EQ(bo.Selecionados().size(), 1);
+}
+
+// A pending delivery of the product on the origin order, by the delivery
+// parameters: refused with the cancellation lines, told and accepted, or
+// left to the supervisor.
+TEST_F(SelecaoDocumentoOrigemBanco, EntregaPendentePelosParametrosDaEntrega)
+{
+    banco.executar("INSERT INTO ENTREGAC (IDENTREGAC, CODEMPRESA, DOCUMENTO, TIPO) VALUES (5, '01', '00000099', '1')");
+    banco.executar("INSERT INTO ENTREGAI (IDENTREGAI, CODEMPRESA, IDENTREGAC, CODPROD, QUANTIDADE, STATUS) VALUES "
+                   "(1, '01', 5, '000123', 2, '01')");
+    TSelecaoDocumentoOrigemBO::TConfiguracao c;
+    c.QuantidadeItem = 5;
+    c.CodEmpresa = u"01"_s;
+    c.CodProd = u"000123"_s;
+    c.TextoProduto = u"000123 - CAFÉ"_s;
+    TSelecaoDocumentoOrigemBO bo(TConexao::getInstancia()->GetConexao(), c);
+    const QString texto = u"Existe entrega pendente para o produto \"000123 - CAFÉ\" no pedido \"00000099\"."_s;
+    const QString cancela = texto + u"\rFaça o cancelamento da entrega no módulo Dravelin e em seguida faça a "
+                                    "devolução desse item."_s;
+    const QString senha = texto + u"\rInforme a senha alçada para continuar."_s;
+    struct Caso {
+        const char* controle;
+        const char* incluiTroca;
+        int abate, regra;
+        bool liberar, aceito;
+        QString mensagem;
+        int pedidos;
+    };
+    const QList<Caso> casos = {
+        {"S", "N", 1, 1, false, false, cancela, 0}, {"S", "S", 0, 1, false, false, cancela, 0},
+        {"S", "S", 1, 1, false, true, texto, 0},    {"S", "S", 1, 2, false, false, cancela, 0},
+        {"S", "S", 1, 3, false, false, senha, 1},   {"S", "S", 1, 3, true, true, senha, 1},
+        {"S", "S", 2, 2, false, true, {}, 0},       {"N", "N", 0, 0, false, true, {}, 0},
+    };
+    for (const Caso& k : casos) {
+        banco.executar(u"UPDATE PARAFAT SET UTILIZACONTROLEENTREGA = '%1'"_s.arg(QLatin1String(k.controle)));
+        banco.executar(u"UPDATE PARAMENTREGA SET INCLUIITEMDETROCA = '%1', ABATEITEMDETROCA = %2, "
+                       "REGRAQTDINFORMADAMENORTROCADA = %3"_s.arg(QLatin1String(k.incluiTroca))
+                           .arg(k.abate)
+                           .arg(k.regra));
+        TParametrosBO::DestroyInstancia();
+        DialogosRoteirizados dialogos;
+        LiberacaoGerenteRoteirizada gerente;
+        gerente.liberar = k.liberar;
+        const QString rotulo = u"%1 %2 %3"_s.arg(QLatin1String(k.incluiTroca)).arg(k.abate).arg(k.regra);
+        EXPECT_EQ(bo.PermiteEntregaPendente(u"00000099"_s, u"1"_s), k.aceito) << rotulo.toStdString();
+        EXPECT_EQ(dialogos.textos(), k.mensagem.isEmpty() ? QStringList{} : QStringList{k.mensagem})
+            << rotulo.toStdString();
+        EXPECT_EQ(gerente.pedidos, k.pedidos) << rotulo.toStdString();
+    }
+    // Nothing pending on another order.
+    banco.executar("UPDATE PARAFAT SET UTILIZACONTROLEENTREGA = 'S'");
+    TParametrosBO::DestroyInstancia();
+    DialogosRoteirizados dialogos;
+    EXPECT_TRUE(bo.PermiteEntregaPendente(u"00000098"_s, u"1"_s));
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+    // A purchase return has no delivery to wait for.
+    c.DevolucaoVenda = false;
+    EXPECT_TRUE(TSelecaoDocumentoOrigemBO(TConexao::getInstancia()->GetConexao(), c).PermiteEntregaPendente(u"00000099"_s, u"1"_s));
+}
+
+// A purchase return from another state (first header CFOP from "6000" on)
+// tells of each entry invoice without an access key; one within the state
+// asks nothing.
+TEST_F(SelecaoDocumentoOrigemBanco, NotaDeEntradaSemChaveDeAcesso)
+{
+    banco.executar("INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, SERIE, CODFORNEC, CHAVENFE) VALUES ('01', '100', '1', "
+                   "'0001', '35200000000000000000550010000001001000001000')");
+    banco.executar("INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, SERIE, CODFORNEC) VALUES ('01', '101', '1', '0001')");
+    for (const char* cfop : {"6202", "5202"}) {
+        TSelecaoDocumentoOrigemBO::TConfiguracao c;
+        c.PorDocumento = true;
+        c.DevolucaoVenda = false;
+        c.DevolucaoCompra = true;
+        c.CFOP1 = QLatin1String(cfop);
+        TSelecaoDocumentoOrigemBO bo(TConexao::getInstancia()->GetConexao(), c);
+        for (const char* numero : {"100", "101", "102"}) {
+            TLinhaOrigemDevolucao l = linha(QLatin1String(numero), 1, 10);
+            l.TipoDocOrigem = u"Nota Fiscal"_s;
+            bo.IncluiSelecionado(l, 1, true);
+        }
+        DialogosRoteirizados dialogos;
+        TColPedidoidevolucao lista;
+        bo.TransfereDevolucoes(lista);
+        EXPECT_EQ(lista.Count(), 3);
+        const QString semChave = u" a ser devolvida está sem chave de acesso em seu lançamento, assim podendo causar "
+                                 "rejeição na transmissão."_s;
+        EXPECT_EQ(dialogos.textos(), QLatin1String(cfop) == u"6202"_s
+                                         ? (QStringList{u"A nota fiscal de entrada 101"_s + semChave,
+                                                        u"A nota fiscal de entrada 102"_s + semChave})
+                                         : QStringList{})
+            << cfop;
+    }
+}
+
+// Reopened, a purchase return priced from the product register shows the
+// register's price; priced from the entry invoice, the row's own.
+TEST_F(SelecaoDocumentoOrigemBanco, CompraReabertaComPrecoDoCadastro)
+{
+    banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, PRECO) VALUES ('000123', 'CAFÉ', 12)");
+    auto linhas = std::make_shared<TColPedidoidevolucao>();
+    auto l = std::make_shared<TPedidoidevolucao>();
+    l->SetCodprod(u"000123"_s);
+    l->SetTipoDoctoOrigem(u"NE"_s);
+    l->SetDoctoOrigem(u"100"_s);
+    l->SetPreco(7);
+    l->SetQuantidade(1);
+    linhas->Adiciona(l);
+    TItem item;
+    item.SetDevolucaoItens(linhas);
+    for (const auto& [parametro, preco] : QList<std::pair<int, double>>{{0, 12.0}, {1, 7.0}}) {
+        banco.executar(u"UPDATE PARANF SET PRECODEVOLUCAOCOMPRAS = %1"_s.arg(parametro));
+        TParametrosBO::destruirInstancia();
+        TSelecaoDocumentoOrigemBO::TConfiguracao c;
+        c.DevolucaoVenda = false;
+        c.DevolucaoCompra = true;
+        TSelecaoDocumentoOrigemBO bo(TConexao::getInstancia()->GetConexao(), c);
+        bo.CarregaSelecionados(item);
+        ASSERT_EQ(bo.Selecionados().size(), 1);
+        EXPECT_DOUBLE_EQ(bo.Selecionados()[0].PrecoVenda, preco) << parametro;
+    }
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "access/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_query.h"
-#include "core/interface/liberacao_gerente.h"
 #include "model/estoque/lotes/lotemovbaixa.h"
 #include "model/estoque/lotes/lotes.h"
 #include "model/estoque/series/contser.h"
@@ -20,6 +19,7 @@
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
+#include "support/liberacao_gerente_roteirizada.h"
 #include "support/lotes_teste.h"
 #include "support/sessao_teste.h"
 
@@ -420,21 +420,6 @@ public:
     }
 };
 
-class GerenteRoteirizado : public ILiberacaoGerente {
-public:
-    bool liberar = false;
-    int pedidos = 0;
-    TResultadoLiberacaoGerente Solicita(bool SomenteGerente, QWidget*) override
-    {
-        ++pedidos;
-        EXPECT_TRUE(SomenteGerente);
-        return {liberar, liberar ? u"SUPERVISOR"_s : QString()};
-    }
-
-private:
-    Registro<ILiberacaoGerente>::Substituicao registro_{this};
-};
-
 class EntregaEstoque : public SelecaoNFEmitidaBanco {
 protected:
     void SetUp() override
@@ -497,7 +482,7 @@ TEST_F(EntregaEstoque, FaltaDeEstoqueSegueOParametroEALiberacaoDoSupervisor)
         DialogosRoteirizados dialogos;
         for (bool r : c.respostas)
             dialogos.responder(r);
-        GerenteRoteirizado gerente;
+        LiberacaoGerenteRoteirizada gerente;
         gerente.liberar = c.liberar;
         BO bo(cn(), u"040"_s, {u"5117"_s});
         BO::TItemNota i = item(u"000001"_s, u"N"_s);

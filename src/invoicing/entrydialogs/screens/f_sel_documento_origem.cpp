@@ -3,6 +3,7 @@
 #include "core/conexao/conexao.h"
 #include "core/datas/relogio.h"
 #include "core/funcoes/funcoes.h"
+#include "core/rede/thread_data_analytics_rest.h"
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/funcoes_tela.h"
@@ -86,6 +87,72 @@ QTableWidgetItem* celulaSelOrigem(const QString& Texto, bool Editavel)
     return c;
 }
 
+using TChave = TSelecaoDocumentoOrigemBO::TChaveOrdem;
+
+QVariant dataOrdem(const QDateTime& Data) { return Data.isValid() ? QVariant(Data) : QVariant(QDateTime()); }
+
+// The value a column title orders the rows of a grid by; none for the mark
+// column.
+TChave chavePesquisa(int Coluna)
+{
+    switch (Coluna) {
+    case cpTipoDoc: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.TipoDocOrigem); };
+    case cpData: return [](const TLinhaOrigemDevolucao& l) { return dataOrdem(l.Data); };
+    case cpDataEmissao: return [](const TLinhaOrigemDevolucao& l) { return dataOrdem(l.DataEmissao); };
+    case cpTipoEstoque: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.TipoEstoque); };
+    case cpSerie: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.Tipo); };
+    case cpDocumento: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.Documento); };
+    case cpSerial: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.CodEstoque); };
+    case cpPreco: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.PrecoVenda); };
+    case cpCst: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.CSTICMS); };
+    case cpCsosn: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.CSOSN); };
+    case cpAliq: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.AliqICMS); };
+    case cpBase: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.PercBaseICMS); };
+    case cpSaldo: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.Saldo); };
+    case cpQtd: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.QtdDevolvida); };
+    default: return {};
+    }
+}
+
+TChave chaveItens(int Coluna)
+{
+    switch (Coluna) {
+    case ciTipo: return chavePesquisa(cpSerie);
+    case ciDocumento: return chavePesquisa(cpDocumento);
+    case ciCod: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.CodProd); };
+    case ciProduto: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.Produto); };
+    case ciTipoEstoque: return chavePesquisa(cpTipoEstoque);
+    case ciCodEstoque: return chavePesquisa(cpSerial);
+    case ciPreco: return chavePesquisa(cpPreco);
+    case ciCst: return chavePesquisa(cpCst);
+    case ciCfop: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.CFOP); };
+    case ciCsosn: return chavePesquisa(cpCsosn);
+    case ciQtd: return chavePesquisa(cpQtd);
+    default: return Coluna >= ciTipoDoc && Coluna <= ciDataEmissao ? chavePesquisa(Coluna) : TChave{};
+    }
+}
+
+TChave chaveSelecao(int Coluna)
+{
+    switch (Coluna) {
+    case csTipoDoc: return chavePesquisa(cpTipoDoc);
+    case csData: return chavePesquisa(cpData);
+    case csTipo: return chavePesquisa(cpSerie);
+    case csDocumento: return chavePesquisa(cpDocumento);
+    case csCodEstoque: return chavePesquisa(cpSerial);
+    case csQtd: return [](const TLinhaOrigemDevolucao& l) { return QVariant(l.Quantidade); };
+    case csPreco: return chavePesquisa(cpPreco);
+    case csCst: return chavePesquisa(cpCst);
+    case csCsosn: return chavePesquisa(cpCsosn);
+    case csAliq: return chavePesquisa(cpAliq);
+    case csBase: return chavePesquisa(cpBase);
+    case csCfop: return chaveItens(ciCfop);
+    case csCod: return chaveItens(ciCod);
+    case csProduto: return chaveItens(ciProduto);
+    default: return {};
+    }
+}
+
 }  // namespace selDocOrigemTela
 
 using namespace selDocOrigemTela;
@@ -97,6 +164,8 @@ TfrmSelDocumentoOrigem::TfrmSelDocumentoOrigem(const TAbertura& Abertura, TItem*
     TSelecaoDocumentoOrigemBO::TConfiguracao s;
     s.PorDocumento = porDocumento_;
     s.DevolucaoVenda = Abertura.DevolucaoVenda;
+    s.DevolucaoCompra = Abertura.DevolucaoCompra;
+    s.CFOP1 = Abertura.CFOPCabec.mid(0, 4).trimmed();
     TPesquisaDocumentoOrigemBO::TConfiguracao p;
     p.PorDocumento = porDocumento_;
     p.DevolucaoVenda = Abertura.DevolucaoVenda;
@@ -126,6 +195,9 @@ TfrmSelDocumentoOrigem::TfrmSelDocumentoOrigem(const TAbertura& Abertura, TItem*
             p.ClienteEhFilial = TDevolucaoVendaBO::getInstancia()->ClienteDevolucaoEhFilial(Item->GetVenda());
         s.QuantidadeItem = p.Quantidade;
         s.CodGrade = Abertura.CodGrade;
+        s.CodEmpresa = cab ? cab->GetCodempresa() : QString();
+        s.CodProd = p.CodProd;
+        s.TextoProduto = p.CodProd + u" - "_s + p.DescricaoProduto;
         s.PermiteFracionado = TProdutoBO::getInstancia()->VerificaProdutoFracionado(p.CodProd, 0.123);
     } else {
         p.CodCliente = Abertura.CodCliente.trimmed();
@@ -231,6 +303,29 @@ void TfrmSelDocumentoOrigem::montaTela()
     periodo->addWidget(rdgFiltroData, 1, 0, 1, 3);
     periodo->addWidget(btnLocalizar, 1, 3);
     filtros->addWidget(grpPeriodo);
+    lblOu2 = new QLabel(u"OU"_s, this);
+    lblOu2->setObjectName(u"lblOu2"_s);
+    filtros->addWidget(lblOu2);
+    rdgPesqSerieLote = new TRadioGroup(QString(), {u"Série"_s, u"Lote"_s}, 1, this);
+    rdgPesqSerieLote->setObjectName(u"rdgPesqSerieLote"_s);
+    filtros->addWidget(rdgPesqSerieLote);
+    grpSerieLote = new QGroupBox(u"Pesquisar documentos por Série/Lote"_s, this);
+    grpSerieLote->setObjectName(u"grpSerieLote"_s);
+    auto* serieLote = new QGridLayout(grpSerieLote);
+    dbGridSerieLotes = new QTableWidget(0, 1, grpSerieLote);
+    dbGridSerieLotes->setObjectName(u"dbGridSerieLotes"_s);
+    dbGridSerieLotes->setHorizontalHeaderLabels({u"Séries"_s});
+    dbGridSerieLotes->verticalHeader()->setVisible(false);
+    dbGridSerieLotes->horizontalHeader()->setStretchLastSection(true);
+    dbGridSerieLotes->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                      QAbstractItemView::AnyKeyPressed);
+    lblInstrucaoSerieLote = new QLabel(u"Insert : Inclusão\r\n\r\nCTRL+ Delete: Exclusão"_s, grpSerieLote);
+    lblInstrucaoSerieLote->setObjectName(u"lblInstrucaoSerieLote"_s);
+    btnLocalizaSerieLotes = botaoSelOrigem(grpSerieLote, u"btnLocalizaSerieLotes"_s, u"Localizar"_s);
+    serieLote->addWidget(dbGridSerieLotes, 0, 0, 2, 1);
+    serieLote->addWidget(lblInstrucaoSerieLote, 0, 1);
+    serieLote->addWidget(btnLocalizaSerieLotes, 1, 1);
+    filtros->addWidget(grpSerieLote);
     layout->addLayout(filtros);
 
     pgResultado = new QStackedWidget(this);
@@ -331,11 +426,22 @@ void TfrmSelDocumentoOrigem::montaTela()
     layout->addLayout(botoes);
 
     for (QTableWidget* g : {dbGridPesquisa, dbgItensOrigem, dbgDoctoOrigem, dbVendaItensSelecionados,
-                            dbCompraItensSelecionados})
+                            dbCompraItensSelecionados, dbGridSerieLotes})
         g->installEventFilter(this);
     for (QPushButton* b : {btnSelecionar, btnLocalizar, btSelecionaItensGrid, btnDevolverTodoSaldoDoc,
-                           btnDevolverTodoSaldoItens})
+                           btnDevolverTodoSaldoItens, btnLocalizaSerieLotes})
         b->setAutoDefault(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{cbTipoDoctoOrigem, edtDataIni, edtDataFim})
+        w->installEventFilter(this);
+    connect(btnLocalizaSerieLotes, &QPushButton::clicked, this, &TfrmSelDocumentoOrigem::btnLocalizaSerieLotesClick);
+    connect(rdgPesqSerieLote, &TRadioGroup::escolhaMudou, this, &TfrmSelDocumentoOrigem::rdgPesqSerieLoteClick);
+    connect(dbGridSerieLotes, &QTableWidget::cellChanged, this, [this](int Linha, int Coluna) {
+        QTableWidgetItem* c = dbGridSerieLotes->item(Linha, Coluna);
+        if (c && c->text().size() > tamanhoSerieLote_) {
+            const QSignalBlocker bloqueio(dbGridSerieLotes);
+            c->setText(c->text().left(tamanhoSerieLote_));
+        }
+    });
     connect(btnLocalizar, &QPushButton::clicked, this, &TfrmSelDocumentoOrigem::btnLocalizarClick);
     connect(btnSelecionar, &QPushButton::clicked, this, &TfrmSelDocumentoOrigem::btnSelecionarClick);
     connect(btSelecionaItensGrid, &QPushButton::clicked, this, &TfrmSelDocumentoOrigem::btSelecionaItensGridClick);
@@ -360,6 +466,28 @@ void TfrmSelDocumentoOrigem::montaTela()
     connect(btnDevolverTodoSaldoItens, &QPushButton::clicked, this, &TfrmSelDocumentoOrigem::devolverTodoSaldo);
     connect(dbgDoctoOrigem, &QTableWidget::currentCellChanged, this, [this] { mostraItensDocumento(); });
     connect(dbgItensOrigem, &QTableWidget::currentCellChanged, this, [this] { mostraDetalhes(); });
+    // A column title orders its grid's rows.
+    for (QTableWidget* g : {dbGridPesquisa, dbgItensOrigem, dbVendaItensSelecionados, dbCompraItensSelecionados})
+        g->horizontalHeader()->setSectionsClickable(true);
+    connect(dbGridPesquisa->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int Coluna) {
+        if (const TChave chave = chavePesquisa(Coluna)) {
+            pesquisa_->OrdenaResultado(chave);
+            mostraResultado();
+        }
+    });
+    connect(dbgItensOrigem->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int Coluna) {
+        if (const TChave chave = chaveItens(Coluna)) {
+            pesquisa_->OrdenaResultado(chave);
+            mostraItensDocumento();
+        }
+    });
+    for (QTableWidget* g : {dbVendaItensSelecionados, dbCompraItensSelecionados})
+        connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int Coluna) {
+            if (const TChave chave = chaveSelecao(Coluna)) {
+                selecao_->OrdenaSelecionados(chave);
+                mostraSelecao();
+            }
+        });
     for (QTableWidget* g : {dbGridPesquisa, dbgItensOrigem}) {
         connect(g, &QTableWidget::cellChanged, this, [this, g](int Linha, int Coluna) { celulaAlterada(g, Linha, Coluna); });
         connect(g, &QTableWidget::cellDoubleClicked, this, [this, g](int, int Coluna) {
@@ -389,8 +517,10 @@ void TfrmSelDocumentoOrigem::inicializaTela()
     if (porDocumento_) {
         pnlProduto->setVisible(false);
         pgResultado->setCurrentIndex(1);
+        rdgPesqSerieLote->setVisible(true);
         lblObsImpostos->setVisible(true);
     } else {
+        rdgPesqSerieLote->setVisible(false);
         lblObsImpostos->setVisible(false);
         pgResultado->setCurrentIndex(0);
         const TPesquisaDocumentoOrigemBO::TConfiguracao& c = pesquisa_->Configuracao();
@@ -402,6 +532,7 @@ void TfrmSelDocumentoOrigem::inicializaTela()
         lblGrade->setText(c.CodGrade + u" - "_s + descricao);
         selecao_->CarregaSelecionados(*item_);
     }
+    configuraSerieLote();
     {
         const QSignalBlocker bloqueio(cbTipoDoctoOrigem);
         cbTipoDoctoOrigem->addItems(pesquisa_->EntradasTipo());
@@ -423,9 +554,110 @@ void TfrmSelDocumentoOrigem::inicializaTela()
         // By document a sale return offers no unidentified origin.
         btnOrigemNaoIndetificada->setVisible(!porDocumento_);
     }
+    ocultaSemSerieLote();
     if (somenteConsulta_)
         modoConsulta();
     mostraSelecao();
+}
+
+// A sale return by document into an empty list offers neither the
+// unidentified origin nor the series/lot search.
+void TfrmSelDocumentoOrigem::ocultaSemSerieLote()
+{
+    if (!porDocumento_ || !abertura_.DevolucaoVenda || (lista_ && lista_->Count() > 0))
+        return;
+    for (QWidget* w : std::initializer_list<QWidget*>{btnOrigemNaoIndetificada, lblOu2, grpSerieLote, rdgPesqSerieLote})
+        w->setVisible(false);
+}
+
+void TfrmSelDocumentoOrigem::showEvent(QShowEvent* Evento)
+{
+    QDialog::showEvent(Evento);
+    TThreadDataAnalyticsRest::RegistrarRotina(windowTitle());
+    ocultaSemSerieLote();
+}
+
+void TfrmSelDocumentoOrigem::configuraSerieLote()
+{
+    grpSerieLote->setVisible(false);
+    lblOu2->setVisible(false);
+    dbVendaItensSelecionados->setColumnHidden(csCodEstoque, true);
+    dbGridPesquisa->setColumnHidden(cpSerial, true);
+    const int escolha = porDocumento_ ? rdgPesqSerieLote->ItemIndex() : -1;
+    const int tipo = pesquisa_->TipoControleSerieLote(escolha);
+    if (porDocumento_ && escolha < 0)
+        return;
+    if (!porDocumento_ && tipo > TProduto::EstoqueSerie)
+        return;
+    grpSerieLote->setVisible(true);
+    lblOu2->setVisible(true);
+    const QString titulo = tipo == TProduto::EstoqueSerie ? u"Séries"_s : u"Lotes"_s;
+    dbGridSerieLotes->horizontalHeaderItem(0)->setText(titulo);
+    grpSerieLote->setTitle(u"Pesquisar documentos por "_s + titulo);
+    dbVendaItensSelecionados->setColumnHidden(csCodEstoque, false);
+    dbGridPesquisa->setColumnHidden(cpSerial, false);
+    const QString palavra = tipo == TProduto::EstoqueLote    ? u"Lote"_s
+                            : tipo == TProduto::EstoqueSerie ? u"Série"_s
+                                                             : u"Grade"_s;
+    const QString colunaEstoque = porDocumento_ ? u"Série | Lote | Grade"_s : palavra;
+    for (QTableWidget* g : {dbVendaItensSelecionados, dbCompraItensSelecionados})
+        g->horizontalHeaderItem(csCodEstoque)->setText(colunaEstoque);
+    if (!porDocumento_) {
+        dbVendaItensSelecionados->setColumnHidden(csCst, false);
+        dbGridPesquisa->horizontalHeaderItem(cpSerial)->setText(palavra);
+        dbGridPesquisa->setColumnHidden(cpSaldo, false);
+        dbGridPesquisa->setColumnHidden(cpQtd, false);
+    }
+    dbGridSerieLotes->setRowCount(0);
+    tamanhoSerieLote_ = pesquisa_->TamanhoSerieLote(tipo);
+    grpSerieLote->setEnabled(!somenteConsulta_);
+    tipoSerieLote_ = tipo == TProduto::EstoqueLote ? 2 : 1;
+}
+
+void TfrmSelDocumentoOrigem::rdgPesqSerieLoteClick()
+{
+    configuraSerieLote();
+    ocultaSemSerieLote();
+}
+
+void TfrmSelDocumentoOrigem::incluiSerieLote()
+{
+    if (somenteConsulta_)
+        return;
+    // By item no more codes than the item's quantity.
+    if (!porDocumento_ && dbGridSerieLotes->rowCount() >= pesquisa_->Configuracao().Quantidade)
+        return;
+    const int linha = dbGridSerieLotes->rowCount();
+    dbGridSerieLotes->insertRow(linha);
+    dbGridSerieLotes->setItem(linha, 0, new QTableWidgetItem);
+    dbGridSerieLotes->setCurrentCell(linha, 0);
+}
+
+void TfrmSelDocumentoOrigem::excluiSerieLote()
+{
+    const int linha = dbGridSerieLotes->currentRow();
+    if (somenteConsulta_ || linha < 0)
+        return;
+    if (TMessageUtil::Perguntar(u"Deseja excluir o registro?"_s))
+        dbGridSerieLotes->removeRow(linha);
+}
+
+void TfrmSelDocumentoOrigem::btnLocalizaSerieLotesClick()
+{
+    QStringList codigos;
+    for (int i = 0; i < dbGridSerieLotes->rowCount(); ++i)
+        if (const QTableWidgetItem* c = dbGridSerieLotes->item(i, 0))
+            codigos << c->text();
+    const auto r = pesquisa_->PesquisaSerieLote(codigos, tipoSerieLote_, *selecao_);
+    if (r == TPesquisaDocumentoOrigemBO::slEncontrado) {
+        mostraResultado();
+        if (porDocumento_ && dbgDoctoOrigem->rowCount() > 0)
+            dbgDoctoOrigem->setFocus();
+    } else if (r == TPesquisaDocumentoOrigemBO::slNadaEncontrado) {
+        mostraResultado();
+        dbGridSerieLotes->setRowCount(0);
+        cbTipoDoctoOrigem->setFocus();
+    }
 }
 
 void TfrmSelDocumentoOrigem::modoConsulta()
@@ -433,7 +665,7 @@ void TfrmSelDocumentoOrigem::modoConsulta()
     for (QWidget* w : std::initializer_list<QWidget*>{edtDocumento, edtSerie, spInstrucao, btnSelecionar, btnLocalizar,
                                                       edtDataIni, edtDataFim, BtOk, btnOrigemNaoIndetificada,
                                                       cbTipoDoctoOrigem, btSelecionaItensGrid, btnLimpar,
-                                                      dbGridPesquisa})
+                                                      dbGridPesquisa, btnLocalizaSerieLotes, dbGridSerieLotes})
         w->setEnabled(false);
     for (int c : {csCst, csCfop, csCsosn, csAliq, csBase})
         dbVendaItensSelecionados->setColumnHidden(c, true);
@@ -665,15 +897,33 @@ void TfrmSelDocumentoOrigem::excluiSelecionado()
 
 // --- Searches and buttons ---------------------------------------------------------
 
-void TfrmSelDocumentoOrigem::btnLocalizarClick()
+bool TfrmSelDocumentoOrigem::validaPeriodo(const QString& Lado) const
 {
     int anoBase = 0;
     if (const auto paracad = TParametrosBO::getInstancia(TConexao::getInstancia()->GetConexao())->RetornaParacad())
         anoBase = paracad->GetAnobase();
-    if (!TFuncoesTela::ValidarPeriodo(edtDataIni, edtDataFim, u"Data inicial"_s, u"Data final"_s, u"Ini"_s, anoBase,
-                                      true) ||
-        !TFuncoesTela::ValidarPeriodo(edtDataIni, edtDataFim, u"Data inicial"_s, u"Data final"_s, u"Fim"_s, anoBase,
-                                      true))
+    return TFuncoesTela::ValidarPeriodo(edtDataIni, edtDataFim, u"Data inicial"_s, u"Data final"_s, Lado, anoBase, true);
+}
+
+// Enter on a period edit: a blank date opens the period at that end, any
+// other is checked; a final date that is no date is cleared.
+void TfrmSelDocumentoOrigem::saiDataPeriodo(QLineEdit* Edit)
+{
+    const bool inicio = Edit == edtDataIni;
+    if (Edit->text().trimmed().isEmpty()) {
+        Edit->setText(inicio ? u"01/01/1950"_s : u"01/01/2999"_s);
+        return;
+    }
+    validaPeriodo(inicio ? u"Ini"_s : u"Fim"_s);
+    if (!inicio && !formatoBR::lerData(edtDataFim->text()).isValid()) {
+        edtDataFim->clear();
+        TMessageUtil::MostrarInformacao(u"Data final inválida."_s);
+    }
+}
+
+void TfrmSelDocumentoOrigem::btnLocalizarClick()
+{
+    if (!validaPeriodo(u"Ini"_s) || !validaPeriodo(u"Fim"_s))
         return;
     pesquisa_->PesquisaPeriodo(formatoBR::lerData(edtDataIni->text()), formatoBR::lerData(edtDataFim->text()),
                                rdgFiltroData->ItemIndex() == 1 ? 1 : 0, *selecao_);
@@ -731,6 +981,13 @@ void TfrmSelDocumentoOrigem::btnSelecionarClick()
             cbTipoDoctoOrigem->setFocus();
         return;
     }
+    if (abertura_.DevolucaoVenda && !porDocumento_ &&
+        !selecao_->PermiteEntregaPendente(
+            TFuncoes::PreencherZerosEsquerda(edtDocumento->text().trimmed(), edtDocumento->maxLength()), u"55"_s)) {
+        btnLimparClick();
+        cbTipoDoctoOrigem->setFocus();
+        return;
+    }
     const auto r = pesquisa_->LocalizaDocumento(e, edtDocumento->text(), edtSerie->text(), *selecao_);
     if (r == TPesquisaDocumentoOrigemBO::rdResultado)
         mostraResultado();
@@ -744,9 +1001,20 @@ void TfrmSelDocumentoOrigem::btSelecionaItensGridClick()
     if (porDocumento_)
         pesquisa_->SelecionaMarcadosPorDocumento(*selecao_);
     else
-        selecao_->SelecionaMarcados(pesquisa_->Resultado());
+        selecao_->SelecionaMarcados(pesquisa_->Resultado(), linhaResultado(dbGridPesquisa, dbGridPesquisa->currentRow()));
     mostraResultado();
     mostraSelecao();
+    recomecaSemNotasNaoAutorizadas();
+}
+
+// Invoices moved that are not authorised NF-e emptied the selection: the
+// dialog starts over with the period search.
+void TfrmSelDocumentoOrigem::recomecaSemNotasNaoAutorizadas()
+{
+    if (!selecao_->NotasNaoAutorizadas())
+        return;
+    btnLimparClick();
+    btnLocalizarClick();
 }
 
 void TfrmSelDocumentoOrigem::btnOrigemNaoIndetificadaClick()
@@ -755,6 +1023,7 @@ void TfrmSelDocumentoOrigem::btnOrigemNaoIndetificadaClick()
                                      edtDataIni->text(), edtDataFim->text(), *selecao_);
     mostraResultado();
     mostraSelecao();
+    recomecaSemNotasNaoAutorizadas();
 }
 
 void TfrmSelDocumentoOrigem::BtOkClick()
@@ -785,8 +1054,16 @@ void TfrmSelDocumentoOrigem::btnLimparClick()
     edtDataFim->setText(formatoBR::data(hoje));
     pesquisa_->Limpa();
     mostraResultado();
+    dbGridSerieLotes->setRowCount(0);
     pgResultado->setCurrentIndex(porDocumento_ ? 1 : 0);
     pnlProduto->setVisible(!porDocumento_);
+    rdgPesqSerieLote->setVisible(porDocumento_);
+    if (porDocumento_) {
+        rdgPesqSerieLote->SetItemIndex(0);
+        ocultaSemSerieLote();
+    }
+    if (dbGridSerieLotes->isVisibleTo(this))
+        dbGridSerieLotes->setFocus();
 }
 
 void TfrmSelDocumentoOrigem::sair()
@@ -822,10 +1099,38 @@ void TfrmSelDocumentoOrigem::keyPressEvent(QKeyEvent* Evento)
 
 bool TfrmSelDocumentoOrigem::eventFilter(QObject* Objeto, QEvent* Evento)
 {
+    if (Objeto == cbTipoDoctoOrigem && Evento->type() == QEvent::FocusOut) {
+        if (cbTipoDoctoOrigem->currentIndex() >= 0 &&
+            !pesquisa_->ValidaTipoDocumento(cbTipoDoctoOrigem->currentIndex(), selecao_->Selecionados()))
+            limpaDocumentoInformado();
+        return false;
+    }
     if (Evento->type() != QEvent::KeyPress)
         return QDialog::eventFilter(Objeto, Evento);
     auto* tecla = static_cast<QKeyEvent*>(Evento);
     const bool ctrlDelete = tecla->key() == Qt::Key_Delete && (tecla->modifiers() & Qt::ControlModifier);
+    if (Objeto == edtDataIni || Objeto == edtDataFim) {
+        if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter)
+            return false;
+        saiDataPeriodo(static_cast<QLineEdit*>(Objeto));
+        focusNextChild();
+        return true;
+    }
+    if (Objeto == dbGridSerieLotes) {
+        if (tecla->key() == Qt::Key_Insert) {
+            incluiSerieLote();
+            return true;
+        }
+        if (ctrlDelete) {
+            excluiSerieLote();
+            return true;
+        }
+        if (tecla->key() == Qt::Key_Escape) {
+            dbGridSerieLotes->setRowCount(0);
+            return true;
+        }
+        return false;
+    }
     if (Objeto == dbVendaItensSelecionados || Objeto == dbCompraItensSelecionados) {
         if (ctrlDelete) {
             excluiSelecionado();

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -54,6 +55,8 @@ public:
     void BtOkClick();
     void btnLimparClick();
     void cbTipoDoctoOrigemChange();
+    void btnLocalizaSerieLotesClick();
+    void rdgPesqSerieLoteClick();
 
     QLabel* StatusBar;
     QLabel* StatusBar2;
@@ -71,6 +74,12 @@ public:
     QLineEdit* edtDataFim;
     TRadioGroup* rdgFiltroData;
     QPushButton* btnLocalizar;
+    QLabel* lblOu2;
+    TRadioGroup* rdgPesqSerieLote;
+    QGroupBox* grpSerieLote;
+    QTableWidget* dbGridSerieLotes;
+    QLabel* lblInstrucaoSerieLote;
+    QPushButton* btnLocalizaSerieLotes;
     QStackedWidget* pgResultado;
     QTableWidget* dbGridPesquisa;
     QCheckBox* chkMarcarTodosI;
@@ -93,12 +102,20 @@ public:
 protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
     void keyPressEvent(QKeyEvent* Evento) override;
+    void showEvent(QShowEvent* Evento) override;
 
 private:
     TfrmSelDocumentoOrigem(const TAbertura& Abertura, TItem* Item, TColPedidoidevolucao* Lista);
     void montaTela();
     void inicializaTela();
     void modoConsulta();
+    void ocultaSemSerieLote();
+    void configuraSerieLote();
+    void incluiSerieLote();
+    void excluiSerieLote();
+    void recomecaSemNotasNaoAutorizadas();
+    bool validaPeriodo(const QString& Lado) const;
+    void saiDataPeriodo(QLineEdit* Edit);
     QTableWidget* gradeSelecao() const;
     QList<int> linhasVisiveis() const;
     int linhaResultado(QTableWidget* Grade, int Linha) const;
@@ -126,6 +143,8 @@ private:
     bool mostrando_ = false;
     int casasQtd_ = 2;
     int casasPreco_ = 2;
+    int tipoSerieLote_ = 1;
+    int tamanhoSerieLote_ = 20;
     std::unique_ptr<TSelecaoDocumentoOrigemBO> selecao_;
     std::unique_ptr<TPesquisaDocumentoOrigemBO> pesquisa_;
 };

@@ -3,6 +3,7 @@
 #include "access/sessao.h"
 #include "core/datas/relogio.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/screens/radio_group.h"
 #include "invoicing/entrydialogs/screens/f_sel_documento_origem.h"
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/impostos/motor/imposto_bo.h"
@@ -16,10 +17,14 @@
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
+#include "params/parametros_bo.h"
 #include "support/sessao_teste.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,7 +84,8 @@ protected:
         TEstoqueBO::destruirInstancia();
         TSessao::destruirInstancia();
     }
-    void nota(const QString& Numero, const QString& Pedido, double Quantidade, int Dias)
+    void nota(const QString& Numero, const QString& Pedido, double Quantidade, int Dias,
+              const QString& Produto = u"000123"_s)
     {
         const QString data = relogio::hoje().addDays(Dias).toString(u"yyyy-MM-dd"_s);
         banco.executar(u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, FATURADO) "
@@ -88,9 +94,12 @@ protected:
                        "CODPEDIDO, DT_EMISSAO) VALUES ('01', '%1', '01', '00000001', '001', 'N', '51', '%2', '%3')"_s
                            .arg(Numero, Pedido, data));
         banco.executar(u"INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, ID_ITEM, QUANTIDADE, "
-                       "PRECOUNIT, CODTRIBUT, ALIQICM, PERCBASEICMS) VALUES ('01', '%1', '01', '000123', '0000', 1, "
+                       "PRECOUNIT, CODTRIBUT, ALIQICM, PERCBASEICMS) VALUES ('01', '%1', '01', '%3', '0000', 1, "
                        "%2, 10, '000', 18, 100)"_s.arg(Numero)
-                           .arg(Quantidade));
+                           .arg(Quantidade)
+                           .arg(Produto));
+        banco.executar(u"INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, STATUS) VALUES ('01', '%1', '01', 'A')"_s
+                           .arg(Numero));
     }
     static IDialogosDigEmNf::TAberturaDocumentoOrigem abertura()
     {
@@ -262,6 +271,9 @@ TEST_F(SelDocumentoOrigemTela, PorDocumentoCfopDoCabecalho)
         EXPECT_EQ(t.StatusBar->text(), u"Devolução de Venda por documento"_s);
         EXPECT_TRUE(t.pnlProduto->isHidden());
         EXPECT_TRUE(t.btnOrigemNaoIndetificada->isHidden());
+        // Nor the series/lot search.
+        EXPECT_TRUE(t.grpSerieLote->isHidden());
+        EXPECT_TRUE(t.rdgPesqSerieLote->isHidden());
         QTest::mouseClick(t.btnLocalizar, Qt::LeftButton);
         ASSERT_EQ(t.dbgDoctoOrigem->rowCount(), 2);
         t.dbgDoctoOrigem->setCurrentCell(1, 0);
@@ -289,6 +301,272 @@ TEST_F(SelDocumentoOrigemTela, PorDocumentoCfopDoCabecalho)
     EXPECT_EQ(lista.GetItem(0)->GetDoctoOrigem(), u"00000078"_s);
     EXPECT_DOUBLE_EQ(lista.GetItem(0)->GetQuantidade(), 4.0);
     EXPECT_EQ(lista.GetItem(0)->GetCodprod(), u"000123"_s);
+}
+
+// Invoices whose NF-e is not authorised: moved by "Selecionar" they empty
+// the selection and the dialog searches the period again; typed, the single
+// invoice is not added.
+TEST_F(SelDocumentoOrigemTela, NotaNaoAutorizadaNaoEntraNaSelecao)
+{
+    banco.executar("UPDATE COMPLNFE SET STATUS = 'E' WHERE NUMNF = '00000078'");
+    TColPedidoidevolucao nenhuma;
+    const bool ok = executa(&item, nenhuma, [&](Tela& t) {
+        QTest::mouseClick(t.btnLocalizar, Qt::LeftButton);
+        QTableWidget& r = *t.dbGridPesquisa;
+        ASSERT_EQ(r.rowCount(), 2);
+        digita(r, 0, 14, u"3"_s);
+        digita(r, 1, 14, u"2"_s);
+        QTest::mouseClick(t.btSelecionaItensGrid, Qt::LeftButton);
+        EXPECT_EQ(dialogos.textos(), QStringList{u"As Notas Fiscais relacionadas a seguir não estão \"Autorizadas\".\r"
+                                                 "00000078,\rVerifique a rotina de \"Pesquisa Status NF-e\"."_s});
+        EXPECT_EQ(t.dbVendaItensSelecionados->rowCount(), 0);
+        // Searched again: both invoices with their whole balances.
+        ASSERT_EQ(r.rowCount(), 2);
+        EXPECT_EQ(r.item(0, 13)->text(), u"3,00"_s);
+        EXPECT_EQ(r.item(1, 13)->text(), u"4,00"_s);
+        EXPECT_TRUE(t.btnOrigemNaoIndetificada->isEnabled());
+        dialogos.limpar();
+
+        t.cbTipoDoctoOrigem->setCurrentIndex(0);
+        t.edtDocumento->setText(u"78"_s);
+        t.edtSerie->setText(u"01"_s);
+        QTest::mouseClick(t.btnSelecionar, Qt::LeftButton);
+        EXPECT_EQ(dialogos.textos(), QStringList{u"A Nota Fiscal selecionada não está \"Autorizada\".\rVerifique a "
+                                                 "rotina de \"Pesquisa Status NF-e\"."_s});
+        EXPECT_EQ(t.dbVendaItensSelecionados->rowCount(), 0);
+        dialogos.limpar();
+        t.cbTipoDoctoOrigem->setCurrentIndex(0);
+        t.edtDocumento->setText(u"77"_s);
+        t.edtSerie->setText(u"01"_s);
+        QTest::mouseClick(t.btnSelecionar, Qt::LeftButton);
+        EXPECT_TRUE(dialogos.textos().isEmpty());
+        EXPECT_EQ(t.dbVendaItensSelecionados->rowCount(), 1);
+        QTest::mouseClick(t.BtSair, Qt::LeftButton);
+    });
+    EXPECT_FALSE(ok);
+}
+
+// A pending delivery of the product on the typed order refuses the typed
+// document and clears the dialog, while the delivery parameters ask for
+// the delivery to be cancelled first.
+TEST_F(SelDocumentoOrigemTela, EntregaPendenteNoDocumentoDigitado)
+{
+    banco.executar("UPDATE PARAFAT SET UTILIZACONTROLEENTREGA = 'S'");
+    banco.executar("UPDATE PARAMENTREGA SET INCLUIITEMDETROCA = 'N'");
+    banco.executar("INSERT INTO ENTREGAC (IDENTREGAC, CODEMPRESA, DOCUMENTO, TIPO) VALUES (5, '01', '00000077', '55')");
+    banco.executar("INSERT INTO ENTREGAI (IDENTREGAI, CODEMPRESA, IDENTREGAC, CODPROD, QUANTIDADE, STATUS) VALUES "
+                   "(1, '01', 5, '000123', 2, '01')");
+    TParametrosBO::destruirInstancia();
+    TColPedidoidevolucao nenhuma;
+    const bool ok = executa(&item, nenhuma, [&](Tela& t) {
+        t.edtDataIni->setText(u"01/01/2000"_s);
+        t.cbTipoDoctoOrigem->setCurrentIndex(0);
+        t.edtDocumento->setText(u"77"_s);
+        t.edtSerie->setText(u"01"_s);
+        QTest::mouseClick(t.btnSelecionar, Qt::LeftButton);
+        EXPECT_EQ(dialogos.textos(),
+                  QStringList{u"Existe entrega pendente para o produto \"000123 - CAFÉ\" no pedido \"00000077\".\r"
+                              "Faça o cancelamento da entrega no módulo Dravelin e em seguida faça a devolução desse "
+                              "item."_s});
+        EXPECT_EQ(t.dbVendaItensSelecionados->rowCount(), 0);
+        EXPECT_EQ(t.cbTipoDoctoOrigem->currentIndex(), -1);
+        EXPECT_NE(t.edtDataIni->text(), u"01/01/2000"_s);
+        QTest::mouseClick(t.BtSair, Qt::LeftButton);
+    });
+    EXPECT_FALSE(ok);
+}
+
+// A serial product by item: the series/lot search is offered with the
+// serial column; Insert adds no more codes than the item's quantity; an
+// empty grid and an unknown serial are refused; the serial sold on invoice
+// 79 finds its order.
+TEST_F(SelDocumentoOrigemTela, PesquisaPorSerieDoProduto)
+{
+    banco.executar("UPDATE PARAFAT SET CONTROLESERIE = 'S'");
+    banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, CONTROLESERIE) VALUES ('000124', 'TV', 'R', 'S')");
+    nota(u"00000079"_s, u"00000013"_s, 1, -2, u"000124"_s);
+    banco.executar("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE, MOVATUAL, "
+                   "ID_ITEM) VALUES ('SN1', '000124', '01', '51', '00000013', '00000001', 'S', 1)");
+    banco.executar("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, SEQUENCIA, ID_ITEM, "
+                   "QUANTIDADE, PRECOUNIT, CODTRIBUT, ALIQICM) VALUES ('01', '51', '00000013', '000124', '0000', 1, 1, "
+                   "1, 10, '000', 18)");
+    TParametrosBO::destruirInstancia();
+    item.SetProduto(std::shared_ptr<TProduto>(TProdutoBO::getInstancia()->BuscaProduto(u"000124"_s, true)));
+    item.SetQuantidade(1);
+    TColPedidoidevolucao nenhuma;
+    const bool ok = executa(&item, nenhuma, [&](Tela& t) {
+        EXPECT_FALSE(t.grpSerieLote->isHidden());
+        EXPECT_EQ(t.grpSerieLote->title(), u"Pesquisar documentos por Séries"_s);
+        EXPECT_FALSE(t.dbGridPesquisa->isColumnHidden(7));
+        EXPECT_EQ(t.dbGridPesquisa->horizontalHeaderItem(7)->text(), u"Série"_s);
+        QTest::mouseClick(t.btnLocalizaSerieLotes, Qt::LeftButton);
+        EXPECT_EQ(dialogos.textos(), QStringList{u"Nenhuma série foi informada para localizar o documento de origem."_s});
+        dialogos.limpar();
+
+        QTableWidget& g = *t.dbGridSerieLotes;
+        g.setFocus();
+        QTest::keyClick(&g, Qt::Key_Insert);
+        QTest::keyClick(&g, Qt::Key_Insert);
+        ASSERT_EQ(g.rowCount(), 1);
+        g.item(0, 0)->setText(u"XYZ"_s);
+        QTest::mouseClick(t.btnLocalizaSerieLotes, Qt::LeftButton);
+        EXPECT_EQ(dialogos.textos(), QStringList{u"Não existe dados de documento de origem para os filtros informados."_s});
+        EXPECT_EQ(g.rowCount(), 0);
+        dialogos.limpar();
+
+        QTest::keyClick(&g, Qt::Key_Insert);
+        g.item(0, 0)->setText(u"SN1"_s);
+        QTest::mouseClick(t.btnLocalizaSerieLotes, Qt::LeftButton);
+        EXPECT_EQ(dialogos.textos(), QStringList{});
+        QTableWidget& r = *t.dbGridPesquisa;
+        ASSERT_EQ(r.rowCount(), 1);
+        // The order that moved the serial out.
+        EXPECT_EQ(r.item(0, 6)->text(), u"00000013"_s);
+        EXPECT_EQ(r.item(0, 14)->text(), u"1,00"_s);
+
+        // Ctrl+Delete asks before removing a code.
+        dialogos.responder(false);
+        g.setCurrentCell(0, 0);
+        QTest::keyClick(&g, Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(g.rowCount(), 1);
+        dialogos.responder(true);
+        QTest::keyClick(&g, Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(g.rowCount(), 0);
+        QTest::mouseClick(t.BtSair, Qt::LeftButton);
+    });
+    EXPECT_FALSE(ok);
+}
+
+// By document, a delivery invoice of a future-delivery sale (its operation
+// a remittance) carries no PIS or COFINS: its rows take those of the sale's
+// billing invoice, which the delivery names. Invoice 78 keeps its own.
+TEST_F(SelDocumentoOrigemTela, EntregaFuturaLevaPisCofinsDoFaturamento)
+{
+    banco.executar("INSERT INTO CDOPERC (CODOPER, DEVVENDA, TPOPERACAO, FATURAMENTOENTREGAFUTURA) VALUES ('003', 'N', "
+                   "'V', 2)");
+    banco.executar("UPDATE NFSAIDC SET CODOPER = '003' WHERE NUMNF = '00000077'");
+    nota(u"00000060"_s, u"00000015"_s, 3, -70);
+    banco.executar("UPDATE NFSAIDI SET ALIQPIS = 1.65, VLRPIS = 0.5, CSTPIS = '01', BASEPIS = 30, ALIQCOFINS = 7.6, "
+                   "VLRCOFINS = 2.28, CSTCOFINS = '01', BASECOFINS = 30 WHERE NUMNF = '00000060'");
+    banco.executar("INSERT INTO PEDIDOIRELACIONADO (TIPORELACIONADO, CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, "
+                   "CODGRADE, SEQUENCIA, ID_ITEM, DOCTOORIGEM, COMPDOCTOORIGEM, TIPODOCTOORIGEM, ID_ITEMORIGEM, "
+                   "QUANTIDADE) VALUES (0, '01', '51', '00000010', '000123', '0000', 1, 1, '00000060', '01', 'NF', 1, 3)");
+    TColPedidoidevolucao lista;
+    const bool ok = executa(nullptr, lista, [&](Tela& t) {
+        QTest::mouseClick(t.btnLocalizar, Qt::LeftButton);
+        ASSERT_EQ(t.dbgDoctoOrigem->rowCount(), 2);
+        QStringList pis;
+        for (int d = 0; d < 2; ++d) {
+            t.dbgDoctoOrigem->setCurrentCell(d, 0);
+            ASSERT_EQ(t.dbgDetalhesItem->rowCount(), 1);
+            QStringList linha{t.dbgDoctoOrigem->item(d, 3)->text()};
+            for (int c = 7; c <= 14; ++c)
+                linha << t.dbgDetalhesItem->item(0, c)->text();
+            pis << linha.join(u" "_s);
+        }
+        pis.sort();
+        EXPECT_EQ(pis, (QStringList{u"00000077 1,65 0,50 01 30,00 7,60 2,28 01 30,00"_s,
+                                    u"00000078 0,00 0,00  0,00 0,00 0,00  0,00"_s}));
+        QTest::mouseClick(t.BtSair, Qt::LeftButton);
+    });
+    EXPECT_FALSE(ok);
+}
+
+// Enter on a blank period date opens the period at that end; a final date
+// that is no date is cleared. Leaving the kind with "PDV" beside invoices
+// already referred to is refused and clears the typed document.
+TEST_F(SelDocumentoOrigemTela, PeriodoEmBrancoETipoDeOutraFamilia)
+{
+    TColPedidoidevolucao nenhuma;
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
+        auto& t = static_cast<Tela&>(d);
+        t.edtDataIni->clear();
+        QTest::keyClick(t.edtDataIni, Qt::Key_Return);
+        EXPECT_EQ(t.edtDataIni->text(), u"01/01/1950"_s);
+        t.edtDataFim->clear();
+        QTest::keyClick(t.edtDataFim, Qt::Key_Return);
+        EXPECT_EQ(t.edtDataFim->text(), u"01/01/2999"_s);
+        EXPECT_TRUE(dialogos.textos().isEmpty());
+        t.edtDataFim->setText(u"99/99/9999"_s);
+        QTest::keyClick(t.edtDataFim, Qt::Key_Return);
+        EXPECT_TRUE(t.edtDataFim->text().isEmpty());
+        EXPECT_TRUE(dialogos.textos().contains(u"Data final inválida."_s));
+        dialogos.limpar();
+
+        t.cbTipoDoctoOrigem->setCurrentIndex(6);
+        QFocusEvent saida(QEvent::FocusOut);
+        QApplication::sendEvent(t.cbTipoDoctoOrigem, &saida);
+        EXPECT_EQ(dialogos.textos(), QStringList{u"O tipo de documento origem informado não poderá ser associado em "
+                                                 "conjunto com os documentos já selecionados para o item."_s});
+        EXPECT_EQ(t.cbTipoDoctoOrigem->currentIndex(), -1);
+        return d.result();
+    });
+    auto a = abertura();
+    a.TipoDocumentoOrigem = u"NF"_s;
+    EXPECT_FALSE(Tela::Executar(a, &item, nenhuma));
+}
+
+// A column title orders the result rows, and the selection's, by its value.
+TEST_F(SelDocumentoOrigemTela, TituloDaColunaOrdena)
+{
+    TColPedidoidevolucao nenhuma;
+    const bool ok = executa(&item, nenhuma, [&](Tela& t) {
+        QTest::mouseClick(t.btnLocalizar, Qt::LeftButton);
+        QTableWidget& r = *t.dbGridPesquisa;
+        ASSERT_EQ(r.rowCount(), 2);
+        EXPECT_EQ(r.item(0, 6)->text(), u"00000077"_s);
+        digita(r, 0, 14, u"3"_s);
+        emit r.horizontalHeader()->sectionClicked(14);
+        EXPECT_EQ(r.item(0, 6)->text(), u"00000078"_s);
+        EXPECT_FALSE(marcada(r, 0));
+        EXPECT_TRUE(marcada(r, 1));
+        digita(r, 0, 14, u"2"_s);
+        QTest::mouseClick(t.btSelecionaItensGrid, Qt::LeftButton);
+        QTableWidget& s = *t.dbVendaItensSelecionados;
+        ASSERT_EQ(s.rowCount(), 2);
+        emit s.horizontalHeader()->sectionClicked(5);
+        EXPECT_EQ(s.item(0, 3)->text(), u"00000078"_s);
+        emit s.horizontalHeader()->sectionClicked(3);
+        EXPECT_EQ(s.item(0, 3)->text(), u"00000077"_s);
+        QTest::mouseClick(t.BtSair, Qt::LeftButton);
+    });
+    EXPECT_FALSE(ok);
+}
+
+// A purchase return by document offers the series/lot search once a kind
+// is chosen ("Lote": lots, 20 characters); a customer linked to no supplier
+// is refused before searching.
+TEST_F(SelDocumentoOrigemTela, CompraPorDocumentoPesquisaLotes)
+{
+    TColPedidoidevolucao lista;
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
+        auto& t = static_cast<Tela&>(d);
+        EXPECT_EQ(t.StatusBar->text(), u"Devolução de Compra por documento"_s);
+        EXPECT_FALSE(t.rdgPesqSerieLote->isHidden());
+        EXPECT_TRUE(t.grpSerieLote->isHidden());
+        t.rdgPesqSerieLote->SetItemIndex(1);
+        EXPECT_FALSE(t.grpSerieLote->isHidden());
+        EXPECT_EQ(t.grpSerieLote->title(), u"Pesquisar documentos por Lotes"_s);
+        EXPECT_EQ(t.dbCompraItensSelecionados->horizontalHeaderItem(4)->text(), u"Série | Lote | Grade"_s);
+        QTableWidget& g = *t.dbGridSerieLotes;
+        QTest::keyClick(&g, Qt::Key_Insert);
+        QTest::keyClick(&g, Qt::Key_Insert);
+        EXPECT_EQ(g.rowCount(), 2);
+        if (g.rowCount() > 0) {
+            g.item(0, 0)->setText(QString(25, u'L'));
+            EXPECT_EQ(g.item(0, 0)->text().size(), 20);
+        }
+        QTest::mouseClick(t.btnLocalizaSerieLotes, Qt::LeftButton);
+        EXPECT_EQ(dialogos.textos(), QStringList{u"O cliente informado não possui amaração com nenhum fornecedor."_s});
+        // Esc in the grid empties it.
+        QTest::keyClick(&g, Qt::Key_Escape);
+        EXPECT_EQ(g.rowCount(), 0);
+        return d.result();
+    });
+    auto a = abertura();
+    a.DevolucaoVenda = false;
+    a.DevolucaoCompra = true;
+    EXPECT_FALSE(Tela::Executar(a, nullptr, lista));
 }
 
 }  // namespace
