@@ -124,12 +124,7 @@ TEST_F(ConsultaNFSeRps, FalhaDoAssinadorEncerraAEsperaOuVoltaComoMensagem)
     // A smart card's failure is the result, not raised.
     banco.executar("UPDATE NFECERT SET CERTIFICADOA3 = 'S'");
     banco.executar("UPDATE PARANFE SET CERTIFICADOA3 = 'S'");
-    TSQLQuery c(cn.get());
-    c.SQL() << QStringLiteral("UPDATE NFECERT SET TEXTOCERTIFICADO = :T");
-    c.ParamByName(QStringLiteral("T")).SetAsMemo(QStringLiteral("[NFe]\r\nnomeCertificado=")
-                                                 + AutoridadeNFeFalsa::nomeCliente()
-                                                 + QStringLiteral("\r\nrespostaA3=cancelado\r\n"));
-    c.ExecSQL();
+    cartaoComPinCancelado();
     TCertificadoDigitalBO::destruirInstancia();
     EXPECT_EQ(consulta(*rps), QStringLiteral("A operação foi cancelada pelo usuário."));
 }
@@ -153,12 +148,7 @@ TEST_F(ConsultaNFSeRps, NotaEConfiguracaoA3DaFilialLogada)
     banco.executar("UPDATE LOTENFSE SET STATUS = 2, NUMERONFSE = NULL");
     banco.executar("UPDATE NFECERT SET CERTIFICADOA3 = 'S'");
     banco.executar("UPDATE PARANFE SET CERTIFICADOA3 = 'S' WHERE CODEMPRESA = '01'");
-    TSQLQuery c(cn.get());
-    c.SQL() << QStringLiteral("UPDATE NFECERT SET TEXTOCERTIFICADO = :T");
-    c.ParamByName(QStringLiteral("T")).SetAsMemo(QStringLiteral("[NFe]\r\nnomeCertificado=")
-                                                 + AutoridadeNFeFalsa::nomeCliente()
-                                                 + QStringLiteral("\r\nrespostaA3=cancelado\r\n"));
-    c.ExecSQL();
+    cartaoComPinCancelado();
     TCertificadoDigitalBO::destruirInstancia();
     const QString cancelada = QStringLiteral("A operação foi cancelada pelo usuário.");
     EXPECT_NE(consulta(*rps), cancelada);
