@@ -42,6 +42,13 @@ bool mesmoNome(xmlNodePtr No, const char* Tag)
            && std::strcmp(Tag + prefixo + 1, c(No->name)) == 0;
 }
 
+// A child matches the namespace its parent requires; a parent in no
+// namespace requires none, and takes its children in any.
+bool namespaceAceito(const char* DoFilho, const char* Exigido)
+{
+    return !Exigido || !*Exigido || mesmoNamespace(DoFilho, Exigido);
+}
+
 bool ehTexto(xmlNodePtr No) { return No->type == XML_TEXT_NODE || No->type == XML_CDATA_SECTION_NODE; }
 
 // The one text or CDATA child of an element, added empty when it has no
@@ -181,7 +188,7 @@ std::shared_ptr<TXMLNode> TXMLNode::embrulhar(xmlNodePtr Filho) const
     if (Filho->type == XML_ELEMENT_NODE) {
         for (const TRegistroFilho& r : registro()) {
             const char* ns = r.ns ? r.ns : hrefDe(no_);
-            if (mesmoNome(Filho, r.tag) && mesmoNamespace(hrefDe(Filho), ns))
+            if (mesmoNome(Filho, r.tag) && namespaceAceito(hrefDe(Filho), ns))
                 return r.criar(doc_, Filho);
         }
     }
@@ -192,7 +199,7 @@ xmlNodePtr TXMLNode::filhoPorTag(const char* Tag, const char* Ns) const
 {
     const char* ns = Ns ? Ns : hrefDe(no_);
     for (xmlNodePtr f = no_->children; f; f = f->next) {
-        if (f->type == XML_ELEMENT_NODE && mesmoNome(f, Tag) && mesmoNamespace(hrefDe(f), ns))
+        if (f->type == XML_ELEMENT_NODE && mesmoNome(f, Tag) && namespaceAceito(hrefDe(f), ns))
             return f;
     }
     return xmlAddChild(no_, novoElemento(no_, Tag, Ns));
@@ -297,7 +304,9 @@ QString TXMLNode::atributo(const char* Nome) const
 
 void TXMLNode::definirAtributo(const char* Nome, const QString& Valor) const
 {
-    xmlSetProp(no_, x(Nome), x(Valor.toUtf8().constData()));
+    // The attribute the read finds, in whatever namespace it lies.
+    xmlAttrPtr a = xmlHasProp(no_, x(Nome));
+    xmlSetNsProp(no_, a ? a->ns : nullptr, x(Nome), x(Valor.toUtf8().constData()));
 }
 
 TXMLNodeCollection::TXMLNodeCollection(TDocumentoRef Doc, xmlNodePtr No, const char* TagItem, bool Textual)
@@ -311,7 +320,7 @@ bool TXMLNodeCollection::ehItem(xmlNodePtr Filho) const
         return false;
     if (textual_)
         return mesmoNome(Filho, tagItem_);
-    return mesmoNome(Filho, tagItem_) && mesmoNamespace(hrefDe(Filho), hrefDe(no_));
+    return mesmoNome(Filho, tagItem_) && namespaceAceito(hrefDe(Filho), hrefDe(no_));
 }
 
 int TXMLNodeCollection::Count() const

@@ -113,7 +113,8 @@ public:
 
 protected:
     // The first child element of the tag in the namespace (null: this
-    // element's), appended empty when there is none.
+    // element's; an element in no namespace takes its children in any),
+    // appended empty when there is none.
     xmlNodePtr filhoPorTag(const char* Tag, const char* Ns = nullptr) const;
     QString texto(const char* Tag, const char* Ns = nullptr) const;
     void definirTexto(const char* Tag, const QString& Valor, const char* Ns = nullptr) const;

@@ -14,3 +14,8 @@ void IFormularioEmail::AdicionarAnexo(const QString&)
 {
     registroDetalhe::naoImplementada();
 }
+
+void IFormularioEmail::DefinirTextoAlternativo(const QString&)
+{
+    registroDetalhe::naoImplementada();
+}

@@ -31,6 +31,10 @@ public:
     // fiscal documents, which send every file of the list). A form without
     // a list raises "Rotina não implementada!".
     virtual void AdicionarAnexo(const QString& Arquivo);
+    // The text of the plain part that goes beside the HTML body of a message
+    // with files; empty: that part goes empty. A form without it raises
+    // "Rotina não implementada!".
+    virtual void DefinirTextoAlternativo(const QString& Texto);
     // Sends the message; raises with the reason when it was not sent.
     virtual void Enviar() = 0;
 

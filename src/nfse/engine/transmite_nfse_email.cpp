@@ -212,6 +212,7 @@ void TClassTransmiteNFSe::EnviarEmailNFSe(const QString& NumeroNFSe, const QStri
             const auto formulario = IFormularioEmail::Criar();
             formulario->AdicionarAnexo(pdf);
             formulario->AdicionarAnexo(xml);
+            formulario->DefinirTextoAlternativo(QStringLiteral("Este e-mail contém Anexos e HTML"));
             for (const QString& endereco : std::as_const(enderecos)) {
                 const bool cliente = formulario->OpcaoEnvio() == 1;
                 formulario->DefinirMensagem(

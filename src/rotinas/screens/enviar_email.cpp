@@ -518,9 +518,10 @@ int TfEnviarEmail::EnviarSMTP(bool Levantar)
     const bool google = TFuncoes::EmailContaGoogle(edtPara->text().trimmed());
     const bool documentosFiscais = utilizaNFe_ || utilizaNFSe_ || utilizaNFCe_ || utilizaSAT_;
     const QString anexoRotulo = lblAnexo->text().trimmed();
+    const TParteSmtp textoSimples{"text/plain", TextoAlternativo};
     if (documentosFiscais && !Anexos.isEmpty()) {
         m.Partes << TParteSmtp{"text/html", corpo};
-        m.Partes << (google ? TParteSmtp{"text/html", corpo} : TParteSmtp{"text/plain", QString()});
+        m.Partes << (google ? TParteSmtp{"text/html", corpo} : textoSimples);
         for (const QString& anexo : Anexos)
             m.Anexos << anexo.trimmed();
     } else if (!anexoRotulo.isEmpty()) {
@@ -528,7 +529,7 @@ int TfEnviarEmail::EnviarSMTP(bool Levantar)
         if (google && corpo.trimmed().isEmpty())
             m.Partes << TParteSmtp{"text/html", corpo};
         else
-            m.Partes << TParteSmtp{"text/plain", QString()};
+            m.Partes << textoSimples;
         m.Anexos << anexoRotulo;
     } else {
         m.Partes << TParteSmtp{"text/html", corpo};

@@ -60,6 +60,9 @@ public:
     bool PodeTrocarAba();
 
     QStringList Anexos;
+    // The text of the plain part an SMTP message with files carries beside
+    // its HTML body (empty by default).
+    QString TextoAlternativo;
     bool ModoConta = false;
 
     QTabWidget* PageControl;

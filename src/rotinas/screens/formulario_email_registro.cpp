@@ -40,6 +40,7 @@ public:
         form_.lblAnexo->setText(Arquivo);
     }
     void AdicionarAnexo(const QString& Arquivo) override { form_.Anexos << Arquivo; }
+    void DefinirTextoAlternativo(const QString& Texto) override { form_.TextoAlternativo = Texto; }
     void Enviar() override { form_.Enviar(true); }
 
 private:

@@ -69,6 +69,32 @@ TEST(NoXmlNFSe, BuscaDeFilhos)
     EXPECT_EQ(filhos(*r).last(), QStringLiteral("NumeroLote"));
 }
 
+TEST(NoXmlNFSe, PaiSemNamespaceAchaFilhosEmQualquerUm)
+{
+    // A root written in no namespace finds its children, and its lists their
+    // items, in any; below them the lookup is in the child's own namespace.
+    auto r = nfsexsdNL::LoadEnviarLoteRpsRespostaFromXML(QStringLiteral(
+        "<EnviarLoteRpsResposta><Protocolo xmlns=\"urn:x\">P1</Protocolo><ListaMensagemRetorno>"
+        "<MensagemRetorno xmlns=\"urn:y\"><Codigo>E1</Codigo><Mensagem xmlns=\"urn:z\">M</Mensagem>"
+        "</MensagemRetorno></ListaMensagemRetorno></EnviarLoteRpsResposta>"));
+    EXPECT_EQ(r->Get_Protocolo(), QStringLiteral("P1"));
+    auto lista = r->Get_ListaMensagemRetorno();
+    ASSERT_EQ(lista->Count(), 1);
+    EXPECT_EQ(lista->Get_Item(0)->Get_Codigo(), QStringLiteral("E1"));
+    EXPECT_EQ(lista->Get_Item(0)->Get_Mensagem(), QString());
+    EXPECT_EQ(filhos(*r), (QStringList{"Protocolo", "ListaMensagemRetorno"}));
+}
+
+TEST(NoXmlNFSe, AtributoEmOutroNamespaceLidoEEscritoNoLugar)
+{
+    auto inf = ligarRaiz<nfsexsdNL::TXMLTcInfNfse>(
+        lerDocumento(QStringLiteral("<InfNfse xmlns:a=\"urn:a\" a:Id=\"X\"/>")), "InfNfse", nullptr);
+    EXPECT_EQ(inf->Get_Id(), QStringLiteral("X"));
+    inf->Set_Id(QStringLiteral("Y & Z"));
+    EXPECT_EQ(inf->Get_Id(), QStringLiteral("Y & Z"));
+    EXPECT_EQ(inf->XML(), QStringLiteral("<InfNfse xmlns:a=\"urn:a\" a:Id=\"Y &amp; Z\"/>"));
+}
+
 TEST(NoXmlNFSe, TextoDoElemento)
 {
     struct Caso {

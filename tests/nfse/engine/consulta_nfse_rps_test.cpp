@@ -124,14 +124,36 @@ TEST_F(ConsultaNFSeRps, FalhaDoAssinadorEncerraAEsperaOuVoltaComoMensagem)
     // A smart card's failure is the result, not raised.
     banco.executar("UPDATE NFECERT SET CERTIFICADOA3 = 'S'");
     banco.executar("UPDATE PARANFE SET CERTIFICADOA3 = 'S'");
-    TSQLQuery c(cn.get());
-    c.SQL() << QStringLiteral("UPDATE NFECERT SET TEXTOCERTIFICADO = :T");
-    c.ParamByName(QStringLiteral("T")).SetAsMemo(QStringLiteral("[NFe]\r\nnomeCertificado=")
-                                                 + AutoridadeNFeFalsa::nomeCliente()
-                                                 + QStringLiteral("\r\nrespostaA3=cancelado\r\n"));
-    c.ExecSQL();
+    cartaoComPinCancelado();
     TCertificadoDigitalBO::destruirInstancia();
     EXPECT_EQ(consulta(*rps), QStringLiteral("A operação foi cancelada pelo usuário."));
+}
+
+// The per-branch installation consults for the logged branch: the NFS-e
+// number goes to that branch's invoice, and the smart-card answer is read
+// with that branch's NF-e settings.
+TEST_F(ConsultaNFSeRps, NotaEConfiguracaoA3DaFilialLogada)
+{
+    cidade->definirCidade(QStringLiteral("ConsultarNfsePorRps"), {QStringLiteral("ok")});
+    auto rps = rpsDoLote(false);
+    banco.executar("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE) VALUES ('02', '00000011', 'A')");
+    banco.executar("INSERT INTO PARANFE (CODEMPRESA, LOG, CERTIFICADOA3) VALUES ('02', 'N', 'N')");
+    SessaoDeTeste logada{QStringLiteral("02")};
+    EXPECT_EQ(consulta(*rps), QStringLiteral("Concluído."));
+    EXPECT_EQ(coluna("SELECT CODEMPRESA || ':' || COALESCE(NUMERONFSE, '-') FROM NFSAIDC ORDER BY CODEMPRESA"),
+              QStringLiteral("01:-,02:") + cidade->nfseDoRps(QStringLiteral("11")));
+
+    // The card's PIN prompt was cancelled: told only when the logged
+    // branch's NF-e settings say A3.
+    banco.executar("UPDATE LOTENFSE SET STATUS = 2, NUMERONFSE = NULL");
+    banco.executar("UPDATE NFECERT SET CERTIFICADOA3 = 'S'");
+    banco.executar("UPDATE PARANFE SET CERTIFICADOA3 = 'S' WHERE CODEMPRESA = '01'");
+    cartaoComPinCancelado();
+    TCertificadoDigitalBO::destruirInstancia();
+    const QString cancelada = QStringLiteral("A operação foi cancelada pelo usuário.");
+    EXPECT_NE(consulta(*rps), cancelada);
+    banco.executar("UPDATE PARANFE SET CERTIFICADOA3 = CASE CODEMPRESA WHEN '02' THEN 'S' ELSE 'N' END");
+    EXPECT_EQ(consulta(*rps), cancelada);
 }
 
 TEST_F(ConsultaNFSeRps, PedidoSemSenhaNaPrefeitura5EComAmbienteSemEndereco)

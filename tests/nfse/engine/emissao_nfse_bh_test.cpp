@@ -154,12 +154,7 @@ TEST_F(EmissaoNFSeBH, CertificadoA3AssinaEEnviaDeUmaVezOuRelataOPinCancelado)
     EXPECT_EQ(total, 3);
     EXPECT_EQ(coluna("SELECT DISTINCT STATUS FROM LOTENFSE"), QStringLiteral("5"));
 
-    TSQLQuery c(cn.get());
-    c.SQL() << QStringLiteral("UPDATE NFECERT SET TEXTOCERTIFICADO = :T");
-    c.ParamByName(QStringLiteral("T")).SetAsMemo(QStringLiteral("[NFe]\r\nnomeCertificado=")
-                                                 + AutoridadeNFeFalsa::nomeCliente()
-                                                 + QStringLiteral("\r\nrespostaA3=cancelado\r\n"));
-    c.ExecSQL();
+    cartaoComPinCancelado();
     TClassGeraXMLNFSeBH gerador(cn.get(), QStringLiteral("01"));
     adicionaNotas(gerador, 1, 21);
     try {

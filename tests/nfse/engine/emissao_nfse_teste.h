@@ -171,6 +171,18 @@ protected:
     }
     QString status() { return coluna("SELECT DISTINCT STATUS FROM LOTENFSE WHERE CODEMPRESA = '01'"); }
 
+    // The signer stand-in answers as a smart card whose PIN prompt the user
+    // cancelled.
+    void cartaoComPinCancelado()
+    {
+        TSQLQuery c(cn.get());
+        c.SQL() << QStringLiteral("UPDATE NFECERT SET TEXTOCERTIFICADO = :T");
+        c.ParamByName(QStringLiteral("T")).SetAsMemo(QStringLiteral("[NFe]\r\nnomeCertificado=")
+                                                     + AutoridadeNFeFalsa::nomeCliente()
+                                                     + QStringLiteral("\r\nrespostaA3=cancelado\r\n"));
+        c.ExecSQL();
+    }
+
     // What a city's RPS carry beyond the common ones.
     std::function<void(TObjRPS&)> ajusteRPS;
     // The RPS of invoices 11, 12, ... with their invoice rows.

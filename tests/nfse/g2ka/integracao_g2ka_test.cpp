@@ -111,6 +111,26 @@ TEST_F(IntegracaoG2KA, FalhasDesfazemTudo)
     EXPECT_TRUE(g2ka.esperas.isEmpty());
 }
 
+// The generator's company and the logged branch can differ: the send's
+// answer lands on the logged branch's invoice and batch row only.
+TEST_F(IntegracaoG2KA, RetornoGravadoNaFilialLogada)
+{
+    banco.executar("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODCLIENTE, DT_EMISSAO) VALUES ('02', "
+                   "'00000123', 'A', '00000007', '2024-03-05')");
+    banco.executar("INSERT INTO LOTENFSE (CODEMPRESA, LOTE, NUMERORPS, SERIERPS, TIPORPS, NUMNF, SERIENF, STATUS) "
+                   "VALUES ('02', 2, '123', 'A', '1', '00000123', 'A', 0)");
+    SessaoDeTeste logada{QStringLiteral("02")};
+    responde(QStringLiteral("3"), QStringLiteral("AUTORIZADA"), QStringLiteral("100"));
+    auto r = rps();
+    EXPECT_EQ(falha([&] { gerador.ProcessaIntegracaoG2KA(*r); }), QStringLiteral("(sem falha)"));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT CODEMPRESA || ':' || STATUS || ':' || COALESCE(NUMERONFSE, '-') FROM "
+                                    "LOTENFSE ORDER BY CODEMPRESA")),
+              QStringLiteral("01:0:-,02:5:2024000000000045"));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT CODEMPRESA || ':' || COALESCE(NUMERONFSE, '-') FROM NFSAIDC ORDER BY "
+                                    "CODEMPRESA")),
+              QStringLiteral("01:-,02:2024000000000045"));
+}
+
 TEST_F(IntegracaoG2KA, ModoOfflineDeixaOArquivo)
 {
     banco.executar("UPDATE PARANFSE SET UTILIZAOFFLINEG2KA = 'S'");
@@ -169,6 +189,27 @@ TEST_F(CancelamentoG2KA, PelaCidadePadrao)
               QStringLiteral("(sem falha)"));
     EXPECT_EQ(lote(), QStringLiteral("6:45:-"));
     EXPECT_TRUE(QFile::exists(arquivoCancelamento()));
+}
+
+// The RPS whose answer the cancellation waits for is looked up among the
+// logged branch's batches; the cancellation is stored for the generator's.
+TEST_F(CancelamentoG2KA, RPSProcuradoNosLotesDaFilialLogada)
+{
+    banco.executar("INSERT INTO LOTENFSE (CODEMPRESA, LOTE, NUMERORPS, SERIERPS, TIPORPS, NUMNF, SERIENF, NUMERONFSE, "
+                   "STATUS) VALUES ('02', 2, '124', 'A', '1', '00000123', 'A', '45', 5)");
+    SessaoDeTeste logada{QStringLiteral("02")};
+    cancelamento(QStringLiteral("RETCAN_0000000124.TXT"), QStringLiteral("6"));
+    EXPECT_EQ(cancela(), QStringLiteral("(sem falha)"));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT CODEMPRESA || ':' || STATUS FROM LOTENFSE ORDER BY CODEMPRESA")),
+              QStringLiteral("01:6,02:5"));
+
+    // An answer for the generator's own RPS is not the one waited for.
+    banco.executar("UPDATE LOTENFSE SET STATUS = 5");
+    QDir(retorno()).removeRecursively();
+    cancelamento(QStringLiteral("RETCAN_0000000123.TXT"), QStringLiteral("6"));
+    EXPECT_EQ(cancela(), QStringLiteral("Não foi encontrado arquivo de retorno que confirma o cancelamento."));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT CODEMPRESA || ':' || STATUS FROM LOTENFSE ORDER BY CODEMPRESA")),
+              QStringLiteral("01:5,02:5"));
 }
 
 TEST_F(CancelamentoG2KA, AguardandoConfirmacao)

@@ -88,6 +88,14 @@ TEST_F(EmailNFSe, CadaEnderecoUmaVez)
                 anexos << p.nomeArquivo;
         EXPECT_EQ(anexos, (QStringList{QStringLiteral("nfse_45.pdf"), QStringLiteral("XML_NFSE00000123.XML")}));
         EXPECT_TRUE(m.dados.contains("12345678000195"));
+        // Beside the HTML body, the plain part tells a text-only reader what
+        // the message holds.
+        const auto partes = m.partes();
+        ASSERT_GE(partes.size(), 2);
+        EXPECT_TRUE(partes[0].tipo.startsWith("text/html"));
+        EXPECT_TRUE(QString::fromLatin1(partes[0].conteudo).contains(QStringLiteral("Portal Fiscal")));
+        EXPECT_TRUE(partes[1].tipo.startsWith("text/plain"));
+        EXPECT_EQ(QString::fromLatin1(partes[1].conteudo), QStringLiteral("Este e-mail contém Anexos e HTML"));
     }
     // The invoice's address was brought up to the customer's: it goes once.
     EXPECT_EQ(para, (QStringList{QStringLiteral("<cliente@exemplo.com>"), QStringLiteral("<contato@exemplo.com>")}));

@@ -180,6 +180,30 @@ TEST_F(DadosImpressaoNFSe, VencimentosDaNotaDeVariosPedidos)
     EXPECT_EQ(carrega().NFSe.at(0).VencimentosReceber, QString());
 }
 
+// A batch of two NFS-e prints each one's own retained amounts, with
+// thousands grouped and two decimals.
+TEST_F(DadosImpressaoNFSe, RetencoesDeCadaNFSeDoLote)
+{
+    banco.executar("UPDATE NFSAIDC SET VALORPISRETIDO = 1234.5, VALORCOFINSRETIDO = 30, VALORCSLL = 10, IRRF = 3.75, "
+                   "INSSRETIDO = 11, VALORISSRETIDO = 12.5");
+    banco.executar("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODCLIENTE, DT_EMISSAO, TOTALNF, NUMERONFSE, "
+                   "VALORPISRETIDO) VALUES ('01', '00000124', 'A', '00000007', '2024-03-05', 100, '46', 7)");
+    banco.executar("INSERT INTO LOTENFSE (CODEMPRESA, LOTE, NUMERORPS, SERIERPS, TIPORPS, CODCLIENTE, NUMNF, "
+                   "SERIENF, NUMERONFSE, CODIGOVERIFICACAO, STATUS) VALUES ('01', 1, '124', 'A', '1', "
+                   "'00000007', '00000124', 'A', '46', 'CD34', 5)");
+    TDmImprimeNFSe m(cn.get());
+    m.CodEmpresa = QStringLiteral("01");
+    m.Lote = QStringLiteral("1");
+    m.Carregar();
+    ASSERT_EQ(m.NFSe.size(), 2);
+    const QStringList paginas = m.Texto().split(QLatin1Char('\f'));
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral(
+        "Retenções: PIS 1.234,50  COFINS 30,00  CSLL 10,00  IRRF 3,75  INSS 11,00  ISS 12,50")));
+    EXPECT_TRUE(paginas[1].contains(QStringLiteral(
+        "Retenções: PIS 7,00  COFINS 0,00  CSLL 0,00  IRRF 0,00  INSS 0,00  ISS 0,00")));
+}
+
 TEST_F(DadosImpressaoNFSe, FilialSemNomeDaCidadeOGanhaDoCodigo)
 {
     banco.executar("UPDATE FILIAIS SET CIDADE = NULL WHERE CODEMPRESA = '01'");
