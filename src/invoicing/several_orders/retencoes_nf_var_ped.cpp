@@ -319,4 +319,9 @@ void TMotorNfVarPed::PHabilitaRetencoesEncerramento()
         v_.Mostrar(QStringLiteral("btnInfRetImpostos"), paranf && paranf->GetInfvaloresretencaoimpostosnfe() == 1);
         v_.Habilitar(QStringLiteral("btnInfRetImpostos"), true);
     }
+    // Products whose last purchase carried retained FCP need the FCP rate
+    // of the branch's state; those without it join the closing's list.
+    const auto fcp = TParametrosBO::getInstancia()->RetornaParaDiv(QStringLiteral("GERATAGSICMSSTFCPRETIDO"));
+    if ((UsaNFe_ || UsaNFSe_) && Documentos && fcp && fcp->GetCampoInteger() != 0)
+        FVerificaFCPRetido();
 }

@@ -165,6 +165,17 @@ protected:
         dialogos.limpar();
     }
     std::string texto(const char* Sql) const { return banco.valor(QString::fromUtf8(Sql)).toString().toStdString(); }
+    // Product 000001 has substitution tax and its last purchase carried
+    // retained FCP.
+    void compraComFCPRetido()
+    {
+        banco.executar(QStringLiteral("UPDATE PRODUTO SET SUBSTRIB = 'S' WHERE CODPROD = '000001'"));
+        banco.executar(QStringLiteral("INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, DT_ENTRADA) VALUES "
+                                      "('01', '000101', '000001', '2026-11-10')"));
+        banco.executar(QStringLiteral("INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, "
+                                      "ID_ITEM, QTDUNIDSAIDA, VLRBASEICMS, VALORFCPST) VALUES ('01', '000101', "
+                                      "'000001', '000001', '0000', 1, 2, 100, 4)"));
+    }
 };
 
 // With item grouping on, the same product of both orders is one line of
@@ -340,12 +351,7 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, TheIssDeductionWindowGetsEveryDocument)
 TEST_F(EmissaoEletronicaNfVarPedTeste, RetainedFcpWithoutARateIsListed)
 {
     ListaGravada lista;
-    banco.executar(QStringLiteral("UPDATE PRODUTO SET SUBSTRIB = 'S' WHERE CODPROD = '000001'"));
-    banco.executar(QStringLiteral("INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, DT_ENTRADA) VALUES ('01', "
-                                  "'000101', '000001', '2026-11-10')"));
-    banco.executar(QStringLiteral("INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, ID_ITEM, "
-                                  "QTDUNIDSAIDA, VLRBASEICMS, VALORFCPST) VALUES ('01', '000101', '000001', "
-                                  "'000001', '0000', 1, 2, 100, 4)"));
+    compraComFCPRetido();
     agrupa();
     for (const auto& i : motor.Documentos->GetItem(0)->vItens->Itens())
         i->GetProduto()->SetSubstrib(QStringLiteral("S"));
@@ -363,6 +369,49 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, RetainedFcpWithoutARateIsListed)
                        .arg(uf.trimmed()));
     EXPECT_TRUE(motor.FVerificaFCPRetido().isEmpty());
     EXPECT_TRUE(lista.linhas.isEmpty());
+}
+
+// Closing a selection for a printed NF-e: the retention button follows the
+// invoice parameter and, with the retained-FCP tags on, a product whose last
+// purchase carried retained FCP without a rate for the branch's state joins
+// the closing's list. Without "Emitir NF" the button is hidden and the
+// products are not looked at.
+TEST_F(EmissaoEletronicaNfVarPedTeste, TheClosingOfAPrintedNfeListsRetainedFcpWithoutARate)
+{
+    ListaGravada lista;
+    compraComFCPRetido();
+    banco.executar(QStringLiteral("INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOINTEGER) VALUES "
+                                  "('GERATAGSICMSSTFCPRETIDO', 'I', 1)"));
+    banco.executar(QStringLiteral("UPDATE PARANF SET INFVALORESRETENCAOIMPOSTOSNFE = 1"));
+    TParametrosBO::destruirInstancia();
+    motor.FormCreate();
+    ASSERT_TRUE(motor.UsaNFe());
+    const auto fecha = [&] {
+        lista.exibidas.clear();
+        ASSERT_TRUE(motor.PLocalizaPedidos());
+        motor.PMarcaTodosPedidos(true);
+        dialogos.limpar();
+        motor.BtEncerraSelecaoClick();
+        EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnFormaPagamento"))) << dialogos.textos().join(u'|').toStdString();
+    };
+    fecha();
+    QStringList fcp;
+    for (const TLinhaInconsistencia& l : lista.exibidas.value(0))
+        if (l.Mensagem == QStringLiteral("Alíquota de FCP não cadastrada."))
+            fcp << l.Codigo;
+    EXPECT_EQ(fcp, QStringList{QStringLiteral("000001")});
+    EXPECT_TRUE(visao.Visivel(QStringLiteral("btnInfRetImpostos")));
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnInfRetImpostos")));
+
+    motor.PCamposLimpa();
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+    visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+    visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("N");
+    fecha();
+    for (const TLinhaInconsistencia& l : lista.exibidas.value(0))
+        EXPECT_NE(l.Mensagem, QStringLiteral("Alíquota de FCP não cadastrada."));
+    EXPECT_FALSE(visao.Visivel(QStringLiteral("btnInfRetImpostos")));
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("btnInfRetImpostos")));
 }
 
 // The G2KA folder is looked at only with the integration on in an NFS-e
