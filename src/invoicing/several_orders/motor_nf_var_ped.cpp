@@ -37,6 +37,9 @@
 #include "params/pdv/parapdv.h"
 #include "rotinas/configuracoes_fiscais.h"
 #include "rotinas/rotinas_financeiras.h"
+#include "rotinas/rotinas_pedido_documento.h"
+#include "model/fiscal/pdv/cupom_retem_pis_cofins_csll.h"
+#include "model/pagamentos/formas/forma_pagamento_bo.h"
 
 #include <cmath>
 
@@ -580,7 +583,11 @@ void TMotorNfVarPed::PMarcaPedido(int Linha, bool Marcar)
 {
     if (Linha < 0 || Linha >= static_cast<int>(pedidos_.size()))
         return;
-    pedidos_[Linha].Selecionado = Marcar ? 1 : 0;
+    TLinhaPedidoNfVarPed& l = pedidos_[Linha];
+    l.Selecionado = Marcar ? 1 : 0;
+    // An unmarked order no longer holds the financing of the selection.
+    if (!Marcar)
+        FFinanciamentoDiferente(l.Codempresa, l.Tipopedido, l.Codpedido);
     // The payment of the former selection is no longer the invoice's.
     v_.Habilitar(QStringLiteral("btnFormaPagamento"), false);
     v_.Habilitar(QStringLiteral("btnDeducaoBaseISS"), false);
@@ -644,17 +651,32 @@ bool TMotorNfVarPed::FValidaMisturaCupomFiscal(int Linha)
 
 bool TMotorNfVarPed::FValidaPedidoImportacao(int Linha)
 {
+    if (FIgnorarValidacaoPedido(Linha))
+        return true;
     const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
     try {
+        TSQLConnection* conexao = TConexao::getInstancia()->GetConexao();
+        const std::unique_ptr<TCdoperc> operacao =
+            TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
+        const std::unique_ptr<TPedidoc> pedido =
+            TPedidocDaoImpl(conexao).RetornaPedido(l.Codempresa, l.Tipopedido, l.Codpedido, true, {}, true);
+        const QString cliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
         if (!FValidaMisturaCupomFiscal(Linha))
             return false;
+        QString ecommerce;
+        PRetornaPedidoEcommerce(conexao, l.Tipopedido, l.Codpedido, l.Codempresa, ecommerce);
+        if (!ecommerce.trimmed().isEmpty()) {
+            recusaPedido(Linha, QStringLiteral("LOJA VIRTUAL"),
+                         QStringLiteral("Não é possível a emissão de nota fiscal de vários pedidos para pedidos "
+                                        "oriundos da loja virtual."));
+            return false;
+        }
         if (l.TipoDevolucao == 1) {
             recusaPedido(Linha, QStringLiteral("DEVOLUÇÃO/TROCA INTEGRAL"), l.MsgDevolucao);
             return false;
         }
         QString gerado;
-        TPedidocDaoImpl(TConexao::getInstancia()->GetConexao())
-            .RetornaCodigoImportador(l.Codempresa, l.Tipopedido, l.Codpedido, gerado);
+        TPedidocDaoImpl(conexao).RetornaCodigoImportador(l.Codempresa, l.Tipopedido, l.Codpedido, gerado);
         if (!gerado.trimmed().isEmpty()) {
             listaInconsistencias::Adicionar(l.Codpedido, QStringLiteral("PEDIDO IMPORTADO"),
                                             QStringLiteral("PEDIDO JÁ IMPORTADO"),
@@ -662,10 +684,37 @@ bool TMotorNfVarPed::FValidaPedidoImportacao(int Linha)
                                             1);
             return false;
         }
+        if (l.Tipopedido == QLatin1String("56") &&
+            FCupomRetemPisCofinsCsll(conexao, l.Codempresa, l.Codpedido, cliente)) {
+            ChaveDocumentoImportado().clear();
+            recusaPedido(Linha, QStringLiteral("RETENÇÃO DE PIS/COFINS"),
+                         QStringLiteral("Não é permitido importar cupom fiscal quando o cliente estiver configurado "
+                                        "para reter PIS/COFINS/CSLL."));
+            return false;
+        }
         const auto parapdv = TParametrosBO::getInstancia()->RetornaParapdv();
         if (parapdv && parapdv->GetUsaconfcegapdv() == QLatin1String("S") && l.Conferido != QLatin1String("S")) {
             recusaPedido(Linha, QStringLiteral("CONFERÊNCIA CEGA"),
                          QStringLiteral("pedido não pode ser importado pois o mesmo não passou pela conferência."));
+            return false;
+        }
+        QString financeiro;
+        if (pedido && operacao)
+            TFormaPagamentoBO::getInstancia(conexao, sessaoAtual::codigoFilial())
+                ->ValidarImportacaoFinanceiro(*operacao, pedido.get(), financeiro);
+        if (!financeiro.isEmpty()) {
+            recusaPedido(Linha, QStringLiteral("GERAÇÃO DE FINANCEIRO"),
+                         financeiro.toUpper().contains(QLatin1String("CARTEIRA"))
+                             ? financeiro
+                             : QStringLiteral("As operações do documento importado e da nota fiscal\r\npossuem "
+                                              "configurações para geração do financeiro divergentes:\r\nO ") +
+                                   financeiro + QStringLiteral(".\r\nO documento não poderá ser importado."));
+            return false;
+        }
+        if (FFinanciamentoDiferente(l.Codempresa, l.Tipopedido, l.Codpedido)) {
+            recusaPedido(Linha, QStringLiteral("FINANCIAMENTO"),
+                         QStringLiteral("Somente é permitido selecionar um pedido com forma de pagamento "
+                                        "financiamento."));
             return false;
         }
         if (l.Tipodocumentopedido == tiposPedido::tdCupomFiscal && !FValidaCupomECF(Linha))
@@ -676,7 +725,6 @@ bool TMotorNfVarPed::FValidaPedidoImportacao(int Linha)
                                         "liquidado."));
             return false;
         }
-        const QString cliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
         if (FPedidoDocumentosAgrupados(l.Codempresa, cliente, l.Tipopedido, l.Codpedido)) {
             recusaPedido(Linha, QStringLiteral("DOCUMENTOS AGRUPADOS"),
                          QStringLiteral("Existe agrupamento de documentos a receber para este pedido.\rNão é possível "
@@ -689,8 +737,7 @@ bool TMotorNfVarPed::FValidaPedidoImportacao(int Linha)
             return false;
         }
         // The operation's observation joins the additional data once.
-        if (const std::unique_ptr<TCdoperc> operacao =
-                TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed())) {
+        if (operacao) {
             const QString observacao = operacao->GetObservacao();
             const QString dados = v_.Texto(QStringLiteral("DadosAdic"));
             if (!observacao.isEmpty() && !dados.contains(observacao, Qt::CaseInsensitive))
@@ -711,6 +758,8 @@ bool TMotorNfVarPed::PValidaPedidosSelecionados()
         TMessageUtil::MostrarAlerta(QStringLiteral("Favor informar o tipo de operação antes de selecionar os pedidos."));
         return false;
     }
+    // The financing met first among the orders checked is the selection's.
+    FinanciamentoLembrado_.clear();
     for (int i = 0; i < static_cast<int>(pedidos_.size()); ++i) {
         v_.Progresso(static_cast<int>(pedidos_.size()) + 10, i);
         if (pedidos_[i].Selecionado == 1 &&
@@ -958,6 +1007,15 @@ bool TMotorNfVarPed::FValidaItensPedido(int Linha)
 {
     const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
     TPedidocDaoImpl dao(TConexao::getInstancia()->GetConexao());
+    // Under the partner bypass only the multiples and the ST highlight.
+    if (FIgnorarValidacaoPedido(Linha)) {
+        const std::unique_ptr<TPedidoc> pedido =
+            dao.RetornaPedido(l.Codempresa, l.Tipopedido, l.Codpedido, true, {}, true);
+        if (pedido && !FValidaMultiplosPedido(Linha, *pedido))
+            return false;
+        return l.Tipopedido == QLatin1String("55") || l.Tipopedido == QLatin1String("65") ||
+               FCSOSNPermiteSTPedido(l.Codempresa, l.Tipopedido, true, l.Codpedido);
+    }
     if (UsaNFe_ && dao.PossuiItemAvulso(l.Codempresa, l.Tipopedido, l.Codpedido)) {
         recusaPedido(Linha, QStringLiteral("ITEM AVULSO"),
                      QStringLiteral("Pedido não pode ser importado para NF-e pois o mesmo possui produto ou serviço "

@@ -414,6 +414,55 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, TheClosingOfAPrintedNfeListsRetainedFcpWi
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("btnInfRetImpostos")));
 }
 
+// Closing a selection on an NF-e branch whose state both benefit-code lists
+// name: an item whose situation needs a benefit code and has none joins the
+// closing's list; with the product's code registered, or with the state out
+// of one of the lists, nothing is listed.
+TEST_F(EmissaoEletronicaNfVarPedTeste, TheClosingListsItemsWithoutTheBenefitCodeTheirStateAsks)
+{
+    ListaGravada lista;
+    const QString uf = banco.valor(QStringLiteral("SELECT ESTADO FROM FILIAIS WHERE CODEMPRESA = '01'")).toString().trimmed();
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET CODTRIBUT = '040'"));
+    banco.executar(QStringLiteral("INSERT INTO CODIGOBENEFICIO_CONFIG (UF, CODIGOTRIBUTARIO, TIPOCODTRIBUTARIO, "
+                                  "HABILITADO) VALUES ('%1', '40', 0, 1)")
+                       .arg(uf));
+    for (const char* chave : {"BLOQUEIAVENDA_CBENEF", "UF_OBRIGA_CBENEF"})
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOSTRING) VALUES ('%1', "
+                                      "'S', 'MG,%2') MATCHING (ID_DESCRICAO)")
+                           .arg(QLatin1String(chave), uf));
+    TParametrosBO::destruirInstancia();
+    // The session takes the branch's state as it now stands.
+    TSessao::get()->DefineFilial(QStringLiteral("01"));
+    motor.FormCreate();
+    const auto beneficios = [&] {
+        lista.exibidas.clear();
+        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+        EXPECT_TRUE(motor.PLocalizaPedidos());
+        motor.PMarcaTodosPedidos(true);
+        dialogos.limpar();
+        motor.BtEncerraSelecaoClick();
+        EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnFormaPagamento"))) << dialogos.textos().join(u'|').toStdString();
+        QStringList r;
+        for (const TLinhaInconsistencia& l : lista.exibidas.value(0))
+            if (l.Mensagem.contains(QStringLiteral("código de benefício")))
+                r << l.Codigo + QLatin1Char(':') + l.Mensagem;
+        motor.PCamposLimpa();
+        return r.join(QLatin1Char(' '));
+    };
+    // One row per invoice line (the screen's list keeps one of a code).
+    const QString linha = QStringLiteral("000001:CST: 040 não foi informado código de benefício.");
+    EXPECT_EQ(beneficios(), linha + QLatin1Char(' ') + linha);
+    banco.executar(QStringLiteral("INSERT INTO CODIGOBENEFICIO (UF, CODPROD, CODIGOTRIBUTARIO, TIPOCODTRIBUTARIO, "
+                                  "CODIGOBENEFICIO) VALUES ('%1', '000001', '40', 0, 'XX800001')")
+                       .arg(uf));
+    EXPECT_EQ(beneficios(), QString());
+    banco.executar(QStringLiteral("DELETE FROM CODIGOBENEFICIO"));
+    banco.executar(QStringLiteral("UPDATE PARADIV SET CAMPOSTRING = 'MG' WHERE ID_DESCRICAO = 'UF_OBRIGA_CBENEF'"));
+    TParametrosBO::destruirInstancia();
+    EXPECT_EQ(beneficios(), QString());
+}
+
 // The G2KA folder is looked at only with the integration on in an NFS-e
 // environment; an empty folder is refused without creating anything, a
 // folder given gets its "Remessa".
