@@ -40,6 +40,11 @@
 #include "rotinas/rotinas_pedido_documento.h"
 #include "model/fiscal/pdv/cupom_retem_pis_cofins_csll.h"
 #include "model/pagamentos/formas/forma_pagamento_bo.h"
+#include "model/pagamentos/formas/condicao_pagamento.h"
+#include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "model/impostos/regime/valida_regime_tributario.h"
+#include "model/pedidos/parceiros/transpt.h"
+#include "model/pedidos/parceiros/transpt_dao.h"
 
 #include <cmath>
 
@@ -859,6 +864,8 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
         PPreparaFormaPagamento();
         PExibeFormasPagamento();
         PVerificaSomenteServicos();
+        PAvisaServicosDesconsiderados();
+        PTransportadoraDoCliente();
         PHabilitaRetencoesEncerramento();
         v_.Progresso(maximo, maximo);
         if (listaInconsistencias::Quantidade() > 0)
@@ -873,6 +880,45 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
         throw;
     }
     fim();
+}
+
+void TMotorNfVarPed::PAvisaServicosDesconsiderados()
+{
+    if (valorCampo(QStringLiteral("DiferencaTotal")) == 0 || !UsaNFe_ || UsaNFSe_ ||
+        ValoresLogin().EstadoFilial == QLatin1String("DF") || !ValorServicoDesconsiderado)
+        return;
+    listaInconsistencias::Adicionar(
+        QStringLiteral("*"), QStringLiteral("PEDIDOS COM SERVIÇOS"), QStringLiteral("VALOR DO SERVIÇO SERÁ DESCONSIDERADO"),
+        QStringLiteral("Foi identificado que o(s) pedido(s) selecionado(s) possui(em) serviço,\rmas o sistema não está "
+                       "configurado para emissão de NFS-e!\rPortanto o valor do serviço será desconsiderado!\rFavor "
+                       "atualizar as formas de pagamento."),
+        0);
+}
+
+void TMotorNfVarPed::PTransportadoraDoCliente()
+{
+    const std::unique_ptr<TCliente> cliente =
+        TClienteBO::getInstancia()->RetornaCliente(v_.Texto(QStringLiteral("CodCliente")).trimmed());
+    if (!cliente || cliente->GetCodtranspt().trimmed().isEmpty())
+        return;
+    const QString codigo = cliente->GetCodtranspt().trimmed();
+    v_.DefinirTexto(QStringLiteral("CodTranspt"), codigo);
+    const std::unique_ptr<TTranspt> transportadora =
+        TTransptDao(TConexao::getInstancia()->GetConexao()).RetornaTransportadora(codigo);
+    v_.DefinirTexto(QStringLiteral("MostraTransportadora"), transportadora ? transportadora->GetNome() : QString());
+}
+
+void TMotorNfVarPed::PValidaRegimePrazo()
+{
+    TSQLConnection* conexao = TConexao::getInstancia()->GetConexao();
+    TDadosEmpresa empresa;
+    TValidaRegimeTributario::PCarregaRegimeEmpresa(conexao, sessaoAtual::codigoFilial(), empresa);
+    TDadosPrazoPagamento prazo;
+    if (FormaPagamento)
+        prazo.CodPrazo = FormaPagamento->GetCondicao().GetCodPrazo().trimmed();
+    prazo.DataEmissao = formatoBR::lerData(ValoresLogin().DataMovimento);
+    // The term alone is judged here; the refusal is only told.
+    TValidaRegimeTributario::FPagamentoNaoPermitido(conexao, empresa, prazo);
 }
 
 bool TMotorNfVarPed::QuantidadeForaDoMultiplo(double Quantidade, double Multiplo)

@@ -760,6 +760,14 @@ public:
     // name); false with the items listed.
     bool FCodigosBeneficioDocumentos();
     void PHabilitaRetencoesEncerramento();
+    // The closing's warning that the services of an NF-e without NFS-e are
+    // left out of the invoice, when the payment no longer matches.
+    void PAvisaServicosDesconsiderados();
+    // The customer's carrier, when it has one, proposed for the invoice.
+    void PTransportadoraDoCliente();
+    // The payment term of the selection against the branch's tax regime;
+    // a refusal is told, the closing goes on.
+    void PValidaRegimePrazo();
 
     // --- partner service orders -------------------------------------------
     // "&OS Porto Seguro": imports one partner service order and closes the

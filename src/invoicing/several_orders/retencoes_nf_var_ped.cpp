@@ -309,6 +309,7 @@ void TMotorNfVarPed::PHabilitaRetencoesEncerramento()
         TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
     if (operacao)
         v_.Habilitar(QStringLiteral("btnDeducaoBaseISS"), operacao->GetInformardeducaobaseiss() != 0);
+    PValidaRegimePrazo();
     if (!emitir) {
         v_.Mostrar(QStringLiteral("btnInfRetImpostos"), false);
         v_.Habilitar(QStringLiteral("btnInfRetImpostos"), false);

@@ -113,6 +113,17 @@ TEST_F(ChecagensEncerramentoNfVarPed, AFinancingRefusedLaterLeavesRoomForAnother
     EXPECT_EQ(travasDoBanco(banco), QStringLiteral("00000002:ADMIN"));
 }
 
+// A customer with a carrier of its own has it proposed by the closing.
+TEST_F(ChecagensEncerramentoNfVarPed, TheClosingProposesTheCustomersCarrier)
+{
+    executa("INSERT INTO TRANSPT (CODTRANSPT, NOME) VALUES ('0007', 'RAPIDO'); "
+            "UPDATE CLIENTE SET CODTRANSPT = '0007' WHERE CODCLIENTE = '00000001'");
+    encerra();
+    EXPECT_EQ(visao.textos[QStringLiteral("CodTranspt")], QStringLiteral("0007"));
+    EXPECT_EQ(visao.textos[QStringLiteral("MostraTransportadora")], QStringLiteral("RAPIDO"));
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("CodTranspt")));
+}
+
 // The pre-sale's items are taxed as the invoice will tax them: a CFOP of
 // the operation that their tax code does not allow refuses the pre-sale
 // with the list of such items; registered, the pre-sale is closed with the
