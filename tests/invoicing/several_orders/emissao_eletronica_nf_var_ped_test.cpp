@@ -463,6 +463,35 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, TheClosingListsItemsWithoutTheBenefitCode
     EXPECT_EQ(beneficios(), QString());
 }
 
+// A service of an order on a branch issuing NF-e but not NFS-e is left out
+// of the invoice; while the payment does not match, the closing tells the
+// clerk to inform the payment again.
+TEST_F(EmissaoEletronicaNfVarPedTeste, TheClosingWarnsThatTheServicesAreLeftOut)
+{
+    ListaGravada lista;
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = '4' WHERE CODOPER = '500'"));
+    banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, UNIDADESAIDA) VALUES ('000009', "
+                                  "'INSTALACAO', 'S', 'UN')"));
+    banco.executar(QStringLiteral("INSERT INTO PRODUTODETALHE (CODPROD) VALUES ('000009')"));
+    banco.executar(QStringLiteral("INSERT INTO TIPOSERVICOPRODUTO (CODPROD, CODTIPOSERVICO) VALUES ('000009', '0107')"));
+    banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                  "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO, ALIQISS) "
+                                  "VALUES ('01', '51', '00000001', '00000001', '000009', '0000', 2, 2, 1, 5, 5, 'N', 2)"));
+    TParametrosBO::destruirInstancia();
+    motor.FormCreate();
+    ASSERT_TRUE(motor.UsaNFe());
+    ASSERT_TRUE(motor.PLocalizaPedidos());
+    motor.PMarcaTodosPedidos(true);
+    dialogos.limpar();
+    motor.BtEncerraSelecaoClick();
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnFormaPagamento"))) << dialogos.textos().join(u'|').toStdString();
+    QStringList avisos;
+    for (const TLinhaInconsistencia& l : lista.exibidas.value(0))
+        avisos << l.Codigo + QLatin1Char(':') + l.Descricao + QLatin1Char(':') + l.Mensagem;
+    EXPECT_TRUE(avisos.contains(QStringLiteral("*:PEDIDOS COM SERVIÇOS:VALOR DO SERVIÇO SERÁ DESCONSIDERADO")))
+        << avisos.join(u'|').toStdString();
+}
+
 // The G2KA folder is looked at only with the integration on in an NFS-e
 // environment; an empty folder is refused without creating anything, a
 // folder given gets its "Remessa".
