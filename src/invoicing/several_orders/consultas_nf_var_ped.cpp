@@ -481,3 +481,49 @@ bool TMotorNfVarPed::FValidaCupomECF(int Linha)
     }
     return true;
 }
+
+bool TMotorNfVarPed::FPedidoNFCancelada(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
+{
+    TSQLQuery q(conexaoNfVarPed());
+    q.SQL() << QStringLiteral("SELECT FIRST 1 P.NUMNF FROM NFEPEDI P JOIN NFSAIDC N ON N.CODEMPRESA = P.CODEMPRESA AND "
+                              "N.NUMNF = P.NUMNF AND N.SERIE = P.SERIE WHERE P.CODEMPRESA = :PCODEMPRESA AND "
+                              "P.TIPOPEDIDO = :PTIPOPEDIDO AND P.CODPEDIDO = :PCODPEDIDO AND N.CANCELADO = 'S'");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
+    q.Open();
+    return !q.IsEmpty();
+}
+
+bool TMotorNfVarPed::FIgnorarValidacaoPedido(int Linha)
+{
+    if (!ModoParceiro_ || !ImportacaoRealizada_ || Linha < 0 || Linha >= static_cast<int>(pedidos_.size()))
+        return false;
+    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
+    return !FPedidoNFCancelada(l.Codempresa, l.Tipopedido, l.Codpedido);
+}
+
+bool TMotorNfVarPed::FFinanciamentoDiferente(const QString& CodEmpresa, const QString& TipoPedido,
+                                             const QString& CodPedido)
+{
+    TSQLQuery q(conexaoNfVarPed());
+    q.SQL() << QStringLiteral("SELECT FIRST 1 CODVENDA, TIPOVENDA FROM FINANCIAMENTO WHERE CODEMPRESA = :E AND "
+                              "CODVENDA = :C AND TIPOVENDA = :T");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("C")).SetAsString(CodPedido);
+    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
+    q.Open();
+    const QString venda = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("CODVENDA")).AsString();
+    if (venda.trimmed().isEmpty())
+        return false;
+    const QString chave = venda + q.FieldByName(QStringLiteral("TIPOVENDA")).AsString();
+    if (chave == FinanciamentoLembrado_) {
+        FinanciamentoLembrado_.clear();
+        return false;
+    }
+    if (FinanciamentoLembrado_.isEmpty()) {
+        FinanciamentoLembrado_ = chave;
+        return false;
+    }
+    return true;
+}

@@ -39,6 +39,14 @@
 #include "params/pdv/parapdv.h"
 #include "rotinas/configuracoes_fiscais.h"
 #include "rotinas/rotinas_financeiras.h"
+#include "rotinas/rotinas_pedido_documento.h"
+#include "model/fiscal/pdv/cupom_retem_pis_cofins_csll.h"
+#include "model/pagamentos/formas/forma_pagamento_bo.h"
+#include "model/pagamentos/formas/condicao_pagamento.h"
+#include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "model/impostos/regime/valida_regime_tributario.h"
+#include "model/pedidos/parceiros/transpt.h"
+#include "model/pedidos/parceiros/transpt_dao.h"
 
 #include <cmath>
 
@@ -623,7 +631,11 @@ void TMotorNfVarPed::PMarcaPedido(int Linha, bool Marcar)
 {
     if (Linha < 0 || Linha >= static_cast<int>(pedidos_.size()))
         return;
-    pedidos_[Linha].Selecionado = Marcar ? 1 : 0;
+    TLinhaPedidoNfVarPed& l = pedidos_[Linha];
+    l.Selecionado = Marcar ? 1 : 0;
+    // An unmarked order no longer holds the financing of the selection.
+    if (!Marcar)
+        FFinanciamentoDiferente(l.Codempresa, l.Tipopedido, l.Codpedido);
     // The payment of the former selection is no longer the invoice's.
     v_.Habilitar(QStringLiteral("btnFormaPagamento"), false);
     v_.Habilitar(QStringLiteral("btnDeducaoBaseISS"), false);
@@ -687,17 +699,32 @@ bool TMotorNfVarPed::FValidaMisturaCupomFiscal(int Linha)
 
 bool TMotorNfVarPed::FValidaPedidoImportacao(int Linha)
 {
+    if (FIgnorarValidacaoPedido(Linha))
+        return true;
     const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
     try {
+        TSQLConnection* conexao = TConexao::getInstancia()->GetConexao();
+        const std::unique_ptr<TCdoperc> operacao =
+            TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
+        const std::unique_ptr<TPedidoc> pedido =
+            TPedidocDaoImpl(conexao).RetornaPedido(l.Codempresa, l.Tipopedido, l.Codpedido, true, {}, true);
+        const QString cliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
         if (!FValidaMisturaCupomFiscal(Linha))
             return false;
+        QString ecommerce;
+        PRetornaPedidoEcommerce(conexao, l.Tipopedido, l.Codpedido, l.Codempresa, ecommerce);
+        if (!ecommerce.trimmed().isEmpty()) {
+            recusaPedido(Linha, QStringLiteral("LOJA VIRTUAL"),
+                         QStringLiteral("Não é possível a emissão de nota fiscal de vários pedidos para pedidos "
+                                        "oriundos da loja virtual."));
+            return false;
+        }
         if (l.TipoDevolucao == 1) {
             recusaPedido(Linha, QStringLiteral("DEVOLUÇÃO/TROCA INTEGRAL"), l.MsgDevolucao);
             return false;
         }
         QString gerado;
-        TPedidocDaoImpl(TConexao::getInstancia()->GetConexao())
-            .RetornaCodigoImportador(l.Codempresa, l.Tipopedido, l.Codpedido, gerado);
+        TPedidocDaoImpl(conexao).RetornaCodigoImportador(l.Codempresa, l.Tipopedido, l.Codpedido, gerado);
         if (!gerado.trimmed().isEmpty()) {
             listaInconsistencias::Adicionar(l.Codpedido, QStringLiteral("PEDIDO IMPORTADO"),
                                             QStringLiteral("PEDIDO JÁ IMPORTADO"),
@@ -705,10 +732,37 @@ bool TMotorNfVarPed::FValidaPedidoImportacao(int Linha)
                                             1);
             return false;
         }
+        if (l.Tipopedido == QLatin1String("56") &&
+            FCupomRetemPisCofinsCsll(conexao, l.Codempresa, l.Codpedido, cliente)) {
+            ChaveDocumentoImportado().clear();
+            recusaPedido(Linha, QStringLiteral("RETENÇÃO DE PIS/COFINS"),
+                         QStringLiteral("Não é permitido importar cupom fiscal quando o cliente estiver configurado "
+                                        "para reter PIS/COFINS/CSLL."));
+            return false;
+        }
         const auto parapdv = TParametrosBO::getInstancia()->RetornaParapdv();
         if (parapdv && parapdv->GetUsaconfcegapdv() == QLatin1String("S") && l.Conferido != QLatin1String("S")) {
             recusaPedido(Linha, QStringLiteral("CONFERÊNCIA CEGA"),
                          QStringLiteral("pedido não pode ser importado pois o mesmo não passou pela conferência."));
+            return false;
+        }
+        QString financeiro;
+        if (pedido && operacao)
+            TFormaPagamentoBO::getInstancia(conexao, sessaoAtual::codigoFilial())
+                ->ValidarImportacaoFinanceiro(*operacao, pedido.get(), financeiro);
+        if (!financeiro.isEmpty()) {
+            recusaPedido(Linha, QStringLiteral("GERAÇÃO DE FINANCEIRO"),
+                         financeiro.toUpper().contains(QLatin1String("CARTEIRA"))
+                             ? financeiro
+                             : QStringLiteral("As operações do documento importado e da nota fiscal\r\npossuem "
+                                              "configurações para geração do financeiro divergentes:\r\nO ") +
+                                   financeiro + QStringLiteral(".\r\nO documento não poderá ser importado."));
+            return false;
+        }
+        if (FFinanciamentoDiferente(l.Codempresa, l.Tipopedido, l.Codpedido)) {
+            recusaPedido(Linha, QStringLiteral("FINANCIAMENTO"),
+                         QStringLiteral("Somente é permitido selecionar um pedido com forma de pagamento "
+                                        "financiamento."));
             return false;
         }
         if (l.Tipodocumentopedido == tiposPedido::tdCupomFiscal && !FValidaCupomECF(Linha))
@@ -719,7 +773,6 @@ bool TMotorNfVarPed::FValidaPedidoImportacao(int Linha)
                                         "liquidado."));
             return false;
         }
-        const QString cliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
         if (FPedidoDocumentosAgrupados(l.Codempresa, cliente, l.Tipopedido, l.Codpedido)) {
             recusaPedido(Linha, QStringLiteral("DOCUMENTOS AGRUPADOS"),
                          QStringLiteral("Existe agrupamento de documentos a receber para este pedido.\rNão é possível "
@@ -732,8 +785,7 @@ bool TMotorNfVarPed::FValidaPedidoImportacao(int Linha)
             return false;
         }
         // The operation's observation joins the additional data once.
-        if (const std::unique_ptr<TCdoperc> operacao =
-                TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed())) {
+        if (operacao) {
             const QString observacao = operacao->GetObservacao();
             const QString dados = v_.Texto(QStringLiteral("DadosAdic"));
             if (!observacao.isEmpty() && !dados.contains(observacao, Qt::CaseInsensitive))
@@ -754,6 +806,8 @@ bool TMotorNfVarPed::PValidaPedidosSelecionados()
         TMessageUtil::MostrarAlerta(QStringLiteral("Favor informar o tipo de operação antes de selecionar os pedidos."));
         return false;
     }
+    // The financing met first among the orders checked is the selection's.
+    FinanciamentoLembrado_.clear();
     for (int i = 0; i < static_cast<int>(pedidos_.size()); ++i) {
         v_.Progresso(static_cast<int>(pedidos_.size()) + 10, i);
         if (pedidos_[i].Selecionado == 1 &&
@@ -853,6 +907,8 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
         PPreparaFormaPagamento();
         PExibeFormasPagamento();
         PVerificaSomenteServicos();
+        PAvisaServicosDesconsiderados();
+        PTransportadoraDoCliente();
         PHabilitaRetencoesEncerramento();
         v_.Progresso(maximo, maximo);
         if (listaInconsistencias::Quantidade() > 0)
@@ -867,6 +923,45 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
         throw;
     }
     fim();
+}
+
+void TMotorNfVarPed::PAvisaServicosDesconsiderados()
+{
+    if (valorCampo(QStringLiteral("DiferencaTotal")) == 0 || !UsaNFe_ || UsaNFSe_ ||
+        ValoresLogin().EstadoFilial == QLatin1String("DF") || !ValorServicoDesconsiderado)
+        return;
+    listaInconsistencias::Adicionar(
+        QStringLiteral("*"), QStringLiteral("PEDIDOS COM SERVIÇOS"), QStringLiteral("VALOR DO SERVIÇO SERÁ DESCONSIDERADO"),
+        QStringLiteral("Foi identificado que o(s) pedido(s) selecionado(s) possui(em) serviço,\rmas o sistema não está "
+                       "configurado para emissão de NFS-e!\rPortanto o valor do serviço será desconsiderado!\rFavor "
+                       "atualizar as formas de pagamento."),
+        0);
+}
+
+void TMotorNfVarPed::PTransportadoraDoCliente()
+{
+    const std::unique_ptr<TCliente> cliente =
+        TClienteBO::getInstancia()->RetornaCliente(v_.Texto(QStringLiteral("CodCliente")).trimmed());
+    if (!cliente || cliente->GetCodtranspt().trimmed().isEmpty())
+        return;
+    const QString codigo = cliente->GetCodtranspt().trimmed();
+    v_.DefinirTexto(QStringLiteral("CodTranspt"), codigo);
+    const std::unique_ptr<TTranspt> transportadora =
+        TTransptDao(TConexao::getInstancia()->GetConexao()).RetornaTransportadora(codigo);
+    v_.DefinirTexto(QStringLiteral("MostraTransportadora"), transportadora ? transportadora->GetNome() : QString());
+}
+
+void TMotorNfVarPed::PValidaRegimePrazo()
+{
+    TSQLConnection* conexao = TConexao::getInstancia()->GetConexao();
+    TDadosEmpresa empresa;
+    TValidaRegimeTributario::PCarregaRegimeEmpresa(conexao, sessaoAtual::codigoFilial(), empresa);
+    TDadosPrazoPagamento prazo;
+    if (FormaPagamento)
+        prazo.CodPrazo = FormaPagamento->GetCondicao().GetCodPrazo().trimmed();
+    prazo.DataEmissao = formatoBR::lerData(ValoresLogin().DataMovimento);
+    // The term alone is judged here; the refusal is only told.
+    TValidaRegimeTributario::FPagamentoNaoPermitido(conexao, empresa, prazo);
 }
 
 bool TMotorNfVarPed::QuantidadeForaDoMultiplo(double Quantidade, double Multiplo)
@@ -1001,6 +1096,15 @@ bool TMotorNfVarPed::FValidaItensPedido(int Linha)
 {
     const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
     TPedidocDaoImpl dao(TConexao::getInstancia()->GetConexao());
+    // Under the partner bypass only the multiples and the ST highlight.
+    if (FIgnorarValidacaoPedido(Linha)) {
+        const std::unique_ptr<TPedidoc> pedido =
+            dao.RetornaPedido(l.Codempresa, l.Tipopedido, l.Codpedido, true, {}, true);
+        if (pedido && !FValidaMultiplosPedido(Linha, *pedido))
+            return false;
+        return l.Tipopedido == QLatin1String("55") || l.Tipopedido == QLatin1String("65") ||
+               FCSOSNPermiteSTPedido(l.Codempresa, l.Tipopedido, true, l.Codpedido);
+    }
     if (UsaNFe_ && dao.PossuiItemAvulso(l.Codempresa, l.Tipopedido, l.Codpedido)) {
         recusaPedido(Linha, QStringLiteral("ITEM AVULSO"),
                      QStringLiteral("Pedido não pode ser importado para NF-e pois o mesmo possui produto ou serviço "

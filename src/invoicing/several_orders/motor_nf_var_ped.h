@@ -296,6 +296,15 @@ public:
     // The fiscal-printer coupon behind the order of a grid row exists and is
     // the screen's customer's; otherwise the order is listed as refused.
     bool FValidaCupomECF(int Linha);
+    // Under the partner import, once a partner order was imported, an
+    // order without a cancelled invoice skips most of the closing's checks.
+    bool FIgnorarValidacaoPedido(int Linha);
+    // The order was billed on an invoice that is now cancelled.
+    bool FPedidoNFCancelada(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+    // The order is sold on a financing other than the one remembered from
+    // the marked orders; the first financing met is remembered, and meeting
+    // the remembered one again forgets it.
+    bool FFinanciamentoDiferente(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
     // The exchange credit an order used as payment.
     double FValorTrocaPedido(const QString& CodEmpresa, const QString& CodPedido, const QString& TipoPedido);
     // False, with the reason, for an order paid with an exchange credit under
@@ -408,6 +417,9 @@ public:
     bool FValidaSTPorCST(int Linha);
     // The operation takes ST typed by hand and the order is of type 51.
     bool FPedidoSTManual(const QString& TipoPedido);
+    // A coupon order's items all allow, by their tax codes, the CFOP of the
+    // invoice of coupons; otherwise the first that does not is listed.
+    bool FValidaCFOPCupom(int Linha);
     // The order, or a marked one, has an item not cancelled without ISS rate.
     bool FPedidosItemSemISS(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
 
@@ -748,6 +760,14 @@ public:
     // name); false with the items listed.
     bool FCodigosBeneficioDocumentos();
     void PHabilitaRetencoesEncerramento();
+    // The closing's warning that the services of an NF-e without NFS-e are
+    // left out of the invoice, when the payment no longer matches.
+    void PAvisaServicosDesconsiderados();
+    // The customer's carrier, when it has one, proposed for the invoice.
+    void PTransportadoraDoCliente();
+    // The payment term of the selection against the branch's tax regime;
+    // a refusal is told, the closing goes on.
+    void PValidaRegimePrazo();
 
     // --- partner service orders -------------------------------------------
     // "&OS Porto Seguro": imports one partner service order and closes the
@@ -855,6 +875,8 @@ private:
     bool GuardaFaturamento_ = false;
     bool DestaqueINSSProprio_ = false;
     QString TextoCEST_;
+    // The financing (sale code and type) of a marked order.
+    QString FinanciamentoLembrado_;
     // The product's outgoing ST flag of the set the customer falls in.
     QString flagSTCliente(const QString& CodProd, const TCliente& Cliente);
     std::shared_ptr<TVendaNF> novoDocumentoNfVarPed(uint8_t Tipo, const TPedidoi& Origem, bool ContemCupom);

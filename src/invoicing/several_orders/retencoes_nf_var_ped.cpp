@@ -309,6 +309,7 @@ void TMotorNfVarPed::PHabilitaRetencoesEncerramento()
         TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
     if (operacao)
         v_.Habilitar(QStringLiteral("btnDeducaoBaseISS"), operacao->GetInformardeducaobaseiss() != 0);
+    PValidaRegimePrazo();
     if (!emitir) {
         v_.Mostrar(QStringLiteral("btnInfRetImpostos"), false);
         v_.Habilitar(QStringLiteral("btnInfRetImpostos"), false);
@@ -319,4 +320,9 @@ void TMotorNfVarPed::PHabilitaRetencoesEncerramento()
         v_.Mostrar(QStringLiteral("btnInfRetImpostos"), paranf && paranf->GetInfvaloresretencaoimpostosnfe() == 1);
         v_.Habilitar(QStringLiteral("btnInfRetImpostos"), true);
     }
+    // Products whose last purchase carried retained FCP need the FCP rate
+    // of the branch's state; those without it join the closing's list.
+    const auto fcp = TParametrosBO::getInstancia()->RetornaParaDiv(QStringLiteral("GERATAGSICMSSTFCPRETIDO"));
+    if ((UsaNFe_ || UsaNFSe_) && Documentos && fcp && fcp->GetCampoInteger() != 0)
+        FVerificaFCPRetido();
 }

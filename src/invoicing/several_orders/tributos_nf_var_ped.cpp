@@ -9,6 +9,7 @@
 #include "core/db/sql_query.h"
 #include "core/interface/lista_inconsistencias.h"
 #include "core/interface/message_util.h"
+#include "invoicing/dialogs/dm_impostos.h"
 #include "core/sessao/sessao_atual.h"
 #include "invoicing/several_orders/documento_bo.h"
 #include "invoicing/several_orders/motor_nf_var_ped.h"
@@ -430,12 +431,63 @@ bool TMotorNfVarPed::FPedidoSTManual(const QString& TipoPedido)
     return operacao && operacao->GetSubstribmanual() == QLatin1String("S") && TipoPedido == QLatin1String("51");
 }
 
+bool TMotorNfVarPed::FValidaCFOPCupom(int Linha)
+{
+    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
+    if (l.Tipopedido != QLatin1String("56") || !FValidaCFOPOperacaoCupom(l.Codpedido))
+        return true;
+    QString cfop;
+    PRetornaCFOPCupom(cfop);
+    const QString cliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
+    const QString codOper = v_.Texto(QStringLiteral("CodOper")).trimmed();
+    TSQLQuery q(conexaoNfVarPed());
+    q.SQL() << QStringLiteral("SELECT PEDIDOI.CODPROD, PRODUTO.DESCRICAO FROM PEDIDOI JOIN PRODUTO ON PRODUTO.CODPROD = "
+                              "PEDIDOI.CODPROD WHERE PEDIDOI.CODEMPRESA = :E AND PEDIDOI.TIPOPEDIDO = '56' AND "
+                              "PEDIDOI.CODPEDIDO = :C AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N' ORDER BY "
+                              "PEDIDOI.SEQUENCIA, PEDIDOI.ID_ITEM");
+    q.ParamByName(QStringLiteral("E")).SetAsString(l.Codempresa);
+    q.ParamByName(QStringLiteral("C")).SetAsString(l.Codpedido);
+    std::unique_ptr<TdmImpostos> impostos;
+    for (q.Open(); !q.Eof(); q.Next()) {
+        const QString produto = q.FieldByName(QStringLiteral("CODPROD")).AsString();
+        if (!impostos)
+            impostos = std::make_unique<TdmImpostos>(conexaoNfVarPed());
+        TImpostosProd tributacao;
+        impostos->CarregaImpostos(produto, cliente, tributacao, false, codOper);
+        if (tributacao.CST.trimmed().isEmpty() || FCFOPPermitidoCST(tributacao.CST, cfop))
+            continue;
+        recusaPedido(Linha, QStringLiteral("CFOP NÃO CADASTRADO"),
+                     QStringLiteral("O CFOP %1 não está cadastrado para o código tributário %2 do produto %3 - %4.")
+                         .arg(cfop, tributacao.CST, produto, q.FieldByName(QStringLiteral("DESCRICAO")).AsString()));
+        return false;
+    }
+    return true;
+}
+
 bool TMotorNfVarPed::FValidaTributacaoPedido(int Linha)
 {
+    if (FIgnorarValidacaoPedido(Linha))
+        return true;
     const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
     const QString cliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
     const bool imprime = v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S");
-    if (l.Tipopedido != QLatin1String("55") && l.Tipopedido != QLatin1String("65")) {
+    // Each order's items are checked from empty lists; the reasons of a
+    // failed check are this order's refusal.
+    PLimpaListasTributarias();
+    ProblemaTributarioBloqueante = false;
+    const bool falhou = !FPreValidaTributacaoItens(l.Codempresa, l.Tipopedido, l.Codpedido);
+    const bool bloqueante = falhou && ProblemaTributarioBloqueante;
+    const bool segue = !bloqueante || FExibeInconsistenciasTributarias(false, l.Codpedido);
+    PLimpaListasTributarias();
+    ProblemaTributarioBloqueante = false;
+    if (l.Tipopedido == QLatin1String("55") || l.Tipopedido == QLatin1String("65")) {
+        if (!segue)
+            return false;
+    } else {
+        // Only services without ISS rate, which the clerk chose to bill,
+        // let an order whose items failed go on.
+        if (falhou && (!bloqueante || !segue))
+            return false;
         if (FRecusaServicosSemISS(l.Codempresa, l.Tipopedido, l.Codpedido) || !FValidaSTPorCST(Linha))
             return false;
         if (UsaNFe_ && !UsaNFSe_ && imprime && !FNFeTemItemICMS(l.Codempresa, l.Codpedido, cliente, l.Tipopedido)) {
@@ -450,6 +502,8 @@ bool TMotorNfVarPed::FValidaTributacaoPedido(int Linha)
             return false;
         }
     }
+    if (!FValidaCFOPCupom(Linha))
+        return false;
     if (FPedidoSTManual(l.Tipopedido)) {
         recusaPedido(Linha, QStringLiteral("ST MANUAL"),
                      QStringLiteral("Não é permitido emitir nota fiscal de pedido com ST informado manualmente.\r"

@@ -167,6 +167,14 @@ bool TMotorNfVarPed::FValidaPedidosFaturamento()
     for (int i = 0; i < PedidosCarregados_->Count(); ++i) {
         const TPedidoc& p = *PedidosCarregados_->GetItem(i);
         const QString tipo = p.GetTipopedido();
+        // The items are taxed again as they will be invoiced: a CFOP their
+        // code does not allow is listed, and the list refuses the billing
+        // at its end.
+        PLimpaListasTributarias();
+        ProblemaTributarioBloqueante = false;
+        FPreValidaTributacaoItens(p.GetCodempresa(), tipo, p.GetCodpedido());
+        PLimpaListasTributarias();
+        ProblemaTributarioBloqueante = false;
         if (tipo != QLatin1String("55") && tipo != QLatin1String("65") &&
             (!FValidaCFOPCSTPedido(p.GetCodempresa(), tipo, p.GetCodpedido()) ||
              FRecusaServicosSemISS(p.GetCodempresa(), tipo, p.GetCodpedido())))

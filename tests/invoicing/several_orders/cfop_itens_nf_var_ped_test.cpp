@@ -121,6 +121,9 @@ TEST_F(CFOPItensNfVarPedTeste, ItemsWithoutACfopTakeTheFirstTheirTaxCodeAllows)
 // or the CFOPs written without a window.
 TEST_F(CFOPItensNfVarPedTeste, TheClosingConfirmsPreSalesInTheirWindowOrFillsTheCfops)
 {
+    // The pre-sale's tax code allows the operation's first CFOP, which the
+    // closing's checks ask of a pre-sale's items.
+    banco.executar(QStringLiteral("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('%1', '5101')").arg(cst()));
     encerrar();
     EXPECT_TRUE(janelas.chamadas.isEmpty());
     EXPECT_EQ(cfop("00000001"), QStringLiteral("5101"));

@@ -167,6 +167,17 @@ protected:
         dialogos.limpar();
     }
     std::string texto(const char* Sql) const { return banco.valor(QString::fromUtf8(Sql)).toString().toStdString(); }
+    // Product 000001 has substitution tax and its last purchase carried
+    // retained FCP.
+    void compraComFCPRetido()
+    {
+        banco.executar(QStringLiteral("UPDATE PRODUTO SET SUBSTRIB = 'S' WHERE CODPROD = '000001'"));
+        banco.executar(QStringLiteral("INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, DT_ENTRADA) VALUES "
+                                      "('01', '000101', '000001', '2026-11-10')"));
+        banco.executar(QStringLiteral("INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, "
+                                      "ID_ITEM, QTDUNIDSAIDA, VLRBASEICMS, VALORFCPST) VALUES ('01', '000101', "
+                                      "'000001', '000001', '0000', 1, 2, 100, 4)"));
+    }
 };
 
 // With item grouping on, the same product of both orders is one line of
@@ -482,12 +493,7 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, TheIssDeductionWindowGetsEveryDocument)
 TEST_F(EmissaoEletronicaNfVarPedTeste, RetainedFcpWithoutARateIsListed)
 {
     ListaGravada lista;
-    banco.executar(QStringLiteral("UPDATE PRODUTO SET SUBSTRIB = 'S' WHERE CODPROD = '000001'"));
-    banco.executar(QStringLiteral("INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, DT_ENTRADA) VALUES ('01', "
-                                  "'000101', '000001', '2026-11-10')"));
-    banco.executar(QStringLiteral("INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, ID_ITEM, "
-                                  "QTDUNIDSAIDA, VLRBASEICMS, VALORFCPST) VALUES ('01', '000101', '000001', "
-                                  "'000001', '0000', 1, 2, 100, 4)"));
+    compraComFCPRetido();
     agrupa();
     for (const auto& i : motor.Documentos->GetItem(0)->vItens->Itens())
         i->GetProduto()->SetSubstrib(QStringLiteral("S"));
@@ -505,6 +511,127 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, RetainedFcpWithoutARateIsListed)
                        .arg(uf.trimmed()));
     EXPECT_TRUE(motor.FVerificaFCPRetido().isEmpty());
     EXPECT_TRUE(lista.linhas.isEmpty());
+}
+
+// Closing a selection for a printed NF-e: the retention button follows the
+// invoice parameter and, with the retained-FCP tags on, a product whose last
+// purchase carried retained FCP without a rate for the branch's state joins
+// the closing's list. Without "Emitir NF" the button is hidden and the
+// products are not looked at.
+TEST_F(EmissaoEletronicaNfVarPedTeste, TheClosingOfAPrintedNfeListsRetainedFcpWithoutARate)
+{
+    ListaGravada lista;
+    compraComFCPRetido();
+    banco.executar(QStringLiteral("INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOINTEGER) VALUES "
+                                  "('GERATAGSICMSSTFCPRETIDO', 'I', 1)"));
+    banco.executar(QStringLiteral("UPDATE PARANF SET INFVALORESRETENCAOIMPOSTOSNFE = 1"));
+    TParametrosBO::destruirInstancia();
+    motor.FormCreate();
+    ASSERT_TRUE(motor.UsaNFe());
+    const auto fecha = [&] {
+        lista.exibidas.clear();
+        ASSERT_TRUE(motor.PLocalizaPedidos());
+        motor.PMarcaTodosPedidos(true);
+        dialogos.limpar();
+        motor.BtEncerraSelecaoClick();
+        EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnFormaPagamento"))) << dialogos.textos().join(u'|').toStdString();
+    };
+    fecha();
+    QStringList fcp;
+    for (const TLinhaInconsistencia& l : lista.exibidas.value(0))
+        if (l.Mensagem == QStringLiteral("Alíquota de FCP não cadastrada."))
+            fcp << l.Codigo;
+    EXPECT_EQ(fcp, QStringList{QStringLiteral("000001")});
+    EXPECT_TRUE(visao.Visivel(QStringLiteral("btnInfRetImpostos")));
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnInfRetImpostos")));
+
+    motor.PCamposLimpa();
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+    visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+    visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("N");
+    fecha();
+    for (const TLinhaInconsistencia& l : lista.exibidas.value(0))
+        EXPECT_NE(l.Mensagem, QStringLiteral("Alíquota de FCP não cadastrada."));
+    EXPECT_FALSE(visao.Visivel(QStringLiteral("btnInfRetImpostos")));
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("btnInfRetImpostos")));
+}
+
+// Closing a selection on an NF-e branch whose state both benefit-code lists
+// name: an item whose situation needs a benefit code and has none joins the
+// closing's list; with the product's code registered, or with the state out
+// of one of the lists, nothing is listed.
+TEST_F(EmissaoEletronicaNfVarPedTeste, TheClosingListsItemsWithoutTheBenefitCodeTheirStateAsks)
+{
+    ListaGravada lista;
+    const QString uf = banco.valor(QStringLiteral("SELECT ESTADO FROM FILIAIS WHERE CODEMPRESA = '01'")).toString().trimmed();
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET CODTRIBUT = '040'"));
+    banco.executar(QStringLiteral("INSERT INTO CODIGOBENEFICIO_CONFIG (UF, CODIGOTRIBUTARIO, TIPOCODTRIBUTARIO, "
+                                  "HABILITADO) VALUES ('%1', '40', 0, 1)")
+                       .arg(uf));
+    for (const char* chave : {"BLOQUEIAVENDA_CBENEF", "UF_OBRIGA_CBENEF"})
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOSTRING) VALUES ('%1', "
+                                      "'S', 'MG,%2') MATCHING (ID_DESCRICAO)")
+                           .arg(QLatin1String(chave), uf));
+    TParametrosBO::destruirInstancia();
+    // The session takes the branch's state as it now stands.
+    TSessao::get()->DefineFilial(QStringLiteral("01"));
+    motor.FormCreate();
+    const auto beneficios = [&] {
+        lista.exibidas.clear();
+        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+        EXPECT_TRUE(motor.PLocalizaPedidos());
+        motor.PMarcaTodosPedidos(true);
+        dialogos.limpar();
+        motor.BtEncerraSelecaoClick();
+        EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnFormaPagamento"))) << dialogos.textos().join(u'|').toStdString();
+        QStringList r;
+        for (const TLinhaInconsistencia& l : lista.exibidas.value(0))
+            if (l.Mensagem.contains(QStringLiteral("código de benefício")))
+                r << l.Codigo + QLatin1Char(':') + l.Mensagem;
+        motor.PCamposLimpa();
+        return r.join(QLatin1Char(' '));
+    };
+    // One row per invoice line (the screen's list keeps one of a code).
+    const QString linha = QStringLiteral("000001:CST: 040 não foi informado código de benefício.");
+    EXPECT_EQ(beneficios(), linha + QLatin1Char(' ') + linha);
+    banco.executar(QStringLiteral("INSERT INTO CODIGOBENEFICIO (UF, CODPROD, CODIGOTRIBUTARIO, TIPOCODTRIBUTARIO, "
+                                  "CODIGOBENEFICIO) VALUES ('%1', '000001', '40', 0, 'XX800001')")
+                       .arg(uf));
+    EXPECT_EQ(beneficios(), QString());
+    banco.executar(QStringLiteral("DELETE FROM CODIGOBENEFICIO"));
+    banco.executar(QStringLiteral("UPDATE PARADIV SET CAMPOSTRING = 'MG' WHERE ID_DESCRICAO = 'UF_OBRIGA_CBENEF'"));
+    TParametrosBO::destruirInstancia();
+    EXPECT_EQ(beneficios(), QString());
+}
+
+// A service of an order on a branch issuing NF-e but not NFS-e is left out
+// of the invoice; while the payment does not match, the closing tells the
+// clerk to inform the payment again.
+TEST_F(EmissaoEletronicaNfVarPedTeste, TheClosingWarnsThatTheServicesAreLeftOut)
+{
+    ListaGravada lista;
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = '4' WHERE CODOPER = '500'"));
+    banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, UNIDADESAIDA) VALUES ('000009', "
+                                  "'INSTALACAO', 'S', 'UN')"));
+    banco.executar(QStringLiteral("INSERT INTO PRODUTODETALHE (CODPROD) VALUES ('000009')"));
+    banco.executar(QStringLiteral("INSERT INTO TIPOSERVICOPRODUTO (CODPROD, CODTIPOSERVICO) VALUES ('000009', '0107')"));
+    banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                  "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO, ALIQISS) "
+                                  "VALUES ('01', '51', '00000001', '00000001', '000009', '0000', 2, 2, 1, 5, 5, 'N', 2)"));
+    TParametrosBO::destruirInstancia();
+    motor.FormCreate();
+    ASSERT_TRUE(motor.UsaNFe());
+    ASSERT_TRUE(motor.PLocalizaPedidos());
+    motor.PMarcaTodosPedidos(true);
+    dialogos.limpar();
+    motor.BtEncerraSelecaoClick();
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnFormaPagamento"))) << dialogos.textos().join(u'|').toStdString();
+    QStringList avisos;
+    for (const TLinhaInconsistencia& l : lista.exibidas.value(0))
+        avisos << l.Codigo + QLatin1Char(':') + l.Descricao + QLatin1Char(':') + l.Mensagem;
+    EXPECT_TRUE(avisos.contains(QStringLiteral("*:PEDIDOS COM SERVIÇOS:VALOR DO SERVIÇO SERÁ DESCONSIDERADO")))
+        << avisos.join(u'|').toStdString();
 }
 
 // The G2KA folder is looked at only with the integration on in an NFS-e

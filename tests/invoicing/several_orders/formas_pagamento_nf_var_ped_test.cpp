@@ -220,6 +220,11 @@ TEST_P(PerfilSimplesNfVarPed, OnlyAConsumerOfABranchInBAWithTheParameterOn)
                        .arg(QLatin1String(c.estadoFilial)));
     banco.executar(QStringLiteral("UPDATE CLIENTE SET ESTADO = '%1', TIPOCLIENTE = '0', PESSOA_FJ = '%2'")
                        .arg(QLatin1String(c.estadoCliente), QLatin1String(c.pessoa)));
+    // The closing taxes the orders' items for the customer's state.
+    for (const char* uf : {c.estadoFilial, c.estadoCliente})
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM, ALIQICMSST) VALUES ('%1', 18, "
+                                      "18) MATCHING (ESTADO)")
+                           .arg(QLatin1String(uf)));
     banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) "
                                   "VALUES ('01', 'PRIORIZARPERFILDEIMPOSTOSIMPLESNACIONAL', 'I', %1) MATCHING "
                                   "(ID_CODEMPRESA, ID_DESCRICAO)")
@@ -688,6 +693,44 @@ TEST_F(FaturamentoComplementosNfVarPed, ACouponInvoiceCarriesNoICMS)
     EXPECT_EQ(texto(QStringLiteral("SELECT LIST(DISTINCT CFOP || ':' || CAST(ALIQICM AS INTEGER) || ':' || "
                                    "CAST(VLRICMS AS INTEGER)) FROM NFSAIDI")),
               "5929:0:0");
+}
+
+// At billing each order's items are taxed again as the invoice will tax
+// them: a pre-sale closed before the branch went over to the simple regime
+// now takes a CFOP its CSOSN does not allow, which is listed and stops the
+// billing with the list shown.
+TEST_F(FormasPagamentoNfVarPedTeste, AtBillingThePreSaleItemsAreTaxedAgain)
+{
+    ListaGravada lista;
+    periodosAbertos();
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET GERAREC = 'S', NOP = '5102', DEVVENDA = 'N', DEVCMP = 'N'"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET TIPOPEDIDO = '55' WHERE CODPEDIDO = '00000002'"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET TIPOPEDIDO = '55' WHERE CODPEDIDO = '00000002'"));
+    banco.executar(QStringLiteral("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) SELECT DISTINCT COALESCE(CODTRIBUT00, ''), "
+                                  "'5102' FROM PRODUTO"));
+    TParametrosBO::destruirInstancia();
+    visao.textos[QStringLiteral("Dt_Emissao")] = QStringLiteral("19/12/2026");
+    fecha();
+    ASSERT_NE(motor.PedidosCarregados(), nullptr);
+    ASSERT_EQ(motor.PedidosCarregados()->Count(), 2);
+    receber = 50;
+    vencimento = QDate(2026, 12, 19);
+    motor.btnFormaPagamentoClick();
+    dialogos.limpar();
+    EXPECT_TRUE(motor.FValidaFaturamento(dlg)) << dialogos.textos().join(u'|').toStdString();
+
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S' WHERE CODEMPRESA = '01'"));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, CODREGTRIBUT) VALUES ('01', '1') "
+                                  "MATCHING (CODEMPRESA)"));
+    TParametrosBO::destruirInstancia();
+    TImpostoBO::destruirInstancia();
+    lista.exibidas.clear();
+    EXPECT_FALSE(motor.FValidaFaturamento(dlg));
+    ASSERT_EQ(lista.exibidas.size(), 1) << dialogos.textos().join(u'|').toStdString();
+    ASSERT_EQ(lista.exibidas[0].size(), 1);
+    EXPECT_EQ(lista.exibidas[0][0].Codigo, QStringLiteral("000001"));
+    EXPECT_EQ(lista.exibidas[0][0].MensagemDetalhe, QStringLiteral("CFOP não cadastrado para o CSOSN"));
+    EXPECT_TRUE(motor.ListasTrib.Vazias());
 }
 
 }  // namespace

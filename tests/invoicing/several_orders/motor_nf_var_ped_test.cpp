@@ -537,6 +537,8 @@ TEST_F(MotorNfVarPedTeste, ACouponClosesOnlyWithItsSaleAndCustomer)
                                   "VALUES ('01', '0001', '000123', '001', '000001', '0000', 5, 2)"));
     banco.executar(QStringLiteral("INSERT INTO ENCERRA (CUPOM, PDV, CODEMPRESA, CODCLIENTE) VALUES ('000123', '0001', "
                                   "'01', '00000001')"));
+    // The operation invoices coupons of the customer's state.
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET NOP = '5929' WHERE CODOPER = '500'"));
     visao.indices[QStringLiteral("rdgTipopedido")] = 1;
     visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
     visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");

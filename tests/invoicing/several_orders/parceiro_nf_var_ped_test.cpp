@@ -121,4 +121,41 @@ TEST_F(ParceiroNfVarPed, TheCleanUpKeepsAnImportAnInvoiceTook)
     EXPECT_GT(banco.valor(QStringLiteral("SELECT COUNT(*) FROM PEDIDOI WHERE TIPOPEDIDO = '55'")).toInt(), 0);
 }
 
+// Once a partner order was imported, the closing checks an order only for
+// its multiples and ST highlight; an order whose invoice was cancelled is
+// checked in full.
+TEST_F(ParceiroNfVarPed, AfterAnImportTheClosingSkipsItsChecksUnlessTheInvoiceWasCancelled)
+{
+    ListaGravada lista;
+    motor.btOSPortoSeguroClick(dialogosParceiro);
+    ASSERT_TRUE(motor.ImportacaoRealizada());
+    ASSERT_EQ(motor.PedidosImportados().size(), 1);
+    const QString codigo = motor.PedidosImportados().front();
+    const auto fecha = [&](const char* Sql, bool Recusado) {
+        for (const QString& sql : QString::fromUtf8(Sql).split(QStringLiteral("; ")))
+            banco.executar(sql);
+        TParametrosBO::destruirInstancia();
+        lista.exibidas.clear();
+        dialogos.limpar();
+        if (Recusado)
+            dialogos.responder(false);
+        EXPECT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(u'|').toStdString();
+        motor.PMarcaTodosPedidos(true);
+        motor.BtEncerraSelecaoClick();
+        QStringList r;
+        for (const TLinhaInconsistencia& l : lista.exibidas.value(0))
+            r << l.Codigo + QLatin1Char(':') + l.Descricao;
+        return r.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(fecha("UPDATE PARAPDV SET USACONFCEGAPDV = 'S'", false), QString());
+    EXPECT_EQ(travasDoBanco(banco), codigo + QStringLiteral(":ADMIN"));
+    EXPECT_EQ(fecha("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CANCELADO) VALUES ('01', '000123', 'U', 'S'); "
+                    "INSERT INTO NFEPEDI (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO) SELECT '01', '000123', "
+                    "'U', TIPOPEDIDO, CODPEDIDO FROM PEDIDOC WHERE TIPOPEDIDO = '55'",
+                    true),
+              codigo + QStringLiteral(":CONFERÊNCIA CEGA"));
+    EXPECT_EQ(fecha("DELETE FROM NFEPEDI; UPDATE PARAPDV SET USACONFCEGAPDV = 'N', VALIDARMULTIPLOS = 'S'", true),
+              codigo + QStringLiteral(":MÚLTIPLOS ITENS"));
+}
+
 }  // namespace

@@ -43,3 +43,9 @@ bool FCupomRetemPisCofinsCsll(TSQLConnection* Conexao, const QString& CodEmpresa
     q.Close();
     return retem;
 }
+
+QString& ChaveDocumentoImportado()
+{
+    static QString chave;
+    return chave;
+}

@@ -38,6 +38,8 @@ namespace {
 // lock of today and BETO one of yesterday before it opens.
 class TelaNfVarPed : public TesteComBanco {
 protected:
+    // The closing reads the items' stock and taxes as the program does.
+    const EstoqueItensDoPrograma itens;
     void SetUp() override
     {
         relogio::fixar(QDateTime(QDate(2026, 12, 19), QTime(9, 0)));
@@ -184,6 +186,9 @@ TEST_F(TelaNfVarPed, ClosingASelectionOnTheScreenLocksTheOrder)
     banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
                                   "DATAPEDIDO, TOTALPEDIDO, FATURADO, TIPOFRETE) VALUES ('01', '51', '00000005', "
                                   "'00000001', '500', '2026-12-18', 10, 'S', '6')"));
+    // The closing taxes the items for the branch's state.
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET ESTADO = '%1' WHERE CODEMPRESA = '01'")
+                       .arg(vendaImpostos::CenarioImpostos().ufFilial));
     ValoresLogin().FilialLogada = QStringLiteral("01");
     abrir();
     // The session the login would have set.
@@ -226,6 +231,11 @@ TEST_F(TelaNfVarPed, TheReprintUnbilledAndItemWindowsOpenFromTheScreen)
                                   "TOTALNF, CANCELADO, TIPOPEDIDO, CODPEDIDO) VALUES ('01', '00000077', '1', "
                                   "'00000001', '500', '2026-12-10', 10, 'N', '51', '00000005')"));
     banco.executar(QStringLiteral("UPDATE PARANF SET IMPORTACFOPORCPDV = 'S'"));
+    // The pre-sale's tax code allows the operation's CFOP, which the
+    // closing's checks ask of a pre-sale's items.
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET NOP = '5102' WHERE CODOPER = '500'"));
+    banco.executar(QStringLiteral("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) SELECT COALESCE(CODTRIBUT00, ''), '5102' "
+                                  "FROM PRODUTO WHERE CODPROD = '000001'"));
     const vendaImpostos::CenarioImpostos cenario;
     banco.executar(QStringLiteral("UPDATE FILIAIS SET ESTADO = '%1', CODCIDADE = '%2' WHERE CODEMPRESA = '01'")
                        .arg(cenario.ufFilial, cenario.codCidade));
@@ -277,9 +287,6 @@ TEST_F(TelaNfVarPed, TheReprintUnbilledAndItemWindowsOpenFromTheScreen)
     QTest::keyClick(tela->focusWidget(), Qt::Key_F10);
     EXPECT_EQ(vistos, QStringList{QStringLiteral("FPedidosNaoFat:00000066")});
 
-    // The confirmation window reads the items' stock and taxes as the
-    // program does.
-    const EstoqueItensDoPrograma itens;
     vistos.clear();
     dialogos.limpar();
     tela->Motor().PMarcaTodosPedidos(true);

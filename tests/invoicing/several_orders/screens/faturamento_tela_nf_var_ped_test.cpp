@@ -10,6 +10,7 @@
 #include "invoicing/several_orders/motor_nf_var_ped.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "support/estoque_itens_programa.h"
 #include "params/parametros_bo.h"
 #include "shell/screens/menu_itens.h"
 #include "support/banco_teste.h"
@@ -38,6 +39,8 @@ namespace {
 // cancelled.
 class FaturamentoTelaNfVarPed : public TesteComBanco {
 protected:
+    // The closing taxes the orders' items as the program does.
+    const EstoqueItensDoPrograma itens;
     SessaoDeTeste sessao{QStringLiteral("01"), QStringLiteral("JOAO")};
     ConexaoDosParametros parametros;
     DialogosRoteirizados dialogos;
@@ -79,7 +82,8 @@ protected:
               "UPDATE CIDADES SET CODMUNICIPIO = '3550308'",
               "INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-01-01', '2026-12-31')",
               "UPDATE FILIAIS SET ABERTOINIFISC = '2026-12-01', ABERTOFIMFISC = '2026-12-31'",
-              "UPDATE FILIAIS SET CGC = '11222333000181', INSCMUNICIPAL = '123', REGIMETRIBUTARIO = 'N', CODCIDADE = "
+              "UPDATE FILIAIS SET CGC = '11222333000181', INSCMUNICIPAL = '123', REGIMETRIBUTARIO = 'N', ESTADO = 'SP', "
+              "CODCIDADE = "
               "(SELECT FIRST 1 CODCIDADE FROM CIDADES) WHERE CODEMPRESA = '01'",
               "UPDATE OR INSERT INTO CADUSUA (USUARIO, NOME) VALUES ('JOAO', 'JOAO') MATCHING (USUARIO)"})
             banco.executar(QString::fromLatin1(sql));
