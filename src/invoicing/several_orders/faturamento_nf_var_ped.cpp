@@ -212,6 +212,7 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
     leituras_ = std::make_unique<TLeiturasDocumentos>();
     itensPendentes_.clear();
     pisCofinsGravados_.clear();
+    rateiosZerados_.clear();
     const bool eletronica = dados_.UsaNFe || dados_.UsaNFSe;
     if (!eletronica) {
         dados_.NumerNf = numeracao_->FProximoNumNF(conexao_, dados_.CodEmpresa);
@@ -616,6 +617,12 @@ void TFaturamentoNfVarPed::PRateiaFreteDespesas(double OutrasDespesas, double Fr
             ipi += ipiF + ipiE;
             ipiDespesa += ipiE;
             ipiFreteTotal += ipiF;
+            // An item written with its shares at 0 and given nothing here
+            // is left as it is.
+            if (!porServico && bFrete + bDesp == 0 && vFrete + vDesp == 0 && ipiF + ipiE == 0 && n.Frete * r == 0 &&
+                n.Despesa * r == 0 && n.Desconto * r == 0 && n.Seguro * r == 0 &&
+                rateiosZerados_.contains(n.Nota + QLatin1Char('|') + n.Serie + QLatin1Char('|') + QString::number(i.Id)))
+                continue;
             if (porServico)
                 v.emplace_back(QStringLiteral("PR"), r * 100);
             else
@@ -1262,12 +1269,28 @@ void TFaturamentoNfVarPed::gravaItensPendentes()
         ":AIPI, :VIPI, :AICM, :BICM, :CSOSN, :VBICMS, :VICMS, :PBICMS, :AICMR, :VBICMR, :VICMR, :AISS, '', '', "
         ":RATEIO, :TD, :CFOP, :PBST, :PIST, :PIVA, :PBRST, :VBST, :VST, :PG, :Q2, :CSTPIS, :VISS, :VBISS");
     // An item without a PIS/COFINS entry in its document keeps the rates at
-    // 0; the others take their document's figures at once.
-    TSQLQuery semEntrada(conexao_);
-    semEntrada.SQL() << colunas + QStringLiteral(")") + valores + QStringLiteral(", 0, 0)");
-    TSQLQuery comEntrada(conexao_);
-    comEntrada.SQL() << colunas + QStringLiteral(", BASEPIS, CSTCOFINS, ALIQCOFINS, BASECOFINS, VLRCOFINS)") + valores +
-                            QStringLiteral(", :AP, :VP, :B, :CC, :AC, :B2, :VC)");
+    // 0; the others take their document's figures at once. A goods item of
+    // a goods invoice with no freight, expenses, discount or insurance to
+    // spread takes its shares of them (all 0) too, so the spread has
+    // nothing left to write on it.
+    QHash<QString, std::shared_ptr<TSQLQuery>> comandos;
+    const auto comando = [&](bool PisCofins, bool Rateios) -> TSQLQuery& {
+        const QString sql = colunas +
+                            (PisCofins ? QStringLiteral(", BASEPIS, CSTCOFINS, ALIQCOFINS, BASECOFINS, VLRCOFINS")
+                                       : QString()) +
+                            (Rateios ? QStringLiteral(", VLRRATEIOFRETE, VLRRATEIOODESPESAS, VLRRATEIODESC, "
+                                                      "VLRRATEIOSEGURO")
+                                     : QString()) +
+                            QStringLiteral(")") + valores +
+                            (PisCofins ? QStringLiteral(", :AP, :VP, :B, :CC, :AC, :B2, :VC") : QStringLiteral(", 0, 0")) +
+                            (Rateios ? QStringLiteral(", 0, 0, 0, 0)") : QStringLiteral(")"));
+        std::shared_ptr<TSQLQuery>& q = comandos[sql];
+        if (!q) {
+            q = std::make_shared<TSQLQuery>(conexao_);
+            q->SQL() << sql;
+        }
+        return *q;
+    };
     QHash<QString, QHash<QString, QVariantList>> porDocumento;
     for (const TItemPendente& i : itensPendentes_) {
         const QString nota = i.Nota + QLatin1Char('|') + i.Serie;
@@ -1275,26 +1298,35 @@ void TFaturamentoNfVarPed::gravaItensPendentes()
         if (documento == porDocumento.end())
             documento = porDocumento.insert(nota, valoresPisCofinsNota(i.Nota, i.Serie));
         const auto entrada = documento->constFind(i.CodProd + QLatin1Char('|') + i.CodGrade);
-        if (entrada == documento->constEnd()) {
-            liga(semEntrada, i.Valores);
-            semEntrada.ExecSQL();
-            continue;
-        }
-        const QVariantList& v = *entrada;
+        const auto dona = std::find_if(notas_.begin(), notas_.end(), [&](const TNotaFaturamentoNfVarPed& n) {
+            return n.Nota == i.Nota && n.Serie == i.Serie;
+        });
+        const bool rateios = dona != notas_.end() &&
+                             (dona->CodAtividade.isEmpty() || dona->CodAtividade == QLatin1String("PRODUTO")) &&
+                             dona->Frete == 0 && dona->Despesa == 0 && dona->Desconto == 0 && dona->Seguro == 0 &&
+                             !servico(i.CodProd);
         TValores todos = i.Valores;
-        for (auto& [nome, valor] : todos)
-            if (nome == QLatin1String("CSTPIS"))
-                valor = v[0];
-        todos.insert(todos.end(), {{QStringLiteral("AP"), v[1]},
-                                   {QStringLiteral("B"), v[2]},
-                                   {QStringLiteral("VP"), v[3]},
-                                   {QStringLiteral("CC"), v[4]},
-                                   {QStringLiteral("AC"), v[5]},
-                                   {QStringLiteral("B2"), v[6]},
-                                   {QStringLiteral("VC"), v[7]}});
-        liga(comEntrada, todos);
-        comEntrada.ExecSQL();
-        pisCofinsGravados_.insert(chavePisCofins(dados_.CodEmpresa, i.Nota, i.Serie, i.CodProd, i.CodGrade), v);
+        if (entrada != documento->constEnd()) {
+            const QVariantList& v = *entrada;
+            for (auto& [nome, valor] : todos)
+                if (nome == QLatin1String("CSTPIS"))
+                    valor = v[0];
+            todos.insert(todos.end(), {{QStringLiteral("AP"), v[1]},
+                                       {QStringLiteral("B"), v[2]},
+                                       {QStringLiteral("VP"), v[3]},
+                                       {QStringLiteral("CC"), v[4]},
+                                       {QStringLiteral("AC"), v[5]},
+                                       {QStringLiteral("B2"), v[6]},
+                                       {QStringLiteral("VC"), v[7]}});
+            pisCofinsGravados_.insert(chavePisCofins(dados_.CodEmpresa, i.Nota, i.Serie, i.CodProd, i.CodGrade), v);
+        }
+        TSQLQuery& q = comando(entrada != documento->constEnd(), rateios);
+        liga(q, todos);
+        q.ExecSQL();
+        if (rateios)
+            for (const auto& [nome, valor] : i.Valores)
+                if (nome == QLatin1String("ID"))
+                    rateiosZerados_.insert(nota + QLatin1Char('|') + QString::number(valor.toInt()));
     }
     itensPendentes_.clear();
 }

@@ -387,4 +387,7 @@ private:
     // The PIS/COFINS columns written with the run's items, by invoice,
     // product and grade.
     QHash<QString, QVariantList> pisCofinsGravados_;
+    // The goods items written with their freight, expenses, discount and
+    // insurance shares at 0 ("Nota|Serie|ID_ITEM").
+    QSet<QString> rateiosZerados_;
 };
