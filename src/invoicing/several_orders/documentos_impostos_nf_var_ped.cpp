@@ -144,52 +144,50 @@ void TFaturamentoNfVarPed::PAcumulaItemDocumento(TItemDocumento& Item, const TIt
     Item.AliqIss = Origem.AliqIss;
     if (!Novo)
         return;
-    // The product's own data, read once for the item.
-    if (const TProdutoDocumentoNfVarPed* produto = produtoDocumento(Origem)) {
-        if (Item.CodTribut.trimmed().isEmpty() && produto->Cadastrado)
-            Item.CodTribut = produto->CodTribut00;
+    // The product's own data, read once for the item: with the rest of its
+    // order when it can be, alone otherwise.
+    const TProdutoDocumentoNfVarPed* produto = produtoDocumento(Origem);
+    if (Item.CodTribut.trimmed().isEmpty()) {
+        if (produto) {
+            if (produto->Cadastrado)
+                Item.CodTribut = produto->CodTribut00;
+        } else {
+            TSQLQuery q(conexao_);
+            q.SQL() << QStringLiteral("SELECT CODTRIBUT00 FROM PRODUTO WHERE CODPROD = :P");
+            ligaTexto(q, "P", Origem.CodProd);
+            q.Open();
+            if (!q.Eof())
+                Item.CodTribut = q.FieldByName(QStringLiteral("CODTRIBUT00")).AsString();
+        }
+    }
+    if (produto) {
         Item.CodigoNCM = produto->CodigoNCM;
         Item.CodigoNBS = produto->CodigoNBS;
-        if (produto->MpDoBem) {
-            Item.CstPis = Item.CstCofins = QStringLiteral("09");
-            Item.AliqPis = Item.AliqCofins = 0;
-        } else {
-            const auto pisCofins = TClassPisCofins::PisCofinsProduto(
-                Item.Documento()->TipoOperacao(), cabecalhoDocumentos_.Incidencias.NaoGeraPisCofins, Origem.CodProd,
-                produto->TemDetalhe ? &produto->Codigos : nullptr, [this] { return percPisCofinsFilial(); });
-            Item.CstPis = pisCofins->CstPis;
-            Item.AliqPis = pisCofins->AliqPis;
-            Item.CstCofins = pisCofins->CstCofins;
-            Item.AliqCofins = pisCofins->AliqCofins;
-        }
-        Item.SetTipoProd(produto->TipoProd);
-        cargaTributaria(Item);
-        return;
+    } else {
+        classproduto::TClassProdutoDAO::RetornaCodigoNCM(conexao_, Origem.CodProd, Item.CodigoNCM);
+        classproduto::TClassProdutoDAO::RetornaCodigoNBS(conexao_, Origem.CodProd, Item.CodigoNBS);
     }
-    if (Item.CodTribut.trimmed().isEmpty()) {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("SELECT CODTRIBUT00 FROM PRODUTO WHERE CODPROD = :P");
-        ligaTexto(q, "P", Origem.CodProd);
-        q.Open();
-        if (!q.Eof())
-            Item.CodTribut = q.FieldByName(QStringLiteral("CODTRIBUT00")).AsString();
-    }
-    classproduto::TClassProdutoDAO::RetornaCodigoNCM(conexao_, Origem.CodProd, Item.CodigoNCM);
-    classproduto::TClassProdutoDAO::RetornaCodigoNBS(conexao_, Origem.CodProd, Item.CodigoNBS);
-    if (FIncideMpDoBem(Origem.CodProd)) {
+    if (produto ? produto->MpDoBem : FIncideMpDoBem(Origem.CodProd)) {
         Item.CstPis = Item.CstCofins = QStringLiteral("09");
         Item.AliqPis = Item.AliqCofins = 0;
     } else {
-        const auto pisCofins = TClassPisCofins::RetornaPisCofinsProduto(
-            conexao_, Item.Documento()->TipoOperacao(), cabecalhoDocumentos_.Incidencias.NaoGeraPisCofins,
-            Origem.CodProd);
+        const int tipoOperacao = Item.Documento()->TipoOperacao();
+        const int naoGera = cabecalhoDocumentos_.Incidencias.NaoGeraPisCofins;
+        const auto pisCofins =
+            produto ? TClassPisCofins::PisCofinsProduto(tipoOperacao, naoGera, Origem.CodProd,
+                                                        produto->TemDetalhe ? &produto->Codigos : nullptr,
+                                                        [this] { return percPisCofinsFilial(); })
+                    : TClassPisCofins::RetornaPisCofinsProduto(conexao_, tipoOperacao, naoGera, Origem.CodProd);
         Item.CstPis = pisCofins->CstPis;
         Item.AliqPis = pisCofins->AliqPis;
         Item.CstCofins = pisCofins->CstCofins;
         Item.AliqCofins = pisCofins->AliqCofins;
     }
     QString tipo;
-    consultasTributarias::FTipoProduto(Origem.CodProd, conexao_, tipo);
+    if (produto)
+        tipo = produto->TipoProd;
+    else
+        consultasTributarias::FTipoProduto(Origem.CodProd, conexao_, tipo);
     Item.SetTipoProd(tipo);
     cargaTributaria(Item);
 }
