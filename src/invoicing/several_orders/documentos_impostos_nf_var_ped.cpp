@@ -17,12 +17,26 @@
 #include "params/vendas/paratlm.h"
 #include "rotinas/consultas_tributarias.h"
 
+#include <QStringList>
 #include <QVariant>
 
 using documentoImpostos::TIdentificacaoNF;
 using documentoImpostos::TIdentificacaoProduto;
 using documentoImpostos::TItemDocumento;
 using documentoImpostos::TPisCofins;
+
+// The data of a product that its new document item takes, as one read of
+// its order found it.
+struct TProdutoDocumentoNfVarPed {
+    bool Cadastrado = false;  // it has a register row
+    QString CodTribut00;
+    QString TipoProd;
+    QString CodigoNCM;  // of its tax class, empty without one
+    bool TemDetalhe = false;
+    QString CodigoNBS;
+    bool MpDoBem = false;
+    TClassPisCofins::TCodigosProduto Codigos;
+};
 
 namespace {
 
@@ -130,33 +144,157 @@ void TFaturamentoNfVarPed::PAcumulaItemDocumento(TItemDocumento& Item, const TIt
     Item.AliqIss = Origem.AliqIss;
     if (!Novo)
         return;
-    // The product's own data, read once for the item.
+    // The product's own data, read once for the item: with the rest of its
+    // order when it can be, alone otherwise.
+    const TProdutoDocumentoNfVarPed* produto = produtoDocumento(Origem);
     if (Item.CodTribut.trimmed().isEmpty()) {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("SELECT CODTRIBUT00 FROM PRODUTO WHERE CODPROD = :P");
-        ligaTexto(q, "P", Origem.CodProd);
-        q.Open();
-        if (!q.Eof())
-            Item.CodTribut = q.FieldByName(QStringLiteral("CODTRIBUT00")).AsString();
+        if (produto) {
+            if (produto->Cadastrado)
+                Item.CodTribut = produto->CodTribut00;
+        } else {
+            TSQLQuery q(conexao_);
+            q.SQL() << QStringLiteral("SELECT CODTRIBUT00 FROM PRODUTO WHERE CODPROD = :P");
+            ligaTexto(q, "P", Origem.CodProd);
+            q.Open();
+            if (!q.Eof())
+                Item.CodTribut = q.FieldByName(QStringLiteral("CODTRIBUT00")).AsString();
+        }
     }
-    classproduto::TClassProdutoDAO::RetornaCodigoNCM(conexao_, Origem.CodProd, Item.CodigoNCM);
-    classproduto::TClassProdutoDAO::RetornaCodigoNBS(conexao_, Origem.CodProd, Item.CodigoNBS);
-    if (FIncideMpDoBem(Origem.CodProd)) {
+    if (produto) {
+        Item.CodigoNCM = produto->CodigoNCM;
+        Item.CodigoNBS = produto->CodigoNBS;
+    } else {
+        classproduto::TClassProdutoDAO::RetornaCodigoNCM(conexao_, Origem.CodProd, Item.CodigoNCM);
+        classproduto::TClassProdutoDAO::RetornaCodigoNBS(conexao_, Origem.CodProd, Item.CodigoNBS);
+    }
+    if (produto ? produto->MpDoBem : FIncideMpDoBem(Origem.CodProd)) {
         Item.CstPis = Item.CstCofins = QStringLiteral("09");
         Item.AliqPis = Item.AliqCofins = 0;
     } else {
-        const auto pisCofins = TClassPisCofins::RetornaPisCofinsProduto(
-            conexao_, Item.Documento()->TipoOperacao(), cabecalhoDocumentos_.Incidencias.NaoGeraPisCofins,
-            Origem.CodProd);
+        const int tipoOperacao = Item.Documento()->TipoOperacao();
+        const int naoGera = cabecalhoDocumentos_.Incidencias.NaoGeraPisCofins;
+        const auto pisCofins =
+            produto ? TClassPisCofins::PisCofinsProduto(tipoOperacao, naoGera, Origem.CodProd,
+                                                        produto->TemDetalhe ? &produto->Codigos : nullptr,
+                                                        [this] { return percPisCofinsFilial(); })
+                    : TClassPisCofins::RetornaPisCofinsProduto(conexao_, tipoOperacao, naoGera, Origem.CodProd);
         Item.CstPis = pisCofins->CstPis;
         Item.AliqPis = pisCofins->AliqPis;
         Item.CstCofins = pisCofins->CstCofins;
         Item.AliqCofins = pisCofins->AliqCofins;
     }
     QString tipo;
-    consultasTributarias::FTipoProduto(Origem.CodProd, conexao_, tipo);
+    if (produto)
+        tipo = produto->TipoProd;
+    else
+        consultasTributarias::FTipoProduto(Origem.CodProd, conexao_, tipo);
     Item.SetTipoProd(tipo);
+    cargaTributaria(Item);
+}
+
+const TProdutoDocumentoNfVarPed* TFaturamentoNfVarPed::produtoDocumento(const TItemPedidoDocumentoNfVarPed& Origem)
+{
+    TLeiturasDocumentos& l = *leituras_;
+    if (const auto lido = l.Produtos.constFind(Origem.CodProd); lido != l.Produtos.constEnd())
+        return lido->get();
+    if (Origem.CodPedido.isEmpty() || !carregaPedido(Origem.CodEmpresa, Origem.TipoPedido, Origem.CodPedido))
+        return nullptr;
+    const auto lido = l.Produtos.constFind(Origem.CodProd);
+    return lido != l.Produtos.constEnd() ? lido->get() : nullptr;
+}
+
+bool TFaturamentoNfVarPed::carregaPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                         const QString& CodPedido)
+{
+    TLeiturasDocumentos& l = *leituras_;
+    const QString pedido = chavePedido(CodEmpresa, TipoPedido, CodPedido);
+    if (l.PedidosLidos.contains(pedido))
+        return false;
+    l.PedidosLidos.insert(pedido);
+    // Every product of the order in one round trip: its register row, its
+    // tax class's NCM, its detail row and the order's free text of it, each
+    // absent when missing.
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral(
+        "SELECT I.CODPROD, P.CODPROD AS CADASTRADO, P.CODTRIBUT00, P.TIPOPROD, P.DESCRICAO, CF.CODIGONCM, D.CODPROD "
+        "AS DETALHE, D.CODIGONBS, D.INCIDEMPDOBEM, D.PISENT_CST, D.ALIQPISENT, D.COFINSENT_CST, D.ALIQCOFINSENT, "
+        "D.PIS_CST, D.ALIQPIS, D.COFINS_CST, D.ALIQCOFINS, (SELECT FIRST 1 N.DESCLIVRE FROM PRDNCAD N WHERE "
+        "N.CODEMPRESA = I.CODEMPRESA AND N.TIPOPEDIDO = I.TIPOPEDIDO AND N.CODPEDIDO = I.CODPEDIDO AND N.CODPROD = "
+        "I.CODPROD) AS DESCLIVRE FROM PEDIDOI I LEFT JOIN PRODUTO P ON P.CODPROD = I.CODPROD LEFT JOIN CLASFISC CF ON "
+        "CF.CODCLASFIS = P.CODCLASFIS LEFT JOIN PRODUTODETALHE D ON D.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E AND "
+        "I.TIPOPEDIDO = :T AND I.CODPEDIDO = :C");
+    ligaTexto(q, "E", CodEmpresa);
+    ligaTexto(q, "T", TipoPedido);
+    ligaTexto(q, "C", CodPedido);
+    q.Open();
+    const auto texto = [&q](const char* Nome) { return q.FieldByName(QLatin1String(Nome)).AsString(); };
+    const auto valor = [&q](const char* Nome) { return q.FieldByName(QLatin1String(Nome)).AsFloat(); };
+    for (; !q.Eof(); q.Next()) {
+        const QString codProd = texto("CODPROD");
+        const QString chave = pedido + QLatin1Char('|') + codProd;
+        if (!l.Descricoes.contains(chave))
+            l.Descricoes.insert(chave, {texto("DESCLIVRE"), texto("DESCRICAO"), texto("TIPOPROD")});
+        if (l.Produtos.contains(codProd))
+            continue;
+        auto p = std::make_shared<TProdutoDocumentoNfVarPed>();
+        p->Cadastrado = !q.FieldByName(QStringLiteral("CADASTRADO")).IsNull();
+        p->CodTribut00 = texto("CODTRIBUT00");
+        p->TipoProd = texto("TIPOPROD");
+        p->CodigoNCM = texto("CODIGONCM");
+        p->TemDetalhe = !q.FieldByName(QStringLiteral("DETALHE")).IsNull();
+        p->CodigoNBS = texto("CODIGONBS");
+        p->MpDoBem = p->TemDetalhe && q.FieldByName(QStringLiteral("INCIDEMPDOBEM")).AsInteger() == 1;
+        p->Codigos = {texto("PISENT_CST"), valor("ALIQPISENT"), texto("COFINSENT_CST"), valor("ALIQCOFINSENT"),
+                      texto("PIS_CST"),    valor("ALIQPIS"),    texto("COFINS_CST"),    valor("ALIQCOFINS")};
+        l.Produtos.insert(codProd, std::move(p));
+    }
+    return true;
+}
+
+QString TFaturamentoNfVarPed::chavePedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                          const QString& CodPedido)
+{
+    return CodEmpresa + QLatin1Char('|') + TipoPedido + QLatin1Char('|') + CodPedido;
+}
+
+QString TFaturamentoNfVarPed::descricaoItem(const TPedidoFaturamentoNfVarPed& Pedido, const QString& CodProd)
+{
+    // The order's products are read at once the first time one of them
+    // opens a line; a product the read did not see is read alone.
+    const QString pedido = chavePedido(Pedido.CodEmpresa, Pedido.TipoPedido, Pedido.CodPedido);
+    carregaPedido(Pedido.CodEmpresa, Pedido.TipoPedido, Pedido.CodPedido);
+    const auto lida = leituras_->Descricoes.constFind(pedido + QLatin1Char('|') + CodProd);
+    if (lida == leituras_->Descricoes.constEnd())
+        return FDescricaoItem(Pedido.CodEmpresa, Pedido.TipoPedido, CodProd, Pedido.CodPedido);
+    if (!servicos_.contains(CodProd))
+        servicos_.insert(CodProd, lida->TipoProd.trimmed() == QLatin1String("S"));
+    if (!lida->DescLivre.trimmed().isEmpty())
+        return lida->DescLivre;
+    return lida->Descricao;
+}
+
+void TFaturamentoNfVarPed::cargaTributaria(TItemDocumento& Item)
+{
+    const std::optional<int> codigo = Item.CodigoCargaTributaria();
+    if (!codigo)
+        return;
+    const QPair<bool, int> chave(Item.TipoProd() == QLatin1String("S"), *codigo);
+    if (const auto lida = leituras_->Cargas.constFind(chave); lida != leituras_->Cargas.constEnd()) {
+        Item.CargaTributaria = *lida;
+        return;
+    }
     Item.CarregarCargaTributaria(dados_.CodEmpresa, conexao_);
+    leituras_->Cargas.insert(chave, Item.CargaTributaria);
+}
+
+std::pair<double, double> TFaturamentoNfVarPed::percPisCofinsFilial()
+{
+    std::optional<std::pair<double, double>>& perc = leituras_->PercPisCofins;
+    if (!perc) {
+        const std::unique_ptr<TParatlm> paratlm = TParametrosBO::NovaInstancia(conexao_)->BuscaParatlm();
+        perc = paratlm ? std::make_pair(paratlm->GetPercpis(), paratlm->GetPerccofins()) : std::make_pair(0.0, 0.0);
+    }
+    return *perc;
 }
 
 void TFaturamentoNfVarPed::acumulaDocumento(const TItemPedidoDocumentoNfVarPed& Origem)
@@ -281,6 +419,40 @@ double TFaturamentoNfVarPed::FTotalRateadoProdutos()
 
 // --- PIS/COFINS and the withholding of the stored invoice --------------------
 
+namespace {
+
+QVariantList valoresPisCofins(const TItemDocumento& Item, const TPisCofins& Entrada)
+{
+    return {Item.CstPis, Item.AliqPis, Entrada.Base(), Entrada.ValorPis(),
+            Item.CstCofins, Item.AliqCofins, Entrada.Base(), Entrada.ValorCofins()};
+}
+
+}  // namespace
+
+QString TFaturamentoNfVarPed::chavePisCofins(const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
+                                             const QString& CodProd, const QString& CodGrade)
+{
+    return QStringList{CodEmpresa, NumNF, Serie, CodProd, CodGrade}.join(QLatin1Char('|'));
+}
+
+QHash<QString, QVariantList> TFaturamentoNfVarPed::valoresPisCofinsNota(const QString& NumNF,
+                                                                        const QString& Serie) const
+{
+    // Walked as the stored items are updated from it: an item of a product
+    // and grade seen again overrides the earlier one.
+    QHash<QString, QVariantList> valores;
+    const TVariosPedidosBO* documento = documentos_->RetornarDocumento(TIdentificacaoNF{NumNF, Serie});
+    if (!documento)
+        return valores;
+    for (int i = 0; i < documento->Count(); ++i) {
+        const TItemDocumento& it = *documento->Item(i);
+        if (const TPisCofins* entrada =
+                documento->ColPisCofins.LocalizarItem(TIdentificacaoProduto{it.CodProd, it.CodGrade}))
+            valores.insert(it.CodProd + QLatin1Char('|') + it.CodGrade, valoresPisCofins(it, *entrada));
+    }
+    return valores;
+}
+
 void TFaturamentoNfVarPed::PGravaPisCofinsRetencoesNota(const QString& CodEmpresa, const QString& NumNF,
                                                         const QString& Serie)
 {
@@ -304,14 +476,19 @@ void TFaturamentoNfVarPed::PGravaPisCofinsRetencoesNota(const QString& CodEmpres
             csllRetido += entrada->RetencaoCsll();
             baseRetencao += entrada->Base();
         }
-        ligaTexto(item, "CP", it.CstPis);
-        item.ParamByName(QStringLiteral("AP")).SetAsFloat(it.AliqPis);
-        item.ParamByName(QStringLiteral("B")).SetAsFloat(entrada->Base());
-        item.ParamByName(QStringLiteral("VP")).SetAsFloat(entrada->ValorPis());
-        ligaTexto(item, "CC", it.CstCofins);
-        item.ParamByName(QStringLiteral("AC")).SetAsFloat(it.AliqCofins);
-        item.ParamByName(QStringLiteral("B2")).SetAsFloat(entrada->Base());
-        item.ParamByName(QStringLiteral("VC")).SetAsFloat(entrada->ValorCofins());
+        // The run's own items were written with these figures already.
+        const QVariantList valores = valoresPisCofins(it, *entrada);
+        const auto gravado = pisCofinsGravados_.constFind(chavePisCofins(CodEmpresa, NumNF, Serie, it.CodProd, it.CodGrade));
+        if (gravado != pisCofinsGravados_.constEnd() && *gravado == valores)
+            continue;
+        ligaTexto(item, "CP", valores[0].toString());
+        item.ParamByName(QStringLiteral("AP")).SetAsFloat(valores[1].toDouble());
+        item.ParamByName(QStringLiteral("B")).SetAsFloat(valores[2].toDouble());
+        item.ParamByName(QStringLiteral("VP")).SetAsFloat(valores[3].toDouble());
+        ligaTexto(item, "CC", valores[4].toString());
+        item.ParamByName(QStringLiteral("AC")).SetAsFloat(valores[5].toDouble());
+        item.ParamByName(QStringLiteral("B2")).SetAsFloat(valores[6].toDouble());
+        item.ParamByName(QStringLiteral("VC")).SetAsFloat(valores[7].toDouble());
         ligaTexto(item, "E", CodEmpresa);
         ligaTexto(item, "N", NumNF);
         ligaTexto(item, "S", Serie);

@@ -120,7 +120,8 @@ TFaturamentoNfVarPed::TFaturamentoNfVarPed(TSQLConnection* Conexao, TMotorNfVarP
                                            IDialogosNfVarPed& Dialogos, TDadosFaturamentoNfVarPed& Dados)
     : conexao_(Conexao), motor_(Motor), dialogos_(Dialogos), dados_(Dados),
       numeracao_(std::make_unique<TNumeracaoNfVarPed>(Dialogos)),
-      documentos_(std::make_unique<TColecaoDocumentoVariosPedidos>(Conexao))
+      documentos_(std::make_unique<TColecaoDocumentoVariosPedidos>(Conexao)),
+      leituras_(std::make_unique<TLeiturasDocumentos>())
 {
     operacao_ = TDocumentoBO::getInstancia()->RetornaOperacao(Dados.CodOper);
 }
@@ -209,6 +210,10 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
     novoNumero_ = false;
     documentos_ = std::make_unique<TColecaoDocumentoVariosPedidos>(conexao_);
     cabecalhoDocumentos_ = TCabecalhoDocumentos();
+    leituras_ = std::make_unique<TLeiturasDocumentos>();
+    itensPendentes_.clear();
+    pisCofinsGravados_.clear();
+    rateiosZerados_.clear();
     const bool eletronica = dados_.UsaNFe || dados_.UsaNFSe;
     if (!eletronica) {
         dados_.NumerNf = numeracao_->FProximoNumNF(conexao_, dados_.CodEmpresa);
@@ -238,6 +243,9 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
     const bool impPedidos = paranfe && sim(paranfe->GetImppeddadosadic());
     const bool impVendedor = paranfe && sim(paranfe->GetImpvendedordanfe());
     QString listaPedidos;
+    // Nothing of the walk writes an invoice header: a number found free
+    // stays free for it (the headers' own check comes before each insert).
+    QSet<QString> numerosLivres;
     for (const TPedidoFaturamentoNfVarPed& p : dados_.Pedidos) {
         if ((dados_.EmitirNF && impPedidos) || impVendedor)
             listaPedidos += p.TipoPedido + QLatin1Char('-') + p.CodPedido + QStringLiteral(" / ");
@@ -258,7 +266,11 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
                 dados_.NumerNf = numeracao_->FProximoNumNF(conexao_, dados_.CodEmpresa);
                 novoNumero_ = false;
             }
-            verificaNumero(dados_.NumerNf, dados_.Serie, mensagemNotaCadastrada(dados_.NumerNf));
+            const QString numero = dados_.NumerNf + QLatin1Char('|') + dados_.Serie;
+            if (!numerosLivres.contains(numero)) {
+                verificaNumero(dados_.NumerNf, dados_.Serie, mensagemNotaCadastrada(dados_.NumerNf));
+                numerosLivres.insert(numero);
+            }
         }
         verificaSalto(dados_.NumerNf, dados_.Serie);
         PExcluiReceberPedido({p.CodEmpresa, p.TipoPedido, p.CodPedido});
@@ -321,6 +333,7 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
             nota.Carga.push_back({l.CodProd, QString(), l.Quantidade});
         PGravaItemNF(l, nota, rateio);
     }
+    gravaItensPendentes();
     for (const TNotaFaturamentoNfVarPed& n : notas_) {
         if (n.CodAtividade == QLatin1String("PRODUTO")) {
             notaProduto_ = n.Nota;
@@ -578,6 +591,12 @@ void TFaturamentoNfVarPed::PRateiaFreteDespesas(double OutrasDespesas, double Fr
             ipi += ipiF + ipiE;
             ipiDespesa += ipiE;
             ipiFreteTotal += ipiF;
+            // An item written with its shares at 0 and given nothing here
+            // is left as it is.
+            if (!porServico && bFrete + bDesp == 0 && vFrete + vDesp == 0 && ipiF + ipiE == 0 && n.Frete * r == 0 &&
+                n.Despesa * r == 0 && n.Desconto * r == 0 && n.Seguro * r == 0 &&
+                rateiosZerados_.contains(n.Nota + QLatin1Char('|') + n.Serie + QLatin1Char('|') + QString::number(i.Id)))
+                continue;
             if (porServico)
                 v.emplace_back(QStringLiteral("PR"), r * 100);
             else
@@ -888,6 +907,8 @@ void TFaturamentoNfVarPed::PAcumulaPedido(const TPedidoFaturamentoNfVarPed& Pedi
         }
         const double totalLinha = cupom ? FArredondaFormato(2, q * u) : q * u;
         TItemPedidoDocumentoNfVarPed origem;
+        origem.CodEmpresa = Pedido.CodEmpresa;
+        origem.CodPedido = Pedido.CodPedido;
         origem.TipoPedido = Pedido.TipoPedido;
         origem.CodProd = prod;
         origem.CodGrade = grade;
@@ -936,7 +957,7 @@ void TFaturamentoNfVarPed::PAcumulaPedido(const TPedidoFaturamentoNfVarPed& Pedi
         l.Desconto = FArredondaFormato(2, y * v);
         l.Frete = FArredondaFormato(2, f * v);
         l.OutrasDespesas = FArredondaFormato(2, pDesp * v);
-        l.Descricao = FDescricaoItem(Pedido.CodEmpresa, Pedido.TipoPedido, prod, Pedido.CodPedido);
+        l.Descricao = descricaoItem(Pedido, prod);
         l.TotalBruto = q * u;
         l.CSOSN = itens->FieldByName(QStringLiteral("CODCSOSN")).AsString().trimmed();
         l.Pedidos = Pedido.CodPedido;
@@ -1111,6 +1132,8 @@ void TFaturamentoNfVarPed::PGravaItemNF(const TLinhaAcumuloNfVarPed& Linha, TNot
 {
     const TCdoperc& op = *operacao_;
     documentoImpostos::TItemDocumento* itemDocumento = itemDocumentoDaLinha(Linha, Nota);
+    // The invoice's document carries whether its ISS is withheld.
+    FDocumentoDaNota(Nota.Nota, Nota.Serie)->RetemISS = retencaoISS_;
     const double q = Linha.Quantidade;
     const double p = FArredondaFormato(4, q > 0 ? Linha.Total / q : Linha.Total);
     const double d = Linha.Desconto;
@@ -1193,21 +1216,8 @@ void TFaturamentoNfVarPed::PGravaItemNF(const TLinhaAcumuloNfVarPed& Linha, TNot
     const bool reducao = sim(op.GetIcmsbasereduzida()) && basePerc < 100 && aliqIcm > 0 && basePerc > 0;
     const double biss = aliqIss > 0 ? q * p - d : 0;
 
-    if (!insereItem_) {
-        insereItem_ = std::make_unique<TSQLQuery>(conexao_);
-        insereItem_->SQL() << QStringLiteral(
-            "INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, ID_ITEM, UNIDADESAIDA, CODGRADE, CODTRIBUT, "
-            "QUANTIDADE, PRECOUNIT, DESCONTOVLR, ALIQIPI, VALORIPI, ALIQICM, BASEICM, CODCSOSN, VLRBASEICMS, VLRICMS, "
-            "PERCBASEICMS, ALIQICMSREDUCAO, VLRBASEICMSREDUCAO, VLRICMSREDUCAO, ALIQISS, CODPEDIDO, TIPOPEDIDO, "
-            "PERCRATEIOITEM, TOTDESCITEM, CFOP, PERCBASESUBSTRIBSAIDA, PERCICMSSUBSTRIBSAIDA, PERCIVASUBSTRIBSAIDA, "
-            "PERCBASEREDST, VLRBASEICMSST, VLRICMSST, PAGINA, QTDEUNIDPADRAO, ALIQPIS, VLRPIS, CSTPIS, VALORISS, "
-            "VALORBASEISS) VALUES (:E, :N, :S, :P, :ID, (SELECT UNIDADESAIDA FROM PRODUTO WHERE CODPROD = :P2), :G, :CT, :Q, "
-            ":PU, 0, :AIPI, :VIPI, :AICM, :BICM, :CSOSN, :VBICMS, :VICMS, :PBICMS, :AICMR, :VBICMR, :VICMR, :AISS, '', "
-            "'', :RATEIO, :TD, :CFOP, :PBST, :PIST, :PIVA, :PBRST, :VBST, :VST, :PG, :Q2, 0, 0, :CSTPIS, :VISS, :VBISS)");
-    }
     const bool opIpi = sim(op.GetIpi());
-    liga(*insereItem_,
-         {{QStringLiteral("E"), dados_.CodEmpresa},
+    TItemPendente pendente{TValores{{QStringLiteral("E"), dados_.CodEmpresa},
           {QStringLiteral("N"), Nota.Nota},
           {QStringLiteral("S"), Nota.Serie},
           {QStringLiteral("P"), Linha.CodProd},
@@ -1244,8 +1254,10 @@ void TFaturamentoNfVarPed::PGravaItemNF(const TLinhaAcumuloNfVarPed& Linha, TNot
           {QStringLiteral("VISS"), aliqIss / 100 * biss},
           {QStringLiteral("VBISS"), biss},
           {QStringLiteral("PG"), paginaItem_},
-          {QStringLiteral("ID"), ++Nota.Itens}});
-    insereItem_->ExecSQL();
+          {QStringLiteral("ID"), ++Nota.Itens}},
+                           Nota.Nota, Nota.Serie, Linha.CodProd, Linha.CodGrade};
+    // Written once the run's lines are all in their invoices' documents.
+    itensPendentes_.push_back(std::move(pendente));
 
     totalFaturado_ = FArredonda(2, totalFaturado_ + q * p);
     totalFaturado_ += -d + ipi + vst;
@@ -1274,6 +1286,82 @@ void TFaturamentoNfVarPed::PGravaItemNF(const TLinhaAcumuloNfVarPed& Linha, TNot
         Nota.BaseIss += FArredondaFormato(2, q * p - d);
         Nota.AliqIss = aliqIss;
     }
+}
+
+void TFaturamentoNfVarPed::gravaItensPendentes()
+{
+    static const QString colunas = QStringLiteral(
+        "INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, ID_ITEM, UNIDADESAIDA, CODGRADE, CODTRIBUT, "
+        "QUANTIDADE, PRECOUNIT, DESCONTOVLR, ALIQIPI, VALORIPI, ALIQICM, BASEICM, CODCSOSN, VLRBASEICMS, VLRICMS, "
+        "PERCBASEICMS, ALIQICMSREDUCAO, VLRBASEICMSREDUCAO, VLRICMSREDUCAO, ALIQISS, CODPEDIDO, TIPOPEDIDO, "
+        "PERCRATEIOITEM, TOTDESCITEM, CFOP, PERCBASESUBSTRIBSAIDA, PERCICMSSUBSTRIBSAIDA, PERCIVASUBSTRIBSAIDA, "
+        "PERCBASEREDST, VLRBASEICMSST, VLRICMSST, PAGINA, QTDEUNIDPADRAO, CSTPIS, VALORISS, VALORBASEISS, ALIQPIS, "
+        "VLRPIS");
+    static const QString valores = QStringLiteral(
+        " VALUES (:E, :N, :S, :P, :ID, (SELECT UNIDADESAIDA FROM PRODUTO WHERE CODPROD = :P2), :G, :CT, :Q, :PU, 0, "
+        ":AIPI, :VIPI, :AICM, :BICM, :CSOSN, :VBICMS, :VICMS, :PBICMS, :AICMR, :VBICMR, :VICMR, :AISS, '', '', "
+        ":RATEIO, :TD, :CFOP, :PBST, :PIST, :PIVA, :PBRST, :VBST, :VST, :PG, :Q2, :CSTPIS, :VISS, :VBISS");
+    // An item without a PIS/COFINS entry in its document keeps the rates at
+    // 0; the others take their document's figures at once. A goods item of
+    // a goods invoice with no freight, expenses, discount or insurance to
+    // spread takes its shares of them (all 0) too, so the spread has
+    // nothing left to write on it.
+    QHash<QString, std::shared_ptr<TSQLQuery>> comandos;
+    const auto comando = [&](bool PisCofins, bool Rateios) -> TSQLQuery& {
+        const QString sql = colunas +
+                            (PisCofins ? QStringLiteral(", BASEPIS, CSTCOFINS, ALIQCOFINS, BASECOFINS, VLRCOFINS")
+                                       : QString()) +
+                            (Rateios ? QStringLiteral(", VLRRATEIOFRETE, VLRRATEIOODESPESAS, VLRRATEIODESC, "
+                                                      "VLRRATEIOSEGURO")
+                                     : QString()) +
+                            QStringLiteral(")") + valores +
+                            (PisCofins ? QStringLiteral(", :AP, :VP, :B, :CC, :AC, :B2, :VC") : QStringLiteral(", 0, 0")) +
+                            (Rateios ? QStringLiteral(", 0, 0, 0, 0)") : QStringLiteral(")"));
+        std::shared_ptr<TSQLQuery>& q = comandos[sql];
+        if (!q) {
+            q = std::make_shared<TSQLQuery>(conexao_);
+            q->SQL() << sql;
+        }
+        return *q;
+    };
+    QHash<QString, QHash<QString, QVariantList>> porDocumento;
+    for (const TItemPendente& i : itensPendentes_) {
+        const QString nota = i.Nota + QLatin1Char('|') + i.Serie;
+        auto documento = porDocumento.find(nota);
+        if (documento == porDocumento.end())
+            documento = porDocumento.insert(nota, valoresPisCofinsNota(i.Nota, i.Serie));
+        const auto entrada = documento->constFind(i.CodProd + QLatin1Char('|') + i.CodGrade);
+        const auto dona = std::find_if(notas_.begin(), notas_.end(), [&](const TNotaFaturamentoNfVarPed& n) {
+            return n.Nota == i.Nota && n.Serie == i.Serie;
+        });
+        const bool rateios = dona != notas_.end() &&
+                             (dona->CodAtividade.isEmpty() || dona->CodAtividade == QLatin1String("PRODUTO")) &&
+                             dona->Frete == 0 && dona->Despesa == 0 && dona->Desconto == 0 && dona->Seguro == 0 &&
+                             !servico(i.CodProd);
+        TValores todos = i.Valores;
+        if (entrada != documento->constEnd()) {
+            const QVariantList& v = *entrada;
+            for (auto& [nome, valor] : todos)
+                if (nome == QLatin1String("CSTPIS"))
+                    valor = v[0];
+            todos.insert(todos.end(), {{QStringLiteral("AP"), v[1]},
+                                       {QStringLiteral("B"), v[2]},
+                                       {QStringLiteral("VP"), v[3]},
+                                       {QStringLiteral("CC"), v[4]},
+                                       {QStringLiteral("AC"), v[5]},
+                                       {QStringLiteral("B2"), v[6]},
+                                       {QStringLiteral("VC"), v[7]}});
+            pisCofinsGravados_.insert(chavePisCofins(dados_.CodEmpresa, i.Nota, i.Serie, i.CodProd, i.CodGrade), v);
+        }
+        TSQLQuery& q = comando(entrada != documento->constEnd(), rateios);
+        liga(q, todos);
+        q.ExecSQL();
+        if (rateios)
+            for (const auto& [nome, valor] : i.Valores)
+                if (nome == QLatin1String("ID"))
+                    rateiosZerados_.insert(nota + QLatin1Char('|') + QString::number(valor.toInt()));
+    }
+    itensPendentes_.clear();
 }
 
 void TFaturamentoNfVarPed::PGravaCabecalhoNF(TNotaFaturamentoNfVarPed& Nota, TResultadoFaturamentoNfVarPed& Resultado)

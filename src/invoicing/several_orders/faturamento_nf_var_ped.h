@@ -7,11 +7,13 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class IDialogosNfVarPed;
@@ -23,6 +25,8 @@ class TSQLConnection;
 class TSQLQuery;
 class TColecaoDocumentoVariosPedidos;
 class TVariosPedidosBO;
+class TRegistroCargatrib;
+struct TProdutoDocumentoNfVarPed;
 
 // A marked order of the grid as the billing reads it.
 struct TPedidoFaturamentoNfVarPed {
@@ -48,6 +52,10 @@ struct TIncidenciasOperacaoNfVarPed {
 // The values of one order item (a PEDIDOI row) that its tax-document item
 // takes.
 struct TItemPedidoDocumentoNfVarPed {
+    // The order the item belongs to; its products' data is read for the
+    // whole order at once.
+    QString CodEmpresa;
+    QString CodPedido;
     QString TipoPedido;
     QString CodProd;
     QString CodGrade;
@@ -287,6 +295,30 @@ private:
     // Every marked order is a consumer coupon.
     bool somenteCupons() const;
     void executa(const QString& Sql, const std::vector<std::pair<QString, QVariant>>& Valores);
+    // The product's data a new document item takes, read with every other
+    // product of its order the first time one of them is asked; null when
+    // the order does not hold the product (it is then read alone).
+    const TProdutoDocumentoNfVarPed* produtoDocumento(const TItemPedidoDocumentoNfVarPed& Origem);
+    // Reads the data of every product of the order, once a run; false when
+    // it was read already.
+    bool carregaPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+    static QString chavePedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+    // FDescricaoItem from the read of the whole order.
+    QString descricaoItem(const TPedidoFaturamentoNfVarPed& Pedido, const QString& CodProd);
+    // The item's approximate burden row, read once a run for each code and
+    // kind.
+    void cargaTributaria(documentoImpostos::TItemDocumento& Item);
+    // The branch's PIS and COFINS rates, read once a run.
+    std::pair<double, double> percPisCofinsFilial();
+    // The items of the invoices, written once every line is in its
+    // invoice's document, with the PIS/COFINS that document gives them.
+    void gravaItensPendentes();
+    // The PIS/COFINS columns of the stored items of an invoice from its
+    // document, by product and grade ("CodProd|CodGrade"): CST, rate, base
+    // and value of PIS, then of COFINS.
+    QHash<QString, QVariantList> valoresPisCofinsNota(const QString& NumNF, const QString& Serie) const;
+    static QString chavePisCofins(const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
+                                  const QString& CodProd, const QString& CodGrade);
     std::vector<std::pair<QString, QVariant>> chaveNota(const QString& NumNf, const QString& Serie) const;
     // Grava runs for each description the clerk changed, until it answers
     // false; a failure is raised under the descriptions' own message.
@@ -300,7 +332,6 @@ private:
     std::unique_ptr<TCdoperc> operacao_;
     TGradeAcumuloNfVarPed grade_;
     std::vector<TNotaFaturamentoNfVarPed> notas_;
-    std::unique_ptr<TSQLQuery> insereItem_;
     double totalDesconto_ = 0;
     double totalFrete_ = 0;
     double freteTodos_ = 0;
@@ -332,4 +363,35 @@ private:
         double PercCofins = 0;
         double VlrMinPisCofins = 0;
     } cabecalhoDocumentos_;
+    // What the documents of a run read of the products and parameters.
+    struct TLeiturasDocumentos {
+        QHash<QString, std::shared_ptr<const TProdutoDocumentoNfVarPed>> Produtos;
+        QSet<QString> PedidosLidos;
+        // The order's free text, the register's description and kind of
+        // each product, by order and product.
+        struct TDescricao {
+            QString DescLivre;
+            QString Descricao;
+            QString TipoProd;
+        };
+        QHash<QString, TDescricao> Descricoes;
+        QHash<QPair<bool, int>, std::shared_ptr<const TRegistroCargatrib>> Cargas;
+        std::optional<std::pair<double, double>> PercPisCofins;
+    };
+    std::unique_ptr<TLeiturasDocumentos> leituras_;
+    // An item row waiting for its invoice's documents to be complete.
+    struct TItemPendente {
+        std::vector<std::pair<QString, QVariant>> Valores;
+        QString Nota;
+        QString Serie;
+        QString CodProd;
+        QString CodGrade;
+    };
+    std::vector<TItemPendente> itensPendentes_;
+    // The PIS/COFINS columns written with the run's items, by invoice,
+    // product and grade.
+    QHash<QString, QVariantList> pisCofinsGravados_;
+    // The goods items written with their freight, expenses, discount and
+    // insurance shares at 0 ("Nota|Serie|ID_ITEM").
+    QSet<QString> rateiosZerados_;
 };

@@ -221,6 +221,44 @@ TEST_F(DocumentosNfVarPedTeste, TheSpreadGoodsValueLeavesServicesAndOrdersNotAbo
     EXPECT_DOUBLE_EQ(faturamento().FTotalRateadoProdutos(), 8);
 }
 
+// The invoice's document carries whether its ISS is withheld: only when the
+// branch withholds ISS and the customer does too.
+struct CasoIssRetido {
+    const char* nome;
+    int filial;
+    const char* cliente;
+    bool retido;
+};
+
+class IssRetidoDocumentoNfVarPed : public DocumentosNfVarPedTeste,
+                                   public ::testing::WithParamInterface<CasoIssRetido> {};
+
+TEST_P(IssRetidoDocumentoNfVarPed, TheInvoicesDocumentCarriesTheIssWithholding)
+{
+    const CasoIssRetido& c = GetParam();
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET GERARETENCAOISS = %1 WHERE CODEMPRESA = '01'").arg(c.filial));
+    banco.executar(QStringLiteral("UPDATE CLIENTE SET RETEMISS = '%1' WHERE CODCLIENTE = '00000001'")
+                       .arg(QLatin1String(c.cliente)));
+    banco.executar(QStringLiteral("INSERT INTO NUMERNF (CODEMPRESA, NUMNF) VALUES ('01', 0)"));
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+    dados.DataEmissao = dados.DataMovimento = QDate(2026, 12, 19);
+    item(QStringLiteral("51"), QStringLiteral("00000001"), 2, 10);
+    TResultadoFaturamentoNfVarPed resultado;
+    faturamento().PGravaNotaVariosPedidos(resultado);
+    ASSERT_EQ(faturamento().Notas().size(), 1u);
+    const TNotaFaturamentoNfVarPed& n = faturamento().Notas().front();
+    TVariosPedidosBO* d = documento(n.Nota);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->RetemISS, c.retido);
+    EXPECT_EQ(resultado.RetencaoISS, c.retido);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, IssRetidoDocumentoNfVarPed,
+                         ::testing::Values(CasoIssRetido{"both", 1, "S", true},
+                                           CasoIssRetido{"customer_does_not", 1, "N", false},
+                                           CasoIssRetido{"branch_does_not", 0, "S", false}),
+                         [](const auto& Info) { return std::string(Info.param.nome); });
+
 // --- PIS/COFINS and the withholding written into the stored invoice ---------
 
 // Invoice 00000007 stored with a goods item and a service item of 100 each,

@@ -182,6 +182,11 @@ TEST_F(FaturamentoNfVarPedTeste, APaperBillingWritesTheInvoiceItsLinksReceivable
     EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM DOCUREC WHERE CODDOCTO = 'ANTIGO'")), "0");
     EXPECT_EQ(texto(QStringLiteral("SELECT NUMDOCORIG || ':' || CAST(VALORMOV * 100 AS INTEGER) FROM MOVIMEN")), "VP000000011:1000");
     EXPECT_EQ(texto(QStringLiteral("SELECT CAST(SUM(PERCRATEIOITEM) AS INTEGER) FROM NFSAIDI")), "100");
+    // Every goods item has its shares of freight, expenses, discount and
+    // insurance, 0 when there is nothing to spread.
+    EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM NFSAIDI WHERE VLRRATEIOFRETE IS NULL OR VLRRATEIOODESPESAS "
+                                   "IS NULL OR VLRRATEIODESC IS NULL OR VLRRATEIOSEGURO IS NULL")),
+              "0");
     EXPECT_EQ(texto(QStringLiteral("SELECT NUMNF FROM NUMERNF")), "1");
 }
 

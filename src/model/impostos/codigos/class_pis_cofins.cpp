@@ -6,6 +6,8 @@
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
 
+#include <optional>
+
 namespace {
 
 // One contribution's code and rate.
@@ -20,6 +22,34 @@ std::unique_ptr<TClassPisCofins> TClassPisCofins::RetornaPisCofinsProduto(TSQLCo
                                                                           int TipoOperacao, int NaoGeraPisCofins,
                                                                           const QString& CodProd)
 {
+    std::optional<TCodigosProduto> codigos;
+    if (NaoGeraPisCofins == 0 && (TipoOperacao == 0 || TipoOperacao == 1)) {
+        TSQLQuery detalhe(Conexao);
+        detalhe.SQL() << QStringLiteral("SELECT PISENT_CST, ALIQPISENT, COFINSENT_CST, ALIQCOFINSENT, PISENT_ST, "
+                                        "COFINSENT_ST, PIS_CST, ALIQPIS, COFINS_CST, ALIQCOFINS, PIS_ST, COFINS_ST "
+                                        "FROM PRODUTODETALHE WHERE CODPROD = :CODPROD");
+        detalhe.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
+        detalhe.Open();
+        if (!detalhe.IsEmpty()) {
+            const auto texto = [&detalhe](const char* Nome) { return detalhe.FieldByName(QLatin1String(Nome)).AsString(); };
+            const auto valor = [&detalhe](const char* Nome) { return detalhe.FieldByName(QLatin1String(Nome)).AsFloat(); };
+            codigos = TCodigosProduto{texto("PISENT_CST"), valor("ALIQPISENT"), texto("COFINSENT_CST"),
+                                      valor("ALIQCOFINSENT"),  texto("PIS_CST"),  valor("ALIQPIS"),
+                                      texto("COFINS_CST"),     valor("ALIQCOFINS")};
+        }
+        detalhe.Close();
+    }
+    return PisCofinsProduto(TipoOperacao, NaoGeraPisCofins, CodProd, codigos ? &*codigos : nullptr, [Conexao] {
+        if (const std::unique_ptr<TParatlm> paratlm = TParametrosBO::NovaInstancia(Conexao)->BuscaParatlm())
+            return std::make_pair(paratlm->GetPercpis(), paratlm->GetPerccofins());
+        return std::make_pair(0.0, 0.0);
+    });
+}
+
+std::unique_ptr<TClassPisCofins> TClassPisCofins::PisCofinsProduto(
+    int TipoOperacao, int NaoGeraPisCofins, const QString& CodProd, const TCodigosProduto* Detalhe,
+    const std::function<std::pair<double, double>()>& PercDaFilial)
+{
     auto linha = std::make_unique<TClassPisCofins>();
     linha->CodProd = CodProd;
     if (NaoGeraPisCofins != 0) {
@@ -32,28 +62,15 @@ std::unique_ptr<TClassPisCofins> TClassPisCofins::RetornaPisCofinsProduto(TSQLCo
     // The product's codes for this direction, empty when it has no detail row.
     const bool entrada = TipoOperacao == 0;
     CodigoPisCofins pisProduto, cofinsProduto;
-    TSQLQuery detalhe(Conexao);
-    detalhe.SQL() << QStringLiteral("SELECT PISENT_CST, ALIQPISENT, COFINSENT_CST, ALIQCOFINSENT, PISENT_ST, "
-                                    "COFINSENT_ST, PIS_CST, ALIQPIS, COFINS_CST, ALIQCOFINS, PIS_ST, COFINS_ST "
-                                    "FROM PRODUTODETALHE WHERE CODPROD = :CODPROD");
-    detalhe.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
-    detalhe.Open();
-    if (!detalhe.IsEmpty()) {
-        const auto campo = [&detalhe](const char* Nome) -> TField& {
-            return detalhe.FieldByName(QLatin1String(Nome));
-        };
-        pisProduto = {campo(entrada ? "PISENT_CST" : "PIS_CST").AsString(),
-                      campo(entrada ? "ALIQPISENT" : "ALIQPIS").AsFloat()};
-        cofinsProduto = {campo(entrada ? "COFINSENT_CST" : "COFINS_CST").AsString(),
-                         campo(entrada ? "ALIQCOFINSENT" : "ALIQCOFINS").AsFloat()};
+    if (Detalhe) {
+        pisProduto = {entrada ? Detalhe->PisEntCst : Detalhe->PisCst,
+                      entrada ? Detalhe->AliqPisEnt : Detalhe->AliqPis};
+        cofinsProduto = {entrada ? Detalhe->CofinsEntCst : Detalhe->CofinsCst,
+                         entrada ? Detalhe->AliqCofinsEnt : Detalhe->AliqCofins};
     }
-    detalhe.Close();
-
-    double percPis = 0, percCofins = 0;
-    if (const std::unique_ptr<TParatlm> paratlm = TParametrosBO::NovaInstancia(Conexao)->BuscaParatlm()) {
-        percPis = paratlm->GetPercpis();
-        percCofins = paratlm->GetPerccofins();
-    }
+    const std::pair<double, double> perc = PercDaFilial();
+    const double percPis = perc.first;
+    const double percCofins = perc.second;
 
     // A missing code takes the branch's rate: the taxed code when there is a
     // rate, else the untaxed one (with the other code missing too, "98" on

@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TSQLConnection;
@@ -20,6 +22,26 @@ public:
     // code. With NaoGeraPisCofins other than 0: "99"/"99" at 0.
     static std::unique_ptr<TClassPisCofins> RetornaPisCofinsProduto(TSQLConnection* Conexao, int TipoOperacao,
                                                                     int NaoGeraPisCofins, const QString& CodProd);
+
+    // A product's own codes and rates of both directions, as its detail row
+    // holds them.
+    struct TCodigosProduto {
+        QString PisEntCst;
+        double AliqPisEnt = 0;
+        QString CofinsEntCst;
+        double AliqCofinsEnt = 0;
+        QString PisCst;
+        double AliqPis = 0;
+        QString CofinsCst;
+        double AliqCofins = 0;
+    };
+    // The same from values already read: the product's detail row (null
+    // when it has none) and the branch's PIS and COFINS rates, which the
+    // product's missing codes take; PercDaFilial is asked only when one of
+    // them is needed.
+    static std::unique_ptr<TClassPisCofins> PisCofinsProduto(
+        int TipoOperacao, int NaoGeraPisCofins, const QString& CodProd, const TCodigosProduto* Detalhe,
+        const std::function<std::pair<double, double>()>& PercDaFilial);
 
     // The amount the contributions fall on: Valor plus the further amount,
     // rounded to cents.

@@ -317,6 +317,9 @@ public:
     double PercPis = 0;
     double PercCofins = 0;
     double VlrMinPisCofins = 0;
+    // The customer withholds the document's ISS; carried for the screens,
+    // the recalculation does not read it.
+    bool RetemISS = false;
     std::shared_ptr<TInfoImportacaoNFE> InfoImportacaoNFE;
     // The header amounts that enter the PIS/COFINS base, set by the
     // recalculation.
