@@ -30,6 +30,7 @@
 #include "model/fiscal/complementos/complnf.h"
 #include "model/fiscal/contabil/contabil_bo.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
+#include "model/fiscal/notas/nfsaidi.h"
 #include "model/fiscal/notas/transpnf.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
@@ -420,12 +421,11 @@ void TFormulariosFatura::gravaFormularios()
         }
         NotasImpressas << numero;
         SeriesImpressas << serie;
-        emissor->GravaNfSaidC(venda);
-        emissor->GravaNfSaidI(venda);
-        emissor->GravaTranspNF(venda);
+        // Over several forms each invoice's line taxes are its own, and only
+        // the first invoice's lines share the header amounts; they are
+        // worked out before the rows are stored and go in with them.
+        TImpostosLinhaFatura::TLinhasCalculadas calculadas;
         if (formularios > 1) {
-            // Over several forms each invoice's line taxes are its own, and
-            // only the first invoice's lines share the header amounts.
             QList<TImpostosLinhaFatura::TLinhaRateio> linhas;
             for (const auto& item : venda.vItens->Itens())
                 linhas.append({item->GetIdItem(), item->GetQuantidade(), item->GetPrecoVenda(), item->GetDesconto()});
@@ -440,8 +440,32 @@ void TFormulariosFatura::gravaFormularios()
             regrasLinha.DescontoNota = i == 0 ? cab.GetDescontovlr() : 0;
             regrasLinha.FreteIncideIcms =
                 i == 0 && op && op->GetFreteincideicms() == QLatin1String("S") ? cab.GetFrete() : 0;
-            const TImpostosLinhaFatura::TTotaisLinhas t =
-                impostosLinha.PGravaImpostosLinhas(numero, serie, linhas, regrasLinha);
+            calculadas = impostosLinha.FCalculaImpostosLinhas(linhas, regrasLinha);
+        }
+        // The page and the printed form of each item row: one invoice over
+        // several forms gives each row its own form.
+        QHash<int, int> paginaDoItem;
+        if (notaUnica) {
+            const QList<std::shared_ptr<TItem>> itens = venda.vItens->Itens();
+            for (int k = 0; k < itens.size() && k < paginasNotaUnica.size(); ++k)
+                paginaDoItem.insert(itens[k]->GetIdItem(), paginasNotaUnica[k]);
+        }
+        emissor->GravaNfSaidC(venda);
+        emissor->GravaNfSaidI(venda, [&](const TItem& Item, TNfsaidi& Linha) {
+            if (const auto c = calculadas.PorItem.constFind(Item.GetIdItem()); c != calculadas.PorItem.cend())
+                TImpostosLinhaFatura::PPreencheLinha(*c, Linha);
+            if (!notaUnica) {
+                Linha.SetPagina(i + 1);
+                Linha.SetNumformulario(numFormulario + i);
+            } else if (const auto p = paginaDoItem.constFind(Item.GetIdItem()); p != paginaDoItem.cend()) {
+                Linha.SetPagina(*p);
+                Linha.SetNumformulario(numFormulario + *p - 1);
+            }
+        });
+        emissor->GravaTranspNF(venda);
+        if (formularios > 1) {
+            impostosLinha.PGravaCreditoLinhas(numero, serie, regrasLinha);
+            const TImpostosLinhaFatura::TTotaisLinhas& t = calculadas.Totais;
             const double totalNota = TFuncoes::Arredondar(2, (i == 0 ? despesas.Despesas() : 0) + produtos
                                                                  + t.TotalIpi + t.TotalValorST - permutas);
             executa(m_.Conexao(),
@@ -456,30 +480,6 @@ void TFormulariosFatura::gravaFormularios()
                      {QStringLiteral("BASEST"), t.TotalBaseST},
                      {QStringLiteral("TOTALST"), t.TotalValorST},
                      {QStringLiteral("TOTALNF"), totalNota},
-                     {QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
-                     {QStringLiteral("NUMNF"), numero},
-                     {QStringLiteral("SERIE"), serie}});
-        }
-        // The page and the printed form of each item row.
-        if (notaUnica) {
-            const QList<std::shared_ptr<TItem>> itens = venda.vItens->Itens();
-            for (int k = 0; k < itens.size() && k < paginasNotaUnica.size(); ++k)
-                executa(m_.Conexao(),
-                        QStringLiteral("UPDATE NFSAIDI SET PAGINA = :PAGINA, NUMFORMULARIO = :NUMFORMULARIO "
-                                       "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE "
-                                       "AND ID_ITEM = :ID_ITEM"),
-                        {{QStringLiteral("PAGINA"), paginasNotaUnica[k]},
-                         {QStringLiteral("NUMFORMULARIO"), numFormulario + paginasNotaUnica[k] - 1},
-                         {QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
-                         {QStringLiteral("NUMNF"), numero},
-                         {QStringLiteral("SERIE"), serie},
-                         {QStringLiteral("ID_ITEM"), itens[k]->GetIdItem()}});
-        } else {
-            executa(m_.Conexao(),
-                    QStringLiteral("UPDATE NFSAIDI SET PAGINA = :PAGINA, NUMFORMULARIO = :NUMFORMULARIO "
-                                   "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
-                    {{QStringLiteral("PAGINA"), i + 1},
-                     {QStringLiteral("NUMFORMULARIO"), numFormulario + i},
                      {QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
                      {QStringLiteral("NUMNF"), numero},
                      {QStringLiteral("SERIE"), serie}});
