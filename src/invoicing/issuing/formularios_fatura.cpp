@@ -17,6 +17,7 @@
 #include "invoicing/issuing/estoque_fatura.h"
 #include "invoicing/issuing/execucao_fatura.h"
 #include "invoicing/issuing/financeiro_fatura.h"
+#include "invoicing/issuing/impostos_fatura.h"
 #include "invoicing/issuing/impostos_linha_fatura.h"
 #include "invoicing/issuing/linhas_formulario_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
@@ -42,6 +43,7 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
+#include "params/pdv/parapdv.h"
 #include "params/vendas/paratlm.h"
 #include "refdata/filiais.h"
 
@@ -185,6 +187,51 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
     }
     PVerificaTransacaoAberta();
     m_.Faturado = true;
+    // The DAV the order came from, in a transaction of its own: a failure
+    // is told and the billing stays.
+    try {
+        m_.Conexao()->ExecutarEmTransacao([&] {
+            TExecucaoFatura& execucao = m_.Execucao();
+            const TPedidoc& cab = *venda.vCabecalho;
+            if (m_.Entrada().FVerificaUtilizacaoDAV()
+                && execucao.FExisteReservaPedidoImportado(cab.GetCodEmpresaImportado(), cab.GetCodpedidoimportado(),
+                                                          cab.GetTipopedidoimportado()))
+                execucao.PExcluiReservaPedidoImportado();
+            execucao.PAtualizaDAVFaturado();
+        });
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarErro(QStringLiteral("Erro ao excluir reservas do DAV.") + kQuebraFormularios
+                                  + MensagemDe(e));
+    }
+    // The exchange documents the order used, tied to its invoice.
+    try {
+        m_.Conexao()->ExecutarEmTransacao([&] {
+            venda.Numnf = v.Texto(QStringLiteral("NumNotaFiscal"));
+            venda.Serie = TMotorFatura::SerieAtual;
+            m_.Execucao().PAtualizaTrocasFaturadas();
+        });
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarAlerta(MensagemDe(e));
+    }
+    // A blind-check delivery of the counter order the invoice came from is
+    // logged as in transit.
+    if (const TPedidoc* pedido = m_.Entrada().PedidoC(); pedido && pedido->GetTipopedidoimportado() == QLatin1String("55")
+        && !pedido->GetCodpedidoimportado().trimmed().isEmpty()) {
+        const std::shared_ptr<const TParapdv> parapdv = TParametrosBO::get()->RetornaParapdv();
+        if (parapdv && parapdv->GetUsaconfcegapdv() == QLatin1String("S")) {
+            try {
+                m_.Conexao()->ExecutarEmTransacao([&] { m_.Execucao().PGravaLogPedidoEntrega(); });
+            } catch (const std::exception& e) {
+                TMessageUtil::MostrarAlerta(MensagemDe(e));
+            }
+        }
+    }
+    // The bonus points a return takes back, once the billing is committed.
+    try {
+        m_.Conexao()->ExecutarEmTransacao([&] { PGravaPontoBonus(FCalculaPontoBonus()); });
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarAlerta(MensagemDe(e));
+    }
     // A service invoice issues its NFS-e once committed; without it
     // nothing is printed, and a failure undid the billing.
     if (m_.FUsaNFSe && m_.Marcado(QStringLiteral("CheckImprimir"))) {
@@ -328,6 +375,13 @@ void TFormulariosFatura::gravaFormularios()
 
     const int linhasPorFormulario = FLinhasPorFormulario();
     const bool notaUnica = FNotaUnica() || m_.Preparacao().FNotaComplemento();
+    // A branch without its counter row is told; the numbering creates it.
+    if (primeiroValor(m_.Conexao(), QStringLiteral("SELECT COUNT(*) FROM NUMERNF WHERE CODEMPRESA = :CODEMPRESA"),
+                      {{QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()}})
+            .toInt()
+        == 0)
+        TMessageUtil::MostrarErro(QStringLiteral("Não achou o registro na tabela NumerNF para a empresa ")
+                                  + TMotorFatura::Filial() + kQuebraFormularios + QStringLiteral("Chamar suporte."));
     // The items are laid on the forms by the lines each one prints.
     TLinhasFormularioFatura contagem(m_);
     const QList<int> linhasItens = contagem.FLinhasItens();
@@ -484,8 +538,31 @@ void TFormulariosFatura::gravaFormularios()
                      {QStringLiteral("NUMNF"), numero},
                      {QStringLiteral("SERIE"), serie}});
         }
+        // The header discount spread over the invoice's items.
+        executa(m_.Conexao(), QStringLiteral("EXECUTE PROCEDURE PRATEIA_DESC_NFSAIDI(:PCODEMPRESA, :PNUMNF, :PSERIE)"),
+                {{QStringLiteral("PCODEMPRESA"), TMotorFatura::Filial()},
+                 {QStringLiteral("PNUMNF"), numero},
+                 {QStringLiteral("PSERIE"), serie}});
         if (op && op->GetGravacusto() == QLatin1String("S"))
             PGravaCusto(custos, ipi, produtos, cab.GetSeguro(), cab.GetOutrasdespesas(), cab.GetFrete());
+    }
+    // The ST the operation does not show: the last invoice and its items
+    // carry none.
+    if (m_.Impostos().FSTNaoDestacado() || (op && op->GetStdadosadicnaodestacar() == QLatin1String("S"))) {
+        const TPedidoc* importado = m_.Entrada().PedidoC();
+        const bool dav = m_.Entrada().FVerificaUtilizacaoDAV() && importado;
+        executa(m_.Conexao(),
+                QStringLiteral("UPDATE NFSAIDC SET BASESUBSTRIB = 0, TOTALICMSSUBSTRIB = 0, "
+                               "CODEMPRESADAV = IIF(:DAV = 1, :CODEMPRESADAV, CODEMPRESADAV), "
+                               "CODPEDIDODAV = IIF(:DAV = 1, :CODPEDIDODAV, CODPEDIDODAV) "
+                               "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
+                {{QStringLiteral("DAV"), dav ? 1 : 0},
+                 {QStringLiteral("CODEMPRESADAV"), dav ? importado->GetCodEmpresaImportado() : QString()},
+                 {QStringLiteral("CODPEDIDODAV"), dav ? importado->GetCodpedidoimportado() : QString()},
+                 {QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
+                 {QStringLiteral("NUMNF"), venda.Numnf},
+                 {QStringLiteral("SERIE"), serie}});
+        m_.Impostos().PZeraSTItensNota(venda.Numnf, serie, TMotorFatura::Filial());
     }
     // The next run starts on the form after the last one printed.
     const int formulariosImpressos =
@@ -555,6 +632,9 @@ void TFormulariosFatura::gravaComum()
             condicao.SetValorTotal(qMax(0.0, TFuncoes::Arredondar(2, condicao.GetValorTotal() - semReceber)));
         }
     }
+    // The order's stock reservations end with its billing.
+    PExcluiReservasPedido(TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota,
+                          v.Texto(QStringLiteral("NumOrdem")).trimmed());
     // A return settles its money side before the payment forms.
     TDevolucaoReceberFatura(m_).PFinanceiroDevolucaoFormularios();
     if (op && op->GetUsaformadepagamento() == QLatin1String("S")) {
