@@ -538,6 +538,14 @@ void TFormulariosFatura::gravaFormularios()
                      {QStringLiteral("NUMNF"), numero},
                      {QStringLiteral("SERIE"), serie}});
         }
+        // The quote the order came from is marked with the invoice.
+        if (const TPedidoc* pedido = m_.Entrada().PedidoC(); pedido && !pedido->GetCodorc().trimmed().isEmpty())
+            executa(m_.Conexao(),
+                    QStringLiteral("UPDATE ORCCABE SET TIPOPEDIDOEXP = 'NF', CODPEDIDOEXP = :NUMNF "
+                                   "WHERE CODEMPRESA = :CODEMPRESA AND CODORC = :CODORC"),
+                    {{QStringLiteral("NUMNF"), numero},
+                     {QStringLiteral("CODEMPRESA"), pedido->GetCodempresaorc()},
+                     {QStringLiteral("CODORC"), pedido->GetCodorc()}});
         // The header discount spread over the invoice's items.
         executa(m_.Conexao(), QStringLiteral("EXECUTE PROCEDURE PRATEIA_DESC_NFSAIDI(:PCODEMPRESA, :PNUMNF, :PSERIE)"),
                 {{QStringLiteral("PCODEMPRESA"), TMotorFatura::Filial()},

@@ -288,6 +288,24 @@ TEST_F(FormulariosFatura, OperacaoQueNaoDestacaOSTGravaANotaSemEle)
     EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT SUM(VLRICMSST + VLRBASEICMSST) FROM NFSAIDI")).toDouble(), 0);
 }
 
+// An order made from a quote: the quote is marked with the invoice, the
+// last one when the order takes several forms.
+TEST_F(FormulariosFatura, OrcamentoDoPedidoMarcadoComANota)
+{
+    prepara(15, 10, true, 0);
+    banco.executar(QStringLiteral("INSERT INTO ORCCABE (CODEMPRESA, CODORC, CODCLIENTE, DATAORCAMENTO, TOTALORCAMENTO) "
+                                  "VALUES ('02', '00000005', '00000001', '2026-12-18', 150)"));
+    TPedidoc& cab = *entrada.venda->vCabecalho;
+    cab.SetCodorc(QStringLiteral("00000005"));
+    cab.SetCodempresaorc(QStringLiteral("02"));
+    entrada.pedidoC = cab;
+    motor->Execucao().btOkClick();
+
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 2) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT TIPOPEDIDOEXP || '/' || CODPEDIDOEXP FROM ORCCABE")).toString(),
+              QStringLiteral("NF/00000002"));
+}
+
 // An item whose CFOP generates no receivables: its value stays out of the
 // receivables and its quantity is parked where the order's value without
 // receivables still finds it.
