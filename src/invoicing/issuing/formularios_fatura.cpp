@@ -28,6 +28,7 @@
 #include "invoicing/issuing/textos_fatura.h"
 #include "invoicing/issuing/unidade_faturamento.h"
 #include "invoicing/issuing/visao_fatura.h"
+#include "model/estoque/entregas/funcoes_entregas.h"
 #include "model/fiscal/complementos/complnf.h"
 #include "model/fiscal/contabil/contabil_bo.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
@@ -639,6 +640,16 @@ void TFormulariosFatura::gravaComum()
             TCondicaoPagamento& condicao = m_.FFormaPagamento->GetCondicao();
             condicao.SetValorTotal(qMax(0.0, TFuncoes::Arredondar(2, condicao.GetValorTotal() - semReceber)));
         }
+    }
+    // The quote the order came from is released for delivery when the
+    // branch controls deliveries.
+    if (const TPedidoc* pedido = m_.Entrada().PedidoC();
+        pedido && m_.Entrada().FVerificaOrcImportado(pedido->GetCodempresa(), pedido->GetCodorc())
+        && m_.Execucao().FUtilizaControleEntrega()) {
+        const QString orcamento = PRetornaCodOrc(v.Texto(QStringLiteral("NumOrdem")).trimmed(),
+                                                 TMotorFatura::TipoPedidoNota, TMotorFatura::Filial());
+        entregas::PLiberaEntrega(TMotorFatura::Filial(), orcamento.trimmed().rightJustified(8, QLatin1Char('0')),
+                       QStringLiteral("99"), m_.Conexao());
     }
     // The order's stock reservations end with its billing.
     PExcluiReservasPedido(TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota,

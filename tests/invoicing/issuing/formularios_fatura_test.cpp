@@ -306,6 +306,26 @@ TEST_F(FormulariosFatura, OrcamentoDoPedidoMarcadoComANota)
               QStringLiteral("NF/00000002"));
 }
 
+// With the delivery control, the quote the order came from is released for
+// delivery with the billing.
+TEST_F(FormulariosFatura, OrcamentoDoPedidoLiberadoParaEntrega)
+{
+    prepara(3, 10, true, 6);
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("UTILIZACONTROLEENTREGA = 'S'"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET CODORC = '5', CODEMPRESAORC = '01'"));
+    banco.executar(QStringLiteral("INSERT INTO ENTREGAC (IDENTREGAC, CODEMPRESA, DOCUMENTO, TIPO) "
+                                  "VALUES (1, '01', '00000005', '99')"));
+    TPedidoc& cab = *entrada.venda->vCabecalho;
+    cab.SetCodorc(QStringLiteral("5"));
+    cab.SetCodempresaorc(QStringLiteral("01"));
+    entrada.pedidoC = cab;
+    entrada.orcamentosImportados << QStringLiteral("01|5");
+    motor->Execucao().btOkClick();
+
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("ENTREGAC"), QStringLiteral("LIBERADOPARAENTREGA IS NOT NULL")), 1);
+}
+
 // An item whose CFOP generates no receivables: its value stays out of the
 // receivables and its quantity is parked where the order's value without
 // receivables still finds it.
