@@ -116,6 +116,10 @@ private:
     void carregaProdutosDoPedido(const QList<TPedidoi>& Itens, const QString& CodEmpresa, const QString& CodPedido,
                                  const QString& CodCliente);
     QString selecaoProdutos() const;
+    // Whether the product is a derived one that moves its components'
+    // stock: from what the stock write read at once for its items, else
+    // read now.
+    bool produtoBase(const QString& CodProd);
     // Reads at once which of the order's products are kits.
     void carregaKitsDoPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
     // Keeps the products the query's rows hold.
@@ -154,6 +158,9 @@ private:
     // read once for all its items.
     QString pedidoKits_;
     QSet<QString> kitsPedido_;
+    // Whether each product of the stock write's items is a derived one,
+    // read once for all of them; empty outside it.
+    QHash<QString, bool> produtosBase_;
     std::unique_ptr<TCompprod> compProd_;   // the stock row open
     QString descricaoTabMens_;
 };

@@ -95,12 +95,20 @@ bool TEstoqueFatura::FGravaEstoqueFatura()
         const QList<TPedidoi> itens = itensParaEstoque(cn, filial, numOrdem(), cliente);
         carregaProdutosDoPedido(itens, filial, numOrdem(), cliente);
         carregaKitsDoPedido(filial, TMotorFatura::TipoPedidoNota, numOrdem());
+        QStringList codigos;
+        for (const TPedidoi& item : itens)
+            codigos << item.GetCodprod();
+        const QSet<QString> bases = TItemBaixarBO::getInstancia()->ProdutosBase(codigos);
+        for (const QString& c : std::as_const(codigos))
+            produtosBase_.insert(c, bases.contains(c));
         for (const TPedidoi& item : itens)
             PGravaEstoqueItem(item);
         pedidoKits_.clear();
+        produtosBase_.clear();
         return true;
     } catch (const std::exception& e) {
         pedidoKits_.clear();
+        produtosBase_.clear();
         throw Exception(QStringLiteral("Falha ao gravar Estoque: ") + MensagemDe(e));
     }
 }
@@ -260,7 +268,7 @@ void TEstoqueFatura::PGravaMvGeral(const QString& CodEmpresa, const QString& Cod
         auto* baixar = TItemBaixarBO::getInstancia();
         const QString codItem = item_ ? item_->GetCodprod() : CodProd;
         bool gravou = true;
-        if (baixar->ExisteProdutoBase(codItem)) {
+        if (produtoBase(codItem)) {
             TVendaNF* venda = m_.Documento();
             TItem* itemVenda = (venda && venda->vItens && item_)
                                    ? venda->vItens->BuscaItem(item_->GetCodprod(), item_->GetCodgrade(),
@@ -290,6 +298,13 @@ void TEstoqueFatura::PGravaMvGeral(const QString& CodEmpresa, const QString& Cod
         throw Exception(QStringLiteral("Ocorreu o seguinte erro durante a gravação do MvGeral do produto ") + CodProd
                         + QStringLiteral(":\r") + MensagemDe(e));
     }
+}
+
+bool TEstoqueFatura::produtoBase(const QString& CodProd)
+{
+    if (const auto b = produtosBase_.constFind(CodProd); b != produtosBase_.cend())
+        return *b;
+    return TItemBaixarBO::getInstancia()->ExisteProdutoBase(CodProd);
 }
 
 bool TEstoqueFatura::FCfopCalculaCustoEntrada(const QString& CFOP)

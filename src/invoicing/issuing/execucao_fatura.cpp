@@ -356,20 +356,7 @@ bool TExecucaoFatura::FConcluiFaturamento()
         venda.Cupons = std::shared_ptr<TColNFeCupom>(m_.FCuponsNFe.get(), [](TColNFeCupom*) {});
     PPreencheDocumento();
 
-    if (m_.Entrada().FVerificaUtilizacaoDAV()) {
-        const QString dav = m_.Entrada().PedidoC() ? m_.Entrada().PedidoC()->GetCodpedidoimportado() : QString();
-        const std::shared_ptr<const TParamdav> paramdav = TParametrosBO::get()->RetornaParamdav(filial);
-        if (paramdav && paramdav->GetUtilizaControledeEntregasDAV() == QLatin1String("S"))
-            PControleEntregaDAV(filial, dav, QStringLiteral("I"));
-        // The DAV not yet billed takes the billing date.
-        TSQLQuery q(m_.Conexao());
-        q.SQL() << QStringLiteral("UPDATE PEDIDOC SET DATAFATURA = :DATAFATURA WHERE CODEMPRESA = :CODEMPRESA "
-                                  "AND TIPOPEDIDO = '55' AND CODPEDIDO = :CODPEDIDO AND FATURADO = 'N'");
-        q.ParamByName(QStringLiteral("DATAFATURA")).SetAsDateTime(relogio::agora());
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(filial);
-        q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(dav);
-        q.ExecSQL();
-    }
+    PAtualizaDAVFaturado();
 
     const TCdoperc* op = m_.CdOperc();
     if (!m_.FSubstituiContingencia && op && op->GetDevvenda() == QLatin1String("S"))
@@ -406,13 +393,7 @@ bool TExecucaoFatura::FConcluiFaturamento()
     if (m_.FUsaNFSe && m_.Visao().Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S"))
         PEnviaNFSePorEmail();
 
-    if (m_.Entrada().NumeroTroca() > 0) {
-        TTrocaBO& trocas = *TTrocaBO::get();
-        trocas.AtualizaDocumentoTroca(cab.GetCodempresa(), cab.GetTipopedido(), cab.GetControle(),
-                                      QString(), 1, venda.Serie, venda.Numnf, QString(), QString(), QString(),
-                                      cab.GetCodpedido());
-        trocas.AtualizaEstoqueProcessado(cab.GetCodcliente(), cab.GetTipopedido(), 1, cab.GetCodpedido());
-    }
+    PAtualizaTrocasFaturadas();
 
     QString status;
     PRetornaStatusNFe(venda.Numnf, venda.Serie, status, cab.GetCodempresa());
@@ -743,6 +724,36 @@ void TExecucaoFatura::PControleEntregaDAV(const QString& CodEmpresa, const QStri
     (void)CodEmpresa, (void)CodPedido;
     // The delivery control comes with the deliveries.
     registroDetalhe::naoImplementada();
+}
+
+void TExecucaoFatura::PAtualizaDAVFaturado()
+{
+    if (!m_.Entrada().FVerificaUtilizacaoDAV())
+        return;
+    const QString filial = TMotorFatura::Filial();
+    const QString dav = m_.Entrada().PedidoC() ? m_.Entrada().PedidoC()->GetCodpedidoimportado() : QString();
+    const std::shared_ptr<const TParamdav> paramdav = TParametrosBO::get()->RetornaParamdav(filial);
+    if (paramdav && paramdav->GetUtilizaControledeEntregasDAV() == QLatin1String("S"))
+        PControleEntregaDAV(filial, dav, QStringLiteral("I"));
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << QStringLiteral("UPDATE PEDIDOC SET DATAFATURA = :DATAFATURA WHERE CODEMPRESA = :CODEMPRESA "
+                              "AND TIPOPEDIDO = '55' AND CODPEDIDO = :CODPEDIDO AND FATURADO = 'N'");
+    q.ParamByName(QStringLiteral("DATAFATURA")).SetAsDateTime(relogio::agora());
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(filial);
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(dav);
+    q.ExecSQL();
+}
+
+void TExecucaoFatura::PAtualizaTrocasFaturadas()
+{
+    if (m_.Entrada().NumeroTroca() <= 0)
+        return;
+    const TVendaNF& venda = *m_.Documento();
+    const TPedidoc& cab = *venda.vCabecalho;
+    TTrocaBO& trocas = *TTrocaBO::get();
+    trocas.AtualizaDocumentoTroca(cab.GetCodempresa(), cab.GetTipopedido(), cab.GetControle(), QString(), 1,
+                                  venda.Serie, venda.Numnf, QString(), QString(), QString(), cab.GetCodpedido());
+    trocas.AtualizaEstoqueProcessado(cab.GetCodcliente(), cab.GetTipopedido(), 1, cab.GetCodpedido());
 }
 
 void TExecucaoFatura::PRetornaStatusNFe(const QString& NumNF, const QString& Serie, QString& Status,

@@ -59,6 +59,13 @@ public:
 
     // "I" releases the DAV's delivery-control entry, "E" removes it.
     void PControleEntregaDAV(const QString& CodEmpresa, const QString& CodPedido, const QString& Acao);
+    // An order imported from a DAV: the DAV's delivery control is released
+    // when the branch uses it, and the DAV not yet billed takes the billing
+    // date.
+    void PAtualizaDAVFaturado();
+    // The exchange documents the entry form holds are tied to the invoice
+    // and their stock marked processed.
+    void PAtualizaTrocasFaturadas();
     void PRetornaStatusNFe(const QString& NumNF, const QString& Serie, QString& Status, const QString& CodEmpresa);
     bool FRedistribuiTrocasEntrega();
     void PRecriaPagamentoDigital(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);

@@ -17,6 +17,7 @@
 #include "invoicing/issuing/estoque_fatura.h"
 #include "invoicing/issuing/execucao_fatura.h"
 #include "invoicing/issuing/financeiro_fatura.h"
+#include "invoicing/issuing/impostos_fatura.h"
 #include "invoicing/issuing/impostos_linha_fatura.h"
 #include "invoicing/issuing/linhas_formulario_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
@@ -27,9 +28,11 @@
 #include "invoicing/issuing/textos_fatura.h"
 #include "invoicing/issuing/unidade_faturamento.h"
 #include "invoicing/issuing/visao_fatura.h"
+#include "model/estoque/entregas/funcoes_entregas.h"
 #include "model/fiscal/complementos/complnf.h"
 #include "model/fiscal/contabil/contabil_bo.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
+#include "model/fiscal/notas/nfsaidi.h"
 #include "model/fiscal/notas/transpnf.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
@@ -41,6 +44,7 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
+#include "params/pdv/parapdv.h"
 #include "params/vendas/paratlm.h"
 #include "refdata/filiais.h"
 
@@ -184,6 +188,51 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
     }
     PVerificaTransacaoAberta();
     m_.Faturado = true;
+    // The DAV the order came from, in a transaction of its own: a failure
+    // is told and the billing stays.
+    try {
+        m_.Conexao()->ExecutarEmTransacao([&] {
+            TExecucaoFatura& execucao = m_.Execucao();
+            const TPedidoc& cab = *venda.vCabecalho;
+            if (m_.Entrada().FVerificaUtilizacaoDAV()
+                && execucao.FExisteReservaPedidoImportado(cab.GetCodEmpresaImportado(), cab.GetCodpedidoimportado(),
+                                                          cab.GetTipopedidoimportado()))
+                execucao.PExcluiReservaPedidoImportado();
+            execucao.PAtualizaDAVFaturado();
+        });
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarErro(QStringLiteral("Erro ao excluir reservas do DAV.") + kQuebraFormularios
+                                  + MensagemDe(e));
+    }
+    // The exchange documents the order used, tied to its invoice.
+    try {
+        m_.Conexao()->ExecutarEmTransacao([&] {
+            venda.Numnf = v.Texto(QStringLiteral("NumNotaFiscal"));
+            venda.Serie = TMotorFatura::SerieAtual;
+            m_.Execucao().PAtualizaTrocasFaturadas();
+        });
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarAlerta(MensagemDe(e));
+    }
+    // A blind-check delivery of the counter order the invoice came from is
+    // logged as in transit.
+    if (const TPedidoc* pedido = m_.Entrada().PedidoC(); pedido && pedido->GetTipopedidoimportado() == QLatin1String("55")
+        && !pedido->GetCodpedidoimportado().trimmed().isEmpty()) {
+        const std::shared_ptr<const TParapdv> parapdv = TParametrosBO::get()->RetornaParapdv();
+        if (parapdv && parapdv->GetUsaconfcegapdv() == QLatin1String("S")) {
+            try {
+                m_.Conexao()->ExecutarEmTransacao([&] { m_.Execucao().PGravaLogPedidoEntrega(); });
+            } catch (const std::exception& e) {
+                TMessageUtil::MostrarAlerta(MensagemDe(e));
+            }
+        }
+    }
+    // The bonus points a return takes back, once the billing is committed.
+    try {
+        m_.Conexao()->ExecutarEmTransacao([&] { PGravaPontoBonus(FCalculaPontoBonus()); });
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarAlerta(MensagemDe(e));
+    }
     // A service invoice issues its NFS-e once committed; without it
     // nothing is printed, and a failure undid the billing.
     if (m_.FUsaNFSe && m_.Marcado(QStringLiteral("CheckImprimir"))) {
@@ -327,6 +376,13 @@ void TFormulariosFatura::gravaFormularios()
 
     const int linhasPorFormulario = FLinhasPorFormulario();
     const bool notaUnica = FNotaUnica() || m_.Preparacao().FNotaComplemento();
+    // A branch without its counter row is told; the numbering creates it.
+    if (primeiroValor(m_.Conexao(), QStringLiteral("SELECT COUNT(*) FROM NUMERNF WHERE CODEMPRESA = :CODEMPRESA"),
+                      {{QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()}})
+            .toInt()
+        == 0)
+        TMessageUtil::MostrarErro(QStringLiteral("Não achou o registro na tabela NumerNF para a empresa ")
+                                  + TMotorFatura::Filial() + kQuebraFormularios + QStringLiteral("Chamar suporte."));
     // The items are laid on the forms by the lines each one prints.
     TLinhasFormularioFatura contagem(m_);
     const QList<int> linhasItens = contagem.FLinhasItens();
@@ -420,12 +476,11 @@ void TFormulariosFatura::gravaFormularios()
         }
         NotasImpressas << numero;
         SeriesImpressas << serie;
-        emissor->GravaNfSaidC(venda);
-        emissor->GravaNfSaidI(venda);
-        emissor->GravaTranspNF(venda);
+        // Over several forms each invoice's line taxes are its own, and only
+        // the first invoice's lines share the header amounts; they are
+        // worked out before the rows are stored and go in with them.
+        TImpostosLinhaFatura::TLinhasCalculadas calculadas;
         if (formularios > 1) {
-            // Over several forms each invoice's line taxes are its own, and
-            // only the first invoice's lines share the header amounts.
             QList<TImpostosLinhaFatura::TLinhaRateio> linhas;
             for (const auto& item : venda.vItens->Itens())
                 linhas.append({item->GetIdItem(), item->GetQuantidade(), item->GetPrecoVenda(), item->GetDesconto()});
@@ -440,8 +495,32 @@ void TFormulariosFatura::gravaFormularios()
             regrasLinha.DescontoNota = i == 0 ? cab.GetDescontovlr() : 0;
             regrasLinha.FreteIncideIcms =
                 i == 0 && op && op->GetFreteincideicms() == QLatin1String("S") ? cab.GetFrete() : 0;
-            const TImpostosLinhaFatura::TTotaisLinhas t =
-                impostosLinha.PGravaImpostosLinhas(numero, serie, linhas, regrasLinha);
+            calculadas = impostosLinha.FCalculaImpostosLinhas(linhas, regrasLinha);
+        }
+        // The page and the printed form of each item row: one invoice over
+        // several forms gives each row its own form.
+        QHash<int, int> paginaDoItem;
+        if (notaUnica) {
+            const QList<std::shared_ptr<TItem>> itens = venda.vItens->Itens();
+            for (int k = 0; k < itens.size() && k < paginasNotaUnica.size(); ++k)
+                paginaDoItem.insert(itens[k]->GetIdItem(), paginasNotaUnica[k]);
+        }
+        emissor->GravaNfSaidC(venda);
+        emissor->GravaNfSaidI(venda, [&](const TItem& Item, TNfsaidi& Linha) {
+            if (const auto c = calculadas.PorItem.constFind(Item.GetIdItem()); c != calculadas.PorItem.cend())
+                TImpostosLinhaFatura::PPreencheLinha(*c, Linha);
+            if (!notaUnica) {
+                Linha.SetPagina(i + 1);
+                Linha.SetNumformulario(numFormulario + i);
+            } else if (const auto p = paginaDoItem.constFind(Item.GetIdItem()); p != paginaDoItem.cend()) {
+                Linha.SetPagina(*p);
+                Linha.SetNumformulario(numFormulario + *p - 1);
+            }
+        });
+        emissor->GravaTranspNF(venda);
+        if (formularios > 1) {
+            impostosLinha.PGravaCreditoLinhas(numero, serie, regrasLinha);
+            const TImpostosLinhaFatura::TTotaisLinhas& t = calculadas.Totais;
             const double totalNota = TFuncoes::Arredondar(2, (i == 0 ? despesas.Despesas() : 0) + produtos
                                                                  + t.TotalIpi + t.TotalValorST - permutas);
             executa(m_.Conexao(),
@@ -460,32 +539,39 @@ void TFormulariosFatura::gravaFormularios()
                      {QStringLiteral("NUMNF"), numero},
                      {QStringLiteral("SERIE"), serie}});
         }
-        // The page and the printed form of each item row.
-        if (notaUnica) {
-            const QList<std::shared_ptr<TItem>> itens = venda.vItens->Itens();
-            for (int k = 0; k < itens.size() && k < paginasNotaUnica.size(); ++k)
-                executa(m_.Conexao(),
-                        QStringLiteral("UPDATE NFSAIDI SET PAGINA = :PAGINA, NUMFORMULARIO = :NUMFORMULARIO "
-                                       "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE "
-                                       "AND ID_ITEM = :ID_ITEM"),
-                        {{QStringLiteral("PAGINA"), paginasNotaUnica[k]},
-                         {QStringLiteral("NUMFORMULARIO"), numFormulario + paginasNotaUnica[k] - 1},
-                         {QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
-                         {QStringLiteral("NUMNF"), numero},
-                         {QStringLiteral("SERIE"), serie},
-                         {QStringLiteral("ID_ITEM"), itens[k]->GetIdItem()}});
-        } else {
+        // The quote the order came from is marked with the invoice.
+        if (const TPedidoc* pedido = m_.Entrada().PedidoC(); pedido && !pedido->GetCodorc().trimmed().isEmpty())
             executa(m_.Conexao(),
-                    QStringLiteral("UPDATE NFSAIDI SET PAGINA = :PAGINA, NUMFORMULARIO = :NUMFORMULARIO "
-                                   "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
-                    {{QStringLiteral("PAGINA"), i + 1},
-                     {QStringLiteral("NUMFORMULARIO"), numFormulario + i},
-                     {QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
-                     {QStringLiteral("NUMNF"), numero},
-                     {QStringLiteral("SERIE"), serie}});
-        }
+                    QStringLiteral("UPDATE ORCCABE SET TIPOPEDIDOEXP = 'NF', CODPEDIDOEXP = :NUMNF "
+                                   "WHERE CODEMPRESA = :CODEMPRESA AND CODORC = :CODORC"),
+                    {{QStringLiteral("NUMNF"), numero},
+                     {QStringLiteral("CODEMPRESA"), pedido->GetCodempresaorc()},
+                     {QStringLiteral("CODORC"), pedido->GetCodorc()}});
+        // The header discount spread over the invoice's items.
+        executa(m_.Conexao(), QStringLiteral("EXECUTE PROCEDURE PRATEIA_DESC_NFSAIDI(:PCODEMPRESA, :PNUMNF, :PSERIE)"),
+                {{QStringLiteral("PCODEMPRESA"), TMotorFatura::Filial()},
+                 {QStringLiteral("PNUMNF"), numero},
+                 {QStringLiteral("PSERIE"), serie}});
         if (op && op->GetGravacusto() == QLatin1String("S"))
             PGravaCusto(custos, ipi, produtos, cab.GetSeguro(), cab.GetOutrasdespesas(), cab.GetFrete());
+    }
+    // The ST the operation does not show: the last invoice and its items
+    // carry none.
+    if (m_.Impostos().FSTNaoDestacado() || (op && op->GetStdadosadicnaodestacar() == QLatin1String("S"))) {
+        const TPedidoc* importado = m_.Entrada().PedidoC();
+        const bool dav = m_.Entrada().FVerificaUtilizacaoDAV() && importado;
+        executa(m_.Conexao(),
+                QStringLiteral("UPDATE NFSAIDC SET BASESUBSTRIB = 0, TOTALICMSSUBSTRIB = 0, "
+                               "CODEMPRESADAV = IIF(:DAV = 1, :CODEMPRESADAV, CODEMPRESADAV), "
+                               "CODPEDIDODAV = IIF(:DAV = 1, :CODPEDIDODAV, CODPEDIDODAV) "
+                               "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
+                {{QStringLiteral("DAV"), dav ? 1 : 0},
+                 {QStringLiteral("CODEMPRESADAV"), dav ? importado->GetCodEmpresaImportado() : QString()},
+                 {QStringLiteral("CODPEDIDODAV"), dav ? importado->GetCodpedidoimportado() : QString()},
+                 {QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
+                 {QStringLiteral("NUMNF"), venda.Numnf},
+                 {QStringLiteral("SERIE"), serie}});
+        m_.Impostos().PZeraSTItensNota(venda.Numnf, serie, TMotorFatura::Filial());
     }
     // The next run starts on the form after the last one printed.
     const int formulariosImpressos =
@@ -555,6 +641,19 @@ void TFormulariosFatura::gravaComum()
             condicao.SetValorTotal(qMax(0.0, TFuncoes::Arredondar(2, condicao.GetValorTotal() - semReceber)));
         }
     }
+    // The quote the order came from is released for delivery when the
+    // branch controls deliveries.
+    if (const TPedidoc* pedido = m_.Entrada().PedidoC();
+        pedido && m_.Entrada().FVerificaOrcImportado(pedido->GetCodempresa(), pedido->GetCodorc())
+        && m_.Execucao().FUtilizaControleEntrega()) {
+        const QString orcamento = PRetornaCodOrc(v.Texto(QStringLiteral("NumOrdem")).trimmed(),
+                                                 TMotorFatura::TipoPedidoNota, TMotorFatura::Filial());
+        entregas::PLiberaEntrega(TMotorFatura::Filial(), orcamento.trimmed().rightJustified(8, QLatin1Char('0')),
+                       QStringLiteral("99"), m_.Conexao());
+    }
+    // The order's stock reservations end with its billing.
+    PExcluiReservasPedido(TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota,
+                          v.Texto(QStringLiteral("NumOrdem")).trimmed());
     // A return settles its money side before the payment forms.
     TDevolucaoReceberFatura(m_).PFinanceiroDevolucaoFormularios();
     if (op && op->GetUsaformadepagamento() == QLatin1String("S")) {

@@ -115,6 +115,9 @@ public:
     // Releases the reservation of the order this one was imported from when
     // that one came from the other sales system ("TW").
     void PExcluiReservaPedidoOrigem(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+    // Removes the stock reservation of the order, and that of the order it
+    // was imported from when that one came from the other sales system.
+    void PExcluiReservasPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
     // The branch is an MEI of the Simples Nacional and bills with "Emitir
     // NF": ISS retention is refused (shown) and true answered.
     bool FRetencaoISSMEI();

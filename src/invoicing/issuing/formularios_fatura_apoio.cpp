@@ -11,6 +11,7 @@
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/visao_fatura.h"
 #include "model/fiscal/complementos/complnf.h"
+#include "model/estoque/reservas/reservasc_dao.h"
 #include "model/fiscal/complementos/complnf_dao.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
@@ -189,6 +190,14 @@ void TFormulariosFatura::PExcluiReservaPedidoOrigem(const QString& CodEmpresa, c
         consultaFatura::executa(cn,
                                 QStringLiteral("DELETE FROM %1 WHERE CODRESERVA = :CODRESERVA").arg(QLatin1String(tabela)),
                                 {{QStringLiteral("CODRESERVA"), reserva}});
+}
+
+void TFormulariosFatura::PExcluiReservasPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                               const QString& CodPedido)
+{
+    TReservascDaoImpl(m_.Conexao()).ExcluirReservaPedido(CodEmpresa, CodPedido, TipoPedido);
+    PExcluiReservaPedidoOrigem(CodEmpresa, TipoPedido, CodPedido);
+    TReservascDaoImpl::EsquecerCabecalhos(m_.Conexao());
 }
 
 bool TFormulariosFatura::FRetencaoISSMEI()

@@ -11,6 +11,7 @@
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/totais_fatura.h"
 #include "model/impostos/motor/venda_nf.h"
+#include "model/fiscal/notas/nfsaidi.h"
 #include "model/impostos/tributos/imposto.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/pedidoi.h"
@@ -114,6 +115,16 @@ void acrescentaAliquotaISS(QString& Lista, double Aliquota)
     Lista += texto;
 }
 
+// The ICMS credit of a Simples Nacional issuer.
+void creditoIcms(const TImpostosLinhaFatura::TRegrasLinha& R, double Base, TImpostosLinhaFatura::TImpostosLinha& Res)
+{
+    if (R.AliqCredito > 0) {
+        Res.AliquotaAprovCreditoICMS = R.AliqCredito;
+        Res.VlrBaseAprovCreditoICMS = Base;
+        Res.VlrAprovCreditoICMS = Base * R.AliqCredito / 100;
+    }
+}
+
 }  // namespace
 
 TImpostosLinhaFatura::TImpostosLinha TImpostosLinhaFatura::FCalculaImpostosLinha(const TRegrasLinha& R,
@@ -127,12 +138,7 @@ TImpostosLinhaFatura::TImpostosLinha TImpostosLinhaFatura::FCalculaImpostosLinha
     const double liquido = (PU - DV) * Q;
     const double liquidoDescontado = liquido - TFuncoes::CalcularPercentual(liquido, R.DescontoPerc);
 
-    // The ICMS credit of a Simples Nacional issuer.
-    if (R.AliqCredito > 0) {
-        res.AliquotaAprovCreditoICMS = R.AliqCredito;
-        res.VlrBaseAprovCreditoICMS = L.BaseCreditoIcms;
-        res.VlrAprovCreditoICMS = L.BaseCreditoIcms * R.AliqCredito / 100;
-    }
+    creditoIcms(R, L.BaseCreditoIcms, res);
 
     // ISS: services and goods lines that carry a rate.
     if (L.Servico || L.AliqIss > 0) {
@@ -402,15 +408,14 @@ TImpostosLinhaFatura::TRegrasLinha TImpostosLinhaFatura::FRegrasLinha()
     return r;
 }
 
-TImpostosLinhaFatura::TTotaisLinhas TImpostosLinhaFatura::PGravaImpostosLinhas(const QString& NumNF,
-                                                                               const QString& Serie,
-                                                                               const QList<TLinhaRateio>& Linhas,
-                                                                               const TRegrasLinha& Regras)
+TImpostosLinhaFatura::TLinhasCalculadas TImpostosLinhaFatura::FCalculaImpostosLinhas(const QList<TLinhaRateio>& Linhas,
+                                                                                    const TRegrasLinha& Regras)
 {
-    TTotaisLinhas totais;
+    TLinhasCalculadas calculadas;
+    TTotaisLinhas& totais = calculadas.Totais;
     TVendaNF* venda = m_.Documento();
     if (!venda || !venda->vItens)
-        return totais;
+        return calculadas;
     QHash<int, const TPedidoi*> pedido;
     for (const TPedidoi& p : m_.Entrada().PedidoI())
         pedido.insert(p.GetId_Item(), &p);
@@ -453,10 +458,6 @@ TImpostosLinhaFatura::TTotaisLinhas TImpostosLinhaFatura::PGravaImpostosLinhas(c
             e.FreteLinha = Regras.FreteIncideIcms
                            * FCalculaValorLiquido(e.Quantidade, e.PrecoUnit, e.DescontoVlr, Regras.DescontoPerc)
                            / Regras.TotalPrimeiraNota;
-        if (Regras.AliqCredito > 0)
-            e.BaseCreditoIcms = FBaseAprovCreditoIcms(NumNF, Serie, codProd, item->GetCodGrade(), e.TotalRateado,
-                                                      Regras.PrimeiraNota ? Regras.Frete : 0,
-                                                      Regras.PrimeiraNota ? Regras.OutrasDespesas : 0);
         if (const TPedidoi* p = pedido.value(item->GetIdItem(), nullptr)) {
             e.VlrIcmsSt = p->GetVlricmsst();
             e.VlrBaseIcmsSt = p->GetVlrbaseicmsst();
@@ -488,62 +489,76 @@ TImpostosLinhaFatura::TTotaisLinhas TImpostosLinhaFatura::PGravaImpostosLinhas(c
         e.BaseCofins = imp.GetCOFINS()->GetBase();
         e.CstCofins = imp.GetCOFINS()->GetCST();
 
-        const TImpostosLinha r = FCalculaImpostosLinha(Regras, e, totais);
+        calculadas.PorItem.insert(item->GetIdItem(), FCalculaImpostosLinha(Regras, e, totais));
+    }
+    return calculadas;
+}
+
+void TImpostosLinhaFatura::PPreencheLinha(const TImpostosLinha& L, TNfsaidi& N)
+{
+    N.SetAliquotaAprovCreditoICMS(L.AliquotaAprovCreditoICMS);
+    N.SetVlrBaseAprovCreditoICMS(L.VlrBaseAprovCreditoICMS);
+    N.SetVlrAprovCreditoICMS(L.VlrAprovCreditoICMS);
+    N.SetAliqiss(L.AliqIss);
+    N.SetValorBaseISS(L.ValorBaseISS);
+    N.SetValorISS(L.ValorISS);
+    N.SetPercbasesubstribsaida(L.PercBaseSubsTribSaida);
+    N.SetPercicmssubstribsaida(L.PercIcmsSubsTribSaida);
+    N.SetPercivasubstribsaida(L.PercIvaSubsTribSaida);
+    N.SetPercBaseRedST(L.PercBaseRedST);
+    N.SetVlrbaseicmsst(L.VlrBaseIcmsSt);
+    N.SetVlricmsst(L.VlrIcmsSt);
+    N.SetVlricmsstndest(L.VlrIcmsStNDest);
+    N.SetPercrateioitem(L.PercRateioItem);
+    N.SetTotdescitem(L.TotDescItem);
+    N.SetVlrbaseicms(L.VlrBaseIcms);
+    N.SetVlricms(L.VlrIcms);
+    N.SetVlrBaseIcmsReducao(L.VlrBaseIcmsReducao);
+    N.SetVlrIcmsReducao(L.VlrIcmsReducao);
+    N.SetAliqIcmsReducao(L.AliqIcmsReducao);
+    N.SetPercBaseICMS(L.PercBaseIcms);
+    N.SetVlrpis(L.VlrPis);
+    N.SetBasepis(L.BasePis);
+    N.SetVlrcofins(L.VlrCofins);
+    N.SetBasecofins(L.BaseCofins);
+    N.SetCstpis(L.CstPis);
+    N.SetCstcofins(L.CstCofins);
+    N.SetVlrbaseipi(L.VlrBaseIpi);
+    N.SetValoripi(L.ValorIpi);
+    N.SetVlripindest(L.VlrIpiNDest);
+    N.SetAliqipi(L.AliqIpi);
+    N.SetVlrRateioDesc(L.VlrRateioDesc);
+    N.SetVlrRateioSeguro(L.VlrRateioSeguro);
+    N.SetVlrRateioFrete(L.VlrRateioFrete);
+    N.SetVlrRateioODespesas(L.VlrRateioODespesas);
+}
+
+void TImpostosLinhaFatura::PGravaCreditoLinhas(const QString& NumNF, const QString& Serie, const TRegrasLinha& Regras)
+{
+    TVendaNF* venda = m_.Documento();
+    if (Regras.AliqCredito <= 0 || !venda || !venda->vItens)
+        return;
+    for (const auto& item : venda->vItens->Itens()) {
+        TImpostosLinha r;
+        creditoIcms(Regras,
+                    FBaseAprovCreditoIcms(NumNF, Serie, TProduto::CodprodDe(item->GetProduto().get()),
+                                          item->GetCodGrade(), item->GetTotalLiquido(),
+                                          Regras.PrimeiraNota ? Regras.Frete : 0,
+                                          Regras.PrimeiraNota ? Regras.OutrasDespesas : 0),
+                    r);
         executa(m_.Conexao(),
-                QStringLiteral(
-                    "UPDATE NFSAIDI SET ALIQUOTAAPROVCREDITOICMS = :ALIQCRED, VLRBASEAPROVCREDITOICMS = :BASECRED, "
-                    "VLRAPROVCREDITOICMS = :VLRCRED, ALIQISS = :ALIQISS, VALORBASEISS = :BASEISS, VALORISS = :VLRISS, "
-                    "PERCBASESUBSTRIBSAIDA = :PERCBASEST, PERCICMSSUBSTRIBSAIDA = :ALIQST, "
-                    "PERCIVASUBSTRIBSAIDA = :MVAST, PERCBASEREDST = :REDST, VLRBASEICMSST = :BASEST, "
-                    "VLRICMSST = :VLRST, VLRICMSSTNDEST = :STNDEST, PERCRATEIOITEM = :PERC, TOTDESCITEM = :TOTDESC, "
-                    "VLRBASEICMS = :BASEICMS, VLRICMS = :VLRICMS, VLRBASEICMSREDUCAO = :BASERED, "
-                    "VLRICMSREDUCAO = :VLRRED, ALIQICMSREDUCAO = :ALIQRED, PERCBASEICMS = :PERCBASEICMS, "
-                    "VLRPIS = :VLRPIS, BASEPIS = :BASEPIS, VLRCOFINS = :VLRCOFINS, BASECOFINS = :BASECOFINS, "
-                    "CSTPIS = :CSTPIS, CSTCOFINS = :CSTCOFINS, VLRBASEIPI = :BASEIPI, VALORIPI = :VLRIPI, "
-                    "VLRIPINDEST = :IPINDEST, ALIQIPI = :ALIQIPI, VLRRATEIODESC = :DESC, "
-                    "VLRRATEIOSEGURO = :SEGURO, VLRRATEIOFRETE = :FRETE, VLRRATEIOODESPESAS = :OUTRAS "
-                    "WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE = :PSERIE AND ID_ITEM = :PIDITEM"),
+                QStringLiteral("UPDATE NFSAIDI SET ALIQUOTAAPROVCREDITOICMS = :ALIQCRED, "
+                               "VLRBASEAPROVCREDITOICMS = :BASECRED, VLRAPROVCREDITOICMS = :VLRCRED "
+                               "WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE = :PSERIE "
+                               "AND ID_ITEM = :PIDITEM"),
                 {{QStringLiteral("ALIQCRED"), r.AliquotaAprovCreditoICMS},
                  {QStringLiteral("BASECRED"), r.VlrBaseAprovCreditoICMS},
                  {QStringLiteral("VLRCRED"), r.VlrAprovCreditoICMS},
-                 {QStringLiteral("ALIQISS"), r.AliqIss},
-                 {QStringLiteral("BASEISS"), r.ValorBaseISS},
-                 {QStringLiteral("VLRISS"), r.ValorISS},
-                 {QStringLiteral("PERCBASEST"), r.PercBaseSubsTribSaida},
-                 {QStringLiteral("ALIQST"), r.PercIcmsSubsTribSaida},
-                 {QStringLiteral("MVAST"), r.PercIvaSubsTribSaida},
-                 {QStringLiteral("REDST"), r.PercBaseRedST},
-                 {QStringLiteral("BASEST"), r.VlrBaseIcmsSt},
-                 {QStringLiteral("VLRST"), r.VlrIcmsSt},
-                 {QStringLiteral("STNDEST"), r.VlrIcmsStNDest},
-                 {QStringLiteral("PERC"), r.PercRateioItem},
-                 {QStringLiteral("TOTDESC"), r.TotDescItem},
-                 {QStringLiteral("BASEICMS"), r.VlrBaseIcms},
-                 {QStringLiteral("VLRICMS"), r.VlrIcms},
-                 {QStringLiteral("BASERED"), r.VlrBaseIcmsReducao},
-                 {QStringLiteral("VLRRED"), r.VlrIcmsReducao},
-                 {QStringLiteral("ALIQRED"), r.AliqIcmsReducao},
-                 {QStringLiteral("PERCBASEICMS"), r.PercBaseIcms},
-                 {QStringLiteral("VLRPIS"), r.VlrPis},
-                 {QStringLiteral("BASEPIS"), r.BasePis},
-                 {QStringLiteral("VLRCOFINS"), r.VlrCofins},
-                 {QStringLiteral("BASECOFINS"), r.BaseCofins},
-                 {QStringLiteral("CSTPIS"), r.CstPis},
-                 {QStringLiteral("CSTCOFINS"), r.CstCofins},
-                 {QStringLiteral("BASEIPI"), r.VlrBaseIpi},
-                 {QStringLiteral("VLRIPI"), r.ValorIpi},
-                 {QStringLiteral("IPINDEST"), r.VlrIpiNDest},
-                 {QStringLiteral("ALIQIPI"), r.AliqIpi},
-                 {QStringLiteral("DESC"), r.VlrRateioDesc},
-                 {QStringLiteral("SEGURO"), r.VlrRateioSeguro},
-                 {QStringLiteral("FRETE"), r.VlrRateioFrete},
-                 {QStringLiteral("OUTRAS"), r.VlrRateioODespesas},
                  {QStringLiteral("PCODEMPRESA"), TMotorFatura::Filial()},
                  {QStringLiteral("PNUMNF"), NumNF},
                  {QStringLiteral("PSERIE"), Serie},
                  {QStringLiteral("PIDITEM"), item->GetIdItem()}});
     }
-    return totais;
 }
 
 double TImpostosLinhaFatura::FValorLiquidoLinha(const TLinhaRateio& Linha, double DescontoPerc)

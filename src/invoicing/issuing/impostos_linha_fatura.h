@@ -5,6 +5,7 @@
 #include <QString>
 
 class TMotorFatura;
+class TNfsaidi;
 
 // The shares of an invoice line in the header amounts of the older billing
 // run, and the lookups its line taxes are worked out from.
@@ -187,11 +188,20 @@ public:
     // The rules of the run from the operation, the parameters and the form;
     // the header amounts and first-invoice fields are left to the caller.
     TRegrasLinha FRegrasLinha();
-    // Works out the taxes of every stored line of the invoice NumNF/Serie
-    // from its order item, writes them into its NFSAIDI row and answers the
-    // invoice's totals.
-    TTotaisLinhas PGravaImpostosLinhas(const QString& NumNF, const QString& Serie, const QList<TLinhaRateio>& Linhas,
-                                       const TRegrasLinha& Regras);
+    // The taxes of every line of the invoice the sale holds, worked out from
+    // its order items before the rows are stored (by item id), with the
+    // invoice's totals. The ICMS credit base, apportioned over the stored
+    // rows, is left to PGravaCreditoLinhas.
+    struct TLinhasCalculadas {
+        TTotaisLinhas Totais;
+        QHash<int, TImpostosLinha> PorItem;
+    };
+    TLinhasCalculadas FCalculaImpostosLinhas(const QList<TLinhaRateio>& Linhas, const TRegrasLinha& Regras);
+    // Puts a line's taxes into its NFSAIDI row before it is stored.
+    static void PPreencheLinha(const TImpostosLinha& Linha, TNfsaidi& Item);
+    // With an ICMS credit rate: the credit base and value of every stored
+    // line of the invoice NumNF/Serie, by its share in the stored rows.
+    void PGravaCreditoLinhas(const QString& NumNF, const QString& Serie, const TRegrasLinha& Regras);
 
     // The line's value net of its own and the header's percentage discount.
     static double FValorLiquidoLinha(const TLinhaRateio& Linha, double DescontoPerc);

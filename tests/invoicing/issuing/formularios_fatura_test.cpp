@@ -34,6 +34,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -170,6 +171,159 @@ TEST_F(FormulariosFatura, TresItensNumFormularioFazemUmaNotaComItensEstoqueERece
     EXPECT_EQ(entrada.mostrado, 1);
     EXPECT_FALSE(cn->InTransaction());
     EXPECT_FALSE(motor->FFaturando);
+}
+
+// The billing ends the order's stock reservation (the reserved quantity
+// goes back to the stock row) and spreads the header discount over the
+// invoice's items.
+TEST_F(FormulariosFatura, FaturamentoLiberaAReservaDoPedidoERateiaODesconto)
+{
+    prepara(3, 10, true, 6);
+    banco.executar(QStringLiteral("INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) "
+                                  "VALUES (7, '01', '51', '00000001', '00000001')"));
+    banco.executar(QStringLiteral("INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) "
+                                  "VALUES (8, '01', '51', '00000002', '00000001')"));
+    for (int reserva : {7, 8})
+        banco.executar(QStringLiteral("INSERT INTO RESERVASI (CODRESERVA, CODPROD, CODGRADE, SEQUENCIA, QUANTIDADE) "
+                                      "VALUES (%1, '000001', '0000', 1, 1)")
+                           .arg(reserva));
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET DESCONTOVLR = 3"));
+    entrada.venda->vCabecalho->SetDescontovlr(3);
+    visao.DefinirTexto(QStringLiteral("DescontoVlr"), QStringLiteral("3,00"));
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(faturado(), QStringLiteral("S"));
+    // Only the billed order's reservation goes.
+    EXPECT_EQ(conta(QStringLiteral("RESERVASC")), 1);
+    EXPECT_EQ(conta(QStringLiteral("RESERVASI")), 1);
+    EXPECT_EQ(conta(QStringLiteral("RESERVASC"), QStringLiteral("CODRESERVA = 8")), 1);
+    const double desconto = banco.valor(QStringLiteral("SELECT DESCONTOVLR FROM NFSAIDC")).toDouble();
+    EXPECT_DOUBLE_EQ(desconto, 3);
+    EXPECT_NEAR(banco.valor(QStringLiteral("SELECT SUM(DESCRATEADO) FROM NFSAIDI")).toDouble(), desconto, 0.001);
+    EXPECT_NEAR(banco.valor(QStringLiteral("SELECT SUM(TOTALRATEADO) FROM NFSAIDI")).toDouble(), 30 - desconto, 0.001);
+}
+
+// A branch without its NUMERNF row is told so, and the billing goes on:
+// the numbering creates the row.
+TEST_F(FormulariosFatura, FilialSemContadorAvisaEFaturaAssimMesmo)
+{
+    prepara(3, 10, true, 6);
+    banco.executar(QStringLiteral("DELETE FROM NUMERNF"));
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Não achou o registro na tabela NumerNF para a empresa 01\rChamar suporte.")));
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 1);
+    EXPECT_EQ(numerNF(), 1);
+    EXPECT_EQ(faturado(), QStringLiteral("S"));
+}
+
+// An order imported from a DAV: once the billing is committed, the DAV's
+// reservation goes and the DAV, not yet billed, takes the billing date.
+TEST_F(FormulariosFatura, DavDoPedidoPerdeAReservaETomaADataDoFaturamento)
+{
+    prepara(3, 10, true, 6);
+    banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
+                                  "DATAPEDIDO, TOTALPEDIDO, FATURADO, TIPOFRETE) VALUES ('01', '55', '00000009', "
+                                  "'00000001', '500', '2026-12-18', 30, 'N', '1')"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET CODEMPRESAIMPORTADO = '01', TIPOPEDIDOIMPORTADO = '55', "
+                                  "CODPEDIDOIMPORTADO = '00000009' WHERE TIPOPEDIDO = '51'"));
+    banco.executar(QStringLiteral("INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) "
+                                  "VALUES (9, '01', '55', '00000009', '00000001')"));
+    TPedidoc& cab = *entrada.venda->vCabecalho;
+    cab.SetCodEmpresaImportado(QStringLiteral("01"));
+    cab.SetTipopedidoimportado(QStringLiteral("55"));
+    cab.SetCodpedidoimportado(QStringLiteral("00000009"));
+    entrada.pedidoC = cab;
+    entrada.utilizacaoDAV = true;
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 1);
+    EXPECT_EQ(conta(QStringLiteral("RESERVASC")), 0);
+    EXPECT_EQ(conta(QStringLiteral("PEDIDOC"), QStringLiteral("TIPOPEDIDO = '55' AND DATAFATURA IS NOT NULL")), 1);
+    // Without the blind check nothing goes to the delivery log.
+    EXPECT_EQ(conta(QStringLiteral("LOGPEDIDOENTREGA")), 0);
+}
+
+// With the blind check of the counter, billing the DAV's order logs its
+// delivery as in transit.
+TEST_F(FormulariosFatura, ConferenciaCegaRegistraAEntregaDoDav)
+{
+    prepara(3, 10, true, 6);
+    parametros(QStringLiteral("PARAPDV"), QStringLiteral("USACONFCEGAPDV = 'S'"));
+    TPedidoc& cab = *entrada.venda->vCabecalho;
+    cab.SetTipopedidoimportado(QStringLiteral("55"));
+    cab.SetCodpedidoimportado(QStringLiteral("00000009"));
+    entrada.pedidoC = cab;
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 1);
+    EXPECT_EQ(conta(QStringLiteral("LOGPEDIDOENTREGA"),
+                    QStringLiteral("CODPEDIDO = '00000009' AND TIPOPEDIDO = '55' AND CODSTATUS = '02'")),
+              1);
+}
+
+// An operation that does not show the ST: the invoice and its items are
+// stored without it (a trigger plays the ST the items would carry).
+TEST_F(FormulariosFatura, OperacaoQueNaoDestacaOSTGravaANotaSemEle)
+{
+    for (auto& c : cenario.operacao)
+        if (c.first == QLatin1String("STDADOSADICNAODESTACAR"))
+            c.second = QStringLiteral("'S'");
+    if (std::none_of(cenario.operacao.begin(), cenario.operacao.end(),
+                     [](const auto& c) { return c.first == QLatin1String("STDADOSADICNAODESTACAR"); }))
+        cenario.operacao << qMakePair(QStringLiteral("STDADOSADICNAODESTACAR"), QStringLiteral("'S'"));
+    prepara(3, 10, true, 6);
+    banco.executar(QStringLiteral("CREATE TRIGGER ST_NFSAIDI FOR NFSAIDI BEFORE INSERT AS BEGIN "
+                                  "NEW.VLRICMSST = 1; NEW.VLRBASEICMSST = 10; END"));
+    banco.executar(QStringLiteral("CREATE TRIGGER ST_NFSAIDC FOR NFSAIDC BEFORE INSERT AS BEGIN "
+                                  "NEW.TOTALICMSSUBSTRIB = 3; NEW.BASESUBSTRIB = 30; END"));
+    motor->Execucao().btOkClick();
+
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT TOTALICMSSUBSTRIB + BASESUBSTRIB FROM NFSAIDC")).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT SUM(VLRICMSST + VLRBASEICMSST) FROM NFSAIDI")).toDouble(), 0);
+}
+
+// An order made from a quote: the quote is marked with the invoice, the
+// last one when the order takes several forms.
+TEST_F(FormulariosFatura, OrcamentoDoPedidoMarcadoComANota)
+{
+    prepara(15, 10, true, 0);
+    banco.executar(QStringLiteral("INSERT INTO ORCCABE (CODEMPRESA, CODORC, CODCLIENTE, DATAORCAMENTO, TOTALORCAMENTO) "
+                                  "VALUES ('02', '00000005', '00000001', '2026-12-18', 150)"));
+    TPedidoc& cab = *entrada.venda->vCabecalho;
+    cab.SetCodorc(QStringLiteral("00000005"));
+    cab.SetCodempresaorc(QStringLiteral("02"));
+    entrada.pedidoC = cab;
+    motor->Execucao().btOkClick();
+
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 2) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT TIPOPEDIDOEXP || '/' || CODPEDIDOEXP FROM ORCCABE")).toString(),
+              QStringLiteral("NF/00000002"));
+}
+
+// With the delivery control, the quote the order came from is released for
+// delivery with the billing.
+TEST_F(FormulariosFatura, OrcamentoDoPedidoLiberadoParaEntrega)
+{
+    prepara(3, 10, true, 6);
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("UTILIZACONTROLEENTREGA = 'S'"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET CODORC = '5', CODEMPRESAORC = '01'"));
+    banco.executar(QStringLiteral("INSERT INTO ENTREGAC (IDENTREGAC, CODEMPRESA, DOCUMENTO, TIPO) "
+                                  "VALUES (1, '01', '00000005', '99')"));
+    TPedidoc& cab = *entrada.venda->vCabecalho;
+    cab.SetCodorc(QStringLiteral("5"));
+    cab.SetCodempresaorc(QStringLiteral("01"));
+    entrada.pedidoC = cab;
+    entrada.orcamentosImportados << QStringLiteral("01|5");
+    motor->Execucao().btOkClick();
+
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("ENTREGAC"), QStringLiteral("LIBERADOPARAENTREGA IS NOT NULL")), 1);
 }
 
 // An item whose CFOP generates no receivables: its value stays out of the

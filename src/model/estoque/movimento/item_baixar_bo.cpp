@@ -107,6 +107,28 @@ bool TItemBaixarBO::ExisteProdutoBase(const QString& CodProd)
     return RetornaDao().Existe(condicaoItemBaixar("CODPRODBASE", TFuncoes::PreencherZerosEsquerda(CodProd, 6)));
 }
 
+QSet<QString> TItemBaixarBO::ProdutosBase(const QStringList& CodProds)
+{
+    // The column compares as the server does: without trailing blanks.
+    const auto semBrancos = [](const QString& Texto) {
+        qsizetype n = Texto.size();
+        while (n > 0 && Texto.at(n - 1) == u' ')
+            --n;
+        return Texto.left(n);
+    };
+    QHash<QString, QStringList> doPreenchido;
+    for (const QString& c : CodProds)
+        doPreenchido[semBrancos(TFuncoes::PreencherZerosEsquerda(c, 6))] << c;
+    QSet<QString> bases;
+    if (doPreenchido.isEmpty())
+        return bases;
+    RetornaDao().PercorrerProdutosBase(doPreenchido.keys(), [&](const QString& CodProdBase) {
+        for (const QString& c : doPreenchido.value(semBrancos(CodProdBase)))
+            bases.insert(c);
+    });
+    return bases;
+}
+
 bool TItemBaixarBO::ExisteComponente(const QString& CodProd)
 {
     return RetornaDao().Existe(condicaoItemBaixar("CODPROD", CodProd));

@@ -3,7 +3,9 @@
 #include "model/estoque/movimento/item_baixar.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -77,6 +79,9 @@ public:
     // A component row exists for the product, its code left-padded with
     // zeros to 6 ("123" finds "000123").
     bool ExisteProdutoBase(const QString& CodProd);
+    // ExisteProdutoBase of many products with one read: those of CodProds
+    // (as given) that have a component row.
+    QSet<QString> ProdutosBase(const QStringList& CodProds);
     // The product is a component of some derived product (code as given).
     bool ExisteComponente(const QString& CodProd);
     // The components of the derived product (code as given), or nullptr.

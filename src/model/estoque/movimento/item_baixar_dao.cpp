@@ -15,3 +15,12 @@ std::unique_ptr<TColItemBaixar> TItemBaixarDAO::RetornaLista(const TCondicaoSQL&
         return nullptr;
     return lista;
 }
+
+void TItemBaixarDAO::PercorrerProdutosBase(const QStringList& CodProdsBase,
+                                           const std::function<void(const QString&)>& Cada)
+{
+    ComoGenerico(db::OperacaoTabela::RetornarLista, [&] {
+        PercorrerEmLotes(QStringLiteral("CODPRODBASE"), CodProdsBase,
+                         [&](std::unique_ptr<TItemBaixar> Linha) { Cada(Linha->GetCodprodbase()); });
+    });
+}

@@ -3,6 +3,8 @@
 #include "core/db/dao_tabela.h"
 #include "model/estoque/movimento/item_baixar.h"
 
+#include <QStringList>
+#include <functional>
 #include <memory>
 
 class TCustomConnection;
@@ -19,4 +21,7 @@ public:
     // The rows that meet the condition in the table's order, or nullptr
     // when none.
     std::unique_ptr<TColItemBaixar> RetornaLista(const TCondicaoSQL& Where);
+    // The CODPRODBASE of every row whose CODPRODBASE is one of those given,
+    // read in a few statements (one per hundred codes).
+    void PercorrerProdutosBase(const QStringList& CodProdsBase, const std::function<void(const QString&)>& Cada);
 };

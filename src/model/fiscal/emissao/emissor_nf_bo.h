@@ -8,7 +8,9 @@ class QObject;
 class TCidades;
 class TColDocurec;
 class TColVendaNF;
+class TItem;
 class TListaservicosnfse;
+class TNfsaidi;
 class TObjRPS;
 class TParanfse;
 class TSQLConnection;
@@ -69,7 +71,10 @@ public:
     void AtualizaPedidoC(TVendaNF& Venda);
     void AtualizaPedidoImportado(TVendaNF& Venda);
     void GravaNfSaidC(TVendaNF& Venda);
-    void GravaNfSaidI(TVendaNF& Venda);
+    // Ajuste, when given, completes each item row just before it is stored
+    // (a caller that works out some of the row's values itself).
+    using TAjusteItemNota = std::function<void(const TItem&, TNfsaidi&)>;
+    void GravaNfSaidI(TVendaNF& Venda, const TAjusteItemNota& Ajuste = {});
     void GravaTranspNF(TVendaNF& Venda);
     void GravaComplNf(TVendaNF& Venda);
     void GravaComplNfE(TVendaNF& Venda);

@@ -356,7 +356,7 @@ void TEmissorNFBO::GravaNfSaidC(TVendaNF& Venda)
                                    QString(), 0, Conexao);
 }
 
-void TEmissorNFBO::GravaNfSaidI(TVendaNF& Venda)
+void TEmissorNFBO::GravaNfSaidI(TVendaNF& Venda, const TAjusteItemNota& Ajuste)
 {
     log("Gravando NfSaidI Nota:%s", Venda);
     if (!Venda.vItens)
@@ -567,6 +567,8 @@ void TEmissorNFBO::GravaNfSaidI(TVendaNF& Venda)
 
         n.SetFilial(filialNota);
         n.SetProduto(objetoDoCodigo(item.GetProduto(), n.GetCodprod(), &TProduto::GetCodprod, &TProduto::SetCodprod));
+        if (Ajuste)
+            Ajuste(item, n);
         dao.Inserir(n);
 
         if (auditoria)

@@ -288,6 +288,9 @@ TEST_F(ProdutoDerivado, LookupsOfDerivedProductsAndComponents)
     componente("000123", "000011", 100, 100);
     EXPECT_TRUE(bo()->ExisteProdutoBase("123"));
     EXPECT_FALSE(bo()->ExisteProdutoBase("124"));
+    // Many products at once answer as one by one, padding included.
+    EXPECT_EQ(bo()->ProdutosBase({"123", "124", "000010", "000010"}), (QSet<QString>{"123", "000010"}));
+    EXPECT_TRUE(bo()->ProdutosBase({}).isEmpty());
     EXPECT_EQ(bo()->RetornaComponentes("123"), nullptr);
     const auto lista = bo()->RetornaComponentes("000010");
     ASSERT_TRUE(lista);
