@@ -495,6 +495,7 @@ void TBoletosFatura::PImprimeBoletaMatricial(const QString& Prefixo, const QStri
         throw Exception(QStringLiteral("Não foi possível iniciar a impressão dos boletos."));
     }
     const bool duasColunas = inteiroBoleto(cad, QStringLiteral("NUMBOLLINHAS")) == 2;
+    bool linhaAberta = false;
     // One field at its layout place; Col2 again on a form with a receipt
     // column. False when the layout leaves the field out.
     const auto imprime = [&](const QString& Campo, const QString& Texto, bool Segunda = false) {
@@ -504,6 +505,7 @@ void TBoletosFatura::PImprimeBoletaMatricial(const QString& Prefixo, const QStri
             return false;
         PSaltaLinhas(motor, lin);
         pf.ImprimeTexto(QString(), Texto, col, false);
+        linhaAberta = true;
         if (Segunda && duasColunas)
             pf.ImprimeTexto(QString(), Texto, inteiroBoleto(cad, QStringLiteral("COL2") + Campo), false);
         return true;
@@ -563,8 +565,15 @@ void TBoletosFatura::PImprimeBoletaMatricial(const QString& Prefixo, const QStri
         imprime(QStringLiteral("SACCIDCPFCGC"), cidadeClienteBoleto(cn, cliente).cidade + QStringLiteral(" CGC/CPF:")
                                                     + campoBoleto(cliente, "CGCCPF") + QStringLiteral(" INSC.EST: ")
                                                     + campoBoleto(cliente, "INSCEST"));
-        PSaltaLinhas(motor, inteiroBoleto(cad, QStringLiteral("LINENTREBOL")));
+        const int entreBoletos = inteiroBoleto(cad, QStringLiteral("LINENTREBOL"));
+        PSaltaLinhas(motor, entreBoletos);
+        if (entreBoletos > 0)
+            linhaAberta = false;
     }
+    // A form without line feeds after its slips still ends its last line,
+    // so that it reaches the printer.
+    if (linhaAberta)
+        pf.ImprimeTexto(QString(), QString(), 0, true);
     pf.FinalizaImpressao();
     fim();
 }

@@ -481,6 +481,37 @@ TEST_F(BoletosRotas, BoletoMatricialNasPosicoesDoLeiaute)
     EXPECT_TRUE(servicos.impressos.empty());
 }
 
+// Receivables integrated with the quote's payment term are printed by the
+// quote: "OR" and "RL" documents of the quote with bank 9999 and wallet 999,
+// in place of those of the document key.
+TEST_F(BoletosRotas, BoletoMatricialDosRecebiveisDoOrcamento)
+{
+    parametros(QStringLiteral("PARACAD"), QStringLiteral("HABILITACAMPOSINTEGCONDPAG = 'S'"));
+    banco.executar(QStringLiteral("INSERT INTO CADBOLC (CODBANCO, LINDOC, COL1DOC) VALUES ('0237', 1, 1)"));
+    for (const char* docto : {"000777-1", "000778-1"})
+        banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                                      "VALORDOCTO, SITUACAO, CODBANCO, CODCART) VALUES ('01', '00000001', 'OR', '%1', "
+                                      "'OR', 10, '1', '9999', '999')")
+                           .arg(QLatin1String(docto)));
+    entrada.venda->vCabecalho->SetCodorc(QStringLiteral("000777"));
+    const QString saida = banco.pasta().arquivo(QStringLiteral("boletos.txt"));
+    TIniFile(banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
+        .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT1"),
+                     QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("saida.prn")));
+    configurarImpressaoDoMenu(banco, QStringLiteral("BOLEMNF"), saida);
+
+    TBoletosFatura(*motor).PImprimeBoletaMatricial(QStringLiteral("51"), QStringLiteral("00000001"),
+                                                   QStringLiteral("09"), QStringLiteral("0237"));
+
+    QFile obtido(saida);
+    ASSERT_TRUE(obtido.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(obtido.readAll());
+    EXPECT_TRUE(texto.contains(QLatin1String("000777-1")));
+    EXPECT_FALSE(texto.contains(QLatin1String("000778-1")));
+    EXPECT_FALSE(texto.contains(QLatin1String("NF/1-A")));
+    EXPECT_EQ(docurec(QStringLiteral("CODBANCO"), QStringLiteral("000777-1")), QStringLiteral("0237"));
+}
+
 // Online registration of three receivables, one refused by the bank: the
 // two keep their numbers and their registration, the third is saved without
 // a number and listed, nothing is printed or mailed; the paid one is never
