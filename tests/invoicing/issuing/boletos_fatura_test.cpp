@@ -400,6 +400,25 @@ TEST_F(BoletosRotas, BoletoGraficoDoReceberEmAbertoComJurosMultaEPagadorDaCidade
     EXPECT_FALSE(motor->EmitindoBoleto);
 }
 
+// The carnet layout prints the slips of the run as one booklet, mailed as
+// one file; a cancelled print issues nothing.
+TEST_F(BoletosRotas, CarneImprimeOsBoletosDaExecucaoJuntos)
+{
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("IMPBOLETAPP = 2"));
+    banco.executar(QStringLiteral("UPDATE DOCUREC SET SITUACAO = '1'"));
+    TBoletosFatura(*motor).PImprimeBoleta(true);
+    ASSERT_EQ(servicos.impressos.size(), 1u);
+    ASSERT_EQ(servicos.impressos[0].size(), 2u);
+    EXPECT_FALSE(servicos.impressos[0][0].LeiauteAlternativo);
+    EXPECT_EQ(servicos.impressos[0][1].SeuNumero, QStringLiteral("NF/1-B"));
+    EXPECT_EQ(servicos.emails.size(), 1);
+
+    servicos.destino = QStringLiteral("C");
+    TBoletosFatura(*motor).PImprimeBoleta(true);
+    EXPECT_EQ(servicos.impressos.size(), 1u);
+    EXPECT_EQ(servicos.emails.size(), 1);
+}
+
 // The layout's instructions with the placeholders of interest and fine, and
 // HSBC's own texts: agency and account run together, "CSB" on the slip
 // while the receivable keeps the wallet chosen.
