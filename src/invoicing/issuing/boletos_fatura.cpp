@@ -2,12 +2,17 @@
 
 #include "core/db/sql_connection.h"
 #include "core/interface/message_util.h"
+#include "core/log/log_arquivo.h"
+#include "core/sessao/valores_login.h"
 #include "invoicing/issuing/consulta_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/nosso_numero_fatura.h"
 #include "invoicing/issuing/visao_fatura.h"
 #include "model/impostos/motor/venda_nf.h"
-#include "model/pagamentos/boleto/imprime_boleta.h"
+#include "model/pagamentos/bancos/bancos.h"
+#include "model/pagamentos/bancos/bancos_dao.h"
+#include "model/pagamentos/boleto/servicos_boleto.h"
+#include "model/pagamentos/boleto/titulo_boleto.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/condpag.h"
 #include "model/pagamentos/formas/condpag_dao.h"
@@ -16,10 +21,71 @@
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/parafatemp.h"
 #include "params/faturamento/paranf.h"
+#include "params/financeiro/paramrem.h"
 #include "params/parametros_bo.h"
+#include "printing/print_fast.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace {
+
+void logPassoBoleto(const QString& Texto) { GetLogArquivo()->Debug("TFFatura", Texto); }
+
+// The range HSBC gave the branch is running out.
+void avisaFimRangeHSBC(TSQLConnection* Conexao)
+{
+    const QString filial = TMotorFatura::Filial().trimmed();
+    static const QRegularExpression codigo(QStringLiteral("^[0-9A-Za-z]{1,2}$"));
+    if (!codigo.match(filial).hasMatch())
+        return;
+    const auto contas = TParametrosBO::get(Conexao)->ListaParamrem(filial, QStringLiteral("0399"));
+    const QString range = contas.empty() ? QString() : contas.front()->GetRangenossonumero();
+    // The generator is read without drawing a number; a branch whose
+    // generator does not exist has no range to warn about.
+    qint64 n = 0;
+    try {
+        n = consultaFatura::primeiroValor(Conexao, QStringLiteral("Select Gen_ID (G_NNUMEROHSBC%1,0) NossoNumero From "
+                                                                  "RDB$DATABASE")
+                                                       .arg(filial))
+                .toLongLong();
+    } catch (const std::exception&) {
+        return;
+    }
+    if (n < 98999 || n >= 99999)
+        return;
+    const qint64 faltam = 99999 - n;
+    TMessageUtil::MostrarAlerta(
+        (faltam > 1 ? QStringLiteral("Atenção: Faltam %1 emissões de boleto para o fim do Range ")
+                    : QStringLiteral("Atenção: Falta %1 emissão de boleto para o fim do Range "))
+            .arg(faltam)
+        + range + QStringLiteral(", \rsolicite outro Range ao banco HSBC."));
+}
+
+}  // namespace
+
+TBoletosFatura::TBoletosFatura(TMotorFatura& Motor) : m_(Motor), boleta_(std::make_unique<TgbTitulo>())
+{
+    boleta_->LocalPagamento = QStringLiteral("PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO.");
+}
+
+TBoletosFatura::~TBoletosFatura() = default;
+
+TPrintFast& TBoletosFatura::PFEmiBo()
+{
+    if (!pfEmiBo_) {
+        pfEmiBo_ = std::make_unique<TPrintFast>();
+        pfEmiBo_->PageWidth = 140;
+        pfEmiBo_->PageHeader = false;
+    }
+    return *pfEmiBo_;
+}
 
 void TBoletosFatura::PImprimeBoleta(bool Imprimir)
 {
+    logPassoBoleto(QStringLiteral("Início do método PImprimeBoleta"));
+    logPassoBoleto(QStringLiteral("Versão ") + QCoreApplication::applicationVersion());
+    logPassoBoleto(QStringLiteral("Usuario ") + ValoresLogin().UsuarioLogado);
     if (!m_.FFormaPagamento)
         return;
     TCondicaoPagamento& condicao = m_.FFormaPagamento->GetCondicao();
@@ -30,8 +96,10 @@ void TBoletosFatura::PImprimeBoleta(bool Imprimir)
         && !(paranf && paranf->GetEmiteboletanfvista().trimmed() == QLatin1String("S")))
         return;
     const std::shared_ptr<const TParafat> parafat = parametros->RetornaParafat();
-    if (parafat && parafat->GetUsaParamPorFilial() == 1) {
-        const std::shared_ptr<const TParafatemp> filial = parametros->RetornaParafatemp(TMotorFatura::Filial());
+    std::shared_ptr<const TParafatemp> filial;
+    const bool porFilial = parafat && parafat->GetUsaParamPorFilial() == 1;
+    if (porFilial) {
+        filial = parametros->RetornaParafatemp(TMotorFatura::Filial());
         if (!filial || filial->GetImpboletoaposfaturar() != 0)
             return;
     } else if (!parafat || parafat->GetImpboletaaposfaturar().trimmed() != QLatin1String("S")) {
@@ -50,22 +118,82 @@ void TBoletosFatura::PImprimeBoleta(bool Imprimir)
     if (!Imprimir)
         return;
 
-    // The term's slip surcharge goes on every slip of the invoice.
-    double acrescimo = 0;
-    if (!prazo.isEmpty())
-        if (const std::unique_ptr<TCondpag> termo = TCondpagDaoImpl(m_.Conexao()).RetornarCondpag(prazo))
-            acrescimo = termo->GetTxemissaoboleto();
+    // The printer model and the portfolio of the invoices' slips.
+    const bool matricial = porFilial ? filial->GetTipoImpBoleto() == 0
+                                     : parafat->GetTipoimpboleta().trimmed() == QLatin1String("M");
+    const QString carteira = porFilial ? filial->GetCarteiraboletonf().trimmed()
+                                       : parafat->GetBancocartboletanf().mid(3, 8).trimmed();
     const TVendaNF* venda = m_.Documento();
-    QString tipo = condicao.GetTipoDocto().trimmed();
-    if (tipo.isEmpty())
-        tipo = m_.Visao().Texto(QStringLiteral("CodDocto")).left(2);
     const QString cliente = venda && venda->vCabecalho ? venda->vCabecalho->GetCodcliente() : QString();
-    TFImprimeBoleta impressora(m_.Conexao());
-    impressora.ImprimeBoleta(tipo, condicao.GetNumDocumento().trimmed() + QLatin1Char('%'), cliente, acrescimo,
-                             venda ? venda->Serie : TMotorFatura::SerieAtual,
-                             venda ? venda->Numnf : m_.Visao().Texto(QStringLiteral("NumNotaFiscal")));
-    // Slips of bank 422 look at the account's range of numbers.
-    const TContaBoleto& conta = impressora.ContaEscolhida;
-    if (conta.CodBanco.trimmed() == QLatin1String("0422"))
+    const QString numOrdem = m_.Visao().Texto(QStringLiteral("NumOrdem")).trimmed();
+    const QString prefixo = TMotorFatura::TipoPedidoNota;
+
+    logPassoBoleto(QStringLiteral("Cria tela para escolher boleto"));
+    logPassoBoleto(QStringLiteral("Busca documento na DOCUREC ") + prefixo + numOrdem);
+    PAbreDocuRec(TMotorFatura::Filial(), cliente, prefixo + numOrdem);
+    if (!docRec_.isEmpty())
+        GravaAcrescimoBoleto(docRec_.first().CodEmpresa, numOrdem, prefixo, cliente);
+
+    logPassoBoleto(QStringLiteral("FDefineBancoBoleto"));
+    TContaBoleto conta;
+    conta.Carteira = carteira;
+    if (!Registro<IServicosBoleto>::exigido().FEscolheConta(condicao.GetNumDocumento().trimmed() + QLatin1Char('%'),
+                                                             0, conta)) {
+        logPassoBoleto(QStringLiteral("Não grava Agencia e Conta (FDefineBancoBoleto)"));
+        return;
+    }
+    if (conta.Carteira.trimmed().isEmpty())
+        conta.Carteira = carteira;
+    logPassoBoleto(QStringLiteral("Tentando gravar Agencia e Conta (GravaAgenciaConta)"));
+    GravaAgenciaConta(TMotorFatura::Filial(), numOrdem, prefixo, cliente, conta.Agencia, conta.Conta, conta.CodBanco,
+                      conta.Carteira);
+    logPassoBoleto(QStringLiteral("Gravação concluída (GravaAgenciaConta)"));
+
+    const QString codBanco = conta.CodBanco.trimmed();
+    UltimoDestino.clear();
+    if (!codBanco.isEmpty()) {
+        const std::unique_ptr<TBancos> banco = TBancosDao(m_.Conexao()).RetornarBanco(codBanco);
+        if (banco && (banco->GetIntegracaoBoleto() == 1 || banco->GetIntegracaoBoleto() == 2)) {
+            logPassoBoleto(QStringLiteral("Emitindo boleto ACBr"));
+            const int leiaute = porFilial ? filial->GetTipoBoleto() : parafat->GetImpboletapp();
+            if (!EmiteBoletoACBr(*banco, conta.Agencia, leiaute, conta.NoConvenio, conta.VariacaoCarteira,
+                                 prefixo + numOrdem, conta.Conta)) {
+                logPassoBoleto(QStringLiteral("Boleto ACBr não emitido"));
+                return;
+            }
+            logPassoBoleto(QStringLiteral("Boleto ACBr emitido"));
+        } else {
+            logPassoBoleto(QStringLiteral("Seleciona o modelo da impressora"));
+            if (!matricial) {
+                logPassoBoleto(QStringLiteral("Modelo \"Laser\" selecionado"));
+                logPassoBoleto(QStringLiteral("Emitindo boleto"));
+                PEmiteBoletaLazer(prefixo, numOrdem, conta.CodBanco, conta.Agencia, conta.Conta, conta.Carteira,
+                                  conta.VariacaoCarteira, conta.NoConvenio, conta.Modelo);
+                logPassoBoleto(QStringLiteral("Boleto emitido"));
+            } else {
+                logPassoBoleto(QStringLiteral("Modelo \"Matricial\" selecionado"));
+                if (consultaFatura::primeiroValor(m_.Conexao(),
+                                                  QStringLiteral("SELECT CODBANCO FROM CADBOLC WHERE CODBANCO = "
+                                                                 ":CODBANCO"),
+                                                  {{QStringLiteral("CODBANCO"), conta.CodBanco}})
+                        .isNull()) {
+                    TMessageUtil::MostrarInformacao(QStringLiteral("Não existe tabulação cadastrada para o banco ")
+                                                    + conta.CodBanco
+                                                    + QStringLiteral(". Utilizar a opção\r\"Cadastros - "
+                                                                     "Bancos/Agências/Contas - Boletas\" para "
+                                                                     "cadastrá-la.\rA boleta não será impressa."));
+                    return;
+                }
+                logPassoBoleto(QStringLiteral("Emitindo boleto"));
+                PImprimeBoletaMatricial(prefixo, numOrdem, conta.Carteira, conta.CodBanco);
+            }
+        }
+    }
+    if (codBanco == QLatin1String("0399"))
+        avisaFimRangeHSBC(m_.Conexao());
+    // Slips of bank 422 look at the account's range of numbers, unless the
+    // clerk cancelled the print.
+    if (codBanco == QLatin1String("0422") && UltimoDestino != QLatin1String("C"))
         TNossoNumeroFatura(m_.Conexao()).PVerificaRangeSafra(TMotorFatura::Filial(), conta.Agencia, conta.Conta);
+    logPassoBoleto(QStringLiteral("Fim do método PImprimeBoleta"));
 }

@@ -17,13 +17,21 @@
 
 void TBoletosFatura::PAbreDocuRec(const QString& CodEmpresa, const QString& CodCliente, const QString& NumDocOrig)
 {
+    lerDocRec(QStringLiteral("SELECT * FROM DOCUREC WHERE CODEMPRESA = :CODEMPRESA AND CODCLIENTE = :CODCLIENTE AND "
+                             "NUMDOCORIG = :NUMDOCORIG ORDER BY DT_VENCIMENTO"),
+              {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+               {QStringLiteral("CODCLIENTE"), CodCliente},
+               {QStringLiteral("NUMDOCORIG"), NumDocOrig}});
+}
+
+// The slip's surcharge is read here with the rest of the row: the
+// receivables' own reader leaves that column to the writes that set it.
+void TBoletosFatura::lerDocRec(const QString& Sql, const QList<QPair<QString, QVariant>>& Valores)
+{
     docRec_.clear();
     TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT * FROM DOCUREC WHERE CODEMPRESA = :CODEMPRESA AND CODCLIENTE = :CODCLIENTE AND "
-                              "NUMDOCORIG = :NUMDOCORIG ORDER BY DT_VENCIMENTO");
-    consultaFatura::vincula(q, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
-                                {QStringLiteral("CODCLIENTE"), CodCliente},
-                                {QStringLiteral("NUMDOCORIG"), NumDocOrig}});
+    q.SQL() << Sql;
+    consultaFatura::vincula(q, Valores);
     q.Open();
     const auto t = [&](const char* Coluna) { return q.FieldByName(QLatin1String(Coluna)).AsString(); };
     const auto n = [&](const char* Coluna) { return q.FieldByName(QLatin1String(Coluna)).AsFloat(); };

@@ -659,7 +659,22 @@ void TFormulariosFatura::gravaComum()
     if (op && op->GetUsaformadepagamento() == QLatin1String("S")) {
         TFinanceiroFatura& f = m_.Financeiro();
         f.PGerarCaixaFaturamento();
-        f.PProcessaFormasPagamento();
+        // A handled sale return has settled its money against the returned
+        // sale (deduction, credit or change): it gets no receivables of its
+        // own.
+        TFormaPagamentoMovanta* forma = m_.FFormaPagamento.get();
+        const bool semReceber = forma && forma->SemReceber;
+        if (forma && m_.DevolucaoProcessada)
+            forma->SemReceber = true;
+        try {
+            f.PProcessaFormasPagamento();
+        } catch (...) {
+            if (forma)
+                forma->SemReceber = semReceber;
+            throw;
+        }
+        if (forma)
+            forma->SemReceber = semReceber;
         f.PGerarCaixaReceberLiquidado();
         const std::shared_ptr<const TParafat> parafat = TParametrosBO::get()->RetornaParafat();
         if (parafat && parafat->GetTiponumrec() == QLatin1String("D"))

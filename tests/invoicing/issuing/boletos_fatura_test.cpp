@@ -4,10 +4,21 @@
 // of the slip printer for the invoice's receivables.
 #include "invoicing/issuing/boletos_fatura.h"
 
+#include "core/db/database.h"
+#include "invoicing/issuing/dialogos_fatura.h"
+#include "model/pagamentos/bancos/bancos.h"
+#include "model/pagamentos/boleto/acbr_boleto_controller.h"
 #include "model/pagamentos/boleto/servicos_boleto.h"
+#include "model/pagamentos/boleto/titulo_boleto.h"
+#include "model/pagamentos/titulos/docurec.h"
+#include "platform/ini_file.h"
+#include "support/impressao_texto_teste.h"
+#include "support/lista_inconsistencias_gravada.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "motor_fatura_teste.h"
+
+#include <QFile>
 
 #include <gmock/gmock.h>
 #include <optional>
@@ -30,9 +41,19 @@ struct ServicosBoletoFalsos : IServicosBoleto {
             Conta = *conta;
         return conta.has_value();
     }
-    QString EscolheDestino() override { return QStringLiteral("C"); }
-    QStringList EnviarEmails(const QList<TEmailBoleto>&) override { return {}; }
-    void ImprimirBoletos(const std::vector<TgbTitulo>&, const QString&, bool) override {}
+    QString destino = QStringLiteral("C");
+    QString EscolheDestino() override { return destino; }
+    QList<TEmailBoleto> emails;
+    QStringList EnviarEmails(const QList<TEmailBoleto>& Mensagens) override
+    {
+        emails << Mensagens;
+        return QStringList(Mensagens.size(), QString());
+    }
+    std::vector<std::vector<TgbTitulo>> impressos;
+    void ImprimirBoletos(const std::vector<TgbTitulo>& Titulos, const QString&, bool) override
+    {
+        impressos.push_back(Titulos);
+    }
 };
 
 class BoletosFatura : public MotorFaturaTeste {
@@ -118,6 +139,7 @@ TEST_F(BoletosFatura, BancoSafraAvisaOFimDaFaixa)
     safra.Agencia = QStringLiteral("0001");
     safra.Conta = QStringLiteral("9");
     servicos.conta = safra;
+    servicos.destino = QStringLiteral("I");
 
     TBoletosFatura(*motor).PImprimeBoleta(true);
 
@@ -207,6 +229,356 @@ TEST_F(BoletosFatura, BancoECarteiraInexistentesVoltamAoCampo)
     visao.DefinirTexto(QStringLiteral("CBxBanco"), QStringLiteral("0999"));
     visao.Habilitar(QStringLiteral("CBxBanco"), false);
     EXPECT_TRUE(b.BancoExit2());
+}
+
+
+// ---------------------------------------------------------------- the routes
+
+// The print destination of the pre-printed slips.
+struct DestinoBoletoFalso : IDialogosFatura {
+    QString destino = QStringLiteral("I");
+    QStringList pedidos;
+    QString DestinoImpressao(const QString& OpcaoMenu) override
+    {
+        pedidos << OpcaoMenu;
+        return destino;
+    }
+};
+
+// The bank's web service as the online route sees it: each receivable in
+// registrados is registered, the others are not.
+struct ControladorBoletoFalso : IControladorBoleto {
+    QStringList registrados;
+    QStringList enviados;
+    int impressoes = 0;
+    QString pdf;
+    bool FConfiguraBoleto(const QString&, const QString&, int, const QString&, const QString&, const QString&,
+                          const QString&) override
+    {
+        return true;
+    }
+    bool RegistrarOnline(TColDocurec& Lista, QList<TErroBoletoACBr>&) override
+    {
+        for (int i = 0; i < Lista.Count(); ++i) {
+            TDocurec* d = Lista.GetItem(i);
+            enviados << d->GetCoddocto().trimmed() + QLatin1Char('=') + d->GetNossonumero();
+            if (registrados.contains(d->GetCoddocto().trimmed()))
+                d->SetStatus_Boleto(1);
+        }
+        return true;
+    }
+    bool Imprimir(const TColDocurec&, const QString&, bool) override
+    {
+        ++impressoes;
+        return true;
+    }
+    QString GerarPDF(const TColDocurec&) override
+    {
+        QFile f(pdf);
+        f.open(QIODevice::WriteOnly);
+        f.write("%PDF");
+        return pdf;
+    }
+};
+
+// The invoice 00000005 of order 00000001 of customer 00000001, whose
+// receivables NF/1-A (open) and NF/1-B (paid) carry the origin
+// "5100000001"; bank 0237 with its account 1234/5678 and the customer's
+// contacts, one of them taking slips by e-mail.
+class BoletosRotas : public BoletosFatura {
+protected:
+    void SetUp() override
+    {
+        BoletosFatura::SetUp();
+        Registro<IDialogosFatura>::registrar(&destino);
+        // The running bank numbers come from the main window's database.
+        bde.SetParamValue(QStringLiteral("SERVER NAME"), banco.caminho());
+        bde.SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
+        Registro<TDatabase>::registrar(&bde);
+        visao.DefinirTexto(QStringLiteral("NumOrdem"), QStringLiteral("00000001"));
+        banco.executar(QStringLiteral("UPDATE FILIAIS SET RAZAOSOCIAL = 'LOJA TESTE LTDA'"));
+        parametros(QStringLiteral("PARAFAT"), QStringLiteral("IMPBOLETAAPOSFATURAR = 'S', IMPBOLETAPP = 1, "
+                                                             "TIPOMENSAGEMBOLETA = 1"));
+        parametros(QStringLiteral("PARAREC"), QStringLiteral("TAXAJUROS = 3, JUROSVMDOLAR = 2, TIPOJUROS = 'S'"));
+        banco.executar(QStringLiteral("INSERT INTO PARAMREM (CODEMPRESA, CODBANCO, AGENCIA, CONTA, DIGAGEN, DIGCONTA) "
+                                      "VALUES ('01', '0237', '1234', '5678', '1', '9')"));
+        banco.executar(QStringLiteral("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, TXEMISSAOBOLETO) VALUES ('003', "
+                                      "'PRAZO', 2.5)"));
+        for (const auto& [codigo, cidade] : {std::pair{"00001", "SAO PAULO"}, std::pair{"00002", "CAMPINAS"}})
+            banco.executar(QStringLiteral("UPDATE OR INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('%1', "
+                                          "'%2', 'SP') MATCHING (CODCIDADE)")
+                               .arg(QLatin1String(codigo), QLatin1String(cidade)));
+        banco.executar(QStringLiteral("UPDATE CLIENTE SET NOME = 'MARIA', ENDERECO = 'RUA A', NUMERO = '10', BAIRRO = "
+                                      "'CENTRO', CEP = '01000000', CODCIDADE = '00001', CODCIDADECOB = '00002', "
+                                      "ENDERECOCOB = NULL, CGCCPF = '11122233344', INSCEST = 'ISENTO', CONTATO = NULL "
+                                      "WHERE CODCLIENTE = '00000001'"));
+        receber(QStringLiteral("NF/1-A"), 100, QStringLiteral("1"), QStringLiteral("2027-01-10"));
+        receber(QStringLiteral("NF/1-B"), 50, QStringLiteral("2"), QStringLiteral("2027-02-10"));
+        banco.executar(QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO, "
+                                      "CODCLIENTE) VALUES ('01', '00000005', 'U', '51', '00000001', '00000001')"));
+        banco.executar(QStringLiteral("INSERT INTO CLIENTECONTATOS (CODCLIENTECONTATOS, CODCLIENTE, EMAIL, "
+                                      "ENVIAREMAILBOLETO) VALUES (1, '00000001', 'financeiro@cliente.com', 1)"));
+        banco.executar(QStringLiteral("INSERT INTO CLIENTECONTATOS (CODCLIENTECONTATOS, CODCLIENTE, EMAIL, "
+                                      "ENVIAREMAILBOLETO) VALUES (2, '00000001', 'vendas@cliente.com', 0)"));
+        TContaBoleto conta;
+        conta.CodBanco = QStringLiteral("0237");
+        conta.Agencia = QStringLiteral("1234");
+        conta.Conta = QStringLiteral("5678");
+        conta.Carteira = QStringLiteral("09");
+        servicos.conta = conta;
+        servicos.destino = QStringLiteral("I");
+    }
+    void TearDown() override
+    {
+        Registro<IDialogosFatura>::registrar(nullptr);
+        Registro<TDatabase>::registrar(nullptr);
+        BoletosFatura::TearDown();
+    }
+    void receber(const QString& CodDocto, double Valor, const QString& Situacao, const QString& Vencimento,
+                 const QString& Banco = QString())
+    {
+        banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                                      "VALORDOCTO, VALORDESC, VALORPAGO, VALORDEVOL, SITUACAO, DT_VENCIMENTO, "
+                                      "DT_EMISSAO, OBSERVACAO, CODBANCO, AGENCIA, CONTA, CODCART) VALUES ('01', "
+                                      "'00000001', 'NF', '%1', '5100000001', %2, 0, 0, 0, '%3', '%4', '2026-12-19', "
+                                      "'PARCELA %1', %5)")
+                           .arg(CodDocto)
+                           .arg(Valor)
+                           .arg(Situacao, Vencimento,
+                                Banco.isEmpty() ? QStringLiteral("NULL, NULL, NULL, NULL")
+                                                : QStringLiteral("'%1', '1234', '5678', '09'").arg(Banco)));
+    }
+    QString docurec(const QString& Coluna, const QString& CodDocto)
+    {
+        return banco.valor(QStringLiteral("SELECT %1 FROM DOCUREC WHERE CODDOCTO = '%2'").arg(Coluna, CodDocto))
+            .toString();
+    }
+
+    DestinoBoletoFalso destino;
+    TDatabase bde;
+};
+
+// The graphic slips: the paid receivable is told and left out; the open one
+// gets the term's surcharge, the account's texts, the payer with the
+// collection city, the instructions with one day's interest and the fine,
+// and its bank number written back; the file goes to the contact that takes
+// slips by e-mail.
+TEST_F(BoletosRotas, BoletoGraficoDoReceberEmAbertoComJurosMultaEPagadorDaCidadeDeCobranca)
+{
+    TBoletosFatura b(*motor);
+    b.PImprimeBoleta(true);
+
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("O Documento 5100000001 já está pago e não irá gerar boleta.")));
+    ASSERT_EQ(servicos.impressos.size(), 1u);
+    ASSERT_EQ(servicos.impressos[0].size(), 1u);
+    const TgbTitulo& t = servicos.impressos[0][0];
+    EXPECT_EQ(t.SeuNumero, QStringLiteral("NF/1-A"));
+    EXPECT_DOUBLE_EQ(t.ValorDocumento, 102.5);
+    EXPECT_EQ(t.Cedente.Nome, QStringLiteral("LOJA TESTE LTDA"));
+    EXPECT_EQ(t.Cedente.ContaBancaria.Banco, QStringLiteral("237"));
+    EXPECT_EQ(t.Cedente.ContaBancaria.CodigoAgencia, QStringLiteral("1234-1"));
+    EXPECT_EQ(t.Cedente.CodigoCedente, QStringLiteral("5678-9"));
+    EXPECT_EQ(t.Carteira, QStringLiteral("09"));
+    EXPECT_TRUE(t.ComRegistro);
+    EXPECT_EQ(t.EspecieMoeda, QStringLiteral("R$"));
+    EXPECT_EQ(t.Sacado.Nome, QStringLiteral("00000001 - MARIA"));
+    EXPECT_EQ(t.Sacado.Endereco.Rua, QStringLiteral("RUA A, 10"));
+    EXPECT_EQ(t.Sacado.Endereco.Cidade, QStringLiteral("CAMPINAS"));
+    EXPECT_EQ(t.DataVencimento, QDate(2027, 1, 10));
+    EXPECT_THAT(t.Instrucoes, ElementsAre(QStringLiteral("PARCELA NF/1-A")));
+    EXPECT_EQ(t.NossoNumero.size(), 11);
+    EXPECT_EQ(docurec(QStringLiteral("NOSSONUMERO"), QStringLiteral("NF/1-A")),
+              t.NossoNumero + t.CalculaDigitoNossoNumero());
+    EXPECT_EQ(docurec(QStringLiteral("CODBANCO"), QStringLiteral("NF/1-A")), QStringLiteral("0237"));
+    EXPECT_TRUE(docurec(QStringLiteral("NOSSONUMERO"), QStringLiteral("NF/1-B")).isEmpty());
+    ASSERT_EQ(servicos.emails.size(), 1);
+    EXPECT_EQ(servicos.emails[0].Endereco, QStringLiteral("financeiro@cliente.com"));
+    EXPECT_EQ(servicos.emails[0].Assunto, QStringLiteral("Boleto referente a nota fiscal de número: 00000005"));
+    EXPECT_TRUE(servicos.emails[0].Corpo.startsWith(QStringLiteral("Sr(a) MARIA\r\n\r\n\r\nSegue anexo o boleto")));
+    EXPECT_FALSE(QFile::exists(servicos.emails[0].Anexo));
+    EXPECT_FALSE(motor->EmitindoBoleto);
+}
+
+// The carnet layout prints the slips of the run as one booklet, mailed as
+// one file; a cancelled print issues nothing.
+TEST_F(BoletosRotas, CarneImprimeOsBoletosDaExecucaoJuntos)
+{
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("IMPBOLETAPP = 2"));
+    banco.executar(QStringLiteral("UPDATE DOCUREC SET SITUACAO = '1'"));
+    TBoletosFatura(*motor).PImprimeBoleta(true);
+    ASSERT_EQ(servicos.impressos.size(), 1u);
+    ASSERT_EQ(servicos.impressos[0].size(), 2u);
+    EXPECT_FALSE(servicos.impressos[0][0].LeiauteAlternativo);
+    EXPECT_EQ(servicos.impressos[0][1].SeuNumero, QStringLiteral("NF/1-B"));
+    EXPECT_EQ(servicos.emails.size(), 1);
+
+    servicos.destino = QStringLiteral("C");
+    TBoletosFatura(*motor).PImprimeBoleta(true);
+    EXPECT_EQ(servicos.impressos.size(), 1u);
+    EXPECT_EQ(servicos.emails.size(), 1);
+}
+
+// The layout's instructions with the placeholders of interest and fine, and
+// HSBC's own texts: agency and account run together, "CSB" on the slip
+// while the receivable keeps the wallet chosen.
+TEST_F(BoletosRotas, InstrucoesDoLeiauteEContaDoHSBC)
+{
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("TIPOMENSAGEMBOLETA = 3"));
+    banco.executar(QStringLiteral("INSERT INTO PARAMREM (CODEMPRESA, CODBANCO, AGENCIA, CONTA, DIGAGEN, DIGCONTA, "
+                                  "RANGENOSSONUMERO) VALUES ('01', '0399', '1234', '5678', '1', '9', '12345')"));
+    banco.executar(QStringLiteral("CREATE SEQUENCE G_NNUMEROHSBC01"));
+    banco.executar(QStringLiteral("ALTER SEQUENCE G_NNUMEROHSBC01 RESTART WITH 98998"));
+    banco.executar(QStringLiteral("INSERT INTO CADBOLC (CODBANCO, LOCALDEPAG, INST1, INST2) VALUES ('0399', "
+                                  "'PAGAVEL NO HSBC', 'Juros de R$ $VJD ao dia ($TJD%)', 'Multa de R$ $VMU')"));
+    TContaBoleto conta = *servicos.conta;
+    conta.CodBanco = QStringLiteral("0399");
+    servicos.conta = conta;
+
+    TBoletosFatura(*motor).PImprimeBoleta(true);
+
+    ASSERT_EQ(servicos.impressos.size(), 1u);
+    const TgbTitulo& t = servicos.impressos[0].at(0);
+    EXPECT_EQ(t.LocalPagamento, QStringLiteral("PAGAVEL NO HSBC"));
+    EXPECT_THAT(t.Instrucoes, ElementsAre(QStringLiteral("Juros de R$ 0,10 ao dia (0,10%)"),
+                                          QStringLiteral("Multa de R$ 2,05")));
+    EXPECT_EQ(t.Carteira, QStringLiteral("CSB"));
+    EXPECT_EQ(t.EspecieMoeda, QStringLiteral("REAL"));
+    EXPECT_EQ(t.Cedente.ContaBancaria.CodigoAgencia, QStringLiteral("12341 "));
+    EXPECT_EQ(t.Cedente.CodigoCedente, QStringLiteral("56789"));
+    EXPECT_EQ(docurec(QStringLiteral("CODCART"), QStringLiteral("NF/1-A")), QStringLiteral("09 "));
+    // The slip took number 98999 of the branch's range: 1000 are left.
+    EXPECT_EQ(docurec(QStringLiteral("NOSSONUMERO"), QStringLiteral("NF/1-A")).left(10), QStringLiteral("1234598999"));
+    EXPECT_THAT(dialogos.textos(TipoMensagem::Alerta),
+                ElementsAre(QStringLiteral("Atenção: Faltam 1000 emissões de boleto para o fim do Range 12345, \rsolicite "
+                                           "outro Range ao banco HSBC.")));
+}
+
+// The pre-printed form: each field at its layout place, the surcharge and
+// the customer code twice on a form with a receipt column, a field the
+// layout leaves out not printed, and instructions whose value reads 0 on
+// a form without a place for the total.
+TEST_F(BoletosRotas, BoletoMatricialNasPosicoesDoLeiaute)
+{
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("TIPOIMPBOLETA = 'M'"));
+    banco.executar(QStringLiteral("INSERT INTO CADBOLC (CODBANCO, NUMBOLLINHAS, LINENTREBOL, ESPECIE, INST1, "
+                                  "LINVENC, COL1VENC, LINDOC, COL1DOC, LINESPDOC, COL1ESPDOC, LININST1, COL1INST1, "
+                                  "LINACRES, COL1ACRES, COL2ACRES, LINSACCODIGO, COL1SACCODIGO, COL2SACCODIGO, "
+                                  "LINSACNOME, COL1SACNOME, LINSACEND, COL1SACEND, LINSACCIDCPFCGC, "
+                                  "COL1SACCIDCPFCGC) VALUES ('0237', 2, 2, NULL, 'Mora de $VJD ao dia', 1, 5, 0, 20, "
+                                  "0, 0, 1, 1, 1, 1, 40, 1, 10, 50, 1, 1, 1, 1, 1, 1)"));
+    entrada.venda->vCabecalho->SetVlracrescimo(5);
+    const QString saida = banco.pasta().arquivo(QStringLiteral("boletos.txt"));
+    TIniFile(banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
+        .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT1"),
+                     QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("saida.prn")));
+    configurarImpressaoDoMenu(banco, QStringLiteral("BOLEMNF"), saida);
+
+    TBoletosFatura(*motor).PImprimeBoleta(true);
+
+    EXPECT_THAT(destino.pedidos, ElementsAre(QStringLiteral("BOLEMNF")));
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    QFile obtido(saida);
+    ASSERT_TRUE(obtido.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(obtido.readAll());
+    QStringList linhas = texto.split(QLatin1Char('\n'));
+    for (QString& l : linhas)
+        l.remove(QLatin1Char('\r'));
+    EXPECT_THAT(linhas.mid(2, 7),
+                ElementsAre(QStringLiteral("[Pag1,Lin1]=     10/01/2027     NF/1-A"),
+                            QStringLiteral("[Pag1,Lin2]= Mora de 0,00 ao dia"),
+                            QStringLiteral("[Pag1,Lin3]= 5,00                                   5,00"),
+                            QStringLiteral("[Pag1,Lin4]=          00000001                                00000001"),
+                            QStringLiteral("[Pag1,Lin5]= MARIA"),
+                            QStringLiteral("[Pag1,Lin6]= RUA A, 10 CENTRO CEP: 01000000"),
+                            QStringLiteral("[Pag1,Lin7]= CAMPINAS CGC/CPF:11122233344 INSC.EST: ISENTO")));
+    // The paid receivable prints no slip.
+    EXPECT_FALSE(texto.contains(QLatin1String("NF/1-B")));
+    EXPECT_EQ(docurec(QStringLiteral("CODBANCO"), QStringLiteral("NF/1-A")), QStringLiteral("0237"));
+    EXPECT_EQ(docurec(QStringLiteral("CODCART"), QStringLiteral("NF/1-A")), QStringLiteral("09 "));
+    EXPECT_TRUE(docurec(QStringLiteral("NOSSONUMERO"), QStringLiteral("NF/1-A")).isEmpty());
+    EXPECT_TRUE(servicos.impressos.empty());
+}
+
+// Receivables integrated with the quote's payment term are printed by the
+// quote: "OR" and "RL" documents of the quote with bank 9999 and wallet 999,
+// in place of those of the document key.
+TEST_F(BoletosRotas, BoletoMatricialDosRecebiveisDoOrcamento)
+{
+    parametros(QStringLiteral("PARACAD"), QStringLiteral("HABILITACAMPOSINTEGCONDPAG = 'S'"));
+    banco.executar(QStringLiteral("INSERT INTO CADBOLC (CODBANCO, LINDOC, COL1DOC) VALUES ('0237', 1, 1)"));
+    for (const char* docto : {"000777-1", "000778-1"})
+        banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                                      "VALORDOCTO, SITUACAO, CODBANCO, CODCART) VALUES ('01', '00000001', 'OR', '%1', "
+                                      "'OR', 10, '1', '9999', '999')")
+                           .arg(QLatin1String(docto)));
+    entrada.venda->vCabecalho->SetCodorc(QStringLiteral("000777"));
+    const QString saida = banco.pasta().arquivo(QStringLiteral("boletos.txt"));
+    TIniFile(banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
+        .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT1"),
+                     QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("saida.prn")));
+    configurarImpressaoDoMenu(banco, QStringLiteral("BOLEMNF"), saida);
+
+    TBoletosFatura(*motor).PImprimeBoletaMatricial(QStringLiteral("51"), QStringLiteral("00000001"),
+                                                   QStringLiteral("09"), QStringLiteral("0237"));
+
+    QFile obtido(saida);
+    ASSERT_TRUE(obtido.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(obtido.readAll());
+    EXPECT_TRUE(texto.contains(QLatin1String("000777-1")));
+    EXPECT_FALSE(texto.contains(QLatin1String("000778-1")));
+    EXPECT_FALSE(texto.contains(QLatin1String("NF/1-A")));
+    EXPECT_EQ(docurec(QStringLiteral("CODBANCO"), QStringLiteral("000777-1")), QStringLiteral("0237"));
+}
+
+// Online registration of three receivables, one refused by the bank: the
+// two keep their numbers and their registration, the third is saved without
+// a number and listed, nothing is printed or mailed; the paid one is never
+// sent. With all registered they are printed and the file mailed.
+TEST_F(BoletosRotas, BoletosRegistradosOnlineUmRecusadoNadaImprime)
+{
+    banco.executar(QStringLiteral("DELETE FROM DOCUREC"));
+    receber(QStringLiteral("NF/1-A"), 100, QStringLiteral("1"), QStringLiteral("2027-01-10"), QStringLiteral("0237"));
+    receber(QStringLiteral("NF/1-B"), 100, QStringLiteral("1"), QStringLiteral("2027-02-10"), QStringLiteral("0237"));
+    receber(QStringLiteral("NF/1-C"), 100, QStringLiteral("1"), QStringLiteral("2027-03-10"), QStringLiteral("0237"));
+    receber(QStringLiteral("NF/1-D"), 100, QStringLiteral("2"), QStringLiteral("2027-04-10"), QStringLiteral("0237"));
+    banco.executar(QStringLiteral("UPDATE DOCUREC SET NOSSONUMERO = '00000000777-5' WHERE CODDOCTO = 'NF/1-A'"));
+    ControladorBoletoFalso controlador;
+    controlador.registrados = {QStringLiteral("NF/1-A"), QStringLiteral("NF/1-B")};
+    controlador.pdf = banco.pasta().arquivo(QStringLiteral("Boleto.pdf"));
+    ListaGravada lista;
+    TBancos bradesco;
+    bradesco.SetCodbanco(QStringLiteral("0237"));
+    TBoletosFatura b(*motor);
+    b.Controlador = &controlador;
+
+    EXPECT_FALSE(b.EmiteBoletoACBr(bradesco, QStringLiteral("1234"), 1, QString(), QString(),
+                                   QStringLiteral("5100000001"), QStringLiteral("5678")));
+
+    ASSERT_EQ(controlador.enviados.size(), 3);
+    EXPECT_EQ(controlador.enviados[0], QStringLiteral("NF/1-A=00000000777"));
+    EXPECT_EQ(docurec(QStringLiteral("STATUS_BOLETO"), QStringLiteral("NF/1-A")), QStringLiteral("1"));
+    EXPECT_EQ(docurec(QStringLiteral("NOSSONUMERO"), QStringLiteral("NF/1-A")), QStringLiteral("00000000777"));
+    EXPECT_EQ(docurec(QStringLiteral("STATUS_BOLETO"), QStringLiteral("NF/1-B")), QStringLiteral("1"));
+    EXPECT_EQ(docurec(QStringLiteral("NOSSONUMERO"), QStringLiteral("NF/1-B")).size(), 11);
+    EXPECT_TRUE(docurec(QStringLiteral("NOSSONUMERO"), QStringLiteral("NF/1-C")).isEmpty());
+    ASSERT_EQ(lista.exibidas.size(), 1);
+    ASSERT_EQ(lista.exibidas[0].size(), 1);
+    EXPECT_EQ(lista.exibidas[0][0].Codigo, QStringLiteral("1"));
+    EXPECT_EQ(lista.exibidas[0][0].Descricao, QStringLiteral("Erro ao registrar boleto(s) on-line"));
+    EXPECT_EQ(lista.exibidas[0][0].Mensagem, QStringLiteral("Não foi possível registrar o boleto do documento NF/1-C."));
+    EXPECT_EQ(controlador.impressoes, 0);
+    EXPECT_TRUE(servicos.emails.isEmpty());
+
+    controlador.registrados << QStringLiteral("NF/1-C");
+    controlador.enviados.clear();
+    EXPECT_TRUE(b.EmiteBoletoACBr(bradesco, QStringLiteral("1234"), 1, QString(), QString(),
+                                  QStringLiteral("5100000001"), QStringLiteral("5678")));
+    EXPECT_EQ(controlador.impressoes, 1);
+    ASSERT_EQ(servicos.emails.size(), 1);
+    EXPECT_EQ(servicos.emails[0].Anexo, controlador.pdf);
+    EXPECT_FALSE(QFile::exists(controlador.pdf));
+    EXPECT_FALSE(motor->EmitindoBoleto);
 }
 
 }  // namespace

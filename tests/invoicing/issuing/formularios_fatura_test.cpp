@@ -575,14 +575,17 @@ TEST_F(FormulariosFatura, DevolucaoDevolveOsPontosDeBonus)
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT PONTOBONUS FROM COMPPEDIDOC")).toInt(), -30);
 }
 
-// A sale return billed without an invoice: its one question comes before
-// the run, and the run deducts the returned sale's receivables with it.
-TEST_F(FormulariosFatura, DevolucaoDeVendaAbateOReceberDaVendaDevolvida)
+// A sale return billed with or without an invoice: its one question comes
+// before the run, the run deducts the returned sale's receivables with it,
+// and the return gets no receivables of its own from its payment term.
+class DevolucaoFormularios : public FormulariosFatura, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DevolucaoFormularios, DevolucaoDeVendaAbateOReceberDaVendaDevolvidaSemGerarReceber)
 {
     for (auto& c : cenario.operacao)
         if (c.first == QLatin1String("DEVVENDA"))
             c.second = QStringLiteral("'S'");
-    prepara(1, 10, false, 0);
+    prepara(1, 10, GetParam(), 0);
     for (const auto& [docto, valor] : {std::pair{"DOC1", 100}, std::pair{"DOC2", 80}})
         banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
                                       "VALORDOCTO, VALORDESC, VALORPAGO, VALORDEVOL, SITUACAO) VALUES ('01', "
@@ -597,6 +600,7 @@ TEST_F(FormulariosFatura, DevolucaoDeVendaAbateOReceberDaVendaDevolvida)
     motor->Execucao().btOkClick();
 
     EXPECT_EQ(faturado(), QStringLiteral("S"));
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), GetParam() ? 1 : 0);
     EXPECT_EQ(dialogos.textos(TipoMensagem::Pergunta).size(), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(SITUACAO || '=' || CAST(VALORDEVOL AS INTEGER), ',') FROM "
                                          "(SELECT SITUACAO, VALORDEVOL FROM DOCUREC WHERE NUMDOCORIG = '5100000009' "
@@ -604,9 +608,19 @@ TEST_F(FormulariosFatura, DevolucaoDeVendaAbateOReceberDaVendaDevolvida)
                   .toString(),
               QStringLiteral("6=100,3=50"));
     EXPECT_EQ(conta(QStringLiteral("MOVIREC"), QStringLiteral("TIPOMOV = '09'")), 2);
+    // The term "003" of the payment made no receivables for the return.
+    EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 2);
+    EXPECT_EQ(conta(QStringLiteral("MOVIREC")), 2);
     EXPECT_TRUE(motor->DevolucaoProcessada);
+    if (motor->FFormaPagamento)
+        EXPECT_FALSE(motor->FFormaPagamento->SemReceber);
     EXPECT_FALSE(cn->InTransaction());
 }
+
+INSTANTIATE_TEST_SUITE_P(Casos, DevolucaoFormularios, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& I) {
+                             return std::string(I.param ? "ComNota" : "SemNota");
+                         });
 
 TEST_F(FormulariosFatura, RotinasDeApoio)
 {

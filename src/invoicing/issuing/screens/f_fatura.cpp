@@ -6,6 +6,7 @@
 #include "core/screens/radio_group.h"
 #include "invoicing/entryform/documento_entrada.h"
 #include "core/texto/formato_br.h"
+#include "invoicing/issuing/boletos_fatura.h"
 #include "invoicing/issuing/formularios_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/checagens_fatura.h"
@@ -140,6 +141,8 @@ const TLigacao kLigacoes[] = {
     {"MostraContaCxa", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Financeiro().MostraContaCxaExit(M.UltimaTecla == 13); }},
     {"DescRec", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Financeiro().DescRecExit(M.UltimaTecla == 13); }},
     {"DescRec", TEvento::Tecla, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; if (!TFinanceiroFatura::DescRecKeyPress(Tecla)) Tecla = QChar(); }},
+    {"CBxBanco", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; TBoletosFatura(M).CBxBancoExit(M.UltimaTecla == 13); }},
+    {"CbxCarteira", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; TBoletosFatura(M).CbxCarteiraExit(M.UltimaTecla == 13); }},
 
     // The form's keys go to the engine's FormKeyDown (FormKeyDown below);
     // the close (FormClose) answers whether the form may close: closeEvent

@@ -20,6 +20,7 @@ public:
         QString Cidade;
         QString Estado;  // 2 characters
         QString CEP;     // 8 characters
+        QString Complemento;
     };
     struct TContaBancaria {
         QString Banco;  // the three-digit bank code (TgbBanco.Codigo)

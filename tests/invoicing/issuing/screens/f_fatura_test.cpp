@@ -348,6 +348,31 @@ TEST_F(TelaFatura, EnterAndUpMoveBetweenFieldsExceptInMemosAndChoices)
     EXPECT_THAT(tela->Linhas(QStringLiteral("DadosAdic")), ElementsAre("a", "b"));
 }
 
+// Leaving the bank box with Enter checks the bank: one not registered is
+// told and keeps the focus, a registered one moves to the wallet.
+TEST_F(TelaFatura, LeavingTheBankBoxWithEnterChecksTheBank)
+{
+    banco.executar(QStringLiteral("INSERT INTO BANCOS (CODBANCO, NOMEBANCO) VALUES ('0001', 'BANCO')"));
+    abrir();
+    mostrarAtiva(*tela);
+    tela->DefinirItens(QStringLiteral("CBxBanco"), {QStringLiteral("0999-OUTRO"), QStringLiteral("0001-BANCO")});
+    tela->Habilitar(QStringLiteral("ContasRec"), true);
+    tela->Habilitar(QStringLiteral("CBxBanco"), true);
+    tela->Habilitar(QStringLiteral("CbxCarteira"), true);
+    tela->DefinirIndice(QStringLiteral("CBxBanco"), 0);
+    w("CBxBanco")->setFocus();
+    QTest::keyClick(w("CBxBanco"), Qt::Key_Return);
+    EXPECT_EQ(tela->Focado(), QStringLiteral("CBxBanco"));
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Banco não existente no cadastro. Favor informar um banco correto.")));
+
+    dialogos.limpar();
+    tela->DefinirIndice(QStringLiteral("CBxBanco"), 1);
+    QTest::keyClick(w("CBxBanco"), Qt::Key_Return);
+    EXPECT_EQ(tela->Focado(), QStringLiteral("CbxCarteira"));
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+}
+
 // Both memos offer "Configurar": the default texts' dialog, then the texts
 // composed again; leaving the additional data trims it and plains its
 // dashes.
