@@ -16,6 +16,8 @@
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/cadastro/produtodetalhe.h"
+#include "model/produto/grades/grade_dao.h"
+#include "model/produto/grades/prodgrade_dao.h"
 #include "model/pedidos/itens/produto_bo.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
@@ -246,8 +248,8 @@ void TSelecaoDocumentoOrigemBO::IncluiSelecionado(const TLinhaOrigemDevolucao& I
         nova.QtdeTotal = Item.QtdeTotal;
         if (!cfg_.PorDocumento && !cfg_.CodGrade.isEmpty())
             nova.CodGrade = cfg_.CodGrade;
-        else if (nova.CodGrade.isEmpty())
-            nova.CodGrade = QStringLiteral("0000");
+        else
+            nova.CodGrade = gradeDoItem(Item);
         // PIS and COFINS follow the product's own register.
         nova.CSTPIS = QStringLiteral("99");
         nova.AliqPIS = 0;
@@ -287,6 +289,27 @@ void TSelecaoDocumentoOrigemBO::IncluiSelecionado(const TLinhaOrigemDevolucao& I
                        &TLinhaOrigemDevolucao::ValorFCPST, &TLinhaOrigemDevolucao::BaseFCP,
                        &TLinhaOrigemDevolucao::ValorFCP})
         soma(campo);
+}
+
+QString TSelecaoDocumentoOrigemBO::gradeDoItem(const TLinhaOrigemDevolucao& Item) const
+{
+    const QString padrao = QStringLiteral("0000");
+    const QString codigo = Item.CodGrade.trimmed();
+    if (codigo.isEmpty() || codigo == padrao)
+        return padrao;
+    if (!conexao_)
+        return Item.CodGrade;
+    if (const std::unique_ptr<grades::TGrade> grade = grades::TGradeDaoImpl(conexao_).RetornarPorCodigo(codigo);
+        grade && !grade->GetCodgrade().trimmed().isEmpty())
+        return grade->GetCodgrade();
+    // A composed grade is not in the grade register: the product's own grade
+    // line names it.
+    if (Item.TipoEstoque == QLatin1String("Grade Composta"))
+        if (const std::unique_ptr<grades::TProdgrade> linha =
+                grades::TProdgradeDaoImpl(conexao_).RetornaGrade(Item.CodProd, codigo);
+            linha && !linha->GetCodgrade().trimmed().isEmpty())
+            return linha->GetCodgrade();
+    return padrao;
 }
 
 void TSelecaoDocumentoOrigemBO::ExcluiSelecionado(int Indice, QList<TLinhaOrigemDevolucao>& Resultado)

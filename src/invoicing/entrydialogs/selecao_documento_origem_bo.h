@@ -154,6 +154,9 @@ public:
 private:
     TPedidoidevolucao* novaLinha(const TLinhaOrigemDevolucao& s, const TItem* Item);
     QString letraEstoque(const QString& CodProd) const;
+    // The grade a new selection row takes: the origin item's grade as the
+    // registers know it, "0000" when they know none.
+    QString gradeDoItem(const TLinhaOrigemDevolucao& Item) const;
     // A purchase return from another state: the information that the entry
     // invoice of the row has no access key.
     void verificaChaveNFEntrada(const TPedidoidevolucao& Linha) const;

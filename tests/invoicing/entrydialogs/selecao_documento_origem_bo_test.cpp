@@ -401,4 +401,40 @@ TEST_F(SelecaoDocumentoOrigemBanco, CompraReabertaComPrecoDoCadastro)
     }
 }
 
+// A new selection row takes its grade as the registers know it: a common or
+// special grade from the grade register, a composed grade (not in it) from
+// the product's grade line, "0000" when neither knows the code.
+TEST_F(SelecaoDocumentoOrigemBanco, GradeDaLinhaSelecionada)
+{
+    banco.executar("INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0007', 'TAMANHO 40')");
+    banco.executar("INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000123', '0102')");
+    const struct {
+        QString tipo, grade, esperada;
+    } casos[] = {
+        {u"Grade Comum"_s, u"0007"_s, u"0007"_s},        {u"Grade Especial"_s, u"0007"_s, u"0007"_s},
+        {u"Grade Composta"_s, u"0102"_s, u"0102"_s}, {u"Grade Composta"_s, u"0103"_s, u"0000"_s},
+        {u"Grade Comum"_s, u"0102"_s, u"0000"_s},      {u"Comum"_s, QString(), u"0000"_s},
+    };
+    for (const auto& c : casos) {
+        TSelecaoDocumentoOrigemBO::TConfiguracao cfg;
+        cfg.PorDocumento = true;
+        TSelecaoDocumentoOrigemBO bo(TConexao::getInstancia()->GetConexao(), cfg);
+        TLinhaOrigemDevolucao l = linha(u"00000010"_s, 2, 10);
+        l.TipoEstoque = c.tipo;
+        l.CodGrade = c.grade;
+        bo.IncluiSelecionado(l, 1, false);
+        ASSERT_EQ(bo.Selecionados().size(), 1);
+        EXPECT_EQ(bo.Selecionados()[0].CodGrade, c.esperada) << c.tipo.toStdString() << ' ' << c.grade.toStdString();
+    }
+    // By item the invoice item's grade is kept.
+    TSelecaoDocumentoOrigemBO::TConfiguracao cfg;
+    cfg.CodGrade = u"0009"_s;
+    TSelecaoDocumentoOrigemBO item(TConexao::getInstancia()->GetConexao(), cfg);
+    TLinhaOrigemDevolucao l = linha(u"00000010"_s, 2, 10);
+    l.TipoEstoque = u"Grade Composta"_s;
+    l.CodGrade = u"0102"_s;
+    item.IncluiSelecionado(l, 1, false);
+    EXPECT_EQ(item.Selecionados()[0].CodGrade, u"0009"_s);
+}
+
 }  // namespace
