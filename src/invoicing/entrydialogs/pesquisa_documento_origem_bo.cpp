@@ -895,6 +895,25 @@ bool TPesquisaDocumentoOrigemBO::ConfirmaQuantidade(int Linha, const TSelecaoDoc
     return true;
 }
 
+bool TPesquisaDocumentoOrigemBO::QuantidadeConfirmadaComEnter(int Linha, const QString& Texto,
+                                                              const TSelecaoDocumentoOrigemBO& Selecao)
+{
+    if (Linha < 0 || Linha >= resultado_.size())
+        return false;
+    // A serial row takes 1 whatever was typed, with its own warning.
+    if (resultado_[Linha].TipoEstoque != QStringLiteral("Série"))
+        if (const std::optional<double> q = formatoBR::lerNumero(Texto.trimmed());
+            q && *q - resultado_[Linha].Saldo > kToleranciaPesquisa) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("Quantidade de devolução informada é maior que o saldo."));
+            return false;
+        }
+    // Taking the quantity marks the row (an invoice refused as a
+    // simple-billing one excepted) or unmarks it; a refused post unmarks it.
+    if (DefineQuantidade(Linha, Texto))
+        ConfirmaQuantidade(Linha, Selecao);
+    return true;
+}
+
 bool TPesquisaDocumentoOrigemBO::cfopDoCabecalho(const QString& Cfop) const
 {
     if (Cfop.isEmpty()) {

@@ -154,6 +154,12 @@ public:
     // item's quantity and fractions; by document against the balance and
     // fractions. False with the row zeroed and unmarked.
     bool ConfirmaQuantidade(int Linha, const TSelecaoDocumentoOrigemBO& Selecao);
+    // Enter on the quantity being typed into a by-item row: false, with the
+    // row untouched and the typing to go on, for a quantity above the
+    // balance; otherwise the quantity is taken and checked as posted, and
+    // the row is marked exactly when a quantity above 0 is left (an invoice
+    // refused as a simple-billing one stays unmarked).
+    bool QuantidadeConfirmadaComEnter(int Linha, const QString& Texto, const TSelecaoDocumentoOrigemBO& Selecao);
     // The CFOP and CSOSN typed into a by-document row; false (the old value
     // kept) with the Part's message when refused.
     bool DefineCFOP(int Linha, const QString& Texto);

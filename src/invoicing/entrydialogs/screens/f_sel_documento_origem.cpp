@@ -35,6 +35,7 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -69,6 +70,39 @@ QTableWidget* gradeOrigem(QWidget* Dono, const QString& Nome, const QStringList&
     g->verticalHeader()->setVisible(false);
     return g;
 }
+
+// Enter in the quantity being typed goes to the window first: refused, the
+// typing goes on; taken, the editor closes without writing the cell (the
+// window shows the row as taken).
+class TEnterQuantidadeSelOrigem : public QStyledItemDelegate {
+public:
+    TEnterQuantidadeSelOrigem(std::function<bool(const QString&)> AoConfirmar, std::function<void()> Depois,
+                              QObject* Dono)
+        : QStyledItemDelegate(Dono), aoConfirmar_(std::move(AoConfirmar)), depois_(std::move(Depois))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override
+    {
+        auto* editor = qobject_cast<QLineEdit*>(Objeto);
+        if (editor && Evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(Evento)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                if (aoConfirmar_(editor->text())) {
+                    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                    depois_();
+                }
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(Objeto, Evento);
+    }
+
+private:
+    std::function<bool(const QString&)> aoConfirmar_;
+    std::function<void()> depois_;
+};
 
 QPushButton* botaoSelOrigem(QWidget* Dono, const QString& Nome, const QString& Texto)
 {
@@ -488,6 +522,15 @@ void TfrmSelDocumentoOrigem::montaTela()
                 mostraSelecao();
             }
         });
+    dbGridPesquisa->setItemDelegateForColumn(
+        cpQtd, new TEnterQuantidadeSelOrigem([this](const QString& Texto) { return quantidadeComEnter(Texto); },
+                                             [this] {
+                                                 const int linha = dbGridPesquisa->currentRow();
+                                                 const int i = linhaResultado(dbGridPesquisa, linha);
+                                                 if (i >= 0)
+                                                     mostraLinhaEditada(dbGridPesquisa, linha, i);
+                                             },
+                                             dbGridPesquisa));
     for (QTableWidget* g : {dbGridPesquisa, dbgItensOrigem}) {
         connect(g, &QTableWidget::cellChanged, this, [this, g](int Linha, int Coluna) { celulaAlterada(g, Linha, Coluna); });
         connect(g, &QTableWidget::cellDoubleClicked, this, [this, g](int, int Coluna) {
@@ -842,6 +885,18 @@ void TfrmSelDocumentoOrigem::celulaAlterada(QTableWidget* Grade, int Linha, int 
     } else if (!item && Coluna == ciCst) {
         pesquisa_->Resultado()[i].CSTICMS = texto.trimmed();
     }
+    mostraLinhaEditada(Grade, Linha, i);
+}
+
+bool TfrmSelDocumentoOrigem::quantidadeComEnter(const QString& Texto)
+{
+    const int i = linhaResultado(dbGridPesquisa, dbGridPesquisa->currentRow());
+    return i >= 0 && pesquisa_->QuantidadeConfirmadaComEnter(i, Texto, *selecao_);
+}
+
+void TfrmSelDocumentoOrigem::mostraLinhaEditada(QTableWidget* Grade, int Linha, int i)
+{
+    const bool item = Grade == dbGridPesquisa;
     mostrando_ = true;
     {
         const QSignalBlocker bloqueio(Grade);

@@ -125,6 +125,8 @@ private:
     void mostraSelecao();
     void mostraLinha(QTableWidget* Grade, int Linha, int Indice);
     void celulaAlterada(QTableWidget* Grade, int Linha, int Coluna);
+    bool quantidadeComEnter(const QString& Texto);
+    void mostraLinhaEditada(QTableWidget* Grade, int Linha, int Indice);
     void alternaMarca(QTableWidget* Grade);
     void marcarTodos(bool Marcar);
     void devolverTodoSaldo();

@@ -188,6 +188,36 @@ TEST_F(SelDocumentoOrigemTela, PorItemPesquisaSelecionaEDevolve)
     EXPECT_EQ(origens, (QStringList{u"NF/00000077/3"_s, u"NF/00000078/2"_s}));
 }
 
+// Enter in the quantity being typed: above the balance it is refused with
+// the typing going on and the row untouched; a good one is taken and marks
+// the row.
+TEST_F(SelDocumentoOrigemTela, EnterNaQuantidadeDigitada)
+{
+    TColPedidoidevolucao nenhuma;
+    executa(&item, nenhuma, [&](Tela& t) {
+        QTest::mouseClick(t.btnLocalizar, Qt::LeftButton);
+        QTableWidget& r = *t.dbGridPesquisa;
+        ASSERT_EQ(r.rowCount(), 2);
+        r.setCurrentCell(1, 14);
+        r.editItem(r.item(1, 14));
+        auto* editor = r.viewport()->findChild<QLineEdit*>();
+        ASSERT_TRUE(editor);
+        editor->setText(u"5"_s);
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(dialogos.textos(), QStringList{u"Quantidade de devolução informada é maior que o saldo."_s});
+        EXPECT_EQ(r.indexWidget(r.model()->index(1, 14)), editor);
+        EXPECT_FALSE(marcada(r, 1));
+        EXPECT_EQ(r.item(1, 14)->text(), u"0,00"_s);
+        editor->setText(u"2"_s);
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(r.indexWidget(r.model()->index(1, 14)), nullptr);
+        EXPECT_TRUE(marcada(r, 1));
+        EXPECT_EQ(r.item(1, 14)->text(), u"2,00"_s);
+        EXPECT_EQ(dialogos.textos().size(), 1);
+        t.reject();
+    });
+}
+
 // "Origem não identificada": 5 over balances 3 and 4 at one price gives 3 +
 // 2; OK is refused before anything is selected.
 TEST_F(SelDocumentoOrigemTela, OrigemNaoIdentificadaDistribui)
