@@ -13,13 +13,13 @@
 #include "core/texto/formato_br.h"
 #include "invoicing/dialogs/screens/inconsistencias_importacao_pedido.h"
 #include "invoicing/dialogs/valida_importacao_dav.h"
+#include "model/pedidos/falha_dao.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/venda/venda.h"
 #include "platform/ini_file.h"
 #include "platform/pasta_programa.h"
 #include "shell/screens/fre_cliente.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -40,6 +40,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace pesqImpDavTela {
 
 const QString kSecao = u"PesqImportacaoDAV"_s;
+// The window states as the storage file writes them.
+constexpr int kJanelaNormal = 0, kJanelaMinimizada = 1, kJanelaMaximizada = 2;
 
 QString pidArquivo() { return plataforma::arquivoNaPasta(u"PesqImportacaoDAV.ini"_s); }
 
@@ -350,8 +352,21 @@ void TfrmPesqImpDav::aceita()
             TMessageUtil::MostrarAlerta(recusa, GridPedidos);
         return;
     }
-    venda_ = venda;
-    accept();
+    try {
+        SelecionaVenda(venda);
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarAlerta(u"Não foi possível importar DAV.\r"_s + MensagemDe(e), GridPedidos);
+    }
+}
+
+void TfrmPesqImpDav::SelecionaVenda(const std::shared_ptr<TVenda>& Venda)
+{
+    try {
+        venda_ = Venda;
+        accept();
+    } catch (const std::exception& e) {
+        throw Exception(u"Erro ao selecionar pedido.\r"_s + MensagemDe(e));
+    }
 }
 
 void TfrmPesqImpDav::btOkClick()
@@ -465,24 +480,31 @@ bool TfrmPesqImpDav::ValidaVendedor()
 
 bool TfrmPesqImpDav::AplicaMascaraCnpjCpf()
 {
-    const QString digitos = pidSomenteDigitos(CNPJCPF->text());
-    if (digitos.isEmpty()) {
-        CNPJCPF->setInputMask(QString());
-        CNPJCPF->clear();
+    try {
+        const QString digitos = pidSomenteDigitos(CNPJCPF->text());
+        if (digitos.isEmpty()) {
+            CNPJCPF->setInputMask(QString());
+            CNPJCPF->clear();
+            return true;
+        }
+        if (digitos.size() == 11) {
+            CNPJCPF->setInputMask(u"999.999.999-99;_"_s);
+        } else if (digitos.size() == 14) {
+            CNPJCPF->setInputMask(u"99.999.999/9999-99;_"_s);
+        } else {
+            CNPJCPF->setInputMask(QString());
+            CNPJCPF->clear();
+            TMessageUtil::MostrarAlerta(u"CPF/CNPJ inválido."_s, CNPJCPF);
+            return false;
+        }
+        CNPJCPF->setText(digitos);
         return true;
-    }
-    if (digitos.size() == 11) {
-        CNPJCPF->setInputMask(u"999.999.999-99;_"_s);
-    } else if (digitos.size() == 14) {
-        CNPJCPF->setInputMask(u"99.999.999/9999-99;_"_s);
-    } else {
-        CNPJCPF->setInputMask(QString());
-        CNPJCPF->clear();
-        TMessageUtil::MostrarAlerta(u"CPF/CNPJ inválido."_s, CNPJCPF);
+    } catch (const std::exception& e) {
+        // Raised from a key handler, the failure ends in the error box here.
+        TMessageUtil::MostrarErro(u"Houve um problema ao consultar o CPF/CNPJ informado.\r"_s + MensagemDe(e) +
+                                  u"\r"_s + pedidos::ClasseDe(e));
         return false;
     }
-    CNPJCPF->setText(digitos);
-    return true;
 }
 
 void TfrmPesqImpDav::showEvent(QShowEvent* Evento)
@@ -495,21 +517,36 @@ void TfrmPesqImpDav::showEvent(QShowEvent* Evento)
         resize(largura, altura);
     if (ini.ValueExists(kSecao, u"Left"_s))
         move(ini.ReadInteger(kSecao, u"Left"_s, x()), ini.ReadInteger(kSecao, u"Top"_s, y()));
+    // A window closed minimized opens in its normal state.
+    if (ini.ReadInteger(kSecao, u"WindowState"_s, 0) == kJanelaMaximizada)
+        setWindowState(windowState() | Qt::WindowMaximized);
     if (!bo_->Orcamento())
         rgPedido->SetItemIndex(qBound(0, ini.ReadInteger(kSecao, u"rgPedido.ItemIndex"_s, rgPedido->ItemIndex()), 2));
-    CodDAVPV->setFocus();
+    const QString ativo = ini.ReadString(kSecao, u"ActiveControl"_s, QString());
+    QWidget* foco = ativo.isEmpty() ? nullptr : findChild<QWidget*>(ativo);
+    if (!foco || !foco->isVisible() || !foco->isEnabled() || foco->focusPolicy() == Qt::NoFocus)
+        foco = CodDAVPV;
+    foco->setFocus();
 }
 
-void TfrmPesqImpDav::closeEvent(QCloseEvent* Evento)
+void TfrmPesqImpDav::done(int Resultado)
 {
+    // The placement is kept however the window closes (OK, Cancel, Esc, the
+    // title bar).
     TIniFile ini(pidArquivo());
-    ini.WriteInteger(kSecao, u"Width"_s, width());
-    ini.WriteInteger(kSecao, u"Height"_s, height());
-    ini.WriteInteger(kSecao, u"Left"_s, x());
-    ini.WriteInteger(kSecao, u"Top"_s, y());
+    const bool maximizada = isMaximized();
+    const QRect normal = maximizada ? normalGeometry() : QRect(pos(), size());
+    ini.WriteInteger(kSecao, u"Width"_s, normal.width());
+    ini.WriteInteger(kSecao, u"Height"_s, normal.height());
+    ini.WriteInteger(kSecao, u"Left"_s, normal.x());
+    ini.WriteInteger(kSecao, u"Top"_s, normal.y());
+    ini.WriteInteger(kSecao, u"WindowState"_s,
+                     maximizada ? kJanelaMaximizada : isMinimized() ? kJanelaMinimizada : kJanelaNormal);
+    QWidget* foco = focusWidget();
+    ini.WriteString(kSecao, u"ActiveControl"_s, foco && isAncestorOf(foco) ? foco->objectName() : QString());
     if (!bo_->Orcamento())
         ini.WriteInteger(kSecao, u"rgPedido.ItemIndex"_s, rgPedido->ItemIndex());
-    QDialog::closeEvent(Evento);
+    QDialog::done(Resultado);
 }
 
 bool TfrmPesqImpDav::eventFilter(QObject* Objeto, QEvent* Evento)

@@ -55,6 +55,11 @@ public:
     bool ValidaVendedor();
     bool AplicaMascaraCnpjCpf();
     bool FiltroInformado() const;
+    // Keeps the sale as the dialog's result and closes it.
+    void SelecionaVenda(const std::shared_ptr<TVenda>& Venda);
+    // Closing keeps the placement, window state, active control and
+    // situation choice for the next opening.
+    void done(int Resultado) override;
 
     QLabel* lblDavPrevenda;
     QLineEdit* CodDAVPV;
@@ -77,7 +82,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* Evento) override;
-    void closeEvent(QCloseEvent* Evento) override;
     void keyPressEvent(QKeyEvent* Evento) override;
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 

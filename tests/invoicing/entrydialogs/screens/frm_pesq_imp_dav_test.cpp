@@ -10,12 +10,15 @@
 #include "invoicing/entrydialogs/screens/frm_pesq_imp_dav.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/venda/venda.h"
+#include "platform/ini_file.h"
+#include "platform/pasta_programa.h"
 #include "shell/screens/fre_cliente.h"
 #include "support/dialogos_roteirizados.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +42,7 @@ protected:
     void SetUp() override
     {
         BancoPesquisaDav::SetUp();
+        QFile::remove(plataforma::arquivoNaPasta(u"PesqImportacaoDAV.ini"_s));
         ValoresLogin().DataMovimento = u"19/12/2026"_s;
         dav(u"00000001"_s);
     }
@@ -284,3 +288,41 @@ TEST_F(PesqImpDavTela, OrcamentoLevadoParaTransferenciaSimples)
 }
 
 }  // namespace
+
+// However it closes, the window keeps its state, active control and
+// situation choice for the next opening; a stored control that cannot take
+// the focus leaves it on the code.
+TEST_F(PesqImpDavTela, AJanelaGuardaEstadoEControleAtivo)
+{
+    executa([&](Tela& t) {
+        ativa(t);
+        t.rgPedido->SetItemIndex(1);
+        t.setWindowState(Qt::WindowMaximized);
+        t.CNPJCPF->setFocus();
+        t.reject();
+    });
+    const auto lido = [](const QString& Chave) {
+        return TIniFile(plataforma::arquivoNaPasta(u"PesqImportacaoDAV.ini"_s)).ReadString(u"PesqImportacaoDAV"_s, Chave);
+    };
+    EXPECT_EQ(lido(u"WindowState"_s), u"2"_s);
+    EXPECT_EQ(lido(u"ActiveControl"_s), u"CNPJCPF"_s);
+    executa([&](Tela& t) {
+        ativa(t);
+        EXPECT_TRUE(t.isMaximized());
+        EXPECT_EQ(t.focusWidget(), t.CNPJCPF);
+        EXPECT_EQ(t.rgPedido->ItemIndex(), 1);
+        t.setWindowState(Qt::WindowNoState);
+        t.GridPedidos->setFocus();
+        t.accept();
+    });
+    EXPECT_EQ(lido(u"WindowState"_s), u"0"_s);
+    EXPECT_EQ(lido(u"ActiveControl"_s), u"GridPedidos"_s);
+    TIniFile escrito(plataforma::arquivoNaPasta(u"PesqImportacaoDAV.ini"_s));
+    escrito.WriteString(u"PesqImportacaoDAV"_s, u"ActiveControl"_s, u"gbPosicao"_s);
+    executa([&](Tela& t) {
+        ativa(t);
+        EXPECT_FALSE(t.isMaximized());
+        EXPECT_EQ(t.focusWidget(), t.CodDAVPV);
+        t.reject();
+    });
+}
