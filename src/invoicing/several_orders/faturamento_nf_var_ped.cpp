@@ -576,13 +576,17 @@ void TFaturamentoNfVarPed::PRateiaFreteDespesas(double OutrasDespesas, double Fr
                 const double e3 = ultimo ? OutrasDespesas - somaE3 : OutrasDespesas * r;
                 somaF3 += f3;
                 somaE3 += e3;
+                // The IPI a line already carries for its own freight or
+                // expenses is not added a second time.
                 if (ipiFrete) {
                     bIpiF = FArredonda(2, f3);
-                    ipiF = bIpiF * i.AliqIpi / 100;
+                    if (!n.IpiFreteNasLinhas)
+                        ipiF = bIpiF * i.AliqIpi / 100;
                 }
                 if (despesaTributada) {
                     bIpiE = FArredonda(2, e3);
-                    ipiE = bIpiE * i.AliqIpi / 100;
+                    if (!n.IpiDespesaNasLinhas)
+                        ipiE = bIpiE * i.AliqIpi / 100;
                 }
             }
             baseIcms += bFrete + bDesp;
@@ -1151,10 +1155,15 @@ void TFaturamentoNfVarPed::PGravaItemNF(const TLinhaAcumuloNfVarPed& Linha, TNot
             Nota.Cupons << c;
     double ipi = FArredondaFormato(2, q * p * Linha.AliqIPI / 100);
     if (!dados_.UsaNFe && !dados_.UsaNFSe && !dados_.ServicoEmFormulario) {
-        if (sim(op.GetOutrasdespesastributadas()))
+        const bool comIpi = Linha.AliqIPI > 0;
+        if (sim(op.GetOutrasdespesastributadas())) {
             ipi += FArredondaFormato(2, Linha.OutrasDespesas * Linha.AliqIPI / 100);
-        if (sim(op.GetIpiincidefrete()))
+            Nota.IpiDespesaNasLinhas = Nota.IpiDespesaNasLinhas || (comIpi && Linha.OutrasDespesas != 0);
+        }
+        if (sim(op.GetIpiincidefrete())) {
             ipi += FArredondaFormato(2, f * Linha.AliqIPI / 100);
+            Nota.IpiFreteNasLinhas = Nota.IpiFreteNasLinhas || (comIpi && f != 0);
+        }
     }
     const bool ipiNaBase = (motor_.ClienteNota && motor_.ClienteNota->GetPessoa_fj() == QLatin1String("F")) ||
                            sim(op.GetIpisemprebaseicm());

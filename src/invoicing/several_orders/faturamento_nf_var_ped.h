@@ -143,6 +143,10 @@ struct TNotaFaturamentoNfVarPed {
     QString AliquotasIss;       // "5/2", at most 10 characters
     QStringList Cupons;         // the orders the invoice covers
     int Itens = 0;
+    // A line of the invoice was written with the IPI of its own freight or
+    // taxed expenses (pre-printed forms); the apportionment leaves it there.
+    bool IpiFreteNasLinhas = false;
+    bool IpiDespesaNasLinhas = false;
     // The goods lines the transport of the invoice weighs.
     std::vector<TItemCargaNfVarPed> Carga;
 };

@@ -1,4 +1,6 @@
 #include "model/fiscal/pdv/cupom_retem_pis_cofins_csll.h"
+#include "model/pagamentos/formas/condicao_pagamento.h"
+#include "model/pagamentos/formas/forma_pagamento_movanta.h"
 
 #include "motor_teste.h"
 
@@ -150,6 +152,78 @@ TEST_F(ChecagensEncerramentoNfVarPed, APreSaleWhoseItemsTakeAnUnregisteredCfopIs
     encerra();
     EXPECT_EQ(recusas(), QStringLiteral("*:VÁRIOS PEDIDOS"));
     EXPECT_EQ(travasDoBanco(banco), QStringLiteral("00000001:ADMIN 00000002:ADMIN"));
+}
+
+// Ordinary orders whose items fail the tax pre-check (IPI on items the
+// branch does not bill here) are refused with the rows of the failure; once
+// the branch bills IPI here they are closed.
+TEST_F(ChecagensEncerramentoNfVarPed, OrdinaryOrdersFailingTheTaxPreCheckAreRefusedWithItsRows)
+{
+    executa("UPDATE CDOPERC SET IPI = 'S' WHERE CODOPER = '500'; "
+            "UPDATE PRODUTO SET ALIQIPI = 5 WHERE CODPROD = '000001'");
+    encerra(true);
+    EXPECT_EQ(recusas(), QStringLiteral("00000001:ALÍQUOTA DE IPI 00000002:ALÍQUOTA DE IPI"));
+    for (int linha = 0; linha < 2; ++linha) {
+        EXPECT_EQ(detalhe(linha), QStringLiteral("Não é permitido emitir nota fiscal de pedido com alíquota de IPI "
+                                                 "nesta rotina.\rUtilize a rotina digitação/emissão de nota fiscal."));
+        EXPECT_EQ(lista.exibidas.value(0).value(linha).Mensagem, QStringLiteral("PEDIDO NÃO SELECIONADO"));
+    }
+    EXPECT_EQ(travasDoBanco(banco), QString());
+    EXPECT_TRUE(motor.ListasTrib.Vazias());
+
+    executa("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) VALUES "
+            "('01', 'GERAIPIVARIOSPEDIDOS', 'I', 1)");
+    motor.PCamposLimpa();
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+    visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+    encerra();
+    EXPECT_EQ(recusas(), QStringLiteral("*:VÁRIOS PEDIDOS"));
+    EXPECT_EQ(travasDoBanco(banco), QStringLiteral("00000001:ADMIN 00000002:ADMIN"));
+}
+
+// The payment term is judged against the branch's regime: only a branch of
+// presumed profit on a cash basis that does not integrate cash sales with
+// its receivables is told that a term at sight is not allowed.
+TEST_F(ChecagensEncerramentoNfVarPed, ATermAtSightIsToldOnlyToACashBasisBranch)
+{
+    const QString aviso = QStringLiteral(
+        "A filial utilizada possui configuração de lucro presumido em regime de caixa no SPED. Para a emissão de "
+        "nota fiscal com prazo de pagamento à vista, o parâmetro \"Vendas a vista integração com receber\" "
+        "(cadastros => parâmetros => locais => aba gerais) deverá ser configurado com opção diferente de \"não "
+        "gerar\".");
+    struct Caso {
+        const char* regime;       // REGIMETRIBUTARIO, FORMAAPURACAOLPRESUMIDO
+        const char* integracao;   // PARACAD LIQUIDARDOCAVISTAREC
+        const char* prazo;        // term of the payment, nullptr for no payment yet
+        bool avisa;
+    };
+    const Caso casos[] = {
+        {"'P', 0", "2", "000", true},
+        {"'P', 0", "1", "000", false},
+        {"'P', 1", "2", "000", false},
+        {"'S', 0", "2", "000", false},
+        {"'P', 0", "2", "030", false},
+        {"'P', 0", "2", nullptr, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.regime) + " / " + c.integracao + " / " + (c.prazo ? c.prazo : "-"));
+        const QStringList regime = QString::fromLatin1(c.regime).split(QStringLiteral(", "));
+        banco.executar(QStringLiteral("UPDATE FILIAIS SET REGIMETRIBUTARIO = %1, FORMAAPURACAOLPRESUMIDO = %2 "
+                                      "WHERE CODEMPRESA = '01'")
+                           .arg(regime[0], regime[1]));
+        executa(QStringLiteral("UPDATE PARACAD SET LIQUIDARDOCAVISTAREC = '%1'")
+                    .arg(QLatin1String(c.integracao))
+                    .toUtf8()
+                    .constData());
+        motor.FormaPagamento.reset();
+        if (c.prazo) {
+            motor.FormaPagamento = std::make_shared<TFormaPagamentoMovanta>();
+            motor.FormaPagamento->GetCondicao().SetCodPrazo(QString::fromLatin1(c.prazo));
+        }
+        dialogos.limpar();
+        motor.PValidaRegimePrazo();
+        EXPECT_EQ(dialogos.textos(), c.avisa ? QStringList{aviso} : QStringList{});
+    }
 }
 
 // A consumer coupon of the customer, found by the coupon search and closed

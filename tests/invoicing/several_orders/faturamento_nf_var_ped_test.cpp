@@ -340,6 +340,25 @@ TEST_F(FaturamentoNfVarPedTeste, TheFreightAndTaxedExpensesEnterTheHeadersIcmsOn
               "7800/1404");
 }
 
+// On a pre-printed form the IPI of the freight is written with each line
+// and counted once: the items' and the header's IPI are that of the goods
+// (10 % of 62.00) and of the freight (10 % of 10.00), and so is the total.
+TEST_F(FaturamentoNfVarPedTeste, TheFreightsIpiIsCountedOnce)
+{
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET IPI = 'S', IPIINCIDEFRETE = 'S' WHERE CODOPER = '500'"));
+    banco.executar(QStringLiteral("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) VALUES "
+                                  "('01', 'GERAIPIVARIOSPEDIDOS', 'I', 1)"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET ALIQIPI = 10"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET FRETE = 10 WHERE CODPEDIDO = '00000001'"));
+    TParametrosBO::destruirInstancia();
+    visao.indices[QStringLiteral("cbTipoFrete")] = 1;
+    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(texto(QStringLiteral("SELECT CAST(TOTALIPI * 100 AS INTEGER) || '/' || CAST(FRETE * 100 AS INTEGER) || "
+                                   "'/' || CAST(TOTALNF * 100 AS INTEGER) FROM NFSAIDC")),
+              "720/1000/7920");
+    EXPECT_EQ(texto(QStringLiteral("SELECT CAST(SUM(VALORIPI) * 100 AS INTEGER) FROM NFSAIDI")), "720");
+}
+
 // An invoice to the walk-in customer code keeps the data typed for it.
 TEST_F(FaturamentoNfVarPedTeste, AWalkInCustomersInvoiceKeepsTheTypedData)
 {
