@@ -1,5 +1,6 @@
 #include "invoicing/dialogs/screens/data_pesq.h"
 
+#include "core/screens/linha_periodo.h"
 #include "invoicing/dialogs/screens/periodo_pesquisa.h"
 
 #include "core/conexao/conexao.h"
@@ -27,7 +28,7 @@ using namespace Qt::Literals::StringLiterals;
 
 using periodoPesquisa::DataEmBranco;
 
-TDataPesq::TDataPesq(QWidget* Dono) : QDialog(Dono)
+TDataPesq::TDataPesq(QWidget* Dono) : TDialogoTeclas(TDialogoTeclas::Enter | TDialogoTeclas::Acima, Dono)
 {
     setObjectName(u"DataPesq"_s);
     setWindowTitle(u"Pesquisa de Pedidos"_s);
@@ -43,10 +44,7 @@ TDataPesq::TDataPesq(QWidget* Dono) : QDialog(Dono)
         d->setInputMask(u"99/99/9999;_"_s);
         d->installEventFilter(this);
     }
-    g->addWidget(new QLabel(u"Período"_s, this), 0, 0);
-    g->addWidget(DataIni, 0, 1);
-    g->addWidget(new QLabel(u"a"_s, this), 0, 2);
-    g->addWidget(DataFim, 0, 3);
+    PMontaLinhaPeriodo(g, 0, this, u"Período"_s, DataIni, DataFim);
     rgPedidos = new TRadioGroup(u"Pedidos"_s, {u"Faturados"_s, u"Não Faturados"_s, u"Ambos"_s}, 3, this);
     rgPedidos->setObjectName(u"rgPedidos"_s);
     g->addWidget(rgPedidos, 1, 0, 1, 4);
@@ -214,24 +212,15 @@ void TDataPesq::keyPressEvent(QKeyEvent* Evento)
     ultimaTecla_ = static_cast<quint16>(Evento->key());
     if (Pesquisando)
         return;
-    switch (Evento->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
+    if (Evento->key() != Qt::Key_Escape) {
+        TDialogoTeclas::keyPressEvent(Evento);
         return;
-    case Qt::Key_Up:
-        focusPreviousChild();
-        return;
-    case Qt::Key_Escape:
-        if (DataEmBranco(DataIni) && DataEmBranco(DataFim)) {
-            btnCancelarClick();
-        } else {
-            btnLimparClick();
-            DataIni->setFocus();
-        }
-        return;
-    default:
-        QDialog::keyPressEvent(Evento);
+    }
+    if (DataEmBranco(DataIni) && DataEmBranco(DataFim)) {
+        btnCancelarClick();
+    } else {
+        btnLimparClick();
+        DataIni->setFocus();
     }
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/screens/dialogo_teclas.h"
 #include "invoicing/dialogs/pesquisas_faturamento_bo.h"
-
-#include <QDialog>
 
 class QLabel;
 class QLineEdit;
@@ -15,7 +14,7 @@ class TRadioGroup;
 // (period, billed or not, customer, part of the invoice number); the found
 // orders are listed and the clerk picks the one to work on with a double
 // click or Enter.
-class TDataPesq : public QDialog {
+class TDataPesq : public TDialogoTeclas {
     Q_OBJECT
 public:
     explicit TDataPesq(QWidget* Dono = nullptr);

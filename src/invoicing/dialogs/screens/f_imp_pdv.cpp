@@ -28,7 +28,7 @@ W* poeImpPDV(W* Widget, const QString& Nome, int X, int Y, int Largura, int Altu
 }  // namespace
 
 TFImpPDV::TFImpPDV(const QString& CodOperNota, bool ModoServicos, bool SemPDV, QWidget* Dono)
-    : QDialog(Dono),
+    : TDialogoTeclas(TDialogoTeclas::Todas, Dono),
       bo_(std::make_unique<TImportacaoPedidoBO>(TConexao::get()->GetConexao(), CodOperNota, ModoServicos)),
       modoServicos_(ModoServicos),
       semPDV_(SemPDV)
@@ -152,24 +152,6 @@ void TFImpPDV::showEvent(QShowEvent* Evento)
     TThreadDataAnalyticsRest::RegistrarRotina(windowTitle());
     if (modoServicos_)
         carregaPedidos();
-}
-
-void TFImpPDV::keyPressEvent(QKeyEvent* Evento)
-{
-    switch (Evento->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
-        return;
-    case Qt::Key_Escape:
-        reject();
-        return;
-    case Qt::Key_Up:
-        focusPreviousChild();
-        return;
-    default:
-        QDialog::keyPressEvent(Evento);
-    }
 }
 
 void TFImpPDV::saiFilial()

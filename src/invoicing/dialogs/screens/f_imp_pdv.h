@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/screens/dialogo_teclas.h"
 #include "invoicing/dialogs/importacao_pedido_bo.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 
-#include <QDialog>
 #include <memory>
 #include <optional>
 
@@ -16,7 +16,7 @@ class QPushButton;
 // "Importação de Pedido": the clerk picks an order of a branch and type
 // (51 entry form, 55 PDV, 66 exit authorisation), it is checked as it is
 // typed and again on OK, and the choice is handed back to the entry form.
-class TFImpPDV : public QDialog {
+class TFImpPDV : public TDialogoTeclas {
     Q_OBJECT
 public:
     TFImpPDV(const QString& CodOperNota, bool ModoServicos, bool SemPDV, QWidget* Dono = nullptr);
@@ -46,7 +46,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* Evento) override;
-    void keyPressEvent(QKeyEvent* Evento) override;
 
 private:
     void saiFilial();

@@ -29,7 +29,8 @@ std::optional<TRetencoesimpostosprodutos> TFrmInfRetImpostos::InformarRetencoes(
     return dialogo.Resultado();
 }
 
-TFrmInfRetImpostos::TFrmInfRetImpostos(double TotalNF, QWidget* Dono) : QDialog(Dono), totalNF_(TotalNF)
+TFrmInfRetImpostos::TFrmInfRetImpostos(double TotalNF, QWidget* Dono)
+    : TDialogoTeclas(TDialogoTeclas::Enter | TDialogoTeclas::Esc, Dono), totalNF_(TotalNF)
 {
     setObjectName(QStringLiteral("FrmInfRetImpostos"));
     setWindowTitle(QStringLiteral("Informa Valores de Retenção de Impostos"));
@@ -183,21 +184,6 @@ void TFrmInfRetImpostos::showEvent(QShowEvent* Evento)
 {
     QDialog::showEvent(Evento);
     TThreadDataAnalyticsRest::RegistrarRotina(windowTitle());
-}
-
-void TFrmInfRetImpostos::keyPressEvent(QKeyEvent* Evento)
-{
-    switch (Evento->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
-        return;
-    case Qt::Key_Escape:
-        reject();
-        return;
-    default:
-        QDialog::keyPressEvent(Evento);
-    }
 }
 
 // Which of rate and value drives follows the last key typed; no sign.

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/screens/dialogo_teclas.h"
 #include "model/impostos/tributos/retencoesimpostosprodutos.h"
 
-#include <QDialog>
 #include <QList>
 #include <optional>
 
@@ -16,7 +16,7 @@ class TVendaNF;
 // COFINS a customer withholds on a goods invoice, each a rate, a base and
 // the withheld value kept consistent in both directions. Opens with the
 // retentions given or the ones proposed for the customer.
-class TFrmInfRetImpostos : public QDialog {
+class TFrmInfRetImpostos : public TDialogoTeclas {
     Q_OBJECT
 public:
     // Shows the dialog for the sale and its customer. The retentions to
@@ -52,7 +52,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* Evento) override;
-    void keyPressEvent(QKeyEvent* Evento) override;
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:

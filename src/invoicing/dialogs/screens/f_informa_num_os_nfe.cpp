@@ -13,7 +13,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-TFInformaNumOsNFe::TFInformaNumOsNFe(TSQLConnection* Conexao, QWidget* Dono) : QDialog(Dono), conexao_(Conexao)
+TFInformaNumOsNFe::TFInformaNumOsNFe(TSQLConnection* Conexao, QWidget* Dono)
+    : TDialogoTeclas(TDialogoTeclas::Enter, Dono), conexao_(Conexao)
 {
     setObjectName(QStringLiteral("FInformaNumOsNFe"));
     setWindowTitle(QStringLiteral("Importar OS"));
@@ -46,10 +47,6 @@ void TFInformaNumOsNFe::showEvent(QShowEvent* Evento)
 void TFInformaNumOsNFe::keyPressEvent(QKeyEvent* Evento)
 {
     switch (Evento->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
-        return;
     case Qt::Key_Escape:
         BtCancelar->click();
         return;
@@ -57,7 +54,7 @@ void TFInformaNumOsNFe::keyPressEvent(QKeyEvent* Evento)
         BtOk->click();
         return;
     default:
-        QDialog::keyPressEvent(Evento);
+        TDialogoTeclas::keyPressEvent(Evento);
     }
 }
 

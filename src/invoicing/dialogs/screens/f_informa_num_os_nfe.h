@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/screens/dialogo_teclas.h"
 #include "invoicing/dialogs/dav_porto_seguro.h"
 
-#include <QDialog>
 #include <optional>
 
 class QLabel;
@@ -13,7 +13,7 @@ class TSQLConnection;
 // "Importar OS": the clerk types the number of a service order of the
 // insurer's workshop network; the order is fetched and checked before the
 // caller imports it.
-class TFInformaNumOsNFe : public QDialog {
+class TFInformaNumOsNFe : public TDialogoTeclas {
     Q_OBJECT
 public:
     explicit TFInformaNumOsNFe(TSQLConnection* Conexao, QWidget* Dono = nullptr);

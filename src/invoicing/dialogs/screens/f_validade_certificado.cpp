@@ -14,7 +14,8 @@
 
 TFrmValidadeCertificado::TFrmValidadeCertificado(const TValidadeCertificadoBO::TAviso& Aviso, TAssociar Associar,
                                                  QWidget* Dono)
-    : QDialog(Dono),
+    // Esc closes without acknowledging: the warning comes back next time.
+    : TDialogoTeclas(TDialogoTeclas::Enter, Dono),
       bo_(std::make_unique<TValidadeCertificadoBO>(TConexao::get()->GetConexao())),
       associar_(std::move(Associar))
 {
@@ -85,14 +86,4 @@ void TFrmValidadeCertificado::showEvent(QShowEvent* Evento)
 {
     QDialog::showEvent(Evento);
     TThreadDataAnalyticsRest::RegistrarRotina(windowTitle());
-}
-
-void TFrmValidadeCertificado::keyPressEvent(QKeyEvent* Evento)
-{
-    if (Evento->key() == Qt::Key_Return || Evento->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return;
-    }
-    // Esc closes without acknowledging: the warning comes back next time.
-    QDialog::keyPressEvent(Evento);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/screens/dialogo_teclas.h"
 #include "invoicing/dialogs/validade_certificado_bo.h"
 
-#include <QDialog>
 #include <functional>
 #include <memory>
 
@@ -12,7 +12,7 @@ class QPushButton;
 
 // The certificate expiry warning: shown at most once per movement date
 // until the user acknowledges it; it offers to bind a new certificate.
-class TFrmValidadeCertificado : public QDialog {
+class TFrmValidadeCertificado : public TDialogoTeclas {
     Q_OBJECT
 public:
     // The binding dialog the warning opens ("&Associar um novo certificado").
@@ -31,7 +31,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* Evento) override;
-    void keyPressEvent(QKeyEvent* Evento) override;
 
 private:
     void mostraAviso(const TValidadeCertificadoBO::TAviso& Aviso);

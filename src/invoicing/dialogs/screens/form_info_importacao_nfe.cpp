@@ -38,7 +38,7 @@ QString dataTexto(const QDateTime& Data)
 using namespace infoImportacaoTela;
 
 TFormInfoImportacaoNFE::TFormInfoImportacaoNFE(QWidget* Dono, TSQLConnection* Conexao)
-    : QDialog(Dono), conexao_(Conexao)
+    : TDialogoTeclas(TDialogoTeclas::Enter, Dono), conexao_(Conexao)
 {
     setObjectName(QStringLiteral("FormInfoImportacaoNFE"));
     setWindowTitle(QStringLiteral("Declaração de Importação de NF-e"));
@@ -515,10 +515,6 @@ void TFormInfoImportacaoNFE::showEvent(QShowEvent* Evento)
 void TFormInfoImportacaoNFE::keyPressEvent(QKeyEvent* Evento)
 {
     switch (Evento->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
-        return;
     case Qt::Key_Escape:
         if (editando_ >= 0)
             cancelaItem();
@@ -532,7 +528,7 @@ void TFormInfoImportacaoNFE::keyPressEvent(QKeyEvent* Evento)
         guardaDialogo([this] { ok(); });
         return;
     default:
-        QDialog::keyPressEvent(Evento);
+        TDialogoTeclas::keyPressEvent(Evento);
     }
 }
 

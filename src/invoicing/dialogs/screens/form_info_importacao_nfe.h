@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/screens/dialogo_teclas.h"
 #include "refdata/info_importacao_nfe.h"
 
-#include <QDialog>
 #include <QList>
 #include <memory>
 
@@ -18,7 +18,7 @@ class TSQLConnection;
 // being invoiced (number, dates, place, state, route, AFRMM and SISCOMEX)
 // and each item's import amounts and manufacturer; OK writes them into the
 // order's complement rows.
-class TFormInfoImportacaoNFE : public QDialog {
+class TFormInfoImportacaoNFE : public TDialogoTeclas {
     Q_OBJECT
 public:
     TFormInfoImportacaoNFE(QWidget* Dono, TSQLConnection* Conexao);

@@ -15,7 +15,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TFrmCreditamentoIcmsOp::TFrmCreditamentoIcmsOp(QWidget* Dono) : QDialog(Dono)
+TFrmCreditamentoIcmsOp::TFrmCreditamentoIcmsOp(QWidget* Dono)
+    : TDialogoTeclas(TDialogoTeclas::Enter | TDialogoTeclas::Esc, Dono)
 {
     setObjectName(u"frmCreditamentoIcmsOp"_s);
     setWindowTitle(u"Créditamento ICMS OP"_s);
@@ -111,17 +112,8 @@ void TFrmCreditamentoIcmsOp::showEvent(QShowEvent* Evento)
 
 void TFrmCreditamentoIcmsOp::keyPressEvent(QKeyEvent* Evento)
 {
-    switch (Evento->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (focusWidget() == edtData && !verificaPeriodo())
-            return;
-        focusNextChild();
+    const bool enter = Evento->key() == Qt::Key_Return || Evento->key() == Qt::Key_Enter;
+    if (enter && focusWidget() == edtData && !verificaPeriodo())
         return;
-    case Qt::Key_Escape:
-        reject();
-        return;
-    default:
-        QDialog::keyPressEvent(Evento);
-    }
+    TDialogoTeclas::keyPressEvent(Evento);
 }

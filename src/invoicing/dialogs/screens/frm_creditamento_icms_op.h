@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/screens/dialogo_teclas.h"
+
 #include <QDate>
-#include <QDialog>
 
 class QLineEdit;
 class QPushButton;
@@ -9,7 +10,7 @@ class TNumEdit;
 
 // "Créditamento ICMS OP": the reference month and the total ICMS of own
 // operations an adjustment invoice credits.
-class TFrmCreditamentoIcmsOp : public QDialog {
+class TFrmCreditamentoIcmsOp : public TDialogoTeclas {
     Q_OBJECT
 public:
     explicit TFrmCreditamentoIcmsOp(QWidget* Dono = nullptr);

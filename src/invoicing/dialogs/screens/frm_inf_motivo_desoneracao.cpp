@@ -18,7 +18,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 TFrmInfMotivoDesoneracao::TFrmInfMotivoDesoneracao(const QString& CST, const QString& CodCliente, QWidget* Dono)
-    : QDialog(Dono)
+    : TDialogoTeclas(TDialogoTeclas::Enter, Dono)
 {
     setObjectName(u"frmInfMotivoDesoneracao"_s);
     setWindowTitle(u"Informa motivo de desoneração"_s);
@@ -142,17 +142,10 @@ void TFrmInfMotivoDesoneracao::showEvent(QShowEvent* Evento)
 
 void TFrmInfMotivoDesoneracao::keyPressEvent(QKeyEvent* Evento)
 {
-    switch (Evento->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
-        return;
-    case Qt::Key_Escape:
+    if (Evento->key() == Qt::Key_Escape)
         btnCancelar->click();
-        return;
-    default:
-        QDialog::keyPressEvent(Evento);
-    }
+    else
+        TDialogoTeclas::keyPressEvent(Evento);
 }
 
 bool TFrmInfMotivoDesoneracao::eventFilter(QObject* Objeto, QEvent* Evento)

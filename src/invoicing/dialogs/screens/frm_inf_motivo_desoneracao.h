@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/screens/dialogo_teclas.h"
 #include "invoicing/dialogs/inf_motivo_desoneracao_bo.h"
 
-#include <QDialog>
 #include <memory>
 
 class QLabel;
@@ -12,7 +12,7 @@ class TCliente;
 
 // "Informa motivo de desoneração": the clerk marks the reason of an item's
 // ICMS relief among those of its CST.
-class TFrmInfMotivoDesoneracao : public QDialog {
+class TFrmInfMotivoDesoneracao : public TDialogoTeclas {
     Q_OBJECT
 public:
     TFrmInfMotivoDesoneracao(const QString& CST, const QString& CodCliente, QWidget* Dono = nullptr);

@@ -27,7 +27,8 @@ TInconsistenciasImportacaoPedido::TInconsistenciasImportacaoPedido(const QString
                                                                    tiposPedido::TTipoDocumentoPedido TipoDocumento,
                                                                    const TInconsistenciasImportacao& Inconsistencias,
                                                                    bool PodeContinuar, QWidget* Dono)
-    : QDialog(Dono), podeContinuar_(PodeContinuar), descricoes_(Inconsistencias.Descricoes)
+    : TDialogoTeclas(TDialogoTeclas::Enter | TDialogoTeclas::Esc, Dono), podeContinuar_(PodeContinuar),
+      descricoes_(Inconsistencias.Descricoes)
 {
     setObjectName(QStringLiteral("InconsistenciasImportacaoPedido"));
     setWindowTitle(QStringLiteral("Inconsistências na importação do pedido"));
@@ -117,17 +118,4 @@ void TInconsistenciasImportacaoPedido::showEvent(QShowEvent* Evento)
     QDialog::showEvent(Evento);
     TThreadDataAnalyticsRest::RegistrarRotina(windowTitle());
     dbgInconsistencias->setFocus();
-}
-
-void TInconsistenciasImportacaoPedido::keyPressEvent(QKeyEvent* Evento)
-{
-    if (Evento->key() == Qt::Key_Return || Evento->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return;
-    }
-    if (Evento->key() == Qt::Key_Escape) {
-        reject();
-        return;
-    }
-    QDialog::keyPressEvent(Evento);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/negocio/tipo_documento_pedido.h"
+#include "core/screens/dialogo_teclas.h"
 #include "invoicing/dialogs/valida_importacao_dav.h"
-
-#include <QDialog>
 
 class QLabel;
 class QPlainTextEdit;
@@ -14,7 +13,7 @@ class QTableWidget;
 // import checks, one row per title with its full text below the grid.
 // With PodeContinuar the clerk may go on ("C&ontinuar" answers Accepted);
 // without it the dialog can only be closed.
-class TInconsistenciasImportacaoPedido : public QDialog {
+class TInconsistenciasImportacaoPedido : public TDialogoTeclas {
     Q_OBJECT
 public:
     TInconsistenciasImportacaoPedido(const QString& TipoPedido, const QString& CodPedido,
@@ -39,7 +38,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* Evento) override;
-    void keyPressEvent(QKeyEvent* Evento) override;
 
 private:
     void mostraDescricao();

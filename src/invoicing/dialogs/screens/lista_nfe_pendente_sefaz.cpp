@@ -21,7 +21,8 @@
 using namespace Qt::Literals::StringLiterals;
 
 TFrmListaNfePendenteSefaz::TFrmListaNfePendenteSefaz(QWidget* Dono)
-    : QDialog(Dono), bo_(std::make_unique<TListaNfePendenteSefazBO>(TConexao::get()->GetConexao()))
+    : TDialogoTeclas(TDialogoTeclas::Enter, Dono),
+      bo_(std::make_unique<TListaNfePendenteSefazBO>(TConexao::get()->GetConexao()))
 {
     setObjectName(u"FrmListaNfePendenteSefaz"_s);
     setWindowTitle(u"Notas Fiscais Pendentes"_s);
@@ -182,13 +183,4 @@ bool TFrmListaNfePendenteSefaz::eventFilter(QObject* Objeto, QEvent* Evento)
         }
     }
     return QDialog::eventFilter(Objeto, Evento);
-}
-
-void TFrmListaNfePendenteSefaz::keyPressEvent(QKeyEvent* Evento)
-{
-    if (Evento->key() == Qt::Key_Return || Evento->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return;
-    }
-    QDialog::keyPressEvent(Evento);
 }

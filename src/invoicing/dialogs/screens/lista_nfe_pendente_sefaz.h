@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/screens/dialogo_teclas.h"
 #include "invoicing/dialogs/lista_nfe_pendente_sefaz_bo.h"
 
-#include <QDialog>
 #include <QSet>
 #include <memory>
 
@@ -13,7 +13,7 @@ class QTableWidget;
 
 // "Notas Fiscais Pendentes": the branch's NF-e of the last 30 days that the
 // authority has not authorised; the marked ones are asked of it.
-class TFrmListaNfePendenteSefaz : public QDialog {
+class TFrmListaNfePendenteSefaz : public TDialogoTeclas {
     Q_OBJECT
 public:
     explicit TFrmListaNfePendenteSefaz(QWidget* Dono = nullptr);
@@ -36,7 +36,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* Evento) override;
-    void keyPressEvent(QKeyEvent* Evento) override;
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "invoicing/dialogs/screens/localiza_nfs.h"
 
+#include "core/screens/linha_periodo.h"
 #include "invoicing/dialogs/screens/periodo_pesquisa.h"
 
 #include "core/conexao/conexao.h"
@@ -29,7 +30,7 @@ using namespace Qt::Literals::StringLiterals;
 using periodoPesquisa::DataEmBranco;
 
 TFLocalizaNFs::TFLocalizaNFs(TNota& Nota, QWidget* Dono)
-    : QDialog(Dono), nota_(Nota), bo_(TConexao::get()->GetConexao())
+    : TDialogoTeclas(TDialogoTeclas::Enter, Dono), nota_(Nota), bo_(TConexao::get()->GetConexao())
 {
     setObjectName(u"FLocalizaNFs"_s);
     setWindowTitle(u"Localiza N.Fs."_s);
@@ -54,10 +55,7 @@ TFLocalizaNFs::TFLocalizaNFs(TNota& Nota, QWidget* Dono)
     g->addWidget(new QLabel(u"Cliente"_s, this), 0, 0);
     g->addWidget(CodCliente, 0, 1);
     g->addWidget(MostraCliente, 0, 2, 1, 3);
-    g->addWidget(new QLabel(u"Período"_s, this), 1, 0);
-    g->addWidget(DataIni, 1, 1);
-    g->addWidget(new QLabel(u"a"_s, this), 1, 2);
-    g->addWidget(DataFim, 1, 3);
+    PMontaLinhaPeriodo(g, 1, this, u"Período"_s, DataIni, DataFim);
     l->addLayout(g);
 
     GridNfs = new QTableWidget(1, 5, this);
@@ -248,10 +246,6 @@ void TFLocalizaNFs::BtLimparClick()
 void TFLocalizaNFs::keyPressEvent(QKeyEvent* Evento)
 {
     switch (Evento->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
-        return;
     case Qt::Key_Up:
         if (focusWidget() != GridNfs)
             focusPreviousChild();
@@ -263,7 +257,7 @@ void TFLocalizaNFs::keyPressEvent(QKeyEvent* Evento)
             BtLimparClick();
         return;
     default:
-        QDialog::keyPressEvent(Evento);
+        TDialogoTeclas::keyPressEvent(Evento);
     }
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/screens/dialogo_teclas.h"
 #include "invoicing/dialogs/pesquisas_faturamento_bo.h"
-
-#include <QDialog>
 
 class QLabel;
 class QLineEdit;
@@ -11,7 +10,7 @@ class QTableWidget;
 
 // "Localiza N.Fs.": the invoices of one customer in a period; the clerk
 // marks the one to print again.
-class TFLocalizaNFs : public QDialog {
+class TFLocalizaNFs : public TDialogoTeclas {
     Q_OBJECT
 public:
     TFLocalizaNFs(TNota& Nota, QWidget* Dono = nullptr);

@@ -5,6 +5,7 @@
 #include "core/interface/message_util.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/screens/linha_periodo.h"
 #include "core/texto/formato_br.h"
 #include "core/validacoes/validacoes.h"
 #include "invoicing/dialogs/screens/guarda_dialogo.h"
@@ -56,10 +57,7 @@ TFrmSelecaoCteRecebido::TFrmSelecaoCteRecebido(const TNotaAnuladaCte& Nota, cons
         });
     btnPesquisa = new QPushButton(u"&Pesquisa"_s, this);
     btnPesquisa->setObjectName(u"btnPesquisa"_s);
-    filtros->addWidget(new QLabel(u"Período"_s, this), 0, 0);
-    filtros->addWidget(edtDataIni, 0, 1);
-    filtros->addWidget(new QLabel(u"a"_s, this), 0, 2);
-    filtros->addWidget(edtDataFim, 0, 3);
+    PMontaLinhaPeriodo(filtros, 0, this, u"Período"_s, edtDataIni, edtDataFim);
     filtros->addWidget(frameFornece, 1, 0, 1, 4);
     filtros->addWidget(new QLabel(u"Número CT-e"_s, this), 2, 0);
     filtros->addWidget(edtNumeroCte, 2, 1);

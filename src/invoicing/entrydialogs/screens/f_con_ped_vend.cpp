@@ -4,6 +4,7 @@
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/funcoes_tela.h"
+#include "core/screens/linha_periodo.h"
 #include "core/texto/formato_br.h"
 #include "printing/screens/tela_imp.h"
 
@@ -24,7 +25,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 TFConPedVend::TFConPedVend(TSQLConnection* Conexao, const QString& CodEmpresa, QWidget* Dono)
-    : QDialog(Dono), bo_(Conexao), codEmpresa_(CodEmpresa)
+    : TDialogoTeclas(TDialogoTeclas::Enter, Dono), bo_(Conexao), codEmpresa_(CodEmpresa)
 {
     setObjectName(u"FConPedVend"_s);
     setWindowTitle(u"Imprimir Pedidos por Vendedor/Data"_s);
@@ -54,10 +55,7 @@ TFConPedVend::TFConPedVend(TSQLConnection* Conexao, const QString& CodEmpresa, Q
     g->addWidget(new QLabel(u"Vendedor:"_s, Panel1), 0, 0);
     g->addWidget(CodVendedor, 0, 1);
     g->addWidget(MostraVendedor, 0, 2, 1, 2);
-    g->addWidget(new QLabel(u"Período:"_s, Panel1), 1, 0);
-    g->addWidget(DataIni, 1, 1);
-    g->addWidget(new QLabel(u"a"_s, Panel1), 1, 2);
-    g->addWidget(DataFim, 1, 3);
+    PMontaLinhaPeriodo(g, 1, Panel1, u"Período:"_s, DataIni, DataFim);
     g->addWidget(CkPagina, 2, 1, 1, 2);
     g->addWidget(BtOK, 2, 3);
     layout->addWidget(Panel1);
@@ -152,16 +150,12 @@ void TFConPedVend::keyPressEvent(QKeyEvent* Evento)
         DataFim->clear();
         CodVendedor->setFocus();
         return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
-        return;
     case Qt::Key_Up:
         if (!(MostraVendedor->hasFocus() && MostraVendedor->view()->isVisible()))
             focusPreviousChild();
         return;
     default:
-        QDialog::keyPressEvent(Evento);
+        TDialogoTeclas::keyPressEvent(Evento);
     }
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/screens/dialogo_teclas.h"
 #include "invoicing/entrydialogs/pedidos_por_vendedor_bo.h"
-
-#include <QDialog>
 
 class QCheckBox;
 class QComboBox;
@@ -14,7 +13,7 @@ class QWidget;
 // "Imprimir Pedidos por Vendedor/Data": prints the branch's invoice orders
 // of a period, of one seller or of all, one after another; closes after
 // every printing attempt.
-class TFConPedVend : public QDialog {
+class TFConPedVend : public TDialogoTeclas {
     Q_OBJECT
 public:
     TFConPedVend(TSQLConnection* Conexao, const QString& CodEmpresa, QWidget* Dono = nullptr);

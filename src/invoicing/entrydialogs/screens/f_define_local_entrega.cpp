@@ -32,7 +32,7 @@ const QString kAtencao = u"Atenção"_s;
 using namespace localEntregaTela;
 
 TFDefineLocalEntrega::TFDefineLocalEntrega(TSQLConnection* Conexao, const QString& CodCliente, QWidget* Dono)
-    : QDialog(Dono), bo_(Conexao, CodCliente)
+    : TDialogoTeclas(TDialogoTeclas::Enter, Dono), bo_(Conexao, CodCliente)
 {
     setObjectName(u"FDefineLocalEntrega"_s);
     setWindowTitle(u"Define local de entrega"_s);
@@ -436,10 +436,6 @@ void TFDefineLocalEntrega::keyPressEvent(QKeyEvent* Evento)
         if (!listaAberta())
             reject();
         return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
-        return;
     case Qt::Key_Up:
         if (!listaAberta())
             focusPreviousChild();
@@ -449,6 +445,6 @@ void TFDefineLocalEntrega::keyPressEvent(QKeyEvent* Evento)
             focusNextChild();
         return;
     default:
-        QDialog::keyPressEvent(Evento);
+        TDialogoTeclas::keyPressEvent(Evento);
     }
 }

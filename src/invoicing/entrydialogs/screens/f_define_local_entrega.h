@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/screens/dialogo_teclas.h"
 #include "invoicing/entrydialogs/define_local_entrega_bo.h"
 
-#include <QDialog>
 #include <memory>
 
 class QCheckBox;
@@ -18,7 +18,7 @@ class TTratadorRodaMouse;
 // default address and a CEP look-up; "Endereço a ser usado somente neste
 // documento" frees the fields for an address of this document only. OK
 // hands the seven address fields back.
-class TFDefineLocalEntrega : public QDialog {
+class TFDefineLocalEntrega : public TDialogoTeclas {
     Q_OBJECT
 public:
     using TEndereco = TDefineLocalEntregaBO::TEndereco;

@@ -26,7 +26,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TFImpOrcam::TFImpOrcam(TSQLConnection* Conexao, QWidget* Dono) : QDialog(Dono), conexao_(Conexao)
+TFImpOrcam::TFImpOrcam(TSQLConnection* Conexao, QWidget* Dono)
+    : TDialogoTeclas(TDialogoTeclas::Todas, Dono), conexao_(Conexao)
 {
     setObjectName(u"FImpOrcam"_s);
     setWindowTitle(u"Importação de Orçamento"_s);
@@ -289,27 +290,8 @@ bool TFImpOrcam::eventFilter(QObject* Objeto, QEvent* Evento)
     return QDialog::eventFilter(Objeto, Evento);
 }
 
-void TFImpOrcam::keyPressEvent(QKeyEvent* Evento)
-{
-    switch (Evento->key()) {
-    case Qt::Key_Escape:
-        reject();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
-        return;
-    case Qt::Key_Up:
-        focusPreviousChild();
-        return;
-    default:
-        QDialog::keyPressEvent(Evento);
-    }
-}
-
 void TFImpOrcam::showEvent(QShowEvent* Evento)
 {
     QDialog::showEvent(Evento);
     TThreadDataAnalyticsRest::RegistrarRotina(windowTitle());
 }
-

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/screens/dialogo_teclas.h"
 #include "invoicing/entrydialogs/importacao_orcamento_bo.h"
-
-#include <QDialog>
 
 class QCheckBox;
 class QComboBox;
@@ -25,7 +24,7 @@ struct TImportacaoOrcamento {
 
 // "Importação de Orçamento": a quote of a branch is picked, checked against
 // the import rules and its items prepared for the destination. Reads only.
-class TFImpOrcam : public QDialog {
+class TFImpOrcam : public TDialogoTeclas {
     Q_OBJECT
 public:
     TFImpOrcam(TSQLConnection* Conexao, QWidget* Dono = nullptr);
@@ -57,7 +56,6 @@ public:
 
 protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
-    void keyPressEvent(QKeyEvent* Evento) override;
     void showEvent(QShowEvent* Evento) override;
 
 private:

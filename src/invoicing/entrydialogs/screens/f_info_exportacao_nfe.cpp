@@ -70,7 +70,7 @@ QTableWidgetItem* celulaFixa(const QString& Texto)
 using namespace exportacaoTelaDetalhe;
 
 TFInfoExportacaoNFe::TFInfoExportacaoNFe(TSQLConnection* Conexao, const QString& CodOper, QWidget* Dono)
-    : QDialog(Dono), bo_(Conexao, CodOper)
+    : TDialogoTeclas(TDialogoTeclas::Esc, Dono), bo_(Conexao, CodOper)
 {
     setObjectName(u"FInfoExportacaoNFe"_s);
     setWindowTitle(u"Dados de Exportação"_s);
@@ -267,15 +267,6 @@ bool TFInfoExportacaoNFe::eventFilter(QObject* Objeto, QEvent* Evento)
             return true;
     }
     return QDialog::eventFilter(Objeto, Evento);
-}
-
-void TFInfoExportacaoNFe::keyPressEvent(QKeyEvent* Evento)
-{
-    if (Evento->key() == Qt::Key_Escape) {
-        reject();
-        return;
-    }
-    QDialog::keyPressEvent(Evento);
 }
 
 void TFInfoExportacaoNFe::reject()

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/screens/dialogo_teclas.h"
 #include "invoicing/entrydialogs/info_exportacao_nfe_bo.h"
 
-#include <QDialog>
 #include <memory>
 
 class QLabel;
@@ -13,7 +13,7 @@ class TInfoExportacaoNFE;
 // "Dados de Exportação": the invoice's items above, the export rows of the
 // selected item below (Insert adds one, Ctrl+Delete removes one); OK checks
 // them by export kind and saves them to the order.
-class TFInfoExportacaoNFe : public QDialog {
+class TFInfoExportacaoNFe : public TDialogoTeclas {
     Q_OBJECT
 public:
     TFInfoExportacaoNFe(TSQLConnection* Conexao, const QString& CodOper, QWidget* Dono = nullptr);
@@ -37,7 +37,6 @@ public:
 protected:
     void showEvent(QShowEvent* Evento) override;
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
-    void keyPressEvent(QKeyEvent* Evento) override;
     void reject() override;
 
 private:

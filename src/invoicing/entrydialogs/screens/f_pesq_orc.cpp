@@ -5,6 +5,7 @@
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/funcoes_tela.h"
+#include "core/screens/linha_periodo.h"
 #include "core/screens/radio_group.h"
 #include "core/texto/formato_br.h"
 #include "shell/pesquisa/pesquisa_cliente.h"
@@ -25,7 +26,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 TFPesqOrc::TFPesqOrc(TSQLConnection* Conexao, const QString& CodEmpresa, QWidget* Dono)
-    : QDialog(Dono), bo_(Conexao), codEmpresa_(CodEmpresa)
+    : TDialogoTeclas(TDialogoTeclas::Todas, Dono), bo_(Conexao), codEmpresa_(CodEmpresa)
 {
     setObjectName(u"FPesqOrc"_s);
     setWindowTitle(u"Pesquisa de Orçamento"_s);
@@ -48,10 +49,7 @@ TFPesqOrc::TFPesqOrc(TSQLConnection* Conexao, const QString& CodEmpresa, QWidget
     rgRgOrdem->SetItemIndex(0);
     BtConfPesq = new QPushButton(u"F9 - Pesquisar"_s, this);
     BtConfPesq->setObjectName(u"BtConfPesq"_s);
-    filtros->addWidget(new QLabel(u"Período : "_s, this), 0, 0);
-    filtros->addWidget(DataIni, 0, 1);
-    filtros->addWidget(new QLabel(u"a"_s, this), 0, 2);
-    filtros->addWidget(DataFim, 0, 3);
+    PMontaLinhaPeriodo(filtros, 0, this, u"Período : "_s, DataIni, DataFim);
     filtros->addWidget(rgRgOrdem, 0, 4, 2, 1);
     filtros->addWidget(new QLabel(u"Cliente :"_s, this), 1, 0);
     filtros->addWidget(CodCliente, 1, 1);
@@ -192,24 +190,12 @@ void TFPesqOrc::BtLimparClick()
 
 void TFPesqOrc::keyPressEvent(QKeyEvent* Evento)
 {
-    switch (Evento->key()) {
-    case Qt::Key_F9:
+    if (Evento->key() == Qt::Key_F9) {
         if (BtConfPesq->isEnabled())
             BtConfPesqClick();
         return;
-    case Qt::Key_Escape:
-        reject();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
-        return;
-    case Qt::Key_Up:
-        focusPreviousChild();
-        return;
-    default:
-        QDialog::keyPressEvent(Evento);
     }
+    TDialogoTeclas::keyPressEvent(Evento);
 }
 
 bool TFPesqOrc::eventFilter(QObject* Objeto, QEvent* Evento)

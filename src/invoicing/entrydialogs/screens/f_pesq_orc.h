@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/screens/dialogo_teclas.h"
 #include "invoicing/entrydialogs/pesquisa_orcamento_bo.h"
-
-#include <QDialog>
 
 class QLineEdit;
 class QPushButton;
@@ -12,7 +11,7 @@ class TRadioGroup;
 // "Pesquisa de Orçamento": the open quotes of a period (yesterday to today
 // unless typed), of one customer when given and of the caller's branch;
 // the code of the quote chosen is handed back.
-class TFPesqOrc : public QDialog {
+class TFPesqOrc : public TDialogoTeclas {
     Q_OBJECT
 public:
     TFPesqOrc(TSQLConnection* Conexao, const QString& CodEmpresa, QWidget* Dono = nullptr);

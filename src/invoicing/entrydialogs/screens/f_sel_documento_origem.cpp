@@ -192,8 +192,8 @@ TChave chaveSelecao(int Coluna)
 using namespace selDocOrigemTela;
 
 TfrmSelDocumentoOrigem::TfrmSelDocumentoOrigem(const TAbertura& Abertura, TItem* Item, TColPedidoidevolucao* Lista)
-    : QDialog(nullptr), abertura_(Abertura), item_(Item), lista_(Lista), porDocumento_(Item == nullptr),
-      somenteConsulta_(Abertura.Consulta)
+    : TDialogoTeclas(TDialogoTeclas::Enter, nullptr), abertura_(Abertura), item_(Item), lista_(Lista),
+      porDocumento_(Item == nullptr), somenteConsulta_(Abertura.Consulta)
 {
     TSelecaoDocumentoOrigemBO::TConfiguracao s;
     s.PorDocumento = porDocumento_;
@@ -1145,11 +1145,7 @@ void TfrmSelDocumentoOrigem::keyPressEvent(QKeyEvent* Evento)
         sair();
         return;
     }
-    if (Evento->key() == Qt::Key_Return || Evento->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return;
-    }
-    QDialog::keyPressEvent(Evento);
+    TDialogoTeclas::keyPressEvent(Evento);
 }
 
 bool TfrmSelDocumentoOrigem::eventFilter(QObject* Objeto, QEvent* Evento)

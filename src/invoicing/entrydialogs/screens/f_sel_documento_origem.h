@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/screens/dialogo_teclas.h"
 #include "invoicing/entrydialogs/pesquisa_documento_origem_bo.h"
 #include "invoicing/entrydialogs/selecao_documento_origem_bo.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 
-#include <QDialog>
 #include <memory>
 
 class QCheckBox;
@@ -28,7 +28,7 @@ class TRadioGroup;
 // fill the result grids, "Selecionar" moves the marked rows into the
 // selection, OK hands the selection back as returned-item rows (the item's
 // own list, or the list given). The dialog writes nothing.
-class TfrmSelDocumentoOrigem : public QDialog {
+class TfrmSelDocumentoOrigem : public TDialogoTeclas {
     Q_OBJECT
 public:
     using TAbertura = IDialogosDigEmNf::TAberturaDocumentoOrigem;

@@ -52,7 +52,7 @@ TNumEdit* numeroEtiqueta(QWidget* Dono, const QString& Nome, int Casas)
 }  // namespace etiquetaNFTela
 
 TFTabEtqNFConfig::TFTabEtqNFConfig(TSQLConnection* Conexao, const QString& NivelAcesso, QWidget* Dono)
-    : QDialog(Dono), bo_(Conexao), nivel_(NivelAcesso)
+    : TDialogoTeclas(TDialogoTeclas::Enter, Dono), bo_(Conexao), nivel_(NivelAcesso)
 {
     montaTela();
     existe_ = bo_.ProximoCodigo() != QLatin1String("001");
@@ -590,11 +590,7 @@ void TFTabEtqNFConfig::keyPressEvent(QKeyEvent* Evento)
                 botao->click();
             return;
         }
-    if (Evento->key() == Qt::Key_Return || Evento->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return;
-    }
-    QDialog::keyPressEvent(Evento);
+    TDialogoTeclas::keyPressEvent(Evento);
 }
 
 bool TFTabEtqNFConfig::eventFilter(QObject* Objeto, QEvent* Evento)

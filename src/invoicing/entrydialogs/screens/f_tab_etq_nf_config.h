@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/screens/dialogo_teclas.h"
 #include "invoicing/entrydialogs/configuracao_etiqueta_nf_bo.h"
-
-#include <QDialog>
 
 class QCheckBox;
 class QComboBox;
@@ -20,7 +19,7 @@ class TRadioGroup;
 // captions are set in the parameters panel. Include, alter, delete and
 // consult modes as the register screens have them, the buttons enabled by
 // the user's level on the entry form ("1" consult, "2" enter, "3" delete).
-class TFTabEtqNFConfig : public QDialog {
+class TFTabEtqNFConfig : public TDialogoTeclas {
     Q_OBJECT
 public:
     TFTabEtqNFConfig(TSQLConnection* Conexao, const QString& NivelAcesso, QWidget* Dono = nullptr);

@@ -24,7 +24,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 TFValidaItensOrcamento::TFValidaItensOrcamento(TSQLConnection* Conexao, QWidget* Dono)
-    : QDialog(Dono), conexao_(Conexao)
+    : TDialogoTeclas(TDialogoTeclas::Enter, Dono), conexao_(Conexao)
 {
     setObjectName(u"FValidaItensOrcamento"_s);
     setWindowTitle(u"Validação de Ítens do Orçamento"_s);
@@ -248,10 +248,6 @@ void TFValidaItensOrcamento::keyPressEvent(QKeyEvent* Evento)
         else if (TMessageUtil::Confirmar(u"Tem certeza que deseja cancelar todos os ítens confirmados?"_s))
             btnLimparClick();
         return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
-        return;
     case Qt::Key_Up:
         if (!grdItens->hasFocus()) {
             focusPreviousChild();
@@ -261,7 +257,7 @@ void TFValidaItensOrcamento::keyPressEvent(QKeyEvent* Evento)
     default:
         break;
     }
-    QDialog::keyPressEvent(Evento);
+    TDialogoTeclas::keyPressEvent(Evento);
 }
 
 void TFValidaItensOrcamento::showEvent(QShowEvent* Evento)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/screens/dialogo_teclas.h"
 #include "invoicing/entrydialogs/valida_itens_orcamento_bo.h"
 
-#include <QDialog>
 #include <memory>
 
 class QLineEdit;
@@ -12,7 +12,7 @@ class QTableWidget;
 // "Validação de Ítens do Orçamento": the clerk reads the bar codes and
 // quantities of a quote's goods before it is imported; the entries go to
 // the caller's item set.
-class TFValidaItensOrcamento : public QDialog {
+class TFValidaItensOrcamento : public TDialogoTeclas {
     Q_OBJECT
 public:
     TFValidaItensOrcamento(TSQLConnection* Conexao, QWidget* Dono = nullptr);

@@ -23,7 +23,7 @@ using namespace Qt::Literals::StringLiterals;
 
 
 TFrmDadosVeiculo::TFrmDadosVeiculo(const QString& CodProd, const QString& Descricao, bool Editavel, QWidget* Dono)
-    : QDialog(Dono)
+    : TDialogoTeclas(TDialogoTeclas::Enter, Dono)
 {
     montaTela();
     lblInfoProduto->setText(u"Produto: "_s + CodProd + u" - "_s + Descricao);
@@ -303,11 +303,7 @@ void TFrmDadosVeiculo::keyPressEvent(QKeyEvent* Evento)
         fechar();
         return;
     }
-    if (Evento->key() == Qt::Key_Return || Evento->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return;
-    }
-    QDialog::keyPressEvent(Evento);
+    TDialogoTeclas::keyPressEvent(Evento);
 }
 
 bool TFrmDadosVeiculo::eventFilter(QObject* Objeto, QEvent* Evento)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/screens/dialogo_teclas.h"
 #include "invoicing/entrydialogs/dados_veiculo_bo.h"
 
-#include <QDialog>
 #include <QHash>
 
 class QComboBox;
@@ -17,7 +17,7 @@ class TPedidoiVeiculo;
 // field is checked when left with Enter, all of them on OK, which writes
 // them into the item's vehicle record; read-only when the entry form is
 // neither including nor altering the item.
-class TFrmDadosVeiculo : public QDialog {
+class TFrmDadosVeiculo : public TDialogoTeclas {
     Q_OBJECT
 public:
     TFrmDadosVeiculo(const QString& CodProd, const QString& Descricao, bool Editavel, QWidget* Dono = nullptr);

@@ -7,6 +7,7 @@
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/frm_basico.h"
+#include "core/screens/linha_periodo.h"
 #include "core/screens/radio_group.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
@@ -71,7 +72,7 @@ using namespace pesqImpDavTela;
 
 TfrmPesqImpDav::TfrmPesqImpDav(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& CodOper,
                                bool Orcamento, bool PreVenda, int Destino, QWidget* Dono)
-    : QDialog(Dono)
+    : TDialogoTeclas(TDialogoTeclas::Enter, Dono)
 {
     bo_ = std::make_unique<TPesquisaImportacaoDAVBO>(Conexao, CodEmpresa, CodOper, PreVenda, Orcamento, Destino);
     montaTela();
@@ -156,10 +157,7 @@ void TfrmPesqImpDav::montaTela()
     DataFim = edit(u"DataFim"_s, 0);
     for (QLineEdit* d : {DataIni, DataFim})
         d->setInputMask(u"99/99/9999;_"_s);
-    g->addWidget(new QLabel(u"Período de emissão"_s, this), 1, 0);
-    g->addWidget(DataIni, 1, 1);
-    g->addWidget(new QLabel(u"a"_s, this), 1, 2);
-    g->addWidget(DataFim, 1, 3);
+    PMontaLinhaPeriodo(g, 1, this, u"Período de emissão"_s, DataIni, DataFim);
     CodVendedor = edit(u"CodVendedor"_s, 4);
     NomeVendedor = new QComboBox(this);
     NomeVendedor->setObjectName(u"NomeVendedor"_s);
@@ -657,10 +655,6 @@ void TfrmPesqImpDav::keyPressEvent(QKeyEvent* Evento)
         else
             reject();
         return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
-        return;
     case Qt::Key_Up:
         if (!GridPedidos->hasFocus() && !NomeVendedor->view()->isVisible())
             focusPreviousChild();
@@ -670,6 +664,6 @@ void TfrmPesqImpDav::keyPressEvent(QKeyEvent* Evento)
             focusNextChild();
         return;
     default:
-        QDialog::keyPressEvent(Evento);
+        TDialogoTeclas::keyPressEvent(Evento);
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/screens/dialogo_teclas.h"
 #include "invoicing/entrydialogs/pesquisa_importacao_dav_bo.h"
 
-#include <QDialog>
 #include <memory>
 
 class QComboBox;
@@ -21,7 +21,7 @@ class TVenda;
 // "Importação de DAV": the clerk looks for a DAV, pre-sale or quote of the
 // branch, picks one and gets it back as a loaded sale once it passed the
 // import checks. Nothing is written; the entry form imports the sale.
-class TfrmPesqImpDav : public QDialog {
+class TfrmPesqImpDav : public TDialogoTeclas {
     Q_OBJECT
 public:
     // The entry form's DAV import: the DAVs (or pre-sales, by the branch's

@@ -5,6 +5,7 @@
 #include "core/interface/message_util.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/screens/linha_periodo.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
@@ -59,7 +60,7 @@ const QString kErroBusca = u"Ocorreu o seguinte erro ao buscar os dados da resti
 using namespace restituicaoStTela;
 
 TfrmRestituicaoICMSST::TfrmRestituicaoICMSST(TSQLConnection* Conexao, const QString& CodEmpresa, QWidget* Dono)
-    : QDialog(Dono), bo_(Conexao, CodEmpresa)
+    : TDialogoTeclas(TDialogoTeclas::Enter | TDialogoTeclas::Esc, Dono), bo_(Conexao, CodEmpresa)
 {
     setObjectName(u"frmRestituicaoICMSST"_s);
     setWindowTitle(u"Seleção de notas"_s);
@@ -79,10 +80,7 @@ TfrmRestituicaoICMSST::TfrmRestituicaoICMSST(TSQLConnection* Conexao, const QStr
     edtDataFim = edit(u"edtDataFim"_s, 0);
     for (QLineEdit* d : {edtDataIni, edtDataFim})
         d->setInputMask(u"99/99/9999;_"_s);
-    g->addWidget(new QLabel(u"Período"_s, filtros), 0, 0);
-    g->addWidget(edtDataIni, 0, 1);
-    g->addWidget(new QLabel(u"a"_s, filtros), 0, 2);
-    g->addWidget(edtDataFim, 0, 3);
+    PMontaLinhaPeriodo(g, 0, filtros, u"Período"_s, edtDataIni, edtDataFim);
     edtCodCliente = edit(u"edtCodCliente"_s, 8);
     edtCliente = edit(u"edtCliente"_s, 0);
     edtCliente->setReadOnly(true);
@@ -406,19 +404,4 @@ bool TfrmRestituicaoICMSST::eventFilter(QObject* Objeto, QEvent* Evento)
     if (passa)
         focusNextChild();
     return true;
-}
-
-void TfrmRestituicaoICMSST::keyPressEvent(QKeyEvent* Evento)
-{
-    switch (Evento->key()) {
-    case Qt::Key_Escape:
-        reject();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
-        return;
-    default:
-        QDialog::keyPressEvent(Evento);
-    }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/screens/dialogo_teclas.h"
 #include "invoicing/entrydialogs/restituicao_icms_st_bo.h"
 
-#include <QDialog>
 #include <memory>
 
 class QLineEdit;
@@ -15,7 +15,7 @@ class TSQLConnection;
 // claims back. The clerk searches them by customer or by number and series,
 // marks the entry invoices each one returned and types the value; OK hands
 // back the restitution records, the return invoices' customer and the value.
-class TfrmRestituicaoICMSST : public QDialog {
+class TfrmRestituicaoICMSST : public TDialogoTeclas {
     Q_OBJECT
 public:
     TfrmRestituicaoICMSST(TSQLConnection* Conexao, const QString& CodEmpresa, QWidget* Dono = nullptr);
@@ -51,7 +51,6 @@ public:
 
 protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
-    void keyPressEvent(QKeyEvent* Evento) override;
     void showEvent(QShowEvent* Evento) override;
 
 private:

@@ -7,6 +7,7 @@
 #include "core/interface/message_util.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/screens/linha_periodo.h"
 #include "core/screens/num_edit.h"
 #include "core/texto/formato_br.h"
 #include "model/estoque/lotes/lotemovbaixa.h"
@@ -193,10 +194,7 @@ void TfrmSelNFEmitida::montaTela()
     });
     btnPesquisa = new QPushButton(u"&Pesquisa"_s, grpFiltros);
     btnPesquisa->setObjectName(u"btnPesquisa"_s);
-    f->addWidget(new QLabel(u"Período"_s, grpFiltros), 0, 0);
-    f->addWidget(edtDataIni, 0, 1);
-    f->addWidget(new QLabel(u"a"_s, grpFiltros), 0, 2);
-    f->addWidget(edtDataFim, 0, 3);
+    PMontaLinhaPeriodo(f, 0, grpFiltros, u"Período"_s, edtDataIni, edtDataFim);
     f->addWidget(new QLabel(u"Cliente"_s, grpFiltros), 1, 0);
     f->addWidget(edtCodCliente, 1, 1);
     f->addWidget(edtCliente, 1, 2, 1, 3);

@@ -5,6 +5,7 @@
 #include "core/interface/message_util.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/screens/linha_periodo.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/conversao_texto.h"
 #include "core/texto/formato_br.h"
@@ -44,7 +45,7 @@ using namespace selecaoTrocasTela;
 
 TFrmSelecaoDeTrocas::TFrmSelecaoDeTrocas(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& CodOper,
                                          QWidget* Dono)
-    : QDialog(Dono), bo_(Conexao, CodEmpresa, CodOper)
+    : TDialogoTeclas(TDialogoTeclas::Enter, Dono), bo_(Conexao, CodEmpresa, CodOper)
 {
     setObjectName(u"FrmSelecaoDeTrocas"_s);
     setWindowTitle(u"Seleção de Trocas"_s);
@@ -62,10 +63,7 @@ TFrmSelecaoDeTrocas::TFrmSelecaoDeTrocas(TSQLConnection* Conexao, const QString&
         d->setInputMask(u"99/99/9999;_"_s);
         d->installEventFilter(this);
     }
-    g->addWidget(new QLabel(u"Período"_s, this), 1, 0);
-    g->addWidget(edtDataIni, 1, 1);
-    g->addWidget(new QLabel(u"a"_s, this), 1, 2);
-    g->addWidget(edtDataFim, 1, 3);
+    PMontaLinhaPeriodo(g, 1, this, u"Período"_s, edtDataIni, edtDataFim);
     grpTipoPedido = new QGroupBox(u"Tipo pedido"_s, this);
     grpTipoPedido->setObjectName(u"grpTipoPedido"_s);
     auto* tipos = new QHBoxLayout(grpTipoPedido);
@@ -400,10 +398,6 @@ void TFrmSelecaoDeTrocas::keyPressEvent(QKeyEvent* Evento)
         else
             reject();
         return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
-        return;
     case Qt::Key_Up:
         if (focusWidget() != grdTrocas) {
             focusPreviousChild();
@@ -419,5 +413,5 @@ void TFrmSelecaoDeTrocas::keyPressEvent(QKeyEvent* Evento)
     default:
         break;
     }
-    QDialog::keyPressEvent(Evento);
+    TDialogoTeclas::keyPressEvent(Evento);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/screens/dialogo_teclas.h"
 #include "invoicing/entrydialogs/selecao_trocas_bo.h"
 
-#include <QDialog>
 #include <memory>
 
 class QAction;
@@ -22,7 +22,7 @@ class TSQLConnection;
 // clerk marks the groups a return invoice covers (double click, Space or
 // the pop-up menu's criteria); OK checks them and hands back the return
 // document built from the exchanges.
-class TFrmSelecaoDeTrocas : public QDialog {
+class TFrmSelecaoDeTrocas : public TDialogoTeclas {
     Q_OBJECT
 public:
     TFrmSelecaoDeTrocas(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& CodOper,

@@ -7,6 +7,7 @@
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/funcoes_tela.h"
+#include "core/screens/linha_periodo.h"
 #include "core/texto/formato_br.h"
 #include "model/fiscal/notas/nfentrc.h"
 #include "model/impostos/ressarcimento/nfsaidcressarcimentost.h"
@@ -50,7 +51,7 @@ QPushButton* botaoSolicitaNf(QWidget* Pai, const QString& Nome, const QString& T
 
 TFrmSolicitaNfEntrada::TFrmSolicitaNfEntrada(TSQLConnection* Conexao, const TNfsaidcressarcimentost* Ressarcimento,
                                              QWidget* Dono)
-    : QDialog(Dono), conexao_(Conexao), dado_(Ressarcimento)
+    : TDialogoTeclas(TDialogoTeclas::Enter, Dono), conexao_(Conexao), dado_(Ressarcimento)
 {
     setObjectName(u"FrmSolicitaNfEntrada"_s);
     setWindowTitle(u"Indicação do Último Documento de Entrada"_s);
@@ -74,10 +75,7 @@ TFrmSolicitaNfEntrada::TFrmSolicitaNfEntrada(TSQLConnection* Conexao, const TNfs
     edtNotaEntrada = edit(u"edtNotaEntrada"_s, 12);
     edtSerie = edit(u"edtSerie"_s, 3);
     btnIncluir = botaoSolicitaNf(pnlPrincipal, u"btnIncluir"_s, u"+"_s, u"Incluir"_s);
-    topo->addWidget(new QLabel(u"Período de emissão"_s, pnlPrincipal), 0, 0);
-    topo->addWidget(edtDataIni, 0, 1);
-    topo->addWidget(new QLabel(u"a"_s, pnlPrincipal), 0, 2);
-    topo->addWidget(edtDataFim, 0, 3);
+    PMontaLinhaPeriodo(topo, 0, pnlPrincipal, u"Período de emissão"_s, edtDataIni, edtDataFim);
     topo->addWidget(btnProcurar, 0, 4);
     topo->addWidget(new QLabel(u"Nota Fiscal de Entrada"_s, pnlPrincipal), 1, 0);
     topo->addWidget(edtNotaEntrada, 1, 1);
@@ -586,20 +584,12 @@ bool TFrmSolicitaNfEntrada::eventFilter(QObject* Objeto, QEvent* Evento)
 
 void TFrmSolicitaNfEntrada::keyPressEvent(QKeyEvent* Evento)
 {
-    switch (Evento->key()) {
-    case Qt::Key_Escape:
-        if (carregando_)
-            tagConsulta_ = 1;
-        else if (algoInformado())
-            LimpaTela();
-        else
-            btnSairClick();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
-        return;
-    default:
-        QDialog::keyPressEvent(Evento);
-    }
+    if (Evento->key() != Qt::Key_Escape)
+        TDialogoTeclas::keyPressEvent(Evento);
+    else if (carregando_)
+        tagConsulta_ = 1;
+    else if (algoInformado())
+        LimpaTela();
+    else
+        btnSairClick();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/screens/dialogo_teclas.h"
 #include "invoicing/entrydialogs/solicita_nf_entrada_bo.h"
 #include "model/impostos/ressarcimento/nfsaidcressarcimentost.h"
 
-#include <QDialog>
 #include <memory>
 
 class QComboBox;
@@ -18,7 +18,7 @@ class QTableWidget;
 // "Indicação do Último Documento de Entrada": the inbound invoices with
 // ICMS ST that an ICMS-ST refund invoice names, the items whose ST is
 // refunded and the SPED data of the refund.
-class TFrmSolicitaNfEntrada : public QDialog {
+class TFrmSolicitaNfEntrada : public TDialogoTeclas {
     Q_OBJECT
 public:
     TFrmSolicitaNfEntrada(TSQLConnection* Conexao, const TNfsaidcressarcimentost* Ressarcimento,

@@ -60,7 +60,7 @@ using namespace valoresFiscaisTela;
 // --- settlement ---------------------------------------------------------------
 
 TUValorApuracaoICMSST::TUValorApuracaoICMSST(const QString& Tipo, const TNfsaidcapuracaoicmsst* Atual, QWidget* Dono)
-    : QDialog(Dono), atual_(Atual), tipo_(Atual ? Atual->GetTipoApuracao() : 0)
+    : TDialogoTeclas(TDialogoTeclas::Enter, Dono), atual_(Atual), tipo_(Atual ? Atual->GetTipoApuracao() : 0)
 {
     setObjectName(u"UValorApuracaoICMSST"_s);
     setWindowTitle(u"Valor do "_s + Tipo);
@@ -131,13 +131,10 @@ void TUValorApuracaoICMSST::showEvent(QShowEvent* Evento)
 
 void TUValorApuracaoICMSST::keyPressEvent(QKeyEvent* Evento)
 {
-    if (Evento->key() == Qt::Key_Return || Evento->key() == Qt::Key_Enter) {
-        if (focusWidget() == edtData && !VerificaPeriodo())
-            return;
-        focusNextChild();
+    const bool enter = Evento->key() == Qt::Key_Return || Evento->key() == Qt::Key_Enter;
+    if (enter && focusWidget() == edtData && !VerificaPeriodo())
         return;
-    }
-    QDialog::keyPressEvent(Evento);
+    TDialogoTeclas::keyPressEvent(Evento);
 }
 
 // --- benefit code --------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/screens/dialogo_teclas.h"
 #include "model/impostos/ressarcimento/nfsaidcapuracaoicmsst.h"
 
 #include <QDialog>
@@ -16,7 +17,7 @@ class TSQLConnection;
 // stays open.
 
 // "Valor do " + kind: the ICMS ST settlement period and values.
-class TUValorApuracaoICMSST : public QDialog {
+class TUValorApuracaoICMSST : public TDialogoTeclas {
     Q_OBJECT
 public:
     TUValorApuracaoICMSST(const QString& Tipo, const TNfsaidcapuracaoicmsst* Atual, QWidget* Dono = nullptr);
