@@ -24,6 +24,7 @@
 #include "model/pagamentos/bancos/bancos.h"
 #include "model/pagamentos/boleto/acbr_boleto_controller.h"
 #include "model/pagamentos/boleto/imprime_boleta.h"
+#include "model/pagamentos/boleto/parametros_boleto.h"
 #include "model/pagamentos/boleto/servicos_boleto.h"
 #include "model/pagamentos/boleto/titulo_boleto.h"
 #include "model/pagamentos/titulos/docurec.h"
@@ -58,44 +59,15 @@ QString dataBoletoTexto(const QDateTime& Data)
     return Data.isValid() ? Data.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-// The billing parameters of the slips: the logged branch's when the
-// installation keeps them per branch.
-struct AjustesBoleto {
-    bool porFilial = false;
-    std::shared_ptr<const TParafat> parafat;
-    std::shared_ptr<const TParafatemp> filial;
-
-    explicit AjustesBoleto(TSQLConnection* Conexao)
-    {
-        TParametrosBO* p = TParametrosBO::get(Conexao);
-        parafat = p->RetornaParafat();
-        porFilial = parafat && parafat->GetUsaParamPorFilial() == 1;
-        if (porFilial)
-            filial = p->RetornaParafatemp(TMotorFatura::Filial());
-    }
-    int leiaute() const
-    {
-        if (porFilial)
-            return filial ? filial->GetTipoBoleto() : -1;
-        return parafat ? parafat->GetImpboletapp() : 0;
-    }
+// The slip parameters of the issuing form's branch. Its message kind is
+// the branch's (or the installation's) alone.
+struct AjustesBoleto : TParametrosBoleto {
+    explicit AjustesBoleto(TSQLConnection* Conexao) : TParametrosBoleto(Conexao, TMotorFatura::Filial()) {}
     int mensagem() const
     {
         if (porFilial)
-            return filial ? filial->GetTipoMensagemBoleto() : -1;
+            return parafatemp ? parafatemp->GetTipoMensagemBoleto() : -1;
         return parafat ? parafat->GetTipomensagemboleta() : 0;
-    }
-    bool agrupar() const
-    {
-        if (porFilial)
-            return filial && filial->GetAgruparBoletos() == 1;
-        return parafat && parafat->GetAgruparboletos().trimmed() == QLatin1String("S");
-    }
-    QString impressora() const
-    {
-        if (porFilial)
-            return filial ? filial->GetImpressoraboleto().trimmed() : QString();
-        return parafat ? parafat->GetImpressoraboleta().trimmed() : QString();
     }
 };
 
@@ -169,7 +141,7 @@ QString TBoletosFatura::substituiMarcas(QString Texto, double Valor) const
     return Texto;
 }
 
-int TBoletosFatura::leiauteBoleto() const { return AjustesBoleto(m_.Conexao()).leiaute(); }
+int TBoletosFatura::leiauteBoleto() const { return AjustesBoleto(m_.Conexao()).tipoBoleto(); }
 
 // The invoices behind a receivable, "NF: " number/series each.
 QString TBoletosFatura::textoNotas(const TDocRec& Doc) const
@@ -229,7 +201,7 @@ void TBoletosFatura::PEmiteBoletaLazer(const QString& Prefixo, const QString& Nu
         const TPedidoc* pedido = venda && venda->vCabecalho ? venda->vCabecalho.get() : nullptr;
         logBoleto(QStringLiteral("Busca DocuRec ") + Prefixo + NumOrdem);
         PAbreDocuRec(TMotorFatura::Filial(), pedido ? pedido->GetCodcliente() : QString(), Prefixo + NumOrdem);
-        const int leiaute = ajustes.leiaute();
+        const int leiaute = ajustes.tipoBoleto();
         carneAtivo_ = leiaute == 2;
         carne_.clear();
         emitidos_.clear();
@@ -274,7 +246,7 @@ void TBoletosFatura::PPreparaDadosBoleto(const QString& Prefixo, const QString& 
     logBoleto(QStringLiteral("Entrou PPreparaDadosBoleto"));
     TSQLConnection* cn = m_.Conexao();
     const AjustesBoleto ajustes(cn);
-    const int leiaute = ajustes.leiaute();
+    const int leiaute = ajustes.tipoBoleto();
     const std::shared_ptr<const TPararec> pararec = TParametrosBO::get(cn)->RetornaPararec();
     const QString banco3 = CodBanco.mid(1, 3);
     const QString banco4 = FStrZero(CodBanco.trimmed(), 4);

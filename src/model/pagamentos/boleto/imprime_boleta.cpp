@@ -15,6 +15,7 @@
 #include "model/pagamentos/bancos/bancos_dao.h"
 #include "model/pagamentos/boleto/acbr_boleto_controller.h"
 #include "model/pagamentos/boleto/codigo_barras_boleto.h"
+#include "model/pagamentos/boleto/parametros_boleto.h"
 #include "model/pagamentos/boleto/servicos_boleto.h"
 #include "model/pagamentos/boleto/titulo_boleto.h"
 #include "model/pagamentos/titulos/docurec.h"
@@ -50,28 +51,14 @@ QDate dataMovimentoBoleto()
     return QDate::fromString(ValoresLogin().DataMovimento.trimmed(), QStringLiteral("dd/MM/yyyy"));
 }
 
-// The billing parameters that steer the slips: the branch's when the
-// installation keeps them per branch.
-struct ParametrosBoleto {
-    bool porFilial = false;
-    std::shared_ptr<const TParafat> parafat;
-    std::shared_ptr<const TParafatemp> parafatemp;
+// The slip parameters of the logged branch, with the receivables' interest.
+struct ParametrosBoleto : TParametrosBoleto {
     std::shared_ptr<const TPararec> pararec;
 
     explicit ParametrosBoleto(TSQLConnection* Conexao)
+        : TParametrosBoleto(Conexao, ValoresLogin().FilialLogada),
+          pararec(TParametrosBO::getInstancia(Conexao)->RetornaPararec())
     {
-        TParametrosBO* bo = TParametrosBO::getInstancia(Conexao);
-        parafat = bo->RetornaParafat();
-        pararec = bo->RetornaPararec();
-        porFilial = parafat && parafat->GetUsaParamPorFilial() == 1;
-        if (porFilial)
-            parafatemp = bo->RetornaParafatemp(ValoresLogin().FilialLogada);
-    }
-    int tipoBoleto() const
-    {
-        if (porFilial)
-            return parafatemp ? parafatemp->GetTipoBoleto() : -1;
-        return parafat ? parafat->GetImpboletapp() : 0;
     }
     bool textoMatricial() const
     {
@@ -86,18 +73,6 @@ struct ParametrosBoleto {
                 (porFilial && parafatemp && parafatemp->GetTipoMensagemBoleto() == k))
                 return k;
         return -1;
-    }
-    bool agrupar() const
-    {
-        if (porFilial)
-            return parafatemp && parafatemp->GetAgruparBoletos() == 1;
-        return parafat && parafat->GetAgruparboletos().trimmed() == QLatin1String("S");
-    }
-    QString impressora() const
-    {
-        if (porFilial)
-            return parafatemp ? parafatemp->GetImpressoraboleto().trimmed() : QString();
-        return parafat ? parafat->GetImpressoraboleta().trimmed() : QString();
     }
     int tipoValorImp() const { return pararec ? pararec->GetTipovalorimp() : 0; }
     double taxaJuros() const { return pararec ? pararec->GetTaxajuros() : 0; }
