@@ -52,8 +52,7 @@ protected:
             banco.executar(QStringLiteral("UPDATE %1 SET TIPOPEDIDO = '55' WHERE CODPEDIDO = '00000002'")
                                .arg(QLatin1String(t)));
         banco.executar(QStringLiteral("UPDATE PARAPDV SET USACONFCEGAPDV = 'N'"));
-        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+        digitaClienteEOperacao();
         TParametrosBO::destruirInstancia();
     }
     QString cst()
@@ -133,8 +132,7 @@ TEST_F(CFOPItensNfVarPedTeste, TheClosingConfirmsPreSalesInTheirWindowOrFillsThe
     banco.executar(QStringLiteral("UPDATE PARANF SET IMPORTACFOPORCPDV = 'S', ABATERQUANTIDADETROCANFVARPED = 1"));
     TParametrosBO::destruirInstancia();
     motor.PCamposLimpa();
-    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-    visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+    digitaClienteEOperacao();
     encerrar();
     EXPECT_THAT(janelas.chamadas, ElementsAre(QStringLiteral("5101/5102|6101/6102|01|55|00000002|500|abate")));
     EXPECT_EQ(cfop("00000001"), QStringLiteral("-"));
@@ -143,8 +141,7 @@ TEST_F(CFOPItensNfVarPedTeste, TheClosingConfirmsPreSalesInTheirWindowOrFillsThe
     janelas.chamadas.clear();
     ValoresLogin().EstadoFilial = QStringLiteral("DF");
     motor.PCamposLimpa();
-    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-    visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+    digitaClienteEOperacao();
     visao.textos[QStringLiteral("chkAlterarInfoItens")] = QStringLiteral("N");
     encerrar();
     EXPECT_TRUE(janelas.chamadas.isEmpty());

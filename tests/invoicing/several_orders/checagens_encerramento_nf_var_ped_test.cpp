@@ -17,10 +17,7 @@ protected:
     void SetUp() override
     {
         MotorNfVarPedTeste::SetUp();
-        pedido(QStringLiteral("00000001"), 1, 10);
-        pedido(QStringLiteral("00000002"), 1, 20);
-        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+        doisPedidos();
     }
     void executa(const char* Sql)
     {
@@ -147,8 +144,7 @@ TEST_F(ChecagensEncerramentoNfVarPed, APreSaleWhoseItemsTakeAnUnregisteredCfopIs
 
     executa("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('000', '5102')");
     motor.PCamposLimpa();
-    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-    visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+    digitaClienteEOperacao();
     encerra();
     EXPECT_EQ(recusas(), QStringLiteral("*:VÁRIOS PEDIDOS"));
     EXPECT_EQ(travasDoBanco(banco), QStringLiteral("00000001:ADMIN 00000002:ADMIN"));
@@ -174,8 +170,7 @@ TEST_F(ChecagensEncerramentoNfVarPed, OrdinaryOrdersFailingTheTaxPreCheckAreRefu
     executa("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) VALUES "
             "('01', 'GERAIPIVARIOSPEDIDOS', 'I', 1)");
     motor.PCamposLimpa();
-    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-    visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+    digitaClienteEOperacao();
     encerra();
     EXPECT_EQ(recusas(), QStringLiteral("*:VÁRIOS PEDIDOS"));
     EXPECT_EQ(travasDoBanco(banco), QStringLiteral("00000001:ADMIN 00000002:ADMIN"));
@@ -231,16 +226,12 @@ TEST_F(ChecagensEncerramentoNfVarPed, ATermAtSightIsToldOnlyToACashBasisBranch)
 class CupomEncerramentoNfVarPed : public ChecagensEncerramentoNfVarPed {
 protected:
     // The coupons' checks read through the main window's database.
-    TDatabase bde;
-    std::unique_ptr<Registro<TDatabase>::Substituicao> principal;
+    std::unique_ptr<BancoPrincipalNfVarPed> principal;
 
     void SetUp() override
     {
         ChecagensEncerramentoNfVarPed::SetUp();
-        bde.DatabaseName = QStringLiteral("DbMovanta");
-        bde.SetParamValue(QStringLiteral("SERVER NAME"), banco.caminho());
-        bde.SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
-        principal = std::make_unique<Registro<TDatabase>::Substituicao>(&bde);
+        principal = std::make_unique<BancoPrincipalNfVarPed>(banco.caminho(), QStringLiteral("DbMovanta"));
         banco.executar(QStringLiteral("UPDATE PEDIDOC SET TIPOPEDIDO = '56'"));
         banco.executar(QStringLiteral("UPDATE PEDIDOI SET TIPOPEDIDO = '56'"));
         banco.executar(QStringLiteral("DELETE FROM PEDIDOI WHERE CODPEDIDO = '00000002'"));

@@ -45,8 +45,7 @@ protected:
         TParametrosBO::destruirInstancia();
         motor.FormCreate();
         visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("S");
-        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+        digitaClienteEOperacao();
         pedido(QStringLiteral("00000001"), 3, 10);
         pedido(QStringLiteral("00000002"), 7, 10);
         ASSERT_TRUE(motor.PLocalizaPedidos());

@@ -17,10 +17,7 @@ protected:
     void SetUp() override
     {
         MotorNfVarPedTeste::SetUp();
-        pedido(QStringLiteral("00000001"), 1, 10);
-        pedido(QStringLiteral("00000002"), 1, 20);
-        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+        doisPedidos();
         ASSERT_TRUE(motor.PLocalizaPedidos());
         dialogos.limpar();
     }

@@ -118,11 +118,8 @@ protected:
         banco.executar(QStringLiteral("INSERT INTO NUMERACAOSERIENFE (CODEMPRESA, SERIE, NUMERO) VALUES ('01', '1', "
                                       "0)"));
         banco.executar(QStringLiteral("UPDATE PARAFAT SET TIPODOCTONF = 'DP'"));
-        pedido(QStringLiteral("00000001"), 1, 10);
-        pedido(QStringLiteral("00000002"), 2, 20);
+        doisPedidos(2);
         TParametrosBO::destruirInstancia();
-        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
         visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("S");
         visao.textos[QStringLiteral("Dt_Emissao")] = QStringLiteral("19/12/2026");
         visao.indices[QStringLiteral("cbTipoFrete")] = 5;
@@ -546,8 +543,7 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, TheClosingOfAPrintedNfeListsRetainedFcpWi
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnInfRetImpostos")));
 
     motor.PCamposLimpa();
-    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-    visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+    digitaClienteEOperacao();
     visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("N");
     fecha();
     for (const TLinhaInconsistencia& l : lista.exibidas.value(0))
@@ -578,8 +574,7 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, TheClosingListsItemsWithoutTheBenefitCode
     motor.FormCreate();
     const auto beneficios = [&] {
         lista.exibidas.clear();
-        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+        digitaClienteEOperacao();
         EXPECT_TRUE(motor.PLocalizaPedidos());
         motor.PMarcaTodosPedidos(true);
         dialogos.limpar();
@@ -669,20 +664,6 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, TheG2kaFolderIsCheckedOnlyWithTheIntegrat
     }
     EXPECT_TRUE(QFileInfo(pasta.path() + QStringLiteral("/Remessa")).isDir());
 }
-
-// The bank-slip chooser of the slip printer, cancelled; the patterns of
-// the receivables it was asked for are kept.
-struct BoletosFalsos : IServicosBoleto {
-    QStringList escolhas;
-    bool FEscolheConta(const QString& CodDocto, int, TContaBoleto&) override
-    {
-        escolhas << CodDocto;
-        return false;
-    }
-    QString EscolheDestino() override { return QStringLiteral("C"); }
-    QStringList EnviarEmails(const QList<TEmailBoleto>&) override { return {}; }
-    void ImprimirBoletos(const std::vector<TgbTitulo>&, const QString&, bool) override {}
-};
 
 // After the electronic run the goods invoice's bank slips are printed for
 // its receivables ("VP" + number + series), looked up by the series and the

@@ -115,8 +115,7 @@ protected:
         banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
                                       "VALORDOCTO, DT_VENCIMENTO) VALUES ('01', '00000001', 'DP', 'ANTIGO', "
                                       "'5100000001', 15, '2027-01-10')"));
-        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+        digitaClienteEOperacao();
         visao.textos[QStringLiteral("Serie")] = QStringLiteral("1");
         visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("S");
         visao.textos[QStringLiteral("Dt_Emissao")] = QStringLiteral("19/12/2026");
@@ -496,17 +495,7 @@ TEST_F(FaturamentoNfVarPedTeste, BillingNeedsAClosedSelectionAndAPayment)
 // term of "000" prints duplicatas but never slips.
 TEST_F(FaturamentoNfVarPedTeste, APaperBillingPrintsTheDuplicatasAndTheBankSlips)
 {
-    struct Boletos : IServicosBoleto {
-        QStringList escolhas;
-        bool FEscolheConta(const QString& CodDocto, int, TContaBoleto&) override
-        {
-            escolhas << CodDocto;
-            return false;
-        }
-        QString EscolheDestino() override { return QStringLiteral("C"); }
-        QStringList EnviarEmails(const QList<TEmailBoleto>&) override { return {}; }
-        void ImprimirBoletos(const std::vector<TgbTitulo>&, const QString&, bool) override {}
-    } boletos;
+    BoletosFalsos boletos;
     Registro<IServicosBoleto>::Substituicao registro{&boletos};
     banco.executar(QStringLiteral("UPDATE PARATLM SET EMITEDUPLICATANANF = 'S'"));
     banco.executar(QStringLiteral("UPDATE PARAFAT SET IMPBOLETAAPOSFATURAR = 'S', USAPARAMPORFILIAL = 0"));

@@ -78,10 +78,7 @@ protected:
     void SetUp() override
     {
         MotorNfVarPedTeste::SetUp();
-        pedido(QStringLiteral("00000001"), 1, 10);
-        pedido(QStringLiteral("00000002"), 2, 20);
-        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+        doisPedidos(2);
         visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("S");
     }
     void fecha()
@@ -674,11 +671,7 @@ TEST_F(FaturamentoComplementosNfVarPed, ACouponInvoiceCarriesNoICMS)
     banco.executar(QStringLiteral("UPDATE FILIAIS SET ESTADO = (SELECT ESTADO FROM CLIENTE WHERE CODCLIENTE = "
                                   "'00000001') WHERE CODEMPRESA = '01'"));
     // The coupons' checks read through the main window's database.
-    TDatabase bde;
-    bde.DatabaseName = QStringLiteral("DbMovanta");
-    bde.SetParamValue(QStringLiteral("SERVER NAME"), banco.caminho());
-    bde.SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
-    const Registro<TDatabase>::Substituicao principal(&bde);
+    const BancoPrincipalNfVarPed principal(banco.caminho(), QStringLiteral("DbMovanta"));
     visao.indices[QStringLiteral("rdgTipopedido")] = 1;
     ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(u'|').toStdString();
     motor.PMarcaTodosPedidos(true);

@@ -149,20 +149,9 @@ TEST_F(MotorNfVarPedTeste, FoundOrdersAreListedWithTheirTotalsAndMarkedOnesAreSu
 TEST_F(MotorNfVarPedTeste, AWhollyReturnedCouponCannotBeMarkedByMarkAll)
 {
     // A coupon's total asks the main window's database whether it was cut.
-    TDatabase bde;
-    bde.SetParamValue(QStringLiteral("SERVER NAME"), banco.caminho());
-    bde.SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
-    Registro<TDatabase>::Substituicao principal(&bde);
-    for (const char* codigo : {"01000123", "01000124"}) {
-        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
-                                      "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) "
-                                      "VALUES ('01', '56', '%1', '00000001', '000001', '0000', 1, 1, 2, 5, 10, 'N')")
-                           .arg(QLatin1String(codigo)));
-        banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
-                                      "DATAPEDIDO, TOTALPEDIDO, FATURADO, TIPOFRETE, TIPODOCUMENTOPEDIDO) VALUES "
-                                      "('01', '56', '%1', '00000001', '500', '2026-12-18', 10, 'S', '6', 1)")
-                           .arg(QLatin1String(codigo)));
-    }
+    const BancoPrincipalNfVarPed principal(banco.caminho());
+    for (const char* codigo : {"01000123", "01000124"})
+        cupom(QLatin1String(codigo), 2, 5);
     banco.executar(QStringLiteral("INSERT INTO PEDIDOIDEVOLUCAO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, "
                                   "SEQUENCIA, ID_ITEM, CODESTOQUE, TIPOESTOQUE, DOCTOORIGEM, COMPDOCTOORIGEM, "
                                   "TIPODOCTOORIGEM, ID_ITEMORIGEM, QUANTIDADE) VALUES ('01', '51', '00000050', "
@@ -290,11 +279,8 @@ protected:
     void SetUp() override
     {
         MotorNfVarPedTeste::SetUp();
-        pedido(QStringLiteral("00000001"), 1, 10);
-        pedido(QStringLiteral("00000002"), 1, 20);
+        doisPedidos();
         banco.executar(QStringLiteral("UPDATE PEDIDOC SET CONFERIDO = 'S' WHERE CODPEDIDO = '00000001'"));
-        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
         ASSERT_TRUE(motor.PLocalizaPedidos());
         motor.PMarcaTodosPedidos(true);
         visao.Habilitar(QStringLiteral("btnFormaPagamento"), false);
@@ -401,8 +387,7 @@ TEST_F(EncerramentoNfVarPedTeste, ItemChecksRefuseMultiplesAndOperationsWithoutI
 
     banco.executar(QStringLiteral("UPDATE CDOPERC SET NFEAJUSTE = '1' WHERE CODOPER = '500'"));
     motor.PCamposLimpa();
-    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-    visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+    digitaClienteEOperacao();
     ASSERT_TRUE(motor.PLocalizaPedidos());
     motor.PMarcaTodosPedidos(true);
     dialogos.responder(false);
@@ -519,20 +504,9 @@ TEST_F(EncerramentoNfVarPedTeste, TaxChecksRefuseOrdersTheNFeCannotCarry)
 TEST_F(MotorNfVarPedTeste, ACouponClosesOnlyWithItsSaleAndCustomer)
 {
     ListaGravada lista;
-    TDatabase bde;
-    bde.SetParamValue(QStringLiteral("SERVER NAME"), banco.caminho());
-    bde.SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
-    Registro<TDatabase>::Substituicao principal(&bde);
-    for (const char* codigo : {"01000123", "01000124"}) {
-        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
-                                      "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) "
-                                      "VALUES ('01', '56', '%1', '00000001', '000001', '0000', 1, 1, 5, 2, 10, 'N')")
-                           .arg(QLatin1String(codigo)));
-        banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
-                                      "DATAPEDIDO, TOTALPEDIDO, FATURADO, TIPOFRETE, TIPODOCUMENTOPEDIDO) VALUES "
-                                      "('01', '56', '%1', '00000001', '500', '2026-12-18', 10, 'S', '6', 1)")
-                           .arg(QLatin1String(codigo)));
-    }
+    const BancoPrincipalNfVarPed principal(banco.caminho());
+    for (const char* codigo : {"01000123", "01000124"})
+        cupom(QLatin1String(codigo), 5, 2);
     banco.executar(QStringLiteral("INSERT INTO VENDPDV (CODEMPRESA, PDV, CUPOM, ITEM, CODPROD, CODGRADE, QUANTIDADE, VLRUNIT) "
                                   "VALUES ('01', '0001', '000123', '001', '000001', '0000', 5, 2)"));
     banco.executar(QStringLiteral("INSERT INTO ENCERRA (CUPOM, PDV, CODEMPRESA, CODCLIENTE) VALUES ('000123', '0001', "
@@ -540,8 +514,7 @@ TEST_F(MotorNfVarPedTeste, ACouponClosesOnlyWithItsSaleAndCustomer)
     // The operation invoices coupons of the customer's state.
     banco.executar(QStringLiteral("UPDATE CDOPERC SET NOP = '5929' WHERE CODOPER = '500'"));
     visao.indices[QStringLiteral("rdgTipopedido")] = 1;
-    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-    visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+    digitaClienteEOperacao();
     struct Caso {
         const char* cliente;
         const char* recusas;
@@ -566,8 +539,7 @@ TEST_F(MotorNfVarPedTeste, ACouponClosesOnlyWithItsSaleAndCustomer)
         EXPECT_EQ(travasDoBanco(banco), QString::fromUtf8(c.travas)) << c.cliente;
         motor.PCamposLimpa();
         visao.indices[QStringLiteral("rdgTipopedido")] = 1;
-        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+        digitaClienteEOperacao();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "invoicing/several_orders/motor_nf_var_ped.h"
 #include "invoicing/several_orders/visao_nf_var_ped.h"
 #include "model/estoque/movimento/estoque_bo.h"
+#include "model/pagamentos/boleto/servicos_boleto.h"
 #include "model/pedidos/itens/item_bo.h"
 #include "model/pedidos/parceiros/cliente_bo.h"
 #include "model/pedidos/venda/venda_bo.h"
@@ -34,6 +35,34 @@ public:
     QHash<QString, int> indices;
     int atualizacoes = 0;
     QStringList progresso;
+};
+
+// The bank-slip chooser of the slip printer, cancelled; the patterns of
+// the receivables it was asked for are kept.
+struct BoletosFalsos : IServicosBoleto {
+    QStringList escolhas;
+    bool FEscolheConta(const QString& CodDocto, int, TContaBoleto&) override
+    {
+        escolhas << CodDocto;
+        return false;
+    }
+    QString EscolheDestino() override { return QStringLiteral("C"); }
+    QStringList EnviarEmails(const QList<TEmailBoleto>&) override { return {}; }
+    void ImprimirBoletos(const std::vector<TgbTitulo>&, const QString&, bool) override {}
+};
+
+// The main window's database, through which the coupons' checks read: the
+// test's own, under the name Nome, while this lives.
+struct BancoPrincipalNfVarPed {
+    TDatabase bde;
+    const Registro<TDatabase>::Substituicao principal{&bde};
+
+    explicit BancoPrincipalNfVarPed(const QString& Caminho, const QString& Nome = QString())
+    {
+        bde.DatabaseName = Nome;
+        bde.SetParamValue(QStringLiteral("SERVER NAME"), Caminho);
+        bde.SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
+    }
 };
 
 // The engine over the recording fake screen on a fresh database: branch
@@ -105,5 +134,36 @@ protected:
                            .arg(Faturado)
                            .arg(Desconto)
                            .arg(Acrescimo));
+    }
+    // The customer's orders 00000001 (one unit at 10.00) and 00000002
+    // (QuantidadeSegundo units at 20.00), the customer and operation "500"
+    // typed.
+    void doisPedidos(double QuantidadeSegundo = 1)
+    {
+        pedido(QStringLiteral("00000001"), 1, 10);
+        pedido(QStringLiteral("00000002"), QuantidadeSegundo, 20);
+        digitaClienteEOperacao();
+    }
+    // The customer 00000001 and operation "500" typed in the search.
+    void digitaClienteEOperacao()
+    {
+        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+    }
+    // A billed coupon (type "56", of the document kind TipoDocumento) of the
+    // customer, worth 10.00 in one line of Quantidade at Preco.
+    void cupom(const QString& Codigo, double Quantidade, double Preco, int TipoDocumento = 1)
+    {
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                      "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) "
+                                      "VALUES ('01', '56', '%1', '00000001', '000001', '0000', 1, 1, %2, %3, 10, 'N')")
+                           .arg(Codigo)
+                           .arg(Quantidade)
+                           .arg(Preco));
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
+                                      "DATAPEDIDO, TOTALPEDIDO, FATURADO, TIPOFRETE, TIPODOCUMENTOPEDIDO) VALUES "
+                                      "('01', '56', '%1', '00000001', '500', '2026-12-18', 10, 'S', '6', %2)")
+                           .arg(Codigo)
+                           .arg(TipoDocumento));
     }
 };

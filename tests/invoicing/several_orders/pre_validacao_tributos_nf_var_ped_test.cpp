@@ -45,8 +45,7 @@ protected:
         TParametrosBO::destruirInstancia();
         TParceiroTributarioBO::destruirInstancia();
         registro = std::make_unique<Registro<IConsultaParceiroTributario>::Substituicao>(&parceiro);
-        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+        digitaClienteEOperacao();
         pedido(QStringLiteral("00000001"), 1, 10);
         dialogos.limpar();
     }

@@ -142,8 +142,7 @@ TEST_F(ServicosNfVarPedTeste, CouponInvoicesNeedTheCouponCfopOfTheCustomersState
     banco.executar(QStringLiteral("UPDATE FILIAIS SET ESTADO = 'SP'"));
     banco.executar(QStringLiteral("UPDATE CLIENTE SET ESTADO = 'SP', ESTADOENT = 'RJ', TIPOCLIENTE = '1'"));
     banco.executar(QStringLiteral("UPDATE CDOPERC SET NOP = '5929', NOP2 = NULL"));
-    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-    visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+    digitaClienteEOperacao();
     QString cfop;
     motor.PRetornaCFOPCupom(cfop);
     EXPECT_EQ(cfop, QStringLiteral("6929"));

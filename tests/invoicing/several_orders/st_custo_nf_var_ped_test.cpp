@@ -22,8 +22,7 @@ protected:
                                       "VALUES ('000001', '01', '0000', 10)"));
         banco.executar(QStringLiteral("UPDATE PARAFAT SET OBSERVACAONF = 'OBS PADRAO'"));
         pedido(QStringLiteral("00000001"), 2, 30);
-        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+        digitaClienteEOperacao();
         visao.textos[QStringLiteral("Observacao")] = QStringLiteral("DIGITADA");
     }
     void metodo(const char* Valor)

@@ -27,10 +27,7 @@ protected:
     // The two orders of the customer found, marked and closed.
     void encerraDoisPedidos()
     {
-        pedido(QStringLiteral("00000001"), 1, 10);
-        pedido(QStringLiteral("00000002"), 1, 20);
-        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+        doisPedidos();
         ASSERT_TRUE(motor.PLocalizaPedidos());
         motor.PMarcaTodosPedidos(true);
         motor.BtEncerraSelecaoClick();
@@ -73,10 +70,7 @@ TEST_F(TextosNfVarPedTeste, TheObservationListsTheMarkedOrdersUnderTheirHeading)
 // rewritten with "00" in place of the first two characters.
 TEST_F(TextosNfVarPedTeste, CouponsAreListedAsTheirDocumentKind)
 {
-    TDatabase bde;
-    bde.SetParamValue(QStringLiteral("SERVER NAME"), banco.caminho());
-    bde.SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
-    Registro<TDatabase>::Substituicao principal(&bde);
+    const BancoPrincipalNfVarPed principal(banco.caminho());
     struct Caso {
         int tipoDocumento;
         const char* esperado;
@@ -86,19 +80,8 @@ TEST_F(TextosNfVarPedTeste, CouponsAreListedAsTheirDocumentKind)
     for (const Caso& c : casos) {
         banco.executar(QStringLiteral("DELETE FROM PEDIDOC"));
         banco.executar(QStringLiteral("DELETE FROM PEDIDOI"));
-        for (const char* codigo : {"01000123", "01000124"}) {
-            banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
-                                          "CODPROD, CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, "
-                                          "CANCELADO) VALUES ('01', '56', '%1', '00000001', '000001', '0000', 1, 1, "
-                                          "2, 5, 10, 'N')")
-                               .arg(QLatin1String(codigo)));
-            banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
-                                          "CODOPER, DATAPEDIDO, TOTALPEDIDO, FATURADO, TIPOFRETE, "
-                                          "TIPODOCUMENTOPEDIDO) VALUES ('01', '56', '%1', '00000001', "
-                                          "'500', '2026-12-18', 10, 'S', '6', %2)")
-                               .arg(QLatin1String(codigo))
-                               .arg(c.tipoDocumento));
-        }
+        for (const char* codigo : {"01000123", "01000124"})
+            cupom(QLatin1String(codigo), 2, 5, c.tipoDocumento);
         motor.PCamposLimpa();
         visao.indices[QStringLiteral("rdgTipopedido")] = 1;
         visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");

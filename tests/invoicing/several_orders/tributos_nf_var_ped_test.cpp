@@ -31,8 +31,7 @@ protected:
         banco.executar(QStringLiteral("UPDATE CLIENTE SET ESTADO = 'SP', PESSOA_FJ = 'J', TIPOCLIENTE = '1'"));
         regime(QStringLiteral("S"));
         visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("S");
-        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+        digitaClienteEOperacao();
         auto cliente = std::make_shared<TCliente>();
         cliente->SetCodcliente(QStringLiteral("00000001"));
         cliente->SetEstado(QStringLiteral("SP"));

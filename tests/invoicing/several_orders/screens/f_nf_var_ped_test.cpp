@@ -71,6 +71,17 @@ protected:
         ASSERT_NE(tela, nullptr);
         mostrarAtiva(*tela);
     }
+    // The screen opened on branch "01", then the session the login would
+    // have set: user JOAO on that branch.
+    void abrirComoJoao()
+    {
+        ValoresLogin().FilialLogada = QStringLiteral("01");
+        abrir();
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUA (USUARIO, NOME) VALUES ('JOAO', 'JOAO') "
+                                      "MATCHING (USUARIO)"));
+        TSessao::get()->DefineFilial(QStringLiteral("01"));
+        TSessao::get()->DefineUsuario(QStringLiteral("JOAO"));
+    }
     template <class W = QWidget>
     W* w(const char* Nome) const
     {
@@ -189,13 +200,7 @@ TEST_F(TelaNfVarPed, ClosingASelectionOnTheScreenLocksTheOrder)
     // The closing taxes the items for the branch's state.
     banco.executar(QStringLiteral("UPDATE FILIAIS SET ESTADO = '%1' WHERE CODEMPRESA = '01'")
                        .arg(vendaImpostos::CenarioImpostos().ufFilial));
-    ValoresLogin().FilialLogada = QStringLiteral("01");
-    abrir();
-    // The session the login would have set.
-    banco.executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUA (USUARIO, NOME) VALUES ('JOAO', 'JOAO') "
-                                  "MATCHING (USUARIO)"));
-    TSessao::get()->DefineFilial(QStringLiteral("01"));
-    TSessao::get()->DefineUsuario(QStringLiteral("JOAO"));
+    abrirComoJoao();
     tela->DefinirIndice(QStringLiteral("rdgTipopedido"), 0);
     w<QLineEdit>("CodOper")->setText(QStringLiteral("500"));
     w<QLineEdit>("CodCliente")->setText(QStringLiteral("00000001"));
@@ -239,12 +244,7 @@ TEST_F(TelaNfVarPed, TheReprintUnbilledAndItemWindowsOpenFromTheScreen)
     const vendaImpostos::CenarioImpostos cenario;
     banco.executar(QStringLiteral("UPDATE FILIAIS SET ESTADO = '%1', CODCIDADE = '%2' WHERE CODEMPRESA = '01'")
                        .arg(cenario.ufFilial, cenario.codCidade));
-    ValoresLogin().FilialLogada = QStringLiteral("01");
-    abrir();
-    banco.executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUA (USUARIO, NOME) VALUES ('JOAO', 'JOAO') "
-                                  "MATCHING (USUARIO)"));
-    TSessao::get()->DefineFilial(QStringLiteral("01"));
-    TSessao::get()->DefineUsuario(QStringLiteral("JOAO"));
+    abrirComoJoao();
 
     QStringList vistos;
     Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
