@@ -16,6 +16,7 @@
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "core/validacoes/validacoes.h"
+#include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/issuing/consulta_fatura.h"
 #include "invoicing/several_orders/documento_bo.h"
 #include "invoicing/several_orders/nf_varios_pedidos_bo.h"
@@ -755,7 +756,9 @@ bool TMotorNfVarPed::FValidaPedidoImportacao(int Linha)
         }
         if (l.Tipopedido == QLatin1String("56") &&
             FCupomRetemPisCofinsCsll(conexao, l.Codempresa, l.Codpedido, cliente)) {
-            ChaveDocumentoImportado().clear();
+            // The coupon the open entry form is importing is forgotten too.
+            if (IDocumentoEntrada* entrada = entryform::atual())
+                entrada->DefinirChaveCupomImportacao({});
             recusaPedido(Linha, QStringLiteral("RETENÇÃO DE PIS/COFINS"),
                          QStringLiteral("Não é permitido importar cupom fiscal quando o cliente estiver configurado "
                                         "para reter PIS/COFINS/CSLL."));
