@@ -152,12 +152,20 @@ TEST_F(MotorNfVarPedTeste, NetValuesKeepTheOrdersTotalOnItsLastItem)
 }
 
 // A NFC-e order of two lines of one product at 10.00 whose invoice sold the
-// first line at 9.00 and the second with a 1.00 surcharge.
+// first line at 9.00 and the second with a 1.00 surcharge. A coupon's total
+// asks the main window's database whether it was cut.
 class NFCeNfVarPedTeste : public MotorNfVarPedTeste {
 protected:
+    TDatabase bde;
+    std::unique_ptr<Registro<TDatabase>::Substituicao> principal;
+
     void SetUp() override
     {
         MotorNfVarPedTeste::SetUp();
+        bde.DatabaseName = QStringLiteral("DbMovanta");
+        bde.SetParamValue(QStringLiteral("SERVER NAME"), banco.caminho());
+        bde.SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
+        principal = std::make_unique<Registro<TDatabase>::Substituicao>(&bde);
         for (int sequencia : {1, 2})
             banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
                                           "CODPROD, CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, "
@@ -182,6 +190,11 @@ protected:
         };
         linha(1, 9, 0);
         linha(2, 10, 1);
+    }
+    void TearDown() override
+    {
+        principal.reset();
+        MotorNfVarPedTeste::TearDown();
     }
     std::unique_ptr<TPedidoc> carrega()
     {
@@ -224,11 +237,6 @@ TEST_F(NFCeNfVarPedTeste, TheOrdersPricesFollowItsInvoice)
 // exchanges the invoice is not read and the row shows the order's items.
 TEST_F(NFCeNfVarPedTeste, TheSearchShowsTheNfceTotalUnlessNetValuesAreUsed)
 {
-    // A coupon's total asks the main window's database whether it was cut.
-    TDatabase bde;
-    bde.SetParamValue(QStringLiteral("SERVER NAME"), banco.caminho());
-    bde.SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
-    Registro<TDatabase>::Substituicao principal(&bde);
     banco.executar(QStringLiteral("UPDATE NFSAIDC SET TOTALNF = 19.5"));
     visao.indices[QStringLiteral("rdgTipopedido")] = 1;
     visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
@@ -245,6 +253,25 @@ TEST_F(NFCeNfVarPedTeste, TheSearchShowsTheNfceTotalUnlessNetValuesAreUsed)
         EXPECT_NEAR(motor.Pedidos()[0].Totalpedido, liquido ? 21 : 19.5, 1e-9) << liquido;
         EXPECT_EQ(motor.Pedidos()[0].TipoDevolucao, 0);
     }
+}
+
+// The closing loads the NFC-e at its invoice's prices, its surcharge on the
+// line that had it.
+TEST_F(NFCeNfVarPedTeste, TheClosingLoadsTheNfceAtItsInvoicesPrices)
+{
+    ListaGravada lista;
+    visao.indices[QStringLiteral("rdgTipopedido")] = 1;
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+    visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+    ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    motor.grdPedidosDblClick(0);
+    motor.BtEncerraSelecaoClick();
+    ASSERT_NE(motor.PedidosCarregados(), nullptr);
+    ASSERT_EQ(motor.PedidosCarregados()->Count(), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    const TPedidoc* carregado = motor.PedidosCarregados()->GetItem(0);
+    EXPECT_NEAR(carregado->GetItens()->GetItem(0)->GetPrecounit(), 9, 1e-9);
+    EXPECT_NEAR(carregado->GetItens()->GetItem(1)->GetAcrescimovlr(), 1, 1e-9);
+    EXPECT_EQ(carregado->GetVlracrescimo(), 0);
 }
 
 }  // namespace
