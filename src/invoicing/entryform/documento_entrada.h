@@ -79,6 +79,11 @@ public:
     // document, 0 none).
     virtual int NumeroTroca() const = 0;
     virtual bool ImportadoDeOrcamento() const = 0;
+    // The key of the coupon the form is importing, empty when none is
+    // pending; the several-orders screen clears it when it refuses a coupon
+    // whose customer withholds PIS/COFINS/CSLL.
+    virtual QString ChaveCupomImportacao() const = 0;
+    virtual void DefinirChaveCupomImportacao(const QString& Chave) = 0;
     // The quote of that branch and code is stored: an order naming it came
     // from it.
     virtual bool FVerificaOrcImportado(const QString& CodEmpresa, const QString& CodOrc) const = 0;

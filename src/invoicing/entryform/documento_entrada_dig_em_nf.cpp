@@ -106,6 +106,8 @@ bool TDocumentoEntradaDigEmNf::SolicitaInssRetido() const { return m_.SolicitaIn
 double TDocumentoEntradaDigEmNf::ValorDescontoAtacado() const { return m_.ValorDescontoAtacado; }
 int TDocumentoEntradaDigEmNf::NumeroTroca() const { return m_.NumeroTroca; }
 bool TDocumentoEntradaDigEmNf::ImportadoDeOrcamento() const { return m_.OrcamentoImportado; }
+QString TDocumentoEntradaDigEmNf::ChaveCupomImportacao() const { return m_.ChaveCupomImportacao; }
+void TDocumentoEntradaDigEmNf::DefinirChaveCupomImportacao(const QString& Chave) { m_.ChaveCupomImportacao = Chave; }
 bool TDocumentoEntradaDigEmNf::FVerificaOrcImportado(const QString& CodEmpresa, const QString& CodOrc) const
 {
     return m_.Importacao().FVerificaOrcImportado(CodEmpresa, CodOrc);

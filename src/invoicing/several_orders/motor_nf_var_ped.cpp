@@ -16,6 +16,7 @@
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "core/validacoes/validacoes.h"
+#include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/issuing/consulta_fatura.h"
 #include "invoicing/several_orders/documento_bo.h"
 #include "invoicing/several_orders/nf_varios_pedidos_bo.h"
@@ -25,6 +26,7 @@
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/pedidos/itens/pedidoi.h"
+#include "model/fiscal/notas/nfsaidc.h"
 #include "model/pedidos/trocas/troca_bo.h"
 #include "params/dav/paramdav.h"
 #include "model/produto/cadastro/produto.h"
@@ -351,23 +353,34 @@ double TMotorNfVarPed::FTotalPedidoGrade(const TPedidoc& Pedido, double TotalSem
 
 void TMotorNfVarPed::preencheLinha(TPedidoc& Pedido, const TBuscaPedidos& Busca)
 {
+    // A NFC-e's items are billed at its invoice's prices, unless the net
+    // values of the items already stand for them.
+    std::shared_ptr<TNfsaidc> nfce;
+    if (!Busca.ValorLiquido && Pedido.GetTipopedido() == QLatin1String("56") &&
+        Pedido.GetTipoDocumentoPedido() == tiposPedido::tdNFCe)
+        PAjustaPrecosNFCe(Pedido, nfce);
     // An order whose destination is another one (2) is not billed here
     // when the branch's pre-sales name their destination.
     if (Busca.SemDestinoOutro && Pedido.GetDestinoPedido() == 2)
         return;
-    const QString tipoFrete = QString::number(v_.Indice(QStringLiteral("cbTipoFrete")) + 1);
-    TSQLQuery consulta(TConexao::getInstancia()->GetConexao());
-    const double totalSemDesconto =
-        FCalculaTotalPedido(Pedido.GetCodempresa(), Pedido.GetTipopedido(), Pedido.GetCodpedido(), consulta, false,
-                            Pedido.GetDescontoperc(), Pedido.GetDescontovlr(), Pedido.GetFrete(), 0,
-                            Pedido.GetOutrasdespesas(), Pedido.GetSeguro(), tipoFrete, 0, true) +
-        Pedido.GetVlracrescimo();
+    if (Busca.ValorLiquido)
+        PAplicaValorLiquidoItens(Pedido);
+    double totalSemDesconto = 0;
+    if (!Busca.ValorLiquido) {
+        const QString tipoFrete = QString::number(v_.Indice(QStringLiteral("cbTipoFrete")) + 1);
+        TSQLQuery consulta(TConexao::getInstancia()->GetConexao());
+        totalSemDesconto =
+            FCalculaTotalPedido(Pedido.GetCodempresa(), Pedido.GetTipopedido(), Pedido.GetCodpedido(), consulta,
+                                false, Pedido.GetDescontoperc(), Pedido.GetDescontovlr(), Pedido.GetFrete(), 0,
+                                Pedido.GetOutrasdespesas(), Pedido.GetSeguro(), tipoFrete, 0, true) +
+            Pedido.GetVlracrescimo();
+    }
     TLinhaPedidoNfVarPed l;
     l.Tipopedido = Pedido.GetTipopedido();
     l.Codpedido = Pedido.GetCodpedido();
     l.Datapedido = Pedido.GetDatapedido().date();
     l.CodTipoOperacao = Pedido.GetCodoper();
-    l.Totalpedido = FTotalPedidoGrade(Pedido, totalSemDesconto);
+    l.Totalpedido = nfce ? nfce->GetTotalnf() : FTotalPedidoGrade(Pedido, totalSemDesconto);
     l.Totaldesconto = Pedido.GetItens() ? Pedido.RetornaValorDesconto() : 0;
     l.Codempresa = Pedido.GetCodempresa();
     l.Valoracrescimo = Pedido.GetVlracrescimo();
@@ -382,11 +395,19 @@ void TMotorNfVarPed::preencheLinha(TPedidoc& Pedido, const TBuscaPedidos& Busca)
     } else if (Busca.AbaterTrocas) {
         // The order's exchanges: all its goods exchanged make it wholly
         // exchanged; some of them, partly; either way what was exchanged
-        // leaves its total.
+        // leaves its total. At net values the exchanged quantities leave
+        // the items themselves and the total is what remains of them.
         double trocada = 0;
         double valorTrocado = 0;
         TTrocaBO::getInstancia()->VerificaTrocasPedido(&Pedido, trocada, mensagem, valorTrocado);
         const double produtos = Pedido.RetornaQuantidadeProdutos();
+        if (Busca.ValorLiquido) {
+            TTrocaBO::getInstancia()->AbateTrocasPedido(true, &Pedido);
+            valorTrocado = 0;
+            l.Totalpedido =
+                TDocumentoBO::getInstancia()->RetornaTotais(&Pedido, Pedido.GetTruncaValor() == 1, true, true)
+                    ->TotalPedido();
+        }
         if (trocada > 0 && std::fabs(trocada - produtos) < 0.0005) {
             l.TipoDevolucao = 1;
             l.MsgDevolucao = mensagem.left(500);
@@ -545,6 +566,7 @@ bool TMotorNfVarPed::PLocalizaPedidos()
 
     TBuscaPedidos busca;
     busca.AbaterTrocas = paranf && paranf->GetAbaterQuantidadeTrocaNfVarPed() == 1;
+    busca.ValorLiquido = FUsaValorLiquidoTrocas();
     if (!ModoParceiro_ && v_.Indice(QStringLiteral("rdgTipopedido")) == 0) {
         const TLinhaParaDivEmp dav = parametros->RetornaParaDivEmp(filtros.Codempresa, QStringLiteral("UTILIZADAV"));
         if (dav && dav->GetCampoInteger() == 1) {
@@ -734,7 +756,9 @@ bool TMotorNfVarPed::FValidaPedidoImportacao(int Linha)
         }
         if (l.Tipopedido == QLatin1String("56") &&
             FCupomRetemPisCofinsCsll(conexao, l.Codempresa, l.Codpedido, cliente)) {
-            ChaveDocumentoImportado().clear();
+            // The coupon the open entry form is importing is forgotten too.
+            if (IDocumentoEntrada* entrada = entryform::atual())
+                entrada->DefinirChaveCupomImportacao({});
             recusaPedido(Linha, QStringLiteral("RETENÇÃO DE PIS/COFINS"),
                          QStringLiteral("Não é permitido importar cupom fiscal quando o cliente estiver configurado "
                                         "para reter PIS/COFINS/CSLL."));
@@ -825,6 +849,8 @@ bool TMotorNfVarPed::FCarregaPedidosSelecionados()
     TNFVariosPedidosBO* selecao = TNFVariosPedidosBO::getInstancia();
     const QString usuario = sessaoAtual::nomeUsuario();
     TPedidocDaoImpl dao(TConexao::getInstancia()->GetConexao());
+    const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
+    const bool abater = paranf && paranf->GetAbaterQuantidadeTrocaNfVarPed() == 1;
     QString emUso;
     for (const TLinhaPedidoNfVarPed& l : pedidos_) {
         if (l.Selecionado != 1)
@@ -835,8 +861,24 @@ bool TMotorNfVarPed::FCarregaPedidosSelecionados()
         if (selecao->PedidoSelecionadoOutroUsuario(usuario, l.Codempresa, l.Tipopedido, l.Codpedido) ||
             !selecao->RegistraPedidoSelecionado(usuario, l.Codempresa, l.Tipopedido, l.Codpedido))
             emUso += l.Tipopedido + QLatin1Char('/') + l.Codpedido + QLatin1Char('\r');
-        if (auto pedido = dao.RetornaPedido(l.Codempresa, l.Tipopedido, l.Codpedido, true, {}, true))
+        if (auto pedido = dao.RetornaPedido(l.Codempresa, l.Tipopedido, l.Codpedido, true, {}, true)) {
+            // What was exchanged leaves the order's items, at their net
+            // values when the branch takes them so.
+            bool liquido = false;
+            if (abater) {
+                liquido = FUsaValorLiquidoTrocas();
+                if (liquido)
+                    PAplicaValorLiquidoItens(*pedido);
+                if (l.TipoDevolucao != 0)
+                    TTrocaBO::getInstancia()->AbateTrocasPedido(liquido, pedido.get());
+            }
+            if (!liquido && pedido->GetTipopedido() == QLatin1String("56") &&
+                pedido->GetTipoDocumentoPedido() == tiposPedido::tdNFCe) {
+                std::shared_ptr<TNfsaidc> nfce;
+                PAjustaPrecosNFCe(*pedido, nfce);
+            }
             PedidosCarregados_->Add(std::move(pedido));
+        }
     }
     if (!emUso.isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Os seguintes pedidos estão em uso por outros usuários:\r") + emUso +

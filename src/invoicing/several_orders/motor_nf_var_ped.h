@@ -18,6 +18,8 @@ class TColPedidoc;
 class TColVendaNF;
 class TComplnf;
 class TComplnfe;
+class TColPedidoi;
+class TNfsaidc;
 class TFormaPagamentoMovanta;
 class TItem;
 class TMunicipionfse;
@@ -189,6 +191,24 @@ public:
                          const QString& Rotulo) const;
     // The grid's type label of an order.
     static QString RotuloTipoPedido(const TPedidoc& Pedido);
+
+    // --- net item values of exchanges ----------------------------------------
+    // In use when exchanged quantities are deducted and the branch takes
+    // the exchanged items at their net value (setting present and on).
+    bool FUsaValorLiquidoTrocas() const;
+    // The order's total as billing counts it: pre-sales without a DAV by the
+    // till's truncation, the others by their own; its surcharge added.
+    double FRetornaTotalPedido(const TPedidoc& Pedidoc) const;
+    // Moves the order's discount and surcharge into its items' unit prices
+    // (their apportioned totals), keeping its total: the last item takes the
+    // cents left over. Only when the setting is on and the order has items.
+    void PAplicaValorLiquidoItens(TPedidoc& Pedidoc);
+    // A NFC-e order's items take the unit price and surcharge of the
+    // invoice's lines where the order's price is higher or the line has a
+    // surcharge; Nfsaidc receives the order's invoice (none without one).
+    void PAjustaPrecosNFCe(TPedidoc& Pedidoc, std::shared_ptr<TNfsaidc>& Nfsaidc);
+    // Some product occurs more than once among the items.
+    static bool FPossuiProdutoRepetido(const TColPedidoi& Itens);
 
     // Running totals of the marked rows; whether a row is marked.
     bool FTotalizaSelecionados();
@@ -835,6 +855,7 @@ private:
     struct TBuscaPedidos {
         bool SemDestinoOutro = false;  // orders bound for another destination (2) left out
         bool AbaterTrocas = false;     // exchanges marked and taken off the totals
+        bool ValorLiquido = false;     // exchanged items at their net values
     };
     void preencheLinha(TPedidoc& Pedido, const TBuscaPedidos& Busca);
     bool validaData(bool Inicial);

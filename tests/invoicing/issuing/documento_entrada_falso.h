@@ -62,6 +62,8 @@ public:
     double ValorDescontoAtacado() const override { return valorDescontoAtacado; }
     int NumeroTroca() const override { return numeroTroca; }
     bool ImportadoDeOrcamento() const override { return importadoDeOrcamento; }
+    QString ChaveCupomImportacao() const override { return chaveCupomImportacao; }
+    void DefinirChaveCupomImportacao(const QString& Chave) override { chaveCupomImportacao = Chave; }
     // The quotes the entry form knows, as branch + "|" + code.
     bool FVerificaOrcImportado(const QString& CodEmpresa, const QString& CodOrc) const override
     {
@@ -114,6 +116,7 @@ public:
     double valorDescontoAtacado = 0;
     int numeroTroca = 0;
     bool importadoDeOrcamento = false;
+    QString chaveCupomImportacao;
     QString codPrazoMemorizado;
     QString textoTributosAproximados;
     double valorFreteAnulado = 0;

@@ -1,7 +1,9 @@
-#include "model/fiscal/pdv/cupom_retem_pis_cofins_csll.h"
+#include "invoicing/entryform/documento_entrada.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 
+#include "../entryform/visao_falsa.h"
 #include "motor_teste.h"
 
 #include <gtest/gtest.h>
@@ -246,17 +248,23 @@ protected:
 };
 
 // A coupon of a customer withholding PIS/COFINS/CSLL on its service is
-// refused, and the key of the document being imported is forgotten.
+// refused, and the coupon the open entry form is importing is forgotten.
 TEST_F(CupomEncerramentoNfVarPed, ACouponWithWithheldPisCofinsIsRefused)
 {
-    ChaveDocumentoImportado() = QStringLiteral("0100012301");
+    VisaoDigEmNfFalsa visaoEntrada;
+    TMotorDigEmNf entrada(visaoEntrada, TConexao::getInstancia()->GetConexao());
+    entrada.ChaveCupomImportacao = QStringLiteral("0100012301");
+    entryform::definirAtual(&entrada.Entrada());
+    struct Fecha {
+        ~Fecha() { entryform::definirAtual(nullptr); }
+    } fecha;
     executa("UPDATE CLIENTE SET RETEMPISCONFIS = 'S'; UPDATE PRODUTO SET TIPOPROD = 'S'; "
             "UPDATE PRODUTODETALHE SET ALIQPIS = 1.65");
     encerra(true);
     EXPECT_EQ(recusas(), QStringLiteral("00000001:RETENÇÃO DE PIS/COFINS"));
     EXPECT_EQ(detalhe(), QStringLiteral("Não é permitido importar cupom fiscal quando o cliente estiver configurado "
                                         "para reter PIS/COFINS/CSLL."));
-    EXPECT_TRUE(ChaveDocumentoImportado().isEmpty());
+    EXPECT_TRUE(entrada.ChaveCupomImportacao.isEmpty());
     EXPECT_EQ(travasDoBanco(banco), QString());
 }
 

@@ -43,9 +43,3 @@ bool FCupomRetemPisCofinsCsll(TSQLConnection* Conexao, const QString& CodEmpresa
     q.Close();
     return retem;
 }
-
-QString& ChaveDocumentoImportado()
-{
-    static QString chave;
-    return chave;
-}

@@ -12,8 +12,3 @@ class TSQLConnection;
 // withholds them too.
 bool FCupomRetemPisCofinsCsll(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& CodPedido,
                               const QString& CodCliente);
-
-// The key of the fiscal document being imported into an invoice, shared by
-// the whole program: the invoice entry form keeps it while it imports a
-// coupon; empty when none is being imported.
-QString& ChaveDocumentoImportado();
