@@ -283,6 +283,11 @@ bool IgnoraSaltoEmHomologacao()
     return ligada(QStringLiteral("IgnoraSaltoEmHomologacao"));
 }
 
+bool RenumeraDocumentosPLU()
+{
+    return ligada(QStringLiteral("RenumeraDocumentosPLU"));
+}
+
 bool ImpPedidoIgnoraReceberLiquidado()
 {
     return ligada(QStringLiteral("ImpPedidoIgnoraReceberLiquidado"));

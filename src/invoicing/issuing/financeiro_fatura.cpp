@@ -394,8 +394,10 @@ void TFinanceiroFatura::PProcessaFormasPagamento()
     forma->CodBanco = v.Texto(QStringLiteral("CBxBanco")).left(4);
     forma->CodCart = v.Texto(QStringLiteral("CbxCarteira")).left(3);
     condicao.SetContaCxa(v.Texto(QStringLiteral("ContaCxa")).remove(QLatin1Char('.')).trimmed());
-    condicao.SetObservacao(QStringLiteral("Ref. Nota ") + numero + QLatin1Char('/') + serie +
-                           QStringLiteral(" do dia ") + v.Texto(QStringLiteral("Dt_Emissao")));
+    // A billing without invoice refers its receivables to the order.
+    condicao.SetObservacao((emitirNF(m_) ? QStringLiteral("Ref. Nota ") + numero + QLatin1Char('/') + serie
+                                         : QStringLiteral("Ref. Pedido ") + v.Texto(QStringLiteral("NumOrdem")).trimmed())
+                           + QStringLiteral(" do dia ") + v.Texto(QStringLiteral("Dt_Emissao")));
     forma->GerarCaixaDevolucao = m_.DevolucaoComTroco;
 
     // The question belongs before the run's first write.

@@ -5,6 +5,7 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
+#include "core/instalacao/configuracao_instalacao.h"
 #include "core/interface/message_util.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/documento_entrada.h"
@@ -147,9 +148,14 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
     if (!m_.Checagens().FValidaDadosNotaFiscal())
         return TResultadoFormularios::Recusado;
     m_.Financeiro().PPerguntaIntegracaoBancaria();
+    // Bank lines under an operation that asks for its bank integration.
+    if (m_.FFormaPagamento && m_.FFormaPagamento->Bancos().Count() > 0 && m_.CdOperc()
+        && m_.CdOperc()->GetIntban() == QLatin1String("3") && m_.IntegracaoBancaria == 0)
+        m_.IntegracaoBancaria = TMessageUtil::Perguntar(QStringLiteral("Deseja gerar integração bancária?")) ? 1 : 2;
     TDevolucaoReceberFatura(m_).PPerguntasDevolucao(true);
 
     bool jaFaturado = false;
+    m_.VencimentosSemReceber.clear();
     NotasImpressas.clear();
     SeriesImpressas.clear();
     try {
@@ -176,8 +182,10 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
             else
                 faturaSemNota();
             gravaComum();
-            if (m_.Marcado(QStringLiteral("CheckImprimir")))
+            if (m_.Marcado(QStringLiteral("CheckImprimir"))) {
+                TReceberFormulariosFatura(m_).PVencimentosSemReceber(matriz_);
                 PContabilizaNota();
+            }
         });
     } catch (const std::exception& e) {
         if (jaFaturado)
@@ -267,6 +275,9 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
             TMessageUtil::MostrarAlerta(MensagemDe(e));
         }
     }
+    // The receivables of an integrated sale move to the invoice.
+    if (instalacao::RenumeraDocumentosPLU() && m_.Marcado(QStringLiteral("CheckImprimir")))
+        TReceberFormulariosFatura(m_).PTrocaNumeracaoDocumentosPLU();
     if (!m_.SemImpressao) {
         FImprimeNotaOuPedido();
         // The slips of the invoice's receivables.
@@ -417,6 +428,12 @@ void TFormulariosFatura::gravaFormularios()
     const bool controleSerie = parafat && parafat->GetControleserie() == QLatin1String("S");
     const std::shared_ptr<const TParatlm> paratlm = TParametrosBO::get()->RetornaParatlm();
     const int numFormulario = paratlm ? paratlm->GetNumformulario() : 0;
+    // The freight ST of the run: the ST of its invoices whose freight is
+    // not the sender's, and its products total.
+    const bool somaSTFrete = FSomaSTFrete();
+    double baseSTFrete = 0;
+    double valorSTFrete = 0;
+    double produtosExecucao = 0;
 
     for (int i = 0; i < formularios; ++i) {
         QString numero;
@@ -539,6 +556,22 @@ void TFormulariosFatura::gravaFormularios()
                      {QStringLiteral("NUMNF"), numero},
                      {QStringLiteral("SERIE"), serie}});
         }
+        produtosExecucao += produtos;
+        if (somaSTFrete) {
+            TSQLQuery st(m_.Conexao());
+            st.SQL() << QStringLiteral("SELECT TIPOFRETE, COALESCE(BASESUBSTRIB, 0) AS BASEST, "
+                                       "COALESCE(TOTALICMSSUBSTRIB, 0) AS VALORST FROM NFSAIDC WHERE CODEMPRESA = "
+                                       ":CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE");
+            consultaFatura::vincula(st, {{QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
+                                         {QStringLiteral("NUMNF"), numero},
+                                         {QStringLiteral("SERIE"), serie}});
+            st.Open();
+            const QString tipoFrete = st.Eof() ? QString() : st.FieldByName(QStringLiteral("TIPOFRETE")).AsString().trimmed();
+            if (tipoFrete == QLatin1String("2") || tipoFrete == QLatin1String("3") || tipoFrete == QLatin1String("5")) {
+                baseSTFrete += st.FieldByName(QStringLiteral("BASEST")).AsFloat();
+                valorSTFrete += st.FieldByName(QStringLiteral("VALORST")).AsFloat();
+            }
+        }
         // The quote the order came from is marked with the invoice.
         if (const TPedidoc* pedido = m_.Entrada().PedidoC(); pedido && !pedido->GetCodorc().trimmed().isEmpty())
             executa(m_.Conexao(),
@@ -555,6 +588,8 @@ void TFormulariosFatura::gravaFormularios()
         if (op && op->GetGravacusto() == QLatin1String("S"))
             PGravaCusto(custos, ipi, produtos, cab.GetSeguro(), cab.GetOutrasdespesas(), cab.GetFrete());
     }
+    if (somaSTFrete && !NotasImpressas.isEmpty())
+        PSomaSTFretePrimeiraNota(NotasImpressas.first(), serie, baseSTFrete, valorSTFrete, produtosExecucao);
     // The ST the operation does not show: the last invoice and its items
     // carry none.
     if (m_.Impostos().FSTNaoDestacado() || (op && op->GetStdadosadicnaodestacar() == QLatin1String("S"))) {
@@ -641,6 +676,11 @@ void TFormulariosFatura::gravaComum()
             condicao.SetValorTotal(qMax(0.0, TFuncoes::Arredondar(2, condicao.GetValorTotal() - semReceber)));
         }
     }
+    // A payment made only of the term takes the invoices' whole value,
+    // their ST on the freight included.
+    if (m_.Marcado(QStringLiteral("CheckImprimir")) && operacao && operacao->GetGerarec() == QLatin1String("S")
+        && !m_.DevolucaoProcessada && FSomenteReceber())
+        PReceberSomentePrazo();
     // The quote the order came from is released for delivery when the
     // branch controls deliveries.
     if (const TPedidoc* pedido = m_.Entrada().PedidoC();
@@ -659,24 +699,43 @@ void TFormulariosFatura::gravaComum()
     if (op && op->GetUsaformadepagamento() == QLatin1String("S")) {
         TFinanceiroFatura& f = m_.Financeiro();
         f.PGerarCaixaFaturamento();
+        TFormaPagamentoMovanta* forma = m_.FFormaPagamento.get();
+        // The receivables of the order this one was imported from make
+        // room for the new ones; a settled one stops the billing.
+        if (forma && !m_.DevolucaoProcessada && operacao && operacao->GetGerarec() == QLatin1String("S"))
+            PExcluiReceberPedidoImportado(TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota,
+                                          v.Texto(QStringLiteral("NumOrdem")).trimmed());
         // A handled sale return has settled its money against the returned
         // sale (deduction, credit or change): it gets no receivables of its
         // own.
-        TFormaPagamentoMovanta* forma = m_.FFormaPagamento.get();
         const bool semReceber = forma && forma->SemReceber;
         if (forma && m_.DevolucaoProcessada)
             forma->SemReceber = true;
+        // The bank lines are written with IntBan "2", and with "3" when the
+        // clerk asked for the integration; no other setting writes them.
+        const bool semBanco = forma && forma->SemBanco;
+        if (forma)
+            forma->SemBanco = !(op->GetIntban() == QLatin1String("2")
+                                || (op->GetIntban() == QLatin1String("3") && m_.IntegracaoBancaria == 1));
         try {
             f.PProcessaFormasPagamento();
         } catch (...) {
-            if (forma)
+            if (forma) {
                 forma->SemReceber = semReceber;
+                forma->SemBanco = semBanco;
+            }
             throw;
         }
-        if (forma)
+        if (forma) {
             forma->SemReceber = semReceber;
-        f.PGerarCaixaReceberLiquidado();
+            forma->SemBanco = semBanco;
+        }
         const std::shared_ptr<const TParafat> parafat = TParametrosBO::get()->RetornaParafat();
+        if (forma && m_.Marcado(QStringLiteral("CheckImprimir")) && !m_.DevolucaoProcessada && operacao
+            && operacao->GetGerarec() == QLatin1String("S")
+            && !(parafat && parafat->GetUmreceberpornota() == QLatin1String("S")))
+            PGravaTotaisReceberNota();
+        f.PGerarCaixaReceberLiquidado();
         if (parafat && parafat->GetTiponumrec() == QLatin1String("D"))
             m_.Execucao().PAtualizaNumeroDuplicata();
     }

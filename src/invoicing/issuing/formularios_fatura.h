@@ -121,6 +121,14 @@ public:
     // The branch is an MEI of the Simples Nacional and bills with "Emitir
     // NF": ISS retention is refused (shown) and true answered.
     bool FRetencaoISSMEI();
+    // The receivables condition of a payment made only of the term takes
+    // the value of the run's invoices less the items whose CFOP makes no
+    // receivables (the financial discount comes off later, as for any
+    // payment).
+    void PReceberSomentePrazo();
+    // The run's last invoice records the at-sight and term parts of the
+    // receivables just generated (and the DAV the order came from).
+    void PGravaTotaisReceberNota();
     // The bonus points a return of the order takes back (not positive).
     int FCalculaPontoBonus();
     // Records them on the order's complement for a return over a "55" order.
@@ -147,6 +155,18 @@ public:
 
     // The invoice NumNF of Serie complements NumNFOrigem (COMPLNFE).
     void PGravaReferenciaComplemento(const QString& NumNF, const QString& Serie, const QString& NumNFOrigem);
+
+    // The ST of the freight, for a branch that computes ST on its sales:
+    // whether the run adds it to its first invoice (not for a complement, a
+    // purchase return with typed taxes or an operation with manual ST).
+    bool FSomaSTFrete();
+    // The first invoice of the run, NumNF of Serie, takes the share of the
+    // run's freight ST (BaseST and ValorST, summed over the invoices whose
+    // freight is not the sender's) its freight bears over the run's
+    // products total; nothing when the clerk typed an ST on the screen.
+    // Raises when that invoice is not found.
+    void PSomaSTFretePrimeiraNota(const QString& NumNF, const QString& Serie, double BaseST, double ValorST,
+                                  double TotalProdutos);
 
 private:
     // The layout row of Nome selected for printing in the note's layout.

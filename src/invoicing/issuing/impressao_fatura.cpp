@@ -215,6 +215,11 @@ QList<TImpressaoFatura::TDocumentoImpresso> TImpressaoFatura::MatrizDocuRec(cons
                                            q.FieldByName(u"VALORDESC"_s).AsFloat() + parte)
                     .trimmed()};
         }
+        // An order without receivables prints the due dates its payment
+        // condition gives, worked out by the billing run.
+        if (n == 0)
+            for (const QStringList& d : m_.VencimentosSemReceber)
+                linhas << TDocumentoImpresso{d.value(0), d.value(1), d.value(2)};
     }
     TSQLQuery cx(m_.Conexao());
     cx.SQL() << u"SELECT VLRDINHEIRO FROM ENCEFAT WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s;

@@ -153,6 +153,9 @@ public:
     // --- state: financeiro ---
     int IntegracaoBancaria = 0;     // "Deseja gerar integração bancária?": 0 not asked, 1 yes, 2 no
     double DescontoFinanceiro = 0;  // the financial discount of the last run (DescRec)
+    // The due dates the printed invoice shows when the order has no
+    // receivables (document, due date or "A VISTA", value), set by the run.
+    QList<QStringList> VencimentosSemReceber;
     bool SenhaLiberada = false;     // a release was granted and not used yet
     int NumeroLiberacao = 0;        // the last release request recorded for the form
     QString CodPrazoInformado;      // the term typed in the payment screen

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "invoicing/issuing/formularios_fatura.h"
+
+#include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class TMotorFatura;
 
@@ -34,6 +39,38 @@ public:
     // invoices in COMPLNF.XMLNAOASSINADO; the reasons of the XML that could
     // not be built are answered, one per line (empty when none failed).
     QString PGravaXmlTransferencia();
+
+    // An order of an integrated sale (PEDIDOC TIPOINTEGRACAOVDA and
+    // CODINTEGRACAOVDA filled) hands its at-sight receivables ("AV" under
+    // the order code, branch "00") to the invoice: type "NF" under the
+    // invoice number. A receivable already at a bank keeps its number. In
+    // a transaction of its own; a failure is shown and the billing stays.
+    void PTrocaNumeracaoDocumentosPLU();
+
+    // --- the due dates an invoice prints without receivables -------------
+
+    // One receivable worked out and written nowhere.
+    struct TDocuRecTmp {
+        QString CodDocto;
+        QDate DT_Vencimento;
+        double ValorDocto = 0;
+    };
+    // The print matrix of receivables: row k (from 0) holds the document,
+    // the due date or "A VISTA", and the value as "###,###,##0.00".
+    using TMatrizDocuRec = QList<QStringList>;
+    static void PLimpaMatrizDocuRec(TMatrizDocuRec& Matriz) { Matriz.clear(); }
+    // Matriz takes DocuRecTmp's rows in order, the one due on the movement
+    // date as "A VISTA"; empty when NumOrdem is.
+    void MatrizDocuRecTmp(const QString& NumOrdem, const QList<TDocuRecTmp>& DocuRecTmp, TMatrizDocuRec& Matriz);
+    // The installments the payment condition of the form gives for its
+    // value: the ones typed in the installments matrix (at most 99) or
+    // else those of its term, numbered as its receivables would be.
+    QList<TDocuRecTmp> PMontaParcelasPrazo(const TFormulariosFatura::TMatrizParcelas& Parcelas);
+    // With PARATLM ImpVenctoNfSemCR "S" and a payment whose installments
+    // are typed or whose condition has a term, the invoice prints those
+    // due dates when the order has no receivables of its own
+    // (TMotorFatura::VencimentosSemReceber); otherwise it prints none.
+    void PVencimentosSemReceber(const TFormulariosFatura::TMatrizParcelas& Parcelas);
 
 private:
     TMotorFatura& m_;

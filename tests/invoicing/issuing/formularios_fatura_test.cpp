@@ -3,6 +3,7 @@
 // capacity, the installments matrix the printing reads and the cost prices.
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/issuing/dialogos_fatura.h"
@@ -10,6 +11,7 @@
 #include "invoicing/issuing/execucao_fatura.h"
 #include "invoicing/issuing/financeiro_fatura.h"
 #include "invoicing/issuing/formularios_fatura.h"
+#include "invoicing/issuing/impressao_fatura.h"
 #include "invoicing/issuing/linhas_formulario_fatura.h"
 #include "invoicing/issuing/preparacao_fatura.h"
 #include "invoicing/issuing/receber_formularios_fatura.h"
@@ -165,6 +167,8 @@ TEST_F(FormulariosFatura, TresItensNumFormularioFazemUmaNotaComItensEstoqueERece
     EXPECT_EQ(conta(QStringLiteral("MVGERAL"), QStringLiteral("DOCUMENTO = '00000001' AND TIPOMOV = '51'")), 3);
     EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 3);
     EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT SUM(VALORDOCTO) FROM DOCUREC")).toDouble(), 24);
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT TOTALAPRAZO FROM NFSAIDC")).toDouble(), 24);
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT TOTALAVISTA FROM NFSAIDC")).toDouble(), 0);
     EXPECT_EQ(conta(QStringLiteral("MOVIMEN")), 1);
     EXPECT_EQ(visao.Texto(QStringLiteral("NumNotaFiscal")), QStringLiteral("00000001"));
     EXPECT_EQ(visao.fechamentos, 1);
@@ -288,6 +292,98 @@ TEST_F(FormulariosFatura, OperacaoQueNaoDestacaOSTGravaANotaSemEle)
     EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT SUM(VLRICMSST + VLRBASEICMSST) FROM NFSAIDI")).toDouble(), 0);
 }
 
+// A branch that computes ST on its sales adds the freight's share of the
+// run's ST to the first invoice when the freight is not the sender's (its
+// ST base 30.00 and value 3.00 over products of 30.00, freight 10.00);
+// an ST the clerk typed, a sender's freight or a branch without ST on
+// sales leave the invoice as written.
+struct CasoSTFrete {
+    const char* nome;
+    int tipoFrete;  // the freight choice: 0 the sender's, 1 the recipient's
+    const char* stSaida;
+    const char* stDigitado;
+    double base, valor, acrescimo;
+};
+class STFreteFormularios : public FormulariosFatura, public ::testing::WithParamInterface<CasoSTFrete> {};
+
+TEST_P(STFreteFormularios, FreteDoDestinatarioSomaSeuSTNaPrimeiraNota)
+{
+    const CasoSTFrete& c = GetParam();
+    prepara(3, 10, true, 6);
+    entrada.venda->TotalNF = 40;
+    parametros(QStringLiteral("PARACAD"), QStringLiteral("SUBSTRIBSAIDA = '%1'").arg(QLatin1String(c.stSaida)));
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET FRETE = 10"));
+    entrada.venda->vCabecalho->SetFrete(10);
+    visao.DefinirTexto(QStringLiteral("Frete"), QStringLiteral("10,00"));
+    visao.DefinirIndice(QStringLiteral("TipoFrete"), c.tipoFrete);
+    entrada.venda->vCabecalho->SetTipofrete(QString::number(c.tipoFrete + 1));
+    visao.DefinirTexto(QStringLiteral("IcmsSubsTrib"), QLatin1String(c.stDigitado));
+    banco.executar(QStringLiteral("CREATE TRIGGER ST_NFSAIDC FOR NFSAIDC BEFORE INSERT AS BEGIN "
+                                  "NEW.TOTALICMSSUBSTRIB = 3; NEW.BASESUBSTRIB = 30; END"));
+    motor->Execucao().btOkClick();
+
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT BASESUBSTRIB FROM NFSAIDC")).toDouble(), c.base);
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT TOTALICMSSUBSTRIB FROM NFSAIDC")).toDouble(), c.valor);
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT TOTALNF FROM NFSAIDC")).toDouble(), 40 + c.acrescimo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, STFreteFormularios,
+                         ::testing::Values(CasoSTFrete{"destinatario", 1, "S", "", 40, 4, 1},
+                                           CasoSTFrete{"emitente", 0, "S", "", 30, 3, 0},
+                                           CasoSTFrete{"st_digitado", 1, "S", "1,00", 30, 3, 0},
+                                           CasoSTFrete{"filial_sem_st", 1, "N", "", 30, 3, 0}),
+                         [](const auto& Info) { return std::string(Info.param.nome); });
+
+// An operation that makes no receivables prints the due dates of its
+// payment term when PARATLM asks for them: 24.00 on "003" (30/60/90 days)
+// gives three dates of 8.00, and a term beginning at sight prints its
+// first one "A VISTA"; none are stored and, without the setting, none are
+// printed.
+struct CasoVencimentosSemReceber {
+    const char* nome;
+    const char* imprime;  // PARATLM IMPVENCTONFSEMCR
+    const char* prazo;
+    QStringList vencimentos;
+    const char* valor;
+};
+class VencimentosSemReceber : public FormulariosFatura,
+                              public ::testing::WithParamInterface<CasoVencimentosSemReceber> {};
+
+TEST_P(VencimentosSemReceber, SemReceberImprimeOsVencimentosDoPrazo)
+{
+    const CasoVencimentosSemReceber& caso = GetParam();
+    for (auto& c : cenario.operacao)
+        if (c.first == QLatin1String("GERAREC"))
+            c.second = QStringLiteral("'N'");
+    prepara(3, 10, true, 6);
+    banco.executar(QStringLiteral("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, CODFORMA, PRAZO1, PRAZO2) "
+                                  "VALUES ('004', 'A VISTA/30 DIAS', '05', 0, 30)"));
+    parametros(QStringLiteral("PARATLM"), QStringLiteral("IMPVENCTONFSEMCR = '%1'").arg(QLatin1String(caso.imprime)));
+    motor->FFormaPagamento->GetCondicao().SetCodPrazo(QLatin1String(caso.prazo));
+    motor->Execucao().btOkClick();
+
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 0);
+    QStringList vencimentos, valores;
+    TImpressaoFatura impressao(*motor);
+    for (const auto& d : impressao.MatrizDocuRec(QStringLiteral("00000001"), QStringLiteral("00000001"))) {
+        if (d.Documento.isEmpty())
+            continue;  // the cash part
+        vencimentos << d.Vencimento;
+        valores << d.Valor;
+    }
+    EXPECT_EQ(vencimentos, caso.vencimentos);
+    EXPECT_EQ(valores, QStringList(caso.vencimentos.size(), QLatin1String(caso.valor)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, VencimentosSemReceber,
+    ::testing::Values(CasoVencimentosSemReceber{"prazo", "S", "003", {"18/01/2027", "17/02/2027", "19/03/2027"}, "8,00"},
+                      CasoVencimentosSemReceber{"a_vista", "S", "004", {"A VISTA", "18/01/2027"}, "12,00"},
+                      CasoVencimentosSemReceber{"sem_parametro", "N", "003", {}, ""}),
+    [](const auto& Info) { return std::string(Info.param.nome); });
+
 // An order made from a quote: the quote is marked with the invoice, the
 // last one when the order takes several forms.
 TEST_F(FormulariosFatura, OrcamentoDoPedidoMarcadoComANota)
@@ -373,6 +469,8 @@ TEST_F(FormulariosFatura, SemEmitirNFFaturaOPedidoSemNota)
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT TIPODOCTO FROM PEDIDOC")).toString(), QStringLiteral("NF"));
     EXPECT_EQ(conta(QStringLiteral("MVGERAL"), QStringLiteral("DOCUMENTO = '00000001' AND TIPOMOV = '51'")), 3);
     EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 3);
+    EXPECT_EQ(conta(QStringLiteral("DOCUREC"), QStringLiteral("OBSERVACAO = 'Ref. Pedido 00000001 do dia 19/12/2026'")),
+              3);
     EXPECT_EQ(conta(QStringLiteral("MOVIMEN")), 1);
     EXPECT_EQ(visao.fechamentos, 1);
 }
@@ -552,6 +650,135 @@ TEST_F(FormulariosFatura, ReceberDoPedidoImportadoSaiSoQuandoAberto)
     EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 0);
     EXPECT_EQ(conta(QStringLiteral("MOVIREC")), 0);
 }
+
+// Billing an order imported from a counter order takes the place of that
+// order's receivables: open ones go, and a settled one (not an at-sight
+// document) stops the billing with nothing written.
+class ReceberOrigemFormularios : public FormulariosFatura, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReceberOrigemFormularios, FaturamentoDoPedidoImportadoSubstituiOReceberDaOrigem)
+{
+    const bool liquidado = GetParam();
+    prepara(3, 10, true, 6);
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET TIPOPEDIDOIMPORTADO = '55', CODPEDIDOIMPORTADO = '00000077'"));
+    banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                                  "SITUACAO, DT_EMISSAO, DT_VENCIMENTO, VALORDOCTO) VALUES ('01', '00000001', "
+                                  "'DP', 'ORIGEM-A', '5500000077', '%1', '2026-12-01', '2027-01-01', 30)")
+                       .arg(liquidado ? QStringLiteral("2") : QStringLiteral("1")));
+    motor->Execucao().btOkClick();
+
+    if (!liquidado) {
+        EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(conta(QStringLiteral("DOCUREC"), QStringLiteral("NUMDOCORIG = '5500000077'")), 0);
+        EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 3);
+        EXPECT_EQ(faturado(), QStringLiteral("S"));
+    } else {
+        EXPECT_THAT(dialogos.textos(),
+                    ElementsAre(QStringLiteral("A operação será cancelada.\rMotivo: Um ou mais dos documentos de "
+                                               "contas a receber do pedido importado já foi total ou parcialmente "
+                                               "liquidado.\r\nNão será possível gerar contas a receber.")));
+        EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 0);
+        EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 1);
+        EXPECT_EQ(faturado(), QStringLiteral("N"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ReceberOrigemFormularios, ::testing::Values(false, true),
+                         [](const auto& Info) { return Info.param ? std::string("liquidado") : std::string("aberto"); });
+
+// A payment made only of the term gets receivables for the invoice's whole
+// value, its ST on the freight included.
+TEST_F(FormulariosFatura, PagamentoSoAPrazoRecebeOValorDaNotaComOSTDoFrete)
+{
+    prepara(3, 10, true, 0);
+    entrada.venda->TotalNF = 40;
+    parametros(QStringLiteral("PARACAD"), QStringLiteral("SUBSTRIBSAIDA = 'S'"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET FRETE = 10"));
+    entrada.venda->vCabecalho->SetFrete(10);
+    visao.DefinirTexto(QStringLiteral("Frete"), QStringLiteral("10,00"));
+    visao.DefinirIndice(QStringLiteral("TipoFrete"), 1);
+    entrada.venda->vCabecalho->SetTipofrete(QStringLiteral("2"));
+    banco.executar(QStringLiteral("CREATE TRIGGER ST_NFSAIDC FOR NFSAIDC BEFORE INSERT AS BEGIN "
+                                  "NEW.TOTALICMSSUBSTRIB = 3; NEW.BASESUBSTRIB = 30; END"));
+    motor->Execucao().btOkClick();
+
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    const double totalNF = banco.valor(QStringLiteral("SELECT TOTALNF FROM NFSAIDC")).toDouble();
+    EXPECT_DOUBLE_EQ(totalNF, 41);
+    EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 3);
+    EXPECT_NEAR(banco.valor(QStringLiteral("SELECT SUM(VALORDOCTO) FROM DOCUREC")).toDouble(), totalNF, 0.001);
+}
+
+// An integrated sale's at-sight receivables move to the invoice number,
+// with their movements and complements; one a bank holds keeps its number,
+// and an order that is not an integrated sale moves nothing.
+TEST_F(FormulariosFatura, ReceberDaVendaIntegradaPassaParaONumeroDaNota)
+{
+    prepara(1, 10, true, 0);
+    for (const auto& [doc, banco_] : {std::pair{"00000001-A", "9999"}, std::pair{"00000001-B", "0001"}}) {
+        banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                                      "SITUACAO, DT_EMISSAO, DT_VENCIMENTO, VALORDOCTO, CODBANCO) VALUES ('00', "
+                                      "'00000001', 'AV', '%1', '5100000001', '1', '2026-12-19', '2026-12-19', 10, '%2')")
+                           .arg(QLatin1String(doc), QLatin1String(banco_)));
+        banco.executar(QStringLiteral("INSERT INTO MOVIREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, TIPOMOV) "
+                                      "VALUES ('00', '00000001', 'AV', '%1', '1')")
+                           .arg(QLatin1String(doc)));
+        banco.executar(QStringLiteral("INSERT INTO DOCURECPLU (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO) "
+                                      "VALUES ('00', '00000001', 'AV', '%1')")
+                           .arg(QLatin1String(doc)));
+    }
+    visao.DefinirTexto(QStringLiteral("NumNotaFiscal"), QStringLiteral("00000123"));
+    const auto codigos = [this](const QString& Tabela) {
+        QStringList c;
+        TSQLQuery q(cn.get());
+        q.SQL() << QStringLiteral("SELECT TIPODOCTO || '/' || CODDOCTO FROM %1 ORDER BY 1").arg(Tabela);
+        for (q.Open(); !q.Eof(); q.Next())
+            c << q.Fields(0).AsString();
+        return c;
+    };
+    TReceberFormulariosFatura(*motor).PTrocaNumeracaoDocumentosPLU();
+    EXPECT_THAT(codigos(QStringLiteral("DOCUREC")), ElementsAre(QStringLiteral("AV/00000001-A"), QStringLiteral("AV/00000001-B")));
+
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET TIPOINTEGRACAOVDA = 'PLU', CODINTEGRACAOVDA = 'V1'"));
+    TReceberFormulariosFatura(*motor).PTrocaNumeracaoDocumentosPLU();
+    for (const char* tabela : {"DOCUREC", "MOVIREC", "DOCURECPLU"})
+        EXPECT_THAT(codigos(QLatin1String(tabela)), ElementsAre(QStringLiteral("AV/00000001-B"), QStringLiteral("NF/00000123-A"))) << tabela;
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+// Bank lines of the payment under an operation that asks for its bank
+// integration (IntBan "3"): the clerk is asked before the billing, and the
+// deposit is written only when the answer is Yes.
+class BancoFormularios : public FormulariosFatura, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BancoFormularios, DepositoSoComIntegracaoBancariaPedida)
+{
+    const bool integra = GetParam();
+    for (auto& c : cenario.operacao)
+        if (c.first == QLatin1String("INTBAN"))
+            c.second = QStringLiteral("'3'");
+    prepara(3, 10, true, 0);
+    TFormaPagamentoMovanta& forma = *motor->FFormaPagamento;
+    auto linha = std::make_unique<TFormaBanco>();
+    linha->SetCodBanco(QStringLiteral("001"));
+    linha->SetCodAgen(QStringLiteral("1234"));
+    linha->SetConta(QStringLiteral("99"));
+    linha->SetNumDoc(QStringLiteral("D1"));
+    linha->SetValorMov(6);
+    forma.Bancos().Adicionar(linha.release());
+    banco.executar(QStringLiteral("INSERT INTO CONTAS (CODBANCO, CODAGEN, CONTA, CODEMPRESA) "
+                                  "VALUES ('001', '1234', '99', '01')"));
+    forma.GetCondicao().SetValorTotal(24);
+    dialogos.responder(integra);
+    motor->Execucao().btOkClick();
+
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(dialogos.textos().count(QStringLiteral("Deseja gerar integração bancária?")), 1);
+    EXPECT_EQ(conta(QStringLiteral("MOVIBAN")), integra ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, BancoFormularios, ::testing::Values(true, false),
+                         [](const auto& Info) { return Info.param ? std::string("sim") : std::string("nao"); });
 
 // A sale return of three units worth 10 points each over a "55" order takes
 // 30 points back.

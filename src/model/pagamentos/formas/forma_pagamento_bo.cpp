@@ -257,7 +257,7 @@ void TFormaPagamentoBO::faturar(TFormaPagamentoMovanta& Forma, const TFormaPagam
     GerarConvenio(Forma, geraRec);
     if (op.GetIntpredata() != QLatin1String("1"))
         GerarCheque(Forma);
-    if (op.GetIntban() != QLatin1String("1"))
+    if (op.GetIntban() != QLatin1String("1") && !Forma.SemBanco)
         GerarBanco(Forma, FormaAnterior);
     GerarFinanciamento(Forma, geraRec);
     GerarCarteiraDigital(Forma, FormaAnterior, op.GetIntban(), IntegracaoBancaria);

@@ -184,6 +184,9 @@ public:
     QString Observacao;
     QString ComplementoReceber;
     bool SemReceber = false;
+    // The bank lines are not written (the clerk declined the bank
+    // integration the operation asks about).
+    bool SemBanco = false;
     QString TipoDocumento;
     QString CodBanco;
     QString CodCart;

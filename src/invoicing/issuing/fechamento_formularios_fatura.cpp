@@ -1,0 +1,123 @@
+// Closing steps of the older billing run once its invoices are written:
+// the ST of the freight, which a branch computing ST on its sales adds to
+// the run's first invoice (the one that carries the freight), and the
+// receivable of a payment made only of the term, which takes the value the
+// invoices ended with.
+#include "invoicing/issuing/formularios_fatura.h"
+
+#include "core/funcoes/excecao.h"
+#include "core/texto/arredondamento.h"
+#include "invoicing/issuing/consulta_fatura.h"
+#include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/preparacao_fatura.h"
+#include "invoicing/issuing/receber_formularios_fatura.h"
+#include "invoicing/issuing/totais_fatura.h"
+#include "invoicing/entryform/documento_entrada.h"
+#include "invoicing/issuing/visao_fatura.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/parafat.h"
+#include "params/gerais/paracad.h"
+#include "model/pagamentos/formas/condicao_pagamento.h"
+#include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "params/parametros_bo.h"
+
+#include <cmath>
+
+bool TFormulariosFatura::FSomaSTFrete()
+{
+    const auto paracad = TParametrosBO::get()->RetornaParacad();
+    if (!paracad || paracad->GetSubstribsaida() != QLatin1String("S"))
+        return false;
+    if (m_.Preparacao().FNotaComplemento() || m_.Totais().FDevolucaoImpostosInformados())
+        return false;
+    const TCdoperc* op = m_.CdOperc();
+    return !op || op->GetSubstribmanual() != QLatin1String("S");
+}
+
+void TFormulariosFatura::PSomaSTFretePrimeiraNota(const QString& NumNF, const QString& Serie, double BaseST,
+                                                  double ValorST, double TotalProdutos)
+{
+    const consultaFatura::Parametros chave{{QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
+                                           {QStringLiteral("NUMNF"), NumNF},
+                                           {QStringLiteral("SERIE"), Serie}};
+    const QVariant frete = consultaFatura::primeiroValor(
+        m_.Conexao(),
+        QStringLiteral("SELECT COALESCE(FRETE, 0) FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF "
+                       "AND SERIE = :SERIE"),
+        chave);
+    if (!frete.isValid() || frete.isNull())
+        throw Exception(QStringLiteral("Atenção: Não foi possível gravar o valor da substituição tributária "
+                                       "referente ao frete, pois não foi possível localizar a primeira nota "
+                                       "gerada."));
+    // An ST the clerk typed on the screen already is the invoice's.
+    if (std::trunc(m_.Numero(QStringLiteral("IcmsSubsTrib")) * 1000) != 0
+        || std::trunc(m_.Numero(QStringLiteral("BaseCalcSubsTrib")) * 1000) != 0)
+        return;
+    double base = 0;
+    double valor = 0;
+    if (TotalProdutos != 0) {
+        const auto parafat = TParametrosBO::get()->RetornaParafat();
+        const int decimais = parafat && parafat->GetDecimaisprecodignf() > 0 ? parafat->GetDecimaisprecodignf() : 2;
+        base = FArredonda(decimais, frete.toDouble() * BaseST / TotalProdutos);
+        valor = FArredonda(decimais, frete.toDouble() * ValorST / TotalProdutos);
+    }
+    if (m_.FUsaNFe || (base == 0 && valor == 0))
+        return;
+    consultaFatura::Parametros valores = chave;
+    valores << qMakePair(QStringLiteral("BASE"), QVariant(base)) << qMakePair(QStringLiteral("VALOR"), QVariant(valor));
+    consultaFatura::executa(m_.Conexao(),
+                            QStringLiteral("UPDATE NFSAIDC SET BASESUBSTRIB = COALESCE(BASESUBSTRIB, 0) + :BASE, "
+                                           "TOTALICMSSUBSTRIB = COALESCE(TOTALICMSSUBSTRIB, 0) + :VALOR, "
+                                           "TOTALNF = COALESCE(TOTALNF, 0) + :VALOR WHERE CODEMPRESA = :CODEMPRESA "
+                                           "AND NUMNF = :NUMNF AND SERIE = :SERIE"),
+                            valores);
+}
+
+void TFormulariosFatura::PReceberSomentePrazo()
+{
+    TCondicaoPagamento& condicao = m_.FFormaPagamento->GetCondicao();
+    if (!(condicao.GetValorTotal() > 0) || NotasImpressas.isEmpty())
+        return;
+    double totalNotas = 0;
+    for (int i = 0; i < NotasImpressas.size(); ++i)
+        totalNotas += consultaFatura::primeiroValor(
+                          m_.Conexao(),
+                          QStringLiteral("SELECT COALESCE(TOTALNF, 0) FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND "
+                                         "NUMNF = :NUMNF AND SERIE = :SERIE"),
+                          {{QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
+                           {QStringLiteral("NUMNF"), NotasImpressas[i]},
+                           {QStringLiteral("SERIE"), SeriesImpressas.value(i)}})
+                          .toDouble();
+    TReceberFormulariosFatura receber(m_);
+    const double semReceber =
+        receber.FReceberPorCFOP()
+            ? receber.FValorSemReceberPedido(TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota,
+                                             m_.Visao().Texto(QStringLiteral("NumOrdem")).trimmed())
+            : 0;
+    // The financial discount comes off when the payment forms are written.
+    condicao.SetValorTotal(qMax(0.0, FArredonda(2, totalNotas - semReceber)));
+}
+
+void TFormulariosFatura::PGravaTotaisReceberNota()
+{
+    if (!m_.FFormaPagamento || NotasImpressas.isEmpty())
+        return;
+    const TCondicaoPagamento& condicao = m_.FFormaPagamento->GetCondicao();
+    const TPedidoc* pedido = m_.Entrada().PedidoC();
+    const bool dav = m_.Entrada().FVerificaUtilizacaoDAV() && pedido;
+    consultaFatura::executa(
+        m_.Conexao(),
+        QStringLiteral("UPDATE NFSAIDC SET TOTALAVISTA = :AVISTA, TOTALAPRAZO = :APRAZO, "
+                       "CODEMPRESADAV = IIF(:DAV = 1, :CODEMPRESADAV, CODEMPRESADAV), "
+                       "CODPEDIDODAV = IIF(:DAV = 1, :CODPEDIDODAV, CODPEDIDODAV) "
+                       "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
+        {{QStringLiteral("AVISTA"), condicao.TotalAVista()},
+         {QStringLiteral("APRAZO"), condicao.TotalAPrazo()},
+         {QStringLiteral("DAV"), dav ? 1 : 0},
+         {QStringLiteral("CODEMPRESADAV"), dav ? pedido->GetCodEmpresaImportado() : QString()},
+         {QStringLiteral("CODPEDIDODAV"), dav ? pedido->GetCodpedidoimportado() : QString()},
+         {QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
+         {QStringLiteral("NUMNF"), NotasImpressas.last()},
+         {QStringLiteral("SERIE"), SeriesImpressas.value(NotasImpressas.size() - 1)}});
+}
