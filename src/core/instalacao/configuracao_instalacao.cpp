@@ -283,11 +283,6 @@ bool IgnoraSaltoEmHomologacao()
     return ligada(QStringLiteral("IgnoraSaltoEmHomologacao"));
 }
 
-bool RenumeraDocumentosPLU()
-{
-    return ligada(QStringLiteral("RenumeraDocumentosPLU"));
-}
-
 bool ImpPedidoIgnoraReceberLiquidado()
 {
     return ligada(QStringLiteral("ImpPedidoIgnoraReceberLiquidado"));

@@ -227,9 +227,6 @@ bool PisCofinsAliquotaZero();
 bool IgnoraSaltoEmHomologacao();
 bool ImpPedidoIgnoraReceberLiquidado();
 bool ImpPedidoIgnoraConferenciaEstoque();
-// A billed invoice takes over the receivables of the integrated sale it
-// came from (their numbers move from the order to the invoice).
-bool RenumeraDocumentosPLU();
 
 QString EnderecoServicoBoleto();
 QString ClienteServicoBoleto();

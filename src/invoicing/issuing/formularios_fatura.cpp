@@ -275,8 +275,9 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
             TMessageUtil::MostrarAlerta(MensagemDe(e));
         }
     }
-    // The receivables of an integrated sale move to the invoice.
-    if (instalacao::RenumeraDocumentosPLU() && m_.Marcado(QStringLiteral("CheckImprimir")))
+    // The receivables of an integrated sale move to the invoice (a billing
+    // without an invoice has no number for them).
+    if (m_.Marcado(QStringLiteral("CheckImprimir")))
         TReceberFormulariosFatura(m_).PTrocaNumeracaoDocumentosPLU();
     if (!m_.SemImpressao) {
         FImprimeNotaOuPedido();
