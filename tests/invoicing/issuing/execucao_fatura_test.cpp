@@ -422,17 +422,10 @@ TEST_F(ExecucaoFatura, ReservaDoPedidoImportadoQueNaoSaiDeixaANotaFaturada)
 TEST_F(ExecucaoFatura, OutraEstacaoFaturandoOPedidoRecusaOFaturamento)
 {
     prepara(1);
-    std::unique_ptr<TSQLConnection> outra = banco.novaConexao();
-    TTransactionDesc d;
-    d.TransactionID = 1;
-    outra->StartTransaction(d);
     {
-        TSQLQuery q(outra.get());
-        q.SQL() << QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'N' WHERE CODPEDIDO = '00000001'");
-        q.ExecSQL();
+        const TPedidoEmOutraEstacao outra(banco);
+        motor->Execucao().btOkClick();
     }
-    motor->Execucao().btOkClick();
-    outra->Rollback(d);
 
     ASSERT_EQ(dialogos.textos().size(), 1);
     EXPECT_TRUE(dialogos.textos().first().contains(

@@ -1323,17 +1323,10 @@ TEST_F(AbastecimentosFormularios, FalhaOuSemNotaNaoVinculaNada)
         Selecao.PGravaAbastecimentos(Selecao.FAbastecimentosSelecionados({0}));
     };
     // Another station holds the order: the run fails once it starts.
-    std::unique_ptr<TSQLConnection> outra = banco.novaConexao();
-    TTransactionDesc d;
-    d.TransactionID = 1;
-    outra->StartTransaction(d);
     {
-        TSQLQuery q(outra.get());
-        q.SQL() << QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'N' WHERE CODPEDIDO = '00000001'");
-        q.ExecSQL();
+        const TPedidoEmOutraEstacao outra(banco);
+        motor->Execucao().btOkClick();
     }
-    motor->Execucao().btOkClick();
-    outra->Rollback(d);
     EXPECT_FALSE(motor->Faturado);
     EXPECT_EQ(vezes, 1);
     EXPECT_EQ(abastecimentos(), QStringLiteral("10:00:00:N:/,10:05:00:N:/,10:10:00:N:/"));
