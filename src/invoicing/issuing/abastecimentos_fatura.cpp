@@ -14,6 +14,8 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/pdv/paramecf.h"
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 TSelecaoAbastecimentos::TSelecaoAbastecimentos(TSQLConnection* Conexao, const QString& NumNF, const QString& Serie)
@@ -57,10 +59,14 @@ TColMvAbastecimento TSelecaoAbastecimentos::FAbastecimentosSelecionados(const QL
 
 void TSelecaoAbastecimentos::PGravaAbastecimentos(const TColMvAbastecimento& Escolhidos)
 {
+    if (numNF_.isEmpty()) {
+        escolhidos_ = Escolhidos;
+        return;
+    }
     try {
         TSQLQuery q(conexao_);
         q.SQL() << u"UPDATE MVABAST SET NUMNF = :PNumNF, SERIE = :PSerie, EMITIDO = :PEmitido WHERE DATA = :PData "
-                   "AND HORA = :Hora AND CODBICO = :CodBico"_s;
+                   "AND HORA = :Hora AND CODBICO = :CodBico AND EMITIDO = 'N'"_s;
         for (const TMvAbastecimento& a : Escolhidos) {
             q.ParamByName(u"PNumNF"_s).SetAsString(numNF_);
             q.ParamByName(u"PSerie"_s).SetAsString(serie_);
@@ -73,6 +79,15 @@ void TSelecaoAbastecimentos::PGravaAbastecimentos(const TColMvAbastecimento& Esc
     } catch (const std::exception& e) {
         TMessageUtil::MostrarAlerta(u"Erro ao atualizar a tabela MVAbast.\rMotivo: "_s + QString::fromUtf8(e.what()));
     }
+}
+
+void TSelecaoAbastecimentos::Vincula(const QString& NumNF, const QString& Serie)
+{
+    numNF_ = NumNF;
+    serie_ = Serie;
+    const TColMvAbastecimento escolhidos = std::exchange(escolhidos_, {});
+    if (!escolhidos.isEmpty())
+        PGravaAbastecimentos(escolhidos);
 }
 
 // --- the billing's side ----------------------------------------------------------
@@ -162,4 +177,24 @@ void TTransporteFatura::PVinculaAbastecimentos(const QString& NumNF, const QStri
     TSelecaoAbastecimentos selecao(m_.Conexao(), NumNF, Serie);
     selecao.Carrega(produtos, grades);
     TMotorFatura::Dialogos().TFrmMVAbast(selecao);
+}
+
+void TTransporteFatura::PEscolheAbastecimentos(const QString& CodPedido, const QString& TipoPedido)
+{
+    abastecimentosEscolhidos_.reset();
+    if (!FVinculaAbastecimentosAoFaturar(CodPedido, TipoPedido))
+        return;
+    QStringList produtos, grades;
+    PListaProdutosCombustivel(CodPedido, produtos);
+    PListaGradesCombustivel(produtos, CodPedido, grades);
+    auto selecao = std::make_shared<TSelecaoAbastecimentos>(m_.Conexao(), QString(), QString());
+    selecao->Carrega(produtos, grades);
+    TMotorFatura::Dialogos().TFrmMVAbast(*selecao);
+    abastecimentosEscolhidos_ = std::move(selecao);
+}
+
+void TTransporteFatura::PGravaAbastecimentosEscolhidos(const QString& NumNF, const QString& Serie)
+{
+    if (const std::shared_ptr<TSelecaoAbastecimentos> selecao = std::exchange(abastecimentosEscolhidos_, {}))
+        selecao->Vincula(NumNF, Serie);
 }

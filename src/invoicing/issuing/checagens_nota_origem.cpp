@@ -187,9 +187,11 @@ bool TChecagensFatura::FValidaNotaOrigem(bool Validar)
 
     const consultaFatura::Parametros chave = {
         {u"PCODEMPRESA"_s, filial}, {u"PNUMNF"_s, numero}, {u"PSERIE"_s, serie}};
+    // A COMPLNFE row without its key is not looked up again among the
+    // NFC-e: only a missing row is.
     QVariant acesso = primeiroValor(m_.Conexao(),
-                                    u"SELECT CHAVEACESSO FROM COMPLNFE WHERE CODEMPRESA = :PCODEMPRESA AND "
-                                    "NUMNF = :PNUMNF AND SERIE = :PSERIE"_s,
+                                    u"SELECT COALESCE(CHAVEACESSO, '') FROM COMPLNFE WHERE CODEMPRESA = "
+                                    ":PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE = :PSERIE"_s,
                                     chave);
     if (acesso.isNull())
         acesso = primeiroValor(m_.Conexao(),
@@ -221,8 +223,8 @@ bool TChecagensFatura::FCfopDivergente()
 {
     IVisaoFatura& v = m_.Visao();
     const QVariant nop = primeiroValor(m_.Conexao(),
-                                       u"SELECT NOP FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF "
-                                       "AND SERIE = :PSERIE"_s,
+                                       u"SELECT COALESCE(NOP, '') FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND "
+                                       "NUMNF = :PNUMNF AND SERIE = :PSERIE"_s,
                                        {{u"PCODEMPRESA"_s, TMotorFatura::Filial()},
                                         {u"PNUMNF"_s, v.Texto(u"NotaComplemento"_s)},
                                         {u"PSERIE"_s, v.Texto(u"edSerieNfOrigem"_s)}});

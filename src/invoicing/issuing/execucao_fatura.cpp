@@ -199,6 +199,9 @@ void TExecucaoFatura::PExecutaFaturamento()
                 throw FimSemFaturamento{};
             m_.Financeiro().PPerguntaIntegracaoBancaria();
             TDevolucaoReceberFatura(m_).PPerguntasDevolucao(false);
+            m_.Transporte().PEscolheAbastecimentos(
+                venda->vCabecalho ? venda->vCabecalho->GetCodpedido() : codPedido(),
+                venda->vCabecalho ? venda->vCabecalho->GetTipopedido() : TMotorFatura::TipoPedidoNota);
             emissor->PontoDeConfirmacao = [this] { m_.Unidade().PontoDeConfirmacao(); };
             iniciada = true;
             // The accounting of the invoice reads the run's own rows.
@@ -316,10 +319,7 @@ void TExecucaoFatura::caminhoNovo()
     if (venda.GetValoresDescontoAtacado() && venda.GetValoresDescontoAtacado()->Count() > 0)
         FGravaDescontoAtacado(venda.GetValoresDescontoAtacado().get(), m_.Conexao());
 
-    const QString pedidoVenda = venda.vCabecalho ? venda.vCabecalho->GetCodpedido() : codPedido();
-    const QString tipoVenda = venda.vCabecalho ? venda.vCabecalho->GetTipopedido() : TMotorFatura::TipoPedidoNota;
-    if (m_.Transporte().FVinculaAbastecimentosAoFaturar(pedidoVenda, tipoVenda))
-        m_.Transporte().PVinculaAbastecimentos(venda.Numnf, venda.Serie, pedidoVenda);
+    m_.Transporte().PGravaAbastecimentosEscolhidos(venda.Numnf, venda.Serie);
 
     const TCdoperc* op = m_.CdOperc();
     if (op && op->GetUsaformadepagamento() == QLatin1String("S")) {

@@ -27,6 +27,7 @@
 #include "invoicing/issuing/preparacao_fatura.h"
 #include "invoicing/issuing/receber_formularios_fatura.h"
 #include "invoicing/issuing/textos_fatura.h"
+#include "invoicing/issuing/transporte_fatura.h"
 #include "invoicing/issuing/unidade_faturamento.h"
 #include "invoicing/issuing/visao_fatura.h"
 #include "model/estoque/entregas/funcoes_entregas.h"
@@ -153,6 +154,11 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
         && m_.CdOperc()->GetIntban() == QLatin1String("3") && m_.IntegracaoBancaria == 0)
         m_.IntegracaoBancaria = TMessageUtil::Perguntar(QStringLiteral("Deseja gerar integração bancária?")) ? 1 : 2;
     TDevolucaoReceberFatura(m_).PPerguntasDevolucao(true);
+    // The fuel dispensings the invoice covers are checked before the first
+    // write and tied once it is numbered.
+    if (m_.Marcado(QStringLiteral("CheckImprimir")))
+        m_.Transporte().PEscolheAbastecimentos(v.Texto(QStringLiteral("NumOrdem")).trimmed(),
+                                               TMotorFatura::TipoPedidoNota);
 
     bool jaFaturado = false;
     m_.VencimentosSemReceber.clear();
@@ -663,6 +669,14 @@ void TFormulariosFatura::gravaComum()
     const QString origem = v.Texto(QStringLiteral("NotaComplemento")).trimmed();
     if (v.Habilitado(QStringLiteral("NotaComplemento")) && !origem.isEmpty() && m_.Marcado(QStringLiteral("CheckImprimir")))
         PGravaReferenciaComplemento(v.Texto(QStringLiteral("NumNotaFiscal")), TMotorFatura::SerieAtual, origem);
+    // The import declaration and the export data go into the invoice's
+    // NF-e complement; without an invoice there is nothing to complete.
+    if (m_.Marcado(QStringLiteral("CheckImprimir"))) {
+        const QString numero = v.Texto(QStringLiteral("NumNotaFiscal"));
+        if (m_.Impostos().FOperacaoImportacao())
+            m_.Transporte().PGravaComplNFeImportacao(TMotorFatura::Filial(), numero, TMotorFatura::SerieAtual);
+        m_.Transporte().PGravaComplNFeExportacao(TMotorFatura::Filial(), numero, TMotorFatura::SerieAtual);
+    }
     const TCdoperc* op = operacao;
     // Items of an invoice whose CFOP generates no receivables keep their
     // value out of them.
@@ -740,6 +754,9 @@ void TFormulariosFatura::gravaComum()
         if (parafat && parafat->GetTiponumrec() == QLatin1String("D"))
             m_.Execucao().PAtualizaNumeroDuplicata();
     }
+    if (m_.Marcado(QStringLiteral("CheckImprimir")))
+        m_.Transporte().PGravaAbastecimentosEscolhidos(v.Texto(QStringLiteral("NumNotaFiscal")),
+                                                       TMotorFatura::SerieAtual);
 }
 
 // ---------------------------------------------------------------------------

@@ -6,9 +6,9 @@
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "core/funcoes/funcoes.h"
 #include "core/interface/message_util.h"
 #include "core/texto/arredondamento.h"
-#include "core/texto/preenchimento.h"
 #include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/issuing/checagens_fatura.h"
 #include "invoicing/issuing/consulta_fatura.h"
@@ -66,6 +66,12 @@ bool gravaCarga(TSQLConnection* Conexao, const QString& Aviso, const std::functi
         TMessageUtil::MostrarAlerta(Aviso + QString::fromUtf8(e.what()));
         return false;
     }
+}
+
+// The series of the import complement rows: zero-padded to 2 characters.
+QString serieComplemento(const QString& Serie)
+{
+    return TFuncoes::PreencherZerosEsquerda(Serie, 2);
 }
 
 // A date parameter, null when the date is not set.
@@ -366,10 +372,13 @@ void TTransporteFatura::PGravaComplNFeImportacao(const QString& CodEmpresa, cons
             (u"'"_s + di->NumeroDI + u"' is not a valid floating point value"_s).toStdString());
     if (std::fabs(valor) < 0.001)
         return;
+    // The row is looked up, updated and inserted under the series padded
+    // to two characters, so a second billing of the same invoice finds it.
+    const QString serie = serieComplemento(Serie);
     const bool existe = !primeiroValor(m_.Conexao(),
                                        u"SELECT 1 FROM COMPLNFE WHERE CODEMPRESA = :PCodEmpresa AND NUMNF = :PNumNf "
                                        "AND SERIE = :PSerie"_s,
-                                       {{u"PCodEmpresa"_s, CodEmpresa}, {u"PNumNf"_s, NumNf}, {u"PSerie"_s, Serie}})
+                                       {{u"PCodEmpresa"_s, CodEmpresa}, {u"PNumNf"_s, NumNf}, {u"PSerie"_s, serie}})
                              .isNull();
     TSQLQuery q(m_.Conexao());
     if (existe)
@@ -384,7 +393,7 @@ void TTransporteFatura::PGravaComplNFeImportacao(const QString& CodEmpresa, cons
                    ":PViaTransp, :PAFRMM, :SISCOMEX)"_s;
     q.ParamByName(u"PCodEmpresa"_s).SetAsString(CodEmpresa);
     q.ParamByName(u"PNumNf"_s).SetAsString(NumNf);
-    q.ParamByName(u"PSerie"_s).SetAsString(existe ? Serie : FStrZero(Serie, 2));
+    q.ParamByName(u"PSerie"_s).SetAsString(serie);
     q.ParamByName(u"PNroDocImp"_s).SetAsString(di->NumeroDI);
     dataOuNula(q.ParamByName(u"PDtRegDI"_s), di->DtRegDI);
     dataOuNula(q.ParamByName(u"PDtDesembaraco"_s), di->DataDesembaraco);
@@ -404,6 +413,7 @@ void TTransporteFatura::PGravaComplNfeIImportacao(const QString& CodEmpresa, con
     if (!m_.FUsaNFe || !venda)
         return;
     const auto& di = venda->GetInfoImportacaoNFE();
+    const QString serie = serieComplemento(Serie);
     for (int i = 0; i < di->QuantidadeProdutos(); ++i) {
         const TProdutoAdicao* p = di->GetProduto(i);
         const bool existe = !primeiroValor(m_.Conexao(),
@@ -411,7 +421,7 @@ void TTransporteFatura::PGravaComplNfeIImportacao(const QString& CodEmpresa, con
                                            ":PNumNf AND SERIE = :PSerie AND CODPROD = :PCodProd"_s,
                                            {{u"PCodEmpresa"_s, CodEmpresa},
                                             {u"PNumNf"_s, NumNf},
-                                            {u"PSerie"_s, Serie},
+                                            {u"PSerie"_s, serie},
                                             {u"PCodProd"_s, p->CodProd}})
                                  .isNull();
         TSQLQuery q(m_.Conexao());
@@ -428,7 +438,7 @@ void TTransporteFatura::PGravaComplNfeIImportacao(const QString& CodEmpresa, con
                        ":PVlrIOF, :PVlrBCPisCofins, '', :PAFRMMItem, :PSISCOMEXItem, :PTotalItem)"_s;
         q.ParamByName(u"PCodEmpresa"_s).SetAsString(CodEmpresa);
         q.ParamByName(u"PNumNf"_s).SetAsString(NumNf);
-        q.ParamByName(u"PSerie"_s).SetAsString(existe ? Serie : FStrZero(Serie, 2));
+        q.ParamByName(u"PSerie"_s).SetAsString(serie);
         q.ParamByName(u"PCodProd"_s).SetAsString(p->CodProd);
         q.ParamByName(u"PCodFabric"_s).SetAsString(p->CodFabric);
         q.ParamByName(u"PVlrBCII"_s).SetAsFloat(p->VlrBCII);

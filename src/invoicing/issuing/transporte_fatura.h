@@ -10,6 +10,7 @@ class TCdoperc;
 class TPedidoi;
 class TProduto;
 class TRegimeEspecial;
+class TSelecaoAbastecimentos;
 
 // The carrier, the vehicle and the volumes of the invoice (the
 // "Transportadora" tab): the look-ups of a plate's state, of a vehicle's
@@ -144,6 +145,12 @@ public:
     // fuels; the checked ones get the invoice's number and series. The
     // billing goes on whatever the clerk does there.
     void PVinculaAbastecimentos(const QString& NumNF, const QString& Serie, const QString& CodPedido);
+    // The same in two halves, so that the window opens before the billing
+    // holds a row: the clerk checks the dispensings before the run's first
+    // write, and the run ties the ones still open to the invoice it
+    // numbered. Nothing is kept when the billing offers no dispensings.
+    void PEscolheAbastecimentos(const QString& CodPedido, const QString& TipoPedido);
+    void PGravaAbastecimentosEscolhidos(const QString& NumNF, const QString& Serie);
 
 private:
     bool exportacaoAtiva();
@@ -161,6 +168,7 @@ private:
     QString semAcentos(const QString& Controle) const;
 
     TMotorFatura& m_;
+    std::shared_ptr<TSelecaoAbastecimentos> abastecimentosEscolhidos_;
     QList<TTransportadora> transportadoras_;
     bool carregadas_ = false;
 };

@@ -5,6 +5,7 @@
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "invoicing/issuing/abastecimentos_fatura.h"
 #include "invoicing/issuing/dialogos_fatura.h"
 #include "invoicing/issuing/execucao_fatura.h"
 #include "invoicing/issuing/preparacao_fatura.h"
@@ -85,9 +86,19 @@ public:
         destinos << OpcaoMenu;
         return QStringLiteral("C");
     }
+    // "Seleciona Abastecimentos": whether the run held a transaction when
+    // it opened, and the lines it checks.
+    void TFrmMVAbast(TSelecaoAbastecimentos& Selecao) override
+    {
+        abastecimentosEmTransacao << (conexao && conexao->InTransaction());
+        Selecao.PGravaAbastecimentos(Selecao.FAbastecimentosSelecionados(marcarAbastecimentos));
+    }
     QStringList alertasISS;
     QStringList destinos;
     int certificados = 0;
+    TSQLConnection* conexao = nullptr;
+    QList<int> marcarAbastecimentos;
+    QList<bool> abastecimentosEmTransacao;
 };
 
 // The switches as the cancellation takes them, from a row of twelve digits.
@@ -411,17 +422,10 @@ TEST_F(ExecucaoFatura, ReservaDoPedidoImportadoQueNaoSaiDeixaANotaFaturada)
 TEST_F(ExecucaoFatura, OutraEstacaoFaturandoOPedidoRecusaOFaturamento)
 {
     prepara(1);
-    std::unique_ptr<TSQLConnection> outra = banco.novaConexao();
-    TTransactionDesc d;
-    d.TransactionID = 1;
-    outra->StartTransaction(d);
     {
-        TSQLQuery q(outra.get());
-        q.SQL() << QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'N' WHERE CODPEDIDO = '00000001'");
-        q.ExecSQL();
+        const TPedidoEmOutraEstacao outra(banco);
+        motor->Execucao().btOkClick();
     }
-    motor->Execucao().btOkClick();
-    outra->Rollback(d);
 
     ASSERT_EQ(dialogos.textos().size(), 1);
     EXPECT_TRUE(dialogos.textos().first().contains(
@@ -456,6 +460,40 @@ TEST_F(ExecucaoFatura, PedidoInexistenteNaoGravaNada)
     EXPECT_EQ(numeroSerie(), 0);
     EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 0);
     EXPECT_TRUE(cancela.chamadas.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// A fuel station: the dispensings are checked before the run's first write
+// and the checked ones tied to the NF-e the run numbered.
+TEST_F(ExecucaoFatura, AbastecimentosEscolhidosAntesDaGravacaoVinculadosANFe)
+{
+    cenario.operacao.append({QStringLiteral("ATUALEST"), QStringLiteral("'S'")});
+    prepara(1);
+    if (conta(QStringLiteral("PARATLM")) == 0)
+        banco.executar(QStringLiteral("INSERT INTO PARATLM DEFAULT VALUES"));
+    banco.executar(QStringLiteral("UPDATE PARATLM SET ACAONFSEMESTOQUE = 'N'"));
+    TParametrosBO::destruirInstancia();
+    banco.executar(QStringLiteral("INSERT INTO PARAMECF (CODEMPRESA, USAPOSTO, GRUPOCOMBUSTIVEL) VALUES ('01', 'S', "
+                                  "'010')"));
+    banco.executar(QStringLiteral("INSERT INTO GRUPROD (CODGRUPO) VALUES ('010')"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET CODGRUPO = '010'"));
+    for (const char* hora : {"08:00:00", "09:00:00"})
+        banco.executar(QStringLiteral("INSERT INTO MVABAST (DATA, HORA, CODBICO, LITRAGEM, CODPROD, CODGRADE, EMITIDO) "
+                                      "SELECT '2026-12-19', '%1', 'B0001', 10, CODPROD, CODGRADE, 'N' FROM PEDIDOI")
+                           .arg(QLatin1String(hora)));
+    dialogosFatura.conexao = cn.get();
+    dialogosFatura.marcarAbastecimentos = {1};
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(envio.envios, ElementsAre(QStringLiteral("00000001")));
+    EXPECT_THAT(dialogosFatura.abastecimentosEmTransacao, ElementsAre(false));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(HORA || ':' || EMITIDO || ':' || COALESCE(NUMNF, '') || '/' || "
+                                         "COALESCE(SERIE, ''), ',') FROM (SELECT * FROM MVABAST ORDER BY HORA)"))
+                  .toString(),
+              QStringLiteral("08:00:00:N:/,09:00:00:F:00000001/1"));
 }
 
 }  // namespace

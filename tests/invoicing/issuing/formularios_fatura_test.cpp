@@ -6,6 +6,7 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/texto/formato_br.h"
+#include "invoicing/issuing/abastecimentos_fatura.h"
 #include "invoicing/issuing/dialogos_fatura.h"
 #include "invoicing/issuing/duplicatas_fatura.h"
 #include "invoicing/issuing/execucao_fatura.h"
@@ -15,12 +16,14 @@
 #include "invoicing/issuing/linhas_formulario_fatura.h"
 #include "invoicing/issuing/preparacao_fatura.h"
 #include "invoicing/issuing/receber_formularios_fatura.h"
+#include "invoicing/issuing/transporte_fatura.h"
 #include "model/estoque/documentos/dm_imprime_pedido.h"
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/estoque/movimento/item_baixar_bo.h"
 #include "model/fiscal/complementos/complnf.h"
 #include "model/fiscal/contabil/contabil_bo.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
+#include "model/fiscal/notas/info_exportacao_nfe.h"
 #include "model/fiscal/notas/transpnf.h"
 #include "model/impostos/beneficios/codigo_beneficio_controller.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
@@ -31,12 +34,14 @@
 #include "motor_fatura_teste.h"
 #include "platform/ini_file.h"
 #include "printing/print_fast.h"
+#include "refdata/info_importacao_nfe.h"
 #include "support/impressao_texto_teste.h"
 #include "support/tabulacao_teste.h"
 
 #include <QFile>
 
 #include <algorithm>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -50,6 +55,15 @@ struct DestinoImpressaoFalso : IDialogosFatura {
     {
         pedidos << OpcaoMenu;
         return destino;
+    }
+    // "Seleciona Abastecimentos": what a test does there; unset, the
+    // window is not registered.
+    std::function<void(TSelecaoAbastecimentos&)> abastecimentos;
+    void TFrmMVAbast(TSelecaoAbastecimentos& Selecao) override
+    {
+        if (!abastecimentos)
+            IDialogosFatura::TFrmMVAbast(Selecao);
+        abastecimentos(Selecao);
     }
     QStringList rateios;
     void RateioCentroCusto(const QString& CodEmpresa, const QString& TipoDocto, const QString& NumOrd,
@@ -1404,3 +1418,150 @@ TEST_F(FormulariosFatura, TransferenciaGuardaOXmlNaoAssinadoDaNota)
     EXPECT_EQ(banco.valor(xml).toString(), QString());
     Registro<TXmlNFeNaoAssinado>::registrar({});
 }
+
+namespace {
+
+// The import declaration and the export data of an NF-e branch's order go
+// into the complement of its paper invoice; the import rows under the series
+// padded to two characters. Without "Emitir NF" there is no invoice to
+// complete.
+struct CasoComplementoFormularios {
+    const char* nome;
+    bool emitir;
+    bool importacao;
+    bool exportacao;
+    QString complnfe;   // SERIE|NRODOCIMP of each COMPLNFE row
+    QString complnfei;  // CODPROD:CODFABRIC:NRDRAWBACK of each COMPLNFEI row
+};
+
+void PrintTo(const CasoComplementoFormularios& c, std::ostream* os) { *os << c.nome; }
+
+class ComplementoFormularios : public FormulariosFatura,
+                               public ::testing::WithParamInterface<CasoComplementoFormularios> {};
+
+TEST_P(ComplementoFormularios, ImportacaoEExportacaoNoComplementoDaNota)
+{
+    const CasoComplementoFormularios& c = GetParam();
+    if (c.exportacao)
+        cenario.operacao << qMakePair(QStringLiteral("OPERACAOEXPORTACAO"), QStringLiteral("'2'"));
+    prepara(2, 10, c.emitir, 0);
+    motor->FUsaNFe = true;
+    entrada.cliente->SetInscest(QStringLiteral("ISENTO"));
+    for (const char* campo : {"MostraEstado", "LocalEmbarque", "LocalDespacho"})
+        visao.DefinirTexto(QLatin1String(campo), QStringLiteral("SP"));
+    TVendaNF& venda = *entrada.venda;
+    if (c.importacao) {
+        entrada.campos.CFOPCabec = QStringLiteral("3102");
+        venda.GetInfoImportacaoNFE()->NumeroDI = QStringLiteral("4711");
+        auto adicao = std::make_unique<TProdutoAdicao>();
+        adicao->CodProd = QStringLiteral("000001");
+        adicao->CodFabric = QStringLiteral("F1");
+        venda.GetInfoImportacaoNFE()->AdicionaProduto(std::move(adicao));
+    }
+    if (c.exportacao) {
+        if (!venda.GetInfoExportacaoNFE())
+            venda.SetInfoExportacaoNFE(std::make_shared<TInfoExportacaoNFE>());
+        auto item = std::make_unique<TProdutoExporta>();
+        item->CodProd = QStringLiteral("000002");
+        item->NrDrawback = QStringLiteral("DB7");
+        venda.GetInfoExportacaoNFE()->Add(std::move(item));
+    }
+    motor->Execucao().btOkClick();
+
+    ASSERT_TRUE(motor->Faturado) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(SERIE || '|' || COALESCE(NRODOCIMP, ''), ',') FROM COMPLNFE"))
+                  .toString(),
+              c.complnfe);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(L, ',') FROM (SELECT CODPROD || ':' || COALESCE(CODFABRIC, '') "
+                                         "|| ':' || COALESCE(NRDRAWBACK, '') AS L FROM COMPLNFEI ORDER BY CODPROD)"))
+                  .toString(),
+              c.complnfei);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ComplementoFormularios,
+    ::testing::Values(CasoComplementoFormularios{"importacao", true, true, false, QStringLiteral("0U|4711"),
+                                                 QStringLiteral("000001:F1:")},
+                      CasoComplementoFormularios{"exportacao", true, false, true, QStringLiteral("U|"),
+                                                 QStringLiteral("000002::DB7")},
+                      CasoComplementoFormularios{"sem_nota", false, true, true, QString(), QString()}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// A fuel station's open dispensings of the order's fuel. The clerk checks
+// them before the run writes anything; the run ties those still open to
+// the invoice it numbered.
+class AbastecimentosFormularios : public FormulariosFatura {
+protected:
+    void postoComCombustivel()
+    {
+        banco.executar(QStringLiteral("INSERT INTO PARAMECF (CODEMPRESA, USAPOSTO, GRUPOCOMBUSTIVEL) VALUES ('01', "
+                                      "'S', '010')"));
+        banco.executar(QStringLiteral("INSERT INTO GRUPROD (CODGRUPO) VALUES ('010')"));
+        banco.executar(QStringLiteral("UPDATE PRODUTO SET CODGRUPO = '010' WHERE CODPROD = '000001'"));
+        for (const char* hora : {"10:00:00", "10:05:00", "10:10:00"})
+            banco.executar(QStringLiteral("INSERT INTO MVABAST (DATA, HORA, CODBICO, LITRAGEM, CODPROD, CODGRADE, "
+                                          "EMITIDO) SELECT '2026-12-19', '%1', 'B0001', 20, CODPROD, CODGRADE, 'N' "
+                                          "FROM PEDIDOI WHERE CODPROD = '000001'")
+                               .arg(QLatin1String(hora)));
+    }
+    QString abastecimentos()
+    {
+        return banco
+            .valor(QStringLiteral("SELECT LIST(L, ',') FROM (SELECT HORA || ':' || EMITIDO || ':' || "
+                                  "COALESCE(NUMNF, '') || '/' || COALESCE(SERIE, '') AS L FROM MVABAST ORDER BY HORA)"))
+            .toString();
+    }
+};
+
+TEST_F(AbastecimentosFormularios, EscolhidosAntesDaGravacaoEVinculadosANota)
+{
+    prepara(2, 10, true, 0);
+    postoComCombustivel();
+    bool semTransacao = false;
+    QStringList linhas;
+    impressao.abastecimentos = [&](TSelecaoAbastecimentos& Selecao) {
+        semTransacao = !cn->InTransaction();
+        linhas = Selecao.Linhas();
+        Selecao.PGravaAbastecimentos(Selecao.FAbastecimentosSelecionados({0, 1}));
+        // Another station's invoice takes the second one meanwhile.
+        banco.executar(QStringLiteral("UPDATE MVABAST SET EMITIDO = 'F', NUMNF = '00000099', SERIE = 'U' "
+                                      "WHERE HORA = '10:05:00'"));
+    };
+    motor->Execucao().btOkClick();
+
+    ASSERT_TRUE(motor->Faturado) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(semTransacao);
+    EXPECT_EQ(linhas.size(), 3);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT NUMNF || '/' || SERIE FROM NFSAIDC")).toString(),
+              QStringLiteral("00000001/U"));
+    EXPECT_EQ(abastecimentos(), QStringLiteral("10:00:00:F:00000001/U,10:05:00:F:00000099/U,10:10:00:N:/"));
+}
+
+// A billing that fails after the choice ties nothing; without "Emitir NF"
+// the window does not open.
+TEST_F(AbastecimentosFormularios, FalhaOuSemNotaNaoVinculaNada)
+{
+    prepara(2, 10, true, 0);
+    postoComCombustivel();
+    int vezes = 0;
+    impressao.abastecimentos = [&](TSelecaoAbastecimentos& Selecao) {
+        ++vezes;
+        Selecao.PGravaAbastecimentos(Selecao.FAbastecimentosSelecionados({0}));
+    };
+    // Another station holds the order: the run fails once it starts.
+    {
+        const TPedidoEmOutraEstacao outra(banco);
+        motor->Execucao().btOkClick();
+    }
+    EXPECT_FALSE(motor->Faturado);
+    EXPECT_EQ(vezes, 1);
+    EXPECT_EQ(abastecimentos(), QStringLiteral("10:00:00:N:/,10:05:00:N:/,10:10:00:N:/"));
+
+    visao.DefinirTexto(QStringLiteral("CheckImprimir"), QStringLiteral("N"));
+    motor->Execucao().btOkClick();
+    EXPECT_TRUE(motor->Faturado) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(vezes, 1);
+    EXPECT_EQ(abastecimentos(), QStringLiteral("10:00:00:N:/,10:05:00:N:/,10:10:00:N:/"));
+}
+
+}  // namespace

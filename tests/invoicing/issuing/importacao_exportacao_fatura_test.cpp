@@ -73,10 +73,13 @@ TEST_F(ImportacaoExportacaoFatura, DeclaracaoDeImportacaoDoPedidoAteANota)
     EXPECT_DOUBLE_EQ(ii->GetAFRMM(), 1.01);
 
     // Written at billing; the series is padded, the route written as -1.
+    // Written again, the padded series finds the rows and updates them.
     transporte().PGravaComplNFeImportacao(u"01"_s, u"00000321"_s, u"1"_s);
-    EXPECT_EQ(linhas(u"SELECT SERIE || '|' || NRODOCIMP || '|' || VIATRANSP || '|' || NOMELOCEMBARQUE FROM "
-                     "COMPLNFE"_s),
-              u"01|4711|-1|SANTOS"_s);
+    di().LocalDesembaraco = u"PARANAGUA"_s;
+    transporte().PGravaComplNFeImportacao(u"01"_s, u"00000321"_s, u"1"_s);
+    EXPECT_EQ(linhas(u"SELECT LIST(SERIE || '|' || NRODOCIMP || '|' || VIATRANSP || '|' || NOMELOCEMBARQUE) "
+                     "FROM COMPLNFE"_s),
+              u"01|4711|-1|PARANAGUA"_s);
     EXPECT_EQ(linhas(u"SELECT LIST(L, ',') FROM (SELECT CODPROD || ':' || CODFABRIC AS L FROM COMPLNFEI ORDER BY "
                      "CODPROD)"_s),
               u"000001:F1,000002:F9"_s);

@@ -3,6 +3,8 @@
 #include "access/sessao.h"
 #include "core/datas/relogio.h"
 #include "core/db/condicao_sql.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
 #include "core/sessao/valores_login.h"
 #include "documento_entrada_falso.h"
 #include "invoicing/issuing/motor_fatura.h"
@@ -20,6 +22,27 @@
 #include "visao_fatura_falsa.h"
 
 #include <memory>
+
+// Another station billing the order: its transaction holds the order's
+// header row until this object ends.
+class TPedidoEmOutraEstacao {
+public:
+    explicit TPedidoEmOutraEstacao(const BancoDeTeste& Banco) : conexao_(Banco.novaConexao())
+    {
+        d_.TransactionID = 1;
+        conexao_->StartTransaction(d_);
+        TSQLQuery q(conexao_.get());
+        q.SQL() << QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'N' WHERE CODPEDIDO = '00000001'");
+        q.ExecSQL();
+    }
+    ~TPedidoEmOutraEstacao() { conexao_->Rollback(d_); }
+    TPedidoEmOutraEstacao(const TPedidoEmOutraEstacao&) = delete;
+    TPedidoEmOutraEstacao& operator=(const TPedidoEmOutraEstacao&) = delete;
+
+private:
+    std::unique_ptr<TSQLConnection> conexao_;
+    TTransactionDesc d_;
+};
 
 // An issuing form's engine over the recording fake screen and a fake entry
 // form, on a fresh database, with branch "01" logged in on 19/12/2026 and

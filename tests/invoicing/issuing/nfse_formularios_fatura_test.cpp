@@ -300,6 +300,13 @@ TEST_F(NFSeFormularios, AFalhaDaEmissaoCancelaOFaturamento)
             EXPECT_THAT(dialogos.textos(), ElementsAre(c.internet ? falha : semInternet));
         }
     }
+    // The first alert turned the change of the rate on: the next one is
+    // shown in that mode.
+    servicos.falhaEmissao = QStringLiteral("A alíquota de ISS referente ao código da atividade 0107 está errada");
+    comInternet = true;
+    alerta.modos.clear();
+    EXPECT_FALSE(TNFSeFormulariosFatura(*motor).FGeraNFSeNota(QStringLiteral("00000007")));
+    EXPECT_THAT(alerta.modos, ElementsAre(QStringLiteral("DT")));
 }
 
 }  // namespace

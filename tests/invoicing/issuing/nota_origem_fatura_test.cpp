@@ -5,7 +5,9 @@
 #include "invoicing/dialogs/notas_mesmo_num_bo.h"
 #include "invoicing/issuing/checagens_fatura.h"
 #include "invoicing/issuing/textos_fatura.h"
+#include "model/impostos/motor/venda_nf.h"
 #include "motor_fatura_teste.h"
+#include "refdata/info_importacao_nfe.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -178,6 +180,29 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    u"00000123"_s,
                    u"01"_s},
+        // A COMPLNFE row without its key is not an NF-e, whatever the
+        // NFC-e of that number holds.
+        CasoOrigem{"chave_vazia_no_complemento",
+                   [](auto&, auto&, auto& b) {
+                       b.executar(u"UPDATE COMPLNFE SET CHAVEACESSO = NULL"_s);
+                       b.executar(u"INSERT INTO COMPLNFCE (CODEMPRESA, NUMNFCE, SERIE, CHAVEACESSO) VALUES ('01', "
+                                  "'00000123', '01', '3526')"_s);
+                   },
+                   {},
+                   false,
+                   u"A nota fiscal informada não é uma nota eletrônica."_s,
+                   {},
+                   u"01"_s},
+        // An origin invoice stored without its CFOP has no direction of
+        // the new invoice's.
+        CasoOrigem{"origem_sem_cfop",
+                   [](auto&, auto&, auto& b) { b.executar(u"UPDATE NFSAIDC SET NOP = NULL"_s); },
+                   {},
+                   false,
+                   u"O CFOP da nota em emissão possui operação divergente do CFOP da nota referenciada.\rIsto gera "
+                   "rejeição por parte da Sefaz. Favor verificar o CFOP das notas."_s,
+                   {},
+                   u"01"_s},
         CasoOrigem{"cfop_divergente",
                    [](auto& e, auto&, auto&) { e.campos.CFOPCabec = u"1202"_s; },
                    {},
@@ -200,6 +225,33 @@ INSTANTIATE_TEST_SUITE_P(
                    u"00000123"_s,
                    u"01"_s}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// An import complement takes the origin order's import declaration in
+// place of the document's own, and gives the order its complement row when
+// it had none.
+TEST_F(NotaOrigemFatura, ComplementoDeImportacaoCarregaADIDoPedidoDeOrigem)
+{
+    operacao(u"D"_s);
+    entrada.cdOperc->SetNotaComplementoImportacao(1);
+    entrada.campos.CodCliente = u"00000001"_s;
+    auto adicao = std::make_unique<TProdutoAdicao>();
+    adicao->CodProd = u"000001"_s;
+    entrada.venda->GetInfoImportacaoNFE()->AdicionaProduto(std::move(adicao));
+    EXPECT_TRUE(checagens().FValidaNotaOrigem(true)) << dialogos.textos().join(u"|"_s).toStdString();
+    EXPECT_EQ(banco.valor(u"SELECT COUNT(*) FROM PEDIDOCCOMPL WHERE CODPEDIDO = '00000009' AND TIPOPEDIDO = '51' "
+                          "AND CODCLIENTE = '00000001'"_s)
+                  .toInt(),
+              1);
+    EXPECT_EQ(entrada.venda->GetInfoImportacaoNFE()->QuantidadeProdutos(), 0);
+
+    banco.executar(u"UPDATE PEDIDOCCOMPL SET NRODOCIMP = '4711', UFLOCEMB = 'SP', VIATRANSP = '1'"_s);
+    EXPECT_TRUE(checagens().FValidaNotaOrigem(true));
+    const auto& di = *entrada.venda->GetInfoImportacaoNFE();
+    EXPECT_EQ(di.NumeroDI, u"4711"_s);
+    EXPECT_EQ(di.UFDesembaraco, u"SP"_s);
+    EXPECT_EQ(di.ViaTransporte, 1);
+    EXPECT_EQ(di.CodPedido, u"00000009"_s);
+}
 
 TEST_F(NotaOrigemFatura, SaidasDosCamposSoNormalizam)
 {

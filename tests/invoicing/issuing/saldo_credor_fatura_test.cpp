@@ -143,6 +143,48 @@ TEST_F(SaldoCredorFatura, NotaDaDiferencaPrecisaSerDoSaldo)
     EXPECT_TRUE(transporte().FConfereNotaSaldoCredor());
 }
 
+// Leaving the combo goes to the first empty field the option needs, else
+// to OK; a difference invoice is not billed without its reference.
+TEST_F(SaldoCredorFatura, SaidaDaOpcaoEReferenciaDaDiferenca)
+{
+    const struct {
+        int opcao;
+        const char* numero;
+        const char* serie;
+        const char* valor;
+        const char* foco;
+    } casos[] = {
+        {1, "", "", "", "VlrNota"},           {1, "", "", "1500,00", "btOk"},
+        {2, "", "", "", "NotaComplemento"},   {2, "55", "", "", "edSerieNfOrigem"},
+        {2, "55", "01", "", "VlrNota"},       {2, "55", "01", "1500,00", "btOk"},
+    };
+    for (const auto& c : casos) {
+        visao.indices[u"cmbSaldoCredor"_s] = c.opcao;
+        visao.textos[u"NotaComplemento"_s] = QLatin1String(c.numero);
+        visao.textos[u"edSerieNfOrigem"_s] = QLatin1String(c.serie);
+        visao.textos[u"VlrNota"_s] = QLatin1String(c.valor);
+        visao.foco.clear();
+        transporte().cmbSaldoCredorExit();
+        EXPECT_EQ(visao.foco, QLatin1String(c.foco)) << c.opcao << " " << c.numero << " " << c.serie << " " << c.valor;
+    }
+    // A field that cannot take the focus is passed over.
+    visao.textos[u"VlrNota"_s] = QString();
+    visao.Habilitar(u"VlrNota"_s, false);
+    transporte().cmbSaldoCredorExit();
+    EXPECT_EQ(visao.foco, u"btOk"_s);
+
+    visao.indices[u"cmbSaldoCredor"_s] = 2;
+    visao.textos[u"NotaComplemento"_s] = QString();
+    EXPECT_FALSE(transporte().FValidaNotaDiferencaSaldo());
+    EXPECT_TRUE(dialogos.textos().last().startsWith(u"Para emissão de NF-e no valor da \"Diferença\""_s));
+    EXPECT_EQ(visao.foco, u"NotaComplemento"_s);
+    visao.indices[u"cmbSaldoCredor"_s] = 1;
+    EXPECT_TRUE(transporte().FValidaNotaDiferencaSaldo());
+    visao.indices[u"cmbSaldoCredor"_s] = 2;
+    visao.textos[u"NotaComplemento"_s] = u"00000055"_s;
+    EXPECT_TRUE(transporte().FValidaNotaDiferencaSaldo());
+}
+
 TEST_F(SaldoCredorFatura, ValorZeroOuNegativo)
 {
     visao.indices[u"cmbSaldoCredor"_s] = 0;

@@ -567,11 +567,11 @@ void TFFatura::montarFaturamento(QVBoxLayout* v)
             g.rotulo(QStringLiteral("Nº Nota Original"), QStringLiteral("labNFOrigCompl"))
                 .junta(texto(this, 9), QStringLiteral("NotaComplemento"), 90);
             g.rotulo(QStringLiteral("Série NF Orig."), QStringLiteral("lblSerieNFOrig"))
-                .junta(texto(this, 3), QStringLiteral("edSerieNfOrigem"), 40);
+                .junta(maiusculas(texto(this, 9)), QStringLiteral("edSerieNfOrigem"), 40);
         }
         {
             TLinhaControles g(this, controles_, lc);
-            g.rotulo(QStringLiteral("Saldo Credor"), QStringLiteral("lblSaldoCredor"));
+            g.rotulo(QStringLiteral("Saldo credor:"), QStringLiteral("lblSaldoCredor"));
             auto* saldo = g.junta(lista(this), QStringLiteral("cmbSaldoCredor"), 260);
             saldo->addItems({QStringLiteral("Sem saldo credor"),
                              QStringLiteral("Valor inferior ao estorno de crédito (NF-e com o valor do Saldo Credor)"),
