@@ -32,6 +32,7 @@ public:
     int NumeroTroca() const override;
     bool ImportadoDeOrcamento() const override;
     bool FVerificaOrcImportado(const QString& CodEmpresa, const QString& CodOrc) const override;
+    bool BoletoConfigurado() const override;
     QString CodPrazoMemorizado() const override;
     void LimparPrazoMemorizado() override;
     QString TextoTributosAproximados() const override;
