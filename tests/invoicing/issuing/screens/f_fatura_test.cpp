@@ -378,11 +378,11 @@ TEST_F(TelaFatura, LeavingTheBankBoxWithEnterChecksTheBank)
 // go on.
 TEST_F(TelaFatura, LeavingTheWalletBoxWithEnterChecksTheWallet)
 {
-    banco.executar(QStringLiteral("INSERT INTO CARTEIR (CODCART) VALUES ('17')"));
+    banco.executar(QStringLiteral("INSERT INTO CARTEIR (CODCART) VALUES ('017')"));
     abrir();
     mostrarAtiva(*tela);
     tela->DefinirItens(QStringLiteral("CbxCarteira"),
-                       {QStringLiteral("99-OUTRA"), QStringLiteral("17-SIMPLES"), QString()});
+                       {QStringLiteral("099-OUTRA"), QStringLiteral("017-SIMPLES"), QString()});
     tela->Habilitar(QStringLiteral("ContasRec"), true);
     tela->Habilitar(QStringLiteral("CbxCarteira"), true);
     tela->DefinirIndice(QStringLiteral("CbxCarteira"), 0);
