@@ -89,6 +89,9 @@ public:
     virtual bool FVerificaOrcImportado(const QString& CodEmpresa, const QString& CodOrc) const = 0;
     // The payment term remembered from the sale's payment forms; cleared
     // after a billed run.
+    // The slips after the invoice can be printed: cleared when the form
+    // opened with slips wanted but no wallet configured for them.
+    virtual bool BoletoConfigurado() const = 0;
     virtual QString CodPrazoMemorizado() const = 0;
     virtual void LimparPrazoMemorizado() = 0;
     virtual QString TextoTributosAproximados() const = 0;

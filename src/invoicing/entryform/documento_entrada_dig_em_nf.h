@@ -34,6 +34,7 @@ public:
     QString ChaveCupomImportacao() const override;
     void DefinirChaveCupomImportacao(const QString& Chave) override;
     bool FVerificaOrcImportado(const QString& CodEmpresa, const QString& CodOrc) const override;
+    bool BoletoConfigurado() const override;
     QString CodPrazoMemorizado() const override;
     void LimparPrazoMemorizado() override;
     QString TextoTributosAproximados() const override;

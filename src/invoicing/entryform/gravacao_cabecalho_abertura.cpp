@@ -20,6 +20,7 @@
 #include "invoicing/entryform/itens_dig_em_nf.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
 #include "params/faturamento/parafat.h"
+#include "params/faturamento/parafatemp.h"
 #include "params/parametros_bo.h"
 #include "rotinas/rotinas_diarios.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
@@ -152,9 +153,36 @@ bool TGravacaoCabecalhoDigEmNf::FormCreate()
             MensagemDe(e) + QStringLiteral("\rFavor entrar em contato com o suporte."));
         return false;
     }
+    PVerificaCarteiraBoleto();
 
     TClassControlePedido::LiberaRegistrosUsuario(cab::usuario(), m_.Conexao());
     return true;
+}
+
+void TGravacaoCabecalhoDigEmNf::PVerificaCarteiraBoleto()
+{
+    m_.BoletoConfigurado = true;
+    TParametrosBO* parametros = TParametrosBO::getInstancia(m_.Conexao());
+    const auto parafat = parametros->RetornaParafat();
+    if (!parafat)
+        return;
+    const bool porFilial = parafat->GetUsaParamPorFilial() == 1;
+    const auto filial = porFilial ? parametros->RetornaParafatemp(cab::filial()) : nullptr;
+    const bool instalacao = parafat->GetImpboletaaposfaturar().trimmed() == QLatin1String("S")
+                            && parafat->GetTipoimpboleta().trimmed() == QLatin1String("M");
+    const bool daFilial = filial && filial->GetImpboletoaposfaturar() == 0 && filial->GetTipoImpBoleto() != 0;
+    if (!instalacao && !daFilial)
+        return;
+    const QString carteira = porFilial ? (filial ? filial->GetCarteiraboletonf().trimmed() : QString())
+                                       : parafat->GetBancocartboletanf().mid(3, 8).trimmed();
+    if (!carteira.isEmpty())
+        return;
+    TMessageUtil::MostrarAlerta(
+        QStringLiteral("O parâmetro para imprimir boleto após a nota fiscal está habilitado.         \r"
+                       "Porém, a informação Carteira não foi configurada. O boleto não será impresso.\r"
+                       "Para configurar a carteira, utilizar a rotina Cadastro - Parâmetros - Locais.\r"
+                       "Informações para impressão de boleto no Agrup Docs e NF."));
+    m_.BoletoConfigurado = false;
 }
 
 void TGravacaoCabecalhoDigEmNf::PMontaCdOperc()

@@ -73,6 +73,9 @@ public:
     // --- opening and closing ----------------------------------------------
     // False when the form must not open (its message already shown).
     bool FormCreate();
+    // Slips after the invoice without a configured wallet are told and
+    // switched off (BoletoConfigurado).
+    void PVerificaCarteiraBoleto();
     // The operation types the clerk may choose in this branch.
     void PMontaCdOperc();
     void FormShow();

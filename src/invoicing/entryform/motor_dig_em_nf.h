@@ -274,6 +274,9 @@ public:
     std::unique_ptr<TSQLConnection> DbNfRemota;
     QString CodPedidoDevolucao;     // the chosen return document
     bool ConectarBD = false;        // "Caminho.Dir" asks for the connection
+    // The slips after the invoice can be printed: on unless they are wanted
+    // but no wallet is configured for them (checked when the form opens).
+    bool BoletoConfigurado = true;
     bool UtilizaCNAE = false;       // the branch lists CNAEs (services)
     QString CodCidadeFilial;        // the logged branch's city code
     // The place of service of the order (NFS-e), absent when none.

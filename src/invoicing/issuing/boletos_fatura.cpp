@@ -4,6 +4,7 @@
 #include "core/interface/message_util.h"
 #include "core/log/log_arquivo.h"
 #include "core/sessao/valores_login.h"
+#include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/issuing/consulta_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/nosso_numero_fatura.h"
@@ -105,6 +106,9 @@ void TBoletosFatura::PImprimeBoleta(bool Imprimir)
     } else if (!parafat || parafat->GetImpboletaaposfaturar().trimmed() != QLatin1String("S")) {
         return;
     }
+    // The entry form found no wallet for the slips after the invoice.
+    if (!m_.Entrada().BoletoConfigurado())
+        return;
     if (!prazo.isEmpty()
         && !consultaFatura::primeiroValor(m_.Conexao(),
                                           QStringLiteral("SELECT CODPRAZO FROM PRAZONAOGERABOLETO WHERE CODPRAZO = "
@@ -137,8 +141,8 @@ void TBoletosFatura::PImprimeBoleta(bool Imprimir)
     logPassoBoleto(QStringLiteral("FDefineBancoBoleto"));
     TContaBoleto conta;
     conta.Carteira = carteira;
-    if (!Registro<IServicosBoleto>::exigido().FEscolheConta(condicao.GetNumDocumento().trimmed() + QLatin1Char('%'),
-                                                             0, conta)) {
+    if (!Registro<IServicosBoleto>::exigido().FDefineBancoBoleto(static_cast<int>(docRec_.size()), matricial,
+                                                                  conta)) {
         logPassoBoleto(QStringLiteral("Não grava Agencia e Conta (FDefineBancoBoleto)"));
         return;
     }

@@ -393,6 +393,12 @@ void TFormulariosFatura::gravaFormularios()
     TEmissorNFBO* emissor = TEmissorNFBO::getInstancia(m_.Conexao(), TMotorFatura::Filial(), nullptr);
 
     const int linhasPorFormulario = FLinhasPorFormulario();
+    // A layout with a services section gives the services lines of their
+    // own on each form (not for an NF-e of series "U").
+    TLinhasFormularioFatura contagem(m_);
+    const bool secaoServicos =
+        contagem.FSecaoServicos() && (!m_.FUsaNFe || serieDaNota() != QLatin1String("U"));
+    const int linhasServicoPorFormulario = secaoServicos ? contagem.FLinhasServicoPorFormulario() : 0;
     const bool notaUnica = FNotaUnica() || m_.Preparacao().FNotaComplemento();
     // A branch without its counter row is told; the numbering creates it.
     if (primeiroValor(m_.Conexao(), QStringLiteral("SELECT COUNT(*) FROM NUMERNF WHERE CODEMPRESA = :CODEMPRESA"),
@@ -402,12 +408,26 @@ void TFormulariosFatura::gravaFormularios()
         TMessageUtil::MostrarErro(QStringLiteral("Não achou o registro na tabela NumerNF para a empresa ")
                                   + TMotorFatura::Filial() + kQuebraFormularios + QStringLiteral("Chamar suporte."));
     // The items are laid on the forms by the lines each one prints.
-    TLinhasFormularioFatura contagem(m_);
-    const QList<int> linhasItens = contagem.FLinhasItens();
+    // An order imported from a quote lays its items by the quote's
+    // descriptions; with a services section the services fill their own
+    // lines.
+    const bool orcamento = m_.Entrada().ImportadoDeOrcamento();
+    QList<int> linhasItens = orcamento ? contagem.FLinhasDescricaoOrcamento() : contagem.FLinhasItens();
+    const QList<bool> servicos = secaoServicos && !orcamento ? contagem.FItensServico() : QList<bool>();
+    QList<int> linhasCorte = linhasItens;
+    const QList<int> linhasServicos = contagem.FLinhasServicos(servicos);
+    for (int i = 0; i < servicos.size() && i < linhasItens.size(); ++i)
+        if (servicos[i]) {
+            linhasItens[i] = 0;
+            linhasCorte[i] = linhasServicos.value(i);
+        }
     TFatiasItens fatias(venda);
     const QList<TLinhasFormularioFatura::TFormulario> cortes =
-        notaUnica ? QList<TLinhasFormularioFatura::TFormulario>{{0, fatias.Total()}}
-                  : TLinhasFormularioFatura::FCortaFormularios(linhasItens, linhasPorFormulario);
+        notaUnica   ? QList<TLinhasFormularioFatura::TFormulario>{{0, fatias.Total()}}
+        : orcamento ? TLinhasFormularioFatura::FCortaFormulariosOrcamento(linhasItens)
+        : secaoServicos ? TLinhasFormularioFatura::FCortaFormulariosServicos(linhasCorte, servicos, linhasPorFormulario,
+                                                                             linhasServicoPorFormulario)
+                        : TLinhasFormularioFatura::FCortaFormularios(linhasItens, linhasPorFormulario);
     const int formularios = cortes.size();
     // One invoice over several forms: the form of each item row.
     const QList<int> paginasNotaUnica =

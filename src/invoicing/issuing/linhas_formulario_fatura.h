@@ -76,6 +76,48 @@ public:
     // first line falls.
     static QList<int> FPaginasNotaUnica(const QList<int>& Linhas, int Capacidade);
 
+    // --- A layout with a services section --------------------------------------
+
+    // The invoice layout prints its services in their own section
+    // ("Serviços" selected).
+    bool FSecaoServicos();
+    // The service lines one form holds: the size of the services layout's
+    // row "QuantidadeItens"; raises without that row.
+    int FLinhasServicoPorFormulario();
+    // The lines a service item takes in the services section: over the
+    // services layout's product rows, the largest of its line plus one,
+    // the free description's row adding the lines of the item's description
+    // wrapped to its size (40 when none) beyond the first; at least 1.
+    int FCalculaLinhasItemServico(const QString& CodProd, int IdItem);
+    // Whether each item of the document is a service (its product's type).
+    QList<bool> FItensServico();
+    // The service lines of each item Servico marks (0 for the others).
+    QList<int> FLinhasServicos(const QList<bool>& Servico);
+    // The forms of items whose goods fill Capacidade item lines and whose
+    // services fill CapacidadeServicos service lines, each kind on its own:
+    // an item that would pass its kind's lines starts the next form.
+    static QList<TFormulario> FCortaFormulariosServicos(const QList<int>& Linhas, const QList<bool>& Servico,
+                                                        int Capacidade, int CapacidadeServicos);
+
+    // --- An order imported from a quote ----------------------------------------
+
+    // The lines each item of the document takes by its quote's free
+    // description (the quote's PRDNCAD rows, walked in step with the
+    // items): the text before the word "UNITARIO", word-wrapped as the
+    // proposal memo does. Items past the last description take none.
+    // Raises when the quote has no description.
+    QList<int> FLinhasDescricaoOrcamento();
+    // The lines of the proposal memo for Texto: its own lines, each
+    // wrapped at the last blank before kLarguraMemoProposta characters;
+    // at least one.
+    static int FLinhasMemoProposta(const QString& Texto);
+    static constexpr int kLarguraMemoProposta = 65;
+    // The forms of a quote's items: an item whose lines, with those already
+    // on the form and one more, pass kLinhasFormularioOrcamento starts the
+    // next form. A form never stays without items.
+    static QList<TFormulario> FCortaFormulariosOrcamento(const QList<int>& Linhas);
+    static constexpr int kLinhasFormularioOrcamento = 33;
+
     // --- Grouped products ------------------------------------------------------
 
     // The order's items as the branch groups them (PARAFAT's groupable

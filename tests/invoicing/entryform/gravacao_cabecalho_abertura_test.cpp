@@ -171,3 +171,60 @@ TEST_F(AberturaFormulario, FecharLimpaASelecaoDoUsuario)
 }
 
 }  // namespace
+
+namespace {
+
+// Slips printed after the invoice need a wallet: without one the form
+// says so when it opens and switches them off. The installation's setting
+// looks at pre-printed slips, the branch's at the others.
+TEST_F(AberturaFormulario, BoletoAposFaturarSemCarteiraEDesligado)
+{
+    banco.executar("UPDATE FILIAIS SET REGIMETRIBUTARIO = '1'");
+    const struct {
+        const char* nome;
+        const char* aposFaturar;  // PARAFAT
+        const char* tipo;
+        const char* bancoCarteira;
+        int filialAposFaturar;  // PARAFATEMP; -1: installation settings
+        int filialTipo;
+        const char* filialCarteira;
+        bool configurado;
+    } casos[] = {
+        {"instalacao matricial sem carteira", "S", "M", "001", -1, 0, "", false},
+        {"instalacao matricial com carteira", "S", "M", "00117", -1, 0, "", true},
+        {"instalacao laser sem carteira", "S", "L", "001", -1, 0, "", true},
+        {"instalacao nao imprime", "N", "M", "001", -1, 0, "", true},
+        {"filial laser sem carteira", "", "", "", 0, 1, "", false},
+        {"filial laser com carteira", "", "", "", 0, 1, "17", true},
+        {"filial matricial sem carteira", "", "", "", 0, 0, "", true},
+        {"filial nao imprime", "", "", "", 1, 1, "", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos.limpar();
+        banco.executar("DELETE FROM PARAFATEMP");
+        banco.executar(QStringLiteral("UPDATE PARAFAT SET IMPBOLETAAPOSFATURAR = '%1', TIPOIMPBOLETA = '%2', "
+                                      "BANCOCARTBOLETANF = '%3', USAPARAMPORFILIAL = %4")
+                           .arg(QLatin1String(c.aposFaturar), QLatin1String(c.tipo), QLatin1String(c.bancoCarteira))
+                           .arg(c.filialAposFaturar >= 0 ? 1 : 0));
+        if (c.filialAposFaturar >= 0)
+            banco.executar(QStringLiteral("INSERT INTO PARAFATEMP (CODEMPRESA, IMPBOLETOAPOSFATURAR, TIPOIMPBOLETO, "
+                                          "CARTEIRABOLETONF) VALUES ('01', %1, %2, '%3')")
+                               .arg(c.filialAposFaturar)
+                               .arg(c.filialTipo)
+                               .arg(QLatin1String(c.filialCarteira)));
+        ASSERT_TRUE(gravacao().FormCreate());
+        EXPECT_EQ(motor->BoletoConfigurado, c.configurado);
+        if (c.configurado)
+            EXPECT_THAT(dialogos.textos(), IsEmpty());
+        else
+            EXPECT_THAT(dialogos.textos(),
+                        ElementsAre(QStringLiteral(
+                            "O parâmetro para imprimir boleto após a nota fiscal está habilitado.         \r"
+                            "Porém, a informação Carteira não foi configurada. O boleto não será impresso.\r"
+                            "Para configurar a carteira, utilizar a rotina Cadastro - Parâmetros - Locais.\r"
+                            "Informações para impressão de boleto no Agrup Docs e NF.")));
+    }
+}
+
+}  // namespace

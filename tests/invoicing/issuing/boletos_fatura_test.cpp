@@ -5,6 +5,7 @@
 #include "invoicing/issuing/boletos_fatura.h"
 
 #include "core/db/database.h"
+#include "core/log/log_arquivo.h"
 #include "invoicing/issuing/dialogos_fatura.h"
 #include "model/pagamentos/bancos/bancos.h"
 #include "model/pagamentos/boleto/acbr_boleto_controller.h"
@@ -19,6 +20,7 @@
 #include "motor_fatura_teste.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gmock/gmock.h>
 #include <optional>
@@ -34,9 +36,12 @@ struct ServicosBoletoFalsos : IServicosBoleto {
     QStringList escolhas;
     // The account chosen; none: the clerk cancels.
     std::optional<TContaBoleto> conta;
-    bool FEscolheConta(const QString& CodDocto, int Modo, TContaBoleto& Conta) override
+    // Not the invoice's choice.
+    bool FEscolheConta(const QString&, int, TContaBoleto&) override { return false; }
+    // Asked as the slips' count, "|" and "M" (pre-printed) or "L".
+    bool FDefineBancoBoleto(int QtdeDocumentos, bool Matricial, TContaBoleto& Conta) override
     {
-        escolhas << CodDocto + QLatin1Char('|') + QString::number(Modo);
+        escolhas << QString::number(QtdeDocumentos) + (Matricial ? QStringLiteral("|M") : QStringLiteral("|L"));
         if (conta)
             Conta = *conta;
         return conta.has_value();
@@ -55,6 +60,32 @@ struct ServicosBoletoFalsos : IServicosBoleto {
         impressos.push_back(Titulos);
     }
 };
+
+// The size of the general log file, once what was logged is written.
+qint64 tamanhoLog()
+{
+    // The log is opened again in this test's program folder.
+    LiberarLogArquivo();
+    const QString nome = GetLogArquivo()->GetNomeArquivo();
+    AguardarGravacaoLog();
+    return QFileInfo(nome).size();
+}
+
+// The texts the issuing form logged after byte Desde of the general log.
+QStringList linhasLog(qint64 Desde)
+{
+    AguardarGravacaoLog();
+    QFile f(GetLogArquivo()->GetNomeArquivo());
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(Desde))
+        return {};
+    QStringList textos;
+    for (const QString& linha : QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"))) {
+        const qsizetype remetente = linha.indexOf(QLatin1String("[TFFatura "));
+        if (remetente >= 0)
+            textos << linha.mid(linha.indexOf(QLatin1String("] "), remetente) + 2);
+    }
+    return textos;
+}
 
 class BoletosFatura : public MotorFaturaTeste {
 protected:
@@ -82,15 +113,16 @@ TEST_F(BoletosFatura, OsBoletosSaemSoQuandoDevidos)
         const char* aVista;       // PARANF
         int porFilial;            // PARAFAT: branch settings; -1 none
         bool imprimir;
-        bool escolhe;
+        const char* escolha;  // the bank choice asked; nullptr: none
     } casos[] = {
-        {"a prazo, depois de faturar", "003", "S", "N", -1, true, true},
-        {"sem receber", "003", "S", "N", -1, false, false},
-        {"instalacao nao imprime", "003", "N", "N", -1, true, false},
-        {"a vista sem boleto a vista", "000", "S", "N", -1, true, false},
-        {"a vista com boleto a vista", "000", "S", "S", -1, true, true},
-        {"filial imprime", "003", "N", "N", 0, true, true},
-        {"filial nao imprime", "003", "S", "N", 1, true, false},
+        {"a prazo, depois de faturar", "003", "S", "N", -1, true, "0|L"},
+        {"sem receber", "003", "S", "N", -1, false, nullptr},
+        {"instalacao nao imprime", "003", "N", "N", -1, true, nullptr},
+        {"a vista sem boleto a vista", "000", "S", "N", -1, true, nullptr},
+        {"a vista com boleto a vista", "000", "S", "S", -1, true, "0|L"},
+        // The branch's slips are pre-printed unless it says laser.
+        {"filial imprime", "003", "N", "N", 0, true, "0|M"},
+        {"filial nao imprime", "003", "S", "N", 1, true, nullptr},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -107,8 +139,8 @@ TEST_F(BoletosFatura, OsBoletosSaemSoQuandoDevidos)
 
         TBoletosFatura(*motor).PImprimeBoleta(c.imprimir);
 
-        if (c.escolhe)
-            EXPECT_THAT(servicos.escolhas, ElementsAre(QStringLiteral("00000007%|0")));
+        if (c.escolha)
+            EXPECT_THAT(servicos.escolhas, ElementsAre(QLatin1String(c.escolha)));
         else
             EXPECT_THAT(servicos.escolhas, IsEmpty());
         EXPECT_THAT(dialogos.textos(), IsEmpty());
@@ -124,6 +156,49 @@ TEST_F(BoletosFatura, PrazoQueNaoGeraBoletoAvisaENaoEscolheBanco)
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre(QStringLiteral("O(s) boleto(s) para esta nota fiscal não serão emitidos.\rMotivo: prazo de "
                                            "pagamento configurado para não emissão de boleto.")));
+}
+
+// The entry form found no wallet for the slips after the invoice: nothing
+// is asked, not even whether the term issues slips.
+TEST_F(BoletosFatura, SemCarteiraConfiguradaNaEntradaNaoHaBoleto)
+{
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("IMPBOLETAAPOSFATURAR = 'S'"));
+    banco.executar(QStringLiteral("INSERT INTO PRAZONAOGERABOLETO (CODPRAZO) VALUES ('003')"));
+    entrada.boletoConfigurado = false;
+    const qint64 inicio = tamanhoLog();
+    TBoletosFatura(*motor).PImprimeBoleta(true);
+    EXPECT_THAT(servicos.escolhas, IsEmpty());
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_EQ(linhasLog(inicio).size(), 3);
+}
+
+// The steps of the slips in the debug log: a cash sale the branch does
+// not slip stops after the first three lines; a cancelled bank choice
+// stores nothing and ends there.
+TEST_F(BoletosFatura, PassosDoBoletoNoLog)
+{
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("IMPBOLETAAPOSFATURAR = 'S'"));
+    parametros(QStringLiteral("PARANF"), QStringLiteral("EMITEBOLETANFVISTA = 'N'"));
+    visao.DefinirTexto(QStringLiteral("NumOrdem"), QStringLiteral("00000001"));
+    motor->FFormaPagamento->GetCondicao().SetCodPrazo(QStringLiteral("000"));
+    qint64 inicio = tamanhoLog();
+    TBoletosFatura(*motor).PImprimeBoleta(true);
+    const QStringList aVista = linhasLog(inicio);
+    ASSERT_EQ(aVista.size(), 3);
+    EXPECT_EQ(aVista[0], QStringLiteral("Início do método PImprimeBoleta"));
+    EXPECT_TRUE(aVista[1].startsWith(QStringLiteral("Versão ")));
+    EXPECT_TRUE(aVista[2].startsWith(QStringLiteral("Usuario ")));
+    EXPECT_THAT(servicos.escolhas, IsEmpty());
+
+    motor->FFormaPagamento->GetCondicao().SetCodPrazo(QStringLiteral("003"));
+    inicio = tamanhoLog();
+    TBoletosFatura(*motor).PImprimeBoleta(true);
+    EXPECT_THAT(linhasLog(inicio).mid(3),
+                ElementsAre(QStringLiteral("Cria tela para escolher boleto"),
+                            QStringLiteral("Busca documento na DOCUREC 5100000001"),
+                            QStringLiteral("FDefineBancoBoleto"),
+                            QStringLiteral("Não grava Agencia e Conta (FDefineBancoBoleto)")));
+    EXPECT_THAT(servicos.escolhas, ElementsAre(QStringLiteral("0|L")));
 }
 
 // After slips of bank 422 the account's range of numbers is looked at.
@@ -398,6 +473,9 @@ TEST_F(BoletosRotas, BoletoGraficoDoReceberEmAbertoComJurosMultaEPagadorDaCidade
     EXPECT_TRUE(servicos.emails[0].Corpo.startsWith(QStringLiteral("Sr(a) MARIA\r\n\r\n\r\nSegue anexo o boleto")));
     EXPECT_FALSE(QFile::exists(servicos.emails[0].Anexo));
     EXPECT_FALSE(motor->EmitindoBoleto);
+    // The bank was chosen for the invoice's two receivables, printed by
+    // laser.
+    EXPECT_THAT(servicos.escolhas, ElementsAre(QStringLiteral("2|L")));
 }
 
 // The carnet layout prints the slips of the run as one booklet, mailed as
@@ -498,6 +576,8 @@ TEST_F(BoletosRotas, BoletoMatricialNasPosicoesDoLeiaute)
     EXPECT_EQ(docurec(QStringLiteral("CODCART"), QStringLiteral("NF/1-A")), QStringLiteral("09 "));
     EXPECT_TRUE(docurec(QStringLiteral("NOSSONUMERO"), QStringLiteral("NF/1-A")).isEmpty());
     EXPECT_TRUE(servicos.impressos.empty());
+    // The bank choice offers the banks of the pre-printed slips.
+    EXPECT_THAT(servicos.escolhas, ElementsAre(QStringLiteral("2|M")));
 }
 
 // Receivables integrated with the quote's payment term are printed by the

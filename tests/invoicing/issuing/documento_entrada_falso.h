@@ -70,6 +70,8 @@ public:
         return orcamentosImportados.contains(CodEmpresa + QLatin1Char('|') + CodOrc);
     }
     QStringList orcamentosImportados;
+    bool BoletoConfigurado() const override { return boletoConfigurado; }
+    bool boletoConfigurado = true;
     QString CodPrazoMemorizado() const override { return codPrazoMemorizado; }
     void LimparPrazoMemorizado() override { codPrazoMemorizado.clear(); }
     QString TextoTributosAproximados() const override { return textoTributosAproximados; }

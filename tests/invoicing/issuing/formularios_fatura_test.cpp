@@ -1030,6 +1030,161 @@ TEST_F(FormulariosFatura, LinhasDosItensEFormularios)
     EXPECT_EQ(L::FPaginasNotaUnica({4, 4, 4, 1}, 10), (QList<int>{1, 1, 1, 2}));
 }
 
+// A quote's descriptions: the proposal memo's lines, and forms of up to 33
+// lines with one more for each form.
+TEST_F(FormulariosFatura, LinhasEFormulariosDeUmOrcamento)
+{
+    using L = TLinhasFormularioFatura;
+    const QString palavra65 = QString(65, QLatin1Char('A'));
+    const struct {
+        const char* nome;
+        QString texto;
+        int linhas;
+    } memos[] = {
+        {"vazio", QString(), 1},
+        {"uma linha cheia", palavra65, 1},
+        {"a palavra seguinte desce", QString(60, QLatin1Char('A')) + QStringLiteral(" BBBBB"), 2},
+        {"linhas proprias", QStringLiteral("UM\rDOIS\r\nTRES"), 3},
+        {"palavra maior que o memo", QString(140, QLatin1Char('A')), 3},
+    };
+    for (const auto& m : memos)
+        EXPECT_EQ(L::FLinhasMemoProposta(m.texto), m.linhas) << m.nome;
+
+    const auto cortes = [](const QList<int>& Linhas) {
+        QList<QPair<int, int>> r;
+        for (const auto& f : L::FCortaFormulariosOrcamento(Linhas))
+            r << qMakePair(f.Inicio, f.Quantos);
+        return r;
+    };
+    using P = QList<QPair<int, int>>;
+    // 20 + 0 + 1 and 10 + 20 + 1 fit; 5 + 30 + 1 passes 33.
+    EXPECT_EQ(cortes({20, 10, 5}), (P{{0, 2}, {2, 1}}));
+    EXPECT_EQ(cortes({16, 16, 1}), (P{{0, 2}, {2, 1}}));
+    // A description longer than a form still takes the first one.
+    EXPECT_EQ(cortes({40, 1}), (P{{0, 1}, {1, 1}}));
+    EXPECT_EQ(cortes({}), (P{{0, 0}}));
+}
+
+// An order imported from a quote is laid on its forms by the quote's
+// descriptions: 20, 10 and 5 lines make two invoices; a quote without
+// descriptions is refused and nothing is written.
+TEST_F(FormulariosFatura, PedidoDeOrcamentoFaturaPelasDescricoesDoOrcamento)
+{
+    prepara(3, 40, true, 0);
+    entrada.importadoDeOrcamento = true;
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET CODORC = '00000077'"));
+    motor->Execucao().btOkClick();
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_EQ(dialogos.textos().first(),
+              QStringLiteral("A operação será cancelada.\rMotivo: Sua Nota Fiscal não poderá ser impressa. O "
+                             "orçamento 00000077 não possui descrição correta para seus ítens. Favor verificar."));
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 0);
+    EXPECT_EQ(faturado(), QStringLiteral("N"));
+
+    dialogos.limpar();
+    int id = 1;
+    for (int linhas : {20, 10, 5}) {
+        QStringList texto;
+        for (int i = 1; i <= linhas; ++i)
+            texto << QStringLiteral("LINHA %1").arg(i);
+        banco.executar(QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, ID_ITEM, "
+                                      "DESCLIVRE) VALUES ('01', '99', '00000077', '%1', %2, '%3 UNITARIO 10,00')")
+                           .arg(QStringLiteral("%1").arg(id, 6, 10, QLatin1Char('0')))
+                           .arg(id)
+                           .arg(texto.join(QLatin1Char('\r'))));
+        ++id;
+    }
+    motor->Execucao().btOkClick();
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 2);
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDI"), QStringLiteral("NUMNF = '00000001'")), 2);
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDI"), QStringLiteral("NUMNF = '00000002'")), 1);
+}
+
+// With a services section the goods and the services fill their own
+// lines of each form; a service item takes the lines of its layout rows,
+// its description wrapped to the description row.
+TEST_F(FormulariosFatura, LinhasEFormulariosDaSecaoDeServicos)
+{
+    using L = TLinhasFormularioFatura;
+    const auto cortes = [](const QList<int>& Linhas, const QList<bool>& Servico, int Bens, int Servicos) {
+        QList<QPair<int, int>> r;
+        for (const auto& f : L::FCortaFormulariosServicos(Linhas, Servico, Bens, Servicos))
+            r << qMakePair(f.Inicio, f.Quantos);
+        return r;
+    };
+    using P = QList<QPair<int, int>>;
+    const struct {
+        const char* nome;
+        QList<int> linhas;
+        QList<bool> servico;
+        int bens, servicos;
+        P formularios;
+    } casos[] = {
+        {"servicos depois dos bens", {1, 1, 2, 2, 2}, {false, false, true, true, true}, 10, 4, {{0, 4}, {4, 1}}},
+        {"bens passam a capacidade", {1, 1, 1, 3}, {false, false, false, true}, 2, 3, {{0, 2}, {2, 2}}},
+        {"so servicos", {3, 3, 3}, {true, true, true}, 10, 6, {{0, 2}, {2, 1}}},
+        {"servico maior que o formulario", {5, 1}, {true, false}, 10, 3, {{0, 2}}},
+        {"sem itens", {}, {}, 10, 3, {{0, 0}}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(cortes(c.linhas, c.servico, c.bens, c.servicos), c.formularios) << c.nome;
+
+    prepara(1, 10, true, 0);
+    int codigo = 0;
+    auto servico = [&](CampoTabulacao c) {
+        c.codigo = c.posicao = ++codigo;
+        inserirCampo(cn.get(), QStringLiteral("TABULASERVICO"), c);
+    };
+    servico({.nome = QStringLiteral("Codigo"), .produto = QStringLiteral("S"), .linha = 0, .tamanho = 6,
+             .tipo = QStringLiteral("A")});
+    servico({.nome = QStringLiteral("Descricao Avulsa"), .produto = QStringLiteral("S"), .linha = 1, .tamanho = 10});
+    servico({.nome = QStringLiteral("Total"), .linha = 5, .tamanho = 10, .tipo = QStringLiteral("A")});
+    TLinhasFormularioFatura l(*motor);
+    // Line 1 plus two more lines of a 25-character description at 10.
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET DESCRICAO = 'SERVICO DE MANUTENCAO GER' WHERE CODPROD = "
+                                  "'000001'"));
+    EXPECT_EQ(l.FCalculaLinhasItemServico(QStringLiteral("000001"), 1), 4);
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET DESCRICAO = 'CURTO' WHERE CODPROD = '000001'"));
+    EXPECT_EQ(l.FCalculaLinhasItemServico(QStringLiteral("000001"), 1), 2);
+}
+
+// A layout with a services section needs the service lines of a form: the
+// billing is refused without them; with them goods and services fill their
+// own lines, two goods and three services at two a form making two
+// invoices.
+TEST_F(FormulariosFatura, SecaoDeServicosFaturaComAsLinhasDosServicos)
+{
+    prepara(5, 10, true, 0);
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO, FIXO) "
+                                  "VALUES (2, 'Serviços', 0, 'S', 'S')"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S' WHERE CODPROD IN ('000003', '000004', "
+                                  "'000005')"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET ALIQISS = 5 WHERE CODPROD > '000002'"));
+    for (TPedidoi& i : entrada.pedidoI)
+        if (i.GetCodprod() > QLatin1String("000002"))
+            i.SetAliqiss(5);
+    // The clerk bills goods and services on one invoice.
+    dialogos.responder(true);
+    motor->Execucao().btOkClick();
+    ASSERT_EQ(dialogos.textos().size(), 2);
+    EXPECT_EQ(dialogos.textos().last(),
+              QStringLiteral("A operação será cancelada.\rMotivo: Não localizou o campo \"QuantidadeItens\" do "
+                             "tabulador de Serviços de NF.\rNão será possível gerar esta Nota Fiscal."));
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 0);
+
+    dialogos.limpar();
+    CampoTabulacao quantidade{.posicao = 1, .nome = QStringLiteral("QuantidadeItens"), .fixo = QStringLiteral("S"),
+                              .tamanho = 2, .tipo = QStringLiteral("A"), .codigo = 1};
+    inserirCampo(cn.get(), QStringLiteral("TABULASERVICO"), quantidade);
+    dialogos.responder(true);
+    motor->Execucao().btOkClick();
+    EXPECT_EQ(dialogos.textos().size(), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 2);
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDI"), QStringLiteral("NUMNF = '00000001'")), 4);
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDI"), QStringLiteral("NUMNF = '00000002'")), 1);
+}
+
 // An item's lot and ANVISA lines count only when the layout prints them;
 // its free description wrapped to the layout's width adds the lines beyond
 // the first.

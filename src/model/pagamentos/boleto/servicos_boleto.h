@@ -39,6 +39,15 @@ public:
     // The account chosen in mode Modo for the documents of CodDocto; false
     // on cancel or when there is nothing to choose.
     virtual bool FEscolheConta(const QString& CodDocto, int Modo, TContaBoleto& Conta) = 0;
+    // The bank choice of an invoice's slips ("Emissão de Boleto"), for
+    // QtdeDocumentos slips: the banks with a slip layout when they are
+    // printed on pre-printed forms (Matricial), else the collection
+    // accounts. False when nothing was chosen.
+    virtual bool FDefineBancoBoleto(int QtdeDocumentos, bool Matricial, TContaBoleto& Conta)
+    {
+        (void)QtdeDocumentos, (void)Matricial, (void)Conta;
+        registroDetalhe::naoImplementada();
+    }
     // The print-destination dialog with its caption prefixed by
     // "Boleto Bancário - " and its set-up button off: "I" print, "V"
     // preview, "C" cancelled.

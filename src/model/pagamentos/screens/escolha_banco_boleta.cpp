@@ -5,6 +5,7 @@
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/sessao/valores_login.h"
+#include "model/pagamentos/boleto/leiautes_boleto.h"
 #include "params/parametros_bo.h"
 #include "params/financeiro/paramrem.h"
 
@@ -65,8 +66,20 @@ TfEscolhaBancoBoleta::~TfEscolhaBancoBoleta() = default;
 
 int TfEscolhaBancoBoleta::carregarContas()
 {
-    const auto contas = TParametrosBO::NovaInstancia(conexao_)->ListaParamrem(ValoresLogin().FilialLogada);
     GrdContas->setRowCount(0);
+    if (Origem == 1) {
+        for (const QString& banco : FBancosComLeiauteBoleto(conexao_)) {
+            const int linha = GrdContas->rowCount();
+            GrdContas->insertRow(linha);
+            const QString valores[] = {banco, QString(), QString(), QString(), QString(), QStringLiteral("0")};
+            for (int c = 0; c < 6; ++c)
+                GrdContas->setItem(linha, c, new QTableWidgetItem(valores[c]));
+        }
+        if (GrdContas->rowCount() > 0)
+            GrdContas->selectRow(0);
+        return GrdContas->rowCount();
+    }
+    const auto contas = TParametrosBO::NovaInstancia(conexao_)->ListaParamrem(ValoresLogin().FilialLogada);
     for (const auto& conta : contas) {
         const int linha = GrdContas->rowCount();
         GrdContas->insertRow(linha);
@@ -83,7 +96,13 @@ bool TfEscolhaBancoBoleta::FEscolheConta(QString& CodBanco, QString& Agencia, QS
                                          QString& Modelo, int Modo)
 {
     if (carregarContas() == 0) {
-        if (Modo == 0)
+        if (Origem == 1)
+            TMessageUtil::MostrarInformacao(
+                QStringLiteral("- Utilize a opção do módulo Contas a Receber para cadastrar os parâmetros: \r"
+                               "  (Cadastros - Bancos/Agências/Contas - Boletas). \r"
+                               "- Verificar se o banco definido no cadastro de parâmetros está correto. \r"
+                               "- A boleta não será impressa."));
+        else if (Modo == 0)
             TMessageUtil::MostrarAlerta(QStringLiteral("Os parâmetros de cobrança da filial não foram cadastrados.\r"
                                                        "- A boleta não será impressa."));
         return false;

@@ -52,6 +52,15 @@ bool TServicosBoletoDesktop::FEscolheConta(const QString& CodDocto, int Modo, TC
                                  Conta.Carteira, Conta.Modelo, Modo);
 }
 
+bool TServicosBoletoDesktop::FDefineBancoBoleto(int QtdeDocumentos, bool Matricial, TContaBoleto& Conta)
+{
+    TfEscolhaBancoBoleta dialogo(conexao_ ? conexao_ : TConexao::getInstancia()->GetConexao());
+    dialogo.VfContDocs = QtdeDocumentos;
+    dialogo.Origem = Matricial ? 1 : 0;
+    return dialogo.FEscolheConta(Conta.CodBanco, Conta.Agencia, Conta.Conta, Conta.VariacaoCarteira, Conta.NoConvenio,
+                                 Conta.Carteira, Conta.Modelo, 0);
+}
+
 QString TServicosBoletoDesktop::EscolheDestino()
 {
     TTelaImp* tela = TTelaImp::TelaImp();

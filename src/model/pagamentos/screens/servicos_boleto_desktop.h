@@ -15,6 +15,7 @@ public:
     static void Registrar(TSQLConnection* Conexao = nullptr);
 
     bool FEscolheConta(const QString& CodDocto, int Modo, TContaBoleto& Conta) override;
+    bool FDefineBancoBoleto(int QtdeDocumentos, bool Matricial, TContaBoleto& Conta) override;
     QString EscolheDestino() override;
     QStringList EnviarEmails(const QList<TEmailBoleto>& Mensagens) override;
     void ImprimirBoletos(const std::vector<TgbTitulo>& Titulos, const QString& Impressora, bool Visualizar) override;

@@ -373,6 +373,36 @@ TEST_F(TelaFatura, LeavingTheBankBoxWithEnterChecksTheBank)
     EXPECT_TRUE(dialogos.textos().isEmpty());
 }
 
+// Leaving the wallet box with Enter checks the wallet: one not registered
+// is told and keeps the focus; a registered one, or none, lets the clerk
+// go on.
+TEST_F(TelaFatura, LeavingTheWalletBoxWithEnterChecksTheWallet)
+{
+    banco.executar(QStringLiteral("INSERT INTO CARTEIR (CODCART) VALUES ('017')"));
+    abrir();
+    mostrarAtiva(*tela);
+    tela->DefinirItens(QStringLiteral("CbxCarteira"),
+                       {QStringLiteral("099-OUTRA"), QStringLiteral("017-SIMPLES"), QString()});
+    tela->Habilitar(QStringLiteral("ContasRec"), true);
+    tela->Habilitar(QStringLiteral("CbxCarteira"), true);
+    tela->DefinirIndice(QStringLiteral("CbxCarteira"), 0);
+    w("CbxCarteira")->setFocus();
+    QTest::keyClick(w("CbxCarteira"), Qt::Key_Return);
+    EXPECT_EQ(tela->Focado(), QStringLiteral("CbxCarteira"));
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Carteira não existente no cadastro. Favor infomar uma carteira correta.")));
+
+    for (int indice : {1, 2}) {
+        SCOPED_TRACE(indice);
+        dialogos.limpar();
+        tela->DefinirIndice(QStringLiteral("CbxCarteira"), indice);
+        w("CbxCarteira")->setFocus();
+        QTest::keyClick(w("CbxCarteira"), Qt::Key_Return);
+        EXPECT_NE(tela->Focado(), QStringLiteral("CbxCarteira"));
+        EXPECT_TRUE(dialogos.textos().isEmpty());
+    }
+}
+
 // Both memos offer "Configurar": the default texts' dialog, then the texts
 // composed again; leaving the additional data trims it and plains its
 // dashes.
