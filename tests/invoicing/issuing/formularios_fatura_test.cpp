@@ -947,6 +947,11 @@ TEST_F(FormulariosFatura, SemNotaImprimeOPedidoEDestinoCanceladoNaoImprime)
                 ElementsAre(QStringLiteral("Falha na impressão: Motivo Rotina não implementada!")));
     Registro<IDialogosFatura>::registrar(&impressao);
     EXPECT_FALSE(f.FImprimeNotaOuPedido());
+
+    // The order's print cancelled: the entry form is shown again.
+    const int mostrado = entrada.mostrado;
+    f.ImprimePedido();
+    EXPECT_EQ(entrada.mostrado, mostrado + 1);
 }
 
 // The duplicatas of the billed order's receivables, one bill each by the
