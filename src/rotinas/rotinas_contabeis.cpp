@@ -261,10 +261,13 @@ bool FResolveContaIntegracao(TSQLQuery& Alias, QObject* Dono, bool PorEmpresa, i
     }
     if (tipo == QLatin1String("AT")) {
         // The data set is one of the screen's own, found by its name.
-        QObject* dataSet = Dono ? Dono->findChild<QObject*>(
-                                      Alias.FieldByName(QStringLiteral("TABELA")).AsString().trimmed(),
-                                      Qt::FindDirectChildrenOnly)
-                                : nullptr;
+        // Component names are matched in any case.
+        const QString tabela = Alias.FieldByName(QStringLiteral("TABELA")).AsString().trimmed();
+        QObject* dataSet = nullptr;
+        if (Dono)
+            for (QObject* filho : Dono->children())
+                if (!dataSet && filho->objectName().compare(tabela, Qt::CaseInsensitive) == 0)
+                    dataSet = filho;
         QVariant valor;
         int reduzida = 0;
         if (!dataSet || !valorDoDataSet(dataSet, Alias.FieldByName(QStringLiteral("CAMPO")).AsString().trimmed(), valor) ||

@@ -138,8 +138,9 @@ void TConsignacaoFatura::gravaSaida(const TPedidoi& Item, double Quantidade)
     const int idMv = FInsereMvConsignacao(id, QStringLiteral("01"), Quantidade, Item.GetCodcliente(),
                                           QStringLiteral("C"), Item.GetCodpedido());
     TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT CODLOTE, QUANTIDADE FROM MVLOTES WHERE CODEMPRESA = :E AND DOCUMENTO = :D "
-                              "AND CODPROD = :P");
+    // One lot row per lot of the consignment, however many items moved it.
+    q.SQL() << QStringLiteral("SELECT CODLOTE, SUM(QUANTIDADE) AS QUANTIDADE FROM MVLOTES WHERE CODEMPRESA = :E "
+                              "AND DOCUMENTO = :D AND CODPROD = :P GROUP BY CODLOTE");
     vincula(q, {{QStringLiteral("E"), Item.GetCodempresa()},
                 {QStringLiteral("D"), Item.GetCodpedido()},
                 {QStringLiteral("P"), Item.GetCodprod()}});
@@ -153,15 +154,17 @@ void TConsignacaoFatura::gravaSaida(const TPedidoi& Item, double Quantidade)
 
 void TConsignacaoFatura::gravaDevolucaoLotes(const TPedidoi& Item, const TMovimento& Mov)
 {
-    // The returned lots, per shipping document.
+    // The lots this item returns, per shipping document and lot.
     QMap<QString, QList<QPair<QString, double>>> porOrigem;
     {
         TSQLQuery q(m_.Conexao());
-        q.SQL() << QStringLiteral("SELECT DOCTOORIG, CODLOTE, QUANTIDADE FROM MVLOTES WHERE CODEMPRESA = :E "
-                                  "AND DOCUMENTO = :D AND CODPROD = :P");
+        q.SQL() << QStringLiteral("SELECT DOCTOORIG, CODLOTE, SUM(QUANTIDADE) AS QUANTIDADE FROM MVLOTES WHERE "
+                                  "CODEMPRESA = :E AND DOCUMENTO = :D AND CODPROD = :P AND ID_ITEM = :I "
+                                  "GROUP BY DOCTOORIG, CODLOTE");
         vincula(q, {{QStringLiteral("E"), Item.GetCodempresa()},
                     {QStringLiteral("D"), Item.GetCodpedido()},
-                    {QStringLiteral("P"), Item.GetCodprod()}});
+                    {QStringLiteral("P"), Item.GetCodprod()},
+                    {QStringLiteral("I"), Item.GetId_Item()}});
         for (q.Open(); !q.Eof(); q.Next())
             porOrigem[q.FieldByName(QStringLiteral("DOCTOORIG")).AsString()].append(
                 {q.FieldByName(QStringLiteral("CODLOTE")).AsString(), q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat()});

@@ -11,6 +11,7 @@
 #include "invoicing/issuing/dialogos_fatura.h"
 #include "invoicing/issuing/financeiro_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/totais_fatura.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranf.h"
 #include "params/gerais/paracad.h"
@@ -23,16 +24,11 @@ using consultaFatura::executa;
 using consultaFatura::primeiroValor;
 using consultaFatura::vincula;
 
+using TPagar = TDevolucaoPagarFatura::TPagar;
+
 namespace {
 
 double R2(double Valor) { return FArredonda(2, Valor); }
-
-// One open payable of the entry invoice.
-struct TPagar {
-    QString TipoDocto, CodDocto, CodFornec;
-    double ValorDocto = 0, ValorDesc = 0, ValorPago = 0, JurosMulta = 0;
-    QDateTime Vencimento;
-};
 
 }  // namespace
 
@@ -58,11 +54,83 @@ QList<double> TDevolucaoPagarFatura::FRateiaDevolucao(const QList<double>& EmAbe
         const double livre = EmAberto[i] - abatido[i];
         if (livre > 0) {
             const double parte = qMin(livre, resta);
-            abatido[i] += parte;
+            abatido[i] = R2(abatido[i] + parte);
             resta -= parte;
         }
     }
     return abatido;
+}
+
+QString TDevolucaoPagarFatura::PMontaSqlDevolCompra()
+{
+    return QStringLiteral(
+        "SELECT NUMERONF, SUM(TOTALRATEADO) AS VALORMOV, SUM(TOTALRATEADO * ALIQIPI / 100) AS VLRIPI, "
+        "SUM(VLRRATEIOFRETE) AS VLRFRETE, SUM(VLRRATEIOENCARGOS) AS VLRENCARGOS, SUM(VALORSUBSTRIB) AS VLRST, "
+        "SUM(VLRDESC) AS VLRDESC, SUM(VLRICMSST) AS VALORST "
+        "FROM (SELECT DISTINCT D.DOCTOORIGEM AS NUMERONF, I.ID_ITEM, I.TOTALRATEADO, COALESCE(I.ALIQIPI, 0) AS ALIQIPI, "
+        "COALESCE(E.VLRRATEIOFRETE, 0) AS VLRRATEIOFRETE, COALESCE(E.VLRRATEIOENCARGOS, 0) AS VLRRATEIOENCARGOS, "
+        "COALESCE(E.VALORSUBSTRIB, 0) AS VALORSUBSTRIB, "
+        "CASE WHEN COALESCE(E.VLRRATEIODESC, 0) <> 0 THEN E.VLRRATEIODESC "
+        "ELSE COALESCE(E.DESCVLR, 0) * COALESCE(I.QUANTIDADE, 0) END AS VLRDESC, "
+        "COALESCE(I.VLRICMSST, 0) AS VLRICMSST FROM PEDIDOI I INNER JOIN PEDIDOIDEVOLUCAO D ON "
+        "(D.CODEMPRESA = I.CODEMPRESA AND D.CODPEDIDO = I.CODPEDIDO AND D.TIPOPEDIDO = I.TIPOPEDIDO "
+        "AND D.CODPROD = I.CODPROD AND D.CODGRADE = I.CODGRADE AND D.ID_ITEM = I.ID_ITEM) "
+        "LEFT JOIN NFENTRI E ON (E.CODEMPRESA = I.CODEMPRESA AND E.NUMERONF = D.DOCTOORIGEM "
+        "AND E.CODPROD = I.CODPROD AND E.CODGRADE = I.CODGRADE AND E.ID_ITEM = D.ID_ITEMORIGEM) "
+        "WHERE I.CODEMPRESA = :CODEMPRESA AND I.TIPOPEDIDO = :TIPOPEDIDO AND I.CODPEDIDO = :CODPEDIDO) "
+        "GROUP BY NUMERONF");
+}
+
+bool TDevolucaoPagarFatura::FLocalizaDocuPagDevol(const QString& CodEmpresa, const QString& CodCliente,
+                                                  const QString& NumeroNF, TNotaEntradaDevolvida& Nota)
+{
+    TSQLConnection* cn = m_.Conexao();
+    Nota = {};
+    TSQLQuery nota(cn);
+    nota.SQL() << QStringLiteral("SELECT N.CODFORNEC, N.NUMORD, COALESCE(N.DESCBOLETA, 0) AS DESCBOLETA FROM NFENTRC N "
+                                 "INNER JOIN CLIENTE C ON (C.CODFORNEC = N.CODFORNEC) WHERE N.CODEMPRESA = :E AND "
+                                 "C.CODCLIENTE = :C AND N.NUMERONF = :N");
+    vincula(nota, {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("C"), CodCliente},
+                   {QStringLiteral("N"), NumeroNF}});
+    nota.Open();
+    if (nota.Eof())
+        return false;
+    Nota.DescBoleta = nota.FieldByName(QStringLiteral("DESCBOLETA")).AsFloat();
+    // The payables in the order of their document codes: the cents left
+    // over by the apportionment go to the first of them.
+    TSQLQuery q(cn);
+    q.SQL() << QStringLiteral("SELECT D.* FROM DOCUPAG D INNER JOIN NFENTRC N ON (N.CODEMPRESA = D.CODEMPRESA "
+                              "AND N.CODFORNEC = D.CODFORNEC AND N.NUMORD = D.NUMORD) WHERE N.NUMERONF = :N "
+                              "AND D.CODEMPRESA = :E AND D.CODFORNEC = :F ORDER BY D.CODDOCTO");
+    vincula(q, {{QStringLiteral("N"), NumeroNF}, {QStringLiteral("E"), CodEmpresa},
+                {QStringLiteral("F"), nota.FieldByName(QStringLiteral("CODFORNEC")).AsString()}});
+    bool algum = false;
+    for (q.Open(); !q.Eof(); q.Next()) {
+        algum = true;
+        if (q.FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("2"))
+            continue;
+        Nota.Pagar.append({q.FieldByName(QStringLiteral("TIPODOCTO")).AsString(),
+                           q.FieldByName(QStringLiteral("CODDOCTO")).AsString(),
+                           q.FieldByName(QStringLiteral("CODFORNEC")).AsString(),
+                           q.FieldByName(QStringLiteral("VALORDOCTO")).AsFloat(),
+                           q.FieldByName(QStringLiteral("VALORDESC")).AsFloat(),
+                           q.FieldByName(QStringLiteral("VALORPAGO")).AsFloat(),
+                           q.FieldByName(QStringLiteral("JUROSMULTA")).AsFloat(),
+                           q.FieldByName(QStringLiteral("DT_VENCIMENTO")).AsDateTime()});
+    }
+    return algum;
+}
+
+double TDevolucaoPagarFatura::FValorDevido(double ValorMov, double Ipi, double Frete, double Encargos, double ST)
+{
+    double devido = R2(ValorMov + Ipi + Frete + Encargos);
+    const TCdoperc* op = m_.CdOperc();
+    if (!(op && op->GetStdadosadicnaodestacar() == QLatin1String("S")) && !m_.Totais().FDevolucaoImpostosInformados())
+        devido = R2(ST + devido);
+    const double outras = m_.Numero(QStringLiteral("OutrasDespesas"));
+    if (op && op->GetAbateOutrasDespesasDevCompra() == 1 && outras > 0)
+        devido = R2(outras + devido);
+    return devido;
 }
 
 void TDevolucaoPagarFatura::PGerarDescontoPagarDevol(const QString& CodEmpresa, const QString& CodCliente,
@@ -76,18 +144,7 @@ void TDevolucaoPagarFatura::PGerarDescontoPagarDevol(const QString& CodEmpresa, 
     QList<TOrigem> origens;
     {
         TSQLQuery q(cn);
-        q.SQL() << QStringLiteral(
-            "SELECT NUMERONF, SUM(TOTALRATEADO) AS VALORMOV, SUM(TOTALRATEADO * ALIQIPI / 100) AS VLRIPI, "
-            "SUM(VLRRATEIOFRETE) AS VLRFRETE, SUM(VLRRATEIOENCARGOS) AS VLRENCARGOS, SUM(VLRICMSST) AS VALORST "
-            "FROM (SELECT DISTINCT D.DOCTOORIGEM AS NUMERONF, I.ID_ITEM, I.TOTALRATEADO, I.ALIQIPI, "
-            "COALESCE(E.VLRRATEIOFRETE, 0) AS VLRRATEIOFRETE, COALESCE(E.VLRRATEIOENCARGOS, 0) AS VLRRATEIOENCARGOS, "
-            "COALESCE(I.VLRICMSST, 0) AS VLRICMSST FROM PEDIDOI I INNER JOIN PEDIDOIDEVOLUCAO D ON "
-            "(D.CODEMPRESA = I.CODEMPRESA AND D.CODPEDIDO = I.CODPEDIDO AND D.TIPOPEDIDO = I.TIPOPEDIDO "
-            "AND D.CODPROD = I.CODPROD AND D.CODGRADE = I.CODGRADE AND D.ID_ITEM = I.ID_ITEM) "
-            "LEFT JOIN NFENTRI E ON (E.CODEMPRESA = I.CODEMPRESA AND E.NUMERONF = D.DOCTOORIGEM "
-            "AND E.CODPROD = I.CODPROD AND E.CODGRADE = I.CODGRADE AND E.ID_ITEM = D.ID_ITEMORIGEM) "
-            "WHERE I.CODEMPRESA = :CODEMPRESA AND I.TIPOPEDIDO = :TIPOPEDIDO AND I.CODPEDIDO = :CODPEDIDO) "
-            "GROUP BY NUMERONF");
+        q.SQL() << PMontaSqlDevolCompra();
         vincula(q, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
                     {QStringLiteral("TIPOPEDIDO"), TipoPedido},
                     {QStringLiteral("CODPEDIDO"), CodPedido}});
@@ -99,59 +156,16 @@ void TDevolucaoPagarFatura::PGerarDescontoPagarDevol(const QString& CodEmpresa, 
                             q.FieldByName(QStringLiteral("VLRENCARGOS")).AsFloat(),
                             q.FieldByName(QStringLiteral("VALORST")).AsFloat()});
     }
-    const TCdoperc* op = m_.CdOperc();
-    const auto paranf = m_.Parametros()->RetornaParanf();
-    const bool somaST = !(op && op->GetStdadosadicnaodestacar() == QLatin1String("S"))
-                        && !(paranf && paranf->GetInformaimpostosdevolucao() == QLatin1String("S"));
-    const double outras = m_.Numero(QStringLiteral("OutrasDespesas"));
     const auto paracad = m_.Parametros()->RetornaParacad();
     const bool integracao = paracad && paracad->GetUsarinteg() == QLatin1String("S");
-    const QString fornecedor =
-        primeiroValor(cn, QStringLiteral("SELECT CODFORNEC FROM CLIENTE WHERE CODCLIENTE = :C"),
-                      {{QStringLiteral("C"), CodCliente}})
-            .toString();
 
     for (const TOrigem& o : origens) {
-        double devido = R2(o.ValorMov + o.Ipi + o.Frete + o.Encargos);
-        if (somaST)
-            devido = R2(o.ST + devido);
-        if (op && op->GetAbateOutrasDespesasDevCompra() == 1 && outras > 0)
-            devido = R2(outras + devido);
-
-        TSQLQuery nota(cn);
-        nota.SQL() << QStringLiteral("SELECT CODFORNEC, NUMORD, COALESCE(DESCBOLETA, 0) AS DESCBOLETA FROM NFENTRC "
-                                     "WHERE CODEMPRESA = :E AND CODFORNEC = :F AND NUMERONF = :N");
-        vincula(nota, {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("F"), fornecedor},
-                       {QStringLiteral("N"), o.NumeroNF}});
-        nota.Open();
-        if (nota.Eof())
+        const double devido = FValorDevido(o.ValorMov, o.Ipi, o.Frete, o.Encargos, o.ST);
+        TNotaEntradaDevolvida nota;
+        if (!FLocalizaDocuPagDevol(CodEmpresa, CodCliente, o.NumeroNF, nota))
             continue;
-        QList<TPagar> pagar;
-        int linhas = 0;
-        {
-            TSQLQuery q(cn);
-            q.SQL() << QStringLiteral("SELECT D.* FROM DOCUPAG D INNER JOIN NFENTRC N ON (N.CODEMPRESA = D.CODEMPRESA "
-                                      "AND N.CODFORNEC = D.CODFORNEC AND N.NUMORD = D.NUMORD) WHERE N.NUMERONF = :N "
-                                      "AND D.CODEMPRESA = :E AND D.CODFORNEC = :F ORDER BY D.DT_VENCIMENTO, D.CODDOCTO");
-            vincula(q, {{QStringLiteral("N"), o.NumeroNF}, {QStringLiteral("E"), CodEmpresa},
-                        {QStringLiteral("F"), nota.FieldByName(QStringLiteral("CODFORNEC")).AsString()}});
-            for (q.Open(); !q.Eof(); q.Next()) {
-                ++linhas;
-                if (q.FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("2"))
-                    continue;
-                pagar.append({q.FieldByName(QStringLiteral("TIPODOCTO")).AsString(),
-                              q.FieldByName(QStringLiteral("CODDOCTO")).AsString(),
-                              q.FieldByName(QStringLiteral("CODFORNEC")).AsString(),
-                              q.FieldByName(QStringLiteral("VALORDOCTO")).AsFloat(),
-                              q.FieldByName(QStringLiteral("VALORDESC")).AsFloat(),
-                              q.FieldByName(QStringLiteral("VALORPAGO")).AsFloat(),
-                              q.FieldByName(QStringLiteral("JUROSMULTA")).AsFloat(),
-                              q.FieldByName(QStringLiteral("DT_VENCIMENTO")).AsDateTime()});
-            }
-        }
-        if (linhas == 0)
-            continue;
-        if (nota.FieldByName(QStringLiteral("DESCBOLETA")).AsFloat() > 0)
+        const QList<TPagar>& pagar = nota.Pagar;
+        if (nota.DescBoleta > 0)
             return;
         QList<double> emAberto;
         double total = 0;
@@ -198,7 +212,7 @@ void TDevolucaoPagarFatura::PGerarDescontoPagarDevol(const QString& CodEmpresa, 
                             chave + consultaFatura::Parametros{{QStringLiteral("VALORDESC"), desconto},
                                                                {QStringLiteral("SITUACAO"), situacao}})
                     == 0)
-                    throw Exception(QStringLiteral("O documento não foi localizado."));
+                    throw Exception(QStringLiteral("O documento %1 não foi localizado.").arg(p.CodDocto));
                 if (integracao)
                     PGravaMvIntegLinha(cn, QStringLiteral("DOCUPAG"), chave, QStringLiteral("A"),
                                        QStringLiteral("DocuPag"), QStringLiteral(";"));

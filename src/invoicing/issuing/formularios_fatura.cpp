@@ -14,6 +14,7 @@
 #include "invoicing/issuing/checagens_fatura.h"
 #include "invoicing/issuing/consignacao_fatura.h"
 #include "invoicing/issuing/consulta_fatura.h"
+#include "invoicing/issuing/contabil_fatura.h"
 #include "invoicing/issuing/duplicatas_fatura.h"
 #include "invoicing/issuing/estoque_fatura.h"
 #include "invoicing/issuing/execucao_fatura.h"
@@ -32,7 +33,6 @@
 #include "invoicing/issuing/visao_fatura.h"
 #include "model/estoque/entregas/funcoes_entregas.h"
 #include "model/fiscal/complementos/complnf.h"
-#include "model/fiscal/contabil/contabil_bo.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
 #include "model/fiscal/notas/nfsaidi.h"
 #include "model/fiscal/notas/transpnf.h"
@@ -784,10 +784,7 @@ void TFormulariosFatura::gravaComum()
 
 bool TFormulariosFatura::FGerarContabil()
 {
-    TVendaNF& venda = *m_.Documento();
-    venda.Numnf = m_.Visao().Texto(QStringLiteral("NumNotaFiscal"));
-    venda.Serie = TMotorFatura::SerieAtual;
-    return TContabilBO::getInstancia(m_.Conexao(), nullptr)->GeraContabilizacao(venda);
+    return TContabilFatura(m_).FGerarContabil();
 }
 
 void TFormulariosFatura::PContabilizaNota()

@@ -61,8 +61,10 @@ void TFormulariosFatura::ImprimePedido()
 {
     const QString destino = TMotorFatura::Dialogos().DestinoImpressao(
         m_.Marcado(QStringLiteral("CheckImprimir")) ? QString() : QStringLiteral("PEDIDO51"));
-    if (destino == QLatin1String("C"))
+    if (destino == QLatin1String("C")) {
+        m_.Entrada().Mostrar();
         return;
+    }
     const TPedidoc& cab = *m_.Documento()->vCabecalho;
     TDmImprimePedido impressao(m_.Conexao());
     impressao.CodEmpresa = cab.GetCodempresa().isEmpty() ? TMotorFatura::Filial() : cab.GetCodempresa();

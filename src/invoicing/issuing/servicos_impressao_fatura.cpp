@@ -5,6 +5,7 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/texto/arredondamento.h"
+#include "core/texto/formato_br.h"
 #include "core/texto/rotinas_numero.h"
 #include "core/texto/rotinas_texto.h"
 #include "invoicing/issuing/impressao_fatura.h"
@@ -85,9 +86,15 @@ void TImpressaoFatura::campoTabelaServico(const TLinhaTabulacao& Linha, int Base
         if (Linha.GetDecimais() == 0) {
             valor = formatoTabulacao::AjustaTamanho(texto, Linha.GetTamanho());
         } else {
-            bool ok = false;
-            const double numero = texto.trimmed().isEmpty() ? 0 : texto.trimmed().toDouble(&ok);
-            if (!texto.trimmed().isEmpty() && !ok)
+            // A numeric column gives its number; a text one must read as one.
+            const TField* f = dados->Eof() ? nullptr : dados->FindField(campo);
+            const bool numerica = f && (f->Tipo() == db::TipoCampo::Numerico || f->Tipo() == db::TipoCampo::Inteiro
+                                        || f->Tipo() == db::TipoCampo::Inteiro64);
+            const std::optional<double> lido = numerica ? std::optional<double>(f->AsFloat())
+                                               : texto.trimmed().isEmpty() ? std::optional<double>(0)
+                                                                           : formatoBR::lerNumero(texto.trimmed());
+            const double numero = lido.value_or(0);
+            if (!lido)
                 throw Exception(u"\"%1\" não é um valor numérico válido.\rSe o campo não for numérico, o número de "
                                 "decimais na tabulação deverá ser zero."_s.arg(texto));
             valor = valorServico(Linha.GetTamanho(), Linha.GetDecimais(), numero);

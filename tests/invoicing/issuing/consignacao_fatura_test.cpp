@@ -34,6 +34,7 @@ protected:
         item.SetCodprod(QStringLiteral("000001"));
         item.SetCodgrade(QStringLiteral("0000"));
         item.SetQtdeunidpadrao(10);
+        item.SetId_Item(1);
     }
     // An open consignment of the agent shipped with Quantidade units.
     void consignacao(int Id, const QString& Agente, const QString& Documento, double Quantidade,
@@ -118,8 +119,11 @@ TEST_F(ConsignacaoFatura, SaidaAbreAConsignacaoComSeusLotes)
     prepara(QStringLiteral("SAIDCONSIG"));
     banco.executar(QStringLiteral("INSERT INTO MVLOTES (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, QUANTIDADE) "
                                   "VALUES ('01', '51', '00000009', '000001', 'L1', 4)"));
+    // Lot L2 moved by two lines of the order: one row of the consignment.
     banco.executar(QStringLiteral("INSERT INTO MVLOTES (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, QUANTIDADE) "
-                                  "VALUES ('01', '51', '00000009', '000001', 'L2', 6)"));
+                                  "VALUES ('01', '51', '00000009', '000001', 'L2', 2)"));
+    banco.executar(QStringLiteral("INSERT INTO MVLOTES (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, QUANTIDADE) "
+                                  "VALUES ('01', '51', '00000009', '000001', 'L2', 4)"));
     TConsignacaoFatura(*motor).PGravaConsignacao(item);
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT TIPOAGENTE || CODIGOAGENTE || DOCUMENTO || SITUACAO || "
                                          "CAST(QUANTIDADE AS INTEGER) FROM CONSIGNACAO"))
@@ -140,12 +144,17 @@ TEST_F(ConsignacaoFatura, DevolucaoPorLoteVoltaAConsignacaoDeOrigem)
     parametros(QStringLiteral("PARAFAT"), QStringLiteral("CONTROLELOTE = 'S'"));
     banco.executar(QStringLiteral("UPDATE PRODUTO SET CONTROLELOTE = 'S'"));
     consignacao(1, QStringLiteral("00000001"), QStringLiteral("00000002"), 10);
-    banco.executar(QStringLiteral("INSERT INTO MVLOTES (CODEMPRESA, TIPOMOV, DOCUMENTO, DOCTOORIG, CODPROD, CODLOTE, "
-                                  "QUANTIDADE) VALUES ('01', '06', '00000009', '00000002', '000001', 'L1', 3)"));
+    // The item's lot L1 in two rows; item 2 of the same product returns its
+    // own lots, which this item leaves alone.
+    for (const char* valores : {"'L1', 2, 1", "'L1', 1, 1", "'L2', 5, 2"})
+        banco.executar(QStringLiteral("INSERT INTO MVLOTES (CODEMPRESA, TIPOMOV, DOCUMENTO, DOCTOORIG, CODPROD, "
+                                      "CODLOTE, QUANTIDADE, ID_ITEM) VALUES ('01', '06', '00000009', '00000002', "
+                                      "'000001', %1)")
+                           .arg(QLatin1String(valores)));
     TConsignacaoFatura(*motor).PGravaConsignacao(item);
     EXPECT_THAT(movimentos(), ElementsAre(QStringLiteral("1:03:3:C00000001")));
     EXPECT_EQ(situacoes(), QStringLiteral("1"));
-    EXPECT_EQ(banco.valor(QStringLiteral("SELECT CODLOTE || CAST(QUANTIDADE AS INTEGER) FROM MVCONSIGNACAOLOTE"))
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(CODLOTE || CAST(QUANTIDADE AS INTEGER)) FROM MVCONSIGNACAOLOTE"))
                   .toString(),
               QStringLiteral("L13"));
 

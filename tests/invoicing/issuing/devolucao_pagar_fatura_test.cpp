@@ -8,6 +8,7 @@
 #include "invoicing/issuing/dialogos_fatura.h"
 #include "motor_fatura_teste.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -55,6 +56,14 @@ protected:
     {
         MotorFaturaTeste::SetUp();
         Registro<IDialogosFatura>::registrar(&alcada);
+        for (const auto& coluna : operacao) {
+            auto c = std::find_if(cenario.operacao.begin(), cenario.operacao.end(),
+                                  [&](const auto& o) { return o.first == coluna.first; });
+            if (c == cenario.operacao.end())
+                cenario.operacao << coluna;
+            else
+                c->second = coluna.second;
+        }
         pedido(1);
         banco.executar(QStringLiteral("UPDATE CLIENTE SET CODFORNEC = '000077'"));
         banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
@@ -93,6 +102,7 @@ protected:
             .toString();
     }
     AlcadaFalsa alcada;
+    QList<QPair<QString, QString>> operacao;
 };
 
 TEST_F(DevolucaoPagar, AbateAsContasAPagarDaEntradaDevolvida)
@@ -131,5 +141,57 @@ TEST_F(DevolucaoPagar, SemSaldoEmAbertoPedeASenhaEMantemOsDocumentos)
     abate();
     EXPECT_EQ(documentos(), QStringLiteral("01 01 01"));
 }
+
+TEST_F(DevolucaoPagar, OCentavoQueSobraVaiAoPrimeiroDocumentoPeloCodigo)
+{
+    // The due dates run against the codes: the codes order the payables.
+    banco.executar(QStringLiteral("UPDATE DOCUPAG SET DT_VENCIMENTO = '2027-02-01' WHERE CODDOCTO = '000123/1'"));
+    abate();
+    EXPECT_EQ(documentos(), QStringLiteral("3343 3333 3333"));
+}
+
+// The return's ST enters what is due unless the operation leaves it to the
+// additional data or the return's taxes are typed by hand (a purchase
+// return under PARANF.InformaImpostosDevolucao); the other expenses enter
+// it when the operation deducts them.
+struct CasoDevido {
+    const char* nome;
+    QList<QPair<QString, QString>> operacao;
+    const char* informaImpostos;
+    const char* outrasDespesas;
+    double devido;
+};
+
+class ValorDevidoDevolucao : public DevolucaoPagar, public ::testing::WithParamInterface<CasoDevido> {
+protected:
+    void SetUp() override
+    {
+        operacao = GetParam().operacao;
+        DevolucaoPagar::SetUp();
+        parametros(QStringLiteral("PARANF"),
+                   QStringLiteral("INFORMAIMPOSTOSDEVOLUCAO = '%1'").arg(QString::fromLatin1(GetParam().informaImpostos)));
+        visao.textos[QStringLiteral("OutrasDespesas")] = QString::fromLatin1(GetParam().outrasDespesas);
+    }
+};
+
+TEST_P(ValorDevidoDevolucao, ValorAbatidoDasContasAPagar)
+{
+    EXPECT_NEAR(TDevolucaoPagarFatura(*motor).FValorDevido(10, 1, 0.5, 0.25, 2), GetParam().devido, 0.0001);
+}
+
+const auto devcmp = qMakePair(QStringLiteral("DEVCMP"), QStringLiteral("'S'"));
+const auto naoDestaca = qMakePair(QStringLiteral("STDADOSADICNAODESTACAR"), QStringLiteral("'S'"));
+const auto abateOutras = qMakePair(QStringLiteral("ABATEOUTRASDESPESASDEVCOMPRA"), QStringLiteral("1"));
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ValorDevidoDevolucao,
+    ::testing::Values(CasoDevido{"com_st", {devcmp}, "N", "3,00", 13.75},
+                      CasoDevido{"st_nos_dados_adicionais", {devcmp, naoDestaca}, "N", "0,00", 11.75},
+                      CasoDevido{"impostos_informados", {devcmp}, "S", "0,00", 11.75},
+                      // Typed taxes concern only purchase returns.
+                      CasoDevido{"informados_fora_da_devolucao", {}, "S", "0,00", 13.75},
+                      CasoDevido{"abate_outras_despesas", {devcmp, abateOutras}, "N", "3,00", 16.75},
+                      CasoDevido{"outras_despesas_zeradas", {devcmp, abateOutras}, "N", "0,00", 13.75}),
+    [](const auto& i) { return std::string(i.param.nome); });
 
 }  // namespace

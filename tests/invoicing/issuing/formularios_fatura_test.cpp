@@ -1343,6 +1343,11 @@ TEST_F(FormulariosFatura, SemNotaImprimeOPedidoEDestinoCanceladoNaoImprime)
                 ElementsAre(QStringLiteral("Falha na impressão: Motivo Rotina não implementada!")));
     Registro<IDialogosFatura>::registrar(&impressao);
     EXPECT_FALSE(f.FImprimeNotaOuPedido());
+
+    // The order's print cancelled: the entry form is shown again.
+    const int mostrado = entrada.mostrado;
+    f.ImprimePedido();
+    EXPECT_EQ(entrada.mostrado, mostrado + 1);
 }
 
 // The duplicatas of the billed order's receivables, one bill each by the
@@ -1469,67 +1474,209 @@ TEST_F(FormulariosFatura, PedidoPeloLeiauteComOsValoresDoFormulario)
     Registro<TPerguntaVias>::registrar({});
 }
 
-namespace {
-
-// A chart of accounts whose analytic codes are "A" + the reduced account.
-struct PlanoContasFalso : IPlanoContas {
-    QString ContaAnalitica(int Contaredu) override { return QStringLiteral("A%1").arg(Contaredu); }
-    bool EscolheConta(const QString&, const QString&, int&) override { return false; }
+// One integration rule of the operation: its value formula, the branch it
+// posts under (empty: the logged one) and its history formulas.
+struct RegraContabil {
+    QString formula;
+    QString empresaIntCtb;
+    QString historico1;
+    QString historico2;
+    QString debito = QStringLiteral("DEB");
 };
 
-}  // namespace
-
-// An operation that posts its invoices by two rules (the invoice's
-// number and 10,00), its branch's accounting period ending on FimPeriodo.
+// An operation that posts its invoices by its rules (by default two: the
+// invoice's number and 10,00) with history "00007", its branch's
+// accounting period ending on FimPeriodo; the accounts DEB and CRED are
+// reduced accounts 1101 and 2101 of the chart.
 class ContabilFormularios : public FormulariosFatura {
 protected:
-    void fatura(const char* FimPeriodo)
+    void fatura(const char* FimPeriodo, const QString& Posterior = QStringLiteral("1"),
+                const QList<RegraContabil>& Regras = {{QStringLiteral("TAB_NFSAIDC.NUMNF")}, {QStringLiteral("10")}},
+                const QString& Historico = QStringLiteral("VENDA"))
     {
         cenario.operacao << qMakePair(QStringLiteral("GERACTB"), QStringLiteral("'S'"));
         prepara(3, 10, true, 0);
-        banco.executar(QStringLiteral("UPDATE FILIAIS SET LANCINICIO = '2026-01-01', LANCFIM = '%1'")
+        banco.executar(QStringLiteral("UPDATE FILIAIS SET LANCINICIO = '2026-01-01', LANCFIM = '%1' WHERE "
+                                      "CODEMPRESA = '01'")
                            .arg(QLatin1String(FimPeriodo)));
-        banco.executar(QStringLiteral("INSERT INTO HISTCTB (CODIGOHIS, DESCRICAO) VALUES ('00007', 'VENDA')"));
+        banco.executar(QStringLiteral("INSERT INTO HISTCTB (CODIGOHIS, DESCRICAO) VALUES ('00007', '%1')").arg(Historico));
         banco.executar(QStringLiteral("INSERT INTO INTCONTACTI (CODCONTA, CODEMPRESA, TIPOCODCONTA, CONTAREDU) "
                                       "VALUES ('DEB', '01', 'CR', 1101)"));
         banco.executar(QStringLiteral("INSERT INTO INTCONTACTI (CODCONTA, CODEMPRESA, TIPOCODCONTA, CONTAREDU) "
                                       "VALUES ('CRED', '01', 'CR', 2101)"));
+        banco.executar(QStringLiteral("INSERT INTO CONTACT (CONTAREDU, CONTAANAL, CODEMPRESA) VALUES (1101, "
+                                      "'1.1.01', '01')"));
         banco.executar(QStringLiteral("INSERT INTO INTCONTABILC (CODEMPRESA, CODOPER, TPCONTABPOSTERIOR) "
-                                      "VALUES ('01', '500', '1')"));
-        for (const char* formula : {"TAB_NFSAIDC.NUMNF", "10"})
+                                      "VALUES ('01', '500', '%1')")
+                           .arg(Posterior));
+        for (const RegraContabil& r : Regras)
             banco.executar(QStringLiteral("INSERT INTO INTCONTABILI (CODEMPRESA, CODOPER, DEBITO, CREDITO, CODIGOHIS, "
-                                          "FORMULA) VALUES ('01', '500', 'DEB', 'CRED', '7', '%1')")
-                               .arg(QLatin1String(formula)));
+                                          "FORMULA, CODEMPRESAINTCTB, FORMULAHISTPD1, FORMULAHISTPD2) VALUES ('01', "
+                                          "'500', '%5', 'CRED', '7', '%1', '%2', '%3', '%4')")
+                               .arg(r.formula, r.empresaIntCtb, r.historico1, r.historico2, r.debito));
         entrada.venda->vCabecalho->SetCodempresa(QStringLiteral("01"));
         motor->Execucao().btOkClick();
         EXPECT_EQ(faturado(), QStringLiteral("S"));
         EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 1);
     }
-    PlanoContasFalso plano;
-    Registro<IPlanoContas>::Substituicao registroPlano{&plano};
+    QString mensagens() const { return dialogos.textos().join(QLatin1Char('|')); }
+    QString numeroNota() { return banco.valor(QStringLiteral("SELECT NUMNF FROM NFSAIDC")).toString(); }
 };
 
 TEST_F(ContabilFormularios, DuasRegrasDaoDoisLancamentosSobUmNumOrd)
 {
     fatura("2026-12-31");
-    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << mensagens().toStdString();
     EXPECT_EQ(conta(QStringLiteral("LANCCTB")), 4);
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(DISTINCT NUMORD) FROM LANCCTB")).toInt(), 1);
-    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(CAST(VALORLANC AS INTEGER), ' ') FROM (SELECT VALORLANC "
-                                         "FROM LANCCTB WHERE NATUREZA = 'D' ORDER BY VALORLANC)"))
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(DISTINCT NUMEROLANC) FROM LANCCTB")).toInt(), 2);
+    // Each entry: the credit row first (sequence 0), then the debit row.
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(SEQUENCIA || NATUREZA || CONTAREDU || ':' || COALESCE(CONTAANAL, "
+                                         "'') || ':' || CAST(VALORLANC AS INTEGER), ' ') FROM (SELECT * FROM LANCCTB "
+                                         "ORDER BY VALORLANC, SEQUENCIA)"))
                   .toString(),
-              QStringLiteral("1 10"));
+              QStringLiteral("0C2101::1 1D1101:1.1.01:1 0C2101::10 1D1101:1.1.01:10"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(DISTINCT CODEMPRESA || TIPOLANC || CODDOCTO || CODIGOHIS || "
+                                         "HISTORICO || DATAHORA) FROM LANCCTB WHERE DT_LANC = '2026-12-19'"))
+                  .toString()
+                  .toStdString(),
+              (QStringLiteral("01D") + numeroNota() + QStringLiteral("00007VENDA191226100000")).toStdString());
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT NUMORDCTB FROM NFSAIDC")).toString(),
               banco.valor(QStringLiteral("SELECT MAX(NUMORD) FROM LANCCTB")).toString());
 }
 
+// The posting period of the branch a rule posts under: the issue date on
+// its last day passes, a day later it fails, and the integration stops with
+// nothing posted or stamped while the billing stays.
 TEST_F(ContabilFormularios, PeriodoFechadoNaoLancaMasFatura)
 {
-    fatura("2026-12-01");
+    fatura("2026-12-18");
     EXPECT_EQ(conta(QStringLiteral("LANCCTB")), 0);
-    EXPECT_TRUE(dialogos.textos().join(QLatin1Char('|')).contains(
-        QStringLiteral("fora do período de lançamentos")))
-        << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(mensagens(), QStringLiteral("Data de Emissão fora do período de lançamentos.\rNão será realizada a "
+                                          "integração contábil dessa(s) nota(s)."));
+    EXPECT_TRUE(banco.valor(QStringLiteral("SELECT NUMORDCTB FROM NFSAIDC")).toString().trimmed().isEmpty());
+}
+
+TEST_F(ContabilFormularios, UltimoDiaDoPeriodoLanca)
+{
+    fatura("2026-12-19");
+    EXPECT_EQ(conta(QStringLiteral("LANCCTB")), 4) << mensagens().toStdString();
+}
+
+// A rule whose value is 0 posts nothing and the next one runs; the value
+// formula reads the order of the entry form too.
+TEST_F(ContabilFormularios, RegraDeValorZeroNaoLancaEAProximaSegue)
+{
+    fatura("2026-12-31", QStringLiteral("1"),
+           {{QStringLiteral("0")}, {QStringLiteral("TAB_PEDIDOC.TOTALPEDIDO + 1")}});
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(CAST(VALORLANC AS INTEGER)) FROM LANCCTB")).toString(),
+              QStringLiteral("31,31"));
+    EXPECT_FALSE(banco.valor(QStringLiteral("SELECT NUMORDCTB FROM NFSAIDC")).toString().trimmed().isEmpty());
+}
+
+// Deferred entries: one CONTABILIZACAOFUTURA row per rule keyed by the
+// order; any other setting posts nothing. Both stamp the header.
+TEST_F(ContabilFormularios, LancamentosPosterioresOuNenhum)
+{
+    fatura("2026-12-31", QStringLiteral("2"));
+    EXPECT_EQ(conta(QStringLiteral("LANCCTB")), 0);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(CODEMPRESA || ORIGEMLANCAMENTO || CHAVE || CONTAREDUDEB || '/' "
+                                         "|| CONTAREDUCRED || HISTORICO || CAST(VALORLANCAMENTO AS INTEGER) || "
+                                         "USUARIO, ' ') FROM (SELECT * FROM CONTABILIZACAOFUTURA WHERE DATALANCAMENTO "
+                                         "= '2026-12-19' ORDER BY VALORLANCAMENTO)"))
+                  .toString()
+                  .toStdString(),
+              "0107" "01$%$51$%$00000001$%$00000001$%$1101/2101VENDA1ADMIN "
+              "0107" "01$%$51$%$00000001$%$00000001$%$1101/2101VENDA10ADMIN");
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT NUMORDCTB FROM NFSAIDC")).toString(),
+              banco.valor(QStringLiteral("SELECT MAX(NUMORD) FROM CONTABILIZACAOFUTURA")).toString());
+}
+
+TEST_F(ContabilFormularios, OutroModoNaoLancaMasCarimbaANota)
+{
+    fatura("2026-12-31", QStringLiteral("3"));
+    EXPECT_EQ(conta(QStringLiteral("LANCCTB")) + conta(QStringLiteral("CONTABILIZACAOFUTURA")), 0);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT CHAR_LENGTH(TRIM(NUMORDCTB)) FROM NFSAIDC")).toInt(), 12);
+}
+
+// A rule of branch 05 checks 05's period and posts under 05; the header
+// stamp is the logged branch's.
+TEST_F(ContabilFormularios, RegraDeOutraFilialLancaNela)
+{
+    banco.executar(QStringLiteral("INSERT INTO FILIAIS (CODEMPRESA, LANCINICIO, LANCFIM) VALUES ('05', "
+                                  "'2026-01-01', '2026-12-01')"));
+    fatura("2026-12-31", QStringLiteral("1"), {{QStringLiteral("10"), QStringLiteral("05")}});
+    EXPECT_EQ(conta(QStringLiteral("LANCCTB")), 0);
+    EXPECT_THAT(mensagens().toStdString(), ::testing::HasSubstr("fora do período"));
+}
+
+TEST_F(ContabilFormularios, RegraDeOutraFilialNoPeriodoLancaNela)
+{
+    banco.executar(QStringLiteral("INSERT INTO FILIAIS (CODEMPRESA, LANCINICIO, LANCFIM) VALUES ('05', "
+                                  "'2026-01-01', '2026-12-31')"));
+    banco.executar(QStringLiteral("INSERT INTO INTCONTACTI (CODCONTA, CODEMPRESA, TIPOCODCONTA, CONTAREDU) "
+                                  "VALUES ('DEB', '05', 'CR', 1101)"));
+    fatura("2026-12-31", QStringLiteral("1"), {{QStringLiteral("10"), QStringLiteral("05")}});
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(DISTINCT CODEMPRESA) FROM LANCCTB")).toString(),
+              QStringLiteral("05"));
+    EXPECT_EQ(conta(QStringLiteral("LANCCTB")), 2) << mensagens().toStdString();
+    EXPECT_FALSE(banco.valor(QStringLiteral("SELECT NUMORDCTB FROM NFSAIDC WHERE CODEMPRESA = '01'"))
+                     .toString()
+                     .trimmed()
+                     .isEmpty());
+}
+
+// The markers of the history text take the values of the history formulas
+// in order; blank formulas are left out, markers beyond them stay.
+struct CasoHistorico {
+    const char* nome;
+    const char* formula1;
+    const char* formula2;
+    const char* esperado;  // %1: the invoice number
+};
+
+class HistoricoContabilFormularios : public ContabilFormularios,
+                                     public ::testing::WithParamInterface<CasoHistorico> {};
+
+TEST_P(HistoricoContabilFormularios, MarcadoresDoHistorico)
+{
+    fatura("2026-12-31", QStringLiteral("1"),
+           {{QStringLiteral("10"), QString(), QString::fromLatin1(GetParam().formula1),
+             QString::fromLatin1(GetParam().formula2)}},
+           QStringLiteral("NF *NOTA, PEDIDO *PED."));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT MAX(HISTORICO) FROM LANCCTB")).toString(),
+              QString::fromLatin1(GetParam().esperado).arg(numeroNota()))
+        << mensagens().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, HistoricoContabilFormularios,
+    ::testing::Values(CasoHistorico{"dois", "TAB_NFSAIDC.NUMNF", "TAB_PEDIDOC.CODPEDIDO", "NF %1, PEDIDO 00000001."},
+                      CasoHistorico{"so_o_primeiro", "TAB_NFSAIDC.NUMNF", "", "NF %1, PEDIDO *PED."},
+                      CasoHistorico{"primeiro_em_branco", "", "TAB_PEDIDOC.CODPEDIDO", "NF 00000001, PEDIDO *PED."}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+// A value formula that cannot be worked out and accounts that cannot be
+// found each stop the integration with their own message.
+TEST_F(ContabilFormularios, FormulaInvalidaParaAIntegracao)
+{
+    fatura("2026-12-31", QStringLiteral("1"), {{QStringLiteral("TAB_ESTOQUE.QTD")}});
+    EXPECT_EQ(conta(QStringLiteral("LANCCTB")), 0);
+    EXPECT_THAT(mensagens().toStdString(),
+                ::testing::StartsWith("Não irá realizar integração contábil para esta NF.\rMotivo: Não conseguiu "
+                                      "calcular o valor do lançamento contábil (A Fórmula"));
+    EXPECT_THAT(mensagens().toStdString(),
+                ::testing::EndsWith(").\rFavor verificar a validade dessa fórmula no cadastro de tipo de operações."));
+}
+
+TEST_F(ContabilFormularios, ContaNaoEncontradaParaAIntegracao)
+{
+    RegraContabil semDebito{QStringLiteral("10")};
+    semDebito.debito = QStringLiteral("NADA");
+    fatura("2026-12-31", QStringLiteral("2"), {semDebito});
+    EXPECT_EQ(conta(QStringLiteral("CONTABILIZACAOFUTURA")), 0);
+    EXPECT_EQ(mensagens(), QStringLiteral("Não irá gerar Lançamentos na Contabilidade, porque a Conta Contábil de "
+                                          "Crédito ou a de Débito não foi encontrada."));
 }
 
 // A transfer between branches that makes no receivables, payables or

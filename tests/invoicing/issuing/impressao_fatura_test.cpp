@@ -240,6 +240,14 @@ TEST_F(ImpressaoFatura, BlocoDeServicos)
 
     EXPECT_EQ(imprime(), guardado("bloco_servicos_fatura.txt"));
 
+    // A numeric column with decimals prints its number (1234.5 of the second
+    // item's price), whatever the text of the stored value.
+    banco.executar(u"UPDATE TABULASERVICO SET CAMPO = 'PRECOUNIT', DECIMAIS = 3, TAMANHO = 11, COLUNA = 20 "
+                   "WHERE NOME = 'Codigo'"_s);
+    EXPECT_TRUE(imprime().contains(u"  1.234,500"_s)) << imprime().toStdString();
+    banco.executar(u"UPDATE TABULASERVICO SET CAMPO = 'CODPROD', DECIMAIS = 0, TAMANHO = 4, COLUNA = 0 "
+                   "WHERE NOME = 'Codigo'"_s);
+
     struct Caso {
         const char* sql;
         QString mensagem;
@@ -263,6 +271,35 @@ TEST_F(ImpressaoFatura, BlocoDeServicos)
     }
     EXPECT_TRUE(visao.Habilitado(u"btOk"_s));
     EXPECT_EQ(visao.Focado(), u"BtCancelar"_s);
+}
+
+// A service block over the three pages of one invoice, its "Total
+// Servicos" set to add up over the pages: asterisks on pages 1 and 2, the
+// whole invoice's services on page 3.
+TEST_F(ImpressaoFatura, ServicosSomadosPelasPaginasDaNota)
+{
+    campo({.nome = "Numero Nota Fiscal", .coluna = 1});
+    campo({.nome = "Serviços", .linha = 1, .coluna = 2, .tamanho = 3});
+    opcao("Qtd. De Itens", 1);
+    opcao("Gera Nota Unica", 0);
+    banco.executar(u"UPDATE PRODUTO SET TIPOPROD = 'S' WHERE CODPROD IN ('000001', '000002', '000003')"_s);
+    nota(u"00000001"_s, 60);
+    for (int i = 1; i <= 3; ++i)
+        item(u"00000001"_s, i, 1, 10 * i, i);
+    int codigo = 0;
+    auto servico = [&](CampoTabulacao c) {
+        c.codigo = c.posicao = ++codigo;
+        if (c.asteriscos.isEmpty())
+            c.asteriscos = u"N"_s;
+        inserirCampo(cn.get(), u"TABULASERVICO"_s, c);
+    };
+    servico({.nome = "LinhaInicialItens", .impresso = "N", .tamanho = 0});
+    servico({.nome = "TOTAL ITEM", .produto = "S", .coluna = 0, .tamanho = 8, .decimais = 2});
+    servico({.nome = "Total Servicos", .linha = 2, .coluna = 0, .tamanho = 10, .decimais = 2, .asteriscos = "S"});
+
+    const QString paginas = imprime();
+    EXPECT_EQ(paginas.count(u"**********"_s), 2) << paginas.toStdString();
+    EXPECT_TRUE(paginas.contains(u"60,00"_s)) << paginas.toStdString();
 }
 
 // The receivables the forms carry: the order's documents in due-date order

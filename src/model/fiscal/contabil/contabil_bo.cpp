@@ -186,6 +186,11 @@ TContabilBO* TContabilBO::getInstancia(TSQLConnection* Conexao, QObject* Dono)
     return instancia.get();
 }
 
+QStringList TContabilBO::CoringasDoHistorico(const QString& Texto)
+{
+    return coringasDoHistorico(Texto);
+}
+
 void TContabilBO::destruirInstancia()
 {
     instanciaContabil().reset();

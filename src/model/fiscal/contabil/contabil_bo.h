@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 
@@ -87,6 +88,11 @@ public:
     // True when every rule ran to its end (also when there was nothing to
     // post), false when the integration stopped at a rule.
     bool GeraContabilizacao(TVendaNF& Venda);
+
+    // The markers of a history text, in order: each opens at a "*" (a
+    // second one restarts it) and ends before the first blank, ".", "!",
+    // "?", "," or ";"; one still open at the end is taken trimmed.
+    static QStringList CoringasDoHistorico(const QString& Texto);
 
 private:
     TContabilBO(TSQLConnection* Conexao, QObject* Dono);
