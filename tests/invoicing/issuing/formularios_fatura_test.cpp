@@ -1242,6 +1242,8 @@ struct CasoFreteFormulario {
     const char* PorConta;
 };
 
+void PrintTo(const CasoFreteFormulario& Caso, std::ostream* Saida) { *Saida << "escolha " << Caso.Indice; }
+
 class FreteFormularios : public FormulariosFatura, public ::testing::WithParamInterface<CasoFreteFormulario> {};
 
 TEST_P(FreteFormularios, CodigoEResponsavelDoFreteDaEscolha)
@@ -1366,6 +1368,11 @@ struct CasoDocumentoReceber {
     const char* TipoNumRec;
     const char* Esperado;
 };
+
+void PrintTo(const CasoDocumentoReceber& Caso, std::ostream* Saida)
+{
+    *Saida << "operacao " << Caso.TipoOperacao << " numeracao '" << Caso.TipoNumRec << "'";
+}
 
 class DocumentoReceberFormularios : public FormulariosFatura,
                                     public ::testing::WithParamInterface<CasoDocumentoReceber> {};

@@ -343,6 +343,8 @@ struct CasoFreteImpresso {
     bool Impresso;
 };
 
+void PrintTo(const CasoFreteImpresso& Caso, std::ostream* Saida) { *Saida << Caso.Linha << " " << Caso.TipoFrete; }
+
 class FreteImpresso : public ImpressaoFatura, public ::testing::WithParamInterface<CasoFreteImpresso> {};
 
 TEST_P(FreteImpresso, LinhaDoFretePeloCodigoDaNota)

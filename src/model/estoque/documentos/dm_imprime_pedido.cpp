@@ -1311,10 +1311,11 @@ bool TDmImprimePedido::campoNomeadoItem(const TLinhaTabulacao& Linha, bool Ultim
         QString lotes = TextoLotes(nome == S("Lote Simples"));
         if (!lotes.isEmpty()) {
             // The lots of the components written off with a kit follow the
-            // item's own, within the line's 136 characters.
+            // item's own, within the line's 136 characters; the issuing
+            // form's printout leaves them out.
             auto* conexao = dynamic_cast<TSQLConnection*>(conexao_);
             const auto parafat = TParametrosBO::getInstancia(conexao)->RetornaParafat();
-            if (parafat && parafat->GetUsakit().trimmed() == S("S") && abrirComponentesKit()) {
+            if (!ValoresFormulario && parafat && parafat->GetUsakit().trimmed() == S("S") && abrirComponentesKit()) {
                 TSQLQuery& kit = conjunto(S("BaixaNF"));
                 for (kit.First(); !kit.Eof(); kit.Next()) {
                     const QString lote = kit.FieldByName(S("LOTE")).AsString().trimmed();
