@@ -919,16 +919,22 @@ void TExecucaoFatura::PPreencheDocumento()
     }
 
     if (v.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S") && venda->TipoNota != 4
-        && v.Indice(QStringLiteral("rgTipoNota")) == 0 && !venda->Numnf.trimmed().isEmpty()) {
-        const std::shared_ptr<const TParafat> parafat = TParametrosBO::get()->RetornaParafat();
-        if (parafat && parafat->GetTiponumrec() == QLatin1String("N"))
-            v.DefinirTexto(QStringLiteral("CodDocto"), parafat->GetTipodoctonf() + QLatin1Char('/') + venda->Numnf);
-        const std::shared_ptr<const TParanf> paranf = TParametrosBO::get()->RetornaParanf();
-        if (op && op->GetTpoperacao() == QLatin1String("1") && paranf && !paranf->GetTipodoctonfs().isEmpty())
-            v.DefinirTexto(QStringLiteral("CodDocto"), paranf->GetTipodoctonfs() + QLatin1Char('/') + venda->Numnf);
-    }
+        && v.Indice(QStringLiteral("rgTipoNota")) == 0 && !venda->Numnf.trimmed().isEmpty())
+        PDocumentoReceberDaNota(venda->Numnf);
 
     PLancaCodigoBeneficio(venda);
+}
+
+void TExecucaoFatura::PDocumentoReceberDaNota(const QString& Numero)
+{
+    IVisaoFatura& v = m_.Visao();
+    const TCdoperc* op = m_.CdOperc();
+    const std::shared_ptr<const TParafat> parafat = TParametrosBO::get()->RetornaParafat();
+    if (parafat && parafat->GetTiponumrec() == QLatin1String("N"))
+        v.DefinirTexto(QStringLiteral("CodDocto"), parafat->GetTipodoctonf() + QLatin1Char('/') + Numero);
+    const std::shared_ptr<const TParanf> paranf = TParametrosBO::get()->RetornaParanf();
+    if (op && op->GetTpoperacao() == QLatin1String("1") && paranf && !paranf->GetTipodoctonfs().isEmpty())
+        v.DefinirTexto(QStringLiteral("CodDocto"), paranf->GetTipodoctonfs() + QLatin1Char('/') + Numero);
 }
 
 void TExecucaoFatura::FTextoPartilhaICMS(QString& Texto)

@@ -77,6 +77,9 @@ public:
 
     // Copies the header of the form into the document; repeatable.
     void PPreencheDocumento();
+    // The receivable document of the invoice Numero: the invoice document
+    // type, or the service one under a type "1" operation, and the number.
+    void PDocumentoReceberDaNota(const QString& Numero);
     void FTextoPartilhaICMS(QString& Texto);
     void PLancaCeiArt();
     void PLancaCodigoBeneficio(TVendaNF* Venda);

@@ -34,6 +34,7 @@
 #include "model/estoque/entregas/funcoes_entregas.h"
 #include "model/fiscal/complementos/complnf.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
+#include "model/fiscal/notas/nfsaidc.h"
 #include "model/fiscal/notas/nfsaidi.h"
 #include "model/fiscal/notas/transpnf.h"
 #include "model/impostos/motor/venda_nf.h"
@@ -461,6 +462,7 @@ void TFormulariosFatura::gravaFormularios()
     double baseSTFrete = 0;
     double valorSTFrete = 0;
     double produtosExecucao = 0;
+    const bool somenteServicos = FSomenteServicos();
 
     for (int i = 0; i < formularios; ++i) {
         QString numero;
@@ -483,8 +485,7 @@ void TFormulariosFatura::gravaFormularios()
         if (i == 0) {
             v.DefinirTexto(QStringLiteral("NumNotaFiscal"), numero);
             m_.NumeroNotaAntiga = numero;
-            if (parafat && parafat->GetTiponumrec() == QLatin1String("N"))
-                v.DefinirTexto(QStringLiteral("CodDocto"), parafat->GetTipodoctonf() + QLatin1Char('/') + numero);
+            m_.Execucao().PDocumentoReceberDaNota(numero);
         }
         venda.Numnf = numero;
         venda.Serie = serie;
@@ -516,7 +517,7 @@ void TFormulariosFatura::gravaFormularios()
             // Each invoice carries its own products, IPI, ST and trade-ins;
             // the first one the freight, insurance, expenses and discount.
             venda.TotalNF = TFuncoes::Arredondar(2, (i == 0 ? despesas.Despesas() : 0) + produtos + ipi
-                                                        + venda.GetTotalICMSST() - permutas);
+                                                        + venda.GetTotalICMSST());
         }
         NotasImpressas << numero;
         SeriesImpressas << serie;
@@ -549,7 +550,9 @@ void TFormulariosFatura::gravaFormularios()
             for (int k = 0; k < itens.size() && k < paginasNotaUnica.size(); ++k)
                 paginaDoItem.insert(itens[k]->GetIdItem(), paginasNotaUnica[k]);
         }
-        emissor->GravaNfSaidC(venda);
+        emissor->GravaNfSaidC(venda, [&](TNfsaidc& Nota) {
+            PCompletaCabecalhoNota(Nota, {i == 0, somenteServicos, permutas});
+        });
         emissor->GravaNfSaidI(venda, [&](const TItem& Item, TNfsaidi& Linha) {
             if (const auto c = calculadas.PorItem.constFind(Item.GetIdItem()); c != calculadas.PorItem.cend())
                 TImpostosLinhaFatura::PPreencheLinha(*c, Linha);
@@ -565,8 +568,8 @@ void TFormulariosFatura::gravaFormularios()
         if (formularios > 1) {
             impostosLinha.PGravaCreditoLinhas(numero, serie, regrasLinha);
             const TImpostosLinhaFatura::TTotaisLinhas& t = calculadas.Totais;
-            const double totalNota = TFuncoes::Arredondar(2, (i == 0 ? despesas.Despesas() : 0) + produtos
-                                                                 + t.TotalIpi + t.TotalValorST - permutas);
+            const double totalNota = FTotalNotaFormulario(
+                (i == 0 ? despesas.Despesas() : 0) + produtos + t.TotalIpi + t.TotalValorST, permutas, issRetidoNota_);
             executa(m_.Conexao(),
                     QStringLiteral("UPDATE NFSAIDC SET TOTALICM = :TOTALICM, BASEICM = :BASEICM, "
                                    "VALORBASEICM = :BASEICM, TOTALIPI = :TOTALIPI, BASEIPI = :BASEIPI, "
@@ -612,6 +615,7 @@ void TFormulariosFatura::gravaFormularios()
                 {{QStringLiteral("PCODEMPRESA"), TMotorFatura::Filial()},
                  {QStringLiteral("PNUMNF"), numero},
                  {QStringLiteral("PSERIE"), serie}});
+        PIntegraNota(numero, serie);
         if (op && op->GetGravacusto() == QLatin1String("S"))
             PGravaCusto(custos, ipi, produtos, cab.GetSeguro(), cab.GetOutrasdespesas(), cab.GetFrete());
     }
@@ -620,17 +624,10 @@ void TFormulariosFatura::gravaFormularios()
     // The ST the operation does not show: the last invoice and its items
     // carry none.
     if (m_.Impostos().FSTNaoDestacado() || (op && op->GetStdadosadicnaodestacar() == QLatin1String("S"))) {
-        const TPedidoc* importado = m_.Entrada().PedidoC();
-        const bool dav = m_.Entrada().FVerificaUtilizacaoDAV() && importado;
         executa(m_.Conexao(),
-                QStringLiteral("UPDATE NFSAIDC SET BASESUBSTRIB = 0, TOTALICMSSUBSTRIB = 0, "
-                               "CODEMPRESADAV = IIF(:DAV = 1, :CODEMPRESADAV, CODEMPRESADAV), "
-                               "CODPEDIDODAV = IIF(:DAV = 1, :CODPEDIDODAV, CODPEDIDODAV) "
+                QStringLiteral("UPDATE NFSAIDC SET BASESUBSTRIB = 0, TOTALICMSSUBSTRIB = 0 "
                                "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
-                {{QStringLiteral("DAV"), dav ? 1 : 0},
-                 {QStringLiteral("CODEMPRESADAV"), dav ? importado->GetCodEmpresaImportado() : QString()},
-                 {QStringLiteral("CODPEDIDODAV"), dav ? importado->GetCodpedidoimportado() : QString()},
-                 {QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
+                {{QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
                  {QStringLiteral("NUMNF"), venda.Numnf},
                  {QStringLiteral("SERIE"), serie}});
         m_.Impostos().PZeraSTItensNota(venda.Numnf, serie, TMotorFatura::Filial());

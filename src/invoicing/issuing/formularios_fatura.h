@@ -8,6 +8,7 @@
 class TComplnf;
 class TPrintFast;
 class TMotorFatura;
+class TNfsaidc;
 
 // How a billing run on pre-printed forms ended.
 enum class TResultadoFormularios {
@@ -153,6 +154,24 @@ public:
     // the billing goes on.
     void PContabilizaNota();
 
+    // What the header row of one printed form's invoice takes besides the
+    // sale's values.
+    struct TCabecalhoFormulario {
+        bool Primeiro = true;          // the run's first form
+        bool SomenteServicos = false;  // every item of the order is a service
+        double Permutas = 0;           // trade-ins of the form's items
+    };
+    // Completes the header row by the printed form's rules: freight code,
+    // account, the import tax, weights, a blank exit time, the
+    // header CFOPs, the imported DAV, the retained ISS and the total.
+    void PCompletaCabecalhoNota(TNfsaidc& Nota, const TCabecalhoFormulario& Formulario);
+    // The rate of a rates text ("5" or "5%"); 0 when it is not one number.
+    static double FAliquotaISSRetido(const QString& Aliquotas);
+    // The invoice total less the trade-ins and the retained ISS.
+    static double FTotalNotaFormulario(double TotalNota, double Permutas, double IssRetido);
+    // With the integration on, the invoice's header row is journaled.
+    void PIntegraNota(const QString& NumNF, const QString& Serie);
+
     // The invoice NumNF of Serie complements NumNFOrigem (COMPLNFE).
     void PGravaReferenciaComplemento(const QString& NumNF, const QString& Serie, const QString& NumNFOrigem);
 
@@ -180,4 +199,5 @@ private:
     TMotorFatura& m_;
     TMatrizParcelas matriz_{};
     QString numeroDigitado_;
+    double issRetidoNota_ = 0;  // the retained ISS the last header row kept
 };

@@ -510,10 +510,12 @@ void TImpressaoFatura::campoNomeado(const TLinhaTabulacao& Linha)
     } else if (nome == u"Numero Nota Fiscal"_s || nome == u"Numero Nota Fiscal 2"_s) {
         imprimir(numNF_, coluna, false);
     } else if (nome == u"Frete Pago"_s || nome == u"Frete A Pagar"_s || nome == u"Frete Autônomo"_s) {
+        const bool autonomo = nome == u"Frete Autônomo"_s;
         const QString tipos = nome == u"Frete Pago"_s ? u"14"_s : nome == u"Frete A Pagar"_s ? u"25"_s : u"3"_s;
+        // The autonomous carrier's freight is kept in its own column.
+        const double frete = notaReal(u"FRETE"_s) + (autonomo ? notaReal(u"FRETEAUTONOMO"_s) : 0);
         if (!tipoFrete.isEmpty() && tipos.contains(tipoFrete))
-            campoCabecalho(Linha, FAlinhaDireita(static_cast<int>(mascara.size()),
-                                                 formata(mascara, notaReal(u"FRETE"_s)).trimmed()));
+            campoCabecalho(Linha, FAlinhaDireita(static_cast<int>(mascara.size()), formata(mascara, frete).trimmed()));
     } else if (simples == u"X DA SAIDA"_s) {
         imprimir(!tpOperacao_.isEmpty() && u"1234BC"_s.contains(tpOperacao_) ? u"X"_s : u" "_s, coluna, false);
     } else if (simples == u"X DA ENTRADA"_s) {

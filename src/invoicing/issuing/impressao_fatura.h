@@ -3,6 +3,7 @@
 #include "printing/layouts/conjuntos_tabulacao.h"
 #include "printing/layouts/leiaute_tabulacao.h"
 
+#include <optional>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -159,6 +160,7 @@ private:
     bool podePendente_ = true;
     int finsDeLinha_ = 0;
     bool prdNCadAchado_ = false;
+    std::optional<bool> usaSusNF_;  // the operation prints references, read once
     QString permutaItem_;
     double descontoValor_ = 0;
     double descontoItens_ = 0;

@@ -10,11 +10,13 @@
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/texto/rotinas_numero.h"
 #include "core/texto/rotinas_texto.h"
+#include "invoicing/entryform/items/produto_dig_em_nf.h"
 #include "invoicing/issuing/estoque_fatura.h"
 #include "invoicing/issuing/formularios_fatura.h"
 #include "invoicing/issuing/impressao_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/textos_fatura.h"
+#include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
@@ -364,7 +366,13 @@ void TImpressaoFatura::campoNomeadoItem(const TLinhaTabulacao& Campo, bool Fim)
             fimLinhaItem();
         textoItem(descricaoGrade(), coluna, false);
     } else if (nome == u"Código Especial"_s) {
-        textoItem(produto("CODPROD").trimmed().leftJustified(qMax(0, tamanho), u' '), coluna, false);
+        // An operation of the health system prints the product's reference.
+        if (!usaSusNF_)
+            usaSusNF_ = digEmNf::UsaSusNF(m_.Conexao(), m_.CdOperc() ? m_.CdOperc()->GetCodoper() : QString())
+                            .value_or(QString())
+                            .trimmed() == u"S"_s;
+        textoItem(produto(*usaSusNF_ ? "REFERENCIA" : "CODPROD").trimmed().leftJustified(qMax(0, tamanho), u' '),
+                  coluna, false);
     } else if (nome == u"Codigo Especifico Pr"_s || nome == u"Descricao Especifica"_s) {
         const auto paratlm = m_.Parametros()->RetornaParatlm();
         const bool entregaFutura = paratlm && MarcaSim(paratlm->GetControleentregafutura());

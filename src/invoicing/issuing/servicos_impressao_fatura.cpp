@@ -2,6 +2,7 @@
 // laid into the lines the invoice layout reserves for it, once per service
 // item and once for the block's totals.
 #include "core/db/field.h"
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/texto/arredondamento.h"

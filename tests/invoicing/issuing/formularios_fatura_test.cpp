@@ -24,6 +24,7 @@
 #include "model/fiscal/contabil/contabil_bo.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "model/fiscal/notas/info_exportacao_nfe.h"
+#include "model/fiscal/notas/nfsaidc.h"
 #include "model/fiscal/notas/transpnf.h"
 #include "model/impostos/beneficios/codigo_beneficio_controller.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
@@ -39,6 +40,7 @@
 #include "support/tabulacao_teste.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <functional>
@@ -158,6 +160,20 @@ protected:
         return banco.valor(QStringLiteral("SELECT COUNT(*) FROM ") + Tabela
                            + (Onde.isEmpty() ? QString() : QStringLiteral(" WHERE ") + Onde))
             .toInt();
+    }
+    // Used goods handed in on the order with the serial control on: each
+    // row is "new product, used product ('U1' or 'U2'), serial, value".
+    void permutas(std::initializer_list<const char*> Linhas)
+    {
+        parametros(QStringLiteral("PARAFAT"), QStringLiteral("CONTROLESERIE = 'S'"));
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('U1', 'TV USADA') "
+                                      "MATCHING (CODPROD)"));
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('U2', "
+                                      "'RADIO USADO') MATCHING (CODPROD)"));
+        for (const char* linha : Linhas)
+            banco.executar(QStringLiteral("INSERT INTO CTPERMU (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPRODNOVO, "
+                                          "CODPRODUSADO, NUMSERIE, VALORUSADO) VALUES ('01', '51', '00000001', %1)")
+                               .arg(QLatin1String(linha)));
     }
     QString faturado() { return banco.valor(QStringLiteral("SELECT FATURADO FROM PEDIDOC")).toString(); }
     int numerNF() { return banco.valor(QStringLiteral("SELECT NUMNF FROM NUMERNF")).toInt(); }
@@ -908,15 +924,7 @@ TEST_F(FormulariosFatura, RotinasDeApoio)
 TEST_F(FormulariosFatura, PermutasDescritasESubtraidasPorNota)
 {
     prepara(12, 10, true, 0);
-    parametros(QStringLiteral("PARAFAT"), QStringLiteral("CONTROLESERIE = 'S'"));
-    banco.executar(QStringLiteral("UPDATE OR INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('U1', 'TV USADA') "
-                                  "MATCHING (CODPROD)"));
-    banco.executar(QStringLiteral("UPDATE OR INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('U2', 'RADIO USADO') "
-                                  "MATCHING (CODPROD)"));
-    for (const char* linha : {"'000011', 'U1', 'S1', 1234.5", "'000011', 'U2', 'S2', 0.5"})
-        banco.executar(QStringLiteral("INSERT INTO CTPERMU (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPRODNOVO, "
-                                      "CODPRODUSADO, NUMSERIE, VALORUSADO) VALUES ('01', '51', '00000001', %1)")
-                           .arg(QLatin1String(linha)));
+    permutas({"'000011', 'U1', 'S1', 1234.5", "'000011', 'U2', 'S2', 0.5"});
     TFormulariosFatura f(*motor);
     EXPECT_EQ(f.FRetPermuta(QStringLiteral("000011")),
               QStringLiteral("TV USADA(Série: S1 - Valor: 1.234,50) / RADIO USADO(Série: S2 - Valor: 0,50)"));
@@ -1474,6 +1482,54 @@ TEST_F(FormulariosFatura, PedidoPeloLeiauteComOsValoresDoFormulario)
     Registro<TPerguntaVias>::registrar({});
 }
 
+// The form's order printout reads the order's sale type, takes the
+// product's reference for "REFERENCIA ALTERADA" of an item without a free
+// description, and prints nothing, not even a line end, for an item
+// without serial numbers.
+TEST_F(FormulariosFatura, PedidoDoFormularioComReferenciaESemSeries)
+{
+    prepara(2, 10, false, 0);
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET REFERENCIA = 'REF-' || CODPROD"));
+    TIniFile(banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
+        .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT1"),
+                     QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("pedido.prn")));
+    banco.executar(QStringLiteral("INSERT INTO TIPOVENDA (CODTVENDA, DESCRICAO) VALUES ('07', 'ATACADO')"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET CODTVENDA = '07'"));
+    int p = 0;
+    inserirCampo(cn.get(), QStringLiteral("TABULAPD"), {.posicao = ++p, .nome = "Tipo de Venda", .coluna = 1,
+                                                        .tipo = "A", .rotulo = "TIPO:", .tabela = "TIPOVENDA",
+                                                        .campo = "DESCRICAO"});
+    inserirCampo(cn.get(), QStringLiteral("TABULAPD"), {.posicao = ++p, .nome = "REFERENCIA ALTERADA",
+                                                        .produto = "S", .linha = 1, .coluna = 1});
+    inserirCampo(cn.get(), QStringLiteral("TABULAPD"), {.posicao = ++p, .nome = "Número de Séries", .produto = "S",
+                                                        .coluna = 30});
+    inserirCampo(cn.get(), QStringLiteral("TABULAPD"), {.posicao = ++p, .nome = "Codigo", .produto = "S",
+                                                        .coluna = 40, .tipo = "A", .tabela = "PedidoI",
+                                                        .campo = "CODPROD"});
+    inserirCampo(cn.get(), QStringLiteral("TABULAPD"),
+                 {.posicao = 90, .nome = "Qtd. De Itens", .fixo = "S", .tamanho = 10});
+    entrada.valorPedido = [] { return 20.0; };
+    TPrintFast impressora;
+    impressora.PrinterName = pfEpson9pinos;
+    impressora.QtLines = 66;
+    impressora.PrinterPort = QStringLiteral("LPT1");
+    impressora.PageHeader = false;
+    impressora.Windows().PrintForWindows = false;
+    visao.DefinirTexto(QStringLiteral("NoCopias"), QStringLiteral("1"));
+    TFormulariosFatura(*motor).PImprimePedidoTabulado(impressora, true);
+    impressora.FinalizaImpressao();
+
+    QFile saida(banco.pasta().arquivo(QStringLiteral("pedido.prn")));
+    ASSERT_TRUE(saida.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(saida.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("TIPO: ATACADO"))) << texto.toStdString();
+    // Each item on one line: its reference and, on the same line, its code.
+    for (const char* codigo : {"000001", "000002"}) {
+        const QRegularExpression linha(QStringLiteral("REF-%1 +%1").arg(QLatin1String(codigo)));
+        EXPECT_TRUE(linha.match(texto).hasMatch()) << codigo << texto.toStdString();
+    }
+}
+
 // One integration rule of the operation: its value formula, the branch it
 // posts under (empty: the logged one) and its history formulas.
 struct RegraContabil {
@@ -1867,3 +1923,189 @@ TEST_F(AbastecimentosFormularios, FalhaOuSemNotaNaoVinculaNada)
 }
 
 }  // namespace
+
+// The header row of a printed form's invoice takes the freight code and who
+// carries it from the screen's choice.
+struct CasoFreteFormulario {
+    int Indice;
+    const char* TipoFrete;
+    const char* PorConta;
+};
+
+void PrintTo(const CasoFreteFormulario& Caso, std::ostream* Saida) { *Saida << "escolha " << Caso.Indice; }
+
+class FreteFormularios : public FormulariosFatura, public ::testing::WithParamInterface<CasoFreteFormulario> {};
+
+TEST_P(FreteFormularios, CodigoEResponsavelDoFreteDaEscolha)
+{
+    const CasoFreteFormulario& caso = GetParam();
+    prepara(2, 10, true, 0);
+    visao.DefinirIndice(QStringLiteral("TipoFrete"), caso.Indice);
+    visao.DefinirTexto(QStringLiteral("TipoFreteAutonomo"), QStringLiteral("2"));
+    motor->Execucao().btOkClick();
+
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT TIPOFRETE FROM NFSAIDC")).toString(), QLatin1String(caso.TipoFrete));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT FRETEPORCONTA FROM NFSAIDC")).toString(),
+              QLatin1String(caso.PorConta));
+}
+
+INSTANTIATE_TEST_SUITE_P(Escolhas, FreteFormularios,
+                         ::testing::Values(CasoFreteFormulario{0, "1", "1"}, CasoFreteFormulario{1, "2", "2"},
+                                           CasoFreteFormulario{2, "3", "2"},
+                                           CasoFreteFormulario{3, "4", "4"}, CasoFreteFormulario{4, "5", "5"},
+                                           CasoFreteFormulario{5, "6", "2"}));
+
+// The columns a printed form's invoice takes from the screen and the entry
+// form: the import tax on the first invoice only, the gross weight as the
+// net one when the branch keeps one weight per invoice, no exit time for a
+// blank time mask, the header CFOPs for the fiscal books, the imported DAV on
+// every invoice, and a journal row per invoice with the integration on.
+TEST_F(FormulariosFatura, ColunasDoCabecalhoDeCadaFormulario)
+{
+    prepara(12, 10, true, 0);
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("PESOPORNOTA = 0"));
+    parametros(QStringLiteral("PARACAD"), QStringLiteral("USARINTEG = 'S'"));
+    visao.DefinirTexto(QStringLiteral("ImpostoImport"), QStringLiteral("2,50"));
+    visao.DefinirTexto(QStringLiteral("DataSaida"), QStringLiteral("19/12/2026"));
+    visao.DefinirTexto(QStringLiteral("HoraSaida"), QStringLiteral("  :  "));
+    visao.Habilitar(QStringLiteral("HoraSaida"), false);
+    entrada.venda->GetTranspnf()->SetPesobruto(7.5);
+    entrada.venda->GetTranspnf()->SetPesoliq(6);
+    entrada.campos.CFOPCabec = QStringLiteral("5102");
+    entrada.campos.CFOPCabec2 = QStringLiteral("5405");
+    banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
+                                  "DATAPEDIDO, TOTALPEDIDO, FATURADO, TIPOFRETE) VALUES ('01', '55', '00000077', "
+                                  "'00000001', '500', '2026-12-18', 120, 'N', '1')"));
+    TPedidoc& cab = *entrada.venda->vCabecalho;
+    cab.SetCodEmpresaImportado(QStringLiteral("01"));
+    cab.SetTipopedidoimportado(QStringLiteral("55"));
+    cab.SetCodpedidoimportado(QStringLiteral("00000077"));
+    entrada.pedidoC = cab;
+    entrada.utilizacaoDAV = true;
+    motor->FFormaPagamento.reset();
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 2);
+    for (const auto& [numero, imposto] : {std::pair{"00000001", 2.5}, std::pair{"00000002", 0.0}}) {
+        const QString onde = QStringLiteral(" FROM NFSAIDC WHERE NUMNF = '%1'").arg(QLatin1String(numero));
+        EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT ENCFORANF") + onde).toDouble(), imposto) << numero;
+        EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT PESOLIQ") + onde).toDouble(),
+                         banco.valor(QStringLiteral("SELECT PESOBRUTO") + onde).toDouble())
+            << numero;
+        EXPECT_EQ(banco.valor(QStringLiteral("SELECT COALESCE(HORASAIDA, '')") + onde).toString(), QString())
+            << numero;
+        EXPECT_EQ(banco.valor(QStringLiteral("SELECT NOP || '/' || NOP2") + onde).toString(),
+                  QStringLiteral("5102/5405"));
+        EXPECT_EQ(banco.valor(QStringLiteral("SELECT CODEMPRESADAV || '/' || CODPEDIDODAV") + onde).toString(),
+                  QStringLiteral("01/00000077"));
+    }
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT PESOBRUTO FROM NFSAIDC WHERE NUMNF = '00000001'")).toDouble(),
+                     7.5);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(CHAVE || ACAO, '|') FROM (SELECT CHAVE, ACAO FROM MVINTEG "
+                                         "WHERE TABELA = 'NFSAIDC' ORDER BY CHAVE)"))
+                  .toString(),
+              QStringLiteral("01;00000001;U;I|01;00000002;U;I"));
+}
+
+// An ICMS-ST adjustment complement stores the freight code "9"; a
+// complement carries no freight.
+TEST_F(FormulariosFatura, AjusteDeSTGravaOFreteNove)
+{
+    for (auto& c : cenario.operacao)
+        if (c.first == QLatin1String("TPOPERACAO"))
+            c.second = QStringLiteral("'C'");
+    cenario.operacao << qMakePair(QStringLiteral("NFAJUSTEICMSST"), QStringLiteral("3"));
+    prepara(1, 10, true, 0);
+    visao.DefinirIndice(QStringLiteral("TipoFrete"), 0);
+    TNfsaidc nota;
+    nota.SetTipofrete(QStringLiteral("1"));
+    nota.SetFrete(5);
+    TFormulariosFatura(*motor).PCompletaCabecalhoNota(nota, {});
+    EXPECT_EQ(nota.GetTipofrete(), QStringLiteral("9"));
+    EXPECT_EQ(nota.GetFreteporconta(), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(nota.GetFrete() + nota.GetFreteautonomo(), 0);
+}
+
+// A single form's invoice leaves its items' trade-ins out of its total, as
+// each of several forms does.
+TEST_F(FormulariosFatura, NotaDeUmFormularioSubtraiAsPermutas)
+{
+    prepara(3, 10, true, 0);
+    permutas({"'000002', 'U1', 'S1', 4"});
+    entrada.venda->TotalNF = 30;
+    motor->FFormaPagamento.reset();
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT TOTALNF FROM NFSAIDC")).toDouble(), 26);
+}
+
+TEST(FormulariosFaturaAliquotaIss, TextoDasAliquotasLidoComoNumero)
+{
+    for (const auto& [texto, aliquota] : {std::pair{"5%", 5.0}, std::pair{"5", 5.0}, std::pair{"2,5", 2.5},
+                                          std::pair{"", 0.0}, std::pair{"2,5/5", 0.0}, std::pair{"%", 0.0}})
+        EXPECT_DOUBLE_EQ(TFormulariosFatura::FAliquotaISSRetido(QLatin1String(texto)), aliquota) << texto;
+    EXPECT_DOUBLE_EQ(TFormulariosFatura::FTotalNotaFormulario(100, 3.5, 2), 94.5);
+}
+
+// The first invoice names the receivable document: the invoice document
+// type with receivables numbered by invoice, the service document type
+// under a type "1" operation.
+struct CasoDocumentoReceber {
+    const char* TipoOperacao;
+    const char* TipoNumRec;
+    const char* Esperado;
+};
+
+void PrintTo(const CasoDocumentoReceber& Caso, std::ostream* Saida)
+{
+    *Saida << "operacao " << Caso.TipoOperacao << " numeracao '" << Caso.TipoNumRec << "'";
+}
+
+class DocumentoReceberFormularios : public FormulariosFatura,
+                                    public ::testing::WithParamInterface<CasoDocumentoReceber> {};
+
+TEST_P(DocumentoReceberFormularios, DocumentoDoReceberDaPrimeiraNota)
+{
+    const CasoDocumentoReceber& caso = GetParam();
+    for (auto& c : cenario.operacao)
+        if (c.first == QLatin1String("TPOPERACAO"))
+            c.second = QStringLiteral("'%1'").arg(QLatin1String(caso.TipoOperacao));
+    prepara(1, 10, true, 0);
+    parametros(QStringLiteral("PARAFAT"),
+               QStringLiteral("TIPONUMREC = '%1', TIPODOCTONF = 'NF'").arg(QLatin1String(caso.TipoNumRec)));
+    parametros(QStringLiteral("PARANF"), QStringLiteral("TIPODOCTONFS = 'NS'"));
+    visao.DefinirTexto(QStringLiteral("CodDocto"), QStringLiteral("PD/00000001"));
+    motor->FFormaPagamento.reset();
+    motor->Execucao().btOkClick();
+
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(visao.Texto(QStringLiteral("CodDocto")), QLatin1String(caso.Esperado));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipos, DocumentoReceberFormularios,
+                         ::testing::Values(CasoDocumentoReceber{"2", "N", "NF/00000001"},
+                                           CasoDocumentoReceber{"1", "N", "NS/00000001"},
+                                           CasoDocumentoReceber{"1", "", "NS/00000001"},
+                                           CasoDocumentoReceber{"2", "", "PD/00000001"}));
+
+// The retained ISS stays only on an invoice of services alone, and leaves
+// the total with the form's trade-ins; its rate comes from the rates text.
+TEST_F(FormulariosFatura, IssRetidoSoNaNotaSomenteDeServicos)
+{
+    prepara(1, 10, true, 0);
+    TFormulariosFatura formularios(*motor);
+    for (const auto& [servicos, permutas, retido, total] :
+         {std::tuple{true, 0.0, 5.0, 95.0}, std::tuple{true, 10.0, 5.0, 85.0}, std::tuple{false, 10.0, 0.0, 90.0}}) {
+        TNfsaidc nota;
+        nota.SetTotalnf(100);
+        nota.SetValorissretido(5);
+        nota.SetAliquotasiss(QStringLiteral("5"));
+        formularios.PCompletaCabecalhoNota(nota, {true, servicos, permutas});
+        EXPECT_DOUBLE_EQ(nota.GetValorissretido(), retido) << servicos;
+        EXPECT_DOUBLE_EQ(nota.GetTotalnf(), total) << servicos << " " << permutas;
+        EXPECT_DOUBLE_EQ(nota.GetAliquotaISSRetido(), 5);
+    }
+}

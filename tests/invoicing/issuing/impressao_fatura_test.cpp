@@ -367,3 +367,71 @@ TEST_F(ImpressaoFatura, ExtensoEMascaras)
 }
 
 }  // namespace
+
+namespace {
+
+// The freight rows print the invoice's freight for their own freight codes
+// only; the autonomous carrier's freight comes from its own column.
+struct CasoFreteImpresso {
+    const char* Linha;
+    const char* TipoFrete;
+    double Frete;
+    double FreteAutonomo;
+    bool Impresso;
+};
+
+void PrintTo(const CasoFreteImpresso& Caso, std::ostream* Saida) { *Saida << Caso.Linha << " " << Caso.TipoFrete; }
+
+class FreteImpresso : public ImpressaoFatura, public ::testing::WithParamInterface<CasoFreteImpresso> {};
+
+TEST_P(FreteImpresso, LinhaDoFretePeloCodigoDaNota)
+{
+    const CasoFreteImpresso& caso = GetParam();
+    campo({.nome = QString::fromUtf8(caso.Linha), .coluna = 10, .decimais = 2});
+    // A row on the next line ends the freight's line.
+    campo({.nome = "Numero Nota Fiscal", .linha = 1, .coluna = 1});
+    opcao("Qtd. De Itens", 3);
+    nota(u"00000007"_s, 40);
+    banco.executar(u"UPDATE NFSAIDC SET TIPOFRETE = '%1', FRETE = %2, FRETEAUTONOMO = %3"_s
+                       .arg(QLatin1String(caso.TipoFrete))
+                       .arg(caso.Frete)
+                       .arg(caso.FreteAutonomo));
+    item(u"00000007"_s, 1, 1, 40);
+
+    const QString pagina = imprime();
+    EXPECT_EQ(pagina.contains(u"7,25"_s), caso.Impresso) << pagina.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codigos, FreteImpresso,
+    ::testing::Values(CasoFreteImpresso{"Frete Pago", "1", 7.25, 0, true}, CasoFreteImpresso{"Frete Pago", "4", 7.25, 0, true},
+                      CasoFreteImpresso{"Frete Pago", "2", 7.25, 0, false},
+                      CasoFreteImpresso{"Frete A Pagar", "5", 7.25, 0, true},
+                      CasoFreteImpresso{"Frete A Pagar", "1", 7.25, 0, false},
+                      CasoFreteImpresso{"Frete Autônomo", "3", 0, 7.25, true},
+                      CasoFreteImpresso{"Frete Autônomo", "2", 7.25, 0, false}));
+
+}  // namespace
+
+namespace {
+
+// "Código Especial" prints the product's reference, not its code, under an
+// operation that bills the health system (USASUSNF "S", where the column
+// exists).
+TEST_F(ImpressaoFatura, CodigoEspecialPelaOperacaoDoSus)
+{
+    campo({.nome = "Numero Nota Fiscal", .coluna = 60});
+    campo({.nome = "Código Especial", .produto = "S", .linha = 1, .coluna = 1, .tamanho = 10});
+    campo({.nome = "Valor Total", .produto = "S", .coluna = 20, .tamanho = 10, .decimais = 2});
+    opcao("Qtd. De Itens", 3);
+    nota(u"00000007"_s, 10);
+    item(u"00000007"_s, 1, 1, 10);
+    banco.executar(u"UPDATE PRODUTO SET REFERENCIA = 'REF-SUS' WHERE CODPROD = '000001'"_s);
+    banco.executar(u"ALTER TABLE CDOPERC ADD USASUSNF VARCHAR(1)"_s);
+    banco.executar(u"UPDATE CDOPERC SET USASUSNF = 'S'"_s);
+    const QString pagina = imprime();
+    EXPECT_TRUE(pagina.contains(u"REF-SUS"_s)) << pagina.toStdString();
+    EXPECT_FALSE(pagina.contains(u"000001"_s));
+}
+
+}  // namespace

@@ -88,7 +88,7 @@ TDmImprimePedido::TDmImprimePedido(TCustomConnection* Conexao)
       conjuntos_(Conexao, {"PedidoC", "PedidoI", "Produto", "CompProd", "Locprod", "PrdNCad", "Unidades", "Cliente",
                            "Vendend", "OrcCabe", "Encefat", "Filiais", "CIDADES", "Transpt", "CLASFISC", "CondPag",
                            "CadFabr", "QPreterc", "QDocRec", "QTotal", "QRetSeries", "ProdGrade", "Grade", "SubGrade",
-                           "QAux", "QLotes", "BaixaNF", "CtPermu"})
+                           "QAux", "QLotes", "BaixaNF", "CtPermu", "TIPOVENDA"})
 {
     pf_->PrinterName = pfEpson24pinos;
     pf_->PrinterPort = QStringLiteral("LPT1");
@@ -278,6 +278,10 @@ void TDmImprimePedido::ImprimirPedido(bool EmLote)
               {{QStringLiteral("CODVENDEDOR"), CodVendedor}});
     else
         conjunto(QStringLiteral("Vendend")).Close();
+    // The issuing form's printout also reads the order's sale type.
+    if (ValoresFormulario)
+        abrir(QStringLiteral("TIPOVENDA"), QStringLiteral("SELECT * FROM TIPOVENDA WHERE CODTVENDA = :CODTVENDA"),
+              {{QStringLiteral("CODTVENDA"), campo(QStringLiteral("PedidoC"), QStringLiteral("CODTVENDA"))}});
     abrir(QStringLiteral("Encefat"),
           QStringLiteral("SELECT * FROM ENCEFAT WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
                          "AND CODPEDIDO = :CODPEDIDO"),
@@ -1254,8 +1258,10 @@ bool TDmImprimePedido::campoNomeadoItem(const TLinhaTabulacao& Linha, bool Ultim
         if (maiusculo == S("DESCRICAO ALTERADA")) {
             imprimir(avulsa ? campo(S("PrdNCad"), S("LINHA1")) : campo(S("Produto"), S("DESCRICAO")), col, false);
         } else if (maiusculo == S("REFERENCIA ALTERADA")) {
-            imprimir(avulsa ? campo(S("PrdNCad"), S("REFERENCIANOVA")) : campo(S("Produto"), S("DESCRICAO")), col,
-                     false);
+            // The issuing form's printout falls back on the product's
+            // reference, the order printout on its description.
+            const QString semAvulsa = ValoresFormulario ? S("REFERENCIA") : S("DESCRICAO");
+            imprimir(avulsa ? campo(S("PrdNCad"), S("REFERENCIANOVA")) : campo(S("Produto"), semAvulsa), col, false);
         } else {
             QStringList linhas;
             const auto semFinal = [](QString t) {
@@ -1288,6 +1294,10 @@ bool TDmImprimePedido::campoNomeadoItem(const TLinhaTabulacao& Linha, bool Ultim
     } else if (nome == S("Número de Séries")) {
         linhasAntes();
         const QString series = TextoSeries();
+        // The issuing form's printout prints nothing for an item without
+        // serial numbers.
+        if (series.isEmpty() && ValoresFormulario)
+            return true;
         if (tam > 0 && series.size() > tam) {
             for (qsizetype i = 0; i < series.size(); i += tam) {
                 imprimir(series.mid(i, tam), col, true);
@@ -1301,10 +1311,11 @@ bool TDmImprimePedido::campoNomeadoItem(const TLinhaTabulacao& Linha, bool Ultim
         QString lotes = TextoLotes(nome == S("Lote Simples"));
         if (!lotes.isEmpty()) {
             // The lots of the components written off with a kit follow the
-            // item's own, within the line's 136 characters.
+            // item's own, within the line's 136 characters; the issuing
+            // form's printout leaves them out.
             auto* conexao = dynamic_cast<TSQLConnection*>(conexao_);
             const auto parafat = TParametrosBO::getInstancia(conexao)->RetornaParafat();
-            if (parafat && parafat->GetUsakit().trimmed() == S("S") && abrirComponentesKit()) {
+            if (!ValoresFormulario && parafat && parafat->GetUsakit().trimmed() == S("S") && abrirComponentesKit()) {
                 TSQLQuery& kit = conjunto(S("BaixaNF"));
                 for (kit.First(); !kit.Eof(); kit.Next()) {
                     const QString lote = kit.FieldByName(S("LOTE")).AsString().trimmed();

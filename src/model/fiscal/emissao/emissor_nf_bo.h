@@ -10,6 +10,7 @@ class TColDocurec;
 class TColVendaNF;
 class TItem;
 class TListaservicosnfse;
+class TNfsaidc;
 class TNfsaidi;
 class TObjRPS;
 class TParanfse;
@@ -70,7 +71,10 @@ public:
     // GravaNotaServico call them, inside their transaction.
     void AtualizaPedidoC(TVendaNF& Venda);
     void AtualizaPedidoImportado(TVendaNF& Venda);
-    void GravaNfSaidC(TVendaNF& Venda);
+    // Ajuste, when given, completes the header row just before it is
+    // stored (a caller with rules of its own for some of its columns).
+    using TAjusteNota = std::function<void(TNfsaidc&)>;
+    void GravaNfSaidC(TVendaNF& Venda, const TAjusteNota& Ajuste = {});
     // Ajuste, when given, completes each item row just before it is stored
     // (a caller that works out some of the row's values itself).
     using TAjusteItemNota = std::function<void(const TItem&, TNfsaidi&)>;

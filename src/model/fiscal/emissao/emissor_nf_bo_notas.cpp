@@ -130,7 +130,7 @@ std::shared_ptr<T> objetoDoCodigo(const std::shared_ptr<T>& Objeto, const QStrin
 
 }  // namespace
 
-void TEmissorNFBO::GravaNfSaidC(TVendaNF& Venda)
+void TEmissorNFBO::GravaNfSaidC(TVendaNF& Venda, const TAjusteNota& Ajuste)
 {
     log("Gravando NfSaidC Nota:%s", Venda);
     TPedidoc& cab = *Venda.vCabecalho;
@@ -347,6 +347,8 @@ void TEmissorNFBO::GravaNfSaidC(TVendaNF& Venda)
     nota.SetCliente(objetoDoCodigo(cab.GetCliente(), cab.GetCodcliente(), &TCliente::GetCodcliente, &TCliente::SetCodcliente));
     nota.SetVendedor(
         objetoDoCodigo(cab.GetVendedor(), cab.GetCodvendedor(), &TVendedor::GetCodvendedor, &TVendedor::SetCodvendedor));
+    if (Ajuste)
+        Ajuste(nota);
     TNfsaidcDao(Conexao).Inserir(nota);
 
     if (usarLogAuditoria())

@@ -369,6 +369,14 @@ TEST_F(ImprimePedido, ComponentesDoKitESeusLotes)
     for (auto i = paginas.find("    - "); i != std::string::npos; i = paginas.find("    - ", i + 1))
         ++componentes;
     EXPECT_EQ(componentes, 2) << paginas;
+
+    // The issuing form's printout keeps the item's own lots only.
+    QFile::remove(banco.pasta().arquivo(QStringLiteral("paginas.txt")));
+    dm->ValoresFormulario = TDmImprimePedido::TValoresFormulario{.Vias = 1};
+    dm->ImprimirPedido();
+    const std::string doFormulario = ler(QStringLiteral("paginas.txt"));
+    EXPECT_NE(doFormulario.find("000003    A1 "), std::string::npos) << doFormulario;
+    EXPECT_EQ(doFormulario.find("A1 / K1"), std::string::npos) << doFormulario;
 }
 
 // The goods traded in against an item print under it with their total, and

@@ -1,0 +1,120 @@
+// The header row of each invoice of the older run, where its columns follow
+// the printed form's own rules rather than the electronic invoice's: the
+// freight columns, the weights, a blank exit time, the fiscal-book CFOPs,
+// the import tax, the imported DAV, the retained ISS and the total.
+#include "invoicing/issuing/formularios_fatura.h"
+
+#include "core/funcoes/funcoes.h"
+#include "core/texto/formato_br.h"
+#include "invoicing/entryform/documento_entrada.h"
+#include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/visao_fatura.h"
+#include "model/fiscal/notas/nfsaidc.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/parafat.h"
+#include "params/gerais/paracad.h"
+#include "params/parametros_bo.h"
+#include "rotinas/rotinas_diarios.h"
+
+namespace {
+
+bool horaVaziaCabecalhoFormulario(const QString& Texto)
+{
+    QString s = Texto;
+    s.remove(QLatin1Char('/')).remove(QLatin1Char(':'));
+    return s.trimmed().isEmpty();
+}
+
+}  // namespace
+
+double TFormulariosFatura::FAliquotaISSRetido(const QString& Aliquotas)
+{
+    QString texto = Aliquotas.trimmed();
+    if (texto.endsWith(QLatin1Char('%')))
+        texto.chop(1);
+    return formatoBR::lerNumero(texto.trimmed()).value_or(0);
+}
+
+void TFormulariosFatura::PCompletaCabecalhoNota(TNfsaidc& Nota, const TCabecalhoFormulario& Formulario)
+{
+    IVisaoFatura& v = m_.Visao();
+    const TCdoperc* op = m_.CdOperc();
+    const QString tpOperacao = op ? op->GetTpoperacao().trimmed() : QString();
+
+    // Freight: the choice's code ("9" for an ICMS-ST adjustment) and who
+    // carries it (the autonomous carrier's text for a third party or no
+    // freight); a complement carries no freight.
+    const int indice = v.Indice(QStringLiteral("TipoFrete"));
+    const bool ajusteST = tpOperacao == QLatin1String("C") && op && op->GetNfajusteicmsst() == 3;
+    if (ajusteST)
+        Nota.SetTipofrete(QStringLiteral("9"));
+    if (indice >= 0) {
+        if (!ajusteST)
+            Nota.SetTipofrete(QString::number(indice + 1));
+        if (indice == 0 || indice == 1 || indice == 3 || indice == 4)
+            Nota.SetFreteporconta(QString::number(indice + 1));
+        else
+            Nota.SetFreteporconta(v.Texto(QStringLiteral("TipoFreteAutonomo")));
+    }
+    if (tpOperacao == QLatin1String("C") || tpOperacao == QLatin1String("D")) {
+        Nota.SetFrete(0);
+        Nota.SetFreteautonomo(0);
+    }
+
+    // The import tax typed on the screen, on the first form.
+    Nota.SetEncforanf(Formulario.Primeiro ? m_.Numero(QStringLiteral("ImpostoImport")) : 0);
+
+    // Weights: one figure per invoice takes the gross weight for both.
+    const std::shared_ptr<const TParafat> parafat = TParametrosBO::get()->RetornaParafat();
+    if (parafat && parafat->GetPesopornota() == 0)
+        Nota.SetPesoliq(Nota.GetPesobruto());
+
+    // A blank exit-time mask stores no time.
+    if (horaVaziaCabecalhoFormulario(v.Texto(QStringLiteral("HoraSaida"))))
+        Nota.SetHorasaida(QString());
+
+    // The fiscal books take the entry form's header CFOPs (the operation's
+    // while the header shows none).
+    const TCamposEntrada campos = m_.Entrada().Campos();
+    if (!campos.CFOPCabec.trimmed().isEmpty() || !campos.CFOPCabec2.trimmed().isEmpty()) {
+        Nota.SetNop(campos.CFOPCabec.trimmed());
+        Nota.SetNop2(campos.CFOPCabec2.trimmed());
+    }
+
+    // The DAV the order was imported from.
+    if (const TPedidoc* pedido = m_.Entrada().PedidoC();
+        pedido && m_.Entrada().FVerificaUtilizacaoDAV() && !pedido->GetCodpedidoimportado().trimmed().isEmpty()) {
+        Nota.SetCodEmpresaDav(pedido->GetCodEmpresaImportado());
+        Nota.SetCodPedidoDav(pedido->GetCodpedidoimportado());
+    }
+
+    // Retained ISS: only on an invoice of services alone; its rate is read
+    // from the rates text.
+    if (!Formulario.SomenteServicos)
+        Nota.SetValorissretido(0);
+    Nota.SetAliquotaISSRetido(FAliquotaISSRetido(Nota.GetAliquotasiss()));
+
+    // The total leaves out the trade-ins and the retained ISS, except on an
+    // FCP complement, which is the typed value.
+    if (!(op && op->GetNotaComplementoFCP()))
+        Nota.SetTotalnf(FTotalNotaFormulario(Nota.GetTotalnf(), Formulario.Permutas, Nota.GetValorissretido()));
+    issRetidoNota_ = Nota.GetValorissretido();
+}
+
+double TFormulariosFatura::FTotalNotaFormulario(double TotalNota, double Permutas, double IssRetido)
+{
+    return TFuncoes::Arredondar(2, TotalNota - Permutas - IssRetido);
+}
+
+void TFormulariosFatura::PIntegraNota(const QString& NumNF, const QString& Serie)
+{
+    const std::shared_ptr<const TParacad> paracad = TParametrosBO::get()->RetornaParacad();
+    if (!paracad || paracad->GetUsarinteg().trimmed() != QLatin1String("S"))
+        return;
+    PGravaMvIntegLinha(m_.Conexao(), QStringLiteral("NFSAIDC"),
+                       {{QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
+                        {QStringLiteral("NUMNF"), NumNF},
+                        {QStringLiteral("SERIE"), Serie}},
+                       QStringLiteral("I"), QStringLiteral("NFSaidC"), QStringLiteral(";"));
+}
