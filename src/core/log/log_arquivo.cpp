@@ -11,10 +11,14 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <cxxabi.h>
 #include <deque>
+#include <memory>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 #include <zip.h>
 
@@ -169,6 +173,13 @@ private:
     std::atomic_bool arquivando_{false};
 };
 
+// The lines a TLoteLogArquivo of this thread keeps, by file in the order
+// they came; none while no batch lives.
+struct LinhasRetidas {
+    std::vector<std::pair<QString, QByteArray>> porArquivo;
+};
+thread_local LinhasRetidas* linhasRetidas = nullptr;
+
 std::mutex travaLogArquivoCompartilhado;
 std::unique_ptr<TLogArquivo> logArquivoCompartilhado;
 
@@ -207,8 +218,21 @@ QString RemetenteLog::nomeDoTipo(const std::type_info& tipo)
 
 QByteArray FormatarLinhaLog(const QString& nivel, const RemetenteLog& remetente, const QString& msg)
 {
-    const QString momento = relogio::agora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    const QString thread = QStringLiteral("%1").arg(static_cast<quint32>(gettid()), 8, 16, QLatin1Char('0')).toUpper();
+    // The time's text changes once a second: each thread keeps it, in plain
+    // storage that lines written while the process ends can still use.
+    const QDateTime agora = relogio::agora();
+    thread_local qint64 segundoAnterior = std::numeric_limits<qint64>::min();
+    thread_local char textoMomento[24] = {};
+    const qint64 segundo = agora.date().toJulianDay() * 86400 + agora.time().msecsSinceStartOfDay() / 1000;
+    if (segundo != segundoAnterior || textoMomento[0] == 0) {
+        const QByteArray texto = agora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
+        qstrncpy(textoMomento, texto.constData(), sizeof textoMomento);
+        segundoAnterior = segundo;
+    }
+    const QString momento = QString::fromLatin1(textoMomento);
+    char textoThread[16];
+    std::snprintf(textoThread, sizeof textoThread, "%08X", static_cast<unsigned>(gettid()));
+    const QString thread = QString::fromLatin1(textoThread);
     const QString quem = remetente.nome().isEmpty() ? QStringLiteral("*") : remetente.nome().leftJustified(32, QLatin1Char(' '));
     const QString linha = QStringLiteral("%1 %2 %3 : [%4] %5\r\n").arg(momento, thread, nivel, quem, msg);
     return linha.toUtf8();
@@ -292,7 +316,36 @@ void TLogArquivo::Erro(const RemetenteLog& Sender, const QString& Msg)
 void TLogArquivo::Gravar(const RemetenteLog& Sender, const QString& Nivel, const QString& Msg)
 {
     const QByteArray linha = FormatarLinhaLog(Nivel, Sender, Msg);
+    if (linhasRetidas) {
+        QString arquivo = GetNomeArquivo();
+        auto& linhas = linhasRetidas->porArquivo;
+        if (!linhas.empty() && linhas.back().first == arquivo)
+            linhas.back().second += linha;
+        else
+            linhas.emplace_back(std::move(arquivo), linha);
+        return;
+    }
     EscritorLog::instancia().enfileirar(GetNomeArquivo(), linha);
+}
+
+TLoteLogArquivo::TLoteLogArquivo() : dono_(linhasRetidas == nullptr)
+{
+    if (dono_)
+        linhasRetidas = new LinhasRetidas;
+}
+
+TLoteLogArquivo::~TLoteLogArquivo()
+{
+    if (!dono_)
+        return;
+    const std::unique_ptr<LinhasRetidas> retidas(linhasRetidas);
+    linhasRetidas = nullptr;
+    try {
+        for (auto& [arquivo, linhas] : retidas->porArquivo)
+            EscritorLog::instancia().enfileirar(arquivo, std::move(linhas));
+    } catch (...) {
+        // A log must not fail its caller.
+    }
 }
 
 QString TLogArquivo::GetNomeArquivo()

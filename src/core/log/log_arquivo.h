@@ -103,6 +103,22 @@ private:
     bool diario_;
 };
 
+// While one lives, the lines this thread writes to the general logs are
+// kept, each with the time and thread of its call, and handed to the
+// writer together when it ends (an exception included): a step that logs
+// every item of a document costs one append for them all. A batch opened
+// while another lives on the same thread adds to that one.
+class TLoteLogArquivo {
+public:
+    TLoteLogArquivo();
+    ~TLoteLogArquivo();
+    TLoteLogArquivo(const TLoteLogArquivo&) = delete;
+    TLoteLogArquivo& operator=(const TLoteLogArquivo&) = delete;
+
+private:
+    bool dono_;
+};
+
 // The shared general log, created on first call as a dated log with the
 // executable's name; it lives until the end of the process.
 TLogArquivo* GetLogArquivo();

@@ -78,8 +78,10 @@ QList<TPedidoi> itensParaEstoque(TSQLConnection* Conexao, const QString& CodEmpr
 
 bool TEstoqueFatura::FGravaEstoqueFatura()
 {
-    // The items' products are read at once for the check and the writes.
+    // The items' products are read at once for the check and the writes;
+    // the items' log lines go to the log together at the end of the step.
     const Passagem passagem(*this);
+    const TLoteLogArquivo loteLog;
     if (!FChecaEstoqueItens(false))
         return false;
     try {

@@ -1,5 +1,6 @@
 #include "invoicing/several_orders/faturamento_nf_var_ped.h"
 
+#include "core/db/cache_execucao.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -338,20 +339,33 @@ double TFaturamentoNfVarPed::FDescontoPedido(const QString& CodPedido, const QSt
                                              const QString& CodProd)
 {
     const QString filial = dados_.TodasFiliais ? QString() : QStringLiteral(" AND CODEMPRESA = :E");
-    TSQLQuery cab(conexao_);
-    cab.SQL() << QStringLiteral("SELECT DESCONTOVLR, DESCONTOPERC FROM PEDIDOC WHERE TIPOPEDIDO = :T AND CODPEDIDO = "
-                                ":C AND CODCLIENTE = :CL AND COALESCE(FATURADO, '') <> 'X'") +
-                     filial;
-    ligaTexto(cab, "T", TipoPedido);
-    ligaTexto(cab, "C", CodPedido);
-    ligaTexto(cab, "CL", dados_.CodCliente);
-    if (!dados_.TodasFiliais)
-        ligaTexto(cab, "E", dados_.CodEmpresa);
-    cab.Open();
-    if (cab.Eof())
-        return 0;
-    double desconto = cab.FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat();
-    const double perc = cab.FieldByName(QStringLiteral("DESCONTOPERC")).AsFloat();
+    double desconto = 0;
+    double perc = 0;
+    // An order of the run is taken from the run's read of its headers.
+    const TCabecalhoPedido* lido =
+        dados_.TodasFiliais ? nullptr : cabecalhoPedido(dados_.CodEmpresa, TipoPedido, CodPedido);
+    if (lido) {
+        if (lido->Faturado == QLatin1String("X") ||
+            TCacheExecucao::ChaveDeColunas({lido->CodCliente}) != TCacheExecucao::ChaveDeColunas({dados_.CodCliente}))
+            return 0;
+        desconto = lido->DescontoVlr;
+        perc = lido->DescontoPerc;
+    } else {
+        TSQLQuery cab(conexao_);
+        cab.SQL() << QStringLiteral("SELECT DESCONTOVLR, DESCONTOPERC FROM PEDIDOC WHERE TIPOPEDIDO = :T AND "
+                                    "CODPEDIDO = :C AND CODCLIENTE = :CL AND COALESCE(FATURADO, '') <> 'X'") +
+                         filial;
+        ligaTexto(cab, "T", TipoPedido);
+        ligaTexto(cab, "C", CodPedido);
+        ligaTexto(cab, "CL", dados_.CodCliente);
+        if (!dados_.TodasFiliais)
+            ligaTexto(cab, "E", dados_.CodEmpresa);
+        cab.Open();
+        if (cab.Eof())
+            return 0;
+        desconto = cab.FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat();
+        perc = cab.FieldByName(QStringLiteral("DESCONTOPERC")).AsFloat();
+    }
     if (perc == 0)
         return desconto;
     TSQLQuery itens(conexao_);

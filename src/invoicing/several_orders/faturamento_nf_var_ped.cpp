@@ -91,6 +91,20 @@ std::unique_ptr<TSQLQuery> abre(TSQLConnection* Conexao, const QString& Sql, con
 
 bool sim(const QString& Valor) { return Valor.trimmed() == QLatin1String("S"); }
 
+// The header discount over items of these values (Soma their total), by
+// value and rounded to the cent, the cents left over on the last item.
+std::vector<double> partesDoDesconto(double Desconto, const std::vector<double>& Valores, double Soma)
+{
+    std::vector<double> partes;
+    double dado = 0;
+    for (size_t i = 0; i < Valores.size(); ++i) {
+        partes.push_back(i + 1 == Valores.size() ? FArredondaFormato(2, Desconto - dado)
+                                                 : FArredondaFormato(2, Desconto * Valores[i] / Soma));
+        dado += partes.back();
+    }
+    return partes;
+}
+
 // Characters 2 and 3 of a tax code: its CST.
 QString cstDe(const QString& CodTribut) { return CodTribut.mid(1, 2).trimmed(); }
 
@@ -214,6 +228,17 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
     itensPendentes_.clear();
     pisCofinsGravados_.clear();
     rateiosZerados_.clear();
+    descontosRateados_.clear();
+    // The headers read for this run serve only this run.
+    struct TFimCabecalhos {
+        TFaturamentoNfVarPed& F;
+        ~TFimCabecalhos()
+        {
+            F.cabecalhosPedidos_.clear();
+            F.cabecalhosLidos_ = false;
+        }
+    } fimCabecalhos{*this};
+    carregaCabecalhosPedidos();
     const bool eletronica = dados_.UsaNFe || dados_.UsaNFSe;
     if (!eletronica) {
         dados_.NumerNf = numeracao_->FProximoNumNF(conexao_, dados_.CodEmpresa);
@@ -249,18 +274,13 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
     for (const TPedidoFaturamentoNfVarPed& p : dados_.Pedidos) {
         if ((dados_.EmitirNF && impPedidos) || impVendedor)
             listaPedidos += p.TipoPedido + QLatin1Char('-') + p.CodPedido + QStringLiteral(" / ");
-        const auto cab = abre(conexao_,
-                              QStringLiteral("SELECT SEGURO FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
-                                             "AND CODPEDIDO = :C AND COALESCE(FATURADO, '') <> 'X'"),
-                              {{QStringLiteral("E"), p.CodEmpresa},
-                               {QStringLiteral("T"), p.TipoPedido},
-                               {QStringLiteral("C"), p.CodPedido}});
-        if (cab->Eof()) {
+        const TCabecalhoPedido* cab = cabecalhoPedido(p.CodEmpresa, p.TipoPedido, p.CodPedido);
+        if (!cab || cab->Faturado == QLatin1String("X")) {
             TMessageUtil::MostrarAlerta(QStringLiteral("Erro ao processar pedido ") + p.CodPedido +
                                         QLatin1Char('.'));
             continue;
         }
-        seguro_ += cab->FieldByName(QStringLiteral("SEGURO")).AsFloat();
+        seguro_ += cab->Seguro;
         if (!eletronica) {
             if (novoNumero_) {
                 dados_.NumerNf = numeracao_->FProximoNumNF(conexao_, dados_.CodEmpresa);
@@ -348,9 +368,15 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
         verificaNumero(n.Nota, n.Serie, mensagemNotaCadastrada(n.Nota));
         PGravaCabecalhoNF(n, Resultado);
         PGravaComplNFClienteAvulso(n.Nota, n.Serie);
-        PRateiaTotalItensNota(n.Nota, n.Serie);
+        // Items written with their discount share need neither spread: the
+        // discount's would overwrite every total the proportional one
+        // writes.
+        const bool rateado = descontosRateados_.contains(n.Nota + QLatin1Char('|') + n.Serie);
+        if (!rateado)
+            PRateiaTotalItensNota(n.Nota, n.Serie);
         PGravaNfEPedi(n.Nota, n.Serie);
-        PRateiaDescontoItensNota(n.Nota, n.Serie);
+        if (!rateado)
+            PRateiaDescontoItensNota(n.Nota, n.Serie);
     }
     // On pre-printed forms each header's ICMS is worked out again from its
     // stored items, now that the header's discount is spread over them.
@@ -818,11 +844,25 @@ void TFaturamentoNfVarPed::PAcumulaPedido(const TPedidoFaturamentoNfVarPed& Pedi
     const TValores chave{{QStringLiteral("E"), Pedido.CodEmpresa},
                          {QStringLiteral("T"), Pedido.TipoPedido},
                          {QStringLiteral("C"), Pedido.CodPedido}};
-    const auto cab = abre(conexao_,
-                          QStringLiteral("SELECT DESCONTOVLR, DESCONTOTROCA, DESCONTOPERC, FRETE, OUTRASDESPESAS FROM "
-                                         "PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :C"),
-                          chave);
-    if (cab->Eof())
+    TCabecalhoPedido lido;
+    const TCabecalhoPedido* cab = cabecalhosLidos_ ? cabecalhoPedido(Pedido.CodEmpresa, Pedido.TipoPedido,
+                                                                     Pedido.CodPedido)
+                                                   : nullptr;
+    if (!cabecalhosLidos_) {
+        const auto q = abre(conexao_,
+                            QStringLiteral("SELECT DESCONTOVLR, DESCONTOTROCA, DESCONTOPERC, FRETE, OUTRASDESPESAS "
+                                           "FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :C"),
+                            chave);
+        if (!q->Eof()) {
+            lido.DescontoVlr = q->FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat();
+            lido.DescontoTroca = q->FieldByName(QStringLiteral("DESCONTOTROCA")).AsFloat();
+            lido.DescontoPerc = q->FieldByName(QStringLiteral("DESCONTOPERC")).AsFloat();
+            lido.Frete = q->FieldByName(QStringLiteral("FRETE")).AsFloat();
+            lido.OutrasDespesas = q->FieldByName(QStringLiteral("OUTRASDESPESAS")).AsFloat();
+            cab = &lido;
+        }
+    }
+    if (!cab)
         return;
     const QString filtroServicos = (Pedido.TipoPedido == QLatin1String("65") || dados_.UsaNFSe)
                                        ? QStringLiteral("((PRODUTO.TIPOPROD = 'S' AND PEDIDOI.PRECOUNIT > 0) OR "
@@ -843,14 +883,12 @@ void TFaturamentoNfVarPed::PAcumulaPedido(const TPedidoFaturamentoNfVarPed& Pedi
              (itens->FieldByName(QStringLiteral("PRECOUNIT")).AsFloat() -
               itens->FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat());
     t = FArredondaFormato(2, t);
-    const double d = cab->FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat() +
-                     cab->FieldByName(QStringLiteral("DESCONTOTROCA")).AsFloat() +
-                     FTruncaDecimais(2, cab->FieldByName(QStringLiteral("DESCONTOPERC")).AsFloat() * t / 100);
+    const double d = cab->DescontoVlr + cab->DescontoTroca + FTruncaDecimais(2, cab->DescontoPerc * t / 100);
     totalDesconto_ += d;
     const double s = dados_.TotalSelecionados;
     const double w = std::fabs(s) < 0.001 ? 0 : (t - d) / s;
     const double y = FArredondaFormato(2, dados_.DescontoVlr * w + d);
-    const double freteCab = cab->FieldByName(QStringLiteral("FRETE")).AsFloat();
+    const double freteCab = cab->Frete;
     const int tipoFrete = dados_.IndiceTipoFrete;
     double f = 0;
     if (tipoFrete != 2 && tipoFrete != 5) {
@@ -860,7 +898,7 @@ void TFaturamentoNfVarPed::PAcumulaPedido(const TPedidoFaturamentoNfVarPed& Pedi
     }
     if (tipoFrete != 5)
         freteTodos_ += freteCab;
-    outrasDespesas_ += cab->FieldByName(QStringLiteral("OUTRASDESPESAS")).AsFloat();
+    outrasDespesas_ += cab->OutrasDespesas;
     const double pDesp = outrasDespesas_;
 
     const bool operacaoIPI = sim(Operacao.GetIpi());
@@ -1316,16 +1354,18 @@ void TFaturamentoNfVarPed::gravaItensPendentes()
     // spread takes its shares of them (all 0) too, so the spread has
     // nothing left to write on it.
     QHash<QString, std::shared_ptr<TSQLQuery>> comandos;
-    const auto comando = [&](bool PisCofins, bool Rateios) -> TSQLQuery& {
+    const auto comando = [&](bool PisCofins, bool Rateios, bool Desconto) -> TSQLQuery& {
         const QString sql = colunas +
                             (PisCofins ? QStringLiteral(", BASEPIS, CSTCOFINS, ALIQCOFINS, BASECOFINS, VLRCOFINS")
                                        : QString()) +
                             (Rateios ? QStringLiteral(", VLRRATEIOFRETE, VLRRATEIOODESPESAS, VLRRATEIODESC, "
                                                       "VLRRATEIOSEGURO")
                                      : QString()) +
+                            (Desconto ? QStringLiteral(", DESCRATEADO, TOTALRATEADO") : QString()) +
                             QStringLiteral(")") + valores +
                             (PisCofins ? QStringLiteral(", :AP, :VP, :B, :CC, :AC, :B2, :VC") : QStringLiteral(", 0, 0")) +
-                            (Rateios ? QStringLiteral(", 0, 0, 0, 0)") : QStringLiteral(")"));
+                            (Rateios ? QStringLiteral(", 0, 0, 0, 0") : QString()) +
+                            (Desconto ? QStringLiteral(", :DR, :TR)") : QStringLiteral(")"));
         std::shared_ptr<TSQLQuery>& q = comandos[sql];
         if (!q) {
             q = std::make_shared<TSQLQuery>(conexao_);
@@ -1334,7 +1374,9 @@ void TFaturamentoNfVarPed::gravaItensPendentes()
         return *q;
     };
     QHash<QString, QHash<QString, QVariantList>> porDocumento;
-    for (const TItemPendente& i : itensPendentes_) {
+    const QHash<size_t, std::pair<double, double>> descontos = rateiaDescontoPendentes();
+    for (size_t indice = 0; indice < itensPendentes_.size(); ++indice) {
+        const TItemPendente& i = itensPendentes_[indice];
         const QString nota = i.Nota + QLatin1Char('|') + i.Serie;
         auto documento = porDocumento.find(nota);
         if (documento == porDocumento.end())
@@ -1362,7 +1404,10 @@ void TFaturamentoNfVarPed::gravaItensPendentes()
                                        {QStringLiteral("VC"), v[7]}});
             pisCofinsGravados_.insert(chavePisCofins(dados_.CodEmpresa, i.Nota, i.Serie, i.CodProd, i.CodGrade), v);
         }
-        TSQLQuery& q = comando(entrada != documento->constEnd(), rateios);
+        const auto desconto = descontos.constFind(indice);
+        if (desconto != descontos.constEnd())
+            todos.insert(todos.end(), {{QStringLiteral("DR"), desconto->first}, {QStringLiteral("TR"), desconto->second}});
+        TSQLQuery& q = comando(entrada != documento->constEnd(), rateios, desconto != descontos.constEnd());
         liga(q, todos);
         q.ExecSQL();
         if (rateios)
@@ -1584,11 +1629,12 @@ void TFaturamentoNfVarPed::PRateiaDescontoItensNota(const QString& NumNf, const 
     TSQLQuery u(conexao_);
     u.SQL() << QStringLiteral("UPDATE NFSAIDI SET DESCRATEADO = :D, TOTALRATEADO = :T WHERE CODEMPRESA = :E AND "
                               "NUMNF = :N AND SERIE = :S AND ID_ITEM = :I");
-    double dado = 0;
+    std::vector<double> somenteValores;
+    for (const auto& [id, valor] : valores)
+        somenteValores.push_back(valor);
+    const std::vector<double> partes = partesDoDesconto(desconto, somenteValores, soma);
     for (size_t i = 0; i < valores.size(); ++i) {
-        const double parte = i + 1 == valores.size() ? FArredondaFormato(2, desconto - dado)
-                                                     : FArredondaFormato(2, desconto * valores[i].second / soma);
-        dado += parte;
+        const double parte = partes[i];
         TValores v = chave;
         v.emplace_back(QStringLiteral("D"), parte);
         v.emplace_back(QStringLiteral("T"), valores[i].second - parte);
@@ -1596,6 +1642,104 @@ void TFaturamentoNfVarPed::PRateiaDescontoItensNota(const QString& NumNf, const 
         liga(u, v);
         u.ExecSQL();
     }
+}
+
+QHash<size_t, std::pair<double, double>> TFaturamentoNfVarPed::rateiaDescontoPendentes()
+{
+    // The same figures as PRateiaDescontoItensNota from the stored rows: the
+    // header's discount value is the invoice's (its percentage is never
+    // written, so 0), and the items are those written now, in the order of
+    // their ids.
+    QHash<size_t, std::pair<double, double>> partes;
+    for (const TNotaFaturamentoNfVarPed& n : notas_) {
+        std::vector<size_t> indices;
+        std::vector<double> valores;
+        double soma = 0;
+        for (size_t i = 0; i < itensPendentes_.size(); ++i) {
+            const TItemPendente& item = itensPendentes_[i];
+            if (item.Nota != n.Nota || item.Serie != n.Serie)
+                continue;
+            double q = 0, p = 0;
+            for (const auto& [nome, valor] : item.Valores) {
+                if (nome == QLatin1String("Q"))
+                    q = valor.toDouble();
+                else if (nome == QLatin1String("PU"))
+                    p = valor.toDouble();
+            }
+            indices.push_back(i);
+            valores.push_back(q * p);
+            soma += valores.back();
+        }
+        if (valores.empty() || soma <= 0)
+            continue;
+        const double desconto = n.Desconto + FArredondaFormato(2, soma * 0.0 / 100);
+        const std::vector<double> parte = partesDoDesconto(desconto, valores, soma);
+        for (size_t i = 0; i < valores.size(); ++i)
+            partes.insert(indices[i], {parte[i], valores[i] - parte[i]});
+        descontosRateados_.insert(n.Nota + QLatin1Char('|') + n.Serie);
+    }
+    return partes;
+}
+
+void TFaturamentoNfVarPed::carregaCabecalhosPedidos()
+{
+    cabecalhosPedidos_.clear();
+    const auto semBrancosFinais = [](QString Texto) {
+        while (Texto.endsWith(QLatin1Char(' ')))
+            Texto.chop(1);
+        return Texto;
+    };
+    // A few dozen orders a statement.
+    constexpr size_t kPorLeitura = 50;
+    const auto& pedidos = dados_.Pedidos;
+    for (size_t inicio = 0; inicio < pedidos.size(); inicio += kPorLeitura) {
+        const size_t fim = std::min(pedidos.size(), inicio + kPorLeitura);
+        QString condicao;
+        TValores valores;
+        for (size_t i = inicio; i < fim; ++i) {
+            const QString n = QString::number(i - inicio);
+            condicao += (condicao.isEmpty() ? QString() : QStringLiteral(" OR ")) +
+                        QStringLiteral("(CODEMPRESA = :E%1 AND TIPOPEDIDO = :T%1 AND CODPEDIDO = :C%1)").arg(n);
+            valores.emplace_back(QStringLiteral("E") + n, pedidos[i].CodEmpresa);
+            valores.emplace_back(QStringLiteral("T") + n, pedidos[i].TipoPedido);
+            valores.emplace_back(QStringLiteral("C") + n, pedidos[i].CodPedido);
+        }
+        const auto q = abre(conexao_,
+                            QStringLiteral("SELECT CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO, SEGURO, "
+                                           "DESCONTOVLR, DESCONTOTROCA, DESCONTOPERC, FRETE, OUTRASDESPESAS FROM "
+                                           "PEDIDOC WHERE ") +
+                                condicao,
+                            valores);
+        for (; !q->Eof(); q->Next()) {
+            const auto texto = [&](const char* Nome) { return q->FieldByName(QLatin1String(Nome)).AsString(); };
+            const auto valor = [&](const char* Nome) { return q->FieldByName(QLatin1String(Nome)).AsFloat(); };
+            const QString chave =
+                TCacheExecucao::ChaveDeColunas({texto("CODEMPRESA"), texto("TIPOPEDIDO"), texto("CODPEDIDO")});
+            if (cabecalhosPedidos_.contains(chave))
+                continue;
+            TCabecalhoPedido c;
+            c.CodCliente = texto("CODCLIENTE");
+            c.Faturado = semBrancosFinais(texto("FATURADO"));
+            c.Seguro = valor("SEGURO");
+            c.DescontoVlr = valor("DESCONTOVLR");
+            c.DescontoTroca = valor("DESCONTOTROCA");
+            c.DescontoPerc = valor("DESCONTOPERC");
+            c.Frete = valor("FRETE");
+            c.OutrasDespesas = valor("OUTRASDESPESAS");
+            cabecalhosPedidos_.insert(chave, c);
+        }
+    }
+    cabecalhosLidos_ = true;
+}
+
+const TFaturamentoNfVarPed::TCabecalhoPedido* TFaturamentoNfVarPed::cabecalhoPedido(const QString& CodEmpresa,
+                                                                                   const QString& TipoPedido,
+                                                                                   const QString& CodPedido) const
+{
+    if (!cabecalhosLidos_)
+        return nullptr;
+    const auto c = cabecalhosPedidos_.constFind(TCacheExecucao::ChaveDeColunas({CodEmpresa, TipoPedido, CodPedido}));
+    return c == cabecalhosPedidos_.constEnd() ? nullptr : &*c;
 }
 
 // --- receivables, payments and cash ------------------------------------------

@@ -398,4 +398,31 @@ private:
     // The goods items written with their freight, expenses, discount and
     // insurance shares at 0 ("Nota|Serie|ID_ITEM").
     QSet<QString> rateiosZerados_;
+    // The invoices ("Nota|Serie") whose items were written with their share
+    // of the header discount and their total after it, so the spreads of
+    // the finishing steps have nothing left to write on them.
+    QSet<QString> descontosRateados_;
+    // The header of each order of the run, read at once when the run starts
+    // (the run writes none of these columns).
+    struct TCabecalhoPedido {
+        QString CodCliente;
+        QString Faturado;
+        double Seguro = 0;
+        double DescontoVlr = 0;
+        double DescontoTroca = 0;
+        double DescontoPerc = 0;
+        double Frete = 0;
+        double OutrasDespesas = 0;
+    };
+    QHash<QString, TCabecalhoPedido> cabecalhosPedidos_;
+    bool cabecalhosLidos_ = false;
+    void carregaCabecalhosPedidos();
+    // The order's header from the run's read; null when the run has not
+    // read the headers (the caller reads it alone) or the order has none.
+    const TCabecalhoPedido* cabecalhoPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                            const QString& CodPedido) const;
+    // Each item's share of its invoice's header discount, the cents left
+    // over on the last item, as the spread of the finishing steps would
+    // write it; by item index in itensPendentes_.
+    QHash<size_t, std::pair<double, double>> rateiaDescontoPendentes();
 };

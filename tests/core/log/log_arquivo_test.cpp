@@ -204,6 +204,42 @@ TEST_F(LogArquivoTest, LogDatadoMudaDeArquivoNaPrimeiraLinhaAposMeiaNoite)
     EXPECT_EQ(linhasDe(pastaLog() + QStringLiteral("LogGeral.txt")).size(), 2);
 }
 
+// A batch keeps the thread's lines until it ends, each with the time of its
+// call; a batch opened inside it adds to it, and lines of two logs reach
+// each its own file.
+TEST_F(LogArquivoTest, LoteGuardaAsLinhasAteTerminarCadaUmaComSuaHora)
+{
+    TLogArquivo a(QStringLiteral("LoteA"), false);
+    TLogArquivo b(QStringLiteral("LoteB"), false);
+    {
+        const TLoteLogArquivo lote;
+        relogio::fixar(QDateTime(QDate(2024, 1, 31), QTime(10, 0, 1)));
+        a.Debug(nullptr, QStringLiteral("um"));
+        b.Debug(nullptr, QStringLiteral("outro"));
+        {
+            const TLoteLogArquivo dentro;
+            relogio::fixar(QDateTime(QDate(2024, 1, 31), QTime(10, 0, 2)));
+            a.Debug(nullptr, QStringLiteral("dois"));
+        }
+        a.Info(nullptr, QStringLiteral("tres"));
+        AguardarGravacaoLog();
+        EXPECT_FALSE(QFile::exists(pastaLog() + QStringLiteral("LogLoteA.txt")));
+    }
+    AguardarGravacaoLog();
+    const QStringList linhas = linhasDe(pastaLog() + QStringLiteral("LogLoteA.txt"));
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_THAT(linhas[0].toStdString(), ::testing::StartsWith("2024-01-31 10:00:01 "));
+    EXPECT_THAT(linhas[0].toStdString(), ::testing::EndsWith("] um"));
+    EXPECT_THAT(linhas[1].toStdString(), ::testing::StartsWith("2024-01-31 10:00:02 "));
+    EXPECT_THAT(linhas[1].toStdString(), ::testing::EndsWith("] dois"));
+    EXPECT_THAT(linhas[2].toStdString(), ::testing::EndsWith("] tres"));
+    EXPECT_EQ(linhasDe(pastaLog() + QStringLiteral("LogLoteB.txt")).size(), 1);
+    // Without a batch a line goes at once.
+    a.Info(nullptr, QStringLiteral("quatro"));
+    AguardarGravacaoLog();
+    EXPECT_EQ(linhasDe(pastaLog() + QStringLiteral("LogLoteA.txt")).size(), 4);
+}
+
 // The program ends with lines still queued and the shared log never freed by
 // hand: a child run of this executable logs and returns from main.
 TEST(LogArquivoFimDoProcessoTest, FilaEFimDoLogCompartilhadoChegamAoArquivo)

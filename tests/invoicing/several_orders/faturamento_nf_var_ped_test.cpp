@@ -11,7 +11,11 @@
 
 #include "motor_teste.h"
 
+#include "core/db/sql_query.h"
+#include "core/texto/arredondamento.h"
+
 #include <gtest/gtest.h>
+#include <array>
 
 namespace {
 
@@ -187,6 +191,44 @@ TEST_F(FaturamentoNfVarPedTeste, APaperBillingWritesTheInvoiceItsLinksReceivable
                                    "IS NULL OR VLRRATEIODESC IS NULL OR VLRRATEIOSEGURO IS NULL")),
               "0");
     EXPECT_EQ(texto(QStringLiteral("SELECT NUMNF FROM NUMERNF")), "1");
+}
+
+// The header discount goes over the items by their value, rounded to the
+// cent, the cents left over on the last item; each item's total after the
+// spread is its value less its share. Here 1.00 over 3 x 16.6667, 5.00 and
+// 7.00.
+TEST_F(FaturamentoNfVarPedTeste, TheHeaderDiscountIsSpreadOverTheItemsWithTheCentsLeftOnTheLast)
+{
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET DESCONTOVLR = 1 WHERE CODPEDIDO = '00000001'"));
+    motor.FTotalizaSelecionados();
+    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    const double desconto = banco.valor(QStringLiteral("SELECT DESCONTOVLR FROM NFSAIDC")).toDouble();
+    EXPECT_DOUBLE_EQ(desconto, 1);
+    EXPECT_EQ(texto(QStringLiteral("SELECT LIST(CAST(ROUND(DESCRATEADO * 100, 0) AS INTEGER) || ':' || "
+                                   "CAST(ROUND(TOTALRATEADO * 100, 0) AS INTEGER), ' ') FROM (SELECT * FROM NFSAIDI "
+                                   "ORDER BY ID_ITEM)")),
+              "81:4919 8:492 11:689");
+    // The shares as the spread works them out from the stored rows.
+    const auto cn = banco.novaConexao();
+    TSQLQuery q(cn.get());
+    q.SQL() << QStringLiteral("SELECT QUANTIDADE * PRECOUNIT AS V, DESCRATEADO, TOTALRATEADO FROM NFSAIDI ORDER BY ID_ITEM");
+    q.Open();
+    std::vector<std::array<double, 3>> itens;
+    double soma = 0;
+    for (; !q.Eof(); q.Next()) {
+        itens.push_back({q.FieldByName(QStringLiteral("V")).AsFloat(), q.FieldByName(QStringLiteral("DESCRATEADO")).AsFloat(),
+                         q.FieldByName(QStringLiteral("TOTALRATEADO")).AsFloat()});
+        soma += itens.back()[0];
+    }
+    ASSERT_EQ(itens.size(), 3u);
+    double dado = 0;
+    for (size_t i = 0; i < itens.size(); ++i) {
+        const double parte = i + 1 == itens.size() ? FArredondaFormato(2, desconto - dado)
+                                                   : FArredondaFormato(2, desconto * itens[i][0] / soma);
+        dado += parte;
+        EXPECT_DOUBLE_EQ(itens[i][1], parte) << "item " << i;
+        EXPECT_DOUBLE_EQ(itens[i][2], itens[i][0] - parte) << "item " << i;
+    }
 }
 
 // The items get the PIS/COFINS of their products, and the customer who
