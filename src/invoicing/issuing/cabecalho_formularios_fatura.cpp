@@ -7,12 +7,15 @@
 #include "core/funcoes/funcoes.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/documento_entrada.h"
+#include "invoicing/issuing/impostos_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/totais_fatura.h"
 #include "invoicing/issuing/visao_fatura.h"
 #include "model/fiscal/notas/nfsaidc.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
+#include "params/faturamento/paranf.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "rotinas/rotinas_diarios.h"
@@ -95,11 +98,64 @@ void TFormulariosFatura::PCompletaCabecalhoNota(TNfsaidc& Nota, const TCabecalho
         Nota.SetValorissretido(0);
     Nota.SetAliquotaISSRetido(FAliquotaISSRetido(Nota.GetAliquotasiss()));
 
-    // The total leaves out the trade-ins and the retained ISS, except on an
-    // FCP complement, which is the typed value.
+    // The ICMS relief of a reduced-base operation is the form's field on one
+    // invoice over all the forms, and none otherwise.
+    Nota.SetIcmsreduzido(Formulario.NotaUnica && m_.Totais().FICMSBaseReduzida() ? m_.Numero(QStringLiteral("edVlrIcmsRed"))
+                                                                                 : 0);
+
+    // An import's IPI on the form's own values.
+    double baseIpi = 0, valorIpi = 0;
+    ipiImportacaoNota_ = FIpiImportacaoFormulario(Nota.GetEncforanf() + Formulario.Produtos + Nota.GetFrete()
+                                                      + Nota.GetFreteautonomo() + Nota.GetSeguro(),
+                                                  baseIpi, valorIpi);
+    if (ipiImportacaoNota_) {
+        Nota.SetBaseipi(baseIpi);
+        Nota.SetTotalipi(valorIpi);
+    }
+
+    // The INSS retained on this form, on its own total or expenses.
+    const TInssFormulario inss = FInssFormulario(Formulario.Despesas, Nota.GetTotalnf());
+    Nota.SetValorBaseINSSRetido(inss.Base);
+    Nota.SetInssretido(inss.Valor);
+    inssRetidoNota_ = inss.Valor;
+
+    // The total leaves out the retained INSS, the trade-ins and the retained
+    // ISS, except on an FCP complement, which is the typed value.
     if (!(op && op->GetNotaComplementoFCP()))
-        Nota.SetTotalnf(FTotalNotaFormulario(Nota.GetTotalnf(), Formulario.Permutas, Nota.GetValorissretido()));
+        Nota.SetTotalnf(
+            FTotalNotaFormulario(Nota.GetTotalnf() - inss.Valor, Formulario.Permutas, Nota.GetValorissretido()));
     issRetidoNota_ = Nota.GetValorissretido();
+}
+
+bool TFormulariosFatura::FIpiImportacaoFormulario(double Base, double& BaseIpi, double& ValorIpi)
+{
+    const TCdoperc* op = m_.CdOperc();
+    const double aliquota = m_.Numero(QStringLiteral("IPIImport"));
+    if (!op || op->GetTpoperacao().trimmed() != QLatin1String("A") || !op->GetNop().trimmed().startsWith(QLatin1Char('3'))
+        || aliquota <= 0)
+        return false;
+    const std::shared_ptr<const TParanf> paranf = TParametrosBO::get()->RetornaParanf();
+    const int modo = paranf ? paranf->GetCalcbaseicmsimportacao() : 0;
+    if (m_.Impostos().FOperacaoImportacao() && (modo == 1 || modo == 3))
+        return false;
+    BaseIpi = TFuncoes::Arredondar(2, Base);
+    ValorIpi = TFuncoes::Arredondar(2, aliquota / 100 * BaseIpi);
+    return true;
+}
+
+double TFormulariosFatura::FCalculaINSSRetido(double Aliquota, double Base)
+{
+    return TFuncoes::Arredondar(2, Base * Aliquota / 100);
+}
+
+TFormulariosFatura::TInssFormulario TFormulariosFatura::FInssFormulario(double Despesas, double TotalNota)
+{
+    if (!m_.Marcado(QStringLiteral("CheckImprimir")))
+        return {};
+    const double base = TFuncoes::Arredondar(2, m_.FSolicitaInssRetido ? TotalNota : Despesas);
+    if (base <= 0)
+        return {};
+    return {base, FCalculaINSSRetido(m_.Numero(QStringLiteral("edINSS")), base)};
 }
 
 double TFormulariosFatura::FTotalNotaFormulario(double TotalNota, double Permutas, double IssRetido)

@@ -551,7 +551,8 @@ void TFormulariosFatura::gravaFormularios()
                 paginaDoItem.insert(itens[k]->GetIdItem(), paginasNotaUnica[k]);
         }
         emissor->GravaNfSaidC(venda, [&](TNfsaidc& Nota) {
-            PCompletaCabecalhoNota(Nota, {i == 0, somenteServicos, permutas});
+            PCompletaCabecalhoNota(Nota, {i == 0, somenteServicos, permutas, notaUnica,
+                                          i == 0 ? despesas.Despesas() : 0, produtos});
         });
         emissor->GravaNfSaidI(venda, [&](const TItem& Item, TNfsaidi& Linha) {
             if (const auto c = calculadas.PorItem.constFind(Item.GetIdItem()); c != calculadas.PorItem.cend())
@@ -568,14 +569,23 @@ void TFormulariosFatura::gravaFormularios()
         if (formularios > 1) {
             impostosLinha.PGravaCreditoLinhas(numero, serie, regrasLinha);
             const TImpostosLinhaFatura::TTotaisLinhas& t = calculadas.Totais;
-            const double totalNota = FTotalNotaFormulario(
-                (i == 0 ? despesas.Despesas() : 0) + produtos + t.TotalIpi + t.TotalValorST, permutas, issRetidoNota_);
+            const double despesasNota = i == 0 ? despesas.Despesas() : 0;
+            const double totalLinhas = despesasNota + produtos + t.TotalIpi + t.TotalValorST;
+            // An import's IPI stays the one its header took.
+            const bool ipiImportacao = ipiImportacaoNota_;
+            const TInssFormulario inss = FInssFormulario(despesasNota, totalLinhas);
+            const double totalNota = FTotalNotaFormulario(totalLinhas - inss.Valor, permutas, issRetidoNota_);
             executa(m_.Conexao(),
                     QStringLiteral("UPDATE NFSAIDC SET TOTALICM = :TOTALICM, BASEICM = :BASEICM, "
-                                   "VALORBASEICM = :BASEICM, TOTALIPI = :TOTALIPI, BASEIPI = :BASEIPI, "
-                                   "BASESUBSTRIB = :BASEST, TOTALICMSSUBSTRIB = :TOTALST, TOTALNF = :TOTALNF "
+                                   "VALORBASEICM = :BASEICM, TOTALIPI = IIF(:IPIIMPORTACAO = 1, TOTALIPI, :TOTALIPI), "
+                                   "BASEIPI = IIF(:IPIIMPORTACAO = 1, BASEIPI, :BASEIPI), "
+                                   "BASESUBSTRIB = :BASEST, TOTALICMSSUBSTRIB = :TOTALST, TOTALNF = :TOTALNF, "
+                                   "INSSRETIDO = :INSS, VALORBASEINSSRETIDO = :BASEINSS "
                                    "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
-                    {{QStringLiteral("TOTALICM"), t.SomaVlrIcms},
+                    {{QStringLiteral("IPIIMPORTACAO"), ipiImportacao ? 1 : 0},
+                     {QStringLiteral("INSS"), inss.Valor},
+                     {QStringLiteral("BASEINSS"), inss.Base},
+                     {QStringLiteral("TOTALICM"), t.SomaVlrIcms},
                      {QStringLiteral("BASEICM"), t.TotalBaseIcms},
                      {QStringLiteral("TOTALIPI"), t.TotalIpi},
                      {QStringLiteral("BASEIPI"), t.TotalBaseIpi},

@@ -160,6 +160,9 @@ public:
         bool Primeiro = true;          // the run's first form
         bool SomenteServicos = false;  // every item of the order is a service
         double Permutas = 0;           // trade-ins of the form's items
+        bool NotaUnica = false;        // one invoice over all the forms
+        double Despesas = 0;           // the form's freight, insurance and expenses less the discount
+        double Produtos = 0;           // the products total of the form's items
     };
     // Completes the header row by the printed form's rules: freight code,
     // account, the import tax, weights, a blank exit time, the
@@ -167,6 +170,21 @@ public:
     void PCompletaCabecalhoNota(TNfsaidc& Nota, const TCabecalhoFormulario& Formulario);
     // The rate of a rates text ("5" or "5%"); 0 when it is not one number.
     static double FAliquotaISSRetido(const QString& Aliquotas);
+    // The INSS retained on one form and its base. With the service form's
+    // INSS switch on it is taken on the form's total; otherwise on the
+    // form's expenses (only the first form has any), when positive.
+    struct TInssFormulario {
+        double Base = 0;
+        double Valor = 0;
+    };
+    TInssFormulario FInssFormulario(double Despesas, double TotalNota);
+    // An import operation's IPI at the screen's IPIImport rate (type "A",
+    // operation CFOP of "3"), unless the invoice is an import whose ICMS
+    // base takes the import data (CalcBaseICMSImportacao 1 or 3): its base
+    // is the import tax, products, freight and insurance of the form.
+    bool FIpiImportacaoFormulario(double Base, double& BaseIpi, double& ValorIpi);
+    // The INSS retained at the typed rate of Base.
+    double FCalculaINSSRetido(double Aliquota, double Base);
     // The invoice total less the trade-ins and the retained ISS.
     static double FTotalNotaFormulario(double TotalNota, double Permutas, double IssRetido);
     // With the integration on, the invoice's header row is journaled.
@@ -200,4 +218,6 @@ private:
     TMatrizParcelas matriz_{};
     QString numeroDigitado_;
     double issRetidoNota_ = 0;  // the retained ISS the last header row kept
+    double inssRetidoNota_ = 0;  // the retained INSS the last header row kept
+    bool ipiImportacaoNota_ = false;  // the last header row took the import IPI
 };

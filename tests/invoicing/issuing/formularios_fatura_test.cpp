@@ -2109,3 +2109,126 @@ TEST_F(FormulariosFatura, IssRetidoSoNaNotaSomenteDeServicos)
         EXPECT_DOUBLE_EQ(nota.GetAliquotaISSRetido(), 5);
     }
 }
+
+// What each form's header keeps of the ICMS relief and the INSS retained:
+// the relief only on one invoice over all the forms of a reduced-base
+// operation; the INSS on the form's own total with the service form's INSS
+// switch on, on the first form's expenses otherwise, and none without
+// "Emitir NF"; the total leaves the INSS out.
+struct CasoInssIcmsFormulario {
+    const char* Nome;
+    bool NotaUnica;
+    bool BaseReduzida;
+    bool SolicitaInss;
+    bool EmitirNF;
+    double Despesas;
+    double IcmsReduzido;
+    double BaseInss;
+    double Inss;
+    double TotalNF;
+};
+
+void PrintTo(const CasoInssIcmsFormulario& Caso, std::ostream* Saida) { *Saida << Caso.Nome; }
+
+class InssIcmsFormularios : public FormulariosFatura,
+                            public ::testing::WithParamInterface<CasoInssIcmsFormulario> {};
+
+TEST_P(InssIcmsFormularios, CabecalhoDoFormularioComSeuInssEIcmsReduzido)
+{
+    const CasoInssIcmsFormulario& caso = GetParam();
+    prepara(1, 10, caso.EmitirNF, 0);
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET ICMSBASEREDUZIDA = '%1'")
+                       .arg(caso.BaseReduzida ? QLatin1Char('S') : QLatin1Char('N')));
+    motor->DefinirCdOperc(TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper));
+    entrada.tpOperacao = QStringLiteral("2");
+    motor->FSolicitaInssRetido = caso.SolicitaInss;
+    visao.DefinirTexto(QStringLiteral("edVlrIcmsRed"), QStringLiteral("7,50"));
+    visao.DefinirTexto(QStringLiteral("edINSS"), QStringLiteral("11,00"));
+    TNfsaidc nota;
+    nota.SetTotalnf(100);
+    nota.SetIcmsreduzido(3);
+    nota.SetInssretido(4);
+    TFormulariosFatura(*motor).PCompletaCabecalhoNota(nota, {true, false, 0, caso.NotaUnica, caso.Despesas});
+    EXPECT_DOUBLE_EQ(nota.GetIcmsreduzido(), caso.IcmsReduzido);
+    EXPECT_DOUBLE_EQ(nota.GetValorBaseINSSRetido(), caso.BaseInss);
+    EXPECT_DOUBLE_EQ(nota.GetInssretido(), caso.Inss);
+    EXPECT_DOUBLE_EQ(nota.GetTotalnf(), caso.TotalNF);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, InssIcmsFormularios,
+    ::testing::Values(CasoInssIcmsFormulario{"nota_unica_base_reduzida", true, true, false, true, 0, 7.5, 0, 0, 100},
+                      CasoInssIcmsFormulario{"varias_notas_base_reduzida", false, true, false, true, 0, 0, 0, 0, 100},
+                      CasoInssIcmsFormulario{"nota_unica_sem_reducao", true, false, false, true, 0, 0, 0, 0, 100},
+                      CasoInssIcmsFormulario{"despesas_do_primeiro", false, false, false, true, 20, 0, 20, 2.2, 97.8},
+                      CasoInssIcmsFormulario{"sem_despesas_sem_inss", false, false, false, true, -5, 0, 0, 0, 100},
+                      CasoInssIcmsFormulario{"servico_no_total", false, false, true, true, 20, 0, 100, 11, 89},
+                      CasoInssIcmsFormulario{"sem_emitir_nf", false, false, true, false, 20, 0, 0, 0, 100}),
+    [](const ::testing::TestParamInfo<CasoInssIcmsFormulario>& Info) { return std::string(Info.param.Nome); });
+
+// Over several forms each invoice retains the INSS of its own total.
+TEST_F(FormulariosFatura, CadaFormularioRetemOInssDoSeuTotal)
+{
+    prepara(3, 2, true, 0);
+    motor->FSolicitaInssRetido = true;
+    visao.DefinirTexto(QStringLiteral("edINSS"), QStringLiteral("10,00"));
+    motor->FFormaPagamento.reset();
+    motor->Execucao().btOkClick();
+
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 2) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    for (const auto& [numero, base, inss, total] :
+         {std::tuple{"00000001", 20.0, 2.0, 18.0}, std::tuple{"00000002", 10.0, 1.0, 9.0}}) {
+        const QString onde = QStringLiteral(" FROM NFSAIDC WHERE NUMNF = '%1'").arg(QLatin1String(numero));
+        EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT VALORBASEINSSRETIDO") + onde).toDouble(), base) << numero;
+        EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT INSSRETIDO") + onde).toDouble(), inss) << numero;
+        EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT TOTALNF") + onde).toDouble(), total) << numero;
+    }
+}
+
+// An import operation's form takes the IPI of the screen's rate on its
+// import tax, products, freight and insurance, unless the invoice is an
+// import whose ICMS base takes the import data.
+struct CasoIpiImportacao {
+    const char* Nome;
+    const char* Nop;
+    const char* Aliquota;
+    const char* CfopCabecalho;
+    int ModoImportacao;
+    double BaseIpi;
+    double TotalIpi;
+};
+
+void PrintTo(const CasoIpiImportacao& Caso, std::ostream* Saida) { *Saida << Caso.Nome; }
+
+class IpiImportacaoFormularios : public FormulariosFatura,
+                                 public ::testing::WithParamInterface<CasoIpiImportacao> {};
+
+TEST_P(IpiImportacaoFormularios, IpiDaImportacaoNoFormulario)
+{
+    const CasoIpiImportacao& caso = GetParam();
+    prepara(1, 10, true, 0);
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = 'A', NOP = '%1'").arg(QLatin1String(caso.Nop)));
+    motor->DefinirCdOperc(TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper));
+    parametros(QStringLiteral("PARANF"), QStringLiteral("CALCBASEICMSIMPORTACAO = %1").arg(caso.ModoImportacao));
+    entrada.campos.CFOPCabec = QLatin1String(caso.CfopCabecalho);
+    visao.DefinirTexto(QStringLiteral("IPIImport"), QLatin1String(caso.Aliquota));
+    visao.DefinirTexto(QStringLiteral("ImpostoImport"), QStringLiteral("5,00"));
+    TNfsaidc nota;
+    nota.SetFrete(10);
+    nota.SetSeguro(5);
+    nota.SetBaseipi(1);
+    nota.SetTotalipi(3);
+    TFormulariosFatura(*motor).PCompletaCabecalhoNota(nota, {true, false, 0, false, 0, 100});
+    EXPECT_DOUBLE_EQ(nota.GetBaseipi(), caso.BaseIpi);
+    EXPECT_DOUBLE_EQ(nota.GetTotalipi(), caso.TotalIpi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, IpiImportacaoFormularios,
+    ::testing::Values(CasoIpiImportacao{"taxa_informada", "3102", "10", "", 0, 120, 12},
+                      CasoIpiImportacao{"importacao_com_outra_base", "3102", "10", "3102", 2, 120, 12},
+                      CasoIpiImportacao{"importacao_base_pelos_dados", "3102", "10", "3102", 3, 1, 3},
+                      CasoIpiImportacao{"importacao_base_modo_um", "3102", "10", "3102", 1, 1, 3},
+                      CasoIpiImportacao{"sem_taxa", "3102", "0", "", 0, 1, 3},
+                      CasoIpiImportacao{"cfop_nacional", "1102", "10", "", 0, 1, 3}),
+    [](const ::testing::TestParamInfo<CasoIpiImportacao>& Info) { return std::string(Info.param.Nome); });
