@@ -108,7 +108,10 @@ void TFormulariosFatura::PCompletaCabecalhoNota(TNfsaidc& Nota, const TCabecalho
     ipiImportacaoNota_ = FIpiImportacaoFormulario(Nota.GetEncforanf() + Formulario.Produtos + Nota.GetFrete()
                                                       + Nota.GetFreteautonomo() + Nota.GetSeguro(),
                                                   baseIpi, valorIpi);
+    ipiImportacaoValor_ = valorIpi;
     if (ipiImportacaoNota_) {
+        // The total carries this IPI in place of the lines' own.
+        Nota.SetTotalnf(Nota.GetTotalnf() - Nota.GetTotalipi() + valorIpi);
         Nota.SetBaseipi(baseIpi);
         Nota.SetTotalipi(valorIpi);
     }

@@ -570,9 +570,10 @@ void TFormulariosFatura::gravaFormularios()
             impostosLinha.PGravaCreditoLinhas(numero, serie, regrasLinha);
             const TImpostosLinhaFatura::TTotaisLinhas& t = calculadas.Totais;
             const double despesasNota = i == 0 ? despesas.Despesas() : 0;
-            const double totalLinhas = despesasNota + produtos + t.TotalIpi + t.TotalValorST;
             // An import's IPI stays the one its header took.
             const bool ipiImportacao = ipiImportacaoNota_;
+            const double totalLinhas =
+                despesasNota + produtos + (ipiImportacao ? ipiImportacaoValor_ : t.TotalIpi) + t.TotalValorST;
             const TInssFormulario inss = FInssFormulario(despesasNota, totalLinhas);
             const double totalNota = FTotalNotaFormulario(totalLinhas - inss.Valor, permutas, issRetidoNota_);
             executa(m_.Conexao(),

@@ -220,4 +220,5 @@ private:
     double issRetidoNota_ = 0;  // the retained ISS the last header row kept
     double inssRetidoNota_ = 0;  // the retained INSS the last header row kept
     bool ipiImportacaoNota_ = false;  // the last header row took the import IPI
+    double ipiImportacaoValor_ = 0;   // and this value of it
 };

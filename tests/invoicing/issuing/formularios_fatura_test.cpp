@@ -2218,9 +2218,12 @@ TEST_P(IpiImportacaoFormularios, IpiDaImportacaoNoFormulario)
     nota.SetSeguro(5);
     nota.SetBaseipi(1);
     nota.SetTotalipi(3);
+    nota.SetTotalnf(200);
     TFormulariosFatura(*motor).PCompletaCabecalhoNota(nota, {true, false, 0, false, 0, 100});
     EXPECT_DOUBLE_EQ(nota.GetBaseipi(), caso.BaseIpi);
     EXPECT_DOUBLE_EQ(nota.GetTotalipi(), caso.TotalIpi);
+    // The total carries the IPI the form keeps.
+    EXPECT_DOUBLE_EQ(nota.GetTotalnf(), 200 - 3 + caso.TotalIpi);
 }
 
 INSTANTIATE_TEST_SUITE_P(
