@@ -432,7 +432,9 @@ void TFormulariosFatura::gravaFormularios()
     const int formularios = cortes.size();
     // One invoice over several forms: the form of each item row.
     const QList<int> paginasNotaUnica =
-        notaUnica ? TLinhasFormularioFatura::FPaginasNotaUnica(linhasItens, linhasPorFormulario) : QList<int>();
+        notaUnica ? TLinhasFormularioFatura::FPaginasNotaUnica(linhasItens, linhasPorFormulario,
+                                                               contagem.FGruposSubtotalIcms())
+                  : QList<int>();
     TDespesasPrimeiroFormulario despesas(cab);
     // Over several forms only the first invoice's lines share the header
     // amounts.

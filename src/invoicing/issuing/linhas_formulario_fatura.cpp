@@ -7,6 +7,7 @@
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/visao_fatura.h"
 #include "model/impostos/motor/venda_nf.h"
+#include "model/impostos/tributos/imposto.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/prdncad_dao.h"
 #include "model/produto/cadastro/produto.h"
@@ -16,6 +17,9 @@
 
 #include <QHash>
 #include <QSet>
+
+#include <algorithm>
+#include <numeric>
 
 using consultaFatura::primeiroValor;
 
@@ -242,7 +246,12 @@ QList<int> TLinhasFormularioFatura::FLinhasItens()
             agrupamento.insert(q.FieldByName(QStringLiteral("ID_ITEM")).AsInteger(),
                                q.FieldByName(QStringLiteral("CODPRODAGRUPADO")).AsString().trimmed());
     }
+    // With the grades grouped, the grades of a product print as one row:
+    // it takes its own line and its description's, and the other grades
+    // none.
+    const QHash<int, QString> grades = FGradesAgrupadas();
     QSet<QString> grupos;
+    QSet<QString> gradesContadas;
     for (const auto& item : venda->vItens->Itens()) {
         const QString grupo = agrupamento.value(item->GetIdItem());
         if (!grupo.isEmpty() && grupos.contains(grupo)) {
@@ -251,9 +260,49 @@ QList<int> TLinhasFormularioFatura::FLinhasItens()
         }
         if (!grupo.isEmpty())
             grupos.insert(grupo);
+        if (const auto g = grades.constFind(item->GetIdItem()); grupo.isEmpty() && g != grades.cend()) {
+            if (gradesContadas.contains(*g)) {
+                linhas << 0;
+                continue;
+            }
+            gradesContadas.insert(*g);
+            if (tamDescricao_ < 0)
+                tamDescricao_ = FTamDescricaoAvulsa();
+            linhas << 1
+                          + FLinhasExtrasDescricao(item->GetProduto() ? item->GetProduto()->GetCodprod() : QString(),
+                                                   item->GetIdItem(), tamDescricao_);
+            continue;
+        }
         linhas << FLinhasItem(*item);
     }
     return linhas;
+}
+
+QHash<int, QString> TLinhasFormularioFatura::FGradesAgrupadas()
+{
+    QHash<int, QString> grades;
+    if (m_.FUsaNFe || !FLinhaLayout(QStringLiteral("Agrupa Grades")))
+        return grades;
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << QStringLiteral("SELECT * FROM PEDIDOI WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
+                              "AND CODPEDIDO = :CODPEDIDO AND COALESCE(CANCELADO, 'N') = 'N'");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(TMotorFatura::Filial());
+    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TMotorFatura::TipoPedidoNota);
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(codPedido());
+    q.Open();
+    // The grades of a product make one row when these columns agree.
+    static const char* const kColunas[] = {"CODCLIENTE", "CODPROD",          "CODTRIBUT", "UNIDADESAIDA",
+                                           "MENSAGEMTRIB", "CFOP",           "CODPRODAGRUPADO", "TIPOPRECO",
+                                           "CODTVENDA",  "CODCSOSN",         "LINHAPEDIDOCOMPRA"};
+    for (; !q.Eof(); q.Next()) {
+        QStringList chave;
+        for (const char* coluna : kColunas) {
+            TField* f = q.FindField(QLatin1String(coluna));
+            chave << (f ? f->AsString().trimmed() : QString());
+        }
+        grades.insert(q.FieldByName(QStringLiteral("ID_ITEM")).AsInteger(), chave.join(QChar(0x1f)));
+    }
+    return grades;
 }
 
 // ---------------------------------------------------------------------------
@@ -279,16 +328,47 @@ QList<TLinhasFormularioFatura::TFormulario> TLinhasFormularioFatura::FCortaFormu
     return formularios;
 }
 
-QList<int> TLinhasFormularioFatura::FPaginasNotaUnica(const QList<int>& Linhas, int Capacidade)
+QList<int> TLinhasFormularioFatura::FPaginasNotaUnica(const QList<int>& Linhas, int Capacidade,
+                                                      const QList<TChaveIcms>& Grupos)
 {
     const int capacidade = qMax(Capacidade, 1);
-    QList<int> paginas;
+    const bool subtotais = !Grupos.isEmpty() && Grupos.size() == Linhas.size();
+    QList<int> ordem(Linhas.size());
+    std::iota(ordem.begin(), ordem.end(), 0);
+    // The printout reads the rows by tax code and ICMS rate; the subtotal
+    // compares the code with the rate as two decimals.
+    const auto grupo = [&](int i) {
+        return Grupos[i].CodTribut + QString::number(Grupos[i].AliqIcm, 'f', 2);
+    };
+    if (subtotais)
+        std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
+            if (Grupos[a].CodTribut != Grupos[b].CodTribut)
+                return Grupos[a].CodTribut < Grupos[b].CodTribut;
+            return Grupos[a].AliqIcm < Grupos[b].AliqIcm;
+        });
+    QList<int> paginas(Linhas.size(), 1);
     int linha = 0;
-    for (int l : Linhas) {
-        paginas << linha / capacidade + 1;
-        linha += qMax(l, 0);
+    for (int k = 0; k < ordem.size(); ++k) {
+        const int i = ordem[k];
+        paginas[i] = linha / capacidade + 1;
+        linha += qMax(Linhas[i], 0);
+        if (subtotais && k + 1 < ordem.size() && grupo(ordem[k + 1]) != grupo(i))
+            ++linha;
     }
     return paginas;
+}
+
+QList<TLinhasFormularioFatura::TChaveIcms> TLinhasFormularioFatura::FGruposSubtotalIcms()
+{
+    QList<TChaveIcms> grupos;
+    const TVendaNF* venda = m_.Documento();
+    if (!venda || !venda->vItens || !FLinhaLayout(QStringLiteral("SubTotalizar ICMS")))
+        return grupos;
+    for (const auto& item : venda->vItens->Itens()) {
+        const auto* icms = item->GetImpostos() ? item->GetImpostos()->GetICMS() : nullptr;
+        grupos.append({icms ? icms->GetCST() : QString(), icms ? icms->GetAliquota() : 0});
+    }
+    return grupos;
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -72,9 +73,24 @@ public:
         int Quantos = 0;
     };
     static QList<TFormulario> FCortaFormularios(const QList<int>& Linhas, int Capacidade);
+    // The ICMS group of an item for the subtotals by tax group: its tax
+    // code and ICMS rate.
+    struct TChaveIcms {
+        QString CodTribut;
+        double AliqIcm = 0;
+    };
     // One invoice over several forms: the form (from 1) where each item's
-    // first line falls.
-    static QList<int> FPaginasNotaUnica(const QList<int>& Linhas, int Capacidade);
+    // first line falls. With a group per item (subtotals by tax group), the
+    // items are laid in the order the printout gives them, by tax code and
+    // rate and otherwise as they come, and each change of group takes one
+    // line for the subtotal of the group before; on the last line of a form
+    // that line stays there and the next item starts the next form.
+    static QList<int> FPaginasNotaUnica(const QList<int>& Linhas, int Capacidade,
+                                        const QList<TChaveIcms>& Grupos = {});
+    // The ICMS group of each item of the document, in its order, when the
+    // layout subtotals by tax group ("SubTotalizar ICMS" selected); empty
+    // otherwise.
+    QList<TChaveIcms> FGruposSubtotalIcms();
 
     // --- A layout with a services section --------------------------------------
 
@@ -134,6 +150,10 @@ public:
                                          const QString& CodPedido);
     // Whether the branch groups products and the operation allows it.
     bool FAgrupaProdutos();
+    // With the layout row "Agrupa Grades" selected (not for an NF-e): the
+    // row each not-cancelled item of the order is printed in, by its id;
+    // the grades of one product share it. Empty otherwise.
+    QHash<int, QString> FGradesAgrupadas();
 
 private:
     QString codPedido() const;

@@ -27,6 +27,7 @@
 #include "model/fiscal/notas/nfsaidc.h"
 #include "model/fiscal/notas/transpnf.h"
 #include "model/impostos/beneficios/codigo_beneficio_controller.h"
+#include "model/impostos/tributos/imposto.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_bo.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
@@ -1036,6 +1037,25 @@ TEST_F(FormulariosFatura, LinhasDosItensEFormularios)
     EXPECT_EQ(L::FPaginasNotaUnica(QList<int>(15, 1), 10),
               (QList<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2}));
     EXPECT_EQ(L::FPaginasNotaUnica({4, 4, 4, 1}, 10), (QList<int>{1, 1, 1, 2}));
+
+    // With subtotals by tax group the items go by code and rate, and each
+    // change of group takes a line: at 3 a form A, A and A's subtotal fill
+    // the first form. The rate counts to two decimals.
+    const L::TChaveIcms a{QStringLiteral("000"), 18}, b{QStringLiteral("020"), 12};
+    const struct {
+        const char* nome;
+        QList<int> linhas;
+        QList<L::TChaveIcms> grupos;
+        QList<int> paginas;
+    } subtotais[] = {
+        {"grupos alternados", {1, 1, 1, 1}, {b, a, b, a}, {2, 1, 2, 1}},
+        {"um grupo so", {1, 1, 1, 1}, {a, a, a, a}, {1, 1, 1, 2}},
+        {"aliquota de tres casas", {1, 1, 1}, {a, {QStringLiteral("000"), 18.001}, a}, {1, 1, 1}},
+        {"mesmo codigo, outra aliquota", {1, 1, 1}, {a, {QStringLiteral("000"), 7}, a}, {1, 1, 2}},
+        {"subtotal na ultima linha", {2, 1, 1}, {a, b, b}, {1, 2, 2}},
+    };
+    for (const auto& c : subtotais)
+        EXPECT_EQ(L::FPaginasNotaUnica(c.linhas, 3, c.grupos), c.paginas) << c.nome;
 }
 
 // A quote's descriptions: the proposal memo's lines, and forms of up to 33
@@ -1273,6 +1293,37 @@ TEST_F(FormulariosFatura, NotaUnicaPaginaOsItensPorFormulario)
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT NUMFORMULARIO FROM PARATLM")).toInt(), 9);
 }
 
+// "Gera Nota Unica" with "SubTotalizar ICMS": the rows go on the pages in
+// the printout's order, by tax code and rate, with a line for each group's
+// subtotal. Of 12 items at 10 a form, the nine of the first group and their
+// subtotal fill the first form and the three of CST 020 go on the second.
+TEST_F(FormulariosFatura, NotaUnicaComSubtotaisPaginaPelosGruposDeIcms)
+{
+    prepara(12, 10, true, 0);
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, SELECIONADO_IMPRESSO) "
+                                  "VALUES (2, 'Gera Nota Unica', 'S')"));
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, SELECIONADO_IMPRESSO) "
+                                  "VALUES (3, 'SubTotalizar ICMS', 'S')"));
+    for (const auto& item : entrada.venda->vItens->Itens())
+        if (item->GetIdItem() <= 6 && item->GetIdItem() % 2 == 0) {
+            item->GetImpostos()->GetICMS()->SetCST(QStringLiteral("020"));
+            item->GetImpostos()->GetICMS()->SetAliquota(12);
+        }
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(ID_ITEM) FROM (SELECT ID_ITEM FROM NFSAIDI WHERE PAGINA = 2 "
+                                         "AND CODTRIBUT = '020' ORDER BY ID_ITEM)"))
+                  .toString(),
+              QStringLiteral("2,4,6"));
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDI"), QStringLiteral("PAGINA = 1 AND CODTRIBUT <> '020'")), 9);
+
+    // Without the subtotals the rows keep their order: ten on the first form.
+    banco.executar(QStringLiteral("UPDATE TABULANF SET SELECIONADO_IMPRESSO = 'N' WHERE NOME = 'SubTotalizar ICMS'"));
+    TLinhasFormularioFatura l(*motor);
+    EXPECT_THAT(l.FGruposSubtotalIcms(), IsEmpty());
+}
+
 // Products of one grouping code print as one row: 2 x 10,00 (discount
 // 1,00) and 3 x 12,00 give 5 at 10,80; the others stay one row each, and
 // the grouped ones add one line between them.
@@ -1297,6 +1348,32 @@ TEST_F(FormulariosFatura, ProdutosAgrupadosSomamQuantidadeEPrecoMedio)
     EXPECT_EQ(l.FLinhasItens(), (QList<int>{1, 1, 1}));
     parametros(QStringLiteral("PARAFAT"), QStringLiteral("GRUPOSAGRUPAVEIS = '01'"));
     EXPECT_EQ(l.FLinhasItens(), (QList<int>{1, 1, 0}));
+}
+
+// "Agrupa Grades": two grades of one product count as one printed row, with
+// its description's lines; not for an NF-e, nor with the row unselected.
+TEST_F(FormulariosFatura, GradesAgrupadasContamUmaLinhaPorProduto)
+{
+    prepara(3, 10, true, 0);
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET CODPROD = '000001', CODGRADE = '0002' WHERE ID_ITEM = 3"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET CODGRADE = '0001' WHERE ID_ITEM = 1"));
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, SELECIONADO_IMPRESSO) "
+                                  "VALUES (4, 'Agrupa Grades', 'S')"));
+    TLinhasFormularioFatura l(*motor);
+    EXPECT_EQ(l.FLinhasItens(), (QList<int>{1, 1, 0}));
+
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES "
+                                  "(5, 'DESCRICAO AVULSA', 10, 'S')"));
+    banco.executar(QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, ID_ITEM, "
+                                  "DESCLIVRE) VALUES ('01', '51', '00000001', '000001', 1, '%1')")
+                       .arg(QString(25, QLatin1Char('d'))));
+    EXPECT_EQ(l.FLinhasItens(), (QList<int>{3, 1, 0}));
+
+    motor->FUsaNFe = true;
+    EXPECT_EQ(l.FLinhasItens(), (QList<int>{3, 1, 1}));
+    motor->FUsaNFe = false;
+    banco.executar(QStringLiteral("UPDATE TABULANF SET SELECIONADO_IMPRESSO = 'N' WHERE NOME = 'Agrupa Grades'"));
+    EXPECT_EQ(l.FLinhasItens(), (QList<int>{3, 1, 1}));
 }
 
 // After the commit the run's invoices print on their forms as one job: 25
