@@ -146,11 +146,6 @@ bool TFormulariosFatura::FIpiImportacaoFormulario(double Base, double& BaseIpi, 
     return true;
 }
 
-double TFormulariosFatura::FCalculaINSSRetido(double Aliquota, double Base)
-{
-    return TFuncoes::Arredondar(2, Base * Aliquota / 100);
-}
-
 TFormulariosFatura::TInssFormulario TFormulariosFatura::FInssFormulario(double Despesas, double TotalNota)
 {
     if (!m_.Marcado(QStringLiteral("CheckImprimir")))
@@ -158,7 +153,7 @@ TFormulariosFatura::TInssFormulario TFormulariosFatura::FInssFormulario(double D
     const double base = TFuncoes::Arredondar(2, m_.FSolicitaInssRetido ? TotalNota : Despesas);
     if (base <= 0)
         return {};
-    return {base, FCalculaINSSRetido(m_.Numero(QStringLiteral("edINSS")), base)};
+    return {base, TFuncoes::Arredondar(2, FCalculaValorINSS(base, m_.Numero(QStringLiteral("edINSS"))))};
 }
 
 double TFormulariosFatura::FTotalNotaFormulario(double TotalNota, double Permutas, double IssRetido)

@@ -183,8 +183,6 @@ public:
     // base takes the import data (CalcBaseICMSImportacao 1 or 3): its base
     // is the import tax, products, freight and insurance of the form.
     bool FIpiImportacaoFormulario(double Base, double& BaseIpi, double& ValorIpi);
-    // The INSS retained at the typed rate of Base.
-    double FCalculaINSSRetido(double Aliquota, double Base);
     // The invoice total less the trade-ins and the retained ISS.
     static double FTotalNotaFormulario(double TotalNota, double Permutas, double IssRetido);
     // With the integration on, the invoice's header row is journaled.
