@@ -14,6 +14,7 @@
 #include "invoicing/issuing/estoque_fatura.h"
 #include "invoicing/issuing/formularios_fatura.h"
 #include "invoicing/issuing/impressao_fatura.h"
+#include "invoicing/issuing/linhas_formulario_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/textos_fatura.h"
 #include "params/faturamento/cdoperc.h"
@@ -294,13 +295,15 @@ void TImpressaoFatura::campoNomeadoItem(const TLinhaTabulacao& Campo, bool Fim)
             if (q.FindField(u"DESCLIVRE"_s) && !q.FieldByName(u"DESCLIVRE"_s).IsNull())
                 texto = livre("DESCLIVRE");
             else
-                texto = QStringList{livre("LINHA1"), livre("LINHA2"), livre("LINHA3")}.join(u' ');
+                texto = QStringList{livre("LINHA1"), livre("LINHA2"), livre("LINHA3")}.join(u'\n');
         } else {
             texto = produto("DESCRICAO");
         }
+        // Laid as the billing counted the item's lines.
         QStringList partes;
-        for (QString resto = texto.trimmed(); tamanho > 0 && !resto.isEmpty(); resto = resto.mid(tamanho).trimmed())
-            partes << resto.left(tamanho).trimmed();
+        for (const QString& l : TLinhasFormularioFatura::FLinhasDescricaoAvulsa(texto, tamanho))
+            if (!l.trimmed().isEmpty())
+                partes << l.trimmed();
         pendentes_ = partes;
         colunaPendente_ = coluna;
         pendente(coluna);

@@ -16,6 +16,7 @@
 #include "params/parametros_bo.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -150,13 +151,14 @@ int TLinhasFormularioFatura::FLinhasExtrasDescricao(const QString& CodProd, int 
             dao.RetornaPrdncad(TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota, codPedido(), CodProd, IdItem)) {
         texto = !propria->GetDesclivre().isEmpty()
                     ? propria->GetDesclivre()
-                    : FJuntaLinhas({propria->GetLinha1(), propria->GetLinha2(), propria->GetLinha3()});
+                    : QStringList{propria->GetLinha1(), propria->GetLinha2(), propria->GetLinha3()}.join(
+                          QLatin1Char('\n'));
     } else {
         texto = primeiroValor(m_.Conexao(), QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :CODPROD"),
                               {{QStringLiteral("CODPROD"), CodProd}})
                     .toString();
     }
-    const QStringList linhas = FQuebraTexto(FJuntaLinhas(texto.split(QLatin1Char('\n'))), Largura);
+    const QStringList linhas = FLinhasDescricaoAvulsa(texto, Largura);
     return linhas.size() >= 2 ? linhas.size() - 1 : 0;
 }
 
@@ -173,13 +175,13 @@ int TLinhasFormularioFatura::FLinhasSeries(const QString& Series)
 
 QString TLinhasFormularioFatura::FJuntaLinhas(const QStringList& Linhas)
 {
-    QStringList partes;
-    for (const QString& l : Linhas) {
-        const QString t = l.trimmed();
-        if (!t.isEmpty())
-            partes << t;
-    }
-    return partes.join(QLatin1Char(' ')).trimmed();
+    return Linhas.join(QLatin1Char(' ')).trimmed();
+}
+
+QStringList TLinhasFormularioFatura::FLinhasDescricaoAvulsa(const QString& Texto, int Largura)
+{
+    static const QRegularExpression quebra(QStringLiteral("\r\n|\r|\n"));
+    return FQuebraTexto(FJuntaLinhas(Texto.split(quebra)), Largura);
 }
 
 QStringList TLinhasFormularioFatura::FQuebraTexto(const QString& Texto, int Largura)

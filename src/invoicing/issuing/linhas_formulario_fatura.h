@@ -55,12 +55,18 @@ public:
     // The lines a serial-number text takes: none when empty, one up to 110
     // characters, one more for each further 110 or part of them.
     static int FLinhasSeries(const QString& Series);
-    // The lines joined by one blank, trimmed.
+    // The lines joined by one blank each, the whole trimmed: an empty line
+    // still takes its blank, as the printouts join them.
     static QString FJuntaLinhas(const QStringList& Linhas);
     // Each line of Texto longer than Largura cut into pieces of Largura
     // characters (each piece trimmed), shorter lines kept; nothing with
     // Largura 0.
     static QStringList FQuebraTexto(const QString& Texto, int Largura);
+    // A free description laid into lines of Largura characters: its lines
+    // joined into one paragraph (FJuntaLinhas) and cut by FQuebraTexto.
+    // The item printouts lay it by this too, so an item prints the lines
+    // it was counted for.
+    static QStringList FLinhasDescricaoAvulsa(const QString& Texto, int Largura);
 
     // --- The forms -----------------------------------------------------------
 

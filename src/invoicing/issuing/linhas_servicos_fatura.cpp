@@ -34,7 +34,7 @@ int TLinhasFormularioFatura::FCalculaLinhasItemServico(const QString& CodProd, i
         int n = l.GetLinha();
         if (l.GetTipo().trimmed() == QLatin1String("M")
             && l.GetNome().trimmed().toUpper() == QLatin1String("DESCRICAO AVULSA"))
-            n += FLinhasExtrasDescricao(CodProd, IdItem, l.GetTamanho() > 0 ? l.GetTamanho() : 40);
+            n += FLinhasExtrasDescricao(CodProd, IdItem, l.GetTamanho() != 0 ? qAbs(l.GetTamanho()) : 40);
         linhas = qMax(linhas, n + 1);
     }
     return linhas;

@@ -10,6 +10,7 @@
 #include "core/texto/rotinas_numero.h"
 #include "core/texto/rotinas_texto.h"
 #include "invoicing/issuing/impressao_fatura.h"
+#include "invoicing/issuing/linhas_formulario_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/visao_fatura.h"
 #include "printing/layouts/formato_tabulacao.h"
@@ -139,16 +140,15 @@ void TImpressaoFatura::campoMemoriaServico(const TLinhaTabulacao& Linha, int Bas
                         ? QStringList{conjuntos_.Campo(u"PrdNCad"_s, u"LINHA1"_s),
                                       conjuntos_.Campo(u"PrdNCad"_s, u"LINHA2"_s),
                                       conjuntos_.Campo(u"PrdNCad"_s, u"LINHA3"_s)}
-                              .join(u' ')
+                              .join(u'\n')
                         : conjuntos_.Campo(u"PrdNCad"_s, u"DESCLIVRE"_s);
         } else {
             texto = conjuntos_.Campo(u"Produto"_s, u"DESCRICAO"_s);
         }
-        while (texto.endsWith(u' '))
-            texto.chop(1);
+        // Laid as the billing counted the service's lines.
         const int largura = tamanho != 0 ? qAbs(tamanho) : 40;
         int n = numero;
-        for (const QString& l : formatoTabulacao::QuebraTexto(texto, largura))
+        for (const QString& l : TLinhasFormularioFatura::FLinhasDescricaoAvulsa(texto, largura))
             gravaLinhaServico(Linha, n++, l);
     } else {
         throw Exception(u"O campo de memória \"%1\" não existe.\rFavor, verificar a tabulação de serviços."_s.arg(

@@ -1015,8 +1015,12 @@ TEST_F(FormulariosFatura, LinhasDosItensEFormularios)
     EXPECT_THAT(L::FQuebraTexto(QStringLiteral("curto\n") + QString(41, QLatin1Char('y')), 40),
                 ElementsAre(QStringLiteral("curto"), QString(40, QLatin1Char('y')), QStringLiteral("y")));
     EXPECT_THAT(L::FQuebraTexto(QStringLiteral("qualquer"), 0), IsEmpty());
+    // An empty line still takes its blank, as the printouts join them.
     EXPECT_EQ(L::FJuntaLinhas({QStringLiteral(" LINHA 1 "), QString(), QStringLiteral("LINHA 3  ")}),
-              QStringLiteral("LINHA 1 LINHA 3"));
+              QStringLiteral("LINHA 1   LINHA 3"));
+    // A description of several lines is one paragraph cut to the width.
+    EXPECT_THAT(L::FLinhasDescricaoAvulsa(QStringLiteral("PARAFUSO\r\nINOX M8\nX 40"), 10),
+                ElementsAre(QStringLiteral("PARAFUSO I"), QStringLiteral("NOX M8 X 4"), QStringLiteral("0")));
 
     const auto cortes = [](const QList<int>& Linhas, int Capacidade) {
         QList<QPair<int, int>> r;
@@ -1269,6 +1273,27 @@ TEST_F(FormulariosFatura, ItensCortadosEmNotasPelasSuasLinhas)
                   QLatin1String(produto))
             << numero;
     EXPECT_EQ(conta(QStringLiteral("MVGERAL"), QStringLiteral("TIPOMOV = '51'")), 3);
+}
+
+// Medicines print their ANVISA line under them: seven items at 10 lines a
+// form, four of them with ANVISA data, take 11 lines; the seventh, a
+// medicine, would start on the first form's last line, and goes with its
+// ANVISA line to a second invoice.
+TEST_F(FormulariosFatura, LinhasAnvisaLevamOUltimoMedicamentoAOutraNota)
+{
+    prepara(7, 10, true, 0);
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("USAANVISA = 'S'"));
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, LINHA, SELECIONADO_IMPRESSO) VALUES "
+                                  "(5, 'ANVISA', 20, 1, 'S')"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET CAMPOLIVRE1 = 'MS 1.0573' "
+                                  "WHERE CODPROD IN ('000001', '000003', '000005', '000007')"));
+    EXPECT_EQ(TLinhasFormularioFatura(*motor).FLinhasItens(), (QList<int>{2, 1, 2, 1, 2, 1, 2}));
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(numerNF(), 2);
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDI"), QStringLiteral("NUMNF = '00000001'")), 6);
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDI"), QStringLiteral("NUMNF = '00000002' AND CODPROD = '000007'")), 1);
 }
 
 // "Gera Nota Unica": 15 items at 10 a form make one invoice whose rows sit

@@ -4,6 +4,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/texto/extenso.h"
 #include "invoicing/issuing/impressao_fatura.h"
+#include "invoicing/issuing/linhas_formulario_fatura.h"
 #include "invoicing/issuing/textos_fatura.h"
 #include "motor_fatura_teste.h"
 #include "platform/ini_file.h"
@@ -271,6 +272,44 @@ TEST_F(ImpressaoFatura, BlocoDeServicos)
     }
     EXPECT_TRUE(visao.Habilitado(u"btOk"_s));
     EXPECT_EQ(visao.Focado(), u"BtCancelar"_s);
+}
+
+// A free description prints in the lines the billing counted for it: its
+// lines joined by blanks (an empty one keeps its blank) and cut to the
+// width, in the service block and among the goods alike. Cut at the last
+// blank, the service's would take three lines where two were counted.
+TEST_F(ImpressaoFatura, DescricaoAvulsaNasLinhasContadas)
+{
+    campo({.nome = "Numero Nota Fiscal", .coluna = 1});
+    campo({.nome = "Serviços", .linha = 1, .coluna = 2, .tamanho = 4});
+    campo({.nome = "DESCRICAO AVULSA", .produto = "S", .linha = 1, .coluna = 1, .tamanho = 12});
+    opcao("Qtd. De Itens", 10);
+    banco.executar(u"UPDATE PRODUTO SET TIPOPROD = 'S' WHERE CODPROD = '000002'"_s);
+    nota(u"00000001"_s, 20);
+    item(u"00000001"_s, 1, 1, 10);
+    item(u"00000001"_s, 2, 1, 10);
+    inserirCampo(cn.get(), u"TABULASERVICO"_s,
+                 {.posicao = 1, .nome = "LinhaInicialItens", .impresso = "N", .codigo = 1, .asteriscos = "N"});
+    inserirCampo(cn.get(), u"TABULASERVICO"_s,
+                 {.posicao = 2, .nome = "DESCRICAO AVULSA", .produto = "S", .tamanho = 10, .codigo = 2,
+                  .asteriscos = "N"});
+    banco.executar(u"INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, ID_ITEM, LINHA1, LINHA2, "
+                   "LINHA3) VALUES ('01', '51', '00000001', '000002', 2, 'AAAAA BBBBBBBBBB', '', 'CC')"_s);
+    banco.executar(u"INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, ID_ITEM, DESCLIVRE) VALUES "
+                   "('01', '51', '00000001', '000001', 1, 'PARAFUSO' || ASCII_CHAR(13) || ASCII_CHAR(10) || "
+                   "'INOX M8')"_s);
+
+    TLinhasFormularioFatura linhas(*motor);
+    EXPECT_EQ(linhas.FCalculaLinhasItemServico(u"000002"_s, 2), 2);
+    EXPECT_EQ(linhas.FLinhasExtrasDescricao(u"000001"_s, 1, 12), 1);
+    const QStringList impresso = imprime().split(u'\n');
+    const auto achadas = [&](const QString& Texto) {
+        return std::count_if(impresso.begin(), impresso.end(), [&](const QString& l) { return l.contains(Texto); });
+    };
+    EXPECT_EQ(achadas(u"AAAAA BBBB"_s), 1) << impresso.join(u'\n').toStdString();
+    EXPECT_EQ(achadas(u"BBBBBB  CC"_s), 1);
+    EXPECT_EQ(achadas(u"PARAFUSO INO"_s), 1);
+    EXPECT_EQ(achadas(u"X M8"_s), 1);
 }
 
 // A service block over the three pages of one invoice, its "Total
