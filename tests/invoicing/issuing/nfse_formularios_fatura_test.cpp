@@ -14,8 +14,11 @@
 
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
 class CancelaFaturNFSeFalso : public ICancelaFatur {
 public:
@@ -307,6 +310,25 @@ TEST_F(NFSeFormularios, AFalhaDaEmissaoCancelaOFaturamento)
     alerta.modos.clear();
     EXPECT_FALSE(TNFSeFormulariosFatura(*motor).FGeraNFSeNota(QStringLiteral("00000007")));
     EXPECT_THAT(alerta.modos, ElementsAre(QStringLiteral("DT")));
+}
+
+// The counter that cannot take the number back is told, with the
+// database's reason, before the failure of the issue itself; the number
+// stays taken.
+TEST_F(NFSeFormularios, ANumeracaoQueNaoVoltaEAvisada)
+{
+    banco.executar("CREATE EXCEPTION E_NUMERNF_TESTE 'contador em uso'");
+    banco.executar("CREATE TRIGGER T_NUMERNF_TESTE FOR NUMERNF BEFORE UPDATE AS BEGIN "
+                   "EXCEPTION E_NUMERNF_TESTE; END");
+    servicos.falhaEmissao = QStringLiteral("Lote recusado pela prefeitura");
+
+    EXPECT_FALSE(TNFSeFormulariosFatura(*motor).FGeraNFSeNota(QStringLiteral("00000007")));
+    EXPECT_EQ(numnfa(), 7);
+    ASSERT_EQ(dialogos.textos().size(), 2);
+    EXPECT_THAT(dialogos.textos()[0].toStdString(),
+                AllOf(StartsWith("Não foi possível devolver a numeração da NFS-e.\rMotivo: exception"),
+                      HasSubstr("contador em uso")));
+    EXPECT_EQ(dialogos.textos()[1], QStringLiteral("Lote recusado pela prefeitura"));
 }
 
 }  // namespace
