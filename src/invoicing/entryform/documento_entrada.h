@@ -145,6 +145,11 @@ public:
 
     // Brings the entry form back to the front after a billed run.
     virtual void Mostrar() = 0;
+    // The entry form is in its item section.
+    virtual bool EmItens() const = 0;
+    // Switches the entry form between its header and its items (from the
+    // items, back to the header).
+    virtual bool FMudaDeOpcao() = 0;
 
     // --- set-up of the issuing form ---
     // The approximate-tax text the additional data holds, after a discount

@@ -6,6 +6,7 @@
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
+#include "invoicing/entryform/itens_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/valor_documento_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
@@ -171,6 +172,16 @@ void TDocumentoEntradaDigEmNf::Mostrar()
 {
     if (m_.MostrarFormulario)
         m_.MostrarFormulario();
+}
+
+bool TDocumentoEntradaDigEmNf::EmItens() const
+{
+    return m_.EmItens;
+}
+
+bool TDocumentoEntradaDigEmNf::FMudaDeOpcao()
+{
+    return m_.Itens().FMudaDeOpcao();
 }
 
 // --- set-up of the issuing form ---

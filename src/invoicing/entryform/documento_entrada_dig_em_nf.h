@@ -59,6 +59,8 @@ public:
     bool FVerificaLotesPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                               const QString& DocPreVenda) override;
     void Mostrar() override;
+    bool EmItens() const override;
+    bool FMudaDeOpcao() override;
 
     // --- set-up of the issuing form ---
     void DefinirTextoTributosAproximados(const QString& Texto) override;

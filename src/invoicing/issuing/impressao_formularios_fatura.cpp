@@ -63,17 +63,20 @@ void TFormulariosFatura::ImprimePedido()
         m_.Marcado(QStringLiteral("CheckImprimir")) ? QString() : QStringLiteral("PEDIDO51"));
     if (destino == QLatin1String("C")) {
         m_.Entrada().Mostrar();
-        return;
+    } else {
+        const TPedidoc& cab = *m_.Documento()->vCabecalho;
+        TDmImprimePedido impressao(m_.Conexao());
+        impressao.CodEmpresa = cab.GetCodempresa().isEmpty() ? TMotorFatura::Filial() : cab.GetCodempresa();
+        impressao.CodCliente = cab.GetCodcliente();
+        impressao.TipoPedido = TMotorFatura::TipoPedidoNota;
+        impressao.CodPedido = m_.Visao().Texto(QStringLiteral("NumOrdem")).trimmed();
+        impressao.CodVendedor = cab.GetCodvendedor();
+        impressao.Visualizar = destino == QLatin1String("V");
+        impressao.ImprimirPedido();
     }
-    const TPedidoc& cab = *m_.Documento()->vCabecalho;
-    TDmImprimePedido impressao(m_.Conexao());
-    impressao.CodEmpresa = cab.GetCodempresa().isEmpty() ? TMotorFatura::Filial() : cab.GetCodempresa();
-    impressao.CodCliente = cab.GetCodcliente();
-    impressao.TipoPedido = TMotorFatura::TipoPedidoNota;
-    impressao.CodPedido = m_.Visao().Texto(QStringLiteral("NumOrdem")).trimmed();
-    impressao.CodVendedor = cab.GetCodvendedor();
-    impressao.Visualizar = destino == QLatin1String("V");
-    impressao.ImprimirPedido();
+    // An entry form left in its items goes back to its header.
+    if (m_.Entrada().EmItens())
+        m_.Entrada().FMudaDeOpcao();
 }
 
 void TFormulariosFatura::PImprimePedidoTabulado(TPrintFast& Motor, bool Configurar)

@@ -1,3 +1,4 @@
+#include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/entryform/itens_fixture.h"
 
 #include <gmock/gmock.h>
@@ -85,6 +86,22 @@ TEST_F(ItensSecoes, CabecalhoSemItensAbreNaInclusao)
         EXPECT_TRUE(visao.Habilitado(QString::fromLatin1(c))) << c;
     EXPECT_FALSE(visao.Visivel(QStringLiteral("GridPedidoC")));
     EXPECT_THAT(visao.cliques, ElementsAre(QStringLiteral("BtIncItem")));
+}
+
+// The billing screens see through the form's port that it is in its
+// items, and bring it back to its header.
+TEST_F(ItensSecoes, APortaDoFormularioVoltaAoCabecalho)
+{
+    operacao(QStringLiteral("2"));
+    pedido();
+    IDocumentoEntrada& porta = motor->Entrada();
+    EXPECT_FALSE(porta.EmItens());
+    ASSERT_TRUE(itens().FMudaDeOpcao());
+    EXPECT_TRUE(porta.EmItens());
+    porta.FMudaDeOpcao();
+    EXPECT_FALSE(porta.EmItens());
+    EXPECT_EQ(visao.cores.value(QStringLiteral("GBCab")), QColor(Qt::black));
+    EXPECT_EQ(visao.cores.value(QStringLiteral("GBItems")), QColor(Qt::gray));
 }
 
 // With items the first one is shown in consultation.

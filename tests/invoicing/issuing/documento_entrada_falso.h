@@ -101,6 +101,15 @@ public:
     void DefinirAvisoImpressaoFatura() override { avisoImpressao = true; }
     bool avisoImpressao = false;
     void Mostrar() override { ++mostrado; }
+    bool EmItens() const override { return emItens; }
+    bool FMudaDeOpcao() override
+    {
+        ++mudancasDeOpcao;
+        emItens = !emItens;
+        return true;
+    }
+    bool emItens = false;
+    int mudancasDeOpcao = 0;
 
     // --- set-up of the issuing form ---
     void DefinirTextoTributosAproximados(const QString& Texto) override { textoTributosAproximados = Texto; }

@@ -1454,10 +1454,18 @@ TEST_F(FormulariosFatura, SemNotaImprimeOPedidoEDestinoCanceladoNaoImprime)
     Registro<IDialogosFatura>::registrar(&impressao);
     EXPECT_FALSE(f.FImprimeNotaOuPedido());
 
-    // The order's print cancelled: the entry form is shown again.
-    const int mostrado = entrada.mostrado;
-    f.ImprimePedido();
-    EXPECT_EQ(entrada.mostrado, mostrado + 1);
+    // The order's print cancelled: the entry form is shown again, and
+    // brought back to its header when it was left in its items.
+    for (const bool emItens : {false, true}) {
+        SCOPED_TRACE(emItens);
+        entrada.emItens = emItens;
+        entrada.mudancasDeOpcao = 0;
+        const int mostrado = entrada.mostrado;
+        f.ImprimePedido();
+        EXPECT_EQ(entrada.mostrado, mostrado + 1);
+        EXPECT_EQ(entrada.mudancasDeOpcao, emItens ? 1 : 0);
+        EXPECT_FALSE(entrada.emItens);
+    }
 }
 
 // The duplicatas of the billed order's receivables, one bill each by the
