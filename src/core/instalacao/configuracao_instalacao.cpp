@@ -313,6 +313,11 @@ bool CopiaObservacaoDadosAdic()
     return ligada(QStringLiteral("CopiaObservacaoDadosAdic"));
 }
 
+bool VerificaLimiteImpressaoPedido()
+{
+    return ligada(QStringLiteral("VerificaLimiteImpressaoPedido"));
+}
+
 int TextoICMSAntecipado()
 {
     const int valor = TIniFile(arquivo()).ReadInteger(kSecao, QStringLiteral("TextoICMSAntecipado"), 0);

@@ -156,6 +156,9 @@
 //                             downloaded from (empty: no chain is downloaded)
 //   CopiaObservacaoDadosAdic  "S": the issuing form copies every line of the
 //                             invoice's observation into its additional data
+//   VerificaLimiteImpressaoPedido  "S": the issuing form prints the order of a
+//                             run without invoice only when the customer's
+//                             credit limit allows it (default off)
 //   TextoICMSAntecipado       the wording of the ICMS-paid-in-advance line of
 //                             the invoice's observation: 0 (default), 1 or 2
 //   ImpPedidoIgnoraReceberLiquidado  "S": the entry form's order import
@@ -221,6 +224,7 @@ bool ManterNFSeFalhaComunicacao();
 // The invoice issuer's error text after a billing is shown to the clerk.
 bool MostraErroEmissaoNota();
 bool CopiaObservacaoDadosAdic();
+bool VerificaLimiteImpressaoPedido();
 // 0, 1 or 2; 0 when missing or out of range.
 int TextoICMSAntecipado();
 bool PisCofinsAliquotaZero();

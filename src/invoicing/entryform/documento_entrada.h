@@ -79,6 +79,9 @@ public:
     // document, 0 none).
     virtual int NumeroTroca() const = 0;
     virtual bool ImportadoDeOrcamento() const = 0;
+    // The installation prints the invoices of its quotes in the proposal's
+    // own layout (read once when the form opened).
+    virtual bool ModoProposta() const = 0;
     // The key of the coupon the form is importing, empty when none is
     // pending; the several-orders screen clears it when it refuses a coupon
     // whose customer withholds PIS/COFINS/CSLL.

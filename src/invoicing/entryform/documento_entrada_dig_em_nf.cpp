@@ -114,6 +114,7 @@ bool TDocumentoEntradaDigEmNf::FVerificaOrcImportado(const QString& CodEmpresa, 
     return m_.Importacao().FVerificaOrcImportado(CodEmpresa, CodOrc);
 }
 bool TDocumentoEntradaDigEmNf::BoletoConfigurado() const { return m_.BoletoConfigurado; }
+bool TDocumentoEntradaDigEmNf::ModoProposta() const { return m_.ModoProposta; }
 QString TDocumentoEntradaDigEmNf::CodPrazoMemorizado() const { return m_.CodPrazoMemorizado; }
 void TDocumentoEntradaDigEmNf::LimparPrazoMemorizado() { m_.CodPrazoMemorizado.clear(); }
 QString TDocumentoEntradaDigEmNf::TextoTributosAproximados() const { return m_.TextoTributosAproximados; }

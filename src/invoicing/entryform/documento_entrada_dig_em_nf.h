@@ -31,6 +31,7 @@ public:
     double ValorDescontoAtacado() const override;
     int NumeroTroca() const override;
     bool ImportadoDeOrcamento() const override;
+    bool ModoProposta() const override;
     QString ChaveCupomImportacao() const override;
     void DefinirChaveCupomImportacao(const QString& Chave) override;
     bool FVerificaOrcImportado(const QString& CodEmpresa, const QString& CodOrc) const override;

@@ -22,6 +22,7 @@
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/parafatemp.h"
 #include "params/parametros_bo.h"
+#include "params/vendas/paratlm.h"
 #include "rotinas/rotinas_diarios.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/labels/impressao_pedidos_dig_em_nf.h"
@@ -154,6 +155,10 @@ bool TGravacaoCabecalhoDigEmNf::FormCreate()
         return false;
     }
     PVerificaCarteiraBoleto();
+    {
+        const auto paratlm = TParametrosBO::getInstancia(m_.Conexao())->RetornaParatlm();
+        m_.ModoProposta = paratlm && paratlm->GetOrccomproposta().trimmed() == QLatin1String("S");
+    }
 
     TClassControlePedido::LiberaRegistrosUsuario(cab::usuario(), m_.Conexao());
     return true;

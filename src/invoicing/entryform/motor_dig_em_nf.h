@@ -277,6 +277,9 @@ public:
     // The slips after the invoice can be printed: on unless they are wanted
     // but no wallet is configured for them (checked when the form opens).
     bool BoletoConfigurado = true;
+    // Quotes are billed with their proposal: PARATLM's OrcComProposta is
+    // "S" (read when the form opens; off on a database without it).
+    bool ModoProposta = false;
     bool UtilizaCNAE = false;       // the branch lists CNAEs (services)
     QString CodCidadeFilial;        // the logged branch's city code
     // The place of service of the order (NFS-e), absent when none.

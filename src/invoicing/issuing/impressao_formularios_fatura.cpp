@@ -6,11 +6,14 @@
 #include "invoicing/issuing/totais_fatura.h"
 #include "invoicing/issuing/visao_fatura.h"
 #include "core/funcoes/excecao.h"
+#include "core/instalacao/configuracao_instalacao.h"
 #include "core/interface/message_util.h"
 #include "invoicing/issuing/dialogos_fatura.h"
+#include "invoicing/issuing/financeiro_fatura.h"
 #include "invoicing/issuing/formularios_fatura.h"
 #include "invoicing/issuing/impressao_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/proposta_fatura.h"
 #include "invoicing/several_orders/motor_nf_var_ped.h"
 #include "model/estoque/documentos/dm_imprime_pedido.h"
 #include "model/impostos/motor/venda_nf.h"
@@ -18,6 +21,21 @@
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "printing/print_fast.h"
+
+namespace {
+
+// A failed print leaves nothing half-printed on its way.
+struct TFimRelatorioFormularios {
+    TPrintFast& pf;
+    bool concluido = false;
+    ~TFimRelatorioFormularios()
+    {
+        if (!concluido)
+            pf.ApagaArquivosTemporarios();
+    }
+};
+
+}  // namespace
 
 bool TFormulariosFatura::FImprimeNotaOuPedido()
 {
@@ -29,6 +47,16 @@ bool TFormulariosFatura::FImprimeNotaOuPedido()
         const QString destino = TMotorFatura::Dialogos().DestinoImpressao(QString());
         if (destino == QLatin1String("C"))
             return false;
+        if (m_.Entrada().ModoProposta()) {
+            // A quote billed with its proposal prints in the proposal's layout.
+            TImpressaoPropostaFatura proposta(m_);
+            proposta.PFDigEmNf().Preview = destino == QLatin1String("V");
+            TFimRelatorioFormularios fimProposta{proposta.PFDigEmNf()};
+            proposta.PImpNFComProp();
+            fimProposta.concluido = true;
+            proposta.PFDigEmNf().FinalizaImpressao();
+            return true;
+        }
         const auto parafat = m_.Parametros()->RetornaParafat();
         if (parafat && parafat->GetUsaimpressaonfnova() == QLatin1String("S")) {
             PImprimeNotasFormulario(m_.Conexao(), TMotorFatura::Filial(), NotasImpressas, SeriesImpressas,
@@ -37,16 +65,7 @@ bool TFormulariosFatura::FImprimeNotaOuPedido()
         }
         TImpressaoFatura impressao(m_);
         impressao.PFDigEmNf().Preview = destino == QLatin1String("V");
-        struct TFimRelatorio {
-            TPrintFast& pf;
-            bool concluido = false;
-            ~TFimRelatorio()
-            {
-                // A failed print leaves nothing half-printed on its way.
-                if (!concluido)
-                    pf.ApagaArquivosTemporarios();
-            }
-        } fim{impressao.PFDigEmNf()};
+        TFimRelatorioFormularios fim{impressao.PFDigEmNf()};
         impressao.PImprimeNota();
         fim.concluido = true;
         impressao.PFDigEmNf().FinalizaImpressao();
@@ -59,6 +78,10 @@ bool TFormulariosFatura::FImprimeNotaOuPedido()
 
 void TFormulariosFatura::ImprimePedido()
 {
+    // The installation may refuse the order's print to a customer past his
+    // credit limit (the check shows why).
+    if (instalacao::VerificaLimiteImpressaoPedido() && !m_.Financeiro().FChecaLimiteCredito())
+        return;
     const QString destino = TMotorFatura::Dialogos().DestinoImpressao(
         m_.Marcado(QStringLiteral("CheckImprimir")) ? QString() : QStringLiteral("PEDIDO51"));
     if (destino == QLatin1String("C")) {

@@ -446,7 +446,7 @@ QString TImpressaoFatura::textoLotes(bool Quantidades)
 QString TImpressaoFatura::descricaoGrupo()
 {
     TSQLQuery q(m_.Conexao());
-    q.SQL() << u"SELECT COALESCE(g.DESCRICAO, '') AS GRUPO, s.DESCRICAO AS SUBGRUPO FROM PRODUTO p "
+    q.SQL() << u"SELECT COALESCE(g.DESCRICAONF, '') AS GRUPO, s.DESCRICAO AS SUBGRUPO FROM PRODUTO p "
                "LEFT JOIN GRUPROD g ON g.CODGRUPO = p.CODGRUPO "
                "LEFT JOIN SUBGRUP s ON s.CODGRUPO = p.CODGRUPO AND s.CODSUBGRUPO = p.CODSUBGRUPO "
                "WHERE p.CODPROD = :P"_s;

@@ -7,6 +7,7 @@
 
 class TItem;
 class TMotorFatura;
+class TSQLQuery;
 
 // The printed lines the items of an order take on a pre-printed invoice
 // form, and how the items are laid on the forms.
@@ -133,6 +134,14 @@ public:
     // wrapped at the last blank before kLarguraMemoProposta characters;
     // at least one.
     static int FLinhasMemoProposta(const QString& Texto);
+    // The lines the proposal memo shows for Texto (an empty one for each
+    // empty line of it).
+    static QStringList FQuebraMemoProposta(const QString& Texto);
+    // The printed part of a quote's free description: its free text, or
+    // its three lines when that is blank, cut before the word "UNITARIO"
+    // (nothing when the word is absent). The row is a PRDNCAD row.
+    static QString FDescricaoProposta(const QString& DescLivre, const QStringList& Linhas);
+    static QString FDescricaoProposta(TSQLQuery& Prdncad);
     static constexpr int kLarguraMemoProposta = 65;
     // The forms of a quote's items: an item whose lines, with those already
     // on the form and one more, pass kLinhasFormularioOrcamento starts the

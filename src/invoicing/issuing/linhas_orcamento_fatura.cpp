@@ -29,49 +29,66 @@ QList<int> TLinhasFormularioFatura::FLinhasDescricaoOrcamento()
     const int itens = venda && venda->vItens ? static_cast<int>(venda->vItens->Itens().size()) : 0;
     QList<int> linhas(itens, 0);
     for (int i = 0; i < itens && !q.Eof(); ++i, q.Next()) {
-        QString texto = q.FieldByName(QStringLiteral("DESCLIVRE")).AsString();
-        if (texto.trimmed().isEmpty()) {
-            QStringList partes;
-            for (const char* campo : {"LINHA1", "LINHA2", "LINHA3"})
-                partes << q.FieldByName(QLatin1String(campo)).AsString().trimmed();
-            while (!partes.isEmpty() && partes.last().isEmpty())
-                partes.removeLast();
-            texto = partes.join(QLatin1Char('\r'));
-        }
-        const qsizetype unitario = texto.indexOf(QLatin1String("UNITARIO"));
-        linhas[i] = FLinhasMemoProposta(unitario < 0 ? QString() : texto.left(unitario));
+        linhas[i] = FLinhasMemoProposta(FDescricaoProposta(q));
     }
     return linhas;
 }
 
+QString TLinhasFormularioFatura::FDescricaoProposta(TSQLQuery& Prdncad)
+{
+    QStringList linhas;
+    for (const char* campo : {"LINHA1", "LINHA2", "LINHA3"})
+        linhas << Prdncad.FieldByName(QLatin1String(campo)).AsString();
+    return FDescricaoProposta(Prdncad.FieldByName(QStringLiteral("DESCLIVRE")).AsString(), linhas);
+}
+
 int TLinhasFormularioFatura::FLinhasMemoProposta(const QString& Texto)
 {
+    return qMax(static_cast<int>(FQuebraMemoProposta(Texto).size()), 1);
+}
+
+QStringList TLinhasFormularioFatura::FQuebraMemoProposta(const QString& Texto)
+{
     static const QRegularExpression quebra(QStringLiteral("\r\n|\r|\n"));
-    int total = 0;
+    QStringList linhas;
     for (const QString& linha : Texto.split(quebra)) {
-        int linhas = 1;
-        int usadas = 0;
+        QString atual;
         for (const QString& palavra : linha.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            int tamanho = static_cast<int>(palavra.size());
-            const int comEspaco = usadas == 0 ? tamanho : usadas + 1 + tamanho;
+            const qsizetype comEspaco = atual.isEmpty() ? palavra.size() : atual.size() + 1 + palavra.size();
             if (comEspaco <= kLarguraMemoProposta) {
-                usadas = comEspaco;
+                atual = atual.isEmpty() ? palavra : atual + QLatin1Char(' ') + palavra;
                 continue;
             }
-            if (usadas > 0) {
-                ++linhas;
-                usadas = 0;
+            if (!atual.isEmpty()) {
+                linhas << atual;
+                atual.clear();
             }
             // A word longer than the memo is broken where the line ends.
-            while (tamanho > kLarguraMemoProposta) {
-                ++linhas;
-                tamanho -= kLarguraMemoProposta;
+            QString resto = palavra;
+            while (resto.size() > kLarguraMemoProposta) {
+                linhas << resto.left(kLarguraMemoProposta);
+                resto = resto.mid(kLarguraMemoProposta);
             }
-            usadas = tamanho;
+            atual = resto;
         }
-        total += linhas;
+        linhas << atual;
     }
-    return qMax(total, 1);
+    return linhas;
+}
+
+QString TLinhasFormularioFatura::FDescricaoProposta(const QString& DescLivre, const QStringList& Linhas)
+{
+    QString texto = DescLivre;
+    if (texto.trimmed().isEmpty()) {
+        QStringList partes;
+        for (const QString& l : Linhas)
+            partes << l.trimmed();
+        while (!partes.isEmpty() && partes.last().isEmpty())
+            partes.removeLast();
+        texto = partes.join(QLatin1Char('\r'));
+    }
+    const qsizetype unitario = texto.indexOf(QLatin1String("UNITARIO"));
+    return unitario < 0 ? QString() : texto.left(unitario);
 }
 
 QList<TLinhasFormularioFatura::TFormulario>

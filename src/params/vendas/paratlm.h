@@ -222,6 +222,7 @@ class TParatlm {
     MOVANTA_COLUNA_F(int, Utiliza_Quantidade_Adicional, 0, "nova")
     MOVANTA_COLUNA_F(double, AliqIRRFProd, 0, "nova")
     MOVANTA_COLUNA_F(int, ManterFiltrosNaTela, 0, "nova")
+    MOVANTA_COLUNA_F(QString, Orccomproposta, {}, "nova")
 };
 
 // Reads the PARATLM row into a new TParatlm and writes a TParatlm back over
@@ -232,8 +233,8 @@ public:
     explicit TParatlmDao(TSQLConnection* Conexao);
 
     // A new object from the first row (the caller owns it), or nullptr when
-    // the table is empty. The eight newest columns (ExibirMsgParaWindowsAntigo
-    // to ManterFiltrosNaTela) are read only when the database has them; a
+    // the table is empty. The nine newest columns (ExibirMsgParaWindowsAntigo
+    // to Orccomproposta) are read only when the database has them; a
     // missing older column fails the load with the data set's error.
     std::unique_ptr<TParatlm> Busca();
     // Writes every carried column from the object over every row; true when

@@ -227,4 +227,25 @@ TEST_F(AberturaFormulario, BoletoAposFaturarSemCarteiraEDesligado)
     }
 }
 
+// The proposal mode is the installation's, read when the form opens; a
+// database without the column has it off.
+TEST_F(AberturaFormulario, ModoPropostaDaInstalacao)
+{
+    banco.executar("UPDATE FILIAIS SET REGIMETRIBUTARIO = '1'");
+    const struct {
+        const char* valor;
+        bool proposta;
+    } casos[] = {{"S", true}, {"N", false}, {nullptr, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor ? c.valor : "sem coluna");
+        if (c.valor)
+            banco.executar(QStringLiteral("UPDATE PARATLM SET ORCCOMPROPOSTA = '%1'").arg(QLatin1String(c.valor)));
+        else
+            banco.executar("ALTER TABLE PARATLM DROP ORCCOMPROPOSTA");
+        TParametrosBO::destruirInstancia();
+        ASSERT_TRUE(gravacao().FormCreate());
+        EXPECT_EQ(motor->ModoProposta, c.proposta);
+    }
+}
+
 }  // namespace

@@ -71,6 +71,7 @@ public:
     }
     QStringList orcamentosImportados;
     bool BoletoConfigurado() const override { return boletoConfigurado; }
+    bool ModoProposta() const override { return modoProposta; }
     bool boletoConfigurado = true;
     QString CodPrazoMemorizado() const override { return codPrazoMemorizado; }
     void LimparPrazoMemorizado() override { codPrazoMemorizado.clear(); }
@@ -127,6 +128,7 @@ public:
     double valorDescontoAtacado = 0;
     int numeroTroca = 0;
     bool importadoDeOrcamento = false;
+    bool modoProposta = false;
     QString chaveCupomImportacao;
     QString codPrazoMemorizado;
     QString textoTributosAproximados;

@@ -5,6 +5,7 @@
 #include "core/funcoes/excecao.h"
 #include "invoicing/issuing/dialogos_fatura.h"
 #include "invoicing/issuing/financeiro_fatura.h"
+#include "invoicing/issuing/formularios_fatura.h"
 #include "invoicing/issuing/unidade_faturamento.h"
 #include "model/impostos/tributos/retencoesimpostosprodutos.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
@@ -547,6 +548,21 @@ TEST_F(LimiteCredito, RefusedOutrightTheFormIsAskedToClose)
     EXPECT_TRUE(dialogos.textos().at(0).endsWith(QStringLiteral("O sistema não irá gerar este documento.")));
     EXPECT_TRUE(motor->FecharSolicitado);
     EXPECT_TRUE(senha.codigos.isEmpty());
+}
+
+// The installation may hold the order's print (a run without invoice) to
+// the credit limit: a refused customer's order is not printed.
+TEST_F(LimiteCredito, TheInstallationCanHoldTheOrderPrintToTheCreditLimit)
+{
+    EXPECT_FALSE(checa(QStringLiteral("30,01"), "P"));
+    TFormulariosFatura formularios(*motor);
+    // Off: the print goes on and asks for its destination (no window here).
+    EXPECT_THROW(formularios.ImprimePedido(), std::exception);
+    banco.pasta().escrever(QStringLiteral("MovantaInstalacao.ini"),
+                           QStringLiteral("[Instalacao]\nVerificaLimiteImpressaoPedido=S\n"));
+    EXPECT_NO_THROW(formularios.ImprimePedido());
+    ASSERT_EQ(dialogos.textos().size(), 2);
+    EXPECT_TRUE(dialogos.textos().at(1).endsWith(QStringLiteral("O sistema não irá gerar este documento.")));
 }
 
 TEST_F(LimiteCredito, ARequestIsRecordedAndItsApprovalReleases)

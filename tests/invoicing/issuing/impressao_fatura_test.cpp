@@ -473,4 +473,23 @@ TEST_F(ImpressaoFatura, CodigoEspecialPelaOperacaoDoSus)
     EXPECT_FALSE(pagina.contains(u"000001"_s));
 }
 
+// "Descricao Especifica" with future deliveries under control prints the
+// group's invoice description and the subgroup's, not the product's.
+TEST_F(ImpressaoFatura, DescricaoEspecificaPeloGrupoNaEntregaFutura)
+{
+    campo({.nome = "Numero Nota Fiscal", .coluna = 60});
+    campo({.nome = "Descricao Especifica", .produto = "S", .linha = 1, .coluna = 1, .tamanho = 30});
+    campo({.nome = "Valor Total", .produto = "S", .coluna = 40, .tamanho = 10, .decimais = 2});
+    opcao("Qtd. De Itens", 3);
+    nota(u"00000007"_s, 10);
+    item(u"00000007"_s, 1, 1, 10);
+    banco.executar(u"INSERT INTO GRUPROD (CODGRUPO, DESCRICAO, DESCRICAONF) VALUES ('77', 'GRUPO', 'BEBIDAS')"_s);
+    banco.executar(u"INSERT INTO SUBGRUP (CODGRUPO, CODSUBGRUPO, DESCRICAO) VALUES ('77', '01', 'AGUAS')"_s);
+    banco.executar(u"UPDATE PRODUTO SET CODGRUPO = '77', CODSUBGRUPO = '01' WHERE CODPROD = '000001'"_s);
+    banco.executar(u"UPDATE PARATLM SET CONTROLEENTREGAFUTURA = 'S'"_s);
+    const QString pagina = imprime();
+    EXPECT_TRUE(pagina.contains(u"BEBIDAS - AGUAS"_s)) << pagina.toStdString();
+    EXPECT_FALSE(pagina.contains(u"GRUPO"_s));
+}
+
 }  // namespace
