@@ -27,6 +27,7 @@
 #include "model/fiscal/notas/nfsaidc.h"
 #include "model/fiscal/notas/transpnf.h"
 #include "model/impostos/beneficios/codigo_beneficio_controller.h"
+#include "model/impostos/tributos/icms.h"
 #include "model/impostos/tributos/imposto.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_bo.h"
@@ -2246,6 +2247,31 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoMargemLucro{"cliente_de_fora", 1, 10, "RJ", "001", {1.56}, {11.56}, 11.56},
                       CasoMargemLucro{"outro_segmento", 1, 10, "SP", "002", {0}, {10}, 10}),
     [](const ::testing::TestParamInfo<CasoMargemLucro>& Info) { return std::string(Info.param.Nome); });
+
+// Over several forms each invoice keeps the ICMS relief of its own lines
+// under a reduced-base operation (two lines of 10,00 at 18% on half the
+// value, then one).
+TEST_F(FormulariosFatura, CadaFormularioGuardaAReducaoDoIcmsDasSuasLinhas)
+{
+    prepara(3, 2, true, 0);
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET ICMSBASEREDUZIDA = 'S'"));
+    motor->DefinirCdOperc(TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper));
+    for (const auto& item : entrada.venda->vItens->Itens()) {
+        item->GetImpostos()->GetICMS()->SetAliquota(18);
+        item->GetImpostos()->GetICMS()->SetBasePerc(50);
+    }
+    motor->FFormaPagamento.reset();
+    motor->Execucao().btOkClick();
+
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 2) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    for (const auto& [numero, base, reducao, icms] :
+         {std::tuple{"00000001", 10.0, 1.8, 1.8}, std::tuple{"00000002", 5.0, 0.9, 0.9}}) {
+        const QString onde = QStringLiteral(" FROM NFSAIDC WHERE NUMNF = '%1'").arg(QLatin1String(numero));
+        EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT TOTALBASEICMSREDUCAO") + onde).toDouble(), base) << numero;
+        EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT TOTALICMSREDUCAO") + onde).toDouble(), reducao) << numero;
+        EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT TOTALICM") + onde).toDouble(), icms) << numero;
+    }
+}
 
 // The header's own rules on the row the writer filled: the ICMS relief of
 // the sale only under a reduced-base operation, and the retained ISS an
