@@ -45,6 +45,22 @@ void TFormulariosFatura::PCompletaCabecalhoNota(TNfsaidc& Nota, const TCabecalho
     const TCdoperc* op = m_.CdOperc();
     const QString tpOperacao = op ? op->GetTpoperacao().trimmed() : QString();
 
+    // Over several forms the row carries its own lines' taxes, and its
+    // total is its expenses, products, IPI and ST.
+    if (const TImpostosLinhaFatura::TTotaisLinhas* t = Formulario.Linhas) {
+        Nota.SetTotalicm(t->SomaVlrIcms);
+        Nota.SetBaseicm(t->TotalBaseIcms);
+        Nota.SetValorbaseicm(t->TotalBaseIcms);
+        Nota.SetTotalBaseICMSReducao(t->TotalBaseReduzida);
+        Nota.SetTotalICMSReducao(t->SomaVlrIcmsReducao);
+        Nota.SetTotalipi(t->TotalIpi);
+        Nota.SetBaseipi(t->TotalBaseIpi);
+        Nota.SetBasesubstrib(t->TotalBaseST);
+        Nota.SetTotalicmssubstrib(t->TotalValorST);
+        Nota.SetTotalnf(TFuncoes::Arredondar(2, Formulario.Despesas + Formulario.Produtos + t->TotalIpi
+                                                    + t->TotalValorST));
+    }
+
     // Freight: the choice's code ("9" for an ICMS-ST adjustment) and who
     // carries it (the autonomous carrier's text for a third party or no
     // freight); a complement carries no freight.
@@ -94,7 +110,7 @@ void TFormulariosFatura::PCompletaCabecalhoNota(TNfsaidc& Nota, const TCabecalho
 
     // Retained ISS: only on an invoice of services alone; its rate is read
     // from the rates text.
-    if (!Formulario.SomenteServicos)
+    if (!Formulario.SomenteServicos || FDescartaIssRetidoDF())
         Nota.SetValorissretido(0);
     Nota.SetAliquotaISSRetido(FAliquotaISSRetido(Nota.GetAliquotasiss()));
 
@@ -105,11 +121,10 @@ void TFormulariosFatura::PCompletaCabecalhoNota(TNfsaidc& Nota, const TCabecalho
 
     // An import's IPI on the form's own values.
     double baseIpi = 0, valorIpi = 0;
-    ipiImportacaoNota_ = FIpiImportacaoFormulario(Nota.GetEncforanf() + Formulario.Produtos + Nota.GetFrete()
+    const bool ipiImportacao = FIpiImportacaoFormulario(Nota.GetEncforanf() + Formulario.Produtos + Nota.GetFrete()
                                                       + Nota.GetFreteautonomo() + Nota.GetSeguro(),
                                                   baseIpi, valorIpi);
-    ipiImportacaoValor_ = valorIpi;
-    if (ipiImportacaoNota_) {
+    if (ipiImportacao) {
         // The total carries this IPI in place of the lines' own.
         Nota.SetTotalnf(Nota.GetTotalnf() - Nota.GetTotalipi() + valorIpi);
         Nota.SetBaseipi(baseIpi);
@@ -120,14 +135,22 @@ void TFormulariosFatura::PCompletaCabecalhoNota(TNfsaidc& Nota, const TCabecalho
     const TInssFormulario inss = FInssFormulario(Formulario.Despesas, Nota.GetTotalnf());
     Nota.SetValorBaseINSSRetido(inss.Base);
     Nota.SetInssretido(inss.Valor);
-    inssRetidoNota_ = inss.Valor;
 
-    // The total leaves out the retained INSS, the trade-ins and the retained
-    // ISS, except on an FCP complement, which is the typed value.
-    if (!(op && op->GetNotaComplementoFCP()))
-        Nota.SetTotalnf(
-            FTotalNotaFormulario(Nota.GetTotalnf() - inss.Valor, Formulario.Permutas, Nota.GetValorissretido()));
-    issRetidoNota_ = Nota.GetValorissretido();
+    // The taxes the invoice keeps, and the total with them.
+    const double totalAntes = Nota.GetTotalnf();
+    bool totalDaTela = false;
+    const double totalNota = FImpostosCabecalhoNota(Nota, Formulario, totalAntes, totalDaTela);
+
+    // The total leaves out the retained INSS (not from the screen's total),
+    // the trade-ins and the retained ISS; an NF-e adjustment of type "1"
+    // is the typed value, and so is an FCP complement.
+    if (op && op->GetNfeajuste().trimmed() == QLatin1String("1"))
+        Nota.SetTotalnf(m_.Numero(QStringLiteral("VlrNota")));
+    else if (op && op->GetNotaComplementoFCP())
+        Nota.SetTotalnf(totalAntes);
+    else
+        Nota.SetTotalnf(FTotalNotaFormulario(totalDaTela ? totalNota : totalNota - inss.Valor, Formulario.Permutas,
+                                             Nota.GetValorissretido()));
 }
 
 bool TFormulariosFatura::FIpiImportacaoFormulario(double Base, double& BaseIpi, double& ValorIpi)

@@ -554,7 +554,8 @@ void TFormulariosFatura::gravaFormularios()
         }
         emissor->GravaNfSaidC(venda, [&](TNfsaidc& Nota) {
             PCompletaCabecalhoNota(Nota, {i == 0, somenteServicos, permutas, notaUnica,
-                                          i == 0 ? despesas.Despesas() : 0, produtos});
+                                          i == 0 ? despesas.Despesas() : 0, produtos,
+                                          formularios > 1 ? &calculadas.Totais : nullptr, formularios == 1});
         });
         emissor->GravaNfSaidI(venda, [&](const TItem& Item, TNfsaidi& Linha) {
             if (const auto c = calculadas.PorItem.constFind(Item.GetIdItem()); c != calculadas.PorItem.cend())
@@ -568,37 +569,8 @@ void TFormulariosFatura::gravaFormularios()
             }
         });
         emissor->GravaTranspNF(venda);
-        if (formularios > 1) {
+        if (formularios > 1)
             impostosLinha.PGravaCreditoLinhas(numero, serie, regrasLinha);
-            const TImpostosLinhaFatura::TTotaisLinhas& t = calculadas.Totais;
-            const double despesasNota = i == 0 ? despesas.Despesas() : 0;
-            // An import's IPI stays the one its header took.
-            const bool ipiImportacao = ipiImportacaoNota_;
-            const double totalLinhas =
-                despesasNota + produtos + (ipiImportacao ? ipiImportacaoValor_ : t.TotalIpi) + t.TotalValorST;
-            const TInssFormulario inss = FInssFormulario(despesasNota, totalLinhas);
-            const double totalNota = FTotalNotaFormulario(totalLinhas - inss.Valor, permutas, issRetidoNota_);
-            executa(m_.Conexao(),
-                    QStringLiteral("UPDATE NFSAIDC SET TOTALICM = :TOTALICM, BASEICM = :BASEICM, "
-                                   "VALORBASEICM = :BASEICM, TOTALIPI = IIF(:IPIIMPORTACAO = 1, TOTALIPI, :TOTALIPI), "
-                                   "BASEIPI = IIF(:IPIIMPORTACAO = 1, BASEIPI, :BASEIPI), "
-                                   "BASESUBSTRIB = :BASEST, TOTALICMSSUBSTRIB = :TOTALST, TOTALNF = :TOTALNF, "
-                                   "INSSRETIDO = :INSS, VALORBASEINSSRETIDO = :BASEINSS "
-                                   "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
-                    {{QStringLiteral("IPIIMPORTACAO"), ipiImportacao ? 1 : 0},
-                     {QStringLiteral("INSS"), inss.Valor},
-                     {QStringLiteral("BASEINSS"), inss.Base},
-                     {QStringLiteral("TOTALICM"), t.SomaVlrIcms},
-                     {QStringLiteral("BASEICM"), t.TotalBaseIcms},
-                     {QStringLiteral("TOTALIPI"), t.TotalIpi},
-                     {QStringLiteral("BASEIPI"), t.TotalBaseIpi},
-                     {QStringLiteral("BASEST"), t.TotalBaseST},
-                     {QStringLiteral("TOTALST"), t.TotalValorST},
-                     {QStringLiteral("TOTALNF"), totalNota},
-                     {QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
-                     {QStringLiteral("NUMNF"), numero},
-                     {QStringLiteral("SERIE"), serie}});
-        }
         produtosExecucao += produtos;
         if (somaSTFrete) {
             TSQLQuery st(m_.Conexao());

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <array>
 
+#include "invoicing/issuing/impostos_linha_fatura.h"
+
 class TComplnf;
 class TPrintFast;
 class TMotorFatura;
@@ -163,11 +165,29 @@ public:
         bool NotaUnica = false;        // one invoice over all the forms
         double Despesas = 0;           // the form's freight, insurance and expenses less the discount
         double Produtos = 0;           // the products total of the form's items
+        // Over several forms, the taxes of the form's own lines (the row
+        // takes them in place of the sale's); none on a single form.
+        const TImpostosLinhaFatura::TTotaisLinhas* Linhas = nullptr;
+        bool UnicoFormulario = true;   // the run has this form alone
     };
     // Completes the header row by the printed form's rules: freight code,
     // account, the import tax, weights, a blank exit time, the
     // header CFOPs, the imported DAV, the retained ISS and the total.
     void PCompletaCabecalhoNota(TNfsaidc& Nota, const TCabecalhoFormulario& Formulario);
+    // The taxes of the form's invoice, by where they come from: typed on
+    // the screen for a complement or an NF-e adjustment of an import
+    // ("3", type "A"), the typed ICMS with the form's own base and ST for
+    // an NF-e ICMS complement ("1", types "C"/"D"), the form's own
+    // otherwise; the margin ICMS with UsarIcmLucroProduto "S" (also added
+    // to the screen's ValorNotaFiscal). The row's tax columns are set and
+    // TotalNota, which carries the row's IPI and ST, is answered with the
+    // taxes the row keeps; a complement of a single form ("C"/"D") answers
+    // the screen's ValorNotaFiscal, and TotalDaTela says so.
+    double FImpostosCabecalhoNota(TNfsaidc& Nota, const TCabecalhoFormulario& Formulario, double TotalNota,
+                                  bool& TotalDaTela);
+    // The retained ISS an NF-e that is not a service invoice drops on a
+    // branch of the "DF" state.
+    bool FDescartaIssRetidoDF() const;
     // The rate of a rates text ("5" or "5%"); 0 when it is not one number.
     static double FAliquotaISSRetido(const QString& Aliquotas);
     // The INSS retained on one form and its base. With the service form's
@@ -215,8 +235,4 @@ private:
     TMotorFatura& m_;
     TMatrizParcelas matriz_{};
     QString numeroDigitado_;
-    double issRetidoNota_ = 0;  // the retained ISS the last header row kept
-    double inssRetidoNota_ = 0;  // the retained INSS the last header row kept
-    bool ipiImportacaoNota_ = false;  // the last header row took the import IPI
-    double ipiImportacaoValor_ = 0;   // and this value of it
 };

@@ -127,6 +127,59 @@ void creditoIcms(const TImpostosLinhaFatura::TRegrasLinha& R, double Base, TImpo
 
 }  // namespace
 
+void TImpostosLinhaFatura::PAcumulaIcmsMargemLucro(const TRegrasLinha& R, const TEntradaLinha& L, TTotaisLinhas& T)
+{
+    if (!(L.PercMargemLucro > 0))
+        return;
+    const double liquido = (L.PrecoUnit - L.DescontoVlr) * L.Quantidade;
+    const double base = (liquido - TFuncoes::CalcularPercentual(liquido, R.DescontoPerc)) * (L.PercMargemLucro / 100 + 1);
+    T.IcmsMargemLucro = FArredonda(R.Decimais, T.IcmsMargemLucro + base * L.AliqMargemLucro / 100);
+}
+
+bool TImpostosLinhaFatura::FMargemLucroProduto(const TProduto* Produto, double& Percentual, double& Aliquota)
+{
+    Percentual = Aliquota = 0;
+    const TCliente* cliente = m_.Entrada().Cliente();
+    const auto parafat = m_.Parametros()->RetornaParafat();
+    if (!parafat || parafat->GetUsaricmlucroproduto() != QLatin1String("S") || !cliente || !Produto
+        || !(Produto->GetPercicmmargemlucro() > 0)
+        || cliente->GetCodsegmento().trimmed() != Produto->GetSegmentoicmlucro().trimmed())
+        return false;
+    Percentual = Produto->GetPercicmmargemlucro();
+    Aliquota = 7;
+    const TFiliais* filial = TSessao::get()->RetornaFilial();
+    if (filial && cliente->GetEstado() == filial->GetEstado())
+        Aliquota = Produto->GetAliqinternaicmlucro();
+    else if (auto estado = TEstadosDao(m_.Conexao()).Busca(cliente->GetEstado()))
+        Aliquota = estado->GetAliqicm();
+    return true;
+}
+
+double TImpostosLinhaFatura::FIcmsMargemLucro()
+{
+    const auto parafat = m_.Parametros()->RetornaParafat();
+    TVendaNF* venda = m_.Documento();
+    if (!parafat || parafat->GetUsaricmlucroproduto() != QLatin1String("S") || !venda || !venda->vItens)
+        return 0;
+    // The margin takes the header's percentage discount, rounded as the
+    // item values.
+    TRegrasLinha regras;
+    regras.DescontoPerc = m_.Numero(QStringLiteral("DescontoPerc"));
+    if (parafat->GetDecimaisprecodignf() > 0)
+        regras.Decimais = parafat->GetDecimaisprecodignf();
+    TTotaisLinhas totais;
+    for (const auto& item : venda->vItens->Itens()) {
+        TEntradaLinha e;
+        if (!FMargemLucroProduto(item->GetProduto().get(), e.PercMargemLucro, e.AliqMargemLucro))
+            continue;
+        e.Quantidade = item->GetQuantidade();
+        e.PrecoUnit = item->GetPrecoVenda();
+        e.DescontoVlr = item->GetDesconto();
+        PAcumulaIcmsMargemLucro(regras, e, totais);
+    }
+    return totais.IcmsMargemLucro;
+}
+
 TImpostosLinhaFatura::TImpostosLinha TImpostosLinhaFatura::FCalculaImpostosLinha(const TRegrasLinha& R,
                                                                                   const TEntradaLinha& L,
                                                                                   TTotaisLinhas& T)
@@ -155,11 +208,7 @@ TImpostosLinhaFatura::TImpostosLinha TImpostosLinhaFatura::FCalculaImpostosLinha
     if (T.AliquotasISS.isEmpty())
         T.AliquotasISS = QStringLiteral("0");
 
-    // ICMS on the profit margin.
-    if (L.PercMargemLucro > 0) {
-        const double base = liquidoDescontado * (L.PercMargemLucro / 100 + 1);
-        T.IcmsMargemLucro = FArredonda(R.Decimais, T.IcmsMargemLucro + base * L.AliqMargemLucro / 100);
-    }
+    PAcumulaIcmsMargemLucro(R, L, T);
 
     // The goods value with the import tax.
     {
@@ -423,10 +472,6 @@ TImpostosLinhaFatura::TLinhasCalculadas TImpostosLinhaFatura::FCalculaImpostosLi
     for (const TLinhaRateio& l : Linhas)
         linhas.insert(l.IdItem, l);
 
-    const TCliente* cliente = m_.Entrada().Cliente();
-    const auto parafat = m_.Parametros()->RetornaParafat();
-    const bool margemLucro = parafat && parafat->GetUsaricmlucroproduto() == QLatin1String("S") && cliente;
-    const TFiliais* filial = TSessao::get()->RetornaFilial();
     // The document's other expenses go over its ICMS-taxed goods lines.
     double valorTributados = 0;
     for (const auto& item : venda->vItens->Itens())
@@ -473,15 +518,7 @@ TImpostosLinhaFatura::TLinhasCalculadas TImpostosLinhaFatura::FCalculaImpostosLi
                 e.ValorST = st.ValorST;
             }
         }
-        if (margemLucro && produto && produto->GetPercicmmargemlucro() > 0
-            && cliente->GetCodsegmento().trimmed() == produto->GetSegmentoicmlucro().trimmed()) {
-            e.PercMargemLucro = produto->GetPercicmmargemlucro();
-            e.AliqMargemLucro = 7;
-            if (filial && cliente->GetEstado() == filial->GetEstado())
-                e.AliqMargemLucro = produto->GetAliqinternaicmlucro();
-            else if (auto estado = TEstadosDao(m_.Conexao()).Busca(cliente->GetEstado()))
-                e.AliqMargemLucro = estado->GetAliqicm();
-        }
+        FMargemLucroProduto(produto, e.PercMargemLucro, e.AliqMargemLucro);
         e.VlrPis = imp.GetPIS()->GetValor();
         e.BasePis = imp.GetPIS()->GetBase();
         e.CstPis = imp.GetPIS()->GetCST();

@@ -6,6 +6,7 @@
 
 class TMotorFatura;
 class TNfsaidi;
+class TProduto;
 
 // The shares of an invoice line in the header amounts of the older billing
 // run, and the lookups its line taxes are worked out from.
@@ -185,6 +186,18 @@ public:
     // amounts, ST, PIS/COFINS; adds to the invoice's totals.
     static TImpostosLinha FCalculaImpostosLinha(const TRegrasLinha& Regras, const TEntradaLinha& Linha,
                                                 TTotaisLinhas& Totais);
+    // The ICMS on the profit margin of one line (its product's margin when
+    // it applies), added to the invoice's running total.
+    static void PAcumulaIcmsMargemLucro(const TRegrasLinha& Regras, const TEntradaLinha& Linha, TTotaisLinhas& Totais);
+    // Whether the margin ICMS applies to the product for the customer
+    // (PARAFAT UsarIcmLucroProduto "S", the customer's segment is the
+    // product's and its margin is positive); its margin and the rate: the
+    // product's internal rate within the branch's state, else the
+    // customer's state rate (7 when that state has no row).
+    bool FMargemLucroProduto(const TProduto* Produto, double& Percentual, double& Aliquota);
+    // The margin ICMS of the items the sale holds (the current form's);
+    // 0 unless the installation uses it.
+    double FIcmsMargemLucro();
     // The rules of the run from the operation, the parameters and the form;
     // the header amounts and first-invoice fields are left to the caller.
     TRegrasLinha FRegrasLinha();

@@ -27,6 +27,7 @@
 #include "model/fiscal/notas/nfsaidc.h"
 #include "model/fiscal/notas/transpnf.h"
 #include "model/impostos/beneficios/codigo_beneficio_controller.h"
+#include "model/impostos/tributos/icms.h"
 #include "model/impostos/tributos/imposto.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_bo.h"
@@ -2150,6 +2151,185 @@ TEST_F(FormulariosFatura, NotaDeUmFormularioSubtraiAsPermutas)
 
     EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT TOTALNF FROM NFSAIDC")).toDouble(), 26);
+}
+
+// Where each invoice's taxes come from: typed on the screen for a
+// complement or an NF-e adjustment of an import ("3", type "A"), the typed
+// ICMS as value and base for an NF-e ICMS complement ("1"), the sale's
+// otherwise (an order without ICMS here: the typed values stay out); the
+// ST typed on the order items with manual ST. A complement
+// takes the screen's total, an ICMS complement the typed one, and typed
+// IPI and ST take the place of the sale's in the total.
+struct CasoImpostosFormulario {
+    const char* Nome;
+    const char* TipoOperacao;
+    const char* NfeAjuste;
+    bool UsaNFe;
+    bool STManual;
+    double TotalIcm;
+    double BaseIcm;
+    double TotalIpi;
+    double BaseIpi;
+    double BaseST;
+    double TotalST;
+    double TotalNF;
+};
+
+void PrintTo(const CasoImpostosFormulario& Caso, std::ostream* Saida) { *Saida << Caso.Nome; }
+
+class ImpostosFormularios : public FormulariosFatura,
+                            public ::testing::WithParamInterface<CasoImpostosFormulario> {};
+
+TEST_P(ImpostosFormularios, ImpostosDoCabecalhoPelaOrigem)
+{
+    const CasoImpostosFormulario& caso = GetParam();
+    for (auto& c : cenario.operacao)
+        if (c.first == QLatin1String("TPOPERACAO"))
+            c.second = QStringLiteral("'%1'").arg(QLatin1String(caso.TipoOperacao));
+    cenario.operacao << qMakePair(QStringLiteral("NFEAJUSTE"), QStringLiteral("'%1'").arg(QLatin1String(caso.NfeAjuste)))
+                     << qMakePair(QStringLiteral("SUBSTRIBMANUAL"),
+                                  caso.STManual ? QStringLiteral("'S'") : QStringLiteral("'N'"));
+    prepara(1, 10, true, 0);
+    motor->FUsaNFe = caso.UsaNFe;
+    for (const auto& [campo, valor] : {std::pair{"ValorIcm", "3,00"}, std::pair{"BaseIcm", "20,00"},
+                                       std::pair{"ValorIpi", "2,00"}, std::pair{"BaseIpi", "20,00"},
+                                       std::pair{"BaseCalcSubsTrib", "40,00"}, std::pair{"IcmsSubsTrib", "4,00"},
+                                       std::pair{"ValorNotaFiscal", "55,00"}, std::pair{"VlrNota", "12,00"}})
+        visao.DefinirTexto(QLatin1String(campo), QLatin1String(valor));
+    entrada.cliente->SetInscest(QStringLiteral("ISENTO"));
+    entrada.pedidoI[0].SetVlricmsst(1.5);
+    entrada.pedidoI[0].SetVlrbaseicmsst(15);
+    entrada.venda->TotalNF = 10;
+    motor->FFormaPagamento.reset();
+    motor->Execucao().btOkClick();
+
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    const auto coluna = [&](const char* Nome) {
+        return banco.valor(QStringLiteral("SELECT COALESCE(%1, 0) FROM NFSAIDC").arg(QLatin1String(Nome))).toDouble();
+    };
+    EXPECT_DOUBLE_EQ(coluna("TOTALICM"), caso.TotalIcm);
+    EXPECT_DOUBLE_EQ(coluna("BASEICM"), caso.BaseIcm);
+    EXPECT_DOUBLE_EQ(coluna("TOTALIPI"), caso.TotalIpi);
+    EXPECT_DOUBLE_EQ(coluna("BASEIPI"), caso.BaseIpi);
+    EXPECT_DOUBLE_EQ(coluna("BASESUBSTRIB"), caso.BaseST);
+    EXPECT_DOUBLE_EQ(coluna("TOTALICMSSUBSTRIB"), caso.TotalST);
+    EXPECT_DOUBLE_EQ(coluna("TOTALNF"), caso.TotalNF);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ImpostosFormularios,
+    ::testing::Values(CasoImpostosFormulario{"complemento", "C", "", false, false, 3, 20, 2, 20, 40, 4, 55},
+                      CasoImpostosFormulario{"complemento_st_manual", "C", "", false, true, 3, 20, 2, 20, 15, 1.5, 55},
+                      CasoImpostosFormulario{"ajuste_de_importacao", "A", "3", true, false, 3, 20, 2, 20, 40, 4, 16},
+                      CasoImpostosFormulario{"ajuste_sem_nfe", "A", "3", false, false, 0, 0, 0, 0, 0, 0, 10},
+                      CasoImpostosFormulario{"complemento_de_icms", "C", "1", true, false, 3, 3, 0, 0, 0, 0, 12},
+                      CasoImpostosFormulario{"venda", "2", "", false, false, 0, 0, 0, 0, 0, 0, 10},
+                      CasoImpostosFormulario{"venda_st_manual", "2", "", false, true, 0, 0, 0, 0, 15, 1.5, 11.5}),
+    [](const ::testing::TestParamInfo<CasoImpostosFormulario>& Info) { return std::string(Info.param.Nome); });
+
+// The ICMS on the profit margin of the customer's segment goes on each
+// invoice of the run, into its total and into the screen's total: at the
+// product's internal rate within the branch's state, at the customer's
+// state rate outside it; a product of another segment takes none.
+struct CasoMargemLucro {
+    const char* Nome;
+    int Itens;
+    int Linhas;
+    const char* EstadoCliente;
+    const char* SegmentoProduto;
+    QList<double> Lucro;  // per invoice
+    QList<double> Total;
+    double ValorNotaFiscal;
+};
+
+void PrintTo(const CasoMargemLucro& Caso, std::ostream* Saida) { *Saida << Caso.Nome; }
+
+class MargemLucroFormularios : public FormulariosFatura, public ::testing::WithParamInterface<CasoMargemLucro> {};
+
+TEST_P(MargemLucroFormularios, IcmsDaMargemNoTotalDeCadaNota)
+{
+    const CasoMargemLucro& caso = GetParam();
+    prepara(caso.Itens, caso.Linhas, true, 0);
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("USARICMLUCROPRODUTO = 'S'"));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('RJ', 12) MATCHING (ESTADO)"));
+    TSessao::get()->RetornaFilial()->SetEstado(QStringLiteral("SP"));
+    entrada.cliente->SetCodsegmento(QStringLiteral("001"));
+    entrada.cliente->SetEstado(QLatin1String(caso.EstadoCliente));
+    for (const auto& item : entrada.venda->vItens->Itens()) {
+        item->GetProduto()->SetSegmentoicmlucro(QLatin1String(caso.SegmentoProduto));
+        item->GetProduto()->SetPercicmmargemlucro(30);
+        item->GetProduto()->SetAliqinternaicmlucro(17);
+    }
+    entrada.venda->TotalNF = caso.Itens * 10.0;
+    motor->FFormaPagamento.reset();
+    motor->Execucao().btOkClick();
+
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), caso.Lucro.size())
+        << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    for (int i = 0; i < caso.Lucro.size(); ++i) {
+        const QString onde = QStringLiteral(" FROM NFSAIDC WHERE NUMNF = '%1'").arg(i + 1, 8, 10, QLatin1Char('0'));
+        EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT TOTALICMLUCRO") + onde).toDouble(), caso.Lucro[i]) << i;
+        EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT TOTALNF") + onde).toDouble(), caso.Total[i]) << i;
+    }
+    EXPECT_DOUBLE_EQ(motor->Numero(QStringLiteral("ValorNotaFiscal")), caso.ValorNotaFiscal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, MargemLucroFormularios,
+    ::testing::Values(CasoMargemLucro{"dois_formularios_no_estado", 3, 2, "SP", "001", {4.42, 2.21}, {24.42, 12.21}, 36.63},
+                      CasoMargemLucro{"cliente_de_fora", 1, 10, "RJ", "001", {1.56}, {11.56}, 11.56},
+                      CasoMargemLucro{"outro_segmento", 1, 10, "SP", "002", {0}, {10}, 10}),
+    [](const ::testing::TestParamInfo<CasoMargemLucro>& Info) { return std::string(Info.param.Nome); });
+
+// Over several forms each invoice keeps the ICMS relief of its own lines
+// under a reduced-base operation (two lines of 10,00 at 18% on half the
+// value, then one).
+TEST_F(FormulariosFatura, CadaFormularioGuardaAReducaoDoIcmsDasSuasLinhas)
+{
+    prepara(3, 2, true, 0);
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET ICMSBASEREDUZIDA = 'S'"));
+    motor->DefinirCdOperc(TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper));
+    for (const auto& item : entrada.venda->vItens->Itens()) {
+        item->GetImpostos()->GetICMS()->SetAliquota(18);
+        item->GetImpostos()->GetICMS()->SetBasePerc(50);
+    }
+    motor->FFormaPagamento.reset();
+    motor->Execucao().btOkClick();
+
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 2) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    for (const auto& [numero, base, reducao, icms] :
+         {std::tuple{"00000001", 10.0, 1.8, 1.8}, std::tuple{"00000002", 5.0, 0.9, 0.9}}) {
+        const QString onde = QStringLiteral(" FROM NFSAIDC WHERE NUMNF = '%1'").arg(QLatin1String(numero));
+        EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT TOTALBASEICMSREDUCAO") + onde).toDouble(), base) << numero;
+        EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT TOTALICMSREDUCAO") + onde).toDouble(), reducao) << numero;
+        EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT TOTALICM") + onde).toDouble(), icms) << numero;
+    }
+}
+
+// The header's own rules on the row the writer filled: the ICMS relief of
+// the sale only under a reduced-base operation, and the retained ISS an
+// NF-e of goods drops on a branch in "DF".
+TEST_F(FormulariosFatura, ReducaoDoIcmsEIssRetidoNoDF)
+{
+    prepara(1, 10, true, 0);
+    for (const auto& [reduzida, nfe, nfse, estado, reducao, retido] :
+         {std::tuple{"S", false, false, "SP", 4.0, 5.0}, std::tuple{"N", false, false, "SP", 0.0, 5.0},
+          std::tuple{"N", true, false, "DF", 0.0, 0.0}, std::tuple{"N", true, true, "DF", 0.0, 5.0},
+          std::tuple{"N", false, false, "DF", 0.0, 5.0}}) {
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET ICMSBASEREDUZIDA = '%1'").arg(QLatin1String(reduzida)));
+        motor->DefinirCdOperc(TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper));
+        motor->FUsaNFe = nfe;
+        motor->FUsaNFSe = nfse;
+        TSessao::get()->RetornaFilial()->SetEstado(QLatin1String(estado));
+        TNfsaidc nota;
+        nota.SetTotalnf(100);
+        nota.SetTotalICMSReducao(4);
+        nota.SetValorissretido(5);
+        TFormulariosFatura(*motor).PCompletaCabecalhoNota(nota, {true, true, 0});
+        EXPECT_DOUBLE_EQ(nota.GetTotalICMSReducao(), reducao) << reduzida;
+        EXPECT_DOUBLE_EQ(nota.GetValorissretido(), retido) << estado << nfe << nfse;
+        EXPECT_DOUBLE_EQ(nota.GetTotalnf(), 100 - retido) << estado << nfe << nfse;
+    }
 }
 
 TEST(FormulariosFaturaAliquotaIss, TextoDasAliquotasLidoComoNumero)
