@@ -2418,3 +2418,18 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDespesasImportacao{"operacao_nacional", "1102", 0, false, true, {6, 3, 2, 30}, {0, 0, 0, 10},
                                {15.5, 10}}),
     [](const ::testing::TestParamInfo<CasoDespesasImportacao>& Info) { return std::string(Info.param.Nome); });
+
+// An order without import value gives its forms no share of the expenses,
+// rather than an undefined one.
+TEST_F(FormulariosFatura, PedidoSemValorDeImportacaoNaoDaParteDasDespesas)
+{
+    prepara(1, 10, true, 0);
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = 'A', NOP = '3102'"));
+    motor->DefinirCdOperc(TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper));
+    visao.DefinirTexto(QStringLiteral("Frete"), QStringLiteral("6,00"));
+    entrada.valorPedido = [] { return 0.0; };
+    const TFormulariosFatura::TImportacaoFormulario importacao = TFormulariosFatura(*motor).FImportacaoFormulario(0);
+    EXPECT_EQ(importacao.Forma, TFormulariosFatura::TImportacaoFormulario::TForma::Rateadas);
+    EXPECT_DOUBLE_EQ(importacao.Participacao, 0);
+    EXPECT_DOUBLE_EQ(importacao.Frete, 0);
+}
