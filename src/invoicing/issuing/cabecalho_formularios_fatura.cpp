@@ -134,8 +134,8 @@ void TFormulariosFatura::PCompletaCabecalhoNota(TNfsaidc& Nota, const TCabecalho
     importacaoNota_ = FImportacaoFormulario(Formulario.Produtos);
     if (importacaoNota_.Forma != TImportacaoFormulario::TForma::Nenhuma) {
         PAplicaImportacaoNota(Nota, importacaoNota_);
-        const double totalNota = Formulario.Despesas + Formulario.Produtos + Nota.GetTotalipi()
-                                 + Nota.GetTotalicmssubstrib() - inss.Valor;
+        const double totalNota = FTotalNotaImportacao(Formulario.Despesas, Formulario.Produtos, Nota.GetTotalipi(),
+                                                      Nota.GetTotalicmssubstrib(), inss.Valor);
         Nota.SetTotalnf(FTotalImportacaoFormulario(importacaoNota_, totalNota, Nota.GetTotalicmssubstrib(),
                                                    Nota.GetTotalipi(), Nota.GetDescontovlr(), Formulario.Produtos));
     }

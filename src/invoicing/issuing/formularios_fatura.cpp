@@ -585,8 +585,11 @@ void TFormulariosFatura::gravaFormularios()
             double totalNota = FTotalNotaFormulario(totalLinhas - inss.Valor, permutas, issRetidoNota_);
             if (importacaoNota_.Forma != TImportacaoFormulario::TForma::Nenhuma)
                 totalNota = FTotalImportacaoFormulario(
-                    importacaoNota_, totalLinhas - inss.Valor, t.TotalValorST,
-                    ipiImportacao ? ipiImportacaoValor_ : t.TotalIpi, i == 0 ? cab.GetDescontovlr() : 0, produtos);
+                    importacaoNota_,
+                    FTotalNotaImportacao(despesasNota, produtos, ipiImportacao ? ipiImportacaoValor_ : t.TotalIpi,
+                                         t.TotalValorST, inss.Valor),
+                    t.TotalValorST, ipiImportacao ? ipiImportacaoValor_ : t.TotalIpi, i == 0 ? cab.GetDescontovlr() : 0,
+                    produtos);
             executa(m_.Conexao(),
                     QStringLiteral("UPDATE NFSAIDC SET TOTALICM = :TOTALICM, BASEICM = :BASEICM, "
                                    "VALORBASEICM = :BASEICM, TOTALIPI = IIF(:IPIIMPORTACAO = 1, TOTALIPI, :TOTALIPI), "

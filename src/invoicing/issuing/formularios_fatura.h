@@ -217,6 +217,10 @@ public:
     // less the discount when they are apportioned.
     static double FTotalImportacaoFormulario(const TImportacaoFormulario& Importacao, double TotalNota,
                                              double TotalST, double TotalIpi, double DescontoVlr, double Produtos);
+    // That TotalNota: the form's expenses (less the discount), products and
+    // IPI, and its ST unless the operation keeps the ST out of the
+    // invoice, less the INSS retained.
+    double FTotalNotaImportacao(double Despesas, double Produtos, double TotalIpi, double TotalST, double Inss) const;
     // The value of the order the forms' shares are taken on, as the entry
     // form computes it without expenses; once per run.
     double FValorPedidoImportacao();

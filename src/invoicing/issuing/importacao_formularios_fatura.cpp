@@ -92,6 +92,14 @@ double TFormulariosFatura::FTotalImportacaoFormulario(const TImportacaoFormulari
     return TFuncoes::Arredondar(2, TotalNota + Importacao.ImpostoImportacao);
 }
 
+double TFormulariosFatura::FTotalNotaImportacao(double Despesas, double Produtos, double TotalIpi, double TotalST,
+                                                double Inss) const
+{
+    const TCdoperc* op = m_.CdOperc();
+    const bool stNaNota = !op || op->GetStdadosadicnaodestacar() != QLatin1String("S");
+    return Despesas + Produtos + TotalIpi + (stNaNota ? TotalST : 0) - Inss;
+}
+
 void TFormulariosFatura::PAplicaImportacaoNota(TNfsaidc& Nota, const TImportacaoFormulario& Importacao)
 {
     if (Importacao.Forma != TImportacaoFormulario::TForma::Rateadas)

@@ -2433,3 +2433,22 @@ TEST_F(FormulariosFatura, PedidoSemValorDeImportacaoNaoDaParteDasDespesas)
     EXPECT_DOUBLE_EQ(importacao.Participacao, 0);
     EXPECT_DOUBLE_EQ(importacao.Frete, 0);
 }
+
+// An import entry's form with its expenses whole counts its ST in its
+// total, unless the operation keeps the ST out of the invoice.
+TEST_F(FormulariosFatura, EntradaDeImportacaoSoSomaOSTQueDestaca)
+{
+    prepara(1, 10, true, 0);
+    parametros(QStringLiteral("PARANF"), QStringLiteral("CALCBASEICMSIMPORTACAO = 1"));
+    entrada.valorPedido = [] { return 10.0; };
+    for (const auto& [naoDestaca, total] : {std::pair{"N", 16.0}, std::pair{"S", 12.0}}) {
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = 'A', NOP = '3102', STDADOSADICNAODESTACAR = '%1'")
+                           .arg(QLatin1String(naoDestaca)));
+        motor->DefinirCdOperc(TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper));
+        TNfsaidc nota;
+        nota.SetTotalicmssubstrib(4);
+        nota.SetTotalnf(99);
+        TFormulariosFatura(*motor).PCompletaCabecalhoNota(nota, {true, false, 0, false, 2, 10});
+        EXPECT_DOUBLE_EQ(nota.GetTotalnf(), total) << naoDestaca;
+    }
+}
