@@ -293,6 +293,11 @@ bool ImpPedidoIgnoraConferenciaEstoque()
     return ligada(QStringLiteral("ImpPedidoIgnoraConferenciaEstoque"));
 }
 
+bool ImportacaoDespesasIntegrais()
+{
+    return ligada(QStringLiteral("ImportacaoDespesasIntegrais"));
+}
+
 bool MostraErroEmissaoNota()
 {
     return ligada(QStringLiteral("MostraErroEmissaoNota"));

@@ -171,6 +171,11 @@
 //   PisCofinsAliquotaZero     "S": the PIS/COFINS line of the additional data
 //                             says the rate is reduced to zero, without the
 //                             decree
+//   ImportacaoDespesasIntegrais  "S": each invoice of an import entry printed
+//                             on pre-printed forms keeps its freight,
+//                             insurance and other expenses whole and its own
+//                             total, instead of taking its share of the
+//                             order's expenses (default off)
 namespace instalacao {
 
 QString arquivo();
@@ -231,6 +236,7 @@ bool PisCofinsAliquotaZero();
 bool IgnoraSaltoEmHomologacao();
 bool ImpPedidoIgnoraReceberLiquidado();
 bool ImpPedidoIgnoraConferenciaEstoque();
+bool ImportacaoDespesasIntegrais();
 
 QString EnderecoServicoBoleto();
 QString ClienteServicoBoleto();

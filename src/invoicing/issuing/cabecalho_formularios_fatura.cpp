@@ -151,14 +151,23 @@ void TFormulariosFatura::PCompletaCabecalhoNota(TNfsaidc& Nota, const TCabecalho
     else
         Nota.SetTotalnf(FTotalNotaFormulario(totalDaTela ? totalNota : totalNota - inss.Valor, Formulario.Permutas,
                                              Nota.GetValorissretido()));
+
+    // An import entry: the form's share of the expenses, or the expenses
+    // whole, and the total that follows from them.
+    importacaoNota_ = FImportacaoFormulario(Formulario.Produtos);
+    if (importacaoNota_.Forma != TImportacaoFormulario::TForma::Nenhuma) {
+        PAplicaImportacaoNota(Nota, importacaoNota_);
+        const double totalImportacao = FTotalNotaImportacao(Formulario.Despesas, Formulario.Produtos,
+                                                            Nota.GetTotalipi(), Nota.GetTotalicmssubstrib(), inss.Valor);
+        Nota.SetTotalnf(FTotalImportacaoFormulario(importacaoNota_, totalImportacao, Nota.GetTotalicmssubstrib(),
+                                                   Nota.GetTotalipi(), Nota.GetDescontovlr(), Formulario.Produtos));
+    }
 }
 
 bool TFormulariosFatura::FIpiImportacaoFormulario(double Base, double& BaseIpi, double& ValorIpi)
 {
-    const TCdoperc* op = m_.CdOperc();
     const double aliquota = m_.Numero(QStringLiteral("IPIImport"));
-    if (!op || op->GetTpoperacao().trimmed() != QLatin1String("A") || !op->GetNop().trimmed().startsWith(QLatin1Char('3'))
-        || aliquota <= 0)
+    if (!FEntradaImportacao() || aliquota <= 0)
         return false;
     const std::shared_ptr<const TParanf> paranf = TParametrosBO::get()->RetornaParanf();
     const int modo = paranf ? paranf->GetCalcbaseicmsimportacao() : 0;

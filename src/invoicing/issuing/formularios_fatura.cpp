@@ -449,6 +449,11 @@ void TFormulariosFatura::gravaFormularios()
     }
     double totalPrimeiraNota = 0;
     const double totalOriginal = venda.TotalNF;
+    // An import entry's forms share the order's import value.
+    valorPedidoImportacao_.reset();
+    importacaoNota_ = {};
+    if (FEntradaImportacao())
+        FValorPedidoImportacao();
     const QString serie = serieDaNota();
     TMotorFatura::SerieAtual = serie;
     const QString digitadoSerieD = numeroDigitado_;
@@ -601,8 +606,13 @@ void TFormulariosFatura::gravaFormularios()
                  {QStringLiteral("PNUMNF"), numero},
                  {QStringLiteral("PSERIE"), serie}});
         PIntegraNota(numero, serie);
-        if (op && op->GetGravacusto() == QLatin1String("S"))
-            PGravaCusto(custos, ipi, produtos, cab.GetSeguro(), cab.GetOutrasdespesas(), cab.GetFrete());
+        if (op && op->GetGravacusto() == QLatin1String("S")) {
+            // An import entry's form bears its share of the expenses.
+            const bool rateadas = importacaoNota_.Forma == TImportacaoFormulario::TForma::Rateadas;
+            PGravaCusto(custos, ipi, produtos, rateadas ? importacaoNota_.Seguro : cab.GetSeguro(),
+                        rateadas ? importacaoNota_.OutrasDespesas : cab.GetOutrasdespesas(),
+                        rateadas ? importacaoNota_.Frete : cab.GetFrete());
+        }
     }
     if (somaSTFrete && !NotasImpressas.isEmpty())
         PSomaSTFretePrimeiraNota(NotasImpressas.first(), serie, baseSTFrete, valorSTFrete, produtosExecucao);

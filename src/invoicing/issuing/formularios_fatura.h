@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 #include "invoicing/issuing/impostos_linha_fatura.h"
 
@@ -172,7 +173,8 @@ public:
     };
     // Completes the header row by the printed form's rules: freight code,
     // account, the import tax, weights, a blank exit time, the
-    // header CFOPs, the imported DAV, the retained ISS and the total.
+    // header CFOPs, the imported DAV, the retained ISS and the total; an
+    // import entry's expenses and total.
     void PCompletaCabecalhoNota(TNfsaidc& Nota, const TCabecalhoFormulario& Formulario);
     // The taxes of the form's invoice, by where they come from: typed on
     // the screen for a complement or an NF-e adjustment of an import
@@ -205,6 +207,47 @@ public:
     bool FIpiImportacaoFormulario(double Base, double& BaseIpi, double& ValorIpi);
     // The invoice total less the trade-ins and the retained ISS.
     static double FTotalNotaFormulario(double TotalNota, double Permutas, double IssRetido);
+
+    // An import entry (an operation of type "A" whose CFOP begins with "3").
+    bool FEntradaImportacao() const;
+    // How an import entry's form takes the freight, insurance and other
+    // expenses and works out its total.
+    struct TImportacaoFormulario {
+        enum class TForma {
+            Nenhuma,    // not an import entry: the form's own rules stand
+            Integrais,  // the expenses as the form carries them; its total plus the II
+            Rateadas,   // each of the screen's expenses times the form's share
+        };
+        TForma Forma = TForma::Nenhuma;
+        double Participacao = 0;  // the form's products over the order's import value
+        double Frete = 0;         // the apportioned expenses (Rateadas only)
+        double Seguro = 0;
+        double OutrasDespesas = 0;
+        double ImpostoImportacao = 0;  // the II of the form's items the total adds (Integrais)
+    };
+    // The share and the way of one form whose products total Produtos. The
+    // expenses are whole with PARANF CalcBaseICMSImportacao 1, with the
+    // installation's ImportacaoDespesasIntegrais, or for an import whose
+    // ICMS base takes the import data (mode 3); the II is added for an
+    // import. Otherwise they are the form's share of the screen's.
+    TImportacaoFormulario FImportacaoFormulario(double Produtos);
+    // The total of an import entry's invoice: TotalNota (the form's
+    // expenses, products, IPI and ST less the INSS) plus the II when the
+    // expenses are whole; the ST, IPI, apportioned expenses and products
+    // less the discount when they are apportioned.
+    static double FTotalImportacaoFormulario(const TImportacaoFormulario& Importacao, double TotalNota,
+                                             double TotalST, double TotalIpi, double DescontoVlr, double Produtos);
+    // That TotalNota: the form's expenses (less the discount), products and
+    // IPI, and its ST unless the operation keeps the ST out of the
+    // invoice, less the INSS retained.
+    double FTotalNotaImportacao(double Despesas, double Produtos, double TotalIpi, double TotalST, double Inss) const;
+    // The value of the order the forms' shares are taken on, as the entry
+    // form computes it without expenses; once per run.
+    double FValorPedidoImportacao();
+    // The II the import data gives the products of the form being written.
+    double FImpostoImportacaoFormulario();
+    // Puts the apportioned expenses on the header row.
+    void PAplicaImportacaoNota(TNfsaidc& Nota, const TImportacaoFormulario& Importacao);
     // With the integration on, the invoice's header row is journaled.
     void PIntegraNota(const QString& NumNF, const QString& Serie);
 
@@ -235,4 +278,6 @@ private:
     TMotorFatura& m_;
     TMatrizParcelas matriz_{};
     QString numeroDigitado_;
+    TImportacaoFormulario importacaoNota_;         // how the last header row took an import's expenses
+    std::optional<double> valorPedidoImportacao_;  // the order's import value of the run
 };

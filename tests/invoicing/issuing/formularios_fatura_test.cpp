@@ -45,6 +45,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -2477,7 +2478,9 @@ TEST_F(FormulariosFatura, CadaFormularioRetemOInssDoSeuTotal)
 
 // An import operation's form takes the IPI of the screen's rate on its
 // import tax, products, freight and insurance, unless the invoice is an
-// import whose ICMS base takes the import data.
+// import whose ICMS base takes the import data. The form holds the whole
+// order (its share is 1), so the total is the same whether the expenses
+// are apportioned or whole.
 struct CasoIpiImportacao {
     const char* Nome;
     const char* Nop;
@@ -2486,6 +2489,7 @@ struct CasoIpiImportacao {
     int ModoImportacao;
     double BaseIpi;
     double TotalIpi;
+    double TotalNf;
 };
 
 void PrintTo(const CasoIpiImportacao& Caso, std::ostream* Saida) { *Saida << Caso.Nome; }
@@ -2503,25 +2507,161 @@ TEST_P(IpiImportacaoFormularios, IpiDaImportacaoNoFormulario)
     entrada.campos.CFOPCabec = QLatin1String(caso.CfopCabecalho);
     visao.DefinirTexto(QStringLiteral("IPIImport"), QLatin1String(caso.Aliquota));
     visao.DefinirTexto(QStringLiteral("ImpostoImport"), QStringLiteral("5,00"));
+    visao.DefinirTexto(QStringLiteral("Frete"), QStringLiteral("10,00"));
+    visao.DefinirTexto(QStringLiteral("Seguro"), QStringLiteral("5,00"));
+    entrada.valorPedido = [] { return 100.0; };
     TNfsaidc nota;
     nota.SetFrete(10);
     nota.SetSeguro(5);
     nota.SetBaseipi(1);
     nota.SetTotalipi(3);
     nota.SetTotalnf(200);
-    TFormulariosFatura(*motor).PCompletaCabecalhoNota(nota, {true, false, 0, false, 0, 100});
+    TFormulariosFatura(*motor).PCompletaCabecalhoNota(nota, {true, false, 0, false, 15, 100});
     EXPECT_DOUBLE_EQ(nota.GetBaseipi(), caso.BaseIpi);
     EXPECT_DOUBLE_EQ(nota.GetTotalipi(), caso.TotalIpi);
     // The total carries the IPI the form keeps.
-    EXPECT_DOUBLE_EQ(nota.GetTotalnf(), 200 - 3 + caso.TotalIpi);
+    EXPECT_DOUBLE_EQ(nota.GetTotalnf(), caso.TotalNf);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, IpiImportacaoFormularios,
-    ::testing::Values(CasoIpiImportacao{"taxa_informada", "3102", "10", "", 0, 120, 12},
-                      CasoIpiImportacao{"importacao_com_outra_base", "3102", "10", "3102", 2, 120, 12},
-                      CasoIpiImportacao{"importacao_base_pelos_dados", "3102", "10", "3102", 3, 1, 3},
-                      CasoIpiImportacao{"importacao_base_modo_um", "3102", "10", "3102", 1, 1, 3},
-                      CasoIpiImportacao{"sem_taxa", "3102", "0", "", 0, 1, 3},
-                      CasoIpiImportacao{"cfop_nacional", "1102", "10", "", 0, 1, 3}),
+    ::testing::Values(CasoIpiImportacao{"taxa_informada", "3102", "10", "", 0, 120, 12, 127},
+                      CasoIpiImportacao{"importacao_com_outra_base", "3102", "10", "3102", 2, 120, 12, 127},
+                      CasoIpiImportacao{"importacao_base_pelos_dados", "3102", "10", "3102", 3, 1, 3, 118},
+                      CasoIpiImportacao{"importacao_base_modo_um", "3102", "10", "3102", 1, 1, 3, 118},
+                      CasoIpiImportacao{"sem_taxa", "3102", "0", "", 0, 1, 3, 118},
+                      CasoIpiImportacao{"cfop_nacional", "1102", "10", "", 0, 1, 3, 200}),
     [](const ::testing::TestParamInfo<CasoIpiImportacao>& Info) { return std::string(Info.param.Nome); });
+
+// An import entry billed on two forms (20,00 and 10,00 of products) over an
+// order whose import value is 40,00, with freight 6,00, insurance 3,00,
+// other expenses 2,00 and a discount of 1,00 on the screen. Apportioned,
+// each form takes its share of the expenses (1/2 and 1/4) and its total is
+// its ST, IPI, expenses and products less the first form's discount; whole,
+// the first form carries the expenses, and an import's total adds the II of
+// its own items (4,00 and 3,00).
+struct CasoDespesasImportacao {
+    const char* Nome;
+    const char* Nop;
+    int ModoImportacao;
+    bool DespesasIntegrais;  // the installation's ImportacaoDespesasIntegrais
+    bool Importacao;         // the header CFOP is an import's
+    // Freight, insurance, other expenses and total of each form.
+    std::array<double, 4> Primeira;
+    std::array<double, 4> Segunda;
+    // The cost price of a product of each form (10,00 plus its part of
+    // its form's expenses).
+    std::array<double, 2> Custos;
+};
+
+void PrintTo(const CasoDespesasImportacao& Caso, std::ostream* Saida) { *Saida << Caso.Nome; }
+
+class DespesasImportacaoFormularios : public FormulariosFatura,
+                                      public ::testing::WithParamInterface<CasoDespesasImportacao> {};
+
+TEST_P(DespesasImportacaoFormularios, CadaFormularioDaEntradaDeImportacao)
+{
+    const CasoDespesasImportacao& caso = GetParam();
+    if (caso.DespesasIntegrais)
+        banco.pasta().escrever(QStringLiteral("MovantaInstalacao.ini"),
+                               QStringLiteral("[Instalacao]\nTempoEsperaBloqueio=1\nImportacaoDespesasIntegrais=S\n"));
+    prepara(3, 2, true, 0);
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = 'A', GRAVACUSTO = 'S', NOP = '%1'")
+                       .arg(QLatin1String(caso.Nop)));
+    motor->DefinirCdOperc(TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper));
+    parametros(QStringLiteral("PARANF"), QStringLiteral("CALCBASEICMSIMPORTACAO = %1").arg(caso.ModoImportacao));
+    if (caso.Importacao) {
+        entrada.campos.CFOPCabec = QStringLiteral("3102");
+        TInfoImportacaoNFE& di = *entrada.venda->GetInfoImportacaoNFE();
+        di.NumeroDI = QStringLiteral("4711");
+        for (const auto& [produto, ii] : {std::pair{"000001", 1.5}, std::pair{"000002", 2.5}, std::pair{"000003", 3.0}}) {
+            auto adicao = std::make_unique<TProdutoAdicao>();
+            adicao->CodProd = QLatin1String(produto);
+            adicao->VlrII = ii;
+            di.AdicionaProduto(std::move(adicao));
+        }
+    }
+    TPedidoc& cab = *entrada.venda->vCabecalho;
+    cab.SetFrete(6);
+    cab.SetSeguro(3);
+    cab.SetOutrasdespesas(2);
+    cab.SetDescontovlr(1);
+    visao.DefinirTexto(QStringLiteral("Frete"), QStringLiteral("6,00"));
+    visao.DefinirTexto(QStringLiteral("Seguro"), QStringLiteral("3,00"));
+    visao.DefinirTexto(QStringLiteral("OutrasDespesas"), QStringLiteral("2,00"));
+    visao.DefinirTexto(QStringLiteral("DescontoVlr"), QStringLiteral("1,00"));
+    entrada.valorPedido = [] { return 40.0; };
+    motor->FFormaPagamento.reset();
+    motor->Execucao().btOkClick();
+
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 2) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    for (const auto& [numero, esperado] : {std::pair{"00000001", caso.Primeira}, std::pair{"00000002", caso.Segunda}}) {
+        const QString onde = QStringLiteral(" FROM NFSAIDC WHERE NUMNF = '%1'").arg(QLatin1String(numero));
+        EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT FRETE + FRETEAUTONOMO") + onde).toDouble(), esperado[0])
+            << numero;
+        EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT SEGURO") + onde).toDouble(), esperado[1]) << numero;
+        EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT OUTRASDESPESAS") + onde).toDouble(), esperado[2]) << numero;
+        EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT TOTALNF") + onde).toDouble(), esperado[3]) << numero;
+    }
+    for (const auto& [produto, custo] : {std::pair{"000001", caso.Custos[0]}, std::pair{"000003", caso.Custos[1]}})
+        EXPECT_NEAR(banco.valor(QStringLiteral("SELECT PRECOCUSTO FROM COMPPROD WHERE CODPROD = '%1'")
+                                    .arg(QLatin1String(produto)))
+                        .toDouble(),
+                    custo, 0.001)
+            << produto;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DespesasImportacaoFormularios,
+    ::testing::Values(
+        CasoDespesasImportacao{"rateadas", "3102", 0, false, false, {3, 1.5, 1, 24.5}, {1.5, 0.75, 0.5, 12.75},
+                               {12.75, 12.75}},
+        CasoDespesasImportacao{"rateadas_importacao_outra_base", "3102", 2, false, true, {3, 1.5, 1, 24.5},
+                               {1.5, 0.75, 0.5, 12.75}, {12.75, 12.75}},
+        CasoDespesasImportacao{"modo_tres_sem_importacao", "3102", 3, false, false, {3, 1.5, 1, 24.5},
+                               {1.5, 0.75, 0.5, 12.75}, {12.75, 12.75}},
+        CasoDespesasImportacao{"modo_tres_importacao", "3102", 3, false, true, {6, 3, 2, 34}, {0, 0, 0, 13},
+                               {15.5, 10}},
+        CasoDespesasImportacao{"modo_um", "3102", 1, false, false, {6, 3, 2, 30}, {0, 0, 0, 10}, {15.5, 10}},
+        CasoDespesasImportacao{"modo_um_importacao", "3102", 1, false, true, {6, 3, 2, 34}, {0, 0, 0, 13},
+                               {15.5, 10}},
+        CasoDespesasImportacao{"opcao_ligada", "3102", 0, true, false, {6, 3, 2, 30}, {0, 0, 0, 10}, {15.5, 10}},
+        CasoDespesasImportacao{"opcao_ligada_importacao", "3102", 2, true, true, {6, 3, 2, 34}, {0, 0, 0, 13},
+                               {15.5, 10}},
+        CasoDespesasImportacao{"operacao_nacional", "1102", 0, false, true, {6, 3, 2, 30}, {0, 0, 0, 10},
+                               {15.5, 10}}),
+    [](const ::testing::TestParamInfo<CasoDespesasImportacao>& Info) { return std::string(Info.param.Nome); });
+
+// An order without import value gives its forms no share of the expenses,
+// rather than an undefined one.
+TEST_F(FormulariosFatura, PedidoSemValorDeImportacaoNaoDaParteDasDespesas)
+{
+    prepara(1, 10, true, 0);
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = 'A', NOP = '3102'"));
+    motor->DefinirCdOperc(TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper));
+    visao.DefinirTexto(QStringLiteral("Frete"), QStringLiteral("6,00"));
+    entrada.valorPedido = [] { return 0.0; };
+    const TFormulariosFatura::TImportacaoFormulario importacao = TFormulariosFatura(*motor).FImportacaoFormulario(0);
+    EXPECT_EQ(importacao.Forma, TFormulariosFatura::TImportacaoFormulario::TForma::Rateadas);
+    EXPECT_DOUBLE_EQ(importacao.Participacao, 0);
+    EXPECT_DOUBLE_EQ(importacao.Frete, 0);
+}
+
+// An import entry's form with its expenses whole counts its ST in its
+// total, unless the operation keeps the ST out of the invoice.
+TEST_F(FormulariosFatura, EntradaDeImportacaoSoSomaOSTQueDestaca)
+{
+    prepara(1, 10, true, 0);
+    parametros(QStringLiteral("PARANF"), QStringLiteral("CALCBASEICMSIMPORTACAO = 1"));
+    entrada.valorPedido = [] { return 10.0; };
+    for (const auto& [naoDestaca, total] : {std::pair{"N", 16.0}, std::pair{"S", 12.0}}) {
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = 'A', NOP = '3102', STDADOSADICNAODESTACAR = '%1'")
+                           .arg(QLatin1String(naoDestaca)));
+        motor->DefinirCdOperc(TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper));
+        TNfsaidc nota;
+        nota.SetTotalicmssubstrib(4);
+        nota.SetTotalnf(99);
+        TFormulariosFatura(*motor).PCompletaCabecalhoNota(nota, {true, false, 0, false, 2, 10});
+        EXPECT_DOUBLE_EQ(nota.GetTotalnf(), total) << naoDestaca;
+    }
+}
