@@ -53,6 +53,8 @@
 
 #include <QtMath>
 
+#include <algorithm>
+
 using consultaFatura::executa;
 using consultaFatura::primeiroValor;
 
@@ -647,7 +649,8 @@ void TFormulariosFatura::gravaFormularios()
     }
     // The next run starts on the form after the last one printed.
     const int formulariosImpressos =
-        notaUnica ? (paginasNotaUnica.isEmpty() ? 1 : paginasNotaUnica.last()) : formularios;
+        notaUnica ? (paginasNotaUnica.isEmpty() ? 1 : *std::max_element(paginasNotaUnica.cbegin(), paginasNotaUnica.cend()))
+                  : formularios;
     TParametrosBO::get()->GravaNumFormulario(numFormulario + formulariosImpressos, m_.Conexao());
     venda.TotalNF = totalOriginal;
     transp.SetQtdvolumes(volumes);

@@ -350,8 +350,15 @@ QList<int> TLinhasFormularioFatura::FPaginasNotaUnica(const QList<int>& Linhas, 
     int linha = 0;
     for (int k = 0; k < ordem.size(); ++k) {
         const int i = ordem[k];
+        const int linhasItem = qMax(Linhas[i], 0);
+        // The last row of a group does not end on a form's last line, for
+        // its subtotal would open the next form alone: it starts that form
+        // and the subtotal follows it there.
+        if (subtotais && linhasItem > 0 && linha % capacidade != 0 && (linha + linhasItem) % capacidade == 0
+            && (k + 1 == ordem.size() || grupo(ordem[k + 1]) != grupo(i)))
+            linha += capacidade - linha % capacidade;
         paginas[i] = linha / capacidade + 1;
-        linha += qMax(Linhas[i], 0);
+        linha += linhasItem;
         if (subtotais && k + 1 < ordem.size() && grupo(ordem[k + 1]) != grupo(i))
             ++linha;
     }

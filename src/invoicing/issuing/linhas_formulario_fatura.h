@@ -84,7 +84,9 @@ public:
     // items are laid in the order the printout gives them, by tax code and
     // rate and otherwise as they come, and each change of group takes one
     // line for the subtotal of the group before; on the last line of a form
-    // that line stays there and the next item starts the next form.
+    // that line stays there and the next item starts the next form. The
+    // last item of a group never ends on a form's last line: it starts the
+    // next form, so that its subtotal prints on the same form as it.
     static QList<int> FPaginasNotaUnica(const QList<int>& Linhas, int Capacidade,
                                         const QList<TChaveIcms>& Grupos = {});
     // The ICMS group of each item of the document, in its order, when the

@@ -1050,9 +1050,15 @@ TEST_F(FormulariosFatura, LinhasDosItensEFormularios)
     } subtotais[] = {
         {"grupos alternados", {1, 1, 1, 1}, {b, a, b, a}, {2, 1, 2, 1}},
         {"um grupo so", {1, 1, 1, 1}, {a, a, a, a}, {1, 1, 1, 2}},
-        {"aliquota de tres casas", {1, 1, 1}, {a, {QStringLiteral("000"), 18.001}, a}, {1, 1, 1}},
+        {"aliquota de tres casas", {1, 1}, {a, {QStringLiteral("000"), 18.001}}, {1, 1}},
         {"mesmo codigo, outra aliquota", {1, 1, 1}, {a, {QStringLiteral("000"), 7}, a}, {1, 1, 2}},
         {"subtotal na ultima linha", {2, 1, 1}, {a, b, b}, {1, 2, 2}},
+        // The last item of a group never ends on a form's last line: its
+        // subtotal would open the next form alone.
+        {"ultimo do grupo na ultima linha", {1, 1, 1, 1}, {a, a, a, b}, {1, 1, 2, 3}},
+        {"ultimo da nota na ultima linha", {1, 1, 1}, {a, a, a}, {1, 1, 2}},
+        {"ultimo de varias linhas", {1, 2, 1}, {a, a, b}, {1, 2, 3}},
+        {"item que enche o formulario fica nele", {3, 1}, {a, b}, {1, 2}},
     };
     for (const auto& c : subtotais)
         EXPECT_EQ(L::FPaginasNotaUnica(c.linhas, 3, c.grupos), c.paginas) << c.nome;
@@ -1322,6 +1328,95 @@ TEST_F(FormulariosFatura, NotaUnicaComSubtotaisPaginaPelosGruposDeIcms)
     banco.executar(QStringLiteral("UPDATE TABULANF SET SELECIONADO_IMPRESSO = 'N' WHERE NOME = 'SubTotalizar ICMS'"));
     TLinhasFormularioFatura l(*motor);
     EXPECT_THAT(l.FGruposSubtotalIcms(), IsEmpty());
+}
+
+// Four items of 10,00 on one invoice over forms of 3 lines, subtotalled by
+// tax group, billed and printed: the items of CST 020 (rate 12) form the
+// second group.
+namespace {
+class SubtotaisFormularios : public FormulariosFatura {
+protected:
+    // The form of each item row (by id) and the printed item area, one
+    // entry a text line: the form's number, each item's code and total,
+    // each subtotal.
+    std::pair<QString, QStringList> faturaEImprime(const QList<int>& GrupoB)
+    {
+        prepara(4, 3, true, 0);
+        int p = 10;
+        const auto campo = [&](CampoTabulacao c) {
+            c.posicao = ++p;
+            inserirCampo(cn.get(), QStringLiteral("TABULANF"), c);
+        };
+        campo({.nome = "Numero Nota Fiscal", .coluna = 50});
+        campo({.nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A", .tabela = "NFSaidI",
+               .campo = "CODPROD"});
+        campo({.nome = "Valor Total", .produto = "S", .coluna = 20, .tamanho = 10, .decimais = 2});
+        campo({.nome = "Gera Nota Unica", .fixo = "S"});
+        campo({.nome = "SubTotalizar ICMS", .fixo = "S", .coluna = 5});
+        campo({.nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
+        for (const auto& item : entrada.venda->vItens->Itens())
+            if (GrupoB.contains(item->GetIdItem())) {
+                item->GetImpostos()->GetICMS()->SetCST(QStringLiteral("020"));
+                item->GetImpostos()->GetICMS()->SetAliquota(12);
+            }
+        const QString saida = banco.pasta().arquivo(QStringLiteral("paginas.txt"));
+        TIniFile(banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
+            .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT1"),
+                         QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("saida.prn")));
+        configurarImpressaoDoMenu(banco, QStringLiteral("FFatura"), saida);
+        impressao.destino = QStringLiteral("I");
+        formularioInicial = banco.valor(QStringLiteral("SELECT NUMFORMULARIO FROM PARATLM")).toInt();
+        motor->Execucao().btOkClick();
+        EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+
+        const QString paginas =
+            banco.valor(QStringLiteral("SELECT LIST(PAGINA) FROM (SELECT PAGINA FROM NFSAIDI ORDER BY ID_ITEM)"))
+                .toString();
+        QFile obtido(saida);
+        EXPECT_TRUE(obtido.open(QIODevice::ReadOnly));
+        static const QRegularExpression linha(QStringLiteral("^\\[Pag\\d+,Lin\\d+\\]=(.*)$"));
+        QStringList impresso;
+        for (const QString& l : QString::fromUtf8(obtido.readAll()).split(QLatin1Char('\n')))
+            if (const auto m = linha.match(l); m.hasMatch() && !m.captured(1).trimmed().isEmpty())
+                impresso << m.captured(1).simplified();
+        return {paginas, impresso};
+    }
+    int formularioInicial = 0;
+};
+}  // namespace
+
+// A group that ends on a form's second line has its subtotal on that form's
+// last line, and the next group starts the next form with a subtotal of
+// its own.
+TEST_F(SubtotaisFormularios, GrupoQueTerminaAntesDaUltimaLinhaFechaOFormulario)
+{
+    const auto [paginas, impresso] = faturaEImprime({3, 4});
+    EXPECT_EQ(paginas, QStringLiteral("1,1,2,2"));
+    EXPECT_THAT(impresso, ElementsAre("00000001", "000001 10,00", "000002 10,00", "SUB TOTAL 20,00", "00000001",
+                                      "000003 10,00", "000004 10,00", "SUB TOTAL 20,00"));
+}
+
+// The last item of a group would take a form's last line, leaving its
+// subtotal to open the next form: it starts the next form, its subtotal
+// after it. So does the invoice's last item (000004 here), for the last
+// subtotal.
+TEST_F(SubtotaisFormularios, UltimoItemDoGrupoNaoFicaNaUltimaLinha)
+{
+    const auto [paginas, impresso] = faturaEImprime({4});
+    EXPECT_EQ(paginas, QStringLiteral("1,1,2,3"));
+    EXPECT_THAT(impresso, ElementsAre("00000001", "000001 10,00", "000002 10,00", "00000001", "000003 10,00",
+                                      "SUB TOTAL 30,00", "00000001", "000004 10,00", "SUB TOTAL 10,00"));
+}
+
+// The last item of the invoice does the same; the next run's form number
+// follows the invoice's last form, whatever the order of its items.
+TEST_F(SubtotaisFormularios, UltimoItemDaNotaComSeuSubtotalAbreOutroFormulario)
+{
+    const auto [paginas, impresso] = faturaEImprime({1});
+    EXPECT_EQ(paginas, QStringLiteral("3,1,1,2"));
+    EXPECT_THAT(impresso, ElementsAre("00000001", "000002 10,00", "000003 10,00", "00000001", "000004 10,00",
+                                      "SUB TOTAL 30,00", "00000001", "000001 10,00", "SUB TOTAL 10,00"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT NUMFORMULARIO FROM PARATLM")).toInt(), formularioInicial + 3);
 }
 
 // Products of one grouping code print as one row: 2 x 10,00 (discount
