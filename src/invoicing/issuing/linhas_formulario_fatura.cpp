@@ -365,6 +365,37 @@ QList<int> TLinhasFormularioFatura::FPaginasNotaUnica(const QList<int>& Linhas, 
     return paginas;
 }
 
+QList<int> TLinhasFormularioFatura::FPaginasNotaUnicaServicos(const QList<int>& Linhas, const QList<bool>& Servico,
+                                                              int Capacidade, int CapacidadeServicos,
+                                                              const QList<TChaveIcms>& Grupos)
+{
+    QList<int> mercadorias, servicos;
+    QList<int> linhasMercadorias, linhasServicos;
+    QList<TChaveIcms> gruposMercadorias;
+    for (int i = 0; i < Linhas.size(); ++i) {
+        if (Servico.value(i)) {
+            servicos << i;
+            linhasServicos << Linhas[i];
+            continue;
+        }
+        mercadorias << i;
+        linhasMercadorias << Linhas[i];
+        if (Grupos.size() == Linhas.size())
+            gruposMercadorias << Grupos[i];
+    }
+    QList<int> paginas(Linhas.size(), 1);
+    const QList<int> paginasMercadorias = FPaginasNotaUnica(linhasMercadorias, Capacidade, gruposMercadorias);
+    for (int k = 0; k < mercadorias.size(); ++k)
+        paginas[mercadorias[k]] = paginasMercadorias[k];
+    if (!servicos.isEmpty()) {
+        const QList<TFormulario> formularios = FCortaFormularios(linhasServicos, CapacidadeServicos);
+        for (int f = 0; f < formularios.size(); ++f)
+            for (int k = formularios[f].Inicio; k < formularios[f].Inicio + formularios[f].Quantos; ++k)
+                paginas[servicos[k]] = f + 1;
+    }
+    return paginas;
+}
+
 QList<TLinhasFormularioFatura::TChaveIcms> TLinhasFormularioFatura::FGruposSubtotalIcms()
 {
     QList<TChaveIcms> grupos;

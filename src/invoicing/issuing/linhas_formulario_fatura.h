@@ -116,6 +116,13 @@ public:
     // an item that would pass its kind's lines starts the next form.
     static QList<TFormulario> FCortaFormulariosServicos(const QList<int>& Linhas, const QList<bool>& Servico,
                                                         int Capacidade, int CapacidadeServicos);
+    // One invoice over several forms with a services section: the form
+    // (from 1) of each item. The goods are laid on the item lines of the
+    // forms as FPaginasNotaUnica lays them (Grupos, when given, holding a
+    // group per item), and the services, on their own, fill the
+    // CapacidadeServicos service lines of each form in their order.
+    static QList<int> FPaginasNotaUnicaServicos(const QList<int>& Linhas, const QList<bool>& Servico, int Capacidade,
+                                                int CapacidadeServicos, const QList<TChaveIcms>& Grupos = {});
 
     // --- An order imported from a quote ----------------------------------------
 

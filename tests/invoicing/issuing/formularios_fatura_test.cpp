@@ -1062,6 +1062,14 @@ TEST_F(FormulariosFatura, LinhasDosItensEFormularios)
     };
     for (const auto& c : subtotais)
         EXPECT_EQ(L::FPaginasNotaUnica(c.linhas, 3, c.grupos), c.paginas) << c.nome;
+
+    // With a services section the services fill their own lines of each
+    // form (2 here), and the goods theirs (3), subtotals included: the
+    // goods a, a and b go on forms 1, 1 and 2, the services of 2, 1 and 1
+    // lines on 1, 2 and 2.
+    EXPECT_EQ(L::FPaginasNotaUnicaServicos({1, 2, 1, 1, 1, 1}, {false, true, false, true, true, false}, 3, 2,
+                                           {a, a, b, a, a, a}),
+              (QList<int>{1, 1, 2, 2, 2, 1}));
 }
 
 // A quote's descriptions: the proposal memo's lines, and forms of up to 33
@@ -1217,6 +1225,42 @@ TEST_F(FormulariosFatura, SecaoDeServicosFaturaComAsLinhasDosServicos)
     EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 2);
     EXPECT_EQ(conta(QStringLiteral("NFSAIDI"), QStringLiteral("NUMNF = '00000001'")), 4);
     EXPECT_EQ(conta(QStringLiteral("NFSAIDI"), QStringLiteral("NUMNF = '00000002'")), 1);
+}
+
+// "Gera Nota Unica" with a services section: one invoice whose two goods
+// take the first form's item lines and whose three services, at two
+// service lines a form, fill the first form's service lines and one of the
+// second's; the next run starts after the second form.
+TEST_F(FormulariosFatura, NotaUnicaComSecaoDeServicosPaginaOsServicosPelasSuasLinhas)
+{
+    prepara(5, 10, true, 0);
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO, FIXO) "
+                                  "VALUES (2, 'Serviços', 0, 'S', 'S')"));
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, SELECIONADO_IMPRESSO, FIXO) "
+                                  "VALUES (3, 'Gera Nota Unica', 'S', 'S')"));
+    inserirCampo(cn.get(), QStringLiteral("TABULASERVICO"),
+                 {.posicao = 1, .nome = QStringLiteral("QuantidadeItens"), .fixo = QStringLiteral("S"), .tamanho = 2,
+                  .tipo = QStringLiteral("A"), .codigo = 1});
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S' WHERE CODPROD IN ('000003', '000004', "
+                                  "'000005')"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET ALIQISS = 5 WHERE CODPROD > '000002'"));
+    for (TPedidoi& i : entrada.pedidoI)
+        if (i.GetCodprod() > QLatin1String("000002"))
+            i.SetAliqiss(5);
+    const int formulario = banco.valor(QStringLiteral("SELECT NUMFORMULARIO FROM PARATLM")).toInt();
+    dialogos.responder(true);
+    motor->Execucao().btOkClick();
+
+    EXPECT_EQ(dialogos.textos().size(), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 1);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(CODPROD || ':' || PAGINA || ':' || NUMFORMULARIO) FROM "
+                                         "(SELECT CODPROD, CAST(PAGINA AS INTEGER) AS PAGINA, CAST(NUMFORMULARIO "
+                                         "- %1 AS INTEGER) AS NUMFORMULARIO FROM NFSAIDI ORDER BY CODPROD)")
+                              .arg(formulario))
+                  .toString()
+                  .toStdString(),
+              "000001:1:0,000002:1:0,000003:1:0,000004:1:0,000005:2:1");
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT NUMFORMULARIO FROM PARATLM")).toInt(), formulario + 2);
 }
 
 // An item's lot and ANVISA lines count only when the layout prints them;
