@@ -357,7 +357,9 @@ QList<int> TLinhasFormularioFatura::FPaginasNotaUnica(const QList<int>& Linhas, 
         if (subtotais && linhasItem > 0 && linha % capacidade != 0 && (linha + linhasItem) % capacidade == 0
             && (k + 1 == ordem.size() || grupo(ordem[k + 1]) != grupo(i)))
             linha += capacidade - linha % capacidade;
-        paginas[i] = linha / capacidade + 1;
+        // A row of no line of its own (a grouped product or grade after the
+        // first) prints with the row before it.
+        paginas[i] = linhasItem == 0 && k > 0 ? paginas[ordem[k - 1]] : linha / capacidade + 1;
         linha += linhasItem;
         if (subtotais && k + 1 < ordem.size() && grupo(ordem[k + 1]) != grupo(i))
             ++linha;

@@ -86,7 +86,8 @@ public:
     // line for the subtotal of the group before; on the last line of a form
     // that line stays there and the next item starts the next form. The
     // last item of a group never ends on a form's last line: it starts the
-    // next form, so that its subtotal prints on the same form as it.
+    // next form, so that its subtotal prints on the same form as it. An
+    // item of no line of its own stays on the form of the one before.
     static QList<int> FPaginasNotaUnica(const QList<int>& Linhas, int Capacidade,
                                         const QList<TChaveIcms>& Grupos = {});
     // The ICMS group of each item of the document, in its order, when the

@@ -1037,6 +1037,8 @@ TEST_F(FormulariosFatura, LinhasDosItensEFormularios)
     EXPECT_EQ(L::FPaginasNotaUnica(QList<int>(15, 1), 10),
               (QList<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2}));
     EXPECT_EQ(L::FPaginasNotaUnica({4, 4, 4, 1}, 10), (QList<int>{1, 1, 1, 2}));
+    // A grouped row after the one that fills the form stays on its form.
+    EXPECT_EQ(L::FPaginasNotaUnica({3, 0, 1}, 3), (QList<int>{1, 1, 2}));
 
     // With subtotals by tax group the items go by code and rate, and each
     // change of group takes a line: at 3 a form A, A and A's subtotal fill
