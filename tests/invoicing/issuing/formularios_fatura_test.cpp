@@ -176,6 +176,25 @@ protected:
                                           "CODPRODUSADO, NUMSERIE, VALORUSADO) VALUES ('01', '51', '00000001', %1)")
                                .arg(QLatin1String(linha)));
     }
+    // A row of the invoice layout, after the rows prepara wrote.
+    void campoNota(CampoTabulacao c)
+    {
+        c.posicao = ++posicaoNota;
+        inserirCampo(cn.get(), QStringLiteral("TABULANF"), c);
+    }
+    int posicaoNota = 10;
+    // The invoices print into a file, whose path is returned, on the
+    // printer the clerk picks.
+    QString impressaoEmArquivo()
+    {
+        const QString saida = banco.pasta().arquivo(QStringLiteral("paginas.txt"));
+        TIniFile(banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
+            .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT1"),
+                         QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("saida.prn")));
+        configurarImpressaoDoMenu(banco, QStringLiteral("FFatura"), saida);
+        impressao.destino = QStringLiteral("I");
+        return saida;
+    }
     QString faturado() { return banco.valor(QStringLiteral("SELECT FATURADO FROM PEDIDOC")).toString(); }
     int numerNF() { return banco.valor(QStringLiteral("SELECT NUMNF FROM NUMERNF")).toInt(); }
 
@@ -1388,29 +1407,19 @@ protected:
     std::pair<QString, QStringList> faturaEImprime(const QList<int>& GrupoB)
     {
         prepara(4, 3, true, 0);
-        int p = 10;
-        const auto campo = [&](CampoTabulacao c) {
-            c.posicao = ++p;
-            inserirCampo(cn.get(), QStringLiteral("TABULANF"), c);
-        };
-        campo({.nome = "Numero Nota Fiscal", .coluna = 50});
-        campo({.nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A", .tabela = "NFSaidI",
-               .campo = "CODPROD"});
-        campo({.nome = "Valor Total", .produto = "S", .coluna = 20, .tamanho = 10, .decimais = 2});
-        campo({.nome = "Gera Nota Unica", .fixo = "S"});
-        campo({.nome = "SubTotalizar ICMS", .fixo = "S", .coluna = 5});
-        campo({.nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
+        campoNota({.nome = "Numero Nota Fiscal", .coluna = 50});
+        campoNota({.nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A", .tabela = "NFSaidI",
+                   .campo = "CODPROD"});
+        campoNota({.nome = "Valor Total", .produto = "S", .coluna = 20, .tamanho = 10, .decimais = 2});
+        campoNota({.nome = "Gera Nota Unica", .fixo = "S"});
+        campoNota({.nome = "SubTotalizar ICMS", .fixo = "S", .coluna = 5});
+        campoNota({.nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
         for (const auto& item : entrada.venda->vItens->Itens())
             if (GrupoB.contains(item->GetIdItem())) {
                 item->GetImpostos()->GetICMS()->SetCST(QStringLiteral("020"));
                 item->GetImpostos()->GetICMS()->SetAliquota(12);
             }
-        const QString saida = banco.pasta().arquivo(QStringLiteral("paginas.txt"));
-        TIniFile(banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
-            .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT1"),
-                         QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("saida.prn")));
-        configurarImpressaoDoMenu(banco, QStringLiteral("FFatura"), saida);
-        impressao.destino = QStringLiteral("I");
+        const QString saida = impressaoEmArquivo();
         formularioInicial = banco.valor(QStringLiteral("SELECT NUMFORMULARIO FROM PARATLM")).toInt();
         motor->Execucao().btOkClick();
         EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
@@ -1524,24 +1533,14 @@ TEST_F(FormulariosFatura, GradesAgrupadasContamUmaLinhaPorProduto)
 TEST_F(FormulariosFatura, NotasDaExecucaoImpressasNosSeusFormularios)
 {
     prepara(25, 10, true, 0);
-    int p = 10;
-    const auto campo = [&](CampoTabulacao c) {
-        c.posicao = ++p;
-        inserirCampo(cn.get(), QStringLiteral("TABULANF"), c);
-    };
-    campo({.nome = "Numero Nota Fiscal", .coluna = 50});
-    campo({.nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A", .tabela = "NFSaidI",
-           .campo = "CODPROD"});
-    campo({.nome = "Quantidade", .produto = "S", .coluna = 10, .tamanho = 8, .decimais = 2, .tipo = "A",
-           .tabela = "NFSaidI", .campo = "QUANTIDADE"});
-    campo({.nome = "Valor dos Produtos", .linha = 1, .coluna = 42, .tamanho = 10, .decimais = 2});
-    campo({.nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
-    const QString saida = banco.pasta().arquivo(QStringLiteral("paginas.txt"));
-    TIniFile(banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
-        .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT1"),
-                     QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("saida.prn")));
-    configurarImpressaoDoMenu(banco, QStringLiteral("FFatura"), saida);
-    impressao.destino = QStringLiteral("I");
+    campoNota({.nome = "Numero Nota Fiscal", .coluna = 50});
+    campoNota({.nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A", .tabela = "NFSaidI",
+               .campo = "CODPROD"});
+    campoNota({.nome = "Quantidade", .produto = "S", .coluna = 10, .tamanho = 8, .decimais = 2, .tipo = "A",
+               .tabela = "NFSaidI", .campo = "QUANTIDADE"});
+    campoNota({.nome = "Valor dos Produtos", .linha = 1, .coluna = 42, .tamanho = 10, .decimais = 2});
+    campoNota({.nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
+    const QString saida = impressaoEmArquivo();
     motor->Execucao().btOkClick();
 
     EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
