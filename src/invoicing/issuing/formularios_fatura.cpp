@@ -53,6 +53,8 @@
 
 #include <QtMath>
 
+#include <algorithm>
+
 using consultaFatura::executa;
 using consultaFatura::primeiroValor;
 
@@ -430,11 +432,16 @@ void TFormulariosFatura::gravaFormularios()
                                                                              linhasServicoPorFormulario)
                         : TLinhasFormularioFatura::FCortaFormularios(linhasItens, linhasPorFormulario);
     const int formularios = cortes.size();
-    // One invoice over several forms: the form of each item row.
+    // One invoice over several forms: the form of each item row; the
+    // services of a services section fill the service lines of the forms.
     const QList<int> paginasNotaUnica =
-        notaUnica ? TLinhasFormularioFatura::FPaginasNotaUnica(linhasItens, linhasPorFormulario,
-                                                               contagem.FGruposSubtotalIcms())
-                  : QList<int>();
+        !notaUnica ? QList<int>()
+        : servicos.contains(true)
+            ? TLinhasFormularioFatura::FPaginasNotaUnicaServicos(linhasCorte, servicos, linhasPorFormulario,
+                                                                 linhasServicoPorFormulario,
+                                                                 contagem.FGruposSubtotalIcms())
+            : TLinhasFormularioFatura::FPaginasNotaUnica(linhasItens, linhasPorFormulario,
+                                                         contagem.FGruposSubtotalIcms());
     TDespesasPrimeiroFormulario despesas(cab);
     // Over several forms only the first invoice's lines share the header
     // amounts.
@@ -629,7 +636,8 @@ void TFormulariosFatura::gravaFormularios()
     }
     // The next run starts on the form after the last one printed.
     const int formulariosImpressos =
-        notaUnica ? (paginasNotaUnica.isEmpty() ? 1 : paginasNotaUnica.last()) : formularios;
+        notaUnica ? (paginasNotaUnica.isEmpty() ? 1 : *std::max_element(paginasNotaUnica.cbegin(), paginasNotaUnica.cend()))
+                  : formularios;
     TParametrosBO::get()->GravaNumFormulario(numFormulario + formulariosImpressos, m_.Conexao());
     venda.TotalNF = totalOriginal;
     transp.SetQtdvolumes(volumes);

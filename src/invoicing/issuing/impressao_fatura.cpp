@@ -292,6 +292,27 @@ int TImpressaoFatura::paginasDaNota()
     return qMax(1, q.FieldByName(u"QTE"_s).AsInteger());
 }
 
+QString TImpressaoFatura::chaveTributoPaginaSeguinte()
+{
+    if (!notaUnica_)
+        return {};
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << u"SELECT FIRST 1 ni.CODTRIBUT, ni.ALIQICM FROM NFSAIDI ni"_s
+                   + (Servicos ? u" LEFT JOIN PRODUTO pr ON pr.CODPROD = ni.CODPROD"_s : QString())
+                   + u" WHERE ni.CODEMPRESA = :E AND ni.NUMNF = :N AND ni.SERIE = :S AND ni.PAGINA > :P"_s
+                   + (Servicos ? u" AND COALESCE(pr.TIPOPROD, '') <> 'S'"_s : QString())
+                   + u" ORDER BY ni.PAGINA, ni.CODTRIBUT, ni.ALIQICM"_s;
+    q.ParamByName(u"E"_s).SetAsString(codEmpresa_);
+    q.ParamByName(u"N"_s).SetAsString(numNF_);
+    q.ParamByName(u"S"_s).SetAsString(serie_);
+    q.ParamByName(u"P"_s).SetAsInteger(pagina_);
+    q.Open();
+    if (q.Eof())
+        return {};
+    return q.FieldByName(u"CODTRIBUT"_s).AsString() +
+           formata(u"0.00"_s, q.FieldByName(u"ALIQICM"_s).AsFloat()).trimmed();
+}
+
 void TImpressaoFatura::abrirItens(int Pagina)
 {
     QString sql = ordem_ == 2 ? u"SELECT ni.*, pr.DESCRICAO FROM NFSAIDI ni"_s : u"SELECT ni.* FROM NFSAIDI ni"_s;

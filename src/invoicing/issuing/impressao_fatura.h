@@ -92,6 +92,9 @@ private:
     double valorProdutos(bool ComDesconto);
     double totalNota(const QString& Nome, int Decimais);
     QString chaveTributo() const;
+    // The tax group of the first goods row on the pages after this one,
+    // in the printout's order; empty when no such row is left.
+    QString chaveTributoPaginaSeguinte();
 
     // the item area
     void areaItens(int& Indice);

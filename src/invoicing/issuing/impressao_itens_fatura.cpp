@@ -154,8 +154,13 @@ void TImpressaoFatura::areaItens(int& Indice)
 
         itens.Next();
         if (SubtotalICMS) {
+            // The group ends with the page's last row when the next page
+            // starts another one (or has none): its subtotal closes this
+            // page, in the line the billing kept for it.
             const bool fimUltimaPagina = itens.Eof() && pagina_ >= paginas_;
-            if ((!itens.Eof() && chaveTributo() != chaveAtual_) || fimUltimaPagina) {
+            const bool grupoFechaPagina =
+                itens.Eof() && !fimUltimaPagina && chaveTributoPaginaSeguinte() != chaveAtual_;
+            if ((!itens.Eof() && chaveTributo() != chaveAtual_) || fimUltimaPagina || grupoFechaPagina) {
                 finsDeLinha_ = 0;
                 subtotal();
                 extras += finsDeLinha_;

@@ -352,10 +352,50 @@ QList<int> TLinhasFormularioFatura::FPaginasNotaUnica(const QList<int>& Linhas, 
     int linha = 0;
     for (int k = 0; k < ordem.size(); ++k) {
         const int i = ordem[k];
-        paginas[i] = linha / capacidade + 1;
-        linha += qMax(Linhas[i], 0);
+        const int linhasItem = qMax(Linhas[i], 0);
+        // The last row of a group does not end on a form's last line, for
+        // its subtotal would open the next form alone: it starts that form
+        // and the subtotal follows it there.
+        if (subtotais && linhasItem > 0 && linha % capacidade != 0 && (linha + linhasItem) % capacidade == 0
+            && (k + 1 == ordem.size() || grupo(ordem[k + 1]) != grupo(i)))
+            linha += capacidade - linha % capacidade;
+        // A row of no line of its own (a grouped product or grade after the
+        // first) prints with the row before it.
+        paginas[i] = linhasItem == 0 && k > 0 ? paginas[ordem[k - 1]] : linha / capacidade + 1;
+        linha += linhasItem;
         if (subtotais && k + 1 < ordem.size() && grupo(ordem[k + 1]) != grupo(i))
             ++linha;
+    }
+    return paginas;
+}
+
+QList<int> TLinhasFormularioFatura::FPaginasNotaUnicaServicos(const QList<int>& Linhas, const QList<bool>& Servico,
+                                                              int Capacidade, int CapacidadeServicos,
+                                                              const QList<TChaveIcms>& Grupos)
+{
+    QList<int> mercadorias, servicos;
+    QList<int> linhasMercadorias, linhasServicos;
+    QList<TChaveIcms> gruposMercadorias;
+    for (int i = 0; i < Linhas.size(); ++i) {
+        if (Servico.value(i)) {
+            servicos << i;
+            linhasServicos << Linhas[i];
+            continue;
+        }
+        mercadorias << i;
+        linhasMercadorias << Linhas[i];
+        if (Grupos.size() == Linhas.size())
+            gruposMercadorias << Grupos[i];
+    }
+    QList<int> paginas(Linhas.size(), 1);
+    const QList<int> paginasMercadorias = FPaginasNotaUnica(linhasMercadorias, Capacidade, gruposMercadorias);
+    for (int k = 0; k < mercadorias.size(); ++k)
+        paginas[mercadorias[k]] = paginasMercadorias[k];
+    if (!servicos.isEmpty()) {
+        const QList<TFormulario> formularios = FCortaFormularios(linhasServicos, CapacidadeServicos);
+        for (int f = 0; f < formularios.size(); ++f)
+            for (int k = formularios[f].Inicio; k < formularios[f].Inicio + formularios[f].Quantos; ++k)
+                paginas[servicos[k]] = f + 1;
     }
     return paginas;
 }

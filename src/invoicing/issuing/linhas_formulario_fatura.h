@@ -91,7 +91,10 @@ public:
     // items are laid in the order the printout gives them, by tax code and
     // rate and otherwise as they come, and each change of group takes one
     // line for the subtotal of the group before; on the last line of a form
-    // that line stays there and the next item starts the next form.
+    // that line stays there and the next item starts the next form. The
+    // last item of a group never ends on a form's last line: it starts the
+    // next form, so that its subtotal prints on the same form as it. An
+    // item of no line of its own stays on the form of the one before.
     static QList<int> FPaginasNotaUnica(const QList<int>& Linhas, int Capacidade,
                                         const QList<TChaveIcms>& Grupos = {});
     // The ICMS group of each item of the document, in its order, when the
@@ -121,6 +124,13 @@ public:
     // an item that would pass its kind's lines starts the next form.
     static QList<TFormulario> FCortaFormulariosServicos(const QList<int>& Linhas, const QList<bool>& Servico,
                                                         int Capacidade, int CapacidadeServicos);
+    // One invoice over several forms with a services section: the form
+    // (from 1) of each item. The goods are laid on the item lines of the
+    // forms as FPaginasNotaUnica lays them (Grupos, when given, holding a
+    // group per item), and the services, on their own, fill the
+    // CapacidadeServicos service lines of each form in their order.
+    static QList<int> FPaginasNotaUnicaServicos(const QList<int>& Linhas, const QList<bool>& Servico, int Capacidade,
+                                                int CapacidadeServicos, const QList<TChaveIcms>& Grupos = {});
 
     // --- An order imported from a quote ----------------------------------------
 

@@ -178,6 +178,25 @@ protected:
                                           "CODPRODUSADO, NUMSERIE, VALORUSADO) VALUES ('01', '51', '00000001', %1)")
                                .arg(QLatin1String(linha)));
     }
+    // A row of the invoice layout, after the rows prepara wrote.
+    void campoNota(CampoTabulacao c)
+    {
+        c.posicao = ++posicaoNota;
+        inserirCampo(cn.get(), QStringLiteral("TABULANF"), c);
+    }
+    int posicaoNota = 10;
+    // The invoices print into a file, whose path is returned, on the
+    // printer the clerk picks.
+    QString impressaoEmArquivo()
+    {
+        const QString saida = banco.pasta().arquivo(QStringLiteral("paginas.txt"));
+        TIniFile(banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
+            .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT1"),
+                         QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("saida.prn")));
+        configurarImpressaoDoMenu(banco, QStringLiteral("FFatura"), saida);
+        impressao.destino = QStringLiteral("I");
+        return saida;
+    }
     QString faturado() { return banco.valor(QStringLiteral("SELECT FATURADO FROM PEDIDOC")).toString(); }
     int numerNF() { return banco.valor(QStringLiteral("SELECT NUMNF FROM NUMERNF")).toInt(); }
 
@@ -1043,6 +1062,8 @@ TEST_F(FormulariosFatura, LinhasDosItensEFormularios)
     EXPECT_EQ(L::FPaginasNotaUnica(QList<int>(15, 1), 10),
               (QList<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2}));
     EXPECT_EQ(L::FPaginasNotaUnica({4, 4, 4, 1}, 10), (QList<int>{1, 1, 1, 2}));
+    // A grouped row after the one that fills the form stays on its form.
+    EXPECT_EQ(L::FPaginasNotaUnica({3, 0, 1}, 3), (QList<int>{1, 1, 2}));
 
     // With subtotals by tax group the items go by code and rate, and each
     // change of group takes a line: at 3 a form A, A and A's subtotal fill
@@ -1056,12 +1077,26 @@ TEST_F(FormulariosFatura, LinhasDosItensEFormularios)
     } subtotais[] = {
         {"grupos alternados", {1, 1, 1, 1}, {b, a, b, a}, {2, 1, 2, 1}},
         {"um grupo so", {1, 1, 1, 1}, {a, a, a, a}, {1, 1, 1, 2}},
-        {"aliquota de tres casas", {1, 1, 1}, {a, {QStringLiteral("000"), 18.001}, a}, {1, 1, 1}},
+        {"aliquota de tres casas", {1, 1}, {a, {QStringLiteral("000"), 18.001}}, {1, 1}},
         {"mesmo codigo, outra aliquota", {1, 1, 1}, {a, {QStringLiteral("000"), 7}, a}, {1, 1, 2}},
         {"subtotal na ultima linha", {2, 1, 1}, {a, b, b}, {1, 2, 2}},
+        // The last item of a group never ends on a form's last line: its
+        // subtotal would open the next form alone.
+        {"ultimo do grupo na ultima linha", {1, 1, 1, 1}, {a, a, a, b}, {1, 1, 2, 3}},
+        {"ultimo da nota na ultima linha", {1, 1, 1}, {a, a, a}, {1, 1, 2}},
+        {"ultimo de varias linhas", {1, 2, 1}, {a, a, b}, {1, 2, 3}},
+        {"item que enche o formulario fica nele", {3, 1}, {a, b}, {1, 2}},
     };
     for (const auto& c : subtotais)
         EXPECT_EQ(L::FPaginasNotaUnica(c.linhas, 3, c.grupos), c.paginas) << c.nome;
+
+    // With a services section the services fill their own lines of each
+    // form (2 here), and the goods theirs (3), subtotals included: the
+    // goods a, a and b go on forms 1, 1 and 2, the services of 2, 1 and 1
+    // lines on 1, 2 and 2.
+    EXPECT_EQ(L::FPaginasNotaUnicaServicos({1, 2, 1, 1, 1, 1}, {false, true, false, true, true, false}, 3, 2,
+                                           {a, a, b, a, a, a}),
+              (QList<int>{1, 1, 2, 2, 2, 1}));
 }
 
 // A quote's descriptions: the proposal memo's lines, and forms of up to 33
@@ -1219,6 +1254,42 @@ TEST_F(FormulariosFatura, SecaoDeServicosFaturaComAsLinhasDosServicos)
     EXPECT_EQ(conta(QStringLiteral("NFSAIDI"), QStringLiteral("NUMNF = '00000002'")), 1);
 }
 
+// "Gera Nota Unica" with a services section: one invoice whose two goods
+// take the first form's item lines and whose three services, at two
+// service lines a form, fill the first form's service lines and one of the
+// second's; the next run starts after the second form.
+TEST_F(FormulariosFatura, NotaUnicaComSecaoDeServicosPaginaOsServicosPelasSuasLinhas)
+{
+    prepara(5, 10, true, 0);
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO, FIXO) "
+                                  "VALUES (2, 'Serviços', 0, 'S', 'S')"));
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, SELECIONADO_IMPRESSO, FIXO) "
+                                  "VALUES (3, 'Gera Nota Unica', 'S', 'S')"));
+    inserirCampo(cn.get(), QStringLiteral("TABULASERVICO"),
+                 {.posicao = 1, .nome = QStringLiteral("QuantidadeItens"), .fixo = QStringLiteral("S"), .tamanho = 2,
+                  .tipo = QStringLiteral("A"), .codigo = 1});
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S' WHERE CODPROD IN ('000003', '000004', "
+                                  "'000005')"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET ALIQISS = 5 WHERE CODPROD > '000002'"));
+    for (TPedidoi& i : entrada.pedidoI)
+        if (i.GetCodprod() > QLatin1String("000002"))
+            i.SetAliqiss(5);
+    const int formulario = banco.valor(QStringLiteral("SELECT NUMFORMULARIO FROM PARATLM")).toInt();
+    dialogos.responder(true);
+    motor->Execucao().btOkClick();
+
+    EXPECT_EQ(dialogos.textos().size(), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 1);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(CODPROD || ':' || PAGINA || ':' || NUMFORMULARIO) FROM "
+                                         "(SELECT CODPROD, CAST(PAGINA AS INTEGER) AS PAGINA, CAST(NUMFORMULARIO "
+                                         "- %1 AS INTEGER) AS NUMFORMULARIO FROM NFSAIDI ORDER BY CODPROD)")
+                              .arg(formulario))
+                  .toString()
+                  .toStdString(),
+              "000001:1:0,000002:1:0,000003:1:0,000004:1:0,000005:2:1");
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT NUMFORMULARIO FROM PARATLM")).toInt(), formulario + 2);
+}
+
 // An item's lot and ANVISA lines count only when the layout prints them;
 // its free description wrapped to the layout's width adds the lines beyond
 // the first.
@@ -1351,6 +1422,85 @@ TEST_F(FormulariosFatura, NotaUnicaComSubtotaisPaginaPelosGruposDeIcms)
     EXPECT_THAT(l.FGruposSubtotalIcms(), IsEmpty());
 }
 
+// Four items of 10,00 on one invoice over forms of 3 lines, subtotalled by
+// tax group, billed and printed: the items of CST 020 (rate 12) form the
+// second group.
+namespace {
+class SubtotaisFormularios : public FormulariosFatura {
+protected:
+    // The form of each item row (by id) and the printed item area, one
+    // entry a text line: the form's number, each item's code and total,
+    // each subtotal.
+    std::pair<QString, QStringList> faturaEImprime(const QList<int>& GrupoB)
+    {
+        prepara(4, 3, true, 0);
+        campoNota({.nome = "Numero Nota Fiscal", .coluna = 50});
+        campoNota({.nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A", .tabela = "NFSaidI",
+                   .campo = "CODPROD"});
+        campoNota({.nome = "Valor Total", .produto = "S", .coluna = 20, .tamanho = 10, .decimais = 2});
+        campoNota({.nome = "Gera Nota Unica", .fixo = "S"});
+        campoNota({.nome = "SubTotalizar ICMS", .fixo = "S", .coluna = 5});
+        campoNota({.nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
+        for (const auto& item : entrada.venda->vItens->Itens())
+            if (GrupoB.contains(item->GetIdItem())) {
+                item->GetImpostos()->GetICMS()->SetCST(QStringLiteral("020"));
+                item->GetImpostos()->GetICMS()->SetAliquota(12);
+            }
+        const QString saida = impressaoEmArquivo();
+        formularioInicial = banco.valor(QStringLiteral("SELECT NUMFORMULARIO FROM PARATLM")).toInt();
+        motor->Execucao().btOkClick();
+        EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+
+        const QString paginas =
+            banco.valor(QStringLiteral("SELECT LIST(PAGINA) FROM (SELECT PAGINA FROM NFSAIDI ORDER BY ID_ITEM)"))
+                .toString();
+        QFile obtido(saida);
+        EXPECT_TRUE(obtido.open(QIODevice::ReadOnly));
+        static const QRegularExpression linha(QStringLiteral("^\\[Pag\\d+,Lin\\d+\\]=(.*)$"));
+        QStringList impresso;
+        for (const QString& l : QString::fromUtf8(obtido.readAll()).split(QLatin1Char('\n')))
+            if (const auto m = linha.match(l); m.hasMatch() && !m.captured(1).trimmed().isEmpty())
+                impresso << m.captured(1).simplified();
+        return {paginas, impresso};
+    }
+    int formularioInicial = 0;
+};
+}  // namespace
+
+// A group that ends on a form's second line has its subtotal on that form's
+// last line, and the next group starts the next form with a subtotal of
+// its own.
+TEST_F(SubtotaisFormularios, GrupoQueTerminaAntesDaUltimaLinhaFechaOFormulario)
+{
+    const auto [paginas, impresso] = faturaEImprime({3, 4});
+    EXPECT_EQ(paginas, QStringLiteral("1,1,2,2"));
+    EXPECT_THAT(impresso, ElementsAre("00000001", "000001 10,00", "000002 10,00", "SUB TOTAL 20,00", "00000001",
+                                      "000003 10,00", "000004 10,00", "SUB TOTAL 20,00"));
+}
+
+// The last item of a group would take a form's last line, leaving its
+// subtotal to open the next form: it starts the next form, its subtotal
+// after it. So does the invoice's last item (000004 here), for the last
+// subtotal.
+TEST_F(SubtotaisFormularios, UltimoItemDoGrupoNaoFicaNaUltimaLinha)
+{
+    const auto [paginas, impresso] = faturaEImprime({4});
+    EXPECT_EQ(paginas, QStringLiteral("1,1,2,3"));
+    EXPECT_THAT(impresso, ElementsAre("00000001", "000001 10,00", "000002 10,00", "00000001", "000003 10,00",
+                                      "SUB TOTAL 30,00", "00000001", "000004 10,00", "SUB TOTAL 10,00"));
+}
+
+// The last item of the invoice does the same; the next run's form number
+// follows the invoice's last form, whatever the order of its items.
+TEST_F(SubtotaisFormularios, UltimoItemDaNotaComSeuSubtotalAbreOutroFormulario)
+{
+    const auto [paginas, impresso] = faturaEImprime({1});
+    EXPECT_EQ(paginas, QStringLiteral("3,1,1,2"));
+    EXPECT_THAT(impresso, ElementsAre("00000001", "000002 10,00", "000003 10,00", "00000001", "000004 10,00",
+                                      "SUB TOTAL 30,00", "00000001", "000001 10,00", "SUB TOTAL 10,00"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT NUMFORMULARIO FROM PARATLM")).toInt(), formularioInicial + 3);
+}
+
 // Products of one grouping code print as one row: 2 x 10,00 (discount
 // 1,00) and 3 x 12,00 give 5 at 10,80; the others stay one row each, and
 // the grouped ones add one line between them.
@@ -1410,24 +1560,14 @@ TEST_F(FormulariosFatura, GradesAgrupadasContamUmaLinhaPorProduto)
 TEST_F(FormulariosFatura, NotasDaExecucaoImpressasNosSeusFormularios)
 {
     prepara(25, 10, true, 0);
-    int p = 10;
-    const auto campo = [&](CampoTabulacao c) {
-        c.posicao = ++p;
-        inserirCampo(cn.get(), QStringLiteral("TABULANF"), c);
-    };
-    campo({.nome = "Numero Nota Fiscal", .coluna = 50});
-    campo({.nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A", .tabela = "NFSaidI",
-           .campo = "CODPROD"});
-    campo({.nome = "Quantidade", .produto = "S", .coluna = 10, .tamanho = 8, .decimais = 2, .tipo = "A",
-           .tabela = "NFSaidI", .campo = "QUANTIDADE"});
-    campo({.nome = "Valor dos Produtos", .linha = 1, .coluna = 42, .tamanho = 10, .decimais = 2});
-    campo({.nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
-    const QString saida = banco.pasta().arquivo(QStringLiteral("paginas.txt"));
-    TIniFile(banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
-        .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT1"),
-                     QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("saida.prn")));
-    configurarImpressaoDoMenu(banco, QStringLiteral("FFatura"), saida);
-    impressao.destino = QStringLiteral("I");
+    campoNota({.nome = "Numero Nota Fiscal", .coluna = 50});
+    campoNota({.nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A", .tabela = "NFSaidI",
+               .campo = "CODPROD"});
+    campoNota({.nome = "Quantidade", .produto = "S", .coluna = 10, .tamanho = 8, .decimais = 2, .tipo = "A",
+               .tabela = "NFSaidI", .campo = "QUANTIDADE"});
+    campoNota({.nome = "Valor dos Produtos", .linha = 1, .coluna = 42, .tamanho = 10, .decimais = 2});
+    campoNota({.nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
+    const QString saida = impressaoEmArquivo();
     motor->Execucao().btOkClick();
 
     EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
