@@ -295,6 +295,36 @@ TEST_F(ImpostosLinhasDaVenda, PisCofinsRetencaoEStDoDocumento)
     EXPECT_NEAR(y.PorItem.value(3).BasePis, 10, 1e-9);
 }
 
+// The margin ICMS of the first line (10,00 at a 30% margin, the customer's
+// segment): at the product's internal rate inside the branch's state, at
+// the customer's state rate outside it, 7% when that state has no rate.
+TEST_F(ImpostosLinhasDaVenda, MargemDeLucroPelaAliquotaDoEstado)
+{
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("USARICMLUCROPRODUTO = 'S'"));
+    TSessao::get()->DefineFilial(QStringLiteral("01"));  // the branch in SP
+    banco.executar(QStringLiteral("DELETE FROM ESTADOS WHERE ESTADO IN ('RJ', 'MG')"));
+    banco.executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('RJ', 12)"));
+    TProduto& produto = *entrada.venda->vItens->Itens().first()->GetProduto();
+    produto.SetPercicmmargemlucro(30);
+    produto.SetAliqinternaicmlucro(17);
+    produto.SetSegmentoicmlucro(QStringLiteral("01"));
+    entrada.cliente->SetCodsegmento(QStringLiteral("01"));
+    struct Caso {
+        const char* estado;
+        const char* segmento;
+        double margem;
+    };
+    for (const Caso& c : {Caso{"SP", "01", 13 * 0.17}, Caso{"RJ", "01", 13 * 0.12}, Caso{"MG", "01", 13 * 0.07},
+                          Caso{"MG", "02", 0}}) {
+        entrada.cliente->SetEstado(QLatin1String(c.estado));
+        entrada.cliente->SetCodsegmento(QLatin1String(c.segmento));
+        criaMotor();
+        EXPECT_NEAR(calcula(TImpostosLinhaFatura(*motor).FRegrasLinha()).Totais.IcmsMargemLucro,
+                    FArredonda(2, c.margem), 1e-9)
+            << c.estado << " " << c.segmento;
+    }
+}
+
 }  // namespace
 
 // --- the taxes of one line -------------------------------------------------
