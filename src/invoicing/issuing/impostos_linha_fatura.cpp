@@ -10,6 +10,7 @@
 #include "invoicing/issuing/impostos_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/totais_fatura.h"
+#include "model/impostos/motor/digitacao_emissao_nf_bo.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/fiscal/notas/nfsaidi.h"
 #include "model/impostos/tributos/imposto.h"
@@ -36,10 +37,10 @@ double TImpostosLinhaFatura::FRateioItemNota(const QString& CodEmpresa, const QS
 {
     const QVariant perc = primeiroValor(
         m_.Conexao(),
-        QStringLiteral("SELECT (NFSAIDI.TOTALRATEADO / (SELECT SUM(NFI.TOTALRATEADO) AS TOTALITEM FROM NFSAIDI NFI "
+        QStringLiteral("SELECT (NFSAIDI.TOTALRATEADO / NULLIF((SELECT SUM(NFI.TOTALRATEADO) AS TOTALITEM FROM NFSAIDI NFI "
                        "INNER JOIN PRODUTO P ON (P.CODPROD = NFI.CODPROD) WHERE NFI.CODEMPRESA = NFSAIDI.CODEMPRESA "
                        "AND NFI.NUMNF = NFSAIDI.NUMNF AND NFI.SERIE = NFSAIDI.SERIE AND NFI.ALIQICM > 0 "
-                       "AND P.TIPOPROD <> 'S')) AS PERCRATEIO FROM NFSAIDI "
+                       "AND P.TIPOPROD <> 'S'), 0)) AS PERCRATEIO FROM NFSAIDI "
                        "INNER JOIN PRODUTO ON (PRODUTO.CODPROD = NFSAIDI.CODPROD) "
                        "WHERE NFSAIDI.CODEMPRESA = :PCODEMPRESA AND NFSAIDI.NUMNF = :PNUMNF "
                        "AND NFSAIDI.SERIE = :PSERIE AND NFSAIDI.CODPROD = :PCODPROD "
@@ -60,10 +61,10 @@ double TImpostosLinhaFatura::FRateioItemPedido(const QString& CodEmpresa, const 
     const QString tributados = SoTributados ? QStringLiteral(" AND PEDIDOI.ALIQICM > 0") : QString();
     const QVariant perc = primeiroValor(
         m_.Conexao(),
-        QStringLiteral("SELECT (PEDIDOI.TOTALRATEADO / (SELECT SUM(PEDI.TOTALRATEADO) AS TOTALITEM FROM PEDIDOI PEDI "
+        QStringLiteral("SELECT (PEDIDOI.TOTALRATEADO / NULLIF((SELECT SUM(PEDI.TOTALRATEADO) AS TOTALITEM FROM PEDIDOI PEDI "
                        "INNER JOIN PRODUTO P ON (P.CODPROD = PEDI.CODPROD) WHERE PEDI.CODEMPRESA = PEDIDOI.CODEMPRESA "
                        "AND PEDI.TIPOPEDIDO = PEDIDOI.TIPOPEDIDO AND PEDI.CODPEDIDO = PEDIDOI.CODPEDIDO%1 "
-                       "AND P.TIPOPROD <> 'S')) AS PERCRATEIO FROM PEDIDOI "
+                       "AND P.TIPOPROD <> 'S'), 0)) AS PERCRATEIO FROM PEDIDOI "
                        "INNER JOIN PRODUTO ON (PRODUTO.CODPROD = PEDIDOI.CODPROD) "
                        "WHERE PEDIDOI.CODEMPRESA = :PCODEMPRESA AND PEDIDOI.TIPOPEDIDO = :PTIPOPEDIDO "
                        "AND PEDIDOI.CODPEDIDO = :PCODPEDIDO AND PEDIDOI.CODPROD = :PCODPRODUTO "
@@ -132,7 +133,8 @@ void TImpostosLinhaFatura::PAcumulaIcmsMargemLucro(const TRegrasLinha& R, const 
     if (!(L.PercMargemLucro > 0))
         return;
     const double liquido = (L.PrecoUnit - L.DescontoVlr) * L.Quantidade;
-    const double base = (liquido - TFuncoes::CalcularPercentual(liquido, R.DescontoPerc)) * (L.PercMargemLucro / 100 + 1);
+    const double base =
+        (liquido - TFuncoes::CalcularPercentual(liquido, R.DescontoPercPedido)) * (L.PercMargemLucro / 100 + 1);
     T.IcmsMargemLucro = FArredonda(R.Decimais, T.IcmsMargemLucro + base * L.AliqMargemLucro / 100);
 }
 
@@ -161,10 +163,11 @@ double TImpostosLinhaFatura::FIcmsMargemLucro()
     TVendaNF* venda = m_.Documento();
     if (!parafat || parafat->GetUsaricmlucroproduto() != QLatin1String("S") || !venda || !venda->vItens)
         return 0;
-    // The margin takes the header's percentage discount, rounded as the
+    // The margin takes the order's own percentage discount, rounded as the
     // item values.
     TRegrasLinha regras;
-    regras.DescontoPerc = m_.Numero(QStringLiteral("DescontoPerc"));
+    if (const TPedidoc* pedido = m_.Entrada().PedidoC())
+        regras.DescontoPercPedido = pedido->GetDescontoperc();
     if (parafat->GetDecimaisprecodignf() > 0)
         regras.Decimais = parafat->GetDecimaisprecodignf();
     TTotaisLinhas totais;
@@ -367,16 +370,17 @@ TImpostosLinhaFatura::TImpostosLinha TImpostosLinhaFatura::FCalculaImpostosLinha
     T.SomaVlrBaseIcms += res.VlrBaseIcms;
     res.VlrIcmsStNDest = R.STNaoDestacado ? res.VlrIcmsSt : 0;
 
-    // PIS and COFINS.
+    // PIS and COFINS; an operation that generates none keeps the bases and
+    // the codes but no values and no withholding.
     res.CstPis = L.CstPis;
     res.CstCofins = L.CstCofins;
+    res.BasePis = L.BasePis;
+    res.BaseCofins = L.BaseCofins;
     if (R.NaoGeraPisCofins) {
         T.TotalRetencaoPisCofins = 0;
     } else {
         res.VlrPis = FArredondaFormato(2, L.VlrPis);
-        res.BasePis = L.BasePis;
         res.VlrCofins = FArredondaFormato(2, L.VlrCofins);
-        res.BaseCofins = L.BaseCofins;
         if (L.RetemPisCofins)
             T.TotalRetencaoPisCofins += L.RetidoPisCofins;
     }
@@ -433,7 +437,10 @@ TImpostosLinhaFatura::TRegrasLinha TImpostosLinhaFatura::FRegrasLinha()
     if (const auto parafat = bo->RetornaParafat(); parafat && parafat->GetDecimaisprecodignf() > 0)
         r.Decimais = parafat->GetDecimaisprecodignf();
     r.UsaNFe = m_.FUsaNFe;
+    r.UsaNFSe = m_.FUsaNFSe;
     r.SimplesNacional = m_.FSimplesNacional;
+    if (const TPedidoc* pedido = m_.Entrada().PedidoC())
+        r.DescontoPercPedido = pedido->GetDescontoperc();
     const TCliente* cliente = m_.Entrada().Cliente();
     r.ClientePessoaFisica = cliente && cliente->GetPessoa_fj() == QLatin1String("F");
     r.STNaoDestacado = m_.Impostos().FSTNaoDestacado();
@@ -447,6 +454,10 @@ TImpostosLinhaFatura::TRegrasLinha TImpostosLinhaFatura::FRegrasLinha()
     const TCdoperc* op = m_.CdOperc();
     if (r.Frete > 0 && !(op && op->GetFreteincideicms() == QLatin1String("N")))
         m_.Totais().PCalculaAliquotaFreteICMS(r.AliqIcmsFrete, r.PercBaseIcmsFrete);
+    // The document's other expenses go over all its items with ICMS, also
+    // when a run over several forms hands the lines one invoice at a time.
+    if (TVendaNF* venda = m_.Documento(); venda && venda->vItens)
+        r.ValorItensIcmsDocumento = FValorItensIcms(*venda);
     if (TVendaNF* venda = m_.Documento(); venda && r.ModoImportacao != 0) {
         r.TotalMercadoriasImportacao = m_.Impostos().TotalProdutosImportacao;
         if (r.TotalMercadoriasImportacao <= 0 && venda->vItens)
@@ -472,11 +483,14 @@ TImpostosLinhaFatura::TLinhasCalculadas TImpostosLinhaFatura::FCalculaImpostosLi
     for (const TLinhaRateio& l : Linhas)
         linhas.insert(l.IdItem, l);
 
-    // The document's other expenses go over its ICMS-taxed goods lines.
-    double valorTributados = 0;
-    for (const auto& item : venda->vItens->Itens())
-        if (item->GetImpostos()->GetICMS()->GetAliquota() > 0)
-            valorTributados += item->GetTotalLiquido();
+    const double valorTributados =
+        Regras.ValorItensIcmsDocumento >= 0 ? Regras.ValorItensIcmsDocumento : FValorItensIcms(*venda);
+    // The entry form's tax document: its items and PIS/COFINS entries, by
+    // product and grade.
+    TDigitacaoEmissaoNfBO* documento = m_.FDocumentoDigitacao;
+    const TPedidoc* pedidoC = m_.Entrada().PedidoC();
+    // Only the first invoice's lines share the freight entering the ICMS.
+    const bool rateiaFrete = Regras.PrimeiraNota && Regras.TotalPrimeiraNota > 0 && Regras.FreteIncideIcms != 0;
 
     for (const auto& item : venda->vItens->Itens()) {
         const TProduto* produto = item->GetProduto().get();
@@ -495,19 +509,23 @@ TImpostosLinhaFatura::TLinhasCalculadas TImpostosLinhaFatura::FCalculaImpostosLi
         e.TotalRateado = item->GetTotalLiquido();
         e.Servico = produto && produto->GetTipoprod() == QLatin1String("S");
         e.ValorII = m_.Impostos().FValorIIProduto(codProd);
-        if (!e.Servico && valorTributados > 0)
+        const TPedidoi* p = pedido.value(item->GetIdItem(), nullptr);
+        // The order item's product and grade.
+        const documentoImpostos::TIdentificacaoProduto identificacao{
+            codProd, p && !p->GetCodgrade().isEmpty() ? p->GetCodgrade() : item->GetCodGrade()};
+        documentoImpostos::TItemDocumento* itemDocumento =
+            documento ? documento->LocalizarItem(identificacao) : nullptr;
+        if (itemDocumento)
+            e.OutrasDespesasItem = itemDocumento->EhServico() ? 0 : itemDocumento->OutrasDespesasICMS();
+        else if (!e.Servico && valorTributados > 0)
             e.OutrasDespesasItem = Regras.OutrasDespesas * item->GetTotalLiquido() / valorTributados;
-        // Only the first invoice's lines share the freight, by their share
-        // in it.
-        if (Regras.PrimeiraNota && Regras.TotalPrimeiraNota > 0)
-            e.FreteLinha = Regras.FreteIncideIcms
-                           * FCalculaValorLiquido(e.Quantidade, e.PrecoUnit, e.DescontoVlr, Regras.DescontoPerc)
-                           / Regras.TotalPrimeiraNota;
-        if (const TPedidoi* p = pedido.value(item->GetIdItem(), nullptr)) {
+        if (rateiaFrete && pedidoC)
+            e.FreteLinha = FFreteIcmsLinha(Regras, *pedidoC, identificacao);
+        if (p) {
             e.VlrIcmsSt = p->GetVlricmsst();
             e.VlrBaseIcmsSt = p->GetVlrbaseicmsst();
             e.AliqIcmsSt = p->GetAliqicmsst();
-            if (Regras.SubsTribSaida && !Regras.SubsTribManual) {
+            if (Regras.SubsTribSaida) {
                 TResultadoST st;
                 m_.Impostos().PCalculaSTItem(*p, st);
                 e.PercBaseST = st.SomaPercBase;
@@ -519,14 +537,38 @@ TImpostosLinhaFatura::TLinhasCalculadas TImpostosLinhaFatura::FCalculaImpostosLi
             }
         }
         FMargemLucroProduto(produto, e.PercMargemLucro, e.AliqMargemLucro);
-        e.VlrPis = imp.GetPIS()->GetValor();
-        e.BasePis = imp.GetPIS()->GetBase();
-        e.CstPis = imp.GetPIS()->GetCST();
-        e.VlrCofins = imp.GetCOFINS()->GetValor();
-        e.BaseCofins = imp.GetCOFINS()->GetBase();
-        e.CstCofins = imp.GetCOFINS()->GetCST();
+        // PIS and COFINS from the item's entry in the entry form's document
+        // (the sale's own figures when the document lacks the item), and
+        // whether the customer withholds them on this item.
+        e.RetemPisCofins = m_.Impostos().FRetemPisCofins(e.Servico);
+        const documentoImpostos::TPisCofins* pisCofins =
+            itemDocumento ? documento->ColPisCofins.LocalizarItem(identificacao) : nullptr;
+        if (pisCofins) {
+            itemDocumento->RetemPisCofins = e.RetemPisCofins;
+            e.VlrPis = pisCofins->ValorPisItem();
+            e.BasePis = pisCofins->Base();
+            e.VlrCofins = pisCofins->ValorCofinsItem();
+            e.BaseCofins = pisCofins->Base();
+            e.CstPis = itemDocumento->CstPis;
+            e.CstCofins = itemDocumento->CstCofins;
+            e.RetidoPisCofins = pisCofins->TotalRetencao();
+        } else {
+            e.VlrPis = imp.GetPIS()->GetValor();
+            e.BasePis = imp.GetPIS()->GetBase();
+            e.CstPis = imp.GetPIS()->GetCST();
+            e.VlrCofins = imp.GetCOFINS()->GetValor();
+            e.BaseCofins = imp.GetCOFINS()->GetBase();
+            e.CstCofins = imp.GetCOFINS()->GetCST();
+        }
 
-        calculadas.PorItem.insert(item->GetIdItem(), FCalculaImpostosLinha(Regras, e, totais));
+        const TImpostosLinha calculada = FCalculaImpostosLinha(Regras, e, totais);
+        // The document item carries the line's ST.
+        if (itemDocumento) {
+            itemDocumento->SetVlrIcmsST(calculada.VlrIcmsSt);
+            itemDocumento->SetVlrBaseIcmsST(calculada.VlrBaseIcmsSt);
+            itemDocumento->AliqIcmsST = calculada.PercIcmsSubsTribSaida;
+        }
+        calculadas.PorItem.insert(item->GetIdItem(), calculada);
     }
     return calculadas;
 }
@@ -575,11 +617,15 @@ void TImpostosLinhaFatura::PGravaCreditoLinhas(const QString& NumNF, const QStri
     TVendaNF* venda = m_.Documento();
     if (Regras.AliqCredito <= 0 || !venda || !venda->vItens)
         return;
+    QHash<int, QString> grades;
+    for (const TPedidoi& p : m_.Entrada().PedidoI())
+        grades.insert(p.GetId_Item(), p.GetCodgrade());
     for (const auto& item : venda->vItens->Itens()) {
         TImpostosLinha r;
+        const QString grade = grades.value(item->GetIdItem());
         creditoIcms(Regras,
                     FBaseAprovCreditoIcms(NumNF, Serie, TProduto::CodprodDe(item->GetProduto().get()),
-                                          item->GetCodGrade(), item->GetTotalLiquido(),
+                                          grade.isEmpty() ? item->GetCodGrade() : grade, item->GetTotalLiquido(),
                                           Regras.PrimeiraNota ? Regras.Frete : 0,
                                           Regras.PrimeiraNota ? Regras.OutrasDespesas : 0),
                     r);
@@ -596,6 +642,30 @@ void TImpostosLinhaFatura::PGravaCreditoLinhas(const QString& NumNF, const QStri
                  {QStringLiteral("PSERIE"), Serie},
                  {QStringLiteral("PIDITEM"), item->GetIdItem()}});
     }
+}
+
+double TImpostosLinhaFatura::FValorItensIcms(const TVendaNF& Venda)
+{
+    double valor = 0;
+    for (const auto& item : Venda.vItens->Itens())
+        if (item->GetImpostos()->GetICMS()->GetAliquota() > 0)
+            valor += item->GetTotalLiquido();
+    return valor;
+}
+
+double TImpostosLinhaFatura::FFreteIcmsLinha(const TRegrasLinha& Regras, const TPedidoc& Pedido,
+                                             const documentoImpostos::TIdentificacaoProduto& Produto)
+{
+    const auto rateio = [&](double Valor) {
+        return FRateioItemPedido(TMotorFatura::Filial(), Pedido.GetCodpedido(), Pedido.GetTipopedido(),
+                                 Produto.CodProd, Produto.CodGrade, Valor, true);
+    };
+    if (!Regras.UsaNFe || Regras.UsaNFSe)
+        return Regras.FreteIncideIcms * rateio(1);
+    // An NF-e line the order's taxed goods do not hold takes the whole
+    // freight.
+    const double frete = FArredonda(Regras.Decimais, rateio(Regras.FreteIncideIcms));
+    return frete == 0 ? Regras.FreteIncideIcms : frete;
 }
 
 double TImpostosLinhaFatura::FValorLiquidoLinha(const TLinhaRateio& Linha, double DescontoPerc)

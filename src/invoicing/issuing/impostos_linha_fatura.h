@@ -7,6 +7,11 @@
 class TMotorFatura;
 class TNfsaidi;
 class TProduto;
+class TPedidoc;
+class TVendaNF;
+namespace documentoImpostos {
+struct TIdentificacaoProduto;
+}
 
 // The shares of an invoice line in the header amounts of the older billing
 // run, and the lookups its line taxes are worked out from.
@@ -15,11 +20,12 @@ public:
     explicit TImpostosLinhaFatura(TMotorFatura& Motor) : m_(Motor) {}
 
     // Valor x the row's share among the invoice's ICMS-taxed goods rows
-    // already stored; 0 when the row is not found.
+    // already stored; 0 when the row is not found or those rows total 0.
     double FRateioItemNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
                            const QString& CodProd, const QString& CodGrade, double Valor);
     // Valor x the item's share in the order's apportioned goods total (of
-    // its ICMS-taxed items only with SoTributados); 0 when not found.
+    // its ICMS-taxed items only with SoTributados); 0 when not found or
+    // when that total is 0.
     double FRateioItemPedido(const QString& CodEmpresa, const QString& CodPedido, const QString& TipoPedido,
                              const QString& CodProd, const QString& CodGrade, double Valor, bool SoTributados);
     // The ICMS rate of the customer's state; 0 when none.
@@ -55,6 +61,7 @@ public:
         double AliqCredito = 0;                 // PARANFE AliqCredito
         bool SubsTribSaida = false;             // PARACAD SubsTribSaida "S"
         bool UsaNFe = false;
+        bool UsaNFSe = false;                   // a service invoice
         bool SimplesNacional = false;
         bool ClientePessoaFisica = false;       // the customer's PESSOA_FJ is "F"
         bool STNaoDestacado = false;            // the operation does not show the ST
@@ -66,6 +73,11 @@ public:
         // The issuing form's amounts.
         double DescontoPerc = 0;
         double DescontoVlr = 0;
+        // The order's own percentage discount (the margin ICMS base).
+        double DescontoPercPedido = 0;
+        // The value of the whole document's items with ICMS, over which its
+        // other expenses go; below 0: taken from the items at hand.
+        double ValorItensIcmsDocumento = -1;
         double Frete = 0;
         double Seguro = 0;
         double OutrasDespesas = 0;
@@ -215,6 +227,14 @@ public:
     // With an ICMS credit rate: the credit base and value of every stored
     // line of the invoice NumNF/Serie, by its share in the stored rows.
     void PGravaCreditoLinhas(const QString& NumNF, const QString& Serie, const TRegrasLinha& Regras);
+
+    // The value of the sale's items with ICMS.
+    static double FValorItensIcms(const TVendaNF& Venda);
+    // The line's share of the freight entering the ICMS on the run's first
+    // invoice: its share in the order's taxed goods (to the item decimals
+    // on an NF-e, the whole freight when the order lacks the line).
+    double FFreteIcmsLinha(const TRegrasLinha& Regras, const TPedidoc& Pedido,
+                           const documentoImpostos::TIdentificacaoProduto& Produto);
 
     // The line's value net of its own and the header's percentage discount.
     static double FValorLiquidoLinha(const TLinhaRateio& Linha, double DescontoPerc);

@@ -573,6 +573,39 @@ TEST_F(FormulariosFatura, VinteECincoItensADezPorFormularioFazemTresNotas)
                 0.5, 0.001);
 }
 
+// Freight of 5 entering the ICMS at the order's highest rate: over 25 items
+// of 10,00 at 18% on three forms, each line of the first invoice takes its
+// share in the order's taxed goods (1/25) into its ICMS base; the later
+// invoices take none.
+TEST_F(FormulariosFatura, OFreteDoIcmsEntraNasLinhasDaPrimeiraNotaPelaParticipacaoNoPedido)
+{
+    prepara(25, 10, true, 0);
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET TOTALRATEADO = 10"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET FRETE = 5"));
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET FRETEINCIDEICMS = 'S' WHERE CODOPER = '%1'").arg(cenario.codoper));
+    parametros(QStringLiteral("PARATLM"), QStringLiteral("ICMSFRETEMAIORALIQUOTA = 'S'"));
+    motor->DefinirCdOperc(TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper));
+    entrada.venda->vCabecalho->SetFrete(5);
+    visao.DefinirTexto(QStringLiteral("Frete"), QStringLiteral("5,00"));
+    for (const auto& item : entrada.venda->vItens->Itens()) {
+        item->GetImpostos()->GetICMS()->SetAliquota(18);
+        item->GetImpostos()->GetICMS()->SetBasePerc(100);
+    }
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    for (const auto& [numero, base] :
+         {std::pair{"00000001", 100 + 10 * 0.2}, std::pair{"00000002", 100.0}, std::pair{"00000003", 50.0}}) {
+        const QString onde = QStringLiteral(" FROM NFSAIDI WHERE NUMNF = '%1'").arg(QLatin1String(numero));
+        EXPECT_NEAR(banco.valor(QStringLiteral("SELECT SUM(VLRBASEICMS)") + onde).toDouble(), base, 0.001) << numero;
+        EXPECT_NEAR(banco.valor(QStringLiteral("SELECT BASEICM FROM NFSAIDC WHERE NUMNF = '%1'")
+                                    .arg(QLatin1String(numero)))
+                        .toDouble(),
+                    base, 0.001)
+            << numero;
+    }
+}
+
 // A failure on the third invoice leaves nothing: no invoice, item, stock,
 // receivable or order change, and the counter as it was.
 TEST_F(FormulariosFatura, FalhaDepoisDoSegundoFormularioNaoDeixaNada)

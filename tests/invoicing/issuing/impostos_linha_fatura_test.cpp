@@ -4,8 +4,13 @@
 #include "invoicing/issuing/impostos_linha_fatura.h"
 
 #include "core/texto/arredondamento.h"
+#include "model/impostos/motor/digitacao_emissao_nf_bo.h"
+#include "model/impostos/tributos/icms.h"
+#include "model/pedidos/itens/item.h"
+#include "model/produto/cadastro/produto.h"
 #include "motor_fatura_teste.h"
 
+#include <array>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -61,6 +66,9 @@ TEST_F(ImpostosLinhaFatura, ARateioDeUmValorSegueAParticipacaoDaLinha)
     banco.executar(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S' WHERE CODPROD = '000002'"));
     EXPECT_NEAR(nota(1, 10), 10, 1e-9);
     EXPECT_DOUBLE_EQ(nota(2, 10), 0);
+    // Taxed rows that total 0 share nothing (and do not fail the billing).
+    banco.executar(QStringLiteral("UPDATE NFSAIDI SET TOTALRATEADO = 0"));
+    EXPECT_DOUBLE_EQ(nota(1, 10), 0);
 }
 
 TEST_F(ImpostosLinhaFatura, ARateioDoPedidoConsideraSoOsTributadosQuandoPedido)
@@ -71,6 +79,8 @@ TEST_F(ImpostosLinhaFatura, ARateioDoPedidoConsideraSoOsTributadosQuandoPedido)
     EXPECT_DOUBLE_EQ(pedidoRateio(3, 10, true), 0);
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET CANCELADO = 'S' WHERE ID_ITEM = 1"));
     EXPECT_DOUBLE_EQ(pedidoRateio(1, 10, false), 0);
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET TOTALRATEADO = 0"));
+    EXPECT_DOUBLE_EQ(pedidoRateio(2, 10, true), 0);
 }
 
 TEST_F(ImpostosLinhaFatura, AliquotaDoEstadoDoClienteEBaseDoCredito)
@@ -84,6 +94,235 @@ TEST_F(ImpostosLinhaFatura, AliquotaDoEstadoDoClienteEBaseDoCredito)
     EXPECT_DOUBLE_EQ(linha.FBaseAprovCreditoIcms(QStringLiteral("00000001"), QStringLiteral("U"),
                                                  QStringLiteral("000001"), QStringLiteral("0000"), 20, 6, 4),
                      24);
+}
+
+// The line's share of the freight entering the ICMS: its share in the
+// order's taxed goods (20 and 30); an NF-e line outside them takes the whole
+// freight, a paper or service invoice's line nothing.
+TEST_F(ImpostosLinhaFatura, FreteDoIcmsPelaParticipacaoNosTributadosDoPedido)
+{
+    struct Caso {
+        bool nfe, nfse;
+        int produto;
+        double freteIcms;
+        int decimais;
+        double frete;
+    };
+    const Caso casos[] = {
+        {false, false, 1, 10, 2, 4},   {false, false, 2, 10, 2, 6},    {false, false, 3, 10, 2, 0},
+        {false, false, 9, 10, 2, 0},   {true, false, 1, 10, 2, 4},     {true, false, 3, 10, 2, 10},
+        {true, false, 9, 10, 2, 10},   {true, true, 3, 10, 2, 0},      {true, false, 1, 0.07, 2, 0.03},
+        {false, false, 1, 0.07, 2, 0.028},
+    };
+    TImpostosLinhaFatura linha(*motor);
+    const TPedidoc& pedido = *entrada.PedidoC();
+    for (const Caso& c : casos) {
+        TImpostosLinhaFatura::TRegrasLinha r;
+        r.UsaNFe = c.nfe;
+        r.UsaNFSe = c.nfse;
+        r.FreteIncideIcms = c.freteIcms;
+        r.Decimais = c.decimais;
+        EXPECT_NEAR(linha.FFreteIcmsLinha(r, pedido,
+                                          {QStringLiteral("%1").arg(c.produto, 6, 10, QLatin1Char('0')),
+                                           QStringLiteral("0000")}),
+                    c.frete, 1e-9)
+            << c.nfe << c.nfse << " " << c.produto << " " << c.freteIcms;
+    }
+}
+
+// The ICMS credit goes on the stored rows: each line's value and its share
+// of the first invoice's freight and expenses among the stored taxed rows;
+// a later invoice's lines take no header amount.
+TEST_F(ImpostosLinhaFatura, CreditoDoSimplesGravadoNasLinhasDaNota)
+{
+    TImpostosLinhaFatura linha(*motor);
+    TImpostosLinhaFatura::TRegrasLinha r;
+    r.AliqCredito = 2;
+    r.Frete = 6;
+    r.OutrasDespesas = 4;
+    for (const auto& [primeira, bases] : {std::pair{true, std::array{14.0, 16.0, 10.0}},
+                                          std::pair{false, std::array{10.0, 10.0, 10.0}}}) {
+        r.PrimeiraNota = primeira;
+        linha.PGravaCreditoLinhas(QStringLiteral("00000001"), QStringLiteral("U"), r);
+        for (int id = 1; id <= 3; ++id) {
+            const QString onde = QStringLiteral(" FROM NFSAIDI WHERE ID_ITEM = %1").arg(id);
+            EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT ALIQUOTAAPROVCREDITOICMS") + onde).toDouble(), 2);
+            EXPECT_NEAR(banco.valor(QStringLiteral("SELECT VLRBASEAPROVCREDITOICMS") + onde).toDouble(), bases[id - 1],
+                        1e-9)
+                << primeira << id;
+            EXPECT_NEAR(banco.valor(QStringLiteral("SELECT VLRAPROVCREDITOICMS") + onde).toDouble(),
+                        bases[id - 1] * 0.02, 1e-9)
+                << primeira << id;
+        }
+    }
+}
+
+// The lines of the sale (three at 10,00; the first two at 18% ICMS, the
+// third a service), over the entry form's tax document or without it.
+class ImpostosLinhasDaVenda : public ImpostosLinhaFatura {
+protected:
+    void SetUp() override
+    {
+        ImpostosLinhaFatura::SetUp();
+        const auto itens = entrada.venda->vItens->Itens();
+        for (int i = 0; i < 3; ++i) {
+            TICMS& icms = *itens[i]->GetImpostos()->GetICMS();
+            icms.SetAliquota(i < 2 ? 18 : 0);
+            icms.SetBasePerc(100);
+        }
+        itens[2]->GetProduto()->SetTipoprod(QStringLiteral("S"));
+    }
+    // The entry form's document holding the three items, PIS at 1% and
+    // COFINS at 3%, with other expenses of OutrasDespesas.
+    void documento(double OutrasDespesas)
+    {
+        TDigitacaoEmissaoNfBO& d = *entrada.documento;
+        d.PercPis = 1;
+        d.PercCofins = 3;
+        d.PercCsll = 1;
+        for (int i = 1; i <= 3; ++i) {
+            auto item = std::make_shared<documentoImpostos::TItemDocumento>(&d);
+            item->CodProd = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
+            item->IdItem = i;
+            item->CstPis = item->CstCofins = QStringLiteral("01");
+            item->AliqPis = 1;
+            item->AliqCofins = 3;
+            item->SetTipoProd(i == 3 ? QStringLiteral("S") : QStringLiteral("R"));
+            item->SetQuantidade(1);
+            item->SetPrecoUnit(10);
+            item->SetAliqIcm(i < 3 ? 18 : 0);
+            d.AdicionarItem(item);
+        }
+        d.SetOutrasDespesas(OutrasDespesas);
+    }
+    // The rules of the first of several invoices, which holds every line:
+    // taxed other expenses of 6 and freight of 10 entering the ICMS at 12%.
+    TImpostosLinhaFatura::TRegrasLinha regras()
+    {
+        TImpostosLinhaFatura::TRegrasLinha r = TImpostosLinhaFatura(*motor).FRegrasLinha();
+        r.OutrasDespesasTributadas = true;
+        r.OutrasDespesas = 6;
+        r.OutrasDespesasTributadasNota = 6;
+        r.FreteIncideIcms = 10;
+        r.AliqIcmsFrete = 12;
+        r.PercBaseIcmsFrete = 100;
+        r.PrimeiraNota = true;
+        r.TotalPrimeiraNota = 30;
+        return r;
+    }
+    TImpostosLinhaFatura::TLinhasCalculadas calcula(const TImpostosLinhaFatura::TRegrasLinha& R)
+    {
+        return TImpostosLinhaFatura(*motor).FCalculaImpostosLinhas({}, R);
+    }
+};
+
+// Other expenses go over the document's taxed items, the freight over the
+// order's taxed goods; without the entry form's document the sale's items
+// and figures stand in for it.
+TEST_F(ImpostosLinhasDaVenda, DespesasEFreteNaBaseDoIcmsDeCadaLinha)
+{
+    struct Caso {
+        const char* nome;
+        bool documento;
+        double outrasDocumento;
+        std::array<double, 3> bases;
+    };
+    // Freight 10 by the order's taxed goods: 4 and 6 (totals 20 and 30).
+    const Caso casos[] = {
+        {"sem o documento: despesas 6 pelos itens da venda", false, 0, {10 + 3 + 4, 10 + 3 + 6, 0}},
+        {"despesas 8 do documento", true, 8, {10 + 4 + 4, 10 + 4 + 6, 0}},
+    };
+    for (const Caso& c : casos) {
+        entrada.documento = std::make_unique<TDigitacaoEmissaoNfBO>(cn.get());
+        criaMotor();
+        if (c.documento)
+            documento(c.outrasDocumento);
+        const auto x = calcula(regras());
+        for (int id = 1; id <= 3; ++id)
+            EXPECT_NEAR(x.PorItem.value(id).VlrBaseIcms, c.bases[id - 1], 1e-9) << c.nome << " " << id;
+    }
+
+    // The sale cut to its first item keeps the other expenses' share over
+    // the whole document's taxed items.
+    entrada.documento = std::make_unique<TDigitacaoEmissaoNfBO>(cn.get());
+    criaMotor();
+    const TImpostosLinhaFatura::TRegrasLinha r = regras();
+    EXPECT_DOUBLE_EQ(r.ValorItensIcmsDocumento, 20);
+    const auto itens = entrada.venda->vItens->Itens();
+    entrada.venda->vItens->Remove(itens[1].get());
+    entrada.venda->vItens->Remove(itens[2].get());
+    EXPECT_NEAR(calcula(r).PorItem.value(1).VlrBaseIcms, 10 + 3 + 4, 1e-9);
+}
+
+// PIS and COFINS come from the document's entries; the customer withholds
+// them (and the CSLL) on the service; the document items take the lines' ST.
+TEST_F(ImpostosLinhasDaVenda, PisCofinsRetencaoEStDoDocumento)
+{
+    banco.executar(QStringLiteral("UPDATE CLIENTE SET RETEMPISCONFIS = 'S', OPTANTESIMPLES = 'N'"));
+    entrada.cliente = TClienteDao(cn.get()).RetornaCliente(QStringLiteral("00000001"));
+    entrada.tpOperacao = QStringLiteral("1");
+    entrada.pedidoI[0].SetVlricmsst(5);
+    entrada.pedidoI[0].SetVlrbaseicmsst(50);
+    entrada.pedidoI[0].SetAliqicmsst(17);
+    entrada.pedidoC->SetDescontoperc(20);
+    criaMotor();
+    documento(0);
+    TImpostosLinhaFatura::TRegrasLinha r = regras();
+    EXPECT_DOUBLE_EQ(r.DescontoPercPedido, 20);
+    r.SubsTribManual = true;
+    const auto x = calcula(r);
+    for (int id = 1; id <= 3; ++id) {
+        EXPECT_NEAR(x.PorItem.value(id).VlrPis, 0.1, 1e-9) << id;
+        EXPECT_NEAR(x.PorItem.value(id).BaseCofins, 10, 1e-9) << id;
+        EXPECT_NEAR(x.PorItem.value(id).VlrCofins, 0.3, 1e-9) << id;
+        EXPECT_EQ(x.PorItem.value(id).CstPis, QStringLiteral("01")) << id;
+    }
+    // 10 of the service: PIS 0,10, COFINS 0,30 and CSLL 0,10 withheld.
+    EXPECT_NEAR(x.Totais.TotalRetencaoPisCofins, 0.5, 1e-9);
+    const TDigitacaoEmissaoNfBO& d = *entrada.documento;
+    EXPECT_FALSE(d.Item(0)->RetemPisCofins);
+    EXPECT_TRUE(d.Item(2)->RetemPisCofins);
+    EXPECT_DOUBLE_EQ(d.Item(0)->VlrIcmsST(), 5);
+    EXPECT_DOUBLE_EQ(d.Item(0)->VlrBaseIcmsST(), 50);
+    EXPECT_DOUBLE_EQ(d.Item(0)->AliqIcmsST, 17);
+    EXPECT_DOUBLE_EQ(d.Item(1)->VlrIcmsST(), 0);
+
+    // An operation that generates no PIS/COFINS withholds nothing.
+    r.NaoGeraPisCofins = true;
+    const auto y = calcula(r);
+    EXPECT_DOUBLE_EQ(y.Totais.TotalRetencaoPisCofins, 0);
+    EXPECT_DOUBLE_EQ(y.PorItem.value(3).VlrPis, 0);
+    EXPECT_NEAR(y.PorItem.value(3).BasePis, 10, 1e-9);
+}
+
+// The margin ICMS of the first line (10,00 at a 30% margin, the customer's
+// segment): at the product's internal rate inside the branch's state, at
+// the customer's state rate outside it, 7% when that state has no rate.
+TEST_F(ImpostosLinhasDaVenda, MargemDeLucroPelaAliquotaDoEstado)
+{
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("USARICMLUCROPRODUTO = 'S'"));
+    TSessao::get()->DefineFilial(QStringLiteral("01"));  // the branch in SP
+    banco.executar(QStringLiteral("DELETE FROM ESTADOS WHERE ESTADO IN ('RJ', 'MG')"));
+    banco.executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('RJ', 12)"));
+    TProduto& produto = *entrada.venda->vItens->Itens().first()->GetProduto();
+    produto.SetPercicmmargemlucro(30);
+    produto.SetAliqinternaicmlucro(17);
+    produto.SetSegmentoicmlucro(QStringLiteral("01"));
+    entrada.cliente->SetCodsegmento(QStringLiteral("01"));
+    struct Caso {
+        const char* estado;
+        const char* segmento;
+        double margem;
+    };
+    for (const Caso& c : {Caso{"SP", "01", 13 * 0.17}, Caso{"RJ", "01", 13 * 0.12}, Caso{"MG", "01", 13 * 0.07},
+                          Caso{"MG", "02", 0}}) {
+        entrada.cliente->SetEstado(QLatin1String(c.estado));
+        entrada.cliente->SetCodsegmento(QLatin1String(c.segmento));
+        criaMotor();
+        EXPECT_NEAR(calcula(TImpostosLinhaFatura(*motor).FRegrasLinha()).Totais.IcmsMargemLucro,
+                    FArredonda(2, c.margem), 1e-9)
+            << c.estado << " " << c.segmento;
+    }
 }
 
 }  // namespace
@@ -348,6 +587,22 @@ TEST(ImpostosDaLinha, StCreditoMargemEPisCofins)
     EXPECT_DOUBLE_EQ(x.VlrCofins, 0);
     EXPECT_EQ(x.CstPis, QStringLiteral("01"));
     EXPECT_EQ(x.CstCofins, QStringLiteral("01"));
+    EXPECT_DOUBLE_EQ(x.BasePis, 100);
+    EXPECT_DOUBLE_EQ(x.BaseCofins, 100);
+}
+
+TEST(ImpostosDaLinha, MargemSobreOValorSemODescontoDoPedido)
+{
+    // The order's 20% discount counts, not the form's 10%.
+    Regras r;
+    r.DescontoPerc = 10;
+    r.DescontoPercPedido = 20;
+    Linha l = linhaDeBens();
+    l.PercMargemLucro = 30;
+    l.AliqMargemLucro = 7;
+    Totais t;
+    TImpostosLinhaFatura::FCalculaImpostosLinha(r, l, t);
+    EXPECT_DOUBLE_EQ(t.IcmsMargemLucro, FArredonda(2, 80 * 1.3 * 0.07));
 }
 
 }  // namespace
