@@ -33,6 +33,7 @@
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/parafatemp.h"
 #include "params/financeiro/paramrem.h"
+#include "params/financeiro/paramrem_cobrancaterceiros.h"
 #include "params/financeiro/pararec.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
@@ -262,6 +263,12 @@ void TBoletosFatura::PPreparaDadosBoleto(const QString& Prefixo, const QString& 
                                                               {{QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()}})
                                     .toString();
     TNossoNumeroFatura nossoNumero(cn);
+    // An account whose collection another company runs names that company
+    // as the slips' beneficiary.
+    std::unique_ptr<TParamrem_Cobrancaterceiros> terceiros;
+    if (pararec && pararec->GetCobrancaBancariaTerceirizada() == 1)
+        terceiros = TParamrem_CobrancaterceirosDao(cn).RetornarCobrancaTerceiros(TMotorFatura::Filial(), banco4,
+                                                                                 Agencia, Conta);
 
     for (const TDocRec& doc : docRec_) {
         if (doc.CodEmpresa.trimmed() != TMotorFatura::Filial().trimmed() || doc.NumDocOrig.trimmed() != chave.trimmed())
@@ -274,7 +281,8 @@ void TBoletosFatura::PPreparaDadosBoleto(const QString& Prefixo, const QString& 
         }
         TgbTitulo& b = *boleta_;
         b.Cedente.ContaBancaria.Banco = banco3;
-        b.Cedente.Nome = razaoSocial;
+        b.Cedente.Nome = terceiros ? terceiros->GetRazaosocial() : razaoSocial;
+        b.CobrancaTerceiros = terceiros != nullptr;
         const QString digAgencia = rem(&TParamrem::GetDigagen);
         const QString digConta = rem(&TParamrem::GetDigconta);
         if (banco4 == QLatin1String("0399")) {

@@ -478,6 +478,44 @@ TEST_F(BoletosRotas, BoletoGraficoDoReceberEmAbertoComJurosMultaEPagadorDaCidade
     EXPECT_THAT(servicos.escolhas, ElementsAre(QStringLiteral("2|L")));
 }
 
+// An account whose collection is outsourced names its collector as the
+// beneficiary, when the receivables parameters say so and the collector of
+// that very account is registered; otherwise the branch.
+TEST_F(BoletosRotas, CobrancaTerceirizadaDaContaNomeiaACobradora)
+{
+    banco.executar(QStringLiteral("INSERT INTO PARAMREM_COBRANCATERCEIROS (ID, CODEMPRESA, CODBANCO, AGENCIA, CONTA, "
+                                  "RAZAOSOCIAL) VALUES (1, '01', '0237', '1234', '9999', 'OUTRA CONTA SA')"));
+    const struct {
+        const char* nome;
+        int terceirizada;
+        const char* conta;  // of the registered collector
+        const char* cedente;
+        bool terceiros;
+    } casos[] = {
+        {"terceirizada, cobradora da conta", 1, "5678", "COBRADORA LTDA", true},
+        {"terceirizada, sem cobradora da conta", 1, nullptr, "LOJA TESTE LTDA", false},
+        {"nao terceirizada", 0, "5678", "LOJA TESTE LTDA", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco.executar(QStringLiteral("DELETE FROM PARAMREM_COBRANCATERCEIROS WHERE ID = 2"));
+        if (c.conta)
+            banco.executar(QStringLiteral("INSERT INTO PARAMREM_COBRANCATERCEIROS (ID, CODEMPRESA, CODBANCO, AGENCIA, "
+                                          "CONTA, RAZAOSOCIAL) VALUES (2, '01', '0237', '1234', '%1', "
+                                          "'COBRADORA LTDA')")
+                               .arg(QLatin1String(c.conta)));
+        parametros(QStringLiteral("PARAREC"), QStringLiteral("COBRANCABANCARIATERCEIRIZADA = %1").arg(c.terceirizada));
+        banco.executar(QStringLiteral("UPDATE DOCUREC SET NOSSONUMERO = NULL"));
+        servicos.impressos.clear();
+        TBoletosFatura b(*motor);
+        b.PImprimeBoleta(true);
+        ASSERT_EQ(servicos.impressos.size(), 1u);
+        ASSERT_EQ(servicos.impressos[0].size(), 1u);
+        EXPECT_EQ(servicos.impressos[0][0].Cedente.Nome, QLatin1String(c.cedente));
+        EXPECT_EQ(servicos.impressos[0][0].CobrancaTerceiros, c.terceiros);
+    }
+}
+
 // The carnet layout prints the slips of the run as one booklet, mailed as
 // one file; a cancelled print issues nothing.
 TEST_F(BoletosRotas, CarneImprimeOsBoletosDaExecucaoJuntos)

@@ -61,6 +61,9 @@ public:
     int IndiceImpressora = -1;
     bool LeiauteAlternativo = false;
     bool LocalProprio = false;
+    // The beneficiary is the outsourced collector of the account, not the
+    // branch.
+    bool CobrancaTerceiros = false;
     TCedente Cedente;
     TSacado Sacado;
 
