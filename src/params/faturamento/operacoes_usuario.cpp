@@ -47,6 +47,16 @@ bool FIntegraPdvNaoFiscal(TSQLConnection* Conexao)
     return !q.Eof() && q.Fields(0).AsString() == QLatin1String("S");
 }
 
+bool FIntegraReceber(TSQLConnection* Conexao)
+{
+    if (!sondasFiscais::FExisteCampo(Conexao, QStringLiteral("PARAINT"), QStringLiteral("IMPRECEBER")))
+        return false;
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT FIRST 1 IMPRECEBER FROM PARAINT");
+    q.Open();
+    return !q.Eof() && q.Fields(0).AsString().trimmed() == QLatin1String("S");
+}
+
 bool FExibeTelaDeMedida(TSQLConnection* Conexao)
 {
     TSQLQuery q(Conexao);
