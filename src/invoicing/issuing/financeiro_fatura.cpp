@@ -413,6 +413,22 @@ void TFinanceiroFatura::PProcessaFormasPagamento()
         .GerarFormasPagamento(*forma, nota, m_.FFormaPagamentoAux.get(), m_.IntegracaoBancaria);
 }
 
+std::unique_ptr<TCondicaoPagamento> TFinanceiroFatura::FGerarReceberNota(const QString& NumNF, const QString& Serie,
+                                                                         double Valor)
+{
+    TFormaPagamentoMovanta* forma = m_.FFormaPagamento.get();
+    if (!forma)
+        return nullptr;
+    TCondicaoPagamento& condicao = forma->GetCondicao();
+    QString numeroDocumento;
+    TFormaPagamentoBO::RetornaNumeroDocumento(NumNF, Serie, numeroDocumento);
+    condicao.SetNumDocumento(numeroDocumento);
+    condicao.SetObservacao(QStringLiteral("Ref. Nota ") + NumNF + QLatin1Char('/') + Serie + QStringLiteral(" do dia ")
+                           + m_.Visao().Texto(QStringLiteral("Dt_Emissao")));
+    const TNotaFaturamento nota(documento(m_));
+    return formasPagamentoBO(m_.Conexao()).GerarReceberNota(*forma, nota, Valor);
+}
+
 QString TFinanceiroFatura::prazoDoPedido() const
 {
     const QString prazo = m_.Entrada().Campos().CodPrazo.trimmed();

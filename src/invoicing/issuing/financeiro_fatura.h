@@ -3,8 +3,10 @@
 #include "invoicing/issuing/liberacao_pedido.h"
 
 #include <QString>
+#include <memory>
 
 class TMotorFatura;
+class TCondicaoPagamento;
 class TFormaPagamentoMovanta;
 
 // The payment forms, receivables, cash and credits of the billing, the
@@ -52,6 +54,12 @@ public:
     // Every financial row of the payment forms (receivables, credits,
     // covenants, cheques, bank, financing, digital wallet, cash).
     void PProcessaFormasPagamento();
+    // The receivables of one invoice, NumNF of Serie, for Valor, when each
+    // invoice of the run gets its own: the payment condition's term under
+    // the invoice's document number and observation. Call after
+    // PProcessaFormasPagamento; answers the generated condition (null
+    // without a composite or an operation).
+    std::unique_ptr<TCondicaoPagamento> FGerarReceberNota(const QString& NumNF, const QString& Serie, double Valor);
     // The cash of receivables that billing settles at once (one MOVIMEN
     // credit row).
     void PGerarCaixaReceberLiquidado();

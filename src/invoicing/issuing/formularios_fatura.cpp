@@ -744,7 +744,11 @@ void TFormulariosFatura::gravaComum()
         // sale (deduction, credit or change): it gets no receivables of its
         // own.
         const bool semReceber = forma && forma->SemReceber;
-        if (forma && m_.DevolucaoProcessada)
+        // With one set of receivables per invoice the order gets none of
+        // its own: each invoice gets its own once the payment forms are in.
+        TReceberFormulariosFatura receberNotas(m_);
+        const bool porNota = receberNotas.FUmReceberPorNota();
+        if (forma && (m_.DevolucaoProcessada || porNota))
             forma->SemReceber = true;
         // The bank lines are written with IntBan "2", and with "3" when the
         // clerk asked for the integration; no other setting writes them.
@@ -765,11 +769,15 @@ void TFormulariosFatura::gravaComum()
             forma->SemReceber = semReceber;
             forma->SemBanco = semBanco;
         }
-        const std::shared_ptr<const TParafat> parafat = TParametrosBO::get()->RetornaParafat();
-        if (forma && m_.Marcado(QStringLiteral("CheckImprimir")) && !m_.DevolucaoProcessada && operacao
-            && operacao->GetGerarec() == QLatin1String("S")
-            && !(parafat && parafat->GetUmreceberpornota() == QLatin1String("S")))
+        if (porNota)
+            receberNotas.PGeraReceberNotas(NotasImpressas, SeriesImpressas);
+        else if (forma && m_.Marcado(QStringLiteral("CheckImprimir")) && !m_.DevolucaoProcessada && operacao
+                 && operacao->GetGerarec() == QLatin1String("S"))
             PGravaTotaisReceberNota();
+        if (forma && !m_.DevolucaoProcessada && operacao && operacao->GetGerarec() == QLatin1String("S"))
+            receberNotas.PIntegraReceber(TMotorFatura::Filial(),
+                                         TMotorFatura::TipoPedidoNota + v.Texto(QStringLiteral("NumOrdem")).trimmed());
+        const std::shared_ptr<const TParafat> parafat = TParametrosBO::get()->RetornaParafat();
         f.PGerarCaixaReceberLiquidado();
         if (parafat && parafat->GetTiponumrec() == QLatin1String("D"))
             m_.Execucao().PAtualizaNumeroDuplicata();

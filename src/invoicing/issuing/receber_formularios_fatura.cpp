@@ -5,12 +5,19 @@
 #include "invoicing/issuing/consulta_fatura.h"
 #include "invoicing/issuing/dialogos_fatura.h"
 #include "invoicing/issuing/execucao_fatura.h"
+#include "invoicing/issuing/financeiro_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/visao_fatura.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
+#include "model/pagamentos/formas/condicao_pagamento.h"
+#include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "params/faturamento/cdoperc.h"
+#include "params/faturamento/operacoes_usuario.h"
+#include "params/gerais/paracad.h"
 #include "params/faturamento/paranf.h"
 #include "platform/pasta_programa.h"
+#include "rotinas/rotinas_diarios.h"
+#include "core/texto/arredondamento.h"
 
 #include <QFile>
 #include "params/parametros_bo.h"
@@ -81,6 +88,111 @@ double TReceberFormulariosFatura::FValorSemReceberPedido(const QString& CodEmpre
                           {QStringLiteral("PTIPOPEDIDO"), TipoPedido},
                           {QStringLiteral("PCODPEDIDO"), CodPedido}})
         .toDouble();
+}
+
+bool TReceberFormulariosFatura::FUmReceberPorNota()
+{
+    const TCdoperc* op = m_.CdOperc();
+    return m_.UmReceberPorNotaAtivo && m_.Marcado(QStringLiteral("CheckImprimir")) && m_.FFormaPagamento
+           && !m_.DevolucaoProcessada && op && op->GetGerarec() == QLatin1String("S");
+}
+
+void TReceberFormulariosFatura::PGeraReceberNotas(const QStringList& Notas, const QStringList& Series)
+{
+    if (!m_.FFormaPagamento)
+        return;
+    // The composite's condition lends each invoice its term; its own
+    // number and observation come back afterwards.
+    TCondicaoPagamento& condicao = m_.FFormaPagamento->GetCondicao();
+    struct TRestaura {
+        TCondicaoPagamento& condicao;
+        QString numDocumento = condicao.GetNumDocumento();
+        QString observacao = condicao.GetObservacao();
+        ~TRestaura()
+        {
+            condicao.SetNumDocumento(numDocumento);
+            condicao.SetObservacao(observacao);
+        }
+    } restaura{condicao};
+    for (int i = 0; i < Notas.size(); ++i) {
+        const QString serie = Series.value(i);
+        const consultaFatura::Parametros chave{{QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
+                                               {QStringLiteral("NUMNF"), Notas[i]},
+                                               {QStringLiteral("SERIE"), serie}};
+        TSQLQuery q(m_.Conexao());
+        q.SQL() << QStringLiteral("SELECT COALESCE(TOTALNF, 0) AS TOTALNF, COALESCE(VALORISSRETIDO, 0) AS ISSRETIDO "
+                                  "FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE");
+        consultaFatura::vincula(q, chave);
+        q.Open();
+        if (q.Eof())
+            continue;
+        const double valor = FArredonda(2, q.FieldByName(QStringLiteral("TOTALNF")).AsFloat()
+                                               + q.FieldByName(QStringLiteral("ISSRETIDO")).AsFloat()
+                                               - FValorSemReceberNota(TMotorFatura::Filial(), Notas[i], serie));
+        q.Close();
+        const std::unique_ptr<TCondicaoPagamento> gerada = m_.Financeiro().FGerarReceberNota(Notas[i], serie, valor);
+        consultaFatura::Parametros valores = chave;
+        valores << qMakePair(QStringLiteral("AVISTA"), QVariant(gerada ? gerada->TotalAVista() : 0.0))
+                << qMakePair(QStringLiteral("APRAZO"), QVariant(gerada ? gerada->TotalAPrazo() : 0.0));
+        executa(m_.Conexao(),
+                QStringLiteral("UPDATE NFSAIDC SET TOTALAVISTA = :AVISTA, TOTALAPRAZO = :APRAZO "
+                               "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
+                valores);
+    }
+}
+
+void TReceberFormulariosFatura::PIntegraReceber(const QString& CodEmpresa, const QString& NumDocOrig)
+{
+    const std::shared_ptr<const TParacad> paracad = TParametrosBO::get(m_.Conexao())->RetornaParacad();
+    if (!paracad || paracad->GetUsarinteg().trimmed() != QLatin1String("S")
+        || !parametros::FIntegraReceber(m_.Conexao()))
+        return;
+    struct DocumentoReceber {
+        QString CodCliente, TipoDocto, CodDocto;
+    };
+    QList<DocumentoReceber> documentos;
+    {
+        TSQLQuery q(m_.Conexao());
+        q.SQL() << QStringLiteral("SELECT CODCLIENTE, TIPODOCTO, CODDOCTO FROM DOCUREC WHERE CODEMPRESA = :E "
+                                  "AND NUMDOCORIG = :D ORDER BY CODCLIENTE, TIPODOCTO, CODDOCTO");
+        consultaFatura::vincula(q, {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("D"), NumDocOrig}});
+        for (q.Open(); !q.Eof(); q.Next())
+            documentos.append({q.FieldByName(QStringLiteral("CODCLIENTE")).AsString(),
+                               q.FieldByName(QStringLiteral("TIPODOCTO")).AsString(),
+                               q.FieldByName(QStringLiteral("CODDOCTO")).AsString()});
+    }
+    const QString sufixo = QStringLiteral(";");
+    for (const DocumentoReceber& d : documentos) {
+        QList<QPair<QString, QString>> movimentos;
+        {
+            TSQLQuery q(m_.Conexao());
+            q.SQL() << QStringLiteral("SELECT TIPOMOV, NUMORD FROM MOVIREC WHERE CODEMPRESA = :E AND CODCLIENTE = :C "
+                                      "AND TIPODOCTO = :T AND CODDOCTO = :D AND TIPOMOV IS NOT NULL "
+                                      "AND NUMORD IS NOT NULL ORDER BY TIPOMOV, NUMORD");
+            consultaFatura::vincula(q, {{QStringLiteral("E"), CodEmpresa},
+                                        {QStringLiteral("C"), d.CodCliente},
+                                        {QStringLiteral("T"), d.TipoDocto},
+                                        {QStringLiteral("D"), d.CodDocto}});
+            for (q.Open(); !q.Eof(); q.Next())
+                movimentos.append({q.FieldByName(QStringLiteral("TIPOMOV")).AsString(),
+                                   q.FieldByName(QStringLiteral("NUMORD")).AsString()});
+        }
+        for (const auto& [tipoMov, numOrd] : movimentos)
+            PGravaMvIntegLinha(m_.Conexao(), QStringLiteral("MOVIREC"),
+                               {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                {QStringLiteral("TIPODOCTO"), d.TipoDocto},
+                                {QStringLiteral("CODDOCTO"), d.CodDocto},
+                                {QStringLiteral("CODCLIENTE"), d.CodCliente},
+                                {QStringLiteral("TIPOMOV"), tipoMov},
+                                {QStringLiteral("NUMORD"), numOrd}},
+                               QStringLiteral("I"), QStringLiteral("MoviRec"), sufixo);
+        PGravaMvIntegLinha(m_.Conexao(), QStringLiteral("DOCUREC"),
+                           {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                            {QStringLiteral("CODCLIENTE"), d.CodCliente},
+                            {QStringLiteral("TIPODOCTO"), d.TipoDocto},
+                            {QStringLiteral("CODDOCTO"), d.CodDocto}},
+                           QStringLiteral("I"), QStringLiteral("DocuRec"), sufixo);
+    }
 }
 
 void TReceberFormulariosFatura::PRateioCentroCusto(const QString& NumOrd, const QString& CodCliente)

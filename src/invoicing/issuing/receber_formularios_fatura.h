@@ -47,6 +47,24 @@ public:
     // a transaction of its own; a failure is shown and the billing stays.
     void PTrocaNumeracaoDocumentosPLU();
 
+    // --- one set of receivables per invoice --------------------------------
+
+    // Whether each invoice of the run gets receivables of its own: the
+    // installation's one-receivable-per-invoice setting, "Emitir NF", an
+    // operation that generates receivables, a payment result and no sale
+    // return that settled its money.
+    bool FUmReceberPorNota();
+    // The receivables of each invoice of the run (Notas, with their
+    // Series): its total plus its retained ISS, less its items whose CFOP
+    // generates no receivables, on the payment condition's term, under the
+    // invoice's own document number; the invoice records their at-sight
+    // and term parts. After the payment forms are written.
+    void PGeraReceberNotas(const QStringList& Notas, const QStringList& Series);
+    // With the integration on and the installation sending receivables,
+    // journals the receivables of the branch whose origin is NumDocOrig,
+    // each after its movements.
+    void PIntegraReceber(const QString& CodEmpresa, const QString& NumDocOrig);
+
     // --- the due dates an invoice prints without receivables -------------
 
     // One receivable worked out and written nowhere.

@@ -37,14 +37,30 @@ QStringList CodigosOperacoesDoUsuario(TSQLConnection* Conexao, const QString& Us
     return codigos;
 }
 
-bool FIntegraPdvNaoFiscal(TSQLConnection* Conexao)
+namespace {
+
+// A switch of the integration settings that is on ("S"); false for a
+// database without that column. Campo is one of this program's names.
+bool marcaIntegracao(TSQLConnection* Conexao, const QString& Campo)
 {
-    if (!sondasFiscais::FExisteCampo(Conexao, QStringLiteral("PARAINT"), QStringLiteral("IMPPDVNAOFISCAL")))
+    if (!sondasFiscais::FExisteCampo(Conexao, QStringLiteral("PARAINT"), Campo))
         return false;
     TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 IMPPDVNAOFISCAL FROM PARAINT");
+    q.SQL() << QStringLiteral("SELECT FIRST 1 %1 FROM PARAINT").arg(Campo);
     q.Open();
-    return !q.Eof() && q.Fields(0).AsString() == QLatin1String("S");
+    return !q.Eof() && q.Fields(0).AsString().trimmed() == QLatin1String("S");
+}
+
+}  // namespace
+
+bool FIntegraPdvNaoFiscal(TSQLConnection* Conexao)
+{
+    return marcaIntegracao(Conexao, QStringLiteral("IMPPDVNAOFISCAL"));
+}
+
+bool FIntegraReceber(TSQLConnection* Conexao)
+{
+    return marcaIntegracao(Conexao, QStringLiteral("IMPRECEBER"));
 }
 
 bool FExibeTelaDeMedida(TSQLConnection* Conexao)

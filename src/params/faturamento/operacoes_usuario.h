@@ -29,6 +29,10 @@ QStringList CodigosOperacoesDoUsuario(TSQLConnection* Conexao, const QString& Us
 // the integration program (PARAINT.IMPPDVNAOFISCAL "S"); false for a
 // database without that table.
 bool FIntegraPdvNaoFiscal(TSQLConnection* Conexao);
+// Whether the installation sends the receivables to the integration
+// program (PARAINT.IMPRECEBER "S"); false for a database without that
+// column.
+bool FIntegraReceber(TSQLConnection* Conexao);
 // Whether the entry form asks the measures of items sold by area or volume
 // (PARANF.EXIBETELADEMEDIDA "S").
 bool FExibeTelaDeMedida(TSQLConnection* Conexao);

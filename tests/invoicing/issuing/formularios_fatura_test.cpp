@@ -794,6 +794,140 @@ TEST_F(FormulariosFatura, PagamentoSoAPrazoRecebeOValorDaNotaComOSTDoFrete)
     EXPECT_NEAR(banco.valor(QStringLiteral("SELECT SUM(VALORDOCTO) FROM DOCUREC")).toDouble(), totalNF, 0.001);
 }
 
+// One set of receivables per invoice: with the installation's setting
+// each invoice of a two-form billing gets the term's installments for its
+// own total (plus its retained ISS, less its items whose CFOP makes no
+// receivables) under its own number, and records their term part; off,
+// the order gets one set and its last invoice records it.
+struct CasoReceberPorNota {
+    const char* nome;
+    bool porNota;
+    bool cfopSemReceber;  // the last item's CFOP generates no receivables
+    double issRetido;     // retained ISS stored on the second invoice
+    bool parcelasDigitadas;  // 90,00 at 30 days and 60,00 at 60 typed in place of the term
+    // Per invoice: receivables under its number, their sum, its TOTALAPRAZO.
+    std::array<std::tuple<const char*, int, double, double>, 2> notas;
+};
+
+class ReceberPorNotaFormularios : public FormulariosFatura,
+                                  public ::testing::WithParamInterface<CasoReceberPorNota> {};
+
+TEST_P(ReceberPorNotaFormularios, CadaNotaTemOSeuReceber)
+{
+    const CasoReceberPorNota& caso = GetParam();
+    prepara(15, 10, true, 0);
+    parametros(QStringLiteral("PARAFAT"), caso.porNota ? QStringLiteral("UMRECEBERPORNOTA = 'S'")
+                                                       : QStringLiteral("UMRECEBERPORNOTA = 'N'"));
+    motor->UmReceberPorNotaAtivo = caso.porNota;
+    if (caso.cfopSemReceber) {
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO CFOP (CFOP, DESCRICAO, NAOGERADIFAL, GERARECEBERCFOP) "
+                                      "VALUES ('5949', 'OUTRA', 0, 'N') MATCHING (CFOP)"));
+        banco.executar(QStringLiteral("CREATE TRIGGER CFOP_NFSAIDI FOR NFSAIDI BEFORE INSERT AS BEGIN "
+                                      "IF (NEW.ID_ITEM = 15) THEN NEW.CFOP = '5949'; END"));
+        parametros(QStringLiteral("PARANF"), QStringLiteral("GERARECEBERBASECFOP = 'S'"));
+    }
+    if (caso.issRetido > 0)
+        banco.executar(QStringLiteral("CREATE TRIGGER ISS_NFSAIDC FOR NFSAIDC BEFORE INSERT AS BEGIN "
+                                      "IF (NEW.NUMNF = '00000002') THEN NEW.VALORISSRETIDO = %1; END")
+                           .arg(caso.issRetido));
+    if (caso.parcelasDigitadas) {
+        TCondicaoPagamento& condicao = motor->FFormaPagamento->GetCondicao();
+        condicao.SetCodPrazo(QString());
+        auto parcelas = std::make_unique<TColParcelas>();
+        parcelas->Adicionar(new TParcelas({}, 0, 90, QDate(2027, 1, 18), {}));
+        parcelas->Adicionar(new TParcelas({}, 0, 60, QDate(2027, 2, 17), {}));
+        condicao.SetParcelas(std::move(parcelas));
+    }
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 2);
+    // Typed installments: each invoice takes its share of each, on its date.
+    if (caso.parcelasDigitadas)
+        EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(V, '|') FROM (SELECT CODDOCTO || ' ' || "
+                                             "CAST(VALORDOCTO * 100 AS INTEGER) || ' ' || "
+                                             "EXTRACT(MONTH FROM DT_VENCIMENTO) AS V FROM DOCUREC ORDER BY CODDOCTO)"))
+                      .toString(),
+                  QStringLiteral("00000001-A 6000 1|00000001-B 4000 2|00000002-A 3000 1|00000002-B 2000 2"));
+    for (const auto& [numero, quantos, soma, aPrazo] : caso.notas) {
+        const QString onde = QStringLiteral("CODDOCTO STARTING WITH '%1'").arg(QLatin1String(numero));
+        EXPECT_EQ(conta(QStringLiteral("DOCUREC"), onde), quantos) << numero;
+        EXPECT_NEAR(banco.valor(QStringLiteral("SELECT COALESCE(SUM(VALORDOCTO), 0) FROM DOCUREC WHERE ") + onde)
+                        .toDouble(),
+                    soma, 0.001)
+            << numero;
+        EXPECT_NEAR(banco.valor(QStringLiteral("SELECT COALESCE(TOTALAPRAZO, 0) FROM NFSAIDC WHERE NUMNF = '%1'")
+                                    .arg(QLatin1String(numero)))
+                        .toDouble(),
+                    aPrazo, 0.001)
+            << numero;
+        if (caso.porNota && quantos > 0)
+            EXPECT_EQ(conta(QStringLiteral("DOCUREC"),
+                            onde + QStringLiteral(" AND OBSERVACAO = 'Ref. Nota %1/U do dia 19/12/2026'")
+                                       .arg(QLatin1String(numero))),
+                      quantos)
+                << numero;
+    }
+    // Every receivable of the run is the order's, under one movement number.
+    EXPECT_EQ(conta(QStringLiteral("DOCUREC"), QStringLiteral("NUMDOCORIG <> '5100000001'")), 0);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(DISTINCT NUMORD) FROM DOCUREC")).toInt(), 1);
+    EXPECT_FALSE(cn->InTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ReceberPorNotaFormularios,
+    ::testing::Values(
+        CasoReceberPorNota{"desligado", false, false, 0, false,
+                           {std::tuple{"00000001", 3, 150.0, 0.0}, std::tuple{"00000002", 0, 0.0, 150.0}}},
+        CasoReceberPorNota{"ligado", true, false, 0, false,
+                           {std::tuple{"00000001", 3, 100.0, 100.0}, std::tuple{"00000002", 3, 50.0, 50.0}}},
+        CasoReceberPorNota{"cfop_sem_receber", true, true, 0, false,
+                           {std::tuple{"00000001", 3, 100.0, 100.0}, std::tuple{"00000002", 3, 40.0, 40.0}}},
+        CasoReceberPorNota{"iss_retido", true, false, 5, false,
+                           {std::tuple{"00000001", 3, 100.0, 100.0}, std::tuple{"00000002", 3, 55.0, 55.0}}},
+        CasoReceberPorNota{"parcelas_digitadas", true, false, 0, true,
+                           {std::tuple{"00000001", 2, 100.0, 100.0}, std::tuple{"00000002", 2, 50.0, 50.0}}}),
+    [](const auto& Info) { return std::string(Info.param.nome); });
+
+// With the integration on and the installation sending receivables, each
+// new receivable is journaled after its movements; without that column in
+// the integration settings nothing is.
+class IntegracaoReceberFormularios : public FormulariosFatura, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(IntegracaoReceberFormularios, ReceberDaNotaVaiParaAIntegracao)
+{
+    const bool envia = GetParam();
+    prepara(3, 10, true, 6);
+    parametros(QStringLiteral("PARACAD"), QStringLiteral("USARINTEG = 'S'"));
+    if (envia) {
+        banco.executar(QStringLiteral("CREATE TABLE PARAINT (IMPRECEBER VARCHAR(1))"));
+        banco.executar(QStringLiteral("INSERT INTO PARAINT (IMPRECEBER) VALUES ('S')"));
+    }
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(conta(QStringLiteral("DOCUREC")), 3);
+    const QString esperado =
+        envia ? QStringLiteral("MOVIREC 01;NF;00000001-A;00000001;|DOCUREC 01;00000001;NF;00000001-A;|"
+                               "MOVIREC 01;NF;00000001-B;00000001;|DOCUREC 01;00000001;NF;00000001-B;|"
+                               "MOVIREC 01;NF;00000001-C;00000001;|DOCUREC 01;00000001;NF;00000001-C;")
+              : QString();
+    QStringList linhas;
+    TSQLQuery q(cn.get());
+    q.SQL() << QStringLiteral("SELECT TABELA, CHAVE, ACAO FROM MVINTEG WHERE TABELA IN ('DOCUREC', 'MOVIREC')");
+    for (q.Open(); !q.Eof(); q.Next()) {
+        EXPECT_EQ(q.FieldByName(QStringLiteral("ACAO")).AsString(), QStringLiteral("I"));
+        // The movement's type and number close its key.
+        QString chave = q.FieldByName(QStringLiteral("CHAVE")).AsString();
+        if (q.FieldByName(QStringLiteral("TABELA")).AsString() == QLatin1String("MOVIREC"))
+            chave = chave.section(QLatin1Char(';'), 0, 3) + QLatin1Char(';');
+        linhas << q.FieldByName(QStringLiteral("TABELA")).AsString() + QLatin1Char(' ') + chave;
+    }
+    EXPECT_EQ(linhas.join(QLatin1Char('|')), esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, IntegracaoReceberFormularios, ::testing::Bool());
+
 // An integrated sale's at-sight receivables move to the invoice number,
 // with their movements and complements; one a bank holds keeps its number,
 // and an order that is not an integrated sale moves nothing.

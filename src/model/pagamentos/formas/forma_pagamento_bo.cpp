@@ -292,19 +292,56 @@ void TFormaPagamentoBO::excluirCaixaOrigem(const TFormaPagamentoMovanta& Forma)
     }
 }
 
-void TFormaPagamentoBO::gerarReceberDaVenda(TFormaPagamentoMovanta& Forma)
+std::unique_ptr<TCondicaoPagamento> TFormaPagamentoBO::condicaoReceberDaVenda(const TFormaPagamentoMovanta& Forma,
+                                                                             double Valor)
 {
     const TCondicaoPagamento& atual = Forma.GetCondicao();
     QString numDocumento = atual.GetNumDocumento();
     if (numDocumento.isEmpty())
         RetornaNumeroDocumento(venda().NumeroNF(), venda().Serie(), numDocumento);
     const QString tipoDocto = atual.GetTipoDocto().isEmpty() ? Forma.TipoDocumento.left(2) : atual.GetTipoDocto();
-    auto nova = CriarCondicaoPagamento(Forma, numDocumento, tipoDocto, atual.GetValorTotal(), Forma.CodCliente,
-                                       atual.GetCodPrazo(), QStringLiteral("01"), 0, 0, Forma.CodBanco, 0,
-                                       venda().Pedidoc().GetCodproj(), {}, {}, {});
-    Forma.SetCondicao(std::move(nova));
+    return CriarCondicaoPagamento(Forma, numDocumento, tipoDocto, Valor, Forma.CodCliente, atual.GetCodPrazo(),
+                                  QStringLiteral("01"), 0, 0, Forma.CodBanco, 0, venda().Pedidoc().GetCodproj(), {},
+                                  {}, {});
+}
+
+void TFormaPagamentoBO::gerarReceberDaVenda(TFormaPagamentoMovanta& Forma)
+{
+    Forma.SetCondicao(condicaoReceberDaVenda(Forma, Forma.GetCondicao().GetValorTotal()));
     condicao_ = &Forma.GetCondicao();
     GerarReceber(*condicao_);
+}
+
+std::unique_ptr<TCondicaoPagamento> TFormaPagamentoBO::GerarReceberNota(TFormaPagamentoMovanta& Forma,
+                                                                        const IVendaNF& VendaNF, double Valor)
+{
+    vendaNF_ = &VendaNF;
+    operacao_ = TCdopercDaoImpl(conexao_).BuscaPorCodigo(Forma.CodOper);
+    struct TFim {
+        const IVendaNF*& venda;
+        ~TFim() { venda = nullptr; }
+    } fim{vendaNF_};
+    if (!operacao_)
+        return nullptr;
+    auto nova = condicaoReceberDaVenda(Forma, Valor);
+    if (!Forma.GetCondicao().GetNumOrd().isEmpty())
+        nova->SetNumOrd(Forma.GetCondicao().GetNumOrd());
+    // Typed installments are the whole sale's: this invoice takes its
+    // share of each.
+    if (TColParcelas* parcelas = nova->GetParcelas(); parcelas && parcelas->Count() > 0) {
+        const double digitado = parcelas->ValorTotal();
+        double restante = Valor;
+        const QList<TParcelas*> itens = parcelas->Itens();
+        for (int i = 0; i < itens.size(); ++i) {
+            const double parte = i + 1 == itens.size() ? restante
+                                 : digitado > 0       ? TFuncoes::Arredondar(2, itens[i]->GetValor() * Valor / digitado)
+                                                      : TFuncoes::Arredondar(2, Valor / itens.size());
+            itens[i]->SetValor(parte);
+            restante = TFuncoes::Arredondar(2, restante - parte);
+        }
+    }
+    GerarReceber(*nova);
+    return nova;
 }
 
 // ---- steps

@@ -119,6 +119,15 @@ public:
         double ValorSeguro, double ValorTacLoja, const QString& CodFormaVinculo, quint8 TipoGeracao,
         double ValorTac, const QString& CodVinculo, const QString& CodAutorizacao, const QString& DoctoAutorizacao);
     void GerarReceber(TCondicaoPagamento& Condicao);
+    // The receivables of one invoice of a sale billed with one set of
+    // receivables per invoice: the composite's condition (its term, its
+    // document number and observation, its NUMORD when set) for Valor; typed
+    // installments keep their due dates and share Valor in their
+    // proportions, the last taking the leftover cents. The composite keeps
+    // its own condition; the generated one is answered (nothing when the
+    // operation does not exist). In the caller's transaction.
+    std::unique_ptr<TCondicaoPagamento> GerarReceberNota(TFormaPagamentoMovanta& Forma, const IVendaNF& VendaNF,
+                                                         double Valor);
 
     // Copies a bank movement about to be deleted into ENCEFATBANCO.
     void GuardarMovimentoBanco(const TFormaPagamentoMovanta& Forma, const TMoviban& Movimento);
@@ -158,6 +167,7 @@ private:
                  int IntegracaoBancaria);
     void excluirCaixaOrigem(const TFormaPagamentoMovanta& Forma);
     void gerarReceberDaVenda(TFormaPagamentoMovanta& Forma);
+    std::unique_ptr<TCondicaoPagamento> condicaoReceberDaVenda(const TFormaPagamentoMovanta& Forma, double Valor);
     void excluirReceberDocumento(const QString& CodEmpresa, const QString& Codigo, const QString& Tipo);
     const IVendaNF& venda() const;
     const TCdoperc& operacao() const;
