@@ -4,9 +4,12 @@
 // the import tax, the imported DAV, the retained ISS and the total.
 #include "invoicing/issuing/formularios_fatura.h"
 
+#include "core/db/field.h"
+#include "core/db/sql_query.h"
 #include "core/funcoes/funcoes.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/documento_entrada.h"
+#include "invoicing/issuing/consulta_fatura.h"
 #include "invoicing/issuing/impostos_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/totais_fatura.h"
@@ -14,6 +17,7 @@
 #include "model/fiscal/notas/nfsaidc.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "params/faturamento/cdoperc.h"
+#include "params/faturamento/operacoes_usuario.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
 #include "params/gerais/paracad.h"
@@ -191,6 +195,32 @@ TFormulariosFatura::TInssFormulario TFormulariosFatura::FInssFormulario(double D
 double TFormulariosFatura::FTotalNotaFormulario(double TotalNota, double Permutas, double IssRetido)
 {
     return TFuncoes::Arredondar(2, TotalNota - Permutas - IssRetido);
+}
+
+void TFormulariosFatura::PIntegraItensNota(const QString& NumNF, const QString& Serie)
+{
+    const std::shared_ptr<const TParacad> paracad = TParametrosBO::get()->RetornaParacad();
+    if (!paracad || paracad->GetUsarinteg().trimmed() != QLatin1String("S") || !parametros::FIntegraNfSaida(m_.Conexao()))
+        return;
+    TSQLQuery itens(m_.Conexao());
+    itens.SQL() << QStringLiteral("SELECT CODPROD, CODGRADE FROM NFSAIDI WHERE CODEMPRESA = :CODEMPRESA AND "
+                                  "NUMNF = :NUMNF AND SERIE = :SERIE ORDER BY ID_ITEM");
+    consultaFatura::vincula(itens, {{QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
+                                    {QStringLiteral("NUMNF"), NumNF},
+                                    {QStringLiteral("SERIE"), Serie}});
+    itens.Open();
+    QList<QPair<QString, QString>> linhas;
+    for (; !itens.Eof(); itens.Next())
+        linhas.append({itens.FieldByName(QStringLiteral("CODPROD")).AsString(),
+                       itens.FieldByName(QStringLiteral("CODGRADE")).AsString()});
+    for (const auto& [codProd, codGrade] : linhas)
+        PGravaMvIntegLinha(m_.Conexao(), QStringLiteral("NFSAIDI"),
+                           {{QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
+                            {QStringLiteral("NUMNF"), NumNF},
+                            {QStringLiteral("SERIE"), Serie},
+                            {QStringLiteral("CODPROD"), codProd},
+                            {QStringLiteral("CODGRADE"), codGrade}},
+                           QStringLiteral("I"), QStringLiteral("NFSaidI"), QStringLiteral(";"));
 }
 
 void TFormulariosFatura::PIntegraNota(const QString& NumNF, const QString& Serie)

@@ -580,6 +580,7 @@ void TFormulariosFatura::gravaFormularios()
                 Linha.SetNumformulario(numFormulario + *p - 1);
             }
         });
+        PIntegraItensNota(numero, serie);
         emissor->GravaTranspNF(venda);
         if (formularios > 1)
             impostosLinha.PGravaCreditoLinhas(numero, serie, regrasLinha);

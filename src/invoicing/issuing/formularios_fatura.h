@@ -250,6 +250,9 @@ public:
     void PAplicaImportacaoNota(TNfsaidc& Nota, const TImportacaoFormulario& Importacao);
     // With the integration on, the invoice's header row is journaled.
     void PIntegraNota(const QString& NumNF, const QString& Serie);
+    // One integration row per line of the invoice, when the integration
+    // program takes the invoices' lines.
+    void PIntegraItensNota(const QString& NumNF, const QString& Serie);
 
     // The invoice NumNF of Serie complements NumNFOrigem (COMPLNFE).
     void PGravaReferenciaComplemento(const QString& NumNF, const QString& Serie, const QString& NumNFOrigem);

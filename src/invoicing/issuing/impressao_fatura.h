@@ -63,6 +63,12 @@ public:
     void PImprimeServicos(int Linha, int Coluna, int Tamanho, int Pagina, int UltimaPagina, bool Paginada,
                           double& Total);
 
+    // The components of a kit item of the order (its write-offs, BAIXANF),
+    // one line each at Coluna: "- ", the description in 50 characters, the
+    // quantity in 7 and the unit in 3.
+    void PImprimeItensKit(int Coluna, const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                          const QString& CodKit);
+
     // Set for the run from the layout: subtotals by tax group and their
     // caption column, and whether service items print apart.
     bool SubtotalICMS = false;

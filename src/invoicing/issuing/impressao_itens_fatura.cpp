@@ -5,6 +5,7 @@
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "core/texto/preenchimento.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/instalacao/configuracao_instalacao.h"
@@ -497,4 +498,23 @@ QString TImpressaoFatura::descricaoGrade()
     }
     d.Open();
     return d.Eof() ? QString() : d.FieldByName(u"D"_s).AsString();
+}
+
+void TImpressaoFatura::PImprimeItensKit(int Coluna, const QString& CodEmpresa, const QString& TipoPedido,
+                                        const QString& CodPedido, const QString& CodKit)
+{
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << u"SELECT B.QUANTIDADE, P.DESCRICAO, P.UNIDADESAIDA, P.CODPROD FROM BAIXANF B "
+               "INNER JOIN PRODUTO P ON P.CODPROD = B.CODPROD WHERE B.CODEMPRESA = :PCODEMPRESA "
+               "AND B.TIPOPEDIDO = :PTIPOPROD AND B.CODPEDIDO = :PCODPEDIDO AND B.CODKIT = :PCODKIT"_s;
+    q.ParamByName(u"PCODEMPRESA"_s).SetAsString(CodEmpresa);
+    q.ParamByName(u"PTIPOPROD"_s).SetAsString(TipoPedido);
+    q.ParamByName(u"PCODPEDIDO"_s).SetAsString(CodPedido);
+    q.ParamByName(u"PCODKIT"_s).SetAsString(CodKit);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        imprimir(u"- "_s + FAlinhaEsquerda(q.FieldByName(u"DESCRICAO"_s).AsString(), 50) + u' '
+                     + FDireitaPreenchida(formata(u"#,#00.00"_s, q.FieldByName(u"QUANTIDADE"_s).AsFloat()), 7)
+                     + u' ' + FAlinhaEsquerda(q.FieldByName(u"UNIDADESAIDA"_s).AsString(), 3),
+                 Coluna, true);
 }

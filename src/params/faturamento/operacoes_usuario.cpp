@@ -63,6 +63,11 @@ bool FIntegraReceber(TSQLConnection* Conexao)
     return marcaIntegracao(Conexao, QStringLiteral("IMPRECEBER"));
 }
 
+bool FIntegraNfSaida(TSQLConnection* Conexao)
+{
+    return marcaIntegracao(Conexao, QStringLiteral("INTEGRANFSAIDA"));
+}
+
 bool FExibeTelaDeMedida(TSQLConnection* Conexao)
 {
     TSQLQuery q(Conexao);

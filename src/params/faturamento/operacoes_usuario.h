@@ -33,6 +33,9 @@ bool FIntegraPdvNaoFiscal(TSQLConnection* Conexao);
 // program (PARAINT.IMPRECEBER "S"); false for a database without that
 // column.
 bool FIntegraReceber(TSQLConnection* Conexao);
+// Whether it takes the lines of the invoices issued (PARAINT.INTEGRANFSAIDA
+// "S"); false for a database without that table or column.
+bool FIntegraNfSaida(TSQLConnection* Conexao);
 // Whether the entry form asks the measures of items sold by area or volume
 // (PARANF.EXIBETELADEMEDIDA "S").
 bool FExibeTelaDeMedida(TSQLConnection* Conexao);

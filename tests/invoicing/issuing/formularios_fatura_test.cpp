@@ -2426,6 +2426,26 @@ TEST_F(FormulariosFatura, ColunasDoCabecalhoDeCadaFormulario)
                                          "WHERE TABELA = 'NFSAIDC' ORDER BY CHAVE)"))
                   .toString(),
               QStringLiteral("01;00000001;U;I|01;00000002;U;I"));
+    // A database without the integration program's parameters journals no
+    // lines.
+    EXPECT_EQ(conta(QStringLiteral("MVINTEG"), QStringLiteral("TABELA = 'NFSAIDI'")), 0);
+}
+
+// With the integration program taking the invoices' lines, each line of
+// each invoice is journaled by its product and grade.
+TEST_F(FormulariosFatura, LinhasDasNotasIntegradasQuandoOProgramaAsRecebe)
+{
+    prepara(3, 2, true, 0);
+    parametros(QStringLiteral("PARACAD"), QStringLiteral("USARINTEG = 'S'"));
+    banco.executar(QStringLiteral("CREATE TABLE PARAINT (INTEGRANFSAIDA VARCHAR(1))"));
+    banco.executar(QStringLiteral("INSERT INTO PARAINT (INTEGRANFSAIDA) VALUES ('S')"));
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(CHAVE || ACAO, '|') FROM (SELECT CHAVE, ACAO FROM MVINTEG "
+                                         "WHERE TABELA = 'NFSAIDI' ORDER BY CHAVE)"))
+                  .toString(),
+              QStringLiteral("01;00000001;U;000001;0000;I|01;00000001;U;000002;0000;I|01;00000002;U;000003;0000;I"));
 }
 
 // An ICMS-ST adjustment complement stores the freight code "9"; a

@@ -492,4 +492,26 @@ TEST_F(ImpressaoFatura, DescricaoEspecificaPeloGrupoNaEntregaFutura)
     EXPECT_FALSE(pagina.contains(u"GRUPO"_s));
 }
 
+// The components of a kit, one line each: the description in 50
+// characters, the quantity's last 7 characters, the unit in 3.
+TEST_F(ImpressaoFatura, ComponentesDoKit)
+{
+    banco.executar(u"UPDATE PRODUTO SET DESCRICAO = 'PARAFUSO', UNIDADESAIDA = 'PCT' WHERE CODPROD = '000001'"_s);
+    banco.executar(u"UPDATE PRODUTO SET DESCRICAO = 'PORCA', UNIDADESAIDA = 'CAIXA' WHERE CODPROD = '000002'"_s);
+    for (const auto& [codProd, quantidade] : {std::pair{"000001", "1234.5"}, std::pair{"000002", "2"}})
+        banco.executar(u"INSERT INTO BAIXANF (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, QUANTIDADE) VALUES "
+                       "('01', '51', '00000001', '000003', '%1', %2)"_s.arg(QLatin1String(codProd),
+                                                                          QLatin1String(quantidade)));
+    TImpressaoFatura impressao(*motor);
+    impressao.PFDigEmNf().GerarRelatorioMemoria = true;
+    impressao.PFDigEmNf().ForcarGuardarConteudo = true;
+    impressao.PImprimeItensKit(4, u"01"_s, u"51"_s, u"00000001"_s, u"000003"_s);
+    QString texto;
+    impressao.PFDigEmNf().RetornaConteudo(texto);
+    const QStringList linhas = texto.split(u"\r\n"_s, Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 2) << texto.toStdString();
+    EXPECT_EQ(linhas[0], u"    - "_s + u"PARAFUSO"_s.leftJustified(50) + u" .234,50 PCT"_s);
+    EXPECT_EQ(linhas[1], u"    - "_s + u"PORCA"_s.leftJustified(50) + u"   02,00 CAI"_s);
+}
+
 }  // namespace
