@@ -5,6 +5,7 @@
 #include "invoicing/issuing/formularios_fatura.h"
 
 #include "core/db/field.h"
+#include "core/texto/arredondamento.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/funcoes.h"
 #include "core/texto/formato_br.h"
@@ -110,6 +111,17 @@ void TFormulariosFatura::PCompletaCabecalhoNota(TNfsaidc& Nota, const TCabecalho
         pedido && m_.Entrada().FVerificaUtilizacaoDAV() && !pedido->GetCodpedidoimportado().trimmed().isEmpty()) {
         Nota.SetCodEmpresaDav(pedido->GetCodEmpresaImportado());
         Nota.SetCodPedidoDav(pedido->GetCodpedidoimportado());
+    }
+
+    // Over several forms each invoice keeps the ISS of its own lines (none
+    // when the writer kept the invoice free of ISS), retained when the
+    // sale's was.
+    if (Formulario.Linhas && Nota.GetTotaliss() != 0) {
+        const bool retido = Nota.GetValorissretido() != 0;
+        Nota.SetTotaliss(Formulario.Linhas->ValorISS);
+        Nota.SetBaseiss(Formulario.Linhas->BaseISS);
+        Nota.SetAliquotasiss(Formulario.Linhas->AliquotasISS);
+        Nota.SetValorissretido(retido ? FArredonda(2, Formulario.Linhas->ValorISS) : 0);
     }
 
     // Retained ISS: only on an invoice of services alone; its rate is read

@@ -1,6 +1,7 @@
 // The older billing run on pre-printed forms: one invoice per printed form,
 // the billing without invoice, everything in one transaction; the form
 // capacity, the installments matrix the printing reads and the cost prices.
+#include "core/texto/arredondamento.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -2657,6 +2658,32 @@ TEST_F(FormulariosFatura, ReducaoDoIcmsEIssRetidoNoDF)
         EXPECT_DOUBLE_EQ(nota.GetTotalICMSReducao(), reducao) << reduzida;
         EXPECT_DOUBLE_EQ(nota.GetValorissretido(), retido) << estado << nfe << nfse;
         EXPECT_DOUBLE_EQ(nota.GetTotalnf(), 100 - retido) << estado << nfe << nfse;
+    }
+}
+
+// Over several forms each invoice takes the ISS of its own lines in place
+// of the sale's, retained only when the sale's was, and none when the
+// writer kept the invoice free of ISS.
+TEST_F(FormulariosFatura, CadaFormularioGuardaOIssDasSuasLinhas)
+{
+    prepara(1, 10, true, 0);
+    TImpostosLinhaFatura::TTotaisLinhas linhas;
+    linhas.ValorISS = 3.004;
+    linhas.BaseISS = 60;
+    linhas.AliquotasISS = QStringLiteral("5");
+    for (const auto& [iss, retidoVenda, total, retido] :
+         {std::tuple{10.0, 10.0, 3.004, 3.0}, std::tuple{10.0, 0.0, 3.004, 0.0}, std::tuple{0.0, 0.0, 0.0, 0.0}}) {
+        TNfsaidc nota;
+        nota.SetTotaliss(iss);
+        nota.SetBaseiss(iss > 0 ? 200 : 0);
+        nota.SetAliquotasiss(QStringLiteral("5/2"));
+        nota.SetValorissretido(retidoVenda);
+        TFormulariosFatura(*motor).PCompletaCabecalhoNota(nota, {true, true, 0, false, 0, 0, &linhas, false});
+        EXPECT_DOUBLE_EQ(nota.GetTotaliss(), FArredonda(2, total)) << iss << retidoVenda;
+        EXPECT_DOUBLE_EQ(nota.GetBaseiss(), iss > 0 ? 60 : 0) << iss;
+        EXPECT_EQ(nota.GetAliquotasiss(), iss > 0 ? QStringLiteral("5") : QStringLiteral("5/2"));
+        EXPECT_DOUBLE_EQ(nota.GetValorissretido(), retido) << iss << retidoVenda;
+        EXPECT_DOUBLE_EQ(nota.GetAliquotaISSRetido(), iss > 0 ? 5 : 0);
     }
 }
 
