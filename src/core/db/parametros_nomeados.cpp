@@ -1,6 +1,9 @@
 #include "core/db/parametros_nomeados.h"
 
+#include <QHash>
 #include <QRegularExpression>
+
+#include <mutex>
 
 namespace db {
 
@@ -31,9 +34,7 @@ bool ehExecuteBlock(const QString& sql)
     return eb.match(sql).hasMatch();
 }
 
-}  // namespace
-
-SqlPosicional converterParametros(const QString& sql)
+SqlPosicional converterTexto(const QString& sql)
 {
     SqlPosicional r;
     if (ehDefinicao(sql)) {
@@ -110,6 +111,30 @@ SqlPosicional converterParametros(const QString& sql)
         r.sql += c;
         ++i;
     }
+    return r;
+}
+
+}  // namespace
+
+SqlPosicional converterParametros(const QString& sql)
+{
+    // A run sends the same texts over and over (each new query of a loop
+    // converts its text again): each text is converted once. Never freed:
+    // statements still run while static objects are torn down.
+    constexpr qsizetype kMaximoGuardados = 1024;
+    static auto* trava = new std::mutex;
+    static auto* guardados = new QHash<QString, SqlPosicional>;
+    {
+        std::lock_guard g(*trava);
+        const auto achado = guardados->constFind(sql);
+        if (achado != guardados->cend())
+            return *achado;
+    }
+    SqlPosicional r = converterTexto(sql);
+    std::lock_guard g(*trava);
+    if (guardados->size() >= kMaximoGuardados)
+        guardados->clear();
+    guardados->insert(sql, r);
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "core/log/log_arquivo.h"
 
 #include "core/datas/relogio.h"
+#include "core/datas/relogio_segundo.h"
 #include "platform/pasta_programa.h"
 
 #include <QDir>
@@ -220,22 +221,26 @@ QByteArray FormatarLinhaLog(const QString& nivel, const RemetenteLog& remetente,
 {
     // The time's text changes once a second: each thread keeps it, in plain
     // storage that lines written while the process ends can still use.
-    const QDateTime agora = relogio::agora();
+    const relogio::Momento agora = relogio::agoraNoSegundo();
     thread_local qint64 segundoAnterior = std::numeric_limits<qint64>::min();
     thread_local char textoMomento[24] = {};
-    const qint64 segundo = agora.date().toJulianDay() * 86400 + agora.time().msecsSinceStartOfDay() / 1000;
+    const qint64 segundo = agora.dia.toJulianDay() * 86400 + agora.hora.msecsSinceStartOfDay() / 1000;
     if (segundo != segundoAnterior || textoMomento[0] == 0) {
-        const QByteArray texto = agora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
+        const QByteArray texto =
+            (agora.dia.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') + agora.hora.toString(QStringLiteral("HH:mm:ss")))
+                .toLatin1();
         qstrncpy(textoMomento, texto.constData(), sizeof textoMomento);
         segundoAnterior = segundo;
     }
-    const QString momento = QString::fromLatin1(textoMomento);
     char textoThread[16];
     std::snprintf(textoThread, sizeof textoThread, "%08X", static_cast<unsigned>(gettid()));
-    const QString thread = QString::fromLatin1(textoThread);
     const QString quem = remetente.nome().isEmpty() ? QStringLiteral("*") : remetente.nome().leftJustified(32, QLatin1Char(' '));
-    const QString linha = QStringLiteral("%1 %2 %3 : [%4] %5\r\n").arg(momento, thread, nivel, quem, msg);
-    return linha.toUtf8();
+    // "momento thread nivel : [quem] msg", joined as UTF-8 in one buffer.
+    QByteArray linha;
+    linha.reserve(64 + quem.size() + msg.size() * 3);
+    linha.append(textoMomento).append(' ').append(textoThread).append(' ').append(nivel.toUtf8());
+    linha.append(" : [").append(quem.toUtf8()).append("] ").append(msg.toUtf8()).append("\r\n");
+    return linha;
 }
 
 bool AnexarAoLog(const QString& arquivo, const QByteArray& linhas)

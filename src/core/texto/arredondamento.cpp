@@ -36,7 +36,10 @@ struct Escalado {
 
 Escalado escalar(int Casas, double Valor)
 {
-    const double fator = std::pow(10.0, Casas);
+    // The powers of ten a rounding asks for, exact as pow gives them.
+    static constexpr double kPotencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double fator = Casas >= 0 && Casas <= 22 ? kPotencias[Casas] : std::pow(10.0, Casas);
     double x = Valor * fator;
     double inteiro = std::trunc(x);
     // The noise is far below the 15th significant digit: it can only move a

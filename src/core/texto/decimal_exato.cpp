@@ -1,5 +1,6 @@
 #include "core/texto/decimal_exato.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -31,6 +32,23 @@ bool soZeros(const QByteArray& digitos)
     return true;
 }
 
+// The fraction digits of a finite value's exact decimal expansion: a value
+// of m x 2^-k (m odd) ends at its k-th digit.
+int digitosFracao(double absoluto)
+{
+    if (absoluto == 0)
+        return 0;
+    int expoente = 0;
+    const double mantissa = std::frexp(absoluto, &expoente);
+    auto inteiro = static_cast<quint64>(std::ldexp(mantissa, 53));
+    int k = 53 - expoente;
+    while (k > 0 && (inteiro & 1) == 0) {
+        inteiro >>= 1;
+        --k;
+    }
+    return k > 0 ? k : 0;
+}
+
 }  // namespace
 
 bool Fixo::zero() const
@@ -48,10 +66,12 @@ Fixo fixo(double valor, int casas)
         r.fracao = QByteArray(casas, '0');
         return r;
     }
-    // glibc writes the exact binary value; 1074 fraction digits hold any double.
+    // glibc writes the exact binary value when asked for as many fraction
+    // digits as it has (1074 at most), and one past the kept ones decides.
     const double absoluto = std::fabs(valor);
+    const int digitos = std::min(std::max(casas + 1, digitosFracao(absoluto)), 1100);
     std::vector<char> buf(1500);
-    const int n = std::snprintf(buf.data(), buf.size(), "%.1100f", absoluto);
+    const int n = std::snprintf(buf.data(), buf.size(), "%.*f", digitos, absoluto);
     const QByteArray texto(buf.data(), n);
     const qsizetype ponto = texto.indexOf('.');
     r.inteiro = texto.left(ponto);

@@ -3,6 +3,7 @@
 // the engine's connection inside the billing run, which keeps or undoes
 // them together; nothing here commits.
 
+#include "core/datas/relogio.h"
 #include "core/db/mapeamento.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -44,7 +45,21 @@
 
 namespace {
 
-QDateTime dataDoTextoEstoque(const QString& Texto) { return conversaoTexto::converterData(Texto).startOfDay(); }
+// The movement's day from its text: every item of a run moves on the same
+// day, so the text is converted again only when it or today changes.
+QDateTime dataDoTextoEstoque(const QString& Texto)
+{
+    thread_local QString textoGuardado;
+    thread_local QDate hojeGuardado;
+    thread_local QDateTime guardada;
+    const QDate hoje = relogio::hoje();
+    if (guardada.isNull() || Texto != textoGuardado || hoje != hojeGuardado) {
+        guardada = conversaoTexto::converterData(Texto).startOfDay();
+        textoGuardado = Texto;
+        hojeGuardado = hoje;
+    }
+    return guardada;
+}
 
 // The live items of the order in their sequence, with the columns the stock
 // writes read (the key, the product and grade, quantity, price, discount

@@ -100,7 +100,16 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoArredondamento{"Negativo_2345", 2, -2.345, -2.35},
                       CasoArredondamento{"Noves_sobem_o_inteiro", 2, 9.999, 10.0},
                       CasoArredondamento{"Negativo_pequeno_vira_zero", 2, -0.001, 0.0},
-                      CasoArredondamento{"Casas_negativas_como_zero", -1, 12.5, 13}),
+                      CasoArredondamento{"Casas_negativas_como_zero", -1, 12.5, 13},
+                      // Values whose exact expansion ends before, at or long
+                      // after the kept places.
+                      CasoArredondamento{"Inteiro_exato", 2, 1234.0, 1234.0},
+                      CasoArredondamento{"Zero", 4, 0.0, 0.0},
+                      CasoArredondamento{"Expansao_curta_0375", 5, 0.375, 0.375},
+                      CasoArredondamento{"Empate_exato_na_ultima_casa", 3, 0.0625, 0.063},
+                      CasoArredondamento{"Muito_pequeno_vira_zero", 2, 1e-300, 0.0},
+                      CasoArredondamento{"Quase_meio_milionesimo_desce", 6, 0.0000005, 0.0},
+                      CasoArredondamento{"Grande_com_centavos", 2, 123456789.125, 123456789.13}),
     nomeCaso);
 
 // The 15-digit decimal text cut after Casas places, towards zero.

@@ -33,7 +33,9 @@ void vincularChave(TSQLQuery& q, const Movimento& m)
     q.ParamByName(QStringLiteral("pCodProd")).SetAsString(m.CodProd);
     q.ParamByName(QStringLiteral("pCodGrade")).SetAsString(m.CodGrade);
     // The movement is kept by its day: the time of day never reaches the key.
-    q.ParamByName(QStringLiteral("pDt_Movimento")).SetAsDateTime(QDateTime(m.Dt_Movimento.date(), QTime(0, 0)));
+    const QTime meiaNoite(0, 0);
+    q.ParamByName(QStringLiteral("pDt_Movimento"))
+        .SetAsDateTime(m.Dt_Movimento.time() == meiaNoite ? m.Dt_Movimento : QDateTime(m.Dt_Movimento.date(), meiaNoite));
     q.ParamByName(QStringLiteral("pTipoAgente")).SetAsString(m.TipoAgente);
     q.ParamByName(QStringLiteral("pCodigoAgente")).SetAsString(m.CodigoAgente);
     q.ParamByName(QStringLiteral("pTipoMov")).SetAsString(m.TipoMov);
