@@ -1,5 +1,7 @@
 #include "core/texto/decimal_exato.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -31,6 +33,38 @@ bool soZeros(const QByteArray& digitos)
     return true;
 }
 
+// The value rounded at `casas` digits from a short text. The text at a
+// finer digit is the exact value rounded there, and every half-way point of
+// `casas` digits is a value of that finer text, so the text lies on the same
+// side of each point as the exact value, unless it falls on a point itself
+// ("5" and zeros after the kept digits): only the full expansion tells that
+// case, and the answer is false.
+bool fixoCurto(double absoluto, int casas, Fixo& r)
+{
+    constexpr int kDigitosAMais = 24;
+    if (casas > 40 || !(absoluto < 1e17))
+        return false;
+    char buf[128];
+    const auto [fim, erro] =
+        std::to_chars(buf, buf + sizeof buf, absoluto, std::chars_format::fixed, casas + kDigitosAMais);
+    if (erro != std::errc())
+        return false;
+    const char* const fimTexto = fim;
+    const char* ponto = std::find(static_cast<const char*>(buf), fimTexto, '.');
+    if (fimTexto - ponto != 1 + casas + kDigitosAMais)
+        return false;
+    const char* resto = ponto + 1 + casas;
+    if (*resto == '5' && std::all_of(resto + 1, fimTexto, [](char c) { return c == '0'; }))
+        return false;
+    r.inteiro = QByteArray(buf, ponto - buf);
+    r.fracao = QByteArray(ponto + 1, casas);
+    if (*resto >= '5') {
+        if (somarUmDigito(r.fracao) && somarUmDigito(r.inteiro))
+            r.inteiro.prepend('1');
+    }
+    return true;
+}
+
 }  // namespace
 
 bool Fixo::zero() const
@@ -48,8 +82,12 @@ Fixo fixo(double valor, int casas)
         r.fracao = QByteArray(casas, '0');
         return r;
     }
-    // glibc writes the exact binary value; 1074 fraction digits hold any double.
     const double absoluto = std::fabs(valor);
+    if (fixoCurto(absoluto, casas, r)) {
+        r.negativo = valor < 0 && !r.zero();
+        return r;
+    }
+    // glibc writes the exact binary value; 1074 fraction digits hold any double.
     std::vector<char> buf(1500);
     const int n = std::snprintf(buf.data(), buf.size(), "%.1100f", absoluto);
     const QByteArray texto(buf.data(), n);
