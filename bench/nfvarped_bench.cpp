@@ -298,8 +298,9 @@ void informarPagamento(TMotorNfVarPed& Motor)
 
 void imprimir(const char* Titulo, const Tempos& T)
 {
-    std::printf("%s:\n  mediana %9.3f ms   pior %9.3f ms   %.2f comandos por item (%.0f no total)\n", Titulo,
-                T.mediana, T.pior, T.comandos / kItens, T.comandos);
+    std::printf("%s:\n  mediana %9.3f ms   pior %9.3f ms   processador %9.3f ms   %.2f comandos por item (%.0f no "
+                "total, %.0f preparados)\n",
+                Titulo, T.mediana, T.pior, T.cpu, T.comandos / kItens, T.comandos, T.preparos);
     std::fflush(stdout);
 }
 
@@ -347,7 +348,8 @@ bool faturarEComparar(BancoNovoBench& Banco, TMotorNfVarPed& Motor, DialogosBenc
             });
         });
     imprimir(TituloInsercoes, insercoes);
-    std::printf("  razão %.2f\n", faturamento.mediana / insercoes.mediana);
+    std::printf("  razão %.2f (no processador %.2f)\n", faturamento.mediana / insercoes.mediana,
+                faturamento.cpu / insercoes.cpu);
     return true;
 }
 

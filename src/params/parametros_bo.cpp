@@ -74,6 +74,21 @@ auto buscarComPrefixo(const QString& Prefixo, F&& Leitura) -> decltype(Leitura()
     }
 }
 
+// A parameter row read by Ler on the connection once within a run's scope
+// (kept under its table and connection, forgotten when the facade writes the
+// table); each caller gets its own copy.
+template <class M, class C, class F>
+std::unique_ptr<M> lidaUmaVezNaExecucao(const QString& Prefixo, const QString& Tabela, C&& ConexaoDe, F&& Ler)
+{
+    return buscarComPrefixo(Prefixo, [&]() -> std::unique_ptr<M> {
+        TSQLConnection* conexao = ConexaoDe();
+        const auto lido = TCacheExecucao::Obter<M>(
+            Tabela + QLatin1Char('|') + QString::number(reinterpret_cast<quintptr>(conexao)),
+            [&] { return std::shared_ptr<const M>(Ler(conexao)); });
+        return lido ? std::make_unique<M>(*lido) : nullptr;
+    });
+}
+
 // The value given to a key/value save as the text the conversions read:
 // numbers with the decimal comma, dates "dd/mm/yyyy" (with the time when it
 // is not midnight), truth values "True"/"False", nothing as empty text.
@@ -365,14 +380,16 @@ std::shared_ptr<const TPerfilimposto_config> TParametrosBO::RetornaPerfilImposto
 
 std::unique_ptr<TParacad> TParametrosBO::BuscaParacad()
 {
-    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParacad,
-                                               [this] { return TParacadDao(Conexao()).Busca(); });
+    return fachadaParametros::lidaUmaVezNaExecucao<TParacad>(
+        fachadaParametros::kFalhaParacad, QStringLiteral("PARACAD"), [this] { return Conexao(); },
+        [](TSQLConnection* Cn) { return TParacadDao(Cn).Busca(); });
 }
 
 std::unique_ptr<TParafat> TParametrosBO::BuscaParafat()
 {
-    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParafat,
-                                               [this] { return TParafatDao(Conexao()).Busca(); });
+    return fachadaParametros::lidaUmaVezNaExecucao<TParafat>(
+        fachadaParametros::kFalhaParafat, QStringLiteral("PARAFAT"), [this] { return Conexao(); },
+        [](TSQLConnection* Cn) { return TParafatDao(Cn).Busca(); });
 }
 
 std::unique_ptr<TParanf> TParametrosBO::BuscaParanf()
@@ -389,14 +406,16 @@ std::unique_ptr<TParacmp> TParametrosBO::BuscaParacmp()
 
 std::unique_ptr<TParapag> TParametrosBO::BuscaParapag()
 {
-    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParapag,
-                                               [this] { return TParapagDao(Conexao()).Busca(); });
+    return fachadaParametros::lidaUmaVezNaExecucao<TParapag>(
+        fachadaParametros::kFalhaParapag, QStringLiteral("PARAPAG"), [this] { return Conexao(); },
+        [](TSQLConnection* Cn) { return TParapagDao(Cn).Busca(); });
 }
 
 std::unique_ptr<TParatlm> TParametrosBO::BuscaParatlm()
 {
-    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParatlm,
-                                               [this] { return TParatlmDao(Conexao()).Busca(); });
+    return fachadaParametros::lidaUmaVezNaExecucao<TParatlm>(
+        fachadaParametros::kFalhaParatlm, QStringLiteral("PARATLM"), [this] { return Conexao(); },
+        [](TSQLConnection* Cn) { return TParatlmDao(Cn).Busca(); });
 }
 
 std::unique_ptr<TParapesq> TParametrosBO::BuscaParapesq()
@@ -677,6 +696,7 @@ void TParametrosBO::DesabilitaIcmsBaseReduzida()
         TCdopercDaoImpl(conexao).DesabilitaIcmsBaseReduzida();
     });
     parafat_.reset();
+    TCacheExecucao::Esquecer(QStringLiteral("PARAFAT|"));
 }
 
 void TParametrosBO::GravaFormulaCusto(const QString& Tabela, const QString& Formula)
@@ -687,6 +707,7 @@ void TParametrosBO::GravaFormulaCusto(const QString& Tabela, const QString& Form
     q.ParamByName(QStringLiteral("PFormula")).SetAsMemo(Formula);
     q.ExecSQL();
     parafat_.reset();
+    TCacheExecucao::Esquecer(QStringLiteral("PARAFAT|"));
 }
 
 void TParametrosBO::GravaCoresPedidos(const QString& CorFaturado, const QString& CorNaoFaturado)
@@ -698,6 +719,7 @@ void TParametrosBO::GravaCoresPedidos(const QString& CorFaturado, const QString&
     q.ParamByName(QStringLiteral("PCOR_PEDIDONAOFATURADO")).SetAsString(CorNaoFaturado);
     q.ExecSQL();
     paracad_.reset();
+    TCacheExecucao::Esquecer(QStringLiteral("PARACAD|"));
 }
 
 void TParametrosBO::GravaNumFormulario(int Numero, TCustomConnection* Conexao)
@@ -707,6 +729,7 @@ void TParametrosBO::GravaNumFormulario(int Numero, TCustomConnection* Conexao)
     q.ParamByName(QStringLiteral("NUMFORMULARIO")).SetAsInteger(Numero);
     q.ExecSQL();
     paratlm_.reset();
+    TCacheExecucao::Esquecer(QStringLiteral("PARATLM|"));
 }
 
 void TParametrosBO::GravaMostraHistoricoPesqCli(bool Mostrar)
@@ -783,12 +806,14 @@ void TParametrosBO::GravaParafatCadastroProduto(const TParafat& Parafat)
 {
     TParafatDao(Conexao()).GravaCadastroProduto(Parafat);
     parafat_.reset();
+    TCacheExecucao::Esquecer(QStringLiteral("PARAFAT|"));
 }
 
 void TParametrosBO::GravaParacadCadastroProduto(const TParacad& Paracad)
 {
     TParacadDao(Conexao()).GravaCadastroProduto(Paracad);
     paracad_.reset();
+    TCacheExecucao::Esquecer(QStringLiteral("PARACAD|"));
 }
 
 QString TParametrosBO::TabelaParafat()

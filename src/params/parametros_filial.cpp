@@ -1,4 +1,5 @@
 #include "params/parametros_filial.h"
+#include "core/db/cache_execucao.h"
 
 #include "core/db/custom_connection.h"
 #include "core/db/sql_query.h"
@@ -130,6 +131,7 @@ void PAtualizaRegiaoMatriz(TCustomConnection* Conexao, const QString& CodEmpresa
     q.SQL() << QStringLiteral("UPDATE PARAFAT SET REGIAO00 = :ESTADO");
     q.ParamByName(QStringLiteral("ESTADO")).SetAsString(Estado);
     q.ExecSQL();
+    TCacheExecucao::Esquecer(QStringLiteral("PARAFAT|"));
 }
 
 void GravaUtilizaPreVenda(TCustomConnection* Conexao, const QString& CodEmpresa, bool Utiliza)

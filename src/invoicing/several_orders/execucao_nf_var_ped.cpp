@@ -4,6 +4,7 @@
 
 #include "model/pedidos/pedido/pedidoc.h"
 #include "core/datas/relogio.h"
+#include "core/db/cache_execucao.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -36,6 +37,8 @@
 #include "params/vendas/paratlm.h"
 #include "refdata/filiais.h"
 #include "refdata/filiais_dao.h"
+
+#include <optional>
 
 namespace nfvarped_cabecalho {
 // A masked date or time holding nothing but its mask.
@@ -359,6 +362,11 @@ bool TMotorNfVarPed::FSemItensServico()
 bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
 {
     TSQLConnection* conexao = conexaoNfVarPed();
+    // The branch's parameter rows, the operation and the customer do not
+    // change under the run: read once and the statements prepared once, up
+    // to the run's commit.
+    std::optional<TCacheExecucao> leiturasDaExecucao;
+    leiturasDaExecucao.emplace();
     TDadosFaturamentoNfVarPed dados = FDadosFaturamento();
     TFaturamentoNfVarPed faturamento(conexao, *this, Dialogos, dados);
     TUnidadeFaturamento unidade(conexao);
@@ -399,6 +407,7 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
             TMessageUtil::MostrarErro(QStringLiteral("Erro ao gerar novo pedido.\rErro: ") + MensagemDe(e));
             return false;
         }
+        leiturasDaExecucao.reset();
         CodPedidoAgrupado = codigo;
         TPedidoAgrupadoNfVarPed::PImprimePedidoAgrupado(Dialogos, a, codigo);
         return true;
@@ -428,6 +437,7 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
                 faturamento.PGravaPisCofinsRetencoesNota(dados.CodEmpresa, n.Nota, n.Serie);
             faturamento.PGravaPosNota(resultado);
         });
+        leiturasDaExecucao.reset();
     } catch (const std::exception& e) {
         const QString texto = MensagemDe(e);
         if (texto == QStringLiteral("Operação cancelada pelo usuário."))

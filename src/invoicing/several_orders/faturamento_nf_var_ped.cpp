@@ -91,6 +91,41 @@ std::unique_ptr<TSQLQuery> abre(TSQLConnection* Conexao, const QString& Sql, con
 
 bool sim(const QString& Valor) { return Valor.trimmed() == QLatin1String("S"); }
 
+// The rows of Sql for the orders 0 .. Quantos - 1, a few dozen orders a
+// statement: Condicao gives order i's condition (empty: the order is left
+// out), its parameters named with the suffix n, and the conditions, joined
+// by OR, take the place of %1. Comuns go with every statement.
+void lerPorPedidos(TSQLConnection* Conexao, size_t Quantos, const QString& Sql, const TValores& Comuns,
+                   const std::function<QString(size_t, const QString&, TValores&)>& Condicao,
+                   const std::function<void(TSQLQuery&)>& Linha)
+{
+    constexpr size_t kPorLeitura = 50;
+    for (size_t inicio = 0; inicio < Quantos; inicio += kPorLeitura) {
+        const size_t fim = std::min(Quantos, inicio + kPorLeitura);
+        QString condicao;
+        TValores valores = Comuns;
+        for (size_t i = inicio; i < fim; ++i) {
+            const QString c = Condicao(i, QString::number(i - inicio), valores);
+            if (!c.isEmpty())
+                condicao += (condicao.isEmpty() ? QString() : QStringLiteral(" OR ")) + c;
+        }
+        if (condicao.isEmpty())
+            continue;
+        const auto q = abre(Conexao, Sql.arg(condicao), valores);
+        for (; !q->Eof(); q->Next())
+            Linha(*q);
+    }
+}
+
+// The columns of an order item the walk accumulates.
+const QString kColunasItemPedido = QStringLiteral(
+    "PEDIDOI.CODPROD, PEDIDOI.CODGRADE, PEDIDOI.QUANTIDADE, PEDIDOI.PRECOUNIT, PEDIDOI.DESCONTOVLR, "
+    "PEDIDOI.CODTRIBUT, PEDIDOI.CFOP, PEDIDOI.ALIQIPI, PEDIDOI.ALIQICM, PEDIDOI.BASEICM, PEDIDOI.ALIQISS, "
+    "PEDIDOI.CODCSOSN, PEDIDOI.TOTALRATEADO");
+// Services enter an invoice only with a price.
+const QString kFiltroServicos =
+    QStringLiteral("((PRODUTO.TIPOPROD = 'S' AND PEDIDOI.PRECOUNIT > 0) OR (PRODUTO.TIPOPROD <> 'S'))");
+
 // The header discount over items of these values (Soma their total), by
 // value and rounded to the cent, the cents left over on the last item.
 std::vector<double> partesDoDesconto(double Desconto, const std::vector<double>& Valores, double Soma)
@@ -236,9 +271,16 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
         {
             F.cabecalhosPedidos_.clear();
             F.cabecalhosLidos_ = false;
+            F.itensPedidos_.clear();
+            F.itensLidos_ = false;
+            F.receberPedidos_.clear();
+            F.osPedidos_.clear();
+            F.receberLidos_ = false;
         }
     } fimCabecalhos{*this};
     carregaCabecalhosPedidos();
+    carregaItensPedidos();
+    carregaReceberPedidos();
     const bool eletronica = dados_.UsaNFe || dados_.UsaNFSe;
     if (!eletronica) {
         dados_.NumerNf = numeracao_->FProximoNumNF(conexao_, dados_.CodEmpresa);
@@ -864,24 +906,11 @@ void TFaturamentoNfVarPed::PAcumulaPedido(const TPedidoFaturamentoNfVarPed& Pedi
     }
     if (!cab)
         return;
-    const QString filtroServicos = (Pedido.TipoPedido == QLatin1String("65") || dados_.UsaNFSe)
-                                       ? QStringLiteral("((PRODUTO.TIPOPROD = 'S' AND PEDIDOI.PRECOUNIT > 0) OR "
-                                                        "(PRODUTO.TIPOPROD <> 'S')) AND ")
-                                       : QString();
-    const auto itens = abre(
-        conexao_,
-        QStringLiteral("SELECT PEDIDOI.* FROM PEDIDOI LEFT JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD WHERE ") +
-            filtroServicos +
-            QStringLiteral("PEDIDOI.CODEMPRESA = :E AND PEDIDOI.TIPOPEDIDO = :T AND PEDIDOI.CODPEDIDO = :C AND "
-                           "COALESCE(PEDIDOI.CANCELADO, 'N') = 'N' AND PEDIDOI.PRECOUNIT > 0 "
-                           "ORDER BY PEDIDOI.SEQUENCIA, PEDIDOI.ID_ITEM"),
-        chave);
+    const std::vector<TItemPedidoLido> itens = itensDoPedido(Pedido);
     // The order total without IPI, freight, expenses or discount.
     double t = 0;
-    for (; !itens->Eof(); itens->Next())
-        t += itens->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat() *
-             (itens->FieldByName(QStringLiteral("PRECOUNIT")).AsFloat() -
-              itens->FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat());
+    for (const TItemPedidoLido& i : itens)
+        t += i.Quantidade * (i.PrecoUnit - i.DescontoVlr);
     t = FArredondaFormato(2, t);
     const double d = cab->DescontoVlr + cab->DescontoTroca + FTruncaDecimais(2, cab->DescontoPerc * t / 100);
     totalDesconto_ += d;
@@ -906,10 +935,10 @@ void TFaturamentoNfVarPed::PAcumulaPedido(const TPedidoFaturamentoNfVarPed& Pedi
     const bool cupom = Pedido.TipoPedido == QLatin1String("56");
     const bool stRefusal = dados_.UsaNFe && dados_.EmitirNF;
     const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(dados_.CodEmpresa);
-    for (itens->First(); !itens->Eof(); itens->Next()) {
-        QString prod = itens->FieldByName(QStringLiteral("CODPROD")).AsString();
-        const QString grade = itens->FieldByName(QStringLiteral("CODGRADE")).AsString();
-        QString codTribut = itens->FieldByName(QStringLiteral("CODTRIBUT")).AsString().trimmed();
+    for (const TItemPedidoLido& item : itens) {
+        QString prod = item.CodProd;
+        const QString grade = item.CodGrade;
+        QString codTribut = item.CodTribut.trimmed();
         if (stRefusal && !codTribut.isEmpty()) {
             bool ok = false;
             const int cst = cstDe(codTribut).toInt(&ok);
@@ -926,9 +955,9 @@ void TFaturamentoNfVarPed::PAcumulaPedido(const TPedidoFaturamentoNfVarPed& Pedi
                         "tributária."));
             }
         }
-        const double q = itens->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
-        const double preco = itens->FieldByName(QStringLiteral("PRECOUNIT")).AsFloat();
-        const double descUnit = itens->FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat();
+        const double q = item.Quantidade;
+        const double preco = item.PrecoUnit;
+        const double descUnit = item.DescontoVlr;
         const double u = preco - descUnit;
         const double v = t != 0 ? q * u / t : 0;
         int linha = grade_.FAchaGrid(prod, grade);
@@ -955,14 +984,14 @@ void TFaturamentoNfVarPed::PAcumulaPedido(const TPedidoFaturamentoNfVarPed& Pedi
         origem.CodProd = prod;
         origem.CodGrade = grade;
         origem.Quantidade = q;
-        origem.CFOP = itens->FieldByName(QStringLiteral("CFOP")).AsString().trimmed();
-        origem.CodTribut = itens->FieldByName(QStringLiteral("CODTRIBUT")).AsString().trimmed();
+        origem.CFOP = item.CFOP.trimmed();
+        origem.CodTribut = item.CodTribut.trimmed();
         origem.PrecoUnit = preco;
         origem.DescontoVlr = descUnit;
-        origem.AliqIpi = itens->FieldByName(QStringLiteral("ALIQIPI")).AsFloat();
-        origem.AliqIcm = itens->FieldByName(QStringLiteral("ALIQICM")).AsFloat();
-        origem.CodCsosn = itens->FieldByName(QStringLiteral("CODCSOSN")).AsString().trimmed();
-        origem.AliqIss = itens->FieldByName(QStringLiteral("ALIQISS")).AsFloat();
+        origem.AliqIpi = item.AliqIpi;
+        origem.AliqIcm = item.AliqIcm;
+        origem.CodCsosn = item.CodCsosn.trimmed();
+        origem.AliqIss = item.AliqIss;
         if (linha >= 0) {
             TLinhaAcumuloNfVarPed& l = grade_.Linhas()[static_cast<size_t>(linha)];
             l.Quantidade += q;
@@ -974,7 +1003,7 @@ void TFaturamentoNfVarPed::PAcumulaPedido(const TPedidoFaturamentoNfVarPed& Pedi
             if (!l.Pedidos.contains(Pedido.CodPedido))
                 l.Pedidos += (l.Pedidos.isEmpty() ? QString() : QStringLiteral(", ")) + Pedido.TipoPedido +
                              Pedido.CodPedido;
-            l.TotalRateado += itens->FieldByName(QStringLiteral("TOTALRATEADO")).AsFloat();
+            l.TotalRateado += item.TotalRateado;
             acumulaDocumento(origem);
             continue;
         }
@@ -982,10 +1011,10 @@ void TFaturamentoNfVarPed::PAcumulaPedido(const TPedidoFaturamentoNfVarPed& Pedi
         l.CodProd = prod;
         l.Quantidade = q;
         l.Total = totalLinha;
-        l.AliqIPI = operacaoIPI ? itens->FieldByName(QStringLiteral("ALIQIPI")).AsFloat() : 0;
-        l.AliqICM = itens->FieldByName(QStringLiteral("ALIQICM")).AsFloat();
-        l.BaseICM = itens->FieldByName(QStringLiteral("BASEICM")).AsFloat();
-        const double iss = itens->FieldByName(QStringLiteral("ALIQISS")).AsFloat();
+        l.AliqIPI = operacaoIPI ? item.AliqIpi : 0;
+        l.AliqICM = item.AliqIcm;
+        l.BaseICM = item.BaseIcm;
+        const double iss = item.AliqIss;
         l.AliqISS = iss > 0 ? iss : (paracad ? paracad->GetIsspadrao() : 0);
         l.CodGrade = grade;
         if (cupom && dados_.Simples && dados_.UsaNFe) {
@@ -1001,10 +1030,10 @@ void TFaturamentoNfVarPed::PAcumulaPedido(const TPedidoFaturamentoNfVarPed& Pedi
         l.OutrasDespesas = FArredondaFormato(2, pDesp * v);
         l.Descricao = descricaoItem(Pedido, prod);
         l.TotalBruto = q * u;
-        l.CSOSN = itens->FieldByName(QStringLiteral("CODCSOSN")).AsString().trimmed();
+        l.CSOSN = item.CodCsosn.trimmed();
         l.Pedidos = Pedido.CodPedido;
-        l.TotalRateado = itens->FieldByName(QStringLiteral("TOTALRATEADO")).AsFloat();
-        l.CFOP = itens->FieldByName(QStringLiteral("CFOP")).AsString().trimmed();
+        l.TotalRateado = item.TotalRateado;
+        l.CFOP = item.CFOP.trimmed();
         l.DescontoUnitario = descUnit;
         l.PrecoUnit = preco;
         grade_.Linhas().push_back(l);
@@ -1091,32 +1120,32 @@ void TFaturamentoNfVarPed::PExcluiReceberPedido(const TChavePedidoNfVarPed& Pedi
 {
     if (!operacao_ || !sim(operacao_->GetGerarec()))
         return;
-    const QString consulta = QStringLiteral("SELECT CODCLIENTE, TIPODOCTO, CODDOCTO FROM DOCUREC WHERE CODEMPRESA = :E "
-                                            "AND NUMDOCORIG = :O");
-    auto docs = abre(conexao_, consulta,
-                     {{QStringLiteral("E"), Pedido.CodEmpresa}, {QStringLiteral("O"), Pedido.TipoPedido + Pedido.CodPedido}});
+    const QString origem = Pedido.TipoPedido + Pedido.CodPedido;
+    std::vector<TReceberPedido> docs =
+        receberLidos_ ? receberPedidos_.value(TCacheExecucao::ChaveDeColunas({Pedido.CodEmpresa, origem}))
+                      : receberDoDocumento(Pedido.CodEmpresa, origem);
     // Without receivables of its own, the order's are those of the service
     // order closed into it.
     QString idOS;
-    if (docs->Eof()) {
-        const QString os = PRetornaIdOS(conexao_, Pedido.TipoPedido, Pedido.CodPedido, dados_.CodCliente,
-                                        Pedido.CodEmpresa);
+    if (docs.empty()) {
+        const QString os =
+            receberLidos_
+                ? osPedidos_.value(TCacheExecucao::ChaveDeColunas({Pedido.CodEmpresa, Pedido.TipoPedido, Pedido.CodPedido}))
+                : PRetornaIdOS(conexao_, Pedido.TipoPedido, Pedido.CodPedido, dados_.CodCliente, Pedido.CodEmpresa);
         if (!os.isEmpty()) {
             idOS = FStrZero(os, 8);
-            docs = abre(conexao_, consulta,
-                        {{QStringLiteral("E"), Pedido.CodEmpresa}, {QStringLiteral("O"), QStringLiteral("OS") + idOS}});
+            docs = receberDoDocumento(Pedido.CodEmpresa, QStringLiteral("OS") + idOS);
         }
     }
-    for (; !docs->Eof(); docs->Next()) {
-        const QString codDocto = docs->FieldByName(QStringLiteral("CODDOCTO")).AsString();
+    for (const TReceberPedido& d : docs) {
         // A pre-sale keeps what its service order generated.
         if (!idOS.isEmpty() && Pedido.TipoPedido == QLatin1String("55") &&
-            codDocto.section(QLatin1Char('-'), 0, 0) == idOS)
+            d.CodDocto.section(QLatin1Char('-'), 0, 0) == idOS)
             continue;
         const TValores doc{{QStringLiteral("E"), Pedido.CodEmpresa},
-                           {QStringLiteral("CL"), docs->FieldByName(QStringLiteral("CODCLIENTE")).AsString()},
-                           {QStringLiteral("TD"), docs->FieldByName(QStringLiteral("TIPODOCTO")).AsString()},
-                           {QStringLiteral("CD"), codDocto}};
+                           {QStringLiteral("CL"), d.CodCliente},
+                           {QStringLiteral("TD"), d.TipoDocto},
+                           {QStringLiteral("CD"), d.CodDocto}};
         executa(QStringLiteral("DELETE FROM MOVIREC WHERE CODEMPRESA = :E AND CODCLIENTE = :CL AND TIPODOCTO = :TD "
                                "AND CODDOCTO = :CD"),
                 doc);
@@ -1689,34 +1718,25 @@ void TFaturamentoNfVarPed::carregaCabecalhosPedidos()
             Texto.chop(1);
         return Texto;
     };
-    // A few dozen orders a statement.
-    constexpr size_t kPorLeitura = 50;
     const auto& pedidos = dados_.Pedidos;
-    for (size_t inicio = 0; inicio < pedidos.size(); inicio += kPorLeitura) {
-        const size_t fim = std::min(pedidos.size(), inicio + kPorLeitura);
-        QString condicao;
-        TValores valores;
-        for (size_t i = inicio; i < fim; ++i) {
-            const QString n = QString::number(i - inicio);
-            condicao += (condicao.isEmpty() ? QString() : QStringLiteral(" OR ")) +
-                        QStringLiteral("(CODEMPRESA = :E%1 AND TIPOPEDIDO = :T%1 AND CODPEDIDO = :C%1)").arg(n);
+    lerPorPedidos(
+        conexao_, pedidos.size(),
+        QStringLiteral("SELECT CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO, SEGURO, DESCONTOVLR, "
+                       "DESCONTOTROCA, DESCONTOPERC, FRETE, OUTRASDESPESAS FROM PEDIDOC WHERE %1"),
+        {},
+        [&](size_t i, const QString& n, TValores& valores) {
             valores.emplace_back(QStringLiteral("E") + n, pedidos[i].CodEmpresa);
             valores.emplace_back(QStringLiteral("T") + n, pedidos[i].TipoPedido);
             valores.emplace_back(QStringLiteral("C") + n, pedidos[i].CodPedido);
-        }
-        const auto q = abre(conexao_,
-                            QStringLiteral("SELECT CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO, SEGURO, "
-                                           "DESCONTOVLR, DESCONTOTROCA, DESCONTOPERC, FRETE, OUTRASDESPESAS FROM "
-                                           "PEDIDOC WHERE ") +
-                                condicao,
-                            valores);
-        for (; !q->Eof(); q->Next()) {
-            const auto texto = [&](const char* Nome) { return q->FieldByName(QLatin1String(Nome)).AsString(); };
-            const auto valor = [&](const char* Nome) { return q->FieldByName(QLatin1String(Nome)).AsFloat(); };
+            return QStringLiteral("(CODEMPRESA = :E%1 AND TIPOPEDIDO = :T%1 AND CODPEDIDO = :C%1)").arg(n);
+        },
+        [&](TSQLQuery& q) {
+            const auto texto = [&](const char* Nome) { return q.FieldByName(QLatin1String(Nome)).AsString(); };
+            const auto valor = [&](const char* Nome) { return q.FieldByName(QLatin1String(Nome)).AsFloat(); };
             const QString chave =
                 TCacheExecucao::ChaveDeColunas({texto("CODEMPRESA"), texto("TIPOPEDIDO"), texto("CODPEDIDO")});
             if (cabecalhosPedidos_.contains(chave))
-                continue;
+                return;
             TCabecalhoPedido c;
             c.CodCliente = texto("CODCLIENTE");
             c.Faturado = semBrancosFinais(texto("FATURADO"));
@@ -1727,9 +1747,189 @@ void TFaturamentoNfVarPed::carregaCabecalhosPedidos()
             c.Frete = valor("FRETE");
             c.OutrasDespesas = valor("OUTRASDESPESAS");
             cabecalhosPedidos_.insert(chave, c);
-        }
-    }
+        });
     cabecalhosLidos_ = true;
+}
+
+TFaturamentoNfVarPed::TItemPedidoLido TFaturamentoNfVarPed::lerItemPedido(TSQLQuery& Q)
+{
+    const auto texto = [&](const char* Nome) { return Q.FieldByName(QLatin1String(Nome)).AsString(); };
+    const auto valor = [&](const char* Nome) { return Q.FieldByName(QLatin1String(Nome)).AsFloat(); };
+    TFaturamentoNfVarPed::TItemPedidoLido i;
+    i.CodProd = texto("CODPROD");
+    i.CodGrade = texto("CODGRADE");
+    i.CodTribut = texto("CODTRIBUT");
+    i.CFOP = texto("CFOP");
+    i.CodCsosn = texto("CODCSOSN");
+    i.Quantidade = valor("QUANTIDADE");
+    i.PrecoUnit = valor("PRECOUNIT");
+    i.DescontoVlr = valor("DESCONTOVLR");
+    i.AliqIpi = valor("ALIQIPI");
+    i.AliqIcm = valor("ALIQICM");
+    i.BaseIcm = valor("BASEICM");
+    i.AliqIss = valor("ALIQISS");
+    i.TotalRateado = valor("TOTALRATEADO");
+    return i;
+}
+
+void TFaturamentoNfVarPed::carregaItensPedidos()
+{
+    itensPedidos_.clear();
+    itensLidos_ = false;
+    // The Simples adjustment rewrites an order's tax codes just before its
+    // items are accumulated: that run reads each order's items in its turn.
+    if (dados_.UsaNFe && dados_.Simples && operacao_ && operacao_->GetNfeajuste().trimmed() != QLatin1String("1"))
+        return;
+    const auto& pedidos = dados_.Pedidos;
+    const auto servicos = [&](const TPedidoFaturamentoNfVarPed& p) {
+        return p.TipoPedido == QLatin1String("65") || dados_.UsaNFSe;
+    };
+    // The product joins only for the filter of services (one row at most
+    // per item); each order's items go in the order of their sequence, as
+    // their own read sorts them.
+    const bool juntaProduto = std::any_of(pedidos.begin(), pedidos.end(), servicos);
+    QHash<QString, std::vector<std::pair<std::pair<QVariant, QVariant>, TItemPedidoLido>>> lidos;
+    lerPorPedidos(
+        conexao_, pedidos.size(),
+        QStringLiteral("SELECT PEDIDOI.CODEMPRESA AS E_PEDIDO, PEDIDOI.TIPOPEDIDO AS T_PEDIDO, PEDIDOI.CODPEDIDO AS "
+                       "C_PEDIDO, PEDIDOI.SEQUENCIA AS S_PEDIDO, PEDIDOI.ID_ITEM AS I_PEDIDO, ") +
+            kColunasItemPedido + QStringLiteral(" FROM PEDIDOI ") +
+            (juntaProduto ? QStringLiteral("LEFT JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD ") : QString()) +
+            QStringLiteral("WHERE COALESCE(PEDIDOI.CANCELADO, 'N') = 'N' AND PEDIDOI.PRECOUNIT > 0 AND (%1)"),
+        {},
+        [&](size_t i, const QString& n, TValores& valores) {
+            const TPedidoFaturamentoNfVarPed& p = pedidos[i];
+            valores.emplace_back(QStringLiteral("E") + n, p.CodEmpresa);
+            valores.emplace_back(QStringLiteral("T") + n, p.TipoPedido);
+            valores.emplace_back(QStringLiteral("C") + n, p.CodPedido);
+            return QStringLiteral("(PEDIDOI.CODEMPRESA = :E%1 AND PEDIDOI.TIPOPEDIDO = :T%1 AND PEDIDOI.CODPEDIDO = "
+                                  ":C%1%2)")
+                .arg(n, servicos(p) ? QStringLiteral(" AND ") + kFiltroServicos : QString());
+        },
+        [&](TSQLQuery& q) {
+            const QString chave = TCacheExecucao::ChaveDeColunas({q.FieldByName(QStringLiteral("E_PEDIDO")).AsString(),
+                                                                  q.FieldByName(QStringLiteral("T_PEDIDO")).AsString(),
+                                                                  q.FieldByName(QStringLiteral("C_PEDIDO")).AsString()});
+            lidos[chave].push_back({{q.FieldByName(QStringLiteral("S_PEDIDO")).Value(),
+                                     q.FieldByName(QStringLiteral("I_PEDIDO")).Value()},
+                                    lerItemPedido(q)});
+        });
+    // Ascending, a null first, as the server sorts.
+    const auto antes = [](const QVariant& A, const QVariant& B) {
+        if (A.isNull() || B.isNull())
+            return A.isNull() && !B.isNull();
+        return A.toDouble() < B.toDouble();
+    };
+    for (auto i = lidos.begin(); i != lidos.end(); ++i) {
+        auto& itens = i.value();
+        std::stable_sort(itens.begin(), itens.end(), [&](const auto& A, const auto& B) {
+            if (antes(A.first.first, B.first.first))
+                return true;
+            if (antes(B.first.first, A.first.first))
+                return false;
+            return antes(A.first.second, B.first.second);
+        });
+        std::vector<TItemPedidoLido>& destino = itensPedidos_[i.key()];
+        for (auto& item : itens)
+            destino.push_back(std::move(item.second));
+    }
+    itensLidos_ = true;
+}
+
+std::vector<TFaturamentoNfVarPed::TItemPedidoLido> TFaturamentoNfVarPed::itensDoPedido(
+    const TPedidoFaturamentoNfVarPed& Pedido)
+{
+    std::vector<TItemPedidoLido> itens;
+    if (itensLidos_) {
+        const auto lidos =
+            itensPedidos_.find(TCacheExecucao::ChaveDeColunas({Pedido.CodEmpresa, Pedido.TipoPedido, Pedido.CodPedido}));
+        if (lidos != itensPedidos_.end()) {
+            itens = std::move(*lidos);
+            itensPedidos_.erase(lidos);
+        }
+        // An order the run's read did not see has no billable item, or
+        // was taken already and is read again.
+        if (!itens.empty())
+            return itens;
+    }
+    const bool servicos = Pedido.TipoPedido == QLatin1String("65") || dados_.UsaNFSe;
+    const auto q = abre(
+        conexao_,
+        QStringLiteral("SELECT ") + kColunasItemPedido +
+            QStringLiteral(" FROM PEDIDOI LEFT JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD WHERE ") +
+            (servicos ? kFiltroServicos + QStringLiteral(" AND ") : QString()) +
+            QStringLiteral("PEDIDOI.CODEMPRESA = :E AND PEDIDOI.TIPOPEDIDO = :T AND PEDIDOI.CODPEDIDO = :C AND "
+                           "COALESCE(PEDIDOI.CANCELADO, 'N') = 'N' AND PEDIDOI.PRECOUNIT > 0 "
+                           "ORDER BY PEDIDOI.SEQUENCIA, PEDIDOI.ID_ITEM"),
+        {{QStringLiteral("E"), Pedido.CodEmpresa},
+         {QStringLiteral("T"), Pedido.TipoPedido},
+         {QStringLiteral("C"), Pedido.CodPedido}});
+    for (; !q->Eof(); q->Next())
+        itens.push_back(lerItemPedido(*q));
+    return itens;
+}
+
+void TFaturamentoNfVarPed::carregaReceberPedidos()
+{
+    receberPedidos_.clear();
+    osPedidos_.clear();
+    receberLidos_ = false;
+    if (!operacao_ || !sim(operacao_->GetGerarec()))
+        return;
+    const auto& pedidos = dados_.Pedidos;
+    lerPorPedidos(
+        conexao_, pedidos.size(),
+        QStringLiteral("SELECT CODEMPRESA, NUMDOCORIG, CODCLIENTE, TIPODOCTO, CODDOCTO FROM DOCUREC WHERE %1"), {},
+        [&](size_t i, const QString& n, TValores& valores) {
+            valores.emplace_back(QStringLiteral("E") + n, pedidos[i].CodEmpresa);
+            valores.emplace_back(QStringLiteral("O") + n, pedidos[i].TipoPedido + pedidos[i].CodPedido);
+            return QStringLiteral("(CODEMPRESA = :E%1 AND NUMDOCORIG = :O%1)").arg(n);
+        },
+        [&](TSQLQuery& q) {
+            const auto texto = [&](const char* Nome) { return q.FieldByName(QLatin1String(Nome)).AsString(); };
+            receberPedidos_[TCacheExecucao::ChaveDeColunas({texto("CODEMPRESA"), texto("NUMDOCORIG")})].push_back(
+                {texto("CODCLIENTE"), texto("TIPODOCTO"), texto("CODDOCTO")});
+        });
+    // The service order closed into each order without receivables of its
+    // own.
+    lerPorPedidos(
+        conexao_, pedidos.size(),
+        QStringLiteral("SELECT C.CODEMPRESA, C.TIPOPEDIDO, E.CODPEDIDO, C.IDOS_OSCABECALHO FROM OS_OSCABECALHO C "
+                       "INNER JOIN OS_OSENCERRAMENTO E ON E.IDOS_OSCABECALHO = C.IDOS_OSCABECALHO WHERE C.CODCLIENTE "
+                       "= :CL AND (%1)"),
+        {{QStringLiteral("CL"), dados_.CodCliente}},
+        [&](size_t i, const QString& n, TValores& valores) {
+            const TPedidoFaturamentoNfVarPed& p = pedidos[i];
+            if (receberPedidos_.contains(TCacheExecucao::ChaveDeColunas({p.CodEmpresa, p.TipoPedido + p.CodPedido})))
+                return QString();
+            valores.emplace_back(QStringLiteral("E") + n, p.CodEmpresa);
+            valores.emplace_back(QStringLiteral("T") + n, p.TipoPedido);
+            valores.emplace_back(QStringLiteral("C") + n, p.CodPedido);
+            return QStringLiteral("(C.TIPOPEDIDO = :T%1 AND E.CODPEDIDO = :C%1 AND C.CODEMPRESA = :E%1)").arg(n);
+        },
+        [&](TSQLQuery& q) {
+            const auto texto = [&](const char* Nome) { return q.FieldByName(QLatin1String(Nome)).AsString(); };
+            const QString chave =
+                TCacheExecucao::ChaveDeColunas({texto("CODEMPRESA"), texto("TIPOPEDIDO"), texto("CODPEDIDO")});
+            if (!osPedidos_.contains(chave))
+                osPedidos_.insert(chave, texto("IDOS_OSCABECALHO"));
+        });
+    receberLidos_ = true;
+}
+
+std::vector<TFaturamentoNfVarPed::TReceberPedido> TFaturamentoNfVarPed::receberDoDocumento(const QString& CodEmpresa,
+                                                                                           const QString& NumDocOrig)
+{
+    std::vector<TReceberPedido> docs;
+    const auto q = abre(conexao_,
+                        QStringLiteral("SELECT CODCLIENTE, TIPODOCTO, CODDOCTO FROM DOCUREC WHERE CODEMPRESA = :E AND "
+                                       "NUMDOCORIG = :O"),
+                        {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("O"), NumDocOrig}});
+    for (; !q->Eof(); q->Next())
+        docs.push_back({q->FieldByName(QStringLiteral("CODCLIENTE")).AsString(),
+                        q->FieldByName(QStringLiteral("TIPODOCTO")).AsString(),
+                        q->FieldByName(QStringLiteral("CODDOCTO")).AsString()});
+    return docs;
 }
 
 const TFaturamentoNfVarPed::TCabecalhoPedido* TFaturamentoNfVarPed::cabecalhoPedido(const QString& CodEmpresa,

@@ -421,6 +421,42 @@ private:
     // read the headers (the caller reads it alone) or the order has none.
     const TCabecalhoPedido* cabecalhoPedido(const QString& CodEmpresa, const QString& TipoPedido,
                                             const QString& CodPedido) const;
+    // The billable items of the run's orders, read at once when no step of
+    // the walk rewrites them before their order is accumulated; by order,
+    // each taken once (an order read again reads its own).
+    struct TItemPedidoLido {
+        QString CodProd;
+        QString CodGrade;
+        QString CodTribut;
+        QString CFOP;
+        QString CodCsosn;
+        double Quantidade = 0;
+        double PrecoUnit = 0;
+        double DescontoVlr = 0;
+        double AliqIpi = 0;
+        double AliqIcm = 0;
+        double BaseIcm = 0;
+        double AliqIss = 0;
+        double TotalRateado = 0;
+    };
+    QHash<QString, std::vector<TItemPedidoLido>> itensPedidos_;
+    bool itensLidos_ = false;
+    void carregaItensPedidos();
+    std::vector<TItemPedidoLido> itensDoPedido(const TPedidoFaturamentoNfVarPed& Pedido);
+    static TItemPedidoLido lerItemPedido(TSQLQuery& Q);
+    // The receivables of the run's orders (by branch and NUMDOCORIG) and the
+    // service order closed into each order without any, read at once when
+    // the run starts; each order's are deleted in its turn.
+    struct TReceberPedido {
+        QString CodCliente;
+        QString TipoDocto;
+        QString CodDocto;
+    };
+    QHash<QString, std::vector<TReceberPedido>> receberPedidos_;
+    QHash<QString, QString> osPedidos_;
+    bool receberLidos_ = false;
+    void carregaReceberPedidos();
+    std::vector<TReceberPedido> receberDoDocumento(const QString& CodEmpresa, const QString& NumDocOrig);
     // Each item's share of its invoice's header discount, the cents left
     // over on the last item, as the spread of the finishing steps would
     // write it; by item index in itensPendentes_.

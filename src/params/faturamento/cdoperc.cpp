@@ -1,5 +1,6 @@
 #include "params/faturamento/cdoperc.h"
 
+#include "core/db/cache_execucao.h"
 #include "core/db/sql_connection.h"
 
 #include "core/db/sql_query.h"
@@ -40,7 +41,12 @@ QStringList TCdopercDaoImpl::Codigos(const TCondicaoSQL& Where)
 
 std::unique_ptr<TCdoperc> TCdopercDaoImpl::BuscaPorCodigo(const QString& Codigo)
 {
-    return Retornar<TCdoperc>(condicaoCodigo(Codigo));
+    // Within a run's scope an operation is read once; each caller gets its
+    // own copy.
+    const auto lido = TCacheExecucao::Obter<TCdoperc>(
+        QStringLiteral("CDOPERC|%1|%2").arg(reinterpret_cast<quintptr>(Conexao)).arg(Codigo),
+        [&] { return std::shared_ptr<const TCdoperc>(Retornar<TCdoperc>(condicaoCodigo(Codigo))); });
+    return lido ? std::make_unique<TCdoperc>(*lido) : nullptr;
 }
 
 QString TCdopercDaoImpl::RetornaDescricao(const QString& Codigo)
@@ -73,6 +79,7 @@ void TCdopercDaoImpl::DesabilitaIcmsBaseReduzida()
     TSQLQuery q(Conexao);
     q.SQL() << QStringLiteral("UPDATE CDOPERC SET ICMSBASEREDUZIDA = 'N'");
     q.ExecSQL();
+    TCacheExecucao::Esquecer(QStringLiteral("CDOPERC|"));
 }
 
 bool TCdopercDaoImpl::TemColuna(TSQLConnection* Conexao, const QString& Coluna)

@@ -1,4 +1,5 @@
 #include "params/faturamento/observacao_padrao_nf.h"
+#include "core/db/cache_execucao.h"
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -10,4 +11,5 @@ void GravaObservacaoPadraoNF(TSQLConnection* Conexao, const QString& Observacao,
     q.ParamByName(QStringLiteral("OBSERVACAONF")).SetAsMemo(Observacao);
     q.ParamByName(QStringLiteral("DADOSADICNF")).SetAsMemo(DadosAdic);
     q.ExecSQL();
+    TCacheExecucao::Esquecer(QStringLiteral("PARAFAT|"));
 }

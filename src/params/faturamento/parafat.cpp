@@ -1,4 +1,5 @@
 #include "params/faturamento/parafat.h"
+#include "core/db/cache_execucao.h"
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -33,6 +34,7 @@ bool TParafatDao::Grava(const TParafat& Parafat)
 void TParafatDao::DesabilitaIcmsBaseReduzida()
 {
     Consulta(QStringLiteral("UPDATE PARAFAT SET ICMSBASEREDUZIDA = 'N'")).ExecSQL();
+    TCacheExecucao::Esquecer(QStringLiteral("PARAFAT|"));
 }
 
 int TParafatDao::GravaCadastroProduto(const TParafat& Parafat)

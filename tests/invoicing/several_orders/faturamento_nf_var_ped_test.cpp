@@ -193,6 +193,27 @@ TEST_F(FaturamentoNfVarPedTeste, APaperBillingWritesTheInvoiceItsLinksReceivable
     EXPECT_EQ(texto(QStringLiteral("SELECT NUMNF FROM NUMERNF")), "1");
 }
 
+// Each order's items open their lines in the order of their sequence, not
+// of their rows: the first order's walk-in item, now first in it, takes the
+// first line; a cancelled item or one without a price enters no line.
+TEST_F(FaturamentoNfVarPedTeste, EachOrdersItemsOpenLinesInTheirSequence)
+{
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET SEQUENCIA = 0 WHERE CODPEDIDO = '00000001' AND CODPROD = "
+                                  "'P00001'"));
+    for (const char* sql : {"INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+                            "SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) VALUES ('01', '51', "
+                            "'00000002', '00000001', '000002', '0000', 3, 3, 1, 9, 9, 'S')",
+                            "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+                            "SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) VALUES ('01', '51', "
+                            "'00000002', '00000001', '000003', '0000', 4, 4, 1, 0, 0, 'N')"})
+        banco.executar(QString::fromLatin1(sql));
+    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(texto(QStringLiteral("SELECT LIST(CODPROD || ':' || CAST(QUANTIDADE AS INTEGER) || ':' || "
+                                   "CAST(PRECOUNIT * 100 AS INTEGER), ' ') FROM (SELECT * FROM NFSAIDI ORDER BY "
+                                   "ID_ITEM)")),
+              "P00001:1:500 000001:3:1667 P00002:1:700");
+}
+
 // The header discount goes over the items by their value, rounded to the
 // cent, the cents left over on the last item; each item's total after the
 // spread is its value less its share. Here 1.00 over 3 x 16.6667, 5.00 and
