@@ -33,14 +33,19 @@ void TFrmChildBasico::showEvent(QShowEvent* Evento)
     if (!principal)
         return;
     posicionado_ = true;
-    const QToolBar* barra = principal->findChild<QToolBar*>();
-    const QStatusBar* painel = principal->statusBar();
+    sub->move(PosicaoNaJanela(*principal, sub->size()));
+}
+
+QPoint TFrmChildBasico::PosicaoNaJanela(const QMainWindow& Principal, const QSize& Tamanho)
+{
+    const QToolBar* barra = Principal.findChild<QToolBar*>();
+    const QStatusBar* painel = Principal.statusBar();
     const int larguraBarra = barra ? barra->width() : 0;
     const int alturaBarra = barra ? barra->height() : 0;
-    const QPoint p = PosicaoCentralizada(principal->width(), principal->height(), larguraBarra, alturaBarra,
-                                         painel ? painel->height() : 0, sub->width(), sub->height());
+    const QPoint p = PosicaoCentralizada(Principal.width(), Principal.height(), larguraBarra, alturaBarra,
+                                         painel ? painel->height() : 0, Tamanho.width(), Tamanho.height());
     // The formula gives the place inside the area between the bars.
-    sub->move(QPoint(qMax(0, p.x()), qMax(0, p.y())));
+    return {qMax(0, p.x()), qMax(0, p.y())};
 }
 
 QMdiArea* TFrmChildBasico::AreaPrincipal()

@@ -4,7 +4,9 @@
 
 #include <QPoint>
 
+class QMainWindow;
 class QMdiArea;
+class QSize;
 
 // A form shown as a child window of the main window, with the system,
 // minimise and maximise buttons, placed in the middle of the main window's
@@ -23,6 +25,10 @@ public:
 
     static QPoint PosicaoCentralizada(int LarguraCliente, int AlturaCliente, int LarguraBarra, int AlturaBarra,
                                       int AlturaPainel, int LarguraForm, int AlturaForm);
+    // That position for a form of Tamanho in the main window given, by its
+    // tool bar and bottom panel, inside the window (never left of or above
+    // it).
+    static QPoint PosicaoNaJanela(const QMainWindow& Principal, const QSize& Tamanho);
 
 protected:
     void showEvent(QShowEvent* Evento) override;

@@ -4,6 +4,7 @@
 
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/screens/frm_child_basico.h"
 #include "invoicing/entrydialogs/screens/f_info_exportacao_nfe.h"
 #include "invoicing/issuing/abastecimentos_fatura.h"
 #include "model/fiscal/screens/financeiro_devolucao_view.h"
@@ -11,6 +12,8 @@
 
 #include <QHeaderView>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -66,6 +69,13 @@ void TFrmMVAbast::BtGravarClick()
 void TFrmMVAbast::showEvent(QShowEvent* Evento)
 {
     QDialog::showEvent(Evento);
+    // The first time, in the middle of the main window's client area.
+    if (!posicionado_) {
+        posicionado_ = true;
+        if (QMdiArea* area = TFrmChildBasico::AreaPrincipal())
+            if (auto* principal = qobject_cast<QMainWindow*>(area->window()))
+                move(principal->mapToGlobal(TFrmChildBasico::PosicaoNaJanela(*principal, size())));
+    }
     TThreadDataAnalyticsRest::RegistrarRotina(windowTitle());
 }
 

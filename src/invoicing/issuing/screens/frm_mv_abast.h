@@ -30,6 +30,7 @@ protected:
 private:
     TSelecaoAbastecimentos& selecao_;
     QStandardItemModel* cabecalho_;
+    bool posicionado_ = false;
 };
 
 // The issuing form's modal windows built with it.

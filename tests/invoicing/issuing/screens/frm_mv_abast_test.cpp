@@ -1,11 +1,16 @@
 // "Seleciona Abastecimentos" driven headless: the checked lines are tied to
 // the invoice by "Gravar".
 #include "core/screens/dialogo_modal.h"
+#include "core/screens/frm_child_basico.h"
 #include "invoicing/issuing/abastecimentos_fatura.h"
 #include "invoicing/issuing/screens/frm_mv_abast.h"
 #include "support/banco_teste.h"
 
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QStatusBar>
+#include <QToolBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -42,6 +47,25 @@ TEST_F(FrmMVAbastTela, GravarVinculaOsMarcados)
     EXPECT_EQ(banco.valor(u"SELECT LIST(CODBICO) FROM MVABAST WHERE EMITIDO = 'F' AND NUMNF = '00000321'"_s)
                   .toString(),
               u"B0002"_s);
+}
+
+// The window opens in the middle of the main window's client area, between
+// its tool bar and its bottom panel.
+TEST_F(FrmMVAbastTela, AbreNoMeioDaJanelaPrincipal)
+{
+    QMainWindow principal;
+    principal.setCentralWidget(new QMdiArea);
+    principal.addToolBar(u"ToolBar1"_s)->addAction(u"Sair"_s);
+    principal.statusBar()->showMessage(u"pronto"_s);
+    principal.setGeometry(40, 30, 1000, 700);
+    principal.show();
+    TSelecaoAbastecimentos selecao(cn.get(), u"00000321"_s, u"1"_s);
+    selecao.Carrega({}, {});
+    TFrmMVAbast janela(selecao);
+    janela.resize(400, 300);
+    janela.show();
+    EXPECT_EQ(janela.pos(), principal.mapToGlobal(TFrmChildBasico::PosicaoNaJanela(principal, janela.size())));
+    EXPECT_GT(janela.pos().x(), principal.mapToGlobal(QPoint(0, 0)).x());
 }
 
 }  // namespace
