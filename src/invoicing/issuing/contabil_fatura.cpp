@@ -173,14 +173,9 @@ bool TContabilFatura::FExtrai_IntContabilI(const QString& EmpresaCtb, QString& C
     for (int i = 0; i < marcas.size() && i < formulas.size(); ++i)
         Historico = TFuncoes::SubstituirTexto(Historico, marcas.at(i), avalia(formulas.at(i)));
 
-    const std::shared_ptr<const TParactb> paractb = m_.Parametros()->RetornaParactb();
-    const bool porEmpresa = paractb && paractb->GetContasporfilial() == QLatin1String("S");
-    TSQLQuery alias(m_.Conexao());
-    alias.SQL() << QStringLiteral("SELECT * FROM INTCONTACTI WHERE CODCONTA = :PCodConta AND CODEMPRESA LIKE "
-                                  ":PCodEmpresa");
     int credito = 0;
     int debito = 0;
-    if (!FValidaContasIntegracaoDbx(&regra, alias, &dono_, EmpresaCtb, porEmpresa,
+    if (!FValidaContasIntegracaoDbx(&regra, IntContaCtI(), &dono_, EmpresaCtb, contasPorFilial(),
                                     tpContabPosterior_ == QLatin1String("1"), credito, debito)) {
         TMessageUtil::MostrarInformacao(QStringLiteral("Não irá gerar Lançamentos na Contabilidade, porque a Conta "
                                                        "Contábil de Crédito ou a de Débito não foi encontrada."));

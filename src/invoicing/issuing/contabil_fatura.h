@@ -66,13 +66,26 @@ public:
     // Opens COMPCLIENTE for the branch and the entry form's customer.
     void PPosicionaPossiveisTabelasIntCtb(const QString& EmpresaCtb);
 
+    // Opens IntContaCtI() on the account code CodConta: of the branch when
+    // every branch keeps its own accounts (the accounting parameter
+    // Contasporfilial "S"), else of any branch. True when it has a row.
+    bool FLocalizaIntContaCtI(const QString& CodEmpresa, const QString& CodConta);
+    // The reduced account the code CodConta stands for (see
+    // FLocalizaIntContaCtI), by the kind of its row; false when the code
+    // has no row or its row gives no account.
+    bool FLocalizaContaRedu(const QString& CodEmpresa, const QString& CodConta, int& ContaRedu);
+    // The query over INTCONTACTI the account codes are read through.
+    TSQLQuery& IntContaCtI();
+
 private:
     TSQLQuery& conjunto(const QString& Nome);
+    bool contasPorFilial() const;
     QString avalia(const QString& Formula);
 
     TMotorFatura& m_;
     // The allowed data sets are its children, known by their names.
     QObject dono_;
     std::unique_ptr<TSQLQuery> regras_;
+    std::unique_ptr<TSQLQuery> intContaCtI_;
     QString tpContabPosterior_;
 };
