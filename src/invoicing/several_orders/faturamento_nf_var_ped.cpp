@@ -18,6 +18,7 @@
 #include "invoicing/several_orders/linhas_formulario_nf_var_ped.h"
 #include "invoicing/several_orders/motor_nf_var_ped.h"
 #include "invoicing/several_orders/numeracao_nf_var_ped.h"
+#include "invoicing/several_orders/visao_nf_var_ped.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
 #include "model/fiscal/notas/cfop_tratamento.h"
 #include "model/impostos/motor/varios_pedidos_bo.h"
