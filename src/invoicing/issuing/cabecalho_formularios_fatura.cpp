@@ -209,10 +209,15 @@ double TFormulariosFatura::FTotalNotaFormulario(double TotalNota, double Permuta
     return TFuncoes::Arredondar(2, TotalNota - Permutas - IssRetido);
 }
 
-void TFormulariosFatura::PIntegraItensNota(const QString& NumNF, const QString& Serie)
+bool TFormulariosFatura::FIntegracaoLigada()
 {
     const std::shared_ptr<const TParacad> paracad = TParametrosBO::get()->RetornaParacad();
-    if (!paracad || paracad->GetUsarinteg().trimmed() != QLatin1String("S") || !parametros::FIntegraNfSaida(m_.Conexao()))
+    return paracad && paracad->GetUsarinteg().trimmed() == QLatin1String("S");
+}
+
+void TFormulariosFatura::PIntegraItensNota(const QString& NumNF, const QString& Serie)
+{
+    if (!FIntegracaoLigada() || !parametros::FIntegraNfSaida(m_.Conexao()))
         return;
     TSQLQuery itens(m_.Conexao());
     itens.SQL() << QStringLiteral("SELECT CODPROD, CODGRADE FROM NFSAIDI WHERE CODEMPRESA = :CODEMPRESA AND "
@@ -237,8 +242,7 @@ void TFormulariosFatura::PIntegraItensNota(const QString& NumNF, const QString& 
 
 void TFormulariosFatura::PIntegraNota(const QString& NumNF, const QString& Serie)
 {
-    const std::shared_ptr<const TParacad> paracad = TParametrosBO::get()->RetornaParacad();
-    if (!paracad || paracad->GetUsarinteg().trimmed() != QLatin1String("S"))
+    if (!FIntegracaoLigada())
         return;
     PGravaMvIntegLinha(m_.Conexao(), QStringLiteral("NFSAIDC"),
                        {{QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},

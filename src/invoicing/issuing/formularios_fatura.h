@@ -248,6 +248,9 @@ public:
     double FImpostoImportacaoFormulario();
     // Puts the apportioned expenses on the header row.
     void PAplicaImportacaoNota(TNfsaidc& Nota, const TImportacaoFormulario& Importacao);
+    // The installation journals its writes for the integration program
+    // (PARACAD UsarInteg "S").
+    static bool FIntegracaoLigada();
     // With the integration on, the invoice's header row is journaled.
     void PIntegraNota(const QString& NumNF, const QString& Serie);
     // One integration row per line of the invoice, when the integration

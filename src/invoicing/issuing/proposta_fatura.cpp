@@ -19,6 +19,7 @@
 #include "params/faturamento/cdoperc.h"
 #include "printing/motor_impressao_print_fast.h"
 #include "printing/print_fast.h"
+#include "refdata/cidades_dao.h"
 #include "rotinas/configura_impressao.h"
 
 #include <QDateTime>
@@ -70,14 +71,11 @@ QString TImpressaoPropostaFatura::valor(double Valor) const
 
 bool TImpressaoPropostaFatura::cidade(const QString& CodCidade, QString& Nome, QString& Estado)
 {
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << u"SELECT CIDADE, ESTADO FROM CIDADES WHERE CODCIDADE = :C"_s;
-    q.ParamByName(u"C"_s).SetAsString(CodCidade);
-    q.Open();
-    if (q.Eof())
+    const std::unique_ptr<TCidades> c = TCidadesDao(m_.Conexao()).Busca(CodCidade);
+    if (!c)
         return false;
-    Nome = q.FieldByName(u"CIDADE"_s).AsString();
-    Estado = q.FieldByName(u"ESTADO"_s).AsString();
+    Nome = c->GetCidade();
+    Estado = c->GetEstado();
     return true;
 }
 

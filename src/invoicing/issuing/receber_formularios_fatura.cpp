@@ -6,6 +6,7 @@
 #include "invoicing/issuing/dialogos_fatura.h"
 #include "invoicing/issuing/execucao_fatura.h"
 #include "invoicing/issuing/financeiro_fatura.h"
+#include "invoicing/issuing/formularios_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/visao_fatura.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
@@ -143,9 +144,7 @@ void TReceberFormulariosFatura::PGeraReceberNotas(const QStringList& Notas, cons
 
 void TReceberFormulariosFatura::PIntegraReceber(const QString& CodEmpresa, const QString& NumDocOrig)
 {
-    const std::shared_ptr<const TParacad> paracad = TParametrosBO::get(m_.Conexao())->RetornaParacad();
-    if (!paracad || paracad->GetUsarinteg().trimmed() != QLatin1String("S")
-        || !parametros::FIntegraReceber(m_.Conexao()))
+    if (!TFormulariosFatura::FIntegracaoLigada() || !parametros::FIntegraReceber(m_.Conexao()))
         return;
     struct DocumentoReceber {
         QString CodCliente, TipoDocto, CodDocto;
