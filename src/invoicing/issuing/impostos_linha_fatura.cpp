@@ -29,6 +29,8 @@
 #include "refdata/estados_dao.h"
 #include "refdata/filiais.h"
 
+#include <algorithm>
+
 using consultaFatura::executa;
 using consultaFatura::primeiroValor;
 
@@ -114,6 +116,37 @@ void acrescentaAliquotaISS(QString& Lista, double Aliquota)
     if (!Lista.isEmpty())
         Lista += u'/';
     Lista += texto;
+}
+
+// Valor over the weights, each part to Decimais places (not rounded when
+// Decimais is below 0); the last part takes what the others leave, so the
+// parts add up to Valor. Parts rounded up never hand out more than is left.
+QList<double> rateiaPelosPesos(double Valor, const QList<double>& Pesos, int Decimais)
+{
+    double soma = 0;
+    for (double peso : Pesos)
+        soma += peso;
+    QList<double> partes(Pesos.size(), 0.0);
+    if (!(soma > 0) || Valor == 0)
+        return partes;
+    const auto arredonda = [&](double x) { return Decimais >= 0 ? FArredonda(Decimais, x) : x; };
+    double distribuido = 0;
+    for (qsizetype i = 0; i < Pesos.size(); ++i) {
+        const double resto = arredonda(Valor - distribuido);
+        double parte = i + 1 < Pesos.size() ? arredonda(Valor * Pesos[i] / soma) : resto;
+        if (Valor > 0)
+            parte = std::min(parte, resto);
+        partes[i] = parte;
+        distribuido += parte;
+    }
+    return partes;
+}
+
+// The product and grade a line is found by in the entry form's document:
+// the order item's grade when it has one.
+documentoImpostos::TIdentificacaoProduto identificacaoLinha(const TItem& Item, const QString& GradePedido)
+{
+    return {TProduto::CodprodDe(Item.GetProduto().get()), GradePedido.isEmpty() ? Item.GetCodGrade() : GradePedido};
 }
 
 // The ICMS credit of a Simples Nacional issuer.
@@ -454,10 +487,6 @@ TImpostosLinhaFatura::TRegrasLinha TImpostosLinhaFatura::FRegrasLinha()
     const TCdoperc* op = m_.CdOperc();
     if (r.Frete > 0 && !(op && op->GetFreteincideicms() == QLatin1String("N")))
         m_.Totais().PCalculaAliquotaFreteICMS(r.AliqIcmsFrete, r.PercBaseIcmsFrete);
-    // The document's other expenses go over all its items with ICMS, also
-    // when a run over several forms hands the lines one invoice at a time.
-    if (TVendaNF* venda = m_.Documento(); venda && venda->vItens)
-        r.ValorItensIcmsDocumento = FValorItensIcms(*venda);
     if (TVendaNF* venda = m_.Documento(); venda && r.ModoImportacao != 0) {
         r.TotalMercadoriasImportacao = m_.Impostos().TotalProdutosImportacao;
         if (r.TotalMercadoriasImportacao <= 0 && venda->vItens)
@@ -483,14 +512,10 @@ TImpostosLinhaFatura::TLinhasCalculadas TImpostosLinhaFatura::FCalculaImpostosLi
     for (const TLinhaRateio& l : Linhas)
         linhas.insert(l.IdItem, l);
 
-    const double valorTributados =
-        Regras.ValorItensIcmsDocumento >= 0 ? Regras.ValorItensIcmsDocumento : FValorItensIcms(*venda);
     // The entry form's tax document: its items and PIS/COFINS entries, by
-    // product and grade.
+    // product and grade (the order item's grade).
     TDigitacaoEmissaoNfBO* documento = m_.FDocumentoDigitacao;
-    const TPedidoc* pedidoC = m_.Entrada().PedidoC();
-    // Only the first invoice's lines share the freight entering the ICMS.
-    const bool rateiaFrete = Regras.PrimeiraNota && Regras.TotalPrimeiraNota > 0 && Regras.FreteIncideIcms != 0;
+    const QHash<int, TRateioCabecalhoLinha> rateioCabecalho = FRateioCabecalhoLinhas(Regras);
 
     for (const auto& item : venda->vItens->Itens()) {
         const TProduto* produto = item->GetProduto().get();
@@ -510,17 +535,13 @@ TImpostosLinhaFatura::TLinhasCalculadas TImpostosLinhaFatura::FCalculaImpostosLi
         e.Servico = produto && produto->GetTipoprod() == QLatin1String("S");
         e.ValorII = m_.Impostos().FValorIIProduto(codProd);
         const TPedidoi* p = pedido.value(item->GetIdItem(), nullptr);
-        // The order item's product and grade.
-        const documentoImpostos::TIdentificacaoProduto identificacao{
-            codProd, p && !p->GetCodgrade().isEmpty() ? p->GetCodgrade() : item->GetCodGrade()};
+        const documentoImpostos::TIdentificacaoProduto identificacao =
+            identificacaoLinha(*item, p ? p->GetCodgrade() : QString());
         documentoImpostos::TItemDocumento* itemDocumento =
             documento ? documento->LocalizarItem(identificacao) : nullptr;
-        if (itemDocumento)
-            e.OutrasDespesasItem = itemDocumento->EhServico() ? 0 : itemDocumento->OutrasDespesasICMS();
-        else if (!e.Servico && valorTributados > 0)
-            e.OutrasDespesasItem = Regras.OutrasDespesas * item->GetTotalLiquido() / valorTributados;
-        if (rateiaFrete && pedidoC)
-            e.FreteLinha = FFreteIcmsLinha(Regras, *pedidoC, identificacao);
+        const TRateioCabecalhoLinha rateio = rateioCabecalho.value(item->GetIdItem());
+        e.OutrasDespesasItem = rateio.OutrasDespesas;
+        e.FreteLinha = rateio.Frete;
         if (p) {
             e.VlrIcmsSt = p->GetVlricmsst();
             e.VlrBaseIcmsSt = p->GetVlrbaseicmsst();
@@ -644,28 +665,45 @@ void TImpostosLinhaFatura::PGravaCreditoLinhas(const QString& NumNF, const QStri
     }
 }
 
-double TImpostosLinhaFatura::FValorItensIcms(const TVendaNF& Venda)
+QHash<int, TImpostosLinhaFatura::TRateioCabecalhoLinha>
+TImpostosLinhaFatura::FRateioCabecalhoLinhas(const TRegrasLinha& Regras)
 {
-    double valor = 0;
-    for (const auto& item : Venda.vItens->Itens())
-        if (item->GetImpostos()->GetICMS()->GetAliquota() > 0)
-            valor += item->GetTotalLiquido();
-    return valor;
-}
-
-double TImpostosLinhaFatura::FFreteIcmsLinha(const TRegrasLinha& Regras, const TPedidoc& Pedido,
-                                             const documentoImpostos::TIdentificacaoProduto& Produto)
-{
-    const auto rateio = [&](double Valor) {
-        return FRateioItemPedido(TMotorFatura::Filial(), Pedido.GetCodpedido(), Pedido.GetTipopedido(),
-                                 Produto.CodProd, Produto.CodGrade, Valor, true);
-    };
-    if (!Regras.UsaNFe || Regras.UsaNFSe)
-        return Regras.FreteIncideIcms * rateio(1);
-    // An NF-e line the order's taxed goods do not hold takes the whole
-    // freight.
-    const double frete = FArredonda(Regras.Decimais, rateio(Regras.FreteIncideIcms));
-    return frete == 0 ? Regras.FreteIncideIcms : frete;
+    QHash<int, TRateioCabecalhoLinha> rateio;
+    TVendaNF* venda = m_.Documento();
+    if (!Regras.PrimeiraNota || !(Regras.TotalPrimeiraNota > 0) || !venda || !venda->vItens)
+        return rateio;
+    QHash<int, QString> grades;
+    for (const TPedidoi& p : m_.Entrada().PedidoI())
+        grades.insert(p.GetId_Item(), p.GetCodgrade());
+    TDigitacaoEmissaoNfBO* documento = m_.FDocumentoDigitacao;
+    // The goods lines whose ICMS base takes the header amounts, by value;
+    // the other expenses are the entry form's document's when it holds the
+    // lines.
+    QList<int> ids;
+    QList<double> pesos;
+    bool doDocumento = false;
+    for (const auto& item : venda->vItens->Itens()) {
+        const TProduto* produto = item->GetProduto().get();
+        const documentoImpostos::TItemDocumento* itemDocumento =
+            documento ? documento->LocalizarItem(identificacaoLinha(*item, grades.value(item->GetIdItem()))) : nullptr;
+        doDocumento = doDocumento || itemDocumento;
+        const TICMS& icms = *item->GetImpostos()->GetICMS();
+        const bool servico = (produto && produto->GetTipoprod() == QLatin1String("S"))
+                             || (itemDocumento && itemDocumento->EhServico());
+        if (servico || !(icms.GetAliquota() > 0) || !(icms.GetBasePerc() > 0) || !(item->GetTotalLiquido() > 0))
+            continue;
+        ids << item->GetIdItem();
+        pesos << item->GetTotalLiquido();
+    }
+    // An NF-e's freight goes to the item decimals, a paper or service
+    // invoice's as it falls.
+    const QList<double> fretes =
+        rateiaPelosPesos(Regras.FreteIncideIcms, pesos, Regras.UsaNFe && !Regras.UsaNFSe ? Regras.Decimais : -1);
+    const QList<double> outras =
+        rateiaPelosPesos(doDocumento ? documento->OutrasDespesas() : Regras.OutrasDespesas, pesos, -1);
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        rateio.insert(ids[i], {fretes[i], outras[i]});
+    return rateio;
 }
 
 double TImpostosLinhaFatura::FValorLiquidoLinha(const TLinhaRateio& Linha, double DescontoPerc)

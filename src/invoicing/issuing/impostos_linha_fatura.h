@@ -7,11 +7,7 @@
 class TMotorFatura;
 class TNfsaidi;
 class TProduto;
-class TPedidoc;
 class TVendaNF;
-namespace documentoImpostos {
-struct TIdentificacaoProduto;
-}
 
 // The shares of an invoice line in the header amounts of the older billing
 // run, and the lookups its line taxes are worked out from.
@@ -75,9 +71,6 @@ public:
         double DescontoVlr = 0;
         // The order's own percentage discount (the margin ICMS base).
         double DescontoPercPedido = 0;
-        // The value of the whole document's items with ICMS, over which its
-        // other expenses go; below 0: taken from the items at hand.
-        double ValorItensIcmsDocumento = -1;
         double Frete = 0;
         double Seguro = 0;
         double OutrasDespesas = 0;
@@ -108,7 +101,7 @@ public:
         double AliqIcmsSt = 0;
         bool Servico = false;      // the product's TipoProd is "S"
         double ValorII = 0;        // the product's import tax in the import data
-        double OutrasDespesasItem = 0;  // the line's share of the document's other expenses
+        double OutrasDespesasItem = 0;  // the line's share of the other expenses its invoice carries
         double FreteLinha = 0;     // the line's share of the freight entering the ICMS
         double BaseCreditoIcms = 0;  // FBaseAprovCreditoIcms of the line
         // The ST the product's settings give (PARACAD SubsTribSaida).
@@ -228,13 +221,19 @@ public:
     // line of the invoice NumNF/Serie, by its share in the stored rows.
     void PGravaCreditoLinhas(const QString& NumNF, const QString& Serie, const TRegrasLinha& Regras);
 
-    // The value of the sale's items with ICMS.
-    static double FValorItensIcms(const TVendaNF& Venda);
-    // The line's share of the freight entering the ICMS on the run's first
-    // invoice: its share in the order's taxed goods (to the item decimals
-    // on an NF-e, the whole freight when the order lacks the line).
-    double FFreteIcmsLinha(const TRegrasLinha& Regras, const TPedidoc& Pedido,
-                           const documentoImpostos::TIdentificacaoProduto& Produto);
+    // The shares of the first invoice's freight entering the ICMS and of
+    // its other expenses that go into the ICMS base of each of its lines (by
+    // item id): by the line's value among that invoice's goods lines with
+    // ICMS over a base, so the invoice that carries the amounts counts them
+    // whole and once. The freight of an NF-e goes to the item decimals, the
+    // last line taking what the rounding leaves; the other expenses are the
+    // entry form's document's when it holds the lines. None on a later
+    // invoice.
+    struct TRateioCabecalhoLinha {
+        double Frete = 0;
+        double OutrasDespesas = 0;
+    };
+    QHash<int, TRateioCabecalhoLinha> FRateioCabecalhoLinhas(const TRegrasLinha& Regras);
 
     // The line's value net of its own and the header's percentage discount.
     static double FValorLiquidoLinha(const TLinhaRateio& Linha, double DescontoPerc);

@@ -574,20 +574,44 @@ TEST_F(FormulariosFatura, VinteECincoItensADezPorFormularioFazemTresNotas)
                 0.5, 0.001);
 }
 
-// Freight of 5 entering the ICMS at the order's highest rate: over 25 items
-// of 10,00 at 18% on three forms, each line of the first invoice takes its
-// share in the order's taxed goods (1/25) into its ICMS base; the later
-// invoices take none.
-TEST_F(FormulariosFatura, OFreteDoIcmsEntraNasLinhasDaPrimeiraNotaPelaParticipacaoNoPedido)
+// Freight of 5 entering the ICMS at the order's highest rate (and taxed
+// other expenses): over 25 items of 10,00 at 18% on three forms, the first
+// invoice carries them and each of its ten lines takes its share in that
+// invoice's taxed goods (1/10) into its ICMS base, so the run's bases hold
+// them once; the later invoices take none. An NF-e whose lines the order's
+// taxed goods read lacks (only the first stored item keeps its ICMS rate)
+// counts the freight once as well, not once a missing line.
+struct CasoFreteIcmsFormularios {
+    const char* nome;
+    bool nfe;
+    bool pedidoSemTributados;
+    double outrasDespesas;
+    double icmsPrimeira;  // each line's ICMS rounded into the running total
+};
+void PrintTo(const CasoFreteIcmsFormularios& c, std::ostream* os) { *os << c.nome; }
+
+class FreteIcmsFormularios : public FormulariosFatura,
+                             public ::testing::WithParamInterface<CasoFreteIcmsFormularios> {};
+
+TEST_P(FreteIcmsFormularios, OFreteDoIcmsEntraNasLinhasDaNotaQueOCarrega)
 {
+    const CasoFreteIcmsFormularios& c = GetParam();
     prepara(25, 10, true, 0);
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET TOTALRATEADO = 10"));
-    banco.executar(QStringLiteral("UPDATE PEDIDOC SET FRETE = 5"));
-    banco.executar(QStringLiteral("UPDATE CDOPERC SET FRETEINCIDEICMS = 'S' WHERE CODOPER = '%1'").arg(cenario.codoper));
+    if (c.pedidoSemTributados)
+        banco.executar(QStringLiteral("UPDATE PEDIDOI SET ALIQICM = 0 WHERE ID_ITEM > 1"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET FRETE = 5, OUTRASDESPESAS = %1").arg(c.outrasDespesas));
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET FRETEINCIDEICMS = 'S', OUTRASDESPESASTRIBUTADAS = 'S' "
+                                  "WHERE CODOPER = '%1'")
+                       .arg(cenario.codoper));
     parametros(QStringLiteral("PARATLM"), QStringLiteral("ICMSFRETEMAIORALIQUOTA = 'S'"));
     motor->DefinirCdOperc(TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper));
+    motor->FUsaNFe = c.nfe;
+    entrada.cliente->SetInscest(QStringLiteral("ISENTO"));
     entrada.venda->vCabecalho->SetFrete(5);
+    entrada.venda->vCabecalho->SetOutrasdespesas(c.outrasDespesas);
     visao.DefinirTexto(QStringLiteral("Frete"), QStringLiteral("5,00"));
+    visao.DefinirTexto(QStringLiteral("OutrasDespesas"), formatoBR::numero(c.outrasDespesas, 2));
     for (const auto& item : entrada.venda->vItens->Itens()) {
         item->GetImpostos()->GetICMS()->SetAliquota(18);
         item->GetImpostos()->GetICMS()->SetBasePerc(100);
@@ -595,17 +619,32 @@ TEST_F(FormulariosFatura, OFreteDoIcmsEntraNasLinhasDaPrimeiraNotaPelaParticipac
     motor->Execucao().btOkClick();
 
     EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
-    for (const auto& [numero, base] :
-         {std::pair{"00000001", 100 + 10 * 0.2}, std::pair{"00000002", 100.0}, std::pair{"00000003", 50.0}}) {
+    const double primeira = 100 + 5 + c.outrasDespesas;
+    for (const auto& [numero, linhas, base, icms] :
+         {std::tuple{"00000001", 10, primeira, c.icmsPrimeira}, std::tuple{"00000002", 10, 100.0, 18.0},
+          std::tuple{"00000003", 5, 50.0, 9.0}}) {
         const QString onde = QStringLiteral(" FROM NFSAIDI WHERE NUMNF = '%1'").arg(QLatin1String(numero));
         EXPECT_NEAR(banco.valor(QStringLiteral("SELECT SUM(VLRBASEICMS)") + onde).toDouble(), base, 0.001) << numero;
-        EXPECT_NEAR(banco.valor(QStringLiteral("SELECT BASEICM FROM NFSAIDC WHERE NUMNF = '%1'")
-                                    .arg(QLatin1String(numero)))
-                        .toDouble(),
-                    base, 0.001)
-            << numero;
+        for (const char* extremo : {"MIN", "MAX"})
+            EXPECT_NEAR(banco.valor(QStringLiteral("SELECT %1(VLRBASEICMS)").arg(QLatin1String(extremo)) + onde)
+                            .toDouble(),
+                        base / linhas, 0.001)
+                << numero << " " << extremo;
+        const QString cabecalho = QStringLiteral(" FROM NFSAIDC WHERE NUMNF = '%1'").arg(QLatin1String(numero));
+        EXPECT_NEAR(banco.valor(QStringLiteral("SELECT BASEICM") + cabecalho).toDouble(), base, 0.001) << numero;
+        EXPECT_NEAR(banco.valor(QStringLiteral("SELECT TOTALICM") + cabecalho).toDouble(), icms, 0.001) << numero;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Casos, FreteIcmsFormularios,
+                         ::testing::Values(CasoFreteIcmsFormularios{"Papel", false, false, 0, 18.9},
+                                           CasoFreteIcmsFormularios{"NFeComPedidoSemOsTributados", true, true, 0, 18.9},
+                                           // 1,80 + 0,09 + 0,054 a line, the total rounded
+                                           CasoFreteIcmsFormularios{"PapelComDespesasTributadas", false, false, 3,
+                                                                    19.4}),
+                         [](const ::testing::TestParamInfo<CasoFreteIcmsFormularios>& Info) {
+                             return std::string(Info.param.nome);
+                         });
 
 // A failure on the third invoice leaves nothing: no invoice, item, stock,
 // receivable or order change, and the counter as it was.

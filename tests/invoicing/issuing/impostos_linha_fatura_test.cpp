@@ -96,40 +96,6 @@ TEST_F(ImpostosLinhaFatura, AliquotaDoEstadoDoClienteEBaseDoCredito)
                      24);
 }
 
-// The line's share of the freight entering the ICMS: its share in the
-// order's taxed goods (20 and 30); an NF-e line outside them takes the whole
-// freight, a paper or service invoice's line nothing.
-TEST_F(ImpostosLinhaFatura, FreteDoIcmsPelaParticipacaoNosTributadosDoPedido)
-{
-    struct Caso {
-        bool nfe, nfse;
-        int produto;
-        double freteIcms;
-        int decimais;
-        double frete;
-    };
-    const Caso casos[] = {
-        {false, false, 1, 10, 2, 4},   {false, false, 2, 10, 2, 6},    {false, false, 3, 10, 2, 0},
-        {false, false, 9, 10, 2, 0},   {true, false, 1, 10, 2, 4},     {true, false, 3, 10, 2, 10},
-        {true, false, 9, 10, 2, 10},   {true, true, 3, 10, 2, 0},      {true, false, 1, 0.07, 2, 0.03},
-        {false, false, 1, 0.07, 2, 0.028},
-    };
-    TImpostosLinhaFatura linha(*motor);
-    const TPedidoc& pedido = *entrada.PedidoC();
-    for (const Caso& c : casos) {
-        TImpostosLinhaFatura::TRegrasLinha r;
-        r.UsaNFe = c.nfe;
-        r.UsaNFSe = c.nfse;
-        r.FreteIncideIcms = c.freteIcms;
-        r.Decimais = c.decimais;
-        EXPECT_NEAR(linha.FFreteIcmsLinha(r, pedido,
-                                          {QStringLiteral("%1").arg(c.produto, 6, 10, QLatin1Char('0')),
-                                           QStringLiteral("0000")}),
-                    c.frete, 1e-9)
-            << c.nfe << c.nfse << " " << c.produto << " " << c.freteIcms;
-    }
-}
-
 // The ICMS credit goes on the stored rows: each line's value and its share
 // of the first invoice's freight and expenses among the stored taxed rows;
 // a later invoice's lines take no header amount.
@@ -216,9 +182,9 @@ protected:
     }
 };
 
-// Other expenses go over the document's taxed items, the freight over the
-// order's taxed goods; without the entry form's document the sale's items
-// and figures stand in for it.
+// Other expenses and the freight go over the invoice's taxed goods (two
+// lines of 10,00), whatever the order's rows say; without the entry form's
+// document the sale's figures stand in for it.
 TEST_F(ImpostosLinhasDaVenda, DespesasEFreteNaBaseDoIcmsDeCadaLinha)
 {
     struct Caso {
@@ -227,10 +193,11 @@ TEST_F(ImpostosLinhasDaVenda, DespesasEFreteNaBaseDoIcmsDeCadaLinha)
         double outrasDocumento;
         std::array<double, 3> bases;
     };
-    // Freight 10 by the order's taxed goods: 4 and 6 (totals 20 and 30).
+    // Freight 10 by the invoice's taxed goods: 5 and 5 (the order's rows
+    // hold 20 and 30).
     const Caso casos[] = {
-        {"sem o documento: despesas 6 pelos itens da venda", false, 0, {10 + 3 + 4, 10 + 3 + 6, 0}},
-        {"despesas 8 do documento", true, 8, {10 + 4 + 4, 10 + 4 + 6, 0}},
+        {"sem o documento: despesas 6 pelos itens da venda", false, 0, {10 + 3 + 5, 10 + 3 + 5, 0}},
+        {"despesas 8 do documento", true, 8, {10 + 4 + 5, 10 + 4 + 5, 0}},
     };
     for (const Caso& c : casos) {
         entrada.documento = std::make_unique<TDigitacaoEmissaoNfBO>(cn.get());
@@ -242,16 +209,79 @@ TEST_F(ImpostosLinhasDaVenda, DespesasEFreteNaBaseDoIcmsDeCadaLinha)
             EXPECT_NEAR(x.PorItem.value(id).VlrBaseIcms, c.bases[id - 1], 1e-9) << c.nome << " " << id;
     }
 
-    // The sale cut to its first item keeps the other expenses' share over
-    // the whole document's taxed items.
+    // The first of several invoices holding only the first item: its line
+    // takes the whole expenses and freight the invoice carries.
     entrada.documento = std::make_unique<TDigitacaoEmissaoNfBO>(cn.get());
     criaMotor();
     const TImpostosLinhaFatura::TRegrasLinha r = regras();
-    EXPECT_DOUBLE_EQ(r.ValorItensIcmsDocumento, 20);
     const auto itens = entrada.venda->vItens->Itens();
     entrada.venda->vItens->Remove(itens[1].get());
     entrada.venda->vItens->Remove(itens[2].get());
-    EXPECT_NEAR(calcula(r).PorItem.value(1).VlrBaseIcms, 10 + 3 + 4, 1e-9);
+    EXPECT_NEAR(calcula(r).PorItem.value(1).VlrBaseIcms, 10 + 6 + 10, 1e-9);
+}
+
+// The first invoice's freight entering the ICMS and its other expenses go
+// over its goods lines with ICMS over a base, by value, and add up to the
+// whole amounts: an NF-e's freight to the item decimals, the last line
+// taking what the rounding leaves. The order's rows play no part (an NF-e
+// line the order's taxed rows lack no longer takes the whole freight), nor
+// does a later invoice share anything.
+TEST_F(ImpostosLinhasDaVenda, RateioDoCabecalhoPelosTributadosDaNota)
+{
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET ALIQICM = 0"));
+    struct Caso {
+        const char* nome;
+        std::function<void(TImpostosLinhaFatura::TRegrasLinha&)> ajusta;
+        std::array<double, 3> valores;  // of the line's value 10, 20, 30
+        std::array<double, 3> fretes;
+        std::array<double, 3> outras;
+    };
+    using R = TImpostosLinhaFatura::TRegrasLinha;
+    const Caso casos[] = {
+        {"papel", [](R&) {}, {10, 10, 10}, {5, 5, 0}, {3, 3, 0}},
+        {"papel, valores 10 e 30", [](R&) {}, {10, 30, 10}, {2.5, 7.5, 0}, {1.5, 4.5, 0}},
+        {"NF-e: 0,07 em 0,02 e o resto", [](R& r) { r.UsaNFe = true; r.FreteIncideIcms = 0.07; }, {10, 20, 10},
+         {0.02, 0.05, 0}, {2, 4, 0}},
+        {"NF-e: 10 em 3,33 e o resto", [](R& r) { r.UsaNFe = true; }, {10, 20, 10}, {3.33, 6.67, 0}, {2, 4, 0}},
+        {"NFS-e: como cai", [](R& r) { r.UsaNFe = r.UsaNFSe = true; r.FreteIncideIcms = 0.07; }, {10, 10, 10},
+         {0.035, 0.035, 0}, {3, 3, 0}},
+        {"nota seguinte", [](R& r) { r.PrimeiraNota = false; }, {10, 10, 10}, {0, 0, 0}, {0, 0, 0}},
+        {"sem frete", [](R& r) { r.FreteIncideIcms = 0; }, {10, 10, 10}, {0, 0, 0}, {3, 3, 0}},
+    };
+    for (const Caso& c : casos) {
+        const auto itens = entrada.venda->vItens->Itens();
+        for (int i = 0; i < 3; ++i)
+            itens[i]->SetPrecoVenda(c.valores[i]);
+        TImpostosLinhaFatura::TRegrasLinha r = regras();
+        c.ajusta(r);
+        const auto rateio = TImpostosLinhaFatura(*motor).FRateioCabecalhoLinhas(r);
+        for (int id = 1; id <= 3; ++id) {
+            EXPECT_NEAR(rateio.value(id).Frete, c.fretes[id - 1], 1e-9) << c.nome << " " << id;
+            EXPECT_NEAR(rateio.value(id).OutrasDespesas, c.outras[id - 1], 1e-9) << c.nome << " " << id;
+        }
+    }
+
+    // A line without ICMS base takes nothing; many small lines whose
+    // rounded shares would pass the freight never hand out more than it.
+    auto itens = entrada.venda->vItens->Itens();
+    itens[1]->GetImpostos()->GetICMS()->SetBasePerc(0);
+    TImpostosLinhaFatura::TRegrasLinha r = regras();
+    EXPECT_NEAR(TImpostosLinhaFatura(*motor).FRateioCabecalhoLinhas(r).value(1).Frete, 10, 1e-9);
+    EXPECT_DOUBLE_EQ(TImpostosLinhaFatura(*motor).FRateioCabecalhoLinhas(r).value(2).Frete, 0);
+    itens[1]->GetImpostos()->GetICMS()->SetBasePerc(100);
+    itens[2]->GetProduto()->SetTipoprod(QStringLiteral("R"));
+    itens[2]->GetImpostos()->GetICMS()->SetAliquota(18);
+    for (const auto& item : itens)
+        item->SetPrecoVenda(10);
+    r.UsaNFe = true;
+    for (const auto& [frete, fretes] : {std::pair{10.0, std::array{3.33, 3.33, 3.34}},
+                                        // 0,0067 a line, each rounded to 0,01
+                                        std::pair{0.02, std::array{0.01, 0.01, 0.0}}}) {
+        r.FreteIncideIcms = frete;
+        const auto rateio = TImpostosLinhaFatura(*motor).FRateioCabecalhoLinhas(r);
+        for (int id = 1; id <= 3; ++id)
+            EXPECT_NEAR(rateio.value(id).Frete, fretes[id - 1], 1e-9) << frete << " " << id;
+    }
 }
 
 // PIS and COFINS come from the document's entries; the customer withholds
