@@ -353,6 +353,11 @@ QHash<int, QString> TLinhasFormularioFatura::FGradesAgrupadas()
     QHash<int, QString> grades;
     if (m_.FUsaNFe || !FLinhaLayout(QStringLiteral("Agrupa Grades")))
         return grades;
+    // The branch's newer invoice print lays the forms itself and prints
+    // every grade on its own row.
+    const std::shared_ptr<const TParafat> parafat = m_.Parametros()->RetornaParafat();
+    if (parafat && parafat->GetUsaimpressaonfnova() == QLatin1String("S"))
+        return grades;
     TSQLQuery q(m_.Conexao());
     q.SQL() << QStringLiteral("SELECT * FROM PEDIDOI WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
                               "AND CODPEDIDO = :CODPEDIDO AND COALESCE(CANCELADO, 'N') = 'N'");

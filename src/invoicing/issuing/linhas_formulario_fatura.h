@@ -204,9 +204,10 @@ public:
                                          const QString& CodPedido);
     // Whether the branch groups products and the operation allows it.
     bool FAgrupaProdutos();
-    // With the layout row "Agrupa Grades" selected (not for an NF-e): the
-    // row each not-cancelled item of the order is printed in, by its id;
-    // the grades of one product share it. Empty otherwise.
+    // With the layout row "Agrupa Grades" selected (not for an NF-e, nor
+    // for the newer invoice print, which prints each grade): the row each
+    // not-cancelled item of the order is printed in, by its id; the grades
+    // of one product share it. Empty otherwise.
     QHash<int, QString> FGradesAgrupadas();
 
 private:

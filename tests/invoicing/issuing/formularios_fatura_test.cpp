@@ -1705,7 +1705,8 @@ TEST_F(FormulariosFatura, ProdutosAgrupadosSomamQuantidadeEPrecoMedio)
 }
 
 // "Agrupa Grades": two grades of one product count as one printed row, with
-// its description's lines; not for an NF-e, nor with the row unselected.
+// its description's lines; not for an NF-e, nor for the newer invoice
+// print, nor with the row unselected.
 TEST_F(FormulariosFatura, GradesAgrupadasContamUmaLinhaPorProduto)
 {
     prepara(3, 10, true, 0);
@@ -1726,6 +1727,11 @@ TEST_F(FormulariosFatura, GradesAgrupadasContamUmaLinhaPorProduto)
     motor->FUsaNFe = true;
     EXPECT_EQ(l.FLinhasItens(), (QList<int>{3, 1, 1}));
     motor->FUsaNFe = false;
+    // The newer invoice print prints each grade on its own row.
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("USAIMPRESSAONFNOVA = 'S'"));
+    EXPECT_EQ(l.FLinhasItens(), (QList<int>{3, 1, 1}));
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("USAIMPRESSAONFNOVA = 'N'"));
+    EXPECT_EQ(l.FLinhasItens(), (QList<int>{3, 1, 0}));
     banco.executar(QStringLiteral("UPDATE TABULANF SET SELECIONADO_IMPRESSO = 'N' WHERE NOME = 'Agrupa Grades'"));
     EXPECT_EQ(l.FLinhasItens(), (QList<int>{3, 1, 1}));
 }
