@@ -417,6 +417,8 @@ void TFormulariosFatura::gravaFormularios()
     const bool orcamento = m_.Entrada().ImportadoDeOrcamento();
     QList<int> linhasItens = orcamento ? contagem.FLinhasDescricaoOrcamento() : contagem.FLinhasItens();
     const QList<bool> servicos = secaoServicos && !orcamento ? contagem.FItensServico() : QList<bool>();
+    // The grades a product prints in one row share that row's lines on a form.
+    const QList<QString> grades = orcamento ? QList<QString>() : contagem.FGradesDosItens();
     QList<int> linhasCorte = linhasItens;
     const QList<int> linhasServicos = contagem.FLinhasServicos(servicos);
     for (int i = 0; i < servicos.size() && i < linhasItens.size(); ++i)
@@ -429,8 +431,8 @@ void TFormulariosFatura::gravaFormularios()
         notaUnica   ? QList<TLinhasFormularioFatura::TFormulario>{{0, fatias.Total()}}
         : orcamento ? TLinhasFormularioFatura::FCortaFormulariosOrcamento(linhasItens)
         : secaoServicos ? TLinhasFormularioFatura::FCortaFormulariosServicos(linhasCorte, servicos, linhasPorFormulario,
-                                                                             linhasServicoPorFormulario)
-                        : TLinhasFormularioFatura::FCortaFormularios(linhasItens, linhasPorFormulario);
+                                                                             linhasServicoPorFormulario, grades)
+                        : TLinhasFormularioFatura::FCortaFormularios(linhasItens, linhasPorFormulario, grades);
     const int formularios = cortes.size();
     // One invoice over several forms: the form of each item row; the
     // services of a services section fill the service lines of the forms.
@@ -439,9 +441,9 @@ void TFormulariosFatura::gravaFormularios()
         : servicos.contains(true)
             ? TLinhasFormularioFatura::FPaginasNotaUnicaServicos(linhasCorte, servicos, linhasPorFormulario,
                                                                  linhasServicoPorFormulario,
-                                                                 contagem.FGruposSubtotalIcms())
+                                                                 contagem.FGruposSubtotalIcms(), grades)
             : TLinhasFormularioFatura::FPaginasNotaUnica(linhasItens, linhasPorFormulario,
-                                                         contagem.FGruposSubtotalIcms());
+                                                         contagem.FGruposSubtotalIcms(), grades);
     TDespesasPrimeiroFormulario despesas(cab);
     // Over several forms only the first invoice's lines share the header
     // amounts.

@@ -16,6 +16,7 @@
 #include "core/texto/rotinas_texto.h"
 #include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/issuing/impostos_fatura.h"
+#include "invoicing/issuing/linhas_formulario_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/preparacao_fatura.h"
 #include "invoicing/issuing/textos_fatura.h"
@@ -389,6 +390,9 @@ void TImpressaoFatura::PImprimeNota()
         dadosAdic_.removeLast();
     pendentes_.clear();
     colunaPendente_ = -1;
+    // The grades of a product print in one row, as the billing counted them.
+    gradesAgrupadas_ = TLinhasFormularioFatura(m_).FGradesAgrupadas();
+    seriesLinha_.reset();
 
     const auto parafat = m_.Parametros()->RetornaParafat();
     const bool umPorNota = parafat && MarcaSim(parafat->GetUmreceberpornota());

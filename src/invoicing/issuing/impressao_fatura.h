@@ -4,7 +4,9 @@
 #include "printing/layouts/leiaute_tabulacao.h"
 
 #include <optional>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -114,6 +116,12 @@ private:
     void subtotal();
     void linhaDesconto(bool ComSaltos, int Usadas);
     bool abrirDescricaoLivre(const QString& Itens = QStringLiteral("NfSaidI"));
+    // With the grades grouped, the item row in NfSaidI prints with the other
+    // grades of its row on the page: their values laid over it, its serial
+    // numbers theirs; the row is marked printed in Impressas.
+    void sobreporGrades(QSet<QString>& Impressas);
+    // Moves past the item rows whose grades' row is already printed.
+    void pularGradesImpressas(const QSet<QString>& Impressas);
 
     // the service block
     void gravaLinhaServico(const TLinhaTabulacao& Linha, int Numero, const QString& Texto);
@@ -170,6 +178,8 @@ private:
     int finsDeLinha_ = 0;
     bool prdNCadAchado_ = false;
     std::optional<bool> usaSusNF_;  // the operation prints references, read once
+    QHash<int, QString> gradesAgrupadas_;  // the printed row of grades of each item, by its id
+    std::optional<QString> seriesLinha_;   // the serial numbers of a row of grades
     QString permutaItem_;
     double descontoValor_ = 0;
     double descontoItens_ = 0;

@@ -129,7 +129,9 @@ void TImpressaoFatura::areaItens(int& Indice)
     TSQLQuery& itens = conjuntos_.Conjunto(u"NfSaidI"_s);
     const double descontoPerc = m_.Numero(u"DescontoPerc"_s);
     int impressos = 0, extras = 0;
+    QSet<QString> gradesImpressas;
     while (impressos < areaItens_ && !itens.Eof()) {
+        sobreporGrades(gradesImpressas);
         const QString codProd = conjuntos_.Campo(u"NfSaidI"_s, u"CODPROD"_s);
         conjuntos_.Abrir(u"Produto"_s, u"SELECT * FROM PRODUTO WHERE CODPROD = :C"_s, {{u"C"_s, codProd}});
         conjuntos_.Abrir(u"CompProd"_s,
@@ -153,7 +155,10 @@ void TImpressaoFatura::areaItens(int& Indice)
                                conjuntos_.CampoReal(u"NfSaidI"_s, u"DESCONTOVLR"_s);
         descontoValor_ += TFuncoes::CalcularPercentual(quantidade * liquido, descontoPerc);
 
+        conjuntos_.Descobrir(u"NfSaidI"_s);
+        seriesLinha_.reset();
         itens.Next();
+        pularGradesImpressas(gradesImpressas);
         if (SubtotalICMS) {
             // The group ends with the page's last row when the next page
             // starts another one (or has none): its subtotal closes this
@@ -295,16 +300,8 @@ void TImpressaoFatura::campoNomeadoItem(const TLinhaTabulacao& Campo, bool Fim)
                 linhaPropria(t, coluna);
         }
     } else if (maiusculo == u"DESCRICAO AVULSA"_s) {
-        QString texto;
-        if (prdNCadAchado_) {
-            TSQLQuery& q = conjuntos_.Conjunto(u"PrdNCad"_s);
-            if (q.FindField(u"DESCLIVRE"_s) && !q.FieldByName(u"DESCLIVRE"_s).IsNull())
-                texto = livre("DESCLIVRE");
-            else
-                texto = QStringList{livre("LINHA1"), livre("LINHA2"), livre("LINHA3")}.join(u'\n');
-        } else {
-            texto = produto("DESCRICAO");
-        }
+        const QString texto = TLinhasFormularioFatura::FTextoDescricaoAvulsa(
+            prdNCadAchado_ ? &conjuntos_.Conjunto(u"PrdNCad"_s) : nullptr, produto("DESCRICAO"));
         // Laid as the billing counted the item's lines.
         QStringList partes;
         for (const QString& l : TLinhasFormularioFatura::FLinhasDescricaoAvulsa(texto, tamanho))
@@ -346,7 +343,8 @@ void TImpressaoFatura::campoNomeadoItem(const TLinhaTabulacao& Campo, bool Fim)
             textoItem(linhas[l], coluna + 8, true);
         }
     } else if (nome == u"Número de Séries"_s) {
-        QString series = m_.Estoque().FRetSeries(codProd, static_cast<int>(itemReal("ID_ITEM")));
+        QString series = seriesLinha_ ? *seriesLinha_
+                                      : m_.Estoque().FRetSeries(codProd, static_cast<int>(itemReal("ID_ITEM")));
         if (series.isEmpty()) {
             fimLinhaItem();
         } else {
@@ -408,9 +406,8 @@ void TImpressaoFatura::campoNomeadoItem(const TLinhaTabulacao& Campo, bool Fim)
     } else if (maiusculo == u"ANVISA"_s) {
         if (!parafat || !MarcaSim(parafat->GetUsaanvisa()))
             return;
-        QString t;
-        for (const char* c : {"CAMPOLIVRE4", "CAMPOLIVRE3", "CAMPOLIVRE2", "CAMPOLIVRE1"})
-            t = t.isEmpty() ? produto(c) : t + u" - "_s + produto(c);
+        QString t = TLinhasFormularioFatura::FTextoAnvisa(
+            {produto("CAMPOLIVRE1"), produto("CAMPOLIVRE2"), produto("CAMPOLIVRE3"), produto("CAMPOLIVRE4")});
         t = tamanho > 0 ? t.left(tamanho) : QString();
         for (int i = 0; i < Campo.GetLinha(); ++i)
             fimLinhaItem();

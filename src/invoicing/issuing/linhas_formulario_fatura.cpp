@@ -9,7 +9,6 @@
 #include "model/impostos/motor/venda_nf.h"
 #include "model/impostos/tributos/imposto.h"
 #include "model/pedidos/itens/item.h"
-#include "model/pedidos/itens/prdncad_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
@@ -135,29 +134,57 @@ bool TLinhasFormularioFatura::FProdutoTemAnvisa(const QString& CodProd)
     q.Open();
     if (q.Eof())
         return false;
+    QStringList livres;
     for (const char* campo : {"CAMPOLIVRE1", "CAMPOLIVRE2", "CAMPOLIVRE3", "CAMPOLIVRE4"})
-        if (!q.FieldByName(QLatin1String(campo)).AsString().trimmed().isEmpty())
-            return true;
-    return false;
+        livres << q.FieldByName(QLatin1String(campo)).AsString();
+    return !FTextoAnvisa(livres).isEmpty();
+}
+
+QString TLinhasFormularioFatura::FTextoAnvisa(const QStringList& Livres)
+{
+    QString texto;
+    for (int i = 3; i >= 0; --i) {
+        const QString campo = Livres.value(i).trimmed().isEmpty() ? QString() : Livres.value(i);
+        texto = texto.isEmpty() ? campo : texto + QStringLiteral(" - ") + campo;
+    }
+    return texto;
+}
+
+QString TLinhasFormularioFatura::FTextoDescricaoAvulsa(TSQLQuery* Prdncad, const QString& DescricaoProduto)
+{
+    if (!Prdncad || !Prdncad->Active() || Prdncad->Eof())
+        return DescricaoProduto;
+    if (TField* livre = Prdncad->FindField(QStringLiteral("DESCLIVRE")); livre && !livre->IsNull())
+        return livre->AsString();
+    QStringList linhas;
+    for (const char* campo : {"LINHA1", "LINHA2", "LINHA3"}) {
+        TField* f = Prdncad->FindField(QLatin1String(campo));
+        linhas << (f ? f->AsString() : QString());
+    }
+    return linhas.join(QLatin1Char('\n'));
 }
 
 int TLinhasFormularioFatura::FLinhasExtrasDescricao(const QString& CodProd, int IdItem, int Largura)
 {
     if (Largura <= 0)
         return 0;
-    QString texto;
-    TPrdncadDao dao(m_.Conexao());
-    if (const auto propria =
-            dao.RetornaPrdncad(TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota, codPedido(), CodProd, IdItem)) {
-        texto = !propria->GetDesclivre().isEmpty()
-                    ? propria->GetDesclivre()
-                    : QStringList{propria->GetLinha1(), propria->GetLinha2(), propria->GetLinha3()}.join(
-                          QLatin1Char('\n'));
-    } else {
-        texto = primeiroValor(m_.Conexao(), QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :CODPROD"),
-                              {{QStringLiteral("CODPROD"), CodProd}})
-                    .toString();
-    }
+    // The item's own description as the printout reads it.
+    TSQLQuery propria(m_.Conexao());
+    propria.SQL() << QStringLiteral("SELECT DESCLIVRE, LINHA1, LINHA2, LINHA3 FROM PRDNCAD WHERE CODEMPRESA = :E "
+                                    "AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODPROD = :C "
+                                    "AND COALESCE(ID_ITEM, 0) = :I");
+    propria.ParamByName(QStringLiteral("E")).SetAsString(TMotorFatura::Filial());
+    propria.ParamByName(QStringLiteral("T")).SetAsString(TMotorFatura::TipoPedidoNota);
+    propria.ParamByName(QStringLiteral("P")).SetAsString(codPedido());
+    propria.ParamByName(QStringLiteral("C")).SetAsString(CodProd);
+    propria.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem);
+    propria.Open();
+    const QString produto =
+        propria.Eof() ? primeiroValor(m_.Conexao(), QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :C"),
+                                      {{QStringLiteral("C"), CodProd}})
+                            .toString()
+                      : QString();
+    const QString texto = FTextoDescricaoAvulsa(&propria, produto);
     const QStringList linhas = FLinhasDescricaoAvulsa(texto, Largura);
     return linhas.size() >= 2 ? linhas.size() - 1 : 0;
 }
@@ -208,21 +235,73 @@ QStringList TLinhasFormularioFatura::FQuebraTexto(const QString& Texto, int Larg
 
 int TLinhasFormularioFatura::FLinhasItem(const TItem& Item)
 {
+    return FLinhasGradesAgrupadas(Item.GetProduto() ? Item.GetProduto()->GetCodprod() : QString(), {Item.GetIdItem()});
+}
+
+int TLinhasFormularioFatura::FLinhasGradesAgrupadas(const QString& CodProd, const QList<int>& IdItens)
+{
     if (tamDescricao_ < 0)
         tamDescricao_ = FTamDescricaoAvulsa();
     if (imprimeLotes_ < 0)
         imprimeLotes_ = FImprimeLotes() ? 1 : 0;
     if (imprimeAnvisa_ < 0)
         imprimeAnvisa_ = FImprimeAnvisa() ? 1 : 0;
-    const QString codProd = Item.GetProduto() ? Item.GetProduto()->GetCodprod() : QString();
     int linhas = 1;
-    if (imprimeLotes_ == 1 && FItemTemLotes(codProd))
+    if (imprimeLotes_ == 1 && FItemTemLotes(CodProd))
         ++linhas;
-    if (imprimeAnvisa_ == 1 && FProdutoTemAnvisa(codProd))
+    if (imprimeAnvisa_ == 1 && FProdutoTemAnvisa(CodProd))
         ++linhas;
-    linhas += FLinhasExtrasDescricao(codProd, Item.GetIdItem(), tamDescricao_);
-    linhas += FLinhasSeries(m_.Estoque().FRetSeries(codProd, Item.GetIdItem()));
+    int descricao = 0;
+    for (int id : IdItens)
+        descricao = qMax(descricao, FLinhasExtrasDescricao(CodProd, id, tamDescricao_));
+    linhas += descricao;
+    linhas += FLinhasSeries(FSeriesGradesAgrupadas(CodProd, IdItens));
     return linhas;
+}
+
+QString TLinhasFormularioFatura::FSeriesGradesAgrupadas(const QString& CodProd, const QList<int>& IdItens)
+{
+    QStringList series;
+    for (int id : IdItens)
+        if (const QString s = m_.Estoque().FRetSeries(CodProd, id); !s.isEmpty())
+            series << s;
+    return series.join(QStringLiteral(" / "));
+}
+
+QHash<int, QString> TLinhasFormularioFatura::agrupamentoProdutos()
+{
+    QHash<int, QString> agrupamento;
+    if (!FAgrupaProdutos())
+        return agrupamento;
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << QStringLiteral("SELECT ID_ITEM, CODPRODAGRUPADO FROM PEDIDOI WHERE CODEMPRESA = :CODEMPRESA "
+                              "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO "
+                              "AND COALESCE(CODPRODAGRUPADO, '') <> ''");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(TMotorFatura::Filial());
+    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TMotorFatura::TipoPedidoNota);
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(codPedido());
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        agrupamento.insert(q.FieldByName(QStringLiteral("ID_ITEM")).AsInteger(),
+                           q.FieldByName(QStringLiteral("CODPRODAGRUPADO")).AsString().trimmed());
+    return agrupamento;
+}
+
+QList<QString> TLinhasFormularioFatura::gradesDosItens(const QHash<int, QString>& Agrupamento)
+{
+    QList<QString> grades;
+    const TVendaNF* venda = m_.Documento();
+    if (!venda || !venda->vItens)
+        return grades;
+    const QHash<int, QString> linhas = FGradesAgrupadas();
+    for (const auto& item : venda->vItens->Itens())
+        grades << (Agrupamento.contains(item->GetIdItem()) ? QString() : linhas.value(item->GetIdItem()));
+    return grades;
+}
+
+QList<QString> TLinhasFormularioFatura::FGradesDosItens()
+{
+    return gradesDosItens(agrupamentoProdutos());
 }
 
 QList<int> TLinhasFormularioFatura::FLinhasItens()
@@ -234,27 +313,19 @@ QList<int> TLinhasFormularioFatura::FLinhasItens()
         return linhas;
     // Grouped products print one row for their grouping code: the items
     // after the first of a code add no line of their own.
-    QHash<int, QString> agrupamento;
-    if (FAgrupaProdutos()) {
-        TSQLQuery q(m_.Conexao());
-        q.SQL() << QStringLiteral("SELECT ID_ITEM, CODPRODAGRUPADO FROM PEDIDOI WHERE CODEMPRESA = :CODEMPRESA "
-                                  "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO "
-                                  "AND COALESCE(CODPRODAGRUPADO, '') <> ''");
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(TMotorFatura::Filial());
-        q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TMotorFatura::TipoPedidoNota);
-        q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(codPedido());
-        q.Open();
-        for (; !q.Eof(); q.Next())
-            agrupamento.insert(q.FieldByName(QStringLiteral("ID_ITEM")).AsInteger(),
-                               q.FieldByName(QStringLiteral("CODPRODAGRUPADO")).AsString().trimmed());
-    }
+    const QHash<int, QString> agrupamento = agrupamentoProdutos();
     // With the grades grouped, the grades of a product print as one row:
-    // it takes its own line and its description's, and the other grades
-    // none.
-    const QHash<int, QString> grades = FGradesAgrupadas();
+    // the first takes the row's lines, the others none.
+    const QList<QString> grades = gradesDosItens(agrupamento);
+    QHash<QString, QList<int>> itensDaGrade;
+    for (int i = 0; i < grades.size(); ++i)
+        if (!grades[i].isEmpty())
+            itensDaGrade[grades[i]] << venda->vItens->Itens()[i]->GetIdItem();
     QSet<QString> grupos;
     QSet<QString> gradesContadas;
+    int i = 0;
     for (const auto& item : venda->vItens->Itens()) {
+        const QString grade = grades.value(i++);
         const QString grupo = agrupamento.value(item->GetIdItem());
         if (!grupo.isEmpty() && grupos.contains(grupo)) {
             linhas << 0;
@@ -262,17 +333,14 @@ QList<int> TLinhasFormularioFatura::FLinhasItens()
         }
         if (!grupo.isEmpty())
             grupos.insert(grupo);
-        if (const auto g = grades.constFind(item->GetIdItem()); grupo.isEmpty() && g != grades.cend()) {
-            if (gradesContadas.contains(*g)) {
+        if (!grade.isEmpty()) {
+            if (gradesContadas.contains(grade)) {
                 linhas << 0;
                 continue;
             }
-            gradesContadas.insert(*g);
-            if (tamDescricao_ < 0)
-                tamDescricao_ = FTamDescricaoAvulsa();
-            linhas << 1
-                          + FLinhasExtrasDescricao(item->GetProduto() ? item->GetProduto()->GetCodprod() : QString(),
-                                                   item->GetIdItem(), tamDescricao_);
+            gradesContadas.insert(grade);
+            linhas << FLinhasGradesAgrupadas(item->GetProduto() ? item->GetProduto()->GetCodprod() : QString(),
+                                             itensDaGrade.value(grade));
             continue;
         }
         linhas << FLinhasItem(*item);
@@ -284,6 +352,11 @@ QHash<int, QString> TLinhasFormularioFatura::FGradesAgrupadas()
 {
     QHash<int, QString> grades;
     if (m_.FUsaNFe || !FLinhaLayout(QStringLiteral("Agrupa Grades")))
+        return grades;
+    // The branch's newer invoice print lays the forms itself and prints
+    // every grade on its own row.
+    const std::shared_ptr<const TParafat> parafat = m_.Parametros()->RetornaParafat();
+    if (parafat && parafat->GetUsaimpressaonfnova() == QLatin1String("S"))
         return grades;
     TSQLQuery q(m_.Conexao());
     q.SQL() << QStringLiteral("SELECT * FROM PEDIDOI WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
@@ -311,17 +384,20 @@ QHash<int, QString> TLinhasFormularioFatura::FGradesAgrupadas()
 // The forms
 
 QList<TLinhasFormularioFatura::TFormulario> TLinhasFormularioFatura::FCortaFormularios(const QList<int>& Linhas,
-                                                                                      int Capacidade)
+                                                                                      int Capacidade,
+                                                                                      const QList<QString>& Grades)
 {
     const int capacidade = qMax(Capacidade, 1);
     QList<TFormulario> formularios;
+    TGradesNosFormularios grades(Linhas, Grades);
     int usadas = 0;
     for (int i = 0; i < Linhas.size(); ++i) {
-        const int l = qMax(Linhas[i], 0);
+        const int l = grades.Linhas(i, qMax(Linhas[i], 0), static_cast<int>(formularios.size()));
         if (formularios.isEmpty() || (l > 0 && usadas + l > capacidade)) {
             formularios.append({i, 0});
             usadas = 0;
         }
+        grades.Coloca(i, static_cast<int>(formularios.size()));
         ++formularios.last().Quantos;
         usadas += l;
     }
@@ -331,8 +407,9 @@ QList<TLinhasFormularioFatura::TFormulario> TLinhasFormularioFatura::FCortaFormu
 }
 
 QList<int> TLinhasFormularioFatura::FPaginasNotaUnica(const QList<int>& Linhas, int Capacidade,
-                                                      const QList<TChaveIcms>& Grupos)
+                                                      const QList<TChaveIcms>& Grupos, const QList<QString>& Grades)
 {
+    TGradesNosFormularios grades(Linhas, Grades);
     const int capacidade = qMax(Capacidade, 1);
     const bool subtotais = !Grupos.isEmpty() && Grupos.size() == Linhas.size();
     QList<int> ordem(Linhas.size());
@@ -352,7 +429,7 @@ QList<int> TLinhasFormularioFatura::FPaginasNotaUnica(const QList<int>& Linhas, 
     int linha = 0;
     for (int k = 0; k < ordem.size(); ++k) {
         const int i = ordem[k];
-        const int linhasItem = qMax(Linhas[i], 0);
+        const int linhasItem = grades.Linhas(i, qMax(Linhas[i], 0), linha / capacidade + 1);
         // The last row of a group does not end on a form's last line, for
         // its subtotal would open the next form alone: it starts that form
         // and the subtotal follows it there.
@@ -361,7 +438,9 @@ QList<int> TLinhasFormularioFatura::FPaginasNotaUnica(const QList<int>& Linhas, 
             linha += capacidade - linha % capacidade;
         // A row of no line of its own (a grouped product or grade after the
         // first) prints with the row before it.
-        paginas[i] = linhasItem == 0 && k > 0 ? paginas[ordem[k - 1]] : linha / capacidade + 1;
+        // A grade whose row is already on this form prints in it.
+        paginas[i] = linhasItem == 0 && k > 0 && !grades.EmLinha(i) ? paginas[ordem[k - 1]] : linha / capacidade + 1;
+        grades.Coloca(i, paginas[i]);
         linha += linhasItem;
         if (subtotais && k + 1 < ordem.size() && grupo(ordem[k + 1]) != grupo(i))
             ++linha;
@@ -371,11 +450,13 @@ QList<int> TLinhasFormularioFatura::FPaginasNotaUnica(const QList<int>& Linhas, 
 
 QList<int> TLinhasFormularioFatura::FPaginasNotaUnicaServicos(const QList<int>& Linhas, const QList<bool>& Servico,
                                                               int Capacidade, int CapacidadeServicos,
-                                                              const QList<TChaveIcms>& Grupos)
+                                                              const QList<TChaveIcms>& Grupos,
+                                                              const QList<QString>& Grades)
 {
     QList<int> mercadorias, servicos;
     QList<int> linhasMercadorias, linhasServicos;
     QList<TChaveIcms> gruposMercadorias;
+    QList<QString> gradesMercadorias;
     for (int i = 0; i < Linhas.size(); ++i) {
         if (Servico.value(i)) {
             servicos << i;
@@ -384,11 +465,13 @@ QList<int> TLinhasFormularioFatura::FPaginasNotaUnicaServicos(const QList<int>& 
         }
         mercadorias << i;
         linhasMercadorias << Linhas[i];
+        gradesMercadorias << Grades.value(i);
         if (Grupos.size() == Linhas.size())
             gruposMercadorias << Grupos[i];
     }
     QList<int> paginas(Linhas.size(), 1);
-    const QList<int> paginasMercadorias = FPaginasNotaUnica(linhasMercadorias, Capacidade, gruposMercadorias);
+    const QList<int> paginasMercadorias =
+        FPaginasNotaUnica(linhasMercadorias, Capacidade, gruposMercadorias, gradesMercadorias);
     for (int k = 0; k < mercadorias.size(); ++k)
         paginas[mercadorias[k]] = paginasMercadorias[k];
     if (!servicos.isEmpty()) {

@@ -32,6 +32,17 @@ public:
     // products, the items after the first of a grouping code take none.
     QList<int> FLinhasItens();
     int FLinhasItem(const TItem& Item);
+    // The printed row of grades each item of the document goes in, in its
+    // order (FGradesAgrupadas); empty for an item printed on a row of its
+    // own or grouped by product groups.
+    QList<QString> FGradesDosItens();
+    // The lines of the row the grades IdItens of CodProd print in: its own,
+    // its lot and ANVISA lines, the longest of their free descriptions and
+    // the lines of all their serial numbers. For one item, FLinhasItem.
+    int FLinhasGradesAgrupadas(const QString& CodProd, const QList<int>& IdItens);
+    // The serial numbers of the grades IdItens of CodProd printed as one
+    // row, in that order, joined by " / ".
+    QString FSeriesGradesAgrupadas(const QString& CodProd, const QList<int>& IdItens);
 
     // The width of the free description (layout row "DESCRICAO AVULSA",
     // any case), 0 when it is not printed.
@@ -46,8 +57,18 @@ public:
     // The order holds lots of the product: lot write-offs of the order, or
     // for an operation of type "A" the lots it entered.
     bool FItemTemLotes(const QString& CodProd);
-    // The product has any of its four free fields filled.
+    // The product has any of its four free fields filled (not only with
+    // blanks): its ANVISA text is not empty.
     bool FProdutoTemAnvisa(const QString& CodProd);
+    // The ANVISA text of a product as its line prints it: CAMPOLIVRE4, 3, 2
+    // and 1 (Livres holds CAMPOLIVRE1 to CAMPOLIVRE4) joined by " - ", with
+    // no separator while the text is still empty; a field holding only
+    // blanks reads as empty.
+    static QString FTextoAnvisa(const QStringList& Livres);
+    // The free description an item prints: the PRDNCAD row's DESCLIVRE
+    // when it is not null (an empty one prints nothing), else its three
+    // lines; without a row (Prdncad null) the product's description.
+    static QString FTextoDescricaoAvulsa(TSQLQuery* Prdncad, const QString& DescricaoProduto);
     // The lines beyond the first that the item's free description takes
     // wrapped to Largura: its own description (the free text, else its
     // three lines), else the product's.
@@ -75,11 +96,16 @@ public:
     // Capacidade. An item whose lines alone exceed it takes a form of its
     // own, so no item is ever left out; an item of no line of its own (a
     // grouped product after the first) stays with the one before.
+    // Grades, when given, holds the printed row of grades of each item
+    // (FGradesDosItens): the first item of a row on a form takes the row's
+    // lines (the most any of its items has in Linhas), the others of that
+    // row on the same form none.
     struct TFormulario {
         int Inicio = 0;
         int Quantos = 0;
     };
-    static QList<TFormulario> FCortaFormularios(const QList<int>& Linhas, int Capacidade);
+    static QList<TFormulario> FCortaFormularios(const QList<int>& Linhas, int Capacidade,
+                                                const QList<QString>& Grades = {});
     // The ICMS group of an item for the subtotals by tax group: its tax
     // code and ICMS rate.
     struct TChaveIcms {
@@ -94,9 +120,10 @@ public:
     // that line stays there and the next item starts the next form. The
     // last item of a group never ends on a form's last line: it starts the
     // next form, so that its subtotal prints on the same form as it. An
-    // item of no line of its own stays on the form of the one before.
+    // item of no line of its own stays on the form of the one before; rows
+    // of grades (Grades) are laid as FCortaFormularios lays them.
     static QList<int> FPaginasNotaUnica(const QList<int>& Linhas, int Capacidade,
-                                        const QList<TChaveIcms>& Grupos = {});
+                                        const QList<TChaveIcms>& Grupos = {}, const QList<QString>& Grades = {});
     // The ICMS group of each item of the document, in its order, when the
     // layout subtotals by tax group ("SubTotalizar ICMS" selected); empty
     // otherwise.
@@ -123,14 +150,16 @@ public:
     // services fill CapacidadeServicos service lines, each kind on its own:
     // an item that would pass its kind's lines starts the next form.
     static QList<TFormulario> FCortaFormulariosServicos(const QList<int>& Linhas, const QList<bool>& Servico,
-                                                        int Capacidade, int CapacidadeServicos);
+                                                        int Capacidade, int CapacidadeServicos,
+                                                        const QList<QString>& Grades = {});
     // One invoice over several forms with a services section: the form
     // (from 1) of each item. The goods are laid on the item lines of the
     // forms as FPaginasNotaUnica lays them (Grupos, when given, holding a
     // group per item), and the services, on their own, fill the
     // CapacidadeServicos service lines of each form in their order.
     static QList<int> FPaginasNotaUnicaServicos(const QList<int>& Linhas, const QList<bool>& Servico, int Capacidade,
-                                                int CapacidadeServicos, const QList<TChaveIcms>& Grupos = {});
+                                                int CapacidadeServicos, const QList<TChaveIcms>& Grupos = {},
+                                                const QList<QString>& Grades = {});
 
     // --- An order imported from a quote ----------------------------------------
 
@@ -175,13 +204,18 @@ public:
                                          const QString& CodPedido);
     // Whether the branch groups products and the operation allows it.
     bool FAgrupaProdutos();
-    // With the layout row "Agrupa Grades" selected (not for an NF-e): the
-    // row each not-cancelled item of the order is printed in, by its id;
-    // the grades of one product share it. Empty otherwise.
+    // With the layout row "Agrupa Grades" selected (not for an NF-e, nor
+    // for the newer invoice print, which prints each grade): the row each
+    // not-cancelled item of the order is printed in, by its id; the grades
+    // of one product share it. Empty otherwise.
     QHash<int, QString> FGradesAgrupadas();
 
 private:
     QString codPedido() const;
+    // The grouping code of each item grouped by product groups, by its id
+    // (none when the branch does not group them).
+    QHash<int, QString> agrupamentoProdutos();
+    QList<QString> gradesDosItens(const QHash<int, QString>& Agrupamento);
     bool operacaoAjuste() const;
 
     TMotorFatura& m_;
@@ -189,4 +223,37 @@ private:
     int tamDescricao_ = -1;
     int imprimeLotes_ = -1;
     int imprimeAnvisa_ = -1;
+};
+
+// The lines each item takes on its form where the grades of a product print
+// as one row: the first item of a row on a form takes the row's lines (the
+// most any of its items was given), the others of that row on the same form
+// none. Items of no row take their own lines.
+class TGradesNosFormularios {
+public:
+    TGradesNosFormularios(const QList<int>& Linhas, const QList<QString>& Grades) : grades_(Grades)
+    {
+        for (int i = 0; i < Grades.size() && i < Linhas.size(); ++i)
+            if (!Grades[i].isEmpty())
+                linhasGrade_[Grades[i]] = qMax(linhasGrade_.value(Grades[i]), qMax(Linhas[i], 0));
+    }
+    bool EmLinha(int Item) const { return !grades_.value(Item).isEmpty(); }
+    // The lines of Item when placed on form Formulario.
+    int Linhas(int Item, int Proprias, int Formulario) const
+    {
+        const QString grade = grades_.value(Item);
+        if (grade.isEmpty())
+            return Proprias;
+        return formulario_.value(grade, -1) == Formulario ? 0 : linhasGrade_.value(grade);
+    }
+    void Coloca(int Item, int Formulario)
+    {
+        if (const QString grade = grades_.value(Item); !grade.isEmpty())
+            formulario_[grade] = Formulario;
+    }
+
+private:
+    const QList<QString>& grades_;
+    QHash<QString, int> linhasGrade_;
+    QHash<QString, int> formulario_;  // the last form each row was placed on
 };

@@ -75,18 +75,25 @@ QList<int> TLinhasFormularioFatura::FLinhasServicos(const QList<bool>& Servico)
 
 QList<TLinhasFormularioFatura::TFormulario>
 TLinhasFormularioFatura::FCortaFormulariosServicos(const QList<int>& Linhas, const QList<bool>& Servico,
-                                                   int Capacidade, int CapacidadeServicos)
+                                                   int Capacidade, int CapacidadeServicos,
+                                                   const QList<QString>& Grades)
 {
     const int capacidade[2] = {qMax(Capacidade, 1), qMax(CapacidadeServicos, 1)};
     QList<TFormulario> formularios;
+    // Only goods print their grades as one row.
+    QList<QString> grades;
+    for (int i = 0; i < Linhas.size(); ++i)
+        grades << (Servico.value(i) ? QString() : Grades.value(i));
+    TGradesNosFormularios linhasGrades(Linhas, grades);
     int usadas[2] = {0, 0};
     for (int i = 0; i < Linhas.size(); ++i) {
         const int tipo = Servico.value(i) ? 1 : 0;
-        const int l = qMax(Linhas[i], 0);
+        const int l = linhasGrades.Linhas(i, qMax(Linhas[i], 0), static_cast<int>(formularios.size()));
         if (formularios.isEmpty() || (l > 0 && usadas[tipo] + l > capacidade[tipo])) {
             formularios.append({i, 0});
             usadas[0] = usadas[1] = 0;
         }
+        linhasGrades.Coloca(i, static_cast<int>(formularios.size()));
         ++formularios.last().Quantos;
         usadas[tipo] += l;
     }

@@ -29,8 +29,34 @@ void TConjuntosTabulacao::Abrir(const QString& Nome, const QString& Sql,
     q.Open();
 }
 
+void TConjuntosTabulacao::Sobrepor(const QString& Conjunto, const QHash<QString, QVariant>& Valores)
+{
+    QHash<QString, QVariant>& sobre = sobrepostos_[Conjunto.trimmed().toUpper()];
+    sobre.clear();
+    for (auto i = Valores.cbegin(); i != Valores.cend(); ++i)
+        sobre.insert(i.key().trimmed().toUpper(), i.value());
+}
+
+void TConjuntosTabulacao::Descobrir(const QString& Conjunto)
+{
+    sobrepostos_.remove(Conjunto.trimmed().toUpper());
+}
+
+const QVariant* TConjuntosTabulacao::sobreposto(const QString& Conjunto, const QString& Coluna) const
+{
+    if (sobrepostos_.isEmpty())
+        return nullptr;
+    const auto c = sobrepostos_.constFind(Conjunto.trimmed().toUpper());
+    if (c == sobrepostos_.cend())
+        return nullptr;
+    const auto v = c->constFind(Coluna.trimmed().toUpper());
+    return v == c->cend() ? nullptr : &*v;
+}
+
 QString TConjuntosTabulacao::Campo(const QString& Conjunto, const QString& Coluna) const
 {
+    if (const QVariant* v = sobreposto(Conjunto, Coluna))
+        return db::comoTexto(*v);
     TSQLQuery* q = Procurar(Conjunto);
     if (!q || !q->Active() || q->IsEmpty() || q->Eof())
         return {};
@@ -40,6 +66,8 @@ QString TConjuntosTabulacao::Campo(const QString& Conjunto, const QString& Colun
 
 double TConjuntosTabulacao::CampoReal(const QString& Conjunto, const QString& Coluna) const
 {
+    if (const QVariant* v = sobreposto(Conjunto, Coluna))
+        return db::comoReal(*v);
     TSQLQuery* q = Procurar(Conjunto);
     if (!q || !q->Active() || q->IsEmpty() || q->Eof())
         return 0;

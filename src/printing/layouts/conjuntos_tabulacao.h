@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -32,10 +33,18 @@ public:
     // its row or the column is missing.
     QString Campo(const QString& Conjunto, const QString& Coluna) const;
     double CampoReal(const QString& Conjunto, const QString& Coluna) const;
+    // Values laid over the current row of a data set, for a row the print
+    // makes of several: Campo and CampoReal read a column laid over (by its
+    // name, any case) before the row's own, until Descobrir.
+    void Sobrepor(const QString& Conjunto, const QHash<QString, QVariant>& Valores);
+    void Descobrir(const QString& Conjunto);
     // Moves to the first row whose column holds the value; when none does
     // (or the column is missing) the data set stays on the row it was on.
     static bool Localizar(TSQLQuery& Conjunto, const QString& Coluna, const QString& Valor);
 
 private:
+    const QVariant* sobreposto(const QString& Conjunto, const QString& Coluna) const;
+
     QMap<QString, std::shared_ptr<TSQLQuery>> conjuntos_;  // by upper-case name
+    QHash<QString, QHash<QString, QVariant>> sobrepostos_;  // by upper-case names
 };

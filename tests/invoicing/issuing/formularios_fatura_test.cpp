@@ -33,6 +33,10 @@
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_bo.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "model/pedidos/itens/item.h"
+#include "model/pedidos/itens/item_variacao_estoque.h"
+#include "model/produto/cadastro/compprod.h"
+#include "model/produto/cadastro/produto.h"
 #include "invoicing/several_orders/formulario_nf_var_ped.h"
 #include "invoicing/several_orders/motor_nf_var_ped.h"
 #include "motor_fatura_teste.h"
@@ -197,6 +201,18 @@ protected:
         configurarImpressaoDoMenu(banco, QStringLiteral("FFatura"), saida);
         impressao.destino = QStringLiteral("I");
         return saida;
+    }
+    // The text lines printed into the file, each with its blanks reduced.
+    static QStringList linhasImpressas(const QString& Arquivo)
+    {
+        QFile obtido(Arquivo);
+        EXPECT_TRUE(obtido.open(QIODevice::ReadOnly));
+        static const QRegularExpression linha(QStringLiteral("^\\[Pag\\d+,Lin\\d+\\]=(.*)$"));
+        QStringList impresso;
+        for (const QString& l : QString::fromUtf8(obtido.readAll()).split(QLatin1Char('\n')))
+            if (const auto m = linha.match(l); m.hasMatch() && !m.captured(1).trimmed().isEmpty())
+                impresso << m.captured(1).simplified();
+        return impresso;
     }
     QString faturado() { return banco.valor(QStringLiteral("SELECT FATURADO FROM PEDIDOC")).toString(); }
     int numerNF() { return banco.valor(QStringLiteral("SELECT NUMNF FROM NUMERNF")).toInt(); }
@@ -1661,14 +1677,7 @@ protected:
         const QString paginas =
             banco.valor(QStringLiteral("SELECT LIST(PAGINA) FROM (SELECT PAGINA FROM NFSAIDI ORDER BY ID_ITEM)"))
                 .toString();
-        QFile obtido(saida);
-        EXPECT_TRUE(obtido.open(QIODevice::ReadOnly));
-        static const QRegularExpression linha(QStringLiteral("^\\[Pag\\d+,Lin\\d+\\]=(.*)$"));
-        QStringList impresso;
-        for (const QString& l : QString::fromUtf8(obtido.readAll()).split(QLatin1Char('\n')))
-            if (const auto m = linha.match(l); m.hasMatch() && !m.captured(1).trimmed().isEmpty())
-                impresso << m.captured(1).simplified();
-        return {paginas, impresso};
+        return {paginas, linhasImpressas(saida)};
     }
     int formularioInicial = 0;
 };
@@ -1735,7 +1744,8 @@ TEST_F(FormulariosFatura, ProdutosAgrupadosSomamQuantidadeEPrecoMedio)
 }
 
 // "Agrupa Grades": two grades of one product count as one printed row, with
-// its description's lines; not for an NF-e, nor with the row unselected.
+// its description's lines; not for an NF-e, nor for the newer invoice
+// print, nor with the row unselected.
 TEST_F(FormulariosFatura, GradesAgrupadasContamUmaLinhaPorProduto)
 {
     prepara(3, 10, true, 0);
@@ -1756,8 +1766,91 @@ TEST_F(FormulariosFatura, GradesAgrupadasContamUmaLinhaPorProduto)
     motor->FUsaNFe = true;
     EXPECT_EQ(l.FLinhasItens(), (QList<int>{3, 1, 1}));
     motor->FUsaNFe = false;
+    // The newer invoice print prints each grade on its own row.
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("USAIMPRESSAONFNOVA = 'S'"));
+    EXPECT_EQ(l.FLinhasItens(), (QList<int>{3, 1, 1}));
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("USAIMPRESSAONFNOVA = 'N'"));
+    EXPECT_EQ(l.FLinhasItens(), (QList<int>{3, 1, 0}));
     banco.executar(QStringLiteral("UPDATE TABULANF SET SELECIONADO_IMPRESSO = 'N' WHERE NOME = 'Agrupa Grades'"));
     EXPECT_EQ(l.FLinhasItens(), (QList<int>{3, 1, 1}));
+}
+
+// The order's items Ids become grades 0001, 0002... of product 000001, in
+// the order and in the document, with the layout grouping grades.
+static void gradesDoPrimeiroProduto(const BancoDeTeste& Banco, TVendaNF& Venda, const QList<int>& Ids)
+{
+    std::shared_ptr<TProduto> produto;
+    int grade = 0;
+    for (const auto& item : Venda.vItens->Itens()) {
+        if (item->GetIdItem() == 1)
+            produto = item->GetProduto();
+    }
+    for (const auto& item : Venda.vItens->Itens()) {
+        if (!Ids.contains(item->GetIdItem()))
+            continue;
+        const QString codigo = QStringLiteral("%1").arg(++grade, 4, 10, QLatin1Char('0'));
+        Banco.executar(QStringLiteral("UPDATE PEDIDOI SET CODPROD = '000001', CODGRADE = '%1' WHERE ID_ITEM = %2")
+                           .arg(codigo)
+                           .arg(item->GetIdItem()));
+        auto compprod = std::make_shared<TCompprod>();
+        compprod->SetCodgrade(codigo);
+        item->SetProduto(produto);
+        item->SetCodGrade(codigo);
+        item->SetEstoqueVariacao(std::make_shared<TVariacaoGrade>(compprod));
+    }
+    Banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, SELECIONADO_IMPRESSO) "
+                                  "VALUES (4, 'Agrupa Grades', 'S')"));
+}
+
+// "Agrupa Grades" on a billed order: three grades of one product and two
+// other products, on forms of three lines, make one invoice of five rows,
+// one per grade, which prints its three rows: the grades in one, with their
+// quantities and totals summed and the grade "0000". Printed a row per
+// grade they would pass the form.
+TEST_F(FormulariosFatura, GradesDeUmProdutoImprimemNumaLinha)
+{
+    prepara(5, 3, true, 0);
+    gradesDoPrimeiroProduto(banco, *entrada.venda, {1, 2, 3});
+    campoNota({.nome = "Numero Nota Fiscal", .coluna = 50});
+    campoNota({.nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A", .tabela = "NFSaidI",
+               .campo = "CODPROD"});
+    campoNota({.nome = "Grade", .produto = "S", .coluna = 8, .tipo = "A", .tabela = "NFSaidI", .campo = "CODGRADE"});
+    campoNota({.nome = "Quantidade", .produto = "S", .coluna = 14, .tamanho = 8, .decimais = 2, .tipo = "A",
+               .tabela = "NFSaidI", .campo = "QUANTIDADE"});
+    campoNota({.nome = "Valor Total", .produto = "S", .coluna = 24, .tamanho = 10, .decimais = 2});
+    campoNota({.nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
+    const QString saida = impressaoEmArquivo();
+    EXPECT_EQ(TLinhasFormularioFatura(*motor).FLinhasItens(), (QList<int>{1, 0, 0, 1, 1}));
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 1);
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDI"), QStringLiteral("CODPROD = '000001' AND CODGRADE <> '0000'")), 3);
+    EXPECT_THAT(linhasImpressas(saida), ElementsAre("00000001", "000001 0000 3,00 30,00", "000004 0000 1,00 10,00",
+                                      "000005 0000 1,00 10,00"));
+}
+
+// A grade apart from the others of its product goes in their row only on
+// their form: of five items at two lines a form, the grade that follows the
+// second form's two rows takes a row on a third invoice.
+TEST_F(FormulariosFatura, GradeNoutroFormularioTemALinhaDela)
+{
+    prepara(5, 2, true, 0);
+    gradesDoPrimeiroProduto(banco, *entrada.venda, {1, 5});
+    TLinhasFormularioFatura linhas(*motor);
+    EXPECT_EQ(TLinhasFormularioFatura::FCortaFormularios(linhas.FLinhasItens(), 2, linhas.FGradesDosItens()).size(), 3);
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 3);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT NUMNF FROM NFSAIDI WHERE ID_ITEM = 5")).toString(),
+              QStringLiteral("00000003"));
+    // On one invoice over several forms the same: the grade prints on the
+    // third form, and one that follows its row on the same form stays in it.
+    const QString a = QStringLiteral("A");
+    EXPECT_EQ(TLinhasFormularioFatura::FPaginasNotaUnica({1, 1, 1, 1, 0}, 2, {}, {a, {}, {}, {}, a}),
+              (QList<int>{1, 1, 2, 2, 3}));
+    EXPECT_EQ(TLinhasFormularioFatura::FPaginasNotaUnica({1, 1, 0, 1}, 3, {}, {a, {}, a, {}}), (QList<int>{1, 1, 1, 1}));
 }
 
 // After the commit the run's invoices print on their forms as one job: 25

@@ -13,6 +13,7 @@
 #include "support/tabulacao_teste.h"
 
 #include <QFile>
+#include <array>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -310,6 +311,77 @@ TEST_F(ImpressaoFatura, DescricaoAvulsaNasLinhasContadas)
     EXPECT_EQ(achadas(u"BBBBBB  CC"_s), 1);
     EXPECT_EQ(achadas(u"PARAFUSO INO"_s), 1);
     EXPECT_EQ(achadas(u"X M8"_s), 1);
+}
+
+// An item takes the lines it was counted for, whatever its free text or
+// its ANVISA fields hold: an empty or blank DESCLIVRE prints (and counts)
+// nothing, a null one its three lines; ANVISA fields holding only blanks
+// print (and count) no line.
+TEST_F(ImpressaoFatura, LinhasDoItemComoContadas)
+{
+    nota(u"00000001"_s, 20);
+    item(u"00000001"_s, 1, 1, 10);
+    item(u"00000001"_s, 2, 1, 10);
+    // The lines item 1 took: from its code to the next item's.
+    const auto impressas = [&] {
+        const QStringList impresso = imprime().split(u'\n');
+        static const QRegularExpression linha(u"^\\[Pag\\d+,Lin(\\d+)\\]=(.*)$"_s);
+        int primeiro = -1, segundo = -1;
+        for (const QString& l : impresso)
+            if (const auto m = linha.match(l); m.hasMatch()) {
+                if (m.captured(2).trimmed().startsWith(u"000001"_s) && primeiro < 0)
+                    primeiro = m.captured(1).toInt();
+                if (m.captured(2).trimmed().startsWith(u"000002"_s) && segundo < 0)
+                    segundo = m.captured(1).toInt();
+            }
+        EXPECT_GT(primeiro, 0) << impresso.join(u'\n').toStdString();
+        return segundo - primeiro;
+    };
+    const auto contadas = [&] { return TLinhasFormularioFatura(*motor).FLinhasItens().value(0); };
+    opcao("Qtd. De Itens", 20);
+
+    campo({.nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A", .tabela = "NfSaidI",
+           .campo = "CODPROD"});
+    campo({.nome = "DESCRICAO AVULSA", .produto = "S", .coluna = 10, .tamanho = 10});
+    campo({.nome = "Valor Total", .produto = "S", .coluna = 30, .tamanho = 10, .decimais = 2});
+    banco.executar(u"INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, ID_ITEM, LINHA1) VALUES "
+                   "('01', '51', '00000001', '000001', 1, 'LINHA UM DA DESCRICAO')"_s);
+    struct Caso {
+        const char* valor;
+        int linhas;
+    };
+    for (const Caso& c : {Caso{"NULL", 3}, Caso{"''", 1}, Caso{"'   '", 1}, Caso{"'TEXTO LIVRE'", 2}}) {
+        banco.executar(u"UPDATE PRDNCAD SET DESCLIVRE = %1"_s.arg(QLatin1String(c.valor)));
+        EXPECT_EQ(impressas(), c.linhas) << c.valor;
+        EXPECT_EQ(contadas(), c.linhas) << c.valor;
+    }
+
+    banco.executar(u"DELETE FROM TABULANF WHERE POSICAO < 900"_s);
+    posicao = 0;
+    campo({.nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A", .tabela = "NfSaidI",
+           .campo = "CODPROD"});
+    campo({.nome = "Valor Total", .produto = "S", .coluna = 30, .tamanho = 10, .decimais = 2});
+    campo({.nome = "ANVISA", .produto = "S", .linha = 1, .coluna = 10, .tamanho = 30});
+    parametros(u"PARAFAT"_s, u"USAANVISA = 'S'"_s);
+    struct CasoAnvisa {
+        std::array<const char*, 4> livres;  // CAMPOLIVRE1 to CAMPOLIVRE4
+        int linhas;
+    };
+    for (const CasoAnvisa& c : {CasoAnvisa{{"NULL", "NULL", "NULL", "NULL"}, 1},
+                                CasoAnvisa{{"''", "''", "''", "''"}, 1},
+                                CasoAnvisa{{"'   '", "NULL", "NULL", "NULL"}, 1},
+                                CasoAnvisa{{"' '", "' '", "' '", "' '"}, 1},
+                                CasoAnvisa{{"'MS 1.0573'", "NULL", "NULL", "'  '"}, 2},
+                                CasoAnvisa{{"NULL", "NULL", "NULL", "'MS 1.0573'"}, 2}}) {
+        banco.executar(u"UPDATE PRODUTO SET CAMPOLIVRE1 = %1, CAMPOLIVRE2 = %2, CAMPOLIVRE3 = %3, CAMPOLIVRE4 = %4 "
+                       "WHERE CODPROD = '000001'"_s.arg(QLatin1String(c.livres[0]), QLatin1String(c.livres[1]),
+                                                        QLatin1String(c.livres[2]), QLatin1String(c.livres[3])));
+        const QString caso = QStringList{QLatin1String(c.livres[0]), QLatin1String(c.livres[1]),
+                                         QLatin1String(c.livres[2]), QLatin1String(c.livres[3])}
+                                 .join(u',');
+        EXPECT_EQ(impressas(), c.linhas) << caso.toStdString();
+        EXPECT_EQ(contadas(), c.linhas) << caso.toStdString();
+    }
 }
 
 // A service block over the three pages of one invoice, its "Total
