@@ -16,6 +16,7 @@
 #include "invoicing/issuing/totais_fatura.h"
 #include "invoicing/issuing/visao_fatura.h"
 #include "model/fiscal/notas/nfsaidc.h"
+#include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/operacoes_usuario.h"
@@ -123,6 +124,12 @@ void TFormulariosFatura::PCompletaCabecalhoNota(TNfsaidc& Nota, const TCabecalho
         Nota.SetAliquotasiss(Formulario.Linhas->AliquotasISS);
         Nota.SetValorissretido(retido ? FArredonda(2, Formulario.Linhas->ValorISS) : 0);
     }
+
+    // Over several forms each invoice keeps the PIS, COFINS and CSLL its own
+    // lines withhold; retentions typed for the sale stand instead (the
+    // writer gave the invoice its share of them).
+    if (Formulario.Linhas && !(m_.Documento() && m_.Documento()->RetencoesImpostosProdutos))
+        Nota.SetVlrretpiscofins(FArredonda(2, Formulario.Linhas->TotalRetencaoPisCofins));
 
     // Retained ISS: only on an invoice of services alone; its rate is read
     // from the rates text.

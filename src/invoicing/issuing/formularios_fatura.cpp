@@ -38,6 +38,7 @@
 #include "model/fiscal/notas/nfsaidi.h"
 #include "model/fiscal/notas/transpnf.h"
 #include "model/impostos/motor/venda_nf.h"
+#include "model/impostos/tributos/retencoesimpostosprodutos.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "model/pedidos/itens/item.h"
@@ -127,6 +128,44 @@ public:
 private:
     TPedidoc& cab_;
     double frete_, seguro_, outras_, desconto_;
+};
+
+// Over several forms, one invoice's total before its retentions: its
+// products, IPI and ST, and the expenses it carries (the first one's).
+double totalFormulario(TVendaNF& Venda, double Despesas)
+{
+    double produtos = 0;
+    for (const auto& item : Venda.vItens->Itens())
+        produtos += item->GetTotalLiquido();
+    return TFuncoes::Arredondar(2, Despesas + produtos + Venda.GetTotalIPI() + Venda.GetTotalICMSST());
+}
+
+// The sale keeps the retentions typed for it while each invoice is written
+// with its own share.
+class TRetencoesDigitadasFormularios {
+public:
+    explicit TRetencoesDigitadasFormularios(TVendaNF& Venda)
+        : venda_(Venda), digitadas_(Venda.RetencoesImpostosProdutos)
+    {
+    }
+    ~TRetencoesDigitadasFormularios() { Restaura(); }
+    TRetencoesDigitadasFormularios(const TRetencoesDigitadasFormularios&) = delete;
+    TRetencoesDigitadasFormularios& operator=(const TRetencoesDigitadasFormularios&) = delete;
+
+    const TRetencoesimpostosprodutos* Digitadas() const { return digitadas_.get(); }
+    void Reparte(QList<TRetencoesimpostosprodutos> Notas) { notas_ = std::move(Notas); }
+    // The sale holds invoice i's share (the whole when not shared).
+    void Aplica(int i)
+    {
+        venda_.RetencoesImpostosProdutos =
+            i < notas_.size() ? std::make_shared<TRetencoesimpostosprodutos>(notas_[i]) : digitadas_;
+    }
+    void Restaura() { venda_.RetencoesImpostosProdutos = digitadas_; }
+
+private:
+    TVendaNF& venda_;
+    std::shared_ptr<TRetencoesimpostosprodutos> digitadas_;
+    QList<TRetencoesimpostosprodutos> notas_;
 };
 
 }  // namespace
@@ -458,6 +497,16 @@ void TFormulariosFatura::gravaFormularios()
     }
     double totalPrimeiraNota = 0;
     const double totalOriginal = venda.TotalNF;
+    // The retentions typed for the sale are shared by the invoices' totals.
+    TRetencoesDigitadasFormularios retencoes(venda);
+    if (formularios > 1 && retencoes.Digitadas()) {
+        QList<double> totais;
+        for (int i = 0; i < formularios; ++i) {
+            fatias.Fatia(cortes[i].Inicio, cortes[i].Quantos);
+            totais << totalFormulario(venda, i == 0 ? despesas.Despesas() : 0);
+        }
+        retencoes.Reparte(FRetencoesDigitadasNotas(*retencoes.Digitadas(), totais));
+    }
     // An import entry's forms share the order's import value.
     valorPedidoImportacao_.reset();
     importacaoNota_ = {};
@@ -527,14 +576,10 @@ void TFormulariosFatura::gravaFormularios()
             }
         }
         const double ipi = venda.GetTotalIPI();
-        if (formularios == 1) {
-            venda.TotalNF = totalOriginal;
-        } else {
-            // Each invoice carries its own products, IPI, ST and trade-ins;
-            // the first one the freight, insurance, expenses and discount.
-            venda.TotalNF = TFuncoes::Arredondar(2, (i == 0 ? despesas.Despesas() : 0) + produtos + ipi
-                                                        + venda.GetTotalICMSST());
-        }
+        // Each invoice carries its own products, IPI, ST and trade-ins; the
+        // first one the freight, insurance, expenses and discount.
+        venda.TotalNF = formularios == 1 ? totalOriginal : totalFormulario(venda, i == 0 ? despesas.Despesas() : 0);
+        retencoes.Aplica(i);
         NotasImpressas << numero;
         SeriesImpressas << serie;
         // Over several forms each invoice's line taxes are its own, and only
@@ -624,6 +669,7 @@ void TFormulariosFatura::gravaFormularios()
                         rateadas ? importacaoNota_.Frete : cab.GetFrete());
         }
     }
+    retencoes.Restaura();
     if (somaSTFrete && !NotasImpressas.isEmpty())
         PSomaSTFretePrimeiraNota(NotasImpressas.first(), serie, baseSTFrete, valorSTFrete, produtosExecucao);
     // The ST the operation does not show: the last invoice and its items

@@ -12,6 +12,7 @@ class TComplnf;
 class TPrintFast;
 class TMotorFatura;
 class TNfsaidc;
+class TRetencoesimpostosprodutos;
 
 // How a billing run on pre-printed forms ended.
 enum class TResultadoFormularios {
@@ -207,6 +208,12 @@ public:
     bool FIpiImportacaoFormulario(double Base, double& BaseIpi, double& ValorIpi);
     // The invoice total less the trade-ins and the retained ISS.
     static double FTotalNotaFormulario(double TotalNota, double Permutas, double IssRetido);
+    // The retentions typed for the sale as each of the run's invoices keeps
+    // them: every base and amount shared in proportion to the invoices'
+    // totals (TotaisNotas, in order), the last taking the leftover cents;
+    // the rates stay as typed. One invoice keeps them whole.
+    static QList<TRetencoesimpostosprodutos> FRetencoesDigitadasNotas(const TRetencoesimpostosprodutos& Digitadas,
+                                                                      const QList<double>& TotaisNotas);
 
     // An import entry (an operation of type "A" whose CFOP begins with "3").
     bool FEntradaImportacao() const;

@@ -30,6 +30,7 @@
 #include "model/impostos/beneficios/codigo_beneficio_controller.h"
 #include "model/impostos/tributos/icms.h"
 #include "model/impostos/tributos/imposto.h"
+#include "model/impostos/tributos/retencoesimpostosprodutos.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_bo.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
@@ -3150,4 +3151,108 @@ TEST_F(FormulariosFatura, EntradaDeImportacaoSoSomaOSTQueDestaca)
         TFormulariosFatura(*motor).PCompletaCabecalhoNota(nota, {true, false, 0, false, 2, 10});
         EXPECT_DOUBLE_EQ(nota.GetTotalnf(), total) << naoDestaca;
     }
+}
+
+// The retentions typed for the sale: over several forms each invoice keeps
+// the share of every base and amount its total gives it (25, 20 and 10 of
+// the sale's 55), the last taking the leftover cents, so the invoices add
+// up to the typed figures; the rates stay as typed. One form keeps them
+// whole. The sale keeps what was typed for it.
+class RetencoesDigitadasFormularios : public FormulariosFatura, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RetencoesDigitadasFormularios, RepartidasPeloTotalDeCadaNota)
+{
+    struct Coluna {
+        const char* nome;
+        double digitado;
+        std::array<double, 3> notas;
+    };
+    // IRRF 1,5%, CSLL 1%, PIS 0,65% and COFINS 3% of 55.
+    const Coluna colunas[] = {
+        {"IRRF", 0.83, {0.38, 0.30, 0.15}},
+        {"VALORBASEIRRF", 55, {25, 20, 10}},
+        {"VALORCSLL", 0.55, {0.25, 0.20, 0.10}},
+        {"VALORBASECSLL", 55, {25, 20, 10}},
+        {"VALORPISRETIDO", 0.36, {0.16, 0.13, 0.07}},
+        {"VALORCOFINSRETIDO", 1.65, {0.75, 0.60, 0.30}},
+        {"VALORBASEPISCOFINSRETIDO", 55, {25, 20, 10}},
+        {"VLRRETPISCOFINS", 2.56, {1.16, 0.93, 0.47}},
+        {"VLRTOTALRETENCOESPRODUTOS", 3.39, {1.54, 1.23, 0.62}},
+    };
+    const std::pair<const char*, double> aliquotas[] = {{"ALIQIRRF", 1.5},
+                                                        {"ALIQUOTACSLL", 1},
+                                                        {"ALIQUOTAPISRETIDO", 0.65},
+                                                        {"ALIQUOTACOFINSRETIDO", 3}};
+    {
+        // 5 items of 10,00 on forms of 2 lines (3 invoices) or of 10 (1),
+        // and a freight of 5 on the first invoice.
+        const int notas = GetParam();
+        prepara(5, notas == 1 ? 10 : 2, true, 0);
+        banco.executar(QStringLiteral("UPDATE PEDIDOC SET FRETE = 5"));
+        entrada.venda->vCabecalho->SetFrete(5);
+        auto digitadas = std::make_shared<TRetencoesimpostosprodutos>();
+        digitadas->SetBaseIrrf(55), digitadas->SetAliqIrrf(1.5), digitadas->SetVlrIrrf(0.83);
+        digitadas->SetBaseCsll(55), digitadas->SetAliqCsll(1), digitadas->SetVlrCsll(0.55);
+        digitadas->SetBasePis(55), digitadas->SetAliqPis(0.65), digitadas->SetVlrPis(0.36);
+        digitadas->SetBaseCofins(55), digitadas->SetAliqCofins(3), digitadas->SetVlrCofins(1.65);
+        entrada.venda->RetencoesImpostosProdutos = digitadas;
+        motor->FFormaPagamento.reset();
+        motor->Execucao().btOkClick();
+
+        ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), notas) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+        for (int n = 0; n < notas; ++n) {
+            const QString onde = QStringLiteral(" FROM NFSAIDC WHERE NUMNF = '%1'").arg(n + 1, 8, 10, QLatin1Char('0'));
+            for (const Coluna& c : colunas)
+                EXPECT_NEAR(banco.valor(QStringLiteral("SELECT ") + QLatin1String(c.nome) + onde).toDouble(),
+                            notas == 1 ? c.digitado : c.notas[n], 1e-9)
+                    << c.nome << " " << n + 1;
+            for (const auto& [aliquota, valor] : aliquotas)
+                EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT ") + QLatin1String(aliquota) + onde).toDouble(),
+                                 valor)
+                    << aliquota << " " << n + 1;
+        }
+        for (const Coluna& c : colunas)
+            EXPECT_NEAR(banco.valor(QStringLiteral("SELECT SUM(%1) FROM NFSAIDC").arg(QLatin1String(c.nome))).toDouble(),
+                        c.digitado, 1e-9)
+                << c.nome;
+        EXPECT_EQ(motor->Documento()->RetencoesImpostosProdutos, digitadas);
+        EXPECT_DOUBLE_EQ(digitadas->GetVlrIrrf(), 0.83);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, RetencoesDigitadasFormularios, ::testing::Values(3, 1),
+                         [](const ::testing::TestParamInfo<int>& Info) {
+                             return Info.param == 1 ? std::string("um_formulario") : std::string("tres_formularios");
+                         });
+
+// Without typed retentions, over several forms each invoice keeps the PIS,
+// COFINS and CSLL its own lines withhold: 1% + 3% + 1% of each 10,00
+// service of the customer who withholds them.
+TEST_F(FormulariosFatura, CadaFormularioRetemOPisCofinsDasSuasLinhas)
+{
+    prepara(3, 2, true, 0);
+    banco.executar(QStringLiteral("UPDATE CLIENTE SET RETEMPISCONFIS = 'S', OPTANTESIMPLES = 'N'"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S'"));
+    entrada.tpOperacao = QStringLiteral("1");
+    entrada.cliente = TClienteDao(cn.get()).RetornaCliente(QStringLiteral("00000001"));
+    for (const auto& item : entrada.venda->vItens->Itens())
+        item->GetProduto()->SetTipoprod(QStringLiteral("S"));
+    itensDocumento(3, [](int, documentoImpostos::TItemDocumento& Item) {
+        Item.CodGrade = QStringLiteral("0000");
+        Item.SetTipoProd(QStringLiteral("S"));
+    });
+    // Withheld by the lines, not typed on the retention dialog.
+    visao.Mostrar(QStringLiteral("btnInfRetImpostos"), false);
+    motor->FFormaPagamento.reset();
+    dialogos.responder(true);  // services without an ISS rate
+    motor->Execucao().btOkClick();
+
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 2) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    for (const auto& [numero, retido] : {std::pair{"00000001", 1.0}, std::pair{"00000002", 0.5}})
+        EXPECT_NEAR(banco.valor(QStringLiteral("SELECT VLRRETPISCOFINS FROM NFSAIDC WHERE NUMNF = '%1'")
+                                    .arg(QLatin1String(numero)))
+                        .toDouble(),
+                    retido, 1e-9)
+            << numero;
+    EXPECT_NEAR(banco.valor(QStringLiteral("SELECT SUM(VLRRETPISCOFINS) FROM NFSAIDC")).toDouble(), 1.5, 1e-9);
 }

@@ -142,24 +142,13 @@ protected:
     // COFINS at 3%, with other expenses of OutrasDespesas.
     void documento(double OutrasDespesas)
     {
-        TDigitacaoEmissaoNfBO& d = *entrada.documento;
-        d.PercPis = 1;
-        d.PercCofins = 3;
-        d.PercCsll = 1;
-        for (int i = 1; i <= 3; ++i) {
-            auto item = std::make_shared<documentoImpostos::TItemDocumento>(&d);
-            item->CodProd = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
-            item->IdItem = i;
-            item->CstPis = item->CstCofins = QStringLiteral("01");
-            item->AliqPis = 1;
-            item->AliqCofins = 3;
-            item->SetTipoProd(i == 3 ? QStringLiteral("S") : QStringLiteral("R"));
-            item->SetQuantidade(1);
-            item->SetPrecoUnit(10);
-            item->SetAliqIcm(i < 3 ? 18 : 0);
-            d.AdicionarItem(item);
-        }
-        d.SetOutrasDespesas(OutrasDespesas);
+        itensDocumento(3, [](int i, documentoImpostos::TItemDocumento& Item) {
+            Item.AliqPis = 1;
+            Item.AliqCofins = 3;
+            Item.SetTipoProd(i == 3 ? QStringLiteral("S") : QStringLiteral("R"));
+            Item.SetAliqIcm(i < 3 ? 18 : 0);
+        });
+        entrada.documento->SetOutrasDespesas(OutrasDespesas);
     }
     // The rules of the first of several invoices, which holds every line:
     // taxed other expenses of 6 and freight of 10 entering the ICMS at 12%.

@@ -9,6 +9,7 @@
 #include "documento_entrada_falso.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
+#include "model/impostos/motor/digitacao_emissao_nf_bo.h"
 #include "model/impostos/motor/imposto_bo.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
 #include "model/pedidos/parceiros/cliente_dao.h"
@@ -21,6 +22,7 @@
 #include "support/venda_impostos_teste.h"
 #include "visao_fatura_falsa.h"
 
+#include <functional>
 #include <memory>
 
 // Another station billing the order: its transaction holds the order's
@@ -169,6 +171,27 @@ protected:
                                : QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Tabela));
         banco.executar(QStringLiteral("UPDATE %1 SET %2").arg(Tabela, Atribuicoes));
         TParametrosBO::destruirInstancia();
+    }
+
+    // The entry form's tax document gets Itens items, one per product
+    // 000001 ..., each 1 x 10,00 with PIS/COFINS CST "01", and withholds
+    // PIS 1%, COFINS 3% and CSLL 1%; Ajuste completes item i (from 1).
+    void itensDocumento(int Itens, const std::function<void(int, documentoImpostos::TItemDocumento&)>& Ajuste)
+    {
+        TDigitacaoEmissaoNfBO& d = *entrada.documento;
+        d.PercPis = 1;
+        d.PercCofins = 3;
+        d.PercCsll = 1;
+        for (int i = 1; i <= Itens; ++i) {
+            auto item = std::make_shared<documentoImpostos::TItemDocumento>(&d);
+            item->CodProd = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
+            item->IdItem = i;
+            item->CstPis = item->CstCofins = QStringLiteral("01");
+            item->SetQuantidade(1);
+            item->SetPrecoUnit(10);
+            Ajuste(i, *item);
+            d.AdicionarItem(item);
+        }
     }
 
     void criaMotor()

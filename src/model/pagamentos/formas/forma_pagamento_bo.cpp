@@ -7,6 +7,7 @@
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
+#include "core/funcoes/rateio.h"
 #include "core/negocio/ordem_servico.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/preenchimento.h"
@@ -329,16 +330,13 @@ std::unique_ptr<TCondicaoPagamento> TFormaPagamentoBO::GerarReceberNota(TFormaPa
     // Typed installments are the whole sale's: this invoice takes its
     // share of each.
     if (TColParcelas* parcelas = nova->GetParcelas(); parcelas && parcelas->Count() > 0) {
-        const double digitado = parcelas->ValorTotal();
-        double restante = Valor;
         const QList<TParcelas*> itens = parcelas->Itens();
-        for (int i = 0; i < itens.size(); ++i) {
-            const double parte = i + 1 == itens.size() ? restante
-                                 : digitado > 0       ? TFuncoes::Arredondar(2, itens[i]->GetValor() * Valor / digitado)
-                                                      : TFuncoes::Arredondar(2, Valor / itens.size());
-            itens[i]->SetValor(parte);
-            restante = TFuncoes::Arredondar(2, restante - parte);
-        }
+        QList<double> digitadas;
+        for (const TParcelas* p : itens)
+            digitadas << p->GetValor();
+        const QList<double> partes = FRateiaProporcional(digitadas, Valor);
+        for (int i = 0; i < itens.size(); ++i)
+            itens[i]->SetValor(partes[i]);
     }
     GerarReceber(*nova);
     return nova;
