@@ -56,8 +56,7 @@ TDadosFaturamentoNfVarPed TMotorNfVarPed::FDadosFaturamento()
     d.TotalSelecionados = TotalSelecionados_;
     d.NumerNf = v_.Texto(QStringLiteral("NumerNf")).trimmed();
     d.Serie = v_.Texto(QStringLiteral("Serie")).trimmed();
-    std::unique_ptr<TFiliais> filial = TFiliaisDao(conexaoNfVarPed()).Busca(d.CodEmpresa);
-    d.SerieServico = filial ? filial->GetSeriefiliaisservico().trimmed() : QString();
+    d.SerieServico = TFiliaisDao(conexaoNfVarPed()).RetornaSerieServico(d.CodEmpresa);
     if (d.SerieServico.isEmpty())
         d.SerieServico = QStringLiteral("A");
     d.CodOper = v_.Texto(QStringLiteral("CodOper")).trimmed();
