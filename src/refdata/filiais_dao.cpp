@@ -113,3 +113,8 @@ QString TFiliaisDao::RetornaRegimeTributario(const QString& CodEmpresa)
 {
     return coluna(QStringLiteral("REGIMETRIBUTARIO"), CodEmpresa);
 }
+
+QString TFiliaisDao::RetornaSerieServico(const QString& CodEmpresa)
+{
+    return coluna(QStringLiteral("SERIEFILIAISSERVICO"), CodEmpresa).trimmed();
+}

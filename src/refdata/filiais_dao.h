@@ -35,6 +35,9 @@ public:
     // The branch's tax regime letter as stored; empty when the branch does
     // not exist.
     QString RetornaRegimeTributario(const QString& CodEmpresa);
+    // The branch's series of service invoices, without its trailing blanks;
+    // empty for a branch that does not exist.
+    QString RetornaSerieServico(const QString& CodEmpresa);
 
 private:
     class Referencias;

@@ -190,6 +190,17 @@ TEST_F(FiliaisDao, CnpjEEstadoDaFilialOuVazio)
     EXPECT_TRUE(uf.isEmpty());
 }
 
+// The service series as the full row holds it, without trailing blanks;
+// empty for a branch that does not exist.
+TEST_F(FiliaisDao, SerieDeServicoDaFilialOuVazia)
+{
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET SERIEFILIAISSERVICO = 'S1 ' WHERE CODEMPRESA = '01'"));
+    TFiliaisDao dao(conexao.get());
+    EXPECT_EQ(dao.RetornaSerieServico(QStringLiteral("01")), QStringLiteral("S1"));
+    EXPECT_EQ(dao.RetornaSerieServico(QStringLiteral("01")), dao.Busca(QStringLiteral("01"))->GetSeriefiliaisservico().trimmed());
+    EXPECT_TRUE(dao.RetornaSerieServico(QStringLiteral("09")).isEmpty());
+}
+
 TEST_F(FiliaisDao, MapeiaALinhaDeUmaConsultaAberta)
 {
     TSQLQuery q(conexao.get());

@@ -56,8 +56,7 @@ TDadosFaturamentoNfVarPed TMotorNfVarPed::FDadosFaturamento()
     d.TotalSelecionados = TotalSelecionados_;
     d.NumerNf = v_.Texto(QStringLiteral("NumerNf")).trimmed();
     d.Serie = v_.Texto(QStringLiteral("Serie")).trimmed();
-    std::unique_ptr<TFiliais> filial = TFiliaisDao(conexaoNfVarPed()).Busca(d.CodEmpresa);
-    d.SerieServico = filial ? filial->GetSeriefiliaisservico().trimmed() : QString();
+    d.SerieServico = TFiliaisDao(conexaoNfVarPed()).RetornaSerieServico(d.CodEmpresa);
     if (d.SerieServico.isEmpty())
         d.SerieServico = QStringLiteral("A");
     d.CodOper = v_.Texto(QStringLiteral("CodOper")).trimmed();
@@ -71,6 +70,7 @@ TDadosFaturamentoNfVarPed TMotorNfVarPed::FDadosFaturamento()
     d.UsaNFSe = UsaNFSe_;
     const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(d.CodEmpresa);
     d.ServicoEmFormulario = paranfe && paranfe->GetNfservformcont() == QLatin1String("S");
+    d.AmbienteProducao = FAmbienteProducao();
     d.Simples = TDadosEmissaoFilial::FRetornaCRT(conexaoNfVarPed(), d.CodEmpresa) == QLatin1String("1");
     const QDate hoje = relogio::agora().date();
     d.DataEmissao = QDate::fromString(v_.Texto(QStringLiteral("Dt_Emissao")).trimmed(), QStringLiteral("dd/MM/yyyy"));
@@ -486,7 +486,7 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
     SerieServicoImpressao = dados.SerieServico;
     GerouServicoImpressao = faturamento.GerouServico();
     try {
-        if (!FAmbienteProducao() || (!UsaNFSe_ && dados.ServicoEmFormulario))
+        if (!dados.AmbienteProducao || (!UsaNFSe_ && dados.ServicoEmFormulario))
             PImprimeNota(Dialogos);
         PImprimeDuplicatasBoletosPapel(Dialogos);
     } catch (...) {

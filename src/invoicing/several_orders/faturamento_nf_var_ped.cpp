@@ -162,6 +162,27 @@ QString avisoCst041()
                           "041, \rpor causa do simples nacional conforme nota técnica 2009/004 da Sefaz.");
 }
 
+// The rows of Sql for each order 0 .. Quantos - 1 in turn, by one statement
+// prepared once: Chave gives order i's parameters (false: the order is left
+// out, or its key came already). Comuns go with every order.
+void lerCadaPedido(TSQLConnection* Conexao, size_t Quantos, const QString& Sql, const TValores& Comuns,
+                   const std::function<bool(size_t, TValores&)>& Chave, const std::function<void(TSQLQuery&)>& Linha)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << Sql;
+    liga(q, Comuns);
+    for (size_t i = 0; i < Quantos; ++i) {
+        TValores valores;
+        if (!Chave(i, valores))
+            continue;
+        liga(q, valores);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            Linha(q);
+        q.Close();
+    }
+}
+
 }  // namespace nfvarped_faturamento
 
 using namespace nfvarped_faturamento;
@@ -1720,16 +1741,20 @@ void TFaturamentoNfVarPed::carregaCabecalhosPedidos()
         return Texto;
     };
     const auto& pedidos = dados_.Pedidos;
-    lerPorPedidos(
+    lerCadaPedido(
         conexao_, pedidos.size(),
         QStringLiteral("SELECT CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO, SEGURO, DESCONTOVLR, "
-                       "DESCONTOTROCA, DESCONTOPERC, FRETE, OUTRASDESPESAS FROM PEDIDOC WHERE %1"),
+                       "DESCONTOTROCA, DESCONTOPERC, FRETE, OUTRASDESPESAS FROM PEDIDOC WHERE CODEMPRESA = :E AND "
+                       "TIPOPEDIDO = :T AND CODPEDIDO = :C"),
         {},
-        [&](size_t i, const QString& n, TValores& valores) {
-            valores.emplace_back(QStringLiteral("E") + n, pedidos[i].CodEmpresa);
-            valores.emplace_back(QStringLiteral("T") + n, pedidos[i].TipoPedido);
-            valores.emplace_back(QStringLiteral("C") + n, pedidos[i].CodPedido);
-            return QStringLiteral("(CODEMPRESA = :E%1 AND TIPOPEDIDO = :T%1 AND CODPEDIDO = :C%1)").arg(n);
+        [&](size_t i, TValores& valores) {
+            if (cabecalhosPedidos_.contains(
+                    TCacheExecucao::ChaveDeColunas({pedidos[i].CodEmpresa, pedidos[i].TipoPedido, pedidos[i].CodPedido})))
+                return false;
+            valores.emplace_back(QStringLiteral("E"), pedidos[i].CodEmpresa);
+            valores.emplace_back(QStringLiteral("T"), pedidos[i].TipoPedido);
+            valores.emplace_back(QStringLiteral("C"), pedidos[i].CodPedido);
+            return true;
         },
         [&](TSQLQuery& q) {
             const auto texto = [&](const char* Nome) { return q.FieldByName(QLatin1String(Nome)).AsString(); };
@@ -1878,13 +1903,22 @@ void TFaturamentoNfVarPed::carregaReceberPedidos()
     if (!operacao_ || !sim(operacao_->GetGerarec()))
         return;
     const auto& pedidos = dados_.Pedidos;
-    lerPorPedidos(
+    QSet<QString> documentosLidos;
+    lerCadaPedido(
         conexao_, pedidos.size(),
-        QStringLiteral("SELECT CODEMPRESA, NUMDOCORIG, CODCLIENTE, TIPODOCTO, CODDOCTO FROM DOCUREC WHERE %1"), {},
-        [&](size_t i, const QString& n, TValores& valores) {
-            valores.emplace_back(QStringLiteral("E") + n, pedidos[i].CodEmpresa);
-            valores.emplace_back(QStringLiteral("O") + n, pedidos[i].TipoPedido + pedidos[i].CodPedido);
-            return QStringLiteral("(CODEMPRESA = :E%1 AND NUMDOCORIG = :O%1)").arg(n);
+        QStringLiteral("SELECT CODEMPRESA, NUMDOCORIG, CODCLIENTE, TIPODOCTO, CODDOCTO FROM DOCUREC WHERE CODEMPRESA = "
+                       ":E AND NUMDOCORIG = :O"),
+        {},
+        [&](size_t i, TValores& valores) {
+            const QString documento = pedidos[i].TipoPedido + pedidos[i].CodPedido;
+            // An order listed twice has its documents once.
+            const qsizetype lidos = documentosLidos.size();
+            documentosLidos.insert(TCacheExecucao::ChaveDeColunas({pedidos[i].CodEmpresa, documento}));
+            if (documentosLidos.size() == lidos)
+                return false;
+            valores.emplace_back(QStringLiteral("E"), pedidos[i].CodEmpresa);
+            valores.emplace_back(QStringLiteral("O"), documento);
+            return true;
         },
         [&](TSQLQuery& q) {
             const auto texto = [&](const char* Nome) { return q.FieldByName(QLatin1String(Nome)).AsString(); };
@@ -1893,20 +1927,20 @@ void TFaturamentoNfVarPed::carregaReceberPedidos()
         });
     // The service order closed into each order without receivables of its
     // own.
-    lerPorPedidos(
+    lerCadaPedido(
         conexao_, pedidos.size(),
         QStringLiteral("SELECT C.CODEMPRESA, C.TIPOPEDIDO, E.CODPEDIDO, C.IDOS_OSCABECALHO FROM OS_OSCABECALHO C "
                        "INNER JOIN OS_OSENCERRAMENTO E ON E.IDOS_OSCABECALHO = C.IDOS_OSCABECALHO WHERE C.CODCLIENTE "
-                       "= :CL AND (%1)"),
+                       "= :CL AND C.TIPOPEDIDO = :T AND E.CODPEDIDO = :C AND C.CODEMPRESA = :E"),
         {{QStringLiteral("CL"), dados_.CodCliente}},
-        [&](size_t i, const QString& n, TValores& valores) {
+        [&](size_t i, TValores& valores) {
             const TPedidoFaturamentoNfVarPed& p = pedidos[i];
             if (receberPedidos_.contains(TCacheExecucao::ChaveDeColunas({p.CodEmpresa, p.TipoPedido + p.CodPedido})))
-                return QString();
-            valores.emplace_back(QStringLiteral("E") + n, p.CodEmpresa);
-            valores.emplace_back(QStringLiteral("T") + n, p.TipoPedido);
-            valores.emplace_back(QStringLiteral("C") + n, p.CodPedido);
-            return QStringLiteral("(C.TIPOPEDIDO = :T%1 AND E.CODPEDIDO = :C%1 AND C.CODEMPRESA = :E%1)").arg(n);
+                return false;
+            valores.emplace_back(QStringLiteral("E"), p.CodEmpresa);
+            valores.emplace_back(QStringLiteral("T"), p.TipoPedido);
+            valores.emplace_back(QStringLiteral("C"), p.CodPedido);
+            return true;
         },
         [&](TSQLQuery& q) {
             const auto texto = [&](const char* Nome) { return q.FieldByName(QLatin1String(Nome)).AsString(); };

@@ -105,6 +105,9 @@ struct TDadosFaturamentoNfVarPed {
     bool UsaNFe = false;
     bool UsaNFSe = false;
     bool ServicoEmFormulario = false;
+    // The branch issues in the production environment (read with the run's
+    // other parameters, before its commit).
+    bool AmbienteProducao = false;
     bool Simples = false;
     QDate DataEmissao;
     QDate DataMovimento;

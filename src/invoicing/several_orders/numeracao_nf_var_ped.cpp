@@ -94,8 +94,7 @@ bool TNumeracaoNfVarPed::FVerificaSaltoNumeracao(TSQLConnection* Conexao, const 
             return false;
     }
     if (UsaNFSe) {
-        const std::unique_ptr<TFiliais> filial = TFiliaisDao(Conexao).Busca(CodEmpresa);
-        const QString serieServico = filial ? filial->GetSeriefiliaisservico().trimmed() : QString();
+        const QString serieServico = TFiliaisDao(Conexao).RetornaSerieServico(CodEmpresa);
         if (!serieServico.isEmpty() && serieServico == Serie.trimmed())
             return false;
     }

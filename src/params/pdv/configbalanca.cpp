@@ -1,5 +1,7 @@
 #include "params/pdv/configbalanca.h"
 
+#include "params/dao_parametros.h"
+
 TConfigBalancaDAO::TConfigBalancaDAO(TSQLConnection* Conexao)
 {
     NomeTabela = QStringLiteral("CONFIGBALANCA");

@@ -17,12 +17,8 @@
 #include "model/pagamentos/titulos/docurec_dao.h"
 #include "model/pagamentos/falha_escrita.h"
 #include "params/faturamento/cdoperc.h"
-#include "params/gerais/paracad.h"
-#include "params/faturamento/parafat.h"
+#include "params/financeiro/parametros_titulos.h"
 #include "params/parametros_bo.h"
-#include "params/financeiro/pararec.h"
-#include "params/financeiro/parapag.h"
-#include "params/vendas/paratlm.h"
 #include "core/interface/message_util.h"
 #include "model/pagamentos/titulos/movipag.h"
 #include "model/pagamentos/titulos/movipag_dao.h"
@@ -166,25 +162,18 @@ void TCondicaoPagamentoDAO::iniciar(const TCondicaoPagamento& Condicao)
     TaxaRetencao = 0;
 
     Estado& e = *estado_;
-    const auto parametros = ParametrosDaConexao(conexao_);
-    if (const auto paracad = parametros->BuscaParacad()) {
-        e.Liquidardocavistarec = paracad->GetLiquidardocavistarec();
-        e.Usarlog = paracad->GetUsarlog();
-        e.Dadosoftalmologicoscli = paracad->GetDadosoftalmologicoscli();
-        e.Gravarreceitas = paracad->GetGravarreceitas();
-        e.Habilitacamposintegcondpag = paracad->GetHabilitacamposintegcondpag();
-        e.Liquidardocavistapagar = paracad->GetLiquidardocavistapagar();
-    }
-    if (const auto paratlm = parametros->BuscaParatlm())
-        e.Impvenctonfsemcr = paratlm->GetImpvenctonfsemcr();
-    if (const auto parafat = parametros->BuscaParafat()) {
-        e.Cartcartao = parafat->GetCartcartao();
-        e.Tpdocpdvcart = parafat->GetTpdocpdvcart();
-    }
-    if (const auto pararec = parametros->BuscaPararec())
-        e.Opentdocrec = pararec->GetOpentdocrec();
-    if (const auto parapag = parametros->BuscaParapag())
-        e.Opentdocpagar = parapag->GetOpentdocpagar();
+    const TParametrosTitulos parametros = LerParametrosTitulos(*ParametrosDaConexao(conexao_));
+    e.Liquidardocavistarec = parametros.Liquidardocavistarec;
+    e.Usarlog = parametros.Usarlog;
+    e.Dadosoftalmologicoscli = parametros.Dadosoftalmologicoscli;
+    e.Gravarreceitas = parametros.Gravarreceitas;
+    e.Habilitacamposintegcondpag = parametros.Habilitacamposintegcondpag;
+    e.Liquidardocavistapagar = parametros.Liquidardocavistapagar;
+    e.Impvenctonfsemcr = parametros.Impvenctonfsemcr;
+    e.Cartcartao = parametros.Cartcartao;
+    e.Tpdocpdvcart = parametros.Tpdocpdvcart;
+    e.Opentdocrec = parametros.Opentdocrec;
+    e.Opentdocpagar = parametros.Opentdocpagar;
 
     e.CodEmpresa = Condicao.GetCodEmpresa().left(2);
     e.Usuario = Condicao.GetUsuario();
