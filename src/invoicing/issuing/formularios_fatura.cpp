@@ -775,9 +775,8 @@ void TFormulariosFatura::gravaComum()
         else if (forma && m_.Marcado(QStringLiteral("CheckImprimir")) && !m_.DevolucaoProcessada && operacao
                  && operacao->GetGerarec() == QLatin1String("S"))
             PGravaTotaisReceberNota();
-        if (forma && !m_.DevolucaoProcessada && operacao && operacao->GetGerarec() == QLatin1String("S"))
-            receberNotas.PIntegraReceber(TMotorFatura::Filial(),
-                                         TMotorFatura::TipoPedidoNota + v.Texto(QStringLiteral("NumOrdem")).trimmed());
+        if (!m_.DevolucaoProcessada)
+            receberNotas.PIntegraReceberPedido();
         const std::shared_ptr<const TParafat> parafat = TParametrosBO::get()->RetornaParafat();
         f.PGerarCaixaReceberLiquidado();
         if (parafat && parafat->GetTiponumrec() == QLatin1String("D"))

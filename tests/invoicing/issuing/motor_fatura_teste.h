@@ -171,6 +171,30 @@ protected:
         TParametrosBO::destruirInstancia();
     }
 
+    // Sets a column of the operation the order is billed under, or adds it.
+    void defineOperacao(const QString& Coluna, const QString& Valor)
+    {
+        for (auto& c : cenario.operacao)
+            if (c.first == Coluna) {
+                c.second = Valor;
+                return;
+            }
+        cenario.operacao << qMakePair(Coluna, Valor);
+    }
+    // An operation whose payment forms write the billing's money: the
+    // receivables and the cash of the billing, no bank lines, no cheques.
+    void operacaoComFormasPagamento()
+    {
+        ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
+        ValoresLogin().CodigoSistema = QStringLiteral("KWF");
+        TSessao::get()->DefineDataMovimento(QDateTime(QDate(2026, 12, 19), QTime(0, 0)));
+        defineOperacao(QStringLiteral("GERAREC"), QStringLiteral("'S'"));
+        defineOperacao(QStringLiteral("USAFORMADEPAGAMENTO"), QStringLiteral("'S'"));
+        defineOperacao(QStringLiteral("INTBAN"), QStringLiteral("'1'"));
+        defineOperacao(QStringLiteral("INTPREDATA"), QStringLiteral("'1'"));
+        defineOperacao(QStringLiteral("INTCXA"), QStringLiteral("'2'"));
+    }
+
     void criaMotor()
     {
         motor = std::make_unique<TMotorFatura>(visao, entrada, cn.get());
