@@ -90,17 +90,8 @@ protected:
                                QStringLiteral("[Instalacao]\nTempoEsperaBloqueio=1\n"));
         MotorFaturaTeste::SetUp();
         Registro<IDialogosFatura>::registrar(&impressao);
-        ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
-        ValoresLogin().CodigoSistema = QStringLiteral("KWF");
-        TSessao::get()->DefineDataMovimento(QDateTime(QDate(2026, 12, 19), QTime(0, 0)));
-        cenario.operacao << qMakePair(QStringLiteral("ATUALEST"), QStringLiteral("'S'"))
-                         << qMakePair(QStringLiteral("GERAREC"), QStringLiteral("'S'"))
-                         << qMakePair(QStringLiteral("USAFORMADEPAGAMENTO"), QStringLiteral("'S'"))
-                         << qMakePair(QStringLiteral("INTBAN"), QStringLiteral("'1'"))
-                         << qMakePair(QStringLiteral("INTPREDATA"), QStringLiteral("'1'"));
-        for (auto& c : cenario.operacao)
-            if (c.first == QLatin1String("INTCXA"))
-                c.second = QStringLiteral("'2'");
+        defineOperacao(QStringLiteral("ATUALEST"), QStringLiteral("'S'"));
+        operacaoComFormasPagamento();
     }
     void TearDown() override
     {
@@ -178,6 +169,22 @@ protected:
             banco.executar(QStringLiteral("INSERT INTO CTPERMU (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPRODNOVO, "
                                           "CODPRODUSADO, NUMSERIE, VALORUSADO) VALUES ('01', '51', '00000001', %1)")
                                .arg(QLatin1String(linha)));
+    }
+    // The order was imported from the DAV 00000009 of the branch, billed
+    // as Faturado says.
+    void importadoDeDav(const char* Faturado)
+    {
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
+                                      "DATAPEDIDO, TOTALPEDIDO, FATURADO, TIPOFRETE) VALUES ('01', '55', "
+                                      "'00000009', '00000001', '500', '2026-12-18', 30, '%1', '1')")
+                           .arg(QLatin1String(Faturado)));
+        banco.executar(QStringLiteral("UPDATE PEDIDOC SET CODEMPRESAIMPORTADO = '01', TIPOPEDIDOIMPORTADO = '55', "
+                                      "CODPEDIDOIMPORTADO = '00000009' WHERE TIPOPEDIDO = '51'"));
+        TPedidoc& cab = *entrada.venda->vCabecalho;
+        cab.SetCodEmpresaImportado(QStringLiteral("01"));
+        cab.SetTipopedidoimportado(QStringLiteral("55"));
+        cab.SetCodpedidoimportado(QStringLiteral("00000009"));
+        entrada.pedidoC = cab;
     }
     // A row of the invoice layout, after the rows prepara wrote.
     void campoNota(CampoTabulacao c)
@@ -304,6 +311,51 @@ TEST_F(FormulariosFatura, DavDoPedidoPerdeAReservaETomaADataDoFaturamento)
     EXPECT_EQ(conta(QStringLiteral("LOGPEDIDOENTREGA")), 0);
 }
 
+// The billed order keeps its trade-ins' value, with or without an invoice;
+// the "55" order it was imported from is billed by it only while it was
+// still unbilled.
+struct CasoPedidoFaturado {
+    const char* nome;
+    bool emitirNF;
+    const char* faturadoDav;
+    const char* faturadoDavDepois;
+    int faturadoPelaNF;
+};
+
+class PedidoFaturadoFormularios : public FormulariosFatura,
+                                  public ::testing::WithParamInterface<CasoPedidoFaturado> {};
+
+TEST_P(PedidoFaturadoFormularios, PermutasEDavImportado)
+{
+    const CasoPedidoFaturado& caso = GetParam();
+    prepara(3, 10, caso.emitirNF, 0);
+    permutas({"'000002', 'U1', 'S1', 4", "'000003', 'U2', 'S2', 1.5"});
+    importadoDeDav(caso.faturadoDav);
+    motor->FFormaPagamento.reset();
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), caso.emitirNF ? 1 : 0);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT FATURADO FROM PEDIDOC WHERE TIPOPEDIDO = '51'")).toString(),
+              QStringLiteral("S"));
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT DESCPERMUTA FROM PEDIDOC WHERE TIPOPEDIDO = '51'")).toDouble(),
+                     5.5);
+    const QString dav = QStringLiteral(" FROM PEDIDOC WHERE TIPOPEDIDO = '55'");
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT FATURADO") + dav).toString(), QLatin1String(caso.faturadoDavDepois));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT COALESCE(FATURADOPELANF, 0)") + dav).toInt(), caso.faturadoPelaNF);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT COALESCE(USUARIO, '')") + dav).toString(),
+              caso.faturadoPelaNF ? QStringLiteral("ADMIN") : QString());
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT DATAFATURA") + dav).toDate(),
+              caso.faturadoPelaNF ? QDate(2026, 12, 19) : QDate());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, PedidoFaturadoFormularios,
+                         ::testing::Values(CasoPedidoFaturado{"comNota", true, "N", "S", 1},
+                                           CasoPedidoFaturado{"semNota", false, "N", "S", 1},
+                                           CasoPedidoFaturado{"davJaFaturado", true, "S", "S", 0},
+                                           CasoPedidoFaturado{"davCancelado", true, "X", "X", 0}),
+                         [](const auto& Info) { return std::string(Info.param.nome); });
+
 // With the blind check of the counter, billing the DAV's order logs its
 // delivery as in transit.
 TEST_F(FormulariosFatura, ConferenciaCegaRegistraAEntregaDoDav)
@@ -327,12 +379,7 @@ TEST_F(FormulariosFatura, ConferenciaCegaRegistraAEntregaDoDav)
 // stored without it (a trigger plays the ST the items would carry).
 TEST_F(FormulariosFatura, OperacaoQueNaoDestacaOSTGravaANotaSemEle)
 {
-    for (auto& c : cenario.operacao)
-        if (c.first == QLatin1String("STDADOSADICNAODESTACAR"))
-            c.second = QStringLiteral("'S'");
-    if (std::none_of(cenario.operacao.begin(), cenario.operacao.end(),
-                     [](const auto& c) { return c.first == QLatin1String("STDADOSADICNAODESTACAR"); }))
-        cenario.operacao << qMakePair(QStringLiteral("STDADOSADICNAODESTACAR"), QStringLiteral("'S'"));
+    defineOperacao(QStringLiteral("STDADOSADICNAODESTACAR"), QStringLiteral("'S'"));
     prepara(3, 10, true, 6);
     banco.executar(QStringLiteral("CREATE TRIGGER ST_NFSAIDI FOR NFSAIDI BEFORE INSERT AS BEGIN "
                                   "NEW.VLRICMSST = 1; NEW.VLRBASEICMSST = 10; END"));
@@ -343,6 +390,23 @@ TEST_F(FormulariosFatura, OperacaoQueNaoDestacaOSTGravaANotaSemEle)
     ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT TOTALICMSSUBSTRIB + BASESUBSTRIB FROM NFSAIDC")).toDouble(), 0);
     EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT SUM(VLRICMSST + VLRBASEICMSST) FROM NFSAIDI")).toDouble(), 0);
+}
+
+// Without receivables to record them, the invoice of a DAV whose ST is not
+// shown still names the DAV.
+TEST_F(FormulariosFatura, OperacaoQueNaoDestacaOSTNomeiaODavNaNota)
+{
+    defineOperacao(QStringLiteral("STDADOSADICNAODESTACAR"), QStringLiteral("'S'"));
+    prepara(3, 10, true, 0);
+    importadoDeDav("N");
+    entrada.utilizacaoDAV = true;
+    motor->FFormaPagamento.reset();
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 1);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT CODEMPRESADAV || '/' || CODPEDIDODAV FROM NFSAIDC")).toString(),
+              QStringLiteral("01/00000009"));
 }
 
 // A branch that computes ST on its sales adds the freight's share of the
@@ -772,6 +836,20 @@ TEST_P(ReceberOrigemFormularios, FaturamentoDoPedidoImportadoSubstituiOReceberDa
 INSTANTIATE_TEST_SUITE_P(Casos, ReceberOrigemFormularios, ::testing::Values(false, true),
                          [](const auto& Info) { return Info.param ? std::string("liquidado") : std::string("aberto"); });
 
+// Billed without an invoice, a payment made only of the term gets
+// receivables for the order's value less the used goods taken in exchange.
+TEST_F(FormulariosFatura, SemNotaPagamentoSoAPrazoDeduzAsPermutas)
+{
+    prepara(3, 10, false, 0);
+    motor->ValorPermuta = 4;
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 0);
+    EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 3);
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT SUM(VALORDOCTO) FROM DOCUREC")).toDouble(), 26);
+}
+
 // A payment made only of the term gets receivables for the invoice's whole
 // value, its ST on the freight included.
 TEST_F(FormulariosFatura, PagamentoSoAPrazoRecebeOValorDaNotaComOSTDoFrete)
@@ -965,6 +1043,35 @@ TEST_F(FormulariosFatura, ReceberDaVendaIntegradaPassaParaONumeroDaNota)
         EXPECT_THAT(codigos(QLatin1String(tabela)), ElementsAre(QStringLiteral("AV/00000001-B"), QStringLiteral("NF/00000123-A"))) << tabela;
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
+
+// A billed invoice gives its number to the integrated sale's at-sight
+// receivables only where the installation renumbers them.
+class RenumeracaoPLUFormularios : public FormulariosFatura, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RenumeracaoPLUFormularios, ReceberDaVendaIntegradaSoComAOpcaoDaInstalacao)
+{
+    const bool renumera = GetParam();
+    if (renumera)
+        banco.pasta().escrever(QStringLiteral("MovantaInstalacao.ini"),
+                               QStringLiteral("[Instalacao]\nTempoEsperaBloqueio=1\nRenumeraDocumentosPLU=S\n"));
+    prepara(1, 10, true, 0);
+    motor->FFormaPagamento.reset();
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET TIPOINTEGRACAOVDA = 'PLU', CODINTEGRACAOVDA = 'V1'"));
+    banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                                  "SITUACAO, DT_EMISSAO, DT_VENCIMENTO, VALORDOCTO, CODBANCO) VALUES ('00', "
+                                  "'00000001', 'AV', '00000001-A', '5100000001', '1', '2026-12-19', '2026-12-19', 10, "
+                                  "'9999')"));
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 1);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT TIPODOCTO || '/' || CODDOCTO FROM DOCUREC WHERE CODEMPRESA = '00'"))
+                  .toString(),
+              renumera ? QStringLiteral("NF/00000001-A") : QStringLiteral("AV/00000001-A"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, RenumeracaoPLUFormularios, ::testing::Bool(),
+                         [](const auto& Info) { return Info.param ? std::string("renumera") : std::string("mantem"); });
 
 // Bank lines of the payment under an operation that asks for its bank
 // integration (IntBan "3"): the clerk is asked before the billing, and the
@@ -1776,6 +1883,21 @@ TEST_F(FormulariosFatura, SemNotaImprimeOPedidoEDestinoCanceladoNaoImprime)
         EXPECT_EQ(entrada.mudancasDeOpcao, emItens ? 1 : 0);
         EXPECT_FALSE(entrada.emItens);
     }
+}
+
+// A billing without an invoice prints no duplicatas, even where the branch
+// prints them with the invoice.
+TEST_F(FormulariosFatura, SemNotaNaoImprimeDuplicatas)
+{
+    prepara(3, 10, false, 6);
+    parametros(QStringLiteral("PARATLM"), QStringLiteral("EMITEDUPLICATANANF = 'S'"));
+    inserirCampo(cn.get(), QStringLiteral("TABULADP"),
+                 {.nome = "Codigo", .coluna = 20, .tipo = "A", .tabela = "DOCUREC", .campo = "CODDOCTO"});
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 3);
+    EXPECT_THAT(impressao.pedidos, ::testing::Not(::testing::Contains(QStringLiteral("DUPLINF"))));
 }
 
 // The duplicatas of the billed order's receivables, one bill each by the
