@@ -10,6 +10,7 @@
 #include "access/sessao.h"
 #include "core/funcoes/excecao.h"
 #include "core/texto/arredondamento.h"
+#include "core/texto/formato_br.h"
 #include "invoicing/issuing/consulta_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/preparacao_fatura.h"
@@ -145,6 +146,24 @@ void TFormulariosFatura::PAtualizaPedidoFaturado()
         {{QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
          {QStringLiteral("TIPOPEDIDO"), TMotorFatura::TipoPedidoNota},
          {QStringLiteral("CODPEDIDO"), pedido}});
+    // With an invoice the order takes the delivery the form left, a blank
+    // date or time included; without one a blank keeps the order's.
+    if (m_.Marcado(QStringLiteral("CheckImprimir"))) {
+        const bool semData = !formatoBR::lerData(m_.Visao().Texto(QStringLiteral("DataEntrega")).trimmed()).isValid();
+        const QString hora = m_.Visao().Texto(QStringLiteral("HoraEntrega"));
+        const bool semHora = hora.trimmed().isEmpty() || hora == QLatin1String("  :  ");
+        if (semData || semHora)
+            consultaFatura::executa(
+                m_.Conexao(),
+                QStringLiteral("UPDATE PEDIDOC SET DATAENTREGA = IIF(:SEMDATA = 1, NULL, DATAENTREGA), "
+                               "HORAENTREGA = IIF(:SEMHORA = 1, NULL, HORAENTREGA) WHERE CODEMPRESA = :CODEMPRESA "
+                               "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO"),
+                {{QStringLiteral("SEMDATA"), semData ? 1 : 0},
+                 {QStringLiteral("SEMHORA"), semHora ? 1 : 0},
+                 {QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
+                 {QStringLiteral("TIPOPEDIDO"), TMotorFatura::TipoPedidoNota},
+                 {QStringLiteral("CODPEDIDO"), pedido}});
+    }
     const TVendaNF* venda = m_.Documento();
     const TPedidoc* cab = venda && venda->vCabecalho ? venda->vCabecalho.get() : nullptr;
     if (!cab || cab->GetTipopedidoimportado() != QLatin1String("55")

@@ -134,8 +134,9 @@ public:
     // The run's last invoice records the at-sight and term parts of the
     // receivables just generated (and the DAV the order came from).
     void PGravaTotaisReceberNota();
-    // The billed order keeps the value of its trade-ins (CTPERMU); a "55"
-    // order it was imported from, not yet billed, is billed by it.
+    // The billed order keeps the value of its trade-ins (CTPERMU) and, with
+    // an invoice, a delivery date or time the form left blank; a "55" order
+    // it was imported from, not yet billed, is billed by it.
     void PAtualizaPedidoFaturado();
     // The bonus points a return of the order takes back (not positive).
     int FCalculaPontoBonus();

@@ -555,23 +555,12 @@ TEST_P(IntegracaoReceberNFe, ReceberDaNFeVaiParaAIntegracao)
     EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_THAT(envio.envios, ElementsAre(QStringLiteral("00000001")));
     ASSERT_EQ(conta(QStringLiteral("DOCUREC"), QStringLiteral("NUMDOCORIG = '5100000001'")), 3);
-    QStringList linhas;
-    TSQLQuery q(cn.get());
-    q.SQL() << QStringLiteral("SELECT TABELA, CHAVE, ACAO FROM MVINTEG WHERE TABELA IN ('DOCUREC', 'MOVIREC')");
-    for (q.Open(); !q.Eof(); q.Next()) {
-        EXPECT_EQ(q.FieldByName(QStringLiteral("ACAO")).AsString(), QStringLiteral("I"));
-        // The movement's type and number close its key.
-        QString chave = q.FieldByName(QStringLiteral("CHAVE")).AsString();
-        if (q.FieldByName(QStringLiteral("TABELA")).AsString() == QLatin1String("MOVIREC"))
-            chave = chave.section(QLatin1Char(';'), 0, 3) + QLatin1Char(';');
-        linhas << q.FieldByName(QStringLiteral("TABELA")).AsString() + QLatin1Char(' ') + chave;
-    }
     const QString esperado =
         caso.journal ? QStringLiteral("MOVIREC 01;NF;10000001-A;00000001;|DOCUREC 01;00000001;NF;10000001-A;|"
                                       "MOVIREC 01;NF;10000001-B;00000001;|DOCUREC 01;00000001;NF;10000001-B;|"
                                       "MOVIREC 01;NF;10000001-C;00000001;|DOCUREC 01;00000001;NF;10000001-C;")
                      : QString();
-    EXPECT_EQ(linhas.join(QLatin1Char('|')), esperado);
+    EXPECT_EQ(integracaoReceber(), esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, IntegracaoReceberNFe,

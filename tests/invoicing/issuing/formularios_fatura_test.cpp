@@ -288,18 +288,9 @@ TEST_F(FormulariosFatura, FilialSemContadorAvisaEFaturaAssimMesmo)
 TEST_F(FormulariosFatura, DavDoPedidoPerdeAReservaETomaADataDoFaturamento)
 {
     prepara(3, 10, true, 6);
-    banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
-                                  "DATAPEDIDO, TOTALPEDIDO, FATURADO, TIPOFRETE) VALUES ('01', '55', '00000009', "
-                                  "'00000001', '500', '2026-12-18', 30, 'N', '1')"));
-    banco.executar(QStringLiteral("UPDATE PEDIDOC SET CODEMPRESAIMPORTADO = '01', TIPOPEDIDOIMPORTADO = '55', "
-                                  "CODPEDIDOIMPORTADO = '00000009' WHERE TIPOPEDIDO = '51'"));
+    importadoDeDav("N");
     banco.executar(QStringLiteral("INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) "
                                   "VALUES (9, '01', '55', '00000009', '00000001')"));
-    TPedidoc& cab = *entrada.venda->vCabecalho;
-    cab.SetCodEmpresaImportado(QStringLiteral("01"));
-    cab.SetTipopedidoimportado(QStringLiteral("55"));
-    cab.SetCodpedidoimportado(QStringLiteral("00000009"));
-    entrada.pedidoC = cab;
     entrada.utilizacaoDAV = true;
     motor->Execucao().btOkClick();
 
@@ -311,9 +302,9 @@ TEST_F(FormulariosFatura, DavDoPedidoPerdeAReservaETomaADataDoFaturamento)
     EXPECT_EQ(conta(QStringLiteral("LOGPEDIDOENTREGA")), 0);
 }
 
-// The billed order keeps its trade-ins' value, with or without an invoice;
-// the "55" order it was imported from is billed by it only while it was
-// still unbilled.
+// The billed order keeps its trade-ins' value, with or without an invoice,
+// and with an invoice the blank delivery the form left; the "55" order it
+// was imported from is billed by it only while it was still unbilled.
 struct CasoPedidoFaturado {
     const char* nome;
     bool emitirNF;
@@ -331,6 +322,11 @@ TEST_P(PedidoFaturadoFormularios, PermutasEDavImportado)
     prepara(3, 10, caso.emitirNF, 0);
     permutas({"'000002', 'U1', 'S1', 4", "'000003', 'U2', 'S2', 1.5"});
     importadoDeDav(caso.faturadoDav);
+    // The form leaves the order's delivery date and time blank.
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET DATAENTREGA = '2026-12-20', HORAENTREGA = '10:00' "
+                                  "WHERE TIPOPEDIDO = '51'"));
+    visao.DefinirTexto(QStringLiteral("DataEntrega"), QStringLiteral("  /  /    "));
+    visao.DefinirTexto(QStringLiteral("HoraEntrega"), QStringLiteral("  :  "));
     motor->FFormaPagamento.reset();
     motor->Execucao().btOkClick();
 
@@ -340,6 +336,12 @@ TEST_P(PedidoFaturadoFormularios, PermutasEDavImportado)
               QStringLiteral("S"));
     EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT DESCPERMUTA FROM PEDIDOC WHERE TIPOPEDIDO = '51'")).toDouble(),
                      5.5);
+    // With an invoice the blank delivery is written; without one the
+    // order's date stays.
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT DATAENTREGA FROM PEDIDOC WHERE TIPOPEDIDO = '51'")).toDate(),
+              caso.emitirNF ? QDate() : QDate(2026, 12, 20));
+    if (caso.emitirNF)
+        EXPECT_TRUE(banco.valor(QStringLiteral("SELECT HORAENTREGA FROM PEDIDOC WHERE TIPOPEDIDO = '51'")).isNull());
     const QString dav = QStringLiteral(" FROM PEDIDOC WHERE TIPOPEDIDO = '55'");
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT FATURADO") + dav).toString(), QLatin1String(caso.faturadoDavDepois));
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT COALESCE(FATURADOPELANF, 0)") + dav).toInt(), caso.faturadoPelaNF);
@@ -991,18 +993,7 @@ TEST_P(IntegracaoReceberFormularios, ReceberDaNotaVaiParaAIntegracao)
                                "MOVIREC 01;NF;00000001-B;00000001;|DOCUREC 01;00000001;NF;00000001-B;|"
                                "MOVIREC 01;NF;00000001-C;00000001;|DOCUREC 01;00000001;NF;00000001-C;")
               : QString();
-    QStringList linhas;
-    TSQLQuery q(cn.get());
-    q.SQL() << QStringLiteral("SELECT TABELA, CHAVE, ACAO FROM MVINTEG WHERE TABELA IN ('DOCUREC', 'MOVIREC')");
-    for (q.Open(); !q.Eof(); q.Next()) {
-        EXPECT_EQ(q.FieldByName(QStringLiteral("ACAO")).AsString(), QStringLiteral("I"));
-        // The movement's type and number close its key.
-        QString chave = q.FieldByName(QStringLiteral("CHAVE")).AsString();
-        if (q.FieldByName(QStringLiteral("TABELA")).AsString() == QLatin1String("MOVIREC"))
-            chave = chave.section(QLatin1Char(';'), 0, 3) + QLatin1Char(';');
-        linhas << q.FieldByName(QStringLiteral("TABELA")).AsString() + QLatin1Char(' ') + chave;
-    }
-    EXPECT_EQ(linhas.join(QLatin1Char('|')), esperado);
+    EXPECT_EQ(integracaoReceber(), esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, IntegracaoReceberFormularios, ::testing::Bool());

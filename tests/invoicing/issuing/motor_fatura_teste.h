@@ -21,6 +21,7 @@
 #include "support/venda_impostos_teste.h"
 #include "visao_fatura_falsa.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 
 // Another station billing the order: its transaction holds the order's
@@ -193,6 +194,24 @@ protected:
         defineOperacao(QStringLiteral("INTBAN"), QStringLiteral("'1'"));
         defineOperacao(QStringLiteral("INTPREDATA"), QStringLiteral("'1'"));
         defineOperacao(QStringLiteral("INTCXA"), QStringLiteral("'2'"));
+    }
+
+    // The integration rows of the receivables, in the order written, as
+    // "TABLE key" joined by "|"; a movement's key without its type and
+    // number, which close it. Every row must be an insert.
+    QString integracaoReceber()
+    {
+        QStringList linhas;
+        TSQLQuery q(cn.get());
+        q.SQL() << QStringLiteral("SELECT TABELA, CHAVE, ACAO FROM MVINTEG WHERE TABELA IN ('DOCUREC', 'MOVIREC')");
+        for (q.Open(); !q.Eof(); q.Next()) {
+            EXPECT_EQ(q.FieldByName(QStringLiteral("ACAO")).AsString(), QStringLiteral("I"));
+            QString chave = q.FieldByName(QStringLiteral("CHAVE")).AsString();
+            if (q.FieldByName(QStringLiteral("TABELA")).AsString() == QLatin1String("MOVIREC"))
+                chave = chave.section(QLatin1Char(';'), 0, 3) + QLatin1Char(';');
+            linhas << q.FieldByName(QStringLiteral("TABELA")).AsString() + QLatin1Char(' ') + chave;
+        }
+        return linhas.join(QLatin1Char('|'));
     }
 
     void criaMotor()
