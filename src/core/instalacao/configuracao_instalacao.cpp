@@ -298,6 +298,11 @@ bool ImportacaoDespesasIntegrais()
     return ligada(QStringLiteral("ImportacaoDespesasIntegrais"));
 }
 
+bool RenumeraDocumentosPLU()
+{
+    return ligada(QStringLiteral("RenumeraDocumentosPLU"));
+}
+
 bool MostraErroEmissaoNota()
 {
     return ligada(QStringLiteral("MostraErroEmissaoNota"));

@@ -176,6 +176,9 @@
 //                             insurance and other expenses whole and its own
 //                             total, instead of taking its share of the
 //                             order's expenses (default off)
+//   RenumeraDocumentosPLU     "S": once an invoice on pre-printed forms is
+//                             committed, the at-sight receivables of an
+//                             integrated sale take its number (default off)
 namespace instalacao {
 
 QString arquivo();
@@ -237,6 +240,7 @@ bool IgnoraSaltoEmHomologacao();
 bool ImpPedidoIgnoraReceberLiquidado();
 bool ImpPedidoIgnoraConferenciaEstoque();
 bool ImportacaoDespesasIntegrais();
+bool RenumeraDocumentosPLU();
 
 QString EnderecoServicoBoleto();
 QString ClienteServicoBoleto();

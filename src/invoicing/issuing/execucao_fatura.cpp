@@ -27,6 +27,7 @@
 #include "invoicing/issuing/formularios_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/preparacao_fatura.h"
+#include "invoicing/issuing/receber_formularios_fatura.h"
 #include "invoicing/issuing/numeracao_fatura.h"
 #include "invoicing/issuing/textos_fatura.h"
 #include "invoicing/issuing/transporte_fatura.h"
@@ -325,6 +326,9 @@ void TExecucaoFatura::caminhoNovo()
     if (op && op->GetUsaformadepagamento() == QLatin1String("S")) {
         m_.Financeiro().PGerarCaixaFaturamento();
         m_.Financeiro().PProcessaFormasPagamento();
+        // The integration program receives the new receivables as the
+        // older road sends them.
+        TReceberFormulariosFatura(m_).PIntegraReceberPedido();
         m_.Financeiro().PGerarCaixaReceberLiquidado();
         const std::shared_ptr<const TParafat> parafat = TParametrosBO::get()->RetornaParafat();
         if (parafat && parafat->GetTiponumrec() == QLatin1String("D"))

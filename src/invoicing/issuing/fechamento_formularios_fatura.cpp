@@ -1,12 +1,16 @@
 // Closing steps of the older billing run once its invoices are written:
 // the ST of the freight, which a branch computing ST on its sales adds to
-// the run's first invoice (the one that carries the freight), and the
+// the run's first invoice (the one that carries the freight), the
 // receivable of a payment made only of the term, which takes the value the
-// invoices ended with.
+// invoices ended with, and what the billed order row keeps besides the
+// issuer's columns.
 #include "invoicing/issuing/formularios_fatura.h"
 
+#include "access/cadusua.h"
+#include "access/sessao.h"
 #include "core/funcoes/excecao.h"
 #include "core/texto/arredondamento.h"
+#include "core/texto/formato_br.h"
 #include "invoicing/issuing/consulta_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/preparacao_fatura.h"
@@ -14,6 +18,7 @@
 #include "invoicing/issuing/totais_fatura.h"
 #include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/issuing/visao_fatura.h"
+#include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
@@ -77,7 +82,15 @@ void TFormulariosFatura::PSomaSTFretePrimeiraNota(const QString& NumNF, const QS
 void TFormulariosFatura::PReceberSomentePrazo()
 {
     TCondicaoPagamento& condicao = m_.FFormaPagamento->GetCondicao();
-    if (!(condicao.GetValorTotal() > 0) || NotasImpressas.isEmpty())
+    if (!(condicao.GetValorTotal() > 0))
+        return;
+    // Without an invoice the receivable takes the order's value less the
+    // used goods taken in exchange.
+    if (!m_.Marcado(QStringLiteral("CheckImprimir"))) {
+        condicao.SetValorTotal(qMax(0.0, FArredonda(2, m_.Numero(QStringLiteral("ValorNotaFiscal")) - m_.ValorPermuta)));
+        return;
+    }
+    if (NotasImpressas.isEmpty())
         return;
     double totalNotas = 0;
     for (int i = 0; i < NotasImpressas.size(); ++i)
@@ -120,4 +133,50 @@ void TFormulariosFatura::PGravaTotaisReceberNota()
          {QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
          {QStringLiteral("NUMNF"), NotasImpressas.last()},
          {QStringLiteral("SERIE"), SeriesImpressas.value(NotasImpressas.size() - 1)}});
+}
+
+void TFormulariosFatura::PAtualizaPedidoFaturado()
+{
+    const QString pedido = m_.Visao().Texto(QStringLiteral("NumOrdem")).trimmed();
+    consultaFatura::executa(
+        m_.Conexao(),
+        QStringLiteral("UPDATE PEDIDOC SET DESCPERMUTA = (SELECT COALESCE(SUM(VALORUSADO), 0) FROM CTPERMU "
+                       "WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO) "
+                       "WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO"),
+        {{QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
+         {QStringLiteral("TIPOPEDIDO"), TMotorFatura::TipoPedidoNota},
+         {QStringLiteral("CODPEDIDO"), pedido}});
+    // With an invoice the order takes the delivery the form left, a blank
+    // date or time included; without one a blank keeps the order's.
+    if (m_.Marcado(QStringLiteral("CheckImprimir"))) {
+        const bool semData = !formatoBR::lerData(m_.Visao().Texto(QStringLiteral("DataEntrega")).trimmed()).isValid();
+        const QString hora = m_.Visao().Texto(QStringLiteral("HoraEntrega"));
+        const bool semHora = hora.trimmed().isEmpty() || hora == QLatin1String("  :  ");
+        if (semData || semHora)
+            consultaFatura::executa(
+                m_.Conexao(),
+                QStringLiteral("UPDATE PEDIDOC SET DATAENTREGA = IIF(:SEMDATA = 1, NULL, DATAENTREGA), "
+                               "HORAENTREGA = IIF(:SEMHORA = 1, NULL, HORAENTREGA) WHERE CODEMPRESA = :CODEMPRESA "
+                               "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO"),
+                {{QStringLiteral("SEMDATA"), semData ? 1 : 0},
+                 {QStringLiteral("SEMHORA"), semHora ? 1 : 0},
+                 {QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
+                 {QStringLiteral("TIPOPEDIDO"), TMotorFatura::TipoPedidoNota},
+                 {QStringLiteral("CODPEDIDO"), pedido}});
+    }
+    const TVendaNF* venda = m_.Documento();
+    const TPedidoc* cab = venda && venda->vCabecalho ? venda->vCabecalho.get() : nullptr;
+    if (!cab || cab->GetTipopedidoimportado() != QLatin1String("55")
+        || cab->GetCodEmpresaImportado().trimmed().isEmpty() || cab->GetCodpedidoimportado().trimmed().isEmpty())
+        return;
+    const TCadusua* usuario = TSessao::get()->RetornaUsuario();
+    consultaFatura::executa(
+        m_.Conexao(),
+        QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'S', FATURADOPELANF = 1, DATAFATURA = :DATAFATURA, "
+                       "USUARIO = :USUARIO WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = '55' "
+                       "AND CODPEDIDO = :CODPEDIDO AND FATURADO = 'N'"),
+        {{QStringLiteral("DATAFATURA"), venda->DtEmissao},
+         {QStringLiteral("USUARIO"), usuario ? usuario->GetUsuario() : QString()},
+         {QStringLiteral("CODEMPRESA"), cab->GetCodEmpresaImportado()},
+         {QStringLiteral("CODPEDIDO"), cab->GetCodpedidoimportado()}});
 }

@@ -323,9 +323,10 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
             TMessageUtil::MostrarAlerta(MensagemDe(e));
         }
     }
-    // The receivables of an integrated sale move to the invoice (a billing
-    // without an invoice has no number for them).
-    if (m_.Marcado(QStringLiteral("CheckImprimir")))
+    // The receivables of an integrated sale move to the invoice where the
+    // installation asks for it (a billing without an invoice has no number
+    // for them).
+    if (instalacao::RenumeraDocumentosPLU() && m_.Marcado(QStringLiteral("CheckImprimir")))
         TReceberFormulariosFatura(m_).PTrocaNumeracaoDocumentosPLU();
     if (!m_.SemImpressao) {
         FImprimeNotaOuPedido();
@@ -346,8 +347,11 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
                                             + kQuebraFormularios + QStringLiteral("Motivo: ") + MensagemDe(e));
             }
         }
+        // The duplicatas go with the invoice; a billing without one prints
+        // none.
         const std::shared_ptr<const TParatlm> paratlm = TParametrosBO::get()->RetornaParatlm();
-        if (paratlm && paratlm->GetEmiteduplicatananf() == QLatin1String("S")) {
+        if (m_.Marcado(QStringLiteral("CheckImprimir")) && paratlm
+            && paratlm->GetEmiteduplicatananf() == QLatin1String("S")) {
             try {
                 TDuplicatasFatura(m_).PEmiteDuplicata();
             } catch (const std::exception& e) {
@@ -673,12 +677,19 @@ void TFormulariosFatura::gravaFormularios()
     if (somaSTFrete && !NotasImpressas.isEmpty())
         PSomaSTFretePrimeiraNota(NotasImpressas.first(), serie, baseSTFrete, valorSTFrete, produtosExecucao);
     // The ST the operation does not show: the last invoice and its items
-    // carry none.
+    // carry none; the invoice of a DAV names it.
     if (m_.Impostos().FSTNaoDestacado() || (op && op->GetStdadosadicnaodestacar() == QLatin1String("S"))) {
+        const TPedidoc* importado = m_.Entrada().PedidoC();
+        const bool dav = importado && m_.Entrada().FVerificaUtilizacaoDAV();
         executa(m_.Conexao(),
-                QStringLiteral("UPDATE NFSAIDC SET BASESUBSTRIB = 0, TOTALICMSSUBSTRIB = 0 "
+                QStringLiteral("UPDATE NFSAIDC SET BASESUBSTRIB = 0, TOTALICMSSUBSTRIB = 0, "
+                               "CODEMPRESADAV = IIF(:DAV = 1, :CODEMPRESADAV, CODEMPRESADAV), "
+                               "CODPEDIDODAV = IIF(:DAV = 1, :CODPEDIDODAV, CODPEDIDODAV) "
                                "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
-                {{QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
+                {{QStringLiteral("DAV"), dav ? 1 : 0},
+                 {QStringLiteral("CODEMPRESADAV"), dav ? importado->GetCodEmpresaImportado() : QString()},
+                 {QStringLiteral("CODPEDIDODAV"), dav ? importado->GetCodpedidoimportado() : QString()},
+                 {QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
                  {QStringLiteral("NUMNF"), venda.Numnf},
                  {QStringLiteral("SERIE"), serie}});
         m_.Impostos().PZeraSTItensNota(venda.Numnf, serie, TMotorFatura::Filial());
@@ -695,6 +706,7 @@ void TFormulariosFatura::gravaFormularios()
     venda.Numnf = v.Texto(QStringLiteral("NumNotaFiscal"));
     despesas.Aplica(true);
     emissor->AtualizaPedidoC(venda);
+    PAtualizaPedidoFaturado();
     // The recipient complement of the first invoice; its failure undoes
     // that row only.
     if (TComplnf* complemento = venda.GetComplnf().get()) {
@@ -712,6 +724,7 @@ void TFormulariosFatura::faturaSemNota()
     TVendaNF& venda = *m_.Documento();
     venda.Numnf.clear();
     TEmissorNFBO::getInstancia(m_.Conexao(), TMotorFatura::Filial(), nullptr)->AtualizaPedidoC(venda);
+    PAtualizaPedidoFaturado();
     TSQLQuery q(m_.Conexao());
     q.SQL() << QStringLiteral("UPDATE PEDIDOC SET TIPODOCTO = :TIPODOCTO WHERE CODEMPRESA = :CODEMPRESA "
                               "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO");
@@ -761,9 +774,8 @@ void TFormulariosFatura::gravaComum()
         }
     }
     // A payment made only of the term takes the invoices' whole value,
-    // their ST on the freight included.
-    if (m_.Marcado(QStringLiteral("CheckImprimir")) && operacao && operacao->GetGerarec() == QLatin1String("S")
-        && !m_.DevolucaoProcessada && FSomenteReceber())
+    // their ST on the freight included (without an invoice, the order's).
+    if (operacao && operacao->GetGerarec() == QLatin1String("S") && !m_.DevolucaoProcessada && FSomenteReceber())
         PReceberSomentePrazo();
     // The quote the order came from is released for delivery when the
     // branch controls deliveries.
@@ -823,9 +835,8 @@ void TFormulariosFatura::gravaComum()
         else if (forma && m_.Marcado(QStringLiteral("CheckImprimir")) && !m_.DevolucaoProcessada && operacao
                  && operacao->GetGerarec() == QLatin1String("S"))
             PGravaTotaisReceberNota();
-        if (forma && !m_.DevolucaoProcessada && operacao && operacao->GetGerarec() == QLatin1String("S"))
-            receberNotas.PIntegraReceber(TMotorFatura::Filial(),
-                                         TMotorFatura::TipoPedidoNota + v.Texto(QStringLiteral("NumOrdem")).trimmed());
+        if (!m_.DevolucaoProcessada)
+            receberNotas.PIntegraReceberPedido();
         const std::shared_ptr<const TParafat> parafat = TParametrosBO::get()->RetornaParafat();
         f.PGerarCaixaReceberLiquidado();
         if (parafat && parafat->GetTiponumrec() == QLatin1String("D"))

@@ -128,12 +128,17 @@ public:
     bool FRetencaoISSMEI();
     // The receivables condition of a payment made only of the term takes
     // the value of the run's invoices less the items whose CFOP makes no
-    // receivables (the financial discount comes off later, as for any
+    // receivables, or without an invoice the order's value less its
+    // trade-ins (the financial discount comes off later, as for any
     // payment).
     void PReceberSomentePrazo();
     // The run's last invoice records the at-sight and term parts of the
     // receivables just generated (and the DAV the order came from).
     void PGravaTotaisReceberNota();
+    // The billed order keeps the value of its trade-ins (CTPERMU) and, with
+    // an invoice, a delivery date or time the form left blank; a "55" order
+    // it was imported from, not yet billed, is billed by it.
+    void PAtualizaPedidoFaturado();
     // The bonus points a return of the order takes back (not positive).
     int FCalculaPontoBonus();
     // Records them on the order's complement for a return over a "55" order.

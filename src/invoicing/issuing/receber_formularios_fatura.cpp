@@ -194,6 +194,15 @@ void TReceberFormulariosFatura::PIntegraReceber(const QString& CodEmpresa, const
     }
 }
 
+void TReceberFormulariosFatura::PIntegraReceberPedido()
+{
+    const TCdoperc* op = m_.CdOperc();
+    if (!m_.FFormaPagamento || !op || op->GetGerarec() != QLatin1String("S"))
+        return;
+    PIntegraReceber(TMotorFatura::Filial(),
+                    TMotorFatura::TipoPedidoNota + m_.Visao().Texto(QStringLiteral("NumOrdem")).trimmed());
+}
+
 void TReceberFormulariosFatura::PRateioCentroCusto(const QString& NumOrd, const QString& CodCliente)
 {
     const QString tipo = m_.Visao().Texto(QStringLiteral("CodDocto")).left(2);

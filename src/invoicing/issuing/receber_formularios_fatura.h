@@ -64,6 +64,10 @@ public:
     // journals the receivables of the branch whose origin is NumDocOrig,
     // each after its movements.
     void PIntegraReceber(const QString& CodEmpresa, const QString& NumDocOrig);
+    // PIntegraReceber for the receivables the billing wrote under the order
+    // ("51" + NumOrdem), on either road: only with a payment composite
+    // under an operation that generates receivables.
+    void PIntegraReceberPedido();
 
     // --- the due dates an invoice prints without receivables -------------
 

@@ -8,6 +8,7 @@
 #include "invoicing/issuing/abastecimentos_fatura.h"
 #include "invoicing/issuing/dialogos_fatura.h"
 #include "invoicing/issuing/execucao_fatura.h"
+#include "invoicing/issuing/financeiro_fatura.h"
 #include "invoicing/issuing/preparacao_fatura.h"
 #include "invoicing/issuing/unidade_faturamento.h"
 #include "model/estoque/movimento/cancela_fatur.h"
@@ -17,6 +18,9 @@
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
 #include "model/fiscal/notas/transpnf.h"
 #include "model/impostos/beneficios/codigo_beneficio_controller.h"
+#include "model/pagamentos/formas/condicao_pagamento.h"
+#include "model/pagamentos/formas/forma_pagamento_bo.h"
+#include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "motor_fatura_teste.h"
 
 #include <QDir>
@@ -495,5 +499,74 @@ TEST_F(ExecucaoFatura, AbastecimentosEscolhidosAntesDaGravacaoVinculadosANFe)
                   .toString(),
               QStringLiteral("08:00:00:N:/,09:00:00:F:00000001/1"));
 }
+
+}  // namespace
+
+namespace {
+
+// An NF-e paid 6,00 in cash and 24,00 on the term "003": its three
+// receivables reach the integration program, each after its movement, only
+// when the integration is on and the installation sends receivables.
+struct CasoIntegracaoReceber {
+    const char* nome;
+    bool integracao;
+    bool enviaReceber;
+    bool journal;
+};
+
+class IntegracaoReceberNFe : public ExecucaoFatura, public ::testing::WithParamInterface<CasoIntegracaoReceber> {
+protected:
+    void SetUp() override
+    {
+        ExecucaoFatura::SetUp();
+        operacaoComFormasPagamento();
+    }
+    void TearDown() override
+    {
+        TFormaPagamentoBO::destruirInstancia();
+        ExecucaoFatura::TearDown();
+    }
+};
+
+TEST_P(IntegracaoReceberNFe, ReceberDaNFeVaiParaAIntegracao)
+{
+    const CasoIntegracaoReceber& caso = GetParam();
+    prepara(3);
+    banco.executar(QStringLiteral("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, CODFORMA, PRAZO1, PRAZO2, PRAZO3) "
+                                  "VALUES ('003', '30/60/90 DIAS', '05', 30, 60, 90)"));
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("CTACXAVDVISTA = '1010001'"));
+    parametros(QStringLiteral("PARATLM"), QStringLiteral("ACAONFSEMESTOQUE = 'N'"));
+    parametros(QStringLiteral("PARACAD"),
+               caso.integracao ? QStringLiteral("USARINTEG = 'S'") : QStringLiteral("USARINTEG = 'N'"));
+    banco.executar(QStringLiteral("CREATE TABLE PARAINT (IMPRECEBER VARCHAR(1))"));
+    banco.executar(QStringLiteral("INSERT INTO PARAINT (IMPRECEBER) VALUES ('%1')")
+                       .arg(caso.enviaReceber ? QLatin1Char('S') : QLatin1Char('N')));
+    visao.DefinirTexto(QStringLiteral("ValorNotaFiscal"), QStringLiteral("30,00"));
+    visao.DefinirTexto(QStringLiteral("CodDocto"), QStringLiteral("NF/00000001"));
+    visao.Habilitar(QStringLiteral("ContaCxa"), false);
+    motor->FFormaPagamento = std::make_unique<TFormaPagamentoMovanta>();
+    motor->Financeiro().PCarregaFormasPagamento(QStringLiteral("51"), QStringLiteral("00000001"), {});
+    TFormaPagamentoMovanta& forma = *motor->FFormaPagamento;
+    forma.ValorDinheiro = 6;
+    forma.GetCondicao().SetCodPrazo(QStringLiteral("003"));
+    forma.GetCondicao().SetValorTotal(24);
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_THAT(envio.envios, ElementsAre(QStringLiteral("00000001")));
+    ASSERT_EQ(conta(QStringLiteral("DOCUREC"), QStringLiteral("NUMDOCORIG = '5100000001'")), 3);
+    const QString esperado =
+        caso.journal ? QStringLiteral("MOVIREC 01;NF;10000001-A;00000001;|DOCUREC 01;00000001;NF;10000001-A;|"
+                                      "MOVIREC 01;NF;10000001-B;00000001;|DOCUREC 01;00000001;NF;10000001-B;|"
+                                      "MOVIREC 01;NF;10000001-C;00000001;|DOCUREC 01;00000001;NF;10000001-C;")
+                     : QString();
+    EXPECT_EQ(integracaoReceber(), esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, IntegracaoReceberNFe,
+                         ::testing::Values(CasoIntegracaoReceber{"integrada", true, true, true},
+                                           CasoIntegracaoReceber{"semIntegracao", false, true, false},
+                                           CasoIntegracaoReceber{"semEnvioDoReceber", true, false, false}),
+                         [](const auto& Info) { return std::string(Info.param.nome); });
 
 }  // namespace

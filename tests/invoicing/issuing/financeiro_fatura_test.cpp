@@ -48,16 +48,7 @@ protected:
     void SetUp() override
     {
         MotorFaturaTeste::SetUp();
-        ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
-        ValoresLogin().CodigoSistema = QStringLiteral("KWF");
-        TSessao::get()->DefineDataMovimento(QDateTime(QDate(2026, 12, 19), QTime(0, 0)));
-        cenario.operacao << qMakePair(QStringLiteral("GERAREC"), QStringLiteral("'S'"))
-                         << qMakePair(QStringLiteral("USAFORMADEPAGAMENTO"), QStringLiteral("'S'"))
-                         << qMakePair(QStringLiteral("INTBAN"), QStringLiteral("'1'"))
-                         << qMakePair(QStringLiteral("INTPREDATA"), QStringLiteral("'1'"));
-        for (auto& c : cenario.operacao)
-            if (c.first == QLatin1String("INTCXA"))
-                c.second = QStringLiteral("'2'");
+        operacaoComFormasPagamento();
         banco.executar(QStringLiteral("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, CODFORMA, PRAZO1, PRAZO2, PRAZO3) "
                                       "VALUES ('003', '30/60/90 DIAS', '05', 30, 60, 90)"));
         banco.executar(QStringLiteral("UPDATE PARAFAT SET CTACXAVDVISTA = '1010001'"));

@@ -95,17 +95,8 @@ protected:
                                QStringLiteral("[Instalacao]\nTempoEsperaBloqueio=1\n"));
         MotorFaturaTeste::SetUp();
         Registro<IDialogosFatura>::registrar(&impressao);
-        ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
-        ValoresLogin().CodigoSistema = QStringLiteral("KWF");
-        TSessao::get()->DefineDataMovimento(QDateTime(QDate(2026, 12, 19), QTime(0, 0)));
-        cenario.operacao << qMakePair(QStringLiteral("ATUALEST"), QStringLiteral("'S'"))
-                         << qMakePair(QStringLiteral("GERAREC"), QStringLiteral("'S'"))
-                         << qMakePair(QStringLiteral("USAFORMADEPAGAMENTO"), QStringLiteral("'S'"))
-                         << qMakePair(QStringLiteral("INTBAN"), QStringLiteral("'1'"))
-                         << qMakePair(QStringLiteral("INTPREDATA"), QStringLiteral("'1'"));
-        for (auto& c : cenario.operacao)
-            if (c.first == QLatin1String("INTCXA"))
-                c.second = QStringLiteral("'2'");
+        defineOperacao(QStringLiteral("ATUALEST"), QStringLiteral("'S'"));
+        operacaoComFormasPagamento();
     }
     void TearDown() override
     {
@@ -183,6 +174,22 @@ protected:
             banco.executar(QStringLiteral("INSERT INTO CTPERMU (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPRODNOVO, "
                                           "CODPRODUSADO, NUMSERIE, VALORUSADO) VALUES ('01', '51', '00000001', %1)")
                                .arg(QLatin1String(linha)));
+    }
+    // The order was imported from the DAV 00000009 of the branch, billed
+    // as Faturado says.
+    void importadoDeDav(const char* Faturado)
+    {
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
+                                      "DATAPEDIDO, TOTALPEDIDO, FATURADO, TIPOFRETE) VALUES ('01', '55', "
+                                      "'00000009', '00000001', '500', '2026-12-18', 30, '%1', '1')")
+                           .arg(QLatin1String(Faturado)));
+        banco.executar(QStringLiteral("UPDATE PEDIDOC SET CODEMPRESAIMPORTADO = '01', TIPOPEDIDOIMPORTADO = '55', "
+                                      "CODPEDIDOIMPORTADO = '00000009' WHERE TIPOPEDIDO = '51'"));
+        TPedidoc& cab = *entrada.venda->vCabecalho;
+        cab.SetCodEmpresaImportado(QStringLiteral("01"));
+        cab.SetTipopedidoimportado(QStringLiteral("55"));
+        cab.SetCodpedidoimportado(QStringLiteral("00000009"));
+        entrada.pedidoC = cab;
     }
     // A row of the invoice layout, after the rows prepara wrote.
     void campoNota(CampoTabulacao c)
@@ -298,18 +305,9 @@ TEST_F(FormulariosFatura, FilialSemContadorAvisaEFaturaAssimMesmo)
 TEST_F(FormulariosFatura, DavDoPedidoPerdeAReservaETomaADataDoFaturamento)
 {
     prepara(3, 10, true, 6);
-    banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
-                                  "DATAPEDIDO, TOTALPEDIDO, FATURADO, TIPOFRETE) VALUES ('01', '55', '00000009', "
-                                  "'00000001', '500', '2026-12-18', 30, 'N', '1')"));
-    banco.executar(QStringLiteral("UPDATE PEDIDOC SET CODEMPRESAIMPORTADO = '01', TIPOPEDIDOIMPORTADO = '55', "
-                                  "CODPEDIDOIMPORTADO = '00000009' WHERE TIPOPEDIDO = '51'"));
+    importadoDeDav("N");
     banco.executar(QStringLiteral("INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) "
                                   "VALUES (9, '01', '55', '00000009', '00000001')"));
-    TPedidoc& cab = *entrada.venda->vCabecalho;
-    cab.SetCodEmpresaImportado(QStringLiteral("01"));
-    cab.SetTipopedidoimportado(QStringLiteral("55"));
-    cab.SetCodpedidoimportado(QStringLiteral("00000009"));
-    entrada.pedidoC = cab;
     entrada.utilizacaoDAV = true;
     motor->Execucao().btOkClick();
 
@@ -320,6 +318,62 @@ TEST_F(FormulariosFatura, DavDoPedidoPerdeAReservaETomaADataDoFaturamento)
     // Without the blind check nothing goes to the delivery log.
     EXPECT_EQ(conta(QStringLiteral("LOGPEDIDOENTREGA")), 0);
 }
+
+// The billed order keeps its trade-ins' value, with or without an invoice,
+// and with an invoice the blank delivery the form left; the "55" order it
+// was imported from is billed by it only while it was still unbilled.
+struct CasoPedidoFaturado {
+    const char* nome;
+    bool emitirNF;
+    const char* faturadoDav;
+    const char* faturadoDavDepois;
+    int faturadoPelaNF;
+};
+
+class PedidoFaturadoFormularios : public FormulariosFatura,
+                                  public ::testing::WithParamInterface<CasoPedidoFaturado> {};
+
+TEST_P(PedidoFaturadoFormularios, PermutasEDavImportado)
+{
+    const CasoPedidoFaturado& caso = GetParam();
+    prepara(3, 10, caso.emitirNF, 0);
+    permutas({"'000002', 'U1', 'S1', 4", "'000003', 'U2', 'S2', 1.5"});
+    importadoDeDav(caso.faturadoDav);
+    // The form leaves the order's delivery date and time blank.
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET DATAENTREGA = '2026-12-20', HORAENTREGA = '10:00' "
+                                  "WHERE TIPOPEDIDO = '51'"));
+    visao.DefinirTexto(QStringLiteral("DataEntrega"), QStringLiteral("  /  /    "));
+    visao.DefinirTexto(QStringLiteral("HoraEntrega"), QStringLiteral("  :  "));
+    motor->FFormaPagamento.reset();
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), caso.emitirNF ? 1 : 0);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT FATURADO FROM PEDIDOC WHERE TIPOPEDIDO = '51'")).toString(),
+              QStringLiteral("S"));
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT DESCPERMUTA FROM PEDIDOC WHERE TIPOPEDIDO = '51'")).toDouble(),
+                     5.5);
+    // With an invoice the blank delivery is written; without one the
+    // order's date stays.
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT DATAENTREGA FROM PEDIDOC WHERE TIPOPEDIDO = '51'")).toDate(),
+              caso.emitirNF ? QDate() : QDate(2026, 12, 20));
+    if (caso.emitirNF)
+        EXPECT_TRUE(banco.valor(QStringLiteral("SELECT HORAENTREGA FROM PEDIDOC WHERE TIPOPEDIDO = '51'")).isNull());
+    const QString dav = QStringLiteral(" FROM PEDIDOC WHERE TIPOPEDIDO = '55'");
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT FATURADO") + dav).toString(), QLatin1String(caso.faturadoDavDepois));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT COALESCE(FATURADOPELANF, 0)") + dav).toInt(), caso.faturadoPelaNF);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT COALESCE(USUARIO, '')") + dav).toString(),
+              caso.faturadoPelaNF ? QStringLiteral("ADMIN") : QString());
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT DATAFATURA") + dav).toDate(),
+              caso.faturadoPelaNF ? QDate(2026, 12, 19) : QDate());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, PedidoFaturadoFormularios,
+                         ::testing::Values(CasoPedidoFaturado{"comNota", true, "N", "S", 1},
+                                           CasoPedidoFaturado{"semNota", false, "N", "S", 1},
+                                           CasoPedidoFaturado{"davJaFaturado", true, "S", "S", 0},
+                                           CasoPedidoFaturado{"davCancelado", true, "X", "X", 0}),
+                         [](const auto& Info) { return std::string(Info.param.nome); });
 
 // With the blind check of the counter, billing the DAV's order logs its
 // delivery as in transit.
@@ -344,12 +398,7 @@ TEST_F(FormulariosFatura, ConferenciaCegaRegistraAEntregaDoDav)
 // stored without it (a trigger plays the ST the items would carry).
 TEST_F(FormulariosFatura, OperacaoQueNaoDestacaOSTGravaANotaSemEle)
 {
-    for (auto& c : cenario.operacao)
-        if (c.first == QLatin1String("STDADOSADICNAODESTACAR"))
-            c.second = QStringLiteral("'S'");
-    if (std::none_of(cenario.operacao.begin(), cenario.operacao.end(),
-                     [](const auto& c) { return c.first == QLatin1String("STDADOSADICNAODESTACAR"); }))
-        cenario.operacao << qMakePair(QStringLiteral("STDADOSADICNAODESTACAR"), QStringLiteral("'S'"));
+    defineOperacao(QStringLiteral("STDADOSADICNAODESTACAR"), QStringLiteral("'S'"));
     prepara(3, 10, true, 6);
     banco.executar(QStringLiteral("CREATE TRIGGER ST_NFSAIDI FOR NFSAIDI BEFORE INSERT AS BEGIN "
                                   "NEW.VLRICMSST = 1; NEW.VLRBASEICMSST = 10; END"));
@@ -360,6 +409,23 @@ TEST_F(FormulariosFatura, OperacaoQueNaoDestacaOSTGravaANotaSemEle)
     ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT TOTALICMSSUBSTRIB + BASESUBSTRIB FROM NFSAIDC")).toDouble(), 0);
     EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT SUM(VLRICMSST + VLRBASEICMSST) FROM NFSAIDI")).toDouble(), 0);
+}
+
+// Without receivables to record them, the invoice of a DAV whose ST is not
+// shown still names the DAV.
+TEST_F(FormulariosFatura, OperacaoQueNaoDestacaOSTNomeiaODavNaNota)
+{
+    defineOperacao(QStringLiteral("STDADOSADICNAODESTACAR"), QStringLiteral("'S'"));
+    prepara(3, 10, true, 0);
+    importadoDeDav("N");
+    entrada.utilizacaoDAV = true;
+    motor->FFormaPagamento.reset();
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 1);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT CODEMPRESADAV || '/' || CODPEDIDODAV FROM NFSAIDC")).toString(),
+              QStringLiteral("01/00000009"));
 }
 
 // A branch that computes ST on its sales adds the freight's share of the
@@ -828,6 +894,20 @@ TEST_P(ReceberOrigemFormularios, FaturamentoDoPedidoImportadoSubstituiOReceberDa
 INSTANTIATE_TEST_SUITE_P(Casos, ReceberOrigemFormularios, ::testing::Values(false, true),
                          [](const auto& Info) { return Info.param ? std::string("liquidado") : std::string("aberto"); });
 
+// Billed without an invoice, a payment made only of the term gets
+// receivables for the order's value less the used goods taken in exchange.
+TEST_F(FormulariosFatura, SemNotaPagamentoSoAPrazoDeduzAsPermutas)
+{
+    prepara(3, 10, false, 0);
+    motor->ValorPermuta = 4;
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 0);
+    EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 3);
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT SUM(VALORDOCTO) FROM DOCUREC")).toDouble(), 26);
+}
+
 // A payment made only of the term gets receivables for the invoice's whole
 // value, its ST on the freight included.
 TEST_F(FormulariosFatura, PagamentoSoAPrazoRecebeOValorDaNotaComOSTDoFrete)
@@ -969,18 +1049,7 @@ TEST_P(IntegracaoReceberFormularios, ReceberDaNotaVaiParaAIntegracao)
                                "MOVIREC 01;NF;00000001-B;00000001;|DOCUREC 01;00000001;NF;00000001-B;|"
                                "MOVIREC 01;NF;00000001-C;00000001;|DOCUREC 01;00000001;NF;00000001-C;")
               : QString();
-    QStringList linhas;
-    TSQLQuery q(cn.get());
-    q.SQL() << QStringLiteral("SELECT TABELA, CHAVE, ACAO FROM MVINTEG WHERE TABELA IN ('DOCUREC', 'MOVIREC')");
-    for (q.Open(); !q.Eof(); q.Next()) {
-        EXPECT_EQ(q.FieldByName(QStringLiteral("ACAO")).AsString(), QStringLiteral("I"));
-        // The movement's type and number close its key.
-        QString chave = q.FieldByName(QStringLiteral("CHAVE")).AsString();
-        if (q.FieldByName(QStringLiteral("TABELA")).AsString() == QLatin1String("MOVIREC"))
-            chave = chave.section(QLatin1Char(';'), 0, 3) + QLatin1Char(';');
-        linhas << q.FieldByName(QStringLiteral("TABELA")).AsString() + QLatin1Char(' ') + chave;
-    }
-    EXPECT_EQ(linhas.join(QLatin1Char('|')), esperado);
+    EXPECT_EQ(integracaoReceber(), esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, IntegracaoReceberFormularios, ::testing::Bool());
@@ -1021,6 +1090,35 @@ TEST_F(FormulariosFatura, ReceberDaVendaIntegradaPassaParaONumeroDaNota)
         EXPECT_THAT(codigos(QLatin1String(tabela)), ElementsAre(QStringLiteral("AV/00000001-B"), QStringLiteral("NF/00000123-A"))) << tabela;
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
+
+// A billed invoice gives its number to the integrated sale's at-sight
+// receivables only where the installation renumbers them.
+class RenumeracaoPLUFormularios : public FormulariosFatura, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RenumeracaoPLUFormularios, ReceberDaVendaIntegradaSoComAOpcaoDaInstalacao)
+{
+    const bool renumera = GetParam();
+    if (renumera)
+        banco.pasta().escrever(QStringLiteral("MovantaInstalacao.ini"),
+                               QStringLiteral("[Instalacao]\nTempoEsperaBloqueio=1\nRenumeraDocumentosPLU=S\n"));
+    prepara(1, 10, true, 0);
+    motor->FFormaPagamento.reset();
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET TIPOINTEGRACAOVDA = 'PLU', CODINTEGRACAOVDA = 'V1'"));
+    banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                                  "SITUACAO, DT_EMISSAO, DT_VENCIMENTO, VALORDOCTO, CODBANCO) VALUES ('00', "
+                                  "'00000001', 'AV', '00000001-A', '5100000001', '1', '2026-12-19', '2026-12-19', 10, "
+                                  "'9999')"));
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 1);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT TIPODOCTO || '/' || CODDOCTO FROM DOCUREC WHERE CODEMPRESA = '00'"))
+                  .toString(),
+              renumera ? QStringLiteral("NF/00000001-A") : QStringLiteral("AV/00000001-A"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, RenumeracaoPLUFormularios, ::testing::Bool(),
+                         [](const auto& Info) { return Info.param ? std::string("renumera") : std::string("mantem"); });
 
 // Bank lines of the payment under an operation that asks for its bank
 // integration (IntBan "3"): the clerk is asked before the billing, and the
@@ -1909,6 +2007,21 @@ TEST_F(FormulariosFatura, SemNotaImprimeOPedidoEDestinoCanceladoNaoImprime)
         EXPECT_EQ(entrada.mudancasDeOpcao, emItens ? 1 : 0);
         EXPECT_FALSE(entrada.emItens);
     }
+}
+
+// A billing without an invoice prints no duplicatas, even where the branch
+// prints them with the invoice.
+TEST_F(FormulariosFatura, SemNotaNaoImprimeDuplicatas)
+{
+    prepara(3, 10, false, 6);
+    parametros(QStringLiteral("PARATLM"), QStringLiteral("EMITEDUPLICATANANF = 'S'"));
+    inserirCampo(cn.get(), QStringLiteral("TABULADP"),
+                 {.nome = "Codigo", .coluna = 20, .tipo = "A", .tabela = "DOCUREC", .campo = "CODDOCTO"});
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 3);
+    EXPECT_THAT(impressao.pedidos, ::testing::Not(::testing::Contains(QStringLiteral("DUPLINF"))));
 }
 
 // The duplicatas of the billed order's receivables, one bill each by the

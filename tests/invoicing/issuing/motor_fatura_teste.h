@@ -23,6 +23,7 @@
 #include "visao_fatura_falsa.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 // Another station billing the order: its transaction holds the order's
@@ -192,6 +193,48 @@ protected:
             Ajuste(i, *item);
             d.AdicionarItem(item);
         }
+    }
+
+    // Sets a column of the operation the order is billed under, or adds it.
+    void defineOperacao(const QString& Coluna, const QString& Valor)
+    {
+        for (auto& c : cenario.operacao)
+            if (c.first == Coluna) {
+                c.second = Valor;
+                return;
+            }
+        cenario.operacao << qMakePair(Coluna, Valor);
+    }
+    // An operation whose payment forms write the billing's money: the
+    // receivables and the cash of the billing, no bank lines, no cheques.
+    void operacaoComFormasPagamento()
+    {
+        ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
+        ValoresLogin().CodigoSistema = QStringLiteral("KWF");
+        TSessao::get()->DefineDataMovimento(QDateTime(QDate(2026, 12, 19), QTime(0, 0)));
+        defineOperacao(QStringLiteral("GERAREC"), QStringLiteral("'S'"));
+        defineOperacao(QStringLiteral("USAFORMADEPAGAMENTO"), QStringLiteral("'S'"));
+        defineOperacao(QStringLiteral("INTBAN"), QStringLiteral("'1'"));
+        defineOperacao(QStringLiteral("INTPREDATA"), QStringLiteral("'1'"));
+        defineOperacao(QStringLiteral("INTCXA"), QStringLiteral("'2'"));
+    }
+
+    // The integration rows of the receivables, in the order written, as
+    // "TABLE key" joined by "|"; a movement's key without its type and
+    // number, which close it. Every row must be an insert.
+    QString integracaoReceber()
+    {
+        QStringList linhas;
+        TSQLQuery q(cn.get());
+        q.SQL() << QStringLiteral("SELECT TABELA, CHAVE, ACAO FROM MVINTEG WHERE TABELA IN ('DOCUREC', 'MOVIREC')");
+        for (q.Open(); !q.Eof(); q.Next()) {
+            EXPECT_EQ(q.FieldByName(QStringLiteral("ACAO")).AsString(), QStringLiteral("I"));
+            QString chave = q.FieldByName(QStringLiteral("CHAVE")).AsString();
+            if (q.FieldByName(QStringLiteral("TABELA")).AsString() == QLatin1String("MOVIREC"))
+                chave = chave.section(QLatin1Char(';'), 0, 3) + QLatin1Char(';');
+            linhas << q.FieldByName(QStringLiteral("TABELA")).AsString() + QLatin1Char(' ') + chave;
+        }
+        return linhas.join(QLatin1Char('|'));
     }
 
     void criaMotor()
