@@ -82,6 +82,11 @@ double FArredondaFormato(int Casas, double Valor)
 {
     if (!std::isfinite(Valor))
         return Valor;
+    // A zero of either sign comes out as the digits of zero, read back as
+    // +0: the shares of a nothing (a discount or freight not given) are
+    // many.
+    if (Valor == 0)
+        return 0.0;
     const decimalExato::Fixo f = decimalExato::fixo(Valor, Casas);
     QByteArray texto = f.inteiro;
     if (!f.fracao.isEmpty())

@@ -1777,24 +1777,25 @@ void TFaturamentoNfVarPed::carregaCabecalhosPedidos()
     cabecalhosLidos_ = true;
 }
 
-TFaturamentoNfVarPed::TItemPedidoLido TFaturamentoNfVarPed::lerItemPedido(TSQLQuery& Q)
+TFaturamentoNfVarPed::TItemPedidoLido TFaturamentoNfVarPed::lerItemPedido(TSQLQuery& Q, int Primeira)
 {
-    const auto texto = [&](const char* Nome) { return Q.FieldByName(QLatin1String(Nome)).AsString(); };
-    const auto valor = [&](const char* Nome) { return Q.FieldByName(QLatin1String(Nome)).AsFloat(); };
+    // The columns of kColunasItemPedido, in their order from Primeira on.
+    const auto texto = [&](int Coluna) { return Q.Fields(Primeira + Coluna).AsString(); };
+    const auto valor = [&](int Coluna) { return Q.Fields(Primeira + Coluna).AsFloat(); };
     TFaturamentoNfVarPed::TItemPedidoLido i;
-    i.CodProd = texto("CODPROD");
-    i.CodGrade = texto("CODGRADE");
-    i.CodTribut = texto("CODTRIBUT");
-    i.CFOP = texto("CFOP");
-    i.CodCsosn = texto("CODCSOSN");
-    i.Quantidade = valor("QUANTIDADE");
-    i.PrecoUnit = valor("PRECOUNIT");
-    i.DescontoVlr = valor("DESCONTOVLR");
-    i.AliqIpi = valor("ALIQIPI");
-    i.AliqIcm = valor("ALIQICM");
-    i.BaseIcm = valor("BASEICM");
-    i.AliqIss = valor("ALIQISS");
-    i.TotalRateado = valor("TOTALRATEADO");
+    i.CodProd = texto(0);
+    i.CodGrade = texto(1);
+    i.Quantidade = valor(2);
+    i.PrecoUnit = valor(3);
+    i.DescontoVlr = valor(4);
+    i.CodTribut = texto(5);
+    i.CFOP = texto(6);
+    i.AliqIpi = valor(7);
+    i.AliqIcm = valor(8);
+    i.BaseIcm = valor(9);
+    i.AliqIss = valor(10);
+    i.CodCsosn = texto(11);
+    i.TotalRateado = valor(12);
     return i;
 }
 
@@ -1811,53 +1812,90 @@ void TFaturamentoNfVarPed::carregaItensPedidos()
         return p.TipoPedido == QLatin1String("65") || dados_.UsaNFSe;
     };
     // The product joins only for the filter of services (one row at most
-    // per item); each order's items go in the order of their sequence, as
-    // their own read sorts them.
+    // per item).
     const bool juntaProduto = std::any_of(pedidos.begin(), pedidos.end(), servicos);
-    QHash<QString, std::vector<std::pair<std::pair<QVariant, QVariant>, TItemPedidoLido>>> lidos;
-    lerPorPedidos(
-        conexao_, pedidos.size(),
-        QStringLiteral("SELECT PEDIDOI.CODEMPRESA AS E_PEDIDO, PEDIDOI.TIPOPEDIDO AS T_PEDIDO, PEDIDOI.CODPEDIDO AS "
-                       "C_PEDIDO, PEDIDOI.SEQUENCIA AS S_PEDIDO, PEDIDOI.ID_ITEM AS I_PEDIDO, ") +
-            kColunasItemPedido + QStringLiteral(" FROM PEDIDOI ") +
-            (juntaProduto ? QStringLiteral("LEFT JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD ") : QString()) +
-            QStringLiteral("WHERE COALESCE(PEDIDOI.CANCELADO, 'N') = 'N' AND PEDIDOI.PRECOUNIT > 0 AND (%1)"),
-        {},
-        [&](size_t i, const QString& n, TValores& valores) {
-            const TPedidoFaturamentoNfVarPed& p = pedidos[i];
+    // Each order once, in a table of the statement's own that the items
+    // join by their key: every item is matched by the key's index alone,
+    // and its row names its order by number.
+    std::vector<const TPedidoFaturamentoNfVarPed*> distintos;
+    std::vector<QString> chaves;
+    {
+        QSet<QString> vistos;
+        for (const TPedidoFaturamentoNfVarPed& p : pedidos) {
+            const QString chave = TCacheExecucao::ChaveDeColunas({p.CodEmpresa, p.TipoPedido, p.CodPedido});
+            if (vistos.contains(chave))
+                continue;
+            vistos.insert(chave);
+            distintos.push_back(&p);
+            chaves.push_back(chave);
+        }
+    }
+    struct TLido {
+        int Pedido;
+        bool SemSequencia, SemId;
+        double Sequencia, Id;
+        TItemPedidoLido Item;
+    };
+    std::vector<TLido> lidos;
+    constexpr size_t kPorLeitura = 50;
+    for (size_t inicio = 0; inicio < distintos.size(); inicio += kPorLeitura) {
+        const size_t fim = std::min(distintos.size(), inicio + kPorLeitura);
+        QString tabela;
+        TValores valores;
+        for (size_t i = inicio; i < fim; ++i) {
+            const TPedidoFaturamentoNfVarPed& p = *distintos[i];
+            const QString n = QString::number(i - inicio);
             valores.emplace_back(QStringLiteral("E") + n, p.CodEmpresa);
             valores.emplace_back(QStringLiteral("T") + n, p.TipoPedido);
             valores.emplace_back(QStringLiteral("C") + n, p.CodPedido);
-            return QStringLiteral("(PEDIDOI.CODEMPRESA = :E%1 AND PEDIDOI.TIPOPEDIDO = :T%1 AND PEDIDOI.CODPEDIDO = "
-                                  ":C%1%2)")
-                .arg(n, servicos(p) ? QStringLiteral(" AND ") + kFiltroServicos : QString());
-        },
-        [&](TSQLQuery& q) {
-            const QString chave = TCacheExecucao::ChaveDeColunas({q.FieldByName(QStringLiteral("E_PEDIDO")).AsString(),
-                                                                  q.FieldByName(QStringLiteral("T_PEDIDO")).AsString(),
-                                                                  q.FieldByName(QStringLiteral("C_PEDIDO")).AsString()});
-            lidos[chave].push_back({{q.FieldByName(QStringLiteral("S_PEDIDO")).Value(),
-                                     q.FieldByName(QStringLiteral("I_PEDIDO")).Value()},
-                                    lerItemPedido(q)});
-        });
-    // Ascending, a null first, as the server sorts.
-    const auto antes = [](const QVariant& A, const QVariant& B) {
-        if (A.isNull() || B.isNull())
-            return A.isNull() && !B.isNull();
-        return A.toDouble() < B.toDouble();
+            tabela += (i > inicio ? QStringLiteral(" UNION ALL ") : QString()) +
+                      QStringLiteral("SELECT %1 AS N, %2 AS F, CAST(:E%3 AS TYPE OF COLUMN PEDIDOI.CODEMPRESA) AS E, "
+                                     "CAST(:T%3 AS TYPE OF COLUMN PEDIDOI.TIPOPEDIDO) AS T, CAST(:C%3 AS TYPE OF "
+                                     "COLUMN PEDIDOI.CODPEDIDO) AS C FROM RDB$DATABASE")
+                          .arg(QString::number(i), servicos(p) ? QStringLiteral("1") : QStringLiteral("0"), n);
+        }
+        const auto q = abre(
+            conexao_,
+            QStringLiteral("SELECT S.N, PEDIDOI.SEQUENCIA, PEDIDOI.ID_ITEM, ") + kColunasItemPedido +
+                QStringLiteral(" FROM (") + tabela +
+                QStringLiteral(") S JOIN PEDIDOI ON PEDIDOI.CODEMPRESA = S.E AND PEDIDOI.TIPOPEDIDO = S.T AND "
+                               "PEDIDOI.CODPEDIDO = S.C ") +
+                (juntaProduto ? QStringLiteral("LEFT JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD ") : QString()) +
+                QStringLiteral("WHERE COALESCE(PEDIDOI.CANCELADO, 'N') = 'N' AND PEDIDOI.PRECOUNIT > 0") +
+                (juntaProduto ? QStringLiteral(" AND (S.F = 0 OR ") + kFiltroServicos + QLatin1Char(')') : QString()),
+            valores);
+        for (; !q->Eof(); q->Next()) {
+            const TField& sequencia = q->Fields(1);
+            const TField& id = q->Fields(2);
+            lidos.push_back({q->Fields(0).AsInteger(), sequencia.IsNull(), id.IsNull(),
+                             sequencia.IsNull() ? 0 : sequencia.AsFloat(), id.IsNull() ? 0 : id.AsFloat(),
+                             lerItemPedido(*q, 3)});
+        }
+    }
+    // By order, and in each order by sequence and item, ascending, a null
+    // first, as the server sorts.
+    const auto antes = [](bool NuloA, double A, bool NuloB, double B) {
+        if (NuloA || NuloB)
+            return NuloA && !NuloB;
+        return A < B;
     };
-    for (auto i = lidos.begin(); i != lidos.end(); ++i) {
-        auto& itens = i.value();
-        std::stable_sort(itens.begin(), itens.end(), [&](const auto& A, const auto& B) {
-            if (antes(A.first.first, B.first.first))
-                return true;
-            if (antes(B.first.first, A.first.first))
-                return false;
-            return antes(A.first.second, B.first.second);
-        });
-        std::vector<TItemPedidoLido>& destino = itensPedidos_[i.key()];
-        for (auto& item : itens)
-            destino.push_back(std::move(item.second));
+    std::stable_sort(lidos.begin(), lidos.end(), [&](const TLido& A, const TLido& B) {
+        if (A.Pedido != B.Pedido)
+            return A.Pedido < B.Pedido;
+        if (antes(A.SemSequencia, A.Sequencia, B.SemSequencia, B.Sequencia))
+            return true;
+        if (antes(B.SemSequencia, B.Sequencia, A.SemSequencia, A.Sequencia))
+            return false;
+        return antes(A.SemId, A.Id, B.SemId, B.Id);
+    });
+    std::vector<TItemPedidoLido>* destino = nullptr;
+    int pedido = -1;
+    for (TLido& l : lidos) {
+        if (l.Pedido != pedido) {
+            pedido = l.Pedido;
+            destino = &itensPedidos_[chaves[static_cast<size_t>(pedido)]];
+        }
+        destino->push_back(std::move(l.Item));
     }
     itensLidos_ = true;
 }
@@ -1891,7 +1929,7 @@ std::vector<TFaturamentoNfVarPed::TItemPedidoLido> TFaturamentoNfVarPed::itensDo
          {QStringLiteral("T"), Pedido.TipoPedido},
          {QStringLiteral("C"), Pedido.CodPedido}});
     for (; !q->Eof(); q->Next())
-        itens.push_back(lerItemPedido(*q));
+        itens.push_back(lerItemPedido(*q, 0));
     return itens;
 }
 

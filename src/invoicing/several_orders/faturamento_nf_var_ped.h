@@ -446,7 +446,7 @@ private:
     bool itensLidos_ = false;
     void carregaItensPedidos();
     std::vector<TItemPedidoLido> itensDoPedido(const TPedidoFaturamentoNfVarPed& Pedido);
-    static TItemPedidoLido lerItemPedido(TSQLQuery& Q);
+    static TItemPedidoLido lerItemPedido(TSQLQuery& Q, int Primeira);
     // The receivables of the run's orders (by branch and NUMDOCORIG) and the
     // service order closed into each order without any, read at once when
     // the run starts; each order's are deleted in its turn.

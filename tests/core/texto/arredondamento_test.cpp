@@ -105,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // after the kept places.
                       CasoArredondamento{"Inteiro_exato", 2, 1234.0, 1234.0},
                       CasoArredondamento{"Zero", 4, 0.0, 0.0},
+                      CasoArredondamento{"Zero_negativo", 2, -0.0, 0.0},
                       CasoArredondamento{"Expansao_curta_0375", 5, 0.375, 0.375},
                       CasoArredondamento{"Empate_exato_na_ultima_casa", 3, 0.0625, 0.063},
                       CasoArredondamento{"Muito_pequeno_vira_zero", 2, 1e-300, 0.0},
