@@ -2,8 +2,11 @@
 
 #include "core/funcoes/funcoes.h"
 
-QList<double> FRateiaProporcional(const QList<double>& Pesos, double Valor)
+#include <algorithm>
+
+QList<double> FRateiaProporcional(const QList<double>& Pesos, double Valor, int Decimais)
 {
+    const auto arredonda = [Decimais](double x) { return Decimais >= 0 ? TFuncoes::Arredondar(Decimais, x) : x; };
     double soma = 0;
     for (const double peso : Pesos)
         soma += peso;
@@ -11,11 +14,13 @@ QList<double> FRateiaProporcional(const QList<double>& Pesos, double Valor)
     partes.reserve(Pesos.size());
     double restante = Valor;
     for (int i = 0; i < Pesos.size(); ++i) {
-        const double parte = i + 1 == Pesos.size() ? restante
-                             : soma > 0            ? TFuncoes::Arredondar(2, Pesos[i] * Valor / soma)
-                                                   : TFuncoes::Arredondar(2, Valor / Pesos.size());
+        double parte = i + 1 == Pesos.size() ? restante
+                       : soma > 0            ? arredonda(Pesos[i] * Valor / soma)
+                                             : arredonda(Valor / Pesos.size());
+        if (Valor > 0)
+            parte = std::min(parte, restante);
         partes << parte;
-        restante = TFuncoes::Arredondar(2, restante - parte);
+        restante = arredonda(restante - parte);
     }
     return partes;
 }

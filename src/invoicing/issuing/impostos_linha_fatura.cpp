@@ -3,6 +3,7 @@
 #include "access/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/funcoes.h"
+#include "core/funcoes/rateio.h"
 #include "core/negocio/rotinas_estoque.h"
 #include "core/texto/arredondamento.h"
 #include "invoicing/entryform/documento_entrada.h"
@@ -28,8 +29,6 @@
 #include "refdata/estados.h"
 #include "refdata/estados_dao.h"
 #include "refdata/filiais.h"
-
-#include <algorithm>
 
 using consultaFatura::executa;
 using consultaFatura::primeiroValor;
@@ -116,30 +115,6 @@ void acrescentaAliquotaISS(QString& Lista, double Aliquota)
     if (!Lista.isEmpty())
         Lista += u'/';
     Lista += texto;
-}
-
-// Valor over the weights, each part to Decimais places (not rounded when
-// Decimais is below 0); the last part takes what the others leave, so the
-// parts add up to Valor. Parts rounded up never hand out more than is left.
-QList<double> rateiaPelosPesos(double Valor, const QList<double>& Pesos, int Decimais)
-{
-    double soma = 0;
-    for (double peso : Pesos)
-        soma += peso;
-    QList<double> partes(Pesos.size(), 0.0);
-    if (!(soma > 0) || Valor == 0)
-        return partes;
-    const auto arredonda = [&](double x) { return Decimais >= 0 ? FArredonda(Decimais, x) : x; };
-    double distribuido = 0;
-    for (qsizetype i = 0; i < Pesos.size(); ++i) {
-        const double resto = arredonda(Valor - distribuido);
-        double parte = i + 1 < Pesos.size() ? arredonda(Valor * Pesos[i] / soma) : resto;
-        if (Valor > 0)
-            parte = std::min(parte, resto);
-        partes[i] = parte;
-        distribuido += parte;
-    }
-    return partes;
 }
 
 // The product and grade a line is found by in the entry form's document:
@@ -698,9 +673,9 @@ TImpostosLinhaFatura::FRateioCabecalhoLinhas(const TRegrasLinha& Regras)
     // An NF-e's freight goes to the item decimals, a paper or service
     // invoice's as it falls.
     const QList<double> fretes =
-        rateiaPelosPesos(Regras.FreteIncideIcms, pesos, Regras.UsaNFe && !Regras.UsaNFSe ? Regras.Decimais : -1);
+        FRateiaProporcional(pesos, Regras.FreteIncideIcms, Regras.UsaNFe && !Regras.UsaNFSe ? Regras.Decimais : -1);
     const QList<double> outras =
-        rateiaPelosPesos(doDocumento ? documento->OutrasDespesas() : Regras.OutrasDespesas, pesos, -1);
+        FRateiaProporcional(pesos, doDocumento ? documento->OutrasDespesas() : Regras.OutrasDespesas, -1);
     for (qsizetype i = 0; i < ids.size(); ++i)
         rateio.insert(ids[i], {fretes[i], outras[i]});
     return rateio;

@@ -25,3 +25,15 @@ TEST(FRateiaProporcional, LeavesTheCentsToTheLast)
             EXPECT_NEAR(soma, c.valor, 1e-9);
     }
 }
+
+// Parts rounded up never hand out more than there is; without rounding the
+// shares are exact.
+TEST(FRateiaProporcional, RoundedUpPartsStopAtWhatIsLeftAndUnroundedSharesAreExact)
+{
+    EXPECT_EQ(FRateiaProporcional({1, 1, 1, 1}, 0.02), (QList<double>{0.01, 0.01, 0, 0}));
+    EXPECT_EQ(FRateiaProporcional({1, 1, 1}, 0.02), (QList<double>{0.01, 0.01, 0}));
+    EXPECT_EQ(FRateiaProporcional({1, 1, 1}, 10, 1), (QList<double>{3.3, 3.3, 3.4}));
+    const QList<double> exatas = FRateiaProporcional({1, 3}, 1, -1);
+    EXPECT_DOUBLE_EQ(exatas[0], 0.25);
+    EXPECT_DOUBLE_EQ(exatas[1], 0.75);
+}
