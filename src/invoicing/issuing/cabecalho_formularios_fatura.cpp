@@ -165,15 +165,16 @@ void TFormulariosFatura::PCompletaCabecalhoNota(TNfsaidc& Nota, const TCabecalho
     const double totalNota = FImpostosCabecalhoNota(Nota, Formulario, totalAntes, totalDaTela);
 
     // The total leaves out the retained INSS (not from the screen's total),
-    // the trade-ins and the retained ISS; an NF-e adjustment of type "1"
-    // is the typed value, and so is an FCP complement.
+    // the trade-ins and the retained ISS, and on a service invoice the IRRF
+    // and the PIS, COFINS and CSLL it withholds; an NF-e adjustment of type
+    // "1" is the typed value, and so is an FCP complement.
     if (op && op->GetNfeajuste().trimmed() == QLatin1String("1"))
         Nota.SetTotalnf(m_.Numero(QStringLiteral("VlrNota")));
     else if (op && op->GetNotaComplementoFCP())
         Nota.SetTotalnf(totalAntes);
     else
         Nota.SetTotalnf(FTotalNotaFormulario(totalDaTela ? totalNota : totalNota - inss.Valor, Formulario.Permutas,
-                                             Nota.GetValorissretido()));
+                                             Nota.GetValorissretido() + FRetidoNotaServico(Nota)));
 
     // An import entry: the form's share of the expenses, or the expenses
     // whole, and the total that follows from them.
@@ -211,9 +212,17 @@ TFormulariosFatura::TInssFormulario TFormulariosFatura::FInssFormulario(double D
     return {base, TFuncoes::Arredondar(2, FCalculaValorINSS(base, m_.Numero(QStringLiteral("edINSS"))))};
 }
 
-double TFormulariosFatura::FTotalNotaFormulario(double TotalNota, double Permutas, double IssRetido)
+double TFormulariosFatura::FTotalNotaFormulario(double TotalNota, double Permutas, double Retido)
 {
-    return TFuncoes::Arredondar(2, TotalNota - Permutas - IssRetido);
+    return TFuncoes::Arredondar(2, TotalNota - Permutas - Retido);
+}
+
+double TFormulariosFatura::FRetidoNotaServico(const TNfsaidc& Nota) const
+{
+    if (!m_.FUsaNFSe)
+        return 0;
+    const double federais = Nota.GetVlrretpiscofins();
+    return Nota.GetIrrf() + (federais > 0 ? federais : 0);
 }
 
 bool TFormulariosFatura::FIntegracaoLigada()

@@ -211,8 +211,11 @@ public:
     // base takes the import data (CalcBaseICMSImportacao 1 or 3): its base
     // is the import tax, products, freight and insurance of the form.
     bool FIpiImportacaoFormulario(double Base, double& BaseIpi, double& ValorIpi);
-    // The invoice total less the trade-ins and the retained ISS.
-    static double FTotalNotaFormulario(double TotalNota, double Permutas, double IssRetido);
+    // The invoice total less the trade-ins and the retained values.
+    static double FTotalNotaFormulario(double TotalNota, double Permutas, double Retido);
+    // What a service invoice's total also leaves out: its IRRF and, when
+    // positive, the PIS, COFINS and CSLL it withholds (none on any other).
+    double FRetidoNotaServico(const TNfsaidc& Nota) const;
     // The retentions typed for the sale as each of the run's invoices keeps
     // them: every base and amount shared in proportion to the invoices'
     // totals (TotaisNotas, in order), the last taking the leftover cents;

@@ -15,6 +15,7 @@
 #include "invoicing/issuing/formularios_fatura.h"
 #include "invoicing/issuing/impressao_fatura.h"
 #include "invoicing/issuing/linhas_formulario_fatura.h"
+#include "invoicing/issuing/nfse_formularios_fatura.h"
 #include "invoicing/issuing/preparacao_fatura.h"
 #include "invoicing/issuing/receber_formularios_fatura.h"
 #include "invoicing/issuing/transporte_fatura.h"
@@ -24,6 +25,8 @@
 #include "model/fiscal/complementos/complnf.h"
 #include "model/fiscal/contabil/contabil_bo.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
+#include "model/fiscal/emissao/obj_rps.h"
+#include "model/fiscal/emissao/servicos_emissao_falsos.h"
 #include "model/fiscal/notas/info_exportacao_nfe.h"
 #include "model/fiscal/notas/nfsaidc.h"
 #include "model/fiscal/notas/transpnf.h"
@@ -3369,3 +3372,85 @@ TEST_F(FormulariosFatura, CadaFormularioRetemOPisCofinsDasSuasLinhas)
             << numero;
     EXPECT_NEAR(banco.valor(QStringLiteral("SELECT SUM(VLRRETPISCOFINS) FROM NFSAIDC")).toDouble(), 1.5, 1e-9);
 }
+
+// A service invoice's total leaves out the IRRF and the PIS, COFINS and
+// CSLL it withholds, each invoice its own share of the typed ones: three
+// services of 10,00 with IRRF 0,45 and PIS/COFINS/CSLL 1,40 typed, on one
+// form or on two (20,00 and 10,00). The NFS-e of each invoice still shows
+// the whole service value, and the receivables, one per invoice or one for
+// the order, come to the same 28,15.
+struct CasoRetidoNotaServico {
+    const char* Nome;
+    int Linhas;
+    bool PorNota;
+    // Per invoice: number, TOTALNF, IRRF, VLRRETPISCOFINS, NFS-e service value.
+    QList<std::tuple<const char*, double, double, double, const char*>> Notas;
+};
+
+void PrintTo(const CasoRetidoNotaServico& Caso, std::ostream* Saida) { *Saida << Caso.Nome; }
+
+class RetidoNotaServicoFormularios : public FormulariosFatura,
+                                     public ::testing::WithParamInterface<CasoRetidoNotaServico> {};
+
+TEST_P(RetidoNotaServicoFormularios, TotalSemOsRetidosENFSeComOValorDosServicos)
+{
+    const CasoRetidoNotaServico& caso = GetParam();
+    ServicosEmissaoFalsos servicos;
+    Registro<TVerificaInternetFatura>::Substituicao internet{[] { return true; }};
+    prepara(3, caso.Linhas, true, 0);
+    entrada.venda->TotalNF = 30;
+    parametros(QStringLiteral("PARAFAT"),
+               QStringLiteral("UMRECEBERPORNOTA = '%1'").arg(caso.PorNota ? QLatin1Char('S') : QLatin1Char('N')));
+    motor->UmReceberPorNotaAtivo = caso.PorNota;
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S'"));
+    entrada.tpOperacao = QStringLiteral("1");
+    motor->FUsaNFSe = true;
+    for (const auto& item : entrada.venda->vItens->Itens())
+        item->GetProduto()->SetTipoprod(QStringLiteral("S"));
+    itensDocumento(3, [](int, documentoImpostos::TItemDocumento& Item) {
+        Item.CodGrade = QStringLiteral("0000");
+        Item.SetTipoProd(QStringLiteral("S"));
+    });
+    auto digitadas = std::make_shared<TRetencoesimpostosprodutos>();
+    digitadas->SetBaseIrrf(30), digitadas->SetAliqIrrf(1.5), digitadas->SetVlrIrrf(0.45);
+    digitadas->SetBaseCsll(30), digitadas->SetAliqCsll(1), digitadas->SetVlrCsll(0.30);
+    digitadas->SetBasePis(30), digitadas->SetAliqPis(0.65), digitadas->SetVlrPis(0.20);
+    digitadas->SetBaseCofins(30), digitadas->SetAliqCofins(3), digitadas->SetVlrCofins(0.90);
+    entrada.venda->RetencoesImpostosProdutos = digitadas;
+    visao.DefinirTexto(QStringLiteral("Retencoes"), QStringLiteral("1,85"));
+    dialogos.responder(true);  // services without an ISS rate
+    motor->Execucao().btOkClick();
+
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), caso.Notas.size())
+        << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    for (const auto& [numero, total, irrf, retido, servico] : caso.Notas) {
+        const QString onde = QStringLiteral(" FROM NFSAIDC WHERE NUMNF = '%1'").arg(QLatin1String(numero));
+        EXPECT_NEAR(banco.valor(QStringLiteral("SELECT TOTALNF") + onde).toDouble(), total, 1e-9) << numero;
+        EXPECT_NEAR(banco.valor(QStringLiteral("SELECT IRRF") + onde).toDouble(), irrf, 1e-9) << numero;
+        EXPECT_NEAR(banco.valor(QStringLiteral("SELECT VLRRETPISCOFINS") + onde).toDouble(), retido, 1e-9) << numero;
+        TObjRPS rps;
+        TListaServicosNfe lista;
+        TNFSeFormulariosFatura(*motor).PPreencheRPSNota(rps, QLatin1String(numero), lista);
+        EXPECT_EQ(rps.GetValorServicos(), QLatin1String(servico)) << numero;
+        if (caso.PorNota)
+            EXPECT_NEAR(banco.valor(QStringLiteral("SELECT COALESCE(SUM(VALORDOCTO), 0) FROM DOCUREC WHERE "
+                                                   "CODDOCTO STARTING WITH '%1'")
+                                        .arg(QLatin1String(numero)))
+                            .toDouble(),
+                        total, 1e-9)
+                << numero;
+    }
+    // The NFS-e issued after the billing is the first invoice's.
+    ASSERT_EQ(servicos.rps.size(), 1u);
+    EXPECT_EQ(servicos.rps.front()->GetValorServicos(), QLatin1String(std::get<4>(caso.Notas.front())));
+    EXPECT_NEAR(banco.valor(QStringLiteral("SELECT SUM(VALORDOCTO) FROM DOCUREC")).toDouble(), 28.15, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RetidoNotaServicoFormularios,
+    ::testing::Values(
+        CasoRetidoNotaServico{"um_formulario", 10, false, {{"00000001", 28.15, 0.45, 1.40, "30.00"}}},
+        CasoRetidoNotaServico{"um_formulario_receber_por_nota", 10, true, {{"00000001", 28.15, 0.45, 1.40, "30.00"}}},
+        CasoRetidoNotaServico{"dois_formularios_receber_por_nota", 2, true,
+                              {{"00000001", 18.77, 0.30, 0.93, "20.00"}, {"00000002", 9.38, 0.15, 0.47, "10.00"}}}),
+    [](const ::testing::TestParamInfo<CasoRetidoNotaServico>& Info) { return std::string(Info.param.Nome); });
