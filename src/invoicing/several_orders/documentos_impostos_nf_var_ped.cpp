@@ -290,12 +290,9 @@ void TFaturamentoNfVarPed::cargaTributaria(TItemDocumento& Item)
 
 std::pair<double, double> TFaturamentoNfVarPed::percPisCofinsFilial()
 {
-    std::optional<std::pair<double, double>>& perc = leituras_->PercPisCofins;
-    if (!perc) {
-        const std::unique_ptr<TParatlm> paratlm = TParametrosBO::NovaInstancia(conexao_)->BuscaParatlm();
-        perc = paratlm ? std::make_pair(paratlm->GetPercpis(), paratlm->GetPerccofins()) : std::make_pair(0.0, 0.0);
-    }
-    return *perc;
+    // The same two rates the documents carry, from the kept row.
+    const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
+    return paratlm ? std::make_pair(paratlm->GetPercpis(), paratlm->GetPerccofins()) : std::make_pair(0.0, 0.0);
 }
 
 void TFaturamentoNfVarPed::acumulaDocumento(const TItemPedidoDocumentoNfVarPed& Origem)

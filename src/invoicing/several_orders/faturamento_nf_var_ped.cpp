@@ -1426,6 +1426,7 @@ void TFaturamentoNfVarPed::gravaItensPendentes()
     };
     QHash<QString, QHash<QString, QVariantList>> porDocumento;
     const QHash<size_t, std::pair<double, double>> descontos = rateiaDescontoPendentes();
+    const QHash<QString, double> fatoresRateio = fatoresRateioPendentes();
     for (size_t indice = 0; indice < itensPendentes_.size(); ++indice) {
         const TItemPendente& i = itensPendentes_[indice];
         const QString nota = i.Nota + QLatin1Char('|') + i.Serie;
@@ -1441,6 +1442,20 @@ void TFaturamentoNfVarPed::gravaItensPendentes()
                              dona->Frete == 0 && dona->Despesa == 0 && dona->Desconto == 0 && dona->Seguro == 0 &&
                              !servico(i.CodProd);
         TValores todos = i.Valores;
+        if (const auto fator = fatoresRateio.constFind(nota); fator != fatoresRateio.constEnd()) {
+            // The item's share of its invoice goes in with it, as the share
+            // written after the commit would leave it.
+            double q = 0, p = 0;
+            for (const auto& [nome, valor] : todos) {
+                if (nome == QLatin1String("Q"))
+                    q = valor.toDouble();
+                else if (nome == QLatin1String("PU"))
+                    p = valor.toDouble();
+            }
+            for (auto& [nome, valor] : todos)
+                if (nome == QLatin1String("RATEIO"))
+                    valor = q * p * *fator;
+        }
         if (entrada != documento->constEnd()) {
             const QVariantList& v = *entrada;
             for (auto& [nome, valor] : todos)
@@ -2342,6 +2357,33 @@ void TFaturamentoNfVarPed::PGravaPosNota(const TResultadoFaturamentoNfVarPed& Re
     posNota_ = true;
 }
 
+QHash<QString, double> TFaturamentoNfVarPed::fatoresRateioPendentes() const
+{
+    // By invoice, the factor that turns an item's value into its share of
+    // the invoice's value; only where every value is positive or zero and
+    // their sum is positive, so the sum the database takes is positive too.
+    QHash<QString, double> somas;
+    QSet<QString> negativos;
+    for (const TItemPendente& i : itensPendentes_) {
+        double q = 0, p = 0;
+        for (const auto& [nome, valor] : i.Valores) {
+            if (nome == QLatin1String("Q"))
+                q = valor.toDouble();
+            else if (nome == QLatin1String("PU"))
+                p = valor.toDouble();
+        }
+        const QString nota = i.Nota + QLatin1Char('|') + i.Serie;
+        if (q * p < 0)
+            negativos.insert(nota);
+        somas[nota] += q * p;
+    }
+    QHash<QString, double> fatores;
+    for (auto s = somas.constBegin(); s != somas.constEnd(); ++s)
+        if (s.value() > 0 && !negativos.contains(s.key()))
+            fatores.insert(s.key(), 100.0 / s.value());
+    return fatores;
+}
+
 void TFaturamentoNfVarPed::PGravaPercRateioItens()
 {
     // Keyed by item: several items of one product each keep their own share.
@@ -2356,8 +2398,12 @@ void TFaturamentoNfVarPed::PGravaPercRateioItens()
             continue;
         TValores v = chave;
         v.emplace_back(QStringLiteral("F"), 100.0 / s);
+        v.emplace_back(QStringLiteral("F2"), 100.0 / s);
+        // The items mostly went in with this share already: only the others
+        // are written.
         executa(QStringLiteral("UPDATE NFSAIDI SET PERCRATEIOITEM = QUANTIDADE * PRECOUNIT * :F WHERE CODEMPRESA = :E "
-                               "AND NUMNF = :N AND SERIE = :S"),
+                               "AND NUMNF = :N AND SERIE = :S AND PERCRATEIOITEM IS DISTINCT FROM QUANTIDADE * "
+                               "PRECOUNIT * :F2"),
                 v);
     }
 }

@@ -383,7 +383,6 @@ private:
         };
         QHash<QString, TDescricao> Descricoes;
         QHash<QPair<bool, int>, std::shared_ptr<const TRegistroCargatrib>> Cargas;
-        std::optional<std::pair<double, double>> PercPisCofins;
     };
     std::unique_ptr<TLeiturasDocumentos> leituras_;
     // An item row waiting for its invoice's documents to be complete.
@@ -464,4 +463,5 @@ private:
     // over on the last item, as the spread of the finishing steps would
     // write it; by item index in itensPendentes_.
     QHash<size_t, std::pair<double, double>> rateiaDescontoPendentes();
+    QHash<QString, double> fatoresRateioPendentes() const;
 };

@@ -185,6 +185,11 @@ TEST_F(FaturamentoNfVarPedTeste, APaperBillingWritesTheInvoiceItsLinksReceivable
     EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM DOCUREC WHERE CODDOCTO = 'ANTIGO'")), "0");
     EXPECT_EQ(texto(QStringLiteral("SELECT NUMDOCORIG || ':' || CAST(VALORMOV * 100 AS INTEGER) FROM MOVIMEN")), "VP000000011:1000");
     EXPECT_EQ(texto(QStringLiteral("SELECT CAST(SUM(PERCRATEIOITEM) AS INTEGER) FROM NFSAIDI")), "100");
+    // Each item's share is its value over the invoice's, to the last bit.
+    EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM NFSAIDI I WHERE I.PERCRATEIOITEM IS DISTINCT FROM "
+                                   "I.QUANTIDADE * I.PRECOUNIT * (100e0 / (SELECT SUM(J.QUANTIDADE * J.PRECOUNIT) "
+                                   "FROM NFSAIDI J WHERE J.NUMNF = I.NUMNF AND J.SERIE = I.SERIE))")),
+              "0");
     // Every goods item has its shares of freight, expenses, discount and
     // insurance, 0 when there is nothing to spread.
     EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM NFSAIDI WHERE VLRRATEIOFRETE IS NULL OR VLRRATEIOODESPESAS "

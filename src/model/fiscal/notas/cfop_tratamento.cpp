@@ -130,8 +130,15 @@ QString TCFOPTratamento::porProduto(const QString& CodProd, const TCandidatosCFO
 {
     bool importaCfop = false;
     try {
-        std::unique_ptr<TParanf> paranf = TParametrosBO::NovaInstancia(cfopConexaoParametros(database_))->BuscaParanf();
-        importaCfop = paranf && paranf->GetImportacfoporcpdv() == QLatin1String("S");
+        // Asked at every line of a billing: within a run's scope the switch
+        // is taken once.
+        TSQLConnection* conexao = cfopConexaoParametros(database_);
+        const auto importa = TCacheExecucao::Obter<bool>(
+            QStringLiteral("CFOP_IMPORTA_PRODUTO|%1").arg(reinterpret_cast<quintptr>(conexao)), [&] {
+                std::unique_ptr<TParanf> paranf = TParametrosBO::NovaInstancia(conexao)->BuscaParanf();
+                return std::make_shared<const bool>(paranf && paranf->GetImportacfoporcpdv() == QLatin1String("S"));
+            });
+        importaCfop = *importa;
     } catch (const std::exception&) {
         // Without the NF parameters the product's CFOPs are not offered.
         return {};
