@@ -66,7 +66,6 @@ void gravarCadastros(BancoNovoBench& Banco, QList<vendaImpostos::ProdutoImpostos
 }
 
 using faturamentoBench::carregarEntrada;
-using faturamentoBench::mediana;
 
 void limparFaturamento(BancoNovoBench& Banco)
 {

@@ -91,17 +91,6 @@ void limparFaturamento(BancoNovoBench& Banco, const char* const (&Tabelas)[N], c
     Banco.executar(ZeraNumeracao);
 }
 
-// The median and the slowest of single runs.
-inline Tempos mediana(std::vector<Tempos> Vezes)
-{
-    std::sort(Vezes.begin(), Vezes.end(), [](const Tempos& a, const Tempos& b) { return a.mediana < b.mediana; });
-    Tempos t = Vezes[Vezes.size() / 2];
-    t.pior = Vezes.back().mediana;
-    std::sort(Vezes.begin(), Vezes.end(), [](const Tempos& a, const Tempos& b) { return a.cpu < b.cpu; });
-    t.cpu = Vezes[Vezes.size() / 2].cpu;
-    return t;
-}
-
 inline void imprimir(const char* Titulo, const Tempos& T, int Itens)
 {
     std::printf("%s:\n  mediana %9.3f ms   pior %9.3f ms   %.1f comandos por item (%.0f no total, %.0f preparados)\n",

@@ -91,7 +91,6 @@ void gravarCadastros(BancoNovoBench& Banco, QList<vendaImpostos::ProdutoImpostos
 }
 
 using faturamentoBench::carregarEntrada;
-using faturamentoBench::mediana;
 
 void limparFaturamento(BancoNovoBench& Banco)
 {

@@ -7,9 +7,13 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QVariantList>
+
+#include <cstdio>
+#include <map>
 
 // Every row of one table, as its columns and their values.
 struct Linhas {
@@ -52,5 +56,53 @@ inline void inserirLinhas(TSQLConnection& Cn, const Linhas& L, const QString& Ch
         for (int i = 0; i < L.colunas.size(); ++i)
             q.ParamByName(L.colunas[i]).Value = v[i];
         q.ExecSQL();
+    }
+}
+
+// Every user table's rows, each as one text, counted: what a step changed is
+// found by comparing two of these.
+using FotoTabelas = std::map<QString, QHash<QString, int>>;
+
+inline FotoTabelas fotografarTabelas(TSQLConnection& Cn)
+{
+    QStringList nomes;
+    {
+        TSQLQuery t(&Cn);
+        t.SQL() << QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                                  "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL");
+        for (t.Open(); !t.Eof(); t.Next())
+            nomes << t.Fields(0).AsString();
+    }
+    FotoTabelas foto;
+    for (const QString& n : nomes) {
+        QHash<QString, int>& linhas = foto[n];
+        for (const QVariantList& v : lerLinhas(Cn, n).valores) {
+            QStringList textos;
+            for (const QVariant& x : v)
+                textos << (x.isNull() ? QStringLiteral("<null>") : x.toString());
+            ++linhas[textos.join(QChar(0x1f))];
+        }
+    }
+    return foto;
+}
+
+// The tables whose rows differ between two pictures, with the rows that
+// appeared (written or rewritten) and those that went.
+inline void imprimirTabelasMudadas(const FotoTabelas& Antes, const FotoTabelas& Depois)
+{
+    const auto faltam = [](const QHash<QString, int>& De, const QHash<QString, int>& Em) {
+        int n = 0;
+        for (auto it = De.cbegin(); it != De.cend(); ++it)
+            n += std::max(0, it.value() - Em.value(it.key()));
+        return n;
+    };
+    for (const auto& [tabela, depois] : Depois) {
+        const auto a = Antes.find(tabela);
+        const QHash<QString, int> vazia;
+        const QHash<QString, int>& antes = a == Antes.end() ? vazia : a->second;
+        const int novas = faltam(depois, antes);
+        const int sumidas = faltam(antes, depois);
+        if (novas > 0 || sumidas > 0)
+            std::printf("  %-24s %5d linhas novas ou reescritas, %5d sumidas\n", qPrintable(tabela), novas, sumidas);
     }
 }

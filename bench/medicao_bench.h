@@ -54,6 +54,17 @@ inline Tempos medir(int Vezes, const std::function<void()>& Preparar, const std:
             processador[processador.size() / 2]};
 }
 
+// The median and the slowest of single runs.
+inline Tempos mediana(std::vector<Tempos> Vezes)
+{
+    std::sort(Vezes.begin(), Vezes.end(), [](const Tempos& a, const Tempos& b) { return a.mediana < b.mediana; });
+    Tempos t = Vezes[Vezes.size() / 2];
+    t.pior = Vezes.back().mediana;
+    std::sort(Vezes.begin(), Vezes.end(), [](const Tempos& a, const Tempos& b) { return a.cpu < b.cpu; });
+    t.cpu = Vezes[Vezes.size() / 2].cpu;
+    return t;
+}
+
 // Runs Preparar (not counted), then Passo once, and prints the Quantos statements it ran most often, with
 // their counts: where a step's round trips go.
 inline void imprimirMaisExecutados(const char* Titulo, int Quantos, const std::function<void()>& Passo,

@@ -193,8 +193,11 @@ constexpr int kPedidos = 20;
 constexpr int kProdutos = 50;
 constexpr int kItens = kPedidos * kProdutos;
 constexpr int kVezes = 5;
+// The billings, alternating with the plain inserts.
+constexpr int kVezesFaturamento = 9;
 // What a paper billing writes, in the order the plain inserts write it again.
-const char* const kTabelas[] = {"NFSAIDC", "NFSAIDI", "NFEPEDI", "COMPLNF", "DOCUREC", "ENCEFATVARIOSPEDIDOS"};
+const char* const kTabelas[] = {"NFSAIDC", "NFSAIDI",  "NFEPEDI", "COMPLNF",
+                                "DOCUREC", "MOVIREC", "PARCPEDC", "ENCEFATVARIOSPEDIDOS"};
 
 class VisaoBench : public VisaoControlesFalsa<IVisaoNfVarPed> {
 public:
@@ -325,28 +328,48 @@ bool faturarEComparar(BancoNovoBench& Banco, TMotorNfVarPed& Motor, DialogosBenc
         Motor.BtEncerraSelecaoClick();
         informarPagamento(Motor);
     };
-    const Tempos faturamento = medir(kVezes, selecionar, [&] { gravou = Motor.PFaturaSelecao(Dialogos) && gravou; });
-    if (qEnvironmentVariableIsSet("MOVANTA_BENCH_SQL"))
-        imprimirMaisExecutados(Titulo, 15, [&] { Motor.PFaturaSelecao(Dialogos); }, selecionar);
+    if (qEnvironmentVariableIsSet("MOVANTA_BENCH_TABELAS")) {
+        selecionar();
+        const FotoTabelas antes = fotografarTabelas(Banco.cn);
+        Motor.PFaturaSelecao(Dialogos);
+        std::printf("%s, tabelas mudadas:\n", Titulo);
+        imprimirTabelasMudadas(antes, fotografarTabelas(Banco.cn));
+    }
+    // A first billing leaves the rows the plain inserts write again; then
+    // the two runs alternate, so that a load which comes and goes on the
+    // machine weighs on both alike.
+    selecionar();
+    gravou = Motor.PFaturaSelecao(Dialogos);
     if (!gravou || Avisos.quantas > 0 || contar(Banco, "SELECT COUNT(*) FROM NFSAIDC") != 1 ||
         contar(Banco, "SELECT COUNT(*) FROM NFEPEDI") != kPedidos) {
         std::fprintf(stderr, "%s: o faturamento não gravou a nota\n", Titulo);
         return false;
     }
-    imprimir(Titulo, faturamento);
-
     QList<Linhas> linhas;
     for (const char* t : kTabelas)
         linhas << lerLinhas(Banco.cn, QLatin1String(t));
-    const Tempos insercoes = medir(
-        kVezes, [&] { limparFaturamento(Banco); },
-        [&] {
-            Banco.cn.ExecutarEmTransacao([&] {
-                for (const Linhas& l : linhas)
-                    inserirLinhas(Banco.cn, l);
-                Banco.executar(QStringLiteral("UPDATE NUMERNF SET NUMNF = 1"));
-            });
+    const auto inserir = [&] {
+        Banco.cn.ExecutarEmTransacao([&] {
+            for (const Linhas& l : linhas)
+                inserirLinhas(Banco.cn, l);
+            Banco.executar(QStringLiteral("UPDATE NUMERNF SET NUMNF = 1"));
         });
+    };
+    std::vector<Tempos> faturamentos;
+    std::vector<Tempos> insercoesVezes;
+    for (int n = 0; n < kVezesFaturamento; ++n) {
+        faturamentos.push_back(medir(1, selecionar, [&] { gravou = Motor.PFaturaSelecao(Dialogos) && gravou; }));
+        insercoesVezes.push_back(medir(1, [&] { limparFaturamento(Banco); }, inserir));
+    }
+    if (!gravou || Avisos.quantas > 0) {
+        std::fprintf(stderr, "%s: um faturamento medido não gravou a nota\n", Titulo);
+        return false;
+    }
+    const Tempos faturamento = mediana(faturamentos);
+    const Tempos insercoes = mediana(insercoesVezes);
+    if (qEnvironmentVariableIsSet("MOVANTA_BENCH_SQL"))
+        imprimirMaisExecutados(Titulo, 15, [&] { Motor.PFaturaSelecao(Dialogos); }, selecionar);
+    imprimir(Titulo, faturamento);
     imprimir(TituloInsercoes, insercoes);
     std::printf("  razão %.2f (no processador %.2f)\n", faturamento.mediana / insercoes.mediana,
                 faturamento.cpu / insercoes.cpu);
