@@ -462,6 +462,10 @@ void TFormulariosFatura::gravaFormularios()
     const QList<bool> servicos = secaoServicos && !orcamento ? contagem.FItensServico() : QList<bool>();
     // The grades a product prints in one row share that row's lines on a form.
     const QList<QString> grades = orcamento ? QList<QString>() : contagem.FGradesDosItens();
+    // A row of grades split over forms prints on each the grades it holds.
+    const TLinhasFormularioFatura::TLinhasGrades linhasGrades = [&contagem](const QList<int>& Itens) {
+        return contagem.FLinhasGradesNoFormulario(Itens);
+    };
     QList<int> linhasCorte = linhasItens;
     const QList<int> linhasServicos = contagem.FLinhasServicos(servicos);
     for (int i = 0; i < servicos.size() && i < linhasItens.size(); ++i)
@@ -474,8 +478,10 @@ void TFormulariosFatura::gravaFormularios()
         notaUnica   ? QList<TLinhasFormularioFatura::TFormulario>{{0, fatias.Total()}}
         : orcamento ? TLinhasFormularioFatura::FCortaFormulariosOrcamento(linhasItens)
         : secaoServicos ? TLinhasFormularioFatura::FCortaFormulariosServicos(linhasCorte, servicos, linhasPorFormulario,
-                                                                             linhasServicoPorFormulario, grades)
-                        : TLinhasFormularioFatura::FCortaFormularios(linhasItens, linhasPorFormulario, grades);
+                                                                             linhasServicoPorFormulario, grades,
+                                                                             linhasGrades)
+                        : TLinhasFormularioFatura::FCortaFormularios(linhasItens, linhasPorFormulario, grades,
+                                                                     linhasGrades);
     const int formularios = cortes.size();
     // One invoice over several forms: the form of each item row; the
     // services of a services section fill the service lines of the forms.
@@ -484,9 +490,9 @@ void TFormulariosFatura::gravaFormularios()
         : servicos.contains(true)
             ? TLinhasFormularioFatura::FPaginasNotaUnicaServicos(linhasCorte, servicos, linhasPorFormulario,
                                                                  linhasServicoPorFormulario,
-                                                                 contagem.FGruposSubtotalIcms(), grades)
+                                                                 contagem.FGruposSubtotalIcms(), grades, linhasGrades)
             : TLinhasFormularioFatura::FPaginasNotaUnica(linhasItens, linhasPorFormulario,
-                                                         contagem.FGruposSubtotalIcms(), grades);
+                                                         contagem.FGruposSubtotalIcms(), grades, linhasGrades);
     TDespesasPrimeiroFormulario despesas(cab);
     // Over several forms only the first invoice's lines share the header
     // amounts.

@@ -50,14 +50,14 @@ bool TLinhasFormularioFatura::operacaoAjuste() const
     return op && op->GetTpoperacao() == QLatin1String("A");
 }
 
-bool TLinhasFormularioFatura::FLinhaLayout(const QString& Nome, int* Tamanho, int* Linha)
+bool TLinhasFormularioFatura::FLinhaLayout(const QString& Nome, int* Tamanho, int* Linha, QString* Rotulo)
 {
     const QString tabela = m_.LayoutNotaFiscal.trimmed().toUpper();
     if (!layoutDaNota(tabela))
         return false;
     const bool porFilial = tabela == QLatin1String("TABULANFEMP");
     TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT TAMANHO, LINHA FROM %1 WHERE UPPER(NOME) = UPPER(:NOME) "
+    q.SQL() << QStringLiteral("SELECT TAMANHO, LINHA, ROTULO FROM %1 WHERE UPPER(NOME) = UPPER(:NOME) "
                               "AND SELECIONADO_IMPRESSO = 'S'%2 ORDER BY POSICAO")
                    .arg(tabela, porFilial ? QStringLiteral(" AND CODEMPRESA = :CODEMPRESA") : QString());
     q.ParamByName(QStringLiteral("NOME")).SetAsString(Nome);
@@ -70,6 +70,8 @@ bool TLinhasFormularioFatura::FLinhaLayout(const QString& Nome, int* Tamanho, in
         *Tamanho = q.FieldByName(QStringLiteral("TAMANHO")).AsInteger();
     if (Linha)
         *Linha = q.FieldByName(QStringLiteral("LINHA")).AsInteger();
+    if (Rotulo)
+        *Rotulo = q.FieldByName(QStringLiteral("ROTULO")).AsString();
     return true;
 }
 
@@ -84,15 +86,24 @@ int TLinhasFormularioFatura::FTamDescricaoAvulsa()
 
 bool TLinhasFormularioFatura::FImprimeLotes()
 {
+    return FLinhasLote() > 0;
+}
+
+int TLinhasFormularioFatura::FLinhasLote()
+{
     const std::shared_ptr<const TParafat> parafat = m_.Parametros()->RetornaParafat();
     if (!parafat || parafat->GetControlelote() != QLatin1String("S"))
-        return false;
+        return 0;
     for (const char* nome : {"Lote Simples", "Lote Simples/Quant.", "Número de Lote"}) {
         int linha = 0;
-        if (FLinhaLayout(QString::fromUtf8(nome), nullptr, &linha))
-            return linha > 0;
+        if (!FLinhaLayout(QString::fromUtf8(nome), nullptr, &linha))
+            continue;
+        if (linha <= 0)
+            return 0;
+        // "Número de Lote" prints its lots from the line it is on.
+        return QString::fromUtf8(nome) == QStringLiteral("Número de Lote") ? 1 : linha;
     }
-    return false;
+    return 0;
 }
 
 bool TLinhasFormularioFatura::FImprimeAnvisa()
@@ -102,6 +113,43 @@ bool TLinhasFormularioFatura::FImprimeAnvisa()
         return false;
     int linha = 0;
     return FLinhaLayout(QStringLiteral("ANVISA"), nullptr, &linha) && linha > 0;
+}
+
+int TLinhasFormularioFatura::FLinhasAnvisa(bool TemAnvisa)
+{
+    lerLeiaute();
+    if (!imprimeAnvisa_)
+        return 0;
+    return linhaAnvisa_ - 1 + (TemAnvisa && tamanhoAnvisa_ > 0 ? 1 : 0);
+}
+
+int TLinhasFormularioFatura::FLinhasSeriesImpressas(const QString& Series)
+{
+    lerLeiaute();
+    const int minimas = FLinhasSeries(Series);
+    if (!imprimeSeries_ || Series.isEmpty())
+        return minimas;
+    const QString texto =
+        rotuloSeries_.trimmed().isEmpty() ? Series : rotuloSeries_.trimmed() + QStringLiteral(" -> ") + Series;
+    const int largura = larguraSeries_ > 0 ? larguraSeries_ : kCaracteresLinhaSeries;
+    const int linhasTexto = static_cast<int>((texto.size() + largura - 1) / largura);
+    // The first line feed, or without any the first line of the numbers,
+    // is the item's own line.
+    return qMax(minimas, linhaSeries_ + linhasTexto - 1);
+}
+
+void TLinhasFormularioFatura::lerLeiaute()
+{
+    if (leiauteLido_)
+        return;
+    leiauteLido_ = true;
+    tamDescricao_ = FTamDescricaoAvulsa();
+    linhasLote_ = FLinhasLote();
+    imprimeAnvisa_ = FImprimeAnvisa();
+    if (imprimeAnvisa_)
+        FLinhaLayout(QStringLiteral("ANVISA"), &tamanhoAnvisa_, &linhaAnvisa_);
+    imprimeSeries_ = FLinhaLayout(QStringLiteral("Número de Séries"), &larguraSeries_, &linhaSeries_, &rotuloSeries_);
+    linhaSeries_ = qMax(linhaSeries_, 0);
 }
 
 bool TLinhasFormularioFatura::FItemTemLotes(const QString& CodProd)
@@ -240,23 +288,37 @@ int TLinhasFormularioFatura::FLinhasItem(const TItem& Item)
 
 int TLinhasFormularioFatura::FLinhasGradesAgrupadas(const QString& CodProd, const QList<int>& IdItens)
 {
-    if (tamDescricao_ < 0)
-        tamDescricao_ = FTamDescricaoAvulsa();
-    if (imprimeLotes_ < 0)
-        imprimeLotes_ = FImprimeLotes() ? 1 : 0;
-    if (imprimeAnvisa_ < 0)
-        imprimeAnvisa_ = FImprimeAnvisa() ? 1 : 0;
+    lerLeiaute();
     int linhas = 1;
-    if (imprimeLotes_ == 1 && FItemTemLotes(CodProd))
-        ++linhas;
-    if (imprimeAnvisa_ == 1 && FProdutoTemAnvisa(CodProd))
-        ++linhas;
+    if (linhasLote_ > 0 && FItemTemLotes(CodProd))
+        linhas += linhasLote_;
+    if (imprimeAnvisa_)
+        linhas += FLinhasAnvisa(FProdutoTemAnvisa(CodProd));
     int descricao = 0;
     for (int id : IdItens)
         descricao = qMax(descricao, FLinhasExtrasDescricao(CodProd, id, tamDescricao_));
     linhas += descricao;
-    linhas += FLinhasSeries(FSeriesGradesAgrupadas(CodProd, IdItens));
+    linhas += FLinhasSeriesImpressas(FSeriesGradesAgrupadas(CodProd, IdItens));
     return linhas;
+}
+
+int TLinhasFormularioFatura::FLinhasGradesNoFormulario(const QList<int>& Itens)
+{
+    const TVendaNF* venda = m_.Documento();
+    if (!venda || !venda->vItens || Itens.isEmpty())
+        return 0;
+    const auto& itens = venda->vItens->Itens();
+    QString codProd;
+    QList<int> ids;
+    for (int i : Itens) {
+        if (i < 0 || i >= itens.size())
+            continue;
+        if (codProd.isEmpty() && itens[i]->GetProduto())
+            codProd = itens[i]->GetProduto()->GetCodprod();
+        ids << itens[i]->GetIdItem();
+    }
+    std::sort(ids.begin(), ids.end());
+    return FLinhasGradesAgrupadas(codProd, ids);
 }
 
 QString TLinhasFormularioFatura::FSeriesGradesAgrupadas(const QString& CodProd, const QList<int>& IdItens)
@@ -306,7 +368,7 @@ QList<QString> TLinhasFormularioFatura::FGradesDosItens()
 
 QList<int> TLinhasFormularioFatura::FLinhasItens()
 {
-    tamDescricao_ = imprimeLotes_ = imprimeAnvisa_ = -1;
+    leiauteLido_ = false;
     QList<int> linhas;
     const TVendaNF* venda = m_.Documento();
     if (!venda || !venda->vItens)
@@ -369,15 +431,33 @@ QHash<int, QString> TLinhasFormularioFatura::FGradesAgrupadas()
     static const char* const kColunas[] = {"CODCLIENTE", "CODPROD",          "CODTRIBUT", "UNIDADESAIDA",
                                            "MENSAGEMTRIB", "CFOP",           "CODPRODAGRUPADO", "TIPOPRECO",
                                            "CODTVENDA",  "CODCSOSN",         "LINHAPEDIDOCOMPRA"};
+    // Subtotalled by tax group, the grades of a row share their group too:
+    // the tax code and rate the invoice's rows take from the document.
+    QHash<int, QString> grupoIcms;
+    if (FSubtotalizaIcms())
+        if (const TVendaNF* venda = m_.Documento(); venda && venda->vItens)
+            for (const auto& item : venda->vItens->Itens()) {
+                const auto* icms = item->GetImpostos() ? item->GetImpostos()->GetICMS() : nullptr;
+                grupoIcms.insert(item->GetIdItem(), icms ? icms->GetCST() + QString::number(icms->GetAliquota(), 'f', 2)
+                                                         : QString());
+            }
     for (; !q.Eof(); q.Next()) {
         QStringList chave;
         for (const char* coluna : kColunas) {
             TField* f = q.FindField(QLatin1String(coluna));
             chave << (f ? f->AsString().trimmed() : QString());
         }
-        grades.insert(q.FieldByName(QStringLiteral("ID_ITEM")).AsInteger(), chave.join(QChar(0x1f)));
+        const int id = q.FieldByName(QStringLiteral("ID_ITEM")).AsInteger();
+        chave << grupoIcms.value(id);
+        grades.insert(id, chave.join(QChar(0x1f)));
     }
     return grades;
+}
+
+bool TLinhasFormularioFatura::FSubtotalizaIcms()
+{
+    return FLinhaLayout(QStringLiteral("SubTotalizar ICMS"))
+           && (FLinhaLayout(QStringLiteral("Gera Nota Unica")) || m_.FUsaNFe || m_.FUsaNFSe);
 }
 
 // ---------------------------------------------------------------------------
@@ -385,17 +465,19 @@ QHash<int, QString> TLinhasFormularioFatura::FGradesAgrupadas()
 
 QList<TLinhasFormularioFatura::TFormulario> TLinhasFormularioFatura::FCortaFormularios(const QList<int>& Linhas,
                                                                                       int Capacidade,
-                                                                                      const QList<QString>& Grades)
+                                                                                      const QList<QString>& Grades,
+                                                                                      const TLinhasGrades& LinhasGrades)
 {
     const int capacidade = qMax(Capacidade, 1);
     QList<TFormulario> formularios;
-    TGradesNosFormularios grades(Linhas, Grades);
+    TGradesNosFormularios grades(Linhas, Grades, LinhasGrades);
     int usadas = 0;
     for (int i = 0; i < Linhas.size(); ++i) {
-        const int l = grades.Linhas(i, qMax(Linhas[i], 0), static_cast<int>(formularios.size()));
+        int l = grades.Linhas(i, qMax(Linhas[i], 0), static_cast<int>(formularios.size()));
         if (formularios.isEmpty() || (l > 0 && usadas + l > capacidade)) {
             formularios.append({i, 0});
             usadas = 0;
+            l = grades.Linhas(i, qMax(Linhas[i], 0), static_cast<int>(formularios.size()));
         }
         grades.Coloca(i, static_cast<int>(formularios.size()));
         ++formularios.last().Quantos;
@@ -407,9 +489,10 @@ QList<TLinhasFormularioFatura::TFormulario> TLinhasFormularioFatura::FCortaFormu
 }
 
 QList<int> TLinhasFormularioFatura::FPaginasNotaUnica(const QList<int>& Linhas, int Capacidade,
-                                                      const QList<TChaveIcms>& Grupos, const QList<QString>& Grades)
+                                                      const QList<TChaveIcms>& Grupos, const QList<QString>& Grades,
+                                                      const TLinhasGrades& LinhasGrades)
 {
-    TGradesNosFormularios grades(Linhas, Grades);
+    TGradesNosFormularios grades(Linhas, Grades, LinhasGrades);
     const int capacidade = qMax(Capacidade, 1);
     const bool subtotais = !Grupos.isEmpty() && Grupos.size() == Linhas.size();
     QList<int> ordem(Linhas.size());
@@ -429,7 +512,13 @@ QList<int> TLinhasFormularioFatura::FPaginasNotaUnica(const QList<int>& Linhas, 
     int linha = 0;
     for (int k = 0; k < ordem.size(); ++k) {
         const int i = ordem[k];
-        const int linhasItem = grades.Linhas(i, qMax(Linhas[i], 0), linha / capacidade + 1);
+        int linhasItem = grades.Linhas(i, qMax(Linhas[i], 0), linha / capacidade + 1);
+        // An item that does not fit in the rest of the form starts the next
+        // one: its lines all print on the form of its row.
+        if (linhasItem > 0 && linha % capacidade != 0 && linha % capacidade + linhasItem > capacidade) {
+            linha += capacidade - linha % capacidade;
+            linhasItem = grades.Linhas(i, qMax(Linhas[i], 0), linha / capacidade + 1);
+        }
         // The last row of a group does not end on a form's last line, for
         // its subtotal would open the next form alone: it starts that form
         // and the subtotal follows it there.
@@ -451,7 +540,8 @@ QList<int> TLinhasFormularioFatura::FPaginasNotaUnica(const QList<int>& Linhas, 
 QList<int> TLinhasFormularioFatura::FPaginasNotaUnicaServicos(const QList<int>& Linhas, const QList<bool>& Servico,
                                                               int Capacidade, int CapacidadeServicos,
                                                               const QList<TChaveIcms>& Grupos,
-                                                              const QList<QString>& Grades)
+                                                              const QList<QString>& Grades,
+                                                              const TLinhasGrades& LinhasGrades)
 {
     QList<int> mercadorias, servicos;
     QList<int> linhasMercadorias, linhasServicos;
@@ -470,8 +560,17 @@ QList<int> TLinhasFormularioFatura::FPaginasNotaUnicaServicos(const QList<int>& 
             gruposMercadorias << Grupos[i];
     }
     QList<int> paginas(Linhas.size(), 1);
-    const QList<int> paginasMercadorias =
-        FPaginasNotaUnica(linhasMercadorias, Capacidade, gruposMercadorias, gradesMercadorias);
+    // The rows of grades are made of goods, given by their places among them.
+    TLinhasGrades linhasGradesMercadorias;
+    if (LinhasGrades)
+        linhasGradesMercadorias = [&](const QList<int>& Itens) {
+            QList<int> itens;
+            for (int k : Itens)
+                itens << mercadorias.value(k, -1);
+            return LinhasGrades(itens);
+        };
+    const QList<int> paginasMercadorias = FPaginasNotaUnica(linhasMercadorias, Capacidade, gruposMercadorias,
+                                                            gradesMercadorias, linhasGradesMercadorias);
     for (int k = 0; k < mercadorias.size(); ++k)
         paginas[mercadorias[k]] = paginasMercadorias[k];
     if (!servicos.isEmpty()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -12,19 +14,19 @@ class TSQLQuery;
 // The printed lines the items of an order take on a pre-printed invoice
 // form, and how the items are laid on the forms.
 //
-// An item takes its own line, plus one for its lot when the layout prints
-// lots and the item has them, one for its ANVISA data when the branch
-// prints them and the product has any, the lines beyond the first of its
-// free description wrapped to the layout's width, and the lines of its
-// serial numbers (110 characters a line).
+// An item takes its own line, plus the lines its lot, ANVISA and serial
+// number rows print under it (each row's line feeds, the first of which
+// ends the item's own line, and its text), the lines beyond the first of
+// its free description wrapped to the layout's width, and never fewer
+// lines for its serial numbers than one a 110 characters.
 class TLinhasFormularioFatura {
 public:
     explicit TLinhasFormularioFatura(TMotorFatura& Motor) : m_(Motor) {}
 
-    // The row Nome of the note's layout selected for printing; Tamanho and
-    // Linha take its size and line when given. False for a layout table
-    // the note cannot print on.
-    bool FLinhaLayout(const QString& Nome, int* Tamanho = nullptr, int* Linha = nullptr);
+    // The row Nome of the note's layout selected for printing; Tamanho,
+    // Linha and Rotulo take its size, line and caption when given. False
+    // for a layout table the note cannot print on.
+    bool FLinhaLayout(const QString& Nome, int* Tamanho = nullptr, int* Linha = nullptr, QString* Rotulo = nullptr);
 
     // --- Lines of the items --------------------------------------------------
 
@@ -40,6 +42,9 @@ public:
     // its lot and ANVISA lines, the longest of their free descriptions and
     // the lines of all their serial numbers. For one item, FLinhasItem.
     int FLinhasGradesAgrupadas(const QString& CodProd, const QList<int>& IdItens);
+    // The lines of a row of grades made of the items Itens (their places
+    // in the document) alone on a form: a form prints the grades it holds.
+    int FLinhasGradesNoFormulario(const QList<int>& Itens);
     // The serial numbers of the grades IdItens of CodProd printed as one
     // row, in that order, joined by " / ".
     QString FSeriesGradesAgrupadas(const QString& CodProd, const QList<int>& IdItens);
@@ -51,9 +56,24 @@ public:
     // Simples/Quant." and "Número de Lote" that is selected, at a line
     // above 0, and the branch controls lots.
     bool FImprimeLotes();
+    // The lines the lot row adds to an item with lots: the line feeds of
+    // "Lote Simples" and "Lote Simples/Quant.", which print the lot after
+    // them; one for "Número de Lote"; none when FImprimeLotes is false.
+    int FLinhasLote();
     // The branch prints ANVISA data and the layout row "ANVISA" is selected
     // at a line above 0.
     bool FImprimeAnvisa();
+    // The lines the ANVISA row adds to an item (FImprimeAnvisa): its line
+    // feeds, whatever the product, the first ending the item's own line;
+    // and the line of the product's ANVISA text (TemAnvisa) cut to the
+    // row's size, which prints nothing with size 0.
+    int FLinhasAnvisa(bool TemAnvisa);
+    // The lines the serial numbers Series take: as FLinhasSeries, or, when
+    // the layout prints the row "Número de Séries", as that row prints
+    // them when that is more: its line feeds, the first ending the item's
+    // own line, then the caption, " -> " and the numbers in lines of the
+    // row's size (110 when 0).
+    int FLinhasSeriesImpressas(const QString& Series);
     // The order holds lots of the product: lot write-offs of the order, or
     // for an operation of type "A" the lots it entered.
     bool FItemTemLotes(const QString& CodProd);
@@ -104,8 +124,14 @@ public:
         int Inicio = 0;
         int Quantos = 0;
     };
+    // LinhasGrades, when given, gives the lines of a row of grades made of
+    // the items it is given alone on a form (FLinhasGradesNoFormulario), so
+    // that a row split over forms takes on each the lines of its grades
+    // there; without it a row takes the most lines of its items on each.
+    using TLinhasGrades = std::function<int(const QList<int>& Itens)>;
     static QList<TFormulario> FCortaFormularios(const QList<int>& Linhas, int Capacidade,
-                                                const QList<QString>& Grades = {});
+                                                const QList<QString>& Grades = {},
+                                                const TLinhasGrades& LinhasGrades = {});
     // The ICMS group of an item for the subtotals by tax group: its tax
     // code and ICMS rate.
     struct TChaveIcms {
@@ -120,10 +146,13 @@ public:
     // that line stays there and the next item starts the next form. The
     // last item of a group never ends on a form's last line: it starts the
     // next form, so that its subtotal prints on the same form as it. An
-    // item of no line of its own stays on the form of the one before; rows
-    // of grades (Grades) are laid as FCortaFormularios lays them.
+    // item whose lines do not fit in what is left of a form starts the next
+    // one, for the printout prints all its lines on its form. An item of no
+    // line of its own stays on the form of the one before; rows of grades
+    // (Grades, LinhasGrades) are laid as FCortaFormularios lays them.
     static QList<int> FPaginasNotaUnica(const QList<int>& Linhas, int Capacidade,
-                                        const QList<TChaveIcms>& Grupos = {}, const QList<QString>& Grades = {});
+                                        const QList<TChaveIcms>& Grupos = {}, const QList<QString>& Grades = {},
+                                        const TLinhasGrades& LinhasGrades = {});
     // The ICMS group of each item of the document, in its order, when the
     // layout subtotals by tax group ("SubTotalizar ICMS" selected); empty
     // otherwise.
@@ -151,7 +180,8 @@ public:
     // an item that would pass its kind's lines starts the next form.
     static QList<TFormulario> FCortaFormulariosServicos(const QList<int>& Linhas, const QList<bool>& Servico,
                                                         int Capacidade, int CapacidadeServicos,
-                                                        const QList<QString>& Grades = {});
+                                                        const QList<QString>& Grades = {},
+                                                        const TLinhasGrades& LinhasGrades = {});
     // One invoice over several forms with a services section: the form
     // (from 1) of each item. The goods are laid on the item lines of the
     // forms as FPaginasNotaUnica lays them (Grupos, when given, holding a
@@ -159,7 +189,8 @@ public:
     // CapacidadeServicos service lines of each form in their order.
     static QList<int> FPaginasNotaUnicaServicos(const QList<int>& Linhas, const QList<bool>& Servico, int Capacidade,
                                                 int CapacidadeServicos, const QList<TChaveIcms>& Grupos = {},
-                                                const QList<QString>& Grades = {});
+                                                const QList<QString>& Grades = {},
+                                                const TLinhasGrades& LinhasGrades = {});
 
     // --- An order imported from a quote ----------------------------------------
 
@@ -207,8 +238,13 @@ public:
     // With the layout row "Agrupa Grades" selected (not for an NF-e, nor
     // for the newer invoice print, which prints each grade): the row each
     // not-cancelled item of the order is printed in, by its id; the grades
-    // of one product share it. Empty otherwise.
+    // of one product share it. Empty otherwise. Where the printout
+    // subtotals by tax group, only grades of one tax code and ICMS rate
+    // share a row, so that each subtotal holds its own group's values.
     QHash<int, QString> FGradesAgrupadas();
+    // The printout subtotals by tax group: "SubTotalizar ICMS" selected on
+    // one invoice over its forms or a service invoice.
+    bool FSubtotalizaIcms();
 
 private:
     QString codPedido() const;
@@ -219,19 +255,31 @@ private:
     bool operacaoAjuste() const;
 
     TMotorFatura& m_;
-    // Read once per run of FLinhasItens.
-    int tamDescricao_ = -1;
-    int imprimeLotes_ = -1;
-    int imprimeAnvisa_ = -1;
+    // The layout rows the lines of an item depend on, read once per run of
+    // FLinhasItens.
+    void lerLeiaute();
+    bool leiauteLido_ = false;
+    int tamDescricao_ = 0;
+    int linhasLote_ = 0;
+    bool imprimeAnvisa_ = false;
+    int linhaAnvisa_ = 0;
+    int tamanhoAnvisa_ = 0;
+    bool imprimeSeries_ = false;
+    int linhaSeries_ = 0;
+    int larguraSeries_ = 0;
+    QString rotuloSeries_;
 };
 
 // The lines each item takes on its form where the grades of a product print
-// as one row: the first item of a row on a form takes the row's lines (the
-// most any of its items was given), the others of that row on the same form
-// none. Items of no row take their own lines.
+// as one row: the first item of a row on a form takes the row's lines, the
+// others of that row on the same form what they add to it. Without
+// LinhasGrades a row takes the most any of its items was given, and its
+// other items on that form none. Items of no row take their own lines.
 class TGradesNosFormularios {
 public:
-    TGradesNosFormularios(const QList<int>& Linhas, const QList<QString>& Grades) : grades_(Grades)
+    TGradesNosFormularios(const QList<int>& Linhas, const QList<QString>& Grades,
+                          TLinhasFormularioFatura::TLinhasGrades LinhasGrades = {})
+        : grades_(Grades), linhasGrades_(std::move(LinhasGrades))
     {
         for (int i = 0; i < Grades.size() && i < Linhas.size(); ++i)
             if (!Grades[i].isEmpty())
@@ -244,16 +292,28 @@ public:
         const QString grade = grades_.value(Item);
         if (grade.isEmpty())
             return Proprias;
-        return formulario_.value(grade, -1) == Formulario ? 0 : linhasGrade_.value(grade);
+        const bool noFormulario = formulario_.value(grade, -1) == Formulario;
+        if (!linhasGrades_)
+            return noFormulario ? 0 : linhasGrade_.value(grade);
+        const QList<int> antes = noFormulario ? itens_.value(grade) : QList<int>();
+        const int com = linhasGrades_(antes + QList<int>{Item});
+        return antes.isEmpty() ? com : qMax(0, com - linhasGrades_(antes));
     }
     void Coloca(int Item, int Formulario)
     {
-        if (const QString grade = grades_.value(Item); !grade.isEmpty())
-            formulario_[grade] = Formulario;
+        const QString grade = grades_.value(Item);
+        if (grade.isEmpty())
+            return;
+        if (formulario_.value(grade, -1) != Formulario)
+            itens_[grade].clear();
+        itens_[grade] << Item;
+        formulario_[grade] = Formulario;
     }
 
 private:
     const QList<QString>& grades_;
+    TLinhasFormularioFatura::TLinhasGrades linhasGrades_;
     QHash<QString, int> linhasGrade_;
-    QHash<QString, int> formulario_;  // the last form each row was placed on
+    QHash<QString, int> formulario_;    // the last form each row was placed on
+    QHash<QString, QList<int>> itens_;  // the row's items on that form
 };

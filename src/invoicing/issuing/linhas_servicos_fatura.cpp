@@ -76,7 +76,7 @@ QList<int> TLinhasFormularioFatura::FLinhasServicos(const QList<bool>& Servico)
 QList<TLinhasFormularioFatura::TFormulario>
 TLinhasFormularioFatura::FCortaFormulariosServicos(const QList<int>& Linhas, const QList<bool>& Servico,
                                                    int Capacidade, int CapacidadeServicos,
-                                                   const QList<QString>& Grades)
+                                                   const QList<QString>& Grades, const TLinhasGrades& LinhasGrades)
 {
     const int capacidade[2] = {qMax(Capacidade, 1), qMax(CapacidadeServicos, 1)};
     QList<TFormulario> formularios;
@@ -84,14 +84,15 @@ TLinhasFormularioFatura::FCortaFormulariosServicos(const QList<int>& Linhas, con
     QList<QString> grades;
     for (int i = 0; i < Linhas.size(); ++i)
         grades << (Servico.value(i) ? QString() : Grades.value(i));
-    TGradesNosFormularios linhasGrades(Linhas, grades);
+    TGradesNosFormularios linhasGrades(Linhas, grades, LinhasGrades);
     int usadas[2] = {0, 0};
     for (int i = 0; i < Linhas.size(); ++i) {
         const int tipo = Servico.value(i) ? 1 : 0;
-        const int l = linhasGrades.Linhas(i, qMax(Linhas[i], 0), static_cast<int>(formularios.size()));
+        int l = linhasGrades.Linhas(i, qMax(Linhas[i], 0), static_cast<int>(formularios.size()));
         if (formularios.isEmpty() || (l > 0 && usadas[tipo] + l > capacidade[tipo])) {
             formularios.append({i, 0});
             usadas[0] = usadas[1] = 0;
+            l = linhasGrades.Linhas(i, qMax(Linhas[i], 0), static_cast<int>(formularios.size()));
         }
         linhasGrades.Coloca(i, static_cast<int>(formularios.size()));
         ++formularios.last().Quantos;

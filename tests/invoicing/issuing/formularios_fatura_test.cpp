@@ -1386,7 +1386,8 @@ TEST_F(FormulariosFatura, LinhasDosItensEFormularios)
 
     EXPECT_EQ(L::FPaginasNotaUnica(QList<int>(15, 1), 10),
               (QList<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2}));
-    EXPECT_EQ(L::FPaginasNotaUnica({4, 4, 4, 1}, 10), (QList<int>{1, 1, 1, 2}));
+    // An item that does not fit in the rest of a form starts the next one.
+    EXPECT_EQ(L::FPaginasNotaUnica({4, 4, 4, 1}, 10), (QList<int>{1, 1, 2, 2}));
     // A grouped row after the one that fills the form stays on its form.
     EXPECT_EQ(L::FPaginasNotaUnica({3, 0, 1}, 3), (QList<int>{1, 1, 2}));
 
@@ -1694,6 +1695,101 @@ TEST_F(FormulariosFatura, LinhasAnvisaLevamOUltimoMedicamentoAOutraNota)
     EXPECT_EQ(conta(QStringLiteral("NFSAIDI"), QStringLiteral("NUMNF = '00000002' AND CODPROD = '000007'")), 1);
 }
 
+// The lines an item's ANVISA, lot and serial rows add are the lines they
+// print under it: the row's line feeds, the first ending the item's own
+// line, then its text. An ANVISA row of size 0 prints no text, and its
+// feeds go with every item, medicine or not. Item 000001 has a lot and a
+// serial number, 000002 ANVISA data.
+TEST_F(FormulariosFatura, LinhasDasLinhasDeLoteAnvisaESeriesComoImprimem)
+{
+    prepara(2, 10, true, 0);
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("CONTROLELOTE = 'S', USAANVISA = 'S', CONTROLESERIE = 'S'"));
+    banco.executar(QStringLiteral("INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, "
+                                  "ID_ITEM, QUANTIDADE, QUANTRESERVADA) VALUES ('01', '51', '00000001', '000001', 'L1', 1, 1, 0)"));
+    banco.executar(QStringLiteral("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, ID_ITEM, "
+                                  "SEQUENCIA, CODIGOAGENTE) VALUES ('SN0001', '000001', '01', '51', '00000001', 1, 1, '')"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET CAMPOLIVRE3 = 'MS 123' WHERE CODPROD = '000002'"));
+    const struct {
+        const char* nome;
+        const char* campo;
+        int linha;
+        int tamanho;
+        const char* rotulo;
+        QList<int> linhas;
+    } casos[] = {
+        {"ANVISA na linha seguinte", "ANVISA", 1, 20, "", {1, 2}},
+        {"ANVISA duas linhas abaixo", "ANVISA", 2, 20, "", {2, 3}},
+        {"ANVISA sem tamanho", "ANVISA", 1, 0, "", {1, 1}},
+        {"ANVISA sem tamanho tres linhas abaixo", "ANVISA", 3, 0, "", {3, 3}},
+        {"lote na linha seguinte", "Lote Simples", 1, 20, "", {2, 1}},
+        {"lote duas linhas abaixo", "Lote Simples/Quant.", 2, 20, "", {3, 1}},
+        {"series na linha seguinte", "Número de Séries", 1, 0, "", {2, 1}},
+        {"series duas linhas abaixo", "Número de Séries", 2, 0, "", {3, 1}},
+        // "Séries -> SN0001" in lines of 8 characters.
+        {"series com rotulo em linhas curtas", "Número de Séries", 1, 8, "Séries", {3, 1}},
+    };
+    for (const auto& c : casos) {
+        banco.executar(QStringLiteral("DELETE FROM TABULANF WHERE POSICAO > 1"));
+        campoNota({.nome = QString::fromUtf8(c.campo), .produto = "S", .linha = c.linha, .coluna = 5,
+                   .tamanho = c.tamanho, .rotulo = QString::fromUtf8(c.rotulo)});
+        EXPECT_EQ(TLinhasFormularioFatura(*motor).FLinhasItens(), c.linhas) << c.nome;
+    }
+}
+
+// The printed lines of each form: the lines after the invoice number, which
+// opens each form, blank lines included.
+static QList<QStringList> linhasPorFormulario(const QString& Arquivo)
+{
+    QFile obtido(Arquivo);
+    EXPECT_TRUE(obtido.open(QIODevice::ReadOnly));
+    static const QRegularExpression linha(QStringLiteral("^\\[Pag\\d+,Lin\\d+\\]=(.*)$"));
+    QList<QStringList> formularios;
+    for (const QString& l : QString::fromUtf8(obtido.readAll()).split(QLatin1Char('\n'))) {
+        const auto m = linha.match(l);
+        if (!m.hasMatch())
+            continue;
+        const QString texto = m.captured(1).simplified();
+        static const QRegularExpression numero(QStringLiteral("^\\d{8}$"));
+        if (numero.match(texto).hasMatch())
+            formularios.append(QStringList());
+        else if (!formularios.isEmpty())
+            formularios.last() << texto;
+    }
+    return formularios;
+}
+
+// ANVISA data printed two lines under the item: a medicine takes three
+// lines and another item two, so on forms of four lines each item goes on
+// an invoice of its own, and every form prints its "TOTAL" on the line
+// after its four item lines. Counted as one line more for a medicine, two
+// items would go on each form and print five lines on it.
+TEST_F(FormulariosFatura, AnvisaDuasLinhasAbaixoNaoPassaDoFormulario)
+{
+    prepara(4, 4, true, 0);
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("USAANVISA = 'S'"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET CAMPOLIVRE1 = 'MS 1.0573' WHERE CODPROD IN ('000001', '000003')"));
+    campoNota({.nome = "Numero Nota Fiscal", .coluna = 50});
+    campoNota({.nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A", .tabela = "NFSaidI",
+               .campo = "CODPROD"});
+    campoNota({.nome = "Valor Total", .produto = "S", .coluna = 20, .tamanho = 10, .decimais = 2});
+    campoNota({.nome = "ANVISA", .produto = "S", .linha = 2, .coluna = 5, .tamanho = 20});
+    campoNota({.nome = "CAMPOLIVRE1", .coluna = 1, .rotulo = "TOTAL"});
+    campoNota({.nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
+    const QString saida = impressaoEmArquivo();
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 4);
+    const QList<QStringList> formularios = linhasPorFormulario(saida);
+    ASSERT_EQ(formularios.size(), 4);
+    for (const QStringList& f : formularios) {
+        ASSERT_GE(f.size(), 5);
+        EXPECT_EQ(f[4], QStringLiteral("TOTAL")) << f.join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_THAT(formularios[0].mid(0, 3), ElementsAre("000001 10,00", "", "MS 1.0573"));
+    EXPECT_THAT(formularios[1].mid(0, 2), ElementsAre("000002 10,00", ""));
+}
+
 // "Gera Nota Unica": 15 items at 10 a form make one invoice whose rows sit
 // on pages 1 and 2, on the form numbers that follow the stored one, which
 // moves past the last.
@@ -1953,6 +2049,60 @@ TEST_F(FormulariosFatura, GradeNoutroFormularioTemALinhaDela)
     EXPECT_EQ(TLinhasFormularioFatura::FPaginasNotaUnica({1, 1, 1, 1, 0}, 2, {}, {a, {}, {}, {}, a}),
               (QList<int>{1, 1, 2, 2, 3}));
     EXPECT_EQ(TLinhasFormularioFatura::FPaginasNotaUnica({1, 1, 0, 1}, 3, {}, {a, {}, a, {}}), (QList<int>{1, 1, 1, 1}));
+}
+
+// A row of grades split over two forms takes on each the lines of the
+// grades there: grade 0001 of 000001 with a free description of three
+// lines, 000002, and grade 0002 of 000001 with a one-line description, on
+// forms of three lines, make two invoices. Counted at the whole row's three
+// lines on the second form too, the second grade would take a third one.
+TEST_F(FormulariosFatura, GradesNoutroFormularioContamSoAsSuasLinhas)
+{
+    prepara(3, 3, true, 0);
+    gradesDoPrimeiroProduto(banco, *entrada.venda, {1, 3});
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES "
+                                  "(5, 'DESCRICAO AVULSA', 10, 'S')"));
+    banco.executar(QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, ID_ITEM, "
+                                  "DESCLIVRE) VALUES ('01', '51', '00000001', '000001', 1, '%1')")
+                       .arg(QString(25, QLatin1Char('d'))));
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 2);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(ID_ITEM) FROM (SELECT ID_ITEM FROM NFSAIDI "
+                                         "WHERE NUMNF = '00000002' ORDER BY ID_ITEM)"))
+                  .toString(),
+              QStringLiteral("2,3"));
+}
+
+// One invoice subtotalled by tax group, its grades grouped: the two grades
+// of 000001 at different ICMS rates print each in its own group, so that
+// each "SUB TOTAL" holds only its rate's items. Merged into one row at the
+// mean rate, both grades would go into one subtotal.
+TEST_F(FormulariosFatura, GradesDeOutraAliquotaSubtotalizamNoSeuGrupo)
+{
+    prepara(3, 10, true, 0);
+    gradesDoPrimeiroProduto(banco, *entrada.venda, {1, 2});
+    campoNota({.nome = "Numero Nota Fiscal", .coluna = 50});
+    campoNota({.nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A", .tabela = "NFSaidI",
+               .campo = "CODPROD"});
+    campoNota({.nome = "Valor Total", .produto = "S", .coluna = 20, .tamanho = 10, .decimais = 2});
+    campoNota({.nome = "Gera Nota Unica", .fixo = "S"});
+    campoNota({.nome = "SubTotalizar ICMS", .fixo = "S", .coluna = 5});
+    campoNota({.nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
+    for (const auto& item : entrada.venda->vItens->Itens())
+        if (item->GetIdItem() == 2)
+            item->GetImpostos()->GetICMS()->SetAliquota(12);
+    const QString saida = impressaoEmArquivo();
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(DISTINCT ALIQICM) FROM NFSAIDI WHERE CODPROD = '000001'"))
+                  .toString()
+                  .count(QLatin1Char(',')),
+              1);
+    EXPECT_THAT(linhasImpressas(saida), ElementsAre("00000001", "000001 10,00", "000003 10,00", "SUB TOTAL 20,00",
+                                                    "000001 10,00", "SUB TOTAL 10,00"));
 }
 
 // After the commit the run's invoices print on their forms as one job: 25
