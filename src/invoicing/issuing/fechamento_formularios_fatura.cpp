@@ -8,6 +8,7 @@
 
 #include "access/cadusua.h"
 #include "access/sessao.h"
+#include "core/db/field.h"
 #include "core/funcoes/excecao.h"
 #include "core/texto/arredondamento.h"
 #include "core/texto/formato_br.h"
@@ -135,6 +136,71 @@ void TFormulariosFatura::PGravaTotaisReceberNota()
          {QStringLiteral("SERIE"), SeriesImpressas.value(NotasImpressas.size() - 1)}});
 }
 
+namespace {
+
+// The delivery date and time the form leaves blank.
+struct TEntregaEmBranco {
+    bool Data = false;
+    bool Hora = false;
+};
+
+TEntregaEmBranco entregaEmBranco(IVisaoFatura& Visao)
+{
+    const QString hora = Visao.Texto(QStringLiteral("HoraEntrega"));
+    return {!formatoBR::lerData(Visao.Texto(QStringLiteral("DataEntrega")).trimmed()).isValid(),
+            hora.trimmed().isEmpty() || hora == QLatin1String("  :  ")};
+}
+
+consultaFatura::Parametros chavePedido(IVisaoFatura& Visao)
+{
+    return {{QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
+            {QStringLiteral("TIPOPEDIDO"), TMotorFatura::TipoPedidoNota},
+            {QStringLiteral("CODPEDIDO"), Visao.Texto(QStringLiteral("NumOrdem")).trimmed()}};
+}
+
+}  // namespace
+
+TFormulariosFatura::TEntregaPedido TFormulariosFatura::FEntregaPedido()
+{
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << QStringLiteral("SELECT DATAENTREGA, HORAENTREGA FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA "
+                              "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO");
+    consultaFatura::vincula(q, chavePedido(m_.Visao()));
+    q.Open();
+    TEntregaPedido entrega;
+    if (!q.Eof()) {
+        const TField& data = q.FieldByName(QStringLiteral("DATAENTREGA"));
+        const TField& hora = q.FieldByName(QStringLiteral("HORAENTREGA"));
+        if (!data.IsNull())
+            entrega.Data = data.AsDateTime();
+        if (!hora.IsNull())
+            entrega.Hora = hora.AsString();
+    }
+    return entrega;
+}
+
+void TFormulariosFatura::PMantemEntregaEmBranco(const TEntregaPedido& Guardada)
+{
+    const TEntregaEmBranco branco = entregaEmBranco(m_.Visao());
+    QStringList colunas;
+    consultaFatura::Parametros valores = chavePedido(m_.Visao());
+    if (branco.Data) {
+        colunas << QStringLiteral("DATAENTREGA = :DATAENTREGA");
+        valores << qMakePair(QStringLiteral("DATAENTREGA"), Guardada.Data);
+    }
+    if (branco.Hora) {
+        colunas << QStringLiteral("HORAENTREGA = :HORAENTREGA");
+        valores << qMakePair(QStringLiteral("HORAENTREGA"), Guardada.Hora);
+    }
+    if (colunas.isEmpty())
+        return;
+    consultaFatura::executa(m_.Conexao(),
+                            QStringLiteral("UPDATE PEDIDOC SET ") + colunas.join(QStringLiteral(", "))
+                                + QStringLiteral(" WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
+                                                 "AND CODPEDIDO = :CODPEDIDO"),
+                            valores);
+}
+
 void TFormulariosFatura::PAtualizaPedidoFaturado()
 {
     const QString pedido = m_.Visao().Texto(QStringLiteral("NumOrdem")).trimmed();
@@ -147,19 +213,18 @@ void TFormulariosFatura::PAtualizaPedidoFaturado()
          {QStringLiteral("TIPOPEDIDO"), TMotorFatura::TipoPedidoNota},
          {QStringLiteral("CODPEDIDO"), pedido}});
     // With an invoice the order takes the delivery the form left, a blank
-    // date or time included; without one a blank keeps the order's.
+    // date or time included (without one a blank keeps the order's, see
+    // PMantemEntregaEmBranco).
     if (m_.Marcado(QStringLiteral("CheckImprimir"))) {
-        const bool semData = !formatoBR::lerData(m_.Visao().Texto(QStringLiteral("DataEntrega")).trimmed()).isValid();
-        const QString hora = m_.Visao().Texto(QStringLiteral("HoraEntrega"));
-        const bool semHora = hora.trimmed().isEmpty() || hora == QLatin1String("  :  ");
-        if (semData || semHora)
+        const TEntregaEmBranco branco = entregaEmBranco(m_.Visao());
+        if (branco.Data || branco.Hora)
             consultaFatura::executa(
                 m_.Conexao(),
                 QStringLiteral("UPDATE PEDIDOC SET DATAENTREGA = IIF(:SEMDATA = 1, NULL, DATAENTREGA), "
                                "HORAENTREGA = IIF(:SEMHORA = 1, NULL, HORAENTREGA) WHERE CODEMPRESA = :CODEMPRESA "
                                "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO"),
-                {{QStringLiteral("SEMDATA"), semData ? 1 : 0},
-                 {QStringLiteral("SEMHORA"), semHora ? 1 : 0},
+                {{QStringLiteral("SEMDATA"), branco.Data ? 1 : 0},
+                 {QStringLiteral("SEMHORA"), branco.Hora ? 1 : 0},
                  {QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
                  {QStringLiteral("TIPOPEDIDO"), TMotorFatura::TipoPedidoNota},
                  {QStringLiteral("CODPEDIDO"), pedido}});

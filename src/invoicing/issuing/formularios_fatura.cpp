@@ -625,6 +625,12 @@ void TFormulariosFatura::gravaFormularios()
             PCompletaCabecalhoNota(Nota, {i == 0, somenteServicos, permutas, notaUnica,
                                           i == 0 ? despesas.Despesas() : 0, produtos,
                                           formularios > 1 ? &calculadas.Totais : nullptr, formularios == 1});
+            // Over several forms the additional data states the retained
+            // figures of this invoice, not the sale's.
+            if (formularios > 1)
+                Nota.SetDadosadic(TTextosFatura::FDadosAdicNota(
+                    Nota.GetDadosadic(), {Nota.GetVlrretpiscofins(), Nota.GetIrrf(), Nota.GetValorissretido(),
+                                          venda.RetencoesImpostosProdutos != nullptr}));
         });
         emissor->GravaNfSaidI(venda, [&](const TItem& Item, TNfsaidi& Linha) {
             if (const auto c = calculadas.PorItem.constFind(Item.GetIdItem()); c != calculadas.PorItem.cend())
@@ -729,8 +735,13 @@ void TFormulariosFatura::faturaSemNota()
 {
     TVendaNF& venda = *m_.Documento();
     venda.Numnf.clear();
+    // The issuer writes the delivery time the sale was loaded with; a blank
+    // on the form keeps what the order holds now (another station may have
+    // changed it since).
+    const TEntregaPedido entrega = FEntregaPedido();
     TEmissorNFBO::getInstancia(m_.Conexao(), TMotorFatura::Filial(), nullptr)->AtualizaPedidoC(venda);
     PAtualizaPedidoFaturado();
+    PMantemEntregaEmBranco(entrega);
     TSQLQuery q(m_.Conexao());
     q.SQL() << QStringLiteral("UPDATE PEDIDOC SET TIPODOCTO = :TIPODOCTO WHERE CODEMPRESA = :CODEMPRESA "
                               "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO");

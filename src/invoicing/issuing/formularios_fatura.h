@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <array>
 #include <optional>
 
@@ -288,6 +289,16 @@ public:
                                   double TotalProdutos);
 
 private:
+    // The order's delivery date and time as the run finds them (null when
+    // unset), before the issuer writes the sale's.
+    struct TEntregaPedido {
+        QVariant Data;
+        QVariant Hora;
+    };
+    TEntregaPedido FEntregaPedido();
+    // Without an invoice a delivery date or time the form leaves blank
+    // keeps what the order held (Guardada).
+    void PMantemEntregaEmBranco(const TEntregaPedido& Guardada);
     // The layout row of Nome selected for printing in the note's layout.
     bool linhaLayout(const QString& Nome, int* Tamanho = nullptr);
     // The writes of the run, inside its transaction.

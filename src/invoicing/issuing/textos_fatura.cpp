@@ -121,10 +121,9 @@ void TTextosFatura::PMontaDadosAdicionais(bool Reinicia)
             obs.Adiciona(QStringLiteral("Valor do IRRF R$ ") + formatarMascara(QStringLiteral("##0.00"), irrf));
         const double retido = Vizinhos.ValorPisCofinsCsllRetido ? Vizinhos.ValorPisCofinsCsllRetido() : 0;
         if (retido > 0) {
-            dados.RemoveComecando(QStringLiteral("Valor do PIS/COFINS/CSLL retido R$"));
+            dados.RemoveComecando(FPrefixoRetido(TLinhaRetido::PisCofinsCsllServicos).trimmed());
             if (m_.FUsaNFe)
-                dados.Adiciona(QStringLiteral("Valor do PIS/COFINS/CSLL retido R$ ")
-                               + formatarMascara(QStringLiteral("##0.00"), retido));
+                dados.Adiciona(FLinhaRetido(TLinhaRetido::PisCofinsCsllServicos, retido));
         }
     }
 
@@ -190,8 +189,7 @@ void TTextosFatura::PMontaDadosAdicionais(bool Reinicia)
         const TCliente* cliente = m_.Entrada().Cliente();
         const double iss = Vizinhos.ValorISSRetido ? Vizinhos.ValorISSRetido() : 0;
         if (filialRow && filialRow->GetGeraRetencaoISS() == 1 && cliente && cliente->GetRetemiss().trimmed() == QLatin1String("S") && iss > 0)
-            dados.Adiciona(QStringLiteral("ISS recolhido no valor total de R$")
-                           + formatarMascara(QStringLiteral("###,###,##0.00"), iss));
+            dados.Adiciona(FLinhaRetido(TLinhaRetido::IssRecolhido, iss));
     }
 
     // 17-19: fiscal classifications, e-commerce order, DAV.
@@ -226,12 +224,11 @@ void TTextosFatura::PMontaDadosAdicionais(bool Reinicia)
         if (paranf && paranf->GetExibirValoresImpostosDanfe() == 1) {
             double soma = 0;
             if (r.GetVlrIrrf() > 0) {
-                dados.Adiciona(QStringLiteral("Valor retido de IRRF R$ ") + formatarMascara(mascara, r.GetVlrIrrf()));
+                dados.Adiciona(FLinhaRetido(TLinhaRetido::IrrfDigitado, r.GetVlrIrrf()));
                 soma += r.GetVlrIrrf();
             }
             if (r.GetTotalPisCofinsCsll() > 0) {
-                dados.Adiciona(QStringLiteral("Valor do PIS/COFINS/CSLL retido R$ ")
-                               + formatarMascara(mascara, r.GetTotalPisCofinsCsll()));
+                dados.Adiciona(FLinhaRetido(TLinhaRetido::PisCofinsCsllDigitado, r.GetTotalPisCofinsCsll()));
                 soma += r.GetTotalPisCofinsCsll();
             }
             if (r.GetVlrInss() > 0) {

@@ -64,6 +64,36 @@ public:
     // --- tax texts of the billed invoice ----------------------------------
     void PComplementaTextosImpostos();
 
+    // --- retained figures of the additional data --------------------------
+    // The lines of the additional data that state a retained figure: the
+    // PIS, COFINS and CSLL of the services (as the form shows them, and as
+    // the billed document states them), those typed for the goods with
+    // their IRRF, and the ISS of a coupon's services.
+    enum class TLinhaRetido {
+        PisCofinsCsllServicos,
+        PisCofinsCsllNota,
+        PisCofinsCsllDigitado,
+        IrrfDigitado,
+        IssRecolhido,
+    };
+    // The line's text before its value.
+    static QString FPrefixoRetido(TLinhaRetido Linha);
+    // The line stating Valor.
+    static QString FLinhaRetido(TLinhaRetido Linha, double Valor);
+    // What one invoice of the sale withholds, by its own columns.
+    struct TRetidosNota {
+        double PisCofinsCsll = 0;  // VLRRETPISCOFINS
+        double Irrf = 0;           // IRRF
+        double IssRetido = 0;      // VALORISSRETIDO
+        bool Digitados = false;    // the retentions were typed for the sale
+    };
+    // The additional data of one of the several invoices of a sale: each
+    // line stating a retained figure that the invoice carries its own share
+    // of is written again with the invoice's value, or left out when the
+    // invoice has none to state (as the text leaves out a figure that is
+    // not positive). The other lines stay as they are.
+    static QString FDadosAdicNota(const QString& Texto, const TRetidosNota& Nota);
+
     // --- layout for pre-printed forms -------------------------------------
     void PCarregaMemos(QString& Texto, int& Linhas, std::array<QString, 100>& LinhasAdic);
     void PFormataMemoObservacao(QString& Texto, int& Linhas);

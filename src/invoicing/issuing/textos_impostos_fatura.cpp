@@ -29,6 +29,8 @@
 #include "refdata/estados_dao.h"
 #include "refdata/filiais.h"
 
+#include <QRegularExpression>
+
 namespace textosImpostos {
 
 QString valor(const char* Mascara, double V) { return formatarMascara(QString::fromLatin1(Mascara), V); }
@@ -104,10 +106,9 @@ void TTextosFatura::PComplementaTextosImpostos()
         obs.Adiciona(QStringLiteral("Valor do IRRF: R$ ") + valor("##0.00", venda->GetTotalIRRF()));
     }
     if ((!operacao || operacao->GetNaogerapiscofins() != 1) && venda->GetTotalRetencaoPisCofins() > 0) {
-        dados.RemoveComecando(QStringLiteral("Valor do PIS/COFINS/CSLL retido: R$"));
+        dados.RemoveComecando(FPrefixoRetido(TLinhaRetido::PisCofinsCsllNota).trimmed());
         if (m_.FUsaNFe || m_.FUsaNFSe)
-            dados.Adiciona(QStringLiteral("Valor do PIS/COFINS/CSLL retido: R$ ")
-                           + valor("##0.00", venda->GetTotalRetencaoPisCofins()));
+            dados.Adiciona(FLinhaRetido(TLinhaRetido::PisCofinsCsllNota, venda->GetTotalRetencaoPisCofins()));
     }
     if (venda->GetTotalINSS() > 0) {
         obs.RemoveContendo(QStringLiteral("Valor do INSS: R$"));
@@ -224,4 +225,81 @@ void TTextosFatura::PComplementaTextosImpostos()
                 l.chop(3);
         dados.DefinirTexto(TFuncoes::TrocarAcentos(linhas.join(QStringLiteral("\r\n")), true));
     }
+}
+
+// --- retained figures of the additional data ---------------------------------
+
+namespace {
+
+struct TFormatoRetido {
+    const char* Prefixo;
+    const char* Mascara;
+};
+
+TFormatoRetido formatoRetido(TTextosFatura::TLinhaRetido Linha)
+{
+    using L = TTextosFatura::TLinhaRetido;
+    switch (Linha) {
+        case L::PisCofinsCsllServicos:
+            return {"Valor do PIS/COFINS/CSLL retido R$ ", "##0.00"};
+        case L::PisCofinsCsllNota:
+            return {"Valor do PIS/COFINS/CSLL retido: R$ ", "##0.00"};
+        case L::PisCofinsCsllDigitado:
+            return {"Valor do PIS/COFINS/CSLL retido R$ ", "#,###,##0.00"};
+        case L::IrrfDigitado:
+            return {"Valor retido de IRRF R$ ", "#,###,##0.00"};
+        case L::IssRecolhido:
+            break;
+    }
+    return {"ISS recolhido no valor total de R$", "###,###,##0.00"};
+}
+
+}  // namespace
+
+QString TTextosFatura::FPrefixoRetido(TLinhaRetido Linha)
+{
+    return QString::fromUtf8(formatoRetido(Linha).Prefixo);
+}
+
+QString TTextosFatura::FLinhaRetido(TLinhaRetido Linha, double Valor)
+{
+    return FPrefixoRetido(Linha) + valor(formatoRetido(Linha).Mascara, Valor);
+}
+
+QString TTextosFatura::FDadosAdicNota(const QString& Texto, const TRetidosNota& Nota)
+{
+    using L = TLinhaRetido;
+    struct TFigura {
+        L Linha;
+        double Valor;
+    };
+    // The figures the invoice's columns hold as its own share: typed
+    // retentions give every invoice its share of the PIS, COFINS, CSLL and
+    // IRRF; computed ones the PIS, COFINS and CSLL of its own lines.
+    QList<TFigura> figuras;
+    if (Nota.Digitados)
+        figuras << TFigura{L::PisCofinsCsllDigitado, Nota.PisCofinsCsll} << TFigura{L::IrrfDigitado, Nota.Irrf};
+    else
+        figuras << TFigura{L::PisCofinsCsllServicos, Nota.PisCofinsCsll}
+                << TFigura{L::PisCofinsCsllNota, Nota.PisCofinsCsll};
+    figuras << TFigura{L::IssRecolhido, Nota.IssRetido};
+
+    static const QRegularExpression numero(QStringLiteral("^[0-9.,]+$"));
+    const QString quebra = QStringLiteral("\r\n");
+    QStringList linhas;
+    for (const QString& linha : Texto.split(quebra)) {
+        bool trocada = false;
+        for (const TFigura& f : figuras) {
+            const QString prefixo = FPrefixoRetido(f.Linha);
+            if (!linha.startsWith(prefixo) || !numero.match(linha.mid(prefixo.size())).hasMatch())
+                continue;
+            if (f.Valor > 0)
+                linhas << FLinhaRetido(f.Linha, f.Valor);
+            trocada = true;
+            break;
+        }
+        if (!trocada)
+            linhas << linha;
+    }
+    return linhas.join(quebra);
 }

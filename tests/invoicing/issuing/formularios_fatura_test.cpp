@@ -18,6 +18,7 @@
 #include "invoicing/issuing/nfse_formularios_fatura.h"
 #include "invoicing/issuing/preparacao_fatura.h"
 #include "invoicing/issuing/receber_formularios_fatura.h"
+#include "invoicing/issuing/textos_fatura.h"
 #include "invoicing/issuing/transporte_fatura.h"
 #include "model/estoque/documentos/dm_imprime_pedido.h"
 #include "model/estoque/movimento/estoque_bo.h"
@@ -87,6 +88,7 @@ struct DestinoImpressaoFalso : IDialogosFatura {
     }
 };
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -377,6 +379,55 @@ INSTANTIATE_TEST_SUITE_P(Casos, PedidoFaturadoFormularios,
                                            CasoPedidoFaturado{"davJaFaturado", true, "S", "S", 0},
                                            CasoPedidoFaturado{"davCancelado", true, "X", "X", 0}),
                          [](const auto& Info) { return std::string(Info.param.nome); });
+
+// The delivery date and time the order keeps. The sale was loaded with
+// 09:00 and another station has since stored 20/12/2026 10:00 on the order.
+// Without an invoice a blank date or time keeps what the order holds; with
+// one a blank is written blank; typed values are written either way.
+struct CasoEntregaPedido {
+    const char* nome;
+    bool emitirNF;
+    const char* dataTela;
+    const char* horaTela;
+    QDate data;
+    const char* hora;  // nullptr: null
+};
+
+class EntregaPedidoFormularios : public FormulariosFatura,
+                                 public ::testing::WithParamInterface<CasoEntregaPedido> {};
+
+TEST_P(EntregaPedidoFormularios, BrancoSemNotaMantemOQueOPedidoGuarda)
+{
+    const CasoEntregaPedido& caso = GetParam();
+    prepara(3, 10, caso.emitirNF, 0);
+    entrada.venda->HoraEntrega = QStringLiteral("09:00");
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET DATAENTREGA = '2026-12-20', HORAENTREGA = '10:00' "
+                                  "WHERE TIPOPEDIDO = '51'"));
+    visao.DefinirTexto(QStringLiteral("DataEntrega"), QLatin1String(caso.dataTela));
+    visao.DefinirTexto(QStringLiteral("HoraEntrega"), QLatin1String(caso.horaTela));
+    motor->FFormaPagamento.reset();
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(faturado(), QStringLiteral("S"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT DATAENTREGA FROM PEDIDOC WHERE TIPOPEDIDO = '51'")).toDate(),
+              caso.data);
+    const QVariant hora = banco.valor(QStringLiteral("SELECT HORAENTREGA FROM PEDIDOC WHERE TIPOPEDIDO = '51'"));
+    if (caso.hora)
+        EXPECT_EQ(hora.toString(), QLatin1String(caso.hora));
+    else
+        EXPECT_TRUE(hora.isNull()) << hora.toString().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EntregaPedidoFormularios,
+    ::testing::Values(
+        CasoEntregaPedido{"semNotaEmBranco", false, "  /  /    ", "  :  ", QDate(2026, 12, 20), "10:00"},
+        CasoEntregaPedido{"semNotaDigitada", false, "21/12/2026", "11:30", QDate(2026, 12, 21), "11:30"},
+        CasoEntregaPedido{"semNotaSoAData", false, "21/12/2026", "  :  ", QDate(2026, 12, 21), "10:00"},
+        CasoEntregaPedido{"comNotaEmBranco", true, "  /  /    ", "  :  ", QDate(), nullptr},
+        CasoEntregaPedido{"comNotaDigitada", true, "21/12/2026", "11:30", QDate(2026, 12, 21), "11:30"}),
+    [](const auto& Info) { return std::string(Info.param.nome); });
 
 // With the blind check of the counter, billing the DAV's order logs its
 // delivery as in transit.
@@ -3462,12 +3513,32 @@ TEST_P(RetencoesDigitadasFormularios, RepartidasPeloTotalDeCadaNota)
         digitadas->SetBasePis(55), digitadas->SetAliqPis(0.65), digitadas->SetVlrPis(0.36);
         digitadas->SetBaseCofins(55), digitadas->SetAliqCofins(3), digitadas->SetVlrCofins(1.65);
         entrada.venda->RetencoesImpostosProdutos = digitadas;
+        // The additional data as the form composes it with the values shown
+        // for an NF-e: the typed IRRF and PIS/COFINS/CSLL, and the sale's
+        // value without them.
+        parametros(QStringLiteral("PARANF"), QStringLiteral("EXIBIRVALORESIMPOSTOSDANFE = 1"));
+        motor->FUsaNFe = true;
+        motor->Textos().PMontaDadosAdicionais(true);
+        motor->FUsaNFe = false;
         motor->FFormaPagamento.reset();
         motor->Execucao().btOkClick();
 
         ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), notas) << dialogos.textos().join(QLatin1Char('|')).toStdString();
         for (int n = 0; n < notas; ++n) {
             const QString onde = QStringLiteral(" FROM NFSAIDC WHERE NUMNF = '%1'").arg(n + 1, 8, 10, QLatin1Char('0'));
+            // Each invoice states its own share; the sale's value stays.
+            const QStringList dados =
+                banco.valor(QStringLiteral("SELECT DADOSADIC") + onde).toString().split(QStringLiteral("\r\n"));
+            const auto valor = [&](const Coluna& c) { return formatoBR::numero(notas == 1 ? c.digitado : c.notas[n], 2); };
+            for (const auto& [prefixo, coluna] :
+                 {std::pair{"Valor retido de IRRF R$ ", &colunas[0]}, std::pair{"Valor do PIS/COFINS/CSLL retido R$ ", &colunas[7]}}) {
+                EXPECT_THAT(dados, Contains(QLatin1String(prefixo) + valor(*coluna))) << prefixo << " " << n + 1;
+                EXPECT_EQ(std::count_if(dados.cbegin(), dados.cend(),
+                                        [&](const QString& l) { return l.startsWith(QLatin1String(prefixo)); }),
+                          1)
+                    << prefixo << " " << n + 1;
+            }
+            EXPECT_THAT(dados, Contains(QStringLiteral("VALOR DA NOTA FISCAL C/ RETENÇÃO R$ 46,61"))) << n + 1;
             for (const Coluna& c : colunas)
                 EXPECT_NEAR(banco.valor(QStringLiteral("SELECT ") + QLatin1String(c.nome) + onde).toDouble(),
                             notas == 1 ? c.digitado : c.notas[n], 1e-9)
@@ -3509,17 +3580,21 @@ TEST_F(FormulariosFatura, CadaFormularioRetemOPisCofinsDasSuasLinhas)
     });
     // Withheld by the lines, not typed on the retention dialog.
     visao.Mostrar(QStringLiteral("btnInfRetImpostos"), false);
+    // The additional data states the sale's figure as the form shows it.
+    visao.DefinirLinhas(QStringLiteral("DadosAdic"),
+                        {QStringLiteral("DADOS DA FILIAL"), QStringLiteral("Valor do PIS/COFINS/CSLL retido R$ 1,50")});
     motor->FFormaPagamento.reset();
     dialogos.responder(true);  // services without an ISS rate
     motor->Execucao().btOkClick();
 
     ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 2) << dialogos.textos().join(QLatin1Char('|')).toStdString();
-    for (const auto& [numero, retido] : {std::pair{"00000001", 1.0}, std::pair{"00000002", 0.5}})
-        EXPECT_NEAR(banco.valor(QStringLiteral("SELECT VLRRETPISCOFINS FROM NFSAIDC WHERE NUMNF = '%1'")
-                                    .arg(QLatin1String(numero)))
-                        .toDouble(),
-                    retido, 1e-9)
+    for (const auto& [numero, retido, linha] : {std::tuple{"00000001", 1.0, "1,00"}, std::tuple{"00000002", 0.5, "0,50"}}) {
+        const QString onde = QStringLiteral(" FROM NFSAIDC WHERE NUMNF = '%1'").arg(QLatin1String(numero));
+        EXPECT_NEAR(banco.valor(QStringLiteral("SELECT VLRRETPISCOFINS") + onde).toDouble(), retido, 1e-9) << numero;
+        EXPECT_EQ(banco.valor(QStringLiteral("SELECT DADOSADIC") + onde).toString(),
+                  QStringLiteral("DADOS DA FILIAL\r\nValor do PIS/COFINS/CSLL retido R$ ") + QLatin1String(linha))
             << numero;
+    }
     EXPECT_NEAR(banco.valor(QStringLiteral("SELECT SUM(VLRRETPISCOFINS) FROM NFSAIDC")).toDouble(), 1.5, 1e-9);
 }
 

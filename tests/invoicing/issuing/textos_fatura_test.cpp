@@ -292,4 +292,45 @@ TEST_F(TextosFatura, TheDeliveryPlaceLineOnlyWhenItDiffersFromTheNfeAddress)
     EXPECT_EQ(dados(), QStringList{QStringLiteral("Local de Entrega: RUA A, 10, SALA 2, CENTRO, CIDADE, 01000000, SP")});
 }
 
+// One of several invoices of a sale states its own retained figures: each
+// line of the sale's figure is written again, in the line's own format,
+// with the invoice's value, or left out when the invoice has none; other
+// lines, and a line whose tail is not a figure, stay.
+TEST(DadosAdicNota, EachRetainedLineTakesTheInvoicesOwnFigure)
+{
+    using R = TTextosFatura::TRetidosNota;
+    struct Caso {
+        const char* nome;
+        R nota;
+        QStringList antes;
+        QStringList depois;
+    };
+    const QString outra = QStringLiteral("Pedido: 00000001");
+    const Caso casos[] = {
+        {"computed", R{1, 0.30, 0, false},
+         {outra, QStringLiteral("Valor do PIS/COFINS/CSLL retido R$ 1,50"),
+          QStringLiteral("Valor do PIS/COFINS/CSLL retido: R$ 1,50"), QStringLiteral("Valor retido de IRRF R$ 0,83")},
+         {outra, QStringLiteral("Valor do PIS/COFINS/CSLL retido R$ 1,00"),
+          QStringLiteral("Valor do PIS/COFINS/CSLL retido: R$ 1,00"), QStringLiteral("Valor retido de IRRF R$ 0,83")}},
+        {"typed", R{1234.5, 0.38, 0, true},
+         {QStringLiteral("Valor retido de IRRF R$ 0,83"), QStringLiteral("Valor do PIS/COFINS/CSLL retido R$ 2.469,00"),
+          QStringLiteral("Valor retido de INSS R$ 1,00"), outra},
+         {QStringLiteral("Valor retido de IRRF R$ 0,38"), QStringLiteral("Valor do PIS/COFINS/CSLL retido R$ 1.234,50"),
+          QStringLiteral("Valor retido de INSS R$ 1,00"), outra}},
+        {"none_left_out", R{0, 0, 0, true},
+         {QStringLiteral("Valor retido de IRRF R$ 0,83"), outra, QStringLiteral("Valor do PIS/COFINS/CSLL retido R$ 2,56")},
+         {outra}},
+        {"iss", R{0, 0, 12.5, false},
+         {QStringLiteral("ISS recolhido no valor total de R$25,00"), QString()},
+         {QStringLiteral("ISS recolhido no valor total de R$12,50"), QString()}},
+        {"not_a_figure", R{1, 0, 0, false},
+         {QStringLiteral("Valor do PIS/COFINS/CSLL retido R$ 1,50 conforme contrato")},
+         {QStringLiteral("Valor do PIS/COFINS/CSLL retido R$ 1,50 conforme contrato")}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(TTextosFatura::FDadosAdicNota(c.antes.join(QStringLiteral("\r\n")), c.nota),
+                  c.depois.join(QStringLiteral("\r\n")))
+            << c.nome;
+}
+
 }  // namespace
