@@ -21,6 +21,7 @@
 #include "invoicing/issuing/preparacao_fatura.h"
 #include "invoicing/issuing/textos_fatura.h"
 #include "invoicing/issuing/visao_fatura.h"
+#include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "params/faturamento/cdoperc.h"
@@ -397,9 +398,24 @@ void TImpressaoFatura::PImprimeNota()
     const auto parafat = m_.Parametros()->RetornaParafat();
     const bool umPorNota = parafat && MarcaSim(parafat->GetUmreceberpornota());
     primeiraNota_ = true;
+    // A sale billed as several invoices prints on each the retained figures
+    // of that invoice, as its additional data states them.
+    int quantasNotas = 0;
+    for (notas.First(); !notas.Eof(); notas.Next())
+        ++quantasNotas;
+    const QStringList dadosAdicVenda = dadosAdic_;
+    const TVendaNF* venda = m_.Documento();
+    const bool retencoesDigitadas = venda && venda->RetencoesImpostosProdutos != nullptr;
     for (notas.First(); !notas.Eof(); notas.Next()) {
         numNF_ = conjuntos_.Campo(u"NfSaidC"_s, u"NUMNF"_s);
         serie_ = conjuntos_.Campo(u"NfSaidC"_s, u"SERIE"_s);
+        if (quantasNotas > 1)
+            dadosAdic_ = TTextosFatura::FDadosAdicNota(dadosAdicVenda.join(u"\r\n"_s),
+                                                       {conjuntos_.CampoReal(u"NfSaidC"_s, u"VLRRETPISCOFINS"_s),
+                                                        conjuntos_.CampoReal(u"NfSaidC"_s, u"IRRF"_s),
+                                                        conjuntos_.CampoReal(u"NfSaidC"_s, u"VALORISSRETIDO"_s),
+                                                        retencoesDigitadas})
+                             .split(u"\r\n"_s);
         conjuntos_.Abrir(u"Cliente"_s, u"SELECT * FROM CLIENTE WHERE CODCLIENTE = :C"_s,
                          {{u"C"_s, conjuntos_.Campo(u"NfSaidC"_s, u"CODCLIENTE"_s)}});
         conjuntos_.Abrir(u"CondPag"_s, u"SELECT * FROM CONDPAG WHERE CODPRAZO = :C"_s,

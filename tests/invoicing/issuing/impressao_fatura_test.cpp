@@ -123,6 +123,43 @@ TEST_F(ImpressaoFatura, NotaUnicaEmDuasPaginas)
     EXPECT_EQ(imprime(), guardado("nota_unica_duas_paginas.txt"));
 }
 
+// A sale billed as two invoices prints on each, in its additional-data
+// lines, the retained PIS/COFINS/CSLL of that invoice; a sale of one
+// invoice prints the lines as composed.
+TEST_F(ImpressaoFatura, LinhasAdicionaisComORetidoDeCadaNota)
+{
+    campo({.nome = "Numero Nota Fiscal", .coluna = 1});
+    campo({.nome = "Linha Adicional 1", .linha = 1, .coluna = 1, .tamanho = 60});
+    campo({.nome = "Linha Adicional 2", .linha = 1, .coluna = 1, .tamanho = 60});
+    campo({.nome = "Numero Nota Fiscal", .linha = 1, .coluna = 1});
+    opcao("Qtd. De Itens", 1);
+    opcao("Linhas Entre NF", 1);
+    motor->LinhasDadosAdicionais[0] = u"PEDIDO 00000001"_s;
+    motor->LinhasDadosAdicionais[1] = u"Valor do PIS/COFINS/CSLL retido: R$ 2,09"_s;
+    // The text of each printed line ("[PagN,LinM]= text").
+    const auto linhasImpressas = [&] {
+        static const QRegularExpression posicao(u"^\\[Pag[0-9]+,Lin[0-9]+\\]= *"_s);
+        QStringList l;
+        for (const QString& linha : imprime().split(u'\n'))
+            if (const auto m = posicao.match(linha); m.hasMatch())
+                l << linha.mid(m.capturedLength()).trimmed();
+        return l;
+    };
+    nota(u"00000001"_s, 30);
+    item(u"00000001"_s, 1, 1, 30);
+    banco.executar(u"UPDATE NFSAIDC SET VLRRETPISCOFINS = 1.16"_s);
+    EXPECT_EQ(linhasImpressas(), (QStringList{u"00000001"_s, u"PEDIDO 00000001"_s,
+                                              u"Valor do PIS/COFINS/CSLL retido: R$ 2,09"_s, u"00000001"_s}));
+
+    nota(u"00000002"_s, 25);
+    item(u"00000002"_s, 2, 1, 25);
+    banco.executar(u"UPDATE NFSAIDC SET VLRRETPISCOFINS = 0.93 WHERE NUMNF = '00000002'"_s);
+    EXPECT_EQ(linhasImpressas(),
+              (QStringList{u"00000001"_s, u"PEDIDO 00000001"_s, u"Valor do PIS/COFINS/CSLL retido: R$ 1,16"_s,
+                           u"00000001"_s, u"00000002"_s, u"PEDIDO 00000001"_s,
+                           u"Valor do PIS/COFINS/CSLL retido: R$ 0,93"_s, u"00000002"_s}));
+}
+
 // The item area of ten lines: three items, one with a description of two
 // lines (one extra line); a change of tax group prints a subtotal; the
 // discount line sits on the first of the line feeds that fill the area.
