@@ -92,32 +92,6 @@ std::unique_ptr<TSQLQuery> abre(TSQLConnection* Conexao, const QString& Sql, con
 
 bool sim(const QString& Valor) { return Valor.trimmed() == QLatin1String("S"); }
 
-// The rows of Sql for the orders 0 .. Quantos - 1, a few dozen orders a
-// statement: Condicao gives order i's condition (empty: the order is left
-// out), its parameters named with the suffix n, and the conditions, joined
-// by OR, take the place of %1. Comuns go with every statement.
-void lerPorPedidos(TSQLConnection* Conexao, size_t Quantos, const QString& Sql, const TValores& Comuns,
-                   const std::function<QString(size_t, const QString&, TValores&)>& Condicao,
-                   const std::function<void(TSQLQuery&)>& Linha)
-{
-    constexpr size_t kPorLeitura = 50;
-    for (size_t inicio = 0; inicio < Quantos; inicio += kPorLeitura) {
-        const size_t fim = std::min(Quantos, inicio + kPorLeitura);
-        QString condicao;
-        TValores valores = Comuns;
-        for (size_t i = inicio; i < fim; ++i) {
-            const QString c = Condicao(i, QString::number(i - inicio), valores);
-            if (!c.isEmpty())
-                condicao += (condicao.isEmpty() ? QString() : QStringLiteral(" OR ")) + c;
-        }
-        if (condicao.isEmpty())
-            continue;
-        const auto q = abre(Conexao, Sql.arg(condicao), valores);
-        for (; !q->Eof(); q->Next())
-            Linha(*q);
-    }
-}
-
 // The columns of an order item the walk accumulates.
 const QString kColunasItemPedido = QStringLiteral(
     "PEDIDOI.CODPROD, PEDIDOI.CODGRADE, PEDIDOI.QUANTIDADE, PEDIDOI.PRECOUNIT, PEDIDOI.DESCONTOVLR, "
@@ -181,6 +155,21 @@ void lerCadaPedido(TSQLConnection* Conexao, size_t Quantos, const QString& Sql, 
             Linha(q);
         q.Close();
     }
+}
+
+// The orders of the run, each once, in the order they first come.
+std::vector<const TPedidoFaturamentoNfVarPed*> pedidosDistintos(const std::vector<TPedidoFaturamentoNfVarPed>& Pedidos)
+{
+    std::vector<const TPedidoFaturamentoNfVarPed*> distintos;
+    QSet<QString> vistos;
+    for (const TPedidoFaturamentoNfVarPed& p : Pedidos) {
+        const QString chave = TCacheExecucao::ChaveDeColunas({p.CodEmpresa, p.TipoPedido, p.CodPedido});
+        if (vistos.contains(chave))
+            continue;
+        vistos.insert(chave);
+        distintos.push_back(&p);
+    }
+    return distintos;
 }
 
 }  // namespace nfvarped_faturamento
@@ -1829,88 +1818,59 @@ void TFaturamentoNfVarPed::carregaItensPedidos()
     // The product joins only for the filter of services (one row at most
     // per item).
     const bool juntaProduto = std::any_of(pedidos.begin(), pedidos.end(), servicos);
-    // Each order once, in a table of the statement's own that the items
-    // join by their key: every item is matched by the key's index alone,
-    // and its row names its order by number.
-    std::vector<const TPedidoFaturamentoNfVarPed*> distintos;
-    std::vector<QString> chaves;
-    {
-        QSet<QString> vistos;
-        for (const TPedidoFaturamentoNfVarPed& p : pedidos) {
-            const QString chave = TCacheExecucao::ChaveDeColunas({p.CodEmpresa, p.TipoPedido, p.CodPedido});
-            if (vistos.contains(chave))
-                continue;
-            vistos.insert(chave);
-            distintos.push_back(&p);
-            chaves.push_back(chave);
-        }
-    }
+    // Each order once, by one statement prepared once for all of them; an
+    // order's items by sequence and item, ascending, a null first, as the
+    // server sorts.
+    const std::vector<const TPedidoFaturamentoNfVarPed*> distintos = pedidosDistintos(pedidos);
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT PEDIDOI.SEQUENCIA, PEDIDOI.ID_ITEM, ") + kColunasItemPedido +
+                   QStringLiteral(" FROM PEDIDOI ") +
+                   (juntaProduto ? QStringLiteral("LEFT JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD ")
+                                 : QString()) +
+                   QStringLiteral("WHERE PEDIDOI.CODEMPRESA = :E AND PEDIDOI.TIPOPEDIDO = :T AND PEDIDOI.CODPEDIDO = "
+                                  ":C AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N' AND PEDIDOI.PRECOUNIT > 0") +
+                   (juntaProduto ? QStringLiteral(" AND (CAST(:F AS INTEGER) = 0 OR ") + kFiltroServicos +
+                                       QLatin1Char(')')
+                                 : QString());
     struct TLido {
-        int Pedido;
         bool SemSequencia, SemId;
         double Sequencia, Id;
         TItemPedidoLido Item;
     };
-    std::vector<TLido> lidos;
-    constexpr size_t kPorLeitura = 50;
-    for (size_t inicio = 0; inicio < distintos.size(); inicio += kPorLeitura) {
-        const size_t fim = std::min(distintos.size(), inicio + kPorLeitura);
-        QString tabela;
-        TValores valores;
-        for (size_t i = inicio; i < fim; ++i) {
-            const TPedidoFaturamentoNfVarPed& p = *distintos[i];
-            const QString n = QString::number(i - inicio);
-            valores.emplace_back(QStringLiteral("E") + n, p.CodEmpresa);
-            valores.emplace_back(QStringLiteral("T") + n, p.TipoPedido);
-            valores.emplace_back(QStringLiteral("C") + n, p.CodPedido);
-            tabela += (i > inicio ? QStringLiteral(" UNION ALL ") : QString()) +
-                      QStringLiteral("SELECT %1 AS N, %2 AS F, CAST(:E%3 AS TYPE OF COLUMN PEDIDOI.CODEMPRESA) AS E, "
-                                     "CAST(:T%3 AS TYPE OF COLUMN PEDIDOI.TIPOPEDIDO) AS T, CAST(:C%3 AS TYPE OF "
-                                     "COLUMN PEDIDOI.CODPEDIDO) AS C FROM RDB$DATABASE")
-                          .arg(QString::number(i), servicos(p) ? QStringLiteral("1") : QStringLiteral("0"), n);
-        }
-        const auto q = abre(
-            conexao_,
-            QStringLiteral("SELECT S.N, PEDIDOI.SEQUENCIA, PEDIDOI.ID_ITEM, ") + kColunasItemPedido +
-                QStringLiteral(" FROM (") + tabela +
-                QStringLiteral(") S JOIN PEDIDOI ON PEDIDOI.CODEMPRESA = S.E AND PEDIDOI.TIPOPEDIDO = S.T AND "
-                               "PEDIDOI.CODPEDIDO = S.C ") +
-                (juntaProduto ? QStringLiteral("LEFT JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD ") : QString()) +
-                QStringLiteral("WHERE COALESCE(PEDIDOI.CANCELADO, 'N') = 'N' AND PEDIDOI.PRECOUNIT > 0") +
-                (juntaProduto ? QStringLiteral(" AND (S.F = 0 OR ") + kFiltroServicos + QLatin1Char(')') : QString()),
-            valores);
-        for (; !q->Eof(); q->Next()) {
-            const TField& sequencia = q->Fields(1);
-            const TField& id = q->Fields(2);
-            lidos.push_back({q->Fields(0).AsInteger(), sequencia.IsNull(), id.IsNull(),
-                             sequencia.IsNull() ? 0 : sequencia.AsFloat(), id.IsNull() ? 0 : id.AsFloat(),
-                             lerItemPedido(*q, 3)});
-        }
-    }
-    // By order, and in each order by sequence and item, ascending, a null
-    // first, as the server sorts.
     const auto antes = [](bool NuloA, double A, bool NuloB, double B) {
         if (NuloA || NuloB)
             return NuloA && !NuloB;
         return A < B;
     };
-    std::stable_sort(lidos.begin(), lidos.end(), [&](const TLido& A, const TLido& B) {
-        if (A.Pedido != B.Pedido)
-            return A.Pedido < B.Pedido;
-        if (antes(A.SemSequencia, A.Sequencia, B.SemSequencia, B.Sequencia))
-            return true;
-        if (antes(B.SemSequencia, B.Sequencia, A.SemSequencia, A.Sequencia))
-            return false;
-        return antes(A.SemId, A.Id, B.SemId, B.Id);
-    });
-    std::vector<TItemPedidoLido>* destino = nullptr;
-    int pedido = -1;
-    for (TLido& l : lidos) {
-        if (l.Pedido != pedido) {
-            pedido = l.Pedido;
-            destino = &itensPedidos_[chaves[static_cast<size_t>(pedido)]];
+    std::vector<TLido> lidos;
+    for (const TPedidoFaturamentoNfVarPed* p : distintos) {
+        liga(q, {{QStringLiteral("E"), p->CodEmpresa},
+                 {QStringLiteral("T"), p->TipoPedido},
+                 {QStringLiteral("C"), p->CodPedido}});
+        if (juntaProduto)
+            liga(q, {{QStringLiteral("F"), servicos(*p) ? 1 : 0}});
+        lidos.clear();
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            const TField& sequencia = q.Fields(0);
+            const TField& id = q.Fields(1);
+            lidos.push_back({sequencia.IsNull(), id.IsNull(), sequencia.IsNull() ? 0 : sequencia.AsFloat(),
+                             id.IsNull() ? 0 : id.AsFloat(), lerItemPedido(q, 2)});
         }
-        destino->push_back(std::move(l.Item));
+        q.Close();
+        if (lidos.empty())
+            continue;
+        std::stable_sort(lidos.begin(), lidos.end(), [&](const TLido& A, const TLido& B) {
+            if (antes(A.SemSequencia, A.Sequencia, B.SemSequencia, B.Sequencia))
+                return true;
+            if (antes(B.SemSequencia, B.Sequencia, A.SemSequencia, A.Sequencia))
+                return false;
+            return antes(A.SemId, A.Id, B.SemId, B.Id);
+        });
+        std::vector<TItemPedidoLido>& destino =
+            itensPedidos_[TCacheExecucao::ChaveDeColunas({p->CodEmpresa, p->TipoPedido, p->CodPedido})];
+        for (TLido& l : lidos)
+            destino.push_back(std::move(l.Item));
     }
     itensLidos_ = true;
 }

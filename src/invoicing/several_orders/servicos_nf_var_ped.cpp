@@ -17,6 +17,7 @@
 #include "model/fiscal/emissao/municipionfse.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/cliente_bo.h"
+#include "model/pedidos/parceiros/cliente_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/gerais/paracad.h"
 #include "params/faturamento/parafat.h"
@@ -41,7 +42,9 @@ using namespace nfvarped_servicos;
 void TMotorNfVarPed::PMontaClienteNota()
 {
     const QString codigo = v_.Texto(QStringLiteral("CodCliente")).trimmed();
-    std::unique_ptr<TCliente> cliente = TClienteBO::getInstancia()->RetornaCliente(codigo);
+    // The invoice takes the customer's own row; none of its related
+    // registers.
+    std::unique_ptr<TCliente> cliente = TClienteDao(conexaoNfVarPed()).RetornaLinhaCliente(codigo);
     if (!cliente)
         cliente = std::make_unique<TCliente>();
     const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();

@@ -69,10 +69,14 @@ TEstadosDao& TClienteDao::estados()
     return *estados_;
 }
 
+std::unique_ptr<TCliente> TClienteDao::RetornaLinhaCliente(const QString& Codcliente)
+{
+    return ComoGenerico(db::OperacaoTabela::Retornar, [&] { return Primeiro(doClienteCompclie(Codcliente)); });
+}
+
 std::unique_ptr<TCliente> TClienteDao::RetornaCliente(const QString& Codcliente)
 {
-    std::unique_ptr<TCliente> cliente =
-        ComoGenerico(db::OperacaoTabela::Retornar, [&] { return Primeiro(doClienteCompclie(Codcliente)); });
+    std::unique_ptr<TCliente> cliente = RetornaLinhaCliente(Codcliente);
     if (cliente)
         CarregaRelacionados(*cliente);
     return cliente;

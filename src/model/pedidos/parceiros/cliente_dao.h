@@ -33,6 +33,8 @@ public:
 
     // The customer of that code with its related objects, or nullptr.
     std::unique_ptr<TCliente> RetornaCliente(const QString& Codcliente);
+    // The customer's own row alone, without its related objects, or nullptr.
+    std::unique_ptr<TCliente> RetornaLinhaCliente(const QString& Codcliente);
     // Fills the complement, the three cities and the three states; a
     // delivery or billing city or state that is not found is a separate copy
     // of the main one, when that exists.
