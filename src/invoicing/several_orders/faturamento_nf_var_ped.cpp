@@ -77,8 +77,11 @@ void defineParametro(TParam& Param, const QVariant& Valor)
 
 void liga(TSQLQuery& Q, const TValores& Valores)
 {
+    // The parameters are taken once: the statement's text does not change
+    // while its values are set.
+    TParams& parametros = Q.Params();
     for (const auto& [nome, valor] : Valores)
-        defineParametro(Q.ParamByName(nome), valor);
+        defineParametro(parametros.ParamByName(nome), valor);
 }
 
 std::unique_ptr<TSQLQuery> abre(TSQLConnection* Conexao, const QString& Sql, const TValores& Valores)
@@ -1239,9 +1242,6 @@ void TFaturamentoNfVarPed::PGravaItemNF(const TLinhaAcumuloNfVarPed& Linha, TNot
         aliqIcm = Linha.AliqICM;
         basePerc = Linha.BaseICM;
     }
-    for (const QString& c : Linha.Pedidos.split(QStringLiteral(", "), Qt::SkipEmptyParts))
-        if (!Nota.Cupons.contains(c))
-            Nota.Cupons << c;
     double ipi = FArredondaFormato(2, q * p * Linha.AliqIPI / 100);
     if (!dados_.UsaNFe && !dados_.UsaNFSe && !dados_.ServicoEmFormulario) {
         const bool comIpi = Linha.AliqIPI > 0;

@@ -144,7 +144,6 @@ struct TNotaFaturamentoNfVarPed {
     double VlrPisCofins = 0;
     double TotalAtividade = 0;  // the goods total of its activity
     QString AliquotasIss;       // "5/2", at most 10 characters
-    QStringList Cupons;         // the orders the invoice covers
     int Itens = 0;
     // A line of the invoice was written with the IPI of its own freight or
     // taxed expenses (pre-printed forms); the apportionment leaves it there.
