@@ -77,8 +77,11 @@ void defineParametro(TParam& Param, const QVariant& Valor)
 
 void liga(TSQLQuery& Q, const TValores& Valores)
 {
+    // The parameters are taken once: the statement's text does not change
+    // while its values are set.
+    TParams& parametros = Q.Params();
     for (const auto& [nome, valor] : Valores)
-        defineParametro(Q.ParamByName(nome), valor);
+        defineParametro(parametros.ParamByName(nome), valor);
 }
 
 std::unique_ptr<TSQLQuery> abre(TSQLConnection* Conexao, const QString& Sql, const TValores& Valores)
@@ -274,6 +277,7 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
     itensPendentes_.clear();
     pisCofinsGravados_.clear();
     rateiosZerados_.clear();
+    itensRateioLidos_.clear();
     descontosRateados_.clear();
     // The headers read for this run serve only this run.
     struct TFimCabecalhos {
@@ -477,11 +481,16 @@ void TFaturamentoNfVarPed::PRecalculaIcmsNota(const QString& CodEmpresa, const Q
                                        "COALESCE(I.PRECOUNIT, 0) AS P, COALESCE(I.DESCONTOVLR, 0) AS DV, "
                                        "COALESCE(I.DESCRATEADO, 0) AS DR, COALESCE(C.DESCONTOPERC, 0) AS DP, "
                                        "COALESCE(C.OUTRASDESPESAS, 0) AS OD, COALESCE(C.FRETE, 0) AS FR, "
-                                       "CL.PESSOA_FJ FROM NFSAIDC C JOIN NFSAIDI I ON I.CODEMPRESA = "
-                                       "C.CODEMPRESA AND I.NUMNF = C.NUMNF AND I.SERIE = C.SERIE LEFT JOIN CLIENTE CL "
-                                       "ON CL.CODCLIENTE = C.CODCLIENTE WHERE C.CODEMPRESA = :E AND C.NUMNF = :N AND "
-                                       "C.SERIE = :S ORDER BY I.ID_ITEM"),
+                                       "CL.PESSOA_FJ, I.ID_ITEM, I.QUANTIDADE * I.PRECOUNIT AS V, "
+                                       "COALESCE(I.TOTALRATEADO, 0) AS TR, PR.TIPOPROD FROM NFSAIDC C JOIN NFSAIDI I "
+                                       "ON I.CODEMPRESA = C.CODEMPRESA AND I.NUMNF = C.NUMNF AND I.SERIE = C.SERIE "
+                                       "LEFT JOIN CLIENTE CL ON CL.CODCLIENTE = C.CODCLIENTE LEFT JOIN PRODUTO PR ON "
+                                       "PR.CODPROD = I.CODPROD WHERE C.CODEMPRESA = :E AND C.NUMNF = :N AND C.SERIE = "
+                                       ":S ORDER BY I.ID_ITEM"),
                         chave);
+    // The same rows as the freight spread reads them, for the spread that
+    // comes next: nothing writes the items between the two.
+    std::vector<TItemRateioLido> rateio;
     struct TLinha {
         double Base, Aliq, AliqIpi, Total, Desconto;
     };
@@ -499,7 +508,17 @@ void TFaturamentoNfVarPed::PRecalculaIcmsNota(const QString& CodEmpresa, const Q
         }
         linhas.push_back({v("BI"), v("AI"), v("AP"), total, desconto});
         g += total;
+        rateio.push_back({q->FieldByName(QStringLiteral("ID_ITEM")).AsInteger(),
+                          q->FieldByName(QStringLiteral("TIPOPROD")).AsString() == QLatin1String("S"), v("V"), v("TR"),
+                          v("AI"), v("BI"), v("AP")});
     }
+    // Without its header the invoice's items are not all here: the spread
+    // reads them itself.
+    const QString chaveRateio = CodEmpresa + QLatin1Char('|') + NumNf + QLatin1Char('|') + Serie;
+    if (rateio.empty())
+        itensRateioLidos_.remove(chaveRateio);
+    else
+        itensRateioLidos_.insert(chaveRateio, std::move(rateio));
     double icms = 0, base = 0, icmsReducao = 0, baseReducao = 0;
     for (const TLinha& l : linhas) {
         if (l.Base == 0 && l.Aliq == 0)
@@ -545,11 +564,10 @@ void TFaturamentoNfVarPed::PRateiaFreteDespesas(double OutrasDespesas, double Fr
     const bool porServico = dados_.UsaNFSe || dados_.ServicoEmFormulario;
     const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
     const bool soCupons = somenteCupons();
-    struct TItem {
-        int Id;
-        bool Servico;
-        double Valor, Rateado, AliqIcm, BaseIcm, AliqIpi;
-    };
+    using TItem = TItemRateioLido;
+    // The rows the ICMS recount read are taken once, by this spread only.
+    QHash<QString, std::vector<TItemRateioLido>> lidos;
+    lidos.swap(itensRateioLidos_);
     for (const TNotaFaturamentoNfVarPed& n : notas_) {
         const TValores chave = chaveNota(n.Nota, n.Serie);
         if (!n.CodAtividade.isEmpty() && n.CodAtividade != QLatin1String("PRODUTO")) {
@@ -561,23 +579,29 @@ void TFaturamentoNfVarPed::PRateiaFreteDespesas(double OutrasDespesas, double Fr
         // The shares are taken per invoice and each item is updated by its
         // own key, so two grades of one product keep their own shares.
         std::vector<TItem> itens;
-        const auto q = abre(conexao_,
-                            QStringLiteral("SELECT NFSAIDI.ID_ITEM, NFSAIDI.QUANTIDADE * NFSAIDI.PRECOUNIT AS V, "
-                                           "COALESCE(NFSAIDI.TOTALRATEADO, 0) AS TR, COALESCE(NFSAIDI.ALIQICM, 0) AS AI, "
-                                           "COALESCE(NFSAIDI.BASEICM, 0) AS BI, COALESCE(NFSAIDI.ALIQIPI, 0) AS AP, "
-                                           "PRODUTO.TIPOPROD FROM NFSAIDI LEFT JOIN PRODUTO ON PRODUTO.CODPROD = "
-                                           "NFSAIDI.CODPROD WHERE NFSAIDI.CODEMPRESA = :E AND NFSAIDI.NUMNF = :N AND "
-                                           "NFSAIDI.SERIE = :S ORDER BY NFSAIDI.ID_ITEM"),
-                            chave);
+        const auto lido = lidos.find(dados_.CodEmpresa + QLatin1Char('|') + n.Nota + QLatin1Char('|') + n.Serie);
+        if (lido != lidos.end()) {
+            itens = std::move(*lido);
+        } else {
+            const auto q = abre(conexao_,
+                                QStringLiteral("SELECT NFSAIDI.ID_ITEM, NFSAIDI.QUANTIDADE * NFSAIDI.PRECOUNIT AS V, "
+                                               "COALESCE(NFSAIDI.TOTALRATEADO, 0) AS TR, COALESCE(NFSAIDI.ALIQICM, 0) "
+                                               "AS AI, COALESCE(NFSAIDI.BASEICM, 0) AS BI, COALESCE(NFSAIDI.ALIQIPI, 0) "
+                                               "AS AP, PRODUTO.TIPOPROD FROM NFSAIDI LEFT JOIN PRODUTO ON "
+                                               "PRODUTO.CODPROD = NFSAIDI.CODPROD WHERE NFSAIDI.CODEMPRESA = :E AND "
+                                               "NFSAIDI.NUMNF = :N AND NFSAIDI.SERIE = :S ORDER BY NFSAIDI.ID_ITEM"),
+                                chave);
+            for (; !q->Eof(); q->Next())
+                itens.push_back({q->FieldByName(QStringLiteral("ID_ITEM")).AsInteger(),
+                                 q->FieldByName(QStringLiteral("TIPOPROD")).AsString() == QLatin1String("S"),
+                                 q->FieldByName(QStringLiteral("V")).AsFloat(),
+                                 q->FieldByName(QStringLiteral("TR")).AsFloat(),
+                                 q->FieldByName(QStringLiteral("AI")).AsFloat(),
+                                 q->FieldByName(QStringLiteral("BI")).AsFloat(),
+                                 q->FieldByName(QStringLiteral("AP")).AsFloat()});
+        }
         double servicos = 0, mercadorias = 0, tributados = 0, maiorAliq = 0;
-        for (; !q->Eof(); q->Next()) {
-            TItem i{q->FieldByName(QStringLiteral("ID_ITEM")).AsInteger(),
-                    q->FieldByName(QStringLiteral("TIPOPROD")).AsString() == QLatin1String("S"),
-                    q->FieldByName(QStringLiteral("V")).AsFloat(),
-                    q->FieldByName(QStringLiteral("TR")).AsFloat(),
-                    q->FieldByName(QStringLiteral("AI")).AsFloat(),
-                    q->FieldByName(QStringLiteral("BI")).AsFloat(),
-                    q->FieldByName(QStringLiteral("AP")).AsFloat()};
+        for (const TItem& i : itens) {
             if (i.Servico) {
                 servicos += i.Valor;
             } else {
@@ -586,7 +610,6 @@ void TFaturamentoNfVarPed::PRateiaFreteDespesas(double OutrasDespesas, double Fr
                     tributados += i.Rateado;
             }
             maiorAliq = std::max(maiorAliq, i.AliqIcm);
-            itens.push_back(i);
         }
         double aliqEstado = -1;
         if (paratlm && !sim(paratlm->GetIcmsfretemaioraliquota()) && sim(paratlm->GetIcmsfreteestado()) &&
@@ -1228,9 +1251,6 @@ void TFaturamentoNfVarPed::PGravaItemNF(const TLinhaAcumuloNfVarPed& Linha, TNot
         aliqIcm = Linha.AliqICM;
         basePerc = Linha.BaseICM;
     }
-    for (const QString& c : Linha.Pedidos.split(QStringLiteral(", "), Qt::SkipEmptyParts))
-        if (!Nota.Cupons.contains(c))
-            Nota.Cupons << c;
     double ipi = FArredondaFormato(2, q * p * Linha.AliqIPI / 100);
     if (!dados_.UsaNFe && !dados_.UsaNFSe && !dados_.ServicoEmFormulario) {
         const bool comIpi = Linha.AliqIPI > 0;

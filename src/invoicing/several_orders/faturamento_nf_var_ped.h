@@ -144,7 +144,6 @@ struct TNotaFaturamentoNfVarPed {
     double VlrPisCofins = 0;
     double TotalAtividade = 0;  // the goods total of its activity
     QString AliquotasIss;       // "5/2", at most 10 characters
-    QStringList Cupons;         // the orders the invoice covers
     int Itens = 0;
     // A line of the invoice was written with the IPI of its own freight or
     // taxed expenses (pre-printed forms); the apportionment leaves it there.
@@ -400,6 +399,15 @@ private:
     // The goods items written with their freight, expenses, discount and
     // insurance shares at 0 ("Nota|Serie|ID_ITEM").
     QSet<QString> rateiosZerados_;
+    // What the freight spread reads of each goods item of an invoice
+    // ("CodEmpresa|Nota|Serie"), taken with the ICMS recount's read of the
+    // same rows just before it and used by the spread that follows.
+    struct TItemRateioLido {
+        int Id;
+        bool Servico;
+        double Valor, Rateado, AliqIcm, BaseIcm, AliqIpi;
+    };
+    QHash<QString, std::vector<TItemRateioLido>> itensRateioLidos_;
     // The invoices ("Nota|Serie") whose items were written with their share
     // of the header discount and their total after it, so the spreads of
     // the finishing steps have nothing left to write on them.

@@ -6,9 +6,31 @@
 
 int TGradeAcumuloNfVarPed::FAchaGrid(const QString& Produto, const QString& Grade) const
 {
+    // Lines are only added, and their codes are set before: the index is
+    // kept up with the new lines. Should a line be taken away or recoded,
+    // the lines are searched again from the first.
+    if (indexadas_ > linhas_.size()) {
+        indice_.clear();
+        indexadas_ = 0;
+    }
+    for (; indexadas_ < linhas_.size(); ++indexadas_) {
+        const TLinhaAcumuloNfVarPed& l = linhas_[indexadas_];
+        const auto chave = std::make_pair(l.CodProd, l.CodGrade);
+        if (!indice_.contains(chave))
+            indice_.insert(chave, static_cast<int>(indexadas_));
+    }
+    const auto achada = indice_.constFind(std::make_pair(Produto, Grade));
+    if (achada != indice_.constEnd()) {
+        const TLinhaAcumuloNfVarPed& l = linhas_[static_cast<size_t>(*achada)];
+        if (l.CodProd == Produto && l.CodGrade == Grade)
+            return *achada;
+    }
     for (size_t i = 0; i < linhas_.size(); ++i)
-        if (linhas_[i].CodProd == Produto && linhas_[i].CodGrade == Grade)
+        if (linhas_[i].CodProd == Produto && linhas_[i].CodGrade == Grade) {
+            indice_.clear();
+            indexadas_ = 0;
             return static_cast<int>(i);
+        }
     return -1;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -38,7 +39,12 @@ struct TLinhaAcumuloNfVarPed {
 // The line table of a billing, in the order the lines were opened.
 class TGradeAcumuloNfVarPed {
 public:
-    void Limpar() { linhas_.clear(); }
+    void Limpar()
+    {
+        linhas_.clear();
+        indice_.clear();
+        indexadas_ = 0;
+    }
     std::vector<TLinhaAcumuloNfVarPed>& Linhas() { return linhas_; }
     const std::vector<TLinhaAcumuloNfVarPed>& Linhas() const { return linhas_; }
 
@@ -74,4 +80,8 @@ private:
     void ajusta(double TLinhaAcumuloNfVarPed::*Coluna, double Total);
 
     std::vector<TLinhaAcumuloNfVarPed> linhas_;
+    // The first line of each product and grade among the first indexadas_
+    // lines; the lines added since are taken in at the next search.
+    mutable QHash<std::pair<QString, QString>, int> indice_;
+    mutable size_t indexadas_ = 0;
 };
