@@ -4,6 +4,7 @@
 #include "core/db/sql_query.h"
 #include "invoicing/issuing/consulta_fatura.h"
 #include "invoicing/issuing/estoque_fatura.h"
+#include "invoicing/issuing/formularios_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/visao_fatura.h"
 #include "model/impostos/motor/venda_nf.h"
@@ -13,6 +14,7 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
+#include "rotinas/rotinas_pedido_documento.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -98,12 +100,31 @@ int TLinhasFormularioFatura::FLinhasLote()
         int linha = 0;
         if (!FLinhaLayout(QString::fromUtf8(nome), nullptr, &linha))
             continue;
-        if (linha <= 0)
-            return 0;
-        // "Número de Lote" prints its lots from the line it is on.
-        return QString::fromUtf8(nome) == QStringLiteral("Número de Lote") ? 1 : linha;
+        // "Número de Lote" prints its lots whatever its line, one a line.
+        if (QString::fromUtf8(nome) == QStringLiteral("Número de Lote"))
+            return 1;
+        return qMax(linha, 0);
     }
     return 0;
+}
+
+int TLinhasFormularioFatura::FLinhasNumeroLote(const QString& CodProd)
+{
+    const TCdoperc* op = m_.CdOperc();
+    TSQLQuery lotes(m_.Conexao()), baixas(m_.Conexao());
+    FTextoLotes(codPedido(), CodProd, op ? op->GetTpoperacao().trimmed() : QString(), false, lotes, baixas, 2, false);
+    QStringList linhas = ListaLotes();
+    linhas.removeAll(QString());
+    return static_cast<int>(linhas.size());
+}
+
+int TLinhasFormularioFatura::FLinhasTotalPermuta(const QString& CodProd)
+{
+    lerLeiaute();
+    if (!imprimeTotalPermuta_)
+        return 0;
+    const bool permuta = !TFormulariosFatura(m_).FRetPermuta(CodProd).isEmpty();
+    return qMax(0, linhaTotalPermuta_ - 1 + (permuta ? 1 : 0));
 }
 
 bool TLinhasFormularioFatura::FImprimeAnvisa()
@@ -150,6 +171,13 @@ void TLinhasFormularioFatura::lerLeiaute()
         FLinhaLayout(QStringLiteral("ANVISA"), &tamanhoAnvisa_, &linhaAnvisa_);
     imprimeSeries_ = FLinhaLayout(QStringLiteral("Número de Séries"), &larguraSeries_, &linhaSeries_, &rotuloSeries_);
     linhaSeries_ = qMax(linhaSeries_, 0);
+    numeroDeLote_ = linhasLote_ > 0 && !FLinhaLayout(QStringLiteral("Lote Simples"))
+                    && !FLinhaLayout(QStringLiteral("Lote Simples/Quant."));
+    linhaGrade_ = 0;
+    FLinhaLayout(QStringLiteral("GRADE"), nullptr, &linhaGrade_);
+    linhaGrade_ = qMax(linhaGrade_, 0);
+    linhaTotalPermuta_ = 0;
+    imprimeTotalPermuta_ = FLinhaLayout(QStringLiteral("TOTAL PERMUTA"), nullptr, &linhaTotalPermuta_);
 }
 
 bool TLinhasFormularioFatura::FItemTemLotes(const QString& CodProd)
@@ -290,8 +318,14 @@ int TLinhasFormularioFatura::FLinhasGradesAgrupadas(const QString& CodProd, cons
 {
     lerLeiaute();
     int linhas = 1;
-    if (linhasLote_ > 0 && FItemTemLotes(CodProd))
+    if (numeroDeLote_)
+        linhas += FLinhasNumeroLote(CodProd);
+    else if (linhasLote_ > 0 && FItemTemLotes(CodProd))
         linhas += linhasLote_;
+    // The grade prints after its line feeds, the first ending the item's
+    // own line, on a line of its own.
+    linhas += linhaGrade_;
+    linhas += FLinhasTotalPermuta(CodProd);
     if (imprimeAnvisa_)
         linhas += FLinhasAnvisa(FProdutoTemAnvisa(CodProd));
     int descricao = 0;

@@ -14,9 +14,10 @@ class TSQLQuery;
 // The printed lines the items of an order take on a pre-printed invoice
 // form, and how the items are laid on the forms.
 //
-// An item takes its own line, plus the lines its lot, ANVISA and serial
-// number rows print under it (each row's line feeds, the first of which
-// ends the item's own line, and its text), the lines beyond the first of
+// An item takes its own line, plus the lines its lot, ANVISA, serial
+// number, grade and trade-in total rows print under it (each row's line
+// feeds, the first of which ends the item's own line, and its text; one
+// line a lot for "Número de Lote"), the lines beyond the first of
 // its free description wrapped to the layout's width, and never fewer
 // lines for its serial numbers than one a 110 characters.
 class TLinhasFormularioFatura {
@@ -54,12 +55,19 @@ public:
     int FTamDescricaoAvulsa();
     // The layout prints a lot line: the first of "Lote Simples", "Lote
     // Simples/Quant." and "Número de Lote" that is selected, at a line
-    // above 0, and the branch controls lots.
+    // above 0 but for "Número de Lote", and the branch controls lots.
     bool FImprimeLotes();
     // The lines the lot row adds to an item with lots: the line feeds of
     // "Lote Simples" and "Lote Simples/Quant.", which print the lot after
-    // them; one for "Número de Lote"; none when FImprimeLotes is false.
+    // them; none when FImprimeLotes is false. "Número de Lote", printed at
+    // any line, gives 1 here and adds FLinhasNumeroLote to each item.
     int FLinhasLote();
+    // The lines "Número de Lote" prints for CodProd: one a lot.
+    int FLinhasNumeroLote(const QString& CodProd);
+    // The lines the layout row "TOTAL PERMUTA" adds to an item of CodProd:
+    // its line feeds, the first ending the item's own line, and the line of
+    // the total when the item has trade-ins.
+    int FLinhasTotalPermuta(const QString& CodProd);
     // The branch prints ANVISA data and the layout row "ANVISA" is selected
     // at a line above 0.
     bool FImprimeAnvisa();
@@ -268,6 +276,10 @@ private:
     int linhaSeries_ = 0;
     int larguraSeries_ = 0;
     QString rotuloSeries_;
+    bool numeroDeLote_ = false;  // the lot row is "Número de Lote"
+    int linhaGrade_ = 0;         // line feeds of the row "GRADE"
+    bool imprimeTotalPermuta_ = false;
+    int linhaTotalPermuta_ = 0;
 };
 
 // The lines each item takes on its form where the grades of a product print

@@ -1760,6 +1760,13 @@ TEST_F(FormulariosFatura, LinhasDasLinhasDeLoteAnvisaESeriesComoImprimem)
     banco.executar(QStringLiteral("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, ID_ITEM, "
                                   "SEQUENCIA, CODIGOAGENTE) VALUES ('SN0001', '000001', '01', '51', '00000001', 1, 1, '')"));
     banco.executar(QStringLiteral("UPDATE PRODUTO SET CAMPOLIVRE3 = 'MS 123' WHERE CODPROD = '000002'"));
+    // Item 1 has three lots and a trade-in.
+    for (const char* lote : {"L2", "L3"})
+        banco.executar(QStringLiteral("INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, "
+                                      "ID_ITEM, QUANTIDADE, QUANTRESERVADA) VALUES ('01', '51', '00000001', '000001', "
+                                      "'%1', 1, 1, 0)")
+                           .arg(QLatin1String(lote)));
+    permutas({"'000001', 'U1', 'S1', 50"});
     const struct {
         const char* nome;
         const char* campo;
@@ -1778,6 +1785,18 @@ TEST_F(FormulariosFatura, LinhasDasLinhasDeLoteAnvisaESeriesComoImprimem)
         {"series duas linhas abaixo", "Número de Séries", 2, 0, "", {3, 1}},
         // "Séries -> SN0001" in lines of 8 characters.
         {"series com rotulo em linhas curtas", "Número de Séries", 1, 8, "Séries", {3, 1}},
+        // One line a lot, whatever the row's line.
+        {"tres lotes por numero de lote", "Número de Lote", 1, 20, "", {4, 1}},
+        {"numero de lote na linha 0", "Número de Lote", 0, 20, "", {4, 1}},
+        // The grade text after the row's line feeds, on a line of its own.
+        {"grade na mesma linha", "GRADE", 0, 20, "", {1, 1}},
+        {"grade na linha seguinte", "GRADE", 1, 20, "", {2, 2}},
+        {"grade duas linhas abaixo", "GRADE", 2, 20, "", {3, 3}},
+        {"total da permuta na linha seguinte", "TOTAL PERMUTA", 1, 0, "", {2, 1}},
+        {"total da permuta duas linhas abaixo", "TOTAL PERMUTA", 2, 0, "", {3, 2}},
+        {"total da permuta na mesma linha", "TOTAL PERMUTA", 0, 0, "", {1, 1}},
+        // The trade-ins print on the item's line, with no line feeds.
+        {"permuta duas linhas abaixo", "PERMUTA", 2, 0, "", {1, 1}},
     };
     for (const auto& c : casos) {
         banco.executar(QStringLiteral("DELETE FROM TABULANF WHERE POSICAO > 1"));
@@ -1839,6 +1858,34 @@ TEST_F(FormulariosFatura, AnvisaDuasLinhasAbaixoNaoPassaDoFormulario)
     }
     EXPECT_THAT(formularios[0].mid(0, 3), ElementsAre("000001 10,00", "", "MS 1.0573"));
     EXPECT_THAT(formularios[1].mid(0, 2), ElementsAre("000002 10,00", ""));
+}
+
+// The grade printed on the line under each item: every item takes two
+// lines, so on forms of four lines two items go on each invoice, and every
+// form prints its "TOTAL" on the line after its four item lines. Counted
+// as one line, the four items would go on one form and print eight lines.
+TEST_F(FormulariosFatura, GradeNaLinhaSeguinteNaoPassaDoFormulario)
+{
+    prepara(4, 4, true, 0);
+    campoNota({.nome = "Numero Nota Fiscal", .coluna = 50});
+    campoNota({.nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A", .tabela = "NFSaidI",
+               .campo = "CODPROD"});
+    campoNota({.nome = "GRADE", .produto = "S", .linha = 1, .coluna = 5, .tamanho = 20});
+    campoNota({.nome = "Valor Total", .produto = "S", .coluna = 20, .tamanho = 10, .decimais = 2});
+    campoNota({.nome = "CAMPOLIVRE1", .coluna = 1, .rotulo = "TOTAL"});
+    campoNota({.nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
+    const QString saida = impressaoEmArquivo();
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 2);
+    const QList<QStringList> formularios = linhasPorFormulario(saida);
+    ASSERT_EQ(formularios.size(), 2);
+    for (const QStringList& f : formularios) {
+        ASSERT_GE(f.size(), 5);
+        EXPECT_EQ(f[4], QStringLiteral("TOTAL")) << f.join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_THAT(formularios[0].mid(0, 4), ElementsAre("000001", "GRADE PADRAO 10,00", "000002", "GRADE PADRAO 10,00"));
 }
 
 // "Gera Nota Unica": 15 items at 10 a form make one invoice whose rows sit
