@@ -1828,6 +1828,20 @@ static QList<QStringList> linhasPorFormulario(const QString& Arquivo)
     return formularios;
 }
 
+// The forms printed into Saida, which should be Quantos, each with its
+// "TOTAL" on the line after its four item lines; empty when they are not.
+QList<QStringList> formulariosComTotalNaQuintaLinha(const QString& Saida, int Quantos)
+{
+    const QList<QStringList> formularios = linhasPorFormulario(Saida);
+    EXPECT_EQ(formularios.size(), Quantos);
+    for (const QStringList& f : formularios)
+        if (f.size() < 5 || f[4] != QStringLiteral("TOTAL")) {
+            ADD_FAILURE() << f.join(QLatin1Char('|')).toStdString();
+            return {};
+        }
+    return formularios.size() == Quantos ? formularios : QList<QStringList>();
+}
+
 // ANVISA data printed two lines under the item: a medicine takes three
 // lines and another item two, so on forms of four lines each item goes on
 // an invoice of its own, and every form prints its "TOTAL" on the line
@@ -1850,12 +1864,8 @@ TEST_F(FormulariosFatura, AnvisaDuasLinhasAbaixoNaoPassaDoFormulario)
 
     EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 4);
-    const QList<QStringList> formularios = linhasPorFormulario(saida);
+    const QList<QStringList> formularios = formulariosComTotalNaQuintaLinha(saida, 4);
     ASSERT_EQ(formularios.size(), 4);
-    for (const QStringList& f : formularios) {
-        ASSERT_GE(f.size(), 5);
-        EXPECT_EQ(f[4], QStringLiteral("TOTAL")) << f.join(QLatin1Char('|')).toStdString();
-    }
     EXPECT_THAT(formularios[0].mid(0, 3), ElementsAre("000001 10,00", "", "MS 1.0573"));
     EXPECT_THAT(formularios[1].mid(0, 2), ElementsAre("000002 10,00", ""));
 }
@@ -1879,12 +1889,8 @@ TEST_F(FormulariosFatura, GradeNaLinhaSeguinteNaoPassaDoFormulario)
 
     EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 2);
-    const QList<QStringList> formularios = linhasPorFormulario(saida);
+    const QList<QStringList> formularios = formulariosComTotalNaQuintaLinha(saida, 2);
     ASSERT_EQ(formularios.size(), 2);
-    for (const QStringList& f : formularios) {
-        ASSERT_GE(f.size(), 5);
-        EXPECT_EQ(f[4], QStringLiteral("TOTAL")) << f.join(QLatin1Char('|')).toStdString();
-    }
     EXPECT_THAT(formularios[0].mid(0, 4), ElementsAre("000001", "GRADE PADRAO 10,00", "000002", "GRADE PADRAO 10,00"));
 }
 
