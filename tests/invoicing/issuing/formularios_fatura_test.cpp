@@ -1828,71 +1828,79 @@ static QList<QStringList> linhasPorFormulario(const QString& Arquivo)
     return formularios;
 }
 
-// The forms printed into Saida, which should be Quantos, each with its
-// "TOTAL" on the line after its four item lines; empty when they are not.
-QList<QStringList> formulariosComTotalNaQuintaLinha(const QString& Saida, int Quantos)
-{
-    const QList<QStringList> formularios = linhasPorFormulario(Saida);
-    EXPECT_EQ(formularios.size(), Quantos);
-    for (const QStringList& f : formularios)
-        if (f.size() < 5 || f[4] != QStringLiteral("TOTAL")) {
-            ADD_FAILURE() << f.join(QLatin1Char('|')).toStdString();
-            return {};
-        }
-    return formularios.size() == Quantos ? formularios : QList<QStringList>();
-}
+// Rows printed under the item, on forms of four lines: every form prints
+// its "TOTAL" on the line after its four item lines.
+// - ANVISA data two lines under the item: a medicine takes three lines and
+//   another item two, so each item goes on an invoice of its own. Counted
+//   as one line more for a medicine, two items would go on each form and
+//   print five lines on it.
+// - The grade on the line under each item: every item takes two lines, so
+//   two items go on each invoice. Counted as one line, the four items would
+//   go on one form and print eight lines.
+struct CasoLinhasAbaixoDoItem {
+    const char* nome;
+    bool anvisa;
+    CampoTabulacao antesDoValor;  // a row before "Valor Total" (none when unnamed)
+    CampoTabulacao depoisDoValor;
+    int notas;
+    QStringList inicio;  // the first lines of the first form
+    QStringList segundo;  // the first lines of the second form (none when empty)
+};
+class LinhasAbaixoDoItem : public FormulariosFatura, public ::testing::WithParamInterface<CasoLinhasAbaixoDoItem> {};
 
-// ANVISA data printed two lines under the item: a medicine takes three
-// lines and another item two, so on forms of four lines each item goes on
-// an invoice of its own, and every form prints its "TOTAL" on the line
-// after its four item lines. Counted as one line more for a medicine, two
-// items would go on each form and print five lines on it.
-TEST_F(FormulariosFatura, AnvisaDuasLinhasAbaixoNaoPassaDoFormulario)
+TEST_P(LinhasAbaixoDoItem, NaoPassaDoFormulario)
 {
+    const CasoLinhasAbaixoDoItem& caso = GetParam();
     prepara(4, 4, true, 0);
-    parametros(QStringLiteral("PARAFAT"), QStringLiteral("USAANVISA = 'S'"));
-    banco.executar(QStringLiteral("UPDATE PRODUTO SET CAMPOLIVRE1 = 'MS 1.0573' WHERE CODPROD IN ('000001', '000003')"));
+    if (caso.anvisa) {
+        parametros(QStringLiteral("PARAFAT"), QStringLiteral("USAANVISA = 'S'"));
+        banco.executar(
+            QStringLiteral("UPDATE PRODUTO SET CAMPOLIVRE1 = 'MS 1.0573' WHERE CODPROD IN ('000001', '000003')"));
+    }
     campoNota({.nome = "Numero Nota Fiscal", .coluna = 50});
     campoNota({.nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A", .tabela = "NFSaidI",
                .campo = "CODPROD"});
+    if (!caso.antesDoValor.nome.isEmpty())
+        campoNota(caso.antesDoValor);
     campoNota({.nome = "Valor Total", .produto = "S", .coluna = 20, .tamanho = 10, .decimais = 2});
-    campoNota({.nome = "ANVISA", .produto = "S", .linha = 2, .coluna = 5, .tamanho = 20});
+    if (!caso.depoisDoValor.nome.isEmpty())
+        campoNota(caso.depoisDoValor);
     campoNota({.nome = "CAMPOLIVRE1", .coluna = 1, .rotulo = "TOTAL"});
     campoNota({.nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
     const QString saida = impressaoEmArquivo();
     motor->Execucao().btOkClick();
 
     EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 4);
-    const QList<QStringList> formularios = formulariosComTotalNaQuintaLinha(saida, 4);
-    ASSERT_EQ(formularios.size(), 4);
-    EXPECT_THAT(formularios[0].mid(0, 3), ElementsAre("000001 10,00", "", "MS 1.0573"));
-    EXPECT_THAT(formularios[1].mid(0, 2), ElementsAre("000002 10,00", ""));
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), caso.notas);
+    const QList<QStringList> formularios = linhasPorFormulario(saida);
+    ASSERT_EQ(formularios.size(), caso.notas);
+    for (const QStringList& f : formularios) {
+        ASSERT_GE(f.size(), 5);
+        EXPECT_EQ(f[4], QStringLiteral("TOTAL")) << f.join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_EQ(formularios[0].mid(0, caso.inicio.size()), caso.inicio);
+    if (!caso.segundo.isEmpty())
+        EXPECT_EQ(formularios[1].mid(0, caso.segundo.size()), caso.segundo);
 }
 
-// The grade printed on the line under each item: every item takes two
-// lines, so on forms of four lines two items go on each invoice, and every
-// form prints its "TOTAL" on the line after its four item lines. Counted
-// as one line, the four items would go on one form and print eight lines.
-TEST_F(FormulariosFatura, GradeNaLinhaSeguinteNaoPassaDoFormulario)
-{
-    prepara(4, 4, true, 0);
-    campoNota({.nome = "Numero Nota Fiscal", .coluna = 50});
-    campoNota({.nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A", .tabela = "NFSaidI",
-               .campo = "CODPROD"});
-    campoNota({.nome = "GRADE", .produto = "S", .linha = 1, .coluna = 5, .tamanho = 20});
-    campoNota({.nome = "Valor Total", .produto = "S", .coluna = 20, .tamanho = 10, .decimais = 2});
-    campoNota({.nome = "CAMPOLIVRE1", .coluna = 1, .rotulo = "TOTAL"});
-    campoNota({.nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
-    const QString saida = impressaoEmArquivo();
-    motor->Execucao().btOkClick();
-
-    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 2);
-    const QList<QStringList> formularios = formulariosComTotalNaQuintaLinha(saida, 2);
-    ASSERT_EQ(formularios.size(), 2);
-    EXPECT_THAT(formularios[0].mid(0, 4), ElementsAre("000001", "GRADE PADRAO 10,00", "000002", "GRADE PADRAO 10,00"));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LinhasAbaixoDoItem,
+    ::testing::Values(
+        CasoLinhasAbaixoDoItem{"anvisa_duas_linhas_abaixo",
+                               true,
+                               {},
+                               {.nome = "ANVISA", .produto = "S", .linha = 2, .coluna = 5, .tamanho = 20},
+                               4,
+                               {"000001 10,00", "", "MS 1.0573"},
+                               {"000002 10,00", ""}},
+        CasoLinhasAbaixoDoItem{"grade_na_linha_seguinte",
+                               false,
+                               {.nome = "GRADE", .produto = "S", .linha = 1, .coluna = 5, .tamanho = 20},
+                               {},
+                               2,
+                               {"000001", "GRADE PADRAO 10,00", "000002", "GRADE PADRAO 10,00"},
+                               {}}),
+    [](const auto& Info) { return std::string(Info.param.nome); });
 
 // "Gera Nota Unica": 15 items at 10 a form make one invoice whose rows sit
 // on pages 1 and 2, on the form numbers that follow the stored one, which
