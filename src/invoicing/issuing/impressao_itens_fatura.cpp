@@ -28,25 +28,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-// The item rows whose printing, as the last of the line, ends it.
-bool terminaLinhaImpressaoFatura(const TLinhaTabulacao& Campo)
-{
-    static const QStringList nomes{u"Valor Total"_s,         u"Total Item"_s,          u"Total Desconto Item"_s,
-                                   u"Desconto Valor -> %"_s, u"Descrição Avulsa 1"_s,  u"Valor Unitario"_s,
-                                   u"Embalagem Várias Un"_s, u"Lote Simples"_s,        u"Lote Simples/Quant."_s};
-    return Campo.EhArquivo() || nomes.contains(Campo.GetNome());
-}
-
-// A product typed on the order: its code starts with "S" or "P".
-bool produtoDigitadoImpressaoFatura(const QString& CodProd)
-{
-    return CodProd.startsWith(u'S') || CodProd.startsWith(u'P');
-}
-
-}  // namespace
-
 // ---- output inside the item area ---------------------------------------------
 
 // The next pending description line, once per printed line, before a text
@@ -241,7 +222,7 @@ void TImpressaoFatura::campoItem(const TLinhaTabulacao& Campo, bool Ultimo)
         textoItem(valorTabelaItem(Campo), Campo.GetColuna(), Ultimo);
         return;
     }
-    campoNomeadoItem(Campo, Ultimo && terminaLinhaImpressaoFatura(Campo));
+    campoNomeadoItem(Campo, Ultimo && TLinhasFormularioFatura::FTerminaLinhaItem(Campo));
 }
 
 void TImpressaoFatura::campoNomeadoItem(const TLinhaTabulacao& Campo, bool Fim)
@@ -284,7 +265,7 @@ void TImpressaoFatura::campoNomeadoItem(const TLinhaTabulacao& Campo, bool Fim)
             t = formatoTabulacao::CortaTamanho(t, tamanho);
         textoItem(releitura(t, mascara, qAbs(tamanho)), coluna, Fim);
     } else if (nome == u"Descrição Avulsa 1"_s) {
-        if (!produtoDigitadoImpressaoFatura(codProd))
+        if (!TLinhasFormularioFatura::FProdutoDigitado(codProd))
             textoItem(formatoTabulacao::CortaTamanho(produto("DESCRICAO"), tamanho), coluna, Fim);
         else if (prdNCadAchado_)
             textoItem(formatoTabulacao::CortaTamanho(livre("LINHA1"), tamanho), coluna, Fim);
@@ -293,7 +274,7 @@ void TImpressaoFatura::campoNomeadoItem(const TLinhaTabulacao& Campo, bool Fim)
     } else if (nome == u"Descrição Avulsa 2"_s || nome == u"Descrição Avulsa 3"_s) {
         if (nome == u"Descrição Avulsa 2"_s)
             fimLinhaItem();
-        if (produtoDigitadoImpressaoFatura(codProd) && prdNCadAchado_) {
+        if (TLinhasFormularioFatura::FProdutoDigitado(codProd) && prdNCadAchado_) {
             const QString t = formatoTabulacao::CortaTamanho(
                 livre(nome == u"Descrição Avulsa 2"_s ? "LINHA2" : "LINHA3"), tamanho);
             if (!t.isEmpty())

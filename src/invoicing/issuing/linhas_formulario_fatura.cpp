@@ -14,6 +14,8 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
+#include "printing/layouts/formato_tabulacao.h"
+#include "printing/layouts/leiaute_tabulacao.h"
 #include "rotinas/rotinas_pedido_documento.h"
 
 #include <QHash>
@@ -118,15 +120,6 @@ int TLinhasFormularioFatura::FLinhasNumeroLote(const QString& CodProd)
     return static_cast<int>(linhas.size());
 }
 
-int TLinhasFormularioFatura::FLinhasTotalPermuta(const QString& CodProd)
-{
-    lerLeiaute();
-    if (!imprimeTotalPermuta_)
-        return 0;
-    const bool permuta = !TFormulariosFatura(m_).FRetPermuta(CodProd).isEmpty();
-    return qMax(0, linhaTotalPermuta_ - 1 + (permuta ? 1 : 0));
-}
-
 bool TLinhasFormularioFatura::FImprimeAnvisa()
 {
     const std::shared_ptr<const TParafat> parafat = m_.Parametros()->RetornaParafat();
@@ -178,6 +171,33 @@ void TLinhasFormularioFatura::lerLeiaute()
     linhaGrade_ = qMax(linhaGrade_, 0);
     linhaTotalPermuta_ = 0;
     imprimeTotalPermuta_ = FLinhaLayout(QStringLiteral("TOTAL PERMUTA"), nullptr, &linhaTotalPermuta_);
+
+    // The item rows as the printout reads them from the note's layout.
+    camposItem_.clear();
+    const QString tabela = m_.LayoutNotaFiscal.trimmed().toUpper();
+    if (layoutDaNota(tabela)) {
+        const TLeiauteTabulacao leiaute =
+            tabela == QLatin1String("TABULANFEMP")
+                ? TLeiauteTabulacao::LerNotaFiscal(m_.Conexao(), TMotorFatura::Filial(), QString())
+                : TLeiauteTabulacao::Ler(m_.Conexao(), tabela == QLatin1String("TABULANFD")
+                                                           ? TTabelaTabulacao::NotaFiscalD
+                                                           : TTabelaTabulacao::NotaFiscal);
+        camposItem_ = leiaute.Itens();
+    }
+    const std::shared_ptr<const TParafat> parafat = m_.Parametros()->RetornaParafat();
+    usaAnvisa_ = parafat && parafat->GetUsaanvisa() == QLatin1String("S");
+    camposPermuta_ = camposNumeroLote_ = camposLinhasDescricao_ = false;
+    bool camposAnvisa = false;
+    for (const TLinhaTabulacao& campo : camposItem_) {
+        const QString nome = campo.GetNome();
+        camposPermuta_ = camposPermuta_ || nome.toUpper() == QStringLiteral("PERMUTA")
+                         || nome.toUpper() == QStringLiteral("TOTAL PERMUTA");
+        camposNumeroLote_ = camposNumeroLote_ || nome == QStringLiteral("Número de Lote");
+        camposLinhasDescricao_ = camposLinhasDescricao_ || nome == QStringLiteral("Descrição Avulsa 2")
+                                 || nome == QStringLiteral("Descrição Avulsa 3");
+        camposAnvisa = camposAnvisa || nome.toUpper() == QStringLiteral("ANVISA");
+    }
+    usaAnvisa_ = usaAnvisa_ && camposAnvisa;
 }
 
 bool TLinhasFormularioFatura::FItemTemLotes(const QString& CodProd)
@@ -240,10 +260,9 @@ QString TLinhasFormularioFatura::FTextoDescricaoAvulsa(TSQLQuery* Prdncad, const
     return linhas.join(QLatin1Char('\n'));
 }
 
-int TLinhasFormularioFatura::FLinhasExtrasDescricao(const QString& CodProd, int IdItem, int Largura)
+TLinhasFormularioFatura::TDescricaoItem TLinhasFormularioFatura::descricaoItem(const QString& CodProd, int IdItem,
+                                                                              int Largura)
 {
-    if (Largura <= 0)
-        return 0;
     // The item's own description as the printout reads it.
     TSQLQuery propria(m_.Conexao());
     propria.SQL() << QStringLiteral("SELECT DESCLIVRE, LINHA1, LINHA2, LINHA3 FROM PRDNCAD WHERE CODEMPRESA = :E "
@@ -255,14 +274,138 @@ int TLinhasFormularioFatura::FLinhasExtrasDescricao(const QString& CodProd, int 
     propria.ParamByName(QStringLiteral("C")).SetAsString(CodProd);
     propria.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem);
     propria.Open();
+    TDescricaoItem d;
+    d.Propria = !propria.Eof();
+    if (d.Propria) {
+        d.Linha2 = propria.FieldByName(QStringLiteral("LINHA2")).AsString();
+        d.Linha3 = propria.FieldByName(QStringLiteral("LINHA3")).AsString();
+    }
+    if (Largura <= 0)
+        return d;
     const QString produto =
         propria.Eof() ? primeiroValor(m_.Conexao(), QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :C"),
                                       {{QStringLiteral("C"), CodProd}})
                             .toString()
                       : QString();
-    const QString texto = FTextoDescricaoAvulsa(&propria, produto);
-    const QStringList linhas = FLinhasDescricaoAvulsa(texto, Largura);
-    return linhas.size() >= 2 ? linhas.size() - 1 : 0;
+    const QStringList linhas = FLinhasDescricaoAvulsa(FTextoDescricaoAvulsa(&propria, produto), Largura);
+    d.Linhas = static_cast<int>(linhas.size());
+    d.Impressas = static_cast<int>(std::count_if(linhas.begin(), linhas.end(),
+                                                 [](const QString& l) { return !l.trimmed().isEmpty(); }));
+    return d;
+}
+
+int TLinhasFormularioFatura::FLinhasExtrasDescricao(const QString& CodProd, int IdItem, int Largura)
+{
+    if (Largura <= 0)
+        return 0;
+    const int linhas = descricaoItem(CodProd, IdItem, Largura).Linhas;
+    return linhas >= 2 ? linhas - 1 : 0;
+}
+
+// ---------------------------------------------------------------------------
+// The item rows as they print
+
+bool TLinhasFormularioFatura::FTerminaLinhaItem(const TLinhaTabulacao& Campo)
+{
+    static const QStringList nomes{QStringLiteral("Valor Total"),         QStringLiteral("Total Item"),
+                                   QStringLiteral("Total Desconto Item"), QStringLiteral("Desconto Valor -> %"),
+                                   QStringLiteral("Descrição Avulsa 1"),  QStringLiteral("Valor Unitario"),
+                                   QStringLiteral("Embalagem Várias Un"), QStringLiteral("Lote Simples"),
+                                   QStringLiteral("Lote Simples/Quant.")};
+    return Campo.EhArquivo() || nomes.contains(Campo.GetNome());
+}
+
+bool TLinhasFormularioFatura::FProdutoDigitado(const QString& CodProd)
+{
+    return CodProd.startsWith(QLatin1Char('S')) || CodProd.startsWith(QLatin1Char('P'));
+}
+
+int TLinhasFormularioFatura::FLinhasImpressasItem(const QList<TLinhaTabulacao>& Campos, bool UsaAnvisa,
+                                                  const TImpressaoItem& Item)
+{
+    int fins = 0;
+    int finsAntesDescricao = -1;
+    for (int c = 0; c < Campos.size(); ++c) {
+        const TLinhaTabulacao& campo = Campos[c];
+        const bool ultimo = c == Campos.size() - 1;
+        if (campo.EhArquivo()) {
+            fins += ultimo ? 1 : 0;
+            continue;
+        }
+        const int fim = ultimo && FTerminaLinhaItem(campo) ? 1 : 0;
+        const QString nome = campo.GetNome();
+        const QString maiusculo = nome.toUpper();
+        const int saltos = qMax(campo.GetLinha(), 0);
+        const int tamanho = campo.GetTamanho();
+        if (nome == QStringLiteral("Descrição Avulsa 2") || nome == QStringLiteral("Descrição Avulsa 3")) {
+            const bool segunda = nome == QStringLiteral("Descrição Avulsa 2");
+            if (segunda)
+                ++fins;
+            if (Item.Digitado && Item.DescricaoPropria
+                && !formatoTabulacao::CortaTamanho(segunda ? Item.Linha2 : Item.Linha3, tamanho).isEmpty())
+                ++fins;
+        } else if (maiusculo == QStringLiteral("DESCRICAO AVULSA")) {
+            finsAntesDescricao = fins;
+        } else if (nome == QStringLiteral("Lote Simples") || nome == QStringLiteral("Lote Simples/Quant.")) {
+            fins += (Item.Lotes ? saltos : 0) + fim;
+        } else if (nome == QStringLiteral("Número de Lote")) {
+            fins += Item.LotesNumerados;
+        } else if (nome == QStringLiteral("Número de Séries")) {
+            if (Item.Series.isEmpty()) {
+                ++fins;
+            } else {
+                const QString texto = campo.GetRotulo().trimmed().isEmpty()
+                                          ? Item.Series
+                                          : campo.GetRotulo().trimmed() + QStringLiteral(" -> ") + Item.Series;
+                const int largura = tamanho > 0 ? tamanho : kCaracteresLinhaSeries;
+                fins += saltos + static_cast<int>((texto.size() + largura - 1) / largura);
+            }
+        } else if (maiusculo == QStringLiteral("PERMUTA")) {
+            fins += Item.Permuta ? 1 : 0;
+        } else if (maiusculo == QStringLiteral("TOTAL PERMUTA")) {
+            fins += saltos + (Item.Permuta ? 1 : 0);
+        } else if (maiusculo == QStringLiteral("GRADE")) {
+            fins += saltos;
+        } else if (maiusculo == QStringLiteral("ANVISA")) {
+            if (UsaAnvisa)
+                fins += saltos + (Item.Anvisa && tamanho > 0 ? 1 : 0);
+        } else {
+            fins += fim;
+        }
+    }
+    // The description prints one line on each line from its row on, and
+    // the lines left after the rows end one each.
+    if (finsAntesDescricao >= 0)
+        fins = qMax(fins, finsAntesDescricao + Item.Descricao);
+    return qMax(fins, 1);
+}
+
+TLinhasFormularioFatura::TImpressaoItem TLinhasFormularioFatura::impressaoItem(const QString& CodProd,
+                                                                              const QList<int>& IdItens,
+                                                                              const QString& Series)
+{
+    TImpressaoItem item;
+    item.Digitado = FProdutoDigitado(CodProd);
+    item.Series = Series;
+    if (tamDescricao_ > 0 || (item.Digitado && camposLinhasDescricao_))
+        for (int id : IdItens) {
+            const TDescricaoItem d = descricaoItem(CodProd, id, tamDescricao_);
+            item.LinhasDescricao = qMax(item.LinhasDescricao, d.Linhas);
+            item.Descricao = qMax(item.Descricao, d.Impressas);
+            if (d.Propria && !item.DescricaoPropria) {
+                item.DescricaoPropria = true;
+                item.Linha2 = d.Linha2;
+                item.Linha3 = d.Linha3;
+            }
+        }
+    item.Lotes = linhasLote_ > 0 && !numeroDeLote_ && FItemTemLotes(CodProd);
+    if (numeroDeLote_ || camposNumeroLote_)
+        item.LotesNumerados = FLinhasNumeroLote(CodProd);
+    if (imprimeTotalPermuta_ || camposPermuta_)
+        item.Permuta = !TFormulariosFatura(m_).FRetPermuta(CodProd).isEmpty();
+    if (imprimeAnvisa_ || usaAnvisa_)
+        item.Anvisa = FProdutoTemAnvisa(CodProd);
+    return item;
 }
 
 // ---------------------------------------------------------------------------
@@ -317,23 +460,23 @@ int TLinhasFormularioFatura::FLinhasItem(const TItem& Item)
 int TLinhasFormularioFatura::FLinhasGradesAgrupadas(const QString& CodProd, const QList<int>& IdItens)
 {
     lerLeiaute();
+    const TImpressaoItem item = impressaoItem(CodProd, IdItens, FSeriesGradesAgrupadas(CodProd, IdItens));
     int linhas = 1;
     if (numeroDeLote_)
-        linhas += FLinhasNumeroLote(CodProd);
-    else if (linhasLote_ > 0 && FItemTemLotes(CodProd))
+        linhas += item.LotesNumerados;
+    else if (item.Lotes)
         linhas += linhasLote_;
     // The grade prints after its line feeds, the first ending the item's
     // own line, on a line of its own.
     linhas += linhaGrade_;
-    linhas += FLinhasTotalPermuta(CodProd);
+    if (imprimeTotalPermuta_)
+        linhas += qMax(0, linhaTotalPermuta_ - 1 + (item.Permuta ? 1 : 0));
     if (imprimeAnvisa_)
-        linhas += FLinhasAnvisa(FProdutoTemAnvisa(CodProd));
-    int descricao = 0;
-    for (int id : IdItens)
-        descricao = qMax(descricao, FLinhasExtrasDescricao(CodProd, id, tamDescricao_));
-    linhas += descricao;
-    linhas += FLinhasSeriesImpressas(FSeriesGradesAgrupadas(CodProd, IdItens));
-    return linhas;
+        linhas += FLinhasAnvisa(item.Anvisa);
+    linhas += item.LinhasDescricao >= 2 ? item.LinhasDescricao - 1 : 0;
+    linhas += FLinhasSeriesImpressas(item.Series);
+    // Never fewer than the rows print, walked in their order.
+    return qMax(linhas, FLinhasImpressasItem(camposItem_, usaAnvisa_, item));
 }
 
 int TLinhasFormularioFatura::FLinhasGradesNoFormulario(const QList<int>& Itens)

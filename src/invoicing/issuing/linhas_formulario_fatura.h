@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/layouts/linha_tabulacao.h"
+
 #include <functional>
 
 #include <QHash>
@@ -19,7 +21,10 @@ class TSQLQuery;
 // feeds, the first of which ends the item's own line, and its text; one
 // line a lot for "Número de Lote"), the lines beyond the first of
 // its free description wrapped to the layout's width, and never fewer
-// lines for its serial numbers than one a 110 characters.
+// lines for its serial numbers than one a 110 characters. Where the
+// layout's item rows, printed in their order, end more lines than that
+// (two rows each under the item, or the row that ends the item's line
+// after them), the item takes the lines they print.
 class TLinhasFormularioFatura {
 public:
     explicit TLinhasFormularioFatura(TMotorFatura& Motor) : m_(Motor) {}
@@ -64,10 +69,6 @@ public:
     int FLinhasLote();
     // The lines "Número de Lote" prints for CodProd: one a lot.
     int FLinhasNumeroLote(const QString& CodProd);
-    // The lines the layout row "TOTAL PERMUTA" adds to an item of CodProd:
-    // its line feeds, the first ending the item's own line, and the line of
-    // the total when the item has trade-ins.
-    int FLinhasTotalPermuta(const QString& CodProd);
     // The branch prints ANVISA data and the layout row "ANVISA" is selected
     // at a line above 0.
     bool FImprimeAnvisa();
@@ -117,6 +118,34 @@ public:
     // The item printouts lay it by this too, so an item prints the lines
     // it was counted for.
     static QStringList FLinhasDescricaoAvulsa(const QString& Texto, int Largura);
+
+    // --- The item rows as they print -----------------------------------------
+
+    // An item row whose printing, as the last row of the item, ends the
+    // item's line (a data-set row, the totals, prices, the first line of
+    // the free description, the package and the simple lot rows).
+    static bool FTerminaLinhaItem(const TLinhaTabulacao& Campo);
+    // A product typed on the order: its code starts with "S" or "P".
+    static bool FProdutoDigitado(const QString& CodProd);
+    // What an item's rows print, as far as the lines they take go.
+    struct TImpressaoItem {
+        bool Digitado = false;        // FProdutoDigitado
+        bool DescricaoPropria = false; // the item's own PRDNCAD row
+        QString Linha2, Linha3;       // that row's second and third lines
+        int Descricao = 0;            // the lines of "DESCRICAO AVULSA" printed
+        int LinhasDescricao = 0;      // its wrapped lines, blank ones too
+        bool Lotes = false;           // "Lote Simples" prints lots
+        int LotesNumerados = 0;       // the lines of "Número de Lote"
+        QString Series;
+        bool Permuta = false;
+        bool Anvisa = false;          // the product's ANVISA text is not empty
+    };
+    // The lines the item rows Campos print for an item, walked in their
+    // order as the printout walks them: every line they end, and the lines
+    // of the free description left after them, each of which ends one
+    // more; at least 1. UsaAnvisa: the branch prints ANVISA data.
+    static int FLinhasImpressasItem(const QList<TLinhaTabulacao>& Campos, bool UsaAnvisa,
+                                    const TImpressaoItem& Item);
 
     // --- The forms -----------------------------------------------------------
 
@@ -262,6 +291,18 @@ private:
     QList<QString> gradesDosItens(const QHash<int, QString>& Agrupamento);
     bool operacaoAjuste() const;
 
+    // An item's free description wrapped to Largura: its lines, those of
+    // them with text, and the item's own PRDNCAD row with its second and
+    // third lines.
+    struct TDescricaoItem {
+        int Linhas = 0;
+        int Impressas = 0;
+        bool Propria = false;
+        QString Linha2, Linha3;
+    };
+    TDescricaoItem descricaoItem(const QString& CodProd, int IdItem, int Largura);
+    TImpressaoItem impressaoItem(const QString& CodProd, const QList<int>& IdItens, const QString& Series);
+
     TMotorFatura& m_;
     // The layout rows the lines of an item depend on, read once per run of
     // FLinhasItens.
@@ -280,6 +321,13 @@ private:
     int linhaGrade_ = 0;         // line feeds of the row "GRADE"
     bool imprimeTotalPermuta_ = false;
     int linhaTotalPermuta_ = 0;
+    // The item rows of the layout the printout reads, in their order, and
+    // which of them need the item's data.
+    QList<TLinhaTabulacao> camposItem_;
+    bool usaAnvisa_ = false;
+    bool camposPermuta_ = false;
+    bool camposNumeroLote_ = false;
+    bool camposLinhasDescricao_ = false;  // "Descrição Avulsa 2" or "3"
 };
 
 // The lines each item takes on its form where the grades of a product print

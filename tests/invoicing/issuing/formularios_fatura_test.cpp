@@ -1806,6 +1806,64 @@ TEST_F(FormulariosFatura, LinhasDasLinhasDeLoteAnvisaESeriesComoImprimem)
     }
 }
 
+// The lines an item's rows print, walked in their order: a row ends the
+// item's line only as the last row or by its own line feeds; the lines of
+// a typed product's own description; the free description printing one
+// line on each line from its row on.
+TEST(LinhasImpressasItem, ContamAsLinhasQueAsLinhasDoLeiauteTerminam)
+{
+    struct Campo {
+        const char* nome;
+        int linha = 0;
+        int tamanho = 0;
+        const char* tipo = "M";
+    };
+    TLinhasFormularioFatura::TImpressaoItem medicamento;
+    medicamento.Anvisa = true;
+    medicamento.Series = QStringLiteral("SN0001");
+    TLinhasFormularioFatura::TImpressaoItem digitado;
+    digitado.Digitado = digitado.DescricaoPropria = true;
+    digitado.Linha2 = QStringLiteral("SEGUNDA");
+    digitado.Linha3 = QStringLiteral("TERCEIRA");
+    TLinhasFormularioFatura::TImpressaoItem descrito;
+    descrito.Descricao = 3;
+    const struct {
+        const char* nome;
+        std::vector<Campo> campos;
+        const TLinhasFormularioFatura::TImpressaoItem& item;
+        int linhas;
+    } casos[] = {
+        {"valor por ultimo", {{"Codigo", 0, 6, "A"}, {"Valor Total"}}, medicamento, 1},
+        {"sem linha terminada", {{"Valor Total"}, {"Descricao Alterada"}}, medicamento, 1},
+        {"anvisa e series abaixo", {{"Valor Total"}, {"ANVISA", 1, 20}, {"Número de Séries", 1}}, medicamento, 4},
+        {"anvisa abaixo e valor por ultimo", {{"ANVISA", 1, 20}, {"Valor Total"}}, medicamento, 3},
+        {"anvisa sem o uso da filial", {{"ANVISA", 1, 20}, {"Valor Total"}}, digitado, 1},
+        {"series em branco terminam a linha", {{"GRADE", 1, 10}, {"Número de Séries"}}, digitado, 2},
+        {"grade e total da permuta", {{"GRADE", 1, 10}, {"TOTAL PERMUTA", 1}, {"Valor Total"}}, digitado, 3},
+        {"descricao propria em tres linhas", {{"Descrição Avulsa 1"}, {"Descrição Avulsa 2"}, {"Descrição Avulsa 3"}},
+         digitado, 3},
+        {"produto do cadastro", {{"Descrição Avulsa 1"}, {"Descrição Avulsa 2"}, {"Descrição Avulsa 3"}}, medicamento,
+         1},
+        {"descricao ao lado das linhas", {{"DESCRICAO AVULSA", 0, 10}, {"GRADE", 1, 10}, {"Valor Total"}}, descrito,
+         3},
+        {"descricao depois das linhas", {{"Valor Total"}, {"GRADE", 2, 10}, {"Descricao Avulsa", 0, 10}}, descrito,
+         5},
+    };
+    for (const auto& c : casos) {
+        QList<TLinhaTabulacao> campos;
+        for (const Campo& campo : c.campos) {
+            TLinhaTabulacao l;
+            l.SetNome(QString::fromUtf8(campo.nome));
+            l.SetLinha(campo.linha);
+            l.SetTamanho(campo.tamanho);
+            l.SetTipo(QLatin1String(campo.tipo));
+            campos << l;
+        }
+        const bool usaAnvisa = &c.item == &medicamento;
+        EXPECT_EQ(TLinhasFormularioFatura::FLinhasImpressasItem(campos, usaAnvisa, c.item), c.linhas) << c.nome;
+    }
+}
+
 // The printed lines of each form: the lines after the invoice number, which
 // opens each form, blank lines included.
 static QList<QStringList> linhasPorFormulario(const QString& Arquivo)
@@ -1837,14 +1895,20 @@ static QList<QStringList> linhasPorFormulario(const QString& Arquivo)
 // - The grade on the line under each item: every item takes two lines, so
 //   two items go on each invoice. Counted as one line, the four items would
 //   go on one form and print eight lines.
+// - ANVISA data on the line under each item and "Valor Total" after it,
+//   ending the line it prints on: a medicine takes three lines.
+// - ANVISA data and serial numbers each on the line under the item: the
+//   serial row's line feed ends the ANVISA line, so a medicine with a serial
+//   number takes four lines and one without three.
 struct CasoLinhasAbaixoDoItem {
     const char* nome;
     bool anvisa;
     CampoTabulacao antesDoValor;  // a row before "Valor Total" (none when unnamed)
-    CampoTabulacao depoisDoValor;
+    std::vector<CampoTabulacao> depoisDoValor;
     int notas;
     QStringList inicio;  // the first lines of the first form
     QStringList segundo;  // the first lines of the second form (none when empty)
+    bool serie = false;   // item 000001 has the serial number SN0001
 };
 class LinhasAbaixoDoItem : public FormulariosFatura, public ::testing::WithParamInterface<CasoLinhasAbaixoDoItem> {};
 
@@ -1857,14 +1921,20 @@ TEST_P(LinhasAbaixoDoItem, NaoPassaDoFormulario)
         banco.executar(
             QStringLiteral("UPDATE PRODUTO SET CAMPOLIVRE1 = 'MS 1.0573' WHERE CODPROD IN ('000001', '000003')"));
     }
+    if (caso.serie) {
+        parametros(QStringLiteral("PARAFAT"), QStringLiteral("CONTROLESERIE = 'S'"));
+        banco.executar(QStringLiteral("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, "
+                                      "ID_ITEM, SEQUENCIA, CODIGOAGENTE) VALUES ('SN0001', '000001', '01', '51', "
+                                      "'00000001', 1, 1, '')"));
+    }
     campoNota({.nome = "Numero Nota Fiscal", .coluna = 50});
     campoNota({.nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A", .tabela = "NFSaidI",
                .campo = "CODPROD"});
     if (!caso.antesDoValor.nome.isEmpty())
         campoNota(caso.antesDoValor);
     campoNota({.nome = "Valor Total", .produto = "S", .coluna = 20, .tamanho = 10, .decimais = 2});
-    if (!caso.depoisDoValor.nome.isEmpty())
-        campoNota(caso.depoisDoValor);
+    for (const CampoTabulacao& campo : caso.depoisDoValor)
+        campoNota(campo);
     campoNota({.nome = "CAMPOLIVRE1", .coluna = 1, .rotulo = "TOTAL"});
     campoNota({.nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
     const QString saida = impressaoEmArquivo();
@@ -1889,10 +1959,26 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLinhasAbaixoDoItem{"anvisa_duas_linhas_abaixo",
                                true,
                                {},
-                               {.nome = "ANVISA", .produto = "S", .linha = 2, .coluna = 5, .tamanho = 20},
+                               {{.nome = "ANVISA", .produto = "S", .linha = 2, .coluna = 5, .tamanho = 20}},
                                4,
                                {"000001 10,00", "", "MS 1.0573"},
                                {"000002 10,00", ""}},
+        CasoLinhasAbaixoDoItem{"anvisa_antes_do_valor",
+                               true,
+                               {.nome = "ANVISA", .produto = "S", .linha = 1, .coluna = 5, .tamanho = 20},
+                               {},
+                               4,
+                               {"000001", "MS 1.0573", "10,00"},
+                               {"000002", "10,00"}},
+        CasoLinhasAbaixoDoItem{"anvisa_e_series_na_linha_seguinte",
+                               true,
+                               {},
+                               {{.nome = "ANVISA", .produto = "S", .linha = 1, .coluna = 5, .tamanho = 20},
+                                {.nome = "Número de Séries", .produto = "S", .linha = 1, .coluna = 5}},
+                               4,
+                               {"000001 10,00", "MS 1.0573", "", "SN0001"},
+                               {"000002 10,00", ""},
+                               true},
         CasoLinhasAbaixoDoItem{"grade_na_linha_seguinte",
                                false,
                                {.nome = "GRADE", .produto = "S", .linha = 1, .coluna = 5, .tamanho = 20},
