@@ -281,7 +281,7 @@ void TContabilFatura::PGravaNumOrdCtb(const QString& NumOrd, const QString& CodE
 bool TContabilFatura::FGerarContabil()
 {
     const QString numOrd =
-        QString::number(TProceduresBD::get()->GerarNumOrd()).rightJustified(12, QLatin1Char('0'));
+        QString::number(TProceduresBD::get()->GerarNumOrdProcedimento(m_.Conexao())).rightJustified(12, QLatin1Char('0'));
     const QString filial = TMotorFatura::Filial();
     const QString numNF = m_.Visao().Texto(QStringLiteral("NumNotaFiscal"));
     const QString serie = TMotorFatura::SerieAtual;

@@ -314,7 +314,7 @@ bool TFinanceiroFatura::FPossuiConvenio() const
 void TFinanceiroFatura::FRetornaNumOrd(QString& NumOrd)
 {
     try {
-        NumOrd = TFuncoes::PreencherZerosEsquerda(QString::number(TProceduresBD::getInstancia()->GerarNumOrd()), 12);
+        NumOrd = TFuncoes::PreencherZerosEsquerda(QString::number(TProceduresBD::getInstancia()->GerarNumOrdProcedimento(m_.Conexao())), 12);
     } catch (const std::exception& e) {
         throw EMovanta(QStringLiteral("Ocorreu um erro ao retornar NUMORD:\rMotivo: ") + MensagemDe(e));
     }

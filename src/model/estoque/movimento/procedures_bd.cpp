@@ -139,6 +139,18 @@ int TProceduresBD::GerarNumOrd()
     return gerar("G_NUMORD", "numord");
 }
 
+int TProceduresBD::GerarNumOrdProcedimento(TSQLConnection* Connection)
+{
+    try {
+        TSQLQuery q(Connection ? Connection : conexaoCompartilhada());
+        q.SQL() << QStringLiteral("EXECUTE PROCEDURE PGERANUMORD");
+        q.Open();
+        return q.FieldByName(QStringLiteral("NUM")).AsInteger();
+    } catch (const std::exception& e) {
+        produto::Falhar(QStringLiteral("Ocorreu o seguinte erro ao tentar obter o numord :\r"), e);
+    }
+}
+
 int TProceduresBD::GerarNLancCtb()
 {
     return gerar("G_NLANCCTB", "NLANCCTB");

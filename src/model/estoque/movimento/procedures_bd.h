@@ -9,7 +9,8 @@ class TSQLConnection;
 // the database's stock procedures, which convert it to the product's stock
 // unit (or move it onto its base product) and keep MVGERAL and the stock it
 // carries; the service only calls them. It also draws the posting numbers
-// (G_NUMORD) and accounting entry numbers (G_NLANCCTB).
+// (G_NUMORD, straight or through PGERANUMORD) and accounting entry numbers
+// (G_NLANCCTB).
 //
 // Every statement runs once, on the shared connection of TConexao unless a
 // connection is given, inside whatever transaction the caller holds there;
@@ -55,6 +56,10 @@ public:
     // The next posting number; each call uses one up. Raises "Ocorreu o
     // seguinte erro ao tentar obter o numord :" + carriage return + the cause.
     int GerarNumOrd();
+    // The same number drawn through the database's procedure PGERANUMORD,
+    // on Connection (the shared connection when none); failures read as
+    // GerarNumOrd's.
+    int GerarNumOrdProcedimento(TSQLConnection* Connection = nullptr);
     // The next accounting entry number, likewise ("... obter o NLANCCTB :").
     int GerarNLancCtb();
 

@@ -12,6 +12,7 @@
 #include "model/pagamentos/cartoes/cartcon.h"
 #include "model/pagamentos/cartoes/cartcon_dao.h"
 #include "model/pagamentos/cartoes/cartconcompl.h"
+#include "model/estoque/movimento/procedures_bd.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/condpag_dao.h"
 #include "model/pagamentos/titulos/docurec_dao.h"
@@ -457,8 +458,7 @@ bool TCondicaoPagamentoDAO::PrepararGeracao(TCondicaoPagamento& Condicao, int Se
 
 void TCondicaoPagamentoDAO::GerarNumOrd(QString& NumOrd)
 {
-    NumOrd = QStringLiteral("%1").arg(TFuncoesBD::ValorGenerator(conexao_, QStringLiteral("G_NUMORD"), false), 12,
-                                      10, QLatin1Char('0'));
+    NumOrd = QStringLiteral("%1").arg(TProceduresBD::get()->GerarNumOrdProcedimento(conexao_), 12, 10, QLatin1Char('0'));
 }
 
 void TCondicaoPagamentoDAO::GerarContasReceber(TCondicaoPagamento& Condicao, int SequenciaInicial,

@@ -200,7 +200,14 @@ TEST_F(ServicoEstoque, NumerosDeOrdemEDeLancamentoContabil)
     const int lancamento = p->GerarNLancCtb();
     EXPECT_EQ(p->GerarNumOrd(), numord + 1);
     EXPECT_EQ(p->GerarNLancCtb(), lancamento + 1);
+    // The database's procedure draws from the same series.
+    EXPECT_EQ(p->GerarNumOrdProcedimento(), numord + 2);
+    EXPECT_EQ(p->GerarNumOrd(), numord + 3);
 
+    banco.executar("DROP PROCEDURE PGERANUMORD");
+    const QString erroProcedimento = falha([&] { p->GerarNumOrdProcedimento(); });
+    EXPECT_TRUE(erroProcedimento.startsWith("Ocorreu o seguinte erro ao tentar obter o numord :\r"))
+        << erroProcedimento.toStdString();
     banco.executar("DROP SEQUENCE G_NUMORD");
     const QString erro = falha([&] { p->GerarNumOrd(); });
     EXPECT_TRUE(erro.startsWith("Ocorreu o seguinte erro ao tentar obter o numord :\r")) << erro.toStdString();
