@@ -148,8 +148,8 @@ TEST_F(AtualizacaoNaPartida, GeradorNovoDeChaveTiradaPeloProgramaComecaDepoisDaM
 {
     sql(QStringLiteral("INSERT INTO CONSIGNACAO (IDCONSIGNACAO, CODEMPRESA, TIPOAGENTE, CODIGOAGENTE, CODPROD, "
                        "QUANTIDADE, SITUACAO) VALUES (41, '01', 'C', '000001', '000001', 1, 'A')"));
-    sql(QStringLiteral("INSERT INTO MVCONSIGNACAO (IDMVCONSIGNACAO, IDCONSIGNACAO, TIPOMOV, DATA, QUANTIDADE) "
-                       "VALUES (7, 41, 'S', '2026-12-01', 1)"));
+    sql(QStringLiteral("INSERT INTO MVCONSIGNACAO (IDMVCONSIGNACAO, IDCONSIGNACAO, TIPOMOV, DATAMOVIMENTO, "
+                       "QUANTIDADE) VALUES (7, 41, 'S', '2026-12-01', 1)"));
     sql(QStringLiteral("INSERT INTO LOGPRECOSPRODUTO (ID, CODPROD, TIPOPRECO) VALUES (12, '000001', '1')"));
     const struct {
         const char* gerador;
@@ -171,6 +171,47 @@ TEST_F(AtualizacaoNaPartida, GeradorNovoDeChaveTiradaPeloProgramaComecaDepoisDaM
                       .toLongLong(),
                   c.depois)
             << c.gerador;
+}
+
+// Consignments an older build wrote, when their lots had no keys of their
+// own and the movement date was DATA: the upgrade gives every lot a key,
+// the next lot drawn comes after them, and the movements keep their dates.
+TEST_F(AtualizacaoNaPartida, LotesDeConsignacaoGanhamChaveEMovimentosGuardamAData)
+{
+    sql(QStringLiteral("ALTER TABLE CONSIGNACAOLOTE DROP IDCONSIGNACAOLOTE"));
+    sql(QStringLiteral("ALTER TABLE MVCONSIGNACAOLOTE DROP IDMVCONSIGNACAOLOTE"));
+    sql(QStringLiteral("ALTER TABLE MVCONSIGNACAO DROP DATAMOVIMENTO"));
+    sql(QStringLiteral("ALTER TABLE MVCONSIGNACAO ADD DATA DATE"));
+    sql(QStringLiteral("DROP SEQUENCE GEN_IDCONSIGNACAOLOTE"));
+    sql(QStringLiteral("DROP SEQUENCE GEN_IDMVCONSIGNACAOLOTE"));
+    sql(QStringLiteral("INSERT INTO MVCONSIGNACAO (IDMVCONSIGNACAO, IDCONSIGNACAO, TIPOMOV, DATA, QUANTIDADE) "
+                       "VALUES (7, 41, '01', '2026-12-01', 3)"));
+    for (const char* lote : {"L1", "L2"}) {
+        sql(QStringLiteral("INSERT INTO CONSIGNACAOLOTE (IDCONSIGNACAO, CODLOTE, QUANTIDADE) VALUES (41, '%1', 1)")
+                .arg(QLatin1String(lote)));
+        sql(QStringLiteral("INSERT INTO MVCONSIGNACAOLOTE (IDMVCONSIGNACAO, CODLOTE, QUANTIDADE) VALUES (7, '%1', 1)")
+                .arg(QLatin1String(lote)));
+    }
+    voltarAVersaoAnterior();
+    cn.reset();
+
+    JanelaGravada janela;
+    EXPECT_EQ(atualizacaoPartida::AtualizarEstruturaNaPartida(), Resultado::Atualizada);
+    EXPECT_THAT(janela.erros, ElementsAre());
+    cn = banco.novaConexao();
+    for (const auto& [tabela, coluna, gerador] :
+         {std::tuple{"CONSIGNACAOLOTE", "IDCONSIGNACAOLOTE", "GEN_IDCONSIGNACAOLOTE"},
+          std::tuple{"MVCONSIGNACAOLOTE", "IDMVCONSIGNACAOLOTE", "GEN_IDMVCONSIGNACAOLOTE"}}) {
+        EXPECT_EQ(valor(QStringLiteral("SELECT LIST(%1, ',') FROM (SELECT %1 FROM %2 ORDER BY %1)")
+                            .arg(QLatin1String(coluna), QLatin1String(tabela)))
+                      .toString(),
+                  QStringLiteral("1,2"))
+            << tabela;
+        EXPECT_EQ(valor(QStringLiteral("SELECT GEN_ID(%1, 1) FROM RDB$DATABASE").arg(QLatin1String(gerador))).toInt(), 3)
+            << gerador;
+    }
+    EXPECT_EQ(valor(QStringLiteral("SELECT DATAMOVIMENTO FROM MVCONSIGNACAO WHERE IDMVCONSIGNACAO = 7")).toDate(),
+              QDate(2026, 12, 1));
 }
 
 // One user at a time: with another connection to the database the upgrade

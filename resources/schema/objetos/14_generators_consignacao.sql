@@ -1,8 +1,14 @@
--- Keys of the consignments and their movements, drawn by the issuing form's
--- consignment step.
+-- Keys of the consignments, their movements and their lots, drawn by the
+-- issuing form's consignment step.
 
 -- numbers CONSIGNACAO.IDCONSIGNACAO
 CREATE SEQUENCE GEN_IDCONSIGNACAO;
 
 -- numbers MVCONSIGNACAO.IDMVCONSIGNACAO
 CREATE SEQUENCE GEN_IDMVCONSIGNACAO;
+
+-- numbers CONSIGNACAOLOTE.IDCONSIGNACAOLOTE
+CREATE SEQUENCE GEN_IDCONSIGNACAOLOTE;
+
+-- numbers MVCONSIGNACAOLOTE.IDMVCONSIGNACAOLOTE
+CREATE SEQUENCE GEN_IDMVCONSIGNACAOLOTE;

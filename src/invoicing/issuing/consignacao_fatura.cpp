@@ -309,7 +309,7 @@ int TConsignacaoFatura::FInsereMvConsignacao(int IdConsignacao, const QString& T
     const int id =
         primeiroValor(m_.Conexao(), QStringLiteral("SELECT GEN_ID(GEN_IDMVCONSIGNACAO, 1) FROM RDB$DATABASE")).toInt();
     executa(m_.Conexao(),
-            QStringLiteral("INSERT INTO MVCONSIGNACAO (IDMVCONSIGNACAO, IDCONSIGNACAO, TIPOMOV, DATA, QUANTIDADE, "
+            QStringLiteral("INSERT INTO MVCONSIGNACAO (IDMVCONSIGNACAO, IDCONSIGNACAO, TIPOMOV, DATAMOVIMENTO, QUANTIDADE, "
                            "CODIGOAGENTE, TIPOAGENTE, DOCUMENTO) VALUES (:I, :C, :T, :DT, :Q, :A, :TA, :D)"),
             {{QStringLiteral("I"), id},
              {QStringLiteral("C"), IdConsignacao},
@@ -325,13 +325,15 @@ int TConsignacaoFatura::FInsereMvConsignacao(int IdConsignacao, const QString& T
 void TConsignacaoFatura::PInsereConsignacaoLote(int IdConsignacao, const QString& CodLote, double Quantidade)
 {
     executa(m_.Conexao(),
-            QStringLiteral("INSERT INTO CONSIGNACAOLOTE (IDCONSIGNACAO, CODLOTE, QUANTIDADE) VALUES (:C, :L, :Q)"),
+            QStringLiteral("INSERT INTO CONSIGNACAOLOTE (IDCONSIGNACAOLOTE, IDCONSIGNACAO, CODLOTE, QUANTIDADE) "
+                           "VALUES (GEN_ID(GEN_IDCONSIGNACAOLOTE, 1), :C, :L, :Q)"),
             {{QStringLiteral("C"), IdConsignacao}, {QStringLiteral("L"), CodLote}, {QStringLiteral("Q"), Quantidade}});
 }
 
 void TConsignacaoFatura::PInsereMvConsignacaoLote(int IdMvConsignacao, const QString& CodLote, double Quantidade)
 {
     executa(m_.Conexao(),
-            QStringLiteral("INSERT INTO MVCONSIGNACAOLOTE (IDMVCONSIGNACAO, CODLOTE, QUANTIDADE) VALUES (:M, :L, :Q)"),
+            QStringLiteral("INSERT INTO MVCONSIGNACAOLOTE (IDMVCONSIGNACAOLOTE, IDMVCONSIGNACAO, CODLOTE, QUANTIDADE) "
+                           "VALUES (GEN_ID(GEN_IDMVCONSIGNACAOLOTE, 1), :M, :L, :Q)"),
             {{QStringLiteral("M"), IdMvConsignacao}, {QStringLiteral("L"), CodLote}, {QStringLiteral("Q"), Quantidade}});
 }

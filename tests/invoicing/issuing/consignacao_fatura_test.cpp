@@ -134,6 +134,14 @@ TEST_F(ConsignacaoFatura, SaidaAbreAConsignacaoComSeusLotes)
                   .toString(),
               QStringLiteral("L1=4 L2=6"));
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(*) FROM MVCONSIGNACAOLOTE")).toInt(), 2);
+    // Each lot row has its own key, drawn from its generator.
+    for (const auto& [tabela, coluna] : {std::pair{"CONSIGNACAOLOTE", "IDCONSIGNACAOLOTE"},
+                                         std::pair{"MVCONSIGNACAOLOTE", "IDMVCONSIGNACAOLOTE"}})
+        EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(%1, ',') FROM (SELECT %1 FROM %2 ORDER BY %1)")
+                                  .arg(QLatin1String(coluna), QLatin1String(tabela)))
+                      .toString(),
+                  QStringLiteral("1,2"))
+            << tabela;
     EXPECT_THAT(movimentos(), ElementsAre(QStringLiteral("1:01:10:C00000001")));
     EXPECT_DOUBLE_EQ(saldo(QStringLiteral("ESTOQUEEMCONSIG")), 10);
 }
