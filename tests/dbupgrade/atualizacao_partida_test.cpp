@@ -75,6 +75,18 @@ protected:
         sql(QStringLiteral("INSERT INTO SCRIPTS (SCRIPT) VALUES ('ESTRUTURA DE UMA VERSAO ANTERIOR')"));
     }
 
+    // The older build's database brought up to date at start, without
+    // errors, and connected to again.
+    void atualizarDaVersaoAnterior()
+    {
+        voltarAVersaoAnterior();
+        cn.reset();
+        JanelaGravada janela;
+        EXPECT_EQ(atualizacaoPartida::AtualizarEstruturaNaPartida(), Resultado::Atualizada);
+        EXPECT_THAT(janela.erros, ElementsAre());
+        cn = banco.novaConexao();
+    }
+
     std::unique_ptr<TSQLConnection> cn;
 };
 
@@ -159,13 +171,7 @@ TEST_F(AtualizacaoNaPartida, GeradorNovoDeChaveTiradaPeloProgramaComecaDepoisDaM
                  {"GEN_CREDITO_FORNECEDOR_ID", 0}};
     for (const auto& c : casos)
         sql(QStringLiteral("DROP SEQUENCE ") + QLatin1String(c.gerador));
-    voltarAVersaoAnterior();
-    cn.reset();
-
-    JanelaGravada janela;
-    EXPECT_EQ(atualizacaoPartida::AtualizarEstruturaNaPartida(), Resultado::Atualizada);
-    EXPECT_THAT(janela.erros, ElementsAre());
-    cn = banco.novaConexao();
+    atualizarDaVersaoAnterior();
     for (const auto& c : casos)
         EXPECT_EQ(valor(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(QLatin1String(c.gerador)))
                       .toLongLong(),
@@ -192,13 +198,7 @@ TEST_F(AtualizacaoNaPartida, LotesDeConsignacaoGanhamChaveEMovimentosGuardamADat
         sql(QStringLiteral("INSERT INTO MVCONSIGNACAOLOTE (IDMVCONSIGNACAO, CODLOTE, QUANTIDADE) VALUES (7, '%1', 1)")
                 .arg(QLatin1String(lote)));
     }
-    voltarAVersaoAnterior();
-    cn.reset();
-
-    JanelaGravada janela;
-    EXPECT_EQ(atualizacaoPartida::AtualizarEstruturaNaPartida(), Resultado::Atualizada);
-    EXPECT_THAT(janela.erros, ElementsAre());
-    cn = banco.novaConexao();
+    atualizarDaVersaoAnterior();
     for (const auto& [tabela, coluna, gerador] :
          {std::tuple{"CONSIGNACAOLOTE", "IDCONSIGNACAOLOTE", "GEN_IDCONSIGNACAOLOTE"},
           std::tuple{"MVCONSIGNACAOLOTE", "IDMVCONSIGNACAOLOTE", "GEN_IDMVCONSIGNACAOLOTE"}}) {
