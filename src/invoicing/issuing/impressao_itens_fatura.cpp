@@ -324,18 +324,15 @@ void TImpressaoFatura::campoNomeadoItem(const TLinhaTabulacao& Campo, bool Fim)
             textoItem(linhas[l], coluna + 8, true);
         }
     } else if (nome == u"Número de Séries"_s) {
-        QString series = seriesLinha_ ? *seriesLinha_
-                                      : m_.Estoque().FRetSeries(codProd, static_cast<int>(itemReal("ID_ITEM")));
+        const QString series = seriesLinha_ ? *seriesLinha_
+                                            : m_.Estoque().FRetSeries(codProd, static_cast<int>(itemReal("ID_ITEM")));
         if (series.isEmpty()) {
             fimLinhaItem();
         } else {
-            if (!rotuloSeries_.trimmed().isEmpty())
-                series = rotuloSeries_.trimmed() + u" -> "_s + series;
             for (int i = 0; i < Campo.GetLinha(); ++i)
                 fimLinhaItem();
-            const int largura = tamanho > 0 ? tamanho : 110;
-            for (qsizetype k = 0; k < series.size(); k += largura)
-                linhaPropria(series.mid(k, largura), coluna);
+            for (const QString& linha : TLinhasFormularioFatura::FLinhasTextoSeries(rotuloSeries_, series, tamanho))
+                linhaPropria(linha, coluna);
         }
     } else if (maiusculo == u"PERMUTA"_s) {
         TFormulariosFatura formularios(m_);

@@ -137,16 +137,23 @@ int TLinhasFormularioFatura::FLinhasAnvisa(bool TemAnvisa)
     return linhaAnvisa_ - 1 + (TemAnvisa && tamanhoAnvisa_ > 0 ? 1 : 0);
 }
 
+QStringList TLinhasFormularioFatura::FLinhasTextoSeries(const QString& Rotulo, const QString& Series, int Tamanho)
+{
+    const QString texto = Rotulo.trimmed().isEmpty() ? Series : Rotulo.trimmed() + QStringLiteral(" -> ") + Series;
+    const int largura = Tamanho > 0 ? Tamanho : kCaracteresLinhaSeries;
+    QStringList linhas;
+    for (qsizetype k = 0; k < texto.size(); k += largura)
+        linhas << texto.mid(k, largura);
+    return linhas;
+}
+
 int TLinhasFormularioFatura::FLinhasSeriesImpressas(const QString& Series)
 {
     lerLeiaute();
     const int minimas = FLinhasSeries(Series);
     if (!imprimeSeries_ || Series.isEmpty())
         return minimas;
-    const QString texto =
-        rotuloSeries_.trimmed().isEmpty() ? Series : rotuloSeries_.trimmed() + QStringLiteral(" -> ") + Series;
-    const int largura = larguraSeries_ > 0 ? larguraSeries_ : kCaracteresLinhaSeries;
-    const int linhasTexto = static_cast<int>((texto.size() + largura - 1) / largura);
+    const int linhasTexto = static_cast<int>(FLinhasTextoSeries(rotuloSeries_, Series, larguraSeries_).size());
     // The first line feed, or without any the first line of the numbers,
     // is the item's own line.
     return qMax(minimas, linhaSeries_ + linhasTexto - 1);
@@ -354,11 +361,7 @@ int TLinhasFormularioFatura::FLinhasImpressasItem(const QList<TLinhaTabulacao>& 
             if (Item.Series.isEmpty()) {
                 ++fins;
             } else {
-                const QString texto = campo.GetRotulo().trimmed().isEmpty()
-                                          ? Item.Series
-                                          : campo.GetRotulo().trimmed() + QStringLiteral(" -> ") + Item.Series;
-                const int largura = tamanho > 0 ? tamanho : kCaracteresLinhaSeries;
-                fins += saltos + static_cast<int>((texto.size() + largura - 1) / largura);
+                fins += saltos + static_cast<int>(FLinhasTextoSeries(campo.GetRotulo(), Item.Series, tamanho).size());
             }
         } else if (maiusculo == QStringLiteral("PERMUTA")) {
             fins += Item.Permuta ? 1 : 0;

@@ -83,6 +83,10 @@ public:
     // own line, then the caption, " -> " and the numbers in lines of the
     // row's size (110 when 0).
     int FLinhasSeriesImpressas(const QString& Series);
+    // The lines the row "Número de Séries" prints the numbers Series in:
+    // its caption (Rotulo, when not blank) and " -> " before them, cut into
+    // lines of Tamanho characters (110 when 0 or less).
+    static QStringList FLinhasTextoSeries(const QString& Rotulo, const QString& Series, int Tamanho);
     // The order holds lots of the product: lot write-offs of the order, or
     // for an operation of type "A" the lots it entered.
     bool FItemTemLotes(const QString& CodProd);

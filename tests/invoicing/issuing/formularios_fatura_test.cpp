@@ -180,6 +180,21 @@ protected:
                                           "CODPRODUSADO, NUMSERIE, VALORUSADO) VALUES ('01', '51', '00000001', %1)")
                                .arg(QLatin1String(linha)));
     }
+    // A lot of item 1 (product 000001) written off by the order.
+    void loteDoPrimeiroItem(const char* Lote)
+    {
+        banco.executar(QStringLiteral("INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, "
+                                      "ID_ITEM, QUANTIDADE, QUANTRESERVADA) VALUES ('01', '51', '00000001', '000001', "
+                                      "'%1', 1, 1, 0)")
+                           .arg(QLatin1String(Lote)));
+    }
+    // The serial number SN0001 of item 1 (product 000001) of the order.
+    void seriePrimeiroItem()
+    {
+        banco.executar(QStringLiteral("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, "
+                                      "ID_ITEM, SEQUENCIA, CODIGOAGENTE) VALUES ('SN0001', '000001', '01', '51', "
+                                      "'00000001', 1, 1, '')"));
+    }
     // The order was imported from the DAV 00000009 of the branch, billed
     // as Faturado says.
     void importadoDeDav(const char* Faturado)
@@ -1676,8 +1691,7 @@ TEST_F(FormulariosFatura, LinhasDeLoteAnvisaEDescricao)
     TLinhasFormularioFatura l(*motor);
     EXPECT_EQ(l.FLinhasItens(), (QList<int>{1, 1}));
 
-    banco.executar(QStringLiteral("INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, "
-                                  "ID_ITEM, QUANTIDADE, QUANTRESERVADA) VALUES ('01', '51', '00000001', '000001', 'L1', 1, 1, 0)"));
+    loteDoPrimeiroItem("L1");
     banco.executar(QStringLiteral("UPDATE PRODUTO SET CAMPOLIVRE3 = 'MS 123' WHERE CODPROD = '000002'"));
     banco.executar(QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, ID_ITEM, "
                                   "LINHA1, LINHA2) VALUES ('01', '51', '00000001', '000002', 2, '%1', '%2')")
@@ -1755,17 +1769,12 @@ TEST_F(FormulariosFatura, LinhasDasLinhasDeLoteAnvisaESeriesComoImprimem)
 {
     prepara(2, 10, true, 0);
     parametros(QStringLiteral("PARAFAT"), QStringLiteral("CONTROLELOTE = 'S', USAANVISA = 'S', CONTROLESERIE = 'S'"));
-    banco.executar(QStringLiteral("INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, "
-                                  "ID_ITEM, QUANTIDADE, QUANTRESERVADA) VALUES ('01', '51', '00000001', '000001', 'L1', 1, 1, 0)"));
-    banco.executar(QStringLiteral("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, ID_ITEM, "
-                                  "SEQUENCIA, CODIGOAGENTE) VALUES ('SN0001', '000001', '01', '51', '00000001', 1, 1, '')"));
+    loteDoPrimeiroItem("L1");
+    seriePrimeiroItem();
     banco.executar(QStringLiteral("UPDATE PRODUTO SET CAMPOLIVRE3 = 'MS 123' WHERE CODPROD = '000002'"));
     // Item 1 has three lots and a trade-in.
     for (const char* lote : {"L2", "L3"})
-        banco.executar(QStringLiteral("INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, "
-                                      "ID_ITEM, QUANTIDADE, QUANTRESERVADA) VALUES ('01', '51', '00000001', '000001', "
-                                      "'%1', 1, 1, 0)")
-                           .arg(QLatin1String(lote)));
+        loteDoPrimeiroItem(lote);
     permutas({"'000001', 'U1', 'S1', 50"});
     const struct {
         const char* nome;
@@ -1923,9 +1932,7 @@ TEST_P(LinhasAbaixoDoItem, NaoPassaDoFormulario)
     }
     if (caso.serie) {
         parametros(QStringLiteral("PARAFAT"), QStringLiteral("CONTROLESERIE = 'S'"));
-        banco.executar(QStringLiteral("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, "
-                                      "ID_ITEM, SEQUENCIA, CODIGOAGENTE) VALUES ('SN0001', '000001', '01', '51', "
-                                      "'00000001', 1, 1, '')"));
+        seriePrimeiroItem();
     }
     campoNota({.nome = "Numero Nota Fiscal", .coluna = 50});
     campoNota({.nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A", .tabela = "NFSaidI",
