@@ -5,7 +5,7 @@
 // session and the parameters pointed at it (as the test fixture does), and
 // a connection of the benchmark's own open on it. Frees those singletons
 // when it goes.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"

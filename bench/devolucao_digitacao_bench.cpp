@@ -24,7 +24,7 @@
 #include "invoicing/entryform/visao_falsa.h"
 
 #include "core/conexao/conexao.h"
-#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/imports/importacao_trocas_dig_em_nf.h"
 #include "invoicing/entryform/labels/etiquetas_volume_dig_em_nf.h"

@@ -12,9 +12,9 @@
 #include "banco_novo_bench.h"
 
 #include "core/db/sql_query.h"
-#include "invoicing/dialogs/class_porto_seguro.h"
-#include "invoicing/dialogs/importa_cupom_fiscal_bo.h"
-#include "invoicing/dialogs/notas_mesmo_num_bo.h"
+#include "invoicing/dialogs/imports/class_porto_seguro.h"
+#include "invoicing/dialogs/imports/importa_cupom_fiscal_bo.h"
+#include "invoicing/documents/notas_mesmo_num_bo.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

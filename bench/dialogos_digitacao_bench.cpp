@@ -11,8 +11,8 @@
 
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
-#include "invoicing/entrydialogs/gera_nfe_bo.h"
-#include "invoicing/entrydialogs/selecao_documento_origem_bo.h"
+#include "invoicing/entrydialogs/imports/gera_nfe_bo.h"
+#include "invoicing/entrydialogs/selection/selecao_documento_origem_bo.h"
 #include "model/impostos/motor/imposto_bo.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/pedido/pedidoc.h"

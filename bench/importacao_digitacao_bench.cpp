@@ -22,7 +22,7 @@
 #include "invoicing/entryform/visao_falsa.h"
 
 #include "core/conexao/conexao.h"
-#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 #include "invoicing/entryform/items/kits_documento_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"

@@ -9,7 +9,7 @@
 //   build-bench-release/bench/listagem_produtos_bench
 #include "banco_novo_bench.h"
 
-#include "model/produto/cadastro/selecao_produtos.h"
+#include "model/produto/selecao/selecao_produtos.h"
 #include "platform/ini_file.h"
 #include "printing/print_fast.h"
 

@@ -4,7 +4,7 @@
 // test fixtures log in; the session is registered while the object lives.
 // Needs the tests folder among the include directories.
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/sessao/valores_login.h"
 #include "support/sessao_teste.h"
 

@@ -3,7 +3,7 @@
 // The clerk of a benchmark while it lives: every message is printed to the
 // error output, every question answered No.
 #include "core/funcoes/registro.h"
-#include "core/interface/apresentador_mensagens.h"
+#include "core/funcoes/apresentador_mensagens.h"
 
 #include <cstdio>
 

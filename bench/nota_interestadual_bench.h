@@ -13,8 +13,8 @@
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "params/faturamento/cdoperc.h"
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 
 #include <memory>
 

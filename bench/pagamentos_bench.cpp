@@ -11,7 +11,7 @@
 #include "core/funcoes/registro.h"
 #include "banco_novo_bench.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/comando.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/condicao_pagamento_dao.h"

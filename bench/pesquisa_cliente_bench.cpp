@@ -8,11 +8,11 @@
 //   QT_QPA_PLATFORM=offscreen build-bench-release/bench/pesquisa_cliente_bench
 #include "banco_novo_bench.h"
 
-#include "core/interface/apresentador_mensagens.h"
+#include "core/funcoes/apresentador_mensagens.h"
 #include "core/interface/client_data_set.h"
 #include "core/screens/radio_group.h"
 #include "shell/pesquisa/pesquisa_cliente.h"
-#include "shell/screens/pesq_cliente.h"
+#include "shell/pesquisa/screens/pesq_cliente.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -15,7 +15,7 @@
 //   build-bench-release/bench/produto_bench
 #include "banco_novo_bench.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"

@@ -4,7 +4,7 @@
 // field reader and the unscrambling behind it are reached.
 //
 // Built and run as described in the README (fuzz/build.sh).
-#include "access/parametros_menu.h"
+#include "access/login/parametros_menu.h"
 #include "core/funcoes/excecao.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 //
 // Built and run as described in the README (fuzz/build.sh).
 #include "platform/win1252.h"
-#include "shell/respostas_atualizacao.h"
+#include "shell/atualizacao/respostas_atualizacao.h"
 
 #include <QList>
 

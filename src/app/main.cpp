@@ -1,7 +1,7 @@
-#include "access/checagens_inicio.h"
+#include "access/login/checagens_inicio.h"
 #include "access/screens/registro_telas_acesso.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/interface/pesquisa.h"
 #include "core/log/log_arquivo.h"
 #include "core/screens/frm_basico.h"
@@ -15,7 +15,7 @@
 #include "invoicing/screens/registro_telas_invoicing.h"
 #include "nfe/registro_nfe.h"
 #include "nfe/send/screens/f_enviar_nfe.h"
-#include "nfse/engine/despacho_nfse.h"
+#include "nfse/engine/registrar_nfse.h"
 #include "nfse/support/atualizar_nfe.h"
 #include "nfse/screens/frm_progresso_nfse.h"
 #include "sales/registro_sales.h"
@@ -27,10 +27,10 @@
 #include "refdata/screens/registro_telas_refdata.h"
 #include "rotinas/registro_rotinas.h"
 #include "rotinas/screens/registro_telas_rotinas.h"
-#include "shell/banco_local.h"
-#include "shell/screens/menu_prin.h"
+#include "shell/inicio/banco_local.h"
+#include "shell/menu/screens/menu_prin.h"
 #include "shell/screens/registro_telas_shell.h"
-#include "shell/troca_executavel.h"
+#include "shell/inicio/troca_executavel.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 
 #include "core/conexao/conexao.h"
 #include "core/db/sql_query.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/log/log_arquivo.h"
 #include "dbupgrade/atualizacao_base_dados.h"
 #include "dbupgrade/construtor_banco.h"

@@ -1,7 +1,7 @@
 #include "dbupgrade/registro_atualizacao_bd.h"
 
 #include "dbupgrade/construtor_banco.h"
-#include "shell/banco_local.h"
+#include "dbupgrade/construtor_banco_novo.h"
 
 void registrarAtualizacaoBD()
 {

@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers what the database maintenance offers the layers below it: the
-// builder of a new installation's database.
+// Registers what the database maintenance offers the rest of the program:
+// the builder of a new installation's database (TConstrutorBancoNovo).
 void registrarAtualizacaoBD();

@@ -1,6 +1,6 @@
 #include "model/registro_modelo.h"
 
-#include "access/passos_cadastro_filial.h"
+#include "access/filiais/passos_cadastro_filial.h"
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/fiscal/devolucoes/devolucao_venda_compra.h"
 #include "model/fiscal/notas/notas_saida_emitidas.h"

@@ -4,6 +4,7 @@
 #include "core/db/erro_banco.h"
 #include "core/db/params.h"
 #include "core/db/sql_query.h"
+#include "core/db/texto_sql.h"
 #include "core/funcoes/excecao.h"
 
 #include <QStringList>
@@ -102,6 +103,15 @@ int Executar(TSQLQuery& Query, const db::TMapeamento& Mapeamento, const void* Mo
         Query.ParamByName(nome).Value = valor;
     Query.ExecSQL();
     return Query.RowsAffected();
+}
+
+void GravaFormulaPC(TCustomConnection* Conexao, const QString& Tabela, const QString& Formula)
+{
+    const QString tabela = db::nomeSql(Tabela);
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("Update %1 set %1.FormulaPC = :PFormula").arg(tabela);
+    q.ParamByName(QStringLiteral("PFormula")).SetAsMemo(Formula);
+    q.ExecSQL();
 }
 
 }  // namespace parametros

@@ -44,6 +44,9 @@ int LerLinhas(TSQLQuery& Query, const db::TMapeamento& Mapeamento, db::ColunaAus
 // Binds the model and the condition's values into the statement and runs
 // it; the rows it changed.
 int Executar(TSQLQuery& Query, const db::TMapeamento& Mapeamento, const void* Modelo, const TCondicaoSQL& Valores);
+// FORMULAPC of every row of the parameter table (a name of the program's
+// own, quoted as a name).
+void GravaFormulaPC(TCustomConnection* Conexao, const QString& Tabela, const QString& Formula);
 
 }  // namespace parametros
 

@@ -7,6 +7,7 @@
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
 #include "params/pdv/parapdv.h"
+#include "params/faturamento/paranfse.h"
 #include "params/vendas/paratlm.h"
 
 #include <QStringList>
@@ -106,13 +107,7 @@ bool TParaPdvController::Grava(const TParapdv& Registro)
 
 bool TParaNfseController::PermiteAlterarISS(TSQLConnection* Conexao, const QString& CodEmpresa)
 {
-    TSQLQuery q(Conexao);
-    q.SQL().append(QStringLiteral("Select PermiteAlterarISS From ParaNFSe Where CodEmpresa = :PCodEmpresa"));
-    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
-    q.Open();
-    const bool permite = !q.Eof() && q.FieldByName(QStringLiteral("PermiteAlterarISS")).AsString() == QLatin1String("S");
-    q.Close();
-    return permite;
+    return TParanfseDao(Conexao).PermiteAlterarISS(CodEmpresa);
 }
 
 void TParaNfseController::GravaParametroNFSe(TSQLConnection* Conexao, const QString& CodEmpresa,
@@ -123,12 +118,7 @@ void TParaNfseController::GravaParametroNFSe(TSQLConnection* Conexao, const QStr
     if (i < 0)
         throw Exception(QStringLiteral("Coluna inválida: ") + Coluna);
     try {
-        TSQLQuery q(Conexao);
-        q.SQL().append(QStringLiteral("Update ParaNFSe Set ") + colunas.at(i) + QStringLiteral(" = :PValor ")
-                       + QStringLiteral("Where CodEmpresa = :PCodEmpresa"));
-        q.ParamByName(QStringLiteral("PValor")).SetAsString(Valor);
-        q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
-        q.ExecSQL();
+        TParanfseDao(Conexao).GravaColuna(CodEmpresa, colunas.at(i), Valor);
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Erro ao gravar parâmetro na tabela ParaNFSe:\r") + MensagemDe(e)
                         + QStringLiteral("\r") + QStringLiteral("Favor entrar em contato com o suporte."));

@@ -19,6 +19,7 @@
 #include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfce.h"
 #include "params/faturamento/paranfe.h"
+#include "params/dao_parametros.h"
 #include "params/faturamento/paranfse.h"
 #include "params/faturamento/perfilimposto_config.h"
 #include "params/financeiro/paraban.h"
@@ -701,33 +702,21 @@ void TParametrosBO::DesabilitaIcmsBaseReduzida()
 
 void TParametrosBO::GravaFormulaCusto(const QString& Tabela, const QString& Formula)
 {
-    const QString tabela = db::nomeSql(Tabela);
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("Update %1 set %1.FormulaPC = :PFormula").arg(tabela);
-    q.ParamByName(QStringLiteral("PFormula")).SetAsMemo(Formula);
-    q.ExecSQL();
+    parametros::GravaFormulaPC(Conexao(), Tabela, Formula);
     parafat_.reset();
     TCacheExecucao::Esquecer(QStringLiteral("PARAFAT|"));
 }
 
 void TParametrosBO::GravaCoresPedidos(const QString& CorFaturado, const QString& CorNaoFaturado)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("UPDATE PARACAD SET PARACAD.COR_PEDIDOFATURADO = :PCOR_PEDIDOFATURADO, "
-                              "PARACAD.COR_PEDIDONAOFATURADO = :PCOR_PEDIDONAOFATURADO");
-    q.ParamByName(QStringLiteral("PCOR_PEDIDOFATURADO")).SetAsString(CorFaturado);
-    q.ParamByName(QStringLiteral("PCOR_PEDIDONAOFATURADO")).SetAsString(CorNaoFaturado);
-    q.ExecSQL();
+    TParacadDao(Conexao()).GravaCoresPedidos(CorFaturado, CorNaoFaturado);
     paracad_.reset();
     TCacheExecucao::Esquecer(QStringLiteral("PARACAD|"));
 }
 
 void TParametrosBO::GravaNumFormulario(int Numero, TCustomConnection* Conexao)
 {
-    TSQLQuery q(Conexao ? Conexao : this->Conexao());
-    q.SQL() << QStringLiteral("UPDATE PARATLM SET NUMFORMULARIO = :NUMFORMULARIO");
-    q.ParamByName(QStringLiteral("NUMFORMULARIO")).SetAsInteger(Numero);
-    q.ExecSQL();
+    TParatlmDao::GravaNumFormulario(Conexao ? Conexao : this->Conexao(), Numero);
     paratlm_.reset();
     TCacheExecucao::Esquecer(QStringLiteral("PARATLM|"));
 }

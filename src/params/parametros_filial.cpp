@@ -2,9 +2,11 @@
 #include "core/db/cache_execucao.h"
 
 #include "core/db/custom_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
+#include "params/dav/paramdav.h"
+#include "params/faturamento/parafat.h"
+#include "params/faturamento/paranfse.h"
 #include "params/gerais/paradivemp.h"
 #include "params/pdv/paramecf.h"
 #include "params/parametros_bo.h"
@@ -83,20 +85,9 @@ QList<TPadraoParaDivEmp> padroesParaDivEmp(const QString& Estado)
 
 void gravaOptanteSimplesNFSeFilial(TCustomConnection* Conexao, const QString& CodEmpresa, int Valor)
 {
-    TSQLQuery busca(Conexao);
-    busca.SQL() << QStringLiteral("select ParaNfse.CodEmpresa from ParaNfse where ParaNfse.CodEmpresa = :Empresa");
-    busca.ParamByName(QStringLiteral("Empresa")).SetAsString(CodEmpresa);
-    busca.Open();
-    const bool existe = !busca.IsEmpty();
-    busca.Close();
-    if (!existe)
+    if (!TParanfseDao::ExisteFilial(Conexao, CodEmpresa))
         return;
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral(
-        "update paranfse set paranfse.optantesimples = :Simples where paranfse.codempresa = :Empresa");
-    q.ParamByName(QStringLiteral("Simples")).SetAsInteger(Valor);
-    q.ParamByName(QStringLiteral("Empresa")).SetAsString(CodEmpresa);
-    q.ExecSQL();
+    TParanfseDao::GravaOptanteSimples(Conexao, CodEmpresa, Valor);
 }
 
 }  // namespace
@@ -127,10 +118,7 @@ void PAtualizaRegiaoMatriz(TCustomConnection* Conexao, const QString& CodEmpresa
 {
     if (CodEmpresa != QLatin1String("00"))
         return;
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("UPDATE PARAFAT SET REGIAO00 = :ESTADO");
-    q.ParamByName(QStringLiteral("ESTADO")).SetAsString(Estado);
-    q.ExecSQL();
+    TParafatDao::GravaRegiaoMatriz(Conexao, Estado);
     TCacheExecucao::Esquecer(QStringLiteral("PARAFAT|"));
 }
 
@@ -147,18 +135,7 @@ void GravaUtilizaPreVenda(TCustomConnection* Conexao, const QString& CodEmpresa,
 
 QStringList FComandosPreVendaPadrao()
 {
-    return {
-        QStringLiteral("DELETE FROM ORDEMPESQUISAPRODUTO WHERE CODEMPRESA = :PCODEMPRESA"),
-        QStringLiteral("DELETE FROM FORMAPAGTODAV WHERE CODEMPRESA = :PCODEMPRESA"),
-        QStringLiteral("DELETE FROM FORMAPGTOAVISTANODAV WHERE CODEMPRESA = :PCODEMPRESA"),
-        QStringLiteral("DELETE FROM MODELORELATORIODAV WHERE CODEMPRESA = :PCODEMPRESA"),
-        QStringLiteral("DELETE FROM PARAMDAV WHERE CODEMPRESA = :PCODEMPRESA"),
-        QStringLiteral("DELETE FROM PARAMBALANCADAV WHERE CODEMPRESA = :PCODEMPRESA"),
-        QStringLiteral("DELETE FROM TIPODOCTOCONTASRECEBERDAV WHERE CODEMPRESA = :PCODEMPRESA"),
-        QStringLiteral("DELETE FROM USUARIOALTERAPRECODAV WHERE CODEMPRESA = :PCODEMPRESA"),
-        QStringLiteral("UPDATE DAV_RELATORIOS SET SELECIONADO = 0, PADRAO = 0, SELECIONADOORCAMENTO = 0, "
-                       "PADRAOORCAMENTO = 0 WHERE CODEMPRESA = :PCODEMPRESA"),
-    };
+    return TParamdavDao::ComandosReinicioFilial();
 }
 
 void ReiniciaPreVenda(TCustomConnection* Conexao, const QString& CodEmpresa)
@@ -168,10 +145,7 @@ void ReiniciaPreVenda(TCustomConnection* Conexao, const QString& CodEmpresa)
     try {
         Conexao->ExecutarEmTransacao([&] {
             for (i = 0; i < comandos.size(); ++i) {
-                TSQLQuery q(Conexao);
-                q.SQL() << comandos.at(i);
-                q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-                q.ExecSQL();
+                TParamdavDao::ExecutaComandoFilial(Conexao, comandos.at(i), CodEmpresa);
             }
         });
     } catch (const std::exception& e) {

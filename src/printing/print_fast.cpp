@@ -1,9 +1,9 @@
 #include "printing/print_fast.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/funcoes/arquivo_exclusivo.h"
-#include "core/interface/apresentador_mensagens.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/apresentador_mensagens.h"
+#include "core/funcoes/message_util.h"
 #include "core/sessao/valores_impressao.h"
 #include "platform/pasta_programa.h"
 #include "printing/destino_saida.h"

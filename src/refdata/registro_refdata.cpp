@@ -1,7 +1,7 @@
 #include "refdata/registro_refdata.h"
 
-#include "refdata/cep_service.h"
-#include "refdata/cst_cfop_dao.h"
+#include "refdata/consultas/cep_service.h"
+#include "refdata/fiscal/cst_cfop_dao.h"
 
 void registrarRefdata()
 {

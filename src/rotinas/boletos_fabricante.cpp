@@ -1,6 +1,6 @@
 #include "rotinas/boletos_fabricante.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/funcoes/excecao.h"
 #include "core/instalacao/configuracao_instalacao.h"
 #include "params/gerais/paradiv.h"

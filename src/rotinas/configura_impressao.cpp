@@ -3,7 +3,7 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/instalacao/info_maquina.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/interface/motor_impressao_texto.h"
 #include "core/sessao/valores_impressao.h"
 #include "core/sessao/valores_login.h"
@@ -11,6 +11,7 @@
 #include "params/faturamento/parafat.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
+#include "rotinas/consultas_impressao.h"
 #include "rotinas/parametros_da_conexao.h"
 
 #include <QHash>
@@ -228,10 +229,9 @@ bool FConfiguraImpressaoSimples(IMotorImpressaoTexto& PrintFast, const QString& 
 bool FConfiguraImpressaoSimples(IMotorImpressaoTexto& PrintFast, const QString& OpcaoMenu, TCustomConnection* Conexao)
 {
     TSQLQuery relatorP(Conexao);
-    relatorP.SQL() << QStringLiteral(
-        "Select * From RelatorP Where Sistema = :Sistema and OpcaoMenu = :OpcaoMenu and ConfigLocal = :ConfigLocal");
+    TConsultasImpressao::PreparaRelatorP(relatorP);
     TSQLQuery rlPadrao(Conexao);
-    rlPadrao.SQL() << QStringLiteral("Select * From RlPadrao");
+    TConsultasImpressao::PreparaRlPadrao(rlPadrao);
     return FConfiguraImpressaoSimples(PrintFast, OpcaoMenu, &relatorP, &rlPadrao);
 }
 

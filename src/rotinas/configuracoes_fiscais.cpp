@@ -13,6 +13,7 @@
 #include "params/faturamento/paranfce.h"
 #include "params/faturamento/paranfse.h"
 #include "params/parametros_bo.h"
+#include "rotinas/consultas_fiscais.h"
 #include "rotinas/consultas_tributarias.h"
 #include "rotinas/funcoes_nfe.h"
 
@@ -96,11 +97,7 @@ int FOperacaoExportacao(TSQLConnection* Conexao, const QString& CodOper)
 
 double FAliqIcmsEstado(const QString& Estado, TSQLConnection* Conexao)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT ALIQICM FROM ESTADOS WHERE ESTADO = :ESTADO");
-    q.ParamByName(QStringLiteral("ESTADO")).SetAsString(Estado);
-    q.Open();
-    const double aliquota = q.Eof() ? 0 : q.FieldByName(QStringLiteral("ALIQICM")).AsFloat();
+    const double aliquota = TConsultasFiscais::AliquotaIcmsEstado(Conexao, Estado);
     return aliquota != 0 ? aliquota : 18;
 }
 
@@ -118,37 +115,20 @@ void PRetornaTextoCertificado(TCustomConnection* Conexao, const QString& CodEmpr
     try {
         // This machine's own certificate first; a failure here only means
         // the branch's first certificate is used.
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral(
-            "Select TextoCertificado From NFeCert Where CodEmpresa = :PCodEmpresa AND SERIALHD = :PSERIALHD");
-        q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("PSERIALHD")).SetAsString(TFuncoes::RetornarSerialHD());
-        q.Open();
-        if (!q.IsEmpty()) {
-            Texto = q.FieldByName(QStringLiteral("TEXTOCERTIFICADO")).AsString();
-            achou = true;
-        }
+        achou = TConsultasFiscais::TextoCertificadoMaquina(Conexao, CodEmpresa, TFuncoes::RetornarSerialHD(), Texto);
     } catch (const std::exception&) {
     }
     if (achou)
         return;
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("Select TextoCertificado From NFeCert Where CodEmpresa = :PCodEmpresa Order By 1");
-    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
-    q.Open();
-    Texto = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("TEXTOCERTIFICADO")).AsString();
+    Texto = TConsultasFiscais::TextoCertificadoFilial(Conexao, CodEmpresa);
 }
 
 void PRetornaUFContingenciaSVC(const QString& CodEmpresa, TCustomConnection* Conexao, QString& UF)
 {
     UF.clear();
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("Select Filiais.Estado from Filiais Where Filiais.CodEmpresa = :PCodEmpresa");
-    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
-    q.Open();
-    if (q.IsEmpty())
+    QString estado;
+    if (!TConsultasFiscais::EstadoFilial(Conexao, CodEmpresa, estado))
         return;
-    const QString estado = q.FieldByName(QStringLiteral("ESTADO")).AsString();
     if (estado.isEmpty())
         return;
     if (QStringLiteral("AC|AL|AP|DF|ES|MG|PB|RJ|RN|RO|RR|RS|SC|SE|SP|TO").contains(estado))

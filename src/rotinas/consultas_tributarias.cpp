@@ -4,7 +4,7 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
 

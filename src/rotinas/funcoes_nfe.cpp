@@ -1,14 +1,15 @@
 #include "rotinas/funcoes_nfe.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "params/faturamento/paranfe.h"
 #include "params/faturamento/paranfse.h"
 #include "params/parametros_bo.h"
+#include "rotinas/consultas_fiscais.h"
 #include "rotinas/rotinas_diarios.h"
 
 #include <QDateTime>
@@ -41,15 +42,10 @@ bool TFuncoesNFe::ParametrosNFeInformados(TSQLConnection* Conexao, const QString
 
 int TFuncoesNFe::VerificarNFeContingencia(TSQLConnection* Conexao, QObject* Form)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("Select first 1 ComplNFE.NumNF, NfSaidC.Dt_Emissao From ComplNFE, NfSaidC Where "
-                              "ComplNFE.Status = \"T\" And ComplNFE.CodEmpresa = NfSaidC.CodEmpresa And "
-                              "ComplNFE.NumNF      = NfSaidC.NumNF Order By DT_EMISSAO ASC");
-    q.Open();
-    if (q.IsEmpty())
+    const std::optional<QDateTime> contingencia = TConsultasFiscais::EmissaoNFeContingencia(Conexao);
+    if (!contingencia)
         return 0;
-    const QDateTime emissao = q.FieldByName(QStringLiteral("Dt_Emissao")).AsDateTime();
-    q.Close();
+    const QDateTime emissao = *contingencia;
     const QDateTime hoje(relogio::hoje(), QTime(0, 0));
     if (emissao >= hoje)
         return 0;

@@ -1,5 +1,7 @@
 #include "rotinas/rotinas_contabeis.h"
 
+#include "rotinas/consultas_contabeis.h"
+
 #include "core/db/field.h"
 #include "core/db/params.h"
 #include "core/db/sql_query.h"
@@ -7,7 +9,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/interface/client_data_set.h"
 #include "core/interface/escolha_conta_contabil.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/conversao_texto.h"
 #include "core/texto/rotinas_texto.h"
@@ -116,16 +118,6 @@ bool validaContas(QObject* Linha, TSQLQuery& Query, QObject* Dono, const QString
 
 // The condition line of a nature: "C" and "D" also take the accounts of
 // either nature ("I").
-QString condicaoNatureza(const QString& Coluna, const QString& Natureza)
-{
-    const QString letra = Natureza.left(1);
-    if (letra == QLatin1String("C") || letra == QLatin1String("D"))
-        return QStringLiteral(" ((%1 = 'I') Or (%1 = '%2'))").arg(Coluna, letra);
-    if (letra == QLatin1String("I"))
-        return QStringLiteral(" (%1 = 'I')").arg(Coluna);
-    return {};
-}
-
 bool verificaPeriodoDaFilial(TSQLQuery& Query, const QString& CodEmpresa, const QString& Data,
                              const QString& Mensagem)
 {
@@ -147,75 +139,7 @@ bool verificaPeriodoDaFilial(TSQLQuery& Query, const QString& CodEmpresa, const 
 bool FAbreContaCt(TSQLQuery& Query, const QString& Conta, const QString& CodEmpresa, const QString& NatLancamentos,
                   const QString& NatSaldo, const QString& AnalSint, const QString& Grau)
 {
-    try {
-        Query.Close();
-        Query.SQL().clear();
-        Query.SQL() << QStringLiteral("Select * From ContaCt");
-        QVariantMap valores;
-        const auto conector = [&Query]() {
-            return Query.SQL().size() == 1 ? QStringLiteral("Where") : QStringLiteral("And");
-        };
-        const auto condicao = [&](const QString& Texto) {
-            if (!Texto.isEmpty())
-                Query.SQL() << conector() + Texto;
-        };
-
-        const TValoresLogin& login = ValoresLogin();
-        const QString empresa = !CodEmpresa.isEmpty() ? CodEmpresa
-                                : login.ContasPorFilial ? login.FilialLogada
-                                                        : QString();
-        if (!empresa.isEmpty()) {
-            condicao(QStringLiteral(" (CodEmpresa = :CodEmpresa)"));
-            valores.insert(QStringLiteral("CodEmpresa"), empresa);
-        }
-        condicao(condicaoNatureza(QStringLiteral("NatLancamentos"), NatLancamentos));
-        condicao(condicaoNatureza(QStringLiteral("NatSaldo"), NatSaldo));
-        if (!AnalSint.isEmpty()) {
-            condicao(QStringLiteral(" (AnalSint = :AnalSint)"));
-            valores.insert(QStringLiteral("AnalSint"), AnalSint);
-        }
-        if (!Grau.isEmpty()) {
-            condicao(QStringLiteral(" (Grau = :Grau)"));
-            valores.insert(QStringLiteral("Grau"), Grau);
-        }
-        const auto abre = [&]() {
-            for (auto it = valores.cbegin(); it != valores.cend(); ++it)
-                Query.ParamByName(it.key()).Value = it.value();
-            Query.Open();
-        };
-
-        QString vazia;
-        FMascaraContaVazia(vazia);
-        const QString digitada = Conta.trimmed();
-        if (digitada.isEmpty() || Conta == vazia) {
-            abre();
-            return !Query.IsEmpty();
-        }
-
-        QString analitica;
-        FFormataContaMascara(Conta, analitica);
-        const QString conectorConta = conector();
-        Query.SQL() << conectorConta + QStringLiteral(" (ContaAnal  = :ContaAnal)");
-        valores.insert(QStringLiteral("ContaAnal"), analitica);
-        abre();
-        if (!Query.IsEmpty())
-            return true;
-
-        bool ok = false;
-        const int reduzida = FFiltraDigitos(Conta).toInt(&ok);
-        if (!ok)
-            return false;
-        Query.Close();
-        if (Query.SQL().last().contains(QLatin1String("ContaAnal")))
-            Query.SQL().removeLast();
-        valores.remove(QStringLiteral("ContaAnal"));
-        Query.SQL() << conectorConta + QStringLiteral(" (ContaRedu  = :ContaRedu)");
-        valores.insert(QStringLiteral("ContaRedu"), reduzida);
-        abre();
-        return !Query.IsEmpty();
-    } catch (const std::exception&) {
-        return false;
-    }
+    return TConsultasContabeis::AbreContaCt(Query, Conta, CodEmpresa, NatLancamentos, NatSaldo, AnalSint, Grau);
 }
 
 bool FValidaContasIntegracao(QObject* Linha, TSQLQuery& Query, QObject* Dono, const QString& CodEmpresa,
@@ -337,13 +261,7 @@ void FAnoMesLancamento(const QString& Data, QString& AnoMes)
 
 int FProximoLancCtb(TSQLQuery& Query)
 {
-    Query.Close();
-    Query.SQL().clear();
-    Query.SQL() << QStringLiteral("Select Gen_id(G_NLANCCTB,1) As NLancCtb From RDB$DataBase");
-    Query.Open();
-    const int numero = Query.FieldByName(QStringLiteral("NLancCtb")).AsInteger();
-    Query.Close();
-    return numero;
+    return TConsultasContabeis::ProximoLancamento(Query);
 }
 
 bool FVerificaPeriodoContabil(TSQLQuery& Query, const QString& CodEmpresa, const QString& Data,

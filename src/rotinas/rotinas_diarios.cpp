@@ -1,7 +1,7 @@
 #include "rotinas/rotinas_diarios.h"
 
 #include "core/conexao/db_movanta.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/database.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
@@ -13,6 +13,10 @@
 #include "core/texto/rotinas_numero.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
+#include "rotinas/consultas_integracao.h"
+#include "rotinas/movlog.h"
+#include "rotinas/movlog_dao.h"
+#include "rotinas/mvinteg_dao.h"
 #include "rotinas/parametros_da_conexao.h"
 
 #include <QDateTime>
@@ -23,26 +27,23 @@ namespace {
 
 constexpr int kTamanhoColunaMvInteg = 250;
 
-const QString kInsertMovLog = QStringLiteral(
-    "Insert Into MovLog (NomeTab, Chave, Acao, Usuario, Data, Hora, Sistema, Observacao)  Values (:PNomeTab, "
-    ":PChave, :PAcao, :PUsuario, :PData, :PHora, :PSistema, :PObservacao)");
-
 QString horaAtualMovLog()
 {
     return relogio::agora().toString(QStringLiteral("hh:mm:ss"));
 }
 
 // The columns of an audit row that every writer fills the same way.
-void preencherMovLog(TSQLQuery& q, const QString& NomeTab, const QString& Chave, const QString& acao,
-                     const QString& Observacao)
+TMovlog linhaMovLog(const QString& NomeTab, const QString& Chave, const QString& acao, const QString& Observacao)
 {
-    q.ParamByName(QStringLiteral("PNomeTab")).SetAsString(NomeTab.toUpper());
-    q.ParamByName(QStringLiteral("PChave")).SetAsString(Chave);
-    q.ParamByName(QStringLiteral("PAcao")).SetAsString(acao);
-    q.ParamByName(QStringLiteral("PUsuario")).SetAsString(ValoresLogin().UsuarioLogado);
-    q.ParamByName(QStringLiteral("PHora")).SetAsString(horaAtualMovLog());
-    q.ParamByName(QStringLiteral("PSistema")).SetAsString(ValoresLogin().CodigoSistema);
-    q.ParamByName(QStringLiteral("PObservacao")).SetAsString(Observacao);
+    TMovlog log;
+    log.SetNometab(NomeTab.toUpper());
+    log.SetChave(Chave);
+    log.SetAcao(acao);
+    log.SetUsuario(ValoresLogin().UsuarioLogado);
+    log.SetHora(horaAtualMovLog());
+    log.SetSistema(ValoresLogin().CodigoSistema);
+    log.SetObservacao(Observacao);
+    return log;
 }
 
 // The name under which the integration program knows the source's database.
@@ -137,12 +138,8 @@ QString FAcaoMovLog(const QString& Acao, bool DbExpress)
 
 void PGravaMovLog(const QString& NomeTab, const QString& Chave, const QString& Acao, const QString& Observacao)
 {
-    TSQLQuery q(dbMovanta::atual());
-    q.SQL() << QStringLiteral("Insert Into MovLog (NomeTab, Chave, Acao, Usuario, Data, Hora, Sistema, Observacao)")
-            << QStringLiteral("Values (:PNomeTab, :PChave, :PAcao, :PUsuario, CURRENT_TIMESTAMP, :PHora, :PSistema, "
-                              ":PObservacao)");
-    preencherMovLog(q, NomeTab, Chave, FAcaoMovLog(Acao, false), Observacao);
-    q.ExecSQL();
+    TMovlogDao(dbMovanta::atual())
+        .InsereMomentoServidor(linhaMovLog(NomeTab, Chave, FAcaoMovLog(Acao, false), Observacao));
 }
 
 void PGravaMovLogDbx(const QString& NomeTab, const QString& Chave, const QString& Acao, TSQLQuery& Query,
@@ -151,23 +148,18 @@ void PGravaMovLogDbx(const QString& NomeTab, const QString& Chave, const QString
     const auto paracad = ParametrosDaConexao(Query.SQLConnection())->BuscaParacad();
     if (!paracad || paracad->GetUsarlog() != QLatin1String("S"))
         return;
-    Query.Close();
-    Query.SQL().clear();
-    Query.SQL() << kInsertMovLog;
-    preencherMovLog(Query, NomeTab, Chave, FAcaoMovLog(Acao, true), Observacao);
-    Query.ParamByName(QStringLiteral("PData")).SetAsDateTime(relogio::hoje().startOfDay());
-    Query.ExecSQL();
+    TMovlog log = linhaMovLog(NomeTab, Chave, FAcaoMovLog(Acao, true), Observacao);
+    log.SetData(relogio::hoje().startOfDay());
+    TMovlogDao::InsereNaConsulta(Query, log);
 }
 
 void PGravaMovLogDataSet(const QString& NomeTab, const QString& Chave, const QString& Acao,
                          TCustomConnection* DataSet, const QString& Observacao)
 {
     try {
-        TSQLQuery q(DataSet);
-        q.SQL() << kInsertMovLog;
-        preencherMovLog(q, NomeTab, Chave, FAcaoMovLog(Acao, false), Observacao);
-        q.ParamByName(QStringLiteral("PData")).SetAsDateTime(relogio::hoje().startOfDay());
-        q.ExecSQL();
+        TMovlog log = linhaMovLog(NomeTab, Chave, FAcaoMovLog(Acao, false), Observacao);
+        log.SetData(relogio::hoje().startOfDay());
+        TMovlogDao(DataSet).InsereComData(log);
     } catch (const std::exception&) {
         // The data set's cached updates were cancelled without a word: the
         // audit row never stops the screen's own work.
@@ -265,17 +257,8 @@ void PGravaMvIntegTable(const QString& Tabela, const QString& Chave, const QStri
     verificarOrigem(TipoOrigem::Table, Chave, Acao, Origem);
     const TCamposMvInteg campos = FCamposMvInteg(Origem, 3, false);
     const QDate data = conversaoTexto::converterData(ValoresLogin().DataMovimento);
-    TSQLQuery q(Destino);
-    q.SQL() << QStringLiteral("INSERT INTO MVINTEG (DT_MOVIMENTO, CHAVE, ACAO, ALIAS, TABELA, CAMPO1, CAMPO2, CAMPO3)")
-            << QStringLiteral("VALUES (:DATA, :CHAVE, :ACAO, :ALIAS, :TABELA, :CAMPO1, :CAMPO2, :CAMPO3)");
-    q.ParamByName(QStringLiteral("DATA")).SetAsDateTime(data.startOfDay());
-    q.ParamByName(QStringLiteral("CHAVE")).SetAsString(Chave);
-    q.ParamByName(QStringLiteral("ACAO")).SetAsString(Acao.toUpper());
-    q.ParamByName(QStringLiteral("ALIAS")).SetAsString(nomeBancoOrigem(Origem).toUpper());
-    q.ParamByName(QStringLiteral("TABELA")).SetAsString(Tabela.toUpper());
-    for (int i = 0; i < 3; ++i)
-        q.ParamByName(QStringLiteral("CAMPO%1").arg(i + 1)).SetAsString(campos.Colunas.value(i));
-    q.ExecSQL();
+    TMvintegDao(Destino).InsereTresCampos(TLinhaMvInteg{data.startOfDay(), Acao.toUpper(), Tabela.toUpper(),
+                                                        nomeBancoOrigem(Origem).toUpper(), Chave, campos.Colunas});
 }
 
 void PGravaMvIntegTableQuery(const QString& Tabela, const QString& Chave, const QString& Acao, TSQLQuery& Destino,
@@ -292,25 +275,15 @@ void PGravaMvIntegLinha(TSQLConnection* Conexao, const QString& Tabela,
 {
     TSQLQuery origem(Conexao);
     origem.setObjectName(Tabela);
-    QStringList condicoes;
     QStringList valores;
-    for (const auto& [coluna, valor] : Chave) {
-        condicoes << coluna + QStringLiteral(" = :") + coluna;
+    for (const auto& [coluna, valor] : Chave)
         valores << valor.toString();
-    }
-    origem.SQL() << QStringLiteral("SELECT * FROM ") + Tabela + QStringLiteral(" WHERE ")
-                        + condicoes.join(QStringLiteral(" AND "));
-    for (const auto& [coluna, valor] : Chave) {
-        if (valor.typeId() == QMetaType::Int)
-            origem.ParamByName(coluna).SetAsInteger(valor.toInt());
-        else
-            origem.ParamByName(coluna).SetAsString(valor.toString());
-    }
-    origem.Open();
-    TSQLQuery destino(Conexao);
-    destino.SQL() << QStringLiteral("INSERT INTO MVINTEG (DT_MOVIMENTO, ACAO, TABELA, ALIAS, CHAVE, CAMPO1, CAMPO2, "
-                                    "CAMPO3, CAMPO4, CAMPO5)")
-                  << QStringLiteral("VALUES (:DATA, :ACAO, :TABELA, :ALIAS, :CHAVE, :CAMPO1, :CAMPO2, :CAMPO3, "
-                                    ":CAMPO4, :CAMPO5)");
-    PGravaMvInteg(Nome.isEmpty() ? Tabela : Nome, valores.join(QLatin1Char(';')) + Sufixo, Acao, destino, origem);
+    TConsultasIntegracao::AbreLinha(origem, Tabela, Chave);
+    // Journaled as PGravaMvInteg does into a five-column insert (no CAMPO6).
+    const QString tabela = Nome.isEmpty() ? Tabela : Nome;
+    const QString chave = valores.join(QLatin1Char(';')) + Sufixo;
+    verificarOrigem(TipoOrigem::Query, chave, Acao, origem);
+    const TCamposMvInteg campos = FCamposMvInteg(origem, 5, false);
+    TMvintegDao(Conexao).InsereCincoCampos(TLinhaMvInteg{relogio::agora(), Acao.toUpper(), tabela.toUpper(),
+                                                         nomeBancoOrigem(origem).toUpper(), chave, campos.Colunas});
 }

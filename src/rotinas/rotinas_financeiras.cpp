@@ -1,11 +1,13 @@
 #include "rotinas/rotinas_financeiras.h"
 
+#include "rotinas/consultas_financeiras.h"
+
 #include "core/datas/rotinas_data.h"
 #include "core/db/field.h"
 #include "core/db/sql_query.h"
 #include "core/db/stored_proc.h"
 #include "core/interface/client_data_set.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/arredondamento.h"
 #include "core/texto/conversao_texto.h"
@@ -100,15 +102,7 @@ double FCalculaTotalPedido(const QString& CodEmpresa, const QString& TipoPedido,
     const int casas = casasDoTotal(Decimais);
     const bool cupom = TipoPedido == QLatin1String("56");
 
-    Query.Close();
-    Query.SQL().clear();
-    Query.SQL() << QStringLiteral("SELECT PRECOUNIT, DESCONTOVLR, QUANTIDADE FROM PEDIDOI")
-                << QStringLiteral("WHERE CODEMPRESA = :PCodEmpresa AND TIPOPEDIDO = :PTipoPedido AND "
-                                  "CODPEDIDO = :PCodPedido AND COALESCE(CANCELADO, 'N') = 'N'");
-    Query.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
-    Query.ParamByName(QStringLiteral("PTipoPedido")).SetAsString(TipoPedido);
-    Query.ParamByName(QStringLiteral("PCodPedido")).SetAsString(CodPedido);
-    Query.Open();
+    TConsultasFinanceiras::AbreItensPedido(Query, CodEmpresa, TipoPedido, CodPedido);
 
     // Truncation is a property of the coupon, asked once.
     const bool truncado =
@@ -141,9 +135,7 @@ void PGeraParcelasPagar(TSQLQuery& CondPag, TClientDataSet& Parcelas, const QLis
     TSQLQuery busca(CondPag.SQLConnection());
     TSQLQuery* prazo = &CondPag;
     if (!CodPrazo.isEmpty()) {
-        busca.SQL() << QStringLiteral("SELECT * FROM CONDPAG WHERE CODPRAZO = :CODPRAZO");
-        busca.ParamByName(QStringLiteral("CODPRAZO")).SetAsString(CodPrazo);
-        busca.Open();
+        TConsultasFinanceiras::AbrePrazo(busca, CodPrazo);
         if (busca.IsEmpty()) {
             TMessageUtil::MostrarAlerta(
                 QStringLiteral("Código do prazo não cadastrado!\rContas a pagar não será gerado!"));

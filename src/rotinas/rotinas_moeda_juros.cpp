@@ -6,11 +6,12 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/arredondamento.h"
 #include "core/texto/conversao_texto.h"
 #include "params/parametros_bo.h"
+#include "rotinas/consultas_moeda_juros.h"
 #include "params/financeiro/pararec.h"
 
 #include <QMap>
@@ -91,69 +92,44 @@ double FConverteValorItem(const QString& MoedaOrigem, const QString& MoedaDestin
 double FCotacaoMoeda(const QString& CodMoeda, const QString& Data)
 {
     const QDateTime data = dataDoTextoMoeda(Data);
-    TSQLQuery q(dbMovanta::atual());
-    q.SQL() << QStringLiteral("Select ValorCotacao From VlMoeda Where CodMoeda = :PCodMoeda")
-            << QStringLiteral("And DataCotacao = (Select Max(DataCotacao) From VlMoeda VM2")
-            << QStringLiteral("Where VM2.CodMoeda = VlMoeda.CodMoeda And VM2.DataCotacao <= :PData)");
-    q.ParamByName(QStringLiteral("PCodMoeda")).SetAsString(CodMoeda);
-    q.ParamByName(QStringLiteral("PData")).SetAsDateTime(data);
-    q.Open();
-    const double cotacao = q.Eof() ? 0.0 : q.FieldByName(QStringLiteral("ValorCotacao")).AsFloat();
-    q.Close();
+    const double cotacao = TConsultasMoedaJuros::Cotacao(dbMovanta::atual(), CodMoeda, data);
     return FArredonda(4, cotacao) == 0 ? 1.0 : cotacao;
 }
 
 void PRetornaMultDiv(const QString& CodMoeda, QString& MultDiv)
 {
-    TSQLQuery q(dbMovanta::atual());
-    q.SQL() << QStringLiteral("Select MultDiv From IdenMoe Where CodMoeda = :PCodMoeda");
-    q.ParamByName(QStringLiteral("PCodMoeda")).SetAsString(CodMoeda);
-    q.Open();
-    MultDiv = q.Eof() ? QString() : q.FieldByName(QStringLiteral("MultDiv")).AsString();
-    q.Close();
+    MultDiv = TConsultasMoedaJuros::MultDiv(dbMovanta::atual(), CodMoeda);
 }
 
 double FTotalOrdemCompra(TSQLConnection* Conexao, const QString& NumeroOC)
 {
-    TSQLQuery itens(Conexao);
-    itens.SQL() << QStringLiteral("SELECT CODEMPRESA, DT_ENTREGA, QUANTIDADE, PRECOUNIT, DESCONTO, ALIQIPI, COTACAO, "
-                                  "CODMOEDA FROM OCITENS WHERE (NUMEROOC = :PNUMEROOC) ORDER BY CODEMPRESA, DT_ENTREGA");
-    itens.ParamByName(QStringLiteral("PNUMEROOC")).SetAsString(NumeroOC);
-    itens.Open();
-    if (itens.Eof())
+    const QList<TConsultasMoedaJuros::TItemOrdemCompra> itens = TConsultasMoedaJuros::ItensOrdemCompra(Conexao, NumeroOC);
+    if (itens.isEmpty())
         return 0;
 
     // The running total of each branch and delivery date, rounded after
     // every item.
     QMap<QPair<QString, QString>, double> grupos;
-    for (; !itens.Eof(); itens.Next()) {
-        const QPair<QString, QString> grupo(itens.FieldByName(QStringLiteral("CODEMPRESA")).AsString().left(2),
-                                            itens.FieldByName(QStringLiteral("DT_ENTREGA")).AsString().left(10));
-        const double quantidade = itens.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
-        const double preco = FConverteValorItem(kMoedaNacionalCodigo, itens.FieldByName(QStringLiteral("CODMOEDA")).AsString(),
-                                                ValoresLogin().DataMovimento,
-                                                itens.FieldByName(QStringLiteral("PRECOUNIT")).AsFloat(),
-                                                itens.FieldByName(QStringLiteral("COTACAO")).AsFloat());
-        const double liquido = quantidade * preco - quantidade * itens.FieldByName(QStringLiteral("DESCONTO")).AsFloat();
-        const double item = (itens.FieldByName(QStringLiteral("ALIQIPI")).AsFloat() / 100 + 1) * liquido;
+    for (const TConsultasMoedaJuros::TItemOrdemCompra& i : itens) {
+        const QPair<QString, QString> grupo(i.CodEmpresa.left(2), i.DtEntrega.left(10));
+        const double quantidade = i.Quantidade;
+        const double preco = FConverteValorItem(kMoedaNacionalCodigo, i.CodMoeda, ValoresLogin().DataMovimento,
+                                                i.PrecoUnit, i.Cotacao);
+        const double liquido = quantidade * preco - quantidade * i.Desconto;
+        const double item = (i.AliqIPI / 100 + 1) * liquido;
         grupos[grupo] = FArredonda(2, grupos.value(grupo) + item);
     }
-    itens.Close();
 
-    TSQLQuery cabecalho(Conexao);
-    cabecalho.SQL() << QStringLiteral("SELECT OCCABEC.ENCARGOS, OCCABEC.DESCONTOVLR, OCCABEC.ICMSUBSTIT, OCCABEC.VlRFRETE, "
-                                      "OCCABEC.CIFFOB FROM OCCABEC WHERE OCCABEC.NUMEROOC = :PNUMEROOC");
-    cabecalho.ParamByName(QStringLiteral("PNUMEROOC")).SetAsString(NumeroOC);
-    cabecalho.Open();
+    const TConsultasMoedaJuros::TCabecalhoOrdemCompra cabecalho =
+        TConsultasMoedaJuros::CabecalhoOrdemCompra(Conexao, NumeroOC);
     double total = 0;
     for (double g : std::as_const(grupos))
         total += g;
-    if (cabecalho.FieldByName(QStringLiteral("CIFFOB")).AsString() == QLatin1String("F"))
-        total += cabecalho.FieldByName(QStringLiteral("VLRFRETE")).AsFloat();
-    total += cabecalho.FieldByName(QStringLiteral("ENCARGOS")).AsFloat();
-    total += cabecalho.FieldByName(QStringLiteral("ICMSUBSTIT")).AsFloat();
-    total -= cabecalho.FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat();
-    cabecalho.Close();
+    if (cabecalho.CifFob == QLatin1String("F"))
+        total += cabecalho.VlrFrete;
+    total += cabecalho.Encargos;
+    total += cabecalho.ICMSubstit;
+    total -= cabecalho.DescontoVlr;
     return total;
 }
 
@@ -162,32 +138,8 @@ bool FAbreDocuRecDbx(TSQLQuery& Query, const QString& CodEmpresa, const QString&
                      const QString& NumDocOrig)
 {
     const QVariant emissao = Dt_Emissao.isEmpty() ? QVariant() : QVariant(dataDoTextoMoeda(Dt_Emissao));
-    Query.Close();
-    Query.SQL().clear();
-    Query.SQL() << QStringLiteral(" Select DocuRec.* ") << QStringLiteral(" From DocuRec ");
-    QList<QPair<QString, QVariant>> valores;
-    auto condicao = [&](const QString& texto, const QString& nome, const QVariant& valor) {
-        Query.SQL() << (valores.isEmpty() ? QStringLiteral("Where ") : QStringLiteral("And ")) + texto;
-        valores.append({nome, valor});
-    };
-    if (!CodEmpresa.isEmpty())
-        condicao(QStringLiteral("(DocuRec.CodEmpresa = :PCodEmpresa)"), QStringLiteral("PCodEmpresa"), CodEmpresa);
-    if (!CodCliente.isEmpty())
-        condicao(QStringLiteral("(DocuRec.CodCliente = :PCodCliente)"), QStringLiteral("PCodCliente"), CodCliente);
-    if (!TipoDocto.isEmpty())
-        condicao(QStringLiteral("(DocuRec.TipoDocto = :PTipoDocto)"), QStringLiteral("PTipoDocto"), TipoDocto);
-    if (!CodDocto.isEmpty())
-        condicao(QStringLiteral("(DocuRec.CodDocto = :PCodDocto)"), QStringLiteral("PCodDocto"), CodDocto);
-    if (!NossoNumero.isEmpty())
-        condicao(QStringLiteral("(DocuRec.NossoNumero = :PNossoNumero)"), QStringLiteral("PNossoNumero"), NossoNumero);
-    if (!Dt_Emissao.isEmpty())
-        condicao(QStringLiteral("(DocuRec.DT_Emissao = :PDT_Movimento)"), QStringLiteral("PDT_Movimento"), emissao);
-    if (!NumDocOrig.isEmpty())
-        condicao(QStringLiteral("(DocuRec.NumDocOrig = :PNumDocOrig)"), QStringLiteral("PNumDocOrig"), NumDocOrig);
-    for (const auto& [nome, valor] : valores)
-        Query.ParamByName(nome).Value = valor;
-    Query.Open();
-    return !Query.IsEmpty();
+    return TConsultasMoedaJuros::AbreDocuRec(Query, CodEmpresa, CodCliente, TipoDocto, CodDocto, Dt_Emissao, emissao,
+                                             NossoNumero, NumDocOrig);
 }
 
 bool FAbreMoviRecDbx(TSQLQuery& Query, const QString& CodEmpresa, const QString& CodCliente, const QString& TipoDocto,
@@ -195,42 +147,13 @@ bool FAbreMoviRecDbx(TSQLQuery& Query, const QString& CodEmpresa, const QString&
                      const QString& NumOrd)
 {
     const QVariant movimento = Dt_Movimento.isEmpty() ? QVariant() : QVariant(dataDoTextoMoeda(Dt_Movimento));
-    Query.Close();
-    Query.SQL().clear();
-    Query.SQL() << QStringLiteral(" Select MoviRec.* ") << QStringLiteral(" From MoviRec ");
-    QList<QPair<QString, QVariant>> valores;
-    auto linha = [&](const QString& texto, const QString& nome, const QVariant& valor) {
-        Query.SQL() << texto;
-        valores.append({nome, valor});
-    };
-    if (!CodEmpresa.isEmpty())
-        linha(QStringLiteral("Where (MoviRec.CodEmpresa = :PCodEmpresa)"), QStringLiteral("PCodEmpresa"), CodEmpresa);
-    if (!CodCliente.isEmpty())
-        linha(QStringLiteral("And (MoviRec.CodCliente = :PCodCliente)"), QStringLiteral("PCodCliente"), CodCliente);
-    if (!TipoDocto.isEmpty())
-        linha(QStringLiteral("And (MoviRec.TipoDocto = :PTipoDocto)"), QStringLiteral("PTipoDocto"), TipoDocto);
-    if (!CodDocto.isEmpty())
-        linha(QStringLiteral("And (MoviRec.CodDocto = :PCodDocto)"), QStringLiteral("PCodDocto"), CodDocto);
-    if (!TipoMov.isEmpty())
-        linha(QStringLiteral("And (MoviRec.TipoMov = :PTipoMov)"), QStringLiteral("PTipoMov"), TipoMov);
-    if (!Dt_Movimento.isEmpty())
-        linha(QStringLiteral("And (MoviRec.Dt_Movimento = :PDt_Movimento)"), QStringLiteral("PDt_Movimento"), movimento);
-    if (!NumOrd.isEmpty())
-        linha(QStringLiteral("And (MoviRec.NumOrd = :PNumOrd)"), QStringLiteral("PNumOrd"), NumOrd);
-    for (const auto& [nome, valor] : valores)
-        Query.ParamByName(nome).Value = valor;
-    Query.Open();
-    return !Query.IsEmpty();
+    return TConsultasMoedaJuros::AbreMoviRec(Query, CodEmpresa, CodCliente, TipoDocto, CodDocto, TipoMov,
+                                             Dt_Movimento, movimento, NumOrd);
 }
 
 int FProximoNossoNumero()
 {
-    TSQLQuery q(dbMovanta::atual());
-    q.SQL() << QStringLiteral("Select Gen_ID (G_NossoNumero,1) NossoNumero From RDB$DATABASE");
-    q.Open();
-    const int numero = q.FieldByName(QStringLiteral("NossoNumero")).AsInteger();
-    q.Close();
-    return numero;
+    return TConsultasMoedaJuros::ProximoNossoNumero(dbMovanta::atual());
 }
 
 QDateTime FVencimentoDiaFixo(int Dia, int Dias, const QString& Data)
@@ -244,16 +167,12 @@ QDateTime FVencimentoDiaFixo(int Dia, int Dias, const QString& Data)
 
 QDateTime FProximoDiaUtil(TSQLConnection* Conexao, const QDateTime& Data)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT FERIADOS.DATA FROM FERIADOS WHERE FERIADOS.DATA = :pDATA");
+    TConsultasMoedaJuros::TFeriados feriados(Conexao);
     for (QDateTime dia = Data;; dia = dia.addDays(1)) {
         const int semana = dia.date().dayOfWeek();
         if (semana == Qt::Saturday || semana == Qt::Sunday)
             continue;
-        q.ParamByName(QStringLiteral("pDATA")).SetAsString(dia.date().toString(QStringLiteral("dd/MM")));
-        q.Open();
-        const bool feriado = !q.Eof();
-        q.Close();
+        const bool feriado = feriados.Feriado(dia.date().toString(QStringLiteral("dd/MM")));
         if (!feriado)
             return dia;
     }
@@ -297,21 +216,7 @@ void PCalculaJuros(const QString& Situacao, const QString& CodEmpresa, const QSt
     if (Situacao == QLatin1String("3") && p.TipoDiasJuros == QLatin1String("1")) {
         if (Pagamento < limite)
             return;
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("Select MoviRec.Dt_Movimento From MoviRec")
-                << QStringLiteral("Where (MoviRec.CodEmpresa = :PCodEmpresa) And (MoviRec.TipoDocto = :PTipoDocto)")
-                << QStringLiteral("And (MoviRec.CodDocto = :PCodDocto) And (MoviRec.CodCliente = :PCodCliente)")
-                << QStringLiteral("And (MoviRec.TipoMov = \"05\") And (MoviRec.Estornado <> \"S\")")
-                << QStringLiteral("Order By MoviRec.Dt_Movimento desc");
-        q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("PTipoDocto")).SetAsString(TipoDocto);
-        q.ParamByName(QStringLiteral("PCodDocto")).SetAsString(CodDocto);
-        q.ParamByName(QStringLiteral("PCodCliente")).SetAsString(CodCliente);
-        q.Open();
-        QDateTime ultimo;
-        if (!q.Eof() && !q.FieldByName(QStringLiteral("Dt_Movimento")).IsNull())
-            ultimo = q.FieldByName(QStringLiteral("Dt_Movimento")).AsDateTime();
-        q.Close();
+        QDateTime ultimo = TConsultasMoedaJuros::UltimaLiquidacao(Conexao, CodEmpresa, TipoDocto, CodDocto, CodCliente);
         if (ultimo.isValid() && ultimo < limite)
             ultimo = limite;
         if (ultimo.isValid() && ultimo < Pagamento)
@@ -350,13 +255,8 @@ bool FConciliacaoCartao(TSQLConnection* Conexao, const QString& CodEmpresa, bool
 
 bool FTipoCartao(TSQLConnection* Conexao, const QString& Codigo, int Tipo)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT tipo FROM cartcon WHERE codigo = :pCodigo");
-    q.ParamByName(QStringLiteral("pCodigo")).SetAsString(Codigo);
-    q.Open();
-    const bool igual = !q.Eof() && q.FieldByName(QStringLiteral("tipo")).AsInteger() == Tipo;
-    q.Close();
-    return igual;
+    const std::optional<int> tipo = TConsultasMoedaJuros::TipoCartao(Conexao, Codigo);
+    return tipo && *tipo == Tipo;
 }
 
 void PCodigoCarteira(const QString& CodBanco, const QString& Layout, int TipoCarteira, QString& Codigo)

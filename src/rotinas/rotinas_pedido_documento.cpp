@@ -1,13 +1,13 @@
 #include "rotinas/rotinas_pedido_documento.h"
 
-#include "core/conexao/consultas_registros.h"
+#include "core/negocio/consultas_registros.h"
 #include "core/conexao/db_movanta.h"
 #include "core/db/database.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/esquema/sondas_fiscais.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/arredondamento.h"
 #include "core/texto/conversao_texto.h"
@@ -18,6 +18,7 @@
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
+#include "rotinas/consultas_pedido_documento.h"
 #include "rotinas/consultas_tributarias.h"
 
 #include <cmath>
@@ -35,32 +36,15 @@ QString constanteDocumento(const QString& Valor)
 // The sale's product, or the one whose stock it lowers: its FRACIONADO.
 QString fracionadoDoProduto(TCustomConnection* Conexao, const QString& CodProd)
 {
-    TSQLQuery q(Conexao);
-    q.SQL().append(QStringLiteral("SELECT FRACIONADO, CODPRODBAIXA FROM PRODUTO WHERE CODPROD = :CODPROD"));
-    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
-    q.Open();
-    if (q.Eof())
+    QString fracionado;
+    QString baixa;
+    if (!TConsultasPedidoDocumento::FracionadoProduto(Conexao, CodProd, fracionado, baixa))
         return {};
-    const QString baixa = q.FieldByName(QStringLiteral("CODPRODBAIXA")).AsString();
-    const QString fracionado = q.FieldByName(QStringLiteral("FRACIONADO")).AsString();
-    q.Close();
     if (baixa.trimmed().isEmpty())
         return fracionado;
-    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(baixa);
-    q.Open();
-    return q.Eof() ? QString() : q.FieldByName(QStringLiteral("FRACIONADO")).AsString();
-}
-
-// Opens a statement over one order's rows, whose parameters are the order's
-// key: CODEMPRESA, CODPEDIDO, TIPOPEDIDO and CODCLIENTE.
-void abrePedidoDocumento(TSQLQuery& Query, const QString& CodEmpresa, const QString& CodPedido,
-                         const QString& TipoPedido, const QString& CodCliente)
-{
-    Query.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    Query.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-    Query.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
-    Query.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(CodCliente);
-    Query.Open();
+    QString daBaixa;
+    QString outra;
+    return TConsultasPedidoDocumento::FracionadoProduto(Conexao, baixa, daBaixa, outra) ? daBaixa : QString();
 }
 
 // A column of the batch row as text; empty when the batch has no row.
@@ -131,23 +115,15 @@ void FMontaSQLProduto(const QString& PrecoPorFilial, QString& SQL)
         if (!(porFilial && qstrcmp(c, "HORAINICPROMOCAO") == 0))
             lista << tabelaPreco + QLatin1String(c);
     }
-    QStringList linhas{QStringLiteral("Select  ") + lista.join(QStringLiteral(", "))};
-    if (porFilial) {
-        linhas << QStringLiteral("From Produto LEFT JOIN  PRECOFILIAL ON")
-               << QStringLiteral("PRODUTO.CODPROD=PRECOFILIAL.CODPROD AND PRECOFILIAL.CODEMPRESA=")
-                      + constanteDocumento(filial) + QStringLiteral(" WHERE PRODUTO.CODPROD<> ")
-                      + constanteDocumento(QStringLiteral("0"));
-    } else {
-        linhas << QStringLiteral("From PRODUTO ")
-               << QStringLiteral("Where PRODUTO.CodProd <> ") + constanteDocumento(QStringLiteral("0"));
-    }
     const auto paracad = TParametrosBO::getInstancia()->RetornaParacad();
     const QString restricao = paracad ? paracad->GetCodempresaprod() : QString();
+    QString prefixo;
     if (restricao == QLatin1String("S"))
-        linhas << QStringLiteral("AND PRODUTO.CODPROD LIKE ") + constanteDocumento(filial + QLatin1Char('%'));
+        prefixo = constanteDocumento(filial + QLatin1Char('%'));
     else if (restricao == QLatin1String("E"))
-        linhas << QStringLiteral("AND PRODUTO.CODPROD LIKE ") + constanteDocumento(filial.mid(1, 1) + QLatin1Char('%'));
-    SQL = linhas.join(QLatin1Char('\n'));
+        prefixo = constanteDocumento(filial.mid(1, 1) + QLatin1Char('%'));
+    SQL = TConsultasPedidoDocumento::TextoPesquisaProduto(lista, porFilial, constanteDocumento(filial),
+                                                          constanteDocumento(QStringLiteral("0")), prefixo);
 }
 
 void FTrocaColunasPrecoFilial(const QString& Texto, QString& Result)
@@ -168,21 +144,15 @@ void FTrocaColunasPrecoFilial(const QString& Texto, QString& Result)
 bool FValidaItemICMSNFe(TCustomConnection* Conexao, const QString& CodEmpresa, const QString& CodPedido,
                         const QString& TipoPedido, const QString& CodCliente, bool UtilizaNFe, bool UtilizaNFSe)
 {
-    TSQLQuery q(Conexao);
-    q.SQL().append(QStringLiteral(
-        "SELECT PEDIDOI.CODPROD, PEDIDOI.ALIQISS, PEDIDOC.CODOPER FROM PEDIDOI INNER JOIN PEDIDOC ON "
-        "PEDIDOC.CODEMPRESA = PEDIDOI.CODEMPRESA AND PEDIDOC.TIPOPEDIDO = PEDIDOI.TIPOPEDIDO AND "
-        "PEDIDOC.CODPEDIDO = PEDIDOI.CODPEDIDO WHERE PEDIDOI.CODPEDIDO = :CODPEDIDO AND PEDIDOI.TIPOPEDIDO = "
-        ":TIPOPEDIDO AND PEDIDOI.CODCLIENTE = :CODCLIENTE AND PEDIDOI.CODEMPRESA = :CODEMPRESA AND "
-        "COALESCE(PEDIDOI.CANCELADO, 'N') = 'N'"));
-    abrePedidoDocumento(q, CodEmpresa, CodPedido, TipoPedido, CodCliente);
-    if (q.Eof() || !UtilizaNFe || UtilizaNFSe)
+    QList<double> aliquotas;
+    QString codOper;
+    const bool temItens = TConsultasPedidoDocumento::AliquotasISSItens(Conexao, CodEmpresa, CodPedido, TipoPedido,
+                                                                       CodCliente, aliquotas, codOper);
+    if (!temItens || !UtilizaNFe || UtilizaNFSe)
         return true;
-    const QString codOper = q.FieldByName(QStringLiteral("CODOPER")).AsString();
     bool itemIcms = false;
-    for (; !q.Eof(); q.Next())
-        itemIcms = itemIcms || q.FieldByName(QStringLiteral("ALIQISS")).AsFloat() == 0;
-    q.Close();
+    for (double aliquota : aliquotas)
+        itemIcms = itemIcms || aliquota == 0;
     if (itemIcms)
         return true;
     const auto operacao = TCdopercDaoImpl(TParametrosBO::getInstancia()->Conexao()).BuscaPorCodigo(codOper);
@@ -201,14 +171,10 @@ bool FPossuiItensAvulsos(TCustomConnection* Conexao, const QString& CodEmpresa, 
 {
     const bool formularioContinuo =
         TParametrosBO::getInstancia()->RetornaParanfe(CodEmpresa)->GetNfservformcont() == QLatin1String("S");
-    TSQLQuery q(Conexao);
-    q.SQL().append(QStringLiteral(
-        "SELECT SUM(IIF(CODPROD STARTING WITH 'P', 1, 0)) AS PRODUTOS, SUM(IIF(CODPROD STARTING WITH 'S', 1, 0)) "
-        "AS SERVICOS FROM PEDIDOI WHERE CODEMPRESA = :CODEMPRESA AND CODPEDIDO = :CODPEDIDO AND TIPOPEDIDO = "
-        ":TIPOPEDIDO AND CODCLIENTE = :CODCLIENTE AND COALESCE(CANCELADO, 'N') = 'N'"));
-    abrePedidoDocumento(q, CodEmpresa, CodPedido, TipoPedido, CodCliente);
-    const int produtos = q.FieldByName(QStringLiteral("PRODUTOS")).AsInteger();
-    const int servicos = q.FieldByName(QStringLiteral("SERVICOS")).AsInteger();
+    int produtos = 0;
+    int servicos = 0;
+    TConsultasPedidoDocumento::ProdutosServicos(Conexao, CodEmpresa, CodPedido, TipoPedido, CodCliente, produtos,
+                                                servicos);
     return formularioContinuo ? produtos > 0 : produtos > 0 || servicos > 0;
 }
 
@@ -216,14 +182,7 @@ bool FPedidoEcommerce(TSQLConnection* Conexao, const QString& CodPedido, const Q
 {
     if (!sondasFiscais::FExisteTabela(Conexao, QStringLiteral("ECOM_PRODUTO_FILHO")) || CodPedido.trimmed().isEmpty())
         return false;
-    TSQLQuery q(Conexao);
-    q.SQL().append(QStringLiteral(
-        "SELECT COUNT(*) EXISTE FROM ECOM_RELACIONA_PEDIDO WHERE CODIGOERP = :PCODPEDIDOERP AND "
-        "(TRIM(CODIGOECOM) <> '') AND (CODIGOECOM IS NOT NULL) AND CODEMPRESA = :PCODEMPRESA"));
-    q.ParamByName(QStringLiteral("PCODPEDIDOERP")).SetAsString(CodPedido);
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.Open();
-    return q.FieldByName(QStringLiteral("EXISTE")).AsInteger() > 0;
+    return TConsultasPedidoDocumento::PedidoEcommerce(Conexao, CodPedido, CodEmpresa);
 }
 
 void PRetornaPedidoEcommerce(TCustomConnection* Conexao, const QString& TipoPedido, const QString& CodPedido,
@@ -231,17 +190,7 @@ void PRetornaPedidoEcommerce(TCustomConnection* Conexao, const QString& TipoPedi
 {
     CodPedidoEcom.clear();
     try {
-        TSQLQuery q(Conexao);
-        q.SQL().append(QStringLiteral(
-            "SELECT PEDIDOC.CODPEDIDOECOM, PEDIDOC.IDPEDIDOECOM FROM PEDIDOC WHERE PEDIDOC.CODPEDIDO = :PCODPEDIDO "
-            "AND PEDIDOC.TIPOPEDIDO = :PTIPOPEDIDO AND PEDIDOC.CODEMPRESA = :PCODEMPRESA"));
-        q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
-        q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-        q.Open();
-        if (!q.Eof() && !q.FieldByName(QStringLiteral("IDPEDIDOECOM")).IsNull()
-            && q.FieldByName(QStringLiteral("IDPEDIDOECOM")).AsInteger() != 0)
-            CodPedidoEcom = q.FieldByName(QStringLiteral("CODPEDIDOECOM")).AsString();
+        CodPedidoEcom = TConsultasPedidoDocumento::CodigoPedidoEcommerce(Conexao, TipoPedido, CodPedido, CodEmpresa);
     } catch (const std::exception& e) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Erro ao verificar se o pedido foi emitido via Ecommerce: ")
                                     + MensagemDe(e));
@@ -250,14 +199,7 @@ void PRetornaPedidoEcommerce(TCustomConnection* Conexao, const QString& TipoPedi
 
 bool FCupomTruncado(const QString& CodEmpresa, const QString& PDV, const QString& Cupom)
 {
-    TSQLQuery q(dbMovanta::atual());
-    q.SQL().append(QStringLiteral("SELECT ENCERRA.TRUNCARRED FROM ENCERRA WHERE ENCERRA.CUPOM = :PCUPOM AND "
-                                  "ENCERRA.PDV = :PPDV AND ENCERRA.CODEMPRESA = :PCODEMPRESA"));
-    q.ParamByName(QStringLiteral("PCUPOM")).SetAsString(Cupom);
-    q.ParamByName(QStringLiteral("PPDV")).SetAsString(FStrZero(PDV, 4));
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.Open();
-    return !q.Eof() && q.FieldByName(QStringLiteral("TRUNCARRED")).AsString() == QLatin1String("T");
+    return TConsultasPedidoDocumento::CupomTruncado(dbMovanta::atual(), CodEmpresa, FStrZero(PDV, 4), Cupom);
 }
 
 double FArredondaCupom(const QString& CodEmpresa, const QString& PdvCupom, double Valor)
@@ -271,18 +213,9 @@ void PRetornaMotivoDenegacao(const QString& CodEmpresa, const QString& NumNF, co
                              TSQLConnection* Conexao, bool UsoDenegado, bool SerieEletronica, QString& Texto)
 {
     Texto.clear();
-    TSQLQuery q(Conexao);
-    q.SQL().append(QStringLiteral("SELECT STATUSPROC FROM COMPLNFE WHERE STATUS = 'D' AND CODEMPRESA = :CODEMPRESA "
-                                  "AND NUMNF = :NUMNF AND ")
-                   + (SerieEletronica ? QStringLiteral("SERIEARQUIVOELETRONICO = :SERIE")
-                                      : QStringLiteral("SERIE = :SERIE")));
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("NUMNF")).SetAsString(NumNF);
-    q.ParamByName(QStringLiteral("SERIE")).SetAsString(Serie);
-    q.Open();
-    if (q.Eof())
+    QString status;
+    if (!TConsultasPedidoDocumento::StatusDenegacao(Conexao, CodEmpresa, NumNF, Serie, SerieEletronica, status))
         return;
-    const QString status = q.FieldByName(QStringLiteral("STATUSPROC")).AsString().trimmed();
     const QString irregularidade =
         UsoDenegado ? QStringLiteral("Uso denegado: Irregularidade ") : QStringLiteral("NF-e denegada, irregularidade ");
     if (status == QLatin1String("301"))

@@ -1,5 +1,7 @@
 #include "rotinas/tratamento_offline.h"
 
+#include "rotinas/igfmaquina_dao.h"
+
 #include "core/db/mapeamento.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -47,13 +49,7 @@ bool TTratamentoOffline::LerParametroWeb(TSQLConnection* Conexao, const QString&
 
 bool TTratamentoOffline::MaquinaIntegrada(const QString& Codigo)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("Select IgfMaquina.Maquina                 ")
-            << QStringLiteral("From IgfMaquina                          ")
-            << QStringLiteral("Where IgfMaquina.Maquina = :PCodEmpresa ");
-    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(Codigo);
-    q.Open();
-    return !q.IsEmpty();
+    return TIgfmaquinaDao(conexao_).Existe(Codigo);
 }
 
 bool TTratamentoOffline::CadastroFiliaisCentralizado()

@@ -1,6 +1,6 @@
 // The program's start-up as the desktop runs it: the real executable, in a
 // program folder of the test's own, on the offscreen platform.
-#include "access/login_bo.h"
+#include "access/login/login_bo.h"
 #include "core/db/sql_connection.h"
 #include "support/banco_teste.h"
 #include "support/consultas_teste.h"

@@ -1,5 +1,5 @@
 #include "core/db/sql_query.h"
-#include "model/produto/tabelas/unidade_bo.h"
+#include "model/produto/unidades/unidade_bo.h"
 #include "nfe/generator/esquema_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "nfe_teste.h"

@@ -1,6 +1,6 @@
 #include "nfe/troca_teste.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "nfe/generator/esquema_nfe.h"

@@ -3,7 +3,7 @@
 // Shared fixture of the text report engine's tests: a program folder of the
 // test's own, a fixed clock, the scripted user, and helpers that map port
 // names to files and read them back.
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "platform/ini_file.h"
 #include "printing/print_fast.h"
 #include "support/dialogos_roteirizados.h"

@@ -1,5 +1,5 @@
 // The NF-e questions the billing screens ask, over a real database.
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/sessao/sessao_atual.h"
 #include "rotinas/funcoes_nfe.h"

@@ -1,6 +1,6 @@
 // The audit (MOVLOG) and integration (MVINTEG) journals written into a real
 // database.
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "rotinas/rotinas_diarios.h"

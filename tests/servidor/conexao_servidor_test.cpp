@@ -4,7 +4,7 @@
 // reading the server's engine.
 #include "banco_servidor.h"
 
-#include "access/checagens_inicio.h"
+#include "access/login/checagens_inicio.h"
 #include "core/conexao/conexao.h"
 #include "core/db/cliente_fb.h"
 #include "core/db/database.h"

@@ -5,7 +5,7 @@
 #include "support/auditoria_dao_teste.h"
 #include "banco_servidor.h"
 
-#include "access/aberturacaixa_dao.h"
+#include "access/usuarios/aberturacaixa_dao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"

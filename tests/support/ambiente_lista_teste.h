@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/sessao/valores_impressao.h"
 #include "core/sessao/valores_sistema.h"
 #include "printing/screens/lista_cadastro.h"

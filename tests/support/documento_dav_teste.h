@@ -4,7 +4,7 @@
 // the benchmark of the documents: customer "00000001" (JOSÉ DA SILVA, CPF
 // 12345678901), user MARIA logged in branch 01, and plain products
 // "P00001"... ("PRODUTO n", 10.00, ICMS 18%) with 1,000 units in stock.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/dav/idav.h"
 #include "model/pedidos/itens/item.h"
@@ -12,7 +12,7 @@
 #include "model/pedidos/venda/venda.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/dav/paramdav.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 #include <QDateTime>
 #include <QString>

@@ -6,7 +6,7 @@
 // (PARANFE.CODREGTRIBUT, "1" Simples Nacional) and the state-list
 // parameters of PARADIV. The session and the shared parameters are freed
 // before and after, so every test starts from its own database.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "params/parametros_bo.h"
 #include "support/banco_teste.h"
 

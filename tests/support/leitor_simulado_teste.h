@@ -1,6 +1,6 @@
 #pragma once
 
-#include "access/leitor_biometrico.h"
+#include "access/biometria/leitor_biometrico.h"
 #include "platform/dispositivo_biometrico_simulado.h"
 #include "support/pasta_temporaria.h"
 

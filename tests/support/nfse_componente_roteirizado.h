@@ -4,7 +4,7 @@
 // handed and answers each operation with the answer the test queued.
 // Registered while it lives.
 #include "core/funcoes/registro.h"
-#include "nfse/engine/nfse_componente.h"
+#include "nfse/engine/component/nfse_componente.h"
 
 #include <QStringList>
 #include <vector>

@@ -3,7 +3,7 @@
 // The synchronisation service of the tests: the documents it was given.
 // Registered while it lives.
 #include "core/funcoes/registro.h"
-#include "nfse/engine/sincronizacao_nfse.h"
+#include "nfse/engine/common/sincronizacao_nfse.h"
 
 #include <QStringList>
 

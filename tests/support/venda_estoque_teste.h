@@ -22,7 +22,7 @@
 #include "model/produto/cadastro/compprod.h"
 #include "model/produto/cadastro/compprod_dao.h"
 #include "model/produto/cadastro/produto.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 #include "support/banco_teste.h"
 #include "support/lotes_teste.h"
 

@@ -33,9 +33,9 @@
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfe.h"
-#include "refdata/estados.h"
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
+#include "refdata/localidades/estados.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 #include "support/conexao_parametros.h"
 #include "support/filial_tributaria_teste.h"
 

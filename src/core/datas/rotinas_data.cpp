@@ -1,7 +1,7 @@
 #include "core/datas/rotinas_data.h"
 
-#include "core/datas/relogio.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/relogio.h"
+#include "core/funcoes/message_util.h"
 #include "core/texto/conversao_texto.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"

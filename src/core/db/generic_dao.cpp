@@ -2,7 +2,7 @@
 
 #include "core/db/erro_banco.h"
 #include "core/db/mapeamento.h"
-#include "core/db/objeto_rtti.h"
+#include "core/funcoes/objeto_rtti.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/db/texto_sql.h"

@@ -2,7 +2,7 @@
 
 #include "core/db/condicao_sql.h"
 #include "core/db/erro_banco.h"
-#include "core/db/objeto_rtti.h"
+#include "core/funcoes/objeto_rtti.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,6 +4,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/db/texto_sql.h"
+#include "core/esquema/consultas_catalogo.h"
 #include "core/funcoes/excecao.h"
 
 namespace {
@@ -44,11 +45,7 @@ void executarAlteracaoCampo(TSQLConnection* Conexao, const QString& Sql, const Q
 {
     PIniciaTransacao(Conexao, 1);
     try {
-        TSQLQuery q(Conexao);
-        q.SQL() << Sql;
-        if (Valor.isValid())
-            q.ParamByName(QStringLiteral("PADRAO")).Value = Valor;
-        q.ExecSQL();
+        TConsultasCatalogo::ExecutaAlteracao(Conexao, Sql, Valor);
         PConfirmaTransacao(Conexao, 1);
     } catch (...) {
         PCancelaTransacao(Conexao, 1);
@@ -63,8 +60,7 @@ void preencherNulosCampo(TSQLConnection* Conexao, const QString& Tabela, const Q
     QVariant valor = Padrao;
     if (campoNumerico(Tipo))
         valor = Padrao.trimmed().toDouble();
-    executarAlteracaoCampo(Conexao,
-                        QStringLiteral("UPDATE %1 SET %2 = :PADRAO Where %2 is null").arg(Tabela, Campo), valor);
+    executarAlteracaoCampo(Conexao, TConsultasCatalogo::SqlPreencheNulos(Tabela, Campo), valor);
 }
 
 }  // namespace
@@ -91,13 +87,7 @@ QString TTipoDominio::NomeTipo(int Tipo, int Tamanho)
 
 bool TCampoUtil::ExisteCampo(TSQLConnection* Conexao, const QString& Tabela, const QString& Campo)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("select count(*) qtd from rdb$relation_fields where rdb$field_name = :CAMPO "
-                              "and rdb$relation_name = :TABELA");
-    q.ParamByName(QStringLiteral("CAMPO")).SetAsString(Campo.toUpper());
-    q.ParamByName(QStringLiteral("TABELA")).SetAsString(Tabela.toUpper());
-    q.Open();
-    return q.FieldByName(QStringLiteral("QTD")).AsInteger() > 0;
+    return TConsultasCatalogo::ExisteCampo(Conexao, Tabela, Campo);
 }
 
 void TCampoUtil::AdicionarCampo(TSQLConnection* Conexao, const QString& Tabela, const QString& Padrao,
@@ -110,8 +100,8 @@ void TCampoUtil::AdicionarCampo(TSQLConnection* Conexao, const QString& Tabela, 
     if (!Padrao.isEmpty() && Tipo != 4)
         padrao = QStringLiteral(" default %1 ").arg(literalPadraoCampo(Padrao, Tipo));
     const QString nulo = AceitaNulo ? QString() : QStringLiteral("not null");
-    executarAlteracaoCampo(Conexao, QStringLiteral("ALTER TABLE %1 ADD %2 %3 %4 %5")
-                                     .arg(tabela, campo, TTipoDominio::NomeTipo(Tipo, Tamanho), padrao, nulo));
+    executarAlteracaoCampo(Conexao, TConsultasCatalogo::SqlAdicionaCampo(tabela, campo,
+                                                                         TTipoDominio::NomeTipo(Tipo, Tamanho), padrao, nulo));
     if (!Padrao.isEmpty())
         preencherNulosCampo(Conexao, tabela, campo, Padrao, Tipo);
 }
@@ -126,29 +116,18 @@ void TCampoUtil::AlterarCampo(TSQLConnection* Conexao, const QString& Tabela, co
         literalPadraoCampo(Padrao, Tipo);  // refuses a default that is no number before anything changes
 
     // The catalogue keeps names in upper case.
-    int flag = 0;
-    {
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral(" SELECT RDB$NULL_FLAG               FROM RDB$RELATION_FIELDS        "
-                                  "WHERE (RDB$FIELD_NAME = :CAMPO)        AND (RDB$RELATION_NAME = :TABELA) ");
-        q.ParamByName(QStringLiteral("CAMPO")).SetAsString(Campo.toUpper());
-        q.ParamByName(QStringLiteral("TABELA")).SetAsString(Tabela.toUpper());
-        q.Open();
-        if (!q.IsEmpty())
-            flag = q.Fields(0).AsInteger();
-    }
+    const int flag = TConsultasCatalogo::FlagNuloCampo(Conexao, Tabela, Campo);
 
     // Firebird 3 changes nullability by DDL only. A column that must refuse
     // NULLs gets NOT NULL after its NULLs have taken the default, since the
     // server refuses NOT NULL while a NULL is left.
     if (AceitaNulo && flag != 0)
-        executarAlteracaoCampo(Conexao, QStringLiteral("ALTER TABLE %1 ALTER %2 DROP NOT NULL").arg(tabela, campo));
-    executarAlteracaoCampo(Conexao, QStringLiteral("ALTER TABLE %1 ALTER %2 TYPE %3")
-                                     .arg(tabela, campo, TTipoDominio::NomeTipo(Tipo, Tamanho)));
+        executarAlteracaoCampo(Conexao, TConsultasCatalogo::SqlLiberaNulo(tabela, campo));
+    executarAlteracaoCampo(Conexao, TConsultasCatalogo::SqlTipoCampo(tabela, campo, TTipoDominio::NomeTipo(Tipo, Tamanho)));
     if (!Padrao.isEmpty())
         preencherNulosCampo(Conexao, tabela, campo, Padrao, Tipo);
     if (!AceitaNulo && flag != 1)
-        executarAlteracaoCampo(Conexao, QStringLiteral("ALTER TABLE %1 ALTER %2 SET NOT NULL").arg(tabela, campo));
+        executarAlteracaoCampo(Conexao, TConsultasCatalogo::SqlExigeValor(tabela, campo));
 }
 
 std::unique_ptr<TSQLQuery> TCampoUtil::CriarQuery(TSQLConnection* Conexao, const QString& SQL)

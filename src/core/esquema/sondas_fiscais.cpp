@@ -4,37 +4,19 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/db/texto_sql.h"
+#include "core/esquema/consultas_catalogo.h"
 #include "core/funcoes/excecao.h"
 
 namespace sondasFiscais {
 
-namespace {
-
-// Columns of the table in the catalogue, of that name only when Campo is
-// given.
-int colunas(TCustomConnection* Conexao, const QString& Tabela, const QString& Campo = {})
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("Select Count(*) As Total From Rdb$Relation_Fields Where Rdb$Relation_Name = :PTabela");
-    if (!Campo.isNull())
-        q.SQL() << QStringLiteral("And Rdb$Field_Name = :PCampo");
-    q.ParamByName(QStringLiteral("PTabela")).SetAsString(Tabela.toUpper());
-    if (!Campo.isNull())
-        q.ParamByName(QStringLiteral("PCampo")).SetAsString(Campo.toUpper());
-    q.Open();
-    return q.FieldByName(QStringLiteral("TOTAL")).AsInteger();
-}
-
-}  // namespace
-
 bool FExisteTabela(TCustomConnection* Conexao, const QString& Tabela)
 {
-    return colunas(Conexao, Tabela) > 0;
+    return TConsultasCatalogo::ColunasDaTabela(Conexao, Tabela, QString()) > 0;
 }
 
 bool FExisteCampo(TCustomConnection* Conexao, const QString& Tabela, const QString& Campo)
 {
-    return colunas(Conexao, Tabela, Campo.isNull() ? QStringLiteral("") : Campo) > 0;
+    return TConsultasCatalogo::ColunasDaTabela(Conexao, Tabela, Campo.isNull() ? QStringLiteral("") : Campo) > 0;
 }
 
 bool FCFOPDevolucao(const QString& CFOP)
@@ -49,26 +31,12 @@ bool FCFOPDevolucao(const QString& CFOP)
 
 void PRetornaTipoCampo(TCustomConnection* Conexao, const QString& Tabela, const QString& Campo, QString& Tipo)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral(
-        "SELECT R.RDB$FIELD_NAME AS CAMPO,\n"
-        "  CASE F.RDB$FIELD_TYPE\n"
-        "    WHEN 261 THEN 'BLOB' WHEN 14 THEN 'CHAR' WHEN 40 THEN 'CSTRING' WHEN 11 THEN 'D_FLOAT'\n"
-        "    WHEN 27 THEN 'DOUBLE' WHEN 10 THEN 'FLOAT' WHEN 16 THEN 'INT64' WHEN 8 THEN 'INTEGER'\n"
-        "    WHEN 9 THEN 'QUAD' WHEN 7 THEN 'SMALLINT' WHEN 12 THEN 'DATE' WHEN 13 THEN 'TIME'\n"
-        "    WHEN 35 THEN 'TIMESTAMP' WHEN 37 THEN 'VARCHAR' ELSE 'UNKNOWN' END AS FIELD_TYPE\n"
-        "FROM RDB$RELATION_FIELDS R\n"
-        "LEFT JOIN RDB$FIELDS F ON R.RDB$FIELD_SOURCE = F.RDB$FIELD_NAME\n"
-        "WHERE R.RDB$RELATION_NAME = :pTabela AND R.RDB$FIELD_NAME = :pCampo");
-    q.ParamByName(QStringLiteral("pTabela")).SetAsString(Tabela.toUpper());
-    q.ParamByName(QStringLiteral("pCampo")).SetAsString(Campo.toUpper());
-    q.Open();
-    Tipo = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("FIELD_TYPE")).AsString().trimmed();
+    Tipo = TConsultasCatalogo::TipoCampo(Conexao, Tabela, Campo);
 }
 
 QString FMontaSelectCampo(const QString& Campo, const QString& Tabela, const TCondicaoSQL& Where)
 {
-    return ComCondicao(QStringLiteral("SELECT %1 FROM %2").arg(db::nomeSql(Campo), db::nomeSql(Tabela)), Where);
+    return TConsultasCatalogo::SqlSelectCampo(Campo, Tabela, Where);
 }
 
 void PRetornaValorCampo(const QString& Tabela, const QString& Campo, TCustomConnection* Conexao, QString& Valor,

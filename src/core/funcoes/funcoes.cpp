@@ -1,8 +1,8 @@
 #include "core/funcoes/funcoes.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "platform/win1252.h"
 
 #include <QHash>

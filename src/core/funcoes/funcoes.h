@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/db/objeto_rtti.h"
+#include "core/funcoes/objeto_rtti.h"
 
 #include <QDate>
 #include <QString>

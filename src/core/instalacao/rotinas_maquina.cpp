@@ -1,8 +1,8 @@
 #include "core/instalacao/rotinas_maquina.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/funcoes/funcoes.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 
 #include <QDir>
 #include <QFileInfo>

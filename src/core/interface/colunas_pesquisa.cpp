@@ -4,6 +4,7 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/conf_pesquisa_dao.h"
+#include "core/interface/consultas_colunas_pesquisa.h"
 
 #include <QHash>
 
@@ -91,7 +92,7 @@ QString FTextoPesquisaCliente(TCustomConnection* Conexao, const QString& Tabela,
     if (colunas.isEmpty())
         throw Exception(QStringLiteral("Tabela de pesquisa inválida: ") + Tabela);
     if (Campos.isEmpty())
-        return QStringLiteral("select * from ") + tabela;
+        return TConsultasColunasPesquisa::TextoTabela(tabela);
     const bool cliente = tabela == QLatin1String("CLIENTE");
     QStringList itens;
     bool temCidade = false;
@@ -105,11 +106,7 @@ QString FTextoPesquisaCliente(TCustomConnection* Conexao, const QString& Tabela,
     }
     if (!Campos.contains(QStringLiteral("CODCLIENTE")))
         itens << QStringLiteral("CODCLIENTE");
-    QString texto = QStringLiteral("select\r") + itens.join(QStringLiteral(",\r")) + QStringLiteral("\rfrom ") + tabela
-                    + QLatin1Char('\r');
-    if (temCidade)
-        texto += QStringLiteral("\rleft join CIDADES ON CIDADES.CODCIDADE = CLIENTE.CODCIDADE\r");
-    return texto;
+    return TConsultasColunasPesquisa::TextoColunas(tabela, itens, temCidade);
 }
 
 QString FMensagemCampoInexistente(const QString& TextoErro)

@@ -1,8 +1,7 @@
 #include "core/interface/imagem_fundo_bo.h"
 
-#include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/esquema/funcoes_bd.h"
+#include "core/interface/imagemfundo_dao.h"
 
 #include <QVariant>
 
@@ -15,19 +14,7 @@ bool TImagemFundoBO::porFilial()
 
 QVariant TImagemFundoBO::ler(const QString& Usuario, const QString* Filial)
 {
-    TSQLQuery q(conexao_);
-    if (Filial) {
-        q.SQL() << QStringLiteral("Select * From Imagemfundo Where Usuario = :pUsuario And Codempresa = :pCodempresa");
-        q.ParamByName(QStringLiteral("pCodempresa")).SetAsString(*Filial);
-    } else {
-        q.SQL() << QStringLiteral("Select * From Imagemfundo Where Usuario = :pUsuario");
-    }
-    q.ParamByName(QStringLiteral("pUsuario")).SetAsString(Usuario);
-    q.Open();
-    if (q.IsEmpty())
-        return {};
-    const QVariant imagem = q.FieldByName(QStringLiteral("IMAGEM")).AsVariant();
-    return imagem.isNull() ? QVariant(QByteArray()) : imagem;
+    return TImagemfundoDao(conexao_).Imagem(Usuario, Filial);
 }
 
 QByteArray TImagemFundoBO::Imagem(const QString& Usuario, const QString& Filial)
@@ -44,46 +31,19 @@ QByteArray TImagemFundoBO::Imagem(const QString& Usuario, const QString& Filial)
 
 void TImagemFundoBO::Apaga(const QString& Usuario, const QString& Filial)
 {
+    TImagemfundoDao dao(conexao_);
     int apagadas = 0;
-    if (porFilial()) {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("Delete From Imagemfundo Where Usuario = :pUsuario And Codempresa = :pCodempresa Rows 1");
-        q.ParamByName(QStringLiteral("pUsuario")).SetAsString(Usuario);
-        q.ParamByName(QStringLiteral("pCodempresa")).SetAsString(Filial);
-        q.ExecSQL();
-        apagadas = q.RowsAffected();
-    }
-    if (apagadas == 0) {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("Delete From Imagemfundo Where Usuario = :pUsuario Rows 1");
-        q.ParamByName(QStringLiteral("pUsuario")).SetAsString(Usuario);
-        q.ExecSQL();
-    }
+    if (porFilial())
+        apagadas = dao.ExcluiUma(Usuario, &Filial);
+    if (apagadas == 0)
+        dao.ExcluiUma(Usuario, nullptr);
 }
 
 void TImagemFundoBO::Grava(const QString& Usuario, const QString& Filial, const QByteArray& Imagem)
 {
-    const bool filial = porFilial();
-    const QString filtro = filial ? QStringLiteral(" Where Usuario = :pUsuario And Codempresa = :pCodempresa")
-                                  : QStringLiteral(" Where Usuario = :pUsuario");
-    TSQLQuery alterar(conexao_);
-    alterar.SQL() << QStringLiteral("Update Imagemfundo Set Imagem = :pImagem") + filtro + QStringLiteral(" Rows 1");
-    alterar.ParamByName(QStringLiteral("pImagem")).SetAsBlob(Imagem);
-    alterar.ParamByName(QStringLiteral("pUsuario")).SetAsString(Usuario);
-    if (filial)
-        alterar.ParamByName(QStringLiteral("pCodempresa")).SetAsString(Filial);
-    alterar.ExecSQL();
-    if (alterar.RowsAffected() > 0)
+    const QString* filial = porFilial() ? &Filial : nullptr;
+    TImagemfundoDao dao(conexao_);
+    if (dao.AlteraImagem(Usuario, filial, Imagem) > 0)
         return;
-    TSQLQuery incluir(conexao_);
-    if (filial) {
-        incluir.SQL() << QStringLiteral(
-            "Insert Into Imagemfundo (Usuario, Codempresa, Imagem) Values (:pUsuario, :pCodempresa, :pImagem)");
-        incluir.ParamByName(QStringLiteral("pCodempresa")).SetAsString(Filial);
-    } else {
-        incluir.SQL() << QStringLiteral("Insert Into Imagemfundo (Usuario, Imagem) Values (:pUsuario, :pImagem)");
-    }
-    incluir.ParamByName(QStringLiteral("pUsuario")).SetAsString(Usuario);
-    incluir.ParamByName(QStringLiteral("pImagem")).SetAsBlob(Imagem);
-    incluir.ExecSQL();
+    dao.Inclui(Usuario, filial, Imagem);
 }

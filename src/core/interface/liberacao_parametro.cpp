@@ -1,6 +1,6 @@
 #include "core/interface/liberacao_parametro.h"
 
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 
 void IPesquisaParametro::Pesquisar(QWidget* Tela, const QString& Texto, bool Proximo)
 {

@@ -1,6 +1,6 @@
 #include "core/interface/lista_texto.h"
 
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 
 namespace listaTexto {
 

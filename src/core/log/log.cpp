@@ -1,7 +1,7 @@
 #include "core/log/log.h"
 #include "core/log/log_criado.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/funcoes/excecao.h"
 #include "platform/pasta_programa.h"
 

@@ -1,7 +1,7 @@
 #include "core/log/log_arquivo.h"
 
-#include "core/datas/relogio.h"
-#include "core/datas/relogio_segundo.h"
+#include "core/funcoes/relogio.h"
+#include "core/funcoes/relogio_segundo.h"
 #include "platform/pasta_programa.h"
 
 #include <QDir>

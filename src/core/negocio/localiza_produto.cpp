@@ -1,6 +1,7 @@
 #include "core/negocio/localiza_produto.h"
 
 #include "core/db/sql_query.h"
+#include "core/negocio/consultas_produto.h"
 #include "core/texto/preenchimento.h"
 
 namespace {
@@ -20,18 +21,6 @@ Busca buscaDoNome(const QString& Nome)
     if (Nome == kFabricante)
         return Busca::Fabricante;
     return Busca::Nenhuma;
-}
-
-bool abre(TSQLQuery& Query, const QString& Condicao, const QString& Parametro, const QString& Valor, bool SomenteAtivos)
-{
-    Query.Close();
-    Query.SQL().clear();
-    Query.SQL() << QStringLiteral("Select * From Produto") << Condicao;
-    if (SomenteAtivos)
-        Query.SQL() << QStringLiteral(" And Ativo <> 'N' ");
-    Query.ParamByName(Parametro).Value = Valor;
-    Query.Open();
-    return !Query.IsEmpty();
 }
 
 class Localizador {
@@ -55,15 +44,13 @@ public:
             ChaveAchada = kCodigo;
             return true;
         case Busca::Referencia:
-            if (!abre(query_, QStringLiteral("Where ReFerencia = :PReferencia"), QStringLiteral("PReferencia"),
-                      codigo_.left(20), somenteAtivos_)
+            if (!TConsultasProduto::AbrePorReferencia(query_, codigo_.left(20), somenteAtivos_)
                 || (ReferenciaExigeEnter && tecla_ != 13))
                 return false;
             ChaveAchada = kReferencia;
             return true;
         case Busca::Fabricante:
-            if (!abre(query_, QStringLiteral("Where RefFabricante = :PRefFabricante"), QStringLiteral("PRefFabricante"),
-                      codigo_.left(20), somenteAtivos_))
+            if (!TConsultasProduto::AbrePorRefFabricante(query_, codigo_.left(20), somenteAtivos_))
                 return false;
             ChaveAchada = kFabricante;
             return true;
@@ -75,20 +62,14 @@ public:
 
     bool porCodigo()
     {
-        return abre(query_, QStringLiteral("Where CodProd = :PCodProd"), QStringLiteral("PCodProd"),
-                    FStrZero(codigo_.left(6), 6), somenteAtivos_);
+        return TConsultasProduto::AbrePorCodigo(query_, FStrZero(codigo_.left(6), 6), somenteAtivos_);
     }
 
     // The last resort: a variant's barcode, then the code as it stands.
     bool porCodigoBarraGrade(const QString& ControleGrade, QString& ChaveAchada)
     {
         if (ControleGrade == QLatin1String("S")) {
-            query_.Close();
-            query_.SQL().clear();
-            query_.SQL() << QStringLiteral("select ProdGrade.codprod from prodgrade where prodgrade.codbarra = :CodBarra");
-            query_.ParamByName(QStringLiteral("CodBarra")).Value = codigo_;
-            query_.Open();
-            codigo_ = query_.IsEmpty() ? QString() : query_.FieldByName(QStringLiteral("CODPROD")).AsString();
+            codigo_ = TConsultasProduto::CodigoDaGrade(query_, codigo_);
         }
         if (!porCodigo())
             return false;

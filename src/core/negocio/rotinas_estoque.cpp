@@ -1,16 +1,18 @@
 #include "core/negocio/rotinas_estoque.h"
 
-#include "core/conexao/consultas_registros.h"
+#include "core/negocio/consultas_estoque.h"
+#include "core/negocio/consultas_registros.h"
+#include "core/negocio/compprod_base_dao.h"
 #include "core/conexao/db_movanta.h"
 #include "core/conexao/query_bde_dbexpress.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/custom_connection.h"
 #include "core/db/database.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_query.h"
 #include "core/db/stored_proc.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/log/log_arquivo.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/arredondamento.h"
@@ -75,22 +77,6 @@ QString textoFalhaProcedimento(const db::EDatabaseError& e)
     QString texto;
     FTraduzErroMvGeral(e, texto);
     return texto.isEmpty() ? mensagensDoBancoEstoque(e) : texto;
-}
-
-// The declared inputs and outputs of a procedure, in declaration order.
-void parametrosDeclaradosProc(TCustomConnection* conexao, const QString& procedimento, QStringList& entradas,
-                          QStringList& saidas)
-{
-    TSQLQuery q(conexao);
-    q.SQL() << QStringLiteral(
-        "SELECT TRIM(RDB$PARAMETER_NAME) AS NOME, RDB$PARAMETER_TYPE AS TIPO FROM RDB$PROCEDURE_PARAMETERS "
-        "WHERE RDB$PROCEDURE_NAME = :NOME ORDER BY RDB$PARAMETER_TYPE, RDB$PARAMETER_NUMBER");
-    q.ParamByName(QStringLiteral("NOME")).SetAsString(procedimento.trimmed().toUpper());
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        (q.FieldByName(QStringLiteral("TIPO")).AsInteger() == 0 ? entradas : saidas)
-            << q.FieldByName(QStringLiteral("NOME")).AsString();
-    q.Close();
 }
 
 bool gravarMvGeral(bool bde, TStoredProc& Proc, const QString& CodEmpresa, const QString& CodProd,
@@ -240,36 +226,11 @@ void PVerificaGravacaoMvGeral(const QString& CodEmpresa, const QString& TipoAgen
                               double Quantidade, bool ControlaSerie)
 {
     TCustomConnection* banco = dbMovanta::atual();
-    {
-        TSQLQuery produto(banco);
-        produto.SQL() << QStringLiteral("select * from Produto") << QStringLiteral("where CodProd = :PCodProd");
-        produto.ParamByName(QStringLiteral("PCodProd")).SetAsString(CodProd);
-        produto.Open();
-        const bool servico = !produto.Eof()
-            && produto.FieldByName(QStringLiteral("TipoProd")).AsString() == QLatin1String("S");
-        produto.Close();
-        if (servico)
-            return;
-    }
+    if (TConsultasEstoque::ProdutoServico(banco, CodProd))
+        return;
 
-    double gravada = 0;
-    {
-        TSQLQuery mov(banco);
-        mov.SQL() << QStringLiteral("select * from MvGeral") << QStringLiteral("where CodEmpresa = :PCodEmpresa")
-                  << QStringLiteral("and TipoAgente = :PTipoAgente") << QStringLiteral("and CodigoAgente = :PCodigoAgente")
-                  << QStringLiteral("and CodProd = :PCodProd") << QStringLiteral("and TipoMov = :PTipoMov")
-                  << QStringLiteral("and Documento = :PDocumento");
-        mov.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
-        mov.ParamByName(QStringLiteral("PTipoAgente")).SetAsString(TipoAgente);
-        mov.ParamByName(QStringLiteral("PCodigoAgente")).SetAsString(CodigoAgente);
-        mov.ParamByName(QStringLiteral("PCodProd")).SetAsString(CodProd);
-        mov.ParamByName(QStringLiteral("PTipoMov")).SetAsString(TipoMov);
-        mov.ParamByName(QStringLiteral("PDocumento")).SetAsString(Documento);
-        mov.Open();
-        if (!mov.Eof())
-            gravada = mov.FieldByName(QStringLiteral("Quantidade")).AsFloat();
-        mov.Close();
-    }
+    const double gravada =
+        TConsultasEstoque::QuantidadeMovimento(banco, CodEmpresa, TipoAgente, CodigoAgente, CodProd, TipoMov, Documento);
     const auto difere = [Quantidade](double valor) { return std::fabs(valor - Quantidade) >= kToleranciaQuantidade; };
     const QString cabecalho = QStringLiteral("Erro gravando movimentação do produto ") + CodProd
         + QStringLiteral(" do documento ") + Documento + QStringLiteral(" do tipo ") + TipoMov
@@ -287,20 +248,7 @@ void PVerificaGravacaoMvGeral(const QString& CodEmpresa, const QString& TipoAgen
         throw Exception(abertura + QStringLiteral(" não confere com a quantidade esperada.\r") + numeros);
     }
 
-    double series = 0;
-    {
-        TSQLQuery contser(banco);
-        contser.SQL() << QStringLiteral("select Count(NumSerie) as Quantidade") << QStringLiteral("from ContSer")
-                      << QStringLiteral("where CodEmpresa = :PCodEmpresa") << QStringLiteral("and CodProd = :PCodProd")
-                      << QStringLiteral("and TipoMov = :PTipoMov") << QStringLiteral("and Documento = :PDocumento");
-        contser.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
-        contser.ParamByName(QStringLiteral("PCodProd")).SetAsString(CodProd);
-        contser.ParamByName(QStringLiteral("PTipoMov")).SetAsString(TipoMov);
-        contser.ParamByName(QStringLiteral("PDocumento")).SetAsString(Documento);
-        contser.Open();
-        series = contser.FieldByName(QStringLiteral("Quantidade")).AsFloat();
-        contser.Close();
-    }
+    const double series = TConsultasEstoque::QuantidadeSeries(banco, CodEmpresa, CodProd, TipoMov, Documento);
     if (!difere(gravada) && !difere(series))
         return;
     const QString numeros = QStringLiteral("esperado: ") + numeroErroEstoque(Quantidade) + QStringLiteral("  mov. estoque: ")
@@ -337,7 +285,7 @@ bool FConverteQuantidadePreco(TStoredProc& Proc, QString& CodProd, double& Quant
         // Passed by position: the procedure's declaration of this database
         // names its arguments its own way.
         QStringList entradas, saidas;
-        parametrosDeclaradosProc(Proc.SQLConnection(), Proc.StoredProcName, entradas, saidas);
+        TConsultasEstoque::ParametrosProcedimento(Proc.SQLConnection(), Proc.StoredProcName, entradas, saidas);
         const QList<QVariant> valores = {CodProd, Quantidade, Preco, Desconto, UnidadeSaida,
                                          TipoMov, ConverterQuantPrecoDesc, BaixarOutroProduto};
         Proc.Params().Clear();
@@ -441,40 +389,12 @@ void PAbreUltimoMovimento(TSQLQuery& Query, const QString& CodEmpresa, const QSt
                           const QString& CodGrade, const QString& Data)
 {
     const QDateTime data = conversaoTexto::converterData(Data).startOfDay();
-    Query.Close();
-    Query.SQL().clear();
-    Query.SQL() << QStringLiteral("Select Dt_Movimento, max(Sequencia) as Sequencia_Max")
-                << QStringLiteral("from MvGeral")
-                << QStringLiteral("where CodEmpresa in (:PCodEmpresa)")
-                << QStringLiteral("and CodProd = :PCodProd")
-                << QStringLiteral("and CodGrade = :PCodGrade")
-                << QStringLiteral("and Dt_Movimento = (select max(M2.Dt_Movimento) from MvGeral M2")
-                << QStringLiteral("                    where M2.CodEmpresa in (:PCodEmpresa)")
-                << QStringLiteral("                      and M2.CodProd = :PCodProd")
-                << QStringLiteral("                      and M2.CodGrade = :PCodGrade")
-                << QStringLiteral("                      and M2.Dt_Movimento <= :PData)")
-                << QStringLiteral("group by Dt_Movimento");
-    Query.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
-    Query.ParamByName(QStringLiteral("PCodProd")).SetAsString(CodProd);
-    Query.ParamByName(QStringLiteral("PCodGrade")).SetAsString(CodGrade);
-    Query.ParamByName(QStringLiteral("PData")).SetAsDateTime(data);
-    Query.Open();
+    TConsultasEstoque::AbreDiaUltimoMovimento(Query, CodEmpresa, CodProd, CodGrade, data);
     if (Query.Eof())
         return;
     const QDateTime dia = Query.FieldByName(QStringLiteral("Dt_Movimento")).AsDateTime();
     const int sequencia = Query.FieldByName(QStringLiteral("Sequencia_Max")).AsInteger();
-    Query.Close();
-    Query.SQL().clear();
-    Query.SQL() << QStringLiteral("SELECT *") << QStringLiteral("from MvGeral")
-                << QStringLiteral("where CodEmpresa in (:PCodEmpresa)") << QStringLiteral("and CodProd = :PCodProd")
-                << QStringLiteral("and CodGrade = :PCodGrade") << QStringLiteral("and Dt_Movimento = :PDt_Movimento")
-                << QStringLiteral("and Sequencia = :PSequencia");
-    Query.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
-    Query.ParamByName(QStringLiteral("PCodProd")).SetAsString(CodProd);
-    Query.ParamByName(QStringLiteral("PCodGrade")).SetAsString(CodGrade);
-    Query.ParamByName(QStringLiteral("PDt_Movimento")).SetAsDateTime(dia);
-    Query.ParamByName(QStringLiteral("PSequencia")).SetAsInteger(sequencia);
-    Query.Open();
+    TConsultasEstoque::AbreMovimento(Query, CodEmpresa, CodProd, CodGrade, dia, sequencia);
 }
 
 void PRetornaEstoqueAnterior(TSQLQuery& Query, const QString& CodEmpresa, const QString& CodProd,
@@ -516,27 +436,13 @@ QString FMD5Arquivo(const QString& NomeArquivo)
 
 void PRetornaDescricaoProduto(TCustomConnection* Conexao, const QString& CodProd, QString& Descricao)
 {
-    TQueryBdeDbExpress q(Conexao);
-    q.SQL() << QStringLiteral("Select Produto.Descricao from Produto Where Produto.CodProd = :PCodProd");
-    q.ParamByName(QStringLiteral("PCodProd")).SetAsString(CodProd);
-    q.Open();
-    Descricao = q.Eof() ? QString() : q.FieldByName(QStringLiteral("Descricao")).AsString();
-    q.Close();
+    Descricao = TConsultasEstoque::DescricaoProduto(Conexao, CodProd);
 }
 
 double FEstoqueGrade(TCustomConnection* Conexao, const QString& CodProd, const QString& CodGrade,
                      const QString& CodEmpresa)
 {
-    TQueryBdeDbExpress q(Conexao);
-    q.SQL() << QStringLiteral("select CompProd.Estoque from CompProd Where CompProd.CodProd = :PCodProd "
-                              "And CompProd.CodGrade = :PCodGrade And CompProd.CodEmpresa = :PCodEmpresa");
-    q.ParamByName(QStringLiteral("PCodProd")).SetAsString(CodProd);
-    q.ParamByName(QStringLiteral("PCodGrade")).SetAsString(CodGrade);
-    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
-    q.Open();
-    const double estoque = q.Eof() ? 0.0 : q.FieldByName(QStringLiteral("Estoque")).AsFloat();
-    q.Close();
-    return estoque;
+    return TCompprodBaseDao(Conexao).Estoque(CodProd, CodGrade, CodEmpresa);
 }
 
 void PGeraEspelhoEstoque(const QString& CodProd, const QString& Descricao, const QString& Data, double Estoque,
@@ -580,15 +486,7 @@ void PAtualizaEspelhoEstoque(TCustomConnection* Conexao, const QString& CodProd,
     QString digest;
     PGeraEspelhoEstoque(CodProd, descricao, ValoresLogin().DataMovimento, estoque, digest);
     try {
-        TQueryBdeDbExpress q(Conexao);
-        q.SQL() << QStringLiteral("update compprod set compprod.espelhoestoque = :PEspelhoEstoque "
-                                  "where compprod.codprod = :PCodProd And compprod.codgrade = :PCodGrade "
-                                  "And compprod.codempresa = :PCodEmpresa");
-        q.ParamByName(QStringLiteral("PEspelhoEstoque")).SetAsString(digest);
-        q.ParamByName(QStringLiteral("PCodProd")).SetAsString(CodProd);
-        q.ParamByName(QStringLiteral("PCodGrade")).SetAsString(CodGrade);
-        q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
-        q.ExecSQL();
+        TCompprodBaseDao(Conexao).GravaEspelho(CodProd, CodGrade, CodEmpresa, digest);
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Erro ao inserir o MD5 da relação das mercadorias em estoque.\r") + MensagemDe(e));
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interface/apresentador_mensagens.h"
+#include "core/funcoes/apresentador_mensagens.h"
 
 class QWidget;
 

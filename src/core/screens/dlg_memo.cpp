@@ -1,6 +1,6 @@
 #include "core/screens/dlg_memo.h"
 
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
 

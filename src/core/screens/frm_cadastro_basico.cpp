@@ -3,9 +3,9 @@
 
 #include "core/conexao/transacao_cadastro.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/screens/apresentador_qt.h"
-#include "core/screens/nivel_acesso_form.h"
+#include "core/sessao/screens/nivel_acesso_form.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "core/screens/funcoes_tela.h"
 
 #include "core/funcoes/funcoes.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/texto/conversao_texto.h"
 #include "core/texto/formato_br.h"
 

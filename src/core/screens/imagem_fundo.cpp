@@ -2,7 +2,7 @@
 
 #include "core/funcoes/excecao.h"
 #include "core/interface/imagem_fundo_bo.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_arquivo.h"
 #include "core/sessao/valores_login.h"
 

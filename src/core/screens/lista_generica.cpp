@@ -1,7 +1,7 @@
 #include "core/screens/lista_generica.h"
 
 #include "core/funcoes/funcoes.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/apresentador_qt.h"
 #include "core/screens/dialogo_arquivo.h"

@@ -4,7 +4,9 @@
 #include "core/db/database.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "core/esquema/consultas_catalogo.h"
 #include "core/funcoes/excecao.h"
+#include "core/sessao/consultas_acessos.h"
 #include "core/sessao/modo_offline.h"
 #include "core/sessao/valores_login.h"
 
@@ -66,11 +68,9 @@ void PCriaTabelaAcessos(TSQLConnection* Conexao)
 {
     TabelaAcessos().Limpar();
     auto acessos = std::make_unique<TSQLQuery>(Conexao);
-    acessos->SQL() << QStringLiteral("Select * From Acessos");
-    acessos->Open();
+    TConsultasAcessos::AbreAcessos(*acessos);
     auto cadUsua = std::make_unique<TSQLQuery>(Conexao);
-    cadUsua->SQL() << QStringLiteral("Select * From CadUsua");
-    cadUsua->Open();
+    TConsultasAcessos::AbreUsuarios(*cadUsua);
     queryAcessos() = std::move(acessos);
     queryCadUsua() = std::move(cadUsua);
 }
@@ -120,15 +120,7 @@ bool FUsuarioLogadoGerente(TSQLConnection* Conexao)
     if (superUsuario(usuario.toUpper()))
         return true;
     try {
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("SELECT GERENTE FROM CADUSUA ")
-                << QStringLiteral(" WHERE TRIM(USUARIO) = :pUsuario ")
-                << QStringLiteral("   AND CODEMPRESA = :pCodEmpresa ")
-                << QStringLiteral("   AND ATIVO = 'S' ");
-        q.ParamByName(QStringLiteral("pUsuario")).SetAsString(usuario.trimmed());
-        q.ParamByName(QStringLiteral("pCodEmpresa")).SetAsString(ValoresLogin().FilialLogada);
-        q.Open();
-        return !q.IsEmpty() && q.FieldByName(QStringLiteral("GERENTE")).AsString() == QLatin1String("S");
+        return TConsultasAcessos::UsuarioAtivoGerente(Conexao, usuario.trimmed(), ValoresLogin().FilialLogada);
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Erro ao verificar permissão do usuário.\r") + MensagemDe(e));
     }
@@ -138,29 +130,15 @@ bool FUsuarioGerente(TSQLConnection* Conexao, const QString& Usuario)
 {
     if (superUsuario(Usuario))
         return true;
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 GERENTE FROM CADUSUA WHERE USUARIO = :USUARIO ");
-    q.ParamByName(QStringLiteral("USUARIO")).SetAsString(Usuario);
-    q.Open();
-    return !q.IsEmpty() && q.FieldByName(QStringLiteral("GERENTE")).AsString() == QLatin1String("S");
+    return TConsultasAcessos::UsuarioGerente(Conexao, Usuario);
 }
 
 void PAlteraContexto(const QString& Usuario, const QString& CodEmpresa, const QString& Contexto)
 {
-    TSQLQuery q(dbMovanta::atual());
-    q.SQL() << QStringLiteral("execute procedure PALTERA_CONTEXTO(:USUARIO,:CODEMPRESA,:CONTEXTO)");
-    q.ParamByName(QStringLiteral("USUARIO")).SetAsString(Usuario);
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("CONTEXTO")).SetAsString(Contexto);
-    q.ExecSQL();
+    TConsultasAcessos::AlteraContexto(dbMovanta::atual(), Usuario, CodEmpresa, Contexto);
 }
 
 bool FExisteProcedure(const QString& Nome, TSQLConnection* Conexao)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT COUNT(*) AS QUANT FROM RDB$PROCEDURES ")
-            << QStringLiteral(" WHERE UPPER(TRIM(RDB$PROCEDURE_NAME)) = :NOME ");
-    q.ParamByName(QStringLiteral("NOME")).SetAsString(Nome.trimmed().toUpper());
-    q.Open();
-    return q.FieldByName(QStringLiteral("QUANT")).AsInteger() > 0;
+    return TConsultasCatalogo::ExisteProcedimento(Conexao, Nome.trimmed().toUpper());
 }

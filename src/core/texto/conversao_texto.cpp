@@ -1,6 +1,6 @@
 #include "core/texto/conversao_texto.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/texto/formato_br.h"
 
 #include <limits>

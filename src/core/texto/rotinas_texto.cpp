@@ -1,6 +1,6 @@
 #include "core/texto/rotinas_texto.h"
 
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "platform/win1252.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "dbupgrade/screens/frm_atualiza_bd.h"
 
 #include "core/interface/client_data_set.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/rotinas_tela.h"
 #include "core/sessao/valores_login.h"

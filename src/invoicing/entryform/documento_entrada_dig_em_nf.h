@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicing/entryform/documento_entrada.h"
+#include "invoicing/entryform/engine/documento_entrada.h"
 
 class TMotorDigEmNf;
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/interface/client_data_set.h"
-#include "invoicing/entryform/chaves_dig_em_nf.h"
-#include "invoicing/entryform/dialogos_dig_em_nf.h"
-#include "invoicing/entryform/receituario_item.h"
-#include "invoicing/entryform/serial_selecionado.h"
+#include "invoicing/entryform/engine/chaves_dig_em_nf.h"
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/engine/receituario_item.h"
+#include "invoicing/entryform/engine/serial_selecionado.h"
 #include "model/fiscal/emissao/formulario_digitacao_nf.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/pedido/pedidoc.h"

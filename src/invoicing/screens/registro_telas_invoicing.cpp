@@ -1,14 +1,14 @@
 #include "invoicing/screens/registro_telas_invoicing.h"
 
-#include "invoicing/dialogs/screens/dialogos_invoicing_dig_em_nf.h"
-#include "invoicing/dialogs/screens/dialogos_invoicing_fatura.h"
-#include "invoicing/dialogs/screens/notas_mesmo_num.h"
+#include "invoicing/screens/dialogos_invoicing_dig_em_nf.h"
+#include "invoicing/screens/dialogos_invoicing_fatura.h"
+#include "invoicing/dialogs/searches/screens/notas_mesmo_num.h"
 #include "invoicing/entryform/screens/dialogos_tela_dig_em_nf.h"
 #include "invoicing/entryform/screens/f_dig_em_nf.h"
 #include "invoicing/issuing/screens/f_fatura.h"
-#include "invoicing/issuing/screens/frm_mv_abast.h"
+#include "invoicing/issuing/transport/screens/frm_mv_abast.h"
 #include "invoicing/several_orders/screens/f_nf_var_ped.h"
-#include "shell/screens/menu_itens.h"
+#include "shell/menu/screens/menu_itens.h"
 
 void registrarTelasInvoicing()
 {

@@ -3,29 +3,28 @@
 // is issued) and what follows its commit.
 
 #include "model/pedidos/pedido/pedidoc.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/cache_execucao.h"
-#include "core/db/field.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/registro.h"
 #include "core/interface/lista_inconsistencias.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
-#include "invoicing/issuing/execucao_fatura.h"
-#include "invoicing/issuing/unidade_faturamento.h"
-#include "invoicing/several_orders/conexao_nf_var_ped.h"
-#include "invoicing/several_orders/dialogos_nf_var_ped.h"
-#include "invoicing/several_orders/documento_bo.h"
-#include "invoicing/several_orders/faturamento_nf_var_ped.h"
-#include "invoicing/several_orders/motor_nf_var_ped.h"
-#include "invoicing/several_orders/nf_varios_pedidos_bo.h"
-#include "invoicing/several_orders/pedido_agrupado_nf_var_ped.h"
-#include "invoicing/several_orders/transmissao_nf_var_ped.h"
-#include "invoicing/several_orders/visao_nf_var_ped.h"
+#include "invoicing/issuing/run/execucao_fatura.h"
+#include "invoicing/issuing/base/unidade_faturamento.h"
+#include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
+#include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
+#include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
+#include "invoicing/documents/documento_bo.h"
+#include "invoicing/several_orders/billing/faturamento_nf_var_ped.h"
+#include "invoicing/several_orders/engine/motor_nf_var_ped.h"
+#include "invoicing/documents/nf_varios_pedidos_bo.h"
+#include "invoicing/several_orders/billing/pedido_agrupado_nf_var_ped.h"
+#include "invoicing/several_orders/electronic/transmissao_nf_var_ped.h"
+#include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
@@ -35,8 +34,8 @@
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 
 #include <optional>
 
@@ -321,38 +320,26 @@ void TMotorNfVarPed::PValidaEFaturaSelecao(IDialogosNfVarPed& Dialogos)
 
 void TMotorNfVarPed::PValidaDadosFilial()
 {
-    TSQLQuery q(conexaoNfVarPed());
-    q.SQL() << QStringLiteral("SELECT FILIAIS.CGC, FILIAIS.INSCMUNICIPAL, CIDADES.CODMUNICIPIO FROM FILIAIS LEFT JOIN "
-                              "CIDADES ON CIDADES.CODCIDADE = FILIAIS.CODCIDADE WHERE FILIAIS.CODEMPRESA = :E");
-    q.ParamByName(QStringLiteral("E")).SetAsString(sessaoAtual::codigoFilial());
-    q.Open();
-    if (q.Eof())
+    const auto filial = TConsultasNfVarPed(conexaoNfVarPed()).DadosFilialNFSe(sessaoAtual::codigoFilial());
+    if (!filial)
         return;
-    if (q.FieldByName(QStringLiteral("CGC")).AsString().trimmed().isEmpty())
+    if (filial->CGC.trimmed().isEmpty())
         throw Exception(QStringLiteral("CNPJ da filial está em branco."));
-    if (q.FieldByName(QStringLiteral("INSCMUNICIPAL")).AsString().trimmed().isEmpty() && !FSemItensServico())
+    if (filial->InscMunicipal.trimmed().isEmpty() && !FSemItensServico())
         throw Exception(QStringLiteral("Inscrição municipal da filial está em branco."));
-    if (q.FieldByName(QStringLiteral("CODMUNICIPIO")).AsString().trimmed().isEmpty())
+    if (filial->CodMunicipio.trimmed().isEmpty())
         throw Exception(QStringLiteral("Código do Município da filial está em branco."));
 }
 
 bool TMotorNfVarPed::FSemItensServico()
 {
     const bool todosClientes = v_.Texto(QStringLiteral("CkDesconsiderarCliente")) == QLatin1String("S");
-    TSQLQuery q(conexaoNfVarPed());
-    q.SQL() << QStringLiteral("SELECT COUNT(*) AS N FROM PEDIDOI JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD "
-                              "WHERE PEDIDOI.CODEMPRESA = :E AND PEDIDOI.TIPOPEDIDO = :T AND PEDIDOI.CODPEDIDO = :C "
-                              "AND PRODUTO.TIPOPROD = 'S' AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N' AND "
-                              "(:TODOS = 'S' OR PEDIDOI.CODCLIENTE = :CL)");
+    TConsultasNfVarPed consultas(conexaoNfVarPed());
     for (const TLinhaPedidoNfVarPed& l : pedidos_) {
         if (l.Selecionado != 1)
             continue;
-        l.LigaChave(q);
-        q.ParamByName(QStringLiteral("TODOS")).SetAsString(todosClientes ? QStringLiteral("S") : QStringLiteral("N"));
-        q.ParamByName(QStringLiteral("CL")).SetAsString(v_.Texto(QStringLiteral("CodCliente")).trimmed());
-        q.Open();
-        const bool tem = q.FieldByName(QStringLiteral("N")).AsInteger() > 0;
-        q.Close();
+        const bool tem = consultas.ItensServicoPedido(l.Codempresa, l.Tipopedido, l.Codpedido, todosClientes,
+                                                      v_.Texto(QStringLiteral("CodCliente")).trimmed()) > 0;
         if (tem)
             return false;
     }

@@ -2,8 +2,7 @@
 
 #include "core/funcoes/registro.h"
 #include "model/estoque/entregas/funcoes_entregas.h"
-#include "core/db/field.h"
-#include "core/db/sql_query.h"
+#include "model/fiscal/pdv/nfe_cupom_dao.h"
 
 namespace nfvarped_entregas {
 
@@ -15,16 +14,9 @@ public:
                                      TCustomConnection* Conexao) override
     {
         QList<TPedidoNota> pedidos;
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("SELECT CODEMPRESAPEDIDO, TIPOPEDIDO, CODPEDIDO FROM NFEPEDI WHERE CODEMPRESA = "
-                                  ":PCODEMPRESA AND NUMNF = :PNUMNF ORDER BY SERIE, TIPOPEDIDO, CODPEDIDO");
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNf);
-        for (q.Open(); !q.Eof(); q.Next()) {
-            const QString empresa = q.FieldByName(QStringLiteral("CODEMPRESAPEDIDO")).AsString().trimmed();
-            pedidos.append({empresa.isEmpty() ? CodEmpresa : empresa,
-                            q.FieldByName(QStringLiteral("TIPOPEDIDO")).AsString(),
-                            q.FieldByName(QStringLiteral("CODPEDIDO")).AsString()});
+        for (const TNfepediDao::TPedidoLigado& p : TNfepediDao(Conexao).PedidosDoNumero(CodEmpresa, NumNf)) {
+            const QString empresa = p.CodEmpresaPedido.trimmed();
+            pedidos.append({empresa.isEmpty() ? CodEmpresa : empresa, p.TipoPedido, p.CodPedido});
         }
         return pedidos;
     }

@@ -1,6 +1,6 @@
 #include "model/estoque/detalhamento_kit_bo.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/esquema/sondas_fiscais.h"
 #include "core/texto/preenchimento.h"
@@ -30,7 +30,7 @@
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 #include <QDateTime>
 

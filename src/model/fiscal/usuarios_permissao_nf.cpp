@@ -1,6 +1,6 @@
 #include "model/fiscal/usuarios_permissao_nf.h"
 
-#include "access/cadusua_dao.h"
+#include "access/usuarios/cadusua_dao.h"
 #include "core/db/sql_connection.h"
 
 namespace usuariosPermissaoNF {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "access/cadusua.h"
+#include "access/usuarios/cadusua.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "model/screens/registro_telas_modelo.h"
 
-#include "access/screens/cad_fili.h"
+#include "access/filiais/screens/cad_fili.h"
 #include "model/estoque/screens/dlg_vias_pedido.h"
 #include "model/estoque/screens/reserva_seriais.h"
 #include "model/impostos/parceiros/parceiro_tributario_bo.h"

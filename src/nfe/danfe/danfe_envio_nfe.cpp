@@ -2,12 +2,12 @@
 
 #include "core/conexao/transacoes.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "model/fiscal/complementos/complnfe_dao.h"
+#include "model/fiscal/notas/nfsaidc_dao.h"
 #include "nfe/danfe/danfe_bo.h"
 #include "nfe/danfe/opcoes_danfe.h"
 #include "nfe/danfe/termo_agrotoxico.h"
-#include "nfe/exchange/troca_interna_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "nfe/send/status_envio_nfe.h"
 #include "params/faturamento/cdoperc.h"
@@ -25,10 +25,7 @@ void TClassGerarXmlNfe::PGravarDanfeImpresso(TSQLConnection* Conexao, const QStr
 {
     PIniciaTransacao(Conexao, 1);
     try {
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("UPDATE COMPLNFE SET IMPDANFE = 'S'") + trocaNFe::kChaveComplNFe;
-        trocaNFe::chaveComplNFe(q, CodEmpresa, NumNF, Serie);
-        q.ExecSQL();
+        TComplnfeDao(Conexao).MarcaDanfeImpresso(CodEmpresa, NumNF, Serie);
         PConfirmaTransacao(Conexao, 1);
     } catch (const std::exception& e) {
         PCancelaTransacao(Conexao, 1);
@@ -66,18 +63,12 @@ QString TDanfeEnvioNFe::FGerarDanfe(TSQLConnection* Conexao, const QString& CodE
         const bool enviaPdf = p->GetEnviopdf().trimmed() == QLatin1String("S");
         // Printed at once by the branch's switch or the caller's; else previewed.
         const bool direta = ImpressaoDireta || TOpcoesDanfeBO::Ler(CodEmpresa, Conexao).ImpDanfeDireto;
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("SELECT CODOPER FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND "
-                                  "SERIE = :PSERIE");
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF.trimmed());
-        q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie.trimmed());
-        q.Open();
-        if (q.Eof())
+        bool existe = false;
+        const QString codOper =
+            TNfsaidcDao(Conexao).RetornaCodOper(CodEmpresa, NumNF.trimmed(), Serie.trimmed(), existe);
+        if (!existe)
             throw Exception(QStringLiteral("Nota Fiscal ") + NumNF
                             + QStringLiteral(" não encontrada na base de dados para geração do DANFE."));
-        const QString codOper = q.FieldByName(QStringLiteral("CODOPER")).AsString();
-        q.Close();
         bool ref = false;
         if (const auto op = TCdopercDaoImpl(Conexao).BuscaPorCodigo(codOper)) {
             const QString tipo = G::FTipoAjusteOperacao(*op).trimmed();

@@ -1,11 +1,11 @@
 #include "nfe/danfe/danfe_previa.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/registro.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/rotinas_texto.h"
 #include "model/fiscal/notas/transpnf.h"
+#include "model/impostos/codigos/clasfisc_dao.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/impostos/tributos/cofins.h"
 #include "model/impostos/tributos/fcp.h"
@@ -15,9 +15,13 @@
 #include "model/impostos/tributos/iss.h"
 #include "model/impostos/tributos/pis.h"
 #include "model/pedidos/itens/item.h"
+#include "model/pagamentos/formas/condpag_dao.h"
 #include "model/pedidos/itens/item_variacao_estoque.h"
+#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/transpt_dao.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/produto/cadastro/produto.h"
+#include "model/produto/grades/grade_dao.h"
 #include "nfe/danfe/desenho_danfe.h"
 #include "nfe/danfe/formatos_danfe.h"
 #include "nfe/danfe/termo_agrotoxico.h"
@@ -30,6 +34,9 @@
 #include "params/gerais/paradivemp.h"
 #include "params/parametros_bo.h"
 #include "printing/impressao_desenhada.h"
+#include "refdata/localidades/cidades_dao.h"
+#include "refdata/filiais/filiais_dao.h"
+#include "refdata/grades/subgrade_dao.h"
 
 #include <QDate>
 #include <QFile>
@@ -40,28 +47,9 @@ namespace danfePreviaDetalhe {
 QString valor(double V, int Decimais) { return TFormatosDanfe::FFormataNumero(V, Decimais); }
 QString valor2(double V) { return valor(V, 2); }
 
-// One row of a query by one bound key, as name -> text.
-QMap<QString, QString> linhaPrevia(TSQLConnection* Conexao, const QString& Sql, const QString& Chave,
-                                   const QString& Valor)
-{
-    QMap<QString, QString> r;
-    TSQLQuery q(Conexao);
-    q.SQL() << Sql;
-    q.ParamByName(Chave).SetAsString(Valor);
-    q.Open();
-    if (!q.Eof())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            r[q.Fields(i).FieldName()] = q.Fields(i).AsString();
-    q.Close();
-    return r;
-}
-
 QString cidadePrevia(TSQLConnection* Conexao, const QString& CodCidade)
 {
-    return linhaPrevia(Conexao, QStringLiteral("SELECT CIDADE FROM CIDADES WHERE CODCIDADE = :CODCIDADE"),
-                       QStringLiteral("CODCIDADE"), CodCidade)
-        .value(QStringLiteral("CIDADE"))
-        .trimmed();
+    return TCidadesDao(Conexao).RetornaNomeCidade(CodCidade).trimmed();
 }
 
 bool sim(const QString& Texto) { return Texto.trimmed() == QLatin1String("S"); }
@@ -310,11 +298,7 @@ TDocumentoDanfe TDanfePreviaBO::FMontaDocumento(TSQLConnection* Conexao, TVendaN
         op.DetalhaGradeSped = sim(sped->GetSpeddetalhamentodegrade());
     const auto paranfe = parametros->RetornaParanfe(codEmpresa);
 
-    const QMap<QString, QString> filial = linhaPrevia(
-        Conexao,
-        QStringLiteral("SELECT RAZAOSOCIAL, ENDERECO, NUMERO, COMPLEMENTO, BAIRRO, CODCIDADE, ESTADO, TELEFONE, CEP, "
-                       "CGC, INSCEST, REGIMETRIBUTARIO FROM FILIAIS WHERE CODEMPRESA = :CODEMPRESA"),
-        QStringLiteral("CODEMPRESA"), codEmpresa);
+    const QMap<QString, QString> filial = TFiliaisDao(Conexao).RetornaDadosDanfe(codEmpresa);
     op.RegimeSimples = sim(filial.value(QStringLiteral("REGIMETRIBUTARIO")));
     const std::unique_ptr<TCdoperc> oper =
         cab ? TCdopercDaoImpl(Conexao).BuscaPorCodigo(cab->GetCodoper()) : std::unique_ptr<TCdoperc>();
@@ -322,6 +306,8 @@ TDocumentoDanfe TDanfePreviaBO::FMontaDocumento(TSQLConnection* Conexao, TVendaN
     // The NCMs of the products' classifications and the grids' names.
     QMap<QString, QString> ncms, grades;
     QMap<int, QString> series;
+    TClasfiscDao classificacoes(Conexao);
+    grades::TGradeDaoImpl gradesDao(Conexao);
     const QString separadorGrade = op.Danfe.ConcatenarProdutoGrade <= 0 ? QStringLiteral(" ") : QStringLiteral(" - ");
     for (const auto& item : Venda.vItens ? Venda.vItens->Itens() : QList<std::shared_ptr<TItem>>()) {
         if (const auto& p = item->GetProduto(); p && cab && p->GetControleserie().trimmed() == QLatin1String("S")) {
@@ -336,33 +322,20 @@ TDocumentoDanfe TDanfePreviaBO::FMontaDocumento(TSQLConnection* Conexao, TVendaN
         }
         if (const auto& p = item->GetProduto(); p && !ncms.contains(p->GetCodclasfis()))
             ncms[p->GetCodclasfis()] =
-                linhaPrevia(Conexao, QStringLiteral("SELECT CODIGONCM FROM CLASFISC WHERE CODCLASFIS = :CODCLASFIS"),
-                            QStringLiteral("CODCLASFIS"), p->GetCodclasfis())
-                    .value(QStringLiteral("CODIGONCM"), QStringLiteral("00"))
-                    .trimmed();
+                classificacoes.RetornaCodigoNcm(p->GetCodclasfis()).value_or(QStringLiteral("00")).trimmed();
         const QString g = grade(*item);
         if (op.DetalhaGradeSped && !g.trimmed().isEmpty() && !grades.contains(g)) {
-            const QString nome = linhaPrevia(Conexao, QStringLiteral("SELECT DESCRICAO FROM GRADE WHERE CODGRADE = :CODGRADE"),
-                                             QStringLiteral("CODGRADE"), g)
-                                     .value(QStringLiteral("DESCRICAO"))
-                                     .trimmed();
+            const QString nome = gradesDao.RetornaDescricaoDanfe(g).trimmed();
             if (!nome.isEmpty()) {
                 grades[g] = nome;
-            } else if (!linhaPrevia(Conexao, QStringLiteral("SELECT 1 AS EXISTE FROM GRADE WHERE CODGRADE = :CODGRADE"),
-                                    QStringLiteral("CODGRADE"), g)
-                            .contains(QStringLiteral("EXISTE"))) {
+            } else if (!gradesDao.ExisteGrade(g)) {
                 // A composed grid: the names of its two subgrids.
                 QStringList nomes;
+                grades::TSubgradeDaoImpl subgrades(Conexao);
                 for (int divisao = 1; divisao <= 2; ++divisao) {
-                    TSQLQuery q(Conexao);
-                    q.SQL() << QStringLiteral("SELECT DESCSUBGRADE FROM SUBGRADE WHERE CODSUBGRADE = :CODSUBGRADE "
-                                              "AND TIPODIVISAO = :TIPODIVISAO");
-                    q.ParamByName(QStringLiteral("CODSUBGRADE")).SetAsString(g.mid(2 * (divisao - 1), 2));
-                    q.ParamByName(QStringLiteral("TIPODIVISAO")).SetAsInteger(divisao);
-                    q.Open();
-                    if (!q.Eof() && !q.Fields(0).AsString().trimmed().isEmpty())
-                        nomes << q.Fields(0).AsString().trimmed();
-                    q.Close();
+                    const QString descricao = subgrades.RetornaDescricaoDivisao(g.mid(2 * (divisao - 1), 2), divisao);
+                    if (!descricao.isEmpty())
+                        nomes << descricao;
                 }
                 if (!nomes.isEmpty())
                     grades[g] = nomes.join(separadorGrade);
@@ -427,16 +400,8 @@ TDocumentoDanfe TDanfePreviaBO::FMontaDocumento(TSQLConnection* Conexao, TVendaN
     p[QStringLiteral("horaSaida")] = op.Danfe.ImpHoraSaida ? QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) : QString();
     // Recipient.
     const QString codCliente = cab ? cab->GetCodcliente() : QString();
-    const QMap<QString, QString> cli = linhaPrevia(
-        Conexao,
-        QStringLiteral("SELECT NOME, CGCCPF, PESSOA_FJ, ENDERECO, NUMERO, BAIRRO, CEP, ESTADO, CODCIDADE, FONE, INSCEST, "
-                       "EMAIL, CONTRIBUINTEICMS FROM CLIENTE WHERE CODCLIENTE = :CODCLIENTE"),
-        QStringLiteral("CODCLIENTE"), codCliente);
-    const QMap<QString, QString> comp = linhaPrevia(
-        Conexao,
-        QStringLiteral("SELECT ENDERECONFE, NUMERONFE, BAIRRONFE, ESTADONFE, CODCIDADENFE, CEPNFE FROM COMPCLIE "
-                       "WHERE CODCLIENTE = :CODCLIENTE"),
-        QStringLiteral("CODCLIENTE"), codCliente);
+    const QMap<QString, QString> cli = TClienteDao(Conexao).RetornaDadosDanfe(codCliente);
+    const QMap<QString, QString> comp = TCompclieDao(Conexao).RetornaEnderecoNFe(codCliente);
     p[QStringLiteral("destxNome")] =
         paranfe->GetMostrarcodclientedanfe() == 1 ? codCliente + u'-' + cli.value(QStringLiteral("NOME")).trimmed()
                                                   : cli.value(QStringLiteral("NOME")).trimmed();
@@ -462,9 +427,7 @@ TDocumentoDanfe TDanfePreviaBO::FMontaDocumento(TSQLConnection* Conexao, TVendaN
         for (const char* s : {"indPag", "Venc", "Valor"})
             p[QLatin1String(s) + QString::number(i)] = QString();
     const QString codPrazo = cab ? cab->GetCodprazo().trimmed() : QString();
-    const QMap<QString, QString> prazo =
-        linhaPrevia(Conexao, QStringLiteral("SELECT DESCRICAO, NUMPARCELAS FROM CONDPAG WHERE CODPRAZO = :CODPRAZO"),
-                    QStringLiteral("CODPRAZO"), codPrazo);
+    const QMap<QString, QString> prazo = TCondpagDaoImpl(Conexao).RetornaDadosDanfe(codPrazo);
     if (codPrazo == QLatin1String("000"))
         p[QStringLiteral("indPag0")] = QStringLiteral("A VISTA");
     else if (prazo.value(QStringLiteral("NUMPARCELAS")).toInt() > 12)
@@ -494,11 +457,7 @@ TDocumentoDanfe TDanfePreviaBO::FMontaDocumento(TSQLConnection* Conexao, TVendaN
     const QString tipoAjuste = oper ? FTipoAjuste(*oper) : QString();
     const auto& transp = Venda.GetTranspnf();
     if (!transp->GetCodtransp().trimmed().isEmpty()) {
-        const QMap<QString, QString> t = linhaPrevia(
-            Conexao,
-            QStringLiteral("SELECT NOME, CGCCPF, PESSOA_FJ, ENDERECO, BAIRRO, CODCIDADE, ESTADO, INSCEST FROM TRANSPT "
-                           "WHERE CODTRANSPT = :CODTRANSPT"),
-            QStringLiteral("CODTRANSPT"), transp->GetCodtransp());
+        const QMap<QString, QString> t = TTransptDao(Conexao).RetornaDadosDanfe(transp->GetCodtransp());
         p[QStringLiteral("transpXNome")] = t.value(QStringLiteral("NOME")).trimmed();
         p[QStringLiteral("transpCNPJ")] = t.value(QStringLiteral("PESSOA_FJ")).trimmed() == QLatin1String("F")
                                               ? TFormatosDanfe::FFormataCPF(t.value(QStringLiteral("CGCCPF")).trimmed())
@@ -546,12 +505,7 @@ TDocumentoDanfe TDanfePreviaBO::FMontaDocumento(TSQLConnection* Conexao, TVendaN
     }
     // Services and retentions.
     if (Venda.GetTotalISS() > 0) {
-        p[QStringLiteral("issqnIM")] = linhaPrevia(Conexao,
-                                                   QStringLiteral("SELECT INSCMUNICIPAL FROM FILIAIS WHERE CODEMPRESA = "
-                                                                  ":CODEMPRESA"),
-                                                   QStringLiteral("CODEMPRESA"), codEmpresa)
-                                           .value(QStringLiteral("INSCMUNICIPAL"))
-                                           .trimmed();
+        p[QStringLiteral("issqnIM")] = TFiliaisDao(Conexao).RetornaInscricaoMunicipal(codEmpresa).trimmed();
         p[QStringLiteral("issqntotserv")] = valor2(Venda.GetTotalItensServico());
         p[QStringLiteral("issqnvbc")] = valor2(Venda.GetTotalBaseISS());
         p[QStringLiteral("issqnvissqn")] = valor2(Venda.GetTotalISS());

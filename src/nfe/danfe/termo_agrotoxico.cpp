@@ -13,8 +13,8 @@
 #include "nfe/danfe/formatos_danfe.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
-#include "refdata/cidades.h"
-#include "refdata/filiais.h"
+#include "refdata/localidades/cidades.h"
+#include "refdata/filiais/filiais.h"
 
 #include <QFile>
 

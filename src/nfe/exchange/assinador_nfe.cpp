@@ -1,14 +1,14 @@
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/instalacao/rotinas_maquina.h"
 #include "core/log/log.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/conexao/transacoes.h"
 #include "core/processos/executa_processo.h"
 #include "model/fiscal/certificado/nfecert.h"
+#include "model/fiscal/complementos/complnfe_dao.h"
 #include "model/fiscal/certificado/nfecert_dao.h"
 #include "nfe/exchange/troca_interna_nfe.h"
 #include "nfe/exchange/troca_nfe.h"
@@ -20,6 +20,7 @@
 #include "params/parametros_bo.h"
 #include "platform/ini_file.h"
 #include "platform/pasta_programa.h"
+#include "refdata/filiais/filiais_dao.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,29 +130,6 @@ bool gravarTexto(const QString& Arquivo, const QByteArray& Texto)
 QString serie2(const QString& Serie)
 {
     return TFuncoes::PreencherZerosEsquerda(Serie.trimmed(), 2);
-}
-
-const QString kChaveComplNFe =
-    QStringLiteral(" WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE IN (:PSERIE, :PSERIE2)");
-
-void chaveComplNFe(TSQLQuery& Q, const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
-{
-    Q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    Q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF.trimmed());
-    Q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie.trimmed());
-    Q.ParamByName(QStringLiteral("PSERIE2")).SetAsString(serie2(Serie));
-}
-
-QString colunaComplNFe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
-                       const QString& Coluna)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT %1 FROM COMPLNFE").arg(Coluna) + kChaveComplNFe;
-    chaveComplNFe(q, CodEmpresa, NumNF, Serie);
-    q.Open();
-    const QString valor = q.Eof() ? QString() : q.FieldByName(Coluna).AsString();
-    q.Close();
-    return valor;
 }
 
 }  // namespace trocaNFe
@@ -388,11 +366,7 @@ void TClassGerarXmlNfe::FAssinaNFe(TSQLConnection* Conexao, const QString& CodEm
 void TClassGerarXmlNfe::FProximoLoteNFe(TSQLConnection* Conexao, QString& Texto)
 {
     try {
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("SELECT GEN_ID(G_IDLOTENFE, 1) AS PROXIMO FROM RDB$DATABASE");
-        q.Open();
-        Texto = q.FieldByName(QStringLiteral("PROXIMO")).AsString();
-        q.Close();
+        Texto = TComplnfeDao(Conexao).ProximoLoteEnvio();
     } catch (const std::exception& e) {
         PCancelaTransacao(Conexao, 1);
         Texto = MensagemDe(e);
@@ -418,17 +392,10 @@ void TClassGerarXmlNfe::PMontaLoteNFe(TSQLConnection* Conexao, const QString& Co
         throw Exception(QStringLiteral("Erro ao buscar número do lote. Motivo: %1").arg(lote));
     const bool sincrono = valores().Sincrono && Numeros.size() == 1;
     QByteArray texto = FCabecalhoEnviNFe(Versao, lote, sincrono).toUtf8() + "\r\n";
-    for (int i = 0; i < Numeros.size(); ++i) {
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("SELECT NFEASSINADAXML FROM COMPLNFE WHERE CODEMPRESA = :PCODEMPRESA "
-                                  "AND NUMNF = :PNUMNF AND SERIE = :PSERIE");
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(Numeros[i].trimmed());
-        q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Series.value(i).trimmed());
-        q.Open();
-        texto += q.FieldByName(QStringLiteral("NFEASSINADAXML")).AsString().toUtf8() + "\r\n";
-        q.Close();
-    }
+    TComplnfeDao complementos(Conexao);
+    for (int i = 0; i < Numeros.size(); ++i)
+        texto += complementos.RetornaNFeAssinada(CodEmpresa, Numeros[i].trimmed(), Series.value(i).trimmed()).toUtf8()
+                 + "\r\n";
     texto += "</enviNFe>";
     trocaNFe::gravarTexto(trocaNFe::pastaXml(QStringLiteral("XML_LOTE") + Numeros.value(0) + QStringLiteral(".XML")),
                           texto);
@@ -451,13 +418,7 @@ bool TClassGerarXmlNfe::FLerArquivoRetorno(const QString& Arquivo, QString& Text
 
 QString TClassGerarXmlNfe::FRetornaUFEmpresa(TSQLConnection* Conexao, const QString& CodEmpresa)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT ESTADO FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.Open();
-    const QString uf = q.Eof() ? QString() : q.FieldByName(QStringLiteral("ESTADO")).AsString().trimmed();
-    q.Close();
-    return uf;
+    return TFiliaisDao(Conexao).RetornaCampos(CodEmpresa, {QStringLiteral("ESTADO")}).value(0).trimmed();
 }
 
 void TClassGerarXmlNfe::PApagaArquivo(const QString& Arquivo)

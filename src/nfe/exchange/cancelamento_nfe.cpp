@@ -2,13 +2,15 @@
 
 #include "core/conexao/transacoes.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/log/log.h"
+#include "model/fiscal/complementos/complnfe_dao.h"
 #include "model/fiscal/emissao/registro_cancel_fatur.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
-#include "access/sessao.h"
+#include "model/pedidos/parceiros/cliente_dao.h"
+#include "access/sessao/sessao.h"
+#include "nfe/exchange/consultas_troca_nfe.h"
 #include "nfe/exchange/troca_interna_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "nfe/send/status_envio_nfe.h"
@@ -16,6 +18,7 @@
 #include "params/faturamento/paranfe.h"
 #include "params/faturamento/paranfse.h"
 #include "params/parametros_bo.h"
+#include "refdata/filiais/filiais_dao.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -51,13 +54,7 @@ TGerarXMLCancelamento::TGerarXMLCancelamento(TSQLConnection* Conexao, const QStr
 {
     if (Registro.GetnSeqEvento() == QLatin1String("0"))
         throw Exception(QStringLiteral("O sequencial do evento de cancelamento não foi informado."));
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT CODCLIENTE FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE");
-    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(CodCliente);
-    q.Open();
-    const bool existe = !q.Eof();
-    q.Close();
-    if (!existe)
+    if (!TClienteDao(Conexao).ExisteCliente(CodCliente))
         throw Exception(QStringLiteral("Cliente não Cadastrado."));
     caminhoAssinador_ = G::FCaminhoAssinador();
     G::PCarregaParametrosNFe(Conexao, CodEmpresa);
@@ -81,12 +78,8 @@ void TGerarXMLCancelamento::GerarXML()
 {
     try {
         cancelamentoNFeDetalhe::mostrarCancelamento(QStringLiteral("Gerando XML"));
-        TSQLQuery f(conexao_);
-        f.SQL() << QStringLiteral("SELECT CGC FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA");
-        f.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(codEmpresa_);
-        f.Open();
-        const QString cnpj = f.Eof() ? QString() : G::FSomenteNumeros(f.FieldByName(QStringLiteral("CGC")).AsString());
-        f.Close();
+        const QString cnpj =
+            G::FSomenteNumeros(TFiliaisDao(conexao_).RetornaCampos(codEmpresa_, {QStringLiteral("CGC")}).value(0));
         const auto& v = valores();
         config_.SetCNPJ(cnpj);
         config_.SetCodEmpresa(codEmpresa_);
@@ -167,17 +160,11 @@ QDateTime TCancelaNfEletronica::AjustarDataHoraEvento(TSQLConnection* Conexao, c
                                                       const QString& NumNF, const QString& Serie,
                                                       const QDateTime& DataHora)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT DATAHORAPROTOCOLO FROM COMPLNFE") + trocaNFe::kChaveComplNFe;
-    trocaNFe::chaveComplNFe(q, CodEmpresa, NumNF, Serie);
-    q.Open();
     QDateTime evento = DataHora;
-    if (!q.Eof() && !q.FieldByName(QStringLiteral("DATAHORAPROTOCOLO")).IsNull()) {
-        const QDateTime autorizacao = q.FieldByName(QStringLiteral("DATAHORAPROTOCOLO")).AsDateTime();
-        if (evento < autorizacao)
-            evento = autorizacao.addSecs(1);
+    if (const auto autorizacao = TComplnfeDao(Conexao).RetornaDataHoraProtocolo(CodEmpresa, NumNF, Serie)) {
+        if (evento < *autorizacao)
+            evento = autorizacao->addSecs(1);
     }
-    q.Close();
     return evento;
 }
 
@@ -200,17 +187,10 @@ void TCancelaNfEletronica::GravarCancelamento(TSQLConnection* Conexao, const QSt
                          + QStringLiteral("\r\n") + evento + QStringLiteral("\r\n") + retEvento
                          + QStringLiteral("\r\n</procEventoNFe >");
     try {
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("UPDATE COMPLNFE SET CANCELXML = :PCANCELXML, CANCELASSINADAXML = :PASSINADA, "
-                                  "MOTIVOCANC = :PMOTIVO")
-                       + trocaNFe::kChaveComplNFe;
-        q.ParamByName(QStringLiteral("PCANCELXML")).SetAsBlob(resposta.toUtf8());
-        q.ParamByName(QStringLiteral("PASSINADA")).SetAsBlob(proc.toUtf8());
-        q.ParamByName(QStringLiteral("PMOTIVO")).SetAsString(Justificativa);
-        trocaNFe::chaveComplNFe(q, CodEmpresa, NumNF, Serie);
-        q.ExecSQL();
+        const int gravadas = TComplnfeDao(Conexao).GravaCancelamento(CodEmpresa, NumNF, Serie, resposta.toUtf8(),
+                                                                     proc.toUtf8(), Justificativa);
         // A cancellation the authority accepted is never dropped unseen.
-        if (q.RowsAffected() == 0)
+        if (gravadas == 0)
             throw Exception(QStringLiteral("Nota %1 série %2 não encontrada.").arg(NumNF, Serie));
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Erro ao gravar complnfe. Motivo: %1").arg(MensagemDe(e)));
@@ -221,8 +201,8 @@ void TCancelaNfEletronica::CancelarNFe(TSQLConnection* Conexao, const QString& C
                                        const QString& CodCliente, const QString& Justificativa,
                                        const QString& Serie, const QString& NumNF)
 {
-    using trocaNFe::colunaComplNFe;
-    if (colunaComplNFe(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("NUMNF")).isEmpty())
+    TComplnfeDao complementos(Conexao);
+    if (complementos.RetornaColuna(CodEmpresa, NumNF, Serie, QStringLiteral("NUMNF")).isEmpty())
         return;
     G::PCarregaParametrosNFe(Conexao, CodEmpresa);
     bool ok = false;
@@ -230,8 +210,10 @@ void TCancelaNfEletronica::CancelarNFe(TSQLConnection* Conexao, const QString& C
     if (!ok)
         throw Exception(QStringLiteral("Erro ao selecionar a Nota Fiscal.\rA série da nota fiscal deverá ser "
                                        "\"U\"."));
-    const QString chave = colunaComplNFe(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("CHAVEACESSO")).trimmed();
-    const QString protocolo = colunaComplNFe(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("PROTOCOLO")).trimmed();
+    const QString chave =
+        complementos.RetornaColuna(CodEmpresa, NumNF, Serie, QStringLiteral("CHAVEACESSO")).trimmed();
+    const QString protocolo =
+        complementos.RetornaColuna(CodEmpresa, NumNF, Serie, QStringLiteral("PROTOCOLO")).trimmed();
     if (chave.isEmpty() || protocolo.isEmpty())
         throw Exception(QStringLiteral("Chave de acesso ou número do protocolo não encontrado. Chave de acesso: %1, "
                                        "número do protocolo: %2.")
@@ -306,7 +288,7 @@ void TClassGerarXmlNfe::PResumoCancelamento(TSQLConnection* Conexao, const QStri
 {
     PCarregaParametrosNFe(Conexao, CodEmpresa);
     const QString cancelamento =
-        trocaNFe::colunaComplNFe(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("CANCELXML"));
+        TComplnfeDao(Conexao).RetornaColuna(CodEmpresa, NumNF, Serie, QStringLiteral("CANCELXML"));
     if (cancelamento.trimmed().isEmpty()) {
         Texto = QStringLiteral("Houve rejeição no cancelamento");
         return;
@@ -326,12 +308,12 @@ void TClassGerarXmlNfe::PGerarArquivoCancelamento(TSQLConnection* Conexao, const
                                                   QString& Mensagem, const QString& Pasta, bool PularValidacao,
                                                   const QString& Serie, const QString& NumNF)
 {
-    using trocaNFe::colunaComplNFe;
     Mensagem.clear();
     PCarregaParametrosNFe(Conexao, CodEmpresa);
-    if (!FCancelamentoHomologado(colunaComplNFe(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("CANCELXML"))))
+    TComplnfeDao complementos(Conexao);
+    if (!FCancelamentoHomologado(complementos.RetornaColuna(CodEmpresa, NumNF, Serie, QStringLiteral("CANCELXML"))))
         return;
-    QString texto = colunaComplNFe(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("CANCELASSINADAXML"));
+    QString texto = complementos.RetornaColuna(CodEmpresa, NumNF, Serie, QStringLiteral("CANCELASSINADAXML"));
     texto.replace(QStringLiteral(">\r\n<"), QStringLiteral("><"));
     QString pasta = Pasta.isEmpty() ? valores().DiretorioXML : Pasta;
     pasta.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -355,7 +337,7 @@ bool TClassGerarXmlNfe::FNotaEmContingenciaSVC(TSQLConnection* Conexao, const QS
 {
     if (valores().ForcarSVC)
         return true;
-    return trocaNFe::colunaComplNFe(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("STATUSCONTING"))
+    return TComplnfeDao(Conexao).RetornaColuna(CodEmpresa, NumNF, Serie, QStringLiteral("STATUSCONTING"))
                .trimmed()
            == QLatin1String("SVC");
 }
@@ -366,53 +348,25 @@ bool TCancelaNfEletronica::RestringeCancelamentoNFSe(TSQLConnection* Conexao, co
     const auto paranfse = TParametrosBO::get(Conexao)->BuscaParanfse(CodEmpresa);
     if (!paranfse || paranfse->GetRestringecancnfse().trimmed() != QLatin1String("S"))
         return false;
-    const auto municipio = [Conexao](const QString& Sql, const QString& Chave, const QString& Valor) {
-        TSQLQuery q(Conexao);
-        q.SQL() << Sql;
-        q.ParamByName(Chave).SetAsString(Valor);
-        q.Open();
-        return q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
-    };
-    const QString cliente =
-        municipio(QStringLiteral("SELECT D.CODMUNICIPIO FROM CLIENTE C JOIN CIDADES D ON D.CODCIDADE = C.CODCIDADE "
-                                 "WHERE C.CODCLIENTE = :CODCLIENTE"),
-                  QStringLiteral("CODCLIENTE"), CodCliente);
-    const QString filial =
-        municipio(QStringLiteral("SELECT D.CODMUNICIPIO FROM FILIAIS F JOIN CIDADES D ON D.CODCIDADE = F.CODCIDADE "
-                                 "WHERE F.CODEMPRESA = :CODEMPRESA"),
-                  QStringLiteral("CODEMPRESA"), CodEmpresa);
+    TConsultasTrocaNFe consultas(Conexao);
+    const QString cliente = consultas.MunicipioCliente(CodCliente);
+    const QString filial = consultas.MunicipioFilial(CodEmpresa);
     return !cliente.isEmpty() && !filial.isEmpty() && cliente != filial;
 }
 
 void TCancelaNfEletronica::CancelarNFSePedido(TSQLConnection* Conexao, const QString& CodEmpresa,
                                               const QString& CodPedido, const QString& TipoPedido)
 {
-    struct TNotaNFSe {
-        QString NumNF, Serie, NumeroNFSe, CodCliente;
-    };
-    QList<TNotaNFSe> notas;
-    {
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral(
-            "SELECT C.NUMNF, C.SERIE, C.NUMERONFSE, C.CODCLIENTE FROM LOTENFSE L JOIN NFSAIDC C ON C.NUMNF = L.NUMNF "
-            "AND C.SERIE = L.SERIENF AND C.CODEMPRESA = L.CODEMPRESA WHERE C.CODPEDIDO = :CODPEDIDO AND "
-            "C.TIPOPEDIDO = :TIPOPEDIDO AND C.CODEMPRESA = :CODEMPRESA AND COALESCE(C.CANCELADO, 'N') <> 'S'");
-        q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-        q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-        for (q.Open(); !q.Eof(); q.Next()) {
-            TNotaNFSe n{q.FieldByName(QStringLiteral("NUMNF")).AsString(), q.FieldByName(QStringLiteral("SERIE")).AsString(),
-                        q.FieldByName(QStringLiteral("NUMERONFSE")).AsString().trimmed(),
-                        q.FieldByName(QStringLiteral("CODCLIENTE")).AsString()};
-            // A batch row per RPS: each invoice once.
-            bool repetida = false;
-            for (const TNotaNFSe& m : notas)
-                repetida = repetida || (m.NumNF == n.NumNF && m.Serie == n.Serie);
-            if (!n.NumeroNFSe.isEmpty() && !repetida)
-                notas << n;
-        }
+    QList<TNotaNFSePedido> notas;
+    for (const TNotaNFSePedido& n : TConsultasTrocaNFe(Conexao).NotasNFSeDoPedido(CodEmpresa, CodPedido, TipoPedido)) {
+        // A batch row per RPS: each invoice once.
+        bool repetida = false;
+        for (const TNotaNFSePedido& m : notas)
+            repetida = repetida || (m.NumNF == n.NumNF && m.Serie == n.Serie);
+        if (!n.NumeroNFSe.isEmpty() && !repetida)
+            notas << n;
     }
-    for (const TNotaNFSe& n : notas) {
+    for (const TNotaNFSePedido& n : notas) {
         if (RestringeCancelamentoNFSe(Conexao, CodEmpresa, n.CodCliente)) {
             TMessageUtil::MostrarInformacao(
                 QStringLiteral("O cancelamento de NFS-e para Tomadores localizados em outro município\rdeve ser "

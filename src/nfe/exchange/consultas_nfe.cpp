@@ -1,12 +1,12 @@
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/log/log.h"
 #include "core/sessao/sessao_atual.h"
 #include "model/fiscal/certificado/fuso_horario_bo.h"
 #include "model/fiscal/emissao/mensagemnfe_dao.h"
+#include "model/fiscal/notas/nfentri_dao.h"
 #include "nfe/binding/carregar_nfe.h"
 #include "nfe/exchange/retorno_certificado_a3.h"
 #include "nfe/exchange/troca_interna_nfe.h"
@@ -208,17 +208,8 @@ double TClassGerarXmlNfe::FPercentualDevolvido(const QString& CodEmpresa, const 
     if (Quantidade <= 0)
         return 0;
     try {
-        TSQLQuery q(TConexao::get()->GetConexao());
-        q.SQL() << QStringLiteral("SELECT COALESCE(SUM(QTDUNIDSAIDA), 0) AS TOTAL FROM NFENTRI WHERE CODEMPRESA = "
-                                  ":PCODEMPRESA AND NUMERONF = :PNUMERONF AND CODPROD = :PCODPROD AND CODGRADE = "
-                                  ":PCODGRADE");
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("PNUMERONF")).SetAsString(NumeroNF);
-        q.ParamByName(QStringLiteral("PCODPROD")).SetAsString(CodProd);
-        q.ParamByName(QStringLiteral("PCODGRADE")).SetAsString(CodGrade);
-        q.Open();
-        const double total = q.FieldByName(QStringLiteral("TOTAL")).AsFloat();
-        q.Close();
+        const double total =
+            TNfentriDao(TConexao::get()->GetConexao()).RetornaQuantidadeSaida(CodEmpresa, NumeroNF, CodProd, CodGrade);
         const double percentual = total > 0 ? Quantidade / total * 100 : 0;
         return percentual > 0 ? percentual : 0;
     } catch (const std::exception& e) {

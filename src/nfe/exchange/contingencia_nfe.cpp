@@ -1,17 +1,19 @@
 #include "nfe/exchange/contingencia_nfe.h"
 
-#include "access/atualizacao_arquivos_fiscais.h"
+#include "access/login/atualizacao_arquivos_fiscais.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/transacoes.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/log/log.h"
 #include "core/processos/executa_processo.h"
+#include "model/fiscal/complementos/complnfe_dao.h"
 #include "model/fiscal/emissao/mensagemnfe_dao.h"
+#include "model/fiscal/notas/nfsaidc_dao.h"
 #include "nfe/binding/carregar_nfe.h"
+#include "nfe/exchange/consultas_troca_nfe.h"
 #include "nfe/exchange/retorno_certificado_a3.h"
 #include "nfe/exchange/troca_interna_nfe.h"
 #include "nfe/exchange/troca_nfe.h"
@@ -64,14 +66,7 @@ bool gravarComplNFe(TSQLConnection* Conexao, const QString& CodEmpresa, const QS
 {
     PIniciaTransacao(Conexao, 1);
     try {
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("UPDATE COMPLNFE SET %1 = :PVALOR").arg(Atribuicao) + trocaNFe::kChaveComplNFe;
-        if (Valor.typeId() == QMetaType::Int)
-            q.ParamByName(QStringLiteral("PVALOR")).SetAsInteger(Valor.toInt());
-        else
-            q.ParamByName(QStringLiteral("PVALOR")).SetAsString(Valor.toString());
-        trocaNFe::chaveComplNFe(q, CodEmpresa, NumNF, Serie);
-        q.ExecSQL();
+        TComplnfeDao(Conexao).AtualizaCampo(CodEmpresa, NumNF, Serie, Atribuicao, Valor);
         PConfirmaTransacao(Conexao, 1);
     } catch (const std::exception& e) {
         PCancelaTransacao(Conexao, 1);
@@ -140,10 +135,7 @@ bool TEnviarNFEContigenciaSVC::DesvincularPedido(TSQLConnection* Conexao, const 
 {
     PIniciaTransacao(Conexao, 1);
     try {
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("UPDATE NFSAIDC SET CODPEDIDO = '', TIPOPEDIDO = ''") + trocaNFe::kChaveComplNFe;
-        trocaNFe::chaveComplNFe(q, CodEmpresa, NumNF, Serie);
-        q.ExecSQL();
+        TNfsaidcDao(Conexao).DesvinculaPedido(CodEmpresa, NumNF, Serie);
         PConfirmaTransacao(Conexao, 1);
     } catch (const std::exception& e) {
         PCancelaTransacao(Conexao, 1);
@@ -173,13 +165,10 @@ bool TEnviarNFEContigenciaSVC::MarcarNotaSubstituidaSVC(TSQLConnection* Conexao,
 bool TEnviarNFEContigenciaSVC::OperacaoExportacao(TSQLConnection* Conexao, const QString& NumNF, const QString& Serie)
 {
     try {
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("SELECT CODOPER FROM NFSAIDC") + trocaNFe::kChaveComplNFe;
-        trocaNFe::chaveComplNFe(q, filialLogada(), NumNF, Serie);
-        q.Open();
-        if (q.Eof())
+        QString codOper;
+        if (!TNfsaidcDao(Conexao).RetornaCodOperTroca(filialLogada(), NumNF, Serie, codOper))
             return false;
-        return configuracoesFiscais::FEhOperacaoExportacao(Conexao, q.FieldByName(QStringLiteral("CODOPER")).AsString());
+        return configuracoesFiscais::FEhOperacaoExportacao(Conexao, codOper);
     } catch (const std::exception& e) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Erro ao tentar consultar se o tipo de operação é de exportação\n\r")
                                         + MensagemDe(e),
@@ -482,39 +471,24 @@ void TGeraXMLEPEC::GerarXMLEPEC(const QStringList& Numeros, const QStringList& S
         return !t.isEmpty() && t != QLatin1String("ISENTO") && t != QLatin1String("NAO INSCRITO");
     };
     for (int i = 0; i < Numeros.size(); ++i) {
-        TSQLQuery q(conexao_);
+        TDadosEPEC dados;
         try {
-            q.SQL() << QStringLiteral(
-                "SELECT F.CGC, F.INSCEST, F.ESTADO, N.CHAVEACESSO, C.DT_EMISSAO, C.HORAEMISSAO, C.TOTALNF, "
-                "C.TOTALICM, C.TOTALICMSSUBSTRIB AS TOTALST, C.TIPOFRETE, C.CODOPER, CL.ESTADO AS DEST_ESTADO, "
-                "CL.CGCCPF, CX.DOCUMENTOESTRANGEIRO, CL.INSCEST AS IEDEST FROM NFSAIDC C "
-                "JOIN FILIAIS F ON F.CODEMPRESA = C.CODEMPRESA "
-                "JOIN COMPLNFE N ON N.CODEMPRESA = C.CODEMPRESA AND N.NUMNF = C.NUMNF AND N.SERIE IN (C.SERIE, :PSERIE2) "
-                "LEFT JOIN CLIENTE CL ON CL.CODCLIENTE = C.CODCLIENTE "
-                // The foreign recipient's document is kept with the invoice.
-                "LEFT JOIN COMPLNF CX ON CX.CODEMPRESA = C.CODEMPRESA AND CX.NUMNF = C.NUMNF AND CX.SERIE = C.SERIE "
-                "WHERE C.CODEMPRESA = :PCODEMPRESA AND C.NUMNF = :PNUMNF AND C.SERIE IN (:PSERIE, :PSERIE2)");
-            q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-            q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(Numeros[i].trimmed());
-            q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Series.value(i).trimmed());
-            q.ParamByName(QStringLiteral("PSERIE2")).SetAsString(trocaNFe::serie2(Series.value(i)));
-            q.Open();
+            dados = TConsultasTrocaNFe(conexao_).DadosEPEC(CodEmpresa, Numeros[i], Series.value(i));
         } catch (const std::exception& e) {
             throw Exception(QStringLiteral("Erro ao localizar dados da nota fiscal:") + MensagemDe(e));
         }
-        const auto campo = [&](const char* Nome) { return q.FieldByName(QString::fromLatin1(Nome)).AsString().trimmed(); };
-        const QString ufFilial = campo("ESTADO");
-        const QString ufDest = campo("DEST_ESTADO");
-        const auto op = TCdopercDaoImpl(conexao_).BuscaPorCodigo(campo("CODOPER"));
+        const QString ufFilial = dados.Estado;
+        const QString ufDest = dados.DestEstado;
+        const auto op = TCdopercDaoImpl(conexao_).BuscaPorCodigo(dados.CodOper);
         const QString nop = op ? op->GetNop().trimmed() : QString();
-        if (ufFilial != ufDest && campo("TIPOFRETE").toInt() < 6
+        if (ufFilial != ufDest && dados.TipoFrete.toInt() < 6
             && (nop.left(1) == QLatin1String("5") || nop.mid(5, 1) == QLatin1String("5"))) {
             Mensagem = QStringLiteral("Para transmissão em EPEC, a NF-e para consumidor final fora do estado deve ser "
                                       "informado o tipo de operação com CFOP fora do estado ou deve ser emitida sem "
                                       "frete.");
             return;
         }
-        const QString chave = campo("CHAVEACESSO");
+        const QString chave = dados.ChaveAcesso;
         xmlNodePtr evento = G::FCriarElemento(d, QStringLiteral("evento"));
         G::PAdicionarAtributo(d, evento, QStringLiteral("versao"), QStringLiteral("1.00"));
         G::PAdicionarNo(raiz, evento);
@@ -523,7 +497,7 @@ void TGeraXMLEPEC::GerarXMLEPEC(const QStringList& Numeros, const QStringList& S
         G::PAdicionarNo(evento, inf);
         G::PAdicionarTag(d, inf, QStringLiteral("cOrgao"), QStringLiteral("91"));
         G::PAdicionarTag(d, inf, QStringLiteral("tpAmb"), v.TipoAmbiente);
-        documento(inf, G::FSomenteNumeros(campo("CGC")));
+        documento(inf, G::FSomenteNumeros(dados.Cgc));
         G::PAdicionarTag(d, inf, QStringLiteral("chNFe"), chave);
         // Both moments carry the state's offset, as the NF-e's own do.
         G::PAdicionarTag(d, inf, QStringLiteral("dhEvento"),
@@ -538,8 +512,8 @@ void TGeraXMLEPEC::GerarXMLEPEC(const QStringList& Numeros, const QStringList& S
         G::PAdicionarTag(d, det, QStringLiteral("cOrgaoAutor"), QString::number(CodigoUF(ufFilial)));
         G::PAdicionarTag(d, det, QStringLiteral("tpAutor"), QStringLiteral("1"));
         G::PAdicionarTag(d, det, QStringLiteral("verAplic"), v.VersaoApl);
-        const QDateTime emissao(q.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime().date(),
-                                QTime::fromString(campo("HORAEMISSAO").left(8), QStringLiteral("HH:mm:ss")));
+        const QDateTime emissao(dados.DtEmissao.date(),
+                                QTime::fromString(dados.HoraEmissao.left(8), QStringLiteral("HH:mm:ss")));
         G::PAdicionarTag(d, det, QStringLiteral("dhEmi"), G::FDataHoraUTC(conexao_, ufFilial, emissao));
         QString tpNF = QStringLiteral("1");
         if (op)
@@ -547,24 +521,20 @@ void TGeraXMLEPEC::GerarXMLEPEC(const QStringList& Numeros, const QStringList& S
                 || G::FDevolucaoVenda(*op))
                 tpNF = QStringLiteral("0");
         G::PAdicionarTag(d, det, QStringLiteral("tpNF"), tpNF);
-        if (ieValida(campo("INSCEST")))
-            G::PAdicionarTag(d, det, QStringLiteral("IE"), G::FSomenteNumeros(campo("INSCEST")));
+        if (ieValida(dados.InscEst))
+            G::PAdicionarTag(d, det, QStringLiteral("IE"), G::FSomenteNumeros(dados.InscEst));
         xmlNodePtr dest = G::FCriarElemento(d, QStringLiteral("dest"));
         G::PAdicionarNo(det, dest);
         G::PAdicionarTag(d, dest, QStringLiteral("UF"), ufDest);
         if (ufDest != QLatin1String("EX"))
-            documento(dest, G::FSomenteNumeros(campo("CGCCPF")));
+            documento(dest, G::FSomenteNumeros(dados.CgcCpf));
         else
-            G::PAdicionarTag(d, dest, QStringLiteral("idEstrangeiro"), campo("DOCUMENTOESTRANGEIRO"));
-        if (ieValida(campo("IEDEST")))
-            G::PAdicionarTag(d, dest, QStringLiteral("IE"), G::FSomenteNumeros(campo("IEDEST")));
-        G::PAdicionarTag(d, dest, QStringLiteral("vNF"), FormatarValor(2, q.FieldByName(QStringLiteral("TOTALNF")).AsFloat()),
-                         true);
-        G::PAdicionarTag(d, dest, QStringLiteral("vICMS"),
-                         FormatarValor(2, q.FieldByName(QStringLiteral("TOTALICM")).AsFloat()), true);
-        G::PAdicionarTag(d, dest, QStringLiteral("vST"), FormatarValor(2, q.FieldByName(QStringLiteral("TOTALST")).AsFloat()),
-                         true);
-        q.Close();
+            G::PAdicionarTag(d, dest, QStringLiteral("idEstrangeiro"), dados.DocumentoEstrangeiro);
+        if (ieValida(dados.IEDest))
+            G::PAdicionarTag(d, dest, QStringLiteral("IE"), G::FSomenteNumeros(dados.IEDest));
+        G::PAdicionarTag(d, dest, QStringLiteral("vNF"), FormatarValor(2, dados.TotalNF), true);
+        G::PAdicionarTag(d, dest, QStringLiteral("vICMS"), FormatarValor(2, dados.TotalICM), true);
+        G::PAdicionarTag(d, dest, QStringLiteral("vST"), FormatarValor(2, dados.TotalST), true);
     }
     const QString n = Numeros.value(0);
     const QString pedido = trocaNFe::pastaXml(QStringLiteral("XML_EPEC") + n + QStringLiteral(".XML"));
@@ -647,15 +617,11 @@ void TGeraXMLEPEC::ProcessarRetornoEPEC(const QString& CodEmpresa, const QString
         Mensagem = QStringLiteral("Arquivo de retorno %1 não encontrado no diretório.").arg(Arquivo);
         return;
     }
-    const auto gravar = [&](const QString& NumNF, const QString& Serie, const std::function<void(TSQLQuery&)>& Preparar,
-                            const QString& Atribuicoes) {
+    const auto gravar = [&](const std::function<void(TComplnfeDao&)>& Gravacao) {
         PIniciaTransacao(conexao_, 1);
         try {
-            TSQLQuery q(conexao_);
-            q.SQL() << QStringLiteral("UPDATE COMPLNFE SET ") + Atribuicoes + trocaNFe::kChaveComplNFe;
-            Preparar(q);
-            trocaNFe::chaveComplNFe(q, CodEmpresa, NumNF, Serie);
-            q.ExecSQL();
+            TComplnfeDao complementos(conexao_);
+            Gravacao(complementos);
             PConfirmaTransacao(conexao_, 1);
         } catch (const std::exception& e) {
             PCancelaTransacao(conexao_, 1);
@@ -663,10 +629,7 @@ void TGeraXMLEPEC::ProcessarRetornoEPEC(const QString& CodEmpresa, const QString
         }
     };
     for (int i = 0; i < Numeros.size(); ++i)
-        gravar(
-            Numeros[i], Series.value(i),
-            [&](TSQLQuery& q) { q.ParamByName(QStringLiteral("PXML")).SetAsBlob(texto.toUtf8()); },
-            QStringLiteral("XMLCONTINGRETORNO = :PXML, STATUSCONTING = 'R'"));
+        gravar([&](TComplnfeDao& c) { c.GravaRetornoEPEC(CodEmpresa, Numeros[i], Series.value(i), texto.toUtf8()); });
     const auto r = nfe::LoadretEnvEvento(Arquivo);
     const auto mensagemDe = [&](const QString& CStat, const QString& Motivo) {
         QString m;
@@ -690,12 +653,9 @@ void TGeraXMLEPEC::ProcessarRetornoEPEC(const QString& CodEmpresa, const QString
             continue;
         for (int i = 0; i < Numeros.size(); ++i)
             if (Chaves.value(i) == inf->Get_chNFe())
-                gravar(
-                    Numeros[i], Series.value(i),
-                    [&](TSQLQuery& q) {
-                        q.ParamByName(QStringLiteral("PPROT")).SetAsString(inf->Get_nProt());
-                        q.ParamByName(QStringLiteral("PDATA")).SetAsDateTime(StrParaDataHora(inf->Get_dhRegEvento()));
-                    },
-                    QStringLiteral("STATUSCONTING = 'E', PROTOCOLOCONTING = :PPROT, DATAHORACONTING = :PDATA"));
+                gravar([&](TComplnfeDao& c) {
+                    c.GravaAutorizacaoEPEC(CodEmpresa, Numeros[i], Series.value(i), inf->Get_nProt(),
+                                           StrParaDataHora(inf->Get_dhRegEvento()));
+                });
     }
 }

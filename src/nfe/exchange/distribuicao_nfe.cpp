@@ -1,15 +1,21 @@
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/log/log.h"
+#include "access/filiais/filiais_email_dao.h"
+#include "model/fiscal/complementos/complnf_dao.h"
+#include "model/fiscal/complementos/complnfe_dao.h"
+#include "model/fiscal/notas/nfsaidc_dao.h"
+#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/clientecontatos_dao.h"
 #include "nfe/binding/carregar_nfe.h"
 #include "nfe/exchange/troca_interna_nfe.h"
 #include "nfe/exchange/troca_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
+#include "refdata/filiais/filiais_dao.h"
 #include "rotinas/email_sender.h"
 
 #include <QFile>
@@ -29,7 +35,6 @@ QString pastaDistribuicao(const QString& Pasta)
 
 }  // namespace distribuicaoNFeDetalhe
 
-using trocaNFe::colunaComplNFe;
 using distribuicaoNFeDetalhe::pastaDistribuicao;
 
 QString TClassGerarXmlNfe::FRetornaProtNFe(const QString& ArquivoDistribuicao, const QString& Chave,
@@ -66,14 +71,17 @@ QString TClassGerarXmlNfe::FGerarArquivoDistribuicao(TSQLConnection* Conexao, co
 {
     const auto p = TParametrosBO::get(Conexao)->RetornaParanfe(CodEmpresa);
     Arquivo = pastaDistribuicao(p->GetDiretorioxml()) + QStringLiteral("NFE_") + NumNF.trimmed() + QStringLiteral(".xml");
-    QString texto = colunaComplNFe(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("PROTNFEASSINADAXML"));
+    TComplnfeDao complementos(Conexao);
+    QString texto = complementos.RetornaColuna(CodEmpresa, NumNF, Serie, QStringLiteral("PROTNFEASSINADAXML"));
     if (texto.trimmed().isEmpty()) {
-        const QString resposta = colunaComplNFe(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("RETORNOENVIOXML"));
+        const QString resposta =
+            complementos.RetornaColuna(CodEmpresa, NumNF, Serie, QStringLiteral("RETORNOENVIOXML"));
         QString protNFe;
         if (!resposta.trimmed().isEmpty()) {
             const QString portal =
                 p->GetPortalfiscal().trimmed().isEmpty() ? kNamespaceNFe : p->GetPortalfiscal().trimmed();
-            FRetornaProtNFe(Arquivo, colunaComplNFe(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("CHAVEACESSO")).trimmed(),
+            FRetornaProtNFe(Arquivo,
+                            complementos.RetornaColuna(CodEmpresa, NumNF, Serie, QStringLiteral("CHAVEACESSO")).trimmed(),
                             resposta, protNFe, portal);
             if (protNFe == QLatin1String("---"))
                 protNFe.clear();
@@ -90,7 +98,8 @@ QString TClassGerarXmlNfe::FGerarArquivoDanfe(TSQLConnection* Conexao, const QSt
 {
     const auto p = TParametrosBO::get(Conexao)->RetornaParanfe(CodEmpresa);
     Arquivo = pastaDistribuicao(p->GetDiretorioxml()) + QStringLiteral("DANF") + NumNF.trimmed() + QStringLiteral(".xml");
-    QString assinada = colunaComplNFe(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("NFEASSINADAXML")).trimmed();
+    QString assinada =
+        TComplnfeDao(Conexao).RetornaColuna(CodEmpresa, NumNF, Serie, QStringLiteral("NFEASSINADAXML")).trimmed();
     // The signer's own declaration would make the file a second one.
     if (assinada.startsWith(QLatin1String("<?xml")))
         assinada = assinada.mid(assinada.indexOf(QLatin1String("?>")) + 2).trimmed();
@@ -134,31 +143,13 @@ bool TClassGerarXmlNfe::FEnviarEmailNFe(TSQLConnection* Conexao, const QString& 
                                         const QString& Serie, const QString& Anexo, bool EhCancelamento,
                                         bool ParaFilial)
 {
-    const auto um = [&](const QString& Sql, const std::function<void(TSQLQuery&)>& Ler) {
-        TSQLQuery q(Conexao);
-        q.SQL() << Sql;
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-        if (Sql.contains(QLatin1String(":PNUMNF"))) {
-            q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF.trimmed());
-            q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
-        }
-        q.Open();
-        for (; !q.Eof(); q.Next())
-            Ler(q);
-        q.Close();
-    };
-    const auto campo = [](TSQLQuery& q, const char* Nome) {
-        return q.FieldByName(QString::fromLatin1(Nome)).AsString().trimmed();
-    };
-    QString empresa, estado, codCliente;
-    um(QStringLiteral("SELECT NOMEEMPRESA, ESTADO FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA"), [&](TSQLQuery& q) {
-        empresa = campo(q, "NOMEEMPRESA");
-        estado = campo(q, "ESTADO");
-    });
-    um(QStringLiteral("SELECT CODCLIENTE FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND "
-                      "SERIE = :PSERIE"),
-       [&](TSQLQuery& q) { codCliente = campo(q, "CODCLIENTE"); });
-    const QString chave = colunaComplNFe(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("CHAVEACESSO")).trimmed();
+    const QStringList filial =
+        TFiliaisDao(Conexao).RetornaCampos(CodEmpresa, {QStringLiteral("NOMEEMPRESA"), QStringLiteral("ESTADO")});
+    const QString empresa = filial.value(0).trimmed();
+    const QString estado = filial.value(1).trimmed();
+    const QString codCliente = TNfsaidcDao(Conexao).RetornaCodCliente(CodEmpresa, NumNF.trimmed(), Serie);
+    TComplnfeDao complementos(Conexao);
+    const QString chave = complementos.RetornaColuna(CodEmpresa, NumNF, Serie, QStringLiteral("CHAVEACESSO")).trimmed();
     QString nome;
     QStringList enderecos;
     const auto acrescentar = [&](const QString& Email) {
@@ -166,34 +157,22 @@ bool TClassGerarXmlNfe::FEnviarEmailNFe(TSQLConnection* Conexao, const QString& 
             enderecos << Email.trimmed();
     };
     if (ParaFilial) {
-        um(QStringLiteral("SELECT EMAIL FROM FILIAISEMAIL WHERE CODEMPRESA = :PCODEMPRESA ORDER BY CODEMAIL"),
-           [&](TSQLQuery& q) { acrescentar(campo(q, "EMAIL")); });
+        for (const QString& email : TFiliaisEmailDao(Conexao).RetornaEmails(CodEmpresa))
+            acrescentar(email);
     } else {
-        um(QStringLiteral("SELECT NOME, EMAIL FROM COMPLNF WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND "
-                          "SERIE = :PSERIE"),
-           [&](TSQLQuery& q) {
-               if (!campo(q, "EMAIL").isEmpty()) {
-                   nome = campo(q, "NOME");
-                   acrescentar(campo(q, "EMAIL"));
-               }
-           });
-        TSQLQuery c(Conexao);
-        c.SQL() << QStringLiteral("SELECT NOME, CONTATO, EMAIL FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE");
-        c.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(codCliente);
-        c.Open();
-        if (enderecos.isEmpty() && !c.Eof()) {
-            nome = campo(c, "CONTATO").isEmpty() ? campo(c, "NOME") : campo(c, "CONTATO");
-            acrescentar(campo(c, "EMAIL"));
+        for (const auto& [nomeNota, email] : TComplnfDao(Conexao).RetornaEmails(CodEmpresa, NumNF.trimmed(), Serie))
+            if (!email.isEmpty()) {
+                nome = nomeNota;
+                acrescentar(email);
+            }
+        QString nomeCliente, contato, emailCliente;
+        if (TClienteDao(Conexao).RetornaContato(codCliente, nomeCliente, contato, emailCliente)
+            && enderecos.isEmpty()) {
+            nome = contato.isEmpty() ? nomeCliente : contato;
+            acrescentar(emailCliente);
         }
-        c.Close();
-        TSQLQuery k(Conexao);
-        k.SQL() << QStringLiteral("SELECT EMAIL FROM CLIENTECONTATOS WHERE CODCLIENTE = :PCODCLIENTE AND "
-                                  "ENVIAREMAILNFE = 1 ORDER BY CODCLIENTECONTATOS");
-        k.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(codCliente);
-        k.Open();
-        for (; !k.Eof(); k.Next())
-            acrescentar(campo(k, "EMAIL"));
-        k.Close();
+        for (const QString& email : TClientecontatosDao(Conexao).RetornaEmailsNFe(codCliente))
+            acrescentar(email);
     }
     if (enderecos.isEmpty()) {
         if (!ParaFilial)
@@ -224,12 +203,8 @@ bool TClassGerarXmlNfe::FEnviarEmailNFe(TSQLConnection* Conexao, const QString& 
     for (const QString& endereco : enderecos) {
         enviado = FEnviarEmail(Conexao, endereco, assunto, corpo, anexos);
         try {
-            TSQLQuery u(Conexao);
             // The row's series as stored, padded or not.
-            u.SQL() << QStringLiteral("UPDATE COMPLNFE SET ENVIOEMAIL = :PENVIO") + trocaNFe::kChaveComplNFe;
-            u.ParamByName(QStringLiteral("PENVIO")).SetAsString(enviado ? QStringLiteral("S") : QStringLiteral("N"));
-            trocaNFe::chaveComplNFe(u, CodEmpresa, NumNF, Serie);
-            u.ExecSQL();
+            complementos.GravaEnvioEmail(CodEmpresa, NumNF, Serie, enviado ? QStringLiteral("S") : QStringLiteral("N"));
         } catch (const std::exception& e) {
             throw Exception(QStringLiteral("Erro ao gravar status. Motivo: %1").arg(MensagemDe(e)));
         }

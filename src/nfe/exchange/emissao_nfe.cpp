@@ -1,12 +1,14 @@
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/transacoes.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/log/log.h"
-#include "access/atualizacao_arquivos_fiscais.h"
+#include "access/login/atualizacao_arquivos_fiscais.h"
+#include "model/fiscal/complementos/complnfe_dao.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "nfe/binding/carregar_nfe.h"
+#include "nfe/exchange/consultas_troca_nfe.h"
 #include "nfe/exchange/retorno_certificado_a3.h"
 #include "nfe/exchange/troca_interna_nfe.h"
 #include "nfe/exchange/troca_nfe.h"
@@ -87,24 +89,14 @@ QString envioCompletoA3(TSQLConnection* Conexao, const QString& CodEmpresa, cons
 QString TClassGerarXmlNfe::FVerificaSituacaoNota(TSQLConnection* Conexao, const QString& CodEmpresa,
                                                  const QString& NumNF, const QString& Serie)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT CANCELXML, STATUS, PROTOCOLO, DATAHORAPROTOCOLO FROM COMPLNFE "
-                              "WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE IN (:PSERIE, :PSERIE2)");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF.trimmed());
-    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie.trimmed());
-    q.ParamByName(QStringLiteral("PSERIE2")).SetAsString(trocaNFe::serie2(Serie));
-    q.Open();
+    const TSituacaoComplnfe s = TComplnfeDao(Conexao).RetornaSituacao(CodEmpresa, NumNF, Serie);
     QString texto;
-    if (!q.Eof()) {
-        if (q.FieldByName(QStringLiteral("STATUS")).AsString() == QLatin1String("A")
-            && !q.FieldByName(QStringLiteral("PROTOCOLO")).AsString().trimmed().isEmpty()
-            && !q.FieldByName(QStringLiteral("DATAHORAPROTOCOLO")).IsNull())
+    if (s.Existe) {
+        if (s.Status == QLatin1String("A") && !s.Protocolo.trimmed().isEmpty() && s.ComDataHoraProtocolo)
             texto = QStringLiteral("Nota fiscal já foi autorizada.");
-        if (FCancelamentoHomologado(q.FieldByName(QStringLiteral("CANCELXML")).AsString()))
+        if (FCancelamentoHomologado(s.CancelXML))
             texto = QStringLiteral("Nota fiscal já foi cancelada.");
     }
-    q.Close();
     return texto;
 }
 
@@ -120,16 +112,7 @@ QString TClassGerarXmlNfe::FValidaCSOSNProdutos(TSQLConnection* Conexao, const Q
     if (TDadosEmissaoFilial::FRetornaCRT(Conexao, CodEmpresa) != QLatin1String("1"))
         return {};
     // Services carry no ICMS and so no CSOSN.
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT COUNT(*) AS QTDE FROM NFSAIDI I JOIN PRODUTO P ON P.CODPROD = I.CODPROD "
-                              "WHERE I.NUMNF = :PNUMNF AND I.SERIE = :PSERIE AND I.CODEMPRESA = :PCODEMPRESA "
-                              "AND (I.CODCSOSN IS NULL OR I.CODCSOSN = '') AND COALESCE(P.TIPOPROD, '') <> 'S'");
-    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF.trimmed());
-    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie.trimmed());
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.Open();
-    const int semCsosn = q.FieldByName(QStringLiteral("QTDE")).AsInteger();
-    q.Close();
+    const int semCsosn = TConsultasTrocaNFe(Conexao).ItensSemCSOSN(CodEmpresa, NumNF, Serie);
     return semCsosn > 0 ? QStringLiteral("Existem produtos com o código de CSOSN em branco.") : QString();
 }
 
@@ -402,21 +385,9 @@ bool TClassGerarXmlNfe::PConsultarChaveAcesso(TSQLConnection* Conexao, const QSt
         }();
         PIniciaTransacao(Conexao, 1);
         try {
-            TSQLQuery q(Conexao);
-            q.SQL() << QStringLiteral("UPDATE COMPLNFE SET STATUS = :PSTATUS, STATUSPROC = :PCSTAT, PROTOCOLO = :PPROT, "
-                                      "DATAHORAPROTOCOLO = :PDATAHORA, RETORNOENVIOXML = :PTEXTO WHERE CODEMPRESA = "
-                                      ":PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE IN (:PSERIE, :PSERIE2)");
-            q.ParamByName(QStringLiteral("PSTATUS")).SetAsString(FStatus125(cStat) ? QStringLiteral("E")
-                                                                                     : QStringLiteral("A"));
-            q.ParamByName(QStringLiteral("PCSTAT")).SetAsString(cStat);
-            q.ParamByName(QStringLiteral("PPROT")).SetAsString(inf->Get_nProt());
-            q.ParamByName(QStringLiteral("PDATAHORA")).SetAsDateTime(FConverteDataHoraSefaz(inf->Get_dhRecbto()));
-            q.ParamByName(QStringLiteral("PTEXTO")).SetAsMemo(e);
-            q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-            q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF.trimmed());
-            q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie.trimmed());
-            q.ParamByName(QStringLiteral("PSERIE2")).SetAsString(trocaNFe::serie2(Serie));
-            q.ExecSQL();
+            TComplnfeDao(Conexao).GravaAutorizacao(CodEmpresa, NumNF, Serie,
+                                                   FStatus125(cStat) ? QStringLiteral("E") : QStringLiteral("A"), cStat,
+                                                   inf->Get_nProt(), FConverteDataHoraSefaz(inf->Get_dhRecbto()), e);
             PConfirmaTransacao(Conexao, 1);
         } catch (const std::exception&) {
             PCancelaTransacao(Conexao, 1);

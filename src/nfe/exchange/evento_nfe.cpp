@@ -1,6 +1,6 @@
 #include "nfe/exchange/evento_nfe.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/log/log.h"

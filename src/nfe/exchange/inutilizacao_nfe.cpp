@@ -1,5 +1,4 @@
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/processos/executa_processo.h"
 #include "model/fiscal/emissao/mensagemnfe_dao.h"
@@ -8,6 +7,7 @@
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
+#include "refdata/filiais/filiais_dao.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -92,13 +92,10 @@ bool TClassGerarXmlNfe::FInutilizarNumeracao(TSQLConnection* Conexao, const QStr
     const QString pedido = trocaNFe::pastaXml(QStringLiteral("Inutiliz") + marca + QStringLiteral(".xml"));
     const QString assinado = trocaNFe::pastaXml(QStringLiteral("InutilizAssinada") + marca + QStringLiteral(".xml"));
     const QString retorno = trocaNFe::pastaXml(QStringLiteral("RetInut") + marca + QStringLiteral(".xml"));
-    TSQLQuery f(Conexao);
-    f.SQL() << QStringLiteral("SELECT CGC, ESTADO FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA");
-    f.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    f.Open();
-    const QString cnpj = f.Eof() ? QString() : f.FieldByName(QStringLiteral("CGC")).AsString().trimmed();
-    const QString uf = f.Eof() ? QString() : f.FieldByName(QStringLiteral("ESTADO")).AsString().trimmed();
-    f.Close();
+    const QStringList filial =
+        TFiliaisDao(Conexao).RetornaCampos(CodEmpresa, {QStringLiteral("CGC"), QStringLiteral("ESTADO")});
+    const QString cnpj = filial.value(0).trimmed();
+    const QString uf = filial.value(1).trimmed();
     struct TApagaPedido {
         QString arquivo;
         ~TApagaPedido() { PApagaArquivo(arquivo); }

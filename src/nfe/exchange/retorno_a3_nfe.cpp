@@ -1,6 +1,6 @@
 #include "core/conexao/transacoes.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
+#include "model/fiscal/complementos/complnfe_dao.h"
 #include "core/funcoes/excecao.h"
 #include "core/log/log.h"
 #include "nfe/exchange/troca_interna_nfe.h"
@@ -89,15 +89,8 @@ void TClassGerarXmlNfe::FProcessaRetornoA3(TSQLConnection* Conexao, const QStrin
     FLerArquivoRetorno(retEnvio, envio);
     PIniciaTransacao(Conexao, 1);
     try {
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("UPDATE COMPLNFE SET STATUS = 'E', SITSERVXML = :PSITUACAO, NFEASSINADAXML = "
-                                  ":PASSINADA, RECEBIMENTOXML = :PENVIO")
-                       + trocaNFe::kChaveComplNFe;
-        q.ParamByName(QStringLiteral("PSITUACAO")).SetAsMemo(situacao);
-        q.ParamByName(QStringLiteral("PASSINADA")).SetAsMemo(assinada);
-        q.ParamByName(QStringLiteral("PENVIO")).SetAsMemo(envio);
-        trocaNFe::chaveComplNFe(q, CodEmpresa, Notas.Numeros.value(0), Notas.Series.value(0));
-        q.ExecSQL();
+        TComplnfeDao(Conexao).GravaEnvioA3(CodEmpresa, Notas.Numeros.value(0), Notas.Series.value(0), situacao,
+                                           assinada, envio);
         PConfirmaTransacao(Conexao, 1);
     } catch (const std::exception& e) {
         PCancelaTransacao(Conexao, 1);

@@ -1,15 +1,16 @@
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/transacoes.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/log/log.h"
+#include "model/fiscal/complementos/complnfe_dao.h"
 #include "model/fiscal/emissao/mensagemnfe_dao.h"
 #include "model/fiscal/notas/numeracao_nf.h"
 #include "model/fiscal/notas/numeracao_nf_dao.h"
 #include "params/gerais/paradiv.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 #include "nfe/binding/carregar_nfe.h"
 #include "nfe/exchange/troca_interna_nfe.h"
 #include "nfe/exchange/troca_nfe.h"
@@ -26,9 +27,6 @@
 using trocaNFe::valores;
 
 namespace {
-
-using trocaNFe::chaveComplNFe;
-using trocaNFe::kChaveComplNFe;
 
 void logRetorno(const QString& Texto)
 {
@@ -52,13 +50,9 @@ QString atualizarNotasComplNFe(TSQLConnection* Conexao, const QString& CodEmpres
 {
     PIniciaTransacao(Conexao, 1);
     try {
-        for (int i = 0; i < Notas.Numeros.size(); ++i) {
-            TSQLQuery q(Conexao);
-            q.SQL() << QStringLiteral("UPDATE COMPLNFE SET %1 = :PVALOR").arg(Coluna) + kChaveComplNFe;
-            q.ParamByName(QStringLiteral("PVALOR")).SetAsMemo(Valor);
-            chaveComplNFe(q, CodEmpresa, Notas.Numeros[i], Notas.Series.value(i));
-            q.ExecSQL();
-        }
+        TComplnfeDao complementos(Conexao);
+        for (int i = 0; i < Notas.Numeros.size(); ++i)
+            complementos.AtualizaCampoMemo(CodEmpresa, Notas.Numeros[i], Notas.Series.value(i), Coluna, Valor);
         PConfirmaTransacao(Conexao, 1);
     } catch (const std::exception& e) {
         PCancelaTransacao(Conexao, 1);
@@ -172,15 +166,9 @@ void TClassGerarXmlNfe::FGravarNFEAssinada(TSQLConnection* Conexao, const QStrin
     logRetorno(QStringLiteral("FGravarNFEAssinada Nota: %1 ChaveAcesso:%2").arg(NumNF, Chave));
     PIniciaTransacao(Conexao, 1);
     try {
-        TSQLQuery le(Conexao);
-        le.SQL() << QStringLiteral("SELECT SERIE, CANCELXML, CHAVEACESSOORIGINAL FROM COMPLNFE") + kChaveComplNFe;
-        chaveComplNFe(le, CodEmpresa, NumNF, Serie);
-        le.Open();
-        const bool existe = !le.Eof();
-        const QString cancelamento = existe ? le.FieldByName(QStringLiteral("CANCELXML")).AsString() : QString();
-        const QString original =
-            existe ? le.FieldByName(QStringLiteral("CHAVEACESSOORIGINAL")).AsString().trimmed() : QString();
-        le.Close();
+        TComplnfeDao complementos(Conexao);
+        QString cancelamento, original;
+        const bool existe = complementos.RetornaDadosAssinatura(CodEmpresa, NumNF, Serie, cancelamento, original);
         if (existe && FCancelamentoHomologado(cancelamento)) {
             PCancelaTransacao(Conexao, 1);
             Resultado = QStringLiteral("A nota fiscal eletrônica ") + NumNF
@@ -200,30 +188,15 @@ void TClassGerarXmlNfe::FGravarNFEAssinada(TSQLConnection* Conexao, const QStrin
             if (const auto numeracao = TNumeracaoserienfeDao(Conexao).Busca(CodEmpresa, serie))
                 serieEletronica = numeracao->GetSerieEletronica();
         }
-        TSQLQuery g(Conexao);
+        const TNFeAssinadaComplnfe nota{TextoAssinado, Chave, valores().TipoAmbiente, serieEletronica,
+                                        original.isEmpty() ? Chave : original};
         if (existe) {
             logRetorno(QStringLiteral("FGravarNFEAssinada AtualizacaoComplNFe Nota: %1 ChaveAcesso:%2").arg(NumNF, Chave));
-            g.SQL() << QStringLiteral("UPDATE COMPLNFE SET STATUS = 'I', NFEASSINADAXML = :PXML, CHAVEACESSO = :PCHAVE, "
-                                      "TIPOAMBIENTE = :PAMBIENTE, SERIEARQUIVOELETRONICO = :PSERIEELET, "
-                                      "CHAVEACESSOORIGINAL = :PORIGINAL")
-                           + kChaveComplNFe;
-            chaveComplNFe(g, CodEmpresa, NumNF, Serie);
+            complementos.AtualizaNFeAssinada(CodEmpresa, NumNF, Serie, nota);
         } else {
             logRetorno(QStringLiteral("FGravarNFEAssinada InsercaoComplNFe Nota: %1 ChaveAcesso:%2").arg(NumNF, Chave));
-            g.SQL() << QStringLiteral("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, STATUS, CHAVEACESSO, "
-                                      "NFEASSINADAXML, TIPOAMBIENTE, SERIEARQUIVOELETRONICO, CHAVEACESSOORIGINAL) "
-                                      "VALUES (:PCODEMPRESA, :PNUMNF, :PSERIE, 'I', :PCHAVE, :PXML, :PAMBIENTE, "
-                                      ":PSERIEELET, :PORIGINAL)");
-            g.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-            g.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF.trimmed());
-            g.ParamByName(QStringLiteral("PSERIE")).SetAsString(serie);
+            complementos.InsereNFeAssinada(CodEmpresa, NumNF.trimmed(), serie, nota);
         }
-        g.ParamByName(QStringLiteral("PXML")).SetAsMemo(TextoAssinado);
-        g.ParamByName(QStringLiteral("PCHAVE")).SetAsString(Chave);
-        g.ParamByName(QStringLiteral("PAMBIENTE")).SetAsString(valores().TipoAmbiente);
-        g.ParamByName(QStringLiteral("PSERIEELET")).SetAsString(serieEletronica);
-        g.ParamByName(QStringLiteral("PORIGINAL")).SetAsString(original.isEmpty() ? Chave : original);
-        g.ExecSQL();
         PConfirmaTransacao(Conexao, 1);
     } catch (const std::exception& e) {
         PCancelaTransacao(Conexao, 1);
@@ -231,13 +204,8 @@ void TClassGerarXmlNfe::FGravarNFEAssinada(TSQLConnection* Conexao, const QStrin
         GetLog()->Erro("TClassGerarXmlNfe", QStringLiteral("FGravarNFEAssinada %1").arg(Resultado));
         return;
     }
-    TSQLQuery v(Conexao);
-    v.SQL() << QStringLiteral("SELECT STATUS FROM COMPLNFE") + kChaveComplNFe;
-    chaveComplNFe(v, CodEmpresa, NumNF, Serie);
-    v.Open();
-    if (v.Eof() || v.FieldByName(QStringLiteral("STATUS")).AsString() != QLatin1String("I"))
+    if (TComplnfeDao(Conexao).RetornaColuna(CodEmpresa, NumNF, Serie, QStringLiteral("STATUS")) != QLatin1String("I"))
         Resultado = QStringLiteral("Não existe o registro correspondente da nota fiscal eletrônica na tabela complnfe.");
-    v.Close();
     logRetorno(QStringLiteral("Fim FGravarNFEAssinada [%1]").arg(Resultado));
 }
 
@@ -245,12 +213,7 @@ void TClassGerarXmlNfe::FRetornaSerieSintegraFiliais(TSQLConnection* Conexao, co
                                                      QString& Serie)
 {
     logRetorno(QStringLiteral("FRetornaSerieSintegraFiliais Empresa: %1").arg(CodEmpresa));
-    TSQLQuery f(Conexao);
-    f.SQL() << QStringLiteral("SELECT SERIESINTEGRA FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA");
-    f.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    f.Open();
-    Serie = f.Eof() ? QString() : f.FieldByName(QStringLiteral("SERIESINTEGRA")).AsString().trimmed();
-    f.Close();
+    Serie = TFiliaisDao(Conexao).RetornaCampos(CodEmpresa, {QStringLiteral("SERIESINTEGRA")}).value(0).trimmed();
     logRetorno(QStringLiteral("Fim FRetornaSerieSintegraFiliais [%1]").arg(Serie));
 }
 
@@ -274,13 +237,11 @@ void TClassGerarXmlNfe::FTratarRetornoEnvio(TSQLConnection* Conexao, const QStri
     for (int i = 0; i < Notas.Numeros.size(); ++i) {
         PIniciaTransacao(Conexao, 1);
         try {
-            TSQLQuery q(Conexao);
-            q.SQL() << (Modo == 1 ? QStringLiteral("UPDATE COMPLNFE SET STATUS = 'V', SITSERVXML = :PTEXTO")
-                                  : QStringLiteral("UPDATE COMPLNFE SET STATUS = 'E', RECEBIMENTOXML = :PTEXTO"))
-                               + kChaveComplNFe;
-            q.ParamByName(QStringLiteral("PTEXTO")).SetAsMemo(texto);
-            chaveComplNFe(q, CodEmpresa, Notas.Numeros[i], Notas.Series.value(i));
-            q.ExecSQL();
+            TComplnfeDao complementos(Conexao);
+            if (Modo == 1)
+                complementos.GravaSituacaoServico(CodEmpresa, Notas.Numeros[i], Notas.Series.value(i), texto);
+            else
+                complementos.GravaRecebimento(CodEmpresa, Notas.Numeros[i], Notas.Series.value(i), texto);
             PConfirmaTransacao(Conexao, 1);
         } catch (const std::exception& e) {
             PCancelaTransacao(Conexao, 1);
@@ -455,6 +416,7 @@ void TClassGerarXmlNfe::FGravaProtocolos(TSQLConnection* Conexao, const TListaPr
     logRetorno(QStringLiteral("FGravaProtocolo Nota:%1").arg(nota));
     Resultado = QStringLiteral("Processado");
     TClassDisponibilizaNFeWSQVD fila(Conexao);
+    TComplnfeDao complementos(Conexao);
     TDadosNFe dados;
     PIniciaTransacao(Conexao, 1);
     logRetorno(QStringLiteral("FGravaProtocolo IniciaTransacao Nota:%1").arg(nota));
@@ -473,16 +435,9 @@ void TClassGerarXmlNfe::FGravaProtocolos(TSQLConnection* Conexao, const TListaPr
                 const QString serie = Notas.Series.value(i);
                 const bool autorizada = FNotaAutorizada(p.cStat);
                 const bool denegada = FNotaDenegada(p.cStat);
-                QString sql = QStringLiteral("UPDATE COMPLNFE SET STATUS = :PSTATUS, RETORNOENVIOXML = :PTEXTO, "
-                                             "STATUSPROC = :PCSTAT");
-                if (autorizada || denegada)
-                    sql += QStringLiteral(", PROTNFEASSINADAXML = :PPROC, PROTOCOLO = :PPROT, "
-                                          "DATAHORAPROTOCOLO = :PDATAHORA");
-                const bool comMensagem = autorizada && !p.cMsg.trimmed().isEmpty();
-                if (comMensagem)
-                    sql += QStringLiteral(", CODMENSAGEMSEFAZ = :PCMSG, MENSAGEMSEFAZ = :PXMSG");
-                TSQLQuery q(Conexao);
-                q.SQL() << sql + kChaveComplNFe;
+                TProtocoloComplnfe gravacao;
+                gravacao.ComProtocolo = autorizada || denegada;
+                gravacao.ComMensagem = autorizada && !p.cMsg.trimmed().isEmpty();
                 QString status = QStringLiteral("R");
                 if (autorizada) {
                     status = QStringLiteral("A");
@@ -493,24 +448,21 @@ void TClassGerarXmlNfe::FGravaProtocolos(TSQLConnection* Conexao, const TListaPr
                 } else {
                     Resultado = mensagemAutoridade(Conexao, CodEmpresa, p.cStat, p.xMotivo, numero);
                 }
-                q.ParamByName(QStringLiteral("PSTATUS")).SetAsString(status);
-                q.ParamByName(QStringLiteral("PTEXTO")).SetAsMemo(Texto);
-                q.ParamByName(QStringLiteral("PCSTAT")).SetAsString(p.cStat);
-                if (autorizada || denegada) {
-                    q.ParamByName(QStringLiteral("PPROC"))
-                        .SetAsMemo(FMontaProcNFe(Conexao, CodEmpresa, numero, serie,
-                                                 textoProtNFe(p, valores().PortalFiscal.isEmpty()
-                                                                     ? kNamespaceNFe
-                                                                     : valores().PortalFiscal)));
-                    q.ParamByName(QStringLiteral("PPROT")).SetAsString(p.nProt);
-                    q.ParamByName(QStringLiteral("PDATAHORA")).SetAsDateTime(FConverteDataHoraSefaz(p.dhRecbto));
+                gravacao.Status = status;
+                gravacao.Texto = Texto;
+                gravacao.CStat = p.cStat;
+                if (gravacao.ComProtocolo) {
+                    const QString portal =
+                        valores().PortalFiscal.isEmpty() ? kNamespaceNFe : valores().PortalFiscal;
+                    gravacao.Proc = FMontaProcNFe(Conexao, CodEmpresa, numero, serie, textoProtNFe(p, portal));
+                    gravacao.Protocolo = p.nProt;
+                    gravacao.DataHora = FConverteDataHoraSefaz(p.dhRecbto);
                 }
-                if (comMensagem) {
-                    q.ParamByName(QStringLiteral("PCMSG")).SetAsString(p.cMsg);
-                    q.ParamByName(QStringLiteral("PXMSG")).SetAsString(p.xMsg);
+                if (gravacao.ComMensagem) {
+                    gravacao.CodMensagem = p.cMsg;
+                    gravacao.Mensagem = p.xMsg;
                 }
-                chaveComplNFe(q, CodEmpresa, numero, serie);
-                q.ExecSQL();
+                complementos.GravaProtocolo(CodEmpresa, numero, serie, gravacao);
                 logRetorno(QStringLiteral("FGravaProtocolo AtualizacaoComplNFe Nota:%1").arg(numero));
                 if (autorizada) {
                     dados.Limpar();
@@ -548,12 +500,8 @@ QString TClassGerarXmlNfe::FMontaProcNFe(TSQLConnection* Conexao, const QString&
 {
     TParametrosBO* parametros = TParametrosBO::get(Conexao);
     const auto p = parametros->RetornaParanfe(CodEmpresa);
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT NFEASSINADAXML FROM COMPLNFE") + kChaveComplNFe;
-    chaveComplNFe(q, CodEmpresa, NumNF, Serie);
-    q.Open();
-    const QString assinada = q.Eof() ? QString() : q.FieldByName(QStringLiteral("NFEASSINADAXML")).AsString();
-    q.Close();
+    const QString assinada =
+        TComplnfeDao(Conexao).RetornaColuna(CodEmpresa, NumNF, Serie, QStringLiteral("NFEASSINADAXML"));
     const QString portal = p->GetPortalfiscal().trimmed().isEmpty() ? kNamespaceNFe : p->GetPortalfiscal().trimmed();
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"%1\" versao=\"%2\">\r\n")
                .arg(esc(portal), esc(p->GetVersaoprocdistxml().trimmed()))
@@ -567,14 +515,8 @@ bool TClassGerarXmlNfe::FNotaAutorizadaRegistrada(TSQLConnection* Conexao, const
     if (valores().Sincrono)
         return true;
     const auto ler = [&](QString& Chave) {
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("SELECT STATUS, CHAVEACESSO, PROTOCOLO FROM COMPLNFE") + kChaveComplNFe;
-        chaveComplNFe(q, CodEmpresa, NumNF, Serie);
-        q.Open();
-        const QString status = q.Eof() ? QString() : q.FieldByName(QStringLiteral("STATUS")).AsString();
-        const QString protocolo = q.Eof() ? QString() : q.FieldByName(QStringLiteral("PROTOCOLO")).AsString();
-        Chave = q.Eof() ? QString() : q.FieldByName(QStringLiteral("CHAVEACESSO")).AsString();
-        q.Close();
+        QString status, protocolo;
+        TComplnfeDao(Conexao).RetornaAutorizacao(CodEmpresa, NumNF, Serie, status, Chave, protocolo);
         return QStringList{QStringLiteral("A"), QStringLiteral("G"), QStringLiteral("L")}.contains(status)
                && !protocolo.trimmed().isEmpty();
     };
@@ -597,13 +539,8 @@ bool TClassGerarXmlNfe::FConfirmaAutorizacaoLote(TSQLConnection* Conexao, const 
 {
     if (valores().Sincrono)
         return true;
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT RETORNOENVIOXML, CHAVEACESSO FROM COMPLNFE") + kChaveComplNFe;
-    chaveComplNFe(q, CodEmpresa, NumNF, Serie);
-    q.Open();
-    const QString texto = q.Eof() ? QString() : q.FieldByName(QStringLiteral("RETORNOENVIOXML")).AsString();
-    const QString chave = q.Eof() ? QString() : q.FieldByName(QStringLiteral("CHAVEACESSO")).AsString();
-    q.Close();
+    QString texto, chave;
+    TComplnfeDao(Conexao).RetornaRetornoEnvio(CodEmpresa, NumNF, Serie, texto, chave);
     if (texto.isEmpty())
         return false;
     const QString arquivo = trocaNFe::pastaXml(QStringLiteral("ConfNfeEnvio") + NumNF + QStringLiteral(".xml"));

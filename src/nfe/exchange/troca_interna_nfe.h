@@ -7,7 +7,6 @@
 #include <QString>
 
 class TSQLConnection;
-class TSQLQuery;
 
 namespace trocaNFe {
 
@@ -42,14 +41,5 @@ QString lerTexto(const QString& Arquivo, bool* Ok = nullptr);
 bool gravarTexto(const QString& Arquivo, const QByteArray& Texto);
 // The series padded with zeros to two digits.
 QString serie2(const QString& Serie);
-
-// The note's COMPLNFE row by branch, number and series, the series as
-// stored either padded to two digits or not: the condition, and its values
-// bound on the query.
-extern const QString kChaveComplNFe;
-void chaveComplNFe(TSQLQuery& Q, const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
-// One column of the note's COMPLNFE row as text; empty when there is none.
-QString colunaComplNFe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
-                       const QString& Coluna);
 
 }  // namespace trocaNFe

@@ -4,7 +4,10 @@
 #include "core/texto/arredondamento.h"
 #include "core/texto/extenso.h"
 #include "core/texto/rotinas_numero.h"
+#include "model/fiscal/complementos/complementos_nfe_dao.h"
+#include "model/fiscal/notas/nfsaidi_dao.h"
 #include "model/impostos/motor/imposto_bo.h"
+#include "model/impostos/ressarcimento/nfsaidc_credito_icms_dao.h"
 #include "nfe/generator/geracao_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "nfe/generator/grupo_xml_nfe.h"
@@ -12,7 +15,7 @@
 #include "params/faturamento/paranfe.h"
 #include "params/gerais/paradivemp.h"
 #include "params/parametros_bo.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 #include <libxml/tree.h>
 
@@ -95,24 +98,19 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
 
     if (Forma == 1) {
         // One det per stored ICMS-ST or FEM value of the apportionment.
-        TSQLQuery q(Ger.conexao);
-        q.SQL() << QStringLiteral("SELECT VALORICMSST, VALORFEM FROM NFSAIDCAPURACAOICMSST WHERE NUMNF = :N "
-                                  "AND SERIE = :S AND CODEMPRESA = :E AND TIPOPEDIDO = '51'");
-        q.ParamByName(QStringLiteral("N")).SetAsString(Ger.numNF);
-        q.ParamByName(QStringLiteral("S")).SetAsString(Ger.serie);
-        q.ParamByName(QStringLiteral("E")).SetAsString(Ger.codEmpresa);
-        q.Open();
-        if (q.IsEmpty()) {
+        const QList<QPair<double, double>> valores =
+            TNfsaidcapuracaoicmsstDAO(Ger.conexao).RetornaValoresNota(Ger.codEmpresa, Ger.numNF, Ger.serie);
+        if (valores.isEmpty()) {
             Erro = QString::fromUtf8("Dados de Complemento/Ressarcimento de ICMS ST (Decreto 47.547) não encontrada na "
                                      "base de dados.");
             return;
         }
         const bool restituicao = Ger.apuracaoICMSST == 1;
         int posicao = 0;
-        for (; !q.Eof(); q.Next())
+        for (const auto& [icmsST, fem] : valores)
             for (int tipo = 1; tipo <= 2; ++tipo) {
                 ++posicao;
-                const double v = FArredonda(2, q.Fields(tipo - 1).IsNull() ? 0.0 : q.Fields(tipo - 1).AsFloat());
+                const double v = FArredonda(2, tipo == 1 ? icmsST : fem);
                 if (!(v > 0.001))
                     continue;
                 Det d(Ger, posicao);
@@ -164,19 +162,13 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
         return;
     }
     if (Forma == 3) {
-        TSQLQuery q(Ger.conexao);
-        q.SQL() << QStringLiteral("SELECT DESCRICAO, OBSERVACAO_FISCAL, VALOR_CREDITO_ICMS FROM NFSAIDC_CREDITO_ICMS "
-                                  "WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S");
-        q.ParamByName(QStringLiteral("E")).SetAsString(Ger.codEmpresa);
-        q.ParamByName(QStringLiteral("N")).SetAsString(Ger.numNF);
-        q.ParamByName(QStringLiteral("S")).SetAsString(Ger.serie);
-        q.Open();
-        const TItemNFe credito{q};
-        const double v = FArredonda(2, credito.valor("VALOR_CREDITO_ICMS"));
+        const TCreditoIcmsNota credito =
+            TNfSaidcCreditoICMSDao(Ger.conexao).RetornaCreditoNota(Ger.codEmpresa, Ger.numNF, Ger.serie);
+        const double v = FArredonda(2, credito.ValorCreditoIcms);
         Det d(Ger);
         d.produto({{"cProd", QStringLiteral("CFOP") + cfop},
                    {"cEAN", vazioGtin},
-                   {"xProd", credito.texto("DESCRICAO")},
+                   {"xProd", credito.Descricao},
                    {"NCM", QStringLiteral("99")},
                    {"CFOP", cfop},
                    {"uCom", QStringLiteral("UN")},
@@ -195,12 +187,12 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
             g("modBC", QStringLiteral("3"));
             g("vBC", QStringLiteral("0.00"));
             g("pICMS", QStringLiteral("0.00"));
-            g("vICMS", credito.valor("VALOR_CREDITO_ICMS"));
+            g("vICMS", credito.ValorCreditoIcms);
         }
         d.demaisImpostos();
-        PAdicionarTag(Ger.documento, d.det, QStringLiteral("infAdProd"), credito.texto("OBSERVACAO_FISCAL").left(500),
-                      true, true);
-        Ger.valorCreditoICMS = credito.valor("VALOR_CREDITO_ICMS");
+        PAdicionarTag(Ger.documento, d.det, QStringLiteral("infAdProd"), credito.ObservacaoFiscal.left(500), true,
+                      true);
+        Ger.valorCreditoICMS = credito.ValorCreditoIcms;
         d.fechar();
         return;
     }
@@ -218,15 +210,7 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
     const qlonglong numeroOrigem = Ger.numNFOrigCompl.toLongLong(&okNumero);
     const QString origem = okNumero ? QString::number(numeroOrigem) : QString();
     if (!origem.isEmpty() && k != QLatin1String("4")) {
-        TSQLQuery q(Ger.conexao);
-        q.SQL() << QStringLiteral("SELECT FIRST 1 CFOP FROM NFSAIDI WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S "
-                                  "ORDER BY CASE WHEN CFOP = :C THEN 0 ELSE 1 END");
-        q.ParamByName(QStringLiteral("E")).SetAsString(Ger.codEmpresa);
-        q.ParamByName(QStringLiteral("N")).SetAsString(Ger.numNFOrigCompl);
-        q.ParamByName(QStringLiteral("S")).SetAsString(Ger.serieNFOrigem);
-        q.ParamByName(QStringLiteral("C")).SetAsString(cfop);
-        q.Open();
-        if (q.IsEmpty()) {
+        if (!TNfsaidiDao(Ger.conexao).ExisteItemNota(Ger.codEmpresa, Ger.numNFOrigCompl, Ger.serieNFOrigem, cfop)) {
             Erro = QString::fromUtf8("Nota Fiscal Complementar ") + origem
                    + QString::fromUtf8(" não encontrada na base de dados.");
             return;
@@ -408,14 +392,7 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
         if (Ger.inteiro("CONTRIBUINTEICMS") == 1) {
             csosn = QStringLiteral("900");
         } else {
-            TSQLQuery q(Ger.conexao);
-            q.SQL() << QStringLiteral("SELECT FIRST 1 CODCSOSN FROM NFSAIDI WHERE CODEMPRESA = :E AND NUMNF = :N "
-                                      "AND SERIE = :S AND CODCSOSN = '0500'");
-            q.ParamByName(QStringLiteral("E")).SetAsString(Ger.codEmpresa);
-            q.ParamByName(QStringLiteral("N")).SetAsString(Ger.numNFOrigCompl);
-            q.ParamByName(QStringLiteral("S")).SetAsString(Ger.serieNFOrigem);
-            q.Open();
-            if (!q.IsEmpty())
+            if (TNfsaidiDao(Ger.conexao).ExisteItemCSOSN500(Ger.codEmpresa, Ger.numNFOrigCompl, Ger.serieNFOrigem))
                 csosn = QStringLiteral("500");
         }
         Grupo g = d.icms(csosn == QLatin1String("400") ? "ICMSSN102" : ("ICMSSN" + csosn.toLatin1()).constData());

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <memory>
 
 struct _xmlDoc;
@@ -26,6 +27,15 @@ class TSQLQuery;
 // then.
 struct TItemNFe {
     TSQLQuery& q;
+    QString texto(const char* Nome) const;
+    double valor(const char* Nome) const;
+};
+
+// One row read into a map of its columns (name -> value), read as the items
+// data set is: trimmed text, "" for NULL or a column the row lacks; numbers
+// 0 then.
+struct TLinhaNFe {
+    const QVariantMap& m;
     QString texto(const char* Nome) const;
     double valor(const char* Nome) const;
 };

@@ -1,24 +1,26 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/texto/preenchimento.h"
 #include "model/fiscal/complementos/complnf.h"
 #include "model/fiscal/complementos/complnf_dao.h"
+#include "model/fiscal/complementos/complnfe_dao.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/cliente_dao.h"
 #include "model/pedidos/parceiros/compclie.h"
+#include "nfe/generator/dadosresponsaveltecnico_dao.h"
 #include "nfe/generator/geracao_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
-#include "refdata/cidades.h"
-#include "refdata/cidades_dao.h"
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
-#include "refdata/paises.h"
-#include "refdata/paises_dao.h"
+#include "refdata/localidades/cidades.h"
+#include "refdata/localidades/cidades_dao.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
+#include "refdata/localidades/paises.h"
+#include "refdata/localidades/paises_dao.h"
 
 #include <libxml/tree.h>
 
@@ -298,18 +300,9 @@ void TClassGerarXmlNfe::PGerarTagAutXML(TGeracaoNFe& Ger)
 void TClassGerarXmlNfe::PGerarTagExporta(TGeracaoNFe& Ger)
 {
     using namespace gruposCabecalhoDetalhe;
-    TSQLQuery q(Ger.conexao);
-    q.SQL() << QStringLiteral("SELECT UFLOCEMBARQUE, NOMELOCEMBARQUE, NOMELOCDESPACHO FROM COMPLNFE "
-                              "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Ger.codEmpresa);
-    q.ParamByName(QStringLiteral("NUMNF")).SetAsString(Ger.numNF);
-    q.ParamByName(QStringLiteral("SERIE")).SetAsString(Ger.serie);
-    q.Open();
-    if (q.IsEmpty())
+    QString uf, local, despacho;
+    if (!TComplnfeDao(Ger.conexao).RetornaLocalExportacao(Ger.codEmpresa, Ger.numNF, Ger.serie, uf, local, despacho))
         return;
-    const QString uf = q.FieldByName(QStringLiteral("UFLOCEMBARQUE")).AsString().trimmed();
-    const QString local = q.FieldByName(QStringLiteral("NOMELOCEMBARQUE")).AsString().trimmed();
-    const QString despacho = q.FieldByName(QStringLiteral("NOMELOCDESPACHO")).AsString().trimmed();
     if (uf.isEmpty() || local.isEmpty() || despacho.isEmpty())
         return;
     Escritor e = grupo(Ger, "exporta");
@@ -345,27 +338,23 @@ void TClassGerarXmlNfe::PGerarTagInfRespTec(TGeracaoNFe& Ger)
     const QString estados = parametros->RetornaParaDiv(QStringLiteral("UF_GERARESPONSAVELTECNICO"))->GetCampoString();
     if (Ger.ufFilialLogada.isEmpty() || !estados.contains(Ger.ufFilialLogada))
         return;
-    TSQLQuery q(Ger.conexao);
-    q.SQL() << QStringLiteral("SELECT CNPJ, NOMECONTATO, EMAIL, TELEFONE, ENVIARDADOSCSRT, IDCSRT, CSRT "
-                              "FROM DADOSRESPONSAVELTECNICO WHERE UF = :UF");
-    q.ParamByName(QStringLiteral("UF")).SetAsString(Ger.ufFilialLogada);
-    q.Open();
-    if (q.IsEmpty())
+    TResponsavelTecnico responsavel;
+    if (!TDadosresponsaveltecnicoDao(Ger.conexao).RetornaResponsavel(Ger.ufFilialLogada, responsavel))
         return;
-    const auto texto = [&q](const char* Campo, int Tamanho) {
-        QString t = FRemoveAcentos(q.FieldByName(QString::fromLatin1(Campo)).AsString().left(Tamanho).trimmed());
+    const auto texto = [](const QString& Valor, int Tamanho) {
+        QString t = FRemoveAcentos(Valor.left(Tamanho).trimmed());
         t.replace(QLatin1Char('\r'), QLatin1Char(' '));
         t.remove(QLatin1Char('\n'));
         return t;
     };
     Escritor r = grupo(Ger, "infRespTec");
-    r("CNPJ", q.FieldByName(QStringLiteral("CNPJ")).AsString());
-    r("xContato", texto("NOMECONTATO", 60));
-    r("email", texto("EMAIL", 60));
-    r("fone", texto("TELEFONE", 14));
-    if (q.FieldByName(QStringLiteral("ENVIARDADOSCSRT")).AsInteger() == 1) {
-        r("idCSRT", FStrZero(QString::number(q.FieldByName(QStringLiteral("IDCSRT")).AsString().trimmed().toInt()), 2));
-        r("hashCSRT", FHashCSRT(Ger.chave, q.FieldByName(QStringLiteral("CSRT")).AsString().trimmed()));
+    r("CNPJ", responsavel.Cnpj);
+    r("xContato", texto(responsavel.NomeContato, 60));
+    r("email", texto(responsavel.Email, 60));
+    r("fone", texto(responsavel.Telefone, 14));
+    if (responsavel.EnviarDadosCsrt == 1) {
+        r("idCSRT", FStrZero(QString::number(responsavel.IdCsrt.trimmed().toInt()), 2));
+        r("hashCSRT", FHashCSRT(Ger.chave, responsavel.Csrt.trimmed()));
     }
     PAdicionarNo(Ger.infNFe, r.no);
 }

@@ -1,6 +1,10 @@
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "model/fiscal/complementos/complementos_nfe_dao.h"
+#include "model/fiscal/complementos/complnfe_dao.h"
+#include "model/pedidos/itens/pedidoi_veiculo_dao.h"
+#include "model/produto/cadastro/produtoanp_dao.h"
+#include "nfe/generator/consultas_geracao_nfe.h"
 #include "nfe/generator/geracao_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "nfe/generator/grupo_xml_nfe.h"
@@ -8,7 +12,7 @@
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/paramecf.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 
 #include <libxml/tree.h>
 
@@ -22,10 +26,9 @@ using Grupo = TGrupoXmlNFe;
 
 inline Grupo novo(xmlDocPtr D, xmlNodePtr Pai, const char* Nome) { return TGrupoXmlNFe::Novo(D, Pai, Nome); }
 
-QString data(const TItemNFe& Linha, const char* Campo)
+QString data(const QDateTime& Data)
 {
-    const TField* f = Linha.q.FindField(QString::fromLatin1(Campo));
-    return !f || f->IsNull() ? QString() : G::FFormataDataXML(f->AsDateTime().date());
+    return Data.isValid() ? G::FFormataDataXML(Data.date()) : QString();
 }
 
 }  // namespace gruposEspecificosDetalhe
@@ -40,38 +43,24 @@ void TClassGerarXmlNfe::FCarregaInfoImportacao(TGeracaoNFe& Ger)
         return;
     if (!FOperacaoImportacao(Ger.campo("NOP"), Ger.campo("NOP2")) || FDevolucaoVenda(op))
         return;
-    TSQLQuery q(Ger.conexao);
-    q.SQL() << QStringLiteral("SELECT NRODOCIMP, DTREGDI, DTDESEMBARACO, UFLOCEMBARQUE, NOMELOCEMBARQUE, VIATRANSP, "
-                              "AFRMM FROM COMPLNFE WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Ger.codEmpresa);
-    q.ParamByName(QStringLiteral("N")).SetAsString(Ger.numNF);
-    q.ParamByName(QStringLiteral("S")).SetAsString(Ger.serie);
-    q.Open();
-    if (q.IsEmpty())
+    const TImportacaoComplnfe c =
+        TComplnfeDao(Ger.conexao).RetornaDadosImportacao(Ger.codEmpresa, Ger.numNF, Ger.serie);
+    if (!c.Existe)
         return;
-    const TItemNFe c{q};
     info.existe = true;
-    info.numero = c.texto("NRODOCIMP");
-    info.dataRegistro = gruposEspecificosDetalhe::data(c, "DTREGDI");
-    info.dataDesembaraco = gruposEspecificosDetalhe::data(c, "DTDESEMBARACO");
-    info.uf = c.texto("UFLOCEMBARQUE");
-    info.local = c.texto("NOMELOCEMBARQUE");
-    info.via = c.texto("VIATRANSP");
+    info.numero = c.NroDocImp;
+    info.dataRegistro = gruposEspecificosDetalhe::data(c.DtRegDI);
+    info.dataDesembaraco = gruposEspecificosDetalhe::data(c.DtDesembaraco);
+    info.uf = c.UFLocEmbarque;
+    info.local = c.NomeLocEmbarque;
+    info.via = c.ViaTransp;
     info.exportador = Ger.campo("CODCLIENTE");
-    TSQLQuery i(Ger.conexao);
-    i.SQL() << QStringLiteral("SELECT CODPROD, CODFABRIC, VLRBCII, VLRDESPADU, VLRII, VLRIOF, AFRMMITEM FROM COMPLNFEI "
-                              "WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S");
-    i.ParamByName(QStringLiteral("E")).SetAsString(Ger.codEmpresa);
-    i.ParamByName(QStringLiteral("N")).SetAsString(Ger.numNF);
-    i.ParamByName(QStringLiteral("S")).SetAsString(Ger.serie);
-    i.Open();
-    for (; !i.Eof(); i.Next()) {
-        const TItemNFe l{i};
-        const QString prod = l.texto("CODPROD");
+    for (const TImportacaoItemComplnfei& l :
+         TComplnfeiDao(Ger.conexao).RetornaImportacaoItens(Ger.codEmpresa, Ger.numNF, Ger.serie)) {
+        const QString prod = l.CodProd;
         if (info.produtos.contains(prod))
             continue;
-        info.produtos.insert(prod, {l.texto("CODFABRIC"), l.valor("VLRBCII"), l.valor("VLRDESPADU"), l.valor("VLRII"),
-                                    l.valor("VLRIOF"), l.valor("AFRMMITEM")});
+        info.produtos.insert(prod, {l.CodFabric, l.VlrBcII, l.VlrDespAdu, l.VlrII, l.VlrIOF, l.AfrmmItem});
     }
 }
 
@@ -113,14 +102,7 @@ bool TClassGerarXmlNfe::FUnidadeTributavelAnp(TGeracaoNFe& Ger, const QString& C
     if (CodigoAnp.trimmed().isEmpty())
         return false;
     try {
-        TSQLQuery q(Ger.conexao);
-        q.SQL() << QStringLiteral("SELECT UNIDADETRIB FROM PRODUTOANP WHERE CODPRODANP = :C AND ANPMONOFASICO = 1");
-        q.ParamByName(QStringLiteral("C")).SetAsString(CodigoAnp.trimmed());
-        q.Open();
-        if (q.IsEmpty())
-            return false;
-        Unidade = TItemNFe{q}.texto("UNIDADETRIB");
-        return true;
+        return TProdutoanpDAO(Ger.conexao).RetornaUnidadeTributavelMonofasico(CodigoAnp.trimmed(), Unidade);
     } catch (const std::exception& e) {
         throw Exception(QString::fromUtf8("Falha ao verificar tipo de operação.") + MensagemDe(e));
     }
@@ -180,28 +162,17 @@ void TClassGerarXmlNfe::PGerarGrupoEncerrante(TGeracaoNFe& Ger, xmlNodePtr Comb,
     QString bico, bomba, tanque;
     double inicial = 0, final_ = 0;
     try {
-        TSQLQuery q(Ger.conexao);
-        q.SQL() << QStringLiteral(
-                       "SELECT SUBSTRING(M.CODBICO FROM 4 FOR 2) AS BICO, SUBSTRING(B.CODBICO FROM 1 FOR 2) AS BOMBA, "
-                       "SUBSTRING(B.CODTANQUE FROM 2 FOR 1) || SUBSTRING(B.CODTANQUE FROM 4 FOR 2) AS TANQUE, "
-                       "M.ENCERRANTEINICIAL, M.ENCERRANTEFINAL FROM MVABAST M INNER JOIN BOMBAS B ON B.CODBICO = M.CODBICO "
-                       "WHERE M.NUMNF = :N AND M.SERIE = :S AND M.CODPROD = :P AND M.CODGRADE = :G")
-                       + (grupoCombustivel ? QStringLiteral(" AND M.CODBICO = :BICO") : QString());
-        q.ParamByName(QStringLiteral("N")).SetAsString(Item.texto("NUMNF"));
-        q.ParamByName(QStringLiteral("S")).SetAsString(Item.texto("SERIE"));
-        q.ParamByName(QStringLiteral("P")).SetAsString(Item.texto("CODPROD"));
-        q.ParamByName(QStringLiteral("G")).SetAsString(Item.texto("CODGRADE"));
-        if (grupoCombustivel)
-            q.ParamByName(QStringLiteral("BICO")).SetAsString(Item.texto("CODBICO"));
-        q.Open();
-        if (q.IsEmpty())
+        const QString codBico = Item.texto("CODBICO");
+        TEncerranteNFe leitura;
+        if (!TConsultasGeracaoNFe(Ger.conexao)
+                 .Encerrante(Item.texto("NUMNF"), Item.texto("SERIE"), Item.texto("CODPROD"), Item.texto("CODGRADE"),
+                             grupoCombustivel ? &codBico : nullptr, leitura))
             return;
-        const TItemNFe leitura{q};
-        bico = leitura.texto("BICO");
-        bomba = leitura.texto("BOMBA");
-        tanque = leitura.texto("TANQUE");
-        inicial = grupoCombustivel ? Item.valor("ENCERRANTEINICIAL") : leitura.valor("ENCERRANTEINICIAL");
-        final_ = grupoCombustivel ? Item.valor("ENCERRANTEFINAL") : leitura.valor("ENCERRANTEFINAL");
+        bico = leitura.Bico;
+        bomba = leitura.Bomba;
+        tanque = leitura.Tanque;
+        inicial = grupoCombustivel ? Item.valor("ENCERRANTEINICIAL") : leitura.Inicial;
+        final_ = grupoCombustivel ? Item.valor("ENCERRANTEFINAL") : leitura.Final;
     } catch (const std::exception&) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Erro ao verificar abastecimentos na tabela MVABAST."));
         return;
@@ -220,12 +191,7 @@ bool TClassGerarXmlNfe::FAnpMonofasico(TGeracaoNFe& Ger, const QString& CodigoAn
     if (CodigoAnp.trimmed().isEmpty())
         return false;
     try {
-        TSQLQuery q(Ger.conexao);
-        q.SQL() << QStringLiteral("SELECT 1 FROM PRODUTOANP WHERE CODPRODANP = :C AND GERAORIGCOMB = 1 "
-                                  "AND ANPMONOFASICO = 1");
-        q.ParamByName(QStringLiteral("C")).SetAsString(CodigoAnp.trimmed());
-        q.Open();
-        return !q.IsEmpty();
+        return TProdutoanpDAO(Ger.conexao).GeraOrigemCombustivelMonofasico(CodigoAnp.trimmed());
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Falha ao verificar Origem Combustivel ANP Monofasico.") + MensagemDe(e));
     }
@@ -239,19 +205,12 @@ QString TClassGerarXmlNfe::PGerarGrupoVeicProd(TGeracaoNFe& Ger, xmlNodePtr Prod
     if (Ger.codEmpresa.isEmpty() || tipo.isEmpty() || pedido.isEmpty() || produto.isEmpty() || grade.isEmpty())
         return {};
     try {
-        TSQLQuery q(Ger.conexao);
-        q.SQL() << QStringLiteral("SELECT * FROM PEDIDOIVEICULO WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P "
-                                  "AND CODPROD = :PR AND CODGRADE = :G AND ID_ITEM = :I");
-        q.ParamByName(QStringLiteral("E")).SetAsString(Ger.codEmpresa);
-        q.ParamByName(QStringLiteral("T")).SetAsString(tipo);
-        q.ParamByName(QStringLiteral("P")).SetAsString(pedido);
-        q.ParamByName(QStringLiteral("PR")).SetAsString(produto);
-        q.ParamByName(QStringLiteral("G")).SetAsString(grade);
-        q.ParamByName(QStringLiteral("I")).SetAsString(Item.texto("ID_ITEM"));
-        q.Open();
-        if (q.IsEmpty())
+        const QVariantMap linha = TPedidoiVeiculoDAO(Ger.conexao)
+                                      .RetornaLinhaItem(Ger.codEmpresa, tipo, pedido, produto, grade,
+                                                        Item.texto("ID_ITEM"));
+        if (linha.isEmpty())
             return {};
-        const TItemNFe v{q};
+        const TLinhaNFe v{linha};
         const auto zero = [&v](const char* Campo) {
             const QString t = v.texto(Campo);
             return t.isEmpty() ? QStringLiteral("0") : t;

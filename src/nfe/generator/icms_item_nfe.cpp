@@ -1,11 +1,13 @@
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/condicao_sql.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/texto/arredondamento.h"
-#include "model/produto/tabelas/unidade_bo.h"
-#include "model/produto/tabelas/unidades.h"
+#include "model/impostos/difal/aliquota_fcp_dao.h"
+#include "model/produto/unidades/unidade_bo.h"
+#include "model/produto/unidades/unidades.h"
+#include "nfe/generator/consultas_geracao_nfe.h"
 #include "nfe/generator/geracao_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/cdoperc.h"
@@ -16,7 +18,8 @@
 #include "params/gerais/paradiv.h"
 #include "params/gerais/paradivemp.h"
 #include "params/parametros_bo.h"
-#include "refdata/filiais.h"
+#include "refdata/localidades/estados_dao.h"
+#include "refdata/filiais/filiais.h"
 
 #include <QSet>
 
@@ -67,76 +70,6 @@ bool produtoANP(const QString& Codigo)
     return codigos.contains(Codigo.trimmed().toUpper());
 }
 
-// One number of a one-row query; 0 when there is no row or it is NULL.
-double umValor(TSQLConnection* Conexao, const QString& Sql, std::initializer_list<std::pair<const char*, QString>> Params)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << Sql;
-    for (const auto& [nome, valor] : Params)
-        q.ParamByName(QString::fromLatin1(nome)).SetAsString(valor);
-    q.Open();
-    return q.IsEmpty() || q.Fields(0).IsNull() ? 0.0 : q.Fields(0).AsFloat();
-}
-
-// The latest source of retained ST per unit: purchases, own outgoing
-// invoices of plain sales and the previous-ST fields of purchases. Mode
-// FCP reads the retained FCP-ST columns instead.
-QString sqlUltimaEntrada(bool Fcp, const QString& OperacoesVenda)
-{
-    const QString qtd = QStringLiteral(
-        "CAST(CASE WHEN I.QTDUNIDSAIDA > 0.000001 THEN I.QTDUNIDSAIDA ELSE I.QUANTIDADE END AS DOUBLE PRECISION)");
-    const QString entradas = QStringLiteral(
-        "FROM NFENTRC C INNER JOIN NFENTRI I ON I.CODEMPRESA = C.CODEMPRESA AND I.NUMERONF = C.NUMERONF "
-        "AND I.CODFORNEC = C.CODFORNEC WHERE C.CODEMPRESA = :CODEMPRESA AND I.CODPROD = :CODPROD "
-        "AND I.CODGRADE = :CODGRADE AND C.DT_ENTRADA <= :DATA ");
-    const QString valorCompra = Fcp ? QStringLiteral("I.VALORFCPST") : QStringLiteral("I.VALORSUBSTRIB");
-    const QString valorSaida = Fcp ? QStringLiteral("S.VALORFCPST") : QStringLiteral("S.VLRICMSST");
-    const QString baseAnterior = Fcp ? QStringLiteral("I.VLRBASEFCPSTANTERIOR") : QStringLiteral("I.VLRBASEICMSSTANTERIOR");
-    const QString valorAnterior = Fcp ? QStringLiteral("I.VLRFCPSTANTERIOR") : QStringLiteral("I.VLRICMSSTANTERIOR");
-    const QString aliqAnterior = Fcp ? QStringLiteral("I.ALIQUOTAFCPSTANTERIOR") : QStringLiteral("I.ALIQFCPUFDEST");
-    return QStringLiteral("SELECT FIRST 1 BASE, VALOR, PROPRIO, ALIQ, DATA FROM (")
-           + QStringLiteral("SELECT I.BASESTVALOR / %1 AS BASE, %2 / %1 AS VALOR, I.VLRICMS / %1 AS PROPRIO, "
-                            "I.ALIQFCPUFDEST AS ALIQ, C.DT_ENTRADA AS DATA ")
-                 .arg(qtd, valorCompra)
-           + entradas + QStringLiteral("AND %1 > 0 ").arg(valorCompra)
-           + QStringLiteral("UNION ALL SELECT S.VLRBASEICMSST / CAST(S.QUANTIDADE AS DOUBLE PRECISION), "
-                            "%1 / CAST(S.QUANTIDADE AS DOUBLE PRECISION), S.VLRICMS / CAST(S.QUANTIDADE AS DOUBLE PRECISION), "
-                            "S.ALIQFCPUFDEST, N.DT_EMISSAO FROM NFSAIDC N INNER JOIN NFSAIDI S ON S.CODEMPRESA = N.CODEMPRESA "
-                            "AND S.NUMNF = N.NUMNF AND S.SERIE = N.SERIE "
-                            "WHERE N.CODEMPRESA = :CODEMPRESA AND S.CODPROD = :CODPROD AND S.CODGRADE = :CODGRADE "
-                            "AND N.DT_EMISSAO <= :DATA AND N.CODOPER IN %2 AND %1 > 0 ")
-                 .arg(valorSaida, OperacoesVenda)
-           + QStringLiteral("UNION ALL SELECT %2 / %1, %3 / %1, I.VLRICMS / %1, %4, C.DT_ENTRADA ")
-                 .arg(qtd, baseAnterior, valorAnterior, aliqAnterior)
-           + entradas + QStringLiteral("AND %1 > 0 ").arg(valorAnterior) + QStringLiteral(") ORDER BY DATA DESC");
-}
-
-// Per-unit ST of purchases whose ST was paid outside the invoice.
-QString sqlSTForaDaNota()
-{
-    const QString qtd = QStringLiteral(
-        "CAST(CASE WHEN I.QTDUNIDSAIDA > 0.000001 THEN I.QTDUNIDSAIDA ELSE I.QUANTIDADE END AS DOUBLE PRECISION)");
-    return QStringLiteral("SELECT FIRST 1 F.BASESTFORANF / %1, F.VALORSTFORANF / %1, I.VLRICMS / %1 "
-                          "FROM NFENTRC C INNER JOIN NFENTRI I ON I.CODEMPRESA = C.CODEMPRESA "
-                          "AND I.NUMERONF = C.NUMERONF AND I.CODFORNEC = C.CODFORNEC "
-                          "INNER JOIN NFENTRIICMSST F ON F.CODEMPRESA = I.CODEMPRESA AND F.CODFORNEC = I.CODFORNEC "
-                          "AND F.NUMERONF = I.NUMERONF AND F.CODPROD = I.CODPROD AND F.CODGRADE = I.CODGRADE "
-                          "AND F.ID_ITEM = I.ID_ITEM "
-                          "WHERE C.CODEMPRESA = :CODEMPRESA AND I.CODPROD = :CODPROD AND I.CODGRADE = :CODGRADE "
-                          "AND C.DT_ENTRADA <= :DATA AND F.VALORSTFORANF > 0 ORDER BY C.DT_ENTRADA DESC")
-        .arg(qtd);
-}
-
-// Per-unit values of the stock implantation; a quantity not above 0 counts as 1.
-QString sqlImplantacaoEstoque()
-{
-    return QStringLiteral(
-        "SELECT FIRST 1 E.PRECOMEDIO / CAST(CASE WHEN E.QUANTIDADE > 0 THEN E.QUANTIDADE ELSE 1 END AS DOUBLE "
-        "PRECISION), E.VLRICMSSTIMPLANTACAO, E.VLRICMSOPIMPLANTACAO FROM INCIEST E "
-        "WHERE E.CODEMPRESA = :CODEMPRESA AND E.CODPROD = :CODPROD AND E.CODGRADE = :CODGRADE "
-        "AND E.DATAINICIO <= :DATA");
-}
-
 }  // namespace icmsItemNFeDetalhe
 
 QString TClassGerarXmlNfe::FRetornaCRT(TGeracaoNFe& Ger)
@@ -178,43 +111,26 @@ void TClassGerarXmlNfe::PBuscarSTRetidoUltimaEntrada(TGeracaoNFe& Ger, const QDa
                                                       double& Proprio, double& AliquotaFcp)
 {
     try {
-        TCondicaoSQL operacoes;
-        const QString lista = ListaEmParametros(QStringLiteral("OP"), Ger.opcoesItens.operacoesVenda, operacoes);
-        TSQLQuery q(Ger.conexao);
-        q.SQL() << icmsItemNFeDetalhe::sqlUltimaEntrada(Fcp, lista);
-        for (const auto& [nome, valor] : operacoes.Parametros)
-            q.ParamByName(nome).SetAsString(valor.toString());
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Ger.filialLogada->GetCodempresa());
-        q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
-        q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(CodGrade);
-        q.ParamByName(QStringLiteral("DATA")).SetAsDateTime(QDateTime(Data, QTime(0, 0)));
-        q.Open();
-        const auto v = [&q](int I) { return q.Fields(I).IsNull() ? 0.0 : q.Fields(I).AsFloat(); };
-        if (!q.IsEmpty()) {
-            Base = v(0);
-            Valor = v(1);
-            Proprio = v(2);
-            AliquotaFcp = v(3);
+        TConsultasGeracaoNFe consultas(Ger.conexao);
+        const QString filial = Ger.filialLogada->GetCodempresa();
+        TSTRetidoNFe retido;
+        if (consultas.STRetidoUltimaEntrada(Fcp, Ger.opcoesItens.operacoesVenda, filial, CodProd, CodGrade, Data,
+                                            retido)) {
+            Base = retido.Base;
+            Valor = retido.Valor;
+            Proprio = retido.Proprio;
+            AliquotaFcp = retido.AliquotaFcp;
             return;
         }
         if (Fcp)
             return;
         // ST paid outside the purchase invoice, then the stock implantation.
-        for (const QString& sql : {icmsItemNFeDetalhe::sqlSTForaDaNota(), icmsItemNFeDetalhe::sqlImplantacaoEstoque()}) {
-            q.Close();
-            q.SQL().clear();
-            q.SQL() << sql;
-            q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Ger.filialLogada->GetCodempresa());
-            q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
-            q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(CodGrade);
-            q.ParamByName(QStringLiteral("DATA")).SetAsDateTime(QDateTime(Data, QTime(0, 0)));
-            q.Open();
-            if (!q.IsEmpty()) {
-                Base = v(0);
-                Valor = v(1);
-                Proprio = v(2);
-                return;
-            }
+        if (consultas.STRetidoForaDaNota(filial, CodProd, CodGrade, Data, retido)
+            || consultas.STRetidoImplantacaoEstoque(filial, CodProd, CodGrade, Data, retido)) {
+            Base = retido.Base;
+            Valor = retido.Valor;
+            Proprio = retido.Proprio;
+            return;
         }
     } catch (const std::exception&) {
         throw Exception(QStringLiteral("Houve um problema no calculo do ST Retido na nota."));
@@ -223,29 +139,18 @@ void TClassGerarXmlNfe::PBuscarSTRetidoUltimaEntrada(TGeracaoNFe& Ger, const QDa
 
 double TClassGerarXmlNfe::FAliquotaIcmsUFEmitente(TGeracaoNFe& Ger)
 {
-    return icmsItemNFeDetalhe::umValor(Ger.conexao, QStringLiteral("SELECT ALIQICM FROM ESTADOS WHERE ESTADO = :UF"),
-                                       {{"UF", Ger.ufFilialLogada}});
+    return TEstadosDao(Ger.conexao).RetornaAliquotaIcms(Ger.ufFilialLogada);
 }
 
 double TClassGerarXmlNfe::FAliquotaFcpPerfilImposto(TGeracaoNFe& Ger, const QString& CodProd,
                                                     const QString& CodEmpresa, const QString& CodOper)
 {
-    return icmsItemNFeDetalhe::umValor(
-        Ger.conexao,
-        QStringLiteral("SELECT FIRST 1 U.ALIQFCP FROM PERFILIMPOSTO P "
-                       "INNER JOIN PERFILIMPOSTO_TRIBUTACAO_UF U ON U.ID_PERFILIMPOSTO = P.ID AND U.UF = :UF "
-                       "INNER JOIN PERFILIMPOSTO_FILIAL F ON F.ID_PERFILIMPOSTO = P.ID AND F.CODEMPRESA = :CODEMPRESA "
-                       "INNER JOIN PERFILIMPOSTO_ITENS I ON I.ID_PERFILIMPOSTO = P.ID AND I.CODPROD = :CODPROD "
-                       "INNER JOIN PERFILIMPOSTO_OPERACAO O ON O.ID_PERFILIMPOSTO = P.ID AND O.CODOPER = :CODOPER "
-                       "WHERE P.ATIVO = 1"),
-        {{"UF", Ger.ufFilialLogada}, {"CODEMPRESA", CodEmpresa}, {"CODPROD", CodProd}, {"CODOPER", CodOper}});
+    return TConsultasGeracaoNFe(Ger.conexao).AliquotaFcpPerfilImposto(Ger.ufFilialLogada, CodEmpresa, CodProd, CodOper);
 }
 
 double TClassGerarXmlNfe::FAliquotaFcpPorUF(TGeracaoNFe& Ger, const QString& CodProd)
 {
-    return icmsItemNFeDetalhe::umValor(
-        Ger.conexao, QStringLiteral("SELECT ALIQUOTA FROM ALIQFCPPORUF WHERE CODPROD = :CODPROD AND UF = :UF"),
-        {{"CODPROD", CodProd}, {"UF", Ger.ufFilialLogada}});
+    return TAliquotaFCPDao(Ger.conexao).RetornaAliquotaProdutoUF(CodProd, Ger.ufFilialLogada);
 }
 
 void TClassGerarXmlNfe::PGerarTagsSTRetido(TGeracaoNFe& Ger, xmlNodePtr Grupo, const QString& NomeGrupo,

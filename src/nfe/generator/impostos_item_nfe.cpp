@@ -6,7 +6,8 @@
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "nfe/generator/grupo_xml_nfe.h"
 #include "params/faturamento/paranfe.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 #include "rotinas/consultas_tributarias.h"
 
 #include <libxml/tree.h>
@@ -91,6 +92,18 @@ double TItemNFe::valor(const char* Nome) const
     return !f || f->IsNull() ? 0.0 : f->AsFloat();
 }
 
+QString TLinhaNFe::texto(const char* Nome) const
+{
+    const QVariant v = m.value(QString::fromLatin1(Nome));
+    return v.isNull() ? QString() : db::comoTexto(v).trimmed();
+}
+
+double TLinhaNFe::valor(const char* Nome) const
+{
+    const QVariant v = m.value(QString::fromLatin1(Nome));
+    return v.isNull() ? 0.0 : db::comoReal(v);
+}
+
 bool TClassGerarXmlNfe::FImprimeDecimaisIPI(TGeracaoNFe& Ger)
 {
     return Ger.paranfeLogada->GetImpdecimaisipi().trimmed() == QLatin1String("S");
@@ -151,14 +164,7 @@ double TClassGerarXmlNfe::FGerarGrupoCOFINS(xmlDocPtr Documento, xmlNodePtr Impo
 
 QString TClassGerarXmlNfe::PRetornaIndicadorISS(TSQLConnection* Conexao, const QString& CodEmpresa, int Tipo)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT INDEXIGIBILIDADEISS, INDINCENTIVOFISCAL FROM FILIAIS WHERE CODEMPRESA = :C");
-    q.ParamByName(QStringLiteral("C")).SetAsString(CodEmpresa);
-    q.Open();
-    if (q.IsEmpty())
-        return {};
-    const TField& f = q.Fields(Tipo == 1 ? 0 : 1);
-    return f.IsNull() ? QString() : f.AsString().trimmed();
+    return TFiliaisDao(Conexao).RetornaIndicadoresISS(CodEmpresa).value(Tipo == 1 ? 0 : 1);
 }
 
 void TClassGerarXmlNfe::PGerarGrupoISSQN(TGeracaoNFe& Ger, xmlNodePtr Imposto, const TItemNFe& Item,

@@ -1,20 +1,23 @@
+#include "access/filiais/dados_fiscais_filial_dao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/md5.h"
 #include "core/texto/rotinas_numero.h"
+#include "model/fiscal/notas/nfsaidi_dao.h"
 #include "model/pedidos/devolucoes/pedidoestorno.h"
 #include "model/pedidos/devolucoes/pedidoestorno_dao.h"
+#include "nfe/generator/dadosarqeleanexox_dao.h"
 #include "nfe/generator/geracao_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
 #include "platform/pasta_programa.h"
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -46,11 +49,7 @@ struct ProcessoReferenciado {
 
 QString numeroProcesso(TSQLConnection* Conexao, const QString& Identificacao)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT NUM_PROC FROM PROCESSOREFERENCIADO WHERE CAST(ID AS VARCHAR(20)) = :ID");
-    q.ParamByName(QStringLiteral("ID")).SetAsString(Identificacao.trimmed());
-    q.Open();
-    return q.IsEmpty() ? Identificacao : q.Fields(0).AsString();
+    return TDadosFiscaisFilialDao(Conexao).NumeroProcesso(Identificacao.trimmed()).value_or(Identificacao);
 }
 
 ProcessoReferenciado processo(TGeracaoNFe& G)
@@ -74,31 +73,20 @@ ProcessoReferenciado processo(TGeracaoNFe& G)
 
 QString notaDiferimento(TGeracaoNFe& G)
 {
-    TSQLQuery q(G.conexao);
-    q.SQL() << QStringLiteral("SELECT COUNT(*), SUM(VALORICMSDIFERIM) FROM NFSAIDI WHERE CODEMPRESA = :CODEMPRESA "
-                              "AND NUMNF = :NUMNF AND SERIE = :SERIE AND CODPEDIDO = :CODPEDIDO "
-                              "AND TIPOPEDIDO = :TIPOPEDIDO AND PERCDIFERIM > 0.0001");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(sessaoAtual::codigoFilial());
-    q.ParamByName(QStringLiteral("NUMNF")).SetAsString(G.campo("NUMNF"));
-    q.ParamByName(QStringLiteral("SERIE")).SetAsString(G.campo("SERIE"));
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(G.campo("CODPEDIDO"));
-    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(G.campo("TIPOPEDIDO"));
-    q.Open();
-    const int itens = q.IsEmpty() ? 0 : q.Fields(0).AsInteger();
+    const auto [itens, diferido] = TNfsaidiDao(G.conexao).RetornaDiferimento(
+        sessaoAtual::codigoFilial(), G.campo("NUMNF"), G.campo("SERIE"), G.campo("CODPEDIDO"), G.campo("TIPOPEDIDO"));
     if (itens <= 0)
         return {};
     return QStringLiteral("Total ICMS Diferido referente a %1 item(s): R$").arg(itens)
-           + formatarMascara(QStringLiteral("###,##0.00"), q.Fields(1).AsFloat());
+           + formatarMascara(QStringLiteral("###,##0.00"), diferido);
 }
 
 }  // namespace infAdicNFeDetalhe
 
 QString TClassGerarXmlNfe::FDigestoArquivoControle(TSQLConnection* Conexao)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT REGISTRO FROM DADOSARQELEANEXOX");
-    q.Open();
-    if (q.IsEmpty())
+    const QStringList registros = TDadosarqeleanexoxDao(Conexao).RetornaRegistros();
+    if (registros.isEmpty())
         return {};
     const QString arquivo = plataforma::pastaPrograma() + QStringLiteral("ArqEleAnexoX.txt");
     QFile::remove(arquivo);
@@ -108,8 +96,8 @@ QString TClassGerarXmlNfe::FDigestoArquivoControle(TSQLConnection* Conexao)
     {
         QTextStream s(&f);
         s.setEncoding(QStringConverter::Latin1);
-        for (; !q.Eof(); q.Next())
-            s << q.Fields(0).AsString() << '\n';
+        for (const QString& registro : registros)
+            s << registro << '\n';
     }
     f.close();
     return QStringLiteral("MD-5: ") + MD5ParaTexto(MD5DeArquivo(arquivo));

@@ -5,9 +5,19 @@
 #include "core/texto/arredondamento.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_numero.h"
+#include "model/estoque/series/contser_dao.h"
+#include "model/fiscal/complementos/complementos_nfe_dao.h"
 #include "model/impostos/motor/imposto_bo.h"
-#include "model/produto/tabelas/unidade_bo.h"
-#include "model/produto/tabelas/unidades.h"
+#include "model/impostos/ressarcimento/nfsaidc_credito_icms_dao.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
+#include "model/pedidos/itens/prdncad_dao.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/produto/grades/grade_dao.h"
+#include "model/produto/grades/prodgrade_dao.h"
+#include "model/produto/unidades/produnid_dao.h"
+#include "model/produto/unidades/unidade_bo.h"
+#include "model/produto/unidades/unidades.h"
+#include "nfe/generator/consultas_geracao_nfe.h"
 #include "nfe/generator/geracao_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/cdoperc.h"
@@ -18,8 +28,9 @@
 #include "params/parametros_bo.h"
 #include "params/faturamento/paramsped.h"
 #include "params/vendas/paratlm.h"
-#include "refdata/cidades.h"
-#include "refdata/filiais.h"
+#include "refdata/localidades/cidades.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/grades/subgrade_dao.h"
 #include "rotinas/consultas_tributarias.h"
 
 #include <QHash>
@@ -29,28 +40,6 @@
 namespace itensNFeDetalhe {
 
 using G = TClassGerarXmlNfe;
-
-// The items of the invoice with their product, the product's details, its
-// classification and its manufacturer.
-const QString kItens = QStringLiteral(
-    "SELECT NFSAIDI.*, NFSAIDI.QUANTIDADE AS QTDE, NFSAIDI.PERCBASESUBSTRIBSAIDA AS PERCBASEST, "
-    "NFSAIDI.PERCICMSSUBSTRIBSAIDA AS ALIQICMSST, NFSAIDI.PERCBASEREDST AS REDBASEST, "
-    "PRODUTO.DESCRICAO, PRODUTO.DESCRICAO2, PRODUTO.DESCRICAO3, PRODUTO.REFERENCIA, PRODUTO.REFFABRICANTE, "
-    "PRODUTO.UNIDADESAIDA AS UNIDADEPRODUTO, PRODUTO.ENVIARGTIN, PRODUTO.CODCEST, PRODUTO.ESCALARELEVANTE, "
-    "PRODUTO.TIPOLISTA, PRODUTO.TIPOPROD, PRODUTO.CODPRODANP, PRODUTO.CODGRUPO, PRODUTO.PESO AS PESOPRODUTO, "
-    "PRODUTO.SUBSTRIB, PRODUTO.CODIGOEXTIPI, PRODUTO.SOLICITA_QUANTIDADE_ADICIONAL, "
-    "COALESCE(PRODUTODETALHE.PRECOMAXVENDA, 0) AS PRECOMAXVENDA, "
-    "COALESCE(PRODUTODETALHE.VLRPAUTAFISCAL, 0) AS VLRPAUTAFISCAL, PRODUTODETALHE.INCIDEMPDOBEM, "
-    "PRODUTO.GRADE AS GRADEPRODUTO, PRODUTO.CONTROLESERIE, "
-    "COALESCE(PRODUTO.CODREGISTROANVISA, 0) AS CODREGISTROANVISA, COALESCE(PRODUTO.ISENTOANVISA, 0) AS ISENTOANVISA, "
-    "COALESCE(PRODUTO.MOTIVOISENTOANVISA, '') AS MOTIVOISENTOANVISA, PRODUTO.PERCGLPDERIVADO, PRODUTO.PERCGASNATURAL, PRODUTO.PERCGASNATURALINTERNACIONAL, "
-    "PRODUTOANP.DESCPRODANP, CLASFISC.CODIGONCM, CADFABR.CGCCPF AS CGCFABRICANTE "
-    "FROM NFSAIDI INNER JOIN PRODUTO ON PRODUTO.CODPROD = NFSAIDI.CODPROD "
-    "LEFT JOIN PRODUTODETALHE ON PRODUTODETALHE.CODPROD = NFSAIDI.CODPROD "
-    "LEFT JOIN CLASFISC ON CLASFISC.CODCLASFIS = PRODUTO.CODCLASFIS "
-    "LEFT JOIN CADFABR ON CADFABR.CODFABRIC = PRODUTO.CODFABRIC "
-    "LEFT JOIN PRODUTOANP ON PRODUTOANP.CODPRODANP = PRODUTO.CODPRODANP "
-    "WHERE NFSAIDI.CODEMPRESA = :CODEMPRESA AND NFSAIDI.NUMNF = :NUMNF AND NFSAIDI.SERIE = :SERIE");
 
 struct Prod {
     xmlDocPtr d;
@@ -73,17 +62,6 @@ Prod novo(xmlDocPtr D, xmlNodePtr Pai, const char* Nome)
     return {D, n};
 }
 
-QString primeiraColuna(TSQLConnection* Conexao, const QString& Sql,
-                       std::initializer_list<std::pair<const char*, QString>> Params)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << Sql;
-    for (const auto& [nome, valor] : Params)
-        q.ParamByName(QString::fromLatin1(nome)).SetAsString(valor);
-    q.Open();
-    return q.IsEmpty() || q.Fields(0).IsNull() ? QString() : q.Fields(0).AsString().trimmed();
-}
-
 bool gtinValido(const QString& Codigo)
 {
     return !Codigo.isEmpty() && TFuncoes::ValidarCodigoBarras(Codigo) && TFuncoes::ValidarPrefixoGTIN(Codigo);
@@ -99,29 +77,15 @@ QString valorBR(double Valor)
 QHash<QString, QString> descricoesLivres(TGeracaoNFe& Ger)
 {
     QHash<QString, QString> r;
-    TSQLQuery q(Ger.conexao);
-    if (!Ger.campo("TIPOPEDIDO").isEmpty() || !Ger.campo("CODPEDIDO").isEmpty()) {
-        q.SQL() << QStringLiteral("SELECT CODPROD, ID_ITEM, DESCLIVRE FROM PRDNCAD WHERE CODEMPRESA = :E "
-                                  "AND TIPOPEDIDO = :T AND CODPEDIDO = :P");
-        q.ParamByName(QStringLiteral("T")).SetAsString(Ger.campo("TIPOPEDIDO"));
-        q.ParamByName(QStringLiteral("P")).SetAsString(Ger.campo("CODPEDIDO"));
-    } else {
-        q.SQL() << QStringLiteral("SELECT D.CODPROD, D.ID_ITEM, D.DESCLIVRE FROM NFEPEDI N INNER JOIN PRDNCAD D "
-                                  "ON D.CODEMPRESA = N.CODEMPRESA AND D.TIPOPEDIDO = N.TIPOPEDIDO "
-                                  "AND D.CODPEDIDO = N.CODPEDIDO WHERE N.CODEMPRESA = :E AND N.SERIE = :S "
-                                  "AND N.NUMNF = :N AND N.TIPOPEDIDO = '51'");
-        q.ParamByName(QStringLiteral("S")).SetAsString(Ger.serie);
-        q.ParamByName(QStringLiteral("N")).SetAsString(Ger.numNF);
-    }
-    q.ParamByName(QStringLiteral("E")).SetAsString(Ger.codEmpresa);
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        const TItemNFe linha{q};
-        const QString chave = linha.texto("CODPROD") + QLatin1Char('|') + linha.texto("ID_ITEM");
+    const QList<TDescricaoLivrePrdncad> descricoes =
+        !Ger.campo("TIPOPEDIDO").isEmpty() || !Ger.campo("CODPEDIDO").isEmpty()
+            ? TPrdncadDao(Ger.conexao).RetornaDescricoesPedido(Ger.codEmpresa, Ger.campo("TIPOPEDIDO"),
+                                                               Ger.campo("CODPEDIDO"))
+            : TConsultasGeracaoNFe(Ger.conexao).DescricoesLivresPedidosNota(Ger.codEmpresa, Ger.serie, Ger.numNF);
+    for (const TDescricaoLivrePrdncad& d : descricoes) {
+        const QString chave = d.CodProd + QLatin1Char('|') + d.IdItem;
         if (!r.contains(chave))
-            r.insert(chave, q.FieldByName(QStringLiteral("DESCLIVRE")).IsNull()
-                                ? QString()
-                                : q.FieldByName(QStringLiteral("DESCLIVRE")).AsString());
+            r.insert(chave, d.DescLivre);
     }
     return r;
 }
@@ -135,14 +99,12 @@ struct TextoGrade {
 TextoGrade textoGrade(TGeracaoNFe& Ger, const QString& TipoGrade, const QString& CodGrade)
 {
     TextoGrade t;
-    t.completa = primeiraColuna(Ger.conexao, QStringLiteral("SELECT DESCGRADECOMPLETA FROM GRADE WHERE CODGRADE = :G"),
-                                {{"G", CodGrade}});
+    grades::TGradeDaoImpl gradesDao(Ger.conexao);
+    t.completa = gradesDao.RetornaDescricaoCompleta(CodGrade);
     if (TipoGrade == QLatin1String("3")) {
+        grades::TSubgradeDaoImpl subgrades(Ger.conexao);
         const auto sub = [&](const QString& Codigo, const QString& Tipo, const char* Coluna) {
-            return primeiraColuna(Ger.conexao,
-                                  QStringLiteral("SELECT %1 FROM SUBGRADE WHERE CODSUBGRADE = :C AND TIPODIVISAO = :T")
-                                      .arg(QLatin1String(Coluna)),
-                                  {{"C", Codigo}, {"T", Tipo}});
+            return subgrades.RetornaColuna(Codigo, Tipo, QLatin1String(Coluna));
         };
         const QString um = CodGrade.left(2), dois = CodGrade.mid(2, 2);
         t.descricao = sub(um, QStringLiteral("1"), "DESCSUBGRADE") + QStringLiteral(" - ")
@@ -151,8 +113,7 @@ TextoGrade textoGrade(TGeracaoNFe& Ger, const QString& TipoGrade, const QString&
                          + sub(dois, QStringLiteral("2"), "DESCSUBGRADECOMPLETA"))
                             .trimmed();
     } else {
-        t.descricao = primeiraColuna(Ger.conexao, QStringLiteral("SELECT DESCRICAO FROM GRADE WHERE CODGRADE = :G"),
-                                     {{"G", CodGrade}});
+        t.descricao = gradesDao.RetornaDescricaoGrade(CodGrade);
     }
     return t;
 }
@@ -160,22 +121,15 @@ TextoGrade textoGrade(TGeracaoNFe& Ger, const QString& TipoGrade, const QString&
 // The FCP of the order item a Simples Nacional issuer returns to its supplier.
 QString textoFcpDevolucaoSimples(TGeracaoNFe& Ger, const TItemNFe& Item)
 {
-    TSQLQuery q(Ger.conexao);
-    q.SQL() << QStringLiteral("SELECT BASEFCP, ALIQFCP, VALORFCP FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
-                              "AND CODPEDIDO = :P AND CODPROD = :PR AND ID_ITEM = :I");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Ger.codEmpresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(Ger.campo("TIPOPEDIDO"));
-    q.ParamByName(QStringLiteral("P")).SetAsString(Ger.campo("CODPEDIDO"));
-    q.ParamByName(QStringLiteral("PR")).SetAsString(Item.texto("CODPROD"));
-    q.ParamByName(QStringLiteral("I")).SetAsString(Item.texto("ID_ITEM"));
-    q.Open();
-    if (q.IsEmpty())
+    double base = 0, aliquota = 0, valor = 0;
+    if (!TPedidoiDaoImpl(Ger.conexao)
+             .RetornaFcpItem(Ger.codEmpresa, Ger.campo("TIPOPEDIDO"), Ger.campo("CODPEDIDO"), Item.texto("CODPROD"),
+                             Item.texto("ID_ITEM"), base, aliquota, valor))
         return {};
-    const TItemNFe l{q};
-    if (!(l.valor("VALORFCP") > 0.001))
+    if (!(valor > 0.001))
         return {};
-    return QStringLiteral(" B.C.FECP: R$") + valorBR(l.valor("BASEFCP")) + QStringLiteral("; Alq.FECP: ")
-           + valorBR(l.valor("ALIQFCP")) + QStringLiteral("; Vlr.FECP: R$") + valorBR(l.valor("VALORFCP"));
+    return QStringLiteral(" B.C.FECP: R$") + valorBR(base) + QStringLiteral("; Alq.FECP: ") + valorBR(aliquota)
+           + QStringLiteral("; Vlr.FECP: R$") + valorBR(valor);
 }
 
 // xProd within 120 characters; what is cut off starts the additional text.
@@ -199,23 +153,8 @@ void cortarDescricao(QString Texto, QString& XProd, QString& Resto)
 
 void TClassGerarXmlNfe::PAbrirItens(TGeracaoNFe& Ger, TSQLQuery& Itens)
 {
-    QString ordem;
-    const QString opcao = Ger.paranfe->GetOrdenaritenspor().trimmed();
-    if (opcao == QLatin1String("0"))
-        ordem = QStringLiteral(" ORDER BY NFSAIDI.CODPROD");
-    else if (opcao == QLatin1String("1"))
-        ordem = QStringLiteral(" ORDER BY PRODUTO.DESCRICAO");
-    else if (opcao == QLatin1String("2"))
-        ordem = QStringLiteral(" ORDER BY PRODUTO.REFERENCIA");
-    else if (opcao == QLatin1String("3"))
-        ordem = QStringLiteral(" ORDER BY NFSAIDI.SEQUENCIA, NFSAIDI.ID_ITEM");
-    Itens.SetSQLConnection(Ger.conexao);
-    Itens.SQL().clear();
-    Itens.SQL() << itensNFeDetalhe::kItens + ordem;
-    Itens.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Ger.codEmpresa);
-    Itens.ParamByName(QStringLiteral("NUMNF")).SetAsString(Ger.numNF);
-    Itens.ParamByName(QStringLiteral("SERIE")).SetAsString(Ger.serie);
-    Itens.Open();
+    TConsultasGeracaoNFe(Ger.conexao)
+        .AbreItens(Itens, Ger.codEmpresa, Ger.numNF, Ger.serie, Ger.paranfe->GetOrdenaritenspor().trimmed());
 }
 
 int TClassGerarXmlNfe::FTipoReferenciaProduto(TGeracaoNFe& Ger)
@@ -231,9 +170,7 @@ int TClassGerarXmlNfe::FTipoReferenciaProduto(TGeracaoNFe& Ger)
 QString TClassGerarXmlNfe::FCodigoBarraUnidade(TSQLConnection* Conexao, const QString& CodProd, const QString& Unidade)
 {
     try {
-        return itensNFeDetalhe::primeiraColuna(
-            Conexao, QStringLiteral("SELECT FIRST 1 CODBARRA FROM PRODUNID WHERE CODPROD = :P AND UNIDADE = :U"),
-            {{"P", CodProd}, {"U", Unidade}});
+        return TProdunidDao(Conexao).RetornaCodigoBarraUnidade(CodProd, Unidade);
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Houve um erro ao consultar o código de barra do produto.\r") + MensagemDe(e));
     }
@@ -241,19 +178,11 @@ QString TClassGerarXmlNfe::FCodigoBarraUnidade(TSQLConnection* Conexao, const QS
 
 bool TClassGerarXmlNfe::FTruncarValorItem(TGeracaoNFe& Ger)
 {
-    const QString cupom = itensNFeDetalhe::primeiraColuna(
-        Ger.conexao,
-        QStringLiteral("SELECT FIRST 1 E.TRUNCARRED FROM NFEPEDI N INNER JOIN ENCERRA E ON E.CODEMPRESA = N.CODEMPRESA "
-                       "AND E.PDV = '00' || SUBSTRING(N.CODPEDIDO FROM 1 FOR 2) "
-                       "AND E.CUPOM = SUBSTRING(N.CODPEDIDO FROM 3 FOR 6) "
-                       "WHERE N.CODEMPRESA = :E AND N.SERIE = :S AND N.NUMNF = :N ORDER BY E.TRUNCARRED DESC"),
-        {{"E", Ger.codEmpresa}, {"S", Ger.serie}, {"N", Ger.numNF}});
+    const QString cupom = TConsultasGeracaoNFe(Ger.conexao).TruncamentoCuponsNota(Ger.codEmpresa, Ger.serie, Ger.numNF);
     if (!cupom.isEmpty())
         return cupom == QLatin1String("T");
-    return itensNFeDetalhe::primeiraColuna(
-               Ger.conexao,
-               QStringLiteral("SELECT TRUNCAVALOR FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-               {{"E", Ger.codEmpresa}, {"T", Ger.campo("TIPOPEDIDO")}, {"P", Ger.campo("CODPEDIDO")}})
+    return TPedidocDaoImpl(Ger.conexao)
+               .RetornaTruncaValor(Ger.codEmpresa, Ger.campo("TIPOPEDIDO"), Ger.campo("CODPEDIDO"))
            == QLatin1String("1");
 }
 
@@ -318,10 +247,8 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
         else if (semItens && Ger.restituicaoICMSST)
             forma = 2;
         else if (Ger.notaCreditoICMS
-                 && !primeiraColuna(Ger.conexao,
-                                    QStringLiteral("SELECT FIRST 1 NUMNF FROM NFSAIDC_CREDITO_ICMS WHERE CODEMPRESA = :E "
-                                                   "AND NUMNF = :N AND SERIE = :S"),
-                                    {{"E", Ger.codEmpresa}, {"N", Ger.numNF}, {"S", Ger.serie}})
+                 && !TNfSaidcCreditoICMSDao(Ger.conexao)
+                         .RetornaNumeroNota(Ger.codEmpresa, Ger.numNF, Ger.serie)
                          .isEmpty())
             forma = 3;
         else if (semItens || tipoAjuste.toInt() > 0 || Ger.anulacaoFrete)
@@ -425,10 +352,7 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
                     referencia = item.texto("REFFABRICANTE");
                     break;
                 case 2:
-                    referencia = primeiraColuna(
-                        Ger.conexao,
-                        QStringLiteral("SELECT CODBARRA FROM PRODGRADE WHERE CODPROD = :P AND CODGRADE = :G"),
-                        {{"P", codProd}, {"G", codGrade}});
+                    referencia = grades::TProdgradeDaoImpl(Ger.conexao).RetornaCodigoBarra(codProd, codGrade);
                     break;
                 case 3:
                     referencia = FCodigoBarraUnidade(Ger.conexao, codProd, unidadeItem);
@@ -667,11 +591,8 @@ QString TClassGerarXmlNfe::FPercentuaisPisCofins(TGeracaoNFe& Ger, const QString
 
 QString TClassGerarXmlNfe::FIdItemImportado(TGeracaoNFe& Ger, const QString& CodEmpresa, const QString& IdItem)
 {
-    return itensNFeDetalhe::primeiraColuna(
-        Ger.conexao,
-        QStringLiteral("SELECT FIRST 1 ID_ITEM FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P "
-                       "AND SEQUENCIA = :S"),
-        {{"E", CodEmpresa}, {"T", Ger.campo("TIPOPEDIDOIMPORTADO")}, {"P", Ger.campo("CODPEDIDOIMPORTADO")}, {"S", IdItem}});
+    return TPedidoiDaoImpl(Ger.conexao)
+        .RetornaIdItemSequencia(CodEmpresa, Ger.campo("TIPOPEDIDOIMPORTADO"), Ger.campo("CODPEDIDOIMPORTADO"), IdItem);
 }
 
 QString TClassGerarXmlNfe::FNumerosSerieItem(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Tipo,
@@ -680,18 +601,8 @@ QString TClassGerarXmlNfe::FNumerosSerieItem(TSQLConnection* Conexao, const QStr
     if (CodEmpresa.isEmpty() || Tipo.isEmpty() || Pedido.isEmpty() || IdItem.isEmpty())
         return {};
     try {
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("SELECT NUMSERIE FROM CONTSER WHERE MOTIVOBLOQUEIO IS NULL AND MOVATUAL = 'S' "
-                                  "AND CODEMPRESA = :E AND CODPROD = :P AND (TRIM(TIPODOCRESERVA) || TRIM(DOCTORESERVA) "
-                                  "|| ID_ITEM_RESERVA = :CHAVE OR TRIM(TIPOMOV) || TRIM(DOCUMENTO) || ID_ITEM = :CHAVE)");
-        q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
-        q.ParamByName(QStringLiteral("CHAVE")).SetAsString(Tipo + Pedido + IdItem);
-        q.Open();
-        QStringList series;
-        for (; !q.Eof(); q.Next())
-            series << TItemNFe{q}.texto("NUMSERIE");
-        return series.join(QStringLiteral(" / "));
+        return TContserDaoImpl(Conexao).RetornaNumerosSerieItem(CodEmpresa, CodProd, Tipo + Pedido + IdItem)
+            .join(QStringLiteral(" / "));
     } catch (const std::exception& e) {
         throw Exception(QString::fromUtf8("Houve um erro ao consultar as séries.\r") + MensagemDe(e));
     }
@@ -704,27 +615,15 @@ QString TClassGerarXmlNfe::FCidadeMunicipio(const TCidades* Cidade)
 
 QString TClassGerarXmlNfe::FCidadeServicoPedido(TGeracaoNFe& Ger)
 {
-    return itensNFeDetalhe::primeiraColuna(
-        Ger.conexao,
-        QStringLiteral("SELECT C.CODMUNICIPIO FROM MUNICIPIONFSE M INNER JOIN CIDADES C ON C.CODCIDADE = M.CODCIDADE "
-                       "WHERE M.CODEMPRESA = :E AND M.TIPOPEDIDO = :T AND M.CODPEDIDO = :P"),
-        {{"E", Ger.codEmpresa}, {"T", Ger.campo("TIPOPEDIDO")}, {"P", Ger.campo("CODPEDIDO")}});
+    return TConsultasGeracaoNFe(Ger.conexao)
+        .MunicipioServicoPedido(Ger.codEmpresa, Ger.campo("TIPOPEDIDO"), Ger.campo("CODPEDIDO"));
 }
 
 void TClassGerarXmlNfe::PGerarTagDetExport(TGeracaoNFe& Ger, xmlNodePtr Prod, const QString& CodProd)
 {
-    TSQLQuery q(Ger.conexao);
-    q.SQL() << QStringLiteral("SELECT NRDRAWBACK, NRREGEXPORT, CHAVENFEORIGEM, QUANTEXPORT FROM COMPLNFEI "
-                              "WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S AND CODPROD = :P");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Ger.codEmpresa);
-    q.ParamByName(QStringLiteral("N")).SetAsString(Ger.numNF);
-    q.ParamByName(QStringLiteral("S")).SetAsString(Ger.serie);
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        const TItemNFe linha{q};
-        const QString draw = linha.texto("NRDRAWBACK"), re = linha.texto("NRREGEXPORT"),
-                      chave = linha.texto("CHAVENFEORIGEM");
+    for (const TExportacaoItemComplnfei& linha :
+         TComplnfeiDao(Ger.conexao).RetornaExportacaoItens(Ger.codEmpresa, Ger.numNF, Ger.serie, CodProd)) {
+        const QString draw = linha.NrDrawback, re = linha.NrRegExport, chave = linha.ChaveNfeOrigem;
         if (draw.isEmpty() && re.isEmpty() && chave.isEmpty())
             continue;
         itensNFeDetalhe::Prod det = itensNFeDetalhe::novo(Ger.documento, Prod, "detExport");
@@ -734,7 +633,7 @@ void TClassGerarXmlNfe::PGerarTagDetExport(TGeracaoNFe& Ger, xmlNodePtr Prod, co
             itensNFeDetalhe::Prod ind = itensNFeDetalhe::novo(Ger.documento, det.no, "exportInd");
             ind("nRE", re);
             ind("chNFe", chave);
-            ind("qExport", FFormataNumero(linha.valor("QUANTEXPORT"), 4));
+            ind("qExport", FFormataNumero(linha.QuantExport, 4));
         }
     }
 }

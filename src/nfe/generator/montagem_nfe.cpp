@@ -1,5 +1,5 @@
 #include "core/datas/datas.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -10,42 +10,22 @@
 #include "model/fiscal/notas/numeracao_nf_dao.h"
 #include "model/pedidos/devolucoes/pedidoestorno.h"
 #include "model/pedidos/devolucoes/pedidoestorno_dao.h"
+#include "nfe/generator/consultas_geracao_nfe.h"
 #include "nfe/generator/geracao_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
-#include "refdata/cidades.h"
-#include "refdata/cidades_dao.h"
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
+#include "refdata/localidades/cidades.h"
+#include "refdata/localidades/cidades_dao.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 
 #include <QFile>
 
 #include <libxml/tree.h>
 
 namespace montagemNFeDetalhe {
-
-// The invoice's header row with its customer, the customer's state, the
-// order, the NF-e complement and the payment terms. The operation type is
-// read apart, once, through its register.
-const QString kCabecalho = QStringLiteral(
-    "SELECT NFSAIDC.*, NFSAIDC.TOTALICMSSUBSTRIB AS TOTALICMSST, CLIENTE.TIPOCLIENTE, CLIENTE.ESTADO, CLIENTE.CONTRIBUINTEICMS, CLIENTE.INSCEST, "
-    "CLIENTE.PESSOA_FJ, COALESCE(CLIENTE.CODSEGMENTO, '') AS CODSEGMENTO, ESTADOS.ALIQICM AS ALIQICMSUFDEST, "
-    "COMPLNFE.CHAVEACESSO, COMPLNFE.NUMNFORIGCOMPL, COMPLNFE.SERIENFORIGEM, COMPLNFE.MOTIVOENTRCONTING, "
-    "PEDIDOC.TIPOPEDIDODEVOLUCAO, PEDIDOC.CODPEDIDODEVOLUCAO, PEDIDOC.CODEMPRESAIMPORTADO, "
-    "PEDIDOC.TIPOPEDIDOIMPORTADO, PEDIDOC.CODPEDIDOIMPORTADO, PEDIDOC.CEP_LOCAL_ENTREGA, "
-    "PEDIDOC.ENDERECO_LOCAL_ENTREGA, PEDIDOC.NUMERO_LOCAL_ENTREGA, PEDIDOC.COMPLEMENTO_LOCAL_ENTREGA, "
-    "PEDIDOC.BAIRRO_LOCAL_ENTREGA, PEDIDOC.ESTADO_LOCAL_ENTREGA, PEDIDOC.CODCIDADE_LOCAL_ENTREGA, "
-    "CONDPAG.FORMAPGTOOUTROS "
-    "FROM NFSAIDC INNER JOIN CLIENTE ON CLIENTE.CODCLIENTE = NFSAIDC.CODCLIENTE "
-    "LEFT JOIN ESTADOS ON ESTADOS.ESTADO = CLIENTE.ESTADO "
-    "LEFT JOIN PEDIDOC ON PEDIDOC.CODEMPRESA = NFSAIDC.CODEMPRESA AND PEDIDOC.TIPOPEDIDO = NFSAIDC.TIPOPEDIDO "
-    "AND PEDIDOC.CODPEDIDO = NFSAIDC.CODPEDIDO "
-    "LEFT JOIN COMPLNFE ON COMPLNFE.CODEMPRESA = NFSAIDC.CODEMPRESA AND COMPLNFE.NUMNF = NFSAIDC.NUMNF "
-    "AND COMPLNFE.SERIE = NFSAIDC.SERIE "
-    "LEFT JOIN CONDPAG ON CONDPAG.CODPRAZO = NFSAIDC.CODPRAZO "
-    "WHERE NFSAIDC.CODEMPRESA = :CODEMPRESA AND NFSAIDC.NUMNF = :NUMNF AND NFSAIDC.SERIE = :SERIE");
 
 void log(const QString& Texto)
 {
@@ -365,14 +345,7 @@ void TClassGerarXmlNfe::FMontaXMLNFe(TSQLConnection* Conexao, TSQLQuery& Cabecal
         g.ufFilialLogada = g.filialLogada->GetEstado().trimmed();
         g.cnpjFilialLogada = g.filialLogada->GetCgc().trimmed();
 
-        Cabecalho.Close();
-        Cabecalho.SetSQLConnection(Conexao);
-        Cabecalho.SQL().clear();
-        Cabecalho.SQL() << montagemNFeDetalhe::kCabecalho;
-        Cabecalho.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-        Cabecalho.ParamByName(QStringLiteral("NUMNF")).SetAsString(NumNF);
-        Cabecalho.ParamByName(QStringLiteral("SERIE")).SetAsString(g.serie);
-        Cabecalho.Open();
+        TConsultasGeracaoNFe(Conexao).AbreCabecalho(Cabecalho, CodEmpresa, NumNF, g.serie);
         if (Cabecalho.IsEmpty())
             throw Exception(QStringLiteral("Nota fiscal %1 série %2 não encontrada.").arg(NumNF, g.serie));
         g.tipoPagamentoOutros = g.inteiro("FORMAPGTOOUTROS");

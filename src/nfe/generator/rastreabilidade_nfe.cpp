@@ -1,7 +1,11 @@
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/texto/preenchimento.h"
+#include "model/estoque/lotes/lotemovbaixa_dao.h"
+#include "model/estoque/lotes/lotes_dao.h"
+#include "model/produto/cadastro/produto_dao.h"
+#include "nfe/generator/consultas_rastreabilidade_nfe.h"
 #include "nfe/generator/geracao_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/cdoperc.h"
@@ -15,36 +19,17 @@ namespace rastreabilidadeDetalhe {
 
 using G = TClassGerarXmlNfe;
 
-// The stock write-offs by batch of the invoice's orders billed together, summed
-// per batch and dates.
-const QString kLotesNota = QStringLiteral(
-    "SELECT L.CODLOTE, SUM(L.QUANTIDADE) AS QUANTIDADE, L.DT_FABRICACAO, L.DT_VALIDADE, N.CODEMPRESAPEDIDO, "
-    "COALESCE(P.CODREGISTROANVISA, 0) AS CODREGISTROANVISA, COALESCE(P.ISENTOANVISA, 0) AS ISENTOANVISA, "
-    "COALESCE(P.MOTIVOISENTOANVISA, '') AS MOTIVOISENTOANVISA "
-    "FROM LOTEMOVBAIXA L INNER JOIN PEDIDOC C ON C.TIPOPEDIDO = L.TIPOMOV AND C.CODPEDIDO = L.DOCUMENTO "
-    "AND C.CODEMPRESA = L.CODEMPRESA INNER JOIN NFEPEDI N ON N.CODEMPRESAPEDIDO = C.CODEMPRESA "
-    "AND N.TIPOPEDIDO = C.TIPOPEDIDO AND N.CODPEDIDO = C.CODPEDIDO INNER JOIN PRODUTO P ON P.CODPROD = L.CODPROD "
-    "WHERE N.NUMNF = :NUMNF AND N.SERIE = :SERIE AND N.CODEMPRESA = :CODEMPRESA AND L.CODPROD = :CODPROD "
-    "GROUP BY N.NUMNF, N.SERIE, N.CODEMPRESA, N.CODEMPRESAPEDIDO, L.CODPROD, L.CODLOTE, L.DT_FABRICACAO, "
-    "L.DT_VALIDADE, P.CODREGISTROANVISA, P.ISENTOANVISA, P.MOTIVOISENTOANVISA");
-
-const QString kLotesItem = QStringLiteral(
-    "SELECT L.CODLOTE, L.QUANTIDADE, L.DT_FABRICACAO, L.DT_VALIDADE, COALESCE(P.CODREGISTROANVISA, 0) AS "
-    "CODREGISTROANVISA, COALESCE(P.ISENTOANVISA, 0) AS ISENTOANVISA, COALESCE(P.MOTIVOISENTOANVISA, '') AS "
-    "MOTIVOISENTOANVISA FROM LOTEMOVBAIXA L INNER JOIN PRODUTO P ON P.CODPROD = L.CODPROD WHERE L.CODEMPRESA = :CODEMPRESA "
-    "AND L.TIPOMOV = :TIPOMOV AND L.DOCUMENTO = :DOCUMENTO AND L.CODPROD = :CODPROD AND L.ID_ITEM = :ID_ITEM");
-
-void ligar(TSQLQuery& Q, std::initializer_list<std::pair<const char*, QString>> Valores)
-{
-    for (const auto& [nome, valor] : Valores)
-        Q.ParamByName(QString::fromLatin1(nome)).SetAsString(valor);
-}
-
 // The manufacturing and expiry dates of the batch row, or of its LOTES row
 // when the row lacks one.
 struct Datas {
     QDate fabricacao, validade;
 };
+
+// A date of the batch register; one not given is the zero date.
+QDate dataCadastro(const QDateTime& Data)
+{
+    return Data.isValid() ? Data.date() : QDate(1899, 12, 30);
+}
 
 Datas datasDoLote(TSQLConnection* Conexao, const TItemNFe& Linha, const QString& CodProd, const QString& Filial)
 {
@@ -52,15 +37,10 @@ Datas datasDoLote(TSQLConnection* Conexao, const TItemNFe& Linha, const QString&
     const TField* val = Linha.q.FindField(QStringLiteral("DT_VALIDADE"));
     if (fab && val && !fab->IsNull() && !val->IsNull() && fab->AsDateTime().date() > QDate(1899, 12, 30))
         return {fab->AsDateTime().date(), val->AsDateTime().date()};
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT DT_FABRICACAO, DT_VALIDADE FROM LOTES WHERE CODPROD = :P AND CODEMPRESA = :E "
-                              "AND CODLOTE = :L ORDER BY CODLOTE, DT_FABRICACAO, DT_VALIDADE");
-    ligar(q, {{"P", CodProd}, {"E", Filial}, {"L", Linha.texto("CODLOTE")}});
-    q.Open();
-    if (q.IsEmpty())
+    QDateTime fabricacao, validade;
+    if (!TLotesDaoImpl(Conexao).RetornaDatasLote(CodProd, Filial, Linha.texto("CODLOTE"), fabricacao, validade))
         return {QDate(1899, 12, 30), QDate(1899, 12, 30)};
-    const auto d = [&q](int I) { return q.Fields(I).IsNull() ? QDate(1899, 12, 30) : q.Fields(I).AsDateTime().date(); };
-    return {d(0), d(1)};
+    return {dataCadastro(fabricacao), dataCadastro(validade)};
 }
 
 }  // namespace rastreabilidadeDetalhe
@@ -74,23 +54,21 @@ void TClassGerarXmlNfe::PGerarGruposRastreabilidade(TGeracaoNFe& Ger, const TIte
     const bool rastro = Ger.paranfeLogada->GetVersaolayout().trimmed() == QLatin1String("4.00")
                         && hoje >= parametros->RetornaParaDiv(QStringLiteral("DATA_NT_1.5"))->GetCampoDate().date();
     const QString codProd = Item.texto("CODPROD");
-    TSQLQuery q(Ger.conexao);
+    TConsultasRastreabilidadeNFe consultas(Ger.conexao);
+    // The batches read; none until a query runs.
+    std::unique_ptr<TSQLQuery> lotes = std::make_unique<TSQLQuery>(Ger.conexao);
+    TSQLQuery* q = lotes.get();
     QString filialLote = Ger.codEmpresa;
     const auto porPedido = [&](const QString& Tipo, const QString& Pedido, const QString& IdItem) {
         if (IdItem.isEmpty())
             return false;
-        q.Close();
-        q.SQL().clear();
-        q.SQL() << kLotesItem;
-        ligar(q, {{"CODEMPRESA", Ger.codEmpresa}, {"TIPOMOV", Tipo}, {"DOCUMENTO", Pedido}, {"CODPROD", codProd},
-                  {"ID_ITEM", IdItem}});
-        q.Open();
-        return !q.IsEmpty();
+        lotes = consultas.LotesItemPedido(Ger.codEmpresa, Tipo, Pedido, codProd, IdItem);
+        q = lotes.get();
+        return !q->IsEmpty();
     };
     if (Ger.campo("TIPOPEDIDO").isEmpty() && Ger.campo("CODPEDIDO").isEmpty()) {
-        q.SQL() << kLotesNota;
-        ligar(q, {{"NUMNF", Ger.numNF}, {"SERIE", Ger.serie}, {"CODEMPRESA", Ger.codEmpresa}, {"CODPROD", codProd}});
-        q.Open();
+        lotes = consultas.LotesItemNota(Ger.numNF, Ger.serie, Ger.codEmpresa, codProd);
+        q = lotes.get();
     } else if (!porPedido(Ger.campo("TIPOPEDIDO"), Ger.campo("CODPEDIDO"), Item.texto("ID_ITEM"))
                && !(!Ger.campo("CODPEDIDOIMPORTADO").isEmpty()
                     && porPedido(Ger.campo("TIPOPEDIDOIMPORTADO"), Ger.campo("CODPEDIDOIMPORTADO"),
@@ -99,8 +77,8 @@ void TClassGerarXmlNfe::PGerarGruposRastreabilidade(TGeracaoNFe& Ger, const TIte
         porPedido(Ger.campo("TIPOPEDIDODEVOLUCAO"), Ger.campo("CODPEDIDODEVOLUCAO"), Item.texto("ID_ITEM"));
     }
     const QString vPMC = FFormataNumero(Item.valor("PRECOMAXVENDA"), 2);
-    for (q.First(); !q.Eof(); q.Next()) {
-        const TItemNFe lote{q};
+    for (q->First(); !q->Eof(); q->Next()) {
+        const TItemNFe lote{*q};
         const Datas datas = datasDoLote(Ger.conexao, lote, codProd,
                                         lote.texto("CODEMPRESAPEDIDO").isEmpty() ? filialLote
                                                                                  : lote.texto("CODEMPRESAPEDIDO"));
@@ -125,17 +103,14 @@ void TClassGerarXmlNfe::PGerarGruposRastreabilidade(TGeracaoNFe& Ger, const TIte
     double registro = 0;
     int isento = 0;
     QString motivo;
-    q.First();
+    q->First();
     if (devolucao) {
-        TSQLQuery a(Ger.conexao);
-        a.SQL() << QStringLiteral("SELECT COALESCE(CODREGISTROANVISA, 0) FROM PRODUTO WHERE CODPROD = :P");
-        ligar(a, {{"P", codProd}});
-        a.Open();
-        registro = a.IsEmpty() ? Item.valor("CODREGISTROANVISA") : a.Fields(0).AsFloat();
+        if (!TProdutoDaoImpl(Ger.conexao).RetornaRegistroAnvisa(codProd, registro))
+            registro = Item.valor("CODREGISTROANVISA");
         isento = int(Item.valor("ISENTOANVISA"));
         motivo = Item.texto("MOTIVOISENTOANVISA");
-    } else if (!q.IsEmpty()) {
-        const TItemNFe primeiro{q};
+    } else if (!q->IsEmpty()) {
+        const TItemNFe primeiro{*q};
         registro = primeiro.valor("CODREGISTROANVISA");
         isento = int(primeiro.valor("ISENTOANVISA"));
         motivo = primeiro.texto("MOTIVOISENTOANVISA");
@@ -166,56 +141,29 @@ QString TClassGerarXmlNfe::FTextoLotesItem(TGeracaoNFe& Ger, const QString& CodP
     if (!Ger.lotesNotaLidos) {
         // The orders' write-offs of every product; a product without them
         // takes the invoice's own write-offs.
-        const auto ler = [&Ger](TSQLQuery& Q, QHash<QString, QList<TGeracaoNFe::LoteNota>>& Destino) {
-            for (; !Q.Eof(); Q.Next()) {
-                const TItemNFe l{Q};
-                const auto data = [&l](const char* Campo) {
-                    const TField* f = l.q.FindField(QString::fromLatin1(Campo));
-                    return !f || f->IsNull() ? QDate() : f->AsDateTime().date();
-                };
-                Destino[l.texto("CODPROD")].append(
-                    {l.texto("CODLOTE"), l.valor("QUANTIDADE"), data("DT_FABRICACAO"), data("DT_VALIDADE")});
-            }
+        const auto ler = [](const QList<TLoteBaixaNota>& Lotes, QHash<QString, QList<TGeracaoNFe::LoteNota>>& Destino) {
+            for (const TLoteBaixaNota& l : Lotes)
+                Destino[l.CodProd].append({l.CodLote, l.Quantidade, l.Fabricacao, l.Validade});
         };
-        TSQLQuery pedidos(Ger.conexao);
-        pedidos.SQL() << QStringLiteral(
-            "SELECT L.CODPROD, L.CODLOTE, SUM(L.QUANTIDADE) AS QUANTIDADE, L.DT_FABRICACAO, L.DT_VALIDADE "
-            "FROM LOTEMOVBAIXA L INNER JOIN PEDIDOC C ON C.TIPOPEDIDO = L.TIPOMOV AND C.CODPEDIDO = L.DOCUMENTO "
-            "AND C.CODEMPRESA = L.CODEMPRESA INNER JOIN NFEPEDI N ON N.CODEMPRESAPEDIDO = C.CODEMPRESA "
-            "AND N.TIPOPEDIDO = C.TIPOPEDIDO AND N.CODPEDIDO = C.CODPEDIDO WHERE N.NUMNF = :NUMNF AND N.SERIE = :SERIE "
-            "AND N.CODEMPRESA = :CODEMPRESA GROUP BY N.NUMNF, N.SERIE, N.CODEMPRESA, L.CODPROD, L.CODLOTE, "
-            "L.DT_FABRICACAO, L.DT_VALIDADE");
-        ligar(pedidos, {{"NUMNF", Ger.numNF}, {"SERIE", Ger.serie}, {"CODEMPRESA", Ger.codEmpresa}});
-        pedidos.Open();
-        ler(pedidos, Ger.lotesNota);
-        TSQLQuery propria(Ger.conexao);
-        propria.SQL() << QStringLiteral("SELECT CODPROD, CODLOTE, QUANTIDADE, DT_FABRICACAO, DT_VALIDADE FROM LOTEMOVBAIXA "
-                                        "WHERE TIPOMOV = '51' AND DOCUMENTO = :D AND CODEMPRESA = :E");
-        ligar(propria, {{"D", Ger.numNF + QStringLiteral("CE")}, {"E", Ger.codEmpresa}});
-        propria.Open();
+        ler(TConsultasRastreabilidadeNFe(Ger.conexao).LotesPedidosNota(Ger.numNF, Ger.serie, Ger.codEmpresa),
+            Ger.lotesNota);
         QHash<QString, QList<TGeracaoNFe::LoteNota>> proprios;
-        ler(propria, proprios);
+        ler(TLotemovbaixaDaoImpl(Ger.conexao).RetornaLotesNota(Ger.numNF + QStringLiteral("CE"), Ger.codEmpresa),
+            proprios);
         for (auto it = proprios.cbegin(); it != proprios.cend(); ++it)
             if (!Ger.lotesNota.contains(it.key()))
                 Ger.lotesNota.insert(it.key(), it.value());
         Ger.lotesNotaLidos = true;
     }
     QStringList partes;
+    TLotesDaoImpl cadastro(Ger.conexao);
     for (const TGeracaoNFe::LoteNota& lote : Ger.lotesNota.value(CodProd)) {
-        TSQLQuery cadastro(Ger.conexao);
-        cadastro.SQL() << QStringLiteral("SELECT DT_FABRICACAO, DT_VALIDADE FROM LOTES WHERE CODPROD = :P "
-                                         "AND CODEMPRESA = :E AND CODLOTE = :L ORDER BY CODLOTE, DT_FABRICACAO, DT_VALIDADE");
-        ligar(cadastro, {{"P", CodProd}, {"E", Ger.codEmpresa}, {"L", lote.codLote}});
-        cadastro.Open();
-        if (cadastro.IsEmpty())
+        QDateTime fabricacao, validade;
+        if (!cadastro.RetornaDatasLote(CodProd, Ger.codEmpresa, lote.codLote, fabricacao, validade))
             continue;
         Datas datas{lote.fabricacao, lote.validade};
-        if (!datas.fabricacao.isValid() || !datas.validade.isValid() || datas.fabricacao <= QDate(1899, 12, 30)) {
-            const auto d = [&cadastro](int I) {
-                return cadastro.Fields(I).IsNull() ? QDate(1899, 12, 30) : cadastro.Fields(I).AsDateTime().date();
-            };
-            datas = {d(0), d(1)};
-        }
+        if (!datas.fabricacao.isValid() || !datas.validade.isValid() || datas.fabricacao <= QDate(1899, 12, 30))
+            datas = {dataCadastro(fabricacao), dataCadastro(validade)};
         partes << QStringLiteral("Lote: %1 Qtd: %2 Fab: %3 Val: %4")
                       .arg(lote.codLote, FFormataNumero(lote.quantidade, 2),
                            datas.fabricacao.toString(QStringLiteral("dd/MM/yyyy")),

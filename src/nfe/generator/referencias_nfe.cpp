@@ -1,8 +1,19 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/funcoes.h"
+#include "model/fiscal/complementos/complementos_nfe_dao.h"
+#include "model/fiscal/complementos/complnfce_dao.h"
+#include "model/fiscal/complementos/complnfe_dao.h"
+#include "model/fiscal/pdv/cupom_pdv_dao.h"
+#include "model/impostos/ressarcimento/nfsaidiressarcimentost_dao.h"
+#include "model/impostos/ressarcimento/restituicaoicmsstdev_dao.h"
+#include "model/pedidos/devolucoes/pedidoidevolucao_dao.h"
+#include "model/pedidos/parceiros/cliente_dao.h"
 #include "core/texto/preenchimento.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
+#include "nfe/generator/chavenfevinculadacte_nfentrcmat_dao.h"
+#include "nfe/generator/complcfesat_dao.h"
+#include "nfe/generator/consultas_referencias_nfe.h"
 #include "nfe/generator/geracao_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/cdoperc.h"
@@ -15,19 +26,6 @@
 
 namespace referenciasNFeDetalhe {
 
-// The first column of the first row of a query with the invoice's branch and
-// two more values; empty when none.
-QString chaveDe(TGeracaoNFe& G, const QString& Sql, const QString& Numero, const QString& Serie)
-{
-    TSQLQuery q(G.conexao);
-    q.SQL() << Sql;
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(G.codEmpresa);
-    q.ParamByName(QStringLiteral("NUMERO")).SetAsString(Numero);
-    q.ParamByName(QStringLiteral("SERIE")).SetAsString(Serie);
-    q.Open();
-    return q.IsEmpty() ? QString() : q.Fields(0).AsString().trimmed();
-}
-
 void refNFe(TGeracaoNFe& G, xmlNodePtr Ide, const QString& Chave)
 {
     xmlNodePtr ref = TClassGerarXmlNfe::FCriarElemento(G.documento, QStringLiteral("NFref"));
@@ -37,22 +35,16 @@ void refNFe(TGeracaoNFe& G, xmlNodePtr Ide, const QString& Chave)
 
 using G_ = TClassGerarXmlNfe;
 
-// An open query of the statement with its parameters bound as text.
-std::unique_ptr<TSQLQuery> abrir(TGeracaoNFe& G, const QString& Sql,
-                                 std::initializer_list<std::pair<const char*, QString>> Params)
-{
-    auto q = std::make_unique<TSQLQuery>(G.conexao);
-    q->SQL() << Sql;
-    for (const auto& [nome, valor] : Params)
-        q->ParamByName(QString::fromLatin1(nome)).SetAsString(valor);
-    q->Open();
-    return q;
-}
-
 QString anoMes(const TItemNFe& Linha, const char* Campo)
 {
     const TField* f = Linha.q.FindField(QString::fromLatin1(Campo));
     return !f || f->IsNull() ? QString() : f->AsDateTime().date().toString(QStringLiteral("yyMM"));
+}
+
+// The year and month of a date not given (invalid): empty.
+QString anoMes(const QDateTime& Data)
+{
+    return Data.isValid() ? Data.date().toString(QStringLiteral("yyMM")) : QString();
 }
 
 // An NFref group written whether or not it gets children.
@@ -86,12 +78,7 @@ std::pair<const char*, QString> documento(const TItemNFe& Linha)
 // producer's or a model 1 invoice.
 void refNotaEntrada(TGeracaoNFe& G, xmlNodePtr Ide, const QString& Numero, const QString& CodFornec, bool SerieSemZeros)
 {
-    const auto q = abrir(G,
-                         QStringLiteral("SELECT C.CHAVENFE, C.MODELO, C.SERIE, C.DT_EMISSAO, C.NUMERONFORIGINAL, F.ESTADO, "
-                                        "F.CGCCPF, F.PESSOA_FJ, F.INSCEST, F.TIPOFORNECE FROM NFENTRC C INNER JOIN FORNECE F "
-                                        "ON F.CODFORNEC = C.CODFORNEC WHERE C.CODEMPRESA = :E AND C.NUMERONF = :N "
-                                        "AND C.CODFORNEC = :F"),
-                         {{"E", G.codEmpresa}, {"N", Numero}, {"F", CodFornec}});
+    const auto q = TConsultasReferenciasNFe(G.conexao).NotaEntrada(G.codEmpresa, Numero, CodFornec);
     const Ref ref(G, Ide);
     if (q->IsEmpty())
         return;
@@ -115,28 +102,19 @@ void refNotaEntrada(TGeracaoNFe& G, xmlNodePtr Ide, const QString& Numero, const
 // A coupon of the fiscal printer: refECF when its number is known.
 bool refECF(TGeracaoNFe& G, xmlNodePtr Ide, const QString& Pdv, const QString& Cupom)
 {
-    const auto q = abrir(G, QStringLiteral("SELECT CUPOM, PDV FROM ENCERRA WHERE CODEMPRESA = :E AND PDV = :P AND CUPOM = :C"),
-                         {{"E", G.codEmpresa}, {"P", Pdv}, {"C", Cupom}});
-    if (q->IsEmpty())
+    QString cupom, pdv;
+    if (!TEncerraDaoImpl(G.conexao).RetornaCupomPdv(G.codEmpresa, Pdv, Cupom, cupom, pdv))
         return false;
     const Ref ref(G, Ide);
-    const TItemNFe l{*q};
-    if (!l.texto("CUPOM").isEmpty())
-        ref.nota("refECF", {{"mod", QStringLiteral("2D")}, {"nECF", l.texto("PDV").mid(1, 3)}, {"nCOO", l.texto("CUPOM")}});
+    if (!cupom.isEmpty())
+        ref.nota("refECF", {{"mod", QStringLiteral("2D")}, {"nECF", pdv.mid(1, 3)}, {"nCOO", cupom}});
     return true;
 }
 
 // An outgoing invoice of the branch: its key, or its number as a model 1 invoice.
 void refNotaSaida(TGeracaoNFe& G, xmlNodePtr Ide, const QString& Numero, const QString& Serie)
 {
-    const auto q = abrir(G,
-                         QStringLiteral("SELECT COALESCE(E.CHAVEACESSO, C.CHAVEACESSO) AS CHAVE, N.DT_EMISSAO, L.ESTADO, "
-                                        "L.CGCCPF, L.PESSOA_FJ FROM NFSAIDC N INNER JOIN CLIENTE L ON L.CODCLIENTE = "
-                                        "N.CODCLIENTE LEFT JOIN COMPLNFE E ON E.CODEMPRESA = N.CODEMPRESA AND E.NUMNF = "
-                                        "N.NUMNF AND E.SERIE = N.SERIE LEFT JOIN COMPLNFCE C ON C.CODEMPRESA = N.CODEMPRESA "
-                                        "AND C.NUMNFCE = N.NUMNF AND C.SERIE = N.SERIE WHERE N.CODEMPRESA = :E "
-                                        "AND N.NUMNF = :N AND N.SERIE = :S"),
-                         {{"E", G.codEmpresa}, {"N", Numero}, {"S", Serie}});
+    const auto q = TConsultasReferenciasNFe(G.conexao).NotaSaida(G.codEmpresa, Numero, Serie);
     const Ref ref(G, Ide);
     if (q->IsEmpty())
         return;
@@ -160,49 +138,33 @@ void refNotaSaida(TGeracaoNFe& G, xmlNodePtr Ide, const QString& Numero, const Q
 }
 
 // The origin documents of a return order, in the database's order.
-std::unique_ptr<TSQLQuery> origensDevolucao(TGeracaoNFe& G)
+QList<TOrigemDevolucao> origensDevolucao(TGeracaoNFe& G)
 {
-    return abrir(G,
-                 QStringLiteral("SELECT DISTINCT CODEMPRESA, DOCTOORIGEM, COMPDOCTOORIGEM, TIPODOCTOORIGEM FROM "
-                                "PEDIDOIDEVOLUCAO WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-                 {{"E", G.campo("CODEMPRESA")}, {"T", G.campo("TIPOPEDIDO")}, {"P", G.campo("CODPEDIDO")}});
+    return TPedidoidevolucaoDao(G.conexao)
+        .RetornaOrigensPedido(G.campo("CODEMPRESA"), G.campo("TIPOPEDIDO"), G.campo("CODPEDIDO"));
 }
 
-void refOrigemSaida(TGeracaoNFe& G, xmlNodePtr Ide, const TItemNFe& Linha)
+void refOrigemSaida(TGeracaoNFe& G, xmlNodePtr Ide, const TOrigemDevolucao& Linha)
 {
-    const QString tipo = Linha.texto("TIPODOCTOORIGEM");
+    const QString tipo = Linha.TipoDoctoOrigem;
     if (tipo == QLatin1String("NC"))
-        refNotaSaida(G, Ide, FStrZero(Linha.texto("DOCTOORIGEM").right(6), 8),
-                     TFuncoes::ConverterSerieNF(Linha.texto("COMPDOCTOORIGEM").left(2), true));
+        refNotaSaida(G, Ide, FStrZero(Linha.DoctoOrigem.right(6), 8),
+                     TFuncoes::ConverterSerieNF(Linha.CompDoctoOrigem.left(2), true));
     else
-        refNotaSaida(G, Ide, Linha.texto("DOCTOORIGEM"), Linha.texto("COMPDOCTOORIGEM"));
-}
-
-// The access key of a SAT coupon of the branch chosen by the condition given.
-QString chaveCFeSAT(TGeracaoNFe& G, const QString& Condicao,
-                    std::initializer_list<std::pair<const char*, QString>> Params)
-{
-    const auto q = abrir(G, QStringLiteral("SELECT FIRST 1 S.CHAVEACESSO FROM COMPLCFESAT S WHERE ") + Condicao, Params);
-    return q->IsEmpty() ? QString() : TItemNFe{*q}.texto("CHAVEACESSO");
+        refNotaSaida(G, Ide, Linha.DoctoOrigem, Linha.CompDoctoOrigem);
 }
 
 void refDevolucaoVenda(TGeracaoNFe& G, xmlNodePtr Ide)
 {
-    const auto q = origensDevolucao(G);
-    for (; !q->Eof(); q->Next()) {
-        const TItemNFe l{*q};
-        const QString tipo = l.texto("TIPODOCTOORIGEM");
+    for (const TOrigemDevolucao& l : origensDevolucao(G)) {
+        const QString tipo = l.TipoDoctoOrigem;
         if (tipo == QLatin1String("NF") || tipo == QLatin1String("NC"))
             refOrigemSaida(G, Ide, l);
-        else if (tipo == QLatin1String("CF") && !refECF(G, Ide, l.texto("COMPDOCTOORIGEM"), l.texto("DOCTOORIGEM")))
+        else if (tipo == QLatin1String("CF") && !refECF(G, Ide, l.CompDoctoOrigem, l.DoctoOrigem))
             Ref(G, Ide);
         else if (tipo == QLatin1String("ST"))
-            if (const QString chave = chaveCFeSAT(G,
-                                                  QStringLiteral("S.CODEMPRESA = :E AND S.NUMEROSERIE = :S "
-                                                                 "AND S.NUMCUPOMSAT = :N"),
-                                                  {{"E", l.texto("CODEMPRESA")},
-                                                   {"S", l.texto("COMPDOCTOORIGEM")},
-                                                   {"N", l.texto("DOCTOORIGEM")}});
+            if (const QString chave =
+                    TComplcfesatDao(G.conexao).RetornaChavePorNumero(l.CodEmpresa, l.CompDoctoOrigem, l.DoctoOrigem);
                 !chave.isEmpty())
                 refNFe(G, Ide, chave);
     }
@@ -210,18 +172,16 @@ void refDevolucaoVenda(TGeracaoNFe& G, xmlNodePtr Ide)
 
 void refDevolucaoCompra(TGeracaoNFe& G, xmlNodePtr Ide, const QString& CodFornec)
 {
-    const auto q = origensDevolucao(G);
-    if (q->IsEmpty())
+    const QList<TOrigemDevolucao> origens = origensDevolucao(G);
+    if (origens.isEmpty())
         return;
-    if (TItemNFe{*q}.texto("TIPODOCTOORIGEM") == QLatin1String("NP")) {
-        refOrigemSaida(G, Ide, TItemNFe{*q});
+    if (origens.first().TipoDoctoOrigem == QLatin1String("NP")) {
+        refOrigemSaida(G, Ide, origens.first());
         return;
     }
-    for (; !q->Eof(); q->Next()) {
-        const TItemNFe l{*q};
-        const QString numero = l.texto("TIPODOCTOORIGEM") == QLatin1String("NC")
-                                   ? FStrZero(l.texto("DOCTOORIGEM").right(6), 8)
-                                   : l.texto("DOCTOORIGEM");
+    for (const TOrigemDevolucao& l : origens) {
+        const QString numero =
+            l.TipoDoctoOrigem == QLatin1String("NC") ? FStrZero(l.DoctoOrigem.right(6), 8) : l.DoctoOrigem;
         refNotaEntrada(G, Ide, numero, CodFornec, true);
     }
 }
@@ -240,8 +200,7 @@ bool operacaoDeTroca(TGeracaoNFe& G)
 
 QString fornecedorDoCliente(TGeracaoNFe& G)
 {
-    const auto q = abrir(G, QStringLiteral("SELECT CODFORNEC FROM CLIENTE WHERE CODCLIENTE = :C"), {{"C", G.campo("CODCLIENTE")}});
-    return q->IsEmpty() ? QString() : TItemNFe{*q}.texto("CODFORNEC");
+    return TClienteDao(G.conexao).RetornaCodFornecedor(G.campo("CODCLIENTE"));
 }
 
 }  // namespace referenciasNFeDetalhe
@@ -257,12 +216,9 @@ void TClassGerarXmlNfe::PGerarTagNFref(TGeracaoNFe& G, xmlNodePtr Ide, bool Reve
     if (G.restituicaoICMSST) {
         // Each return invoice's key once.
         QSet<QString> escritas;
-        const auto q = abrir(G,
-                             QStringLiteral("SELECT CHAVENFEDEVOLUCAO FROM RESTITUICAOICMSSTDEV WHERE CODEMPRESA = :E "
-                                            "AND NUMNF = :N AND SERIE = :S"),
-                             {{"E", G.codEmpresa}, {"N", G.numNF}, {"S", G.serie}});
-        for (; !q->Eof(); q->Next())
-            if (const QString chave = TItemNFe{*q}.texto("CHAVENFEDEVOLUCAO"); !chave.isEmpty() && !escritas.contains(chave)) {
+        for (const QString& chave :
+             TRestituicaoicmsstdevDAO(G.conexao).RetornaChavesDevolucao(G.codEmpresa, G.numNF, G.serie))
+            if (!chave.isEmpty() && !escritas.contains(chave)) {
                 escritas.insert(chave);
                 refNFe(G, Ide, chave);
             }
@@ -271,50 +227,37 @@ void TClassGerarXmlNfe::PGerarTagNFref(TGeracaoNFe& G, xmlNodePtr Ide, bool Reve
     if (G.ressarcimentoICMSST) {
         // The entry invoices of the refunded items: their keys, else their numbers.
         QSet<QString> escritas, notas;
-        const auto q = abrir(G,
-                             QStringLiteral("SELECT CHAVEACESSONFENT, DTEMISSAONFENT, NUMNFENTRADA, SERIENFENTRADA, "
-                                            "CODFORNECE FROM NFSAIDIRESSARCIMENTOST WHERE CODEMPRESA = :E AND NUMNF = :N "
-                                            "AND SERIE = :S"),
-                             {{"E", G.codEmpresa}, {"N", G.numNF}, {"S", G.serie}});
-        for (; !q->Eof(); q->Next())
-            if (const QString chave = TItemNFe{*q}.texto("CHAVEACESSONFENT"); !chave.isEmpty() && !escritas.contains(chave)) {
+        const QList<TEntradaRessarcimentoST> entradas =
+            TNfsaidiressarcimentostDao(G.conexao).RetornaEntradasNota(G.codEmpresa, G.numNF, G.serie);
+        for (const TEntradaRessarcimentoST& l : entradas)
+            if (const QString chave = l.ChaveAcessoNFEnt; !chave.isEmpty() && !escritas.contains(chave)) {
                 escritas.insert(chave);
                 refNFe(G, Ide, chave);
             }
-        for (q->First(); !q->Eof(); q->Next()) {
-            const TItemNFe l{*q};
-            const QString combinacao = G.codEmpresa + QLatin1Char('|') + l.texto("NUMNFENTRADA") + QLatin1Char('|')
-                                       + l.texto("CODFORNECE");
-            if (!l.texto("CHAVEACESSONFENT").isEmpty() || notas.contains(combinacao))
+        for (const TEntradaRessarcimentoST& l : entradas) {
+            const QString combinacao =
+                G.codEmpresa + QLatin1Char('|') + l.NumNFEntrada + QLatin1Char('|') + l.CodFornece;
+            if (!l.ChaveAcessoNFEnt.isEmpty() || notas.contains(combinacao))
                 continue;
             notas.insert(combinacao);
-            const auto e = abrir(G,
-                                 QStringLiteral("SELECT C.MODELO, F.ESTADO, F.CGCCPF FROM NFENTRC C INNER JOIN FORNECE F "
-                                                "ON F.CODFORNEC = C.CODFORNEC WHERE C.CODEMPRESA = :E AND C.CODFORNEC = :F "
-                                                "AND C.NUMERONF = :N"),
-                                 {{"E", G.codEmpresa}, {"F", l.texto("CODFORNECE")}, {"N", l.texto("NUMNFENTRADA")}});
+            const auto e =
+                TConsultasReferenciasNFe(G.conexao).ModeloNotaEntrada(G.codEmpresa, l.CodFornece, l.NumNFEntrada);
             if (e->IsEmpty())
                 continue;
             const TItemNFe entrada{*e};
             Ref(G, Ide).nota("refNF", {{"cUF", QString::number(FRetornaCodigoUF(entrada.texto("ESTADO")))},
-                                       {"AAMM", anoMes(l, "DTEMISSAONFENT")},
+                                       {"AAMM", anoMes(l.DtEmissaoNFEnt)},
                                        {"CNPJ", entrada.texto("CGCCPF")},
                                        {"mod", entrada.texto("MODELO")},
-                                       {"serie", l.texto("SERIENFENTRADA")},
-                                       {"nNF", l.texto("NUMNFENTRADA")}});
+                                       {"serie", l.SerieNFEntrada},
+                                       {"nNF", l.NumNFEntrada}});
         }
         return;
     }
     if (!G.numNFOrigCompl.isEmpty() && G.finNFe != QLatin1String("4")) {
-        QString chave = chaveDe(G,
-                                QStringLiteral("SELECT CHAVEACESSO FROM COMPLNFE WHERE CODEMPRESA = :CODEMPRESA "
-                                               "AND NUMNF = :NUMERO AND SERIE = :SERIE"),
-                                G.numNFOrigCompl, G.serieNFOrigem);
+        QString chave = TComplnfeDao(G.conexao).RetornaChaveAcesso(G.codEmpresa, G.numNFOrigCompl, G.serieNFOrigem);
         if (chave.isEmpty())
-            chave = chaveDe(G,
-                            QStringLiteral("SELECT CHAVEACESSO FROM COMPLNFCE WHERE CODEMPRESA = :CODEMPRESA "
-                                           "AND NUMNFCE = :NUMERO AND SERIE = :SERIE"),
-                            G.numNFOrigCompl, G.serieNFOrigem);
+            chave = TComplnfceDao(G.conexao).RetornaChaveAcesso(G.codEmpresa, G.numNFOrigCompl, G.serieNFOrigem);
         refNFe(G, Ide, chave);
         return;
     }
@@ -326,11 +269,7 @@ void TClassGerarXmlNfe::PGerarTagNFref(TGeracaoNFe& G, xmlNodePtr Ide, bool Reve
         const QString cfop = G.campo("NOP").left(4);
         if (cfop == QLatin1String("5929") || cfop == QLatin1String("6929")) {
             // The coupons the invoice covers.
-            const auto q = abrir(G,
-                                 QStringLiteral("SELECT CODEMPRESA, TIPOPEDIDO, CODPEDIDO FROM NFEPEDI WHERE CODEMPRESA = :E "
-                                                "AND NUMNF = :N AND SERIE = :S UNION SELECT CODEMPRESA, TIPOPEDIDO, CODPEDIDO "
-                                                "FROM NFECUPOM WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
-                                 {{"E", G.codEmpresa}, {"N", G.numNF}, {"S", G.serie}});
+            const auto q = TConsultasReferenciasNFe(G.conexao).PedidosECuponsNota(G.codEmpresa, G.numNF, G.serie);
             for (; !q->Eof(); q->Next()) {
                 const TItemNFe l{*q};
                 if (l.texto("TIPOPEDIDO") != QLatin1String("56"))
@@ -338,37 +277,26 @@ void TClassGerarXmlNfe::PGerarTagNFref(TGeracaoNFe& G, xmlNodePtr Ide, bool Reve
                 const QString pedido = l.texto("CODPEDIDO");
                 if (refECF(G, Ide, FStrZero(pedido.left(2), 4), pedido.mid(2, 6)))
                     continue;
-                const QString chaveSAT = chaveCFeSAT(G, QStringLiteral("S.CODEMPRESA = :E AND S.NUMCUPOMINTERNO = :P"),
-                                                     {{"E", l.texto("CODEMPRESA")}, {"P", pedido}});
+                const QString chaveSAT =
+                    TComplcfesatDao(G.conexao).RetornaChavePorCupomInterno(l.texto("CODEMPRESA"), pedido);
                 if (!chaveSAT.isEmpty()) {
                     Ref(G, Ide).chave(chaveSAT);
                     continue;
                 }
-                const QString chave = chaveDe(G,
-                                              QStringLiteral("SELECT CHAVEACESSO FROM COMPLNFCE WHERE CODEMPRESA = "
-                                                             ":CODEMPRESA AND NUMNFCE = :NUMERO AND SERIE = :SERIE"),
-                                              FStrZero(pedido.mid(2), 8), pedido.left(2));
+                const QString chave = TComplnfceDao(G.conexao)
+                                          .RetornaChaveAcesso(G.codEmpresa, FStrZero(pedido.mid(2), 8), pedido.left(2));
                 const Ref ref(G, Ide);
                 if (!chave.isEmpty())
                     ref.chave(chave);
             }
         } else if (op.GetOperacaoexportacao().trimmed().toInt() == 3) {
-            const auto q = abrir(G,
-                                 QStringLiteral("SELECT DISTINCT CHAVENFEORIGEM FROM COMPLNFEI WHERE CODEMPRESA = :E "
-                                                "AND NUMNF = :N AND SERIE = :S"),
-                                 {{"E", G.codEmpresa}, {"N", G.numNF}, {"S", G.serie}});
-            for (; !q->Eof(); q->Next())
-                if (const QString chave = TItemNFe{*q}.texto("CHAVENFEORIGEM"); !chave.isEmpty())
+            for (const QString& chave : TComplnfeiDao(G.conexao).RetornaChavesOrigem(G.codEmpresa, G.numNF, G.serie))
+                if (!chave.isEmpty())
                     refNFe(G, Ide, chave);
         } else if (op.GetContranotaprodutor().trimmed() == QLatin1String("S")) {
-            const auto q = abrir(G,
-                                 QStringLiteral("SELECT P.NUMNFPRODUTOR, P.SERIENFPRODUTOR, COALESCE(P.MODELONFPRODUTOR, "
-                                                "' 0 ') AS MODELONFPRODUTOR, P.DTEMISSAONFPRODUTOR, L.ESTADO, L.CGCCPF, "
-                                                "L.PESSOA_FJ, L.INSCEST FROM CONTRANOTAPRODUTOR P INNER JOIN CLIENTE L ON "
-                                                "L.CODCLIENTE = :C WHERE P.CODEMPRESA = :E AND P.TIPOPEDIDO = :T "
-                                                "AND P.CODPEDIDO = :P"),
-                                 {{"C", G.campo("CODCLIENTE")}, {"E", G.campo("CODEMPRESA")}, {"T", G.campo("TIPOPEDIDO")},
-                                  {"P", G.campo("CODPEDIDO")}});
+            const auto q = TConsultasReferenciasNFe(G.conexao)
+                               .ContraNotaProdutor(G.campo("CODCLIENTE"), G.campo("CODEMPRESA"), G.campo("TIPOPEDIDO"),
+                                                   G.campo("CODPEDIDO"));
             if (!q->IsEmpty()) {
                 const TItemNFe l{*q};
                 const QString ie = l.texto("INSCEST");
@@ -380,12 +308,9 @@ void TClassGerarXmlNfe::PGerarTagNFref(TGeracaoNFe& G, xmlNodePtr Ide, bool Reve
                                             {"serie", l.texto("SERIENFPRODUTOR")},
                                             {"nNF", l.texto("NUMNFPRODUTOR")}});
                 // The CT-e that carried the producer's invoice.
-                const auto cte = abrir(G,
-                                       QStringLiteral("SELECT FIRST 1 CHAVEACESSO FROM CHAVENFEVINCULADACTE_NFENTRCMAT "
-                                                      "WHERE CODEMPRESA = :E AND CODFORNEC = :F AND NUMERONF = :N"),
-                                       {{"E", G.codEmpresa}, {"F", fornecedorDoCliente(G)}, {"N", G.numNF}});
-                if (!cte->IsEmpty())
-                    if (const QString chave = TItemNFe{*cte}.texto("CHAVEACESSO"); !chave.isEmpty()) {
+                if (const QString chave = TChavenfevinculadacteNfentrcmatDao(G.conexao)
+                                              .RetornaChaveCTe(G.codEmpresa, fornecedorDoCliente(G), G.numNF);
+                    !chave.isEmpty()) {
                         xmlNodePtr ref = FCriarElemento(G.documento, QStringLiteral("NFref"));
                         PAdicionarTag(G.documento, ref, QStringLiteral("refCTe"), chave, true, true);
                         PAdicionarNo(Ide, ref);
@@ -405,12 +330,7 @@ void TClassGerarXmlNfe::PGerarTagNFref(TGeracaoNFe& G, xmlNodePtr Ide, bool Reve
     } else if (tipoDevolucao == QLatin1String("01")) {
         refNotaEntrada(G, Ide, codDevolucao, fornecedorDoCliente(G), true);
     } else if (tipoDevolucao == QLatin1String("51")) {
-        const auto q = abrir(G,
-                             QStringLiteral("SELECT E.CHAVEACESSO, N.NUMNF, N.SERIE FROM NFSAIDC N LEFT JOIN COMPLNFE E "
-                                            "ON E.CODEMPRESA = N.CODEMPRESA AND E.NUMNF = N.NUMNF AND E.SERIE = N.SERIE "
-                                            "WHERE N.CODEMPRESA = :E AND N.TIPOPEDIDO = :T AND N.CODPEDIDO = :P "
-                                            "ORDER BY E.CHAVEACESSO DESC NULLS LAST"),
-                             {{"E", G.codEmpresa}, {"T", tipoDevolucao}, {"P", codDevolucao}});
+        const auto q = TConsultasReferenciasNFe(G.conexao).NotasDoPedido(G.codEmpresa, tipoDevolucao, codDevolucao);
         const Ref ref(G, Ide);
         if (!q->IsEmpty()) {
             const TItemNFe l{*q};
@@ -427,21 +347,12 @@ void TClassGerarXmlNfe::PGerarTagNFref(TGeracaoNFe& G, xmlNodePtr Ide, bool Reve
         }
     } else if (tipoDevolucao == QLatin1String("56")) {
         if (!refECF(G, Ide, FStrZero(codDevolucao.left(2), 4), FStrZero(codDevolucao.mid(2, 6), 6))) {
-            const auto q = abrir(G,
-                                 QStringLiteral("SELECT C.CHAVEACESSO FROM NFSAIDC N INNER JOIN COMPLNFCE C ON C.CODEMPRESA "
-                                                "= N.CODEMPRESA AND C.NUMNFCE = N.NUMNF AND C.SERIE = N.SERIE WHERE "
-                                                "N.CODEMPRESA = :E AND N.TIPOPEDIDO = '56' AND N.CODPEDIDO = :P "
-                                                "ORDER BY C.CHAVEACESSO DESC"),
-                                 {{"E", G.codEmpresa}, {"P", codDevolucao}});
+            const auto q = TConsultasReferenciasNFe(G.conexao).ChavesNFCeDoCupom(G.codEmpresa, codDevolucao);
             const Ref ref(G, Ide);
             if (!q->IsEmpty()) {
                 ref.chave(TItemNFe{*q}.texto("CHAVEACESSO"));
-            } else if (const QString chave = chaveCFeSAT(
-                           G,
-                           QStringLiteral("EXISTS (SELECT 1 FROM CFESATC C WHERE C.CODEMPRESA = S.CODEMPRESA "
-                                          "AND C.NUMEROSERIE = S.NUMEROSERIE AND C.NUMCUPOMINTERNO = S.NUMCUPOMINTERNO "
-                                          "AND C.CODEMPRESA = :E AND C.TIPOPEDIDO = '56' AND C.CODPEDIDO = :P)"),
-                           {{"E", G.codEmpresa}, {"P", codDevolucao}});
+            } else if (const QString chave =
+                           TConsultasReferenciasNFe(G.conexao).ChaveCFeSATDoCupom(G.codEmpresa, codDevolucao);
                        !chave.isEmpty()) {
                 // Into the group already opened: an empty one would fail the schema.
                 ref.chave(chave);

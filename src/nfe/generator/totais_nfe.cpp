@@ -2,13 +2,14 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/texto/arredondamento.h"
+#include "model/fiscal/notas/nfsaidi_dao.h"
 #include "nfe/generator/geracao_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 #include <libxml/tree.h>
 
@@ -18,14 +19,7 @@ double TClassGerarXmlNfe::FTotalIcmsDesonerado(TSQLConnection* Conexao, const QS
                                                const QString& NumNF, const QString& Serie)
 {
     try {
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("SELECT SUM(VLRICMSDESONERADO) FROM NFSAIDI WHERE CODEMPRESA = :CODEMPRESA "
-                                  "AND NUMNF = :NUMNF AND SERIE = :SERIE AND ICMSDESONERADO = 1");
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("NUMNF")).SetAsString(NumNF);
-        q.ParamByName(QStringLiteral("SERIE")).SetAsString(Serie);
-        q.Open();
-        return q.IsEmpty() || q.Fields(0).IsNull() ? 0.0 : q.Fields(0).AsFloat();
+        return TNfsaidiDao(Conexao).RetornaSomaIcmsDesonerado(CodEmpresa, NumNF, Serie);
     } catch (const std::exception& e) {
         throw Exception(MensagemDe(e) + QStringLiteral("\r") + QString::fromLatin1(typeid(e).name()));
     }

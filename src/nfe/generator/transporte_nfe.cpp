@@ -1,33 +1,28 @@
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/texto/preenchimento.h"
 #include "model/fiscal/complementos/complnf_dao.h"
 #include "model/fiscal/notas/transpnf.h"
+#include "model/pedidos/parceiros/cliente_dao.h"
 #include "model/pedidos/parceiros/transpt.h"
 #include "model/pedidos/parceiros/transpt_dao.h"
+#include "model/pedidos/parceiros/veiculos_dao.h"
+#include "nfe/generator/consultas_geracao_nfe.h"
 #include "nfe/generator/geracao_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
-#include "refdata/cidades.h"
-#include "refdata/cidades_dao.h"
-#include "refdata/filiais.h"
+#include "refdata/localidades/cidades.h"
+#include "refdata/localidades/cidades_dao.h"
+#include "refdata/filiais/filiais.h"
 
 #include <libxml/tree.h>
 
 namespace transporteNFeDetalhe {
 
-QString valorVeiculo(TSQLConnection* Conexao, const QString& Sql, const QString& Placa)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << Sql;
-    q.ParamByName(QStringLiteral("PLACA")).SetAsString(Placa);
-    q.Open();
-    return q.IsEmpty() ? QString() : q.Fields(0).AsString();
-}
 
 QString municipioDe(TGeracaoNFe& G, const QString& CodCidade)
 {
@@ -39,18 +34,12 @@ QString municipioDe(TGeracaoNFe& G, const QString& CodCidade)
 
 QString TClassGerarXmlNfe::FUFPlacaVeiculo(TSQLConnection* Conexao, const QString& Placa)
 {
-    return transporteNFeDetalhe::valorVeiculo(
-               Conexao,
-               QStringLiteral("SELECT CIDADES.ESTADO FROM VEICULOS INNER JOIN CIDADES ON CIDADES.CODCIDADE = "
-                              "VEICULOS.CODCIDADE WHERE VEICULOS.PLACA = :PLACA"),
-               Placa)
-        .trimmed();
+    return TConsultasGeracaoNFe(Conexao).UFPlacaVeiculo(Placa).trimmed();
 }
 
 QString TClassGerarXmlNfe::FRetornaRNTC(TSQLConnection* Conexao, const QString& Placa)
 {
-    const QString rntc = transporteNFeDetalhe::valorVeiculo(
-        Conexao, QStringLiteral("SELECT RNTC FROM VEICULOS WHERE PLACA = :PLACA"), Placa);
+    const QString rntc = TVeiculosDao(Conexao).RetornaRNTC(Placa);
     QString limpo = rntc;
     limpo.remove(QLatin1Char('-')).remove(QLatin1Char('/'));
     return limpo.trimmed().isEmpty() ? QString() : rntc;
@@ -72,15 +61,7 @@ bool TClassGerarXmlNfe::FGeraVeiculoTransporte(TGeracaoNFe& G)
     if (digito == 1 || digito == 5) {
         const QString estados =
             parametros->RetornaParaDiv(QStringLiteral("UF_GERAVEICULOTRANSPORTE"))->GetCampoString();
-        QString codCidadeCliente;
-        {
-            TSQLQuery q(G.conexao);
-            q.SQL() << QStringLiteral("SELECT CODCIDADE FROM CLIENTE WHERE CODCLIENTE = :CODCLIENTE");
-            q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(G.campo("CODCLIENTE"));
-            q.Open();
-            if (!q.IsEmpty())
-                codCidadeCliente = q.Fields(0).AsString();
-        }
+        const QString codCidadeCliente = TClienteDao(G.conexao).RetornaCodCidade(G.campo("CODCLIENTE"));
         const QString municipioCliente = transporteNFeDetalhe::municipioDe(G, codCidadeCliente);
         const QString municipioFilial = transporteNFeDetalhe::municipioDe(G, G.filialLogada->GetCodcidade());
         if (!G.ufFilialLogada.isEmpty() && estados.contains(G.ufFilialLogada) && municipioCliente != municipioFilial

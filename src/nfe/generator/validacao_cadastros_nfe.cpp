@@ -6,7 +6,7 @@
 #include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "model/pedidos/parceiros/cliente_dao.h"
 #include "nfe/generator/gerar_xml_nfe.h"
-#include "refdata/cidades_dao.h"
+#include "refdata/localidades/cidades_dao.h"
 
 namespace validacaoCadastrosDetalhe {
 

@@ -2,10 +2,10 @@
 
 #include "nfe/exchange/contingencia_nfe.h"
 
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/log/log.h"
+#include "model/fiscal/emissao/mensagemnfe_dao.h"
 #include "nfe/exchange/retorno_certificado_a3.h"
 #include "nfe/exchange/troca_interna_nfe.h"
 #include "nfe/exchange/troca_nfe.h"
@@ -49,17 +49,10 @@ struct TRegistroCancelamento {
 
 bool TEnvioNFeBO::FMensagemAmigavel(TSQLConnection* Conexao, const QString& Texto)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT MENSAGEMAMIGAVEL FROM MENSAGENSNFE");
-    q.Open();
-    bool achou = false;
-    for (; !q.Eof() && !achou; q.Next()) {
-        const auto& campo = q.FieldByName(QStringLiteral("MENSAGEMAMIGAVEL"));
-        if (!campo.IsNull() && !campo.AsString().isEmpty() && Texto.contains(campo.AsString()))
-            achou = true;
-    }
-    q.Close();
-    return achou;
+    for (const QString& amigavel : TMensagemnfeDao(Conexao).RetornaMensagensAmigaveis())
+        if (!amigavel.isEmpty() && Texto.contains(amigavel))
+            return true;
+    return false;
 }
 
 namespace {

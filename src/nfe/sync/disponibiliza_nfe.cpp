@@ -2,9 +2,11 @@
 
 #include "core/conexao/transacoes.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
+#include "model/fiscal/complementos/complnfce_dao.h"
+#include "model/fiscal/complementos/complnfe_dao.h"
+#include "model/fiscal/complementos/lote_nfse_dao.h"
 
 namespace {
 
@@ -156,34 +158,22 @@ void TClassDisponibilizaNFeWSQVD::AdicionaFilaSincronizacao(TDadosNFe& Dados, bo
         const QString coluna =
             Dados.TipoSincNFe == tsEMISSAO ? QStringLiteral("SINCEMISSAO") : QStringLiteral("SINCCANCELAMENTO");
         const QString serie2 = TFuncoes::PreencherZerosEsquerda(Dados.GetSerie(), 2);
-        QString sql;
-        QString serie = serie2;
+        // The row as stored: the series padded (NF-e, NFC-e) or not (NFS-e).
         switch (Dados.TipoNFe) {
         case tpNFe:
-            sql = QStringLiteral("UPDATE COMPLNFE SET %1 = 1 WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF "
-                                 "AND SERIE IN (:PSERIE, :PSERIE2)");
+            TComplnfeDao(conexao).MarcaSincronizacao(Dados.GetCodEmpresa(), Dados.GetNumNF(), serie2, Dados.GetSerie(),
+                                                     coluna);
             break;
         case tpNFCe:
-            sql = QStringLiteral("UPDATE COMPLNFCE SET %1 = 1 WHERE CODEMPRESA = :PCODEMPRESA AND NUMNFCE = :PNUMNF "
-                                 "AND SERIE IN (:PSERIE, :PSERIE2)");
+            TComplnfceDao(conexao).MarcaSincronizacao(Dados.GetCodEmpresa(), Dados.GetNumNF(), serie2,
+                                                      Dados.GetSerie(), coluna);
             break;
         case tpNFSe:
-            sql = QStringLiteral("UPDATE LOTENFSE SET %1 = 1 WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF "
-                                 "AND SERIENF IN (:PSERIE, :PSERIE2)");
-            serie = Dados.GetSerie();
+            TLoteNfseDao(conexao).MarcaSincronizacao(Dados.GetCodEmpresa(), Dados.GetNumNF(), Dados.GetSerie(),
+                                                     Dados.GetSerie(), coluna);
             break;
         case tpNulo:
             break;
-        }
-        if (!sql.isEmpty()) {
-            TSQLQuery q(conexao_);
-            q.SQL() << sql.arg(coluna);
-            q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(Dados.GetCodEmpresa());
-            q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(Dados.GetNumNF());
-            // The row as stored: the series padded (NF-e, NFC-e) or not (NFS-e).
-            q.ParamByName(QStringLiteral("PSERIE")).SetAsString(serie);
-            q.ParamByName(QStringLiteral("PSERIE2")).SetAsString(Dados.GetSerie());
-            q.ExecSQL();
         }
         if (TransacaoPropria)
             PConfirmaTransacao(conexao, 1);

@@ -3,9 +3,12 @@
 #include "core/conexao/conexao.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/log/log.h"
+#include "model/fiscal/complementos/complnfce_dao.h"
+#include "model/fiscal/complementos/complnfe_dao.h"
+#include "model/fiscal/complementos/lote_nfse_dao.h"
+#include "nfe/sync/consultas_sincronizacao_nfe.h"
 #include "nfe/sync/disponibiliza_nfe.h"
 #include "nfe/sync/recepcao_nf_api.h"
 #include "params/faturamento/paranfce.h"
@@ -32,40 +35,11 @@ struct TTipoSinc {
     TTipoNFe tipo;
     const char* nome;      // in the error texts
     const char* descricao; // "NF-e" / "NFS-e" in the recording failure
-    const char* tabela;
-    const char* colunaNumero;
-    const char* colunaSerie;
 };
 
-const TTipoSinc kNFe{tpNFe, "NFe", "NF-e", "COMPLNFE", "NUMNF", "SERIE"};
-const TTipoSinc kNFSe{tpNFSe, "NFSe", "NFS-e", "LOTENFSE", "NUMNF", "SERIENF"};
-const TTipoSinc kNFCe{tpNFCe, "NFCe", "NF-e", "COMPLNFCE", "NUMNFCE", "SERIE"};
-
-QString consultaPendentes(const TTipoSinc& T)
-{
-    const QString situacao =
-        QStringLiteral("(COALESCE(X.SINCEMISSAO, 0) IN (1, 3) OR %1 COALESCE(X.SINCCANCELAMENTO, 0) IN (1, 3))");
-    if (T.tipo == tpNFSe)
-        return QStringLiteral("SELECT FIRST 250 X.CODEMPRESA, X.NUMNF, X.SERIENF, N.DT_EMISSAO, X.NUMERONFSE, "
-                              "X.CODIGOVERIFICACAO, X.NFSEGERADA, X.CANCELXML, X.SINCEMISSAO, X.SINCCANCELAMENTO, "
-                              "X.TIPOAMBIENTE, F.CGC FROM LOTENFSE X JOIN FILIAIS F ON F.CODEMPRESA = X.CODEMPRESA "
-                              "JOIN NFSAIDC N ON N.CODEMPRESA = X.CODEMPRESA AND N.NUMNF = X.NUMNF AND N.SERIE = "
-                              "X.SERIENF WHERE X.CODEMPRESA = :PCODEMPRESA AND X.STATUS IN (5, 6) AND ")
-               + situacao.arg(QString()) + QStringLiteral(" AND X.SERIENF <> 'U' ORDER BY N.DT_EMISSAO DESC");
-    const bool nfe = T.tipo == tpNFe;
-    const QString numero = QString::fromLatin1(T.colunaNumero);
-    return QStringLiteral("SELECT FIRST 250 X.CODEMPRESA, X.%1, X.SERIE, N.DT_EMISSAO, X.CHAVEACESSO, "
-                          "X.PROTNFEASSINADAXML, X.CANCELASSINADAXML, X.SINCEMISSAO, X.SINCCANCELAMENTO, "
-                          "X.TIPOAMBIENTE, F.CGC FROM %2 X JOIN FILIAIS F ON F.CODEMPRESA = X.CODEMPRESA "
-                          "JOIN NFSAIDC N ON N.CODEMPRESA = X.CODEMPRESA AND N.NUMNF = X.%1 "
-                          "AND (N.SERIE = X.SERIE OR LPAD(N.SERIE, 2, '0') = X.SERIE) "
-                          "WHERE X.CODEMPRESA = :PCODEMPRESA AND ")
-               .arg(numero, QString::fromLatin1(T.tabela))
-           + situacao.arg(QStringLiteral("COALESCE(X.MOTIVOCANC, '') <> '' AND"))
-           + (nfe ? QStringLiteral(" AND X.PROTOCOLO IS NOT NULL") : QString())
-           + QStringLiteral(" AND X.SERIE <> 'U' ORDER BY ")
-           + (nfe ? QStringLiteral("N.DT_EMISSAO DESC") : QStringLiteral("X.CHAVEACESSO DESC"));
-}
+const TTipoSinc kNFe{tpNFe, "NFe", "NF-e"};
+const TTipoSinc kNFSe{tpNFSe, "NFSe", "NFS-e"};
+const TTipoSinc kNFCe{tpNFCe, "NFCe", "NF-e"};
 
 // The kind's address, switch and log switch; false when the branch has no
 // settings row for it.
@@ -103,19 +77,15 @@ void gravarSituacao(TSQLConnection* Conexao, const TTipoSinc& T, const QString& 
     try {
         if (propria)
             Conexao->StartTransaction(desc);
-        TSQLQuery q(Conexao);
         const QString coluna =
             TipoSinc == tsEMISSAO ? QStringLiteral("SINCEMISSAO") : QStringLiteral("SINCCANCELAMENTO");
-        q.SQL() << QStringLiteral("UPDATE %1 SET %2 = :PSITUACAO, SINCERRO = :PERRO WHERE CODEMPRESA = :PCODEMPRESA "
-                                  "AND %3 = :PNUMNF AND %4 = :PSERIE")
-                       .arg(QString::fromLatin1(T.tabela), coluna, QString::fromLatin1(T.colunaNumero),
-                            QString::fromLatin1(T.colunaSerie));
-        q.ParamByName(QStringLiteral("PSITUACAO")).SetAsInteger(Situacao);
-        q.ParamByName(QStringLiteral("PERRO")).SetAsString(Erro.left(100));
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
-        q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
-        q.ExecSQL();
+        const QString erro = Erro.left(100);
+        if (T.tipo == tpNFe)
+            TComplnfeDao(Conexao).GravaSituacaoSincronizacao(CodEmpresa, NumNF, Serie, coluna, Situacao, erro);
+        else if (T.tipo == tpNFCe)
+            TComplnfceDao(Conexao).GravaSituacaoSincronizacao(CodEmpresa, NumNF, Serie, coluna, Situacao, erro);
+        else
+            TLoteNfseDao(Conexao).GravaSituacaoSincronizacao(CodEmpresa, NumNF, Serie, coluna, Situacao, erro);
         if (propria)
             Conexao->Commit(desc);
     } catch (const std::exception& e) {
@@ -163,36 +133,16 @@ void enviarDocumento(const TTipoSinc& T, const QString& Endereco, const QString&
 
 void sincronizarTipo(TSQLConnection* Conexao, const TTipoSinc& T, const QString& CodEmpresa, const QDate& DataMov)
 {
-    TSQLQuery q(Conexao);
+    QList<TPendenteSincronizacao> linhas;
     try {
-        q.SQL() << consultaPendentes(T);
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-        q.Open();
+        linhas = TConsultasSincronizacaoNFe(Conexao).Pendentes(T.tipo, CodEmpresa);
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Erro ao buscar %1. Motivo: ").arg(QLatin1String(T.nome)) + MensagemDe(e));
     }
     // The rows are read before anything is recorded: each record commits,
     // which would end the open cursor.
-    struct TLinha {
-        QString codEmpresa, numero, serie, cgc, ambiente, numeroNFSe, chave, xml, xmlCancelamento;
-        QDate emissao;
-        bool emissaoPendente, cancelamentoPendente;
-    };
-    const auto texto = [&](const char* Coluna) { return q.FieldByName(QString::fromLatin1(Coluna)).AsString(); };
-    const auto pendente = [&](const char* Coluna) {
-        const int s = q.FieldByName(QString::fromLatin1(Coluna)).AsInteger();
-        return s == ssPendente || s == ssFalha;
-    };
+    const auto pendente = [](int Situacao) { return Situacao == ssPendente || Situacao == ssFalha; };
     const bool nfse = T.tipo == tpNFSe;
-    QList<TLinha> linhas;
-    for (; !q.Eof(); q.Next())
-        linhas.append({texto("CODEMPRESA"), texto(T.colunaNumero).trimmed(), texto(T.colunaSerie).trimmed(),
-                       texto("CGC"), texto("TIPOAMBIENTE").trimmed(), nfse ? texto("NUMERONFSE") : QString(),
-                       texto(nfse ? "CODIGOVERIFICACAO" : "CHAVEACESSO"), texto(nfse ? "NFSEGERADA" : "PROTNFEASSINADAXML"),
-                       texto(nfse ? "CANCELXML" : "CANCELASSINADAXML"),
-                       q.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime().date(), pendente("SINCEMISSAO"),
-                       pendente("SINCCANCELAMENTO")});
-    q.Close();
     if (linhas.isEmpty())
         return;
     logSinc(QStringLiteral("Notas pendentes de sincronização encontradas."));
@@ -200,27 +150,27 @@ void sincronizarTipo(TSQLConnection* Conexao, const TTipoSinc& T, const QString&
     bool sincroniza = false;
     if (!requisitos(Conexao, T, CodEmpresa, endereco, sincroniza, log) || !sincroniza)
         return;
-    for (const TLinha& l : linhas) {
+    for (const TPendenteSincronizacao& l : linhas) {
         for (const TTipoSincNFe tipoSinc : {tsEMISSAO, tsCANCELAMENTO}) {
-            if (!(tipoSinc == tsEMISSAO ? l.emissaoPendente : l.cancelamentoPendente))
+            if (!pendente(tipoSinc == tsEMISSAO ? l.SincEmissao : l.SincCancelamento))
                 continue;
             TDadosNFe d;
             d.TipoNFe = T.tipo;
             d.TipoSincNFe = tipoSinc;
             try {
                 TLoginSinc login;
-                login.SetCNPJ(l.cgc);
+                login.SetCNPJ(l.Cgc);
                 login.SetDataMov(DataMov);
-                d.TipoAmbiente = l.ambiente == QLatin1String("1") ? taPRODUCAO : taHOMOLOGACAO;
-                d.SetCodEmpresa(l.codEmpresa);
-                d.SetNumNF(l.numero);
-                d.SetSerie(T.tipo == tpNFe ? l.serie.rightJustified(2, QLatin1Char('0')) : l.serie);
-                d.SetDataEmissao(l.emissao);
+                d.TipoAmbiente = l.Ambiente == QLatin1String("1") ? taPRODUCAO : taHOMOLOGACAO;
+                d.SetCodEmpresa(l.CodEmpresa);
+                d.SetNumNF(l.Numero);
+                d.SetSerie(T.tipo == tpNFe ? l.Serie.rightJustified(2, QLatin1Char('0')) : l.Serie);
+                d.SetDataEmissao(l.Emissao);
                 if (nfse)
-                    d.SetNumeroNFSe(l.numeroNFSe);
-                d.SetChave(l.chave);
-                d.SetXML(l.xml);
-                d.XML_CANCELAMENTO = l.xmlCancelamento;
+                    d.SetNumeroNFSe(l.NumeroNFSe);
+                d.SetChave(l.Chave);
+                d.SetXML(l.Xml);
+                d.XML_CANCELAMENTO = l.XmlCancelamento;
                 if (d.GetXML().trimmed().isEmpty())
                     throw Exception(QStringLiteral("Falta XML assinado com protocolo de autorização."));
                 if (tipoSinc == tsCANCELAMENTO && d.XML_CANCELAMENTO.trimmed().isEmpty())
@@ -230,11 +180,11 @@ void sincronizarTipo(TSQLConnection* Conexao, const TTipoSinc& T, const QString&
                 const QString motivo = MensagemDe(e);
                 GetLog()->Erro("TThreadTransmissaoNFeWSQVD",
                                QStringLiteral("Erro encontrado durante sincronização da %1 ").arg(QLatin1String(T.nome))
-                                   + l.numero + QStringLiteral(": ") + motivo);
-                gravarSituacao(Conexao, T, l.codEmpresa, l.numero, l.serie, tipoSinc, ssFalha, motivo);
+                                   + l.Numero + QStringLiteral(": ") + motivo);
+                gravarSituacao(Conexao, T, l.CodEmpresa, l.Numero, l.Serie, tipoSinc, ssFalha, motivo);
                 continue;
             }
-            gravarSituacao(Conexao, T, l.codEmpresa, l.numero, l.serie, tipoSinc, ssSincronizada, QString());
+            gravarSituacao(Conexao, T, l.CodEmpresa, l.Numero, l.Serie, tipoSinc, ssSincronizada, QString());
         }
     }
 }
@@ -278,12 +228,8 @@ void TThreadTransmissaoNFeWSQVD::IniciarSincronizacao(const QString& CodEmpresa,
         return;
     auto conexao = TConexao::get()->CriarConexao();
     for (const TTipoSinc* t : {&kNFe, &kNFCe, &kNFSe}) {
-        TSQLQuery q(conexao.get());
         try {
-            q.SQL() << consultaPendentes(*t);
-            q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-            q.Open();
-            q.Close();
+            TConsultasSincronizacaoNFe(conexao.get()).ConferePendentes(t->tipo, CodEmpresa);
         } catch (const std::exception& e) {
             throw Exception(QStringLiteral("Erro ao buscar %1. Motivo: ").arg(QLatin1String(t->nome)) + MensagemDe(e));
         }

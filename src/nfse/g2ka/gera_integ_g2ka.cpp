@@ -1,5 +1,7 @@
 #include "nfse/g2ka/gera_integ_g2ka.h"
 
+#include "nfse/g2ka/consultas_g2ka.h"
+
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -463,13 +465,7 @@ void TGeraIntegG2KA::GeraGrupoL(const TObjRPS& RPS)
 
 bool TGeraIntegG2KA::TomadorNoMunicipio(const TObjRPS& RPS)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT CIDADES.CODMUNICIPIO FROM FILIAIS JOIN CIDADES ON CIDADES.CODCIDADE = "
-                              "FILIAIS.CODCIDADE WHERE FILIAIS.CODEMPRESA = :PCodEmpresa");
-    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(codEmpresa_);
-    q.Open();
-    const QString municipio = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("CODMUNICIPIO")).AsString();
-    q.Close();
+    const QString municipio = TConsultasG2KA::MunicipioDaFilial(conexao_, codEmpresa_);
     return municipio == RPS.GetCodigoMunicipioTomador();
 }
 
@@ -593,35 +589,16 @@ void TGeraIntegG2KA::GeraGrupoY(const TObjRPS& RPS)
 void TGeraIntegG2KA::PreencheCancelamento(TCancelarG2KA& Registro, const QString& Motivo, const QString& NumNF,
                                           const QString& Serie, const QString& NumeroNFSe)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
-        "SELECT CIDADES.CODMUNICIPIO, FILIAIS.CGC, LOTENFSE.CODIGOVERIFICACAO, NFSAIDC.DT_EMISSAO, "
-        "LOTENFSE.SERIERPS, LOTENFSE.NUMERORPS FROM NFSAIDC "
-        "JOIN LOTENFSE ON LOTENFSE.CODEMPRESA = NFSAIDC.CODEMPRESA AND LOTENFSE.NUMNF = NFSAIDC.NUMNF AND "
-        "LOTENFSE.SERIENF = NFSAIDC.SERIE AND LOTENFSE.NUMERONFSE = NFSAIDC.NUMERONFSE "
-        "JOIN CLIENTE ON CLIENTE.CODCLIENTE = NFSAIDC.CODCLIENTE "
-        "JOIN FILIAIS ON FILIAIS.CODEMPRESA = NFSAIDC.CODEMPRESA "
-        "JOIN CIDADES ON CIDADES.CODCIDADE = FILIAIS.CODCIDADE "
-        "WHERE NFSAIDC.CODEMPRESA = :PCODEMPRESA AND NFSAIDC.NUMNF = :PNUMNF AND NFSAIDC.SERIE = :PSERIE AND "
-        "NFSAIDC.NUMERONFSE = :PNUMERONFSE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(codEmpresa_);
-    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
-    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
-    q.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(NumeroNFSe);
-    q.Open();
-    const bool achou = !q.IsEmpty();
-    const auto campo = [&](const char* nome) {
-        return achou ? q.FieldByName(QLatin1String(nome)).AsString() : QString();
-    };
-    const QDateTime emissao = achou ? q.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime() : QDateTime();
-    Registro.CodigoMunicipio = campo("CODMUNICIPIO");
-    Registro.Cnpj = campo("CGC");
+    TConsultasG2KA::TNFSeCancelamento dados;
+    TConsultasG2KA::NFSeCancelamento(conexao_, codEmpresa_, NumNF, Serie, NumeroNFSe, dados);
+    const QDateTime emissao = dados.Emissao;
+    Registro.CodigoMunicipio = dados.CodigoMunicipio;
+    Registro.Cnpj = dados.Cnpj;
     Registro.CodigoVerificacao = Registro.CodigoMunicipio == QLatin1String("3118601")
                                      ? QStringLiteral("2")
-                                     : campo("CODIGOVERIFICACAO");
-    const QString serieRps = campo("SERIERPS");
-    Registro.NumeroRPS = FStrZero(campo("NUMERORPS"), 15);
-    q.Close();
+                                     : dados.CodigoVerificacao;
+    const QString serieRps = dados.SerieRps;
+    Registro.NumeroRPS = FStrZero(dados.NumeroRps, 15);
     Registro.NumeroNFSe = FStrZero(NumeroNFSe, 15);
     Registro.Motivo = Motivo;
     Registro.Padrao = RetornaPadrao();

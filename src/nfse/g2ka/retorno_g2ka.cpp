@@ -1,7 +1,9 @@
 #include "nfse/g2ka/retorno_g2ka.h"
 
+#include "model/fiscal/complementos/lote_nfse_dao.h"
+#include "model/fiscal/notas/nfsaidc_dao.h"
+
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/texto/preenchimento.h"
 #include "model/fiscal/emissao/obj_rps.h"
@@ -157,26 +159,10 @@ void TProcessaRetornoG2KA::PGravaNumeroNFSE(const TObjRPS& RPS)
         if (retorno.Linha10 != QLatin1String("AUTORIZADA") || retorno.Linha8 != QLatin1String("100"))
             return;
         try {
-            TSQLQuery nota(conexao_);
-            nota.SQL() << QStringLiteral("UPDATE NFSAIDC SET NUMERONFSE = :PNUMERONFSE WHERE CODEMPRESA = "
-                                         ":PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE = :PSERIE");
-            nota.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(retorno.Linha3);
-            nota.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(codEmpresa_);
-            nota.ParamByName(QStringLiteral("PNUMNF")).SetAsString(RPS.NumNF);
-            nota.ParamByName(QStringLiteral("PSERIE")).SetAsString(RPS.SerieNF);
-            nota.ExecSQL();
+            TNfsaidcDao(conexao_).GravaNumeroNFSe(codEmpresa_, RPS.NumNF, RPS.SerieNF, retorno.Linha3);
             // A removed row of an earlier attempt of the invoice stays removed.
-            TSQLQuery lote(conexao_);
-            lote.SQL() << QStringLiteral("UPDATE LOTENFSE SET NUMERONFSE = :PNUMERONFSE, STATUS = :PSTATUS, "
-                                         "CODIGOVERIFICACAO = :PCODVERIF WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = "
-                                         ":PNUMNF AND SERIENF = :PSERIE AND STATUS <> 7");
-            lote.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(retorno.Linha3);
-            lote.ParamByName(QStringLiteral("PSTATUS")).SetAsInteger(5);
-            lote.ParamByName(QStringLiteral("PCODVERIF")).SetAsString(retorno.Linha17);
-            lote.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(codEmpresa_);
-            lote.ParamByName(QStringLiteral("PNUMNF")).SetAsString(RPS.NumNF);
-            lote.ParamByName(QStringLiteral("PSERIE")).SetAsString(RPS.SerieNF);
-            lote.ExecSQL();
+            TLoteNfseDao(conexao_).GravaNFSeDaNota(codEmpresa_, RPS.NumNF, RPS.SerieNF, retorno.Linha3, 5,
+                                                   retorno.Linha17);
         } catch (const std::exception& e) {
             throw Exception(QStringLiteral("Erro no método PGravaNumeroNFSE, falha: ") + MensagemDe(e));
         }

@@ -2,7 +2,7 @@
 
 #include "core/funcoes/registro.h"
 #include "core/rede/thread_data_analytics_rest.h"
-#include "nfse/engine/enviar_nfse.h"
+#include "nfse/engine/component/enviar_nfse.h"
 
 #include <QApplication>
 #include <QLabel>

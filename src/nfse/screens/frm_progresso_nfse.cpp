@@ -2,7 +2,7 @@
 
 #include "core/funcoes/registro.h"
 #include "core/rede/thread_data_analytics_rest.h"
-#include "nfse/engine/funcoes_nfse.h"
+#include "nfse/engine/common/funcoes_nfse.h"
 #include "nfse/screens/frm_enviar_nfse.h"
 
 #include <QApplication>

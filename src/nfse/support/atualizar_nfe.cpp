@@ -1,6 +1,8 @@
 #include "nfse/support/atualizar_nfe.h"
 
-#include "access/atualizacao_arquivos_fiscais.h"
+#include "nfse/support/confcteimportacao_dao.h"
+
+#include "access/login/atualizacao_arquivos_fiscais.h"
 #include "core/db/sql_connection.h"
 #include "core/datas/datas.h"
 #include "core/db/sql_query.h"
@@ -14,7 +16,7 @@
 #include "params/parametros_bo.h"
 #include "platform/pasta_programa.h"
 #include "platform/win1252.h"
-#include "refdata/codcest_dao.h"
+#include "refdata/fiscal/codcest_dao.h"
 
 #include <QDate>
 #include <QDir>
@@ -261,11 +263,7 @@ void TAtualizarNFe::GravarRecurso(const QString& Arquivo, const QString& NomeRec
 QString TAtualizarNFe::VersaoBanco(const QString& Tipo)
 {
     try {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("SELECT FIRST 1 * FROM VERSAOEXEQVD");
-        q.Open();
-        const QString coluna = QStringLiteral("VERSAOEXE") + Tipo.toUpper();
-        return q.IsEmpty() ? QString() : q.FieldByName(coluna).AsString().trimmed();
+        return TConfcteimportacaoDao(conexao_).VersaoPrograma(Tipo);
     } catch (const std::exception&) {
         throw Exception(QStringLiteral("Efetue a atualização da base de dados."));
     }
@@ -475,38 +473,10 @@ void TAtualizarNFe::AtualizarXSDCTe()
             throw Exception(QStringLiteral("Não foi possível criar a pasta %1").arg(pasta));
         GravarXSDCTe(pasta);
         // The branch's configuration only: other branches keep theirs.
-        TSQLQuery apaga(conexao_);
-        apaga.SQL() << QStringLiteral("DELETE FROM CONFCTEIMPORTACAO WHERE CODEMPRESA = :PCODEMPRESA");
-        apaga.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(codEmpresa_);
-        apaga.ExecSQL();
-        TSQLQuery insere(conexao_);
-        insere.SQL() << QStringLiteral("INSERT INTO CONFCTEIMPORTACAO (CODIGO, CODEMPRESA, VERSAOLAYOUT, DIRETORIOXSD, "
-                                       "ATUALIZOUXSD) VALUES (:PCODIGO, :PCODEMPRESA, :PVERSAO, :PDIRETORIO, 1)");
-        for (const auto& [codigo, versao] : {std::pair{1, "4.00"}, std::pair{2, "3.00"}}) {
-            insere.ParamByName(QStringLiteral("PCODIGO")).SetAsInteger(codigo);
-            insere.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(codEmpresa_);
-            insere.ParamByName(QStringLiteral("PVERSAO")).SetAsString(QLatin1String(versao));
-            insere.ParamByName(QStringLiteral("PDIRETORIO")).SetAsString(pasta);
-            insere.ExecSQL();
-        }
-        TSQLQuery apagaXsd(conexao_);
-        apagaXsd.SQL() << QStringLiteral("DELETE FROM CONFCTEIMPORTACAOXSD");
-        apagaXsd.ExecSQL();
-        TSQLQuery insereXsd(conexao_);
-        insereXsd.SQL() << QStringLiteral("INSERT INTO CONFCTEIMPORTACAOXSD (CODIGO, CODIGOCONFCTEIMPORTACAO, ORDEM, "
-                                          "NOMEXSD) VALUES (:PCODIGO, :PCONF, :PORDEM, :PNOME)");
-        struct TEsquemaCTe {
-            int codigo, conf, ordem;
-            const char* nome;
-        };
-        for (const TEsquemaCTe& x : {TEsquemaCTe{1, 1, 1, "cte_v4.00.xsd"}, TEsquemaCTe{2, 1, 2, "procCTe_v4.00.xsd"},
-                                     TEsquemaCTe{3, 2, 1, "cte_v3.00.xsd"}, TEsquemaCTe{4, 2, 2, "procCTe_v3.00.xsd"}}) {
-            insereXsd.ParamByName(QStringLiteral("PCODIGO")).SetAsInteger(x.codigo);
-            insereXsd.ParamByName(QStringLiteral("PCONF")).SetAsInteger(x.conf);
-            insereXsd.ParamByName(QStringLiteral("PORDEM")).SetAsInteger(x.ordem);
-            insereXsd.ParamByName(QStringLiteral("PNOME")).SetAsString(QLatin1String(x.nome));
-            insereXsd.ExecSQL();
-        }
+        TConfcteimportacaoDao dao(conexao_);
+        dao.GravaVersoes(codEmpresa_, pasta, {{1, QStringLiteral("4.00")}, {2, QStringLiteral("3.00")}});
+        dao.GravaEsquemas({{1, 1, 1, QStringLiteral("cte_v4.00.xsd")}, {2, 1, 2, QStringLiteral("procCTe_v4.00.xsd")},
+                           {3, 2, 1, QStringLiteral("cte_v3.00.xsd")}, {4, 2, 2, QStringLiteral("procCTe_v3.00.xsd")}});
     } catch (const std::exception& e) {
         throw Exception(MensagemDe(e));
     }

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class TSQLConnection;
+class TConsultasImpressaoNFSe;
 
 class TDmImprimeNFSe {
 public:
@@ -83,10 +84,8 @@ private:
     // invoices by the invoices their orders make).
     void carregaVencimentos();
     QString descricaoServico(const TNFSe& Nota);
-    // The criteria as conditions on LOTENFSE; without the invoice-number
-    // range when ComFaixa is false.
-    QString filtro(bool ComFaixa = true) const;
-    void vincula(class TSQLQuery& Consulta, bool ComFaixa = true) const;
+    // The reads of the current criteria.
+    TConsultasImpressaoNFSe consultas() const;
 
     TSQLConnection* conexao_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/db/objeto_rtti.h"
+#include "core/funcoes/objeto_rtti.h"
 #include "params/dav/modelorelatoriodav.h"
 
 // The report models of a branch's DAVs, in the order read; the list owns them.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/db/objeto_rtti.h"
+#include "core/funcoes/objeto_rtti.h"
 #include "params/dav/prazoscontraentrega.h"
 
 // A branch's cash-on-delivery terms, in the order read; the list owns them.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/db/objeto_rtti.h"
+#include "core/funcoes/objeto_rtti.h"
 #include "params/dav/usuarioalteraprecodav.h"
 
 // The users who may change product prices in a branch's DAVs, in the order

@@ -297,6 +297,16 @@ public:
     TOrdempesquisaprodutoDaoImpl* GetOrdempesquisaprodutoDao();
     TPrazoscontraentregaDao* GetPrazoscontraentregaDao();
     TConfigBalancaDAO* GetConfigBalancaDao();
+    // The statements that take a branch's pre-sale settings back to the
+    // base ones (its rows deleted, its report choices cleared), in order,
+    // each with the parameter PCODEMPRESA.
+    static QStringList ComandosReinicioFilial();
+    // Runs one of them for the branch.
+    static void ExecutaComandoFilial(TCustomConnection* Conexao, const QString& Comando, const QString& CodEmpresa);
+    // The branch's row of the pre-sale report model (DAV_RELATORIOS),
+    // written or created, personalised alike for pre-sales and quotes.
+    static void GravaRelatorioDAV(TCustomConnection* Conexao, int CodModeloRel, const QString& CodEmpresa,
+                                  const QString& Descricao, int Personalizado);
 
 private:
     TSQLConnection* conexao_;  // of the dependent DAOs

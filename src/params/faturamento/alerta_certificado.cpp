@@ -1,32 +1,23 @@
 #include "params/faturamento/alerta_certificado.h"
 
 #include "core/db/cache_execucao.h"
-#include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
-
-#include <QDateTime>
+#include "params/faturamento/paranfe.h"
 
 TAlertaCertificado LeAlertaCertificado(TSQLConnection* Conexao, const QString& CodEmpresa)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT NRODIASALERTACERT, DATALERTACERT FROM PARANFE WHERE CODEMPRESA = :CODEMPRESA");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.Open();
     TAlertaCertificado r;
-    if (q.Eof())
+    int dias = 0;
+    QDate confirmado;
+    if (!TParanfeDao(Conexao).AlertaCertificado(CodEmpresa, dias, confirmado))
         return r;
-    r.Dias = q.Fields(0).AsInteger();
-    if (!q.Fields(1).IsNull())
-        r.Confirmado = q.Fields(1).AsDateTime().date();
+    r.Dias = dias;
+    if (confirmado.isValid())
+        r.Confirmado = confirmado;
     return r;
 }
 
 void GravaAlertaCertificado(TSQLConnection* Conexao, const QString& CodEmpresa, const QDate& Data)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("UPDATE PARANFE SET DATALERTACERT = :PDATAMOV WHERE CODEMPRESA = :CODEMPRESA");
-    q.ParamByName(QStringLiteral("PDATAMOV")).SetAsDateTime(QDateTime(Data, QTime()));
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ExecSQL();
+    TParanfeDao(Conexao).GravaDataAlertaCertificado(CodEmpresa, Data);
     TCacheExecucao::Esquecer(QStringLiteral("PARANFE|"));
 }

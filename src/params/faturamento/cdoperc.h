@@ -3,7 +3,7 @@
 #include "core/db/coluna_modelo.h"
 #include "core/db/condicao_sql.h"
 #include "core/db/generic_dao.h"
-#include "core/db/objeto_rtti.h"
+#include "core/funcoes/objeto_rtti.h"
 
 #include <QMetaType>
 #include <QString>

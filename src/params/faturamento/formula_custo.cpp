@@ -1,7 +1,7 @@
 #include "params/faturamento/formula_custo.h"
 
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "params/parametros_bo.h"
 
 void PAlteraFormulaCusto(const QString& Memo, const QString& Tabela, TSQLConnection* Conexao)

@@ -331,4 +331,9 @@ public:
     // grade-unit and tax-check options) from the object, in one UPDATE
     // without WHERE; the other columns left as they are. The rows changed.
     int GravaCadastroProduto(const TParafat& Parafat);
+    // OBSERVACAONF and DADOSADICNF of the row, the other columns left as
+    // they are.
+    void GravaObservacaoPadrao(const QString& Observacao, const QString& DadosAdic);
+    // REGIAO00 (the head office's state) of the row.
+    static void GravaRegiaoMatriz(TCustomConnection* Conexao, const QString& Estado);
 };

@@ -126,4 +126,6 @@ public:
     // statement has run. Raises "Não foi possível atualizar o registro na
     // tabela PARANF. " and the cause (also when the table lacks a column).
     bool Atualizar(const TParanf& Paranf, const TCondicaoSQL& Where = {});
+    // Whether EXIBETELADEMEDIDA of the first row is "S"; false without a row.
+    bool ExibeTelaDeMedida();
 };

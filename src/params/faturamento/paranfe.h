@@ -126,4 +126,9 @@ public:
     bool AtualizouXSD(const QString& Codempresa);
     // ATUALIZOUXSD "S": the schema files were written.
     void MarcaAtualizouXSD(const QString& Codempresa);
+    // NRODIASALERTACERT and DATALERTACERT of the branch (the date invalid
+    // when null); false without a row.
+    bool AlertaCertificado(const QString& Codempresa, int& Dias, QDate& Confirmado);
+    // DATALERTACERT of the branch.
+    void GravaDataAlertaCertificado(const QString& Codempresa, const QDate& Data);
 };

@@ -80,4 +80,12 @@ public:
     int RetornaIdPrefeitura(const QString& Codempresa);
     // Lets the branch change the ISS rate (PERMITEALTERARISS "S").
     void LiberaAlteracaoISS(const QString& Codempresa);
+    // Whether PERMITEALTERARISS of the branch is "S"; false without a row.
+    bool PermiteAlterarISS(const QString& Codempresa);
+    // One column (a name of the program's own) of the branch's row.
+    void GravaColuna(const QString& Codempresa, const QString& Coluna, const QString& Valor);
+    // Whether the branch has a row, and OPTANTESIMPLES of its row, on a
+    // connection of either kind.
+    static bool ExisteFilial(TCustomConnection* Conexao, const QString& Codempresa);
+    static void GravaOptanteSimples(TCustomConnection* Conexao, const QString& Codempresa, int Valor);
 };

@@ -4,6 +4,8 @@
 #include "params/dao_parametros.h"
 
 #include <QMetaType>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <memory>
 
@@ -32,4 +34,7 @@ public:
 
     // The form of that code; nullptr when there is none.
     std::unique_ptr<TForpgto> Busca(const QString& CodForma);
+
+    // Every form's code and description as stored, by description.
+    QList<QPair<QString, QString>> ListaPorDescricao();
 };

@@ -1,6 +1,7 @@
 #include "params/financeiro/parametros_titulos.h"
 
-#include "core/db/sql_query.h"
+#include "core/db/sql_connection.h"
+#include "params/financeiro/consultas_parametros_titulos.h"
 #include "params/faturamento/parafat.h"
 #include "params/financeiro/parapag.h"
 #include "params/financeiro/pararec.h"
@@ -9,19 +10,6 @@
 #include "params/vendas/paratlm.h"
 
 namespace {
-
-// Each table's first row, as its full read takes it; a table without a row
-// gives nulls.
-const QString kSqlParametrosTitulos = QStringLiteral(
-    "SELECT C.LIQUIDARDOCAVISTAREC, C.USARLOG, C.DADOSOFTALMOLOGICOSCLI, C.GRAVARRECEITAS, "
-    "C.HABILITACAMPOSINTEGCONDPAG, C.LIQUIDARDOCAVISTAPAGAR, T.IMPVENCTONFSEMCR, F.CARTCARTAO, F.TPDOCPDVCART, "
-    "R.OPENTDOCREC, P.OPENTDOCPAGAR FROM RDB$DATABASE "
-    "LEFT JOIN (SELECT FIRST 1 LIQUIDARDOCAVISTAREC, USARLOG, DADOSOFTALMOLOGICOSCLI, GRAVARRECEITAS, "
-    "HABILITACAMPOSINTEGCONDPAG, LIQUIDARDOCAVISTAPAGAR FROM PARACAD) C ON 1 = 1 "
-    "LEFT JOIN (SELECT FIRST 1 IMPVENCTONFSEMCR FROM PARATLM) T ON 1 = 1 "
-    "LEFT JOIN (SELECT FIRST 1 CARTCARTAO, TPDOCPDVCART FROM PARAFAT) F ON 1 = 1 "
-    "LEFT JOIN (SELECT FIRST 1 OPENTDOCREC FROM PARAREC) R ON 1 = 1 "
-    "LEFT JOIN (SELECT FIRST 1 OPENTDOCPAGAR FROM PARAPAG) P ON 1 = 1");
 
 TParametrosTitulos lerPorTabela(TParametrosBO& Parametros)
 {
@@ -53,9 +41,7 @@ TParametrosTitulos LerParametrosTitulos(TParametrosBO& Parametros)
 {
     TParametrosTitulos p;
     try {
-        TSQLQuery q(Parametros.Conexao());
-        q.SQL() << kSqlParametrosTitulos;
-        q.Open();
+        const QStringList valores = TConsultasParametrosTitulos::Valores(Parametros.Conexao());
         QString* const destinos[] = {&p.Liquidardocavistarec,
                                      &p.Usarlog,
                                      &p.Dadosoftalmologicoscli,
@@ -68,7 +54,7 @@ TParametrosTitulos LerParametrosTitulos(TParametrosBO& Parametros)
                                      &p.Opentdocrec,
                                      &p.Opentdocpagar};
         for (int i = 0; i < int(std::size(destinos)); ++i)
-            *destinos[i] = q.Fields(i).AsString();
+            *destinos[i] = valores.at(i);
     } catch (const std::exception&) {
         return lerPorTabela(Parametros);
     }

@@ -2,7 +2,7 @@
 
 #include "core/db/coluna_modelo.h"
 #include "core/db/condicao_sql.h"
-#include "core/db/objeto_rtti.h"
+#include "core/funcoes/objeto_rtti.h"
 #include "params/dao_parametros.h"
 
 #include <QMetaType>

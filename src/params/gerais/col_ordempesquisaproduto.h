@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/db/objeto_rtti.h"
+#include "core/funcoes/objeto_rtti.h"
 #include "params/gerais/ordempesquisaproduto.h"
 
 // A branch's product search order, in the order read; the list owns its steps.

@@ -205,4 +205,6 @@ public:
     // the object, in one UPDATE without WHERE; the other columns left as
     // they are. The rows changed.
     int GravaCadastroProduto(const TParacad& Paracad);
+    // The colours of billed and unbilled orders in every row.
+    void GravaCoresPedidos(const QString& CorFaturado, const QString& CorNaoFaturado);
 };

@@ -242,4 +242,6 @@ public:
     // Raises "Ocorreu um erro ao tentar atualizar os dados da
     // TParatlmDao.\rMotivo: " and the reason when the statement fails.
     bool Grava(const TParatlm& Paratlm);
+    // NUMFORMULARIO of every row.
+    static void GravaNumFormulario(TCustomConnection* Conexao, int Numero);
 };

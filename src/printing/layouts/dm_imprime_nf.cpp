@@ -1,6 +1,6 @@
 #include "printing/layouts/dm_imprime_nf.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/custom_connection.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
@@ -19,6 +19,7 @@
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
+#include "printing/layouts/consultas_impressao_nf.h"
 #include "printing/layouts/formato_tabulacao.h"
 #include "printing/motor_impressao_print_fast.h"
 #include "printing/print_fast.h"
@@ -121,15 +122,9 @@ TClientDataSet& TDmImprimeNF::conjunto(const QString& Nome)
     return *procurarConjunto(Nome);
 }
 
-void TDmImprimeNF::abrir(const QString& Nome, const QString& Sql, const QList<QPair<QString, QVariant>>& Parametros)
+void TDmImprimeNF::abrir(const QString& Nome, const TCondicaoSQL& Consulta)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << Sql;
-    for (const auto& [nome, valor] : Parametros)
-        q.ParamByName(nome).Value = valor;
-    q.Open();
-    PCopiaQueryDataSet(q, conjunto(Nome));
-    conjunto(Nome).First();
+    TConsultasImpressaoNF::Abre(conexao_, conjunto(Nome), Consulta);
 }
 
 bool TDmImprimeNF::temLinha(TClientDataSet& Conjunto)
@@ -183,8 +178,7 @@ void TDmImprimeNF::abrirParametros()
 // (COMPLNF), those data for both the address and the delivery address.
 void TDmImprimeNF::montarCliente()
 {
-    abrir(QStringLiteral("QTemp"), QStringLiteral("SELECT * FROM CLIENTE WHERE CODCLIENTE = :PCodCliente"),
-          {{QStringLiteral("PCodCliente"), texto(QStringLiteral("NFSaidC"), QStringLiteral("CODCLIENTE"))}});
+    abrir(QStringLiteral("QTemp"), TConsultasImpressaoNF::Cliente(texto(QStringLiteral("NFSaidC"), QStringLiteral("CODCLIENTE"))));
     TClientDataSet& origem = conjunto(QStringLiteral("QTemp"));
     TClientDataSet& cliente = conjunto(QStringLiteral("Cliente"));
     cliente.Close();
@@ -278,7 +272,7 @@ void TDmImprimeNF::PImprimeNFsRemoto(TCustomConnection* ConexaoTabula, TCustomCo
                                                 listaSerie_.value(0));
     abrirParametros();
     for (const char* tabela : {"Cidades", "Vendend", "Filiais", "ClasFisc"})
-        abrir(QString::fromLatin1(tabela), QStringLiteral("SELECT * FROM ") + QString::fromLatin1(tabela).toUpper());
+        abrir(QString::fromLatin1(tabela), TConsultasImpressaoNF::Tabela(QString::fromLatin1(tabela)));
     localizar(conjunto(QStringLiteral("Filiais")), QStringLiteral("CODEMPRESA"), ValoresLogin().FilialLogada);
 
     pf_->Preview = Preview;
@@ -308,48 +302,23 @@ void TDmImprimeNF::PImprimeNFsRemoto(TCustomConnection* ConexaoTabula, TCustomCo
 
 void TDmImprimeNF::PImprimeNF(const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
 {
-    QString sql = QStringLiteral("SELECT * FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF");
-    QList<QPair<QString, QVariant>> params{{QStringLiteral("CODEMPRESA"), CodEmpresa},
-                                           {QStringLiteral("NUMNF"), NumNF}};
-    if (!Serie.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND SERIE = :SERIE");
-        params << qMakePair(QStringLiteral("SERIE"), QVariant(Serie));
-    }
-    abrir(QStringLiteral("NFSaidC"), sql, params);
+    abrir(QStringLiteral("NFSaidC"), TConsultasImpressaoNF::Nota(CodEmpresa, NumNF, Serie));
     TClientDataSet& nfc = conjunto(QStringLiteral("NFSaidC"));
     auto nota = [this](const char* campo) { return texto(QStringLiteral("NFSaidC"), QString::fromLatin1(campo)); };
 
-    abrir(QStringLiteral("Transpt"), QStringLiteral("SELECT * FROM TRANSPT WHERE CODTRANSPT = :CODTRANSPT"),
-          {{QStringLiteral("CODTRANSPT"), nota("CODTRANSPT")}});
-    abrir(QStringLiteral("NFSaidI"),
-          QStringLiteral("SELECT * FROM NFSAIDI WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
-          {{QStringLiteral("CODEMPRESA"), CodEmpresa}, {QStringLiteral("NUMNF"), NumNF},
-           {QStringLiteral("SERIE"), nota("SERIE")}});
+    abrir(QStringLiteral("Transpt"), TConsultasImpressaoNF::Transportadora(nota("CODTRANSPT")));
+    abrir(QStringLiteral("NFSaidI"), TConsultasImpressaoNF::ItensDaNota(CodEmpresa, NumNF, nota("SERIE")));
     abrir(QStringLiteral("PedidoC"),
-          QStringLiteral("SELECT * FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
-                         "AND CODPEDIDO = :CODPEDIDO AND COALESCE(FATURADO, '') <> 'X'"),
-          {{QStringLiteral("CODEMPRESA"), nota("CODEMPRESA")}, {QStringLiteral("TIPOPEDIDO"), nota("TIPOPEDIDO")},
-           {QStringLiteral("CODPEDIDO"), nota("CODPEDIDO")}});
+          TConsultasImpressaoNF::Pedido(nota("CODEMPRESA"), nota("TIPOPEDIDO"), nota("CODPEDIDO")));
     abrir(QStringLiteral("OrcCabe"),
-          QStringLiteral("SELECT * FROM ORCCABE WHERE CODEMPRESA = :CODEMPRESA AND CODORC = :CODORC"),
-          {{QStringLiteral("CODEMPRESA"), texto(QStringLiteral("PedidoC"), QStringLiteral("CODEMPRESAORC"))},
-           {QStringLiteral("CODORC"), texto(QStringLiteral("PedidoC"), QStringLiteral("CODORC"))}});
-    const QList<QPair<QString, QVariant>> chavePedido{
-        {QStringLiteral("CODEMPRESA"), nota("CODEMPRESA")},
-        {QStringLiteral("TIPOPEDIDO"), nota("TIPOPEDIDO")},
-        {QStringLiteral("CODPEDIDO"), nota("CODPEDIDO")}};
+          TConsultasImpressaoNF::Orcamento(texto(QStringLiteral("PedidoC"), QStringLiteral("CODEMPRESAORC")),
+                                           texto(QStringLiteral("PedidoC"), QStringLiteral("CODORC"))));
     abrir(QStringLiteral("PedidoI"),
-          QStringLiteral("SELECT * FROM PEDIDOI WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
-                         "AND CODPEDIDO = :CODPEDIDO AND COALESCE(CANCELADO, 'N') = 'N'"),
-          chavePedido);
+          TConsultasImpressaoNF::ItensDoPedido(nota("CODEMPRESA"), nota("TIPOPEDIDO"), nota("CODPEDIDO")));
     abrir(QStringLiteral("PrdNCad"),
-          QStringLiteral("SELECT * FROM PRDNCAD WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
-                         "AND CODPEDIDO = :CODPEDIDO"),
-          chavePedido);
+          TConsultasImpressaoNF::DescricoesDoPedido(nota("CODEMPRESA"), nota("TIPOPEDIDO"), nota("CODPEDIDO")));
     abrir(QStringLiteral("ComplNf"),
-          QStringLiteral("SELECT * FROM COMPLNF WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
-          {{QStringLiteral("CODEMPRESA"), nota("CODEMPRESA")}, {QStringLiteral("NUMNF"), nota("NUMNF")},
-           {QStringLiteral("SERIE"), nota("SERIE")}});
+          TConsultasImpressaoNF::ComplementoDaNota(nota("CODEMPRESA"), nota("NUMNF"), nota("SERIE")));
     {
         auto* params = TParametrosBO::getInstancia(dynamic_cast<TSQLConnection*>(conexao_));
         TCdopercDaoImpl dao(params->Conexao());
@@ -358,8 +327,7 @@ void TDmImprimeNF::PImprimeNF(const QString& CodEmpresa, const QString& NumNF, c
         tpOperacao_ = oper ? oper->GetTpoperacao().trimmed() : QString();
     }
     montarCliente();
-    abrir(QStringLiteral("CondPag"), QStringLiteral("SELECT * FROM CONDPAG WHERE CODPRAZO = :CODPRAZO"),
-          {{QStringLiteral("CODPRAZO"), nota("CODPRAZO")}});
+    abrir(QStringLiteral("CondPag"), TConsultasImpressaoNF::CondicaoPagamento(nota("CODPRAZO")));
 
     if (!nota("CODPEDIDO").trimmed().isEmpty()) {
         tipoPedidoNota_ = texto(QStringLiteral("PedidoC"), QStringLiteral("TIPOPEDIDO"));
@@ -394,14 +362,7 @@ void TDmImprimeNF::PImprimeNF(const QString& CodEmpresa, const QString& NumNF, c
         serie_ = nota("SERIE");
         int paginas = 1;
         if (geraNotaUnica_) {
-            TSQLQuery q(conexao_);
-            q.SQL() << QStringLiteral("SELECT MAX(PAGINA) AS PAGINAS FROM NFSAIDI WHERE CODEMPRESA = :CODEMPRESA "
-                                      "AND NUMNF = :NUMNF AND SERIE = :SERIE");
-            q.ParamByName(QStringLiteral("CODEMPRESA")).Value = codEmpresa_;
-            q.ParamByName(QStringLiteral("NUMNF")).Value = numNF_;
-            q.ParamByName(QStringLiteral("SERIE")).Value = serie_;
-            q.Open();
-            paginas = qMax(1, q.FieldByName(QStringLiteral("PAGINAS")).AsInteger());
+            paginas = qMax(1, TConsultasImpressaoNF::PaginasDaNota(conexao_, codEmpresa_, numNF_, serie_));
         }
         duplicatasNaLinha_ = primeira || umReceberPorNota_;
         for (int pagina = 1; pagina <= paginas; ++pagina)
@@ -428,27 +389,10 @@ void TDmImprimeNF::abrirItens(int Pagina)
 {
     const TLinhaTabulacao* ordemRow = leiaute_.Linha(tabulacao::OrdemImpressao);
     const int ordem = ordemRow ? ordemRow->GetTamanho() : -1;
-    QString sql = QStringLiteral("SELECT NFSAIDI.*");
-    if (ordem == 2)
-        sql += QStringLiteral(", PRODUTO.DESCRICAO");
-    sql += QStringLiteral(" FROM NFSAIDI");
-    if (ordem == 2 || temServicos_)
-        sql += QStringLiteral(" LEFT JOIN PRODUTO ON PRODUTO.CODPROD = NFSAIDI.CODPROD");
-    sql += QStringLiteral(" WHERE NFSAIDI.CODEMPRESA = :CODEMPRESA AND NFSAIDI.NUMNF = :NUMNF AND NFSAIDI.SERIE = :SERIE");
-    if (temServicos_)
-        sql += filtroServicos(false);
-    if (geraNotaUnica_)
-        sql += QStringLiteral(" AND NFSAIDI.PAGINA = :PAGINA");
-    if (ordem == 1)
-        sql += QStringLiteral(" ORDER BY NFSAIDI.CODPROD");
-    else if (ordem == 2)
-        sql += QStringLiteral(" ORDER BY PRODUTO.DESCRICAO");
-    QList<QPair<QString, QVariant>> params{{QStringLiteral("CODEMPRESA"), ValoresLogin().FilialLogada},
-                                           {QStringLiteral("NUMNF"), numNF_},
-                                           {QStringLiteral("SERIE"), serie_}};
-    if (geraNotaUnica_)
-        params << qMakePair(QStringLiteral("PAGINA"), QVariant(Pagina));
-    abrir(QStringLiteral("NFSaidI"), sql, params);
+    abrir(QStringLiteral("NFSaidI"),
+          TConsultasImpressaoNF::ItensDaPagina(ValoresLogin().FilialLogada, numNF_, serie_, ordem == 2, temServicos_,
+                                               temServicos_ ? filtroServicos(false) : QString(),
+                                               geraNotaUnica_ ? Pagina : 0, ordem));
 }
 
 void TDmImprimeNF::imprimirPagina(int Pagina, int Paginas, bool ComDuplicatas)
@@ -614,14 +558,10 @@ void TDmImprimeNF::areaItens(const QList<TLinhaTabulacao>& Campos, int Pagina, i
     const double descPerc = real(QStringLiteral("NFSaidC"), QStringLiteral("DESCONTOPERC"));
     for (int linha = 1; linha <= linhasItens_ && itemDaNota(); ++linha) {
         const QString codProd = texto(QStringLiteral("NFSaidI"), QStringLiteral("CODPROD"));
-        abrir(QStringLiteral("Produto"), QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCodProd"),
-              {{QStringLiteral("PCodProd"), codProd}});
+        abrir(QStringLiteral("Produto"), TConsultasImpressaoNF::Produto(codProd));
         abrir(QStringLiteral("CompProd"),
-              QStringLiteral("SELECT * FROM COMPPROD WHERE CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD "
-                             "AND CODGRADE = :CODGRADE"),
-              {{QStringLiteral("CODEMPRESA"), texto(QStringLiteral("NFSaidI"), QStringLiteral("CODEMPRESA"))},
-               {QStringLiteral("CODPROD"), codProd},
-               {QStringLiteral("CODGRADE"), texto(QStringLiteral("NFSaidI"), QStringLiteral("CODGRADE"))}});
+              TConsultasImpressaoNF::EstoqueDaGrade(texto(QStringLiteral("NFSaidI"), QStringLiteral("CODEMPRESA")),
+                                                    codProd, texto(QStringLiteral("NFSaidI"), QStringLiteral("CODGRADE"))));
         bloco_ = BlocoPendente{};
         for (int c = 0; c < Campos.size(); ++c)
             campoItem(Campos[c], c == Campos.size() - 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/condicao_sql.h"
 #include "printing/layouts/leiaute_tabulacao.h"
 
 #include <QMap>
@@ -120,7 +121,7 @@ private:
     // data sets
     TClientDataSet& conjunto(const QString& Nome);
     TClientDataSet* procurarConjunto(const QString& Nome);
-    void abrir(const QString& Nome, const QString& Sql, const QList<QPair<QString, QVariant>>& Parametros = {});
+    void abrir(const QString& Nome, const TCondicaoSQL& Consulta);
     void abrirParametros();
     void montarCliente();
     static bool temLinha(TClientDataSet& Conjunto);

@@ -1,4 +1,6 @@
 // The named fields of the invoice form: values the printer computes and
+
+#include "printing/layouts/consultas_impressao_nf.h"
 // knows by the layout row's name.
 #include "printing/layouts/dm_imprime_nf.h"
 
@@ -163,8 +165,8 @@ void TDmImprimeNF::campoNomeado(const TLinhaTabulacao& Linha, int Pagina, int Pa
                n >= 1 && n <= 8 && nome.mid(16) == QString::number(n)) {
         imprimir(comAsteriscos(Linha, dadosAdic_.value(n - 1), Pagina, Paginas), coluna, n == 8);
     } else if (maiusculo.left(18) == QLatin1String("FORMA DE PAGAMENTO")) {
-        abrir(QStringLiteral("ForPgto"), QStringLiteral("SELECT * FROM FORPGTO WHERE CODFORMA = :CODFORMA"),
-              {{QStringLiteral("CODFORMA"), texto(QStringLiteral("PedidoC"), QStringLiteral("CODFORMA"))}});
+        abrir(QStringLiteral("ForPgto"),
+              TConsultasImpressaoNF::FormaPagamento(texto(QStringLiteral("PedidoC"), QStringLiteral("CODFORMA"))));
         comum(texto(QStringLiteral("ForPgto"), QStringLiteral("DESCFORMA")));
     }
 }
@@ -224,18 +226,9 @@ double TDmImprimeNF::totalDoBanco(const QString& Nome, int Decimais)
     } else {
         soma = QStringLiteral("I.QUANTIDADE * P.PESO");
     }
-    QString sql = QStringLiteral("SELECT SUM(") + soma
-                  + QStringLiteral(") AS TOTAL FROM NFSAIDI I LEFT JOIN PRODUTO P ON P.CODPROD = I.CODPROD "
-                                   "WHERE I.CODEMPRESA = :CODEMPRESA AND I.NUMNF = :NUMNF AND I.SERIE = :SERIE");
-    if (!filtro.isEmpty())
-        sql += QStringLiteral(" AND ") + filtro;
-    TSQLQuery q(conexao_);
-    q.SQL() << sql;
-    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = ValoresLogin().FilialLogada;
-    q.ParamByName(QStringLiteral("NUMNF")).Value = texto(QStringLiteral("NFSaidC"), QStringLiteral("NUMNF"));
-    q.ParamByName(QStringLiteral("SERIE")).Value = texto(QStringLiteral("NFSaidC"), QStringLiteral("SERIE"));
-    q.Open();
-    const double total = q.Eof() ? 0 : q.FieldByName(QStringLiteral("TOTAL")).AsFloat();
+    const double total = TConsultasImpressaoNF::SomaItens(conexao_, soma, filtro, ValoresLogin().FilialLogada,
+                                                          texto(QStringLiteral("NFSaidC"), QStringLiteral("NUMNF")),
+                                                          texto(QStringLiteral("NFSaidC"), QStringLiteral("SERIE")));
     return Nome == QLatin1String("TOTAL VLR VENDA") ? FArredonda(Decimais, total) : total;
 }
 
@@ -323,14 +316,10 @@ QStringList TDmImprimeNF::descricaoAvulsa()
     if (localizar(prdNCad, QStringLiteral("CODPROD"), codProd))
         return linhasDe(QStringLiteral("PrdNCad"));
     abrir(QStringLiteral("PrdNCadNfVarPed"),
-          QStringLiteral("SELECT P.* FROM NFEPEDI N JOIN PRDNCAD P ON P.CODEMPRESA = N.CODEMPRESA "
-                         "AND P.TIPOPEDIDO = N.TIPOPEDIDO AND P.CODPEDIDO = N.CODPEDIDO "
-                         "WHERE N.CODEMPRESA = :CODEMPRESA AND N.NUMNF = :NUMNF AND N.SERIE = :SERIE "
-                         "AND P.CODPROD = :CODPROD"),
-          {{QStringLiteral("CODEMPRESA"), texto(QStringLiteral("NFSaidC"), QStringLiteral("CODEMPRESA"))},
-           {QStringLiteral("NUMNF"), texto(QStringLiteral("NFSaidC"), QStringLiteral("NUMNF"))},
-           {QStringLiteral("SERIE"), texto(QStringLiteral("NFSaidC"), QStringLiteral("SERIE"))},
-           {QStringLiteral("CODPROD"), codProd}});
+          TConsultasImpressaoNF::DescricoesDosPedidosDaNota(texto(QStringLiteral("NFSaidC"), QStringLiteral("CODEMPRESA")),
+                                                            texto(QStringLiteral("NFSaidC"), QStringLiteral("NUMNF")),
+                                                            texto(QStringLiteral("NFSaidC"), QStringLiteral("SERIE")),
+                                                            codProd));
     if (temLinha(conjunto(QStringLiteral("PrdNCadNfVarPed"))))
         return linhasDe(QStringLiteral("PrdNCadNfVarPed"));
     return {texto(QStringLiteral("Produto"), QStringLiteral("DESCRICAO"))};
@@ -340,27 +329,21 @@ QString TDmImprimeNF::descricaoGrade()
 {
     const QString codProd = texto(QStringLiteral("NFSaidI"), QStringLiteral("CODPROD"));
     if (texto(QStringLiteral("Produto"), QStringLiteral("CODPROD")) != codProd)
-        abrir(QStringLiteral("Produto"), QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCodProd"),
-              {{QStringLiteral("PCodProd"), codProd}});
+        abrir(QStringLiteral("Produto"), TConsultasImpressaoNF::Produto(codProd));
     const int grade = static_cast<int>(real(QStringLiteral("Produto"), QStringLiteral("GRADE")));
     if (grade == 0)
         return QStringLiteral("GRADE PADRAO");
     const QString codGrade = texto(QStringLiteral("NFSaidI"), QStringLiteral("CODGRADE"));
-    abrir(QStringLiteral("ProdGrade"),
-          QStringLiteral("SELECT * FROM PRODGRADE WHERE CODPROD = :CODPROD AND CODGRADE = :CODGRADE"),
-          {{QStringLiteral("CODPROD"), codProd}, {QStringLiteral("CODGRADE"), codGrade}});
+    abrir(QStringLiteral("ProdGrade"), TConsultasImpressaoNF::GradeDoProduto(codProd, codGrade));
     if (!temLinha(conjunto(QStringLiteral("ProdGrade"))))
         return {};
     if (grade == 1 || grade == 2) {
-        abrir(QStringLiteral("Grade"), QStringLiteral("SELECT * FROM GRADE WHERE CODGRADE = :CODGRADE"),
-              {{QStringLiteral("CODGRADE"), codGrade}});
+        abrir(QStringLiteral("Grade"), TConsultasImpressaoNF::Grade(codGrade));
         return texto(QStringLiteral("Grade"), QStringLiteral("DESCRICAO"));
     }
     if (grade == 3) {
         auto divisao = [&](int Divisao, const QString& Codigo) {
-            abrir(QStringLiteral("SubGrade"),
-                  QStringLiteral("SELECT * FROM SUBGRADE WHERE TIPODIVISAO = :DIVISAO AND CODSUBGRADE = :CODSUBGRADE"),
-                  {{QStringLiteral("DIVISAO"), Divisao}, {QStringLiteral("CODSUBGRADE"), Codigo}});
+            abrir(QStringLiteral("SubGrade"), TConsultasImpressaoNF::SubGrade(Divisao, Codigo));
             return texto(QStringLiteral("SubGrade"), QStringLiteral("DESCSUBGRADE"));
         };
         return divisao(1, codGrade.left(2)) + QLatin1Char(' ') + divisao(2, codGrade.mid(2, 2));
@@ -374,9 +357,7 @@ bool TDmImprimeNF::produtoCliente(QString& Referencia, QString& Descricao)
     for (const QString& status :
          {texto(QStringLiteral("Cliente"), QStringLiteral("CODCLIENTE")),
           QStringLiteral("CLCLI") + texto(QStringLiteral("Cliente"), QStringLiteral("CODCLASCLI"))}) {
-        abrir(QStringLiteral("ProdCliente"),
-              QStringLiteral("SELECT * FROM PRODCLIENTE WHERE CODPROD = :CODPROD AND CODCLIENTE_STATUS = :STATUS"),
-              {{QStringLiteral("CODPROD"), codProd}, {QStringLiteral("STATUS"), status}});
+        abrir(QStringLiteral("ProdCliente"), TConsultasImpressaoNF::ProdutoDoCliente(codProd, status));
         if (temLinha(conjunto(QStringLiteral("ProdCliente")))) {
             Referencia = texto(QStringLiteral("ProdCliente"), QStringLiteral("REFERENCIA_NO_CLIENTE"));
             Descricao = texto(QStringLiteral("ProdCliente"), QStringLiteral("DESCRICAO_NO_CLIENTE"));
@@ -452,8 +433,7 @@ void TDmImprimeNF::campoNomeadoItem(const TLinhaTabulacao& Campo, bool Ultimo)
         if (unidade == texto(QStringLiteral("Produto"), QStringLiteral("UNIDADESAIDA"))) {
             valor = texto(QStringLiteral("Produto"), QStringLiteral("EMBALAGEM"));
         } else {
-            abrir(QStringLiteral("Unidades"), QStringLiteral("SELECT * FROM UNIDADES WHERE UNIDADE = :UNIDADE"),
-                  {{QStringLiteral("UNIDADE"), unidade}});
+            abrir(QStringLiteral("Unidades"), TConsultasImpressaoNF::Unidade(unidade));
             valor = texto(QStringLiteral("Unidades"), QStringLiteral("DESCRICAO")).trimmed();
         }
         PImprimeCampo(cortado(valor), coluna, Ultimo);
@@ -482,18 +462,12 @@ void TDmImprimeNF::campoNomeadoItem(const TLinhaTabulacao& Campo, bool Ultimo)
         }
         QString linha = lotes.first();
         if (MarcaSim(texto(NomeConjuntoModelo<TParafat>(), QStringLiteral("USAKIT")))) {
-            TSQLQuery q(conexao_);
-            q.SQL() << QStringLiteral("SELECT B.LOTE FROM BAIXANF B JOIN PRODUTO P ON P.CODPROD = B.CODPROD "
-                                      "WHERE B.CODEMPRESA = :CODEMPRESA AND B.TIPOPEDIDO = :TIPOPEDIDO "
-                                      "AND B.CODPEDIDO = :CODPEDIDO AND B.CODKIT = :CODKIT");
-            q.ParamByName(QStringLiteral("CODEMPRESA")).Value = texto(QStringLiteral("NFSaidI"), QStringLiteral("CODEMPRESA"));
-            q.ParamByName(QStringLiteral("TIPOPEDIDO")).Value = texto(QStringLiteral("NFSaidC"), QStringLiteral("TIPOPEDIDO"));
-            q.ParamByName(QStringLiteral("CODPEDIDO")).Value = texto(QStringLiteral("NFSaidC"), QStringLiteral("CODPEDIDO"));
-            q.ParamByName(QStringLiteral("CODKIT")).Value = codProd;
-            q.Open();
-            for (; !q.Eof(); q.Next())
-                if (!q.FieldByName(QStringLiteral("LOTE")).AsString().trimmed().isEmpty())
-                    linha += QStringLiteral(" / ") + q.FieldByName(QStringLiteral("LOTE")).AsString();
+            for (const QString& lote : TConsultasImpressaoNF::LotesDoKit(
+                     conexao_, texto(QStringLiteral("NFSaidI"), QStringLiteral("CODEMPRESA")),
+                     texto(QStringLiteral("NFSaidC"), QStringLiteral("TIPOPEDIDO")),
+                     texto(QStringLiteral("NFSaidC"), QStringLiteral("CODPEDIDO")), codProd))
+                if (!lote.trimmed().isEmpty())
+                    linha += QStringLiteral(" / ") + lote;
             if (linha.size() >= 137)
                 linha = linha.left(136);
         }
@@ -549,14 +523,10 @@ void TDmImprimeNF::campoNomeadoItem(const TLinhaTabulacao& Campo, bool Ultimo)
 
 QString TDmImprimeNF::codigoPedidoLotes()
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT CODPEDIDO FROM NFEPEDI WHERE CODEMPRESA = :CODEMPRESA AND SERIE = :SERIE "
-                              "AND NUMNF = :NUMNF");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = texto(QStringLiteral("NFSaidC"), QStringLiteral("CODEMPRESA"));
-    q.ParamByName(QStringLiteral("SERIE")).Value = texto(QStringLiteral("NFSaidC"), QStringLiteral("SERIE"));
-    q.ParamByName(QStringLiteral("NUMNF")).Value = texto(QStringLiteral("NFSaidC"), QStringLiteral("NUMNF"));
-    q.Open();
-    const QString codigo = q.Eof() ? QString() : q.FieldByName(QStringLiteral("CODPEDIDO")).AsString();
+    const QString codigo = TConsultasImpressaoNF::PedidoDaNota(conexao_,
+                                                               texto(QStringLiteral("NFSaidC"), QStringLiteral("CODEMPRESA")),
+                                                               texto(QStringLiteral("NFSaidC"), QStringLiteral("SERIE")),
+                                                               texto(QStringLiteral("NFSaidC"), QStringLiteral("NUMNF")));
     return codigo.trimmed().isEmpty() ? texto(QStringLiteral("NFSaidC"), QStringLiteral("CODPEDIDO")) : codigo;
 }
 
@@ -577,34 +547,21 @@ QStringList TDmImprimeNF::montaLotes(bool UmaLinha, bool ComQuantidade)
                                         + QStringLiteral(") / ")
                                   : Lote + QStringLiteral(" / ");
     };
-    TSQLQuery q(conexao_);
-    if (tpOperacao_ != QLatin1String("A")) {
-        q.SQL() << QStringLiteral("SELECT M.CODLOTE, M.QUANTIDADE, L.DT_FABRICACAO, L.DT_VALIDADE FROM LOTEMOVBAIXA M "
-                                  "LEFT JOIN LOTES L ON L.CODEMPRESA = M.CODEMPRESA AND L.CODLOTE = M.CODLOTE "
-                                  "AND L.CODPROD = M.CODPROD WHERE M.CODEMPRESA = :CODEMPRESA AND M.TIPOMOV = '51' "
-                                  "AND M.DOCUMENTO = :DOCUMENTO AND M.CODPROD = :CODPROD");
-        q.ParamByName(QStringLiteral("DOCUMENTO")).Value = pedido;
-    } else {
+    const bool baixa = tpOperacao_ != QLatin1String("A");
+    if (!baixa)
         UmaLinha = true;
-        q.SQL() << QStringLiteral("SELECT CODLOTE, QUANTIDADE, DT_FABRICACAO, DT_VALIDADE FROM LOTES WHERE "
-                                  "CODEMPRESA = :CODEMPRESA AND TIPOMOV = '01' AND DOCUMENTO = :DOCUMENTO "
-                                  "AND CODPROD = :CODPROD");
-        q.ParamByName(QStringLiteral("DOCUMENTO")).Value = QStringLiteral("51") + pedido;
-    }
-    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = filial;
-    q.ParamByName(QStringLiteral("CODPROD")).Value = codProd;
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        const QString lote = q.FieldByName(QStringLiteral("CODLOTE")).AsString();
-        const double quantidade = q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+    for (const TConsultasImpressaoNF::TLote& l :
+         TConsultasImpressaoNF::LotesDoDocumento(conexao_, baixa, filial, baixa ? pedido : QStringLiteral("51") + pedido,
+                                                 codProd)) {
+        const QString lote = l.CodLote;
+        const double quantidade = l.Quantidade;
         if (UmaLinha) {
             acrescentar(lote, quantidade);
             continue;
         }
         linhas << lote.leftJustified(20, QLatin1Char(' '), true) + QStringLiteral("  Qtde.: ")
-                      + formata(QStringLiteral("##0.000"), quantidade) + QStringLiteral("  F.: ")
-                      + q.FieldByName(QStringLiteral("DT_FABRICACAO")).AsString() + QStringLiteral("  V.: ")
-                      + q.FieldByName(QStringLiteral("DT_VALIDADE")).AsString();
+                      + formata(QStringLiteral("##0.000"), quantidade) + QStringLiteral("  F.: ") + l.Fabricacao
+                      + QStringLiteral("  V.: ") + l.Validade;
     }
     if (UmaLinha && !primeira.isEmpty()) {
         primeira.chop(3);
@@ -624,30 +581,15 @@ QString TDmImprimeNF::textoSeries()
                                   texto(QStringLiteral("PedidoC"), QStringLiteral("TIPOPEDIDO")),
                                   texto(QStringLiteral("PedidoC"), QStringLiteral("CODPEDIDO"))};
     } else {
-        TSQLQuery n(conexao_);
-        n.SQL() << QStringLiteral("SELECT TIPOPEDIDO, CODPEDIDO FROM NFEPEDI WHERE CODEMPRESA = :CODEMPRESA "
-                                  "AND NUMNF = :NUMNF AND SERIE = :SERIE");
-        n.ParamByName(QStringLiteral("CODEMPRESA")).Value = texto(QStringLiteral("NFSaidC"), QStringLiteral("CODEMPRESA"));
-        n.ParamByName(QStringLiteral("NUMNF")).Value = texto(QStringLiteral("NFSaidC"), QStringLiteral("NUMNF"));
-        n.ParamByName(QStringLiteral("SERIE")).Value = texto(QStringLiteral("NFSaidC"), QStringLiteral("SERIE"));
-        n.Open();
-        for (; !n.Eof(); n.Next())
-            documentos << QStringList{texto(QStringLiteral("NFSaidC"), QStringLiteral("CODEMPRESA")),
-                                      n.FieldByName(QStringLiteral("TIPOPEDIDO")).AsString(),
-                                      n.FieldByName(QStringLiteral("CODPEDIDO")).AsString()};
+        for (const auto& [tipo, pedido] :
+             TConsultasImpressaoNF::PedidosDaNota(conexao_, texto(QStringLiteral("NFSaidC"), QStringLiteral("CODEMPRESA")),
+                                                  texto(QStringLiteral("NFSaidC"), QStringLiteral("NUMNF")),
+                                                  texto(QStringLiteral("NFSaidC"), QStringLiteral("SERIE"))))
+            documentos << QStringList{texto(QStringLiteral("NFSaidC"), QStringLiteral("CODEMPRESA")), tipo, pedido};
     }
     QStringList numeros;
     for (const QStringList& d : documentos) {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("SELECT NUMSERIE FROM CONTSER WHERE CODEMPRESA = :CODEMPRESA AND TIPOMOV = :TIPOMOV "
-                                  "AND DOCUMENTO = :DOCUMENTO AND CODPROD = :CODPROD");
-        q.ParamByName(QStringLiteral("CODEMPRESA")).Value = d[0];
-        q.ParamByName(QStringLiteral("TIPOMOV")).Value = d[1];
-        q.ParamByName(QStringLiteral("DOCUMENTO")).Value = d[2];
-        q.ParamByName(QStringLiteral("CODPROD")).Value = codProd;
-        q.Open();
-        for (; !q.Eof(); q.Next())
-            numeros << q.FieldByName(QStringLiteral("NUMSERIE")).AsString().trimmed();
+        numeros << TConsultasImpressaoNF::SeriesDoDocumento(conexao_, d[0], d[1], d[2], codProd);
     }
     return numeros.join(QStringLiteral(" / "));
 }
@@ -657,21 +599,16 @@ QString TDmImprimeNF::textoSeries()
 QString TDmImprimeNF::textoPermuta()
 {
     permutaItem_ = 0;
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT C.NUMSERIE, C.VALORUSADO, P.DESCRICAO FROM CTPERMU C LEFT JOIN PRODUTO P "
-                              "ON P.CODPROD = C.CODPRODUSADO WHERE C.CODEMPRESA = :CODEMPRESA AND C.TIPOPEDIDO = "
-                              ":TIPOPEDIDO AND C.CODPEDIDO = :CODPEDIDO AND C.CODPRODNOVO = :CODPROD");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = texto(QStringLiteral("PedidoC"), QStringLiteral("CODEMPRESA"));
-    q.ParamByName(QStringLiteral("TIPOPEDIDO")).Value = texto(QStringLiteral("PedidoC"), QStringLiteral("TIPOPEDIDO"));
-    q.ParamByName(QStringLiteral("CODPEDIDO")).Value = texto(QStringLiteral("PedidoC"), QStringLiteral("CODPEDIDO"));
-    q.ParamByName(QStringLiteral("CODPROD")).Value = texto(QStringLiteral("NFSaidI"), QStringLiteral("CODPROD"));
-    q.Open();
     QString r;
-    for (; !q.Eof(); q.Next()) {
-        const double valor = q.FieldByName(QStringLiteral("VALORUSADO")).AsFloat();
-        r += q.FieldByName(QStringLiteral("DESCRICAO")).AsString().left(40).trimmed() + QStringLiteral("(Série: ")
-             + q.FieldByName(QStringLiteral("NUMSERIE")).AsString().trimmed() + QStringLiteral(" - Valor: ")
-             + formatarMascara(QStringLiteral("###,###,###0.00"), valor) + QStringLiteral(") / ");
+    for (const TConsultasImpressaoNF::TPermuta& p : TConsultasImpressaoNF::PermutasDoPedido(
+             conexao_, texto(QStringLiteral("PedidoC"), QStringLiteral("CODEMPRESA")),
+             texto(QStringLiteral("PedidoC"), QStringLiteral("TIPOPEDIDO")),
+             texto(QStringLiteral("PedidoC"), QStringLiteral("CODPEDIDO")),
+             texto(QStringLiteral("NFSaidI"), QStringLiteral("CODPROD")))) {
+        const double valor = p.Valor;
+        r += p.Descricao.left(40).trimmed() + QStringLiteral("(Série: ") + p.NumSerie.trimmed()
+             + QStringLiteral(" - Valor: ") + formatarMascara(QStringLiteral("###,###,###0.00"), valor)
+             + QStringLiteral(") / ");
         permutaItem_ += valor;
     }
     if (!r.isEmpty())

@@ -1,9 +1,11 @@
 // The instalment table of the invoice form: from the receivables the
+
+#include "printing/layouts/consultas_impressao_nf.h"
 // billing generated, or from the payment term or the order's instalments
 // where the installation prints due dates of invoices without receivables.
 #include "printing/layouts/dm_imprime_nf.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -38,13 +40,10 @@ void TDmImprimeNF::PMontaParcelasSemCR(const QString& DocumentoBase, const QStri
                                        const QString& CodEmpresa)
 {
     if (!CodPrazo.trimmed().isEmpty()) {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("SELECT * FROM CONDPAG WHERE CODPRAZO = :CodP");
-        q.ParamByName(QStringLiteral("CodP")).Value = CodPrazo;
-        q.Open();
-        if (q.Eof())
+        const std::optional<QList<int>> prazos = TConsultasImpressaoNF::PrazosDaCondicao(conexao_, CodPrazo);
+        if (!prazos)
             return;
-        auto prazo = [&q](int i) { return q.FieldByName(QStringLiteral("PRAZO%1").arg(i)).AsInteger(); };
+        auto prazo = [&prazos](int i) { return prazos->at(i); };
         int n = 1;
         for (int i = 7; i >= 2; --i) {
             if (prazo(i) != 0) {
@@ -66,68 +65,48 @@ void TDmImprimeNF::PMontaParcelasSemCR(const QString& DocumentoBase, const QStri
     }
     if (TipoPedido.trimmed().isEmpty() || CodPedido.trimmed().isEmpty())
         return;
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT * FROM PARCPEDC WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
-                              "AND CODPEDIDO = :CODPEDIDO");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = CodEmpresa;
-    q.ParamByName(QStringLiteral("TIPOPEDIDO")).Value = TipoPedido;
-    q.ParamByName(QStringLiteral("CODPEDIDO")).Value = CodPedido;
-    q.Open();
-    if (q.Eof())
+    const std::optional<QList<TConsultasImpressaoNF::TParcela>> parcelas =
+        TConsultasImpressaoNF::ParcelasDoPedido(conexao_, CodEmpresa, TipoPedido, CodPedido);
+    if (!parcelas)
         return;
     for (int i = 1; i <= 24; ++i) {
-        const QString ii = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-        const double valor = q.FieldByName(QStringLiteral("VLRPARC") + ii).AsFloat();
-        TField& venc = q.FieldByName(QStringLiteral("VENCPARC") + ii);
-        if (valor == 0 || venc.IsNull())
+        const TConsultasImpressaoNF::TParcela& parcela = parcelas->at(i - 1);
+        const double valor = parcela.Valor;
+        if (valor == 0 || parcela.SemVencimento)
             continue;
         TDuplicataNF& d = duplicatas_[static_cast<size_t>(i - 1)];
         d.Numero = DocumentoBase + QLatin1Char('-') + letraParcela(i);
-        d.Vencimento = venc.AsString();
+        d.Vencimento = parcela.Vencimento;
         d.Valor = formatarMascara(kMascaraDuplicata, valor);
     }
 }
 
 bool TDmImprimeNF::FUsaDocuRecDaNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT CODEMPRESA, NUMNF, SERIE, CODPEDIDO, TIPOPEDIDO FROM NFEPEDI "
-                              "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = CodEmpresa;
-    q.ParamByName(QStringLiteral("NUMNF")).Value = NumNF;
-    q.ParamByName(QStringLiteral("SERIE")).Value = Serie;
-    q.Open();
+    const std::optional<QPair<QString, QString>> pedido =
+        TConsultasImpressaoNF::PrimeiroPedidoDaNota(conexao_, CodEmpresa, NumNF, Serie);
     auto* params = TParametrosBO::getInstancia(dynamic_cast<TSQLConnection*>(conexao_));
     const auto paranfe = params->RetornaParanfe(CodEmpresa);
     const auto paranfse = params->RetornaParanfse();
     const QString ambienteNFe = paranfe ? paranfe->GetTipoambiente().trimmed() : QString();
     const QString ambienteNFSe = paranfse ? paranfse->GetTipoambiente().trimmed() : QString();
-    if (ambienteNFe != QLatin1String("2") || !ambienteNFSe.isEmpty() || q.Eof())
+    if (ambienteNFe != QLatin1String("2") || !ambienteNFSe.isEmpty() || !pedido)
         return true;
 
     // A test-environment invoice of an order billed over several numbers:
     // the receivables were generated under the order's first invoice.
-    TSQLQuery doPedido(conexao_);
-    doPedido.SQL() << QStringLiteral("SELECT NUMNF FROM NFEPEDI WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = "
-                                     ":TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND SERIE = :SERIE ORDER BY NUMNF");
-    doPedido.ParamByName(QStringLiteral("CODEMPRESA")).Value = CodEmpresa;
-    doPedido.ParamByName(QStringLiteral("TIPOPEDIDO")).Value = q.FieldByName(QStringLiteral("TIPOPEDIDO")).AsString();
-    doPedido.ParamByName(QStringLiteral("CODPEDIDO")).Value = q.FieldByName(QStringLiteral("CODPEDIDO")).AsString();
-    doPedido.ParamByName(QStringLiteral("SERIE")).Value = Serie;
-    doPedido.Open();
-    if (doPedido.Eof())
+    const QString primeira =
+        TConsultasImpressaoNF::PrimeiraNotaDoPedido(conexao_, CodEmpresa, pedido->first, pedido->second, Serie);
+    if (primeira.isEmpty())
         return true;
-    MatrizDocuRec(QStringLiteral("VP"), doPedido.FieldByName(QStringLiteral("NUMNF")).AsString());
+    MatrizDocuRec(QStringLiteral("VP"), primeira);
     return false;
 }
 
 void TDmImprimeNF::MatrizDocuRec(const QString& TipoPedido, const QString& CodPedido)
 {
     const QString chave = TipoPedido + CodPedido;
-    abrir(QStringLiteral("QDocRec"),
-          QStringLiteral("SELECT * FROM DOCUREC WHERE CODEMPRESA = :CODEMPRESA AND NUMDOCORIG = :NUMDOCORIG "
-                         "ORDER BY DT_VENCIMENTO"),
-          {{QStringLiteral("CODEMPRESA"), ValoresLogin().FilialLogada}, {QStringLiteral("NUMDOCORIG"), chave}});
+    abrir(QStringLiteral("QDocRec"), TConsultasImpressaoNF::ReceberDoDocumento(ValoresLogin().FilialLogada, chave));
     TClientDataSet& docs = conjunto(QStringLiteral("QDocRec"));
     const int quantos = docs.RecordCount();
     if (quantos > 0)
@@ -159,14 +138,8 @@ void TDmImprimeNF::MatrizDocuRec(const QString& TipoPedido, const QString& CodPe
                                                  - real(QStringLiteral("QDocRec"), QStringLiteral("VALORDESC")) + parte);
     }
 
-    TSQLQuery encefat(conexao_);
-    encefat.SQL() << QStringLiteral("SELECT VLRDINHEIRO FROM ENCEFAT WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = "
-                                    ":TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO");
-    encefat.ParamByName(QStringLiteral("CODEMPRESA")).Value = ValoresLogin().FilialLogada;
-    encefat.ParamByName(QStringLiteral("TIPOPEDIDO")).Value = TipoPedido;
-    encefat.ParamByName(QStringLiteral("CODPEDIDO")).Value = CodPedido;
-    encefat.Open();
-    const double dinheiro = encefat.Eof() ? 0 : encefat.FieldByName(QStringLiteral("VLRDINHEIRO")).AsFloat();
+    const double dinheiro =
+        TConsultasImpressaoNF::DinheiroDoEncerramento(conexao_, ValoresLogin().FilialLogada, TipoPedido, CodPedido);
     if (dinheiro > 0 && r < duplicatas_.size()) {
         duplicatas_[r].Vencimento = QStringLiteral("A VISTA");
         duplicatas_[r].Valor = formatarMascara(kMascaraDuplicata, dinheiro);

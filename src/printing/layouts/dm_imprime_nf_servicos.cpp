@@ -1,4 +1,6 @@
 // The block of service lines inside an invoice form, laid out by
+
+#include "printing/layouts/consultas_impressao_nf.h"
 // TABULASERVICO: built in memory line by line, then printed at the column
 // of the invoice layout's "Serviços" row.
 #include "printing/layouts/dm_imprime_nf.h"
@@ -57,25 +59,11 @@ void TDmImprimeNF::PImprimeServicos(int Coluna, double& TotalServicosNota, bool 
 
     const TLinhaTabulacao* ordemRow = leiaute_.Linha(tabulacao::OrdemImpressao);
     const int ordem = ordemRow ? ordemRow->GetTamanho() : -1;
-    QString sql = QStringLiteral("SELECT NFSAIDI.*");
-    if (ordem == 2)
-        sql += QStringLiteral(", PRODUTO.DESCRICAO");
-    sql += QStringLiteral(" FROM NFSAIDI LEFT JOIN PRODUTO ON PRODUTO.CODPROD = NFSAIDI.CODPROD WHERE "
-                          "NFSAIDI.CODEMPRESA = :CODEMPRESA AND NFSAIDI.NUMNF = :NUMNF AND NFSAIDI.SERIE = :SERIE")
-           + filtroServicos(true);
-    if (GeraNotaUnica)
-        sql += QStringLiteral(" AND NFSAIDI.PAGINA = :PAGINA");
-    if (ordem == 1)
-        sql += QStringLiteral(" ORDER BY NFSAIDI.CODPROD");
-    else if (ordem == 2)
-        sql += QStringLiteral(" ORDER BY PRODUTO.DESCRICAO");
-    QList<QPair<QString, QVariant>> params{
-        {QStringLiteral("CODEMPRESA"), texto(QStringLiteral("NFSaidC"), QStringLiteral("CODEMPRESA"))},
-        {QStringLiteral("NUMNF"), texto(QStringLiteral("NFSaidC"), QStringLiteral("NUMNF"))},
-        {QStringLiteral("SERIE"), texto(QStringLiteral("NFSaidC"), QStringLiteral("SERIE"))}};
-    if (GeraNotaUnica)
-        params << qMakePair(QStringLiteral("PAGINA"), QVariant(Pagina));
-    abrir(kTabelaItensServico, sql, params);
+    abrir(kTabelaItensServico,
+          TConsultasImpressaoNF::ItensDaPagina(texto(QStringLiteral("NFSaidC"), QStringLiteral("CODEMPRESA")),
+                                               texto(QStringLiteral("NFSaidC"), QStringLiteral("NUMNF")),
+                                               texto(QStringLiteral("NFSaidC"), QStringLiteral("SERIE")), ordem == 2, true,
+                                               filtroServicos(true), GeraNotaUnica ? Pagina : 0, ordem));
 
     const TLinhaTabulacao* totalServicos = nullptr;
     for (const TLinhaTabulacao& l : leiauteServico_.Todas())
@@ -220,8 +208,7 @@ void TDmImprimeNF::PImprimeServicos(int Coluna, double& TotalServicosNota, bool 
     TClientDataSet& servicos = conjunto(kTabelaItensServico);
     int b = inicial->GetTamanho();
     for (servicos.First(); temLinha(servicos); servicos.Next()) {
-        abrir(QStringLiteral("Produto"), QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCodProd"),
-              {{QStringLiteral("PCodProd"), texto(kTabelaItensServico, QStringLiteral("CODPROD"))}});
+        abrir(QStringLiteral("Produto"), TConsultasImpressaoNF::Produto(texto(kTabelaItensServico, QStringLiteral("CODPROD"))));
         bloco.TotalItem = FArredonda(2, real(kTabelaItensServico, QStringLiteral("TOTALRATEADO")));
         bloco.Total += bloco.TotalItem;
         bloco.Bruto += real(kTabelaItensServico, QStringLiteral("QUANTIDADE"))

@@ -1,6 +1,8 @@
 #include "printing/layouts/imprime_duplicata.h"
 
-#include "core/conexao/consultas_registros.h"
+#include "printing/layouts/consultas_impressao_duplicata.h"
+
+#include "core/negocio/consultas_registros.h"
 #include "core/conexao/db_movanta.h"
 #include "core/datas/rotinas_data.h"
 #include "core/db/database.h"
@@ -8,7 +10,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/arredondamento.h"
 #include "core/texto/extenso.h"
@@ -50,14 +52,9 @@ double realDup(TSQLQuery& Query, const char* Campo)
     return Query.FieldByName(QString::fromLatin1(Campo)).AsFloat();
 }
 
-void abrirDup(TSQLQuery& Query, const QString& Sql, const QList<QPair<QString, QVariant>>& Parametros)
+void abrirDup(TSQLQuery& Query, const TCondicaoSQL& Consulta)
 {
-    Query.Close();
-    Query.SQL().clear();
-    Query.SQL() << Sql;
-    for (const auto& [nome, valor] : Parametros)
-        Query.ParamByName(nome).Value = valor;
-    Query.Open();
+    TConsultasImpressaoDuplicata::Abre(Query, Consulta);
 }
 
 // A data set of the calling screen by its name, in any case. Every data set
@@ -124,29 +121,19 @@ public:
         const QString empresa = ValoresLogin().FilialLogada;
         const QString fatura = CodDocto.left(8);
         TSQLQuery q(conexao_);
-        abrirDup(q, QStringLiteral("SELECT DISTINCT CODEMPRESA, NUMDOCORIG FROM DOCURECFATURA "
-                                   "WHERE CODEMPRESA = :CODEMPRESA AND FATURA = :FATURA"),
-                 {{QStringLiteral("CODEMPRESA"), empresa}, {QStringLiteral("FATURA"), fatura}});
+        abrirDup(q, TConsultasImpressaoDuplicata::OrigensDaFatura(empresa, fatura));
         QList<QPair<QString, QString>> origens;
         for (; !q.Eof(); q.Next())
             if (!textoDup(q, "NUMDOCORIG").trimmed().isEmpty())
                 origens.append({textoDup(q, "CODEMPRESA"), textoDup(q, "NUMDOCORIG")});
         if (origens.isEmpty()) {
-            acrescentar(QStringLiteral("SELECT DISTINCT CODDOCTO, VALORDOCTO, DT_EMISSAO FROM DOCURECFATURA "
-                                       "WHERE CODEMPRESA = :CODEMPRESA AND FATURA = :FATURA ORDER BY CODDOCTO"),
-                        {{QStringLiteral("CODEMPRESA"), empresa}, {QStringLiteral("FATURA"), fatura}}, "CODDOCTO",
-                        "VALORDOCTO", "DT_EMISSAO");
+            acrescentar(TConsultasImpressaoDuplicata::DocumentosDaFatura(empresa, fatura), "CODDOCTO", "VALORDOCTO", "DT_EMISSAO");
             return;
         }
         for (const auto& [codEmpresa, numDocOrig] : origens) {
             const int antes = static_cast<int>(v_.DocsOrig.size());
-            acrescentar(QStringLiteral("SELECT NUMNF, TOTALNF, DT_EMISSAO FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA "
-                                       "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO "
-                                       "AND (CANCELADO IS NULL OR CANCELADO <> 'S')"),
-                        {{QStringLiteral("CODEMPRESA"), codEmpresa},
-                         {QStringLiteral("TIPOPEDIDO"), numDocOrig.left(2)},
-                         {QStringLiteral("CODPEDIDO"), numDocOrig.mid(2, 8)}},
-                        "NUMNF", "TOTALNF", "DT_EMISSAO");
+            acrescentar(TConsultasImpressaoDuplicata::NotasDoPedido(codEmpresa, numDocOrig.left(2), numDocOrig.mid(2, 8)), "NUMNF",
+                        "TOTALNF", "DT_EMISSAO");
             if (v_.DocsOrig.size() == antes)
                 PCarregaDocOrigNota(codEmpresa, numDocOrig);
         }
@@ -154,18 +141,14 @@ public:
 
     void PCarregaDocOrigNota(const QString& CodEmpresa, const QString& NumDocOrig)
     {
-        acrescentar(QStringLiteral("SELECT DISTINCT CODDOCTO, VALORDOCTO, DT_EMISSAO FROM DOCURECFATURA "
-                                   "WHERE CODEMPRESA = :CODEMPRESA AND NUMDOCORIG = :NUMDOCORIG ORDER BY CODDOCTO"),
-                    {{QStringLiteral("CODEMPRESA"), CodEmpresa}, {QStringLiteral("NUMDOCORIG"), NumDocOrig}},
-                    "CODDOCTO", "VALORDOCTO", "DT_EMISSAO");
+        acrescentar(TConsultasImpressaoDuplicata::DocumentosDaOrigem(CodEmpresa, NumDocOrig), "CODDOCTO", "VALORDOCTO", "DT_EMISSAO");
     }
 
 private:
-    void acrescentar(const QString& Sql, const QList<QPair<QString, QVariant>>& Parametros, const char* Codigo,
-                     const char* Valor, const char* Data)
+    void acrescentar(const TCondicaoSQL& Consulta, const char* Codigo, const char* Valor, const char* Data)
     {
         TSQLQuery q(conexao_);
-        abrirDup(q, Sql, Parametros);
+        abrirDup(q, Consulta);
         for (; !q.Eof() && v_.DocsOrig.size() < kMaximoDup; q.Next()) {
             v_.DocsOrig << textoDup(q, Codigo);
             v_.ValoresOrig << realDup(q, Valor);
@@ -365,14 +348,7 @@ void PImprimeDuplicata(QObject* Formulario, TVlrExtenso& VlrExtenso, const TLeia
     const QString numDocOrig = textoDup(DocuRec, "NUMDOCORIG");
     if (!numDocOrig.trimmed().isEmpty()) {
         const QString empresa = textoDup(DocuRec, "CODEMPRESA");
-        abrirDup(NfSaidC,
-                 QStringLiteral("SELECT * FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
-                                "AND CODPEDIDO = :CODPEDIDO AND CODCLIENTE = :CODCLIENTE "
-                                "AND (CANCELADO IS NULL OR CANCELADO <> 'S')"),
-                 {{QStringLiteral("CODEMPRESA"), empresa},
-                  {QStringLiteral("TIPOPEDIDO"), numDocOrig.left(2)},
-                  {QStringLiteral("CODPEDIDO"), numDocOrig.mid(2, 8)},
-                  {QStringLiteral("CODCLIENTE"), CodCliente}});
+        abrirDup(NfSaidC, TConsultasImpressaoDuplicata::NotaDoCliente(empresa, numDocOrig.left(2), numDocOrig.mid(2, 8), CodCliente));
         if (!NfSaidC.IsEmpty()) {
             b.numNF = textoDup(NfSaidC, "NUMNF").left(8);
             b.totalNF = formatarMascara(kMascaraValorDup, realDup(NfSaidC, "TOTALNF"));
@@ -430,7 +406,7 @@ void PImprimeDuplicata(QObject* Formulario, TVlrExtenso& VlrExtenso, const TLeia
     // The cities stay whole, on the collection city, for the layout's
     // fields that position them by another key.
     if (!Cidades.Active())
-        abrirDup(Cidades, QStringLiteral("SELECT * FROM CIDADES ORDER BY CODCIDADE"), {});
+        abrirDup(Cidades, TConsultasImpressaoDuplicata::Cidades());
     const QString codCidadeCob = textoDup(Cliente, "CODCIDADECOB");
     if (posicionarDup(Cidades, QStringLiteral("CODCIDADE"), codCidadeCob))
         b.cidadeCobranca = textoDup(Cidades, "CIDADE").left(30);
@@ -508,10 +484,7 @@ void PImprimeAvisoFatura(TVlrExtenso& VlrExtenso, const QString& NumDocOrig, con
     };
 
     // Addressee and sender.
-    abrirDup(q, QStringLiteral("SELECT C.NOME, C.ENDERECO, C.BAIRRO, C.ESTADO, C.CEP, C.CGCCPF, D.CIDADE "
-                               "FROM CLIENTE C LEFT JOIN CIDADES D ON D.CODCIDADE = C.CODCIDADE "
-                               "WHERE C.CODCLIENTE = :CODCLIENTE"),
-             {{QStringLiteral("CODCLIENTE"), CodCliente}});
+    abrirDup(q, TConsultasImpressaoDuplicata::Sacado(CodCliente));
     const QString nome = textoDup(q, "NOME");
     const QString endereco = textoDup(q, "ENDERECO");
     const QString bairro = textoDup(q, "BAIRRO");
@@ -519,9 +492,7 @@ void PImprimeAvisoFatura(TVlrExtenso& VlrExtenso, const QString& NumDocOrig, con
     const QString estado = textoDup(q, "ESTADO");
     const QString cep = textoDup(q, "CEP");
     const QString cgcCpf = textoDup(q, "CGCCPF");
-    abrirDup(q, QStringLiteral("SELECT NOMEEMPRESA, CGC, INSCEST, CIDADE, ESTADO, TELEFONE, CEP FROM FILIAIS "
-                               "WHERE CODEMPRESA = :CODEMPRESA"),
-             {{QStringLiteral("CODEMPRESA"), empresa}});
+    abrirDup(q, TConsultasImpressaoDuplicata::Cedente(empresa));
     const QString sacado = nome;
     const QString cnpjCpf = mascaraAviso(cgcCpf, cgcCpf.size() == 11 ? QStringLiteral("999.999.999-99;0;_")
                                                                      : QStringLiteral("99.999.999/9999-99;0;_"));
@@ -551,9 +522,7 @@ void PImprimeAvisoFatura(TVlrExtenso& VlrExtenso, const QString& NumDocOrig, con
     linha(QLatin1Char('|') + FReplica(QStringLiteral("="), 130) + QLatin1Char('|'));
 
     // Instalments on the left, the payer's box on the right.
-    abrirDup(q, QStringLiteral("SELECT SUM(VALORDOCTO) AS TOTAL FROM DOCUREC WHERE CODEMPRESA = :CODEMPRESA "
-                               "AND NUMDOCORIG = :NUMDOCORIG"),
-             {{QStringLiteral("CODEMPRESA"), empresa}, {QStringLiteral("NUMDOCORIG"), NumDocOrig}});
+    abrirDup(q, TConsultasImpressaoDuplicata::TotalDaOrigem(empresa, NumDocOrig));
     const double total = realDup(q, "TOTAL");
     VlrExtenso.setValor(total);
     const QStringList extenso = formatoTabulacao::QuebraTexto(VlrExtenso.Texto(), 89);
@@ -563,9 +532,7 @@ void PImprimeAvisoFatura(TVlrExtenso& VlrExtenso, const QString& NumDocOrig, con
         QLatin1Char('|') + FEspacos(9) + QStringLiteral("CONDICAO DE PAGAMENTO") + FEspacos(9),
         QStringLiteral("| FATURA") + FEspacos(15) + QStringLiteral("VALOR VENCIMENTO "),
     };
-    abrirDup(q, QStringLiteral("SELECT DT_VENCIMENTO, VALORDOCTO, CODDOCTO FROM DOCUREC WHERE CODEMPRESA = :CODEMPRESA "
-                               "AND NUMDOCORIG = :NUMDOCORIG"),
-             {{QStringLiteral("CODEMPRESA"), empresa}, {QStringLiteral("NUMDOCORIG"), NumDocOrig}});
+    abrirDup(q, TConsultasImpressaoDuplicata::ParcelasDaOrigem(empresa, NumDocOrig));
     for (int n = 0; !q.Eof() && n < 13; q.Next(), ++n) {
         const QString cod = textoDup(q, "CODDOCTO");
         esquerda << QStringLiteral("| ") + cod

@@ -57,6 +57,22 @@ public:
     // Every row becomes a field not printed at that position.
     void DesmarcarTodos(int Posicao);
 
+    // The issuing form's look-up of an invoice layout's field: TAMANHO,
+    // LINHA and ROTULO of the first printed row (SELECIONADO_IMPRESSO 'S')
+    // of that name in any case, in print order, of the branch on a table
+    // kept per branch; each asked only where a pointer is given. False when
+    // there is none.
+    bool LeLinhaImpressa(const QString& Nome, const QString& CodEmpresa, int* Tamanho, int* Linha, QString* Rotulo);
+
+    // What the issuing form counts to choose an invoice's layout: the rows of
+    // the branch in TABULANFEMP that print and are not fixed, and the rows of
+    // TABULANFD.
+    int ContaLinhasImpressasDaFilial(const QString& CodEmpresa);
+    int ContaLinhasNotaD();
+
+    // How many rows of TABULANF are the additional lines 1 to 8.
+    int ContaLinhasAdicionais();
+
 private:
     TCondicaoSQL escopo(QString Texto = {}, QList<QPair<QString, QVariant>> Valores = {}) const;
     QString colunaChave() const;

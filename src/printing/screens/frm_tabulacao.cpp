@@ -2,8 +2,8 @@
 
 #include "core/db/custom_connection.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
-#include "core/screens/nivel_acesso_form.h"
+#include "core/funcoes/message_util.h"
+#include "core/sessao/screens/nivel_acesso_form.h"
 #include "core/screens/num_edit.h"
 
 #include <QApplication>

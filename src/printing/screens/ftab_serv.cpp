@@ -2,7 +2,7 @@
 
 #include "core/db/custom_connection.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/screens/num_edit.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "printing/screens/lista_cadastro.h"
 
-#include "access/screens/cad_fili.h"
+#include "access/filiais/screens/cad_fili.h"
 #include "core/interface/lista_texto.h"
 #include "core/screens/frm_cadastro_basico.h"
 #include "core/sessao/valores_login.h"
@@ -8,7 +8,7 @@
 #include "printing/motor_impressao_print_fast.h"
 #include "printing/print_fast.h"
 #include "printing/screens/tela_imp.h"
-#include "refdata/screens/cad_cid.h"
+#include "refdata/cadastros/screens/cad_cid.h"
 #include "rotinas/configura_impressao.h"
 
 #include <functional>

@@ -1,10 +1,10 @@
 #include "printing/screens/pf_preview.h"
 
 #include "core/conexao/conexao.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_arquivo.h"
 #include "core/screens/dialogo_modal.h"
 #include "platform/pasta_programa.h"

@@ -1,7 +1,7 @@
 #include "printing/screens/tela_imp.h"
 
 #include "core/conexao/conexao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_arquivo.h"
 #include "core/screens/dialogo_modal.h"

@@ -1,6 +1,6 @@
 #include "refdata/screens/registro_telas_refdata.h"
 
-#include "refdata/screens/mostra_contas.h"
+#include "refdata/financeiro/screens/mostra_contas.h"
 
 void registrarTelasRefdata()
 {

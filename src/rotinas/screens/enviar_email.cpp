@@ -3,7 +3,7 @@
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/interface/tarefa_progresso.h"
 #include "core/rede/cliente_smtp.h"
 #include "core/rede/mail.h"

@@ -1,10 +1,10 @@
 #include "rotinas/screens/frm_bol_qvd.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/instalacao/configuracao_instalacao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/interface/servicos_desktop.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_arquivo.h"

@@ -5,24 +5,31 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/preenchimento.h"
-#include "invoicing/issuing/consulta_fatura.h"
+#include "invoicing/issuing/base/consulta_fatura.h"
 #include "model/estoque/entregas/funcoes_entregas.h"
 #include "model/estoque/movimento/cancela_fatur.h"
+#include "model/estoque/series/contser_dao.h"
+#include "model/fiscal/notas/nfsaidc_dao.h"
+#include "model/fiscal/notas/nfsaidi_dao.h"
+#include "model/pagamentos/bancos/preterc_dao.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
+#include "model/pedidos/pedido/comppedidoc_dao.h"
+#include "model/pedidos/pedido/orccabe_dao.h"
 #include "model/pedidos/pedido/pedido_bo.h"
 #include "model/pedidos/pedido/pedidoc.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
+#include "sales/cancelform/consultas_canc_fat.h"
 
 using entregas::FCancelaEntrega;
 using entregas::FEntregaEmAndamento;
 using entregas::PApagaEntrega;
-using consultaFatura::executa;
-using consultaFatura::primeiroValor;
 using namespace Qt::Literals::StringLiterals;
 
 bool TMotorCancFat::FPedidoEmUso(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
@@ -37,20 +44,13 @@ bool TMotorCancFat::FPedidoEmUso(const QString& CodEmpresa, const QString& TipoP
 
 bool TMotorCancFat::FFaturamentoDeOS()
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT P.CODCLIENTE,"_s
-            << u"  (SELECT COUNT(*) FROM OS_OSENCERRAMENTO E"_s
-            << u"   JOIN OS_OSCABECALHO H ON H.IDOS_OSCABECALHO = E.IDOS_OSCABECALHO"_s
-            << u"   WHERE E.CODPEDIDO = P.CODPEDIDO AND H.TIPOPEDIDO = P.TIPOPEDIDO"_s
-            << u"   AND H.CODCLIENTE = P.CODCLIENTE AND H.CODEMPRESA = P.CODEMPRESA) AS ENCERRAMENTOS"_s
-            << u"FROM PEDIDOC P WHERE P.CODPEDIDO = :C AND P.TIPOPEDIDO = :T AND P.CODEMPRESA = :E"_s;
-    consultaFatura::vincula(q, {{u"C"_s, texto(u"CodPedido"_s)}, {u"T"_s, texto(u"TipoPedido"_s)}, {u"E"_s, filial()}});
-    q.Open();
-    if (q.IsEmpty())
+    const QList<int> encerramentos =
+        TConsultasCancFat(conexao_).EncerramentosDeOS(texto(u"CodPedido"_s), texto(u"TipoPedido"_s), filial());
+    if (encerramentos.isEmpty())
         return false;
     bool algum = false, todos = true;
-    for (; !q.Eof(); q.Next()) {
-        const bool tem = q.FieldByName(u"ENCERRAMENTOS"_s).AsInteger() > 0;
+    for (const int n : encerramentos) {
+        const bool tem = n > 0;
         algum = algum || tem;
         todos = todos && tem;
     }
@@ -64,11 +64,7 @@ bool TMotorCancFat::FImportadoECF()
 {
     if (texto(u"TipoPedido"_s).trimmed().isEmpty())
         return false;
-    const int n = primeiroValor(conexao_,
-                                u"SELECT COUNT(*) FROM PEDIDOC WHERE TIPOPEDIDOIMPORTADO = :T AND CODPEDIDOIMPORTADO = :C "
-                                "AND CODEMPRESAIMPORTADO = :E AND TIPOPEDIDO = '56' AND FATURADO = 'S'"_s,
-                                {{u"T"_s, texto(u"TipoPedido"_s)}, {u"C"_s, texto(u"CodPedido"_s)}, {u"E"_s, filial()}})
-                      .toInt();
+    const int n = TPedidocDaoImpl(conexao_).ImportadosNoEcf(texto(u"TipoPedido"_s), texto(u"CodPedido"_s), filial());
     if (n <= 0)
         return false;
     TMessageUtil::MostrarAlerta(u"Não é permitido cancelar faturamento de pedido já importado no ECF/NFC-e."_s);
@@ -77,38 +73,23 @@ bool TMotorCancFat::FImportadoECF()
 
 bool TMotorCancFat::FValidaNumerosSerie(const QString& TipoPedido, const QString& CodPedido, const QString& CodCliente)
 {
-    TSQLQuery itens(conexao_);
-    if (TipoPedido == u"55"_s) {
-        itens.SQL() << u"SELECT CODPROD FROM PEDIDOI WHERE CODPEDIDO = :C AND TIPOPEDIDO = :T AND CODEMPRESA = :E "
-                       "AND CODCLIENTE = :CLI"_s;
-        consultaFatura::vincula(itens, {{u"C"_s, CodPedido}, {u"T"_s, TipoPedido}, {u"E"_s, filial()},
-                                        {u"CLI"_s, CodCliente}});
-    } else if (TipoPedido == u"51"_s) {
-        itens.SQL() << u"SELECT CODPROD FROM NFSAIDI WHERE CODPEDIDO = :C AND TIPOPEDIDO = :T AND CODEMPRESA = :E"_s;
-        consultaFatura::vincula(itens, {{u"C"_s, CodPedido}, {u"T"_s, TipoPedido}, {u"E"_s, filial()}});
-    } else {
+    if (TipoPedido != u"55"_s && TipoPedido != u"51"_s)
         return false;
-    }
     try {
-        itens.Open();
-        for (; !itens.Eof(); itens.Next()) {
-            const QString prod = itens.FieldByName(u"CODPROD"_s).AsString();
-            TSQLQuery series(conexao_);
-            series.SQL() << u"SELECT NUMSERIE FROM CONTSER WHERE CODPROD = :P AND DOCUMENTO = :D AND CODEMPRESA = :E "
-                            "ORDER BY DT_MOVIMENTO"_s;
-            consultaFatura::vincula(series, {{u"P"_s, prod}, {u"D"_s, CodPedido}, {u"E"_s, filial()}});
-            series.Open();
-            if (series.IsEmpty())
+        const QStringList produtos =
+            TipoPedido == u"55"_s
+                ? TPedidoiDaoImpl(conexao_).ProdutosDoPedidoDoCliente(CodPedido, TipoPedido, filial(), CodCliente)
+                : TNfsaidiDao(conexao_).ProdutosDoPedido(CodPedido, TipoPedido, filial());
+        TContserDaoImpl series(conexao_);
+        for (const QString& prod : produtos) {
+            const std::optional<QString> primeira = series.PrimeiraSerieDoDocumento(prod, CodPedido, filial());
+            if (!primeira)
                 continue;
-            const QString n = series.FieldByName(u"NUMSERIE"_s).AsString();
-            TSQLQuery atual(conexao_);
-            atual.SQL() << u"SELECT DOCUMENTO FROM CONTSER WHERE CODPROD = :P AND NUMSERIE = :N AND CODEMPRESA = :E "
-                           "AND MOVATUAL = 'S'"_s;
-            consultaFatura::vincula(atual, {{u"P"_s, prod}, {u"N"_s, n}, {u"E"_s, filial()}});
-            atual.Open();
-            if (atual.IsEmpty())
+            const QString n = *primeira;
+            const std::optional<QString> atual = series.DocumentoAtualDaSerie(prod, n, filial());
+            if (!atual)
                 continue;
-            const QString d = atual.FieldByName(u"DOCUMENTO"_s).AsString();
+            const QString d = *atual;
             if (CodPedido.trimmed() != d.trimmed()) {
                 TMessageUtil::MostrarAlerta(u"Não é possivel cancelar porque ocorreram novos movimentos no produto "
                                             "codigo: "_s
@@ -127,11 +108,7 @@ bool TMotorCancFat::FPossuiPedidoDevolucao(const QString& TipoPedido, const QStr
 {
     if (TipoPedido != u"51"_s)
         return false;
-    if (primeiroValor(conexao_,
-                      u"SELECT 1 FROM PEDIDOC WHERE CODPEDIDODEVOLUCAO = :C AND TIPOPEDIDODEVOLUCAO = :T "
-                      "AND CODEMPRESA = :E AND CODCLIENTE = :CLI ROWS 1"_s,
-                      {{u"C"_s, CodPedido}, {u"T"_s, TipoPedido}, {u"E"_s, filial()}, {u"CLI"_s, CodCliente}})
-            .isNull())
+    if (!TPedidocDaoImpl(conexao_).ExisteDevolucaoDoPedido(CodPedido, TipoPedido, filial(), CodCliente))
         return false;
     TMessageUtil::MostrarAlerta(u"Não é permitido cancelamento de pedido com emissão de pedido de devolução para o "
                                 "mesmo. Somente o pedido de devolução poderá ser cancelado."_s);
@@ -141,23 +118,13 @@ bool TMotorCancFat::FPossuiPedidoDevolucao(const QString& TipoPedido, const QStr
 bool TMotorCancFat::FValidaEntregaOrcamento(const QString& CodPedido, const QString& TipoPedido,
                                             const QString& CodEmpresa)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT N.CODEMPRESA, EC.IDENTREGAC, P.CODORC FROM NFSAIDC N"_s
-            << u"LEFT JOIN PEDIDOC P ON P.CODPEDIDO = N.CODPEDIDO AND P.TIPOPEDIDO = N.TIPOPEDIDO"_s
-            << u"  AND P.CODEMPRESA = N.CODEMPRESA"_s
-            << u"LEFT JOIN ENTREGAC EC ON EC.CODEMPRESA = P.CODEMPRESA AND EC.DOCUMENTO = P.CODPEDIDOIMPORTADO"_s
-            << u"WHERE N.CODPEDIDO = :C AND N.TIPOPEDIDO = :T AND N.CODEMPRESA = :E"_s;
-    consultaFatura::vincula(q, {{u"C"_s, CodPedido}, {u"T"_s, TipoPedido}, {u"E"_s, CodEmpresa}});
-    q.Open();
-    if (q.IsEmpty() || q.FieldByName(u"IDENTREGAC"_s).AsString().trimmed().isEmpty())
+    const auto entrega = TConsultasCancFat(conexao_).EntregaDoOrcamento(CodPedido, TipoPedido, CodEmpresa);
+    if (!entrega || entrega->IdEntregaC.trimmed().isEmpty())
         return true;
-    const int id = q.FieldByName(u"IDENTREGAC"_s).AsInteger();
-    const QString empresa = q.FieldByName(u"CODEMPRESA"_s).AsString();
-    const QString orc = q.FieldByName(u"CODORC"_s).AsString();
-    q.Close();
-    if (primeiroValor(conexao_, u"SELECT 1 FROM ORCCABE WHERE CODEMPRESA = :E AND CODORC = :O"_s,
-                      {{u"E"_s, empresa}, {u"O"_s, orc}})
-            .isNull())
+    const int id = entrega->Id;
+    const QString empresa = entrega->CodEmpresa;
+    const QString orc = entrega->CodOrc;
+    if (!TOrccabeDaoImpl(conexao_).ExisteOrcamento(empresa, orc))
         return true;
     const auto parafat = TParametrosBO::getInstancia(conexao_)->RetornaParafat();
     if (!parafat || parafat->GetUtilizacontroleentrega() != u"S"_s)
@@ -176,30 +143,20 @@ bool TMotorCancFat::FConfirmaDevolucaoCompra()
 {
     if (!cancela_ || cancela_->GetNFGeradas().isEmpty())
         return true;
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT P.CODOPER, P.CODPEDIDODEVOLUCAO FROM PEDIDOC P"_s
-            << u"WHERE P.CODPEDIDO = :C AND P.TIPOPEDIDO = :T AND P.CODCLIENTE = :CLI AND P.CODEMPRESA = :E"_s;
-    consultaFatura::vincula(q, {{u"C"_s, texto(u"CodPedido"_s)}, {u"T"_s, texto(u"TipoPedido"_s)},
-                                {u"CLI"_s, texto(u"CodCliente"_s)}, {u"E"_s, filial()}});
-    q.Open();
-    if (q.IsEmpty())
+    const auto pedido = TPedidocDaoImpl(conexao_).OperacaoEDevolucao(texto(u"CodPedido"_s), texto(u"TipoPedido"_s),
+                                                                      texto(u"CodCliente"_s), filial());
+    if (!pedido)
         return true;
-    const auto operacao = TCdopercDaoImpl(conexao_).BuscaPorCodigo(q.FieldByName(u"CODOPER"_s).AsString());
+    const auto operacao = TCdopercDaoImpl(conexao_).BuscaPorCodigo(pedido->first);
     if (!operacao || operacao->GetDevcmp() != u"S"_s)
         return true;
-    const QString devolucao = q.FieldByName(u"CODPEDIDODEVOLUCAO"_s).AsString();
-    q.Close();
+    const QString devolucao = pedido->second;
     if (devolucao.trimmed().isEmpty())
         return true;
-    TSQLQuery n(conexao_);
-    n.SQL() << u"SELECT N.CODOPER, N.DESCBOLETA FROM NFENTRC N"_s
-            << u"JOIN FORNECE F ON F.CODFORNEC = N.CODFORNEC"_s
-            << u"WHERE N.NUMERONF = :NF AND N.CODEMPRESA = :E AND F.CODCLIENTE = :CLI"_s;
-    consultaFatura::vincula(n, {{u"NF"_s, devolucao}, {u"E"_s, filial()}, {u"CLI"_s, texto(u"CodCliente"_s)}});
-    n.Open();
-    if (n.IsEmpty() || n.FieldByName(u"DESCBOLETA"_s).AsFloat() <= 0)
+    const auto n = TConsultasCancFat(conexao_).NotaEntradaDevolvida(devolucao, filial(), texto(u"CodCliente"_s));
+    if (!n || n->second <= 0)
         return true;
-    const auto operacaoEntrada = TCdopercDaoImpl(conexao_).BuscaPorCodigo(n.FieldByName(u"CODOPER"_s).AsString());
+    const auto operacaoEntrada = TCdopercDaoImpl(conexao_).BuscaPorCodigo(n->first);
     if (!operacaoEntrada || operacaoEntrada->GetGerapagar() != u"S"_s)
         return true;
     return TMessageUtil::PerguntarPadraoNao(
@@ -213,17 +170,10 @@ bool TMotorCancFat::FConfirmaDevolucaoCompra()
 bool TMotorCancFat::FValidaEntrega(const QString& CodPedido, const QString& TipoPedido, const QString& CodEmpresa,
                                    bool Validar)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT EC.IDENTREGAC FROM NFSAIDC NFC"_s
-            << u"JOIN ENTREGAC EC ON EC.DOCUMENTO = NFC.NUMNF AND EC.CODEMPRESA = NFC.CODEMPRESA"_s
-            << u"  AND EC.TIPO = NFC.TIPOPEDIDO"_s
-            << u"WHERE NFC.CODPEDIDO = :C AND NFC.TIPOPEDIDO = :T AND NFC.CODEMPRESA = :E"_s;
-    consultaFatura::vincula(q, {{u"C"_s, CodPedido}, {u"T"_s, TipoPedido}, {u"E"_s, CodEmpresa}});
-    q.Open();
-    if (q.IsEmpty())
+    const std::optional<int> entrega = TConsultasCancFat(conexao_).EntregaDaNota(CodPedido, TipoPedido, CodEmpresa);
+    if (!entrega)
         return true;
-    const int id = q.FieldByName(u"IDENTREGAC"_s).AsInteger();
-    q.Close();
+    const int id = *entrega;
     if (!Validar) {
         PApagaEntrega(id, CodEmpresa, conexao_);
         return true;
@@ -241,11 +191,7 @@ bool TMotorCancFat::FValidaEntrega(const QString& CodPedido, const QString& Tipo
 
 void TMotorCancFat::PAvisaCheques(const QString& NumDocOrig)
 {
-    const int n = primeiroValor(conexao_,
-                                u"SELECT COUNT(*) FROM PRETERC WHERE NUMDOCORIG = :D AND CODEMPRESA = :E "
-                                "AND COALESCE(LANCADO, 'N') = 'N'"_s,
-                                {{u"D"_s, NumDocOrig}, {u"E"_s, filial()}})
-                      .toInt();
+    const int n = TPretercDaoImpl(conexao_).ChequesNaoLancados(NumDocOrig, filial());
     if (n > 0)
         TMessageUtil::MostrarInformacao(u"Existe(m) lançamento(s) de cheque(s) referente a este pedido."_s);
 }
@@ -253,11 +199,7 @@ void TMotorCancFat::PAvisaCheques(const QString& NumDocOrig)
 bool TMotorCancFat::PVerificaBonusProfissional(const QString& CodEmpresa, const QString& CodPedido,
                                                const QString& TipoPedido, const QString& CodCliente)
 {
-    const QVariant flag = primeiroValor(conexao_,
-                                        u"SELECT FLAG FROM COMPPEDIDOC WHERE CODPEDIDO = :C AND TIPOPEDIDO = :T "
-                                        "AND CODEMPRESA = :E AND CODCLIENTE = :CLI"_s,
-                                        {{u"C"_s, CodPedido}, {u"T"_s, TipoPedido}, {u"E"_s, CodEmpresa},
-                                         {u"CLI"_s, CodCliente}});
+    const QVariant flag = TComppedidocDaoImpl(conexao_).FlagDoPedido(CodPedido, TipoPedido, CodEmpresa, CodCliente);
     if (flag.isNull())
         return true;
     if (flag.toString() == u"S"_s) {
@@ -271,10 +213,7 @@ bool TMotorCancFat::PVerificaBonusProfissional(const QString& CodEmpresa, const 
         // The bonus points go with the cancellation's run.
         const QString c = FStrZero(CodPedido, 8), cli = FStrZero(CodCliente, 8);
         adiaEscrita([this, c, TipoPedido, CodEmpresa, cli] {
-            executa(conexao_,
-                    u"UPDATE COMPPEDIDOC SET PONTOBONUS = 0 WHERE CODPEDIDO = :C AND TIPOPEDIDO = :T "
-                    "AND CODEMPRESA = :E AND CODCLIENTE = :CLI"_s,
-                    {{u"C"_s, c}, {u"T"_s, TipoPedido}, {u"E"_s, CodEmpresa}, {u"CLI"_s, cli}});
+            TComppedidocDaoImpl(conexao_).ZeraPontoBonus(c, TipoPedido, CodEmpresa, cli);
         });
     }
     return true;
@@ -282,20 +221,12 @@ bool TMotorCancFat::PVerificaBonusProfissional(const QString& CodEmpresa, const 
 
 bool TMotorCancFat::FPossuiNotaComplementar(const QString& NumNf)
 {
-    const QVariant complemento =
-        primeiroValor(conexao_,
-                      u"SELECT CODPEDIDO FROM PEDIDOC WHERE NUMNFORIGCOMPL = :N AND TIPOPEDIDO = '51' "
-                      "AND CODEMPRESA = :E AND FATURADO = 'S'"_s,
-                      {{u"N"_s, NumNf}, {u"E"_s, filial()}});
+    const QVariant complemento = TPedidocDaoImpl(conexao_).PedidoComplementar(NumNf, filial());
     if (complemento.isNull())
         return false;
     // The complement order is a type "51" order: its invoice is looked up
     // under that type, whatever the screen's mode.
-    const QVariant nota =
-        primeiroValor(conexao_,
-                      u"SELECT NUMNF FROM NFSAIDC WHERE CODEMPRESA = :E AND CODPEDIDO = :C AND TIPOPEDIDO = '51' "
-                      "AND CANCELADO = 'N'"_s,
-                      {{u"E"_s, filial()}, {u"C"_s, complemento.toString()}});
+    const QVariant nota = TNfsaidcDao(conexao_).NotaDoPedidoComplementar(filial(), complemento.toString());
     if (nota.isNull())
         return false;
     TMessageUtil::MostrarAlerta(u"A nota "_s + NumNf + u"  não poderá ser cancelada, pois existe um vínculo com a nota "_s
@@ -307,14 +238,7 @@ bool TMotorCancFat::FSemPedidinhos(const QString& CodEmpresa, const QString& Tip
 {
     PedidosVinculados.clear();
     try {
-        TSQLQuery q(conexao_);
-        q.SQL() << u"SELECT CODPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
-                   "AND PEDIDOCLIENTE = :C AND FATURADO IS NOT NULL"_s;
-        consultaFatura::vincula(q, {{u"E"_s, CodEmpresa}, {u"T"_s, TipoPedido}, {u"C"_s, CodPedido}});
-        q.Open();
-        QStringList codigos;
-        for (; !q.Eof(); q.Next())
-            codigos << q.FieldByName(u"CODPEDIDO"_s).AsString();
+        const QStringList codigos = TPedidocDaoImpl(conexao_).Pedidinhos(CodEmpresa, TipoPedido, CodPedido);
         PedidosVinculados = codigos.join(u", "_s);
         return codigos.isEmpty();
     } catch (const std::exception& e) {
@@ -325,12 +249,7 @@ bool TMotorCancFat::FSemPedidinhos(const QString& CodEmpresa, const QString& Tip
 
 bool TMotorCancFat::FGerouComissao(const QString& CodEmpresa, const QString& CodPedido, const QString& TipoPedido)
 {
-    return primeiroValor(conexao_,
-                         u"SELECT COUNT(*) FROM COMPPEDIDOC WHERE CODEMPRESA = :E AND CODPEDIDO = :C "
-                         "AND TIPOPEDIDO = :T AND CODDOCTO IS NOT NULL"_s,
-                         {{u"E"_s, CodEmpresa}, {u"C"_s, CodPedido}, {u"T"_s, TipoPedido}})
-               .toInt()
-           > 0;
+    return TComppedidocDaoImpl(conexao_).ComissoesGeradas(CodEmpresa, CodPedido, TipoPedido) > 0;
 }
 
 bool TMotorCancFat::FValidaPrazoCancelamento()
@@ -343,15 +262,9 @@ bool TMotorCancFat::FValidaPrazoCancelamento()
     const bool porPedido = !texto(u"CodPedido"_s).isEmpty();
     QVariant faturamento;
     if (porPedido)
-        faturamento = primeiroValor(conexao_,
-                                    u"SELECT DATAFATURA FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
-                                    "AND CODPEDIDO = :C"_s,
-                                    {{u"E"_s, f}, {u"T"_s, texto(u"TipoPedido"_s)}, {u"C"_s, texto(u"CodPedido"_s)}});
+        faturamento = TPedidocDaoImpl(conexao_).DataFaturaDoPedido(f, texto(u"TipoPedido"_s), texto(u"CodPedido"_s));
     else if (!texto(u"NumNf"_s).isEmpty())
-        faturamento = primeiroValor(conexao_,
-                                    u"SELECT DT_EMISSAO FROM NFSAIDC WHERE CODEMPRESA = :E AND SERIE = :S "
-                                    "AND NUMNF = :N"_s,
-                                    {{u"E"_s, f}, {u"S"_s, texto(u"Serie"_s)}, {u"N"_s, texto(u"NumNf"_s)}});
+        faturamento = TNfsaidcDao(conexao_).DataEmissao(f, texto(u"Serie"_s), texto(u"NumNf"_s));
     const QDate data = faturamento.toDateTime().date();
     if (!data.isValid() || dataMovimento() < data.addDays(dias))
         return true;

@@ -3,6 +3,8 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "model/fiscal/complementos/complnf_dao.h"
+#include "model/pagamentos/titulos/creditos_dao.h"
 
 TDmCancFat::TDmCancFat(TSQLConnection* Conexao) : conexao_(Conexao), creditos_(std::make_unique<TSQLQuery>(Conexao))
 {
@@ -13,13 +15,7 @@ TDmCancFat::~TDmCancFat() = default;
 void TDmCancFat::NFSaidCAfterDelete(const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
 {
     try {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("DELETE FROM COMPLNF") << QStringLiteral("WHERE (CODEMPRESA = :PCODEMPRESA)")
-                << QStringLiteral("AND   (NUMNF      = :PNUMNF)") << QStringLiteral("AND   (SERIE      = :PSERIE)");
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNf);
-        q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
-        q.ExecSQL();
+        TComplnfDao(conexao_).ExcluiComplementosDaNota(CodEmpresa, NumNf, Serie);
     } catch (const std::exception&) {
     }
 }
@@ -39,21 +35,9 @@ bool TDmCancFat::FLocalizaCreditos(const QString& CodEmpresa, const QString& Tip
                    {"DOCUMENTO", Documento},       {"CODCLIENTE", CodCliente},
                    {"TIPOREGISTRO", TipoRegistro}, {"TIPODOCUMENTOBAIXA", TipoDocumentoBaixa},
                    {"DOCUMENTOBAIXA", DocumentoBaixa}};
-    TSQLQuery& q = *creditos_;
-    q.Close();
-    q.SQL().clear();
-    q.SQL() << QStringLiteral("SELECT * FROM CREDITOS");
-    bool primeiro = true;
-    for (const auto& f : filtros) {
-        if (f.valor.isEmpty())
-            continue;
-        const QString coluna = QString::fromLatin1(f.coluna);
-        q.SQL() << (primeiro ? QStringLiteral("WHERE ") : QStringLiteral("AND ")) + QStringLiteral("(%1 = :P%1)").arg(coluna);
-        primeiro = false;
-    }
+    QList<QPair<QString, QString>> colunas;
     for (const auto& f : filtros)
-        if (!f.valor.isEmpty())
-            q.ParamByName(QStringLiteral("P") + QString::fromLatin1(f.coluna)).SetAsString(f.valor);
-    q.Open();
-    return !q.IsEmpty();
+        colunas.append({QString::fromLatin1(f.coluna), f.valor});
+    TCreditosDaoImpl(conexao_).LocalizaCreditos(*creditos_, colunas);
+    return !creditos_->IsEmpty();
 }

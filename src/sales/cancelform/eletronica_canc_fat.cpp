@@ -2,17 +2,19 @@
 // authority accepts, whether the NF-e may be cancelled, the service status.
 #include "sales/cancelform/motor_canc_fat.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 
 #include <QTimeZone>
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/instalacao/rotinas_maquina.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/log/log_arquivo.h"
-#include "invoicing/issuing/consulta_fatura.h"
-#include "nfse/engine/nfse_acbr_controller.h"
+#include "invoicing/issuing/base/consulta_fatura.h"
+#include "nfse/engine/component/nfse_acbr_controller.h"
+#include "model/fiscal/complementos/complnfe_dao.h"
+#include "model/fiscal/pdv/nfe_cupom_dao.h"
 #include "params/faturamento/paranfe.h"
 #include "params/faturamento/paranfse.h"
 #include "params/gerais/paracad.h"
@@ -20,9 +22,9 @@
 #include "params/parametros_bo.h"
 #include "rotinas/configuracoes_fiscais.h"
 #include "rotinas/rotinas_diarios.h"
+#include "sales/cancelform/consultas_canc_fat.h"
 
 using configuracoesFiscais::PRetornaUFContingenciaSVC;
-using consultaFatura::primeiroValor;
 using namespace Qt::Literals::StringLiterals;
 
 bool TMotorCancFat::FNotaEletronica(const QString& Serie)
@@ -72,20 +74,10 @@ bool TMotorCancFat::FNotaIntegradaG2KA()
         const auto paranfse = TParametrosBO::getInstancia(conexao_)->RetornaParanfse();
         if (!paranfse || paranfse->GetIntegg2ka() != u"S"_s)
             return false;
-        TSQLQuery q(conexao_);
-        q.SQL() << u"SELECT N.NUMNF FROM NFSAIDC N JOIN LOTENFSE L ON L.CODEMPRESA = N.CODEMPRESA"_s
-                << u"  AND L.NUMNF = N.NUMNF AND L.CODCLIENTE = N.CODCLIENTE AND L.SERIENF = N.SERIE"_s
-                << u"WHERE N.CODEMPRESA = :E"_s;
-        if (visao_.Habilitado(u"NumNf"_s) && visao_.Habilitado(u"Serie"_s)) {
-            q.SQL() << u"AND N.NUMNF = :N AND N.SERIE = :S"_s;
-            consultaFatura::vincula(q, {{u"E"_s, filial()}, {u"N"_s, texto(u"NumNf"_s)}, {u"S"_s, texto(u"Serie"_s)}});
-        } else {
-            q.SQL() << u"AND N.TIPOPEDIDO = :T AND N.CODPEDIDO = :C"_s;
-            consultaFatura::vincula(
-                q, {{u"E"_s, filial()}, {u"T"_s, texto(u"TipoPedido"_s)}, {u"C"_s, texto(u"CodPedido"_s)}});
-        }
-        q.Open();
-        return !q.IsEmpty();
+        TConsultasCancFat consultas(conexao_);
+        if (visao_.Habilitado(u"NumNf"_s) && visao_.Habilitado(u"Serie"_s))
+            return consultas.LoteDaNota(filial(), texto(u"NumNf"_s), texto(u"Serie"_s));
+        return consultas.LoteDoPedido(filial(), texto(u"TipoPedido"_s), texto(u"CodPedido"_s));
     } catch (const std::exception& e) {
         TMessageUtil::MostrarAlerta(u"Houve um erro ao realizar cancelamento da Nota/Pedido, motivo: "_s
                                     + MensagemDe(e));
@@ -96,31 +88,12 @@ bool TMotorCancFat::FNotaIntegradaG2KA()
 TMotorCancFat::TDadosNota TMotorCancFat::PRetornaDadosNFe(const QString& CodEmpresa, const QString& NumNf,
                                                           const QString& Serie)
 {
-    if (!primeiroValor(conexao_,
-                       u"SELECT 1 FROM COMPLNFE WHERE CODEMPRESA = :E AND SERIE = :S AND NUMNF = :N"_s,
-                       {{u"E"_s, CodEmpresa}, {u"S"_s, Serie.trimmed()}, {u"N"_s, NumNf.trimmed()}})
-             .isNull())
+    if (TComplnfeDao(conexao_).ExisteComplemento(CodEmpresa, Serie.trimmed(), NumNf.trimmed()))
         return {NumNf, Serie};
-    TSQLQuery pedidos(conexao_);
-    pedidos.SQL() << u"SELECT CODEMPRESAPEDIDO, TIPOPEDIDO, CODPEDIDO FROM NFEPEDI"_s
-                  << u"WHERE NUMNF = :N AND SERIE = :S AND CODEMPRESA = :E"_s;
-    consultaFatura::vincula(pedidos, {{u"N"_s, NumNf}, {u"S"_s, Serie}, {u"E"_s, CodEmpresa}});
-    pedidos.Open();
-    for (; !pedidos.Eof(); pedidos.Next()) {
-        TSQLQuery q(conexao_);
-        q.SQL() << u"SELECT C.NUMNF, C.SERIE FROM COMPLNFE C"_s
-                << u"JOIN NFEPEDI P ON P.NUMNF = C.NUMNF AND P.CODEMPRESA = C.CODEMPRESA AND P.SERIE = C.SERIE"_s
-                << u"JOIN NFSAIDC N ON N.NUMNF = C.NUMNF AND N.SERIE = C.SERIE AND N.CODEMPRESA = C.CODEMPRESA"_s
-                << u"WHERE P.CODPEDIDO = :C AND P.TIPOPEDIDO = :T AND P.CODEMPRESAPEDIDO = :EP"_s
-                << u"AND P.CODEMPRESA = :E"_s;
-        consultaFatura::vincula(q, {{u"C"_s, pedidos.FieldByName(u"CODPEDIDO"_s).AsString()},
-                                    {u"T"_s, pedidos.FieldByName(u"TIPOPEDIDO"_s).AsString()},
-                                    {u"EP"_s, pedidos.FieldByName(u"CODEMPRESAPEDIDO"_s).AsString()},
-                                    {u"E"_s, filial()}});
-        q.Open();
-        if (!q.IsEmpty())
-            return {q.FieldByName(u"NUMNF"_s).AsString(), q.FieldByName(u"SERIE"_s).AsString()};
-    }
+    TConsultasCancFat consultas(conexao_);
+    for (const QStringList& pedido : TNfepediDao(conexao_).PedidosDaNota(NumNf, Serie, CodEmpresa))
+        if (const auto nota = consultas.NotaDoPedido(pedido[2], pedido[1], pedido[0], filial()))
+            return {nota->first, nota->second};
     return {};
 }
 
@@ -128,18 +101,14 @@ bool TMotorCancFat::FValidaNFeCancelavel(const QString& CodEmpresa, const QStrin
 {
     if (!UtilizaNFe)
         return true;
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT CHAVEACESSO, PROTOCOLO, STATUS FROM COMPLNFE"_s
-            << u"WHERE NUMNF = :N AND SERIE = :S AND CODEMPRESA = :E"_s;
-    consultaFatura::vincula(q, {{u"N"_s, NumNf}, {u"S"_s, Serie}, {u"E"_s, CodEmpresa}});
-    q.Open();
+    const auto nfe = TComplnfeDao(conexao_).ChaveProtocoloStatus(NumNf, Serie, CodEmpresa);
     QString sufixo;
-    if (q.IsEmpty())
+    if (!nfe)
         sufixo = u", pois não possui chave de acesso e número de protocolo."_s;
-    else if (q.FieldByName(u"CHAVEACESSO"_s).AsString().trimmed().isEmpty())
+    else if (nfe->at(0).trimmed().isEmpty())
         sufixo = u", pois não possui chave de acesso."_s;
-    else if (q.FieldByName(u"PROTOCOLO"_s).AsString().trimmed().isEmpty())
-        sufixo = q.FieldByName(u"STATUS"_s).AsString().trimmed() == u"R"_s
+    else if (nfe->at(1).trimmed().isEmpty())
+        sufixo = nfe->at(2).trimmed() == u"R"_s
                      ? u", pois está rejeitada e não possui número de protocolo."_s
                      : u", pois não possui número de protocolo."_s;
     else

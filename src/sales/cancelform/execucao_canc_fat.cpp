@@ -2,23 +2,26 @@
 // order, then one run that undoes the billing and its follow-up steps.
 #include "sales/cancelform/motor_canc_fat.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/log/log_arquivo.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
-#include "invoicing/issuing/consulta_fatura.h"
+#include "invoicing/issuing/base/consulta_fatura.h"
 #include "model/estoque/movimento/cancela_fatur.h"
 #include "model/estoque/movimento/mvgeral.h"
 #include "model/estoque/movimento/mvgeral_dao.h"
+#include "model/fiscal/notas/nfsaidc_dao.h"
 #include "model/impostos/codigos/cfop.h"
 #include "model/impostos/codigos/cfop_dao.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
+#include "model/pedidos/venda/logpedidoentrega_dao.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/precos/preco_custo_bo.h"
@@ -28,8 +31,6 @@
 #include "params/pdv/parapdv.h"
 #include "params/vendas/paratlm.h"
 
-using consultaFatura::executa;
-using consultaFatura::primeiroValor;
 using namespace Qt::Literals::StringLiterals;
 
 namespace cancFatDetalhe {
@@ -203,8 +204,7 @@ void TMotorCancFat::PExecutaCancelamento(const TDadosNota& N, const TDadosNota& 
             TMessageUtil::MostrarInformacao(
                 Registro<IServicosNFeCancFat>::exigido().PResumoCancelamento(conexao_, f, E.Serie, E.NumNf));
         QVariant saldo;
-        saldo = primeiroValor(conexao_, u"SELECT FIRST 1 VALORSALDOMANGA FROM PEDIDOC WHERE CODPEDIDO = :C"_s,
-                              {{u"C"_s, cod.trimmed()}});
+        saldo = TPedidocDaoImpl(conexao_).SaldoMangaDoPedido(cod.trimmed());
         const double v = saldo.isNull() ? 0 : saldo.toDouble();
         if (tipo == u"55"_s && qAbs(v) > 0.001)
             TMessageUtil::MostrarInformacao(u"Este pedido gerou um "_s + (v > 0 ? u"crédito"_s : u"débito"_s)
@@ -221,21 +221,16 @@ void TMotorCancFat::PExecutaCancelamento(const TDadosNota& N, const TDadosNota& 
 QString TMotorCancFat::PRetornaTipoMovimento(const QString& CodEmpresa, const QString& CodPedido,
                                              const QString& TipoPedido, const QString& NumNf, const QString& Serie)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT N.CODOPER FROM NFSAIDC N WHERE N.CODEMPRESA = :E"_s;
-    if (!CodPedido.trimmed().isEmpty() && !TipoPedido.trimmed().isEmpty()) {
-        q.SQL() << u"AND N.CODPEDIDO = :C AND N.TIPOPEDIDO = :T"_s;
-        consultaFatura::vincula(q, {{u"E"_s, CodEmpresa}, {u"C"_s, CodPedido}, {u"T"_s, TipoPedido}});
-    } else if (!NumNf.trimmed().isEmpty() && !Serie.trimmed().isEmpty()) {
-        q.SQL() << u"AND N.NUMNF = :N AND N.SERIE = :S"_s;
-        consultaFatura::vincula(q, {{u"E"_s, CodEmpresa}, {u"N"_s, NumNf}, {u"S"_s, Serie}});
-    } else {
+    std::optional<QString> codOper;
+    if (!CodPedido.trimmed().isEmpty() && !TipoPedido.trimmed().isEmpty())
+        codOper = TNfsaidcDao(conexao_).OperacaoDoPedido(CodEmpresa, CodPedido, TipoPedido);
+    else if (!NumNf.trimmed().isEmpty() && !Serie.trimmed().isEmpty())
+        codOper = TNfsaidcDao(conexao_).OperacaoDaNota(CodEmpresa, NumNf, Serie);
+    else
         return TipoPedido;
-    }
-    q.Open();
-    if (q.IsEmpty())
+    if (!codOper)
         return TipoPedido;
-    const auto operacao = TCdopercDaoImpl(conexao_).BuscaPorCodigo(q.FieldByName(u"CODOPER"_s).AsString());
+    const auto operacao = TCdopercDaoImpl(conexao_).BuscaPorCodigo(*codOper);
     if (operacao
         && (operacao->GetTpoperacao().trimmed() == u"A"_s || operacao->GetDevvenda().trimmed() == u"S"_s))
         return u"06"_s;
@@ -287,25 +282,11 @@ void TMotorCancFat::PReabreOrcamento()
     const QString f = filial(), cod = texto(u"CodPedido"_s), tipo = texto(u"TipoPedido"_s);
     if (cod.trimmed().isEmpty() || tipo.trimmed().isEmpty())
         return;
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT Q.TIPOPEDIDO, Q.CODPEDIDO,"_s
-            << u"  (SELECT COUNT(*) FROM PEDIDOC X WHERE X.CODEMPRESA = Q.CODEMPRESA"_s
-            << u"   AND X.CODPEDIDOIMPORTADO = Q.CODPEDIDO AND X.TIPOPEDIDOIMPORTADO = Q.TIPOPEDIDO) AS IMPORTADORES"_s
-            << u"FROM PEDIDOC P JOIN PEDIDOC Q ON Q.CODEMPRESA = P.CODEMPRESA"_s
-            << u"  AND Q.CODPEDIDO = P.CODPEDIDOIMPORTADO AND Q.TIPOPEDIDO = P.TIPOPEDIDOIMPORTADO AND Q.TIPODAV = 'O'"_s
-            << u"WHERE P.CODEMPRESA = :E AND P.CODPEDIDO = :C AND P.TIPOPEDIDO = :T"_s;
-    consultaFatura::vincula(q, {{u"E"_s, f}, {u"C"_s, cod}, {u"T"_s, tipo}});
-    q.Open();
-    if (q.IsEmpty() || q.FieldByName(u"IMPORTADORES"_s).AsInteger() >= 2
-        || q.FieldByName(u"TIPOPEDIDO"_s).AsString() != u"55"_s
-        || q.FieldByName(u"CODPEDIDO"_s).AsString().trimmed().isEmpty())
+    TPedidocDaoImpl pedidos(conexao_);
+    const auto q = pedidos.OrcamentoDaVenda(f, cod, tipo);
+    if (!q || q->Importadores >= 2 || q->Tipopedido != u"55"_s || q->Codpedido.trimmed().isEmpty())
         return;
-    const QString orcamento = q.FieldByName(u"CODPEDIDO"_s).AsString();
-    q.Close();
-    executa(conexao_,
-            u"UPDATE PEDIDOC SET FATURADO = 'N' WHERE CODEMPRESA = :E AND CODPEDIDO = :C AND TIPOPEDIDO = '55' "
-            "AND TIPODAV = 'O'"_s,
-            {{u"E"_s, f}, {u"C"_s, orcamento}});
+    pedidos.ReabreOrcamentoDaVenda(f, q->Codpedido);
 }
 
 void TMotorCancFat::PGravaLogEntrega()
@@ -315,32 +296,17 @@ void TMotorCancFat::PGravaLogEntrega()
         return;
     QString importado;
     if (tipo == u"51"_s)
-        importado = primeiroValor(conexao_,
-                                  u"SELECT CODPEDIDOIMPORTADO FROM PEDIDOC WHERE TIPOPEDIDO = '51' AND CODPEDIDO = :C"_s,
-                                  {{u"C"_s, cod}})
-                        .toString();
+        importado = TPedidocDaoImpl(conexao_).ImportadoDoControle(cod).toString();
     QString historico = u"Nota fiscal cancelada"_s;
     if (tipo == u"55"_s
-        && primeiroValor(conexao_, u"SELECT FIRST 1 FATURADO FROM PEDIDOC WHERE CODPEDIDOIMPORTADO = :C"_s,
-                         {{u"C"_s, cod}})
-                   .toString()
-               != u"S"_s)
+        && TPedidocDaoImpl(conexao_).FaturadoDoImportador(cod).toString() != u"S"_s)
         historico = u"Faturamento de pedido cancelado"_s;
     const QDateTime agora = relogio::agora();
-    executa(conexao_,
-            u"INSERT INTO LOGPEDIDOENTREGA (CODEMPRESA, CODPEDIDO, TIPOPEDIDO, CODCLIENTE, CODSTATUS, DESCSTATUS, "
-            "HISTORICO, DATA, HORA, USUARIO) VALUES (:E, :C, '55', :CLI, '', 'Em separação', :H, :D, :HR, :U)"_s,
-            {{u"E"_s, f},
-             {u"C"_s, tipo == u"51"_s ? importado : cod},
-             {u"CLI"_s, texto(u"CodCliente"_s)},
-             {u"H"_s, historico},
-             {u"D"_s, agora.toString(u"dd.MM.yyyy"_s)},
-             {u"HR"_s, agora.toString(u"HH:mm"_s)},
-             {u"U"_s, sessaoAtual::nomeUsuario()}});
+    TLogpedidoentregaDao(conexao_).InsereCancelamento(f, tipo == u"51"_s ? importado : cod, texto(u"CodCliente"_s),
+                                                      historico, agora.toString(u"dd.MM.yyyy"_s),
+                                                      agora.toString(u"HH:mm"_s), sessaoAtual::nomeUsuario());
     const QString reinicia = tipo == u"51"_s && !importado.trimmed().isEmpty() ? importado : cod;
-    executa(conexao_,
-            u"UPDATE PEDIDOC SET CODCONTENTREGA = '', STATUSPEDIDO = '', CONFERIDO = 'N' WHERE CODPEDIDO = :C"_s,
-            {{u"C"_s, reinicia}});
+    TPedidocDaoImpl(conexao_).ReiniciaEntrega(reinicia);
 }
 
 void TMotorCancFat::PAvisaPedidoControle()
@@ -348,11 +314,7 @@ void TMotorCancFat::PAvisaPedidoControle()
     if (texto(u"TipoPedido"_s) != u"51"_s)
         return;
     const QString importado =
-        primeiroValor(conexao_,
-                      u"SELECT CODPEDIDOIMPORTADO FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' "
-                      "AND CODPEDIDO = :C"_s,
-                      {{u"E"_s, filial()}, {u"C"_s, texto(u"CodPedido"_s)}})
-            .toString();
+        TPedidocDaoImpl(conexao_).ImportadoDoControleDaFilial(filial(), texto(u"CodPedido"_s)).toString();
     if (importado.trimmed().isEmpty())
         return;
     TMessageUtil::MostrarAlerta(u"Para importar novamente o PDV(55) número "_s + importado

@@ -1,30 +1,32 @@
 #include "sales/cancelform/motor_canc_fat.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/log/log_arquivo.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/tabela_acessos.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
-#include "invoicing/issuing/consulta_fatura.h"
+#include "invoicing/issuing/base/consulta_fatura.h"
+#include "access/usuarios/cadusua_dao.h"
 #include "model/estoque/documentos/devolucao_bo.h"
 #include "model/estoque/movimento/cancela_fatur.h"
 #include "model/fiscal/emissao/gerencia_series_nfe_controller.h"
+#include "model/fiscal/notas/nfsaidc_dao.h"
+#include "model/fiscal/pdv/nfe_cupom_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/parametros_bo.h"
 #include "rotinas/configuracoes_fiscais.h"
 #include "rotinas/rotinas_diarios.h"
 #include "rotinas/rotinas_pedido_documento.h"
+#include "sales/cancelform/consultas_canc_fat.h"
 
 using configuracoesFiscais::FUtilizaNFe;
 using configuracoesFiscais::FUtilizaNFSe;
 using configuracoesFiscais::FUtilizaREDF;
-using consultaFatura::executa;
-using consultaFatura::primeiroValor;
 using namespace Qt::Literals::StringLiterals;
 
 namespace cancFatDetalhe {
@@ -68,9 +70,7 @@ QDate TMotorCancFat::dataMovimento() const
 QString TMotorCancFat::usuarioCampo(const QString& Coluna)
 {
     // The column name comes from this class only, never from input.
-    return primeiroValor(conexao_, u"SELECT "_s + Coluna + u" FROM CADUSUA WHERE USUARIO = :USUARIO"_s,
-                         {{u"USUARIO"_s, sessaoAtual::nomeUsuario()}})
-        .toString();
+    return TCadusuaDao(conexao_).ValorDoUsuario(Coluna, sessaoAtual::nomeUsuario()).toString();
 }
 
 // --- creation, activation
@@ -319,25 +319,16 @@ bool TMotorCancFat::FPermiteCancelar()
 
 bool TMotorCancFat::FNotaVariosPedidos()
 {
-    return primeiroValor(conexao_,
-                         u"SELECT COUNT(*) FROM NFEPEDI WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"_s,
-                         {{u"E"_s, filial()}, {u"N"_s, texto(u"NumNf"_s)}, {u"S"_s, texto(u"Serie"_s)}})
-               .toInt()
-           > 0;
+    return TNfepediDao(conexao_).QuantidadePedidosDaNota(filial(), texto(u"NumNf"_s), texto(u"Serie"_s)) > 0;
 }
 
 bool TMotorCancFat::FLocalizaPedidoDaNota()
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT TIPOPEDIDO, CODPEDIDO FROM NFSAIDC WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"_s;
-    consultaFatura::vincula(q, {{u"E"_s, filial()}, {u"N"_s, texto(u"NumNf"_s)}, {u"S"_s, texto(u"Serie"_s)}});
-    q.Open();
-    if (q.IsEmpty() || q.FieldByName(u"TIPOPEDIDO"_s).AsString().trimmed() != u"51"_s
-        || q.FieldByName(u"CODPEDIDO"_s).AsString().trimmed().isEmpty())
+    const auto pedido = TNfsaidcDao(conexao_).PedidoDaNota(filial(), texto(u"NumNf"_s), texto(u"Serie"_s));
+    if (!pedido || pedido->first.trimmed() != u"51"_s || pedido->second.trimmed().isEmpty())
         return false;
-    const QString tipo = q.FieldByName(u"TIPOPEDIDO"_s).AsString().trimmed();
-    const QString cod = q.FieldByName(u"CODPEDIDO"_s).AsString().trimmed();
-    q.Close();
+    const QString tipo = pedido->first.trimmed();
+    const QString cod = pedido->second.trimmed();
     // The order fields are filled as if typed: the invoice fields are left
     // first, so that the order mode takes over.
     define(u"NumNf"_s, {});
@@ -425,25 +416,13 @@ QString TMotorCancFat::PRetornaUltimaNF(const QString& CodEmpresa, const QString
 {
     if (NumNf.trimmed().isEmpty())
         return {};
-    const QVariant cancelada =
-        primeiroValor(conexao_,
-                      u"SELECT CANCELADO FROM NFSAIDC WHERE CODEMPRESA = :E AND SERIE = :S AND NUMNF = :N"_s,
-                      {{u"E"_s, CodEmpresa}, {u"S"_s, Serie}, {u"N"_s, NumNf}});
+    const QVariant cancelada = TNfsaidcDao(conexao_).CanceladoDaNota(CodEmpresa, Serie, NumNf);
     if (cancelada.toString().trimmed() == u"S"_s)
         return NumNf + Serie;
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT DISTINCT P.NUMNF, P.SERIE FROM NFEPEDI P"_s
-            << u"JOIN NFSAIDC C ON C.CODEMPRESA = P.CODEMPRESA AND C.NUMNF = P.NUMNF AND C.SERIE = P.SERIE"_s
-            << u"WHERE P.CODEMPRESA = :E AND C.CANCELADO = 'N' AND EXISTS (SELECT 1 FROM NFEPEDI O"_s
-            << u"  WHERE O.CODEMPRESA = :E AND O.NUMNF = :N AND O.SERIE = :S"_s
-            << u"  AND O.CODEMPRESAPEDIDO = P.CODEMPRESAPEDIDO AND O.TIPOPEDIDO = P.TIPOPEDIDO"_s
-            << u"  AND O.CODPEDIDO = P.CODPEDIDO)"_s
-            << u"ORDER BY P.NUMNF DESC"_s;
-    consultaFatura::vincula(q, {{u"E"_s, CodEmpresa}, {u"N"_s, NumNf}, {u"S"_s, Serie}});
-    q.Open();
-    if (q.IsEmpty())
+    const auto ultima = TConsultasCancFat(conexao_).UltimaNotaDosPedidos(CodEmpresa, NumNf, Serie);
+    if (!ultima)
         return {};
-    return q.FieldByName(u"NUMNF"_s).AsString() + q.FieldByName(u"SERIE"_s).AsString();
+    return ultima->first + ultima->second;
 }
 
 // --- preview
@@ -454,18 +433,10 @@ void TMotorCancFat::PMostraDadosCliente(const QString& NumNf, const QString& Ser
     const QString tipo = texto(u"TipoPedido"_s);
     const QString cod = texto(u"CodPedido"_s);
     const bool porPedido = !tipo.isEmpty() && !cod.isEmpty();
-    if (porPedido) {
-        q.SQL() << u"SELECT CLIENTE.NOME, PEDIDOC.DATAPEDIDO, PEDIDOC.CODCLIENTE FROM PEDIDOC"_s
-                << u"LEFT JOIN CLIENTE ON CLIENTE.CODCLIENTE = PEDIDOC.CODCLIENTE"_s
-                << u"WHERE PEDIDOC.CODEMPRESA = :E AND PEDIDOC.TIPOPEDIDO = :T AND PEDIDOC.CODPEDIDO = :C"_s;
-        consultaFatura::vincula(q, {{u"E"_s, filial()}, {u"T"_s, tipo}, {u"C"_s, cod}});
-    } else {
-        q.SQL() << u"SELECT CLIENTE.NOME, NFSAIDC.CODCLIENTE FROM NFSAIDC"_s
-                << u"LEFT JOIN CLIENTE ON CLIENTE.CODCLIENTE = NFSAIDC.CODCLIENTE"_s
-                << u"WHERE NFSAIDC.CODEMPRESA = :E AND NFSAIDC.SERIE = :S AND NFSAIDC.NUMNF = :N"_s;
-        consultaFatura::vincula(q, {{u"E"_s, filial()}, {u"S"_s, Serie}, {u"N"_s, NumNf}});
-    }
-    q.Open();
+    if (porPedido)
+        TConsultasCancFat(conexao_).AbreClienteDoPedido(q, filial(), tipo, cod);
+    else
+        TConsultasCancFat(conexao_).AbreClienteDaNota(q, filial(), Serie, NumNf);
     if (q.IsEmpty())
         return;
     if (porPedido)
@@ -577,14 +548,10 @@ TMotorCancFat::TDadosNota TMotorCancFat::PRetornaNumeroSerie()
             serie = Registro<IServicosNFeCancFat>::exigido().FSerieCodificada(serie);
         return {texto(u"NumNf"_s), serie};
     }
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT NUMNF, SERIE FROM NFSAIDC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :C "
-               "AND CANCELADO = 'N'"_s;
-    consultaFatura::vincula(q, {{u"E"_s, filial()}, {u"T"_s, texto(u"TipoPedido"_s)}, {u"C"_s, texto(u"CodPedido"_s)}});
-    q.Open();
-    if (q.IsEmpty())
+    const auto nota = TNfsaidcDao(conexao_).NotaValidaDoPedido(filial(), texto(u"TipoPedido"_s), texto(u"CodPedido"_s));
+    if (!nota)
         return {};
-    return {q.FieldByName(u"NUMNF"_s).AsString(), q.FieldByName(u"SERIE"_s).AsString()};
+    return {nota->first, nota->second};
 }
 
 // --- reason
@@ -604,22 +571,15 @@ bool TMotorCancFat::MotivoAceita(QChar Tecla)
 void TMotorCancFat::PCarregaOperacao(const QString& CodEmpresa, const QString& CodPedido, const QString& Serie,
                                      const QString& NumNf, const QString& TipoPedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT N.CODOPER FROM NFSAIDC N"_s
-            << u"WHERE N.CODEMPRESA = :E AND COALESCE(N.CANCELADO, 'N') <> 'S'"_s;
     QString serie = Serie;
+    std::optional<QString> codOper;
     if (!CodPedido.trimmed().isEmpty() && !TipoPedido.trimmed().isEmpty()) {
-        q.SQL() << u"AND N.CODPEDIDO = :C AND N.TIPOPEDIDO = :T"_s;
-        consultaFatura::vincula(q, {{u"E"_s, CodEmpresa}, {u"C"_s, CodPedido}, {u"T"_s, TipoPedido}});
         serie = cancela_->PRetornaSerieUltimaNF(CodEmpresa, TipoPedido, CodPedido);
+        codOper = TNfsaidcDao(conexao_).OperacaoValidaDoPedido(CodEmpresa, CodPedido, TipoPedido);
     } else {
-        q.SQL() << u"AND N.NUMNF = :N AND N.SERIE = :S"_s;
-        consultaFatura::vincula(q, {{u"E"_s, CodEmpresa}, {u"N"_s, NumNf}, {u"S"_s, Serie}});
+        codOper = TNfsaidcDao(conexao_).OperacaoValidaDaNota(CodEmpresa, NumNf, Serie);
     }
-    q.Open();
-    const auto operacao =
-        q.IsEmpty() ? nullptr : TCdopercDaoImpl(conexao_).BuscaPorCodigo(q.FieldByName(u"CODOPER"_s).AsString());
-    q.Close();
+    const auto operacao = !codOper ? nullptr : TCdopercDaoImpl(conexao_).BuscaPorCodigo(*codOper);
     if (operacao) {
         RetornaCusto = operacao->GetDevvenda().trimmed() != u"S"_s && operacao->GetGravacusto().trimmed() == u"S"_s;
         OperacaoServico = operacao->GetTpoperacao().trimmed() == u"1"_s;

@@ -1,9 +1,8 @@
 #include "sales/exitauth/filtro_periodo.h"
 
 #include "core/datas/rotinas_data.h"
-#include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/texto/preenchimento.h"
+#include "sales/exitauth/consultas_filtro_periodo.h"
 
 #include <QDate>
 
@@ -60,15 +59,7 @@ bool TFiltroPeriodo::existe(const QString& Tabela, const QString& Coluna, const 
                             const QString& ColunaNome) const
 {
     // Table and column names are this file's own constants.
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT %1 AS NOME FROM %2 WHERE %3 = :CODIGO"_s.arg(ColunaNome, Tabela, Coluna);
-    q.ParamByName(u"CODIGO"_s).SetAsString(Codigo);
-    q.Open();
-    if (q.IsEmpty())
-        return false;
-    if (Nome)
-        *Nome = q.FieldByName(u"NOME"_s).AsString();
-    return true;
+    return TConsultasFiltroPeriodo(conexao_).Existe(Tabela, Coluna, Codigo, Nome, ColunaNome);
 }
 
 std::optional<QString> TFiltroPeriodo::FValidaRequisitante(QString& Codigo) const

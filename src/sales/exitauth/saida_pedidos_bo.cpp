@@ -12,8 +12,21 @@
 #include "core/db/stored_proc.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/preenchimento.h"
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
+#include "access/usuarios/cadusua_dao.h"
+#include "invoicing/entrydialogs/imports/kits_receituario_pedido.h"
+#include "invoicing/entrydialogs/imports/kits_receituario_pedido_dao.h"
+#include "model/estoque/movimento/mvgeral_dao.h"
 #include "model/estoque/movimento/procedures_bd.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/transpt_dao.h"
+#include "model/pedidos/parceiros/vendedor_dao.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/produto/cadastro/compprod_dao.h"
+#include "model/produto/cadastro/produto.h"
+#include "model/produto/cadastro/produto_dao.h"
 #include "model/pagamentos/fechamento/col_pagamentos.h"
 #include "model/pedidos/venda/venda_bo.h"
 #include "params/faturamento/cdoperc.h"
@@ -23,6 +36,9 @@
 #include "params/parametros_bo.h"
 #include "params/vendas/paraped.h"
 #include "rotinas/rotinas_diarios.h"
+#include "sales/exitauth/consultas_saida_pedidos.h"
+#include "sales/quickorder/complpedido_dao.h"
+#include "model/pedidos/kits/kitpadrao_dao.h"
 
 #include <QRegularExpression>
 #include <typeinfo>
@@ -114,42 +130,15 @@ void TSaidaPedidosBO::PCarregaParametros()
 QList<TPedidoSaida> TSaidaPedidosBO::FMontaSqlPedidoC(const QString& CodEmpresa, const QString& CodCliente,
                                                       const QString& CodPedido, const QString& TipoPedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT P.*, (SELECT COUNT(*) FROM DOCUREC D WHERE D.CODEMPRESA = P.CODEMPRESA "
-               "AND D.CODCLIENTE = P.CODCLIENTE AND D.NUMDOCORIG = P.TIPOPEDIDO || P.CODPEDIDO "
-               "AND D.SITUACAO IN ('1', '3')) AS PEDIDOEMABERTO FROM PEDIDOC P "
-               "WHERE COALESCE(P.CODPEDIDOVENDA, '') = '' AND COALESCE(P.FATURADO, '') <> 'X'"_s;
-    if (!CodEmpresa.trimmed().isEmpty()) {
-        q.SQL() << u"AND P.CODEMPRESA = :CODEMPRESA"_s;
-        q.ParamByName(u"CODEMPRESA"_s).SetAsString(FStrZero(CodEmpresa.trimmed(), 2));
-    }
-    if (!TipoPedido.trimmed().isEmpty()) {
-        q.SQL() << u"AND P.TIPOPEDIDO = :TIPOPEDIDO"_s;
-        q.ParamByName(u"TIPOPEDIDO"_s).SetAsString(TipoPedido.trimmed());
-    }
-    if (!CodPedido.trimmed().isEmpty()) {
-        q.SQL() << u"AND P.CODPEDIDO = :CODPEDIDO"_s;
-        q.ParamByName(u"CODPEDIDO"_s).SetAsString(CodPedido.trimmed());
-    }
-    if (!CodCliente.trimmed().isEmpty()) {
-        q.SQL() << u"AND P.CODCLIENTE = :CODCLIENTE"_s;
-        q.ParamByName(u"CODCLIENTE"_s).SetAsString(CodCliente.trimmed());
-    }
-    // A copy of an order (CODPEDIDOORIGINAL naming another order) is left
-    // out: its goods are released through the order it copies, whose net
-    // quantities discount what the copy billed.
     // With DAVs controlling exits, the DAV sales launched for exit come too.
     const QString empresaDav = CodEmpresa.trimmed().isEmpty() ? filial() : FStrZero(CodEmpresa.trimmed(), 2);
     auto* parametros = TParametrosBO::getInstancia(conexao_);
     const bool comDav = parametros->RetornaParaDivEmp(empresaDav, u"UTILIZADAV"_s)->GetCampoInteger() == 1 &&
                         lancaDavParaSaida(conexao_, empresaDav);
-    q.SQL() << u"AND ((COALESCE(P.ID_DAVPV, '') = '' AND NOT EXISTS (SELECT 1 FROM PEDIDOC O "
-               "WHERE O.CODEMPRESA = P.CODEMPRESA AND O.TIPOPEDIDO = P.TIPOPEDIDO "
-               "AND O.CODPEDIDO = P.CODPEDIDOORIGINAL AND O.CODPEDIDO <> P.CODPEDIDO)) "
-               "OR (:COMDAV = 1 AND COALESCE(P.ID_DAVPV, '') <> '' AND P.LANCAMENTO_SAIDA_DAVPV = 1))"_s;
-    q.ParamByName(u"COMDAV"_s).SetAsInteger(comDav ? 1 : 0);
-    q.SQL() << u"ORDER BY P.DATAPEDIDO, P.CODEMPRESA, P.TIPOPEDIDO, P.CODPEDIDO"_s;
-    q.Open();
+    TSQLQuery q(conexao_);
+    TConsultasSaidaPedidos(conexao_).AbrePedidos(
+        q, CodEmpresa.trimmed().isEmpty() ? QString() : FStrZero(CodEmpresa.trimmed(), 2), TipoPedido.trimmed(),
+        CodPedido.trimmed(), CodCliente.trimmed(), comDav);
     QList<TPedidoSaida> pedidos;
     for (; !q.Eof(); q.Next()) {
         TPedidoSaida p;
@@ -174,22 +163,11 @@ QList<TPedidoSaida> TSaidaPedidosBO::FMontaSqlPedidoC(const QString& CodEmpresa,
 QString TSaidaPedidosBO::FNomeCliente(const QString& CodCliente, const QString& TipoPedido,
                                       const QString& CodPedido, const QString& CodEmpresa)
 {
-    TSQLQuery q(conexao_);
-    if (CodCliente == u"99999999"_s) {
-        q.SQL() << u"SELECT NOME FROM COMPLPEDIDO WHERE CODEMPRESA = :E AND CODPEDIDO = :P AND TIPOPEDIDO = :T"_s;
-        q.ParamByName(u"E"_s).SetAsString(CodEmpresa.isEmpty() ? filial() : CodEmpresa);
-        q.ParamByName(u"P"_s).SetAsString(CodPedido);
-        q.ParamByName(u"T"_s).SetAsString(TipoPedido);
-        q.Open();
-        if (!q.IsEmpty())
-            return s(q, u"NOME"_s);
-        q.Close();
-        q.SQL().clear();
-    }
-    q.SQL() << u"SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :C"_s;
-    q.ParamByName(u"C"_s).SetAsString(CodCliente);
-    q.Open();
-    return q.IsEmpty() ? QString() : s(q, u"NOME"_s);
+    if (CodCliente == u"99999999"_s)
+        if (const auto nome = TComplpedidoDao(conexao_).NomeComplemento(CodEmpresa.isEmpty() ? filial() : CodEmpresa,
+                                                                        CodPedido, TipoPedido))
+            return *nome;
+    return TClienteDao(conexao_).NomeCliente(CodCliente).toString();
 }
 
 bool TSaidaPedidosBO::FPedidoEncerradoNoPDV(const TPedidoSaida& Pedido)
@@ -207,46 +185,21 @@ double TSaidaPedidosBO::FQtdeFaturadaCopia(const QString& CodEmpresa, const QStr
                                            const QString& CodCliente, const QString& CodGrade,
                                            const QString& CodProd)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT FIRST 1 CODPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' "
-               "AND CODPEDIDOORIGINAL = :P AND CODPEDIDO <> :P AND FATURADO = 'S'"_s;
-    q.ParamByName(u"E"_s).SetAsString(CodEmpresa);
-    q.ParamByName(u"P"_s).SetAsString(CodPedido);
-    q.Open();
-    if (q.IsEmpty())
+    const std::optional<QString> copia = TPedidocDaoImpl(conexao_).CopiaFaturada(CodEmpresa, CodPedido);
+    if (!copia)
         return 0;
-    const QString copia = s(q, u"CODPEDIDO"_s);
-    TSQLQuery i(conexao_);
-    i.SQL() << u"SELECT QUANTIDADE FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND CODPEDIDO = :P "
-               "AND CODGRADE = :G AND CODCLIENTE = :C AND CODPROD = :PR"_s;
-    i.ParamByName(u"E"_s).SetAsString(CodEmpresa);
-    i.ParamByName(u"P"_s).SetAsString(copia);
-    i.ParamByName(u"G"_s).SetAsString(CodGrade);
-    i.ParamByName(u"C"_s).SetAsString(CodCliente);
-    i.ParamByName(u"PR"_s).SetAsString(CodProd);
-    i.Open();
-    return i.IsEmpty() ? 0 : f(i, u"QUANTIDADE"_s);
+    return TPedidoiDaoImpl(conexao_).QuantidadeDoItemVendido(CodEmpresa, *copia, CodGrade, CodCliente, CodProd);
 }
 
 bool TSaidaPedidosBO::fExisteProdutosPed(const TPedidoSaida& Pedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT FIRST 1 1 FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND CODPEDIDO = :P "
-               "AND COALESCE(CANCELADO, 'N') = 'N' AND COALESCE(QUANTIDADE, 0) - COALESCE(QTDEENTREGUE, 0) > 0"_s;
-    q.ParamByName(u"E"_s).SetAsString(Pedido.CodEmpresa);
-    q.ParamByName(u"P"_s).SetAsString(Pedido.CodPedido);
-    q.Open();
-    return !q.IsEmpty();
+    return TPedidoiDaoImpl(conexao_).TemSaldoAEntregar(Pedido.CodEmpresa, Pedido.CodPedido);
 }
 
 bool TSaidaPedidosBO::FExisteSaldoLiquidoPed(const TPedidoSaida& Pedido)
 {
     TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT CODCLIENTE, CODGRADE, CODPROD, QUANTIDADE, QTDEENTREGUE FROM PEDIDOI "
-               "WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND CODPEDIDO = :P AND COALESCE(CANCELADO, 'N') = 'N'"_s;
-    q.ParamByName(u"E"_s).SetAsString(Pedido.CodEmpresa);
-    q.ParamByName(u"P"_s).SetAsString(Pedido.CodPedido);
-    q.Open();
+    TPedidoiDaoImpl(conexao_).AbreItensVendidos(q, Pedido.CodEmpresa, Pedido.CodPedido);
     for (; !q.Eof(); q.Next()) {
         const double liquido = f(q, u"QUANTIDADE"_s) -
                                FQtdeFaturadaCopia(Pedido.CodEmpresa, Pedido.CodPedido, s(q, u"CODCLIENTE"_s),
@@ -285,24 +238,9 @@ QList<TItemSaida> TSaidaPedidosBO::PMostraProdutosPed(const QList<TPedidoSaida>&
             continue;
         const QString empresa = empresaDoPedido(pedido);
         TSQLQuery q(conexao_);
-        q.SQL() << u"SELECT I.CODPEDIDO, I.CODPROD, I.CODGRADE, I.CODCLIENTE, I.PRECOUNIT, I.TOTALITEM, I.QUANTIDADE, "
-                   "I.QTDEENTREGUE, PR.DESCRICAO, "
-                   "(SELECT FIRST 1 CP.ESTOQUE FROM COMPPROD CP WHERE CP.CODEMPRESA = :LOGADA "
-                   "AND CP.CODPROD = I.CODPROD AND CP.CODGRADE = I.CODGRADE) AS ESTOQUE, "
-                   "(SELECT FIRST 1 COALESCE(N.LINHA1, '') || COALESCE(N.LINHA2, '') || COALESCE(N.LINHA3, '') "
-                   "FROM PRDNCAD N WHERE N.CODEMPRESA = I.CODEMPRESA AND N.CODPEDIDO = I.CODPEDIDO "
-                   "AND N.CODPROD = I.CODPROD) AS LIVRE "
-                   "FROM PEDIDOI I JOIN PEDIDOC C ON C.CODEMPRESA = I.CODEMPRESA AND C.TIPOPEDIDO = I.TIPOPEDIDO "
-                   "AND C.CODPEDIDO = I.CODPEDIDO LEFT JOIN PRODUTO PR ON PR.CODPROD = I.CODPROD "
-                   "WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = '55' AND (I.CODPEDIDO = :P OR I.CODPEDIDO = :O) "
-                   "AND COALESCE(I.CANCELADO, 'N') = 'N' AND COALESCE(C.CODPEDIDOVENDA, '') = '' "
-                   "ORDER BY I.CODPEDIDO, I.SEQUENCIA, I.CODPROD"_s;
-        q.ParamByName(u"LOGADA"_s).SetAsString(filial());
-        q.ParamByName(u"E"_s).SetAsString(empresa);
-        q.ParamByName(u"P"_s).SetAsString(pedido.CodPedido);
-        q.ParamByName(u"O"_s).SetAsString(pedido.CodPedidoOriginal.isEmpty() ? pedido.CodPedido
-                                                                           : pedido.CodPedidoOriginal);
-        q.Open();
+        TConsultasSaidaPedidos(conexao_).AbreItensPendentes(
+            q, filial(), empresa, pedido.CodPedido,
+            pedido.CodPedidoOriginal.isEmpty() ? pedido.CodPedido : pedido.CodPedidoOriginal);
         for (; !q.Eof(); q.Next()) {
             const QString prod = s(q, u"CODPROD"_s);
             const double liquido =
@@ -384,11 +322,8 @@ std::optional<QString> TSaidaPedidosBO::FPagamentosDivergem(const TPedidoSaida& 
 bool TSaidaPedidosBO::FPodeAlterarData(QString* Falha)
 {
     try {
-        TSQLQuery q(conexao_);
-        q.SQL() << u"SELECT PODEMEXERDATA FROM CADUSUA WHERE USUARIO = :U"_s;
-        q.ParamByName(u"U"_s).SetAsString(ValoresLogin().UsuarioLogado);
-        q.Open();
-        return !q.IsEmpty() && s(q, u"PODEMEXERDATA"_s) == u"S"_s;
+        const std::optional<QString> pode = TCadusuaDao(conexao_).PodeMexerData(ValoresLogin().UsuarioLogado);
+        return pode && *pode == u"S"_s;
     } catch (const std::exception& e) {
         if (Falha)
             *Falha = u"Consultar se o usuário pode alterar a data"_s + QString::fromUtf8(e.what());
@@ -413,17 +348,11 @@ QString TSaidaPedidosBO::FMensagemEmUso(const QString& UsadoPor, const QString& 
 
 std::optional<QString> TSaidaPedidosBO::FPedidoEmUso(const TPedidoSaida& Pedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT REGISTROEMUSO, USADOPOR, APLICATIVOUSANDOREGISTRO, NOMEMAQUINA, USUARIOWINDOWS FROM PEDIDOC "
-               "WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s;
-    q.ParamByName(u"E"_s).SetAsString(Pedido.CodEmpresa);
-    q.ParamByName(u"T"_s).SetAsString(Pedido.TipoPedido.isEmpty() ? kVendido : Pedido.TipoPedido);
-    q.ParamByName(u"P"_s).SetAsString(Pedido.CodPedido);
-    q.Open();
-    if (q.IsEmpty() || s(q, u"REGISTROEMUSO"_s) != u"S"_s)
+    const auto uso = TPedidocDaoImpl(conexao_).UsoDoRegistro(
+        Pedido.CodEmpresa, Pedido.TipoPedido.isEmpty() ? kVendido : Pedido.TipoPedido, Pedido.CodPedido);
+    if (!uso || uso->RegistroEmUso != u"S"_s)
         return std::nullopt;
-    return FMensagemEmUso(s(q, u"USADOPOR"_s), s(q, u"APLICATIVOUSANDOREGISTRO"_s), s(q, u"NOMEMAQUINA"_s),
-                          s(q, u"USUARIOWINDOWS"_s));
+    return FMensagemEmUso(uso->UsadoPor, uso->Aplicativo, uso->NomeMaquina, uso->UsuarioWindows);
 }
 
 std::optional<QString> TSaidaPedidosBO::FMarcaEmUso(const TPedidoSaida& Pedido)
@@ -433,18 +362,10 @@ std::optional<QString> TSaidaPedidosBO::FMarcaEmUso(const TPedidoSaida& Pedido)
     // cannot both take it.
     conexao_->ExecutarEmTransacaoPropria([&] {
         TSessao* sessao = TSessao::getInstancia();
-        TSQLQuery q(conexao_);
-        q.SQL() << u"UPDATE PEDIDOC SET REGISTROEMUSO = 'S', USADOPOR = :U, APLICATIVOUSANDOREGISTRO = 'SAIDADEPEDIDOS', "
-                   "NOMEMAQUINA = :M, USUARIOWINDOWS = :W WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P "
-                   "AND COALESCE(REGISTROEMUSO, 'N') <> 'S'"_s;
-        q.ParamByName(u"U"_s).SetAsString(ValoresLogin().UsuarioLogado);
-        q.ParamByName(u"M"_s).SetAsString(sessao->RetornaNomeComputador().toUpper());
-        q.ParamByName(u"W"_s).SetAsString(sessao->RetornaUsuarioWindows().toUpper());
-        q.ParamByName(u"E"_s).SetAsString(Pedido.CodEmpresa);
-        q.ParamByName(u"T"_s).SetAsString(Pedido.TipoPedido.isEmpty() ? kVendido : Pedido.TipoPedido);
-        q.ParamByName(u"P"_s).SetAsString(Pedido.CodPedido);
-        q.ExecSQL();
-        marcados = q.RowsAffected();
+        marcados = TPedidocDaoImpl(conexao_).MarcaEmUsoSaida(
+            Pedido.CodEmpresa, Pedido.TipoPedido.isEmpty() ? kVendido : Pedido.TipoPedido, Pedido.CodPedido,
+            ValoresLogin().UsuarioLogado, sessao->RetornaNomeComputador().toUpper(),
+            sessao->RetornaUsuarioWindows().toUpper());
     });
     if (marcados > 0)
         return std::nullopt;
@@ -454,15 +375,9 @@ std::optional<QString> TSaidaPedidosBO::FMarcaEmUso(const TPedidoSaida& Pedido)
 void TSaidaPedidosBO::PLiberaEmUso(const TPedidoSaida& Pedido)
 {
     conexao_->ExecutarEmTransacaoPropria([&] {
-        TSQLQuery q(conexao_);
-        q.SQL() << u"UPDATE PEDIDOC SET REGISTROEMUSO = 'N', USADOPOR = NULL, APLICATIVOUSANDOREGISTRO = NULL, "
-                   "NOMEMAQUINA = NULL, USUARIOWINDOWS = NULL WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
-                   "AND CODPEDIDO = :P AND USADOPOR = :U"_s;
-        q.ParamByName(u"E"_s).SetAsString(Pedido.CodEmpresa);
-        q.ParamByName(u"T"_s).SetAsString(Pedido.TipoPedido.isEmpty() ? kVendido : Pedido.TipoPedido);
-        q.ParamByName(u"P"_s).SetAsString(Pedido.CodPedido);
-        q.ParamByName(u"U"_s).SetAsString(ValoresLogin().UsuarioLogado);
-        q.ExecSQL();
+        TPedidocDaoImpl(conexao_).LiberaEmUsoSaida(Pedido.CodEmpresa,
+                                                   Pedido.TipoPedido.isEmpty() ? kVendido : Pedido.TipoPedido,
+                                                   Pedido.CodPedido, ValoresLogin().UsuarioLogado);
     });
 }
 
@@ -470,50 +385,32 @@ void TSaidaPedidosBO::PLiberaEmUso(const TPedidoSaida& Pedido)
 
 bool TSaidaPedidosBO::FProdutoKit(const QString& CodProd)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT FIRST 1 1 FROM KITPADRAO WHERE CODKIT = :K"_s;
-    q.ParamByName(u"K"_s).SetAsString(CodProd);
-    q.Open();
-    return !q.IsEmpty();
+    return TKitpadraoDao(conexao_).EhKit(CodProd);
 }
 
 void TSaidaPedidosBO::PCarregaKitPedido(const QString& CodKit, const QString& CodPedido, const QString& CodEmpresa)
 {
     if (colecaoKit_.contains(CodKit))
         return;
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT CODPROD, QUANTIDADE FROM PEDIDOIKIT WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' "
-               "AND CODPEDIDO = :P AND CODKIT = :K ORDER BY CODPROD"_s;
-    q.ParamByName(u"E"_s).SetAsString(CodEmpresa);
-    q.ParamByName(u"P"_s).SetAsString(CodPedido);
-    q.ParamByName(u"K"_s).SetAsString(CodKit);
-    q.Open();
-    if (q.IsEmpty())
+    const QList<TPedidoikit> guardados = TPedidoikitDao(conexao_).ComponentesDoVendido(CodEmpresa, CodPedido, CodKit);
+    if (guardados.isEmpty())
         return;
     QList<QPair<QString, double>> componentes;
-    for (; !q.Eof(); q.Next())
-        componentes << qMakePair(s(q, u"CODPROD"_s), f(q, u"QUANTIDADE"_s));
+    for (const TPedidoikit& c : guardados)
+        componentes << qMakePair(c.GetCodprod(), c.GetQuantidade());
     colecaoKit_.insert(CodKit, componentes);
     ordemKits_ << CodKit;
 }
 
 bool TSaidaPedidosBO::FProdutoServico(const QString& CodProd)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT TIPOPROD FROM PRODUTO WHERE CODPROD = :P"_s;
-    q.ParamByName(u"P"_s).SetAsString(CodProd);
-    q.Open();
-    return !q.IsEmpty() && s(q, u"TIPOPROD"_s) == u"S"_s;
+    const std::optional<QString> tipo = TProdutoDaoImpl(conexao_).TipoProduto(CodProd);
+    return tipo && *tipo == u"S"_s;
 }
 
 double TSaidaPedidosBO::FEstoqueProduto(const QString& CodProd)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT FIRST 1 ESTOQUE FROM COMPPROD WHERE CODEMPRESA = :E AND CODPROD = :P"_s;
-    q.ParamByName(u"E"_s).SetAsString(filial());
-    q.ParamByName(u"P"_s).SetAsString(CodProd);
-    q.Open();
-    return q.IsEmpty() ? 0 : f(q, u"ESTOQUE"_s);
+    return TCompprodDaoImpl(conexao_).EstoqueDoProduto(filial(), CodProd);
 }
 
 double TSaidaPedidosBO::FEstoqueKit(const QString& CodKit)
@@ -535,34 +432,21 @@ double TSaidaPedidosBO::FEstoqueKit(const QString& CodKit)
 QString TSaidaPedidosBO::FRetornaCodTribut(const QString& CodPedido, const QString& CodCliente,
                                            const QString& CodProd)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT CODTRIBUT FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND CODPEDIDO = :P "
-               "AND CODCLIENTE = :C AND CODPROD = :PR AND CODGRADE = '0000' AND COALESCE(CANCELADO, 'N') = 'N'"_s;
-    q.ParamByName(u"E"_s).SetAsString(filial());
-    q.ParamByName(u"P"_s).SetAsString(CodPedido);
-    q.ParamByName(u"C"_s).SetAsString(CodCliente);
-    q.ParamByName(u"PR"_s).SetAsString(CodProd);
-    q.Open();
-    if (!q.IsEmpty() && !s(q, u"CODTRIBUT"_s).trimmed().isEmpty())
-        return s(q, u"CODTRIBUT"_s);
+    const std::optional<QString> doItem =
+        TPedidoiDaoImpl(conexao_).CodTributDoItemVendido(filial(), CodPedido, CodCliente, CodProd);
+    if (doItem && !doItem->trimmed().isEmpty())
+        return *doItem;
 
-    TSQLQuery p(conexao_);
-    p.SQL() << u"SELECT CODTRIBUT00, CODTRIBUT01, CODTRIBUT02, CODTRIBUT03, CODTRIBUTDIVERSOS, TIPODIVERSOS "
-               "FROM PRODUTO WHERE CODPROD = :P"_s;
-    p.ParamByName(u"P"_s).SetAsString(CodProd);
-    p.Open();
-    if (p.IsEmpty())
+    const std::unique_ptr<TProduto> p = TProdutoDaoImpl(conexao_).CodigosTributarios(CodProd);
+    if (!p)
         return {};
-    const QString trib00 = s(p, u"CODTRIBUT00"_s);
+    const QString trib00 = p->GetCodtribut00();
     static const QStringList kComRegiao{u"2"_s, u"3"_s, u"4"_s, u"A"_s};
     if (!kComRegiao.contains(config_.TpOperacao))
         return trib00;
 
-    TSQLQuery c(conexao_);
-    c.SQL() << u"SELECT ESTADO, PESSOA_FJ, INSCEST, TIPOCLIENTE FROM CLIENTE WHERE CODCLIENTE = :C"_s;
-    c.ParamByName(u"C"_s).SetAsString(CodCliente);
-    c.Open();
-    const QString estado = c.IsEmpty() ? QString() : s(c, u"ESTADO"_s);
+    const std::unique_ptr<TCliente> c = TClienteDao(conexao_).DadosTributacao(CodCliente);
+    const QString estado = !c ? QString() : c->GetEstado();
     auto* parametros = TParametrosBO::getInstancia(conexao_);
     int regiao = -1;
     if (const auto parafat = parametros->BuscaParafat(); parafat && !estado.isEmpty()) {
@@ -575,15 +459,15 @@ QString TSaidaPedidosBO::FRetornaCodTribut(const QString& CodPedido, const QStri
     const auto paracad = parametros->BuscaParacad();
     if (paracad && paracad->GetIcmsporregiao() == u"N"_s)
         return trib00;
-    if (!c.IsEmpty() && s(c, u"PESSOA_FJ"_s) == u"F"_s && !s(c, u"INSCEST"_s).startsWith(u"PR"_s))
-        return s(p, u"CODTRIBUT03"_s);
-    const QString tipoCliente = c.IsEmpty() ? QString() : s(c, u"TIPOCLIENTE"_s).trimmed();
-    if (!tipoCliente.isEmpty() && s(p, u"TIPODIVERSOS"_s).contains(tipoCliente))
-        return s(p, u"CODTRIBUTDIVERSOS"_s);
+    if (c && c->GetPessoa_fj() == u"F"_s && !c->GetInscest().startsWith(u"PR"_s))
+        return p->GetCodtribut03();
+    const QString tipoCliente = !c ? QString() : c->GetTipocliente().trimmed();
+    if (!tipoCliente.isEmpty() && p->GetTipodiversos().contains(tipoCliente))
+        return p->GetCodtributdiversos();
     if (regiao == 1)
-        return s(p, u"CODTRIBUT01"_s);
+        return p->GetCodtribut01();
     if (regiao == 2)
-        return s(p, u"CODTRIBUT02"_s);
+        return p->GetCodtribut02();
     return trib00;
 }
 
@@ -634,22 +518,10 @@ void TSaidaPedidosBO::PCopiaComplPedido(const TPedidoSaida& Vendido, const QStri
 {
     if (Vendido.CodCliente != u"99999999"_s)
         return;
-    TSQLQuery existe(conexao_);
-    existe.SQL() << u"SELECT 1 FROM COMPLPEDIDO WHERE CODEMPRESA = :E AND TIPOPEDIDO = '66' AND CODPEDIDO = :P"_s;
-    existe.ParamByName(u"E"_s).SetAsString(Vendido.CodEmpresa);
-    existe.ParamByName(u"P"_s).SetAsString(CodAutorizacao);
-    existe.Open();
-    if (!existe.IsEmpty())
+    TComplpedidoDao complementos(conexao_);
+    if (complementos.ExisteComplementoAutorizacao(Vendido.CodEmpresa, CodAutorizacao))
         return;
-    TSQLQuery q(conexao_);
-    q.SQL() << u"INSERT INTO COMPLPEDIDO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, NOME, BAIRRO, ENDERECO, ESTADO, FONE, "
-               "CODCIDADE, CGCCPF, INSCEST) SELECT CODEMPRESA, '66', :A, NOME, BAIRRO, ENDERECO, ESTADO, FONE, "
-               "CODCIDADE, CGCCPF, INSCEST FROM COMPLPEDIDO WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' "
-               "AND CODPEDIDO = :P ROWS 1"_s;
-    q.ParamByName(u"A"_s).SetAsString(CodAutorizacao);
-    q.ParamByName(u"E"_s).SetAsString(Vendido.CodEmpresa);
-    q.ParamByName(u"P"_s).SetAsString(Vendido.CodPedido);
-    q.ExecSQL();
+    complementos.CopiaComplementoVendido(Vendido.CodEmpresa, Vendido.CodPedido, CodAutorizacao);
 }
 
 void TSaidaPedidosBO::gravaItens(const TCabecalhoSaida& Cabecalho, const QList<TPedidoSaida>& Pedidos,
@@ -668,13 +540,7 @@ void TSaidaPedidosBO::gravaItens(const TCabecalhoSaida& Cabecalho, const QList<T
             continue;
         PCopiaComplPedido(*vendido, Cabecalho.CodAutorizacao);
         {
-            TSQLQuery u(conexao_);
-            u.SQL() << u"UPDATE PEDIDOC SET FATURADO = 'S', DATAFATURA = COALESCE(DATAFATURA, :D) "
-                       "WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND CODPEDIDO = :P"_s;
-            u.ParamByName(u"D"_s).SetAsDateTime(data);
-            u.ParamByName(u"E"_s).SetAsString(empresa);
-            u.ParamByName(u"P"_s).SetAsString(marcado.CodPedido);
-            u.ExecSQL();
+            TPedidocDaoImpl(conexao_).MarcaVendidoFaturado(empresa, marcado.CodPedido, data);
             gravaLog(u"PEDIDOC"_s, empresa + kVendido + marcado.CodPedido + vendido->CodCliente, u"A"_s);
         }
         for (const TItemSaida& item : Itens) {
@@ -685,67 +551,32 @@ void TSaidaPedidosBO::gravaItens(const TCabecalhoSaida& Cabecalho, const QList<T
             const double qtde = arredondaQuant(item.Quantidade);
             const QString prod = item.CodProd.left(6);
 
+            TPedidoiDaoImpl itens(conexao_);
             TSQLQuery v(conexao_);
-            v.SQL() << u"SELECT * FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND CODPEDIDO = :P "
-                       "AND CODGRADE = '0000' AND CODPROD = :PR"_s;
-            v.ParamByName(u"E"_s).SetAsString(empresa);
-            v.ParamByName(u"P"_s).SetAsString(marcado.CodPedido);
-            v.ParamByName(u"PR"_s).SetAsString(prod);
-            v.Open();
+            itens.AbreItemVendido(v, empresa, marcado.CodPedido, prod);
             const bool achou = !v.IsEmpty();
             if (achou) {
-                TSQLQuery u(conexao_);
-                u.SQL() << u"UPDATE PEDIDOI SET QTDEENTREGUE = COALESCE(QTDEENTREGUE, 0) + :Q, DATAENTREGA = :D "
-                           "WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND CODPEDIDO = :P AND CODGRADE = '0000' "
-                           "AND CODPROD = :PR"_s;
-                u.ParamByName(u"Q"_s).SetAsFloat(qtde);
-                u.ParamByName(u"D"_s).SetAsDateTime(data);
-                u.ParamByName(u"E"_s).SetAsString(empresa);
-                u.ParamByName(u"P"_s).SetAsString(marcado.CodPedido);
-                u.ParamByName(u"PR"_s).SetAsString(prod);
-                u.ExecSQL();
+                itens.SomaEntregue(empresa, marcado.CodPedido, prod, qtde, data);
                 gravaLog(u"PEDIDOI"_s,
                          empresa + kVendido + marcado.CodPedido + s(v, u"CODCLIENTE"_s) + prod + kGrade +
                              s(v, u"CODPEDIDOANT"_s),
                          u"A"_s);
             }
             const bool copia = Inclusao && achou;
-            TSQLQuery i(conexao_);
-            i.SQL() << u"INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
-                       "CODEMPRESAPEDIDOANT, CODPEDIDOANT, SEQUENCIA, QUANTIDADE, PRECOUNIT, TOTALITEM, DESCONTOVLR, "
-                       "DATAENTREGA, CODTRIBUT, UNIDADESAIDA, ALIQIPI, ALIQICM, ALIQISS, BASEICM, QTDEUNIDPADRAO, "
-                       "NUMPECAS, COMPRIMENTO, ESPESSURA, LARGURA, PRECOTABELA, QUANTORIG) VALUES (:E, '66', :A, :C, "
-                       ":PR, '0000', :EA, :PA, :S, :Q, :PU, :T, 0, :D, :TR, :UN, :IPI, :ICM, :ISS, :BICM, :QUP, :NP, "
-                       ":CO, :ES, :LA, :PT, :QO)"_s;
-            i.ParamByName(u"E"_s).SetAsString(filial());
-            i.ParamByName(u"A"_s).SetAsString(Cabecalho.CodAutorizacao);
-            i.ParamByName(u"C"_s).SetAsString(Cabecalho.CodCliente);
-            i.ParamByName(u"PR"_s).SetAsString(prod);
-            i.ParamByName(u"EA"_s).SetAsString(empresa);
-            i.ParamByName(u"PA"_s).SetAsString(marcado.CodPedido);
-            i.ParamByName(u"S"_s).SetAsInteger(++sequencia);
-            i.ParamByName(u"Q"_s).SetAsFloat(qtde);
-            i.ParamByName(u"PU"_s).SetAsFloat(item.PrecoUnit);
-            i.ParamByName(u"T"_s).SetAsFloat(qtde * item.PrecoUnit);
-            i.ParamByName(u"D"_s).SetAsDateTime(data);
-            i.ParamByName(u"TR"_s).SetAsString(FRetornaCodTribut(marcado.CodPedido, Cabecalho.CodCliente, prod));
-            const QList<QPair<QString, QString>> copiadas{
-                {u"UN"_s, u"UNIDADESAIDA"_s}, {u"IPI"_s, u"ALIQIPI"_s},     {u"ICM"_s, u"ALIQICM"_s},
-                {u"ISS"_s, u"ALIQISS"_s},     {u"BICM"_s, u"BASEICM"_s},    {u"QUP"_s, u"QTDEUNIDPADRAO"_s},
-                {u"NP"_s, u"NUMPECAS"_s},     {u"CO"_s, u"COMPRIMENTO"_s},  {u"ES"_s, u"ESPESSURA"_s},
-                {u"LA"_s, u"LARGURA"_s},      {u"PT"_s, u"PRECOTABELA"_s},  {u"QO"_s, u"QUANTORIG"_s}};
-            for (const auto& [param, coluna] : copiadas) {
-                auto& p = i.ParamByName(param);
-                if (!copia)
-                    p.SetAsString({}), p.Clear();
-                else if (coluna == u"UNIDADESAIDA"_s)
-                    p.SetAsString(s(v, coluna));
-                else if (v.FieldByName(coluna).IsNull())
-                    p.SetAsFloat(0), p.Clear();
-                else
-                    p.SetAsFloat(f(v, coluna));
-            }
-            i.ExecSQL();
+            TPedidoiDaoImpl::TItemAutorizacao novo;
+            novo.Codempresa = filial();
+            novo.Codautorizacao = Cabecalho.CodAutorizacao;
+            novo.Codcliente = Cabecalho.CodCliente;
+            novo.Codprod = prod;
+            novo.Codempresapedidoant = empresa;
+            novo.Codpedidoant = marcado.CodPedido;
+            novo.Sequencia = ++sequencia;
+            novo.Quantidade = qtde;
+            novo.Precounit = item.PrecoUnit;
+            novo.Totalitem = qtde * item.PrecoUnit;
+            novo.Dataentrega = data;
+            novo.Codtribut = FRetornaCodTribut(marcado.CodPedido, Cabecalho.CodCliente, prod);
+            itens.InsereItemAutorizacao(novo, copia ? &v : nullptr);
             if (config_.AtualEst)
                 PGravaMVGeral(prod, Cabecalho.CodCliente, Cabecalho.CodAutorizacao, data, qtde, acao);
             gravaLog(u"PEDIDOI"_s,
@@ -754,19 +585,9 @@ void TSaidaPedidosBO::gravaItens(const TCabecalhoSaida& Cabecalho, const QList<T
                      u"I"_s);
         }
     }
-    TSQLQuery u(conexao_);
-    u.SQL() << u"UPDATE PEDIDOC SET PEDIDOSSAIDA = :PS WHERE CODEMPRESA = :E AND TIPOPEDIDO = '66' "
-               "AND CODPEDIDO = :A"_s;
-    u.ParamByName(u"PS"_s).SetAsString(pedidosSaida);
-    u.ParamByName(u"E"_s).SetAsString(filial());
-    u.ParamByName(u"A"_s).SetAsString(Cabecalho.CodAutorizacao);
-    u.ExecSQL();
-    TSQLQuery t(conexao_);
-    t.SQL() << u"EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI(:E, '66', :A, :C)"_s;
-    t.ParamByName(u"E"_s).SetAsString(filial());
-    t.ParamByName(u"A"_s).SetAsString(Cabecalho.CodAutorizacao);
-    t.ParamByName(u"C"_s).SetAsString(Cabecalho.CodCliente);
-    t.ExecSQL();
+    TPedidocDaoImpl cabecalhos(conexao_);
+    cabecalhos.AtualizaPedidosSaida(filial(), Cabecalho.CodAutorizacao, pedidosSaida);
+    cabecalhos.TotalizaAutorizacao(filial(), Cabecalho.CodAutorizacao, Cabecalho.CodCliente);
     gravaLog(u"PEDIDOC"_s, filial() + kAutorizacao + Cabecalho.CodAutorizacao + Cabecalho.CodCliente, acao);
 }
 
@@ -781,27 +602,19 @@ QString TSaidaPedidosBO::PIncluiSaidaProduto(const TCabecalhoSaida& Cabecalho, c
         proc.ExecProc();
         cab.CodAutorizacao = FStrZero(QString::number(proc.ParamByName(u"NUM"_s)->Value.toLongLong()), 8);
         const QDateTime data(cab.DataSaida, QTime(0, 0));
-        TSQLQuery c(conexao_);
-        c.SQL() << u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPRAZO, FATURADO, CODOPER, "
-                   "PLACATRANSP, CODTRANSPT, NOMETRANSP, DATAPEDIDO, DATAENTREGA, DATAFATURA, DESCONTOVLR, "
-                   "DESCONTOPERC, VLRACRESCIMO, OBSERVACAO1, CODVENDEDOR, LANCAMENTO_SAIDA_DAVPV) VALUES (:E, '66', "
-                   ":A, :C, '000', 'S', :OP, :PL, :TR, :NT, :D, :D, :D, 0, 0, 0, :OBS, :V, :LS)"_s;
-        c.ParamByName(u"E"_s).SetAsString(filial());
-        c.ParamByName(u"A"_s).SetAsString(cab.CodAutorizacao);
-        c.ParamByName(u"C"_s).SetAsString(cab.CodCliente);
-        c.ParamByName(u"OP"_s).SetAsString(config_.CodOperSai);
-        c.ParamByName(u"PL"_s).SetAsString(cab.Placa);
-        c.ParamByName(u"TR"_s).SetAsString(cab.CodTransp);
-        c.ParamByName(u"NT"_s).SetAsString(cab.NomeTransp);
-        c.ParamByName(u"D"_s).SetAsDateTime(data);
-        c.ParamByName(u"OBS"_s).SetAsString(cab.Observacoes);
-        c.ParamByName(u"V"_s).SetAsString(cab.CodVendedor);
-        auto& ls = c.ParamByName(u"LS"_s);
-        if (lancaDavParaSaida(conexao_, filial()))
-            ls.SetAsInteger(1);
-        else
-            ls.SetAsInteger(0), ls.Clear();
-        c.ExecSQL();
+        TPedidocDaoImpl::TCabecalhoAutorizacao novo;
+        novo.Codempresa = filial();
+        novo.Codautorizacao = cab.CodAutorizacao;
+        novo.Codcliente = cab.CodCliente;
+        novo.Codoper = config_.CodOperSai;
+        novo.Placatransp = cab.Placa;
+        novo.Codtranspt = cab.CodTransp;
+        novo.Nometransp = cab.NomeTransp;
+        novo.Data = data;
+        novo.Observacao1 = cab.Observacoes;
+        novo.Codvendedor = cab.CodVendedor;
+        novo.LancamentoSaidaDav = lancaDavParaSaida(conexao_, filial());
+        TPedidocDaoImpl(conexao_).InsereAutorizacao(novo);
         gravaItens(cab, Pedidos, Itens, true);
     });
     return cab.CodAutorizacao;
@@ -819,31 +632,16 @@ void TSaidaPedidosBO::PExcluiItens(const QString& CodAutorizacao, const QString&
             if (item.Pedido.trimmed() != pedido.CodPedido)
                 continue;
             const QString prod = item.CodProd.left(6);
-            TSQLQuery u(conexao_);
-            u.SQL() << u"UPDATE PEDIDOI SET QTDEENTREGUE = COALESCE(QTDEENTREGUE, 0) - :Q, DATAENTREGA = NULL "
-                       "WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND CODPEDIDO = :P AND CODGRADE = '0000' "
-                       "AND CODPROD = :PR"_s;
-            u.ParamByName(u"Q"_s).SetAsFloat(item.QtdeAutorizacao);
-            u.ParamByName(u"E"_s).SetAsString(empresa);
-            u.ParamByName(u"P"_s).SetAsString(pedido.CodPedido);
-            u.ParamByName(u"PR"_s).SetAsString(prod);
-            u.ExecSQL();
+            TPedidoiDaoImpl(conexao_).DescontaEntregue(empresa, pedido.CodPedido, prod, item.QtdeAutorizacao);
             gravaLog(u"PEDIDOI"_s, empresa + kVendido + pedido.CodPedido + pedido.CodCliente + prod + kGrade, u"A"_s);
 
-            TSQLQuery a(conexao_);
-            a.SQL() << u"SELECT I.CODGRADE, P.GRADE, P.CODPRODBAIXA FROM PEDIDOI I LEFT JOIN PRODUTO P "
-                       "ON P.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = '66' AND I.CODPEDIDO = :A "
-                       "AND I.CODGRADE = '0000' AND I.CODPROD = :PR AND I.CODPEDIDOANT = :PA"_s;
-            a.ParamByName(u"E"_s).SetAsString(filial());
-            a.ParamByName(u"A"_s).SetAsString(CodAutorizacao);
-            a.ParamByName(u"PR"_s).SetAsString(prod);
-            a.ParamByName(u"PA"_s).SetAsString(pedido.CodPedido);
-            a.Open();
-            if (a.IsEmpty())
+            const auto a =
+                TConsultasSaidaPedidos(conexao_).BaixaDoItem(filial(), CodAutorizacao, prod, pedido.CodPedido);
+            if (!a)
                 continue;
-            const int gradeProd = a.FieldByName(u"GRADE"_s).AsInteger();
-            const QString grade = (gradeProd == 1 || gradeProd == 3) ? s(a, u"CODGRADE"_s) : kGrade;
-            const QString baixa = s(a, u"CODPRODBAIXA"_s).trimmed();
+            const int gradeProd = a->Grade;
+            const QString grade = (gradeProd == 1 || gradeProd == 3) ? a->CodGrade : kGrade;
+            const QString baixa = a->CodProdBaixa.trimmed();
             const QString produtoEstoque = baixa.isEmpty() ? prod : baixa;
             QList<QPair<QString, QString>> movimentos;  // product, grade
             if (FProdutoKit(produtoEstoque)) {
@@ -858,39 +656,23 @@ void TSaidaPedidosBO::PExcluiItens(const QString& CodAutorizacao, const QString&
                 movimentos << qMakePair(produtoEstoque, grade);
             }
             for (const auto& [mprod, mgrade] : movimentos) {
-                TSQLQuery m(conexao_);
-                m.SQL() << u"SELECT QUANTIDADE FROM MVGERAL WHERE CODEMPRESA = :E AND CODPROD = :P AND CODGRADE = :G "
-                           "AND DT_MOVIMENTO = :D AND TIPOAGENTE = 'C' AND CODIGOAGENTE = :C AND TIPOMOV = '66' "
-                           "AND DOCUMENTO = :A"_s;
-                m.ParamByName(u"E"_s).SetAsString(filial());
-                m.ParamByName(u"P"_s).SetAsString(mprod);
-                m.ParamByName(u"G"_s).SetAsString(mgrade);
-                m.ParamByName(u"D"_s).SetAsDateTime(DataSaida);
-                m.ParamByName(u"C"_s).SetAsString(CodCliente);
-                m.ParamByName(u"A"_s).SetAsString(CodAutorizacao);
-                m.Open();
-                if (m.IsEmpty())
+                const std::optional<double> autorizada = TMvgeralDao(conexao_).QuantidadeAutorizada(
+                    filial(), mprod, mgrade, DataSaida, CodCliente, CodAutorizacao);
+                if (!autorizada)
                     continue;
                 gravaLog(u"MVGERAL"_s,
                          filial() + mprod + mgrade + DataSaida.date().toString(u"dd/MM/yyyy"_s) + u"C"_s +
                              CodCliente + kAutorizacao + CodAutorizacao,
                          u"E"_s);
                 TProceduresBD::get()->GravaMvGeral(filial(), mprod, mgrade, u"C"_s, CodCliente, kAutorizacao,
-                                                   CodAutorizacao, DataSaida, f(m, u"QUANTIDADE"_s), 0, 0, 0, {},
+                                                   CodAutorizacao, DataSaida, *autorizada, 0, 0, 0, {},
                                                    {}, u"N"_s, u"N"_s, u"E"_s, conexao_);
             }
             gravaLog(u"PEDIDOI"_s,
                      filial() + kAutorizacao + CodAutorizacao + CodCliente + prod + kGrade + pedido.CodPedido,
                      u"E"_s);
             if (!config_.ControlaAlteracaoSaida) {
-                TSQLQuery d(conexao_);
-                d.SQL() << u"DELETE FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = '66' AND CODPEDIDO = :A "
-                           "AND CODGRADE = '0000' AND CODPROD = :PR AND CODPEDIDOANT = :PA"_s;
-                d.ParamByName(u"E"_s).SetAsString(filial());
-                d.ParamByName(u"A"_s).SetAsString(CodAutorizacao);
-                d.ParamByName(u"PR"_s).SetAsString(prod);
-                d.ParamByName(u"PA"_s).SetAsString(pedido.CodPedido);
-                d.ExecSQL();
+                TPedidoiDaoImpl(conexao_).ExcluiItemAutorizacao(filial(), CodAutorizacao, prod, pedido.CodPedido);
             }
         }
     }
@@ -901,41 +683,29 @@ void TSaidaPedidosBO::PAlteraSaidaProduto(const TCabecalhoSaida& Cabecalho, cons
 {
     PCarregaParametros();
     conexao_->ExecutarEmTransacao([&] {
-        TSQLQuery h(conexao_);
-        h.SQL() << u"SELECT DATAPEDIDO, CODCLIENTE FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '66' "
-                   "AND CODPEDIDO = :A"_s;
-        h.ParamByName(u"E"_s).SetAsString(filial());
-        h.ParamByName(u"A"_s).SetAsString(Cabecalho.CodAutorizacao);
-        h.Open();
-        if (h.IsEmpty())
+        TPedidocDaoImpl cabecalhos(conexao_);
+        const auto h = cabecalhos.DataEClienteAutorizacao(filial(), Cabecalho.CodAutorizacao);
+        if (!h)
             throw std::runtime_error((u"Erro ao localizar a autorização "_s + Cabecalho.CodAutorizacao).toStdString());
-        PExcluiItens(Cabecalho.CodAutorizacao, s(h, u"CODCLIENTE"_s), h.FieldByName(u"DATAPEDIDO"_s).AsDateTime(),
-                     Pedidos, Itens);
+        PExcluiItens(Cabecalho.CodAutorizacao, h->second, h->first, Pedidos, Itens);
         // Rewritten items get their numbers afresh.
         if (config_.ControlaAlteracaoSaida) {
-            TSQLQuery d(conexao_);
-            d.SQL() << u"DELETE FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = '66' AND CODPEDIDO = :A"_s;
-            d.ParamByName(u"E"_s).SetAsString(filial());
-            d.ParamByName(u"A"_s).SetAsString(Cabecalho.CodAutorizacao);
-            d.ExecSQL();
+            TPedidoiDaoImpl(conexao_).ExcluiItensAutorizacao(filial(), Cabecalho.CodAutorizacao);
         }
         const QDateTime data(Cabecalho.DataSaida, QTime(0, 0));
-        TSQLQuery u(conexao_);
-        u.SQL() << u"UPDATE PEDIDOC SET CODOPER = :OP, PLACATRANSP = :PL, CODTRANSPT = :TR, NOMETRANSP = :NT, "
-                   "DATAENTREGA = :D, DATAPEDIDO = :D, DATAFATURA = :D, OBSERVACAO1 = :OBS, CODVENDEDOR = :V, "
-                   "FATURADO = 'S' WHERE CODEMPRESA = :E AND TIPOPEDIDO = '66' AND CODPEDIDO = :A"_s;
-        u.ParamByName(u"OP"_s).SetAsString(config_.CodOperSai);
-        u.ParamByName(u"PL"_s).SetAsString(Cabecalho.Placa);
-        u.ParamByName(u"TR"_s).SetAsString(Cabecalho.CodTransp);
-        u.ParamByName(u"NT"_s).SetAsString(Cabecalho.NomeTransp);
-        u.ParamByName(u"D"_s).SetAsDateTime(data);
-        u.ParamByName(u"OBS"_s).SetAsString(Cabecalho.Observacoes);
-        u.ParamByName(u"V"_s).SetAsString(Cabecalho.CodVendedor);
-        u.ParamByName(u"E"_s).SetAsString(filial());
-        u.ParamByName(u"A"_s).SetAsString(Cabecalho.CodAutorizacao);
-        u.ExecSQL();
+        TPedidocDaoImpl::TCabecalhoAutorizacao alterado;
+        alterado.Codoper = config_.CodOperSai;
+        alterado.Placatransp = Cabecalho.Placa;
+        alterado.Codtranspt = Cabecalho.CodTransp;
+        alterado.Nometransp = Cabecalho.NomeTransp;
+        alterado.Data = data;
+        alterado.Observacao1 = Cabecalho.Observacoes;
+        alterado.Codvendedor = Cabecalho.CodVendedor;
+        alterado.Codempresa = filial();
+        alterado.Codautorizacao = Cabecalho.CodAutorizacao;
+        cabecalhos.AtualizaAutorizacao(alterado);
         TCabecalhoSaida cab = Cabecalho;
-        cab.CodCliente = s(h, u"CODCLIENTE"_s);
+        cab.CodCliente = h->second;
         gravaItens(cab, Pedidos, Itens, false);
     });
 }
@@ -949,19 +719,12 @@ bool TSaidaPedidosBO::PExcluiSaidaProduto(const QString& CodAutorizacao)
         const QString cliente = lida->Cabecalho.CodCliente;
         PExcluiItens(CodAutorizacao, cliente, QDateTime(lida->Cabecalho.DataSaida, QTime(0, 0)), lida->Pedidos,
                      lida->Itens);
-        TSQLQuery c(conexao_);
-        c.SQL() << u"DELETE FROM COMPLPEDIDO WHERE CODEMPRESA = :E AND TIPOPEDIDO = '66' AND CODPEDIDO = :A"_s;
-        c.ParamByName(u"E"_s).SetAsString(filial());
-        c.ParamByName(u"A"_s).SetAsString(CodAutorizacao);
-        c.ExecSQL();
+        TComplpedidoDao(conexao_).ExcluiComplementoAutorizacao(filial(), CodAutorizacao);
         gravaLog(u"PEDIDOC"_s, filial() + kAutorizacao + CodAutorizacao + cliente, u"E"_s);
-        TSQLQuery h(conexao_);
-        h.SQL() << (config_.ControlaAlteracaoSaida ? u"UPDATE PEDIDOC SET FATURADO = 'X'"_s
-                                                    : u"DELETE FROM PEDIDOC"_s)
-                << u"WHERE CODEMPRESA = :E AND TIPOPEDIDO = '66' AND CODPEDIDO = :A"_s;
-        h.ParamByName(u"E"_s).SetAsString(filial());
-        h.ParamByName(u"A"_s).SetAsString(CodAutorizacao);
-        h.ExecSQL();
+        if (config_.ControlaAlteracaoSaida)
+            TPedidocDaoImpl(conexao_).MarcaAutorizacaoExcluida(filial(), CodAutorizacao);
+        else
+            TPedidocDaoImpl(conexao_).ExcluiAutorizacao(filial(), CodAutorizacao);
     });
     return true;
 }
@@ -976,10 +739,7 @@ std::optional<TAutorizacaoLida> TSaidaPedidosBO::FLeAutorizacao(const QString& C
     if (cabecalhos.isEmpty())
         return std::nullopt;
     TSQLQuery h(conexao_);
-    h.SQL() << u"SELECT * FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '66' AND CODPEDIDO = :A"_s;
-    h.ParamByName(u"E"_s).SetAsString(filial());
-    h.ParamByName(u"A"_s).SetAsString(codigo);
-    h.Open();
+    TPedidocDaoImpl(conexao_).AbreAutorizacao(h, filial(), codigo);
     TAutorizacaoLida lida;
     TCabecalhoSaida& cab = lida.Cabecalho;
     cab.CodAutorizacao = codigo;
@@ -993,16 +753,10 @@ std::optional<TAutorizacaoLida> TSaidaPedidosBO::FLeAutorizacao(const QString& C
     cab.Observacoes = s(h, u"OBSERVACAO1"_s);
     cab.CodVendedor = s(h, u"CODVENDEDOR"_s);
 
-    TSQLQuery r(conexao_);
-    r.SQL() << u"SELECT DISTINCT CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODEMPRESAPEDIDOANT, CODPEDIDOANT FROM PEDIDOI "
-               "WHERE CODEMPRESA = :E AND TIPOPEDIDO = '66' AND CODPEDIDO = :A AND COALESCE(CANCELADO, 'N') = 'N' "
-               "ORDER BY CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPEDIDOANT"_s;
-    r.ParamByName(u"E"_s).SetAsString(filial());
-    r.ParamByName(u"A"_s).SetAsString(codigo);
-    r.Open();
-    for (; !r.Eof(); r.Next()) {
-        const auto vendido = cabecalhoVendido(s(r, u"CODEMPRESAPEDIDOANT"_s), s(r, u"CODPEDIDOANT"_s));
-        lida.EmpresaPedidoAnterior = s(r, u"CODEMPRESAPEDIDOANT"_s);
+    const QList<QPair<QString, QString>> anteriores = TPedidoiDaoImpl(conexao_).PedidosDaAutorizacao(filial(), codigo);
+    for (const auto& [empresaAnterior, pedidoAnterior] : anteriores) {
+        const auto vendido = cabecalhoVendido(empresaAnterior, pedidoAnterior);
+        lida.EmpresaPedidoAnterior = empresaAnterior;
         if (!vendido)
             continue;
         TPedidoSaida p = *vendido;
@@ -1015,23 +769,8 @@ std::optional<TAutorizacaoLida> TSaidaPedidosBO::FLeAutorizacao(const QString& C
     const bool devolve = Modo == u"A"_s || Modo == u"E"_s;
     for (const TPedidoSaida& pedido : lida.Pedidos) {
         TSQLQuery q(conexao_);
-        q.SQL() << u"SELECT I.CODPROD, I.CODGRADE, I.PRECOUNIT, I.TOTALITEM, I.QUANTIDADE, PR.DESCRICAO, "
-                   "(SELECT FIRST 1 CP.ESTOQUE FROM COMPPROD CP WHERE CP.CODEMPRESA = I.CODEMPRESA "
-                   "AND CP.CODPROD = I.CODPROD AND CP.CODGRADE = I.CODGRADE) AS ESTOQUE, "
-                   "(SELECT FIRST 1 COALESCE(N.LINHA1, '') || COALESCE(N.LINHA2, '') || COALESCE(N.LINHA3, '') "
-                   "FROM PRDNCAD N WHERE N.CODEMPRESA = I.CODEMPRESA AND N.CODPEDIDO = I.CODPEDIDOANT "
-                   "AND N.CODPROD = I.CODPROD) AS LIVRE, "
-                   "(SELECT FIRST 1 COALESCE(V.QUANTIDADE, 0) - COALESCE(V.QTDEENTREGUE, 0) FROM PEDIDOI V "
-                   "WHERE V.CODEMPRESA = :EV AND V.TIPOPEDIDO = '55' AND V.CODPEDIDO = I.CODPEDIDOANT "
-                   "AND V.CODGRADE = I.CODGRADE AND V.CODPROD = I.CODPROD) AS SALDO "
-                   "FROM PEDIDOI I LEFT JOIN PRODUTO PR ON PR.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E "
-                   "AND I.TIPOPEDIDO = '66' AND I.CODPEDIDO = :A AND I.CODPEDIDOANT = :PA "
-                   "AND COALESCE(I.CANCELADO, 'N') = 'N' ORDER BY I.SEQUENCIA"_s;
-        q.ParamByName(u"EV"_s).SetAsString(pedido.CodEmpresa);
-        q.ParamByName(u"E"_s).SetAsString(filial());
-        q.ParamByName(u"A"_s).SetAsString(codigo);
-        q.ParamByName(u"PA"_s).SetAsString(pedido.CodPedido);
-        q.Open();
+        TConsultasSaidaPedidos(conexao_).AbreItensDaAutorizacao(q, pedido.CodEmpresa, filial(), codigo,
+                                                                pedido.CodPedido);
         for (; !q.Eof(); q.Next()) {
             const QString prod = s(q, u"CODPROD"_s);
             const bool kit = FProdutoKit(prod);
@@ -1061,14 +800,7 @@ std::optional<TAutorizacaoLida> TSaidaPedidosBO::FLeAutorizacao(const QString& C
 QList<TAutorizacaoPesquisada> TSaidaPedidosBO::FMontaSqlAutorizacaoC(const QDate& Inicio, const QDate& Fim)
 {
     TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT P.CODEMPRESA, P.CODPEDIDO, P.DATAPEDIDO, P.OBSERVACAO1, C.NOME FROM PEDIDOC P "
-               "LEFT JOIN CLIENTE C ON C.CODCLIENTE = P.CODCLIENTE WHERE P.CODEMPRESA = :E AND P.TIPOPEDIDO = '66' "
-               "AND P.DATAPEDIDO BETWEEN :I AND :F AND COALESCE(P.FATURADO, '') <> 'X' "
-               "ORDER BY P.CODEMPRESA, P.TIPOPEDIDO, P.CODPEDIDO"_s;
-    q.ParamByName(u"E"_s).SetAsString(filial());
-    q.ParamByName(u"I"_s).SetAsDateTime(QDateTime(Inicio, QTime(0, 0)));
-    q.ParamByName(u"F"_s).SetAsDateTime(QDateTime(Fim, QTime(23, 59, 59)));
-    q.Open();
+    TConsultasSaidaPedidos(conexao_).AbreAutorizacoesPeriodo(q, filial(), Inicio, Fim);
     QList<TAutorizacaoPesquisada> achadas;
     for (; !q.Eof(); q.Next())
         achadas << TAutorizacaoPesquisada{s(q, u"CODEMPRESA"_s), s(q, u"CODPEDIDO"_s), s(q, u"NOME"_s),
@@ -1080,17 +812,7 @@ QList<TAutorizacaoPesquisada> TSaidaPedidosBO::FAutorizacoesDoPedido(const QStri
                                                                      const QString& CodPedido, bool OutrasFiliais)
 {
     TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT I.CODPEDIDO, C.DATAPEDIDO, C.CODEMPRESA FROM PEDIDOI I LEFT JOIN PEDIDOC C "
-               "ON C.CODEMPRESA = I.CODEMPRESA AND C.TIPOPEDIDO = I.TIPOPEDIDO AND C.CODPEDIDO = I.CODPEDIDO "
-               "WHERE I.TIPOPEDIDO = '66' AND I.CODPEDIDOANT = :P AND COALESCE(C.FATURADO, 'N') <> 'X' "
-               "AND COALESCE(I.CANCELADO, 'N') = 'N'"_s;
-    if (!OutrasFiliais) {
-        q.SQL() << u"AND I.CODEMPRESA = :E"_s;
-        q.ParamByName(u"E"_s).SetAsString(CodEmpresa);
-    }
-    q.SQL() << u"GROUP BY I.CODPEDIDO, C.DATAPEDIDO, C.CODEMPRESA ORDER BY C.DATAPEDIDO"_s;
-    q.ParamByName(u"P"_s).SetAsString(CodPedido);
-    q.Open();
+    TConsultasSaidaPedidos(conexao_).AbreAutorizacoesDoPedido(q, CodPedido, CodEmpresa, OutrasFiliais);
     QList<TAutorizacaoPesquisada> achadas;
     for (; !q.Eof(); q.Next())
         achadas << TAutorizacaoPesquisada{s(q, u"CODEMPRESA"_s), s(q, u"CODPEDIDO"_s), {},
@@ -1098,59 +820,26 @@ QList<TAutorizacaoPesquisada> TSaidaPedidosBO::FAutorizacoesDoPedido(const QStri
     return achadas;
 }
 
-namespace saidaPedidosConsultas {
-
-// The first row of a statement with one bound code; none when it has none.
-std::optional<QStringList> primeiraLinha(TSQLConnection* Conexao, const QString& Sql, const QString& Codigo,
-                                         const QStringList& Campos)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << Sql;
-    q.ParamByName(QStringLiteral("C")).SetAsString(Codigo);
-    q.Open();
-    if (q.IsEmpty())
-        return std::nullopt;
-    QStringList valores;
-    for (const QString& campo : Campos)
-        valores << q.FieldByName(campo).AsString();
-    return valores;
-}
-
-}  // namespace saidaPedidosConsultas
-
 QList<QPair<QString, QString>> TSaidaPedidosBO::ListaVendedores()
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT CODVENDEDOR, NOME FROM VENDEND ORDER BY NOME");
-    q.Open();
-    QList<QPair<QString, QString>> vendedores;
-    for (; !q.Eof(); q.Next())
-        vendedores << qMakePair(q.FieldByName(QStringLiteral("CODVENDEDOR")).AsString(),
-                                q.FieldByName(QStringLiteral("NOME")).AsString());
-    return vendedores;
+    return TVendedorDaoImpl(conexao_).ListaPorNome();
 }
 
 std::optional<QString> TSaidaPedidosBO::NomeClienteCadastrado(const QString& CodCliente)
 {
-    const auto linha = saidaPedidosConsultas::primeiraLinha(
-        conexao_, QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :C"), CodCliente, {QStringLiteral("NOME")});
-    return linha ? std::optional<QString>(linha->first()) : std::nullopt;
+    const QVariant nome = TClienteDao(conexao_).NomeCliente(CodCliente);
+    return nome.isValid() ? std::optional<QString>(nome.toString()) : std::nullopt;
 }
 
 std::optional<QPair<QString, QString>> TSaidaPedidosBO::Transportadora(const QString& CodTranspt)
 {
-    const auto linha = saidaPedidosConsultas::primeiraLinha(
-        conexao_, QStringLiteral("SELECT NOME, PLACA FROM TRANSPT WHERE CODTRANSPT = :C"), CodTranspt,
-        {QStringLiteral("NOME"), QStringLiteral("PLACA")});
-    return linha ? std::optional<QPair<QString, QString>>(qMakePair(linha->at(0), linha->at(1))) : std::nullopt;
+    return TTransptDao(conexao_).NomeEPlaca(CodTranspt);
 }
 
 std::optional<QString> TSaidaPedidosBO::NomeVendedor(const QString& CodVendedor)
 {
-    const auto linha = saidaPedidosConsultas::primeiraLinha(
-        conexao_, QStringLiteral("SELECT NOME FROM VENDEND WHERE CODVENDEDOR = :C"), CodVendedor,
-        {QStringLiteral("NOME")});
-    return linha ? std::optional<QString>(linha->first()) : std::nullopt;
+    const QVariant nome = TVendedorDaoImpl(conexao_).NomeVendedor(CodVendedor);
+    return nome.isValid() ? std::optional<QString>(nome.toString()) : std::nullopt;
 }
 
 bool TSaidaPedidosBO::PImprimePedido(const QString& CodAutorizacao, const QString& PedidoVendido,
@@ -1158,15 +847,9 @@ bool TSaidaPedidosBO::PImprimePedido(const QString& CodAutorizacao, const QStrin
                                      const QString& EmpresaPedidoAnterior, const QString& FilialPedido)
 {
     const QString filial = ValoresLogin().FilialLogada;
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT VEZESIMPRESSO, CODCLIENTE FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '66' AND "
-               "CODPEDIDO = :P"_s;
-    q.ParamByName(u"E"_s).SetAsString(filial);
-    q.ParamByName(u"P"_s).SetAsString(CodAutorizacao);
-    q.Open();
-    const int vezes = q.IsEmpty() ? 0 : q.Fields(0).AsInteger();
-    const QString cliente = q.IsEmpty() ? QString() : q.Fields(1).AsString();
-    q.Close();
+    const auto impressoes = TPedidocDaoImpl(conexao_).ImpressoesAutorizacao(filial, CodAutorizacao);
+    const int vezes = impressoes ? impressoes->first : 0;
+    const QString cliente = impressoes ? impressoes->second : QString();
     const QString destino =
         TImpressaoLancamento::EscolheDestino(conexao_, vezes, config_.ReimprimePedido, config_.UtilizaImpressoraBandeja,
                                              Perguntas, u"Não é permitido reimprimir essa autorização."_s);

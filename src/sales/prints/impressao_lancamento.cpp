@@ -5,7 +5,7 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/seguranca/hash_senha.h"
 #include "core/sessao/valores_login.h"
 #include "core/datas/rotinas_data.h"
@@ -14,12 +14,22 @@
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_numero.h"
 #include "core/texto/rotinas_texto.h"
+#include "model/pagamentos/formas/condpag_dao.h"
+#include "model/pagamentos/titulos/docurec_dao.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
+#include "model/pedidos/itens/prdncad_dao.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/produto/cadastro/produto_dao.h"
+#include "model/produto/grades/grade_dao.h"
+#include "model/produto/grades/prodgrade_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/parapdv.h"
 #include "printing/layouts/formato_tabulacao.h"
 #include "printing/print_fast.h"
+#include "refdata/grades/subgrade_dao.h"
+#include "sales/prints/consultas_impressao_balcao.h"
 #include "sales/prints/valor_extenso.h"
 #include "sales/quickorder/constantes_lancamento.h"
 
@@ -148,16 +158,10 @@ QString TImpressaoLancamento::valorConjunto(const TLinhaTabulacao& Linha, bool I
         const QString campoChave = Linha.GetCampoChave().trimmed();
         if (Item && saida() && campoChave.toUpper() == u"CODPROD"_s) {
             // The free description the sold order gave the product.
-            TSQLQuery livre(conexao_);
-            livre.SQL() << u"SELECT LINHA1, LINHA2, LINHA3 FROM PRDNCAD WHERE CODEMPRESA = :E AND CODPEDIDO = :P AND "
-                           "CODPROD = :C"_s;
-            livre.ParamByName(u"E"_s).SetAsString(filial_);
-            livre.ParamByName(u"P"_s).SetAsString(conjuntos_.Campo(u"PEDIDOI"_s, u"CODPEDIDOANT"_s));
-            livre.ParamByName(u"C"_s).SetAsString(conjuntos_.Campo(u"PEDIDOI"_s, u"CODPROD"_s));
-            livre.Open();
-            const QString texto = livre.IsEmpty() ? QString()
-                                                  : livre.Fields(0).AsString() + livre.Fields(1).AsString() +
-                                                        livre.Fields(2).AsString();
+            const auto livre =
+                TPrdncadDao(conexao_).LinhasDoVendido(filial_, conjuntos_.Campo(u"PEDIDOI"_s, u"CODPEDIDOANT"_s),
+                                                      conjuntos_.Campo(u"PEDIDOI"_s, u"CODPROD"_s));
+            const QString texto = !livre ? QString() : livre->at(0) + livre->at(1) + livre->at(2);
             if (!texto.trimmed().isEmpty())
                 return texto;
         }
@@ -196,31 +200,23 @@ void TImpressaoLancamento::PImprimePedido()
 {
     const QString codigo = tela_.CodPedido;
     const QString tipoPedido = tipo();
-    const TConjuntosTabulacao::Valores chave{{u"E"_s, filial_}, {u"T"_s, tipoPedido}, {u"P"_s, codigo}};
-    conjuntos_.Abrir(u"PEDIDOC"_s,
-                     u"SELECT * FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
-                     "COALESCE(FATURADO, 'N') <> 'X'"_s,
-                     chave);
-    conjuntos_.Abrir(u"CIDADES"_s, u"SELECT * FROM CIDADES ORDER BY CODCIDADE"_s, {});
-    conjuntos_.Abrir(u"ENCEFAT"_s,
-                     u"SELECT * FROM ENCEFAT WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s, chave);
+    TConsultasImpressaoBalcao::AbrePedido(conjuntos_, filial_, tipoPedido, codigo);
+    TConsultasImpressaoBalcao::AbreCidades(conjuntos_);
+    TConsultasImpressaoBalcao::AbreFechamento(conjuntos_, filial_, tipoPedido, codigo);
     temEncefat_ = !conjuntos_.Procurar(u"ENCEFAT"_s)->IsEmpty();
     leiaute_ = TLeiauteTabulacao::Ler(conexao_, saida() ? TTabelaTabulacao::Pedido : TTabelaTabulacao::Lancamento);
-    conjuntos_.Abrir(u"CLIENTE"_s, u"SELECT * FROM CLIENTE WHERE CODCLIENTE = :C"_s,
-                     {{u"C"_s, conjuntos_.Campo(u"PEDIDOC"_s, u"CODCLIENTE"_s)}});
-    conjuntos_.Abrir(u"VENDEND"_s, u"SELECT * FROM VENDEND ORDER BY CODVENDEDOR"_s, {});
+    TConsultasImpressaoBalcao::AbreCliente(conjuntos_, conjuntos_.Campo(u"PEDIDOC"_s, u"CODCLIENTE"_s));
+    TConsultasImpressaoBalcao::AbreVendedores(conjuntos_);
     TConjuntosTabulacao::Localizar(*conjuntos_.Procurar(u"VENDEND"_s), u"CODVENDEDOR"_s,
                                    conjuntos_.Campo(u"PEDIDOC"_s, u"CODVENDEDOR"_s));
-    conjuntos_.Abrir(u"CONDPAG"_s, u"SELECT * FROM CONDPAG ORDER BY CODPRAZO"_s, {});
+    TConsultasImpressaoBalcao::AbreCondicoes(conjuntos_);
     TConjuntosTabulacao::Localizar(*conjuntos_.Procurar(u"CONDPAG"_s), u"CODPRAZO"_s,
                                    conjuntos_.Campo(u"PEDIDOC"_s, u"CODPRAZO"_s));
-    conjuntos_.Abrir(u"FILIAIS"_s, u"SELECT * FROM FILIAIS WHERE CODEMPRESA = :E"_s, {{u"E"_s, filial_}});
-    conjuntos_.Abrir(u"COMPLPEDIDO"_s,
-                     u"SELECT * FROM COMPLPEDIDO WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s, chave);
+    TConsultasImpressaoBalcao::AbreFilial(conjuntos_, filial_);
+    TConsultasImpressaoBalcao::AbreComplemento(conjuntos_, filial_, tipoPedido, codigo);
     // An exit authorisation's installments are those of its first sold order.
     const QString origem = saida() ? lanca::kTipo + tela_.PedidoVendido.left(8) : lanca::kTipo + codigo;
-    conjuntos_.Abrir(u"DOCUREC"_s, u"SELECT * FROM DOCUREC WHERE CODEMPRESA = :E AND NUMDOCORIG = :O"_s,
-                     {{u"E"_s, filial_}, {u"O"_s, origem}});
+    TConsultasImpressaoBalcao::AbreReceber(conjuntos_, filial_, origem);
 
     valorUnitarioSemDesconto_ = leiaute_.LigadoFixo(u"Valor Unitario Desc"_s);
     motor_.PageHeader = false;
@@ -264,11 +260,7 @@ void TImpressaoLancamento::PImprimePedido()
     int ordem = 1;
     if (const TLinhaTabulacao* l = leiaute_.Linha(u"Ordem de Impressão"_s))
         ordem = l->GetTamanho();
-    QString sql = u"SELECT I.*, P.DESCRICAO AS DESCRICAOPRODUTO, P.REFERENCIA FROM PEDIDOI I JOIN PRODUTO P ON "
-                  "P.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T AND I.CODPEDIDO = :P AND "
-                  "COALESCE(I.CANCELADO, 'N') = 'N' ORDER BY "_s;
-    sql += ordem == 2 ? u"P.DESCRICAO, I.CODPROD"_s : ordem == 3 ? u"P.REFERENCIA, I.CODPROD"_s : u"I.CODPROD"_s;
-    conjuntos_.Abrir(u"PEDIDOI"_s, sql, chave);
+    TConsultasImpressaoBalcao::AbreItens(conjuntos_, filial_, tipoPedido, codigo, ordem);
     TSQLQuery& itens = *conjuntos_.Procurar(u"PEDIDOI"_s);
     int quantos = 0;
     somaQuantidade_ = 0;
@@ -433,13 +425,7 @@ QString TImpressaoLancamento::campoMemoria(const TLinhaTabulacao& Linha)
                                               : tela_.DescVrl,
                              Linha, true);
     if (maiusculo == u"TOTAL PESO"_s) {
-        TSQLQuery q(conexao_);
-        q.SQL() << u"SELECT SUM(PESOTOTAL) FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s;
-        q.ParamByName(u"E"_s).SetAsString(filial_);
-        q.ParamByName(u"T"_s).SetAsString(tipo());
-        q.ParamByName(u"P"_s).SetAsString(tela_.CodPedido);
-        q.Open();
-        return numeroMemoria(q.IsEmpty() ? 0 : q.Fields(0).AsFloat(), Linha, true);
+        return numeroMemoria(TPedidoiDaoImpl(conexao_).PesoTotal(filial_, tipo(), tela_.CodPedido), Linha, true);
     }
     if (nome == u"Desconto Percentual"_s)
         return numeroMemoria(totalLiq_ != 0 ? descontoPerc * totalLiq_ / 100 * 100 / totalLiq_ : descontoPerc, Linha,
@@ -504,9 +490,8 @@ void TImpressaoLancamento::imprimirItens(const QList<TLinhaTabulacao>& Colunas)
     TSQLQuery& itens = *conjuntos_.Procurar(u"PEDIDOI"_s);
     for (int n = 0; n < itensPorPagina_ && itemDaOrdem(); ++n) {
         const QString codProd = conjuntos_.Campo(u"PEDIDOI"_s, u"CODPROD"_s);
-        conjuntos_.Abrir(u"PRODUTO"_s, u"SELECT * FROM PRODUTO WHERE CODPROD = :P"_s, {{u"P"_s, codProd}});
-        conjuntos_.Abrir(u"COMPPROD"_s, u"SELECT * FROM COMPPROD WHERE CODEMPRESA = :E AND CODPROD = :P AND CODGRADE = :G"_s,
-              {{u"E"_s, filial_}, {u"P"_s, codProd}, {u"G"_s, conjuntos_.Campo(u"PEDIDOI"_s, u"CODGRADE"_s)}});
+        TConsultasImpressaoBalcao::AbreProduto(conjuntos_, codProd);
+        TConsultasImpressaoBalcao::AbreEstoque(conjuntos_, filial_, codProd, conjuntos_.Campo(u"PEDIDOI"_s, u"CODGRADE"_s));
         for (const TLinhaTabulacao& c : Colunas) {
             saltar(c.GetLinha());
             QString valor;
@@ -531,13 +516,9 @@ QString TImpressaoLancamento::campoMemoriaItem(const TLinhaTabulacao& Linha)
     const double desconto = conjuntos_.CampoReal(u"PEDIDOI"_s, u"DESCONTOVLR"_s);
     const double quantidade = conjuntos_.CampoReal(u"PEDIDOI"_s, u"QUANTIDADE"_s);
     const auto descricaoAvulsa = [&] {
-        conjuntos_.Abrir(u"PRDNCAD"_s,
-                         u"SELECT * FROM PRDNCAD WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
-                         "CODPROD = :C"_s,
-                         {{u"E"_s, filial_},
-                          {u"T"_s, conjuntos_.Campo(u"PEDIDOI"_s, u"TIPOPEDIDO"_s)},
-                          {u"P"_s, conjuntos_.Campo(u"PEDIDOI"_s, u"CODPEDIDO"_s)},
-                          {u"C"_s, conjuntos_.Campo(u"PEDIDOI"_s, u"CODPROD"_s)}});
+        TConsultasImpressaoBalcao::AbreDescricaoAvulsa(conjuntos_, filial_, conjuntos_.Campo(u"PEDIDOI"_s, u"TIPOPEDIDO"_s),
+                                                 conjuntos_.Campo(u"PEDIDOI"_s, u"CODPEDIDO"_s),
+                                                 conjuntos_.Campo(u"PEDIDOI"_s, u"CODPROD"_s));
         const QString livre = conjuntos_.Campo(u"PRDNCAD"_s, u"LINHA1"_s);
         return livre.isEmpty() ? conjuntos_.Campo(u"PRODUTO"_s, u"DESCRICAO"_s) : livre;
     };
@@ -604,11 +585,7 @@ QList<TParcelaLancamento> TImpressaoLancamento::MatrizDocuRec(TSQLConnection* Co
                                                               const QString& NumDocOrig, const QString& DataMovimento)
 {
     TSQLQuery q(Conexao);
-    q.SQL() << u"SELECT CODDOCTO, DT_VENCIMENTO, VALORDOCTO, VALORDESC FROM DOCUREC WHERE CODEMPRESA = :E AND "
-               "NUMDOCORIG = :O"_s;
-    q.ParamByName(u"E"_s).SetAsString(CodEmpresa);
-    q.ParamByName(u"O"_s).SetAsString(NumDocOrig);
-    q.Open();
+    TDocurecDao(Conexao).AbreParcelasDaOrigem(q, CodEmpresa, NumDocOrig);
     QList<TParcelaLancamento> matriz;
     for (q.First(); !q.Eof() && matriz.size() < kLinhasMatrizLancamento; q.Next()) {
         TParcelaLancamento p;
@@ -635,12 +612,7 @@ double TImpressaoLancamento::FCalCulaValorPedidoQ(TSQLConnection* Conexao, const
     if (AplicaPercentual)
         valor -= Parcelas[0] + Parcelas[2];
     TSQLQuery q(Conexao);
-    q.SQL() << u"SELECT QUANTIDADE, PRECOUNIT, DESCONTOVLR, ALIQIPI FROM PEDIDOI WHERE CODEMPRESA = :E AND "
-               "TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(CANCELADO, 'N') = 'N'"_s;
-    q.ParamByName(u"E"_s).SetAsString(CodEmpresa);
-    q.ParamByName(u"T"_s).SetAsString(TipoPedido);
-    q.ParamByName(u"P"_s).SetAsString(CodPedido);
-    q.Open();
+    TPedidoiDaoImpl(Conexao).AbreValoresItens(q, CodEmpresa, TipoPedido, CodPedido);
     for (q.First(); !q.Eof(); q.Next()) {
         long double unitario = q.Fields(1).AsFloat() - q.Fields(2).AsFloat();
         if (AplicaPercentual)
@@ -654,41 +626,23 @@ QString TImpressaoLancamento::CasasDecimais(int Decimais) { return formatoTabula
 
 QString TImpressaoLancamento::FImprimeGrade(TSQLConnection* Conexao, const QString& CodProd, const QString& CodGrade)
 {
-    TSQLQuery p(Conexao);
-    p.SQL() << u"SELECT GRADE FROM PRODUTO WHERE CODPROD = :P"_s;
-    p.ParamByName(u"P"_s).SetAsString(CodProd);
-    p.Open();
-    const int grade = p.IsEmpty() ? 0 : p.Fields(0).AsInteger();
+    const int grade = TProdutoDaoImpl(Conexao).TipoGrade(CodProd);
     if (grade == 0)
         return u"GRADE PADRAO"_s;
-    TSQLQuery pg(Conexao);
-    pg.SQL() << u"SELECT CODGRADE FROM PRODGRADE WHERE CODPROD = :P AND CODGRADE = :G"_s;
-    pg.ParamByName(u"P"_s).SetAsString(CodProd);
-    pg.ParamByName(u"G"_s).SetAsString(CodGrade);
-    pg.Open();
-    if (pg.IsEmpty())
+    const std::optional<QString> doProduto = grades::TProdgradeDaoImpl(Conexao).GradeDoProduto(CodProd, CodGrade);
+    if (!doProduto)
         return {};
-    const QString codGrade = pg.Fields(0).AsString();
-    if (grade == 1 || grade == 2) {
-        TSQLQuery g(Conexao);
-        g.SQL() << u"SELECT DESCRICAO FROM GRADE WHERE CODGRADE = :G"_s;
-        g.ParamByName(u"G"_s).SetAsString(codGrade);
-        g.Open();
-        return g.IsEmpty() ? QString() : g.Fields(0).AsString();
-    }
+    const QString codGrade = *doProduto;
+    if (grade == 1 || grade == 2)
+        return grades::TGradeDaoImpl(Conexao).DescricaoDaGrade(codGrade);
     if (grade != 3)
         return {};
-    TSQLQuery s(Conexao);
-    s.SQL() << u"SELECT DESCSUBGRADE FROM SUBGRADE WHERE (CODSUBGRADE = :A AND TIPODIVISAO = 1) OR "
-               "(CODSUBGRADE = :B AND TIPODIVISAO = 2) ORDER BY TIPODIVISAO"_s;
-    s.ParamByName(u"A"_s).SetAsString(codGrade.mid(0, 2));
-    s.ParamByName(u"B"_s).SetAsString(codGrade.mid(2, 2));
-    s.Open();
-    if (s.IsEmpty())
+    const QStringList partes =
+        grades::TSubgradeDaoImpl(Conexao).DescricoesDasPartes(codGrade.mid(0, 2), codGrade.mid(2, 2));
+    if (partes.isEmpty())
         return {};
-    const QString primeira = s.Fields(0).AsString();
-    s.Next();
-    return primeira + u" "_s + (s.Eof() ? primeira : s.Fields(0).AsString());
+    const QString primeira = partes.at(0);
+    return primeira + u" "_s + (partes.size() < 2 ? primeira : partes.at(1));
 }
 
 QString TImpressaoLancamento::FDadoConsumidor(const QString& Coluna) const
@@ -717,38 +671,20 @@ QString TImpressaoLancamento::FDescricaoPrazo(TSQLConnection* Conexao, const QSt
 {
     if (CodPrazo.trimmed().isEmpty())
         return u"PARCELADO"_s;
-    TSQLQuery q(Conexao);
-    q.SQL() << u"SELECT DESCRICAO FROM CONDPAG WHERE CODPRAZO = :C"_s;
-    q.ParamByName(u"C"_s).SetAsString(CodPrazo);
-    q.Open();
-    return q.IsEmpty() ? QString() : q.Fields(0).AsString();
+    return TCondpagDaoImpl(Conexao).DescricaoPrazo(CodPrazo).toString();
 }
 
 double TImpressaoLancamento::FTotalDescontosItens(TSQLConnection* Conexao, const QString& CodEmpresa,
                                                   const QString& TipoPedido, const QString& CodPedido)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << u"SELECT SUM(QUANTIDADE * PRECOUNIT - TOTALRATEADO) FROM PEDIDOI WHERE CODEMPRESA = :E AND "
-               "TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(CANCELADO, 'N') = 'N'"_s;
-    q.ParamByName(u"E"_s).SetAsString(CodEmpresa);
-    q.ParamByName(u"T"_s).SetAsString(TipoPedido);
-    q.ParamByName(u"P"_s).SetAsString(CodPedido);
-    q.Open();
-    return q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
+    return TPedidoiDaoImpl(Conexao).TotalDescontosItens(CodEmpresa, TipoPedido, CodPedido);
 }
 
 void TImpressaoLancamento::AtualizaVezesImpresso(TSQLConnection* Conexao, const QString& CodEmpresa,
                                                  const QString& TipoPedido, const QString& CodPedido,
                                                  const QString& CodCliente)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << u"UPDATE PEDIDOC SET VEZESIMPRESSO = COALESCE(VEZESIMPRESSO, 0) + 1 WHERE CODEMPRESA = :E AND "
-               "TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODCLIENTE = :C"_s;
-    q.ParamByName(u"E"_s).SetAsString(CodEmpresa);
-    q.ParamByName(u"T"_s).SetAsString(TipoPedido);
-    q.ParamByName(u"P"_s).SetAsString(CodPedido);
-    q.ParamByName(u"C"_s).SetAsString(CodCliente);
-    q.ExecSQL();
+    TPedidocDaoImpl(Conexao).IncrementaVezesImpresso(CodEmpresa, TipoPedido, CodPedido, CodCliente);
 }
 
 void TImpressaoLancamento::PIncrementaVezesImpresso(TSQLConnection* Conexao, const QString& CodEmpresa,

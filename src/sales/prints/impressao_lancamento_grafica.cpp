@@ -5,9 +5,13 @@
 #include "core/funcoes/excecao.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
+#include "model/pagamentos/bancos/moviban_dao.h"
+#include "model/pagamentos/formas/forma_financiamento_dao.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paraped.h"
 #include "printing/impressao_desenhada.h"
+#include "sales/prints/consultas_impressao_balcao.h"
 #include "sales/prints/impressao_lancamento.h"
 #include "sales/prints/impressao_saida_pedido.h"
 
@@ -27,17 +31,6 @@ constexpr double kMargem = 10;
 constexpr double kLinhaGrafica = 5;
 constexpr double kTopoItensLanc = 95;
 constexpr double kAlturaItens = 250 - kTopoItensLanc - 35;
-
-double somaDe(TSQLConnection* Conexao, const QString& Sql, const QString& Pedido, const QString& Filial)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << Sql;
-    if (q.Params().FindParam(u"E"_s))
-        q.ParamByName(u"E"_s).SetAsString(Filial);
-    q.ParamByName(u"P"_s).SetAsString(Pedido);
-    q.Open();
-    return q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
-}
 
 }  // namespace lancamento_grafico_detalhe
 
@@ -88,7 +81,7 @@ TDadosLancamentoGrafico TImpressaoLancamentoGrafica::Carregar(TSQLConnection* Co
         d.CasasValor = CasasValor;
         {
             TSQLQuery f(Conexao);
-            paginasDesenhadas::abreFilial(f, u"F.CODEMPRESA = :E"_s, d.CodEmpresa);
+            TConsultasImpressaoBalcao::AbreFiliais(f, u"F.CODEMPRESA = :E"_s, d.CodEmpresa);
             if (!f.IsEmpty()) {
                 d.NomeEmp = campo(f, u"NOMEEMPRESA"_s);
                 d.TelefoneEmp = TImpressaoSaidaPedido::FFormataTelefoneRelatorio(campo(f, u"TELEFONE"_s));
@@ -101,31 +94,12 @@ TDadosLancamentoGrafico TImpressaoLancamentoGrafica::Carregar(TSQLConnection* Co
         }
         if (Grafico) {
             TSQLQuery o(Conexao);
-            paginasDesenhadas::abreFilial(o, u"F.CODEMPRESA <> :E"_s, d.CodEmpresa);
+            TConsultasImpressaoBalcao::AbreFiliais(o, u"F.CODEMPRESA <> :E"_s, d.CodEmpresa);
             if (!o.IsEmpty())
                 d.EnderecoFilial1 = u"FILIAL: "_s + paginasDesenhadas::enderecoFilial(o);
         }
         TSQLQuery h(Conexao);
-        h.SQL() << u"SELECT P.CODCLIENTE, P.CODPRAZO, P.DATAPEDIDO, P.FRETE, P.OBSERVACAO1, P.DESCONTOVLR, "
-                   "C.NOME, C.ENDERECO, C.BAIRRO, C.ESTADO, C.CGCCPF, C.INSCEST, CC.CIDADE, "
-                   "X.NOME AS XNOME, X.ENDERECO AS XENDERECO, X.BAIRRO AS XBAIRRO, X.ESTADO AS XESTADO, "
-                   "X.CGCCPF AS XCGCCPF, X.INSCEST AS XINSCEST, XC.CIDADE AS XCIDADE, V.NOME AS NOMEVENDEDOR, "
-                   "CP.DESCRICAO AS DESCPRAZO, CV.NOME AS NOMECONVENIO, "
-                   "COALESCE(E.VLRCHEQUE, 0) + COALESCE(E.VLRCHPREDATADO, 0) AS VLRCHEQUES "
-                   "FROM PEDIDOC P LEFT JOIN CLIENTE C ON C.CODCLIENTE = P.CODCLIENTE "
-                   "LEFT JOIN CIDADES CC ON CC.CODCIDADE = C.CODCIDADE "
-                   "LEFT JOIN COMPLPEDIDO X ON X.CODEMPRESA = P.CODEMPRESA AND X.CODPEDIDO = P.CODPEDIDO "
-                   "AND X.TIPOPEDIDO = P.TIPOPEDIDO LEFT JOIN CIDADES XC ON XC.CODCIDADE = X.CODCIDADE "
-                   "LEFT JOIN VENDEND V ON V.CODVENDEDOR = P.CODVENDEDOR "
-                   "LEFT JOIN CONDPAG CP ON CP.CODPRAZO = P.CODPRAZO "
-                   "LEFT JOIN ENCEFAT E ON E.CODEMPRESA = P.CODEMPRESA AND E.TIPOPEDIDO = P.TIPOPEDIDO "
-                   "AND E.CODPEDIDO = P.CODPEDIDO LEFT JOIN CARTCON CV ON CV.CODIGO = E.CONVENIO "
-                   "WHERE P.CODEMPRESA = :E AND P.TIPOPEDIDO = :T AND P.CODPEDIDO = :P "
-                   "AND COALESCE(P.FATURADO, 'N') <> 'X'"_s;
-        h.ParamByName(u"E"_s).SetAsString(d.CodEmpresa);
-        h.ParamByName(u"T"_s).SetAsString(kTipoLancamento);
-        h.ParamByName(u"P"_s).SetAsString(CodPedido);
-        h.Open();
+        TConsultasImpressaoBalcao::AbreLancamento(h, d.CodEmpresa, kTipoLancamento, CodPedido);
         if (h.IsEmpty())
             return d;
         d.CodCliente = campo(h, u"CODCLIENTE"_s);
@@ -143,29 +117,17 @@ TDadosLancamentoGrafico TImpressaoLancamentoGrafica::Carregar(TSQLConnection* Co
         d.DataPedido = h.FieldByName(u"DATAPEDIDO"_s).AsDateTime().date().toString(u"dd/MM/yyyy"_s);
         d.Frete = h.FieldByName(u"FRETE"_s).AsFloat();
         d.Observacao1 = campo(h, u"OBSERVACAO1"_s);
-        const double banco = somaDe(Conexao, u"SELECT SUM(VALORMOV) FROM MOVIBAN WHERE NUMDOCORIG = :P"_s,
-                                    kTipoLancamento + CodPedido, d.CodEmpresa);
-        const double financiado =
-            somaDe(Conexao, u"SELECT SUM(VALORFINANCIADO) FROM FINANCIAMENTO WHERE CODVENDA = :P"_s, CodPedido,
-                   d.CodEmpresa);
+        const double banco = TMovibanDao(Conexao).SomaDaOrigem(kTipoLancamento + CodPedido);
+        const double financiado = TFormaFinanciamentoDAO(Conexao).SomaFinanciadaDaVenda(CodPedido);
         d.CondicaoPagamento =
             CondicaoPagamento(campo(h, u"CODPRAZO"_s).isEmpty() ? QString() : campo(h, u"DESCPRAZO"_s),
                               campo(h, u"NOMECONVENIO"_s), h.FieldByName(u"VLRCHEQUES"_s).AsFloat(), banco,
                               financiado);
         d.DescTotal = h.FieldByName(u"DESCONTOVLR"_s).AsFloat()
-                      + somaDe(Conexao,
-                               u"SELECT SUM(QUANTIDADE * DESCONTOVLR) FROM PEDIDOI WHERE CODEMPRESA = :E AND "
-                               "TIPOPEDIDO = '55' AND CODPEDIDO = :P AND COALESCE(CANCELADO, 'N') = 'N'"_s,
-                               CodPedido, d.CodEmpresa);
+                      + TPedidoiDaoImpl(Conexao).DescontosDoLancamento(d.CodEmpresa, CodPedido);
 
         TSQLQuery i(Conexao);
-        i.SQL() << u"SELECT I.CODPROD, I.QUANTIDADE, I.PRECOUNIT, PR.DESCRICAO, PR.UNIDADESAIDA FROM PEDIDOI I "
-                   "INNER JOIN PRODUTO PR ON PR.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T "
-                   "AND I.CODPEDIDO = :P AND COALESCE(I.CANCELADO, 'N') = 'N' ORDER BY I.SEQUENCIA"_s;
-        i.ParamByName(u"E"_s).SetAsString(d.CodEmpresa);
-        i.ParamByName(u"T"_s).SetAsString(kTipoLancamento);
-        i.ParamByName(u"P"_s).SetAsString(CodPedido);
-        i.Open();
+        TConsultasImpressaoBalcao::AbreItensLancamento(i, d.CodEmpresa, kTipoLancamento, CodPedido);
         for (; !i.Eof(); i.Next())
             d.Itens << TDadosLancamentoGrafico::Item{campo(i, u"CODPROD"_s), campo(i, u"DESCRICAO"_s),
                                                      campo(i, u"UNIDADESAIDA"_s), i.FieldByName(u"QUANTIDADE"_s).AsFloat(),

@@ -9,6 +9,7 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
 #include "printing/impressao_desenhada.h"
+#include "sales/prints/consultas_impressao_balcao.h"
 
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -18,7 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace impressao_saida_detalhe {
 
-using paginasDesenhadas::abreFilial;
 using paginasDesenhadas::campo;
 
 QString enderecoFilial(TSQLQuery& f) { return u"FILIAL: "_s + paginasDesenhadas::enderecoFilial(f); }
@@ -95,7 +95,7 @@ TDadosImpressaoSaida TImpressaoSaidaPedido::Carregar(TSQLConnection* Conexao, co
         d.CodAutorizacao = CodAutorizacao;
         {
             TSQLQuery f(Conexao);
-            abreFilial(f, u"F.CODEMPRESA = :E"_s, d.CodEmpresa);
+            TConsultasImpressaoBalcao::AbreFiliais(f, u"F.CODEMPRESA = :E"_s, d.CodEmpresa);
             if (!f.IsEmpty()) {
                 d.NomeEmp = campo(f, u"NOMEEMPRESA"_s);
                 d.EmailEmp = campo(f, u"EMAIL"_s);
@@ -113,7 +113,7 @@ TDadosImpressaoSaida TImpressaoSaidaPedido::Carregar(TSQLConnection* Conexao, co
                     d.FilialEndereco = enderecoFilial(f);
                 } else {
                     TSQLQuery o(Conexao);
-                    abreFilial(o, u"F.CODEMPRESA <> :E"_s, u"00"_s);
+                    TConsultasImpressaoBalcao::AbreFiliais(o, u"F.CODEMPRESA <> :E"_s, u"00"_s);
                     if (o.IsEmpty()) {
                         d.FilialEndereco = u"SOMENTE A MATRIZ CADASTRADA."_s;
                     } else {
@@ -124,20 +124,7 @@ TDadosImpressaoSaida TImpressaoSaidaPedido::Carregar(TSQLConnection* Conexao, co
             }
         }
         TSQLQuery h(Conexao);
-        h.SQL() << u"SELECT P.*, C.NOME, C.NOMEFANTASIA, C.ENDERECO, C.BAIRRO, C.CEP, C.FONE, CC.CIDADE AS CIDADECLI, "
-                   "CC.ESTADO AS ESTADOCLI, V.NOME AS NOMEVENDEDOR, X.NOME AS XNOME, X.ENDERECO AS XENDERECO, "
-                   "X.BAIRRO AS XBAIRRO, X.CEP AS XCEP, X.FONE AS XFONE, XC.CIDADE AS XCIDADE, X.ESTADO AS XESTADO "
-                   "FROM PEDIDOC P LEFT JOIN CLIENTE C ON C.CODCLIENTE = P.CODCLIENTE "
-                   "LEFT JOIN CIDADES CC ON CC.CODCIDADE = C.CODCIDADE "
-                   "LEFT JOIN VENDEND V ON V.CODVENDEDOR = P.CODVENDEDOR "
-                   "LEFT JOIN COMPLPEDIDO X ON X.CODEMPRESA = :ANT AND X.CODPEDIDO = P.CODPEDIDO "
-                   "AND X.TIPOPEDIDO = P.TIPOPEDIDO LEFT JOIN CIDADES XC ON XC.CODCIDADE = X.CODCIDADE "
-                   "WHERE P.CODEMPRESA = :E AND P.TIPOPEDIDO = '66' AND P.CODPEDIDO = :A "
-                   "AND COALESCE(P.FATURADO, '') <> 'X'"_s;
-        h.ParamByName(u"ANT"_s).SetAsString(PCodPedidoAnterior);
-        h.ParamByName(u"E"_s).SetAsString(d.CodEmpresa);
-        h.ParamByName(u"A"_s).SetAsString(CodAutorizacao);
-        h.Open();
+        TConsultasImpressaoBalcao::AbreAutorizacao(h, PCodPedidoAnterior, d.CodEmpresa, CodAutorizacao);
         if (h.IsEmpty())
             return d;
         // A register's empty field takes the occasional customer's.
@@ -162,12 +149,7 @@ TDadosImpressaoSaida TImpressaoSaidaPedido::Carregar(TSQLConnection* Conexao, co
         d.CodTranspt = campo(h, u"CODTRANSPT"_s);
 
         TSQLQuery i(Conexao);
-        i.SQL() << u"SELECT I.CODPROD, I.QUANTIDADE, PR.DESCRICAO, PR.UNIDADESAIDA FROM PEDIDOI I "
-                   "LEFT JOIN PRODUTO PR ON PR.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = '66' "
-                   "AND I.CODPEDIDO = :A AND COALESCE(I.CANCELADO, 'N') = 'N' ORDER BY I.SEQUENCIA"_s;
-        i.ParamByName(u"E"_s).SetAsString(d.CodEmpresa);
-        i.ParamByName(u"A"_s).SetAsString(CodAutorizacao);
-        i.Open();
+        TConsultasImpressaoBalcao::AbreItensAutorizacao(i, d.CodEmpresa, CodAutorizacao);
         for (; !i.Eof(); i.Next())
             d.Itens << TDadosImpressaoSaida::Item{campo(i, u"CODPROD"_s), campo(i, u"DESCRICAO"_s),
                                                   campo(i, u"UNIDADESAIDA"_s), i.FieldByName(u"QUANTIDADE"_s).AsFloat()};

@@ -68,15 +68,6 @@ void Imprimir(IImpressaoDesenhada& Saida, const QString& Destino, const QString&
 
 QString campo(TSQLQuery& Query, const QString& Nome) { return Query.FieldByName(Nome).AsString().trimmed(); }
 
-void abreFilial(TSQLQuery& Query, const QString& Condicao, const QString& Codigo)
-{
-    Query.SQL() << u"SELECT F.CODEMPRESA, F.NOMEEMPRESA, F.EMAIL, F.TELEFONE, F.ENDERECO, F.BAIRRO, F.CEP, "
-                   "F.LOGO_PRINCIPAL, C.CIDADE, C.ESTADO FROM FILIAIS F LEFT JOIN CIDADES C ON C.CODCIDADE = "
-                   "F.CODCIDADE WHERE "_s + Condicao + u" ORDER BY F.CODEMPRESA"_s;
-    Query.ParamByName(u"E"_s).SetAsString(Codigo);
-    Query.Open();
-}
-
 QString enderecoFilial(TSQLQuery& Query)
 {
     return campo(Query, u"ENDERECO"_s) + u" - BAIRRO "_s + campo(Query, u"BAIRRO"_s) + u" - "_s +

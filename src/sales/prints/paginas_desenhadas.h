@@ -43,9 +43,6 @@ void Imprimir(IImpressaoDesenhada& Saida, const QString& Destino, const QString&
 
 // A trimmed column of the current row.
 QString campo(TSQLQuery& Query, const QString& Nome);
-// Opens the branches (FILIAIS with their city) where Condicao holds; its
-// parameter :E takes Codigo.
-void abreFilial(TSQLQuery& Query, const QString& Condicao, const QString& Codigo);
 // The branch's address: address " - BAIRRO " district " - " city " - "
 // state " - CEP: " postal code.
 QString enderecoFilial(TSQLQuery& Query);

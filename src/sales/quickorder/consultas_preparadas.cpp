@@ -1,7 +1,8 @@
 #include "sales/quickorder/consultas_preparadas.h"
 
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "invoicing/issuing/consulta_fatura.h"
+#include "invoicing/issuing/base/consulta_fatura.h"
 
 TConsultasPreparadas::~TConsultasPreparadas() { qDeleteAll(consultas_); }
 

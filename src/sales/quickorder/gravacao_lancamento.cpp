@@ -3,24 +3,36 @@
 // cash and the exchange order.
 #include "sales/quickorder/motor_lancamento.h"
 
+#include "sales/quickorder/complpedido_dao.h"
+#include "sales/quickorder/consultas_lancamento.h"
 #include "sales/quickorder/constantes_lancamento.h"
+#include "sales/quickorder/dados_lancamento.h"
+#include "sales/quickorder/npdv_dao.h"
+#include "sales/quickorder/saldost_dao.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/cache_execucao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/db/stored_proc.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/negocio/rotinas_estoque.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/rotinas_numero.h"
 #include "core/texto/rotinas_texto.h"
-#include "invoicing/issuing/consulta_fatura.h"
 #include "model/estoque/documentos/colecao_kit.h"
+#include "model/estoque/movimento/mvgeral_dao.h"
+#include "model/pagamentos/titulos/docurec_dao.h"
+#include "model/pagamentos/titulos/movirec_dao.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/produto/cadastro/produto_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/operacoes_usuario.h"
 #include "params/faturamento/parafat.h"
@@ -29,7 +41,9 @@
 #include "params/pdv/parapdv.h"
 #include "params/vendas/paraped.h"
 #include "params/vendas/paratlm.h"
-#include "rotinas/rotinas_caixa_banco.h"
+#include "refdata/filiais/filiais_dao.h"
+#include "refdata/financeiro/pericxa_dao.h"
+#include "model/pagamentos/caixa/rotinas_caixa_banco.h"
 #include "rotinas/rotinas_diarios.h"
 
 #include <cmath>
@@ -81,31 +95,21 @@ void TMotorLancamento::PedidoCBeforeInsert()
 {
     const auto paracad = TParametrosBO::getInstancia(conexao_)->RetornaParacad();
     const auto existe = [&](double Numero) {
-        return !valor(
-                              u"SELECT FIRST 1 CODPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
-                              "CODPEDIDO = :P AND COALESCE(FATURADO, 'N') <> 'X'"_s,
-                              {{u"E"_s, filial()}, {u"T"_s, kTipo}, {u"P"_s, oito(Numero)}})
-                    .isNull();
+        return dados().Pedidos().ExistePedidoValido(filial(), kTipo, oito(Numero));
     };
     if (paracad->GetUsargenpdv() != u"S"_s) {
-        const QVariant atual = valor(u"SELECT NUMEROPDV FROM NPDV WHERE CODEMPRESA = :E WITH LOCK"_s, {{u"E"_s, filial()}});
+        const QVariant atual = dados().Numeracao().NumeroTravado(filial());
         double numero = (atual.isNull() ? 0 : std::floor(atual.toDouble())) + 1;
         while (existe(numero))
             ++numero;
         if (atual.isNull())
-            executar(u"INSERT INTO NPDV (CODEMPRESA, NUMEROPDV) VALUES (:E, :N)"_s,
-                    {{u"E"_s, filial()}, {u"N"_s, numero}});
+            dados().Numeracao().InsereNumeracao(filial(), numero);
         else
-            executar(u"UPDATE NPDV SET NUMEROPDV = :N WHERE CODEMPRESA = :E"_s,
-                    {{u"N"_s, numero}, {u"E"_s, filial()}});
+            dados().Numeracao().AtualizaNumero(filial(), numero);
         novoCodPedido_ = numero;
         return;
     }
-    const auto gerar = [&](qint64 Passo) {
-        return valor(u"SELECT GEN_ID(G_CODPEDIDO_PDV, :P) FROM RDB$DATABASE"_s,
-                             {{u"P"_s, Passo}})
-            .toDouble();
-    };
+    const auto gerar = [&](qint64 Passo) { return dados().Consultas().GeraCodigoPedido(Passo).toDouble(); };
     double gerado = gerar(1);
     if (gerado == 0)
         gerado = gerar(1);
@@ -175,46 +179,38 @@ void TMotorLancamento::PGravaPedido()
 
     if (opcao_ == u"A"_s) {
         const QString codPedido = texto(u"CodPedido"_s).trimmed().rightJustified(8, u'0');
-        const QVariant guardado =
-            valor(
-                          u"SELECT CODCLIENTE FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
-                          {{u"E"_s, filial()}, {u"T"_s, kTipo}, {u"P"_s, codPedido}});
+        const QVariant guardado = dados().Pedidos().ClienteDoPedido(filial(), kTipo, codPedido);
         if (!guardado.isNull()) {
             if (guardado.toString().trimmed() != texto(u"CodCliente"_s).trimmed())
                 throw Exception(u"Atenção: você está tentando alterar o cliente do pedido de %1 para %2.\rIsto não "
                                 "será possível."_s.arg(guardado.toString().trimmed(), texto(u"CodCliente"_s).trimmed()));
             const bool podeData = ValidaPermissaoDataUsuario();
-            executar(u"UPDATE PEDIDOC SET CODVENDEDOR = :V, DATAPEDIDO = COALESCE(:D, DATAPEDIDO), OBSERVACAO = :O, "
-                    "OBSERVACAO1 = :O1, CODPRAZO = :PZ, COMISSAO = :COM, FRETE = :FR, CODCLIENTE = :CLI, "
-                    "FATURADO = :F, DATAFATURA = :DF, DATAENTREGA = COALESCE(:DE, DATAENTREGA), HORAENTREGA = :HE, "
-                    "VLRACRESCIMO = 0, TOTALPEDIDO = :TOT, DESCONTOVLR = :DV, DESCONTOPERC = 0 "
-                    "WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
-                    {{u"V"_s, texto(u"CodVendedor"_s)},
-                     {u"D"_s, podeData ? dataOuNula(texto(u"DataPedido"_s)) : QVariant()},
-                     {u"O"_s, blob ? observacao : QString()},
-                     {u"O1"_s, blob ? QString() : observacao.left(250)},
-                     {u"PZ"_s, prazo},
-                     {u"COM"_s, numero(texto(u"Comissao"_s))},
-                     {u"FR"_s, numero(texto(u"Frete"_s))},
-                     {u"CLI"_s, cliente},
-                     {u"F"_s, faturando_ ? u"S"_s : u"N"_s},
-                     {u"DF"_s, faturando_ ? dataOuNula(dataMovimento()) : QVariant()},
-                     {u"DE"_s, dataOuNula(dataEntrega)},
-                     {u"HE"_s, horaEntrega},
-                     {u"TOT"_s, total},
-                     {u"DV"_s, numero(texto(u"DescVrl"_s))},
-                     {u"E"_s, filial()},
-                     {u"T"_s, kTipo},
-                     {u"P"_s, codPedido}});
+            TPedidocDaoImpl::TCabecalhoLancamento cabecalho;
+            cabecalho.Codvendedor = texto(u"CodVendedor"_s);
+            cabecalho.Datapedido = podeData ? dataOuNula(texto(u"DataPedido"_s)) : QVariant();
+            cabecalho.Observacao = blob ? observacao : QString();
+            cabecalho.Observacao1 = blob ? QString() : observacao.left(250);
+            cabecalho.Codprazo = prazo;
+            cabecalho.Comissao = numero(texto(u"Comissao"_s));
+            cabecalho.Frete = numero(texto(u"Frete"_s));
+            cabecalho.Codcliente = cliente;
+            cabecalho.Faturado = faturando_ ? u"S"_s : u"N"_s;
+            cabecalho.Datafatura = faturando_ ? dataOuNula(dataMovimento()) : QVariant();
+            cabecalho.Dataentrega = dataOuNula(dataEntrega);
+            cabecalho.Horaentrega = horaEntrega;
+            cabecalho.Totalpedido = total;
+            cabecalho.Descontovlr = numero(texto(u"DescVrl"_s));
+            cabecalho.Codempresa = filial();
+            cabecalho.Tipopedido = kTipo;
+            cabecalho.Codpedido = codPedido;
+            dados().Pedidos().AtualizaLancamento(cabecalho);
             codPedidoGravado_ = codPedido;
             clientePedido_ = cliente;
             if (TParametrosBO::getInstancia(conexao_)->RetornaParatlm()->GetBaixaestgrvpdv() == u"S"_s)
                 PExcluiBaixas();
             if (integracaoLigada(true))
                 journalItensExcluidos(codPedido);
-            executar(u"DELETE FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
-                    "COALESCE(CANCELADO, 'N') = 'N'"_s,
-                    {{u"E"_s, filial()}, {u"T"_s, kTipo}, {u"P"_s, codPedido}});
+            dados().Itens().ExcluiItensValidos(filial(), kTipo, codPedido);
             if (aberto)
                 fechamento->DefinirRotuloPedido(u"Pedido Nº.: "_s + codPedido);
             PGravaPedidoI();
@@ -222,50 +218,40 @@ void TMotorLancamento::PGravaPedido()
     } else {
         PedidoCBeforeInsert();
         QString codPedido = oito(novoCodPedido_);
-        consultaFatura::Parametros valores{
-            {u"E"_s, filial()},
-            {u"T"_s, kTipo},
-            {u"P"_s, codPedido},
-            {u"CLI"_s, cliente},
-            {u"D"_s, dataOuNula(texto(u"DataPedido"_s))},
-            {u"PZ"_s, prazo},
-            {u"F"_s, faturando_ ? u"S"_s : u"N"_s},
-            {u"V"_s, texto(u"CodVendedor"_s)},
-            {u"COM"_s, numero(texto(u"Comissao"_s))},
-            {u"O1"_s, blob ? QString() : observacao},
-            {u"O"_s, blob ? observacao : QString()},
-            {u"OP"_s, codOper},
-            {u"DF"_s, faturando_ ? dataOuNula(dataMovimento()) : QVariant()},
-            {u"FR"_s, numero(texto(u"Frete"_s))},
-            {u"DV"_s, numero(texto(u"DescVrl"_s))},
-            {u"DE"_s, dataOuNula(dataEntrega)},
-            {u"HE"_s, horaEntrega},
-            {u"TOT"_s, total},
-            {u"CLI2"_s, texto(u"CodCliente"_s)},
-            {u"U"_s, usuario},
-            {u"H"_s, agora}};
-        const QString insere =
-            u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, DATAPEDIDO, CODPRAZO, FATURADO, "
-            "CODVENDEDOR, COMISSAO, DESCONTOPERC, OBSERVACAO1, OBSERVACAO, CODOPER, DATAFATURA, FRETE, DESCONTOVLR, "
-            "DATAENTREGA, HORAENTREGA, VLRACRESCIMO, DESCPERCTROCA, DESCONTOTROCA, TIPOFRETE, TOTALPEDIDO, "
-            "CODCLIENTE2, USUARIO, HORA) VALUES (:E, :T, :P, :CLI, :D, :PZ, :F, :V, :COM, 0, :O1, :O, :OP, :DF, "
-            ":FR, :DV, :DE, :HE, 0, 0, 0, '2', :TOT, :CLI2, :U, :H)"_s;
+        TPedidocDaoImpl::TCabecalhoLancamento cabecalho;
+        cabecalho.Codempresa = filial();
+        cabecalho.Tipopedido = kTipo;
+        cabecalho.Codpedido = codPedido;
+        cabecalho.Codcliente = cliente;
+        cabecalho.Datapedido = dataOuNula(texto(u"DataPedido"_s));
+        cabecalho.Codprazo = prazo;
+        cabecalho.Faturado = faturando_ ? u"S"_s : u"N"_s;
+        cabecalho.Codvendedor = texto(u"CodVendedor"_s);
+        cabecalho.Comissao = numero(texto(u"Comissao"_s));
+        cabecalho.Observacao1 = blob ? QString() : observacao;
+        cabecalho.Observacao = blob ? observacao : QString();
+        cabecalho.Codoper = codOper;
+        cabecalho.Datafatura = faturando_ ? dataOuNula(dataMovimento()) : QVariant();
+        cabecalho.Frete = numero(texto(u"Frete"_s));
+        cabecalho.Descontovlr = numero(texto(u"DescVrl"_s));
+        cabecalho.Dataentrega = dataOuNula(dataEntrega);
+        cabecalho.Horaentrega = horaEntrega;
+        cabecalho.Totalpedido = total;
+        cabecalho.Codcliente2 = texto(u"CodCliente"_s);
+        cabecalho.Usuario = usuario;
+        cabecalho.Hora = agora;
         for (int tentativa = 0;; ++tentativa) {
             try {
-                executar(insere, valores);
+                dados().Pedidos().InsereLancamento(cabecalho);
                 break;
             } catch (const std::exception& e) {
                 // Another counter stored this number meanwhile: the next
                 // one after the branch's highest is taken.
                 if (!chaveDuplicada(e) || tentativa >= kTentativasNumero)
                     throw;
-                const QString maior = valor(
-                                                    u"SELECT MAX(CODPEDIDO) FROM PEDIDOC WHERE TIPOPEDIDO = :T AND "
-                                                    "CODEMPRESA = :E"_s,
-                                                    {{u"T"_s, kTipo}, {u"E"_s, filial()}})
-                                          .toString();
+                const QString maior = dados().Pedidos().MaiorCodigoDoTipo(kTipo, filial()).toString();
                 codPedido = oito(maior.trimmed().toDouble() + 1);
-                valores[2].second = codPedido;
+                cabecalho.Codpedido = codPedido;
             }
         }
         codPedidoGravado_ = codPedido;
@@ -286,25 +272,19 @@ void TMotorLancamento::PGravaPedido()
             gravarItem(r, false);
             gravados << prod;
         }
-        if (valor(
-                          u"SELECT 1 FROM COMPLPEDIDO WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
-                          {{u"E"_s, filial()}, {u"T"_s, kTipo}, {u"P"_s, codPedido}})
-                .isNull()) {
+        if (!dados().Complementos().ExisteComplemento(filial(), kTipo, codPedido)) {
             QString doc = clienteRapido_.CgcCpf;
             doc.remove(u'.').remove(u'-').remove(u'/');
-            executar(u"INSERT INTO COMPLPEDIDO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, NOME, ENDERECO, BAIRRO, ESTADO, "
-                    "FONE, CODCIDADE, CGCCPF, INSCEST) VALUES (:E, :T, :P, :N, :EN, :B, :UF, :F, :C, :DOC, :IE)"_s,
-                    {{u"E"_s, filial()},
-                     {u"T"_s, kTipo},
-                     {u"P"_s, codPedido},
-                     {u"N"_s, texto(u"MostraCliente"_s)},
-                     {u"EN"_s, clienteRapido_.Endereco},
-                     {u"B"_s, clienteRapido_.Bairro},
-                     {u"UF"_s, clienteRapido_.Estado},
-                     {u"F"_s, FSomenteDigitos(clienteRapido_.Telefone)},
-                     {u"C"_s, clienteRapido_.CodCidade},
-                     {u"DOC"_s, doc.trimmed()},
-                     {u"IE"_s, clienteRapido_.InscEst}});
+            TComplementoPedido complemento;
+            complemento.Nome = texto(u"MostraCliente"_s);
+            complemento.Endereco = clienteRapido_.Endereco;
+            complemento.Bairro = clienteRapido_.Bairro;
+            complemento.Estado = clienteRapido_.Estado;
+            complemento.Fone = FSomenteDigitos(clienteRapido_.Telefone);
+            complemento.CodCidade = clienteRapido_.CodCidade;
+            complemento.CgcCpf = doc.trimmed();
+            complemento.InscEst = clienteRapido_.InscEst;
+            dados().Complementos().InsereComplemento(filial(), kTipo, codPedido, complemento);
             // The integration program knows the buyer's copy by this name.
             if (integracaoLigada(false))
                 PGravaMvIntegLinha(conexao_, u"COMPLPEDIDO"_s,
@@ -314,8 +294,7 @@ void TMotorLancamento::PGravaPedido()
     }
     if (codPedidoGravado_.isEmpty())
         return;
-    executar(u"EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI (:E, :T, :P, :C)"_s,
-            {{u"E"_s, filial()}, {u"T"_s, kTipo}, {u"P"_s, codPedidoGravado_}, {u"C"_s, clientePedido_}});
+    dados().Pedidos().TotalizaPedido(filial(), kTipo, codPedidoGravado_, clientePedido_);
     TSQLQuery log(conexao_);
     PGravaMovLogDbx(u"PEDIDOC"_s, filial() + kTipo + codPedidoGravado_ + clientePedido_, opcao_, log, {});
     dataUltimoPedido_ = texto(u"DataPedido"_s);
@@ -336,22 +315,14 @@ bool TMotorLancamento::integracaoLigada(bool PdvNaoFiscal)
 // with the key of the item rows and a closing ";".
 void TMotorLancamento::journalItensExcluidos(const QString& CodPedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT CODCLIENTE, CODPROD, CODGRADE FROM PEDIDOI WHERE CODEMPRESA = :E AND "
-               "TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(CANCELADO, 'N') = 'N' ORDER BY SEQUENCIA"_s;
-    q.ParamByName(u"E"_s).SetAsString(filial());
-    q.ParamByName(u"T"_s).SetAsString(kTipo);
-    q.ParamByName(u"P"_s).SetAsString(CodPedido);
-    q.Open();
     QList<QList<QPair<QString, QVariant>>> chaves;
-    for (; !q.Eof(); q.Next())
+    for (const TPedidoiDaoImpl::TChaveItem& item : dados().Itens().ChavesItensValidos(filial(), kTipo, CodPedido))
         chaves << QList<QPair<QString, QVariant>>{{u"CODEMPRESA"_s, filial()},
                                                   {u"TIPOPEDIDO"_s, kTipo},
                                                   {u"CODPEDIDO"_s, CodPedido},
-                                                  {u"CODCLIENTE"_s, q.FieldByName(u"CODCLIENTE"_s).AsString()},
-                                                  {u"CODPROD"_s, q.FieldByName(u"CODPROD"_s).AsString()},
-                                                  {u"CODGRADE"_s, q.FieldByName(u"CODGRADE"_s).AsString()}};
-    q.Close();
+                                                  {u"CODCLIENTE"_s, item.Codcliente},
+                                                  {u"CODPROD"_s, item.Codprod},
+                                                  {u"CODGRADE"_s, item.Codgrade}};
     for (const auto& chave : chaves)
         PGravaMvIntegLinha(conexao_, u"PEDIDOI"_s, chave, u"E"_s, {}, u";"_s);
 }
@@ -380,9 +351,7 @@ double TMotorLancamento::FContaQuantidade(const QString& CodProd)
 double TMotorLancamento::FPrecoTabela(const QString& CodProd)
 {
     try {
-        return valor(u"SELECT PRECO FROM PRODUTO WHERE CODPROD = :C"_s,
-                             {{u"C"_s, CodProd.trimmed().rightJustified(6, u'0')}})
-            .toDouble();
+        return dados().Produtos().PrecoProduto(CodProd.trimmed().rightJustified(6, u'0')).toDouble();
     } catch (const std::exception&) {
         return 0;
     }
@@ -400,30 +369,27 @@ void TMotorLancamento::gravarItem(int Linha, bool Alteracao)
     const double preco = numero(l[4]);
     const double peso = produto->Peso;
     const double pesoTotal = Alteracao ? peso * quantidade : std::round(peso * quantidade * 100) / 100;
-    executar(u"INSERT INTO PEDIDOI (CODEMPRESA, CODPEDIDO, TIPOPEDIDO, CODPROD, CODCLIENTE, QUANTIDADE, "
-            "QTDEUNIDPADRAO, PRECOTABELA, UNIDADESAIDA, PESO, PESOTOTAL, PRECOUNIT, ALIQISS, ALIQICM, BASEICM, "
-            "CODTRIBUT, ALIQIPI, DESCONTOVLR, CODPEDIDOANT, CODGRADE, TOTALITEM, QTDEENTREGUE, QUANTORIG) VALUES (:E, "
-            ":P, :T, :C, :CLI, :Q, :Q, :PT, :U, :PE, :PET, :PR, :ISS, :ICM, :BICM, :TRIB, 0, :DV, '', '0000', :TI, 0, "
-            ":QO)"_s,
-            {{u"E"_s, filial()},
-             {u"P"_s, codPedidoGravado_},
-             {u"T"_s, kTipo},
-             {u"C"_s, prod},
-             {u"CLI"_s, clientePedido_},
-             {u"Q"_s, quantidade},
-             {u"PT"_s, FPrecoTabela(prod)},
-             {u"U"_s, l[2]},
-             {u"PE"_s, peso},
-             {u"PET"_s, pesoTotal},
-             {u"PR"_s, preco},
-             {u"ISS"_s, aliqIss_},
-             {u"ICM"_s, aliqIcm_},
-             {u"BICM"_s, baseIcm_},
-             {u"TRIB"_s, codTribut_},
-             {u"DV"_s, preco * numero(l[5]) / 100},
-             {u"TI"_s, quantidade * (preco - preco * numero(l[5]) / 100)},
-             // The row's own quantity, before a repeated product's rows were summed.
-             {u"QO"_s, numero(l[3])}});
+    TPedidoiDaoImpl::TItemLancamento item;
+    item.Codempresa = filial();
+    item.Codpedido = codPedidoGravado_;
+    item.Tipopedido = kTipo;
+    item.Codprod = prod;
+    item.Codcliente = clientePedido_;
+    item.Quantidade = quantidade;
+    item.Precotabela = FPrecoTabela(prod);
+    item.Unidadesaida = l[2];
+    item.Peso = peso;
+    item.Pesototal = pesoTotal;
+    item.Precounit = preco;
+    item.Aliqiss = aliqIss_;
+    item.Aliqicm = aliqIcm_;
+    item.Baseicm = baseIcm_;
+    item.Codtribut = codTribut_;
+    item.Descontovlr = preco * numero(l[5]) / 100;
+    item.Totalitem = quantidade * (preco - preco * numero(l[5]) / 100);
+    // The row's own quantity, before a repeated product's rows were summed.
+    item.Quantorig = numero(l[3]);
+    dados().Itens().InsereItemLancamento(item);
     PExcluiKitPedido(prod, codPedidoGravado_, kTipo);
     PGravaKitPedido(prod, codPedidoGravado_, kTipo);
     if (integracaoLigada(true))
@@ -462,12 +428,9 @@ void TMotorLancamento::CarregaImpostos(const TProdutoLanca& Produto)
     const QString tp = oper ? oper->GetTpoperacao().trimmed() : QString();
     if (tp != u"2"_s && tp != u"3"_s && tp != u"4"_s && tp != u"A"_s)
         return;
-    TSQLQuery cli(conexao_);
-    cli.SQL() << u"SELECT ESTADO, TIPOCLIENTE, PESSOA_FJ, INSCEST FROM CLIENTE WHERE CODCLIENTE = :C"_s;
-    cli.ParamByName(u"C"_s).SetAsString(texto(u"CodCliente"_s));
-    cli.Open();
-    const bool temCliente = !cli.IsEmpty();
-    const QString estado = temCliente ? cli.FieldByName(u"ESTADO"_s).AsString().trimmed() : QString();
+    const std::unique_ptr<TCliente> cli = dados().Clientes().DadosIcms(texto(u"CodCliente"_s));
+    const bool temCliente = cli != nullptr;
+    const QString estado = temCliente ? cli->GetEstado().trimmed() : QString();
     const QString regioes[4] = {parafat->GetRegiao00(), parafat->GetRegiao01(), parafat->GetRegiao02(),
                                 parafat->GetRegiao03()};
     int regiao = -1;
@@ -486,19 +449,15 @@ void TMotorLancamento::CarregaImpostos(const TProdutoLanca& Produto)
         grupo(0);
         return;
     }
-    const QString estadoFilial =
-        valor(u"SELECT ESTADO FROM FILIAIS WHERE CODEMPRESA = :E"_s, {{u"E"_s, filial()}})
-            .toString()
-            .trimmed();
-    const QString tipoCliente = temCliente ? cli.FieldByName(u"TIPOCLIENTE"_s).AsString().trimmed() : QString();
+    const QString estadoFilial = dados().Filiais().EstadoDaFilial(filial()).toString().trimmed();
+    const QString tipoCliente = temCliente ? cli->GetTipocliente().trimmed() : QString();
     if (estadoFilial == estado && parafat->GetTribunicaregiao00() == u"S"_s) {
         grupo(0);
     } else if (temCliente && !tipoCliente.isEmpty() && FContemTexto(tipoCliente, Produto.TipoDiversos)) {
         aliqIcm_ = Produto.AliqIcmsDiversos;
         baseIcm_ = Produto.BaseIcmsDiversos;
         codTribut_ = Produto.CodTributDiversos;
-    } else if (temCliente && cli.FieldByName(u"PESSOA_FJ"_s).AsString() == u"F"_s &&
-               cli.FieldByName(u"INSCEST"_s).AsString().left(2) != u"PR"_s &&
+    } else if (temCliente && cli->GetPessoa_fj() == u"F"_s && cli->GetInscest().left(2) != u"PR"_s &&
                !Produto.CodTribut[3].trimmed().isEmpty() && estadoFilial == estado) {
         grupo(3);
     } else if (regiao >= 0 && regiao <= 2) {
@@ -514,17 +473,11 @@ QString TMotorLancamento::FDataEstoque()
     if (!dataEstoque_.isNull())
         return dataEstoque_;
     dataEstoque_ = u""_s;
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT DATAFATURA, DATAPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
-               "CODPEDIDO = :P"_s;
-    q.ParamByName(u"E"_s).SetAsString(filial());
-    q.ParamByName(u"T"_s).SetAsString(kTipo);
-    q.ParamByName(u"P"_s).SetAsString(codPedidoGravado_);
-    q.Open();
-    if (q.IsEmpty())
+    const auto datas = dados().Pedidos().DatasDoPedido(filial(), kTipo, codPedidoGravado_);
+    if (!datas)
         return {};
     const auto data = [&](const QString& c) {
-        const QVariant v = q.FieldByName(c).AsVariant();
+        const QVariant v = c == u"DATAFATURA"_s ? datas->first : datas->second;
         return v.isNull() ? QString() : formatoBR::data(v.toDateTime().date());
     };
     const auto paratlm = TParametrosBO::getInstancia(conexao_)->RetornaParatlm();
@@ -547,20 +500,12 @@ void TMotorLancamento::movimentarProduto(const QString& CodEmpresa, const QStrin
         if (TipoMov != u"09"_s)
             if (const auto p = FMontaSqlProduto(CodProd); p && !p->CodProdBaixa.isEmpty())
                 trabalho = p->CodProdBaixa;
-        TSQLQuery q(conexao_);
-        q.SQL() << u"SELECT FIRST 1 QUANTIDADE, DT_MOVIMENTO FROM MVGERAL WHERE CODEMPRESA = :E AND TIPOAGENTE = 'C' "
-                   "AND TIPOMOV = :M AND CODGRADE = :G AND CODPROD = :P AND DOCUMENTO = :D AND CODIGOAGENTE = :C"_s;
-        q.ParamByName(u"E"_s).SetAsString(CodEmpresa);
-        q.ParamByName(u"M"_s).SetAsString(TipoMov);
-        q.ParamByName(u"G"_s).SetAsString(CodGrade);
-        q.ParamByName(u"P"_s).SetAsString(trabalho);
-        q.ParamByName(u"D"_s).SetAsString(codPedidoGravado_);
-        q.ParamByName(u"C"_s).SetAsString(clientePedido_);
-        q.Open();
-        if (q.IsEmpty())
+        const auto movimento = TMvgeralDao(conexao_).MovimentoDoCliente(CodEmpresa, TipoMov, CodGrade, trabalho,
+                                                                         codPedidoGravado_, clientePedido_);
+        if (!movimento)
             return;
-        quantidade = q.FieldByName(u"QUANTIDADE"_s).AsFloat();
-        data = formatoBR::data(q.FieldByName(u"DT_MOVIMENTO"_s).AsDateTime().date());
+        quantidade = movimento->first;
+        data = formatoBR::data(movimento->second.date());
     }
     TStoredProc proc(conexao_);
     proc.StoredProcName = u"PGRAVA_MVGERAL"_s;
@@ -582,10 +527,7 @@ void TMotorLancamento::PGravaMvGeral(const QString& CodEmpresa, const QString& C
     const QString tipoMov = Retorno ? u"09"_s : kTipo;
     QString empresa = CodEmpresa;
     if (conexao_->ColunasDaTabela(u"FILIAIS"_s).contains(u"CODEMPRESAMVGERAL"_s)) {
-        const QString outra = valor(u"SELECT CODEMPRESAMVGERAL FROM FILIAIS WHERE CODEMPRESA = :E"_s,
-                                            {{u"E"_s, filial()}})
-                                  .toString()
-                                  .trimmed();
+        const QString outra = dados().Filiais().EmpresaMvGeral(filial()).toString().trimmed();
         if (!outra.isEmpty())
             empresa = outra;
     }
@@ -629,30 +571,10 @@ void TMotorLancamento::PGeraIntegracaoRec()
 {
     if (!integracaoLigada(false) || codPedidoGravado_.isEmpty())
         return;
-    TSQLQuery d(conexao_);
-    d.SQL() << u"SELECT CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO FROM DOCUREC WHERE CODEMPRESA = :E AND "
-               "TIPODOCTO = 'AV' AND NUMDOCORIG = :N ORDER BY CODDOCTO"_s;
-    d.ParamByName(u"E"_s).SetAsString(filial());
-    d.ParamByName(u"N"_s).SetAsString(kTipo + codPedidoGravado_);
-    d.Open();
-    QList<QStringList> documentos;
-    for (; !d.Eof(); d.Next())
-        documentos << QStringList{d.Fields(0).AsString(), d.Fields(1).AsString(), d.Fields(2).AsString(),
-                                  d.Fields(3).AsString()};
-    d.Close();
+    const QList<QStringList> documentos = TDocurecDao(conexao_).DocumentosAVista(filial(), kTipo + codPedidoGravado_);
     for (const QStringList& doc : documentos) {
-        TSQLQuery m(conexao_);
-        m.SQL() << u"SELECT TIPOMOV, NUMORD FROM MOVIREC WHERE CODEMPRESA = :E AND TIPODOCTO = :T AND CODDOCTO = :D "
-                   "AND CODCLIENTE = :C ORDER BY NUMORD"_s;
-        m.ParamByName(u"E"_s).SetAsString(doc[0]);
-        m.ParamByName(u"T"_s).SetAsString(doc[2]);
-        m.ParamByName(u"D"_s).SetAsString(doc[3]);
-        m.ParamByName(u"C"_s).SetAsString(doc[1]);
-        m.Open();
-        QList<QPair<QString, QVariant>> movimentos;
-        for (; !m.Eof(); m.Next())
-            movimentos << qMakePair(m.Fields(0).AsString(), m.Fields(1).Value());
-        m.Close();
+        const QList<QPair<QString, QVariant>> movimentos =
+            TMovirecDao(conexao_).MovimentosDoDocumento(doc[0], doc[2], doc[3], doc[1]);
         for (const auto& [tipoMov, numOrd] : movimentos)
             PGravaMvIntegLinha(conexao_, u"MOVIREC"_s,
                                {{u"CODEMPRESA"_s, doc[0]}, {u"TIPODOCTO"_s, doc[2]}, {u"CODDOCTO"_s, doc[3]},
@@ -667,20 +589,15 @@ void TMotorLancamento::PGeraIntegracaoRec()
 
 bool TMotorLancamento::FPeriodoCaixaValido()
 {
-    if (valor(u"SELECT 1 FROM SALDOST WHERE CODEMPRESA = :E AND SALDOINICIAL = 'S'"_s,
-                      {{u"E"_s, filial()}})
-            .isNull())
+    if (!dados().Saldos().TemSaldoInicial(filial()))
         return false;
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT DATAINI, DATAFIM FROM PERICXA WHERE CODEMPRESA = :E"_s;
-    q.ParamByName(u"E"_s).SetAsString(filial());
-    q.Open();
+    const auto periodo = TPericxaDao(conexao_).Periodo(filial());
     // A branch without a cash period has no period the order falls in.
-    if (q.IsEmpty())
+    if (!periodo)
         return false;
     const QDate pedido = formatoBR::lerData(texto(u"DataPedido"_s));
-    const QDate ini = q.FieldByName(u"DATAINI"_s).AsDateTime().date();
-    const QDate fim = q.FieldByName(u"DATAFIM"_s).AsDateTime().date();
+    const QDate ini = periodo->first;
+    const QDate fim = periodo->second;
     if (ini > pedido)
         return false;
     return fim >= pedido;
@@ -713,12 +630,10 @@ void TMotorLancamento::PGeraCxa(double Valor)
     if (intCxa != u"2"_s &&
         !(intCxa == u"3"_s && TMessageUtil::Perguntar(u"Deseja gerar caixa para o valor pago em dinheiro?"_s)))
         return;
-    const QString numOrd = QString::number(static_cast<qint64>(
-                                               valor(u"SELECT GEN_ID(G_NUMORD, 1) FROM RDB$DATABASE"_s).toDouble()))
+    const QString numOrd = QString::number(static_cast<qint64>(dados().Consultas().GeraNumOrd().toDouble()))
                                .rightJustified(12, u'0');
     TSQLQuery saldos(conexao_);
-    saldos.SQL() << u"SELECT * FROM SALDOST"_s;
-    saldos.Open();
+    dados().Saldos().AbreSaldos(saldos);
     PGravaMovimen(filial(), dataMovimento(), paraped ? paraped->GetMerccontcx() : QString(), historico, numOrd,
                   u"C"_s, origem, u"S"_s, Valor, conexao_, saldos, filial(), u"N"_s, {});
 }
@@ -730,87 +645,58 @@ void TMotorLancamento::PGravaTroca(bool TransacaoPropria)
     const auto trabalho = [&] {
         if (troca_.Flag == 1) {
             const QString venda = codPedidoGravado_.isEmpty() ? texto(u"CodPedido"_s) : codPedidoGravado_;
-            TSQLQuery cab(conexao_);
-            cab.SQL() << u"SELECT FATURADO, CODPEDIDOTROCA FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
-                         "CODPEDIDO = :P"_s;
-            cab.ParamByName(u"E"_s).SetAsString(filial());
-            cab.ParamByName(u"T"_s).SetAsString(kTipo);
-            cab.ParamByName(u"P"_s).SetAsString(venda);
-            cab.Open();
-            const bool faturado = !cab.IsEmpty() && cab.FieldByName(u"FATURADO"_s).AsString() == u"S"_s;
-            QString numero = cab.IsEmpty() ? QString() : cab.FieldByName(u"CODPEDIDOTROCA"_s).AsString().trimmed();
+            const auto cab = dados().Pedidos().FaturadoETroca(filial(), kTipo, venda);
+            const bool faturado = cab && cab->first == u"S"_s;
+            QString numero = cab ? cab->second.trimmed() : QString();
             const auto parafat = TParametrosBO::getInstancia(conexao_)->RetornaParafat();
             const QString clienteTroca = troca_.CodCliente.trimmed().isEmpty() ? kSemCliente : troca_.CodCliente;
-            const bool existe =
-                !numero.isEmpty() &&
-                !valor(
-                               u"SELECT 1 FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
-                               {{u"E"_s, filial()}, {u"T"_s, kTipo}, {u"P"_s, numero}})
-                     .isNull();
+            const bool existe = !numero.isEmpty() && dados().Pedidos().ExisteCabecalho(filial(), kTipo, numero);
             const QString salvoCodPedido = codPedidoGravado_, salvoCliente = clientePedido_;
             if (!existe) {
                 PedidoCBeforeInsert();
                 numero = oito(novoCodPedido_);
-                executar(u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO) VALUES (:E, :T, "
-                        ":P, :C, 'N')"_s,
-                        {{u"E"_s, filial()}, {u"T"_s, kTipo}, {u"P"_s, numero}, {u"C"_s, texto(u"CodCliente"_s)}});
+                dados().Pedidos().InsereCabecalhoTroca(filial(), kTipo, numero, texto(u"CodCliente"_s));
             }
-            executar(u"UPDATE PEDIDOC SET DATAPEDIDO = :D, CODPRAZO = :PZ, CODVENDEDOR = :V, CODOPER = :OP, "
-                    "COMISSAO = :COM, FRETE = 0, DESCONTOVLR = 0, DESCONTOPERC = 0, DESCPERCTROCA = 0, "
-                    "VLRACRESCIMO = 0, CODPEDIDOVENDA = :VENDA, CODPEDIDOORIGINAL = :ORIG, FATURADO = :F, "
-                    "DATAFATURA = :DF, USUARIO = :U, HORA = :H WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
-                    "CODPEDIDO = :P"_s,
-                    {{u"D"_s, dataOuNula(dataMovimento())},
-                     {u"PZ"_s, texto(u"CodPrazo"_s)},
-                     {u"V"_s, texto(u"CodVendedor"_s)},
-                     {u"OP"_s, parafat->GetTpoptroca()},
-                     {u"COM"_s, troca_.Comissao},
-                     {u"VENDA"_s, venda},
-                     {u"ORIG"_s, troca_.PedidoOrigem},
-                     {u"F"_s, faturado ? u"S"_s : u"N"_s},
-                     {u"DF"_s, faturado ? dataOuNula(dataMovimento()) : QVariant()},
-                     {u"U"_s, sessaoAtual::nomeUsuario()},
-                     {u"H"_s, relogio::agora().toString(u"hh:mm"_s)},
-                     {u"E"_s, filial()},
-                     {u"T"_s, kTipo},
-                     {u"P"_s, numero}});
+            TPedidocDaoImpl::TCabecalhoLancamento cabecalho;
+            cabecalho.Datapedido = dataOuNula(dataMovimento());
+            cabecalho.Codprazo = texto(u"CodPrazo"_s);
+            cabecalho.Codvendedor = texto(u"CodVendedor"_s);
+            cabecalho.Codoper = parafat->GetTpoptroca();
+            cabecalho.Comissao = troca_.Comissao;
+            cabecalho.Codpedidovenda = venda;
+            cabecalho.Codpedidooriginal = troca_.PedidoOrigem;
+            cabecalho.Faturado = faturado ? u"S"_s : u"N"_s;
+            cabecalho.Datafatura = faturado ? dataOuNula(dataMovimento()) : QVariant();
+            cabecalho.Usuario = sessaoAtual::nomeUsuario();
+            cabecalho.Hora = relogio::agora().toString(u"hh:mm"_s);
+            cabecalho.Codempresa = filial();
+            cabecalho.Tipopedido = kTipo;
+            cabecalho.Codpedido = numero;
+            dados().Pedidos().AtualizaPedidoTroca(cabecalho);
             if (integracaoLigada(true))
                 PGravaMvIntegLinha(conexao_, u"PEDIDOC"_s,
                                    {{u"CODEMPRESA"_s, filial()}, {u"TIPOPEDIDO"_s, kTipo}, {u"CODPEDIDO"_s, numero},
                                     {u"CODCLIENTE"_s, texto(u"CodCliente"_s)}},
                                    u"I"_s);
-            executar(u"DELETE FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
-                    {{u"E"_s, filial()}, {u"T"_s, kTipo}, {u"P"_s, numero}});
+            dados().Itens().ExcluiItens(filial(), kTipo, numero);
             codPedidoGravado_ = numero;
             clientePedido_ = texto(u"CodCliente"_s);
             double total = 0;
             const TCdoperc* oper = operacaoLanc();
             for (const TRegistroTroca::TItem& item : troca_.Itens) {
                 const QString grade = item.Grade.left(4).isEmpty() ? u"0000"_s : item.Grade.left(4);
-                const int n = executar(u"UPDATE PEDIDOI SET QUANTIDADE = QUANTIDADE + :Q, QTDEUNIDPADRAO = "
-                                      "QTDEUNIDPADRAO + :Q, PRECOUNIT = :PR WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
-                                      "AND CODPEDIDO = :P AND CODPROD = :C AND CODGRADE = :G"_s,
-                                      {{u"Q"_s, item.Quantidade},
-                                       {u"PR"_s, item.Preco},
-                                       {u"E"_s, filial()},
-                                       {u"T"_s, kTipo},
-                                       {u"P"_s, numero},
-                                       {u"C"_s, item.CodProd},
-                                       {u"G"_s, grade}});
-                if (n == 0)
-                    executar(u"INSERT INTO PEDIDOI (CODEMPRESA, CODPEDIDO, TIPOPEDIDO, CODPROD, CODGRADE, CODCLIENTE, "
-                            "QUANTIDADE, QTDEUNIDPADRAO, PRECOUNIT, ALIQIPI, ALIQICM, BASEICM, CODTRIBUT, "
-                            "DESCONTOVLR, CODPEDIDOANT) VALUES (:E, :P, :T, :C, :G, :CLI, :Q, :Q, :PR, 0, 0, 0, "
-                            ":TRIB, 0, '')"_s,
-                            {{u"E"_s, filial()},
-                             {u"P"_s, numero},
-                             {u"T"_s, kTipo},
-                             {u"C"_s, item.CodProd},
-                             {u"G"_s, grade},
-                             {u"CLI"_s, clienteTroca},
-                             {u"Q"_s, item.Quantidade},
-                             {u"PR"_s, item.Preco},
-                             {u"TRIB"_s, codTribut_}});
+                TPedidoiDaoImpl::TItemLancamento trocado;
+                trocado.Codempresa = filial();
+                trocado.Codpedido = numero;
+                trocado.Tipopedido = kTipo;
+                trocado.Codprod = item.CodProd;
+                trocado.Codgrade = grade;
+                trocado.Codcliente = clienteTroca;
+                trocado.Quantidade = item.Quantidade;
+                trocado.Precounit = item.Preco;
+                trocado.Codtribut = codTribut_;
+                if (dados().Itens().SomaItemTroca(trocado) == 0)
+                    dados().Itens().InsereItemTroca(trocado);
                 if (integracaoLigada(true))
                     PGravaMvIntegLinha(conexao_, u"PEDIDOI"_s,
                                        {{u"CODEMPRESA"_s, filial()}, {u"TIPOPEDIDO"_s, kTipo}, {u"CODPEDIDO"_s, numero},
@@ -830,14 +716,8 @@ void TMotorLancamento::PGravaTroca(bool TransacaoPropria)
                 troca_.Percentual = total * 100 / totalVenda;
             codPedidoGravado_ = salvoCodPedido;
             clientePedido_ = salvoCliente;
-            const int n = executar(u"UPDATE PEDIDOC SET CODPEDIDOTROCA = :TR, DESCONTOTROCA = :DT, DESCPERCTROCA = :DP "
-                                  "WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
-                                  {{u"TR"_s, numero},
-                                   {u"DT"_s, total},
-                                   {u"DP"_s, troca_.Percentual},
-                                   {u"E"_s, filial()},
-                                   {u"T"_s, kTipo},
-                                   {u"P"_s, venda}});
+            const int n =
+                dados().Pedidos().AtualizaTrocaDaVenda(filial(), kTipo, venda, numero, total, troca_.Percentual);
             if (n == 0)
                 TMessageUtil::MostrarAlerta(u"Atenção: Não foi possível localizar o pedido de venda.\rO valor do "
                                             "desconto da troca pode não ser gravado corretamente."_s);
@@ -846,8 +726,7 @@ void TMotorLancamento::PGravaTroca(bool TransacaoPropria)
                                    {{u"CODEMPRESA"_s, filial()}, {u"TIPOPEDIDO"_s, kTipo}, {u"CODPEDIDO"_s, venda},
                                     {u"CODCLIENTE"_s, texto(u"CodCliente"_s)}},
                                    u"A"_s);
-            executar(u"EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI (:E, :T, :P, :C)"_s,
-                    {{u"E"_s, filial()}, {u"T"_s, kTipo}, {u"P"_s, numero}, {u"C"_s, texto(u"CodCliente"_s)}});
+            dados().Pedidos().TotalizaPedido(filial(), kTipo, numero, texto(u"CodCliente"_s));
         }
     };
     try {

@@ -1,8 +1,9 @@
 // The counter order's print from its screen: the destination, the reprint
 // release and the copies.
 #include "core/funcoes/registro.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/sessao/valores_login.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paraped.h"
 #include "printing/impressao_desenhada.h"
@@ -12,6 +13,7 @@
 #include "sales/prints/impressao_lancamento.h"
 #include "sales/prints/impressao_lancamento_grafica.h"
 #include "sales/quickorder/constantes_lancamento.h"
+#include "sales/quickorder/dados_lancamento.h"
 #include "sales/quickorder/motor_lancamento.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,9 +23,7 @@ void TMotorLancamento::PImprimePedido()
     const TParaped& parametros = paraped();
     const bool bandeja = parametros.GetUtilizaimpressorabandeja().trimmed() == u"S"_s;
     const QString codigo = texto(u"CodPedido"_s);
-    const QVariant vezes = valor(u"SELECT VEZESIMPRESSO FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
-                                 "CODPEDIDO = :P"_s,
-                                 {{u"E"_s, filial()}, {u"T"_s, lanca::kTipo}, {u"P"_s, codigo}});
+    const QVariant vezes = dados().Pedidos().VezesImpressoPedido(filial(), lanca::kTipo, codigo);
     pedidoCarregado_ = false;
     IDialogosLanca& dialogos = Registro<IDialogosLanca>::exigido();
     const QString destino = TImpressaoLancamento::EscolheDestino(
@@ -38,9 +38,7 @@ void TMotorLancamento::PImprimePedido()
     IImpressaoDesenhada* saida = bandeja ? &Registro<IImpressaoDesenhada>::exigido() : nullptr;
     TImpressaoLancamento::PIncrementaVezesImpresso(
         conexao_, filial(), lanca::kTipo, codigo,
-        valor(u"SELECT CODCLIENTE FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
-              {{u"E"_s, filial()}, {u"T"_s, lanca::kTipo}, {u"P"_s, codigo}})
-            .toString());
+        dados().Pedidos().ClienteDoPedido(filial(), lanca::kTipo, codigo).toString());
     if (saida) {
         const bool grafico = TParametrosBO::get()->ParapedTemColuna(u"FORMPREIMPRESSOLANCAMENTOS"_s)
                              && parametros.GetFormpreimpressolancamentos() != 1;

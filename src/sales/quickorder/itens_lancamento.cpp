@@ -2,15 +2,19 @@
 // kits of the order and the row deletion.
 #include "sales/quickorder/motor_lancamento.h"
 
+#include "sales/quickorder/consultas_lancamento.h"
 #include "sales/quickorder/constantes_lancamento.h"
+#include "sales/quickorder/dados_lancamento.h"
+#include "model/pedidos/kits/kitpadrao_dao.h"
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/rotinas_numero.h"
-#include "invoicing/issuing/consulta_fatura.h"
+#include "invoicing/entrydialogs/imports/kits_receituario_pedido.h"
+#include "invoicing/entrydialogs/imports/kits_receituario_pedido_dao.h"
 #include "model/estoque/documentos/colecao_kit.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/cdoperc.h"
@@ -119,53 +123,7 @@ std::optional<TProdutoLanca> TMotorLancamento::FMontaSqlProduto(const QString& C
 {
     const bool porFilial =
         TParametrosBO::getInstancia(conexao_)->RetornaParafat()->GetPrecoporfilial().trimmed() == u"S"_s;
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT P.CODPROD, P.DESCRICAO, P.UNIDADESAIDA, P.ATIVO, P.PRODBLOQUEADO, P.FRACIONADO, "
-               "P.TIPOPROD, P.CODPRODBAIXA, P.MULTDIVBAIXA, P.FATORCONVBAIXA, P.CODTIPOPRODUTO, P.GRADE, P.PESO, "
-               "P.ALIQISS, P.TIPODIVERSOS, P.ALIQICMSDIVERSOS, P.BASEICMSDIVERSOS, P.CODTRIBUTDIVERSOS, "
-               "P.ALIQICMSREG00, P.BASEICMSREG00, P.CODTRIBUT00, P.ALIQICMSREG01, P.BASEICMSREG01, P.CODTRIBUT01, "
-               "P.ALIQICMSREG02, P.BASEICMSREG02, P.CODTRIBUT02, P.ALIQICMSREG03, P.BASEICMSREG03, P.CODTRIBUT03, "_s;
-    if (porFilial)
-        q.SQL() << u"F.PRECO FROM PRODUTO P LEFT JOIN PRECOFILIAL F ON F.CODEMPRESA = :E AND F.CODPROD = P.CODPROD"_s;
-    else
-        q.SQL() << u"P.PRECO FROM PRODUTO P"_s;
-    q.SQL() << u"WHERE P.CODPROD = :C"_s;
-    if (porFilial)
-        q.ParamByName(u"E"_s).SetAsString(sessaoAtual::codigoFilial());
-    q.ParamByName(u"C"_s).SetAsString(CodProd.trimmed());
-    q.Open();
-    if (q.IsEmpty())
-        return std::nullopt;
-    TProdutoLanca p;
-    const auto s = [&](const QString& c) { return q.FieldByName(c).AsString(); };
-    const auto f = [&](const QString& c) { return q.FieldByName(c).AsFloat(); };
-    p.CodProd = s(u"CODPROD"_s).trimmed();
-    p.Descricao = s(u"DESCRICAO"_s);
-    p.UnidadeSaida = s(u"UNIDADESAIDA"_s);
-    p.Ativo = s(u"ATIVO"_s);
-    p.ProdBloqueado = s(u"PRODBLOQUEADO"_s);
-    p.Fracionado = s(u"FRACIONADO"_s);
-    p.TipoProd = s(u"TIPOPROD"_s);
-    p.CodProdBaixa = s(u"CODPRODBAIXA"_s).trimmed();
-    p.MultDivBaixa = s(u"MULTDIVBAIXA"_s).trimmed();
-    p.FatorConvBaixa = f(u"FATORCONVBAIXA"_s);
-    p.CodTipoProduto = q.FieldByName(u"CODTIPOPRODUTO"_s).AsInteger();
-    p.Grade = q.FieldByName(u"GRADE"_s).AsInteger();
-    p.Peso = f(u"PESO"_s);
-    p.AliqIss = f(u"ALIQISS"_s);
-    p.TipoDiversos = s(u"TIPODIVERSOS"_s);
-    p.AliqIcmsDiversos = f(u"ALIQICMSDIVERSOS"_s);
-    p.BaseIcmsDiversos = f(u"BASEICMSDIVERSOS"_s);
-    p.CodTributDiversos = s(u"CODTRIBUTDIVERSOS"_s);
-    for (int r = 0; r < 4; ++r) {
-        const QString n = QString::number(r).rightJustified(2, u'0');
-        p.AliqIcmsReg[r] = f(u"ALIQICMSREG"_s + n);
-        p.BaseIcmsReg[r] = f(u"BASEICMSREG"_s + n);
-        p.CodTribut[r] = s(u"CODTRIBUT"_s + n);
-    }
-    p.PrecoVazio = q.FieldByName(u"PRECO"_s).AsVariant().isNull();
-    p.Preco = f(u"PRECO"_s);
-    return p;
+    return dados().Consultas().Produto(CodProd.trimmed(), porFilial, sessaoAtual::codigoFilial());
 }
 
 // --- cell checks --------------------------------------------------------------------------
@@ -397,20 +355,14 @@ void TMotorLancamento::PExcluiProd()
 
 bool TMotorLancamento::FEhKit(const QString& CodProd)
 {
-    return !valor(u"SELECT FIRST 1 1 FROM KITPADRAO WHERE CODKIT = :K"_s,
-                          {{u"K"_s, CodProd.trimmed()}})
-                .isNull();
+    return dados().Kits().EhKit(CodProd.trimmed());
 }
 
 void TMotorLancamento::PCarregaKit(const QString& CodKit)
 {
     const QString kit = CodKit.trimmed();
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT K.CODPROD, K.QUANTIDADE, P.PRECO FROM KITPADRAO K JOIN PRODUTO P ON P.CODPROD = K.CODPROD "
-               "WHERE K.CODKIT = :K ORDER BY K.CODPROD"_s;
-    q.ParamByName(u"K"_s).SetAsString(kit);
-    q.Open();
-    if (q.IsEmpty())
+    const QList<TComponentePreco> padrao = dados().Consultas().ComponentesComPreco(kit);
+    if (padrao.isEmpty())
         return;
     QList<IDialogosLanca::TComponente> componentes;
     if (const int i = colecaoKit_->IndiceDoKit(kit); i >= 0) {
@@ -420,10 +372,8 @@ void TMotorLancamento::PCarregaKit(const QString& CodKit)
             componentes << IDialogosLanca::TComponente{c->GetItem(k)->GetCodProd(), c->GetItem(k)->GetQuantidade(),
                                                        c->GetItem(k)->GetPrecoUnit()};
     } else {
-        for (q.First(); !q.Eof(); q.Next())
-            componentes << IDialogosLanca::TComponente{q.FieldByName(u"CODPROD"_s).AsString().trimmed(),
-                                                       q.FieldByName(u"QUANTIDADE"_s).AsFloat(),
-                                                       q.FieldByName(u"PRECO"_s).AsFloat()};
+        for (const TComponentePreco& c : padrao)
+            componentes << IDialogosLanca::TComponente{c.CodProd.trimmed(), c.Quantidade, c.Preco};
     }
     if (marcado(&paraped(), &TParaped::GetAlteracomponenteskit))
         if (const auto editados = Registro<IDialogosLanca>::exigido().AlteraKit(kit, componentes))
@@ -473,13 +423,9 @@ bool TMotorLancamento::FValidaQtdeComponentesKit(const QString& CodKit, double Q
     const TParaped* paraped = &this->paraped();
     if (!marcado(paraped, &TParaped::GetValidacomponenteskit))
         return true;
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT CODPROD, QUANTIDADE FROM KITPADRAO WHERE CODKIT = :K ORDER BY CODPROD"_s;
-    q.ParamByName(u"K"_s).SetAsString(CodKit.trimmed());
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next()) {
-        const QString comp = q.FieldByName(u"CODPROD"_s).AsString().trimmed();
-        const double exigida = q.FieldByName(u"QUANTIDADE"_s).AsFloat() * Quantidade;
+    for (const auto& [codigo, quantidade] : dados().Kits().Componentes(CodKit.trimmed())) {
+        const QString comp = codigo.trimmed();
+        const double exigida = quantidade * Quantidade;
         double confirmada = 0;
         for (const Componente& c : componentesKit_)
             if (c.CodKit == CodKit.trimmed() && c.Codigo == comp)
@@ -496,22 +442,16 @@ bool TMotorLancamento::FValidaQtdeComponentesKit(const QString& CodKit, double Q
 
 void TMotorLancamento::PCarregaKitPedido(const QString& CodKit)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM PEDIDOIKIT WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
-               "AND CODPEDIDO = :P AND CODKIT = :K"_s;
-    q.ParamByName(u"E"_s).SetAsString(filial());
-    q.ParamByName(u"T"_s).SetAsString(u"55"_s);
-    q.ParamByName(u"P"_s).SetAsString(texto(u"CodPedido"_s));
-    q.ParamByName(u"K"_s).SetAsString(CodKit.trimmed());
-    q.Open();
+    const QList<TPedidoikit> guardados =
+        dados().KitsPedido().ComponentesDoPedido(filial(), u"55"_s, texto(u"CodPedido"_s), CodKit.trimmed());
     colecaoKit_->RemoverKit(CodKit.trimmed());
     auto kit = std::make_unique<TKit>();
     kit->SetCodKit(CodKit.trimmed());
-    for (q.First(); !q.Eof(); q.Next()) {
+    for (const TPedidoikit& g : guardados) {
         auto c = std::make_unique<TComponenteKit>();
-        c->SetCodProd(q.FieldByName(u"CODPROD"_s).AsString().trimmed());
-        c->SetQuantidade(q.FieldByName(u"QUANTIDADE"_s).AsFloat());
-        c->SetPrecoUnit(q.FieldByName(u"PRECOUNIT"_s).AsFloat());
+        c->SetCodProd(g.GetCodprod().trimmed());
+        c->SetQuantidade(g.GetQuantidade());
+        c->SetPrecoUnit(g.GetPrecounit());
         kit->GetComponentes()->Adicionar(c.release());
     }
     colecaoKit_->Adicionar(kit.release());
@@ -519,13 +459,7 @@ void TMotorLancamento::PCarregaKitPedido(const QString& CodKit)
 
 void TMotorLancamento::PExcluiKitPedido(const QString& CodKit, const QString& CodPedido, const QString& TipoPedido)
 {
-    QString sql = u"DELETE FROM PEDIDOIKIT WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s;
-    consultaFatura::Parametros v{{u"E"_s, filial()}, {u"T"_s, TipoPedido}, {u"P"_s, CodPedido}};
-    if (!CodKit.trimmed().isEmpty()) {
-        sql += u" AND CODKIT = :K"_s;
-        v.append({u"K"_s, CodKit.trimmed()});
-    }
-    executar(sql, v);
+    dados().KitsPedido().ExcluiComponentes(filial(), TipoPedido, CodPedido, CodKit);
 }
 
 void TMotorLancamento::PGravaKitPedido(const QString& CodKit, const QString& CodPedido, const QString& TipoPedido)
@@ -534,14 +468,15 @@ void TMotorLancamento::PGravaKitPedido(const QString& CodKit, const QString& Cod
     if (i < 0)
         return;
     const TComponentesKit* c = colecaoKit_->GetItem(i)->GetComponentes();
-    for (int k = 0; k < c->Count(); ++k)
-        executar(u"INSERT INTO PEDIDOIKIT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, QUANTIDADE, PRECOUNIT) "
-                "VALUES (:E, :T, :P, :K, :C, :Q, :U)"_s,
-                {{u"E"_s, filial()},
-                 {u"T"_s, TipoPedido},
-                 {u"P"_s, CodPedido},
-                 {u"K"_s, CodKit.trimmed()},
-                 {u"C"_s, c->GetItem(k)->GetCodProd()},
-                 {u"Q"_s, c->GetItem(k)->GetQuantidade()},
-                 {u"U"_s, c->GetItem(k)->GetPrecoUnit()}});
+    for (int k = 0; k < c->Count(); ++k) {
+        TPedidoikit componente;
+        componente.SetCodempresa(filial());
+        componente.SetTipopedido(TipoPedido);
+        componente.SetCodpedido(CodPedido);
+        componente.SetCodkit(CodKit.trimmed());
+        componente.SetCodprod(c->GetItem(k)->GetCodProd());
+        componente.SetQuantidade(c->GetItem(k)->GetQuantidade());
+        componente.SetPrecounit(c->GetItem(k)->GetPrecoUnit());
+        dados().KitsPedido().InsereComponente(componente);
+    }
 }

@@ -6,27 +6,32 @@
 #include "rotinas/rotinas_moeda_juros.h"
 
 #include "sales/quickorder/constantes_lancamento.h"
-#include "sales/quickorder/consultas_preparadas.h"
+#include "sales/quickorder/dados_lancamento.h"
 
-#include "access/cadusua.h"
-#include "access/cadusua_dao.h"
-#include "core/datas/relogio.h"
+#include "access/usuarios/cadusua.h"
+#include "access/usuarios/aberturacaixa_dao.h"
+#include "access/usuarios/cadusua_dao.h"
+#include "core/funcoes/relogio.h"
 #include "core/datas/rotinas_data.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/rotinas_numero.h"
 #include "core/texto/rotinas_texto.h"
 #include "core/validacoes/validacoes.h"
-#include "invoicing/issuing/consulta_fatura.h"
+#include "invoicing/issuing/base/consulta_fatura.h"
 #include "model/estoque/documentos/colecao_kit.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/ncliente_dao.h"
+#include "model/pedidos/parceiros/vendedor_dao.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/pagamentos/formas/condpag_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/gerais/paracad.h"
@@ -34,7 +39,10 @@
 #include "params/pdv/parapdv.h"
 #include "params/vendas/paraped.h"
 #include "params/vendas/paratlm.h"
+#include "refdata/localidades/cidades_dao.h"
+#include "refdata/filiais/filiais_dao.h"
 #include "rotinas/rotinas_diarios.h"
+#include "sales/quickorder/npdv_dao.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -59,22 +67,12 @@ TMotorLancamento::TMotorLancamento(IVisaoLanca& Visao, TSQLConnection* Conexao)
     : visao_(Visao),
       conexao_(Conexao),
       colecaoKit_(std::make_unique<TColecaoKit>()),
-      consultas_(std::make_unique<TConsultasPreparadas>(Conexao))
+      dados_(std::make_unique<TDadosLancamento>(Conexao))
 {
     grade_ = {QStringList(kColunas), QStringList(kColunas)};
 }
 
 TMotorLancamento::~TMotorLancamento() = default;
-
-QVariant TMotorLancamento::valor(const QString& Sql, const QList<QPair<QString, QVariant>>& Valores)
-{
-    return consultas_->Valor(Sql, Valores);
-}
-
-int TMotorLancamento::executar(const QString& Sql, const QList<QPair<QString, QVariant>>& Valores)
-{
-    return consultas_->Executar(Sql, Valores);
-}
 
 const TParaped& TMotorLancamento::paraped() const
 {
@@ -171,16 +169,11 @@ void TMotorLancamento::FormActivate()
     // Every branch gets its NPDV row, started from the highest order it
     // already has, before its first number is drawn.
     conexao_->ExecutarEmTransacao([&] {
-        if (valor(u"SELECT 1 FROM NPDV WHERE CODEMPRESA = :E"_s, {{u"E"_s, filial()}}).isNull()) {
-            const QString maior = valor(
-                                                u"SELECT MAX(CODPEDIDO) FROM PEDIDOC WHERE CODEMPRESA = :E "
-                                                "AND TIPOPEDIDO = :T"_s,
-                                                {{u"E"_s, filial()}, {u"T"_s, kTipo}})
-                                      .toString();
+        if (!dados().Numeracao().ExisteNumeracao(filial())) {
+            const QString maior = dados().Pedidos().MaiorCodigoPedido(filial(), kTipo).toString();
             bool ok = false;
             const qint64 n = maior.trimmed().toLongLong(&ok);
-            executar(u"INSERT INTO NPDV (CODEMPRESA, NUMEROPDV) VALUES (:E, :N)"_s,
-                    {{u"E"_s, filial()}, {u"N"_s, static_cast<double>(ok ? n : 0)}});
+            dados().Numeracao().InsereNumeracao(filial(), static_cast<double>(ok ? n : 0));
         }
     });
     if (opcao_.isEmpty())
@@ -194,12 +187,8 @@ bool TMotorLancamento::FCaixaAberto()
     const auto parafat = TParametrosBO::getInstancia(conexao_)->RetornaParafat();
     if (parafat->GetUsaaberturacaixa() != u"S"_s)
         return true;
-    const QVariant aberto =
-        valor(
-                      u"SELECT 1 FROM ABERTURACAIXA WHERE USUARIO = :U AND DT_ABERTURA = :D AND DT_FECHA IS NULL"_s,
-                      {{u"U"_s, sessaoAtual::nomeUsuario()},
-                       {u"D"_s, QDateTime(formatoBR::lerData(dataMovimento()), QTime(0, 0))}});
-    if (aberto.isNull()) {
+    if (!dados().Caixas().CaixaAbertoNoDia(sessaoAtual::nomeUsuario(),
+                                           QDateTime(formatoBR::lerData(dataMovimento()), QTime(0, 0)))) {
         TMessageUtil::MostrarAlerta(u"Caixa não aberto para esse usuário."_s);
         return false;
     }
@@ -488,8 +477,7 @@ bool TMotorLancamento::CodVendedorExit2()
     }
     const QString cod = padZeros(texto(u"CodVendedor"_s), 4);
     definir(u"CodVendedor"_s, cod);
-    const QVariant nome =
-        valor(u"SELECT NOME FROM VENDEND WHERE CODVENDEDOR = :C"_s, {{u"C"_s, cod}});
+    const QVariant nome = dados().Vendedores().NomeVendedor(cod);
     if (nome.isNull()) {
         TMessageUtil::MostrarAlerta(u"Vendedor não cadastrado."_s, nullptr, kAlerta);
         definir(u"CodVendedor"_s, {});
@@ -505,8 +493,7 @@ bool TMotorLancamento::CodPrazoExit2()
     if (visao_.Habilitado(u"CodPrazo"_s) && !texto(u"CodPrazo"_s).trimmed().isEmpty()) {
         const QString cod = padZeros(texto(u"CodPrazo"_s), 3);
         definir(u"CodPrazo"_s, cod);
-        const QVariant desc =
-            valor(u"SELECT DESCRICAO FROM CONDPAG WHERE CODPRAZO = :C"_s, {{u"C"_s, cod}});
+        const QVariant desc = dados().Condicoes().DescricaoPrazo(cod);
         if (desc.isNull()) {
             TMessageUtil::MostrarAlerta(u"Condição de pagamento não cadastrada."_s, nullptr, kAlerta);
             definir(u"CodPrazo"_s, {});
@@ -653,7 +640,7 @@ bool TMotorLancamento::CgcCpfExit2()
         visao_.Focar(u"CgcCpf"_s);
         return false;
     }
-    if (!valor(u"SELECT 1 FROM CLIENTE WHERE CGCCPF = :C"_s, {{u"C"_s, doc}}).isNull() &&
+    if (dados().Clientes().ExisteCgcCpf(doc) &&
         visao_.Focado() != u"btOkClie"_s) {
         TMessageUtil::MostrarAlerta(u"CGC já informado."_s, nullptr, kAlerta);
         visao_.Focar(u"InscEstCI"_s);
@@ -684,7 +671,7 @@ bool TMotorLancamento::EstExit()
     const QString uf = texto(u"Estado"_s).trimmed().toUpper();
     if (uf.isEmpty())
         return true;
-    if (valor(u"SELECT FIRST 1 CODCIDADE FROM CIDADES WHERE ESTADO = :UF"_s, {{u"UF"_s, uf}}).isNull()) {
+    if (dados().Cidades().PrimeiraCidadeDoEstado(uf).isNull()) {
         TMessageUtil::MostrarAlerta(u"Não há cidades cadastradas para este estado."_s, nullptr, kAlerta);
         habilitar({u"CodCidade"_s, u"MostraCidade"_s}, false);
         visao_.Focar(u"Estado"_s);
@@ -708,8 +695,7 @@ bool TMotorLancamento::FCodigocidadeExit()
     if (texto(u"CodCidade"_s).trimmed().isEmpty())
         return true;
     const QString cod = padZeros(texto(u"CodCidade"_s), 5);
-    const QVariant nome = valor(u"SELECT CIDADE FROM CIDADES WHERE CODCIDADE = :C AND ESTADO = :UF"_s,
-                                {{u"C"_s, cod}, {u"UF"_s, uf}});
+    const QVariant nome = dados().Cidades().NomeCidadeDoEstado(cod, uf);
     if (nome.isNull()) {
         TMessageUtil::MostrarAlerta(u"Cidade não cadastrada."_s, nullptr, kAlerta);
         definir(u"CodCidade"_s, {});
@@ -759,20 +745,17 @@ QString TMotorLancamento::FGeraCodigoCliente()
         // The counter is kept at once, whatever becomes of the customer's
         // row: a code once handed out is never handed out again.
         conexao_->ExecutarEmTransacaoPropria([&] {
-            const QVariant atual = valor(u"SELECT NUMEROCLIENTES FROM NCLIENTE WHERE CODEMPRESA = :E WITH LOCK"_s,
-                {{u"E"_s, prefixo}});
+            const QVariant atual = dados().NumeracaoClientes().NumeroTravado(prefixo);
             if (atual.isNull()) {
                 numero = 1;
-                executar(u"INSERT INTO NCLIENTE (CODEMPRESA, NUMEROCLIENTES) VALUES (:E, 1)"_s,
-                        {{u"E"_s, prefixo}});
+                dados().NumeracaoClientes().InsereNumeracao(prefixo);
             } else {
                 numero = static_cast<qint64>(atual.toDouble()) + 1;
-                executar(u"UPDATE NCLIENTE SET NUMEROCLIENTES = :N WHERE CODEMPRESA = :E"_s,
-                        {{u"N"_s, static_cast<double>(numero)}, {u"E"_s, prefixo}});
+                dados().NumeracaoClientes().AtualizaNumero(prefixo, static_cast<double>(numero));
             }
         });
         const QString codigo = prefixo + QString::number(numero).rightJustified(6, u'0');
-        if (valor(u"SELECT 1 FROM CLIENTE WHERE CODCLIENTE = :C"_s, {{u"C"_s, codigo}}).isNull())
+        if (!dados().Clientes().ExisteCodigo(codigo))
             return codigo;
     }
 }
@@ -783,21 +766,18 @@ bool TMotorLancamento::PGravaCliente()
         const QString codigo = FGeraCodigoCliente();
         QString doc = clienteRapido_.CgcCpf;
         doc.remove(u'.').remove(u'-').remove(u'/');
-        conexao_->ExecutarEmTransacao([&] {
-            executar(u"INSERT INTO CLIENTE (CODCLIENTE, NOME, ENDERECO, BAIRRO, ESTADO, CODCIDADE, FONE, PESSOA_FJ, "
-                    "CGCCPF, INSCEST, CARENCIADEBITOPDV, ATIVO) VALUES (:C, :N, :EN, :B, :UF, :CID, :F, :P, :DOC, "
-                    ":IE, 0, 'S')"_s,
-                    {{u"C"_s, codigo},
-                     {u"N"_s, clienteRapido_.Nome},
-                     {u"EN"_s, clienteRapido_.Endereco},
-                     {u"B"_s, clienteRapido_.Bairro},
-                     {u"UF"_s, clienteRapido_.Estado},
-                     {u"CID"_s, clienteRapido_.CodCidade},
-                     {u"F"_s, FSomenteDigitos(clienteRapido_.Telefone)},
-                     {u"P"_s, clienteRapido_.PessoaFJ == u"J"_s ? u"J"_s : u"F"_s},
-                     {u"DOC"_s, doc.trimmed()},
-                     {u"IE"_s, clienteRapido_.InscEst}});
-        });
+        TCliente novo;
+        novo.SetCodcliente(codigo);
+        novo.SetNome(clienteRapido_.Nome);
+        novo.SetEndereco(clienteRapido_.Endereco);
+        novo.SetBairro(clienteRapido_.Bairro);
+        novo.SetEstado(clienteRapido_.Estado);
+        novo.SetCodcidade(clienteRapido_.CodCidade);
+        novo.SetFone(FSomenteDigitos(clienteRapido_.Telefone));
+        novo.SetPessoa_fj(clienteRapido_.PessoaFJ == u"J"_s ? u"J"_s : u"F"_s);
+        novo.SetCgccpf(doc.trimmed());
+        novo.SetInscest(clienteRapido_.InscEst);
+        conexao_->ExecutarEmTransacao([&] { dados().Clientes().InsereClienteRapido(novo); });
         definir(u"CodCliente"_s, codigo);
         visao_.Habilitar(u"CodCliente"_s, false);
         return true;
@@ -896,8 +876,7 @@ double TMotorLancamento::FTaxaAumentoPreco()
     const QString prazo = texto(u"CodPrazo"_s).trimmed();
     if (!FIncluiEncargoItem() || prazo.isEmpty())
         return 0;
-    return valor(u"SELECT AUMENTOPRECO1 FROM CONDPAG WHERE CODPRAZO = :C"_s, {{u"C"_s, prazo}})
-        .toDouble();
+    return dados().Condicoes().AumentoPreco(prazo).toDouble();
 }
 
 bool TMotorLancamento::FChecaLimiteValor(double Valor)
@@ -992,8 +971,8 @@ void TMotorLancamento::avisarCreditoCliente(const TCliente& Cliente)
     v.Ativo = Cliente.GetAtivo().trimmed();
     v.LimiteCredito = Cliente.GetLimitecredito();
     v.Dt_ValCad = Cliente.GetDt_valcad().date();
-    const QString primeira = valor(u"SELECT MIN(CODEMPRESA) FROM FILIAIS"_s).toString();
-    const QString ultima = valor(u"SELECT MAX(CODEMPRESA) FROM FILIAIS"_s).toString();
+    const QString primeira = dados().Filiais().MenorCodigo().toString();
+    const QString ultima = dados().Filiais().MaiorCodigo().toString();
     QString codigo = Cliente.GetCodcliente();
     FVerificaCreditoCliente(codigo, true, v, FTitulosAbertosCliente(conexao_, primeira, ultima, codigo),
                             paracad ? paracad->GetBloqclidebito().trimmed() : QString(), 0,

@@ -11,7 +11,7 @@
 
 class TCdoperc;
 class TColecaoKit;
-class TConsultasPreparadas;
+class TDadosLancamento;
 class TParaped;
 class TCliente;
 class TSQLConnection;
@@ -316,11 +316,8 @@ public:
     void DefinirDataUltimoPedido(const QString& Data) { dataUltimoPedido_ = Data; }
 
 private:
-    // The statements of the run, each prepared once and kept while the
-    // engine lives: the first column of the first row (null when none), and
-    // a statement without rows answering the rows it changed.
-    QVariant valor(const QString& Sql, const QList<QPair<QString, QVariant>>& Valores = {});
-    int executar(const QString& Sql, const QList<QPair<QString, QVariant>>& Valores = {});
+    // The DAOs and queries of the screen, kept while the engine lives.
+    TDadosLancamento& dados() { return *dados_; }
     const TParaped& paraped() const;
     void avisarCreditoCliente(const TCliente& Cliente);
     // Integration rows are written (PdvNaoFiscal: also for the non-fiscal
@@ -396,6 +393,6 @@ private:
     std::unique_ptr<TCdoperc> operacaoLanc_;
     std::unique_ptr<TCdoperc> operacaoPadrao_;
     QString dataEstoque_;
-    std::unique_ptr<TConsultasPreparadas> consultas_;
+    std::unique_ptr<TDadosLancamento> dados_;
     QString codTribut_;
 };

@@ -2,20 +2,27 @@
 // shown back on the screen, its deletion and the observation of a billed one.
 #include "sales/quickorder/motor_lancamento.h"
 
+#include "sales/quickorder/complpedido_dao.h"
+#include "sales/quickorder/consultas_lancamento.h"
 #include "sales/quickorder/constantes_lancamento.h"
+#include "sales/quickorder/dados_lancamento.h"
 
 #include "core/db/sql_connection.h"
 #include "core/datas/rotinas_data.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/funcoes.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/rotinas_numero.h"
-#include "invoicing/issuing/consulta_fatura.h"
 #include "model/estoque/documentos/colecao_kit.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pagamentos/caixa/movimen_dao.h"
+#include "model/pagamentos/titulos/docurec_dao.h"
+#include "model/pagamentos/titulos/movirec_dao.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/parapdv.h"
@@ -32,13 +39,7 @@ bool TMotorLancamento::fMontaSqlPedidoC(const QString& CodEmpresa, const QString
                                         const QString& CodPedido)
 {
     TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT CODCLIENTE, CODVENDEDOR, CODPRAZO, DATAPEDIDO, OBSERVACAO, OBSERVACAO1, COMISSAO, FRETE, "
-               "FATURADO, DESCONTOPERC, DESCONTOVLR, CODPEDIDOTROCA FROM PEDIDOC WHERE CODEMPRESA = :E AND "
-               "TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(FATURADO, 'N') <> 'X'"_s;
-    q.ParamByName(u"E"_s).SetAsString(CodEmpresa);
-    q.ParamByName(u"T"_s).SetAsString(TipoPedido);
-    q.ParamByName(u"P"_s).SetAsString(CodPedido);
-    q.Open();
+    dados().Pedidos().AbrePedidoValido(q, CodEmpresa, TipoPedido, CodPedido);
     if (q.IsEmpty())
         return false;
     codPedidoGravado_ = CodPedido;
@@ -67,22 +68,15 @@ void TMotorLancamento::PMostraDadosPedidoC()
                                                                                               : observacao1Pedido_);
     // The customer: the walk-in one from the order's complement.
     if (clientePedido_ == u"99999999"_s) {
-        TSQLQuery c(conexao_);
-        c.SQL() << u"SELECT NOME, ENDERECO, BAIRRO, FONE, ESTADO, CODCIDADE, CGCCPF, INSCEST FROM COMPLPEDIDO "
-                   "WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s;
-        c.ParamByName(u"E"_s).SetAsString(filial());
-        c.ParamByName(u"T"_s).SetAsString(kTipo);
-        c.ParamByName(u"P"_s).SetAsString(codPedidoGravado_);
-        c.Open();
-        if (!c.IsEmpty()) {
-            clienteRapido_.Nome = c.FieldByName(u"NOME"_s).AsString();
-            clienteRapido_.Endereco = c.FieldByName(u"ENDERECO"_s).AsString();
-            clienteRapido_.Bairro = c.FieldByName(u"BAIRRO"_s).AsString();
-            clienteRapido_.Telefone = c.FieldByName(u"FONE"_s).AsString();
-            clienteRapido_.Estado = c.FieldByName(u"ESTADO"_s).AsString();
-            clienteRapido_.CodCidade = c.FieldByName(u"CODCIDADE"_s).AsString();
-            clienteRapido_.CgcCpf = c.FieldByName(u"CGCCPF"_s).AsString();
-            clienteRapido_.InscEst = c.FieldByName(u"INSCEST"_s).AsString();
+        if (const auto c = dados().Complementos().RetornaComplemento(filial(), kTipo, codPedidoGravado_)) {
+            clienteRapido_.Nome = c->Nome;
+            clienteRapido_.Endereco = c->Endereco;
+            clienteRapido_.Bairro = c->Bairro;
+            clienteRapido_.Telefone = c->Fone;
+            clienteRapido_.Estado = c->Estado;
+            clienteRapido_.CodCidade = c->CodCidade;
+            clienteRapido_.CgcCpf = c->CgcCpf;
+            clienteRapido_.InscEst = c->InscEst;
             definir(u"MostraCliente"_s, clienteRapido_.Nome);
         }
     } else if (const auto cliente = TClienteDao(conexao_).RetornaCliente(clientePedido_)) {
@@ -120,12 +114,7 @@ void TMotorLancamento::PMostraDadosPedidoI()
 {
     grade_ = {grade_.value(0, QStringList(kColunas)), QStringList(kColunas)};
     TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT CODPROD, UNIDADESAIDA, QUANTIDADE, PRECOUNIT, DESCONTOVLR, TOTALITEM FROM PEDIDOI "
-               "WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(CANCELADO, 'N') = 'N'"_s;
-    q.ParamByName(u"E"_s).SetAsString(filial());
-    q.ParamByName(u"T"_s).SetAsString(kTipo);
-    q.ParamByName(u"P"_s).SetAsString(codPedidoGravado_);
-    q.Open();
+    dados().Itens().AbreItensValidos(q, filial(), kTipo, codPedidoGravado_);
     int r = 1;
     for (q.First(); !q.Eof(); q.Next()) {
         const auto produto = FMontaSqlProduto(q.FieldByName(u"CODPROD"_s).AsString());
@@ -271,8 +260,7 @@ bool TMotorLancamento::CodPesClienteExit()
     }
     const QString cod = texto(u"CodPesCliente"_s).trimmed().rightJustified(8, u'0');
     definir(u"CodPesCliente"_s, cod);
-    const QVariant nome =
-        valor(u"SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :C"_s, {{u"C"_s, cod}});
+    const QVariant nome = dados().Clientes().NomeCliente(cod);
     if (nome.isNull()) {
         TMessageUtil::MostrarAlerta(u"Cliente não cadastrado."_s, nullptr, u"Alerta"_s);
         definir(u"CodPesCliente"_s, {});
@@ -287,35 +275,15 @@ bool TMotorLancamento::bbPesquisaClick()
 {
     if (!dataIniExit() || !DatafimExit() || !CodPesClienteExit())
         return false;
-    TSQLQuery q(conexao_);
-    // Walk-in orders have no CLIENTE row: the customer is joined, not
-    // required.
-    q.SQL() << u"SELECT P.CODPEDIDO, P.CODCLIENTE, CL.NOME, P.DATAPEDIDO, P.CODVENDEDOR, V.NOME AS NOMEVEND "
-               "FROM PEDIDOC P LEFT JOIN COMPLPEDIDO C ON C.CODEMPRESA = P.CODEMPRESA AND C.TIPOPEDIDO = "
-               "P.TIPOPEDIDO AND C.CODPEDIDO = P.CODPEDIDO LEFT JOIN VENDEND V ON V.CODVENDEDOR = P.CODVENDEDOR "
-               "LEFT JOIN CLIENTE CL ON CL.CODCLIENTE = P.CODCLIENTE WHERE P.CODEMPRESA = :E AND P.TIPOPEDIDO = :T "
-               "AND P.DATAPEDIDO BETWEEN :DI AND :DF AND COALESCE(P.FATURADO, 'N') <> 'X' AND "
-               "COALESCE(P.TIPOENCERRAMENTO, 0) <> 2"_s;
-    if (!texto(u"CodPesCliente"_s).trimmed().isEmpty()) {
-        q.SQL() << u"AND P.CODCLIENTE = :C"_s;
-        q.ParamByName(u"C"_s).SetAsString(texto(u"CodPesCliente"_s).trimmed());
-    }
-    q.SQL() << u"ORDER BY C.NOME, P.DATAPEDIDO, P.CODPEDIDO"_s;
-    q.ParamByName(u"E"_s).SetAsString(filial());
-    q.ParamByName(u"T"_s).SetAsString(kTipo);
-    q.ParamByName(u"DI"_s).SetAsDateTime(QDateTime(formatoBR::lerData(texto(u"dataIni"_s)), QTime(0, 0)));
-    q.ParamByName(u"DF"_s).SetAsDateTime(QDateTime(formatoBR::lerData(texto(u"Datafim"_s)), QTime(0, 0)));
-    q.Open();
+    const QList<TPedidoPesquisado> achados = dados().Consultas().PesquisaPedidos(
+        filial(), kTipo, QDateTime(formatoBR::lerData(texto(u"dataIni"_s)), QTime(0, 0)),
+        QDateTime(formatoBR::lerData(texto(u"Datafim"_s)), QTime(0, 0)), texto(u"CodPesCliente"_s).trimmed());
     pedidosPesquisa_.clear();
-    for (q.First(); !q.Eof(); q.Next()) {
-        const QVariant d = q.FieldByName(u"DATAPEDIDO"_s).AsVariant();
-        pedidosPesquisa_ << QStringList{q.FieldByName(u"CODPEDIDO"_s).AsString(),
-                                        q.FieldByName(u"CODCLIENTE"_s).AsString(),
-                                        q.FieldByName(u"NOME"_s).AsString(),
-                                        d.isNull() ? QString() : formatoBR::data(d.toDateTime().date()),
-                                        q.FieldByName(u"CODVENDEDOR"_s).AsString(),
-                                        q.FieldByName(u"NOMEVEND"_s).AsString()};
-    }
+    for (const TPedidoPesquisado& p : achados)
+        pedidosPesquisa_ << QStringList{
+            p.CodPedido,   p.CodCliente,
+            p.Nome,        p.DataPedido.isNull() ? QString() : formatoBR::data(p.DataPedido.toDateTime().date()),
+            p.CodVendedor, p.NomeVendedor};
     visao_.MostrarPedidos(pedidosPesquisa_);
     if (pedidosPesquisa_.isEmpty()) {
         TMessageUtil::MostrarAlerta(u"Não há registro de pedidos para os dados digitados."_s);
@@ -372,38 +340,22 @@ void TMotorLancamento::PExcluiCab()
     const QString cliente = clientePedido_;
     try {
         conexao_->ExecutarEmTransacao([&] {
-            const consultaFatura::Parametros chave{{u"E"_s, filial()}, {u"T"_s, kTipo}, {u"P"_s, cod}};
-            executar(u"DELETE FROM COMPLPEDIDO WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
-                    chave);
-            TSQLQuery itens(conexao_);
-            itens.SQL() << u"SELECT CODCLIENTE, CODPROD, CODGRADE, CODPEDIDOANT FROM PEDIDOI WHERE CODEMPRESA = :E "
-                           "AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(CANCELADO, 'N') = 'N'"_s;
-            consultaFatura::vincula(itens, chave);
-            itens.Open();
+            dados().Complementos().ExcluiComplemento(filial(), kTipo, cod);
             QStringList chaves;
-            for (itens.First(); !itens.Eof(); itens.Next())
-                chaves << filial() + kTipo + cod + itens.FieldByName(u"CODCLIENTE"_s).AsString() +
-                              itens.FieldByName(u"CODPROD"_s).AsString() + itens.FieldByName(u"CODGRADE"_s).AsString() +
-                              itens.FieldByName(u"CODPEDIDOANT"_s).AsString();
-            itens.Close();
+            for (const TPedidoiDaoImpl::TChaveItem& item :
+                 dados().Itens().ChavesItensValidosComOrigem(filial(), kTipo, cod))
+                chaves << filial() + kTipo + cod + item.Codcliente + item.Codprod + item.Codgrade + item.Codpedidoant;
             for (const QString& k : chaves) {
                 TSQLQuery log(conexao_);
                 PGravaMovLogDbx(u"PEDIDOI"_s, k, u"E"_s, log, {});
             }
-            executar(u"DELETE FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
-                    "COALESCE(CANCELADO, 'N') = 'N'"_s,
-                    chave);
-            const consultaFatura::Parametros origem{{u"E"_s, filial()}, {u"O"_s, kTipo + cod}};
-            executar(u"DELETE FROM MOVIREC M WHERE M.CODEMPRESA = :E AND M.TIPODOCTO = 'AV' AND M.CODDOCTO IN "
-                    "(SELECT D.CODDOCTO FROM DOCUREC D WHERE D.CODEMPRESA = :E AND D.TIPODOCTO = 'AV' AND "
-                    "D.NUMDOCORIG = :O)"_s,
-                    origem);
-            executar(u"DELETE FROM DOCUREC WHERE CODEMPRESA = :E AND TIPODOCTO = 'AV' AND NUMDOCORIG = :O"_s, origem);
-            executar(u"DELETE FROM MOVIMEN WHERE CODEMPRESA = :E AND NUMDOCORIG = :O"_s, origem);
+            dados().Itens().ExcluiItensValidos(filial(), kTipo, cod);
+            dados().MovimentosReceber().ExcluiAVistaDaOrigem(filial(), kTipo + cod);
+            dados().Receber().ExcluiAVistaDaOrigem(filial(), kTipo + cod);
+            dados().MovimentosCaixa().ExcluiDaOrigem(filial(), kTipo + cod);
             TSQLQuery log(conexao_);
             PGravaMovLogDbx(u"PEDIDOC"_s, filial() + kTipo + cod + cliente, u"E"_s, log, {});
-            executar(u"DELETE FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
-                    chave);
+            dados().Pedidos().ExcluiCabecalho(filial(), kTipo, cod);
         });
     } catch (const std::exception& e) {
         TMessageUtil::MostrarErro(u"Ocorreu um erro durante a exclusão do pedido: \r"_s + QString::fromUtf8(e.what()) +
@@ -424,9 +376,7 @@ void TMotorLancamento::PExcluiPedidoLancado()
         return;
     try {
         conexao_->ExecutarEmTransacao([&] {
-            executar(u"UPDATE PEDIDOC SET FATURADO = 'X' WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P "
-                    "AND CODCLIENTE = :C"_s,
-                    {{u"E"_s, filial()}, {u"T"_s, kTipo}, {u"P"_s, codPedidoGravado_}, {u"C"_s, clientePedido_}});
+            dados().Pedidos().MarcaExcluido(filial(), kTipo, codPedidoGravado_, clientePedido_);
         });
         TMessageUtil::MostrarInformacao(u"Pedido excluído com sucesso."_s);
     } catch (const std::exception& e) {
@@ -445,8 +395,9 @@ void TMotorLancamento::PAlteraObservacao()
                                                                                  : observacao1Pedido_);
     if (!nova)
         return;
-    executar(blob ? u"UPDATE PEDIDOC SET OBSERVACAO = :O WHERE CODEMPRESA = :E AND CODPEDIDO = :P AND TIPOPEDIDO = :T"_s
-                 : u"UPDATE PEDIDOC SET OBSERVACAO1 = :O WHERE CODEMPRESA = :E AND CODPEDIDO = :P AND TIPOPEDIDO = :T"_s,
-            {{u"O"_s, *nova}, {u"E"_s, filial()}, {u"P"_s, codPedidoGravado_}, {u"T"_s, kTipo}});
+    if (blob)
+        dados().Pedidos().AtualizaObservacao(filial(), codPedidoGravado_, kTipo, *nova);
+    else
+        dados().Pedidos().AtualizaObservacao1(filial(), codPedidoGravado_, kTipo, *nova);
     definir(u"Observacao"_s, *nova);
 }

@@ -6,11 +6,14 @@
 #include "core/db/sql_query.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/rotinas_numero.h"
-#include "invoicing/issuing/consulta_fatura.h"
 #include "core/db/condicao_sql.h"
+#include "model/pagamentos/bancos/moviban_dao.h"
+#include "model/pagamentos/titulos/creditos_dao.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/faturamento/cdoperc.h"
-#include "sales/quickorder/consultas_preparadas.h"
+#include "sales/quickorder/consultas_totais_lancamento.h"
 #include "sales/quickorder/constantes_lancamento.h"
+#include "sales/quickorder/planosfinanc_dao.h"
 #include "sales/quickorder/totais_lancamento_linha.h"
 
 #include <QDateTime>
@@ -32,10 +35,7 @@ bool TListagemTotaisLancamento::temFinanciamento()
     // A database without the financing plans has none.
     if (conexao_->ColunasDaTabela(u"PLANOSFINANC"_s).isEmpty())
         return false;
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT FIRST 1 1 FROM PLANOSFINANC"_s;
-    q.Open();
-    return !q.IsEmpty();
+    return TPlanosfinancDao(conexao_).ExistePlano();
 }
 
 QString TListagemTotaisLancamento::ColunasCabecalho()
@@ -53,15 +53,10 @@ void TListagemTotaisLancamento::checarNumeracao(double& Anterior, double Atual, 
     if (Atual - Anterior > 49)
         Anterior = Atual - 49;
     if (Anterior >= 0 && Atual - Anterior > 1 && Atual - Anterior < 50) {
-        auto consultas = std::make_unique<TConsultasPreparadas>(conexao_);
+        auto consultas = std::make_unique<TConsultasTotaisLancamento>(conexao_);
         for (double c = Anterior + 1; c < Atual; ++c) {
             const QString codigo = QString::number(static_cast<qint64>(c)).rightJustified(8, u'0');
-            TSQLQuery& q = consultas->Abrir(
-                u"SELECT P.CODPEDIDOVENDA, P.CODVENDEDOR, P.USUARIO, P.TOTALPEDIDO, P.FATURADO, P.DATAPEDIDO, "
-                "P.CODORC, C.NOME, V.NOME AS NOMEVEND FROM PEDIDOC P LEFT JOIN CLIENTE C ON C.CODCLIENTE = "
-                "P.CODCLIENTE LEFT JOIN VENDEND V ON V.CODVENDEDOR = P.CODVENDEDOR WHERE P.CODEMPRESA = :E AND "
-                "P.TIPOPEDIDO = :T AND P.CODPEDIDO = :P"_s,
-                {{u"E"_s, CodEmpresa}, {u"T"_s, lanca::kTipo}, {u"P"_s, codigo}});
+            TSQLQuery& q = consultas->PedidoDaNumeracao(CodEmpresa, lanca::kTipo, codigo);
             if (q.IsEmpty()) {
                 Saida << TLinhaTotais{}.em(0, codigo).em(42, u"* * * * * AUSENTE * * * * *"_s).texto;
                 continue;
@@ -104,43 +99,32 @@ TRelatorioTotaisLancamento TListagemTotaisLancamento::Montar(const TFiltrosTotai
     if (QString(filtros_.DataFim).remove(u'/').trimmed().isEmpty())
         filtros_.DataFim = u"31/12/2999"_s;
     const bool financiamento = temFinanciamento();
-    TConsultasPreparadas consultas(conexao_);
-    const TConsultasPreparadas::Valores periodo{
+    // The statements asked for every launch are prepared once for the listing.
+    TConsultasTotaisLancamento consultas(conexao_);
+    TPedidocDaoImpl pedidos(conexao_);
+    TCreditosDaoImpl creditos(conexao_);
+    TMovibanDao depositosDao(conexao_);
+    const QList<QPair<QString, QVariant>> periodo{
         {u"E"_s, filial_}, {u"DI"_s, dia(filtros_.DataIni)}, {u"DF"_s, dia(filtros_.DataFim)}};
 
-    TSQLQuery& limites =
-        consultas.Abrir(u"SELECT MIN(CODPEDIDO), MAX(CODPEDIDO) FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = "
-                        "'55' AND DATAPEDIDO BETWEEN :DI AND :DF"_s,
-                        periodo);
     double anterior = -1, ultimo = -1;
-    if (!limites.IsEmpty()) {
-        const double menor = numeroPedido(limites.Fields(0).AsString());
-        const double maior = numeroPedido(limites.Fields(1).AsString());
+    if (const auto limites = pedidos.LimitesLancamentosPeriodo(filial_, dia(filtros_.DataIni), dia(filtros_.DataFim))) {
+        const double menor = numeroPedido(limites->first);
+        const double maior = numeroPedido(limites->second);
         anterior = menor < 0 ? -1 : menor - 1;
         ultimo = maior < 0 ? -1 : maior + 1;
     }
-    limites.Close();
 
     // The launches' selection, shared by the covenants.
-    QString selecao = condicaoPedidosBalcao();
-    TConsultasPreparadas::Valores valores = periodo;
+    TCondicaoSQL selecao(condicaoPedidosBalcao(), periodo);
     if (!filtros_.CodVendedor.isEmpty()) {
-        selecao += u" AND E.CODVENDEDOR = :V"_s;
-        valores.append({u"V"_s, filtros_.CodVendedor});
+        selecao.Texto += u" AND E.CODVENDEDOR = :V"_s;
+        selecao.Parametros.append({u"V"_s, filtros_.CodVendedor});
     }
     if (!filtros_.Usuario.isEmpty()) {
-        selecao += u" AND P.USUARIO = :U"_s;
-        valores.append({u"U"_s, filtros_.Usuario});
+        selecao.Texto += u" AND P.USUARIO = :U"_s;
+        selecao.Parametros.append({u"U"_s, filtros_.Usuario});
     }
-    const QString sql =
-        u"SELECT E.CODEMPRESA, E.TIPOPEDIDO, E.CODPEDIDO, E.VLRCHEQUE, E.VLRCHPREDATADO, E.VLRCONVENIO, "
-        "E.VLRDINHEIRO, E.VLRRECEBER, E.VLRTROCO, E.VLRACRESCIMO, E.VLRFINANC, E.VLRFINLIQ, E.VLRCARTAO, E.VLRBANCO, "
-        "E.CODPRAZO, E.CODVENDEDOR, P.TOTALPEDIDO, P.DESCONTOTROCA, P.FRETE, P.DATAFATURA, P.FATURADO, P.CODORC, "
-        "P.CODCLIENTE, P.USUARIO, C.NOME, V.NOME AS NOMEVEND, CP.DESCRICAO AS PRAZO FROM ENCEFAT E JOIN PEDIDOC P ON "
-        "P.CODEMPRESA = E.CODEMPRESA AND P.TIPOPEDIDO = E.TIPOPEDIDO AND P.CODPEDIDO = E.CODPEDIDO LEFT JOIN "
-        "CLIENTE C ON C.CODCLIENTE = P.CODCLIENTE LEFT JOIN VENDEND V ON V.CODVENDEDOR = E.CODVENDEDOR LEFT JOIN "
-        "CONDPAG CP ON CP.CODPRAZO = E.CODPRAZO WHERE "_s +
-        selecao + u" ORDER BY E.CODPEDIDO"_s;
     TRelatorioTotaisLancamento relatorio;
 
     QStringList saida;
@@ -159,9 +143,7 @@ TRelatorioTotaisLancamento TListagemTotaisLancamento::Montar(const TFiltrosTotai
     int quantos = 0;
     QList<QPair<QString, double>> prazos;
     TSQLQuery lanc(conexao_);
-    lanc.SQL() << sql;
-    consultaFatura::vincula(lanc, valores);
-    lanc.Open();
+    consultas.AbreLancamentos(lanc, selecao);
     for (lanc.First(); !lanc.Eof(); lanc.Next()) {
         const auto s = [&](const char* c) { return lanc.FieldByName(QString::fromLatin1(c)).AsString(); };
         const auto f = [&](const char* c) { return lanc.FieldByName(QString::fromLatin1(c)).AsFloat(); };
@@ -176,26 +158,9 @@ TRelatorioTotaisLancamento TListagemTotaisLancamento::Montar(const TFiltrosTotai
         const bool cabecalho = s("FATURADO") != u"X"_s;
         if (cabecalho)
             frete += f("FRETE");
-        const double usados =
-            consultas
-                .Valor(u"SELECT SUM(VALORMOVIMENTO) FROM CREDITOS WHERE CODEMPRESA = :E AND CODCLIENTE = :C AND "
-                       "TIPOREGISTRO = 'M' AND TIPODOCUMENTOBAIXA = :T AND DOCUMENTOBAIXA = :P"_s,
-                       {{u"E"_s, empresa}, {u"C"_s, cliente}, {u"T"_s, tipo}, {u"P"_s, codigo}})
-                .toDouble();
-        const double gerados =
-            consultas
-                .Valor(u"SELECT SUM(VALORMOVIMENTO) FROM CREDITOS WHERE CODEMPRESA = :E AND CODCLIENTE = :C AND "
-                       "TIPOREGISTRO = 'C' AND TIPODOCUMENTO = :T AND DOCUMENTO = :P"_s,
-                       {{u"E"_s, empresa}, {u"C"_s, cliente}, {u"T"_s, tipo}, {u"P"_s, codigo}})
-                .toDouble();
-        const bool noDia =
-            !consultas
-                 .Valor(u"SELECT FIRST 1 1 FROM MOVIREC M JOIN DOCUREC D ON D.CODEMPRESA = M.CODEMPRESA AND "
-                        "D.TIPODOCTO = M.TIPODOCTO AND D.CODDOCTO = M.CODDOCTO AND D.CODCLIENTE = M.CODCLIENTE WHERE "
-                        "M.CODCLIENTE = :C AND D.NUMDOCORIG = :O AND COALESCE(M.ESTORNADO, 'N') = 'N' AND "
-                        "M.TIPOMOV = '04' AND M.DT_MOVIMENTO = D.DT_EMISSAO"_s,
-                        {{u"C"_s, cliente}, {u"O"_s, tipo + codigo}})
-                 .isNull();
+        const double usados = creditos.SomaUsadosNoDocumento(empresa, cliente, tipo, codigo);
+        const double gerados = creditos.SomaGeradosNoDocumento(empresa, cliente, tipo, codigo);
+        const bool noDia = consultas.RecebidoNoDia(cliente, tipo + codigo);
         const double total = f("TOTALPEDIDO") + f("FRETE");
         const double troco = financiamento ? f("VLRTROCO") : f("VLRTROCO") - gerados;
         const double col105 = financiamento ? f("VLRFINANC") : usados;
@@ -223,9 +188,7 @@ TRelatorioTotaisLancamento TListagemTotaisLancamento::Montar(const TFiltrosTotai
         saida << l.texto;
 
         const QVariant deposito =
-            consultas.Valor(u"SELECT FIRST 1 VALORMOV FROM MOVIBAN WHERE CODEMPRESAORIGEM = :E AND NUMDOCORIG = :O "
-                            "AND DATAMOV = :D AND VALORMOV > 0"_s,
-                            {{u"E"_s, empresa}, {u"O"_s, tipo + codigo}, {u"D"_s, lanc.FieldByName(u"DATAFATURA"_s).AsVariant()}});
+            depositosDao.DepositoDoDia(empresa, tipo + codigo, lanc.FieldByName(u"DATAFATURA"_s).AsVariant());
         const double banco = !deposito.isNull() ? deposito.toDouble() : f("VLRBANCO");
         if (banco > 0) {
             saida << TLinhaTotais{}.em(117, u"VALOR DEPÓSITO BANCÁRIO -> "_s).em(127, valor(u"##,##0.00"_s, banco)).texto;
@@ -285,7 +248,7 @@ TRelatorioTotaisLancamento TListagemTotaisLancamento::Montar(const TFiltrosTotai
                  .em(76, valor(kV, tot[5] - receberDia))
                  .texto
           << TLinhaTotais{}.em(0, u"Quant. Pedidos --->"_s).em(21, valor(u"###,##0"_s, quantos)).texto;
-    listarConvenios(selecao, valores, saida);
+    listarConvenios(consultas, selecao, saida);
     saida << QString() << TLinhaTotais{}.em(0, u"** TOTAL  DO FRETE **:"_s).em(22, valor(kV, frete)).texto
           << u"** TOTAIS POR PRAZO DE PAGAMENTO **"_s << QString();
     for (const auto& [prazo, pago] : prazos)
@@ -311,28 +274,12 @@ QString TListagemTotaisLancamento::condicaoPedidosBalcao() const
 }
 
 // The sale returns of the period; their sum.
-double TListagemTotaisLancamento::listarDevolucoes(TConsultasPreparadas& Consultas, QStringList& Saida)
+double TListagemTotaisLancamento::listarDevolucoes(TConsultasTotaisLancamento& Consultas, QStringList& Saida)
 {
     Saida << u"DEVOLUCOES"_s << traco(157);
-    TConsultasPreparadas::Valores valores{
-        {u"E"_s, filial_}, {u"DI"_s, dia(filtros_.DataIni)}, {u"DF"_s, dia(filtros_.DataFim)}};
-    // The operations of sale returns, bound one by one.
-    QStringList marcas;
     const QStringList operacoes = TCdopercDaoImpl(conexao_).Codigos(TCondicaoSQL(u"DEVVENDA = 'S'"_s));
-    for (int i = 0; i < operacoes.size(); ++i) {
-        marcas << u":OP%1"_s.arg(i);
-        valores.append({u"OP%1"_s.arg(i), operacoes.at(i)});
-    }
-    QString sql = u"SELECT P.CODPEDIDO, P.TOTALPEDIDO, C.NOME FROM PEDIDOC P LEFT JOIN CLIENTE C ON C.CODCLIENTE = "
-                  "P.CODCLIENTE WHERE P.CODEMPRESA = :E AND P.TIPOPEDIDO = '51' AND P.DATAPEDIDO BETWEEN :DI AND :DF "
-                  "AND "_s +
-                  (marcas.isEmpty() ? u"1 = 0"_s : u"P.CODOPER IN ("_s + marcas.join(u", "_s) + u")"_s);
-    if (!filtros_.CodVendedor.isEmpty()) {
-        sql += u" AND P.CODVENDEDOR = :V"_s;
-        valores.append({u"V"_s, filtros_.CodVendedor});
-    }
-    sql += u" ORDER BY P.CODPEDIDO"_s;
-    TSQLQuery& q = Consultas.Abrir(sql, valores);
+    TSQLQuery& q = Consultas.Devolucoes(filial_, dia(filtros_.DataIni), dia(filtros_.DataFim), operacoes,
+                                        filtros_.CodVendedor);
     double soma = 0;
     for (q.First(); !q.Eof(); q.Next()) {
         const double total = q.FieldByName(u"TOTALPEDIDO"_s).AsFloat();
@@ -351,19 +298,11 @@ double TListagemTotaisLancamento::listarDevolucoes(TConsultasPreparadas& Consult
 // The covenants paid in the launches: gross and net of each covenant's
 // discount. A launch's covenant rows name their own covenant; without them
 // the closing's covenant counts.
-void TListagemTotaisLancamento::listarConvenios(const QString& Selecao, const QList<QPair<QString, QVariant>>& Valores,
+void TListagemTotaisLancamento::listarConvenios(TConsultasTotaisLancamento& Consultas, const TCondicaoSQL& Selecao,
                                                 QStringList& Saida)
 {
     TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT E.CONVENIO AS CONV1, C1.NOME AS NOME1, C1.PERCDESC AS PERC1, E.VLRCONVENIO, "
-               "V.CONVENIO AS CONV2, C2.NOME AS NOME2, C2.PERCDESC AS PERC2, V.VALOR FROM ENCEFAT E JOIN PEDIDOC P "
-               "ON P.CODEMPRESA = E.CODEMPRESA AND P.TIPOPEDIDO = E.TIPOPEDIDO AND P.CODPEDIDO = E.CODPEDIDO "
-               "LEFT JOIN CONVENCEFAT V ON V.CODEMPRESA = E.CODEMPRESA AND V.TIPOPEDIDO = E.TIPOPEDIDO AND "
-               "V.CODPEDIDO = E.CODPEDIDO LEFT JOIN CARTCON C1 ON C1.CODIGO = E.CONVENIO LEFT JOIN CARTCON C2 ON "
-               "C2.CODIGO = V.CONVENIO WHERE (C1.CODIGO IS NOT NULL OR C2.CODIGO IS NOT NULL) AND "_s +
-                   Selecao + u" ORDER BY 1, 5"_s;
-    consultaFatura::vincula(q, Valores);
-    q.Open();
+    Consultas.AbreConvenios(q, Selecao);
     struct Convenio {
         QString codigo, nome;
         double bruto = 0, liquido = 0;

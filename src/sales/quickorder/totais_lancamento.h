@@ -7,7 +7,8 @@
 #include <QStringList>
 
 class TSQLConnection;
-class TConsultasPreparadas;
+class TConsultasTotaisLancamento;
+struct TCondicaoSQL;
 
 // What the day's totals listing ("Lista Totais do Lançamento") is asked
 // for: the period ("dd/mm/yyyy"; empty: from 01/01/1950 to 31/12/2999),
@@ -74,8 +75,8 @@ private:
     void checarNumeracao(double& Anterior, double Atual, const QString& CodEmpresa, bool FiltraUsuario,
                          QStringList& Saida);
     bool temFinanciamento();
-    double listarDevolucoes(TConsultasPreparadas& Consultas, QStringList& Saida);
-    void listarConvenios(const QString& Sql, const QList<QPair<QString, QVariant>>& Valores, QStringList& Saida);
+    double listarDevolucoes(TConsultasTotaisLancamento& Consultas, QStringList& Saida);
+    void listarConvenios(TConsultasTotaisLancamento& Consultas, const TCondicaoSQL& Selecao, QStringList& Saida);
 
     // What the main part hands to the optional ones.
     struct TTotaisPrincipais {

@@ -1,10 +1,12 @@
 #include "sales/quickorder/totais_lancamento_bo.h"
 
+#include "access/usuarios/cadusua_dao.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/sessao/tabela_acessos.h"
 #include "core/texto/preenchimento.h"
+#include "model/pedidos/parceiros/vendedor_dao.h"
+#include "params/financeiro/forpgto.h"
 #include "printing/print_fast.h"
 
 #include <QDir>
@@ -39,11 +41,8 @@ bool TTotaisLancamentoBO::AcessoLiberado()
     try {
         if (FUsuarioLogadoGerente(conexao_))
             return true;
-        TSQLQuery q(conexao_);
-        q.SQL() << u"SELECT FIRST 1 ACESSASOMATORIATREVALONS FROM CADUSUA WHERE TRIM(USUARIO) = :U"_s;
-        q.ParamByName(u"U"_s).SetAsString(usuario_.trimmed());
-        q.Open();
-        return !q.IsEmpty() && q.Fields(0).AsInteger() == 1;
+        const std::optional<int> acesso = TCadusuaDao(conexao_).AcessoSomatoria(usuario_.trimmed());
+        return acesso && *acesso == 1;
     } catch (const std::exception& E) {
         throw EMovanta(TUsuariosSomatoriaBO::Mensagem(u"Houve um problema ao consultar as permissões do usuário logado."_s, E));
     }
@@ -51,34 +50,25 @@ bool TTotaisLancamentoBO::AcessoLiberado()
 
 QList<QPair<QString, QString>> TTotaisLancamentoBO::Vendedores()
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT CODVENDEDOR, NOME FROM VENDEND ORDER BY CODVENDEDOR"_s;
-    q.Open();
     QList<QPair<QString, QString>> lista;
-    for (q.First(); !q.Eof(); q.Next())
-        lista.append({q.Fields(0).AsString().trimmed(), q.Fields(1).AsString().trimmed()});
+    for (const auto& [codigo, nome] : TVendedorDaoImpl(conexao_).ListaPorCodigo())
+        lista.append({codigo.trimmed(), nome.trimmed()});
     return lista;
 }
 
 std::optional<QString> TTotaisLancamentoBO::NomeVendedor(const QString& Codigo)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT NOME FROM VENDEND WHERE CODVENDEDOR = :C"_s;
-    q.ParamByName(u"C"_s).SetAsString(FStrZero(Codigo.trimmed(), 4));
-    q.Open();
-    if (q.IsEmpty())
+    const QVariant nome = TVendedorDaoImpl(conexao_).NomeVendedor(FStrZero(Codigo.trimmed(), 4));
+    if (!nome.isValid())
         return std::nullopt;
-    return q.Fields(0).AsString().trimmed();
+    return nome.toString().trimmed();
 }
 
 QStringList TTotaisLancamentoBO::FormasPagamento()
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT CODFORMA, DESCFORMA FROM FORPGTO ORDER BY DESCFORMA"_s;
-    q.Open();
     QStringList formas;
-    for (q.First(); !q.Eof(); q.Next())
-        formas << q.Fields(0).AsString().trimmed() + u" - "_s + q.Fields(1).AsString().trimmed();
+    for (const auto& [codigo, descricao] : TForpgtoDao(conexao_).ListaPorDescricao())
+        formas << codigo.trimmed() + u" - "_s + descricao.trimmed();
     return formas;
 }
 
@@ -170,12 +160,9 @@ QString TUsuariosSomatoriaBO::Mensagem(const QString& Prefixo, const std::except
 QList<QPair<QString, bool>> TUsuariosSomatoriaBO::CarregarUsuarios(TSQLConnection* Conexao)
 {
     try {
-        TSQLQuery q(Conexao);
-        q.SQL() << u"SELECT USUARIO, ACESSASOMATORIATREVALONS FROM CADUSUA WHERE USUARIO <> '' ORDER BY USUARIO"_s;
-        q.Open();
         QList<QPair<QString, bool>> usuarios;
-        for (q.First(); !q.Eof(); q.Next())
-            usuarios.append({q.Fields(0).AsString().trimmed(), q.Fields(1).AsInteger() == 1});
+        for (const auto& [usuario, acesso] : TCadusuaDao(Conexao).UsuariosSomatoria())
+            usuarios.append({usuario.trimmed(), acesso == 1});
         return usuarios;
     } catch (const std::exception& E) {
         throw EMovanta(Mensagem(u"Houve um problema ao listar os usuários dessa filial."_s, E));
@@ -185,13 +172,10 @@ QList<QPair<QString, bool>> TUsuariosSomatoriaBO::CarregarUsuarios(TSQLConnectio
 void TUsuariosSomatoriaBO::GravarUsuarios(TSQLConnection* Conexao, const QList<QPair<QString, bool>>& Usuarios)
 {
     try {
-        TSQLQuery q(Conexao);
-        q.SQL() << u"UPDATE CADUSUA SET ACESSASOMATORIATREVALONS = :MARCADO WHERE USUARIO = :USUARIO"_s;
-        for (const auto& [usuario, marcado] : Usuarios) {
-            q.ParamByName(u"MARCADO"_s).SetAsInteger(marcado ? 1 : 0);
-            q.ParamByName(u"USUARIO"_s).SetAsString(usuario);
-            q.ExecSQL();
-        }
+        // One statement for every user.
+        TCadusuaDao usuarios(Conexao);
+        for (const auto& [usuario, marcado] : Usuarios)
+            usuarios.AtualizaAcessoSomatoria(usuario, marcado ? 1 : 0);
     } catch (const std::exception& E) {
         throw EMovanta(Mensagem(u"Houve um problema ao gravar os usuários autorizados a acessar a somatória."_s, E));
     }

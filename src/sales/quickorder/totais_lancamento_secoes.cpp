@@ -1,12 +1,15 @@
 // The optional parts of the day's totals listing: the liquidations of
 // receivables, the cheques received, the cash closing and the orders with
 // authorised discounts. Each starts on a new page.
+#include "core/db/condicao_sql.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "invoicing/issuing/consulta_fatura.h"
+#include "model/pagamentos/bancos/preterc_dao.h"
+#include "model/pagamentos/titulos/movirec_dao.h"
 #include "params/financeiro/pararec.h"
 #include "params/parametros_bo.h"
-#include "sales/quickorder/consultas_preparadas.h"
+#include "sales/quickorder/consultas_totais_lancamento.h"
+#include "sales/quickorder/liqreceberchequeprecabec_dao.h"
 #include "sales/quickorder/totais_lancamento.h"
 #include "sales/quickorder/totais_lancamento_linha.h"
 
@@ -20,17 +23,6 @@ namespace lancaSecoesDetalhe {
 const QString kCheque = u"#,###,##0.00"_s;
 
 using Valores = QList<QPair<QString, QVariant>>;
-
-double soma(TSQLConnection* Conexao, const QString& Sql, const Valores& Parametros)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << Sql;
-    consultaFatura::vincula(q, Parametros);
-    q.Open();
-    const double v = q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
-    q.Close();
-    return v;
-}
 
 }  // namespace lancaSecoesDetalhe
 
@@ -88,16 +80,13 @@ QList<TSecaoTotaisLancamento> TListagemTotaisLancamento::secaoLiquidacoes(const 
     TSecaoTotaisLancamento detalhe =
         novaSecao(u"LIQUIDACOES"_s, u"Cod. Docto     Cod. Emp      Valor R$    Juros R$     Desconto R$           "
                                     "Data Mov.     Cod. Cliente.    Nome"_s);
+    TConsultasTotaisLancamento consultas(conexao_);
     Valores valores = periodo;
     TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT M.CODDOCTO, M.CODEMPRESA, M.VALORMOV, M.JUROSMULTA, M.VALORDESC, M.DT_MOVIMENTO, "
-               "M.CODCLIENTE, M.TIPOMOV, D.DT_EMISSAO, D.VALORDOCTO, C.NOME FROM MOVIREC M LEFT JOIN DOCUREC D ON "
-               "D.CODEMPRESA = M.CODEMPRESA AND D.CODCLIENTE = M.CODCLIENTE AND D.TIPODOCTO = M.TIPODOCTO AND "
-               "D.CODDOCTO = M.CODDOCTO LEFT JOIN CLIENTE C ON C.CODCLIENTE = M.CODCLIENTE WHERE"_s +
-                   movimentos + condicaoFormas(valores, false) + u" AND "_s + condicaoFilialMovimento(true) +
-                   u" ORDER BY M.DT_MOVIMENTO, M.CODDOCTO"_s;
-    consultaFatura::vincula(q, valores);
-    q.Open();
+    {
+        const QString texto = movimentos + condicaoFormas(valores, false) + u" AND "_s + condicaoFilialMovimento(true);
+        consultas.AbreLiquidacoes(q, TCondicaoSQL(texto, valores));
+    }
     double geral = 0, doDia = 0;
     for (q.First(); !q.Eof(); q.Next()) {
         const auto f = [&](const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsFloat(); };
@@ -140,30 +129,20 @@ QList<TSecaoTotaisLancamento> TListagemTotaisLancamento::secaoLiquidacoes(const 
     formas.Linhas << QString() << u"POR FORMAS DE PAGAMENTO"_s << QString() << colunasFormas;
     valores = periodo;
     TSQLQuery pf(conexao_);
-    pf.SQL() << u"SELECT M.CODFORMAPGTO, F.DESCFORMA, SUM(M.VALORMOV) FROM MOVIREC M LEFT JOIN FORPGTO F ON "
-                "F.CODFORMA = M.CODFORMAPGTO WHERE"_s +
-                    movimentos + condicaoFormas(valores, false) + u" AND "_s + condicaoFilialMovimento(false) +
-                    u" GROUP BY M.CODFORMAPGTO, F.DESCFORMA ORDER BY M.CODFORMAPGTO"_s;
-    consultaFatura::vincula(pf, valores);
-    pf.Open();
+    {
+        const QString texto = movimentos + condicaoFormas(valores, false) + u" AND "_s + condicaoFilialMovimento(false);
+        consultas.AbreLiquidacoesPorForma(pf, TCondicaoSQL(texto, valores));
+    }
     for (pf.First(); !pf.Eof(); pf.Next()) {
         const QString codigo = pf.Fields(0).AsString().trimmed();
         const double total = pf.Fields(2).AsFloat();
         TLinhaTotais l;
         l.em(0, codigo).em(4, pf.Fields(1).AsString().trimmed()).em(32, valor(kV, total));
         if (codigo == u"VC"_s) {
-            TSQLQuery c(conexao_);
-            c.SQL() << u"SELECT SUM(L.VALORDINHEIRO), SUM(L.VALORCONVENIO), SUM(L.VALORCHEQUE), "
-                       "SUM(L.VALORCREDGERADO), SUM(L.VALORCREDAPROVT) FROM LIQRECEBERCHEQUEPRECABEC L WHERE "
-                       "L.CODEMPRESA = :E AND L.ORDEMLIQRECEBER IN (SELECT M.ORDEMLIQRECEBER FROM MOVIREC M WHERE "
-                       "M.CODEMPRESA = :E AND M.ORDEMLIQRECEBER IS NOT NULL AND M.ORDEMLIQRECEBER <> 0 AND "
-                       "COALESCE(M.ESTORNADO, 'N') = 'N' AND M.DT_MOVIMENTO BETWEEN :DI AND :DF AND M.TIPOMOV IN "
-                       "('04', '05') AND M.CODFORMAPGTO = 'VC')"_s;
-            consultaFatura::vincula(c, periodo);
-            c.Open();
-            const double cartao = c.Fields(1).AsFloat(), cheques = c.Fields(2).AsFloat();
-            const double gerado = c.Fields(3).AsFloat(), usado = c.Fields(4).AsFloat();
-            c.Close();
+            const TSomasLiquidacoes c =
+                consultas.LiquidacoesDoCheque(filial_, dia(filtros_.DataIni), dia(filtros_.DataFim));
+            const double cartao = c.Convenio, cheques = c.Cheque;
+            const double gerado = c.CredGerado, usado = c.CredAprovt;
             l.em(44, valor(kV, cheques))
                 .em(56, valor(kV, total - cheques - cartao - usado + gerado))
                 .em(68, valor(kV, cartao))
@@ -182,12 +161,10 @@ QList<TSecaoTotaisLancamento> TListagemTotaisLancamento::secaoLiquidacoes(const 
     clientes.Linhas << QString() << u"POR CLIENTE"_s << QString() << colunasClientes;
     valores = periodo;
     TSQLQuery pc(conexao_);
-    pc.SQL() << u"SELECT M.CODCLIENTE, C.NOME, SUM(M.VALORMOV) FROM MOVIREC M LEFT JOIN CLIENTE C ON C.CODCLIENTE = "
-                "M.CODCLIENTE WHERE"_s +
-                    movimentos + condicaoFormas(valores, false) + u" AND "_s + condicaoFilialMovimento(false) +
-                    u" GROUP BY M.CODCLIENTE, C.NOME ORDER BY M.CODCLIENTE"_s;
-    consultaFatura::vincula(pc, valores);
-    pc.Open();
+    {
+        const QString texto = movimentos + condicaoFormas(valores, false) + u" AND "_s + condicaoFilialMovimento(false);
+        consultas.AbreLiquidacoesPorCliente(pc, TCondicaoSQL(texto, valores));
+    }
     for (pc.First(); !pc.Eof(); pc.Next())
         clientes.Linhas << TLinhaTotais{}
                                .em(0, pc.Fields(0).AsString().trimmed())
@@ -203,16 +180,10 @@ QList<TSecaoTotaisLancamento> TListagemTotaisLancamento::secaoCheques(const TTot
 {
     const QString colunas = u"Emissao     Entrada     Banco                       Agen.  Conta            Cheque      "
                             "Sacado                                 Valor"_s;
-    const Valores periodo{{u"E"_s, filial_}, {u"DI"_s, dia(filtros_.DataIni)}, {u"DF"_s, dia(filtros_.DataFim)}};
     // The cheques of the branch issued in the period; the total.
     const auto listar = [&](TSecaoTotaisLancamento& Secao, bool SoPdv) {
         TSQLQuery q(conexao_);
-        q.SQL() << u"SELECT DT_EMISSAO, DT_ENTRADA, CODBANCO, NOMEBANCO, CODAGEN, CONTA, NUMCHEQUE, SACADO, VLRCHEQUE "
-                   "FROM PRETERC WHERE CODEMPRESA = :E AND DT_EMISSAO BETWEEN :DI AND :DF"_s +
-                       (SoPdv ? u" AND NUMDOCORIG STARTING WITH '55'"_s : QString()) +
-                       u" ORDER BY DT_EMISSAO, DT_ENTRADA, CODBANCO, CODAGEN, CONTA, NUMCHEQUE"_s;
-        consultaFatura::vincula(q, periodo);
-        q.Open();
+        TPretercDaoImpl(conexao_).AbreChequesDoPeriodo(q, filial_, dia(filtros_.DataIni), dia(filtros_.DataFim), SoPdv);
         double total = 0, pre = 0;
         for (q.First(); !q.Eof(); q.Next()) {
             const auto s = [&](const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsString().trimmed(); };
@@ -274,47 +245,19 @@ TSecaoTotaisLancamento TListagemTotaisLancamento::secaoFechamentoCaixa(const TTo
     };
     const auto separador = [&] { secao.Linhas << TLinhaTotais{}.em(49, u"--------------"_s).texto; };
 
+    TConsultasTotaisLancamento consultas(conexao_);
     Valores valores = periodo;
-    const double todos = soma(conexao_,
-                              u"SELECT SUM(M.VALORMOV) FROM MOVIREC M WHERE"_s + movimentos +
-                                  condicaoFormas(valores, true) + u" AND "_s + condicaoFilialMovimento(false),
-                              valores);
+    const QString todosTexto = movimentos + condicaoFormas(valores, true) + u" AND "_s + condicaoFilialMovimento(false);
+    const double todos = TMovirecDao(conexao_).SomaMovimentos(TCondicaoSQL(todosTexto, valores));
     const double receberDia =
-        soma(conexao_,
-             u"SELECT SUM(D.VALORDOCTO) FROM MOVIREC M JOIN DOCUREC D ON D.CODEMPRESA = M.CODEMPRESA AND "
-             "D.CODCLIENTE = M.CODCLIENTE AND D.TIPODOCTO = M.TIPODOCTO AND D.CODDOCTO = M.CODDOCTO WHERE "
-             "M.CODEMPRESA = :E AND COALESCE(M.ESTORNADO, 'N') = 'N' AND M.DT_MOVIMENTO BETWEEN :DI AND :DF AND "
-             "M.TIPOMOV = '04' AND D.DT_EMISSAO = M.DT_MOVIMENTO"_s,
-             periodo);
+        consultas.RecebidoNoDiaDoPeriodo(filial_, dia(filtros_.DataIni), dia(filtros_.DataFim));
 
     // What the counter orders of the period took.
-    const QString pedidos = u" FROM ENCEFAT E JOIN PEDIDOC P ON P.CODEMPRESA = E.CODEMPRESA AND P.TIPOPEDIDO = "
-                            "E.TIPOPEDIDO AND P.CODPEDIDO = E.CODPEDIDO WHERE "_s +
-                            condicaoPedidosBalcao();
-    TSQLQuery fechamento(conexao_);
-    fechamento.SQL() << u"SELECT SUM(P.TOTALPEDIDO), SUM(P.DESCONTOTROCA), SUM(P.FRETE), SUM(E.VLRCHEQUE), "
-                        "SUM(E.VLRCHPREDATADO), SUM(E.VLRCONVENIO), SUM(E.VLRDINHEIRO), SUM(E.VLRTROCO), "
-                        "SUM(E.VLRRECEBER), SUM(E.VLRCARTAO), SUM(E.VLRFINANC)"_s +
-                            pedidos;
-    consultaFatura::vincula(fechamento, periodo);
-    fechamento.Open();
-    double t[11] = {0};
-    for (int i = 0; i < 11; ++i)
-        t[i] = fechamento.Fields(i).AsFloat();
-    fechamento.Close();
+    const TCondicaoSQL pedidos(condicaoPedidosBalcao(), periodo);
+    const std::array<double, 11> t = consultas.TotaisFechamento(pedidos);
     const double totalPedido = t[0], descontoTroca = t[1], frete = t[2];
-    const double usadosPedidos = soma(conexao_,
-                                      u"SELECT SUM(C.VALORMOVIMENTO) FROM CREDITOS C WHERE C.CODEMPRESA = :E AND "
-                                      "C.TIPOREGISTRO = 'M' AND C.TIPODOCUMENTOBAIXA = '55' AND C.DOCUMENTOBAIXA IN "
-                                      "(SELECT E.CODPEDIDO"_s +
-                                          pedidos + u")"_s,
-                                      periodo);
-    const double geradosPedidos = soma(conexao_,
-                                       u"SELECT SUM(C.VALORMOVIMENTO) FROM CREDITOS C WHERE C.CODEMPRESA = :E AND "
-                                       "C.TIPOREGISTRO = 'C' AND C.TIPODOCUMENTO = '55' AND C.DOCUMENTO IN "
-                                       "(SELECT E.CODPEDIDO"_s +
-                                           pedidos + u")"_s,
-                                       periodo);
+    const double usadosPedidos = consultas.CreditosUsados(pedidos);
+    const double geradosPedidos = consultas.CreditosGerados(pedidos);
     const double devolucoes = filtros_.ImpDevVenda ? Principais.Devolucoes : 0;
 
     linha(u"LIQUIDACOES"_s, todos - receberDia);
@@ -328,16 +271,11 @@ TSecaoTotaisLancamento TListagemTotaisLancamento::secaoFechamentoCaixa(const TTo
     secao.Linhas << QString();
 
     double s = 0;
-    TSQLQuery liq(conexao_);
-    liq.SQL() << u"SELECT SUM(VALORCHEQUE), SUM(VALORCONVENIO), SUM(VALORDINHEIRO), SUM(VALORCREDAPROVT), "
-                 "SUM(VALORCREDGERADO) FROM LIQRECEBERCHEQUEPRECABEC WHERE CODEMPRESA = :E AND DT_MOVIMENTO BETWEEN "
-                 ":DI AND :DF"_s;
-    consultaFatura::vincula(liq, periodo);
-    liq.Open();
-    const double liqCheque = liq.Fields(0).AsFloat(), liqCartao = liq.Fields(1).AsFloat();
-    const double liqDinheiro = liq.Fields(2).AsFloat(), liqUsados = liq.Fields(3).AsFloat();
-    const double liqGerados = liq.Fields(4).AsFloat();
-    liq.Close();
+    const TSomasLiquidacoes liq =
+        TLiqreceberchequeprecabecDao(conexao_).SomasDoPeriodo(filial_, dia(filtros_.DataIni), dia(filtros_.DataFim));
+    const double liqCheque = liq.Cheque, liqCartao = liq.Convenio;
+    const double liqDinheiro = liq.Dinheiro, liqUsados = liq.CredAprovt;
+    const double liqGerados = liq.CredGerado;
     for (const auto& [rotulo, v] : {std::pair{u"LIQUIDACOES COM CHEQUE"_s, liqCheque},
                                     std::pair{u"LIQUIDACOES COM CARTAO"_s, liqCartao},
                                     std::pair{u"LIQUIDACOES COM DINHEIRO"_s, liqDinheiro}}) {
@@ -347,13 +285,10 @@ TSecaoTotaisLancamento TListagemTotaisLancamento::secaoFechamentoCaixa(const TTo
 
     valores = periodo;
     TSQLQuery pf(conexao_);
-    pf.SQL() << u"SELECT M.CODFORMAPGTO, F.DESCFORMA, SUM(M.VALORMOV) FROM MOVIREC M LEFT JOIN FORPGTO F ON "
-                "F.CODFORMA = M.CODFORMAPGTO WHERE"_s +
-                    movimentos + condicaoFormas(valores, true) +
-                    u" AND M.CODEMPRESA = :E AND COALESCE(M.ORDEMLIQRECEBER, 0) = 0 GROUP BY M.CODFORMAPGTO, "
-                    "F.DESCFORMA ORDER BY M.CODFORMAPGTO"_s;
-    consultaFatura::vincula(pf, valores);
-    pf.Open();
+    {
+        const QString texto = movimentos + condicaoFormas(valores, true);
+        consultas.AbreMovimentosAvulsosPorForma(pf, TCondicaoSQL(texto, valores));
+    }
     for (pf.First(); !pf.Eof(); pf.Next()) {
         const QString codigo = pf.Fields(0).AsString().trimmed();
         const double v = pf.Fields(2).AsFloat();
@@ -410,14 +345,9 @@ TSecaoTotaisLancamento TListagemTotaisLancamento::secaoDescontos()
                  << filtros_.TituloSistema << QString() << QString()
                  << u"EMP  COD. PEDIDO  VALOR LIQUIDO  VALOR DESC  TOTAL BRUTO  USUARIO"_s << traco(largura);
     TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT E.CODEMPRESA, E.CODPEDIDO, E.TIPOPEDIDO, E.DT_MOVIMENTO, E.VLRDESCONTO, P.TOTALPEDIDO, "
-               "L.USUARIO FROM ENCEFAT E JOIN PEDIDOC P ON P.CODEMPRESA = E.CODEMPRESA AND P.TIPOPEDIDO = "
-               "E.TIPOPEDIDO AND P.CODPEDIDO = E.CODPEDIDO LEFT JOIN LIBERAORC L ON L.CODEMPRESA = :E AND L.CODORC = "
-               "P.CODORC WHERE "_s +
-                   condicaoPedidosBalcao() + u" ORDER BY L.USUARIO, E.CODPEDIDO"_s;
-    consultaFatura::vincula(
-        q, {{u"E"_s, filial_}, {u"DI"_s, dia(filtros_.DataIni)}, {u"DF"_s, dia(filtros_.DataFim)}});
-    q.Open();
+    TConsultasTotaisLancamento(conexao_).AbreDescontosAutorizados(
+        q, TCondicaoSQL(condicaoPedidosBalcao(),
+                        {{u"E"_s, filial_}, {u"DI"_s, dia(filtros_.DataIni)}, {u"DF"_s, dia(filtros_.DataFim)}}));
     double total = 0, desconto = 0;
     for (q.First(); !q.Eof(); q.Next()) {
         const double t = q.FieldByName(u"TOTALPEDIDO"_s).AsFloat();

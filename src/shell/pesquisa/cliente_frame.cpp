@@ -1,5 +1,7 @@
 #include "shell/pesquisa/cliente_frame.h"
 
+#include "shell/pesquisa/consultas_pesquisa.h"
+
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/funcoes.h"
@@ -9,22 +11,7 @@ namespace clienteFrame {
 
 TCliente Le(TCustomConnection* Conexao, const QString& Codigo)
 {
-    TCliente c;
-    c.Codigo = TFuncoes::PreencherZerosEsquerda(Codigo.trimmed(), 8);
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT NOME, CLIBLOQUEADO, ATIVO, CGCCPF, PESSOA_FJ FROM CLIENTE WHERE CODCLIENTE = "
-                              ":CODCLIENTE");
-    q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(c.Codigo);
-    q.Open();
-    if (q.Eof())
-        return c;
-    c.Existe = true;
-    c.Nome = q.FieldByName(QStringLiteral("NOME")).AsString();
-    c.Bloqueado = q.FieldByName(QStringLiteral("CLIBLOQUEADO")).AsString().trimmed();
-    c.Ativo = q.FieldByName(QStringLiteral("ATIVO")).AsString().trimmed();
-    c.CgcCpf = q.FieldByName(QStringLiteral("CGCCPF")).AsString().trimmed();
-    c.Pessoa = q.FieldByName(QStringLiteral("PESSOA_FJ")).AsString().trimmed();
-    return c;
+    return TConsultasPesquisa::Cliente(Conexao, Codigo);
 }
 
 QString Recusa(const TCliente& Cliente, bool Verificacoes)

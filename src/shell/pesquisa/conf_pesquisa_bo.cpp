@@ -1,5 +1,7 @@
 #include "shell/pesquisa/conf_pesquisa_bo.h"
 
+#include "shell/pesquisa/consultas_pesquisa.h"
+
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -104,14 +106,7 @@ const char* const kCatalogoProduto =
 
 QStringList colunasOrdenadas(TSQLConnection* Conexao, const QString& Tabela)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) AS CAMPO FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :TABELA "
-                              "ORDER BY RDB$FIELD_POSITION");
-    q.ParamByName(QStringLiteral("TABELA")).Value = Tabela.toUpper();
-    QStringList r;
-    for (q.Open(); !q.Eof(); q.Next())
-        r << q.FieldByName(QStringLiteral("CAMPO")).AsString();
-    return r;
+    return TConsultasPesquisa::ColunasDaTabela(Conexao, Tabela.toUpper());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "shell/pesquisa/localizacoes_produto.h"
 
+#include "shell/pesquisa/consultas_pesquisa.h"
+
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -25,22 +27,7 @@ void PCarregaLocalizacoesProduto(TSQLConnection* Conexao, const QString& CodEmpr
                                  TClientDataSet& Lista)
 {
     TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral(
-        "SELECT REL.CODEMPRESA, REL.ID_LOCALIZACAO, REL.CODPROD, REL.CODGRADE, REL.CODLOTE, REL.USUARIO, "
-        "REL.DT_RELACIONAMENTO, CAST('' AS VARCHAR(50)) AS LOCALIZACAO, PRODUTO.DESCRICAO, "
-        "CAST(CASE WHEN PRODUTO.GRADE = 0 THEN 'GRADE PADRÃO' "
-        "WHEN PRODUTO.GRADE IN (1, 2) THEN UPPER((SELECT GRADE.DESCRICAO FROM GRADE WHERE GRADE.CODGRADE = PRODGRADE.CODGRADE)) "
-        "WHEN PRODUTO.GRADE = 3 THEN UPPER((SELECT S1.DESCSUBGRADE FROM SUBGRADE S1 WHERE S1.TIPODIVISAO = 1 "
-        "AND S1.CODSUBGRADE = SUBSTRING(PRODGRADE.CODGRADE FROM 1 FOR 2)) || ' ' || (SELECT S2.DESCSUBGRADE FROM SUBGRADE S2 "
-        "WHERE S2.TIPODIVISAO = 2 AND S2.CODSUBGRADE = SUBSTRING(PRODGRADE.CODGRADE FROM 3 FOR 2))) "
-        "ELSE '' END AS VARCHAR(50)) AS DESCGRADE, LOC.ATIVO "
-        "FROM RELACAOLOCALIZACAOPRODUTO REL "
-        "JOIN LOCALIZACAOESTOQUEFILIAL LOC ON LOC.CODEMPRESA = REL.CODEMPRESA AND LOC.ID_LOCALIZACAO = REL.ID_LOCALIZACAO "
-        "LEFT JOIN PRODUTO ON PRODUTO.CODPROD = REL.CODPROD "
-        "LEFT JOIN PRODGRADE ON PRODGRADE.CODPROD = REL.CODPROD AND PRODGRADE.CODGRADE = REL.CODGRADE AND PRODGRADE.ATIVA = 'S' "
-        "WHERE REL.CODEMPRESA = :CODEMPRESA AND REL.CODPROD = :CODPROD ORDER BY REL.CODPROD, REL.CODGRADE");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = CodEmpresa.trimmed();
-    q.ParamByName(QStringLiteral("CODPROD")).Value = CodProd.trimmed();
+    TConsultasPesquisa::PreparaLocalizacoesProduto(q, CodEmpresa, CodProd);
     PCopiaQueryDataSet(q, Lista);
     Lista.DisableControls();
     for (Lista.First(); !Lista.Eof(); Lista.Next()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/pesquisa/composicao_pesquisa_produto.h"
+#include "shell/pesquisa/consultas_pesquisa_produto_composicao.h"
 
 #include <QString>
 

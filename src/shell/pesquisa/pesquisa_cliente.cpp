@@ -1,5 +1,7 @@
 #include "shell/pesquisa/pesquisa_cliente.h"
 
+#include "shell/pesquisa/consultas_pesquisa.h"
+
 #include "core/db/custom_connection.h"
 #include "core/db/sql_query.h"
 #include "core/interface/colunas_pesquisa.h"
@@ -57,12 +59,7 @@ QString FTextoBase(TCustomConnection* Conexao, const QStringList& Campos)
 {
     if (!Campos.isEmpty())
         return FTextoPesquisaCliente(Conexao, QStringLiteral("CLIENTE"), Campos);
-    return QStringLiteral(
-        "Select CLIENTE.NOME, CLIENTE.CODCLIENTE, CLIENTE.ENDERECO, CLIENTE.BAIRRO, CLIENTE.ESTADO, CLIENTE.INSCEST,\r"
-        "CLIENTE.CODCIDADE, CLIENTE.NOMEFANTASIA, CLIENTE.CGCCPF, CLIENTE.ATIVO, CLIENTE.CEP, CIDADES.CIDADE,\r"
-        "CLIENTE.FONE AS TELEFONE\r"
-        "from CLIENTE\r"
-        "LEFT JOIN CIDADES ON CIDADES.CODCIDADE = CLIENTE.CODCIDADE\r");
+    return TConsultasPesquisa::TextoClientes();
 }
 
 TCondicaoSQL FFiltro(int Modo, const QString& Texto, bool MostrarDesativados)
@@ -130,23 +127,13 @@ TCondicaoSQL FConsulta(TCustomConnection* Conexao, const QString& Base, const TC
             // is quicker than walking the name index through every customer
             // (the expression in the order keeps the optimiser off it).
         } else {
-            TSQLQuery q(Conexao);
-            q.SQL() << QStringLiteral("SELECT COUNT(*) FROM (SELECT FIRST %1 SUF.CODCLIENTE FROM CLIENTE_FONE_SUFIXO SUF "
-                                      "WHERE SUF.SUFIXO STARTING WITH :PFONEBUSCA)")
-                           .arg(kLimiteSufixosFone);
-            q.ParamByName(QStringLiteral("PFONEBUSCA")).Value = chave;
-            q.Open();
-            const int achados = q.Fields(0).AsInteger();
-            q.Close();
+            const int achados = TConsultasPesquisa::ClientesPorSufixoFone(Conexao, chave, kLimiteSufixosFone);
             const QString de = QStringLiteral("\rfrom CLIENTE\r");
             const auto pos = base.indexOf(de, 0, Qt::CaseInsensitive);
             if (achados < kLimiteSufixosFone && pos >= 0) {
                 // Few customers have such a number: they are reached through
                 // their endings and then sorted.
-                base.replace(pos, de.size(),
-                             QStringLiteral("\rfrom (SELECT DISTINCT SUF.CODCLIENTE AS CLIENTE_ACHADO FROM CLIENTE_FONE_SUFIXO SUF "
-                                            "WHERE SUF.SUFIXO STARTING WITH :PFONEBUSCA) ACHADOS\r"
-                                            "JOIN CLIENTE ON CLIENTE.CODCLIENTE = ACHADOS.CLIENTE_ACHADO\r"));
+                base.replace(pos, de.size(), TConsultasPesquisa::OrigemClientesPorSufixoFone());
                 consulta.Parametros.append({QStringLiteral("PFONEBUSCA"), chave});
             } else {
                 pelaOrdemDoNome = true;
@@ -163,10 +150,7 @@ void PCarregaResultado(TCustomConnection* Conexao, const QString& CodCliente, TR
 {
     Resultado.CodClientePesq = CodCliente;
     TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral(
-        "Select Nome, Endereco, Bairro, CodCidade, Estado, CEP, CGCCPF, InscEst From Cliente Where CodCliente = :PCODCLIENTE");
-    q.ParamByName(QStringLiteral("PCODCLIENTE")).Value = CodCliente;
-    q.Open();
+    TConsultasPesquisa::AbreClientePesquisado(q, CodCliente);
     const auto campo = [&q](const char* Nome) { return q.IsEmpty() ? QString() : q.FieldByName(QLatin1String(Nome)).AsString(); };
     Resultado.NomeClientePesq = campo("NOME");
     Resultado.EnderecoClientePesq = campo("ENDERECO");

@@ -1,5 +1,7 @@
 #include "shell/pesquisa/pesquisa_descricao.h"
 
+#include "shell/pesquisa/consultas_pesquisa.h"
+
 #include "core/db/sql_query.h"
 #include "core/interface/client_data_set.h"
 
@@ -19,23 +21,20 @@ bool abrir(TSQLQuery& Consulta, TClientDataSet& Resultado)
 bool FGrupos(TCustomConnection* Conexao, const QString& Inicio, TClientDataSet& Resultado)
 {
     TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("Select * From Gruprod Where Descricao Like :PDescricao || '%' Order By Descricao");
-    q.ParamByName(QStringLiteral("PDescricao")).Value = Inicio;
+    TConsultasPesquisa::PreparaGrupos(q, Inicio);
     return abrir(q, Resultado);
 }
 
 bool FFabricantes(TCustomConnection* Conexao, const QString& Inicio, TClientDataSet& Resultado)
 {
     TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("Select * From CadFabr Where (Descricao like :PDescricao) Order by Descricao");
-    q.ParamByName(QStringLiteral("PDescricao")).Value = Inicio.trimmed() + QLatin1Char('%');
+    TConsultasPesquisa::PreparaFabricantes(q, Inicio.trimmed() + QLatin1Char('%'));
     return abrir(q, Resultado);
 }
 
 void PGruposParaSelecao(TCustomConnection* Conexao, TClientDataSet& Resultado)
 {
-    PCopiaConsultaDataSet(Conexao, TCondicaoSQL(QStringLiteral("select CodGrupo as Marca, CodGrupo, Descricao from GruProd")),
-                          Resultado);
+    PCopiaConsultaDataSet(Conexao, TConsultasPesquisa::GruposParaSelecao(), Resultado);
 }
 
 }  // namespace pesquisaDescricao

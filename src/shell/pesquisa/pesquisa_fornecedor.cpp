@@ -1,5 +1,7 @@
 #include "shell/pesquisa/pesquisa_fornecedor.h"
 
+#include "shell/pesquisa/consultas_pesquisa.h"
+
 #include "core/db/custom_connection.h"
 #include "shell/pesquisa/paginador_pesquisa.h"
 
@@ -15,7 +17,7 @@ TBasePesqFornece FBase(TCustomConnection* Conexao, const QStringList& Campos)
 {
     TBasePesqFornece base;
     if (Campos.isEmpty()) {
-        base.Texto = QStringLiteral(" select Nome, CodFornec, NomeFantasia, CGCCPF from Fornece ");
+        base.Texto = TConsultasPesquisa::TextoFornecedores();
         base.Colunas = {QStringLiteral("NOME"), QStringLiteral("NOMEFANTASIA"), QStringLiteral("CODFORNEC"),
                         QStringLiteral("CGCCPF")};
         return base;
@@ -40,11 +42,7 @@ TBasePesqFornece FBase(TCustomConnection* Conexao, const QStringList& Campos)
             itens << QStringLiteral("Fornece.") + c;
         }
     }
-    base.Texto = QStringLiteral("select ") + itens.join(QStringLiteral(", ")) + QStringLiteral(" from Fornece ");
-    if (cidade)
-        base.Texto += QStringLiteral(" left join Cidades on Cidades.CodCidade = Fornece.CodCidade ");
-    if (tipo)
-        base.Texto += QStringLiteral(" left join TipoFor on TipoFor.CodTipo   = Fornece.CodTipo   ");
+    base.Texto = TConsultasPesquisa::TextoFornecedores(itens, cidade, tipo);
     return base;
 }
 

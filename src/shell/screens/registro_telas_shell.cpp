@@ -1,9 +1,9 @@
 #include "shell/screens/registro_telas_shell.h"
 
 #include "printing/screens/dialogos_impressao.h"
-#include "shell/screens/atl_cliente.h"
-#include "shell/screens/menu_prin.h"
-#include "shell/screens/pesquisa_parametro.h"
+#include "shell/atualizacao/screens/atl_cliente.h"
+#include "shell/menu/screens/menu_prin.h"
+#include "shell/pesquisa/screens/pesquisa_parametro.h"
 #include "shell/screens/telas_agenda.h"
 #include "shell/screens/telas_cadastro_filial.h"
 #include "shell/screens/telas_cidades.h"

@@ -1,8 +1,8 @@
 #include "shell/screens/telas_agenda.h"
 
-#include "refdata/screens/calend_agenda.h"
-#include "refdata/screens/calendario.h"
-#include "shell/screens/menu_itens.h"
+#include "refdata/agenda/screens/calend_agenda.h"
+#include "refdata/agenda/screens/calendario.h"
+#include "shell/menu/screens/menu_itens.h"
 
 void RegistrarTelasAgenda()
 {

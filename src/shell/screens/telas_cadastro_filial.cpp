@@ -1,8 +1,8 @@
 #include "shell/screens/telas_cadastro_filial.h"
 
-#include "access/screens/cad_est.h"
-#include "access/screens/cad_fili.h"
-#include "shell/screens/menu_itens.h"
+#include "access/filiais/screens/cad_est.h"
+#include "access/filiais/screens/cad_fili.h"
+#include "shell/menu/screens/menu_itens.h"
 
 void RegistrarTelasCadastroFilial()
 {

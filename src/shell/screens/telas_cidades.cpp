@@ -1,7 +1,7 @@
 #include "shell/screens/telas_cidades.h"
 
-#include "refdata/screens/cad_cid.h"
-#include "shell/screens/menu_itens.h"
+#include "refdata/cadastros/screens/cad_cid.h"
+#include "shell/menu/screens/menu_itens.h"
 
 void RegistrarTelasCidades()
 {

@@ -6,7 +6,7 @@
 #include "printing/screens/ftab_nf.h"
 #include "printing/screens/ftab_oc.h"
 #include "printing/screens/ftab_saidas.h"
-#include "shell/screens/menu_itens.h"
+#include "shell/menu/screens/menu_itens.h"
 
 void RegistrarTelasTabulacao()
 {

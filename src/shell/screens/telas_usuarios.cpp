@@ -1,16 +1,16 @@
 #include "shell/screens/telas_usuarios.h"
 
-#include "access/acessos_usuario.h"
-#include "access/screens/cad_usuarios.h"
-#include "access/screens/pesquisa_usuario_view.h"
+#include "access/cadastro_usuarios/acessos_usuario.h"
+#include "access/cadastro_usuarios/screens/cad_usuarios.h"
+#include "access/cadastro_usuarios/screens/pesquisa_usuario_view.h"
 #include "core/sessao/valores_login.h"
 #include "core/sessao/valores_sistema.h"
 #include "printing/motor_impressao_print_fast.h"
 #include "printing/print_fast.h"
 #include "printing/screens/tela_imp.h"
 #include "rotinas/configura_impressao.h"
-#include "shell/screens/menu_itens.h"
-#include "shell/screens/menu_prin.h"
+#include "shell/menu/screens/menu_itens.h"
+#include "shell/menu/screens/menu_prin.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #include "shell/screens/telas_utilitarios.h"
 
-#include "shell/screens/frm_acesso_remoto.h"
-#include "shell/screens/frm_fale_com_crc.h"
-#include "shell/screens/menu_itens.h"
+#include "shell/suporte/screens/frm_acesso_remoto.h"
+#include "shell/suporte/screens/frm_fale_com_crc.h"
+#include "shell/menu/screens/menu_itens.h"
 
 void RegistrarTelasUtilitarios()
 {

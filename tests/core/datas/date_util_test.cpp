@@ -1,6 +1,6 @@
 #include "core/datas/date_util.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/funcoes/excecao.h"
 
 #include "support/falha.h"

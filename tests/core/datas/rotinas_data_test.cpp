@@ -1,6 +1,6 @@
 #include "core/datas/rotinas_data.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/texto/conversao_texto.h"
 #include "support/dialogos_roteirizados.h"
 

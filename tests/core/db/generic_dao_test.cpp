@@ -6,7 +6,7 @@
 #include "core/db/generic_dao.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
-#include "core/instalacao/versao_sistema_model.h"
+#include "core/sessao/versao_sistema_model.h"
 #include "core/negocio/auditoria.h"
 #include "core/negocio/tipo_documento_pedido.h"
 #include "support/auditoria_dao_teste.h"

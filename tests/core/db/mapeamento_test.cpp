@@ -5,7 +5,7 @@
 #include "core/db/coluna_modelo.h"
 #include "core/db/dao_tabela.h"
 #include "core/db/mapeamento.h"
-#include "core/db/objeto_rtti.h"
+#include "core/funcoes/objeto_rtti.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"

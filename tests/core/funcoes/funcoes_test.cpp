@@ -1,6 +1,6 @@
 #include "core/funcoes/funcoes.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/funcoes/excecao.h"
 #include "support/dialogos_roteirizados.h"
 

@@ -1,6 +1,6 @@
 #include "core/log/log.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/funcoes/excecao.h"
 #include "platform/pasta_programa.h"
 #include "support/pasta_temporaria.h"

@@ -1,6 +1,6 @@
 #include "core/screens/apresentador_qt.h"
 
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 
 #include <QAbstractButton>
 #include <QApplication>

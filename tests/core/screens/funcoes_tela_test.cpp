@@ -1,6 +1,6 @@
 #include "core/screens/funcoes_tela.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/funcoes/excecao.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/falha.h"

@@ -1,8 +1,8 @@
 // The messages of business code put the cursor in the field at fault as the
 // real dialogs do; a console process shows nothing.
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 
-#include "core/interface/apresentador_mensagens.h"
+#include "core/funcoes/apresentador_mensagens.h"
 #include "support/dialogos_roteirizados.h"
 
 #include <QApplication>

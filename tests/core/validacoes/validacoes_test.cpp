@@ -1,6 +1,6 @@
 #include "core/validacoes/validacoes.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/datas/rotinas_data.h"
 #include "core/db/sql_connection.h"
 #include "support/banco_teste.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "invoicing/entryform/motor_teste.h"
 #include "model/impostos/beneficios/codigo_beneficio_controller.h"
 #include "model/impostos/beneficios/motivo_desoneracao_controller.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicing/entryform/formulario_fatura.h"
+#include "invoicing/entryform/engine/formulario_fatura.h"
 
 #include <QStringList>
 

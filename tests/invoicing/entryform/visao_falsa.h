@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "support/visao_controles_falsa.h"
 
 // The entry form's screen for engine tests: the recording controls, the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicing/issuing/visao_fatura.h"
+#include "invoicing/issuing/base/visao_fatura.h"
 #include "support/visao_controles_falsa.h"
 
 // The issuing form's screen for engine tests: the recording controls plus

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/sessao/valores_login.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/database.h"
 #include "core/funcoes/registro.h"
-#include "invoicing/several_orders/motor_nf_var_ped.h"
-#include "invoicing/several_orders/visao_nf_var_ped.h"
+#include "invoicing/several_orders/engine/motor_nf_var_ped.h"
+#include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/pagamentos/boleto/servicos_boleto.h"
 #include "model/pedidos/itens/item_bo.h"

@@ -1,6 +1,6 @@
 // The reads and tax checks of the kit detail dialog and the kit search
 // without their windows.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 
 #include "core/conexao/conexao.h"
 #include "core/sessao/valores_login.h"

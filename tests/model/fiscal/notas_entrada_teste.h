@@ -3,7 +3,7 @@
 // Received invoices for the tests: a supplier tied to a customer, its
 // invoices (NFENTRC) and their items (NFENTRI), written straight into the
 // test's database.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/pedidos/itens/produto_bo.h"
 #include "support/banco_teste.h"

@@ -1,9 +1,9 @@
 // The cash refund of a sale that could not take an exchange's deduction,
 // and the rules of the "Financeiro Troca" question, without its window.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 
 #include "core/conexao/conexao.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/sessao/valores_login.h"

@@ -2,7 +2,7 @@
 // the sale in memory, the page filling, and the whole document read for
 // the order's branch, customer and term on a real database, then handed
 // to the desktop's drawn print.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "model/fiscal/notas/transpnf.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/impostos/tributos/icms.h"

@@ -1,5 +1,5 @@
-#include "access/atualizacao_arquivos_fiscais.h"
-#include "access/sessao.h"
+#include "access/login/atualizacao_arquivos_fiscais.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "nfe/exchange/retorno_certificado_a3.h"

@@ -1,4 +1,4 @@
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "nfe/sync/thread_sincronizacao_nfe.h"

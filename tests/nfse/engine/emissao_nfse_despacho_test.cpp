@@ -1,16 +1,16 @@
 // The invoice issuer's NFS-e hand-off through the registered generators:
 // the component path issues with a component and fails without one; the
 // cities with documents of their own go to their generators.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "model/fiscal/certificado/certificado_digital_bo.h"
 #include "model/fiscal/emissao/emissor_nf_teste.h"
 #include "model/fiscal/emissao/servicos_emissao_falsos.h"
-#include "nfse/engine/despacho_nfse.h"
-#include "nfse/engine/espera_nfse.h"
-#include "nfse/engine/funcoes_nfse.h"
-#include "nfse/engine/log_nfse.h"
+#include "nfse/engine/registrar_nfse.h"
+#include "nfse/engine/common/espera_nfse.h"
+#include "nfse/engine/common/funcoes_nfse.h"
+#include "nfse/engine/common/log_nfse.h"
 #include "support/autoridade_nfe_falsa.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/esquemas_nfse.h"

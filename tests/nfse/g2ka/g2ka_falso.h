@@ -5,7 +5,7 @@
 // next scripted answer, which writes a return file into "Retorno".
 
 #include "core/funcoes/registro.h"
-#include "nfse/engine/espera_nfse.h"
+#include "nfse/engine/common/espera_nfse.h"
 #include "platform/win1252.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "nfse/engine/gera_xml_nfse.h"
-#include "nfse/engine/gera_xml_nfse_bh.h"
+#include "nfse/engine/generator/gera_xml_nfse.h"
+#include "nfse/engine/generator/gera_xml_nfse_bh.h"
 
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"

@@ -1,8 +1,8 @@
 // The NFS-e e-mail through the program's e-mail form to a local mail
 // server: the PDF and the XML to each address once.
-#include "nfse/engine/transmite_nfse.h"
+#include "nfse/engine/transmission/transmite_nfse.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 
 #include "core/interface/formulario_email.h"
 #include "core/screens/radio_group.h"

@@ -2,7 +2,7 @@
 
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/registro.h"
-#include "nfse/engine/enviar_nfse.h"
+#include "nfse/engine/component/enviar_nfse.h"
 #include "nfse/screens/frm_progresso_nfse.h"
 
 #include <QApplication>

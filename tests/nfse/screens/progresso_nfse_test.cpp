@@ -1,7 +1,7 @@
 #include "nfse/screens/frm_progresso_nfse.h"
 
 #include "core/funcoes/registro.h"
-#include "nfse/engine/funcoes_nfse.h"
+#include "nfse/engine/common/funcoes_nfse.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "params/faturamento/fuso_horario.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/funcoes/excecao.h"
 #include "core/instalacao/rotinas_maquina.h"
 #include "params/parametros_bo.h"

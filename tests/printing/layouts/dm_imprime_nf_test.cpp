@@ -4,7 +4,7 @@
 // choice, the pages of one invoice number and the service block.
 #include "printing/layouts/dm_imprime_nf.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/sessao/valores_login.h"
 #include "params/parametros_bo.h"

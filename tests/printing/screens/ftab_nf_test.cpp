@@ -1,6 +1,6 @@
 #include "printing/screens/ftab_nf.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/screens/dialogo_modal.h"
 #include "params/parametros_bo.h"
 #include "printing/screens/ftab_serv.h"

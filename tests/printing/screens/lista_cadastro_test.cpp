@@ -10,7 +10,7 @@
 #include "printing/screens/dialogos_impressao.h"
 #include "core/conexao/db_movanta.h"
 #include "core/db/database.h"
-#include "refdata/screens/cad_cid.h"
+#include "refdata/cadastros/screens/cad_cid.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/configuracao_impressao_teste.h"
 

@@ -1,6 +1,6 @@
 #include "printing/screens/pf_preview.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/screens/dialogo_arquivo.h"
 #include "core/screens/dialogo_modal.h"
 #include "printing/impressao_paginada.h"

@@ -1,6 +1,6 @@
 #include "rotinas/screens/frm_bol_qvd.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/funcoes/funcoes.h"
 #include "core/interface/servicos_desktop.h"
 #include "core/screens/dialogo_arquivo.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/conexao/conexao.h"
 #include "core/sessao/valores_login.h"
 #include "model/estoque/movimento/cancela_fatur.h"

@@ -81,6 +81,37 @@ INSTANTIATE_TEST_SUITE_P(Casos, NumeracaoLancamento,
                                            CasoNumero{"00000004/N", "6", "00000007"},
                                            CasoNumero{"00000001/X,00000005/N", "0", "00000006"}));
 
+struct CasoGerador {
+    const char* existentes;  // live orders of type "55" already stored
+    int gerador;             // G_CODPEDIDO_PDV before the order
+    const char* esperado;
+    int geradorDepois;
+};
+
+class NumeracaoPorGerador : public GravacaoLancamento, public ::testing::WithParamInterface<CasoGerador> {};
+
+// With PARACAD.USARGENPDV "S" the number comes from G_CODPEDIDO_PDV: a zero
+// draw draws again, and numbers the live orders hold are skipped and the
+// generator moved past them in one step.
+TEST_P(NumeracaoPorGerador, NumeraPeloGerador)
+{
+    const CasoGerador c = GetParam();
+    parametro(u"PARACAD"_s, u"USARGENPDV"_s, u"'S'"_s);
+    banco.executar(u"SET GENERATOR G_CODPEDIDO_PDV TO %1"_s.arg(c.gerador));
+    for (const QString& e : QString::fromUtf8(c.existentes).split(u',', Qt::SkipEmptyParts))
+        banco.executar(u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO) VALUES "
+                       "('01', '55', '%1', '00000001', 'N')"_s.arg(e));
+    pedido({{u"000002"_s, u"1"_s}});
+    ASSERT_TRUE(fechamento.finalizar(*motor, cn.get())) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(motor->CodPedidoGravado(), QString::fromUtf8(c.esperado));
+    EXPECT_EQ(banco.valor(u"SELECT GEN_ID(G_CODPEDIDO_PDV, 0) FROM RDB$DATABASE"_s).toInt(), c.geradorDepois);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, NumeracaoPorGerador,
+                         ::testing::Values(CasoGerador{"", 0, "00000001", 1},
+                                           CasoGerador{"", -1, "00000001", 1},
+                                           CasoGerador{"00000003,00000004", 2, "00000005", 5}));
+
 TEST_F(GravacaoLancamento, GravaCabecalhoItensComplementoETotal)
 {
     pedido({{u"000002"_s, u"3"_s}, {u"000001"_s, u"1"_s, u"12,00"_s}});

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/conexao/conexao.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/sessao/valores_login.h"
-#include "invoicing/issuing/consulta_fatura.h"
+#include "invoicing/issuing/base/consulta_fatura.h"
 #include "params/parametros_bo.h"
 #include "sales/quickorder/motor_lancamento.h"
 #include "support/banco_teste.h"
@@ -160,7 +161,7 @@ inline bool FechamentoLancaFalso::finalizar(TMotorLancamento& Motor, TSQLConnect
                 Depois();
             if (Motor.Troca().Flag == 1)
                 Motor.PGravaTroca(false);
-            consultaFatura::executa(Conexao, u"EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI (:E, :T, :P, :C)"_s,
+            db::ExecutarSql(Conexao, u"EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI (:E, :T, :P, :C)"_s,
                                     {{u"E"_s, u"01"_s},
                                      {u"T"_s, u"55"_s},
                                      {u"P"_s, Motor.CodPedidoGravado()},

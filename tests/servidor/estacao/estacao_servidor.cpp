@@ -22,11 +22,11 @@
 #include "core/db/sql_query.h"
 #include "core/db/stored_proc.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/apresentador_mensagens.h"
+#include "core/funcoes/apresentador_mensagens.h"
 #include "core/negocio/rotinas_estoque.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
-#include "refdata/log_bo.h"
+#include "refdata/auditoria/log_bo.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,6 +1,6 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "shell/pesquisa/composicao_pesquisa_produto.h"
+#include "shell/pesquisa/consultas_pesquisa_produto_composicao.h"
 #include "support/banco_teste.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 
 #include <exception>
 

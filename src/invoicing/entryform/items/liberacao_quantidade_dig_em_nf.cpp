@@ -2,10 +2,10 @@
 
 #include "core/db/sql_connection.h"
 #include "core/interface/client_data_set.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/seguranca/hash_senha.h"
 #include "core/texto/arredondamento.h"
-#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/items/kits_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "params/gerais/paracad.h"

@@ -11,7 +11,7 @@
 #include "invoicing/entryform/items/precos_item_dig_em_nf.h"
 #include "invoicing/entryform/items/quantidades_item_dig_em_nf.h"
 #include "invoicing/entryform/items/seriais_item_dig_em_nf.h"
-#include "invoicing/entryform/produto_venda_dig_em_nf.h"
+#include "invoicing/entryform/items/produto_venda_dig_em_nf.h"
 
 class TMotorDigEmNf;
 

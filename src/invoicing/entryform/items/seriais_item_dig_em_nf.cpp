@@ -3,10 +3,10 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/sessao/sessao_atual.h"
-#include "invoicing/entryform/chaves_dig_em_nf.h"
-#include "invoicing/entryform/gravacao_item_dig_em_nf.h"
+#include "invoicing/entryform/engine/chaves_dig_em_nf.h"
+#include "invoicing/entryform/itementry/gravacao_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
-#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/estoque/series/col_serial.h"
 
 void TSeriaisItemDigEmNf::PGravaUsoSerial(const QString& CodEmpresa, const QString& CodDocto, const QString& TipoDocto,

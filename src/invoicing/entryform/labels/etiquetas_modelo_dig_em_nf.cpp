@@ -5,11 +5,12 @@
 #include "invoicing/entryform/labels/etiquetas_volume_dig_em_nf.h"
 
 #include "core/db/field.h"
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
-#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 
 #include <QDateTime>

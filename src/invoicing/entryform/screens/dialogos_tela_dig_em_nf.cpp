@@ -1,12 +1,12 @@
 #include "invoicing/entryform/screens/dialogos_tela_dig_em_nf.h"
 
-#include "access/screens/fsenha_biometrica.h"
-#include "access/screens/senha_alcada.h"
+#include "access/biometria/screens/fsenha_biometrica.h"
+#include "access/liberacao/screens/senha_alcada.h"
 #include "core/interface/client_data_set.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/frm_basico.h"
 #include "core/screens/rotinas_tela.h"
-#include "invoicing/entryform/screens/baixa_lotes_consignacao.h"
+#include "invoicing/entryform/items/screens/baixa_lotes_consignacao.h"
 #include "model/estoque/lotes/digitacao_nota_lotes.h"
 #include "model/estoque/lotes/lotes_selecionados.h"
 #include "model/estoque/screens/detalhamento_de_kit.h"
@@ -19,8 +19,8 @@
 #include "model/fiscal/screens/mod_nf.h"
 #include "printing/screens/tela_imp.h"
 #include "shell/pesquisa/pesquisa_cliente.h"
-#include "shell/screens/pesq_cliente.h"
-#include "shell/screens/pesq_projeto.h"
+#include "shell/pesquisa/screens/pesq_cliente.h"
+#include "shell/pesquisa/screens/pesq_projeto.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 
 // The modal windows of the entry form that this program has: each call
 // shows the window through the dialog runner and hands back its answer.

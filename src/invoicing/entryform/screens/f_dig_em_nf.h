@@ -4,7 +4,7 @@ class QAction;
 #include "core/screens/controles_nomeados.h"
 #include "core/screens/visao_por_controles.h"
 #include "core/screens/frm_child_basico.h"
-#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "invoicing/entryform/engine/visao_dig_em_nf.h"
 
 #include <QHash>
 #include <functional>

@@ -2,16 +2,16 @@
 
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/formato_br.h"
-#include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/impostos/ressarcimento/nfsaidc_credito_icms_dao.h"
 #include "params/faturamento/cdoperc.h"
-#include "invoicing/entryform/gravacao_item_dig_em_nf.h"
+#include "invoicing/entryform/itementry/gravacao_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
-#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "invoicing/entryform/engine/visao_dig_em_nf.h"
 
 bool TCreditoIcmsDigEmNf::preenchido(const char* Campo, const char* Mensagem)
 {

@@ -2,15 +2,15 @@
 
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_texto.h"
-#include "invoicing/entryform/cabecalho_dig_em_nf.h"
-#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
-#include "invoicing/entryform/quadro_dig_em_nf.h"
-#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/fiscal/complementos/complementos_nfe_dao.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/impostos/ressarcimento/nfsaidcapuracaoicmsst.h"
@@ -19,7 +19,7 @@
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/cliente_dao.h"
 #include "params/faturamento/cdoperc.h"
-#include "refdata/filiais_dao.h"
+#include "refdata/filiais/filiais_dao.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "params/faturamento/paranfe.h"

@@ -2,18 +2,18 @@
 // the item panel: their key filters, exit checks and the CFOP proposals the
 // checks and the imports share.
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
-#include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
-#include "invoicing/entryform/utilitarios_item_dig_em_nf.h"
+#include "invoicing/entryform/engine/tributos_item_dig_em_nf.h"
+#include "invoicing/entryform/items/utilitarios_item_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
 #include "core/funcoes/funcoes.h"
 #include "core/funcoes/registro.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_texto.h"
-#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
-#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "model/fiscal/notas/cfop_tratamento.h"
 #include "model/impostos/beneficios/motivo_desoneracao_controller.h"
@@ -29,7 +29,7 @@
 #include "model/produto/cadastro/produtodetalhe_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/parametros_bo.h"
-#include "refdata/cst_cfop_dao.h"
+#include "refdata/fiscal/cst_cfop_dao.h"
 #include "rotinas/configuracoes_fiscais.h"
 #include "rotinas/consultas_tributarias.h"
 

@@ -5,11 +5,11 @@
 
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/cadastro/produtodetalhe_dao.h"
-#include "refdata/estados_dao.h"
+#include "refdata/localidades/estados_dao.h"
 
 bool TImpostosItemDigEmNf::FCstIpiCompativelEnquadramento(const QString& CodEnquadramento, const QString& CstIpi)
 {

@@ -2,19 +2,19 @@
 // vehicle data and the delivery place, the FCI code and the customer's
 // purchase order.
 
-#include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
+#include "invoicing/entryform/engine/tributos_item_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/registro.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
-#include "invoicing/entryform/cabecalho_dig_em_nf.h"
-#include "invoicing/entryform/dialogos_dig_em_nf.h"
-#include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
-#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/impostos/parceiros/parceiro_tributario_bo.h"
 #include "model/pedidos/itens/item.h"

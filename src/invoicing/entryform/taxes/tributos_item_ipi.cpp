@@ -1,21 +1,21 @@
 // IPI of an item, the PIS/COFINS and IPI field groups, the untaxed IPI CST,
 // the benefit code of the ICMS CST, foreign clients and the ICMS regions.
 
-#include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
+#include "invoicing/entryform/engine/tributos_item_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_texto.h"
-#include "invoicing/entryform/campo_painel_dig_em_nf.h"
-#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/engine/campo_painel_dig_em_nf.h"
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
-#include "invoicing/entryform/valor_documento_dig_em_nf.h"
-#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "invoicing/entryform/engine/valor_documento_dig_em_nf.h"
+#include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/impostos/beneficios/codigo_beneficio_controller.h"
 #include "model/impostos/codigos/valida_pis_cofins.h"
 #include "model/impostos/motor/campo_validado.h"
@@ -31,7 +31,7 @@
 #include "params/gerais/paracad.h"
 #include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
-#include "refdata/cst_ipi_dao.h"
+#include "refdata/fiscal/cst_ipi_dao.h"
 #include "rotinas/consultas_tributarias.h"
 
 #include <cmath>

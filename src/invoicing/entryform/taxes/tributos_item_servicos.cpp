@@ -1,19 +1,19 @@
 // Service items: ISS rate, NFS-e activity, CFPS and CNAE codes, and the
 // municipality where the services are rendered (document and item).
 
-#include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
+#include "invoicing/entryform/engine/tributos_item_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/arredondamento.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
-#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
-#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/fiscal/emissao/municipionfse.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/itens/item.h"
@@ -25,8 +25,8 @@
 #include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfse.h"
 #include "params/parametros_bo.h"
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 #include "rotinas/consultas_tributarias.h"
 
 namespace tributosServicos {

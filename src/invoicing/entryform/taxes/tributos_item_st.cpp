@@ -1,17 +1,17 @@
 // ICMS ST and FCP ST fields of an item, relieved ICMS with its motive and
 // the ST DIFAL option.
 
-#include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
+#include "invoicing/entryform/engine/tributos_item_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
-#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
-#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/impostos/beneficios/motivo_desoneracao_controller.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/impostos/tributos/icms.h"
@@ -23,7 +23,7 @@
 #include "params/faturamento/parafat.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
-#include "refdata/filiais_dao.h"
+#include "refdata/filiais/filiais_dao.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #include "core/screens/controles_nomeados.h"
 #include "core/screens/visao_por_controles.h"
 #include "core/screens/frm_child_basico.h"
-#include "invoicing/entryform/formulario_fatura.h"
-#include "invoicing/issuing/visao_fatura.h"
+#include "invoicing/entryform/engine/formulario_fatura.h"
+#include "invoicing/issuing/base/visao_fatura.h"
 
 #include <QChar>
 #include <QString>

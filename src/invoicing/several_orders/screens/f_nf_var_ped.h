@@ -3,7 +3,7 @@
 #include "core/screens/controles_nomeados.h"
 #include "core/screens/visao_por_controles.h"
 #include "core/screens/frm_child_basico.h"
-#include "invoicing/several_orders/visao_nf_var_ped.h"
+#include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 
 #include <functional>
 #include <memory>

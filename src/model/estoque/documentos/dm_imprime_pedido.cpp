@@ -6,12 +6,13 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/arredondamento.h"
 #include "core/texto/extenso.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_numero.h"
+#include "model/estoque/documentos/consultas_impressao_pedido.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/gerais/paracad.h"
 #include "params/faturamento/parafat.h"
@@ -28,24 +29,15 @@ namespace {
 
 TDmImprimePedido* instancia = nullptr;
 
+using TSoma = TConsultasImpressaoPedido::TSoma;
+
 // The PEDIDOICOMPL rows of the order, read once.
 class TInfoImportacaoBanco : public IInfoImportacaoPedido {
 public:
     TInfoImportacaoBanco(TCustomConnection* Conexao, const QString& CodEmpresa, const QString& TipoPedido,
                          const QString& CodPedido)
     {
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("SELECT CODPROD, VLRII FROM PEDIDOICOMPL WHERE CODEMPRESA = :CODEMPRESA "
-                                  "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO");
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
-        q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-        q.Open();
-        for (; !q.Eof(); q.Next()) {
-            const QString prod = q.FieldByName(QStringLiteral("CODPROD")).AsString();
-            if (!valores_.contains(prod))
-                valores_.insert(prod, q.FieldByName(QStringLiteral("VLRII")).AsFloat());
-        }
+        valores_ = TConsultasImpressaoPedido::ValoresII(Conexao, CodEmpresa, TipoPedido, CodPedido);
     }
     std::optional<double> ValorII(const QString& CodProd) override
     {
@@ -124,12 +116,6 @@ TSQLQuery* TDmImprimePedido::procurarConjunto(const QString& Nome) { return conj
 
 TSQLQuery& TDmImprimePedido::conjunto(const QString& Nome) { return conjuntos_.Conjunto(Nome); }
 
-void TDmImprimePedido::abrir(const QString& Nome, const QString& Sql,
-                             const QList<QPair<QString, QVariant>>& Parametros)
-{
-    conjuntos_.Abrir(Nome, Sql, Parametros);
-}
-
 QString TDmImprimePedido::campo(const QString& Conjunto, const QString& Campo)
 {
     return conjuntos_.Campo(Conjunto, Campo);
@@ -147,29 +133,14 @@ bool TDmImprimePedido::localizar(TSQLQuery& Conjunto, const QString& Campo, cons
 
 void TDmImprimePedido::abrirPedido()
 {
-    abrir(QStringLiteral("PedidoC"),
-          QStringLiteral("SELECT * FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
-                         "AND CODPEDIDO = :CODPEDIDO AND COALESCE(FATURADO, 'N') <> 'X'"),
-          {{QStringLiteral("CODEMPRESA"), FStrZero(CodEmpresa, 2)},
-           {QStringLiteral("TIPOPEDIDO"), TipoPedido},
-           {QStringLiteral("CODPEDIDO"), CodPedido}});
+    consultas().AbrePedido(FStrZero(CodEmpresa, 2), TipoPedido, CodPedido);
 }
 
 void TDmImprimePedido::abrirItens(int Ordem)
 {
-    QString sql = QStringLiteral("SELECT PEDIDOI.* FROM PEDIDOI");
-    if (Ordem == 2)
-        sql += QStringLiteral(" JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD");
-    sql += QStringLiteral(" WHERE PEDIDOI.CODEMPRESA = :CODEMPRESA AND PEDIDOI.TIPOPEDIDO = :TIPOPEDIDO "
-                          "AND PEDIDOI.CODPEDIDO = :CODPEDIDO AND COALESCE(TRIM(PEDIDOI.CANCELADO), 'N') IN ('N', '')");
-    if (Ordem == 1)
-        sql += QStringLiteral(" ORDER BY PEDIDOI.CODPROD, PEDIDOI.CODGRADE");
-    else if (Ordem == 2)
-        sql += QStringLiteral(" ORDER BY PRODUTO.DESCRICAO, PEDIDOI.CODGRADE");
-    abrir(QStringLiteral("PedidoI"), sql,
-          {{QStringLiteral("CODEMPRESA"), campo(QStringLiteral("PedidoC"), QStringLiteral("CODEMPRESA"))},
-           {QStringLiteral("TIPOPEDIDO"), campo(QStringLiteral("PedidoC"), QStringLiteral("TIPOPEDIDO"))},
-           {QStringLiteral("CODPEDIDO"), campo(QStringLiteral("PedidoC"), QStringLiteral("CODPEDIDO"))}});
+    consultas().AbreItens(Ordem, campo(QStringLiteral("PedidoC"), QStringLiteral("CODEMPRESA")),
+                          campo(QStringLiteral("PedidoC"), QStringLiteral("TIPOPEDIDO")),
+                          campo(QStringLiteral("PedidoC"), QStringLiteral("CODPEDIDO")));
 }
 
 bool TDmImprimePedido::itemDaOrdem()
@@ -262,36 +233,25 @@ void TDmImprimePedido::ImprimirPedido(bool EmLote)
 
     abrirPedido();
     abrirParametrosDaOrdem();
-    abrir(QStringLiteral("Filiais"), QStringLiteral("SELECT * FROM FILIAIS"), {});
+    consultas().AbreFiliais();
     const QString codOrc = campo(QStringLiteral("PedidoC"), QStringLiteral("CODORC")).trimmed();
     if (!codOrc.isEmpty())
-        abrir(QStringLiteral("OrcCabe"),
-              QStringLiteral("SELECT * FROM ORCCABE WHERE CODEMPRESA = :CODEMPRESA AND CODORC = :CODORC"),
-              {{QStringLiteral("CODEMPRESA"), campo(QStringLiteral("PedidoC"), QStringLiteral("CODEMPRESAORC"))},
-               {QStringLiteral("CODORC"), codOrc}});
+        consultas().AbreOrcamento(campo(QStringLiteral("PedidoC"), QStringLiteral("CODEMPRESAORC")), codOrc);
     else
         conjunto(QStringLiteral("OrcCabe")).Close();
-    abrir(QStringLiteral("Cliente"), QStringLiteral("SELECT * FROM CLIENTE WHERE CODCLIENTE = :CODCLIENTE"),
-          {{QStringLiteral("CODCLIENTE"), CodCliente}});
+    consultas().AbreCliente(CodCliente);
     if (!CodVendedor.trimmed().isEmpty())
-        abrir(QStringLiteral("Vendend"), QStringLiteral("SELECT * FROM VENDEND WHERE CODVENDEDOR = :CODVENDEDOR"),
-              {{QStringLiteral("CODVENDEDOR"), CodVendedor}});
+        consultas().AbreVendedor(CodVendedor);
     else
         conjunto(QStringLiteral("Vendend")).Close();
     // The issuing form's printout also reads the order's sale type.
     if (ValoresFormulario)
-        abrir(QStringLiteral("TIPOVENDA"), QStringLiteral("SELECT * FROM TIPOVENDA WHERE CODTVENDA = :CODTVENDA"),
-              {{QStringLiteral("CODTVENDA"), campo(QStringLiteral("PedidoC"), QStringLiteral("CODTVENDA"))}});
-    abrir(QStringLiteral("Encefat"),
-          QStringLiteral("SELECT * FROM ENCEFAT WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
-                         "AND CODPEDIDO = :CODPEDIDO"),
-          {{QStringLiteral("CODEMPRESA"), FStrZero(CodEmpresa, 2)},
-           {QStringLiteral("TIPOPEDIDO"), TipoPedido},
-           {QStringLiteral("CODPEDIDO"), CodPedido}});
+        consultas().AbreTipoVenda(campo(QStringLiteral("PedidoC"), QStringLiteral("CODTVENDA")));
+    consultas().AbreEncerramento(FStrZero(CodEmpresa, 2), TipoPedido, CodPedido);
     for (const char* tabela : {"CIDADES", "Transpt", "CLASFISC", "CondPag", "CadFabr"}) {
         const QString nome = QString::fromLatin1(tabela);
         if (!conjunto(nome).Active())
-            abrir(nome, QStringLiteral("SELECT * FROM ") + nome.toUpper(), {});
+            consultas().AbreCadastro(nome);
     }
 
     leiaute_ = TLeiauteTabulacao::Ler(conexao_, TTabelaTabulacao::Pedido);
@@ -520,14 +480,9 @@ void TDmImprimePedido::imprimirItens(const QList<TLinhaTabulacao>& Colunas)
     const QString empresaLogada = ValoresLogin().FilialLogada;
     while (itensNaPagina_ < qtdItens_ && itemDaOrdem()) {
         const QString codProd = campo(QStringLiteral("PedidoI"), QStringLiteral("CODPROD"));
-        abrir(QStringLiteral("Produto"), QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCodProd"),
-              {{QStringLiteral("PCodProd"), codProd}});
-        abrir(QStringLiteral("CompProd"),
-              QStringLiteral("SELECT * FROM COMPPROD WHERE CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD "
-                             "AND CODGRADE = :CODGRADE"),
-              {{QStringLiteral("CODEMPRESA"), campo(QStringLiteral("PedidoI"), QStringLiteral("CODEMPRESA"))},
-               {QStringLiteral("CODPROD"), codProd},
-               {QStringLiteral("CODGRADE"), campo(QStringLiteral("PedidoI"), QStringLiteral("CODGRADE"))}});
+        consultas().AbreProduto(codProd);
+        consultas().AbreEstoqueProduto(campo(QStringLiteral("PedidoI"), QStringLiteral("CODEMPRESA")), codProd,
+                                       campo(QStringLiteral("PedidoI"), QStringLiteral("CODGRADE")));
         descricaoPendente_.clear();
         colunaDescricao_ = -1;
         linhaLivre_ = true;
@@ -687,11 +642,7 @@ void TDmImprimePedido::CarregarDuplicatas(const QString& CodPedidoDup)
     if (!CodPedidoDup.trimmed().isEmpty()) {
         auto* conexao = dynamic_cast<TSQLConnection*>(conexao_);
         const auto parafat = TParametrosBO::getInstancia(conexao)->RetornaParafat();
-        abrir(QStringLiteral("QDocRec"),
-              QStringLiteral("SELECT * FROM DOCUREC WHERE CODEMPRESA = :CODEMPRESA AND NUMDOCORIG = :NUMDOCORIG "
-                             "ORDER BY DT_VENCIMENTO"),
-              {{QStringLiteral("CODEMPRESA"), FStrZero(CodEmpresa, 2)},
-               {QStringLiteral("NUMDOCORIG"), TipoPedido + CodPedidoDup}});
+        consultas().AbreDuplicatas(FStrZero(CodEmpresa, 2), TipoPedido + CodPedidoDup);
         TSQLQuery& q = conjunto(QStringLiteral("QDocRec"));
         int c = 0;
         for (q.First(); !q.Eof(); q.Next())
@@ -748,21 +699,14 @@ bool TDmImprimePedido::orcamentoExiste(const QString& CodEmpresaOrc, const QStri
 {
     if (CodOrc.trimmed().isEmpty())
         return false;
-    abrir(QStringLiteral("QAux"),
-          QStringLiteral("SELECT VENCPARC01, VENCPARC02, VENCPARC03, VENCPARC04, VENCPARC05, VENCPARC06, VLRPARC01, "
-                         "VLRPARC02, VLRPARC03, VLRPARC04, VLRPARC05, VLRPARC06 FROM ORCCABE "
-                         "WHERE CODEMPRESA = :CODEMPRESA AND CODORC = :CODORC"),
-          {{QStringLiteral("CODEMPRESA"), CodEmpresaOrc}, {QStringLiteral("CODORC"), CodOrc}});
+    consultas().AbreParcelasOrcamento(CodEmpresaOrc, CodOrc);
     return !conjunto(QStringLiteral("QAux")).IsEmpty();
 }
 
 void TDmImprimePedido::CarregarCheques()
 {
     cheques_.clear();
-    abrir(QStringLiteral("QPreterc"),
-          QStringLiteral("SELECT * FROM PRETERC WHERE CODEMPRESA = :CODEMPRESA AND NUMDOCORIG = :NUMDOCORIG"),
-          {{QStringLiteral("CODEMPRESA"), FStrZero(CodEmpresa, 2)},
-           {QStringLiteral("NUMDOCORIG"), QStringLiteral("51") + CodPedido}});
+    consultas().AbreCheques(FStrZero(CodEmpresa, 2), QStringLiteral("51") + CodPedido);
     TSQLQuery& q = conjunto(QStringLiteral("QPreterc"));
     const auto texto = [&q](const char* Campo, int Largura) {
         return q.FieldByName(QString::fromLatin1(Campo)).AsString().left(Largura);
@@ -817,16 +761,7 @@ bool TDmImprimePedido::AbrirLocalizacao(const QString& CodProd, const QString& C
             const auto paracad = params->RetornaParacad();
             porEmpresa = paracad && paracad->GetLocalizaprodutoporempresa() == 1;
         }
-        if (porEmpresa)
-            abrir(QStringLiteral("Locprod"),
-                  QStringLiteral("SELECT L.CODLOCAL, L.DESCRICAO FROM LOCPROD L JOIN COMPPROD C ON C.CODLOCAL = "
-                                 "L.CODLOCAL WHERE C.CODPROD = :CODPROD AND C.CODEMPRESA = :CODEMPRESA"),
-                  {{QStringLiteral("CODPROD"), CodProd}, {QStringLiteral("CODEMPRESA"), empresa}});
-        else
-            abrir(QStringLiteral("Locprod"),
-                  QStringLiteral("SELECT L.CODLOCAL, L.DESCRICAO FROM LOCPROD L JOIN PRODUTO P ON P.CODLOCAL = "
-                                 "L.CODLOCAL WHERE P.CODPROD = :CODPROD"),
-                  {{QStringLiteral("CODPROD"), CodProd}});
+        consultas().AbreLocalizacao(porEmpresa, CodProd, empresa);
         return !conjunto(QStringLiteral("Locprod")).IsEmpty();
     } catch (const EMovanta& e) {
         throw Exception(e.Message() + QLatin1Char('\r') + QString::fromLatin1(e.ClassName()));
@@ -845,23 +780,18 @@ QString TDmImprimePedido::TextoSeries()
     const QString empresa = campo(QStringLiteral("PedidoI"), QStringLiteral("CODEMPRESA"));
     const QString prod = campo(QStringLiteral("PedidoI"), QStringLiteral("CODPROD"));
     const QString pedido = campo(QStringLiteral("PedidoC"), QStringLiteral("CODPEDIDO"));
-    const QString base = QStringLiteral("SELECT NUMSERIE FROM CONTSER WHERE CODEMPRESA = :CODEMPRESA "
-                                        "AND CODPROD = :CODPROD AND ");
-    const auto ler = [&](const QString& Condicao, const QString& Tipo, const QString& Documento) {
-        abrir(QStringLiteral("QRetSeries"), base + Condicao,
-              {{QStringLiteral("CODEMPRESA"), empresa}, {QStringLiteral("CODPROD"), prod},
-               {QStringLiteral("TIPO"), Tipo}, {QStringLiteral("DOCUMENTO"), Documento}});
+    const auto ler = [&](bool PorReserva, const QString& Tipo, const QString& Documento) {
+        consultas().AbreSeries(PorReserva, empresa, prod, Tipo, Documento);
         return !conjunto(QStringLiteral("QRetSeries")).IsEmpty();
     };
-    const QString porMovimento = QStringLiteral("TIPOMOV = :TIPO AND DOCUMENTO = :DOCUMENTO");
     bool achou = false;
     if (atualEst_ != QLatin1String("N"))
-        achou = ler(porMovimento, tipo, pedido);
+        achou = ler(false, tipo, pedido);
     else if (conexao_->ColunasDaTabela(QStringLiteral("CONTSER")).contains(QStringLiteral("TIPODOCRESERVA")))
-        achou = ler(QStringLiteral("TIPODOCRESERVA = :TIPO AND DOCTORESERVA = :DOCUMENTO"), tipo, pedido);
+        achou = ler(true, tipo, pedido);
     const QString importado = campo(QStringLiteral("PedidoC"), QStringLiteral("CODPEDIDOIMPORTADO")).trimmed();
     if (!achou && !importado.isEmpty())
-        achou = ler(porMovimento, campo(QStringLiteral("PedidoC"), QStringLiteral("TIPOPEDIDOIMPORTADO")), importado);
+        achou = ler(false, campo(QStringLiteral("PedidoC"), QStringLiteral("TIPOPEDIDOIMPORTADO")), importado);
     if (!achou)
         return {};
     QString texto;
@@ -879,20 +809,8 @@ QString TDmImprimePedido::TextoLotes(bool SoCodigos)
     const bool entrada = tpOperacao_ == QLatin1String("A");
     // An entry by own document brought its lots in as entries of document
     // "51" + the order; any other order wrote them off as an invoice.
-    if (entrada)
-        abrir(QStringLiteral("QLotes"),
-              QStringLiteral("SELECT CODLOTE, QUANTIDADE FROM LOTES WHERE CODEMPRESA = :CODEMPRESA AND TIPOMOV = '01' "
-                             "AND DOCUMENTO = :DOCUMENTO AND CODPROD = :CODPROD ORDER BY CODLOTE"),
-              {{QStringLiteral("CODEMPRESA"), ValoresLogin().FilialLogada},
-               {QStringLiteral("DOCUMENTO"), QStringLiteral("51") + pedido},
-               {QStringLiteral("CODPROD"), prod}});
-    else
-        abrir(QStringLiteral("QLotes"),
-              QStringLiteral("SELECT CODLOTE, QUANTIDADE FROM LOTEMOVBAIXA WHERE CODEMPRESA = :CODEMPRESA AND "
-                             "TIPOMOV = '51' AND DOCUMENTO = :DOCUMENTO AND CODPROD = :CODPROD ORDER BY CODLOTE"),
-              {{QStringLiteral("CODEMPRESA"), ValoresLogin().FilialLogada},
-               {QStringLiteral("DOCUMENTO"), pedido},
-               {QStringLiteral("CODPROD"), prod}});
+    consultas().AbreLotes(entrada, ValoresLogin().FilialLogada, entrada ? QStringLiteral("51") + pedido : pedido,
+                          prod);
     TSQLQuery& q = conjunto(QStringLiteral("QLotes"));
     if (q.IsEmpty())
         return {};
@@ -911,14 +829,10 @@ QString TDmImprimePedido::TextoLotes(bool SoCodigos)
 
 bool TDmImprimePedido::abrirComponentesKit()
 {
-    abrir(QStringLiteral("BaixaNF"),
-          QStringLiteral("SELECT B.CODPROD, B.QUANTIDADE, B.LOTE, P.DESCRICAO, P.UNIDADESAIDA FROM BAIXANF B "
-                         "LEFT JOIN PRODUTO P ON P.CODPROD = B.CODPROD WHERE B.CODEMPRESA = :CODEMPRESA AND "
-                         "B.TIPOPEDIDO = :TIPOPEDIDO AND B.CODPEDIDO = :CODPEDIDO AND B.CODKIT = :CODKIT"),
-          {{QStringLiteral("CODEMPRESA"), campo(QStringLiteral("PedidoI"), QStringLiteral("CODEMPRESA"))},
-           {QStringLiteral("TIPOPEDIDO"), campo(QStringLiteral("PedidoI"), QStringLiteral("TIPOPEDIDO"))},
-           {QStringLiteral("CODPEDIDO"), campo(QStringLiteral("PedidoI"), QStringLiteral("CODPEDIDO"))},
-           {QStringLiteral("CODKIT"), campo(QStringLiteral("PedidoI"), QStringLiteral("CODPROD"))}});
+    consultas().AbreComponentesKit(campo(QStringLiteral("PedidoI"), QStringLiteral("CODEMPRESA")),
+                                   campo(QStringLiteral("PedidoI"), QStringLiteral("TIPOPEDIDO")),
+                                   campo(QStringLiteral("PedidoI"), QStringLiteral("CODPEDIDO")),
+                                   campo(QStringLiteral("PedidoI"), QStringLiteral("CODPROD")));
     return !conjunto(QStringLiteral("BaixaNF")).IsEmpty();
 }
 
@@ -942,14 +856,10 @@ void TDmImprimePedido::ImprimirComponentesKit(int Coluna)
 QString TDmImprimePedido::TextoPermuta()
 {
     permutaItem_ = 0;
-    abrir(QStringLiteral("CtPermu"),
-          QStringLiteral("SELECT C.NUMSERIE, C.VALORUSADO, P.DESCRICAO FROM CTPERMU C LEFT JOIN PRODUTO P ON "
-                         "P.CODPROD = C.CODPRODUSADO WHERE C.CODEMPRESA = :CODEMPRESA AND C.TIPOPEDIDO = :TIPOPEDIDO "
-                         "AND C.CODPEDIDO = :CODPEDIDO AND C.CODPRODNOVO = :CODPRODNOVO"),
-          {{QStringLiteral("CODEMPRESA"), campo(QStringLiteral("PedidoC"), QStringLiteral("CODEMPRESA"))},
-           {QStringLiteral("TIPOPEDIDO"), campo(QStringLiteral("PedidoC"), QStringLiteral("TIPOPEDIDO"))},
-           {QStringLiteral("CODPEDIDO"), campo(QStringLiteral("PedidoC"), QStringLiteral("CODPEDIDO"))},
-           {QStringLiteral("CODPRODNOVO"), campo(QStringLiteral("PedidoI"), QStringLiteral("CODPROD"))}});
+    consultas().AbrePermutas(campo(QStringLiteral("PedidoC"), QStringLiteral("CODEMPRESA")),
+                             campo(QStringLiteral("PedidoC"), QStringLiteral("TIPOPEDIDO")),
+                             campo(QStringLiteral("PedidoC"), QStringLiteral("CODPEDIDO")),
+                             campo(QStringLiteral("PedidoI"), QStringLiteral("CODPROD")));
     QString texto;
     TSQLQuery& q = conjunto(QStringLiteral("CtPermu"));
     for (q.First(); !q.Eof(); q.Next()) {
@@ -968,25 +878,19 @@ QString TDmImprimePedido::DescricaoGrade()
     const int grade = static_cast<int>(campoReal(QStringLiteral("Produto"), QStringLiteral("GRADE")));
     if (grade == 0)
         return QStringLiteral("GRADE PADRAO");
-    abrir(QStringLiteral("ProdGrade"),
-          QStringLiteral("SELECT * FROM PRODGRADE WHERE CODPROD = :CODPROD AND CODGRADE = :CODGRADE"),
-          {{QStringLiteral("CODPROD"), campo(QStringLiteral("PedidoI"), QStringLiteral("CODPROD"))},
-           {QStringLiteral("CODGRADE"), campo(QStringLiteral("PedidoI"), QStringLiteral("CODGRADE"))}});
+    consultas().AbreGradeProduto(campo(QStringLiteral("PedidoI"), QStringLiteral("CODPROD")),
+                                 campo(QStringLiteral("PedidoI"), QStringLiteral("CODGRADE")));
     if (conjunto(QStringLiteral("ProdGrade")).IsEmpty())
         return {};
     const QString codGrade = campo(QStringLiteral("ProdGrade"), QStringLiteral("CODGRADE"));
     if (grade == 1 || grade == 2) {
-        abrir(QStringLiteral("Grade"), QStringLiteral("SELECT DESCRICAO FROM GRADE WHERE CODGRADE = :CODGRADE"),
-              {{QStringLiteral("CODGRADE"), codGrade}});
+        consultas().AbreGrade(codGrade);
         return campo(QStringLiteral("Grade"), QStringLiteral("DESCRICAO"));
     }
     if (grade != 3)
         return {};
     const auto sub = [&](const QString& Codigo, int Divisao) {
-        abrir(QStringLiteral("SubGrade"),
-              QStringLiteral("SELECT DESCSUBGRADE FROM SUBGRADE WHERE CODSUBGRADE = :CODSUBGRADE "
-                             "AND TIPODIVISAO = :TIPODIVISAO"),
-              {{QStringLiteral("CODSUBGRADE"), Codigo}, {QStringLiteral("TIPODIVISAO"), Divisao}});
+        consultas().AbreSubGrade(Codigo, Divisao);
         return campo(QStringLiteral("SubGrade"), QStringLiteral("DESCSUBGRADE"));
     };
     return sub(codGrade.mid(0, 2), 1) + QLatin1Char(' ') + sub(codGrade.mid(2, 2), 2);
@@ -994,29 +898,19 @@ QString TDmImprimePedido::DescricaoGrade()
 
 QString TDmImprimePedido::PedidosDevolucao()
 {
-    abrir(QStringLiteral("QAux"),
-          QStringLiteral("SELECT LIST(' ' || D) AS DOCUMENTOS FROM (SELECT DISTINCT TRIM(TIPODOCTOORIGEM) || '/' || "
-                         "TRIM(DOCTOORIGEM) AS D FROM PEDIDOIDEVOLUCAO WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO "
-                         "= :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO ORDER BY 1)"),
-          {{QStringLiteral("CODEMPRESA"), campo(QStringLiteral("PedidoC"), QStringLiteral("CODEMPRESA"))},
-           {QStringLiteral("TIPOPEDIDO"), campo(QStringLiteral("PedidoC"), QStringLiteral("TIPOPEDIDO"))},
-           {QStringLiteral("CODPEDIDO"), campo(QStringLiteral("PedidoC"), QStringLiteral("CODPEDIDO"))}});
+    consultas().AbrePedidosDevolucao(campo(QStringLiteral("PedidoC"), QStringLiteral("CODEMPRESA")),
+                                     campo(QStringLiteral("PedidoC"), QStringLiteral("TIPOPEDIDO")),
+                                     campo(QStringLiteral("PedidoC"), QStringLiteral("CODPEDIDO")));
     return campo(QStringLiteral("QAux"), QStringLiteral("DOCUMENTOS"));
 }
 
 // ---- named fields ----------------------------------------------------------------
 
-double TDmImprimePedido::somaItens(const QString& Expressao, const QString& FiltroTipo)
+double TDmImprimePedido::somaItens(TConsultasImpressaoPedido::TSoma Soma)
 {
-    abrir(QStringLiteral("QTotal"),
-          QStringLiteral("SELECT SUM(") + Expressao
-              + QStringLiteral(") AS TOTAL FROM PEDIDOI I JOIN PRODUTO P ON P.CODPROD = I.CODPROD "
-                               "WHERE I.CODEMPRESA = :CODEMPRESA AND I.TIPOPEDIDO = :TIPOPEDIDO AND I.CODPEDIDO = "
-                               ":CODPEDIDO AND COALESCE(TRIM(I.CANCELADO), 'N') IN ('N', '')")
-              + FiltroTipo,
-          {{QStringLiteral("CODEMPRESA"), campo(QStringLiteral("PedidoC"), QStringLiteral("CODEMPRESA"))},
-           {QStringLiteral("TIPOPEDIDO"), campo(QStringLiteral("PedidoC"), QStringLiteral("TIPOPEDIDO"))},
-           {QStringLiteral("CODPEDIDO"), campo(QStringLiteral("PedidoC"), QStringLiteral("CODPEDIDO"))}});
+    consultas().AbreSomaItens(Soma, campo(QStringLiteral("PedidoC"), QStringLiteral("CODEMPRESA")),
+                              campo(QStringLiteral("PedidoC"), QStringLiteral("TIPOPEDIDO")),
+                              campo(QStringLiteral("PedidoC"), QStringLiteral("CODPEDIDO")));
     return campoReal(QStringLiteral("QTotal"), QStringLiteral("TOTAL"));
 }
 
@@ -1066,26 +960,23 @@ bool TDmImprimePedido::campoNomeadoCabecalho(const TLinhaTabulacao& Linha)
         descontoPedidoItens_ = 0;
         somaDescontoItens_ = 0;
     } else if (maiusculoC(nome) == S("TOTAL DESC SERVICO")) {
-        imprimirNumeroN(Linha, somaItens(S("I.QUANTIDADE * I.DESCONTOVLR"), S(" AND P.TIPOPROD = 'S'")));
+        imprimirNumeroN(Linha, somaItens(TSoma::DescontoServicos));
     } else if (maiusculoC(nome) == S("TOTAL VLR SERVICO")) {
-        imprimirNumeroN(Linha, somaItens(S("I.QUANTIDADE * I.PRECOUNIT"), S(" AND P.TIPOPROD = 'S'")));
+        imprimirNumeroN(Linha, somaItens(TSoma::ValorServicos));
     } else if (maiusculo == S("TOTAL DESC VENDA")) {
-        imprimirNumeroN(Linha, somaItens(S("I.QUANTIDADE * I.DESCONTOVLR"),
-                                         S(" AND COALESCE(P.TIPOPROD, '') <> 'S'")));
+        imprimirNumeroN(Linha, somaItens(TSoma::DescontoVenda));
     } else if (maiusculo == S("TOTAL VLR VENDA")) {
         imprimirNumeroN(Linha, FArredonda(Linha.GetDecimais(),
-                                          somaItens(S("I.QUANTIDADE * I.PRECOUNIT"),
-                                                    S(" AND COALESCE(P.TIPOPROD, '') <> 'S'"))));
+                                          somaItens(TSoma::ValorVenda)));
     } else if (maiusculo == S("TOTAL QUANTIDADE")) {
-        const double q = somaItens(S("I.QUANTIDADE"), QString());
+        const double q = somaItens(TSoma::Quantidade);
         QString s;
         pf_->FormataNumero(MascaraDecimais(Linha.GetDecimais()), s, q);
         imprimir(comRotulo(Linha, FAlinhaDireita(tam, s.trimmed())), col, false);
     } else if (maiusculo == S("TOTAL PESO")) {
-        imprimirNumeroN(Linha, somaItens(S("I.QUANTIDADE * P.PESO"), QString()));
+        imprimirNumeroN(Linha, somaItens(TSoma::Peso));
     } else if (maiusculo == S("CIDADE DE ENTREGA")) {
-        abrir(S("QAux"), S("SELECT CIDADE FROM CIDADES WHERE CODCIDADE = :CODCIDADE"),
-              {{S("CODCIDADE"), campo(S("Cliente"), S("CODCIDADEENT"))}});
+        consultas().AbreCidade(campo(S("Cliente"), S("CODCIDADEENT")));
         const bool achou = !conjunto(S("QAux")).IsEmpty();
         imprimir(achou ? campo(S("QAux"), S("CIDADE")) : S("???????"), col, false);
     } else if (nome == S("Data Emissao")) {
@@ -1234,7 +1125,7 @@ bool TDmImprimePedido::campoNomeadoItem(const TLinhaTabulacao& Linha, bool Ultim
         QString t;
         const QString unidade = campo(S("PedidoI"), S("UNIDADESAIDA"));
         if (unidade != campo(S("Produto"), S("UNIDADESAIDA"))) {
-            abrir(S("Unidades"), S("SELECT * FROM UNIDADES WHERE UNIDADE = :UNIDADE"), {{S("UNIDADE"), unidade}});
+            consultas().AbreUnidade(unidade);
             t = campo(S("Unidades"), S("DESCRICAO")).trimmed();
         } else {
             t = campo(S("Produto"), S("EMBALAGEM"));
@@ -1246,14 +1137,9 @@ bool TDmImprimePedido::campoNomeadoItem(const TLinhaTabulacao& Linha, bool Ultim
             fimDeLinha();
     } else if (maiusculo == S("DESCRICAO AVULSA") || maiusculo == S("DESCRICAO ALTERADA")
                || maiusculo == S("REFERENCIA ALTERADA")) {
-        abrir(S("PrdNCad"),
-              S("SELECT * FROM PRDNCAD WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = "
-                ":CODPEDIDO AND CODPROD = :CODPROD AND ID_ITEM = :ID_ITEM"),
-              {{S("CODEMPRESA"), campo(S("PedidoI"), S("CODEMPRESA"))},
-               {S("TIPOPEDIDO"), campo(S("PedidoI"), S("TIPOPEDIDO"))},
-               {S("CODPEDIDO"), campo(S("PedidoI"), S("CODPEDIDO"))},
-               {S("CODPROD"), campo(S("PedidoI"), S("CODPROD"))},
-               {S("ID_ITEM"), campo(S("PedidoI"), S("ID_ITEM"))}});
+        consultas().AbreProdutoNaoCadastrado(campo(S("PedidoI"), S("CODEMPRESA")), campo(S("PedidoI"), S("TIPOPEDIDO")),
+                                             campo(S("PedidoI"), S("CODPEDIDO")), campo(S("PedidoI"), S("CODPROD")),
+                                             campo(S("PedidoI"), S("ID_ITEM")));
         const bool avulsa = !conjunto(S("PrdNCad")).IsEmpty();
         if (maiusculo == S("DESCRICAO ALTERADA")) {
             imprimir(avulsa ? campo(S("PrdNCad"), S("LINHA1")) : campo(S("Produto"), S("DESCRICAO")), col, false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/funcoes/registro.h"
+#include "model/estoque/documentos/consultas_impressao_pedido.h"
 #include "printing/layouts/conjuntos_tabulacao.h"
 #include "printing/layouts/leiaute_tabulacao.h"
 #include "printing/print_fast.h"
@@ -156,7 +157,8 @@ private:
 
     TSQLQuery& conjunto(const QString& Nome);
     TSQLQuery* procurarConjunto(const QString& Nome);
-    void abrir(const QString& Nome, const QString& Sql, const QList<QPair<QString, QVariant>>& Parametros);
+    // The statements that open the data sets.
+    TConsultasImpressaoPedido consultas() { return TConsultasImpressaoPedido(conjuntos_); }
     void abrirParametrosDaOrdem();
     void abrirPedido();
     void abrirItens(int Ordem);
@@ -190,7 +192,7 @@ private:
     void imprimirNumeroI(const TLinhaTabulacao& Linha, const QString& Texto, bool Ultima);
     void oferecerDescricao(int Coluna);
     void fimDeLinha();
-    double somaItens(const QString& Expressao, const QString& FiltroTipo);
+    double somaItens(TConsultasImpressaoPedido::TSoma Soma);
     double R(double Valor) const;
 
     TCustomConnection* conexao_;

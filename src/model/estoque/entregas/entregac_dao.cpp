@@ -1,7 +1,10 @@
 #include "model/estoque/entregas/entregac_dao.h"
 
 #include "core/db/erro_banco.h"
+#include "core/db/field.h"
+#include "core/db/params.h"
 #include "core/db/sql_query.h"
+#include "core/db/texto_sql.h"
 #include "core/funcoes/excecao.h"
 #include "model/estoque/entregas/entregai_dao.h"
 #include "model/estoque/entregas/status_entrega.h"
@@ -107,4 +110,50 @@ bool TEntregacDao::ExisteItemEntregue(const QString& CodEmpresa, const QString& 
     } catch (const std::exception& e) {
         db::RelancarComMensagem(MensagemDe(e) + QLatin1Char('\r') + pedidos::ClasseDe(e), e);
     }
+}
+
+int TEntregacDao::RetornaIdEntrega(const QString& Documento, const QString& Tipo, const QString& CodEmpresa)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT IDENTREGAC, FRETETOTAL FROM ENTREGAC WHERE DOCUMENTO = :PDOCUMENTO "
+                              "AND TIPO = :PTIPO AND CODEMPRESA = :PCODEMPRESA");
+    q.ParamByName(QStringLiteral("PDOCUMENTO")).SetAsString(Documento);
+    q.ParamByName(QStringLiteral("PTIPO")).SetAsString(Tipo);
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.Open();
+    if (!q.IsEmpty())
+        return q.FieldByName(QStringLiteral("IDENTREGAC")).AsInteger();
+    return 0;
+}
+
+void TEntregacDao::LiberaEntrega(const QString& Documento, const QString& CodEmpresa, const QString& Tipo,
+                                 const QDateTime& Liberacao)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("UPDATE ENTREGAC SET LIBERADOPARAENTREGA = :PLIBERADOPARAENTREGA "
+                              "WHERE DOCUMENTO = :PDOCUMENTO AND CODEMPRESA = :PCODEMPRESA AND TIPO = :PTIPO");
+    q.ParamByName(QStringLiteral("PLIBERADOPARAENTREGA")).SetAsDateTime(Liberacao);
+    q.ParamByName(QStringLiteral("PDOCUMENTO")).SetAsString(Documento);
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PTIPO")).SetAsString(Tipo);
+    q.ExecSQL();
+}
+
+void TEntregacDao::CancelaLiberacao(int IdEntregac, const QString& CodEmpresa)
+{
+    TSQLQuery c(Conexao());
+    c.SQL() << QStringLiteral("UPDATE ENTREGAC SET LIBERADOPARAENTREGA = NULL "
+                              "WHERE IDENTREGAC = :PIDENTREGAC AND CODEMPRESA = :PCODEMPRESA");
+    c.ParamByName(QStringLiteral("PIDENTREGAC")).SetAsInteger(IdEntregac);
+    c.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    c.ExecSQL();
+}
+
+int TEntregacDao::ProximoId()
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT GEN_ID(%1, 1) AS ID FROM RDB$DATABASE")
+                   .arg(db::nomeSql(QStringLiteral("GEN_ID_ENTREGA_C")));
+    q.Open();
+    return q.FieldByName(QStringLiteral("ID")).AsInteger();
 }

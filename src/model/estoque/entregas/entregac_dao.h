@@ -34,6 +34,19 @@ public:
     // its class name.
     bool ExisteItemEntregue(const QString& CodEmpresa, const QString& Documento, const QString& Tipo);
 
+    // The writes and reads of the delivery routines (funcoes_entregas);
+    // failures pass unchanged.
+
+    // The id of the document's header; 0 when it has none.
+    int RetornaIdEntrega(const QString& Documento, const QString& Tipo, const QString& CodEmpresa);
+    // Releases the document's delivery on that day.
+    void LiberaEntrega(const QString& Documento, const QString& CodEmpresa, const QString& Tipo,
+                       const QDateTime& Liberacao);
+    // Takes back the release of the header.
+    void CancelaLiberacao(int IdEntregac, const QString& CodEmpresa);
+    // The next header id of the generator GEN_ID_ENTREGA_C.
+    int ProximoId();
+
 private:
     bool existeItem(const QString& CodEmpresa, const QString& Documento, const QString& Tipo,
                     const QStringList& Status);

@@ -1,7 +1,11 @@
 #include "model/estoque/entregas/entregai_dao.h"
 
 #include "core/db/erro_banco.h"
+#include "core/db/field.h"
+#include "core/db/params.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
+#include "core/db/texto_sql.h"
 #include "core/funcoes/excecao.h"
 #include "model/estoque/entregas/status_entrega.h"
 #include "model/pagamentos/falha_escrita.h"
@@ -129,4 +133,104 @@ bool TEntregaiDAO::ItemEmTransporte(const QString& CodEmpresa, const QString& Ti
     } catch (const std::exception& e) {
         db::RelancarComMensagem(MensagemDe(e) + QLatin1Char('\r') + pedidos::ClasseDe(e), e);
     }
+}
+
+bool TEntregaiDAO::ExisteItemTrocaDevolvido(const QString& IdTroca, const QString& CodEmpresa)
+{
+    return db::ExisteLinha(Conexao(),
+                           QStringLiteral("SELECT FIRST 1 IDENTREGAI FROM ENTREGAI WHERE STATUS = '14' "
+                                          "AND IDTROCA = :I AND CODEMPRESA = :E"),
+                           {{QStringLiteral("I"), IdTroca}, {QStringLiteral("E"), CodEmpresa}});
+}
+
+QString TEntregaiDAO::CondicaoEmAndamento()
+{
+    return QStringLiteral("COALESCE(I.STATUS, '') <> '' AND I.STATUS NOT IN (")
+           + entregas::ListaSql(entregas::ForaDoAndamento()) + QLatin1Char(')');
+}
+
+void TEntregaiDAO::DaPrimeiroStatus(int IdEntregac, const QString& CodEmpresa, const QString& Tipo,
+                                    const QStringList& ComStatusProprio, const QString& Status, const QDateTime& Data,
+                                    const QString& Hora)
+{
+    const QString condicao = Tipo.isEmpty() ? QStringLiteral("COALESCE(TIPOENTREGA, '') NOT IN (")
+                                                  + entregas::ListaSql(ComStatusProprio) + QLatin1Char(')')
+                                            : QStringLiteral("TIPOENTREGA = ") + db::literalSql(Tipo);
+    TSQLQuery u(Conexao());
+    u.SQL() << QStringLiteral("UPDATE ENTREGAI SET STATUS = :PSTATUS, DATAINICIOSTATUS = :PDATA, "
+                              "HORAINICIOSTATUS = :PHORA WHERE IDENTREGAC = :PIDENTREGAC "
+                              "AND CODEMPRESA = :PCODEMPRESA AND COALESCE(STATUS, '') = '' AND ")
+                   + condicao;
+    u.ParamByName(QStringLiteral("PSTATUS")).SetAsString(Status);
+    u.ParamByName(QStringLiteral("PDATA")).SetAsDateTime(Data);
+    u.ParamByName(QStringLiteral("PHORA")).SetAsString(Hora);
+    u.ParamByName(QStringLiteral("PIDENTREGAC")).SetAsInteger(IdEntregac);
+    u.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    u.ExecSQL();
+}
+
+void TEntregaiDAO::MarcaRetiradaNaFilial(int IdEntregac, const QString& CodEmpresa, const QString& Retirada,
+                                         const QString& Status, const QString& OutraFilial)
+{
+    TSQLQuery l(Conexao());
+    l.SQL() << QStringLiteral("UPDATE ENTREGAI SET TIPOENTREGA = :PRETIRADA, STATUS = :PSTATUS "
+                              "WHERE IDENTREGAC = :PIDENTREGAC AND CODEMPRESA = :PCODEMPRESA "
+                              "AND TIPOENTREGA = :POUTRAFILIAL AND FILIALRETIRADA = :PCODEMPRESA");
+    l.ParamByName(QStringLiteral("PRETIRADA")).SetAsString(Retirada);
+    l.ParamByName(QStringLiteral("PSTATUS")).SetAsString(Status);
+    l.ParamByName(QStringLiteral("PIDENTREGAC")).SetAsInteger(IdEntregac);
+    l.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    l.ParamByName(QStringLiteral("POUTRAFILIAL")).SetAsString(OutraFilial);
+    l.ExecSQL();
+}
+
+int TEntregaiDAO::ContaEmAndamento(int IdEntregac, const QString& CodEmpresa)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT COUNT(I.IDENTREGAI) AS EMENTREGA FROM ENTREGAI I WHERE ") + CondicaoEmAndamento()
+                   + QStringLiteral(" AND I.IDENTREGAC = :PIDENTREGAC AND I.CODEMPRESA = :PCODEMPRESA");
+    q.ParamByName(QStringLiteral("PIDENTREGAC")).SetAsInteger(IdEntregac);
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.Open();
+    return q.FieldByName(QStringLiteral("EMENTREGA")).AsInteger();
+}
+
+void TEntregaiDAO::LimpaStatus(int IdEntregac, const QString& CodEmpresa)
+{
+    TSQLQuery i(Conexao());
+    i.SQL() << QStringLiteral("UPDATE ENTREGAI SET STATUS = NULL, DATAINICIOSTATUS = NULL, "
+                              "HORAINICIOSTATUS = NULL, DATAENTREGA = NULL "
+                              "WHERE IDENTREGAC = :PIDENTREGAC AND CODEMPRESA = :PCODEMPRESA");
+    i.ParamByName(QStringLiteral("PIDENTREGAC")).SetAsInteger(IdEntregac);
+    i.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    i.ExecSQL();
+}
+
+void TEntregaiDAO::LimpaNota(const QString& NumNf, const QString& CodEmpresa)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("UPDATE ENTREGAI SET NUMNF = NULL WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNf);
+    q.ExecSQL();
+}
+
+bool TEntregaiDAO::ExisteEmAndamentoNaNota(const QString& CodEmpresa, const QString& NumNf)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT FIRST 1 I.IDENTREGAI FROM ENTREGAI I WHERE I.CODEMPRESA = :PCODEMPRESA "
+                              "AND I.NUMNF = :PNUMNF AND ") + CondicaoEmAndamento();
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNf);
+    q.Open();
+    return !q.IsEmpty();
+}
+
+int TEntregaiDAO::ProximoId()
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT GEN_ID(%1, 1) AS ID FROM RDB$DATABASE")
+                   .arg(db::nomeSql(QStringLiteral("GEN_ID_ENTREGA_I")));
+    q.Open();
+    return q.FieldByName(QStringLiteral("ID")).AsInteger();
 }

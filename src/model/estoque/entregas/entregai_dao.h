@@ -38,4 +38,37 @@ public:
     // blank. Any failure is raised as its text + "\r" + its class name.
     bool ItemEmTransporte(const QString& CodEmpresa, const QString& Tipo, const QString& Documento,
                           const QString& CodProd, int IdItem);
+
+    // Whether an item of the exchange in the branch came back (status "14").
+    bool ExisteItemTrocaDevolvido(const QString& IdTroca, const QString& CodEmpresa);
+
+    // The writes and reads of the delivery routines (funcoes_entregas);
+    // failures pass unchanged.
+
+    // The condition on ENTREGAI (alias I) of an item under way: a status
+    // that is not empty and not one of ForaDoAndamento.
+    static QString CondicaoEmAndamento();
+    // Gives Status (from Data and Hora) to the header's items without a
+    // status whose delivery letter is Tipo, or, with Tipo empty, whose
+    // letter is none of ComStatusProprio.
+    void DaPrimeiroStatus(int IdEntregac, const QString& CodEmpresa, const QString& Tipo,
+                          const QStringList& ComStatusProprio, const QString& Status, const QDateTime& Data,
+                          const QString& Hora);
+    // The header's items to be picked up at the branch CodEmpresa itself
+    // (letter OutraFilial) become counter pickups (letter Retirada, status
+    // Status).
+    void MarcaRetiradaNaFilial(int IdEntregac, const QString& CodEmpresa, const QString& Retirada,
+                               const QString& Status, const QString& OutraFilial);
+    // How many of the header's items are under way.
+    int ContaEmAndamento(int IdEntregac, const QString& CodEmpresa);
+    // Takes the statuses and the delivery day off every item of the header.
+    void LimpaStatus(int IdEntregac, const QString& CodEmpresa);
+    // Takes the invoice number off the branch's items that carry it.
+    void LimpaNota(const QString& NumNf, const QString& CodEmpresa);
+    // Whether an item of the branch that carries the invoice number is
+    // under way.
+    bool ExisteEmAndamentoNaNota(const QString& CodEmpresa, const QString& NumNf);
+    // The next item id of the generator GEN_ID_ENTREGA_I.
+    int ProximoId();
+
 };

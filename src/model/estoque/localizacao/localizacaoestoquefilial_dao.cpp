@@ -1,5 +1,6 @@
 #include "model/estoque/localizacao/localizacaoestoquefilial_dao.h"
 
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 

@@ -3,6 +3,7 @@
 #include "core/datas/datas.h"
 #include "core/db/custom_connection.h"
 #include "core/db/erro_banco.h"
+#include "core/db/field.h"
 #include "core/db/params.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -301,4 +302,88 @@ bool TLotemovbaixaDaoImpl::ExcluirReservasPedido(const QString& CodEmpresa, cons
         db::RelancarComMensagem(
             QStringLiteral("Ocorreu um erro ao tentar excluir a reserva de lotes. Motivo: \r\n") + MensagemDe(e), e);
     }
+}
+
+QList<QPair<QString, double>> TLotemovbaixaDaoImpl::RetornaQuantidadesPorLote(const QString& CodProd,
+                                                                               const QString& CodEmpresa,
+                                                                               const QString& TipoMov,
+                                                                               const QString& Documento,
+                                                                               const int* IdItem)
+{
+    QList<QPair<QString, double>> lotes;
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT CODLOTE, SUM(QUANTIDADE) FROM LOTEMOVBAIXA WHERE "
+                              "CODPROD = :P AND CODEMPRESA = :E AND TIPOMOV = :T AND "
+                              "DOCUMENTO = :D%1 GROUP BY CODLOTE")
+                   .arg(IdItem ? QStringLiteral(" AND ID_ITEM = :ID") : QString());
+    q.ParamByName(QStringLiteral("P")).Value = CodProd;
+    q.ParamByName(QStringLiteral("E")).Value = CodEmpresa;
+    q.ParamByName(QStringLiteral("T")).Value = TipoMov;
+    q.ParamByName(QStringLiteral("D")).Value = Documento;
+    if (IdItem)
+        q.ParamByName(QStringLiteral("ID")).Value = *IdItem;
+    for (q.Open(); !q.Eof(); q.Next())
+        lotes << qMakePair(q.Fields(0).AsString(), q.Fields(1).AsFloat());
+    q.Close();
+    return lotes;
+}
+
+QString TLotemovbaixaDaoImpl::RetornaLoteCliente(const QString& CodEmpresa, const QString& TipoMov,
+                                                 const QString& Documento, const QString& CodProd,
+                                                 const QString& CodCliente)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT L.CODLOTE FROM LOTEMOVBAIXA L WHERE L.CODEMPRESA = :PCODEMPRESA "
+                              "AND L.TIPOMOV = :PTIPOMOV AND L.DOCUMENTO = :PDOCUMENTO AND L.CODPROD = :PCODPROD "
+                              "AND L.CODCLIENTE = :PCODCLIENTE");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PTIPOMOV")).SetAsString(TipoMov);
+    q.ParamByName(QStringLiteral("PDOCUMENTO")).SetAsString(Documento);
+    q.ParamByName(QStringLiteral("PCODPROD")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(CodCliente);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("CODLOTE")).AsString().trimmed();
+}
+
+bool TLotemovbaixaDaoImpl::ExisteMovimento(const QString& CodEmpresa, const QString& TipoMov,
+                                           const QString& Documento, const QString& CodProd, int IdItem,
+                                           const QString& CodLote)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT 1 FROM LOTEMOVBAIXA WHERE CODEMPRESA = :CODEMPRESA AND TIPOMOV = :TIPOMOV "
+                              "AND DOCUMENTO = :DOCUMENTO AND CODPROD = :CODPROD AND ID_ITEM = :ID_ITEM AND "
+                              "CODLOTE = :CODLOTE");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = CodEmpresa;
+    q.ParamByName(QStringLiteral("TIPOMOV")).Value = TipoMov;
+    q.ParamByName(QStringLiteral("DOCUMENTO")).Value = Documento;
+    q.ParamByName(QStringLiteral("CODPROD")).Value = CodProd;
+    q.ParamByName(QStringLiteral("ID_ITEM")).Value = IdItem;
+    q.ParamByName(QStringLiteral("CODLOTE")).Value = CodLote;
+    q.Open();
+    const bool existe = !q.IsEmpty();
+    q.Close();
+    return existe;
+}
+
+
+QList<TLoteBaixaNota> TLotemovbaixaDaoImpl::RetornaLotesNota(const QString& Documento, const QString& CodEmpresa)
+{
+    TSQLQuery propria(Conexao());
+    propria.SQL() << QStringLiteral("SELECT CODPROD, CODLOTE, QUANTIDADE, DT_FABRICACAO, DT_VALIDADE FROM LOTEMOVBAIXA "
+                                    "WHERE TIPOMOV = '51' AND DOCUMENTO = :D AND CODEMPRESA = :E");
+    propria.ParamByName(QStringLiteral("D")).SetAsString(Documento);
+    propria.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    propria.Open();
+    QList<TLoteBaixaNota> lotes;
+    const auto data = [&propria](const char* C) {
+        const TField& f = propria.FieldByName(QString::fromLatin1(C));
+        return f.IsNull() ? QDate() : f.AsDateTime().date();
+    };
+    for (; !propria.Eof(); propria.Next())
+        lotes.append({propria.FieldByName(QStringLiteral("CODPROD")).AsString().trimmed(),
+                      propria.FieldByName(QStringLiteral("CODLOTE")).AsString().trimmed(),
+                      propria.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), data("DT_FABRICACAO"),
+                      data("DT_VALIDADE")});
+    propria.Close();
+    return lotes;
 }

@@ -4,6 +4,8 @@
 #include "core/db/dao_tabela.h"
 #include "model/estoque/lotes/lotemovbaixa.h"
 
+#include <QDate>
+#include <QList>
 #include <memory>
 
 // Reads and writes the lot movements of document lines (LOTEMOVBAIXA) on
@@ -14,6 +16,14 @@
 // DAO is made ("Erro ao instanciar TLotemovbaixaDaoImpl." + carriage return
 // + the cause when that fails).
 //
+// A batch written off for an invoice, as its NF-e texts show it: product and
+// batch trimmed, a date not given (NULL) invalid.
+struct TLoteBaixaNota {
+    QString CodProd, CodLote;
+    double Quantidade = 0;
+    QDate Fabricacao, Validade;
+};
+
 // Inserting and deleting rows is what moves the lots: the database adds a
 // row's reserved and written-off quantities to the lot's entries when it is
 // inserted and takes them back when it is deleted.
@@ -68,6 +78,28 @@ public:
     // row changed.
     bool ExcluirReservasPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                                bool ManterPrevisao);
+
+    // Whether the branch's document of that movement type wrote lots of the
+    // product off, as the issuing form's printout asks.
+    bool ExisteBaixaDoDocumento(const QString& CodEmpresa, const QString& TipoMov, const QString& Documento,
+                                const QString& CodProd);
+
+    // What a document wrote off of the product, summed by lot code in the
+    // server's order (of the document line IdItem only, when given).
+    QList<QPair<QString, double>> RetornaQuantidadesPorLote(const QString& CodProd, const QString& CodEmpresa,
+                                                            const QString& TipoMov, const QString& Documento,
+                                                            const int* IdItem);
+    // The lot code (trimmed) of the customer's first write-off of the
+    // product on the document; empty when none.
+    QString RetornaLoteCliente(const QString& CodEmpresa, const QString& TipoMov, const QString& Documento,
+                               const QString& CodProd, const QString& CodCliente);
+    // Whether the row of that key (lot code as given) exists.
+    bool ExisteMovimento(const QString& CodEmpresa, const QString& TipoMov, const QString& Documento,
+                         const QString& CodProd, int IdItem, const QString& CodLote);
+
+    // The write-offs of the branch's invoice of its own (movement 51 of the
+    // document given), in the table's order.
+    QList<TLoteBaixaNota> RetornaLotesNota(const QString& Documento, const QString& CodEmpresa);
 
 private:
     std::unique_ptr<TLotemovbaixa> primeiro(const QString& Texto, const TCondicaoSQL& Valores);

@@ -397,3 +397,105 @@ bool TLotesDaoImpl::InserirLista(TColLotes& Lista)
             return false;
     return true;
 }
+
+bool TLotesDaoImpl::ExcluirDocumento(const QString& CodEmpresa, const QString& Documento)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("DELETE FROM LOTES WHERE CODEMPRESA = :CODEMPRESA AND DOCUMENTO = :DOCUMENTO");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("DOCUMENTO")).SetAsString(Documento);
+    q.ExecSQL();
+    return q.RowsAffected() > 0;
+}
+
+double TLotesDaoImpl::RetornaSaldoProduto(const QString& CodEmpresa, const QString& CodProd)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT SUM(COALESCE(QUANTIDADE, 0) - COALESCE(QTDEBAIXADA, 0)) FROM LOTES "
+                              "WHERE CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
+    q.Open();
+    const double valor = q.Eof() ? 0 : q.Fields(0).AsFloat();
+    q.Close();
+    return valor;
+}
+
+void TLotesDaoImpl::RetornaLivreLote(const QString& CodEmpresa, const QString& CodProd, const QString& CodLote,
+                                     int& Entradas, double& Livre)
+{
+    TSQLQuery& q = Consulta(QStringLiteral(
+        "SELECT COUNT(*) AS ENTRADAS, SUM(COALESCE(QUANTIDADE, 0) - COALESCE(QTDEBAIXADA, 0) "
+        "- COALESCE(QTDERESERVADA, 0)) AS LIVRE FROM LOTES WHERE CODEMPRESA = :CODEMPRESA "
+        "AND CODPROD = :CODPROD AND CODLOTE = :CODLOTE"));
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("CODLOTE")).SetAsString(CodLote);
+    q.Open();
+    Entradas = q.FieldByName(QStringLiteral("ENTRADAS")).AsInteger();
+    Livre = q.FieldByName(QStringLiteral("LIVRE")).AsFloat();
+    q.Close();
+}
+
+namespace {
+
+// The lot's entries: those of its branch, product and lot code.
+TCondicaoSQL condicaoDoLote(const QString& CodEmpresa, const QString& CodProd, const QString& CodLote)
+{
+    return TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD AND CODLOTE = :CODLOTE"),
+                        {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                         {QStringLiteral("CODPROD"), CodProd},
+                         {QStringLiteral("CODLOTE"), CodLote}});
+}
+
+}  // namespace
+
+void TLotesDaoImpl::TravarLote(const QString& CodEmpresa, const QString& CodProd, const QString& CodLote)
+{
+    const TCondicaoSQL lote = condicaoDoLote(CodEmpresa, CodProd, CodLote);
+    TSQLQuery trava(Conexao());
+    trava.SQL() << QStringLiteral("SELECT QUANTIDADE FROM LOTES WHERE ") + lote.Texto + QStringLiteral(" WITH LOCK");
+    for (const auto& [nome, valor] : lote.Parametros)
+        trava.ParamByName(nome).Value = valor;
+    trava.Open();
+    while (!trava.Eof())
+        trava.Next();
+    trava.Close();
+}
+
+double TLotesDaoImpl::SomaLote(const QString& CodEmpresa, const QString& CodProd, const QString& CodLote,
+                               bool DescontaReservas)
+{
+    const TCondicaoSQL lote = condicaoDoLote(CodEmpresa, CodProd, CodLote);
+    const QLatin1String expressao(
+        DescontaReservas ? "COALESCE(QUANTIDADE, 0) - COALESCE(QTDEBAIXADA, 0) - COALESCE(QTDERESERVADA, 0)"
+                         : "COALESCE(QUANTIDADE, 0) - COALESCE(QTDEBAIXADA, 0)");
+    TSQLQuery soma(Conexao());
+    soma.SQL() << QStringLiteral("SELECT SUM(%1) FROM LOTES WHERE ").arg(expressao) + lote.Texto;
+    for (const auto& [nome, valor] : lote.Parametros)
+        soma.ParamByName(nome).Value = valor;
+    soma.Open();
+    const double valor = soma.Fields(0).AsFloat();
+    soma.Close();
+    return valor;
+}
+
+
+bool TLotesDaoImpl::RetornaDatasLote(const QString& CodProd, const QString& CodEmpresa, const QString& CodLote,
+                                     QDateTime& Fabricacao, QDateTime& Validade)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT DT_FABRICACAO, DT_VALIDADE FROM LOTES WHERE CODPROD = :P AND CODEMPRESA = :E "
+                              "AND CODLOTE = :L ORDER BY CODLOTE, DT_FABRICACAO, DT_VALIDADE");
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("L")).SetAsString(CodLote);
+    q.Open();
+    const bool existe = !q.IsEmpty();
+    if (existe) {
+        Fabricacao = q.Fields(0).IsNull() ? QDateTime() : q.Fields(0).AsDateTime();
+        Validade = q.Fields(1).IsNull() ? QDateTime() : q.Fields(1).AsDateTime();
+    }
+    q.Close();
+    return existe;
+}

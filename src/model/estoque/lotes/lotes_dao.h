@@ -112,6 +112,33 @@ public:
     bool Inserir(TLotes& Lote);
     // Each row in order; false at the first one not written.
     bool InserirLista(TColLotes& Lista);
+    // Deletes the entries a document brought into the branch; whether some
+    // went. Failures pass unchanged.
+    bool ExcluirDocumento(const QString& CodEmpresa, const QString& Documento);
+    // Σ QUANTIDADE − Σ QTDEBAIXADA of every lot of the product in the
+    // branch; 0 without entries.
+    double RetornaSaldoProduto(const QString& CodEmpresa, const QString& CodProd);
+    // How many entries the lot has in the branch and what of them is free
+    // (neither written off nor reserved); the statement is prepared once
+    // for the DAO's life.
+    void RetornaLivreLote(const QString& CodEmpresa, const QString& CodProd, const QString& CodLote, int& Entradas,
+                          double& Livre);
+    // Locks the lot's entries until the caller's transaction ends: a second
+    // station locking the same lot waits here, and then fails.
+    void TravarLote(const QString& CodEmpresa, const QString& CodProd, const QString& CodLote);
+    // What the lot's entries hold less what was written off (and, with
+    // DescontaReservas, less what is reserved); 0 for none.
+    double SomaLote(const QString& CodEmpresa, const QString& CodProd, const QString& CodLote, bool DescontaReservas);
+
+    // The manufacturing and expiry dates of the product's batch in the
+    // branch (its first row in code and date order), a NULL as an invalid
+    // date; false without the batch.
+    bool RetornaDatasLote(const QString& CodProd, const QString& CodEmpresa, const QString& CodLote,
+                          QDateTime& Fabricacao, QDateTime& Validade);
+
+    // Whether the branch's document has entry lots (movement '01') of the
+    // product, as the issuing form's printout asks.
+    bool ExisteLoteDoDocumento(const QString& CodEmpresa, const QString& Documento, const QString& CodProd);
 
 private:
     std::unique_ptr<TLotes> primeiro(const QString& Texto, const TCondicaoSQL& Valores, db::ColunaAusente Ausente);

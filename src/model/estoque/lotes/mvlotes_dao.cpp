@@ -69,3 +69,13 @@ bool TMvlotesDao::InserirLista(const TColMvlotes& ColMvlotes)
             return false;
     return true;
 }
+
+bool TMvlotesDao::ExcluirDocumento(const QString& CodEmpresa, const QString& Documento)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("DELETE FROM MVLOTES WHERE CODEMPRESA = :CODEMPRESA AND DOCUMENTO = :DOCUMENTO");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("DOCUMENTO")).SetAsString(Documento);
+    q.ExecSQL();
+    return q.RowsAffected() > 0;
+}

@@ -26,6 +26,21 @@ public:
     bool Inserir(const TMvlotes& Mvlotes);
     // The rows in order; false at the first one not written.
     bool InserirLista(const TColMvlotes& ColMvlotes);
+    // Deletes a document's lot movements in the branch; whether some went.
+    // Failures pass unchanged.
+    bool ExcluirDocumento(const QString& CodEmpresa, const QString& Documento);
+
+    // Opens Query (text replaced) on each lot of the document's movements of the
+    // product with its summed quantity.
+    void AbreLotesDoDocumento(TSQLQuery& Query, const QString& CodEmpresa, const QString& Documento, const QString& CodProd);
+
+    // Opens Query (text replaced) on each origin document and lot of the item's
+    // movements of the document with its summed quantity.
+    void AbreLotesDoItemPorOrigem(TSQLQuery& Query, const QString& CodEmpresa, const QString& Documento, const QString& CodProd, int IdItem);
+
+    // Opens Query (text replaced) on the lots of the movements of that type from
+    // the origin document of the product.
+    void AbreLotesDaOrigem(TSQLQuery& Query, const QString& CodEmpresa, const QString& TipoMov, const QString& DoctoOrig, const QString& CodProd);
 
 private:
     static QString select();

@@ -1,6 +1,6 @@
 #include "model/estoque/movimento/data_movimento_estoque.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/datas/datas.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/venda/venda.h"

@@ -1,10 +1,9 @@
 #include "model/estoque/movimento/estoque_bo.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "model/estoque/series/contser_dao.h"
@@ -28,17 +27,17 @@
 #include "model/produto/cadastro/compprod.h"
 #include "model/produto/cadastro/compprod_dao.h"
 #include "model/produto/grades/grade_dao.h"
-#include "model/produto/tabelas/produnid.h"
-#include "model/produto/tabelas/produnid_dao.h"
+#include "model/produto/unidades/produnid.h"
+#include "model/produto/unidades/produnid_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/gerais/paradiv.h"
 #include "params/dav/paramdav.h"
 #include "params/parametros_bo.h"
-#include "refdata/filiais.h"
-#include "refdata/log_bo.h"
-#include "refdata/subgrade.h"
-#include "refdata/subgrade_dao.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/auditoria/log_bo.h"
+#include "refdata/grades/subgrade.h"
+#include "refdata/grades/subgrade_dao.h"
 
 #include <cmath>
 
@@ -918,17 +917,10 @@ bool TEstoqueBO::TemEstoqueGrade(const QString& CodEmpresa, const QString& CodPr
 bool TEstoqueBO::temEstoqueGradeBloqueando(const QString& CodEmpresa, const QString& CodProd, double Quantidade,
                                            double QuantJaReservada, const QString& CodGrade)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT ESTOQUE, QUANTBLOQUEADA FROM COMPPROD WHERE CODEMPRESA = :CODEMPRESA "
-                              "AND CODPROD = :CODPROD AND CODGRADE = :CODGRADE WITH LOCK");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
-    q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(CodGrade);
-    q.Open();
-    if (q.IsEmpty())
+    double estoque = 0;
+    double bloqueada = 0;
+    if (!TCompprodDaoImpl(conexao_).TravaEstoqueBloqueado(CodEmpresa, CodProd, CodGrade, estoque, bloqueada))
         return false;
-    const double livre = q.FieldByName(QStringLiteral("ESTOQUE")).AsFloat()
-        - q.FieldByName(QStringLiteral("QUANTBLOQUEADA")).AsFloat();
-    q.Close();
+    const double livre = estoque - bloqueada;
     return cabeNoLivre(QuantJaReservada + livre, Quantidade);
 }

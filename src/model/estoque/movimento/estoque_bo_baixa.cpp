@@ -3,11 +3,11 @@
 // its movement is dated and the movement of an invoice item.
 #include "model/estoque/movimento/estoque_bo.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/texto/conversao_texto.h"
 #include "core/texto/preenchimento.h"
 #include "model/estoque/series/contser.h"
@@ -31,7 +31,7 @@
 #include "model/pedidos/venda/venda.h"
 #include "model/produto/cadastro/compprod.h"
 #include "model/produto/cadastro/compprod_dao.h"
-#include "model/produto/tabelas/produnid.h"
+#include "model/produto/unidades/produnid.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/gerais/paradiv.h"
 #include "params/dav/paramdav.h"

@@ -1,6 +1,6 @@
 #include "model/estoque/movimento/item_baixar_bo.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"

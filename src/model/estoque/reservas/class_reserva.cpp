@@ -1,14 +1,18 @@
 #include "model/estoque/reservas/class_reserva.h"
 
-#include "core/conexao/query_bde_dbexpress.h"
-#include "core/db/mapeamento.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "model/estoque/series/item_reserva_serie.h"
+#include "model/estoque/reservas/consultas_reserva.h"
 #include "model/estoque/reservas/reserva.h"
 #include "model/estoque/reservas/reservasc_dao.h"
 #include "model/estoque/reservas/reservasi_dao.h"
+#include "model/estoque/reservas/reservasiseries_dao.h"
+#include "model/pedidos/kits/kitpadrao_dao.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/produto/cadastro/compprod_dao.h"
+#include "model/produto/cadastro/produto_dao.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/parapdv.h"
@@ -30,21 +34,6 @@ std::unique_ptr<TParapdv> parapdvDaReserva(TCustomConnection* Conexao)
 bool simNaReserva(const QString& Valor)
 {
     return Valor == QLatin1String("S");
-}
-
-// Each row of the open query as a new model of class M; columns the query
-// lacks keep the model's start values.
-template <class M>
-std::vector<std::unique_ptr<M>> lerModelosDaReserva(TQueryBdeDbExpress& Query)
-{
-    std::vector<std::unique_ptr<M>> linhas;
-    if (Query.IsEmpty())
-        return linhas;
-    const db::TLeitorModelo leitor(db::TMapeamento::De(M::staticMetaObject), Query.Query(),
-                                   db::ColunaAusente::Ignorar);
-    for (; !Query.Eof(); Query.Next())
-        linhas.emplace_back(leitor.template Novo<M>());
-    return linhas;
 }
 
 }  // namespace
@@ -77,31 +66,18 @@ bool TClassReserva::ExisteReservaPedido(TCustomConnection* Conexao, const QStrin
 {
     if (CodPedido.isEmpty())
         return false;
-    TQueryBdeDbExpress q(Conexao);
-    q.SQL() << QStringLiteral(
-        "SELECT COUNT(*) AS CONTADOR FROM RESERVASC WHERE CODPEDIDO = :CODPEDIDO AND CODEMPRESA = :CODEMPRESA");
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.Open();
-    return q.FieldByName(QStringLiteral("CONTADOR")).AsInteger() > 0;
+    return TReservascDaoImpl(Conexao).ContaReservasPedido(CodEmpresa, CodPedido) > 0;
 }
 
 bool TClassReserva::EhKit(TCustomConnection* Conexao, const QString& CodProd)
 {
-    TQueryBdeDbExpress q(Conexao);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 CODKIT FROM KITPADRAO WHERE CODKIT = :CODKIT");
-    q.ParamByName(QStringLiteral("CODKIT")).SetAsString(CodProd);
-    q.Open();
-    return !q.IsEmpty();
+    return TKitpadraoDao(Conexao).EhKit(CodProd);
 }
 
 bool TClassReserva::ProdutoGrade2(TCustomConnection* Conexao, const QString& CodProd)
 {
-    TQueryBdeDbExpress q(Conexao);
-    q.SQL() << QStringLiteral("SELECT GRADE FROM PRODUTO WHERE CODPROD = :CODPROD");
-    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
-    q.Open();
-    return !q.IsEmpty() && q.FieldByName(QStringLiteral("GRADE")).AsInteger() == 2;
+    int grade = 0;
+    return TProdutoDaoImpl::RetornaGrade(Conexao, CodProd, grade) && grade == 2;
 }
 
 QString TClassReserva::RetornaPrecoKit(TCustomConnection* Conexao)
@@ -122,30 +98,22 @@ QString TClassReserva::RetornaPrecoKit(TCustomConnection* Conexao)
 int TClassReserva::ProximoCodigoReserva(TCustomConnection* Conexao)
 {
     try {
-        TQueryBdeDbExpress q(Conexao);
-        q.SQL() << QStringLiteral("SELECT GEN_ID(GEN_RESERVASC_ID, 1) AS CODRESERVA FROM RDB$DATABASE");
-        q.Open();
-        return q.FieldByName(QStringLiteral("CODRESERVA")).AsInteger();
+        return TReservascDaoImpl(Conexao).ProximoCodigo();
     } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Erro ao obter próximo código para reserva.\r") + MensagemDe(e));
+        // The DAO's failure already opens with "Erro ao obter próximo código
+        // para reserva."; it leaves as the plain exception it always was.
+        throw Exception(MensagemDe(e));
     }
 }
 
 bool TClassReserva::TemEstoque(TCustomConnection* Conexao, const QString& CodEmpresa, const QString& CodProd,
                                const QString& CodGrade, double Quantidade)
 {
-    TQueryBdeDbExpress q(Conexao);
-    q.SQL() << QStringLiteral(
-        "SELECT ESTOQUE, QUANTBLOQUEADA FROM COMPPROD "
-        "WHERE CODPROD = :CODPROD AND CODEMPRESA = :CODEMPRESA AND CODGRADE = :CODGRADE");
-    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(CodGrade);
-    q.Open();
     double livre = 0;
-    if (!q.IsEmpty())
-        livre = q.FieldByName(QStringLiteral("ESTOQUE")).AsFloat()
-                - q.FieldByName(QStringLiteral("QUANTBLOQUEADA")).AsFloat();
+    double estoque = 0;
+    double bloqueada = 0;
+    if (TCompprodDaoImpl::RetornaEstoqueBloqueado(Conexao, CodEmpresa, CodProd, CodGrade, estoque, bloqueada))
+        livre = estoque - bloqueada;
     // Quantities are kept to four decimals: a sum of fractions that comes
     // out a hair under zero is no shortage.
     return TFuncoes::Arredondar(4, livre - Quantidade) >= 0;
@@ -172,16 +140,8 @@ bool TClassReserva::VerificaEstoqueItem(TCustomConnection* Conexao, const QStrin
 std::vector<std::unique_ptr<TItemReserva>> TClassReserva::RetornaItensKit(TCustomConnection* Conexao,
                                                                           const QString& CodKit)
 {
-    TQueryBdeDbExpress q(Conexao);
     // The price column is one of the program's four, chosen by the setting.
-    q.SQL() << QStringLiteral(
-                   "SELECT KITPADRAO.CODKIT, KITPADRAO.CODPROD, KITPADRAO.QUANTIDADE, %1 AS PRECO "
-                   "FROM KITPADRAO JOIN PRODUTO ON PRODUTO.CODPROD = KITPADRAO.CODPROD "
-                   "WHERE KITPADRAO.CODKIT = :CODKIT")
-                   .arg(RetornaPrecoKit(Conexao));
-    q.ParamByName(QStringLiteral("CODKIT")).SetAsString(CodKit);
-    q.Open();
-    return lerModelosDaReserva<TItemReserva>(q);
+    return TConsultasReserva(Conexao).RetornaItensKit(CodKit, RetornaPrecoKit(Conexao));
 }
 
 void TClassReserva::GravaReservaPedido(TCustomConnection* Conexao, const QString& CodEmpresa,
@@ -190,43 +150,13 @@ void TClassReserva::GravaReservaPedido(TCustomConnection* Conexao, const QString
 {
     const int codigo = ProximoCodigoReserva(Conexao);
 
-    const auto chave = [&](TQueryBdeDbExpress& q) {
-        q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
-        q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(CodCliente);
-    };
-
     TReserva reserva(Conexao, UsaSerie);
-    {
-        TQueryBdeDbExpress q(Conexao);
-        q.SQL() << QStringLiteral(
-            "SELECT CODEMPRESA, DATAPEDIDO AS DATARESERVA, CODVENDEDOR, CODCLIENTE, USUARIO, CODPEDIDO "
-            "FROM PEDIDOC WHERE CODPEDIDO = :CODPEDIDO AND CODEMPRESA = :CODEMPRESA "
-            "AND TIPOPEDIDO = :TIPOPEDIDO AND CODCLIENTE = :CODCLIENTE AND COALESCE(FATURADO, 'N') <> 'X'");
-        chave(q);
-        q.Open();
-        if (q.IsEmpty())
-            return;
-        db::TLeitorModelo(db::TMapeamento::De(TReserva::staticMetaObject), q.Query(), db::ColunaAusente::Ignorar)
-            .Ler(&reserva);
-    }
+    if (!TPedidocDaoImpl::LeCabecalhoReserva(Conexao, CodPedido, CodEmpresa, TipoPedido, CodCliente, reserva))
+        return;
     reserva.SetCodReserva(codigo);
     reserva.SetCodOrc({});
 
-    TQueryBdeDbExpress q(Conexao);
-    q.SQL() << QStringLiteral(
-        "SELECT PEDIDOI.CODPROD, PEDIDOI.CODGRADE, PEDIDOI.QUANTIDADE, PEDIDOI.PRECOUNIT AS PRECO, "
-        "PEDIDOI.NUMSERIE, PEDIDOI.CONTRATO FROM PEDIDOI JOIN PEDIDOC ON PEDIDOC.CODPEDIDO = PEDIDOI.CODPEDIDO "
-        "AND PEDIDOC.CODEMPRESA = PEDIDOI.CODEMPRESA AND PEDIDOC.TIPOPEDIDO = PEDIDOI.TIPOPEDIDO "
-        "AND PEDIDOC.CODCLIENTE = PEDIDOI.CODCLIENTE "
-        "WHERE PEDIDOC.CODPEDIDO = :CODPEDIDO AND PEDIDOC.CODEMPRESA = :CODEMPRESA "
-        "AND PEDIDOC.TIPOPEDIDO = :TIPOPEDIDO AND PEDIDOC.CODCLIENTE = :CODCLIENTE "
-        "AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N' AND COALESCE(PEDIDOC.FATURADO, 'N') <> 'X' "
-        "ORDER BY PEDIDOI.ID_ITEM, PEDIDOI.SEQUENCIA");
-    chave(q);
-    q.Open();
-    for (auto& item : lerModelosDaReserva<TItemReservaSerie>(q)) {
+    for (auto& item : TConsultasReserva(Conexao).RetornaItensPedido(CodPedido, CodEmpresa, TipoPedido, CodCliente)) {
         if (!ValidaItem(Conexao, CodEmpresa, *item))
             continue;
         if (UsaSerie)
@@ -239,39 +169,12 @@ void TClassReserva::GravaReservaPedido(TCustomConnection* Conexao, const QString
 
 void TClassReserva::GravaReserva(TCustomConnection* Conexao, const TReserva& Reserva)
 {
-    {
-        TQueryBdeDbExpress q(Conexao);
-        q.SQL() << QStringLiteral(
-            "INSERT INTO RESERVASC (CODRESERVA, DATARESERVA, CODEMPRESA, CODVENDEDOR, CODCLIENTE, USUARIO, "
-            "CODPEDIDO, CODORC) VALUES (:CODRESERVA, :DATARESERVA, :CODEMPRESA, :CODVENDEDOR, :CODCLIENTE, "
-            ":USUARIO, :CODPEDIDO, :CODORC)");
-        db::TVinculadorModelo(db::TMapeamento::De(TReserva::staticMetaObject), q.Params()).Vincular(&Reserva);
-        q.ExecSQL();
-    }
-
-    const bool serie = Reserva.UsaSerie();
-    TQueryBdeDbExpress q(Conexao);
-    if (serie)
-        q.SQL() << QStringLiteral(
-            "INSERT INTO RESERVASISERIES (CODRESERVA, CODPROD, NUMSERIE, QUANTIDADE, PRECO, BAIXADO, CODGRADE, "
-            "CONTRATO) VALUES (:CODRESERVA, :CODPROD, :NUMSERIE, :QUANTIDADE, :PRECO, :BAIXADO, :CODGRADE, "
-            ":CONTRATO)");
+    TReservascDaoImpl(Conexao).InsereCabecalhoReserva(Reserva);
+    if (Reserva.UsaSerie())
+        TReservasiseriesDao(Conexao).InsereItens(Reserva);
     else
-        q.SQL() << QStringLiteral(
-            "INSERT INTO RESERVASI (CODRESERVA, CODPROD, QUANTIDADE, PRECO, BAIXADO, CODGRADE) "
-            "VALUES (:CODRESERVA, :CODPROD, :QUANTIDADE, :PRECO, :BAIXADO, :CODGRADE)");
-    const db::TVinculadorModelo linha(
-        db::TMapeamento::De(serie ? TItemReservaSerie::staticMetaObject : TItemReserva::staticMetaObject),
-        q.Params());
-    for (int i = 0; i < Reserva.Count(); ++i) {
-        if (serie)
-            linha.Vincular(Reserva.GetItemSerie(i));
-        else
-            linha.Vincular(Reserva.GetItem(i));
-        q.ParamByName(QStringLiteral("CODRESERVA")).SetAsInteger(Reserva.GetCodReserva());
-        q.ExecSQL();
-    }
-    // Written here, not through the reservation DAOs: a run reads them again.
+        TReservasiDaoImpl(Conexao).InsereItensReserva(Reserva);
+    // Written past the reservation DAOs' run caches: a run reads them again.
     TReservascDaoImpl::EsquecerCabecalhos(Conexao);
     TReservasiDaoImpl::EsquecerReservas(Conexao);
 }

@@ -1,12 +1,14 @@
 #include "model/estoque/reservas/dav_valida_estoque_bo.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/texto/arredondamento.h"
 #include "core/texto/preenchimento.h"
+#include "model/estoque/lotes/lotes_dao.h"
+#include "model/estoque/reservas/gruposnaovalidaest_dao.h"
+#include "model/estoque/series/contser_dao.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/item_variacao_estoque.h"
 #include "model/pedidos/pedido/pedidoc.h"
@@ -14,11 +16,12 @@
 #include "model/produto/cadastro/compprod.h"
 #include "model/produto/cadastro/compprod_dao.h"
 #include "model/produto/cadastro/produto.h"
+#include "model/produto/cadastro/produto_dao.h"
 #include "params/gerais/paradivemp.h"
 #include "params/dav/paramdav.h"
 #include "params/pdv/paramecf.h"
 #include "params/parametros_bo.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 #include <QHash>
 
@@ -108,18 +111,12 @@ bool lotesLivres(const TItem& Item, const QString& Filial, TCustomConnection* Co
     }
     if (ordem.isEmpty())
         return false;
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT COUNT(*) AS ENTRADAS, SUM(COALESCE(QUANTIDADE, 0) - COALESCE(QTDEBAIXADA, 0) "
-                              "- COALESCE(QTDERESERVADA, 0)) AS LIVRE FROM LOTES WHERE CODEMPRESA = :CODEMPRESA "
-                              "AND CODPROD = :CODPROD AND CODLOTE = :CODLOTE");
+    TLotesDaoImpl lotes(Conexao);
     for (const QString& codigo : ordem) {
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Filial);
-        q.ParamByName(QStringLiteral("CODPROD")).SetAsString(Item.GetProduto()->GetCodprod());
-        q.ParamByName(QStringLiteral("CODLOTE")).SetAsString(codigo);
-        q.Open();
-        const bool existe = q.FieldByName(QStringLiteral("ENTRADAS")).AsInteger() > 0;
-        const double livre = q.FieldByName(QStringLiteral("LIVRE")).AsFloat();
-        q.Close();
+        int entradas = 0;
+        double livre = 0;
+        lotes.RetornaLivreLote(Filial, Item.GetProduto()->GetCodprod(), codigo, entradas, livre);
+        const bool existe = entradas > 0;
         if (!existe || !cabe(pedido.value(codigo), livre))
             return false;
     }
@@ -133,17 +130,9 @@ bool seriesEmEstoque(const TItem& Item, const QString& Filial, TCustomConnection
     if (series.isEmpty())
         return false;
     // The current row of a serial in stock is an entry.
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT COUNT(*) AS EMESTOQUE FROM CONTSER WHERE CODEMPRESA = :CODEMPRESA "
-                              "AND CODPROD = :CODPROD AND NUMSERIE = :NUMSERIE AND MOVATUAL = 'S' AND TIPOMOV < '50'");
+    TContserDaoImpl seriais(Conexao);
     for (const QString& serie : series) {
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Filial);
-        q.ParamByName(QStringLiteral("CODPROD")).SetAsString(Item.GetProduto()->GetCodprod());
-        q.ParamByName(QStringLiteral("NUMSERIE")).SetAsString(serie);
-        q.Open();
-        const bool emEstoque = q.FieldByName(QStringLiteral("EMESTOQUE")).AsInteger() > 0;
-        q.Close();
-        if (!emEstoque)
+        if (!seriais.SerieEmEstoque(Filial, Item.GetProduto()->GetCodprod(), serie))
             return false;
     }
     return true;
@@ -180,21 +169,11 @@ bool TDavValidaEstoqueBO::GrupoValidaEstoque(const QString& CodProd, TCustomConn
     try {
         if (paramdav().GetValidarEstoquePorGrupo() != 1)
             return false;
-        TSQLQuery produto(Conexao);
-        produto.SQL() << QStringLiteral("SELECT CODGRUPO, CODSUBGRUPO FROM PRODUTO WHERE CODPROD = :CODPROD");
-        produto.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
-        produto.Open();
-        const QString grupo = produto.FieldByName(QStringLiteral("CODGRUPO")).AsString();
-        QString subgrupo = produto.FieldByName(QStringLiteral("CODSUBGRUPO")).AsString();
+        QString grupo, subgrupo;
+        TProdutoDaoImpl::RetornaGrupoSubgrupo(Conexao, CodProd, grupo, subgrupo);
         if (subgrupo.trimmed().isEmpty())
             subgrupo = QStringLiteral("ZZZ");
-        TSQLQuery isento(Conexao);
-        isento.SQL() << QStringLiteral(
-            "SELECT * FROM GRUPOSNAOVALIDAEST WHERE CODGRUPO = :PCodGrupo AND CODSUBGRUPO = :PCodSubGrupo");
-        isento.ParamByName(QStringLiteral("PCodGrupo")).SetAsString(grupo);
-        isento.ParamByName(QStringLiteral("PCodSubGrupo")).SetAsString(subgrupo);
-        isento.Open();
-        return isento.IsEmpty();
+        return !TGruposnaovalidaestDao(Conexao).Existe(grupo, subgrupo);
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Não foi possível verificar se o grupo/subgrupo valida estoque.\r")
                         + MensagemDe(e));

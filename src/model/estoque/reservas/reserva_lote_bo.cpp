@@ -4,7 +4,6 @@
 #include "core/db/custom_connection.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "model/estoque/movimento/estoque_lote.h"
 #include "model/estoque/lotes/lotemovbaixa_dao.h"
@@ -99,20 +98,9 @@ bool TReservaLoteBO::ExisteMovimento(const TLotemovbaixa& Mov)
 {
     try {
         const QString codlote = Mov.GetLote() ? Mov.GetLote()->GetCodlote() : Mov.GetCodlote();
-        TSQLQuery q(conexao());
-        q.SQL() << QStringLiteral("SELECT 1 FROM LOTEMOVBAIXA WHERE CODEMPRESA = :CODEMPRESA AND TIPOMOV = :TIPOMOV "
-                                  "AND DOCUMENTO = :DOCUMENTO AND CODPROD = :CODPROD AND ID_ITEM = :ID_ITEM AND "
-                                  "CODLOTE = :CODLOTE");
-        q.ParamByName(QStringLiteral("CODEMPRESA")).Value = Mov.GetCodEmpresa();
-        q.ParamByName(QStringLiteral("TIPOMOV")).Value = Mov.GetTipomov();
-        q.ParamByName(QStringLiteral("DOCUMENTO")).Value = Mov.GetDocumento();
-        q.ParamByName(QStringLiteral("CODPROD")).Value = Mov.GetCodProd();
-        q.ParamByName(QStringLiteral("ID_ITEM")).Value = Mov.GetId_item();
-        q.ParamByName(QStringLiteral("CODLOTE")).Value = codlote;
-        q.Open();
-        const bool existe = !q.IsEmpty();
-        q.Close();
-        return existe;
+        return TLotemovbaixaDaoImpl(conexao()).ExisteMovimento(Mov.GetCodEmpresa(), Mov.GetTipomov(),
+                                                               Mov.GetDocumento(), Mov.GetCodProd(),
+                                                               Mov.GetId_item(), codlote);
     } catch (const std::exception& e) {
         relancarSimples(e);
     }
@@ -153,60 +141,23 @@ void TReservaLoteBO::ExcluirItem(const QString& CodEmpresa, const QString& TipoM
     }
 }
 
-namespace {
-
-// The lot of the line: the entries of its branch, product and lot code.
-TCondicaoSQL loteDe(const TLotemovbaixa& Mov)
-{
-    return TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD AND CODLOTE = :CODLOTE"),
-                        {{QStringLiteral("CODEMPRESA"), Mov.GetCodEmpresa()},
-                         {QStringLiteral("CODPROD"), Mov.GetCodProd()},
-                         {QStringLiteral("CODLOTE"), Mov.GetCodlote()}});
-}
-
-// Locks the lot's entries until the transaction ends: a second station
-// reserving or writing off the same lot waits here, and then fails,
-// instead of counting on a free quantity this one takes.
-void travarLote(TCustomConnection* Conexao, const TCondicaoSQL& Lote)
-{
-    TSQLQuery trava(Conexao);
-    trava.SQL() << QStringLiteral("SELECT QUANTIDADE FROM LOTES WHERE ") + Lote.Texto + QStringLiteral(" WITH LOCK");
-    for (const auto& [nome, valor] : Lote.Parametros)
-        trava.ParamByName(nome).Value = valor;
-    trava.Open();
-    while (!trava.Eof())
-        trava.Next();
-    trava.Close();
-}
-
-// The sum of Expressao over the lot's entries (0 for none).
-double somaDoLote(TCustomConnection* Conexao, const TCondicaoSQL& Lote, const char* Expressao)
-{
-    TSQLQuery soma(Conexao);
-    soma.SQL() << QStringLiteral("SELECT SUM(%1) FROM LOTES WHERE ").arg(QLatin1String(Expressao)) + Lote.Texto;
-    for (const auto& [nome, valor] : Lote.Parametros)
-        soma.ParamByName(nome).Value = valor;
-    soma.Open();
-    const double valor = soma.Fields(0).AsFloat();
-    soma.Close();
-    return valor;
-}
-
-}  // namespace
-
 void TReservaLoteBO::Reservar(const TLotemovbaixa& Mov)
 {
     TCustomConnection* cn = conexao();
     cn->ExecutarEmTransacao([&] {
         try {
-            const TCondicaoSQL lote = loteDe(Mov);
-            travarLote(cn, lote);
+            // The lot's entries stay locked until the transaction ends: a
+            // second station reserving or writing off the same lot waits
+            // here, and then fails, instead of counting on a free quantity
+            // this one takes.
+            TLotesDaoImpl lotes(cn);
+            lotes.TravarLote(Mov.GetCodEmpresa(), Mov.GetCodProd(), Mov.GetCodlote());
             TLotemovbaixaDaoImpl dao(cn);
             if (ExisteMovimento(Mov))
                 dao.Excluir(Mov);
             if (Mov.GetQuantreservada() > 0) {
-                const double disponivel = somaDoLote(
-                    cn, lote, "COALESCE(QUANTIDADE, 0) - COALESCE(QTDEBAIXADA, 0) - COALESCE(QTDERESERVADA, 0)");
+                const double disponivel =
+                    lotes.SomaLote(Mov.GetCodEmpresa(), Mov.GetCodProd(), Mov.GetCodlote(), true);
                 if (disponivel + kToleranciaLote < Mov.GetQuantreservada())
                     throw Exception(QStringLiteral("Não há estoque suficiente para reservar o produto %1 / Lote: %2.")
                                         .arg(Mov.GetCodProd(), Mov.GetCodlote()));
@@ -223,9 +174,9 @@ bool TReservaLoteBO::Baixar(const TLotemovbaixa& Mov)
     TCustomConnection* cn = conexao();
     bool baixou = false;
     cn->ExecutarEmTransacao([&] {
-        const TCondicaoSQL lote = loteDe(Mov);
-        travarLote(cn, lote);
-        if (somaDoLote(cn, lote, "COALESCE(QUANTIDADE, 0) - COALESCE(QTDEBAIXADA, 0)") < Mov.GetQuantidade())
+        TLotesDaoImpl lotes(cn);
+        lotes.TravarLote(Mov.GetCodEmpresa(), Mov.GetCodProd(), Mov.GetCodlote());
+        if (lotes.SomaLote(Mov.GetCodEmpresa(), Mov.GetCodProd(), Mov.GetCodlote(), false) < Mov.GetQuantidade())
             return;
         TLotemovbaixaDaoImpl(cn).Inserir(Mov);
         baixou = true;

@@ -2,7 +2,7 @@
 
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/vendedor.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 TReservasc::TReservasc()
     : filial_(std::make_shared<TFiliais>()),

@@ -1,9 +1,12 @@
 #include "model/estoque/reservas/reservasc_dao.h"
 
+#include "core/conexao/query_bde_dbexpress.h"
 #include "core/db/cache_execucao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/mapeamento.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "model/estoque/reservas/reserva.h"
 #include "model/estoque/reservas/reservasi_dao.h"
 #include "model/pagamentos/falha_escrita.h"
 
@@ -184,4 +187,26 @@ bool TReservascDaoImpl::ExcluirReservaPedido(const QString& CodEmpresa, const QS
     }
     Excluir(reserva->GetCodreserva());
     return true;
+}
+
+int TReservascDaoImpl::ContaReservasPedido(const QString& CodEmpresa, const QString& CodPedido)
+{
+    TQueryBdeDbExpress q(Conexao());
+    q.SQL() << QStringLiteral(
+        "SELECT COUNT(*) AS CONTADOR FROM RESERVASC WHERE CODPEDIDO = :CODPEDIDO AND CODEMPRESA = :CODEMPRESA");
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.Open();
+    return q.FieldByName(QStringLiteral("CONTADOR")).AsInteger();
+}
+
+void TReservascDaoImpl::InsereCabecalhoReserva(const TReserva& Reserva)
+{
+    TQueryBdeDbExpress q(Conexao());
+    q.SQL() << QStringLiteral(
+        "INSERT INTO RESERVASC (CODRESERVA, DATARESERVA, CODEMPRESA, CODVENDEDOR, CODCLIENTE, USUARIO, "
+        "CODPEDIDO, CODORC) VALUES (:CODRESERVA, :DATARESERVA, :CODEMPRESA, :CODVENDEDOR, :CODCLIENTE, "
+        ":USUARIO, :CODPEDIDO, :CODORC)");
+    db::TVinculadorModelo(db::TMapeamento::De(TReserva::staticMetaObject), q.Params()).Vincular(&Reserva);
+    q.ExecSQL();
 }

@@ -5,7 +5,10 @@
 #include "model/estoque/reservas/reservasc.h"
 
 #include <QString>
+#include <QVariant>
 #include <memory>
+
+class TReserva;
 
 // The headers of the stock reservations (RESERVASC) on the connection it is
 // given (not owned), in the caller's transaction. Readers answer nullptr
@@ -46,6 +49,22 @@ public:
     // Deletes the items, then the header, of the document's first header;
     // true also when there is none.
     bool ExcluirReservaPedido(const QString& CodEmpresa, const QString& CodPedido, const QString& TipoPedido);
+
+    // What the issuing form reads of the headers, past the run's cache.
+
+    // How many headers the branch's order has of that type, or without one
+    // (NULL or blank).
+    int ContaReservasDoPedido(const QString& CodEmpresa, const QString& CodPedido, const QString& TipoPedido);
+    // CODRESERVA of the first header of the branch's order of exactly that
+    // type (first value: an invalid QVariant when there is none).
+    QVariant CodigoReservaDoPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+
+    // What the rebuilding of an order's reservation (TClassReserva) asks;
+    // failures pass unchanged. How many headers the order of the branch
+    // has.
+    int ContaReservasPedido(const QString& CodEmpresa, const QString& CodPedido);
+    // Inserts the reservation's header, its columns bound from Reserva.
+    void InsereCabecalhoReserva(const TReserva& Reserva);
 
 private:
     bool ExisteReservaSemCache(int CodReserva, const QString& CodEmpresa, const QString& TipoPedido);

@@ -1,9 +1,13 @@
 #include "model/estoque/reservas/reservasi_dao.h"
 
+#include "core/conexao/query_bde_dbexpress.h"
 #include "core/db/cache_execucao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/mapeamento.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "model/estoque/reservas/item_reserva.h"
+#include "model/estoque/reservas/reserva.h"
 #include "model/estoque/reservas/reservasc.h"
 #include "model/pagamentos/falha_escrita.h"
 
@@ -257,4 +261,18 @@ void TReservasiDaoImpl::lembrarGravado(const TReservasi& Item)
     if (const auto linhas = linhasDaExecucao(Item.GetCodreserva()))
         linhas->porChave.insert(reservasiDao::chaveDaLinha(Item.GetCodprod(), Item.GetCodgrade(), Item.GetSequencia()),
                                 reservasiDao::linhaDe(Item));
+}
+
+void TReservasiDaoImpl::InsereItensReserva(const TReserva& Reserva)
+{
+    TQueryBdeDbExpress q(Conexao());
+    q.SQL() << QStringLiteral(
+        "INSERT INTO RESERVASI (CODRESERVA, CODPROD, QUANTIDADE, PRECO, BAIXADO, CODGRADE) "
+        "VALUES (:CODRESERVA, :CODPROD, :QUANTIDADE, :PRECO, :BAIXADO, :CODGRADE)");
+    const db::TVinculadorModelo linha(db::TMapeamento::De(TItemReserva::staticMetaObject), q.Params());
+    for (int i = 0; i < Reserva.Count(); ++i) {
+        linha.Vincular(Reserva.GetItem(i));
+        q.ParamByName(QStringLiteral("CODRESERVA")).SetAsInteger(Reserva.GetCodReserva());
+        q.ExecSQL();
+    }
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+class TReserva;
 class TReservasc;
 
 namespace reservasiDao {
@@ -61,6 +62,15 @@ public:
     bool Gravar(const TReservasi& Item, bool SemSequencia);
     bool ExcluirChave(int CodReserva, const QString& CodProd, const QString& CodGrade, int Sequencia);
     bool Excluir(const TReservasi& Item);
+
+    // Deletes every item of the reservation (the run's cache of it
+    // forgotten); database errors reach the caller unchanged.
+    void ExcluirItensDaReserva(int CodReserva);
+
+    // Inserts the lines of a reservation that keeps no serial numbers under
+    // its code, one statement prepared once for every line; failures pass
+    // unchanged.
+    void InsereItensReserva(const TReserva& Reserva);
 
 private:
     std::unique_ptr<TColReservasi> lista(const TCondicaoSQL& Filtro);

@@ -3,12 +3,12 @@
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/client_data_set.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/rotinas_tela.h"
 #include "model/estoque/consulta_kits_bo.h"
 #include "model/pedidos/kits/kitcab.h"
-#include "model/produto/falha_produto.h"
+#include "model/produto/comum/falha_produto.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

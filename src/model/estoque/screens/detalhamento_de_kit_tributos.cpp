@@ -6,7 +6,7 @@
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/client_data_set.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/screens/num_edit.h"
 #include "core/texto/preenchimento.h"
 #include "model/estoque/detalhamento_kit_bo.h"
@@ -26,9 +26,9 @@
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produtodetalhe.h"
-#include "model/produto/falha_produto.h"
+#include "model/produto/comum/falha_produto.h"
 #include "params/faturamento/cdoperc.h"
-#include "refdata/cst_ipi_dao.h"
+#include "refdata/fiscal/cst_ipi_dao.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include "core/interface/client_data_set.h"
 #include "model/estoque/screens/grades_estoque.h"
-#include "model/produto/falha_produto.h"
+#include "model/produto/comum/falha_produto.h"
 
 #include <QTableView>
 

@@ -8,7 +8,7 @@
 #include "core/sessao/valores_login.h"
 #include "model/estoque/movimento/estoque.h"
 #include "model/pedidos/itens/item_bo.h"
-#include "model/produto/falha_produto.h"
+#include "model/produto/comum/falha_produto.h"
 #include "model/produto/cadastro/produto.h"
 
 #include <QHBoxLayout>

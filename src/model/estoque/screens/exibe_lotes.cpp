@@ -1,9 +1,9 @@
 #include "model/estoque/screens/exibe_lotes.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/interface/client_data_set.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/interface/modelo_client_data_set.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
@@ -20,7 +20,7 @@
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/venda/venda.h"
-#include "model/produto/falha_produto.h"
+#include "model/produto/comum/falha_produto.h"
 #include "params/dav/paramdav.h"
 #include "params/parametros_bo.h"
 

@@ -2,14 +2,14 @@
 
 #include "core/funcoes/excecao.h"
 #include "core/interface/client_data_set.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
 #include "core/screens/rotinas_tela.h"
 #include "model/estoque/seriais_documento_bo.h"
 #include "model/estoque/series/contser.h"
-#include "model/produto/falha_produto.h"
+#include "model/produto/comum/falha_produto.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "model/estoque/screens/itens_inf_seriais.h"
 
 #include "core/db/sql_connection.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/negocio/rotinas_estoque.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"

@@ -1,10 +1,10 @@
 #include "model/estoque/screens/saida_lotes.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/condicao_sql.h"
 #include "core/db/sql_connection.h"
 #include "core/interface/client_data_set.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/interface/modelo_client_data_set.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
@@ -15,7 +15,7 @@
 #include "model/estoque/lotes/lotes.h"
 #include "model/estoque/lotes/saida_lotes_bo.h"
 #include "model/estoque/screens/grades_estoque.h"
-#include "model/produto/falha_produto.h"
+#include "model/produto/comum/falha_produto.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,7 +1,9 @@
 #include "model/estoque/series/contser_dao.h"
 
 #include "core/db/erro_banco.h"
+#include "core/db/field.h"
 #include "core/db/params.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "model/pagamentos/falha_escrita.h"
@@ -361,4 +363,124 @@ bool TContserDaoImpl::ExcluirReservasDocumento(const QString& CodEmpresa, const 
     } catch (const std::exception& e) {
         db::RelancarComMensagem(QStringLiteral("Falha ao excluir as reservas de série:\r\n") + MensagemDe(e), e);
     }
+}
+
+void TContserDaoImpl::ExcluirSeriesDocumento(const QString& TipoMov, const QString& CodEmpresa,
+                                             const QString& Documento, const QString& CodigoAgente)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("DELETE FROM CONTSER WHERE TIPOMOV = :TIPOMOV AND CODEMPRESA = :CODEMPRESA "
+                              "AND DOCUMENTO = :DOCUMENTO AND CODIGOAGENTE = :CODIGOAGENTE");
+    q.ParamByName(QStringLiteral("TIPOMOV")).SetAsString(TipoMov);
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("DOCUMENTO")).SetAsString(Documento);
+    q.ParamByName(QStringLiteral("CODIGOAGENTE")).SetAsString(CodigoAgente);
+    q.ExecSQL();
+}
+
+bool TContserDaoImpl::SerieSaiuAposDocumento(const QString& CodEmpresa, const QString& CodProd,
+                                             const QString& NumSerie, const QString& Documento)
+{
+    return db::ExisteLinha(Conexao(),
+                           QStringLiteral("SELECT FIRST 1 S.SEQUENCIA FROM CONTSER S WHERE S.CODEMPRESA = :E AND "
+                                          "S.CODPROD = :P AND S.NUMSERIE = :N AND S.TIPOMOV >= '50' AND "
+                                          "S.SEQUENCIA > (SELECT FIRST 1 T.SEQUENCIA FROM CONTSER T WHERE "
+                                          "T.CODEMPRESA = :E AND T.CODPROD = :P AND T.NUMSERIE = :N AND "
+                                          "T.DOCUMENTO = :IDTROCA ORDER BY T.SEQUENCIA DESC)"),
+                           {{QStringLiteral("E"), CodEmpresa},
+                            {QStringLiteral("P"), CodProd},
+                            {QStringLiteral("N"), NumSerie},
+                            {QStringLiteral("IDTROCA"), Documento}});
+}
+
+double TContserDaoImpl::ContaSeriesLivres(const QString& CodEmpresa, const QString& CodProd)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT COUNT(*) FROM CONTSER WHERE CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD "
+                              "AND TIPOMOV < '50' AND MOVATUAL = 'S' AND TIPODOCRESERVA IS NULL "
+                              "AND DOCTORESERVA IS NULL");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
+    q.Open();
+    const double valor = q.Eof() ? 0 : q.Fields(0).AsFloat();
+    q.Close();
+    return valor;
+}
+
+bool TContserDaoImpl::SerieEmEstoque(const QString& CodEmpresa, const QString& CodProd, const QString& NumSerie)
+{
+    TSQLQuery& q = Consulta(QStringLiteral(
+        "SELECT COUNT(*) AS EMESTOQUE FROM CONTSER WHERE CODEMPRESA = :CODEMPRESA "
+        "AND CODPROD = :CODPROD AND NUMSERIE = :NUMSERIE AND MOVATUAL = 'S' AND TIPOMOV < '50'"));
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("NUMSERIE")).SetAsString(NumSerie);
+    q.Open();
+    const bool emEstoque = q.FieldByName(QStringLiteral("EMESTOQUE")).AsInteger() > 0;
+    q.Close();
+    return emEstoque;
+}
+
+std::optional<QString> TContserDaoImpl::PrimeiraSerieDoDocumento(const QString& CodProd, const QString& Documento,
+                                                                 const QString& CodEmpresa)
+{
+    TSQLQuery series(Conexao());
+    series.SQL() << QStringLiteral("SELECT NUMSERIE FROM CONTSER WHERE CODPROD = :P AND DOCUMENTO = :D AND CODEMPRESA = :E "
+                                   "ORDER BY DT_MOVIMENTO");
+    series.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
+    series.ParamByName(QStringLiteral("D")).SetAsString(Documento);
+    series.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    series.Open();
+    if (series.IsEmpty())
+        return std::nullopt;
+    return series.FieldByName(QStringLiteral("NUMSERIE")).AsString();
+}
+
+std::optional<QString> TContserDaoImpl::DocumentoAtualDaSerie(const QString& CodProd, const QString& NumSerie,
+                                                              const QString& CodEmpresa)
+{
+    TSQLQuery atual(Conexao());
+    atual.SQL() << QStringLiteral("SELECT DOCUMENTO FROM CONTSER WHERE CODPROD = :P AND NUMSERIE = :N AND CODEMPRESA = :E "
+                                  "AND MOVATUAL = 'S'");
+    atual.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
+    atual.ParamByName(QStringLiteral("N")).SetAsString(NumSerie);
+    atual.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    atual.Open();
+    if (atual.IsEmpty())
+        return std::nullopt;
+    return atual.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
+}
+
+QStringList TContserDaoImpl::RetornaNumerosSerieItem(const QString& CodEmpresa, const QString& CodProd,
+                                                     const QString& Chave)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT NUMSERIE FROM CONTSER WHERE MOTIVOBLOQUEIO IS NULL AND MOVATUAL = 'S' "
+                              "AND CODEMPRESA = :E AND CODPROD = :P AND (TRIM(TIPODOCRESERVA) || TRIM(DOCTORESERVA) "
+                              "|| ID_ITEM_RESERVA = :CHAVE OR TRIM(TIPOMOV) || TRIM(DOCUMENTO) || ID_ITEM = :CHAVE)");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("CHAVE")).SetAsString(Chave);
+    q.Open();
+    QStringList series;
+    for (; !q.Eof(); q.Next())
+        series << q.FieldByName(QStringLiteral("NUMSERIE")).AsString().trimmed();
+    q.Close();
+    return series;
+}
+
+int TContserDaoImpl::ExcluirLinhaAtual(TSQLQuery& Query)
+{
+    static const char* const chave[] = {"NUMSERIE", "CODPROD", "CODEMPRESA", "TIPOMOV", "DOCUMENTO", "CODIGOAGENTE"};
+    TSQLQuery apagar(Conexao());
+    QStringList condicoes;
+    for (const char* coluna : chave)
+        condicoes << QStringLiteral("%1 IS NOT DISTINCT FROM :%1").arg(QLatin1String(coluna));
+    apagar.SQL() << QStringLiteral("DELETE FROM CONTSER WHERE ") + condicoes.join(QStringLiteral(" AND "));
+    for (const char* coluna : chave) {
+        const QString nome = QLatin1String(coluna);
+        apagar.ParamByName(nome).Value = Query.FieldByName(nome).Value();
+    }
+    apagar.ExecSQL();
+    return apagar.RowsAffected();
 }

@@ -4,9 +4,11 @@
 #include "core/db/dao_tabela.h"
 #include "model/estoque/series/contser.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 // The serial numbers (CONTSER) on the connection it is given (not owned), in
 // whatever transaction that connection holds: it never starts, commits or
@@ -87,6 +89,67 @@ public:
     // Releases every serial of the branch the document holds.
     bool ExcluirReservasDocumento(const QString& CodEmpresa, const QString& TipoDocReserva,
                                   const QString& DoctoReserva);
+
+    // What the issuing form reads and writes of the serial numbers. The
+    // serials as stored, trimmed, in the server's order: those the
+    // document's movements of that type moved for the product's item (an
+    // item without ID_ITEM as 0), those reserved by the document of that
+    // type for the item, and those the movements of an imported order moved
+    // for the product (any of its items when the serial names none).
+    QStringList SeriesMovidasDoItem(const QString& CodEmpresa, const QString& TipoMov, const QString& Documento,
+                                    const QString& CodProd, int IdItem);
+    QStringList SeriesReservadasDoItem(const QString& CodEmpresa, const QString& TipoDocReserva,
+                                       const QString& DoctoReserva, const QString& CodProd, int IdItem);
+    QStringList SeriesDoPedidoImportado(const QString& CodEmpresa, const QString& TipoMov, const QString& Documento,
+                                        const QString& CodProd, int IdItem);
+    // The serials the document of that type reserved lose their current
+    // movement (ULTIMOMOV 0, MOVATUAL 'N').
+    void LiberaReservasDoDocumento(const QString& CodEmpresa, const QString& TipoDocReserva,
+                                   const QString& DoctoReserva);
+    // The last movement number of the product's serial; 0 for none.
+    int UltimoMovimentoDaSerie(const QString& CodEmpresa, const QString& NumSerie, const QString& CodProd);
+
+    // --- the several-orders billing ----------------------------------------
+    // The serial numbers of the product in each order (type and code) of
+    // the branch, by one statement, by sequence and number.
+    QStringList SeriesDosPedidos(const QString& CodEmpresa, const QList<QStringList>& Pedidos,
+                                 const QString& CodProd);
+    // The serial numbers of the product in one order.
+    QStringList SeriesDoPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                               const QString& CodProd);
+    // The rows of a document's movement (kind, branch, document, agent);
+    // failures pass unchanged.
+    void ExcluirSeriesDocumento(const QString& TipoMov, const QString& CodEmpresa, const QString& Documento,
+                                const QString& CodigoAgente);
+    // Whether the serial of the branch left again (a row of kind "50" or
+    // above) after its last row on Documento.
+    bool SerieSaiuAposDocumento(const QString& CodEmpresa, const QString& CodProd, const QString& NumSerie,
+                                const QString& Documento);
+    // How many serials of the product are in the branch's stock (current
+    // entry rows) without a reservation.
+    double ContaSeriesLivres(const QString& CodEmpresa, const QString& CodProd);
+    // Whether the serial's current row in the branch is an entry (the serial
+    // is in stock); the statement is prepared once for the DAO's life.
+    bool SerieEmEstoque(const QString& CodEmpresa, const QString& CodProd, const QString& NumSerie);
+
+    // The billing cancellation's look-ups of a document's serials: the
+    // first serial the document moved of the product, and the document of
+    // the serial's latest movement; none when there is none.
+    std::optional<QString> PrimeiraSerieDoDocumento(const QString& CodProd, const QString& Documento,
+                                                    const QString& CodEmpresa);
+    std::optional<QString> DocumentoAtualDaSerie(const QString& CodProd, const QString& NumSerie,
+                                                 const QString& CodEmpresa);
+
+    // The serial numbers (trimmed) of the product, free of a block and in
+    // the branch's current stock, reserved or moved by the document item
+    // whose type, document and item make Chave.
+    QStringList RetornaNumerosSerieItem(const QString& CodEmpresa, const QString& CodProd, const QString& Chave);
+
+    // Deletes the row the caller's query over CONTSER stands on, found by
+    // its key (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO,
+    // CODIGOAGENTE; a null matches a null): the rows deleted. Failures pass
+    // unchanged.
+    int ExcluirLinhaAtual(TSQLQuery& Query);
 
 private:
     std::unique_ptr<TColContser> lista(const TCondicaoSQL& Consulta);

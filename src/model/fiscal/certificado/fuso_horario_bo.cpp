@@ -1,7 +1,7 @@
 #include "model/fiscal/certificado/fuso_horario_bo.h"
 
 #include "core/conexao/conexao.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/funcoes/excecao.h"
 #include "model/fiscal/certificado/fuso_horario_dao.h"
 

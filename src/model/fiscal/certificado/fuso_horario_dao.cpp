@@ -1,7 +1,7 @@
 #include "model/fiscal/certificado/fuso_horario_dao.h"
 
 #include "core/datas/datas.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/dao_tabela.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
+#include <optional>
+
 #include "core/db/dao_tabela.h"
 #include "model/fiscal/certificado/nfecert.h"
 
@@ -23,4 +27,12 @@ public:
     // The certificate's serial number of exactly that workstation; empty
     // when it has no row.
     void RetornaSerieCertificado(const QString& Codempresa, const QString& SerialHD, QString& Serie);
+    // The NFS-e signer's certificate text of the branch on this machine
+    // (none without a row), and its write: updated where the row exists,
+    // else inserted.
+    std::optional<QString> TextoCertificadoNFSe(const QString& CodEmpresa, const QString& SerialHD);
+    void GravaTextoCertificadoNFSe(const QString& CodEmpresa, const QString& SerialHD, const QString& Texto,
+                                   bool Existe);
+    // The branch's certificate texts and disk serials, by serial.
+    QList<QPair<QString, QString>> TextosCertificadoPorSerial(const QString& CodEmpresa);
 };

@@ -1,7 +1,9 @@
 #include "model/fiscal/complementos/complementos_nfe_dao.h"
 
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "model/fiscal/notas/nfsaidc_dao.h"
 #include "model/pedidos/falha_dao.h"
 
 namespace {
@@ -103,9 +105,10 @@ bool TNotaProdutoRuralDao::Excluir(const QString& CodEmpresa, const QString& Cod
     }
 }
 
-TNfsaidcapuracaoicmsstDAO::TNfsaidcapuracaoicmsstDAO(TCustomConnection* Conexao)
+TNfsaidcapuracaoicmsstDAO::TNfsaidcapuracaoicmsstDAO(TSQLConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("NFSAIDCAPURACAOICMSST"),
-                 {QStringLiteral("CODEMPRESA"), QStringLiteral("TIPOPEDIDO"), QStringLiteral("CODPEDIDO")})
+                 {QStringLiteral("CODEMPRESA"), QStringLiteral("TIPOPEDIDO"), QStringLiteral("CODPEDIDO")}),
+      conexao_(Conexao)
 {
 }
 
@@ -122,14 +125,8 @@ void TNfsaidcapuracaoicmsstDAO::atualizaTotalDaNota(const TNfsaidcapuracaoicmsst
     if (Apuracao.GetNumnf().trimmed().isEmpty() || Apuracao.GetSerie().trimmed().isEmpty())
         return;
     try {
-        TSQLQuery& q = Consulta(QStringLiteral("UPDATE NFSAIDC SET NFSAIDC.TOTALNF = :TOTALNF "
-                                               "WHERE NFSAIDC.CODEMPRESA = :CODEMPRESA AND NFSAIDC.NUMNF = :NUMNF "
-                                               "AND NFSAIDC.SERIE = :SERIE"),
-                                TCondicaoSQL({}, {{QStringLiteral("TOTALNF"), Apuracao.GetValoricmsst() + Apuracao.GetValorfem()},
-                                                  {QStringLiteral("CODEMPRESA"), Apuracao.GetCodempresa()},
-                                                  {QStringLiteral("NUMNF"), Apuracao.GetNumnf()},
-                                                  {QStringLiteral("SERIE"), Apuracao.GetSerie()}}));
-        q.ExecSQL();
+        TNfsaidcDao(conexao_).AtualizaTotalNF(Apuracao.GetCodempresa(), Apuracao.GetNumnf(), Apuracao.GetSerie(),
+                                              Apuracao.GetValoricmsst() + Apuracao.GetValorfem());
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Ocorreu um erro ao tentar atualizar o total da NFSAIDC na"
                                        "TNfsaidcapuracaoicmsstDAO.\rMotivo: ")
@@ -178,4 +175,92 @@ QString TPaisesDao::RetornarCodigoBrasil()
     const QString codigo = q.Eof() ? QString() : q.FieldByName(QStringLiteral("PAIS")).AsString();
     q.Close();
     return codigo;
+}
+
+QList<QPair<QString, QString>> TPaisesDao::RetornarPaises()
+{
+    QList<QPair<QString, QString>> paises;
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT CODPAIS, NOMEPAIS FROM PAISES");
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        paises << qMakePair(q.FieldByName(QStringLiteral("CODPAIS")).AsString(),
+                            q.FieldByName(QStringLiteral("NOMEPAIS")).AsString());
+    q.Close();
+    return paises;
+}
+
+
+QList<QPair<double, double>> TNfsaidcapuracaoicmsstDAO::RetornaValoresNota(const QString& CodEmpresa,
+                                                                          const QString& NumNF, const QString& Serie)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT VALORICMSST, VALORFEM FROM NFSAIDCAPURACAOICMSST WHERE NUMNF = :N "
+                              "AND SERIE = :S AND CODEMPRESA = :E AND TIPOPEDIDO = '51'");
+    q.ParamByName(QStringLiteral("N")).SetAsString(NumNF);
+    q.ParamByName(QStringLiteral("S")).SetAsString(Serie);
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.Open();
+    QList<QPair<double, double>> valores;
+    const auto v = [&q](int I) { return q.Fields(I).IsNull() ? 0.0 : q.Fields(I).AsFloat(); };
+    for (; !q.Eof(); q.Next())
+        valores.append({v(0), v(1)});
+    q.Close();
+    return valores;
+}
+
+QList<TImportacaoItemComplnfei> TComplnfeiDao::RetornaImportacaoItens(const QString& CodEmpresa, const QString& NumNF,
+                                                                      const QString& Serie)
+{
+    TSQLQuery i(Conexao());
+    i.SQL() << QStringLiteral("SELECT CODPROD, CODFABRIC, VLRBCII, VLRDESPADU, VLRII, VLRIOF, AFRMMITEM FROM COMPLNFEI "
+                              "WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S");
+    i.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    i.ParamByName(QStringLiteral("N")).SetAsString(NumNF);
+    i.ParamByName(QStringLiteral("S")).SetAsString(Serie);
+    i.Open();
+    QList<TImportacaoItemComplnfei> itens;
+    const auto texto = [&i](const char* C) { return i.FieldByName(QString::fromLatin1(C)).AsString().trimmed(); };
+    const auto valor = [&i](const char* C) { return i.FieldByName(QString::fromLatin1(C)).AsFloat(); };
+    for (; !i.Eof(); i.Next())
+        itens.append({texto("CODPROD"), texto("CODFABRIC"), valor("VLRBCII"), valor("VLRDESPADU"), valor("VLRII"),
+                      valor("VLRIOF"), valor("AFRMMITEM")});
+    i.Close();
+    return itens;
+}
+
+QList<TExportacaoItemComplnfei> TComplnfeiDao::RetornaExportacaoItens(const QString& CodEmpresa, const QString& NumNF,
+                                                                      const QString& Serie, const QString& CodProd)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT NRDRAWBACK, NRREGEXPORT, CHAVENFEORIGEM, QUANTEXPORT FROM COMPLNFEI "
+                              "WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S AND CODPROD = :P");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("N")).SetAsString(NumNF);
+    q.ParamByName(QStringLiteral("S")).SetAsString(Serie);
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
+    q.Open();
+    QList<TExportacaoItemComplnfei> itens;
+    const auto texto = [&q](const char* C) { return q.FieldByName(QString::fromLatin1(C)).AsString().trimmed(); };
+    for (; !q.Eof(); q.Next())
+        itens.append({texto("NRDRAWBACK"), texto("NRREGEXPORT"), texto("CHAVENFEORIGEM"),
+                      q.FieldByName(QStringLiteral("QUANTEXPORT")).AsFloat()});
+    q.Close();
+    return itens;
+}
+
+QStringList TComplnfeiDao::RetornaChavesOrigem(const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT DISTINCT CHAVENFEORIGEM FROM COMPLNFEI WHERE CODEMPRESA = :E "
+                              "AND NUMNF = :N AND SERIE = :S");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("N")).SetAsString(NumNF);
+    q.ParamByName(QStringLiteral("S")).SetAsString(Serie);
+    q.Open();
+    QStringList chaves;
+    for (; !q.Eof(); q.Next())
+        chaves << q.FieldByName(QStringLiteral("CHAVENFEORIGEM")).AsString().trimmed();
+    q.Close();
+    return chaves;
 }

@@ -61,6 +61,17 @@ bool TComplnfDao::Atualizar(const TComplnf& Complnf)
     return true;
 }
 
+void TComplnfDao::ExcluiComplementosDaNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("DELETE FROM COMPLNF") << QStringLiteral("WHERE (CODEMPRESA = :PCODEMPRESA)")
+            << QStringLiteral("AND   (NUMNF      = :PNUMNF)") << QStringLiteral("AND   (SERIE      = :PSERIE)");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
+    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
+    q.ExecSQL();
+}
+
 TTranspnfDao::TTranspnfDao(TCustomConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("TRANSPNF"),
                  {QStringLiteral("CODEMPRESA"), QStringLiteral("NUMNF"), QStringLiteral("SERIE")})
@@ -100,4 +111,40 @@ void TTranspnfDao::Gravar(const TTranspnf& Transpnf)
     } catch (const std::exception& e) {
         pedidos::FalhaDeEscrita("gravar", "TTranspnfDao", e);
     }
+}
+
+QList<QPair<QString, QString>> TComplnfDao::RetornaEmails(const QString& CodEmpresa, const QString& NumNF,
+                                                          const QString& Serie)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT NOME, EMAIL FROM COMPLNF WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND "
+                              "SERIE = :PSERIE");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
+    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
+    q.Open();
+    QList<QPair<QString, QString>> emails;
+    for (; !q.Eof(); q.Next())
+        emails.append({q.FieldByName(QStringLiteral("NOME")).AsString().trimmed(),
+                       q.FieldByName(QStringLiteral("EMAIL")).AsString().trimmed()});
+    q.Close();
+    return emails;
+}
+
+
+void TComplnfDao::AtualizaEmailDoCliente(const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("UPDATE COMPLNF SET EMAIL = (SELECT CLIENTE.EMAIL FROM NFSAIDC JOIN CLIENTE ON "
+                              "CLIENTE.CODCLIENTE = NFSAIDC.CODCLIENTE WHERE NFSAIDC.CODEMPRESA = "
+                              "COMPLNF.CODEMPRESA AND NFSAIDC.NUMNF = COMPLNF.NUMNF AND NFSAIDC.SERIE = "
+                              "COMPLNF.SERIE) WHERE COMPLNF.CODEMPRESA = :PCODEMPRESA AND COMPLNF.NUMNF = "
+                              ":PNUMNF AND COMPLNF.SERIE = :PSERIE AND EXISTS (SELECT 1 FROM NFSAIDC JOIN "
+                              "CLIENTE ON CLIENTE.CODCLIENTE = NFSAIDC.CODCLIENTE WHERE NFSAIDC.CODEMPRESA = "
+                              "COMPLNF.CODEMPRESA AND NFSAIDC.NUMNF = COMPLNF.NUMNF AND NFSAIDC.SERIE = "
+                              "COMPLNF.SERIE AND CLIENTE.EMAIL IS DISTINCT FROM COMPLNF.EMAIL)");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
+    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
+    q.ExecSQL();
 }

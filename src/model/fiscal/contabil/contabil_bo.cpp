@@ -1,13 +1,14 @@
 #include "model/fiscal/contabil/contabil_bo.h"
 
-#include "access/cadusua.h"
-#include "access/sessao.h"
+#include "access/usuarios/cadusua.h"
+#include "access/sessao/sessao.h"
 #include "core/db/condicao_sql.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "model/fiscal/contabil/consultas_contabil.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/texto/avaliador_formula.h"
 #include "core/texto/formato_br.h"
 #include "model/estoque/movimento/procedures_bd.h"
@@ -23,9 +24,9 @@
 #include "params/gerais/paracad.h"
 #include "params/financeiro/paractb.h"
 #include "params/parametros_bo.h"
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
-#include "refdata/log_bo.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
+#include "refdata/auditoria/log_bo.h"
 
 #include <QHash>
 #include <QObject>
@@ -140,24 +141,15 @@ void TFonteDadosNota::PosicionaNota(const QString& CodEmpresa, const QString& Nu
     nota_.clear();
     pedido_.clear();
     TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT * FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF "
-                              "AND SERIE = :SERIE");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("NUMNF")).SetAsString(NumNF);
-    q.ParamByName(QStringLiteral("SERIE")).SetAsString(Serie);
-    q.Open();
+    TConsultasContabil::AbreNota(q, CodEmpresa, NumNF, Serie);
     if (q.Eof())
         return;
     lerCampos(q, nota_);
     if (!comPedido_)
         return;
     TSQLQuery p(conexao_);
-    p.SQL() << QStringLiteral("SELECT * FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
-                              "AND CODPEDIDO = :CODPEDIDO");
-    p.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    p.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(nota_.value(QStringLiteral("TIPOPEDIDO")).toString());
-    p.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(nota_.value(QStringLiteral("CODPEDIDO")).toString());
-    p.Open();
+    TConsultasContabil::AbrePedido(p, CodEmpresa, nota_.value(QStringLiteral("TIPOPEDIDO")).toString(),
+                         nota_.value(QStringLiteral("CODPEDIDO")).toString());
     if (!p.Eof())
         lerCampos(p, pedido_);
 }

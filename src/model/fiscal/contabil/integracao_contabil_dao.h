@@ -4,7 +4,10 @@
 #include "core/db/dao_tabela.h"
 #include "model/fiscal/contabil/integracao_contabil.h"
 
+#include <QVariant>
 #include <memory>
+
+class TSQLQuery;
 
 // Readers of the accounting integration rules, on the connection given (not
 // owned), in whatever transaction it holds. Readers answer nullptr when no
@@ -18,6 +21,10 @@ public:
     // given); the first one when several match.
     std::unique_ptr<TIntcontabilc> Retorna(const QString& CodEmpresa, const QString& CodOper,
                                            const QString& Form = {});
+
+    // TPCONTABPOSTERIOR of the branch and operation (first value: an
+    // invalid QVariant when there is none).
+    QVariant TipoContabilizacaoPosterior(const QString& CodEmpresa, const QString& CodOper);
 };
 
 class TIntcontabiliDao : public db::TDaoModelo<TIntcontabili> {
@@ -26,12 +33,19 @@ public:
     // Every rule the filter selects (no filter: every rule), in the order
     // the database gives them.
     std::unique_ptr<TColIntcontabili> RetornaLista(const TCondicaoSQL& Filtro);
+
+    // Opens Query (text replaced) on every rule of the branch and operation,
+    // every column.
+    void AbreRegrasDaOperacao(TSQLQuery& Query, const QString& CodEmpresa, const QString& CodOper);
 };
 
 class THistctbDao : public db::TDaoModelo<THistctb> {
 public:
     explicit THistctbDao(TCustomConnection* Conexao);
     std::unique_ptr<THistctb> Busca(const QString& Codigohis);
+
+    // DESCRICAO of the history; empty when there is none.
+    QString DescricaoHistorico(const QString& Codigohis);
 };
 
 class TIntcontactiDao : public db::TDaoModelo<TIntcontacti> {
@@ -39,4 +53,9 @@ public:
     explicit TIntcontactiDao(TCustomConnection* Conexao);
     // The first account code the filter selects.
     std::unique_ptr<TIntcontacti> Retorna(const TCondicaoSQL& Filtro);
+
+    // Puts into Query (not opened) the selection of every column of the
+    // account codes of :PCodConta in the branches LIKE :PCodEmpresa, for the
+    // accounting routines that bind and open it.
+    void PreparaContasDoCodigo(TSQLQuery& Query);
 };

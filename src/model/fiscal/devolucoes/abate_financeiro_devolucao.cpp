@@ -1,11 +1,12 @@
 #include "model/fiscal/devolucoes/abate_financeiro_devolucao.h"
 
-#include "access/cadusua.h"
-#include "access/sessao.h"
+#include "access/usuarios/cadusua.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/transacoes.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "model/fiscal/devolucoes/consultas_abate_financeiro.h"
 #include "core/interface/client_data_set.h"
 #include "core/texto/arredondamento.h"
 #include "model/estoque/movimento/procedures_bd.h"
@@ -42,16 +43,7 @@ void TAbateFinanceiroDevolucao::CarregaFinanceiro(TClientDataSet& Dados, const Q
     Dados.Close();
     Dados.CreateDataSet();
     TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
-        "SELECT DOCUPAG.CODEMPRESA, DOCUPAG.TIPODOCTO, DOCUPAG.CODDOCTO, DOCUPAG.CODFORNEC, DOCUPAG.NUMORD, "
-        "DOCUPAG.DT_VENCIMENTO, DOCUPAG.VALORDOCTO - DOCUPAG.VALORPAGO - DOCUPAG.VALORDESC AS SALDODOCTO "
-        "FROM DOCUPAG INNER JOIN NFENTRC ON NFENTRC.CODEMPRESA = DOCUPAG.CODEMPRESA "
-        "AND NFENTRC.CODFORNEC = DOCUPAG.CODFORNEC AND NFENTRC.NUMORD = DOCUPAG.NUMORD "
-        "WHERE DOCUPAG.CODEMPRESA = :CODEMPRESA AND DOCUPAG.CODFORNEC = :CODFORNEC "
-        "AND DOCUPAG.SITUACAO IN ('1', '3') ORDER BY DOCUPAG.DT_EMISSAO, DOCUPAG.CODDOCTO");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("CODFORNEC")).SetAsString(CodFornec);
-    q.Open();
+    TConsultasAbateFinanceiro::AbreTitulosNotasEntrada(q, CodEmpresa, CodFornec);
     for (; !q.Eof(); q.Next()) {
         Dados.Append();
         for (const char* campo : {"CODEMPRESA", "TIPODOCTO", "CODDOCTO", "CODFORNEC", "NUMORD"})

@@ -1,6 +1,6 @@
 #include "model/fiscal/devolucoes/devolucao_compra_bo.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
@@ -28,14 +28,14 @@
 #include "model/pedidos/itens/produto_bo.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "params/vendas/paratlm.h"
-#include "refdata/cst_cfop_dao.h"
+#include "refdata/fiscal/cst_cfop_dao.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao_dao.h"
 #include "model/produto/grades/grade_dao.h"
 #include "model/produto/grades/prodgrade_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 #include "rotinas/configuracoes_fiscais.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #include "model/fiscal/emissao/configuracao_nf_controller.h"
 
 #include "core/conexao/conexao.h"
-#include "core/db/sql_query.h"
+#include "core/db/sql_connection.h"
 #include "core/esquema/funcoes_bd.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
 #include "model/fiscal/notas/numeracao_nf_dao.h"
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 #include "rotinas/rotinas_diarios.h"
 
 #include <QRegularExpression>
@@ -28,13 +28,6 @@ QString geradorServicoFilial(const QString& CodEmpresa)
     if (!codigo.match(CodEmpresa).hasMatch())
         throw Exception(QStringLiteral("Código de filial inválido: ") + CodEmpresa);
     return QStringLiteral("GEN_NUMERONFSE") + CodEmpresa;
-}
-
-void defineGerador(const QString& Nome, qint64 Valor)
-{
-    TSQLQuery q(conexaoConfiguracaoNF());
-    q.SQL().append(QStringLiteral("SET GENERATOR ") + Nome + QStringLiteral(" TO ") + QString::number(Valor));
-    q.ExecSQL();
 }
 
 }  // namespace
@@ -59,12 +52,7 @@ bool TConfiguracaoNFController::TemNumeroSerieD()
 
 int TConfiguracaoNFController::ValorGeradorNumNF()
 {
-    TSQLQuery q(conexaoConfiguracaoNF());
-    q.SQL().append(QStringLiteral("Select Gen_ID(G_NumNF, 0) as NumNF from RDB$Database"));
-    q.Open();
-    const int valor = q.FieldByName(QStringLiteral("NumNF")).AsInteger();
-    q.Close();
-    return valor;
+    return TNumernfDao(conexaoConfiguracaoNF()).ValorGeradorNumNF();
 }
 
 int TConfiguracaoNFController::UltimaNotaSerie(const QString& CodEmpresa, const QString& Serie)
@@ -81,16 +69,8 @@ bool TConfiguracaoNFController::ExisteNotaFiscal(const QString& CodEmpresa, cons
         if (filial && !filial->GetSeriefiliais().trimmed().isEmpty())
             serie = filial->GetSeriefiliais().trimmed();
     }
-    TSQLQuery q(cn);
-    q.SQL().append(QStringLiteral("Select NumNF from NFSAIDC Where Serie = :Serie and CodEmpresa = :PCodEmpresa "
-                                  "and NumNF = :PNumeroNF"));
-    q.ParamByName(QStringLiteral("Serie")).SetAsString(serie);
-    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNumeroNF")).SetAsString(TFuncoes::PreencherZerosEsquerda(QString::number(Numero), 8));
-    q.Open();
-    const bool existe = !q.Eof();
-    q.Close();
-    return existe;
+    return TNfsaidcDao(cn).ExisteNota(CodEmpresa, serie,
+                                      TFuncoes::PreencherZerosEsquerda(QString::number(Numero), 8));
 }
 
 QList<QPair<QString, QString>> TConfiguracaoNFController::Filiais()
@@ -112,26 +92,13 @@ void TConfiguracaoNFController::GravaNumeracao(const QString& CodEmpresa, int Nu
 {
     const QString geradorServico = geradorServicoFilial(CodEmpresa);
     TSQLConnection* cn = conexaoConfiguracaoNF();
-    const bool existe = TNumernfDao(cn).Busca(CodEmpresa) != nullptr;
-    TSQLQuery q(cn);
-    if (existe) {
-        q.SQL().append(NumNFD ? QStringLiteral("Update NUMERNF Set NUMNF = :PNumNF, NUMNFD = :PNumNFD "
-                                               "Where CODEMPRESA = :PCodEmpresa")
-                              : QStringLiteral("Update NUMERNF Set NUMNF = :PNumNF Where CODEMPRESA = :PCodEmpresa"));
-    } else {
-        q.SQL().append(NumNFD ? QStringLiteral("Insert into NUMERNF (CODEMPRESA, NUMNF, NUMNFD) "
-                                               "values (:PCodEmpresa, :PNumNF, :PNumNFD)")
-                              : QStringLiteral("Insert into NUMERNF (CODEMPRESA, NUMNF) values (:PCodEmpresa, :PNumNF)"));
-    }
-    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNumNF")).SetAsInteger(NumNF);
-    if (NumNFD)
-        q.ParamByName(QStringLiteral("PNumNFD")).SetAsInteger(*NumNFD);
-    q.ExecSQL();
+    TNumernfDao numeracao(cn);
+    const bool existe = numeracao.Busca(CodEmpresa) != nullptr;
+    numeracao.GravaNumeracao(CodEmpresa, existe, NumNF, NumNFD);
     if (existe && Servico)
-        defineGerador(geradorServico, *Servico);
+        numeracao.DefineGerador(geradorServico, *Servico);
 
-    defineGerador(QStringLiteral("G_NUMNF"), NumNF);
+    numeracao.DefineGerador(QStringLiteral("G_NUMNF"), NumNF);
     if (GeradorNaAbertura > 0 && NumNF != GeradorNaAbertura)
         PGravaMovLog(QStringLiteral("G_NUMNF"),
                      QStringLiteral("Old:") + QString::number(GeradorNaAbertura) + QStringLiteral(";New:")

@@ -1,14 +1,14 @@
 #include "model/fiscal/emissao/dados_emissao_filial.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/texto/preenchimento.h"
 #include "params/faturamento/paranfe.h"
 #include "params/faturamento/paranfse.h"
 #include "params/parametros_bo.h"
-#include "refdata/cidades.h"
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
+#include "refdata/localidades/cidades.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "model/fiscal/emissao/emissor_nf_bo.h"
 
-#include "access/cadusua.h"
-#include "access/sessao.h"
+#include "access/usuarios/cadusua.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/transacoes.h"
 #include "core/datas/datas.h"
 #include "core/db/cache_execucao.h"
 #include "core/db/condicao_sql.h"
-#include "core/db/objeto_rtti.h"
+#include "core/funcoes/objeto_rtti.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/log/log.h"
@@ -45,7 +45,7 @@
 #include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
-#include "refdata/info_importacao_nfe.h"
+#include "refdata/fiscal/info_importacao_nfe.h"
 #include "rotinas/configuracoes_fiscais.h"
 
 #include <QTime>

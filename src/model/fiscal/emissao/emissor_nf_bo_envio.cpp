@@ -1,7 +1,7 @@
 // The invoice issuer around the save of a goods invoice: its number, the
 // hand-off to the NF-e send form, the undoing of a billing whose send failed
 // for good, and the fiscal-printer registers of the invoice.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/esquema/funcoes_bd.h"
 #include "core/funcoes/excecao.h"
@@ -30,7 +30,7 @@
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 namespace {
 

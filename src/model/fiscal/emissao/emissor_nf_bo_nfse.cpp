@@ -3,12 +3,12 @@
 // print of the NFS-e, and the texts of the invoice's additional data about
 // where services were rendered and which fiscal printers issued the coupons
 // billed into it.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/instalacao/configuracao_instalacao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/negocio/ordem_servico.h"
 #include "core/texto/rotinas_numero.h"
 #include "model/fiscal/complementos/complnf.h"
@@ -39,9 +39,9 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranfse.h"
 #include "params/parametros_bo.h"
-#include "refdata/cidades.h"
-#include "refdata/cidades_dao.h"
-#include "refdata/filiais.h"
+#include "refdata/localidades/cidades.h"
+#include "refdata/localidades/cidades_dao.h"
+#include "refdata/filiais/filiais.h"
 
 #include <QSet>
 #include <QTime>

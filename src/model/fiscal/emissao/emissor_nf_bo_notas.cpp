@@ -3,8 +3,8 @@
 // already computed; nothing is recalculated here.
 #include "model/fiscal/emissao/emissor_nf_bo.h"
 
-#include "access/cadusua.h"
-#include "access/sessao.h"
+#include "access/usuarios/cadusua.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "model/fiscal/notas/nfsaidc.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
@@ -24,7 +24,7 @@
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao.h"
 #include "model/pedidos/parceiros/vendedor.h"
-#include "model/produto/tabelas/produnid.h"
+#include "model/produto/unidades/produnid.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produtodetalhe.h"
 #include "params/faturamento/cdoperc.h"
@@ -32,10 +32,10 @@
 #include "params/gerais/paradivemp.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
-#include "refdata/cidades.h"
-#include "refdata/cidades_dao.h"
-#include "refdata/filiais.h"
-#include "refdata/log_bo.h"
+#include "refdata/localidades/cidades.h"
+#include "refdata/localidades/cidades_dao.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/auditoria/log_bo.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "model/fiscal/emissao/gerencia_series_nfe_controller.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
@@ -8,8 +8,8 @@
 #include "model/fiscal/notas/nfsaidc.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
 #include "model/fiscal/notas/numeracao_nf_dao.h"
-#include "refdata/filiais.h"
-#include "refdata/log_bo.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/auditoria/log_bo.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
 #include "model/fiscal/emissao/ibpt_controller.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/datas/datas.h"
 #include "core/db/sql_connection.h"
 #include "core/interface/lista_inconsistencias.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/texto/formato_br.h"
 #include "model/impostos/codigos/cargatrib_dao.h"
 #include "model/impostos/codigos/clasfisc.h"

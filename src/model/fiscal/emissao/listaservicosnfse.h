@@ -6,6 +6,7 @@
 #include <QMetaType>
 #include <QString>
 #include <memory>
+#include <optional>
 
 // One service of a city's service list for service invoices: one
 // LISTASERVICOSNFSE row (activity, list item, ISS rate, exemption).
@@ -36,6 +37,18 @@ public:
     // "Erro ao obter aliquota de ISS: " + carriage return + the cause.
     std::unique_ptr<TListaservicosnfse> RetornarPorProdutoFilial(const QString& CodProd, const QString& CodEmpresa);
     std::unique_ptr<TListaservicosnfse> RetornarPorProdutoCidade(const QString& CodProd, const QString& CodCidade);
+    // The activity and list item of an imported service, with the ISS rate
+    // and the city: written over the row of the two codes, or a new one.
+    void GravaImportado(const QString& Codigoatividade, const QString& Codigolistaservico,
+                        const QString& Descricaoatividade, double Aliquotaiss, const QString& Descricaolistaservico,
+                        const QString& Codmunicipio);
+
+    // ALIQUOTAISS of the activity in the city; none without a row.
+    std::optional<double> Aliquota(const QString& CodigoAtividade, const QString& CodMunicipio);
+    void GravaAliquota(const QString& CodigoAtividade, const QString& CodMunicipio, double Aliquota);
+    // ALIQUOTAISS (as text) of the first row of the service item, activity
+    // and city; empty without one.
+    QString AliquotaDoServico(const QString& Item, const QString& Atividade, const QString& Municipio);
 
 private:
     std::unique_ptr<TListaservicosnfse> porProduto(const QString& Origem, const QString& Condicao,

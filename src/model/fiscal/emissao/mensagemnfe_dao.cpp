@@ -172,3 +172,15 @@ void TMensagemnfeDao::TraduzErroValidacao(const QString& Erro, QString& Mensagem
                    + QStringLiteral("\rNão foi possível traduzir o erro. ") + MensagemDe(e);
     }
 }
+
+QStringList TMensagemnfeDao::RetornaMensagensAmigaveis()
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT MENSAGEMAMIGAVEL FROM MENSAGENSNFE");
+    q.Open();
+    QStringList mensagens;
+    for (; !q.Eof(); q.Next())
+        mensagens << q.FieldByName(QStringLiteral("MENSAGEMAMIGAVEL")).AsString();
+    q.Close();
+    return mensagens;
+}

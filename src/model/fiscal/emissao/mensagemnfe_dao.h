@@ -3,6 +3,7 @@
 #include "core/db/dao_tabela.h"
 #include "model/fiscal/emissao/mensagemnfe.h"
 
+#include <QStringList>
 #include <memory>
 
 // The texts shown for the tax authority's answers and for the schema
@@ -24,6 +25,8 @@ public:
     // A schema error of an unexpected element or of an invalid value made
     // readable; any other text comes back as it is.
     void TraduzErroValidacao(const QString& Erro, QString& Mensagem);
+    // MENSAGEMAMIGAVEL of every row, as text (a NULL as empty text).
+    QStringList RetornaMensagensAmigaveis();
 
 private:
     QString listaProdutosSemCest(const QString& NumNF, const QString& CodEmpresa, const QString& Serie,

@@ -3,24 +3,16 @@
 #include "core/db/cache_execucao.h"
 #include "core/db/custom_connection.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/preenchimento.h"
+#include "model/fiscal/notas/consultas_cfop.h"
 #include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
 #include "rotinas/configuracoes_fiscais.h"
 
 namespace {
-
-const QString kCfopCandidatos = QStringLiteral("(:CFOP1, :CFOP2, :CFOP3, :CFOP4)");
-
-void cfopBindCandidatos(TSQLQuery& q, const TCandidatosCFOP& Candidatos)
-{
-    for (int i = 0; i < 4; ++i)
-        q.ParamByName(QStringLiteral("CFOP%1").arg(i + 1)).SetAsString(Candidatos[size_t(i)]);
-}
 
 // A rule's matches reduced to one CFOP: the only one, else the first
 // candidate among them; nothing when none or no candidate is there.
@@ -73,26 +65,21 @@ bool TCFOPTratamento::simplesComNFe()
     return paranfe && !paranfe->GetCodempresa().isEmpty() && paranfe->GetCodregtribut() == QLatin1String("1");
 }
 
-QStringList TCFOPTratamento::consultaLigacoes(const QString& Sql, const QString& Codigo,
+QStringList TCFOPTratamento::consultaLigacoes(const QString& Tabela, const QString& Codigo,
                                               const TCandidatosCFOP& Candidatos)
 {
     // A billing asks the same tax code and operation at every line: within
     // a run's scope each question is answered once.
     QString chave = QStringLiteral("CFOP_LIGACOES|%1|%2|%3")
                         .arg(reinterpret_cast<quintptr>(database_))
-                        .arg(Sql.section(QLatin1Char(' '), 3, 3), Codigo);
+                        .arg(Tabela, Codigo);
     for (const QString& c : Candidatos)
         chave += QLatin1Char('|') + c;
     const auto lidos = TCacheExecucao::Obter<QStringList>(chave, [&] {
-        TSQLQuery q(database_);
-        q.SQL() << Sql;
-        q.ParamByName(QStringLiteral("CODIGO")).SetAsString(Codigo);
-        cfopBindCandidatos(q, Candidatos);
-        q.Open();
-        auto encontrados = std::make_shared<QStringList>();
-        for (; !q.Eof(); q.Next())
-            *encontrados << q.FieldByName(QStringLiteral("CFOP")).AsString().trimmed();
-        q.Close();
+        TConsultasCfop consultas(database_);
+        auto encontrados = std::make_shared<QStringList>(Tabela == QLatin1String("CSOSN_CFOP")
+                                                             ? consultas.LigacoesCsosn(Codigo, Candidatos)
+                                                             : consultas.LigacoesCst(Codigo, Candidatos));
         return std::shared_ptr<const QStringList>(std::move(encontrados));
     });
     return *lidos;
@@ -100,16 +87,12 @@ QStringList TCFOPTratamento::consultaLigacoes(const QString& Sql, const QString&
 
 QStringList TCFOPTratamento::ligacoesCsosn(const QString& Csosn, const TCandidatosCFOP& Candidatos)
 {
-    return consultaLigacoes(QStringLiteral("SELECT CFOP FROM CSOSN_CFOP WHERE CSOSN = :CODIGO AND CFOP IN ")
-                                + kCfopCandidatos + QStringLiteral(" ORDER BY CFOP"),
-                            FStrZero(Csosn, 4), Candidatos);
+    return consultaLigacoes(QStringLiteral("CSOSN_CFOP"), FStrZero(Csosn, 4), Candidatos);
 }
 
 QStringList TCFOPTratamento::ligacoesCst(const QString& Cst, const TCandidatosCFOP& Candidatos)
 {
-    return consultaLigacoes(QStringLiteral("SELECT CFOP FROM CST_CFOP WHERE CODTRIBUT = :CODIGO AND CFOP IN ")
-                                + kCfopCandidatos + QStringLiteral(" ORDER BY CFOP"),
-                            FStrZero(Cst, 3), Candidatos);
+    return consultaLigacoes(QStringLiteral("CST_CFOP"), FStrZero(Cst, 3), Candidatos);
 }
 
 QString TCFOPTratamento::porCsosn(const QString& Csosn, const TCandidatosCFOP& Candidatos)
@@ -145,23 +128,7 @@ QString TCFOPTratamento::porProduto(const QString& CodProd, const TCandidatosCFO
     }
     if (!importaCfop)
         return {};
-    TSQLQuery q(database_);
-    q.SQL() << QStringLiteral("SELECT CFOPDENTROUF, CFOPFORAUF FROM PRODUTO WHERE CODPROD = :CODIGO AND "
-                              "(CFOPDENTROUF IN ") + kCfopCandidatos + QStringLiteral(" OR CFOPFORAUF IN ")
-                   + kCfopCandidatos + QStringLiteral(") ORDER BY CFOPDENTROUF, CFOPFORAUF");
-    q.ParamByName(QStringLiteral("CODIGO")).SetAsString(FStrZero(CodProd, 6));
-    cfopBindCandidatos(q, Candidatos);
-    q.Open();
-    QStringList encontrados;
-    if (!q.Eof()) {
-        for (const char* coluna : {"CFOPDENTROUF", "CFOPFORAUF"}) {
-            const TField& f = q.FieldByName(QLatin1String(coluna));
-            if (!f.IsNull() && !f.AsString().trimmed().isEmpty())
-                encontrados << f.AsString().trimmed();
-        }
-    }
-    q.Close();
-    return cfopEscolhido(encontrados, Candidatos);
+    return cfopEscolhido(TConsultasCfop(database_).CfopsDoProduto(FStrZero(CodProd, 6), Candidatos), Candidatos);
 }
 
 QString TCFOPTratamento::escolhe(const QString& CodProd, const QString& Csosn, const QString& Cst,

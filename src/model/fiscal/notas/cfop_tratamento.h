@@ -65,7 +65,8 @@ private:
     // respectively the CST (CST_CFOP), in CFOP order.
     QStringList ligacoesCsosn(const QString& Csosn, const TCandidatosCFOP& Candidatos);
     QStringList ligacoesCst(const QString& Cst, const TCandidatosCFOP& Candidatos);
-    QStringList consultaLigacoes(const QString& Sql, const QString& Codigo, const TCandidatosCFOP& Candidatos);
+    // The ties of the tax code in Tabela ("CSOSN_CFOP" or "CST_CFOP").
+    QStringList consultaLigacoes(const QString& Tabela, const QString& Codigo, const TCandidatosCFOP& Candidatos);
 
     TCustomConnection* database_;
 };

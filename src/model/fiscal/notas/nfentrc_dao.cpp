@@ -441,3 +441,24 @@ bool TNfentrcDao::AdicionaItemSerieLote(TDocumentoOrigem& Documento, TSQLQuery& 
     Documento.GetItens()->Add(std::move(item));
     return false;
 }
+
+bool TNfentrcDao::ExisteChaveNfe(const QString& Chave)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT 1 FROM NFENTRC WHERE CHAVENFE = :PCHAVE");
+    q.ParamByName(QStringLiteral("PCHAVE")).SetAsString(Chave);
+    q.Open();
+    return !q.Eof();
+}
+
+QString TNfentrcDao::ChaveNfeDaNota(const QString& NumeroNf, const QString& Serie, const QString& CodEmpresa)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral(" SELECT CHAVENFE FROM NFENTRC          WHERE NFENTRC.NUMERONF = :NUMERONF    AND "
+                              "NFENTRC.SERIE = :SERIE            AND NFENTRC.CODEMPRESA = :CODEMPRESA ");
+    q.ParamByName(QStringLiteral("NUMERONF")).SetAsString(NumeroNf);
+    q.ParamByName(QStringLiteral("SERIE")).SetAsString(Serie);
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.Open();
+    return q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
+}

@@ -3,6 +3,7 @@
 #include "core/db/dao_tabela.h"
 #include "model/fiscal/notas/nfentrc.h"
 
+#include <QDateTime>
 #include <QStringList>
 #include <memory>
 
@@ -95,6 +96,18 @@ public:
     // QtdBaixada, QTDLOTENF, SaldoQtdBaixada). Created open and empty.
     static std::unique_ptr<TClientDataSet> CriaSaldoDevolvido();
     static std::unique_ptr<TClientDataSet> CriaSaldoBaixado();
+    // Whether an inbound invoice has that NF-e access key.
+    bool ExisteChaveNfe(const QString& Chave);
+    // The NF-e access key of the branch's inbound invoice (number and
+    // series) without trailing blanks; empty without the invoice.
+    QString ChaveNfeDaNota(const QString& NumeroNf, const QString& Serie, const QString& CodEmpresa);
+
+    // What the issuing form reads of entry invoices.
+
+    // NUMERONFORIGINAL and DT_EMISSAO of the branch's entry of that number
+    // from that supplier; false when there is none.
+    bool LeNumeroOriginal(const QString& NumeroNF, const QString& CodFornec, const QString& CodEmpresa,
+                          QString& NumeroOriginal, QDateTime& Emissao);
 
 private:
     std::unique_ptr<TNfentrc> primeira(TSQLQuery& Query);

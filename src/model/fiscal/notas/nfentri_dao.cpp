@@ -70,3 +70,20 @@ void TNfentriDao::CarregaProduto(TNfentri& Item, bool Carregar)
         return;
     Item.SetProduto(std::shared_ptr<TProduto>(TProdutoBO::getInstancia()->RetornaProduto(Item.GetCodprod(), true, false)));
 }
+
+double TNfentriDao::RetornaQuantidadeSaida(const QString& CodEmpresa, const QString& NumeroNF, const QString& CodProd,
+                                           const QString& CodGrade)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT COALESCE(SUM(QTDUNIDSAIDA), 0) AS TOTAL FROM NFENTRI WHERE CODEMPRESA = "
+                              ":PCODEMPRESA AND NUMERONF = :PNUMERONF AND CODPROD = :PCODPROD AND CODGRADE = "
+                              ":PCODGRADE");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PNUMERONF")).SetAsString(NumeroNF);
+    q.ParamByName(QStringLiteral("PCODPROD")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("PCODGRADE")).SetAsString(CodGrade);
+    q.Open();
+    const double total = q.FieldByName(QStringLiteral("TOTAL")).AsFloat();
+    q.Close();
+    return total;
+}

@@ -30,6 +30,10 @@ public:
     // With Carregar, the item's product by its code (nullptr when there is
     // no such product); otherwise nothing.
     void CarregaProduto(TNfentri& Item, bool Carregar);
+    // The sum of QTDUNIDSAIDA of the product and grade in that received
+    // invoice of the branch; 0 without items.
+    double RetornaQuantidadeSaida(const QString& CodEmpresa, const QString& NumeroNF, const QString& CodProd,
+                                  const QString& CodGrade);
 
 private:
     std::unique_ptr<TNfentri> primeiro(const QString& Texto, const TCondicaoSQL& Onde);

@@ -3,7 +3,7 @@
 #include "model/fiscal/notas/nfsaidi.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/vendedor.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 TNfsaidc::TNfsaidc()
     : filial_(std::make_shared<TFiliais>()),

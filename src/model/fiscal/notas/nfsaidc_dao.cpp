@@ -1,6 +1,7 @@
 #include "model/fiscal/notas/nfsaidc_dao.h"
 
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
@@ -15,8 +16,8 @@
 #include "model/pedidos/parceiros/vendedor.h"
 #include "model/pedidos/parceiros/vendedor_dao.h"
 #include "params/faturamento/cdoperc.h"
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 
 #include <QStringList>
 
@@ -417,4 +418,415 @@ std::unique_ptr<TColDocumentoOrigem> TNfsaidcDao::RetornaDocumentosOrigem(const 
         Doc.SetSerie(TFuncoes::ConverterSerieNF(Doc.GetSerie(), false));
         Doc.SetTipoDocumentoPedido(tipo == QLatin1String("NC") ? tiposPedido::tdNFCe : tiposPedido::tdNenhum);
     });
+}
+
+void TNfsaidcDao::AbreNotasDoCliente(TSQLQuery& q, const QString& CodEmpresa, const QString& CodCliente,
+                                     const QDate& Inicio, const QDate& Fim)
+{
+    q.SQL() << QStringLiteral(
+        "SELECT NUMNF, SERIE, DT_EMISSAO, TOTALNF FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND CODCLIENTE = "
+        ":PCODCLIENTE AND DT_EMISSAO BETWEEN :PDATAINI AND :PDATAFIM AND COALESCE(CANCELADO, '') <> 'S' "
+        "ORDER BY NUMNF DESC, DT_EMISSAO DESC");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(CodCliente);
+    q.ParamByName(QStringLiteral("PDATAINI")).SetAsDateTime(QDateTime(Inicio, QTime(0, 0)));
+    q.ParamByName(QStringLiteral("PDATAFIM")).SetAsDateTime(QDateTime(Fim, QTime(0, 0)));
+    q.Open();
+}
+
+bool TNfsaidcDao::ExisteNotaDoPedidoDoCliente(const QString& CodEmpresa, const QString& TipoPedido,
+                                              const QString& CodPedido, const QString& CodCliente)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT FIRST 1 NUMNF FROM NFSAIDC WHERE CODEMPRESA = :EMP AND TIPOPEDIDO = :TIPO AND CODPEDIDO = "
+                              ":COD AND CODCLIENTE = :CLI AND CANCELADO = 'N' AND COALESCE(NUMNF, '') <> ''");
+    q.ParamByName(QStringLiteral("EMP")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("TIPO")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("COD")).SetAsString(CodPedido);
+    q.ParamByName(QStringLiteral("CLI")).SetAsString(CodCliente);
+    q.Open();
+    return !q.IsEmpty();
+}
+
+QString TNfsaidcDao::RetornaNumNfPedidoCliente(const QString& CodEmpresa, const QString& CodPedido,
+                                               const QString& CodCliente)
+{
+    return db::PrimeiroValor(conexao_,
+                             QStringLiteral("SELECT FIRST 1 NUMNF FROM NFSAIDC WHERE "
+                                            "CODEMPRESA = :E AND TIPOPEDIDO = '51' AND "
+                                            "CODPEDIDO = :P AND CODCLIENTE = :CLI AND "
+                                            "COALESCE(CANCELADO, 'N') = 'N'"),
+                             {{QStringLiteral("E"), CodEmpresa},
+                              {QStringLiteral("P"), CodPedido},
+                              {QStringLiteral("CLI"), CodCliente}})
+        .toString();
+}
+
+int TNfsaidcDao::ContaNotasDoDav(const QString& CodEmpresa, const QString& CodPedido)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT COUNT(*) AS QTD FROM NFSAIDC WHERE CODEMPRESADAV = "
+                              ":CODEMPRESA AND CODPEDIDODAV = :CODPEDIDO");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa.trimmed());
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido.trimmed());
+    q.Open();
+    return q.FieldByName(QStringLiteral("QTD")).AsInteger();
+}
+
+bool TNfsaidcDao::ExisteNota(const QString& CodEmpresa, const QString& Serie, const QString& NumNF)
+{
+    TSQLQuery q(conexao_);
+    q.SQL().append(QStringLiteral("Select NumNF from NFSAIDC Where Serie = :Serie and CodEmpresa = :PCodEmpresa "
+                                  "and NumNF = :PNumeroNF"));
+    q.ParamByName(QStringLiteral("Serie")).SetAsString(Serie);
+    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PNumeroNF")).SetAsString(NumNF);
+    q.Open();
+    const bool existe = !q.Eof();
+    q.Close();
+    return existe;
+}
+
+bool TNfsaidcDao::RetornaOperacaoPedido(const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
+                                        QString& CodOper, QString& TipoPedido, QString& CodPedido)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT CODOPER, TIPOPEDIDO, CODPEDIDO FROM NFSAIDC "
+                              "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("NUMNF")).SetAsString(NumNF);
+    q.ParamByName(QStringLiteral("SERIE")).SetAsString(Serie);
+    q.Open();
+    if (q.IsEmpty())
+        return false;
+    TipoPedido = q.FieldByName(QStringLiteral("TIPOPEDIDO")).AsString();
+    CodPedido = q.FieldByName(QStringLiteral("CODPEDIDO")).AsString();
+    CodOper = q.FieldByName(QStringLiteral("CODOPER")).AsString();
+    q.Close();
+    return true;
+}
+
+QVariant TNfsaidcDao::NotaDoPedidoComplementar(const QString& Codempresa, const QString& Codpedido)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT NUMNF FROM NFSAIDC WHERE CODEMPRESA = :E AND CODPEDIDO = :C AND TIPOPEDIDO = '51' "
+                              "AND CANCELADO = 'N'");
+    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
+    q.ParamByName(QStringLiteral("C")).SetAsString(Codpedido);
+    q.Open();
+    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
+    q.Close();
+    return v;
+}
+
+QVariant TNfsaidcDao::DataEmissao(const QString& Codempresa, const QString& Serie, const QString& Numnf)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT DT_EMISSAO FROM NFSAIDC WHERE CODEMPRESA = :E AND SERIE = :S AND NUMNF = :N");
+    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
+    q.ParamByName(QStringLiteral("S")).SetAsString(Serie);
+    q.ParamByName(QStringLiteral("N")).SetAsString(Numnf);
+    q.Open();
+    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
+    q.Close();
+    return v;
+}
+
+QVariant TNfsaidcDao::CanceladoDaNota(const QString& Codempresa, const QString& Serie, const QString& Numnf)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT CANCELADO FROM NFSAIDC WHERE CODEMPRESA = :E AND SERIE = :S AND NUMNF = :N");
+    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
+    q.ParamByName(QStringLiteral("S")).SetAsString(Serie);
+    q.ParamByName(QStringLiteral("N")).SetAsString(Numnf);
+    q.Open();
+    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
+    q.Close();
+    return v;
+}
+
+std::optional<QPair<QString, QString>> TNfsaidcDao::PedidoDaNota(const QString& Codempresa, const QString& Numnf,
+                                                                 const QString& Serie)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT TIPOPEDIDO, CODPEDIDO FROM NFSAIDC WHERE CODEMPRESA = :E AND NUMNF = :N AND "
+                              "SERIE = :S");
+    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
+    q.ParamByName(QStringLiteral("N")).SetAsString(Numnf);
+    q.ParamByName(QStringLiteral("S")).SetAsString(Serie);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    auto r = qMakePair(q.FieldByName(QStringLiteral("TIPOPEDIDO")).AsString(),
+                       q.FieldByName(QStringLiteral("CODPEDIDO")).AsString());
+    q.Close();
+    return r;
+}
+
+std::optional<QPair<QString, QString>> TNfsaidcDao::NotaValidaDoPedido(const QString& Codempresa,
+                                                                       const QString& Tipopedido,
+                                                                       const QString& Codpedido)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT NUMNF, SERIE FROM NFSAIDC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
+                              "CODPEDIDO = :C AND CANCELADO = 'N'");
+    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
+    q.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
+    q.ParamByName(QStringLiteral("C")).SetAsString(Codpedido);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return qMakePair(q.FieldByName(QStringLiteral("NUMNF")).AsString(),
+                     q.FieldByName(QStringLiteral("SERIE")).AsString());
+}
+
+std::optional<QString> TNfsaidcDao::OperacaoDoPedido(const QString& Codempresa, const QString& Codpedido,
+                                                     const QString& Tipopedido)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT N.CODOPER FROM NFSAIDC N WHERE N.CODEMPRESA = :E")
+            << QStringLiteral("AND N.CODPEDIDO = :C AND N.TIPOPEDIDO = :T");
+    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
+    q.ParamByName(QStringLiteral("C")).SetAsString(Codpedido);
+    q.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return q.FieldByName(QStringLiteral("CODOPER")).AsString();
+}
+
+std::optional<QString> TNfsaidcDao::OperacaoDaNota(const QString& Codempresa, const QString& Numnf,
+                                                   const QString& Serie)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT N.CODOPER FROM NFSAIDC N WHERE N.CODEMPRESA = :E")
+            << QStringLiteral("AND N.NUMNF = :N AND N.SERIE = :S");
+    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
+    q.ParamByName(QStringLiteral("N")).SetAsString(Numnf);
+    q.ParamByName(QStringLiteral("S")).SetAsString(Serie);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return q.FieldByName(QStringLiteral("CODOPER")).AsString();
+}
+
+std::optional<QString> TNfsaidcDao::OperacaoValidaDoPedido(const QString& Codempresa, const QString& Codpedido,
+                                                           const QString& Tipopedido)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT N.CODOPER FROM NFSAIDC N")
+            << QStringLiteral("WHERE N.CODEMPRESA = :E AND COALESCE(N.CANCELADO, 'N') <> 'S'")
+            << QStringLiteral("AND N.CODPEDIDO = :C AND N.TIPOPEDIDO = :T");
+    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
+    q.ParamByName(QStringLiteral("C")).SetAsString(Codpedido);
+    q.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
+    q.Open();
+    std::optional<QString> r;
+    if (!q.IsEmpty())
+        r = q.FieldByName(QStringLiteral("CODOPER")).AsString();
+    q.Close();
+    return r;
+}
+
+std::optional<QString> TNfsaidcDao::OperacaoValidaDaNota(const QString& Codempresa, const QString& Numnf,
+                                                         const QString& Serie)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT N.CODOPER FROM NFSAIDC N")
+            << QStringLiteral("WHERE N.CODEMPRESA = :E AND COALESCE(N.CANCELADO, 'N') <> 'S'")
+            << QStringLiteral("AND N.NUMNF = :N AND N.SERIE = :S");
+    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
+    q.ParamByName(QStringLiteral("N")).SetAsString(Numnf);
+    q.ParamByName(QStringLiteral("S")).SetAsString(Serie);
+    q.Open();
+    std::optional<QString> r;
+    if (!q.IsEmpty())
+        r = q.FieldByName(QStringLiteral("CODOPER")).AsString();
+    q.Close();
+    return r;
+}
+
+QString TNfsaidcDao::RetornaCodOper(const QString& CodEmpresa, const QString& NumNf, const QString& Serie,
+                                    bool& Existe)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT CODOPER FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND "
+                              "SERIE = :PSERIE");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNf);
+    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
+    q.Open();
+    Existe = !q.Eof();
+    const QString codOper = Existe ? q.FieldByName(QStringLiteral("CODOPER")).AsString() : QString();
+    q.Close();
+    return codOper;
+}
+
+QString TNfsaidcDao::RetornaCodCliente(const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT CODCLIENTE FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND "
+                              "SERIE = :PSERIE");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNf);
+    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
+    q.Open();
+    QString codCliente;
+    for (; !q.Eof(); q.Next())
+        codCliente = q.FieldByName(QStringLiteral("CODCLIENTE")).AsString().trimmed();
+    q.Close();
+    return codCliente;
+}
+
+namespace {
+
+// The NF-e exchange's invoice: the series as stored, padded to two digits or not.
+const QString kChaveTrocaNfsaidc =
+    QStringLiteral(" WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE IN (:PSERIE, :PSERIE2)");
+
+void chaveTrocaNfsaidc(TSQLQuery& Q, const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
+{
+    Q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    Q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNf.trimmed());
+    Q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie.trimmed());
+    Q.ParamByName(QStringLiteral("PSERIE2")).SetAsString(TFuncoes::PreencherZerosEsquerda(Serie.trimmed(), 2));
+}
+
+}  // namespace
+
+bool TNfsaidcDao::RetornaCodOperTroca(const QString& CodEmpresa, const QString& NumNf, const QString& Serie,
+                                      QString& CodOper)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT CODOPER FROM NFSAIDC") + kChaveTrocaNfsaidc;
+    chaveTrocaNfsaidc(q, CodEmpresa, NumNf, Serie);
+    q.Open();
+    const bool existe = !q.Eof();
+    CodOper = existe ? q.FieldByName(QStringLiteral("CODOPER")).AsString() : QString();
+    q.Close();
+    return existe;
+}
+
+void TNfsaidcDao::DesvinculaPedido(const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("UPDATE NFSAIDC SET CODPEDIDO = '', TIPOPEDIDO = ''") + kChaveTrocaNfsaidc;
+    chaveTrocaNfsaidc(q, CodEmpresa, NumNf, Serie);
+    q.ExecSQL();
+}
+
+
+void TNfsaidcDao::GravaNumeroNFSe(const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
+                                  const QString& NumeroNFSe)
+{
+    TSQLQuery u(conexao_);
+    u.SQL() << QStringLiteral("UPDATE NFSAIDC SET NUMERONFSE = :PNUMERONFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF "
+                              "= :PNUMNF AND SERIE = :PSERIE");
+    u.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(NumeroNFSe);
+    u.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    u.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
+    u.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
+    u.ExecSQL();
+}
+
+void TNfsaidcDao::GravaNumeroNFSeCredito(const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
+                                         const QString& NumeroNFSe, bool ComCredito, double Credito)
+{
+    TSQLQuery nota(conexao_);
+    nota.SQL() << QStringLiteral("UPDATE NFSAIDC SET NUMERONFSE = :PNUMERONFSE")
+               << (ComCredito ? QStringLiteral(", VALORCREDITOISS = :PCREDITO") : QString())
+               << QStringLiteral(" WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE = :PSERIE");
+    nota.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(NumeroNFSe);
+    if (ComCredito)
+        nota.ParamByName(QStringLiteral("PCREDITO")).SetAsFloat(Credito);
+    nota.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    nota.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
+    nota.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
+    nota.ExecSQL();
+}
+
+void TNfsaidcDao::GravaNumeroNFSeConsultado(const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
+                                            const QString& NumeroNFSe)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("UPDATE NFSAIDC SET NFSAIDC.numeronfse = :PNUMNFSE WHERE NFSAIDC.codempresa = "
+                              ":PCODEMPRESA AND NFSAIDC.numnf = :PNUMNF AND NFSAIDC.serie = :PSERIE");
+    q.ParamByName(QStringLiteral("PNUMNFSE")).SetAsString(NumeroNFSe);
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
+    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
+    q.ExecSQL();
+}
+
+QString TNfsaidcDao::DadosAdicionais(const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT DADOSADIC FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF "
+                              "AND SERIE = :PSERIE");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
+    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
+    q.Open();
+    const QString atual = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("DADOSADIC")).AsString();
+    q.Close();
+    return atual;
+}
+
+void TNfsaidcDao::GravaDadosAdicionais(const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
+                                       const QString& Texto)
+{
+    TSQLQuery u(conexao_);
+    u.SQL() << QStringLiteral("UPDATE NFSAIDC SET DADOSADIC = :PDADOSADIC WHERE CODEMPRESA = :PCODEMPRESA AND "
+                              "NUMNF = :PNUMNF AND SERIE = :PSERIE");
+    u.ParamByName(QStringLiteral("PDADOSADIC")).SetAsMemo(Texto);
+    u.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    u.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
+    u.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
+    u.ExecSQL();
+}
+
+void TNfsaidcDao::InsereNotaNFSeDocumento(const TNotaNFSeDocumento& N)
+{
+    TSQLQuery c(conexao_);
+    c.SQL() << QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODPEDIDO, TIPOPEDIDO, DT_EMISSAO, "
+                              "CODCLIENTE, CODOPER, TIPOFRETE, CANCELADO, TOTALNF, BASEISS, TOTALISS, ALIQUOTASISS, "
+                              "VALORISSRETIDO, IRRF, ALIQIRRF, VLRRETPISCOFINS, OBSERVACAO, DADOSADIC, "
+                              "FRETEPORCONTA, GERALIVRO, GERALIVROIPI, NOP, TOTALAPRAZO) VALUES (:PCODEMPRESA, "
+                              ":PNUMNF, :PSERIE, :PCODPEDIDO, :PTIPOPEDIDO, :PDT_EMISSAO, :PCODCLIENTE, :PCODOPER, "
+                              "'1', 'N', :PTOTALNF, :PBASEISS, :PTOTALISS, :PALIQUOTASISS, :PVALORISSRETIDO, :PIRRF, "
+                              ":PALIQIRRF, :PVLRRETPISCOFINS, :POBSERVACAO, :PDADOSADIC, '1', '2', '2', :PNOP, "
+                              ":PTOTALNF)");
+    c.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(N.CodEmpresa);
+    c.ParamByName(QStringLiteral("PNUMNF")).SetAsString(N.NumNF);
+    c.ParamByName(QStringLiteral("PSERIE")).SetAsString(N.Serie);
+    c.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(N.CodPedido);
+    c.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(N.TipoPedido);
+    c.ParamByName(QStringLiteral("PDT_EMISSAO")).SetAsDateTime(N.DtEmissao);
+    c.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(N.CodCliente);
+    c.ParamByName(QStringLiteral("PCODOPER")).SetAsString(N.CodOper);
+    c.ParamByName(QStringLiteral("PTOTALNF")).SetAsFloat(N.TotalNF);
+    c.ParamByName(QStringLiteral("PBASEISS")).SetAsFloat(N.BaseIss);
+    c.ParamByName(QStringLiteral("PTOTALISS")).SetAsFloat(N.TotalIss);
+    c.ParamByName(QStringLiteral("PALIQUOTASISS")).SetAsString(N.AliquotasIss);
+    c.ParamByName(QStringLiteral("PVALORISSRETIDO")).SetAsFloat(N.ValorIssRetido);
+    c.ParamByName(QStringLiteral("PIRRF")).SetAsFloat(N.Irrf);
+    c.ParamByName(QStringLiteral("PALIQIRRF")).SetAsFloat(N.AliqIrrf);
+    c.ParamByName(QStringLiteral("PVLRRETPISCOFINS")).SetAsFloat(N.VlrRetPisCofins);
+    c.ParamByName(QStringLiteral("POBSERVACAO")).SetAsMemo(N.Observacao);
+    c.ParamByName(QStringLiteral("PDADOSADIC")).SetAsMemo(N.DadosAdic);
+    c.ParamByName(QStringLiteral("PNOP")).SetAsString(N.Nop);
+    c.ExecSQL();
+}
+
+void TNfsaidcDao::AtualizaTotalNF(const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
+                                  double TotalNF)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("UPDATE NFSAIDC SET NFSAIDC.TOTALNF = :TOTALNF "
+                                           "WHERE NFSAIDC.CODEMPRESA = :CODEMPRESA AND NFSAIDC.NUMNF = :NUMNF "
+                                           "AND NFSAIDC.SERIE = :SERIE"),
+                            TCondicaoSQL({}, {{QStringLiteral("TOTALNF"), TotalNF},
+                                              {QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                              {QStringLiteral("NUMNF"), NumNF},
+                                              {QStringLiteral("SERIE"), Serie}}));
+    q.ExecSQL();
 }

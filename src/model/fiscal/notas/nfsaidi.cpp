@@ -1,7 +1,7 @@
 #include "model/fiscal/notas/nfsaidi.h"
 
 #include "model/produto/cadastro/produto.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 TNfsaidi::TNfsaidi()
     : filial_(std::make_shared<TFiliais>()),

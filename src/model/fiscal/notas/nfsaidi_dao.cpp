@@ -1,4 +1,6 @@
 #include "model/fiscal/notas/nfsaidi_dao.h"
+#include "core/db/params.h"
+#include "core/db/field.h"
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -8,8 +10,8 @@
 #include "model/pedidos/falha_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 
 namespace {
 
@@ -174,4 +176,133 @@ double TNfsaidiDao::RetornaTotalIcmsDesonerado(const QString& CodEmpresa, const 
     } catch (const std::exception& e) {
         pedidos::FalhaComClasse(QStringLiteral("Houve um problema ao consultar o total de ICMS desonerado nessa NF."), e);
     }
+}
+
+QStringList TNfsaidiDao::ProdutosDoPedido(const QString& Codpedido, const QString& Tipopedido,
+                                          const QString& Codempresa)
+{
+    TSQLQuery itens(Conexao());
+    itens.SQL() << QStringLiteral("SELECT CODPROD FROM NFSAIDI WHERE CODPEDIDO = :C AND TIPOPEDIDO = :T AND CODEMPRESA = :E");
+    itens.ParamByName(QStringLiteral("C")).SetAsString(Codpedido);
+    itens.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
+    itens.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
+    itens.Open();
+    QStringList produtos;
+    for (; !itens.Eof(); itens.Next())
+        produtos << itens.FieldByName(QStringLiteral("CODPROD")).AsString();
+    return produtos;
+}
+
+double TNfsaidiDao::QuantidadeVendidaNFCe(const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
+{
+    TSQLQuery v(conexao_);
+    v.SQL() << QStringLiteral("SELECT COALESCE(SUM(QUANTIDADE), 0) FROM NFSAIDI WHERE CODEMPRESA = :CODEMPRESA AND "
+                              "NUMNF = :NUMNF AND SERIE = :SERIE AND TIPOPEDIDO = '56'");
+    v.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    v.ParamByName(QStringLiteral("NUMNF")).SetAsString(NumNf);
+    v.ParamByName(QStringLiteral("SERIE")).SetAsString(Serie);
+    v.Open();
+    return v.Fields(0).AsFloat();
+}
+
+bool TNfsaidiDao::ExisteItemNota(const QString& CodEmpresa, const QString& NumNf, const QString& Serie,
+                                 const QString& Cfop)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT FIRST 1 CFOP FROM NFSAIDI WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S "
+                              "ORDER BY CASE WHEN CFOP = :C THEN 0 ELSE 1 END");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("N")).SetAsString(NumNf);
+    q.ParamByName(QStringLiteral("S")).SetAsString(Serie);
+    q.ParamByName(QStringLiteral("C")).SetAsString(Cfop);
+    q.Open();
+    const bool existe = !q.IsEmpty();
+    q.Close();
+    return existe;
+}
+
+bool TNfsaidiDao::ExisteItemCSOSN500(const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT FIRST 1 CODCSOSN FROM NFSAIDI WHERE CODEMPRESA = :E AND NUMNF = :N "
+                              "AND SERIE = :S AND CODCSOSN = '0500'");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("N")).SetAsString(NumNf);
+    q.ParamByName(QStringLiteral("S")).SetAsString(Serie);
+    q.Open();
+    const bool existe = !q.IsEmpty();
+    q.Close();
+    return existe;
+}
+
+QPair<int, double> TNfsaidiDao::RetornaDiferimento(const QString& CodEmpresa, const QString& NumNf,
+                                                   const QString& Serie, const QString& CodPedido,
+                                                   const QString& TipoPedido)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT COUNT(*), SUM(VALORICMSDIFERIM) FROM NFSAIDI WHERE CODEMPRESA = :CODEMPRESA "
+                              "AND NUMNF = :NUMNF AND SERIE = :SERIE AND CODPEDIDO = :CODPEDIDO "
+                              "AND TIPOPEDIDO = :TIPOPEDIDO AND PERCDIFERIM > 0.0001");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("NUMNF")).SetAsString(NumNf);
+    q.ParamByName(QStringLiteral("SERIE")).SetAsString(Serie);
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
+    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
+    q.Open();
+    const QPair<int, double> r{q.IsEmpty() ? 0 : q.Fields(0).AsInteger(), q.IsEmpty() ? 0.0 : q.Fields(1).AsFloat()};
+    q.Close();
+    return r;
+}
+
+double TNfsaidiDao::RetornaSomaIcmsDesonerado(const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT SUM(VLRICMSDESONERADO) FROM NFSAIDI WHERE CODEMPRESA = :CODEMPRESA "
+                              "AND NUMNF = :NUMNF AND SERIE = :SERIE AND ICMSDESONERADO = 1");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("NUMNF")).SetAsString(NumNf);
+    q.ParamByName(QStringLiteral("SERIE")).SetAsString(Serie);
+    q.Open();
+    const double total = q.IsEmpty() || q.Fields(0).IsNull() ? 0.0 : q.Fields(0).AsFloat();
+    q.Close();
+    return total;
+}
+
+
+void TNfsaidiDao::InsereItemNFSeDocumento(const TItemNFSeDocumento& I)
+{
+    TSQLQuery i(Conexao());
+    i.SQL() << QStringLiteral("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, ID_ITEM, QUANTIDADE, PRECOUNIT, "
+                              "ALIQISS, VALORISS, CODPEDIDO, TIPOPEDIDO, CODGRADE, QTDEUNIDPADRAO, CFOP, ALIQPIS, CSTPIS, "
+                              "ALIQCOFINS, CSTCOFINS, BASEPIS, BASECOFINS, VLRPIS, VLRCOFINS) VALUES (:PCODEMPRESA, "
+                              ":PNUMNF, :PSERIE, :PCODPROD, 1, 1, :PVALOR, :PALIQISS, :PVALORISS, :PCODPEDIDO, :PTIPOPEDIDO, "
+                              "'0000', 1, :PCFOP, :PALIQPIS, :PCSTPIS, :PALIQCOFINS, :PCSTCOFINS, :PVALOR, :PVALOR, "
+                              ":PVLRPIS, :PVLRCOFINS)");
+    i.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(I.CodEmpresa);
+    i.ParamByName(QStringLiteral("PNUMNF")).SetAsString(I.NumNF);
+    i.ParamByName(QStringLiteral("PSERIE")).SetAsString(I.Serie);
+    i.ParamByName(QStringLiteral("PCODPROD")).SetAsString(I.CodProd);
+    i.ParamByName(QStringLiteral("PVALOR")).SetAsFloat(I.Valor);
+    i.ParamByName(QStringLiteral("PALIQISS")).SetAsFloat(I.AliqIss);
+    i.ParamByName(QStringLiteral("PVALORISS")).SetAsFloat(I.ValorIss);
+    i.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(I.CodPedido);
+    i.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(I.TipoPedido);
+    i.ParamByName(QStringLiteral("PCFOP")).SetAsString(I.Cfop);
+    i.ParamByName(QStringLiteral("PALIQPIS")).SetAsFloat(I.AliqPis);
+    i.ParamByName(QStringLiteral("PCSTPIS")).SetAsString(I.CstPis);
+    i.ParamByName(QStringLiteral("PALIQCOFINS")).SetAsFloat(I.AliqCofins);
+    i.ParamByName(QStringLiteral("PCSTCOFINS")).SetAsString(I.CstCofins);
+    i.ParamByName(QStringLiteral("PVLRPIS")).SetAsFloat(I.VlrPis);
+    i.ParamByName(QStringLiteral("PVLRCOFINS")).SetAsFloat(I.VlrCofins);
+    i.ExecSQL();
+}
+
+void TNfsaidiDao::RateiaDesconto(const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
+{
+    TSQLQuery rateio(Conexao());
+    rateio.SQL() << QStringLiteral("EXECUTE PROCEDURE PRATEIA_DESC_NFSAIDI(:PCODEMPRESA, :PNUMNF, :PSERIE)");
+    rateio.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    rateio.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
+    rateio.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
+    rateio.ExecSQL();
 }

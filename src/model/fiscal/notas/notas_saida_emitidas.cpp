@@ -1,5 +1,7 @@
 #include "model/fiscal/notas/notas_saida_emitidas.h"
 
+#include "core/db/sql_connection.h"
+#include "core/db/sql_connection.h"
 #include "model/estoque/documentos/devolucao_bo.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
 #include "model/fiscal/notas/nfsaidi.h"

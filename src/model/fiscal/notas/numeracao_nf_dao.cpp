@@ -1,5 +1,7 @@
 #include "model/fiscal/notas/numeracao_nf_dao.h"
 
+#include "core/db/field.h"
+#include "core/db/params.h"
 #include "core/db/sql_query.h"
 #include "model/impostos/ressarcimento/nfsaidiressarcimentost.h"
 #include "model/impostos/ressarcimento/nfsaidiressarcimentost_dao.h"
@@ -125,6 +127,19 @@ bool TNfsaidcdeducaobaseissDAO::Inserir(const TNfsaidcdeducaobaseiss& Registro)
     return true;
 }
 
+bool TNfsaidcdeducaobaseissDAO::RemessaReferenciada(const QString& CodEmpresa, const QString& NumNF,
+                                                    const QString& Serie)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT FIRST 1 1 FROM NFSAIDCDEDUCAOBASEISS WHERE CODEMPRESA = :CODEMPRESA AND "
+                              "NUMNFREMESSAPRODUTO = :NUMNF AND SERIENFREMESSAPRODUTO = :SERIE");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("NUMNF")).SetAsString(NumNF);
+    q.ParamByName(QStringLiteral("SERIE")).SetAsString(Serie);
+    q.Open();
+    return !q.Eof();
+}
+
 TNfsaidcressarcimentostDao::TNfsaidcressarcimentostDao(TCustomConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("NFSAIDCRESSARCIMENTOST"),
                  {QStringLiteral("CODEMPRESA"), QStringLiteral("NUMNF"), QStringLiteral("SERIE")})
@@ -168,4 +183,40 @@ bool TNfsaidcressarcimentostDao::Inserir(const TNfsaidcressarcimentost& Registro
         pedidos::FalhaDeEscrita("inserir", "TNfsaidcressarcimentostDao", e);
     }
     return true;
+}
+
+void TNumernfDao::GravaNumeracao(const QString& Codempresa, bool Existe, int NumNF, std::optional<int> NumNFD)
+{
+    TSQLQuery q(Conexao());
+    if (Existe) {
+        q.SQL().append(NumNFD ? QStringLiteral("Update NUMERNF Set NUMNF = :PNumNF, NUMNFD = :PNumNFD "
+                                               "Where CODEMPRESA = :PCodEmpresa")
+                              : QStringLiteral("Update NUMERNF Set NUMNF = :PNumNF Where CODEMPRESA = :PCodEmpresa"));
+    } else {
+        q.SQL().append(NumNFD ? QStringLiteral("Insert into NUMERNF (CODEMPRESA, NUMNF, NUMNFD) "
+                                               "values (:PCodEmpresa, :PNumNF, :PNumNFD)")
+                              : QStringLiteral("Insert into NUMERNF (CODEMPRESA, NUMNF) values (:PCodEmpresa, :PNumNF)"));
+    }
+    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(Codempresa);
+    q.ParamByName(QStringLiteral("PNumNF")).SetAsInteger(NumNF);
+    if (NumNFD)
+        q.ParamByName(QStringLiteral("PNumNFD")).SetAsInteger(*NumNFD);
+    q.ExecSQL();
+}
+
+void TNumernfDao::DefineGerador(const QString& Nome, qint64 Valor)
+{
+    TSQLQuery q(Conexao());
+    q.SQL().append(QStringLiteral("SET GENERATOR ") + Nome + QStringLiteral(" TO ") + QString::number(Valor));
+    q.ExecSQL();
+}
+
+int TNumernfDao::ValorGeradorNumNF()
+{
+    TSQLQuery q(Conexao());
+    q.SQL().append(QStringLiteral("Select Gen_ID(G_NumNF, 0) as NumNF from RDB$Database"));
+    q.Open();
+    const int valor = q.FieldByName(QStringLiteral("NumNF")).AsInteger();
+    q.Close();
+    return valor;
 }

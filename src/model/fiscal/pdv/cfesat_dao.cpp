@@ -1,6 +1,7 @@
 #include "model/fiscal/pdv/cfesat_dao.h"
 
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "model/pedidos/devolucoes/documento_origem.h"
 #include "model/produto/cadastro/produto.h"
@@ -162,4 +163,82 @@ std::unique_ptr<TCfesati> TCfesatiDao::RetornaItem(const TCondicaoSQL& Where)
     if (item)
         completa(*item);
     return item;
+}
+
+int TCfesatiDao::RetornaItemProduto(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                                    const QString& CodProd, const QString& CodGrade)
+{
+    return db::PrimeiroValor(conexao_,
+                             QStringLiteral("SELECT FIRST 1 ITEM FROM CFESATI WHERE "
+                                            "CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
+                                            "CODPEDIDO = :P AND CODPROD = :PROD AND "
+                                            "CODGRADE = :G"),
+                             {{QStringLiteral("E"), CodEmpresa},
+                              {QStringLiteral("T"), TipoPedido},
+                              {QStringLiteral("P"), CodPedido},
+                              {QStringLiteral("PROD"), CodProd},
+                              {QStringLiteral("G"), CodGrade}})
+        .toInt();
+}
+
+bool TCfesatiDao::RetornaItemDoPedido(const QString& CodPedido, const QString& TipoPedido, const QString& CodEmpresa,
+                                      const QString& CodProd, const QString& CodGrade, const QString* Item,
+                                      QString& NumCupomInterno, double& Quantidade)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT NUMCUPOMINTERNO, QUANTIDADE FROM CFESATI WHERE CODPEDIDO = :CODPEDIDO "
+                              "AND TIPOPEDIDO = :TIPOPEDIDO AND CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD "
+                              "AND CODGRADE = :CODGRADE")
+                   + (Item ? QStringLiteral(" AND ITEM = :ITEM") : QString());
+    q.ParamByName(QStringLiteral("CODPEDIDO")).Value = CodPedido;
+    q.ParamByName(QStringLiteral("TIPOPEDIDO")).Value = TipoPedido;
+    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = CodEmpresa;
+    q.ParamByName(QStringLiteral("CODPROD")).Value = CodProd;
+    q.ParamByName(QStringLiteral("CODGRADE")).Value = CodGrade;
+    if (Item)
+        q.ParamByName(QStringLiteral("ITEM")).Value = *Item;
+    q.Open();
+    const bool achou = !q.Eof();
+    if (achou) {
+        Quantidade = q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+        NumCupomInterno = q.FieldByName(QStringLiteral("NUMCUPOMINTERNO")).AsString();
+    }
+    q.Close();
+    return achou;
+}
+
+std::vector<TCfesatiDao::TItemDevolucao> TCfesatiDao::RetornaItensDevolucao(const QString& CodEmpresa,
+                                                                           const QString& NumCupomInterno,
+                                                                           const QString& CodProd,
+                                                                           const QString& CodGrade)
+{
+    std::vector<TItemDevolucao> itens;
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT CODEMPRESA, CODPROD, CODGRADE, ITEM, UNIDADESAIDA, CSTICMS, CSOSN, "
+                              "QUANTIDADE, PRECOUNIT, DESCONTOVLR, ALIQICMS FROM CFESATI "
+                              "WHERE CODEMPRESA = :CODEMPRESA AND NUMCUPOMINTERNO = :NUMCUPOMINTERNO "
+                              "AND CODPROD = :CODPROD AND CODGRADE = :CODGRADE ORDER BY ITEM");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = CodEmpresa;
+    q.ParamByName(QStringLiteral("NUMCUPOMINTERNO")).Value = NumCupomInterno;
+    q.ParamByName(QStringLiteral("CODPROD")).Value = CodProd;
+    q.ParamByName(QStringLiteral("CODGRADE")).Value = CodGrade;
+    for (q.Open(); !q.Eof(); q.Next()) {
+        auto texto = [&](const char* c) { return q.FieldByName(QLatin1String(c)).AsString(); };
+        auto valor = [&](const char* c) { return q.FieldByName(QLatin1String(c)).AsFloat(); };
+        TItemDevolucao i;
+        i.Codempresa = texto("CODEMPRESA");
+        i.Codprod = texto("CODPROD");
+        i.Codgrade = texto("CODGRADE");
+        i.Unidadesaida = texto("UNIDADESAIDA");
+        i.Item = texto("ITEM");
+        i.Quantidade = valor("QUANTIDADE");
+        i.Precounit = valor("PRECOUNIT");
+        i.Descontovlr = valor("DESCONTOVLR");
+        i.Csticms = texto("CSTICMS");
+        i.Csosn = texto("CSOSN");
+        i.Aliqicms = valor("ALIQICMS");
+        itens.push_back(i);
+    }
+    q.Close();
+    return itens;
 }

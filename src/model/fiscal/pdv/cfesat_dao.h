@@ -5,6 +5,7 @@
 #include "model/fiscal/pdv/cfesati.h"
 
 #include <memory>
+#include <vector>
 
 class TColDocumentoOrigem;
 class TSQLConnection;
@@ -35,6 +36,14 @@ public:
     // SAT (coupon number and device serial); nullptr when the selection is
     // empty.
     std::unique_ptr<TColDocumentoOrigem> RetornaDocumentosOrigem(const TCondicaoSQL& Condicao);
+
+    // Whether the branch has the coupon of that internal number.
+    bool ExisteCupomInterno(const QString& NumCupomInterno, const QString& CodEmpresa);
+
+    // NUMCUPOMSAT and NUMEROSERIE of the branch's coupon of that internal
+    // number; false when there is none.
+    bool LeCupomSat(const QString& CodEmpresa, const QString& NumCupomInterno, QString& NumCupomSat,
+                    QString& NumeroSerie);
 };
 
 // The items of SAT coupons (CFESATI), each with its product.
@@ -47,6 +56,25 @@ public:
     std::unique_ptr<TColCfesati> RetornaItens(const TCondicaoSQL& Where);
     // The first item of the condition (WHERE put in front when missing).
     std::unique_ptr<TCfesati> RetornaItem(const TCondicaoSQL& Where);
+
+    // The item number of the first coupon item of that order, product and
+    // grade; 0 when none.
+    int RetornaItemProduto(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                           const QString& CodProd, const QString& CodGrade);
+    // The coupon number and quantity of the first item of the product and
+    // grade (of item number Item, when given) of the coupon order; false
+    // when there is none.
+    bool RetornaItemDoPedido(const QString& CodPedido, const QString& TipoPedido, const QString& CodEmpresa,
+                             const QString& CodProd, const QString& CodGrade, const QString* Item,
+                             QString& NumCupomInterno, double& Quantidade);
+    // The items of the product and grade on the coupon, by item number, as
+    // the sale returns offer them.
+    struct TItemDevolucao {
+        QString Codempresa, Codprod, Codgrade, Item, Unidadesaida, Csticms, Csosn;
+        double Quantidade = 0, Precounit = 0, Descontovlr = 0, Aliqicms = 0;
+    };
+    std::vector<TItemDevolucao> RetornaItensDevolucao(const QString& CodEmpresa, const QString& NumCupomInterno,
+                                                      const QString& CodProd, const QString& CodGrade);
 
 private:
     void completa(TCfesati& Item);

@@ -11,8 +11,8 @@
 #include "model/pedidos/parceiros/vendedor_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 
 TVendpdvDaoImpl::TVendpdvDaoImpl(TSQLConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("VENDPDV"),
@@ -189,4 +189,39 @@ std::unique_ptr<TColDocumentoOrigem> TEncerraDaoImpl::RetornaDocumentosOrigem(co
         Doc.SetPdv(Doc.GetSerie());
         Doc.SetTipoDocumentoPedido(tiposPedido::tdCupomFiscal);
     });
+}
+
+QList<QPair<QString, QString>> TEncerraDaoImpl::RetornaCuponsDav(const QString& CodDav, const QString& CodEmpresa,
+                                                                 const QString& CodCliente)
+{
+    QList<QPair<QString, QString>> cupons;
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT PDV, CUPOM, COUNT(*) AS QTD FROM ENCERRA WHERE CODDAV = :CODDAV AND "
+                              "CODEMPRESADAV = :CODEMPRESA AND CODCLIENTE = :CODCLIENTE GROUP BY PDV, CUPOM");
+    q.ParamByName(QStringLiteral("CODDAV")).SetAsString(CodDav.trimmed());
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa.trimmed());
+    q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(CodCliente.trimmed());
+    for (q.Open(); !q.Eof(); q.Next())
+        cupons << qMakePair(q.FieldByName(QStringLiteral("PDV")).AsString(),
+                            q.FieldByName(QStringLiteral("CUPOM")).AsString());
+    return cupons;
+}
+
+
+bool TEncerraDaoImpl::RetornaCupomPdv(const QString& CodEmpresa, const QString& Pdv, const QString& Cupom,
+                                      QString& CupomLido, QString& PdvLido)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT CUPOM, PDV FROM ENCERRA WHERE CODEMPRESA = :E AND PDV = :P AND CUPOM = :C");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("P")).SetAsString(Pdv);
+    q.ParamByName(QStringLiteral("C")).SetAsString(Cupom);
+    q.Open();
+    const bool existe = !q.IsEmpty();
+    if (existe) {
+        CupomLido = q.FieldByName(QStringLiteral("CUPOM")).AsString().trimmed();
+        PdvLido = q.FieldByName(QStringLiteral("PDV")).AsString().trimmed();
+    }
+    q.Close();
+    return existe;
 }

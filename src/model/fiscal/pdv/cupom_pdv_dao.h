@@ -64,6 +64,16 @@ public:
     // balance; nullptr when the selection is empty.
     std::unique_ptr<TColDocumentoOrigem> RetornaDocumentosOrigem(const TCondicaoSQL& Condicao);
 
+    // The coupons (workstation and number) that closed the customer's DAV
+    // of that branch, one per coupon; the values go in trimmed.
+    QList<QPair<QString, QString>> RetornaCuponsDav(const QString& CodDav, const QString& CodEmpresa,
+                                                    const QString& CodCliente);
+
+    // The coupon and point of sale (trimmed) of that closing of the branch;
+    // false without it.
+    bool RetornaCupomPdv(const QString& CodEmpresa, const QString& Pdv, const QString& Cupom, QString& CupomLido,
+                         QString& PdvLido);
+
 private:
     TSQLQuery& consultaCupom(const QString& Campos, const QString& Cupom, const QString& CodEmpresa,
                              const QString& CodProd, const QString& CodGrade, const QString& Pdv, bool ComProduto);

@@ -3,7 +3,7 @@
 #include "model/fiscal/pdv/vendpdv.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/vendedor.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 TEncerra::TEncerra()
     : vendedor_(std::make_shared<TVendedor>()),

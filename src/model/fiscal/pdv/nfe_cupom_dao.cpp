@@ -1,6 +1,8 @@
 #include "model/fiscal/pdv/nfe_cupom_dao.h"
 
+#include "core/db/field.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
@@ -175,4 +177,110 @@ std::unique_ptr<TColDocumentoOrigem> TNfepediDao::RetornaDocumentosOrigem(const 
         Doc.SetDescricao(QStringLiteral("Nota fiscal"));
         Doc.SetSerie(TFuncoes::ConverterSerieNF(Doc.GetSerie(), false));
     });
+}
+
+int TNfepediDao::ContaNotasDoPedido(const QString& CodPedido, const QString& TipoPedido, const QString& CodEmpresaPedido)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT COUNT(*) FROM NFEPEDI WHERE CODPEDIDO = :CODPEDIDO AND TIPOPEDIDO = "
+                              ":TIPOPEDIDO AND CODEMPRESAPEDIDO = :CODEMPRESA");
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
+    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresaPedido);
+    q.Open();
+    return q.Eof() ? 0 : q.Fields(0).AsInteger();
+}
+
+bool TNfepediDao::ExisteNotaNumeradaDoPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                             const QString& CodPedido)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT FIRST 1 NUMNF FROM NFEPEDI WHERE COALESCE(CODEMPRESAPEDIDO, CODEMPRESA) = :EMP AND "
+                              "TIPOPEDIDO = :TIPO AND CODPEDIDO = :COD AND COALESCE(NUMNF, '') <> ''");
+    q.ParamByName(QStringLiteral("EMP")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("TIPO")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("COD")).SetAsString(CodPedido);
+    q.Open();
+    return !q.IsEmpty();
+}
+
+void TNfepediDao::RetornaPrimeiraNotaPedido(const QString& CodEmpresa, const QString& CodPedido,
+                                            const QString& TipoPedido, QString& NumNf, QString& Serie)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT FIRST 1 NUMNF, SERIE FROM NFEPEDI WHERE CODEMPRESA = :E "
+                              "AND CODPEDIDO = :P AND TIPOPEDIDO = :T");
+    q.ParamByName(QStringLiteral("E")).Value = CodEmpresa;
+    q.ParamByName(QStringLiteral("P")).Value = CodPedido;
+    q.ParamByName(QStringLiteral("T")).Value = TipoPedido;
+    q.Open();
+    if (!q.Eof()) {
+        NumNf = q.Fields(0).AsString();
+        Serie = q.Fields(1).AsString();
+    }
+    q.Close();
+}
+
+QString TNfepediDao::RetornaNumNfPedidoVenda(const QString& CodEmpresa, const QString& CodPedido)
+{
+    return db::PrimeiroValor(Conexao(),
+                             QStringLiteral("SELECT FIRST 1 NUMNF FROM NFEPEDI WHERE "
+                                            "CODEMPRESA = :E AND TIPOPEDIDO = '51' AND "
+                                            "CODPEDIDO = :P"),
+                             {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("P"), CodPedido}})
+        .toString();
+}
+
+QString TNfepediDao::RetornaNumNfPreVenda(const QString& CodEmpresa, const QString& CodPedido)
+{
+    return db::PrimeiroValor(Conexao(),
+                             QStringLiteral("SELECT FIRST 1 NUMNF FROM NFEPEDI WHERE "
+                                            "CODEMPRESA = :E AND TIPOPEDIDO = '55' AND "
+                                            "CODPEDIDO = :P"),
+                             {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("P"), CodPedido}})
+        .toString();
+}
+
+int TNfepediDao::QuantidadePedidosDaNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT COUNT(*) FROM NFEPEDI WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("N")).SetAsString(NumNF);
+    q.ParamByName(QStringLiteral("S")).SetAsString(Serie);
+    q.Open();
+    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
+    q.Close();
+    return v.toInt();
+}
+
+QList<QStringList> TNfepediDao::PedidosDaNota(const QString& NumNF, const QString& Serie, const QString& CodEmpresa)
+{
+    TSQLQuery pedidos(Conexao());
+    pedidos.SQL() << QStringLiteral("SELECT CODEMPRESAPEDIDO, TIPOPEDIDO, CODPEDIDO FROM NFEPEDI")
+                  << QStringLiteral("WHERE NUMNF = :N AND SERIE = :S AND CODEMPRESA = :E");
+    pedidos.ParamByName(QStringLiteral("N")).SetAsString(NumNF);
+    pedidos.ParamByName(QStringLiteral("S")).SetAsString(Serie);
+    pedidos.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    pedidos.Open();
+    QList<QStringList> lista;
+    for (; !pedidos.Eof(); pedidos.Next())
+        lista << QStringList{pedidos.FieldByName(QStringLiteral("CODEMPRESAPEDIDO")).AsString(),
+                             pedidos.FieldByName(QStringLiteral("TIPOPEDIDO")).AsString(),
+                             pedidos.FieldByName(QStringLiteral("CODPEDIDO")).AsString()};
+    return lista;
+}
+
+QString TNfepediDao::RetornaTipoPedidoNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT FIRST 1 TIPOPEDIDO FROM NFEPEDI WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF "
+                              "AND SERIE = :SERIE");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("NUMNF")).SetAsString(NumNF);
+    q.ParamByName(QStringLiteral("SERIE")).SetAsString(Serie);
+    q.Open();
+    const QString tipo = q.IsEmpty() ? QString() : q.Fields(0).AsString().trimmed();
+    q.Close();
+    return tipo;
 }

@@ -4,8 +4,12 @@
 #include "model/fiscal/pdv/nfe_cupom.h"
 #include "model/fiscal/pdv/pdvfisc.h"
 
+#include <QList>
 #include <QStringList>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class TColDocumentoOrigem;
 
@@ -27,6 +31,50 @@ public:
     // of them, as origin documents of order type "VP"; nullptr when the
     // selection is empty.
     std::unique_ptr<TColDocumentoOrigem> RetornaDocumentosOrigem(const TCondicaoSQL& Condicao);
+    // How many invoice links the order of that order branch has.
+    int ContaNotasDoPedido(const QString& CodPedido, const QString& TipoPedido, const QString& CodEmpresaPedido);
+    // Whether the order (of that order branch, or of the invoice's branch
+    // when it names none) is in an invoice with a number.
+    bool ExisteNotaNumeradaDoPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+
+
+    // --- the several-orders billing ----------------------------------------
+    // The orders linked to the invoices of that number in the branch (every
+    // series), by series, order type and code, each with its own branch.
+    struct TPedidoLigado {
+        QString CodEmpresaPedido;
+        QString TipoPedido;
+        QString CodPedido;
+    };
+    std::vector<TPedidoLigado> PedidosDoNumero(const QString& CodEmpresa, const QString& NumNf);
+    // Type and code of the orders the invoice links, by code.
+    std::vector<std::pair<QString, QString>> PedidosLigados(const QString& CodEmpresa, const QString& NumNf,
+                                                            const QString& Serie);
+    // How many orders the invoice links.
+    int ContaPedidosLigados(const QString& CodEmpresa, const QString& NumNf, const QString& Serie);
+    // Type and code of the first order the invoice links; none without one.
+    std::optional<std::pair<QString, QString>> PrimeiroPedidoLigado(const QString& CodEmpresa, const QString& NumNf,
+                                                                    const QString& Serie);
+    // Links an order (of its branch) to the invoice. The statement is kept
+    // while the DAO lives.
+    void InsereLigacao(const QString& CodEmpresa, const QString& NumNf, const QString& Serie, const QString& CodPedido,
+                       const QString& TipoPedido, const QString& CodEmpresaPedido);
+    // What the exchanges ask of the billed orders: the number and series
+    // of the first invoice that holds the order of the branch (of that
+    // order type), and the number alone for a sale (type "51") or a
+    // pre-sale (type "55"); empty when none.
+    void RetornaPrimeiraNotaPedido(const QString& CodEmpresa, const QString& CodPedido, const QString& TipoPedido,
+                                   QString& NumNf, QString& Serie);
+    QString RetornaNumNfPedidoVenda(const QString& CodEmpresa, const QString& CodPedido);
+    QString RetornaNumNfPreVenda(const QString& CodEmpresa, const QString& CodPedido);
+
+    // The billing cancellation's look-ups: how many orders the invoice
+    // bills, and each of them (its branch, type and code) as stored.
+    int QuantidadePedidosDaNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
+    QList<QStringList> PedidosDaNota(const QString& NumNF, const QString& Serie, const QString& CodEmpresa);
+
+    // TIPOPEDIDO (trimmed) of the invoice's first order; empty without one.
+    QString RetornaTipoPedidoNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
 };
 
 // The fiscal coupons NF-e refer to (NFECUPOM).

@@ -22,7 +22,7 @@
 #include "params/parametros_bo.h"
 #include "params/pdv/paramecf.h"
 #include "params/vendas/paratlm.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 namespace {
 

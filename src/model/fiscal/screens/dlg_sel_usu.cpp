@@ -1,6 +1,6 @@
 #include "model/fiscal/screens/dlg_sel_usu.h"
 
-#include "access/cadusua.h"
+#include "access/usuarios/cadusua.h"
 #include "core/db/sql_connection.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"

@@ -1,15 +1,15 @@
 #include "model/fiscal/screens/gerencia_series_nfe_view.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/interface/servicos_desktop.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/rotinas_tela.h"
 #include "model/fiscal/notas/senha_liberacao.h"
 #include "params/parametros_bo.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 #include <QComboBox>
 #include <QGridLayout>

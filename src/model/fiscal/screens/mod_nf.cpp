@@ -1,12 +1,12 @@
 #include "model/fiscal/screens/mod_nf.h"
 
-#include "access/cadusua.h"
-#include "access/sessao.h"
-#include "core/db/objeto_rtti.h"
+#include "access/usuarios/cadusua.h"
+#include "access/sessao/sessao.h"
+#include "core/funcoes/objeto_rtti.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/liberacao_parametro.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
@@ -26,7 +26,7 @@
 #include "params/para_controllers.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 #include "rotinas/configuracoes_fiscais.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "model/impostos/beneficios/codigobeneficio_config_dao.h"
 #include "model/impostos/beneficios/codigobeneficio_dao.h"
 #include "model/impostos/beneficios/filial_tributaria.h"
-#include "model/produto/falha_produto.h"
+#include "model/produto/comum/falha_produto.h"
 #include "params/parametros_bo.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "model/impostos/beneficios/codigobeneficio_config_dao.h"
 
-#include "model/produto/falha_produto.h"
+#include "model/produto/comum/falha_produto.h"
 
 namespace {
 

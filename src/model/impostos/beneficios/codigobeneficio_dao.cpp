@@ -1,7 +1,7 @@
 #include "model/impostos/beneficios/codigobeneficio_dao.h"
 
 #include "core/db/sql_query.h"
-#include "model/produto/falha_produto.h"
+#include "model/produto/comum/falha_produto.h"
 
 namespace {
 

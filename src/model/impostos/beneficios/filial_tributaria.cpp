@@ -1,6 +1,6 @@
 #include "model/impostos/beneficios/filial_tributaria.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/cache_execucao.h"
 #include "params/parametros_bo.h"
 #include "params/faturamento/paranfe.h"

@@ -78,3 +78,50 @@ QString TClasfiscDao::RetornarCodigoPorNCM(const QString& CodigoNcm)
     q.Close();
     return codigo;
 }
+
+QString TClasfiscDao::PrimeiroCodigoPorNCM(const QString& CodigoNcm)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT FIRST 1 CODCLASFIS FROM CLASFISC WHERE CODIGONCM = :N");
+    q.ParamByName(QStringLiteral("N")).SetAsString(CodigoNcm);
+    q.Open();
+    return q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
+}
+
+QString TClasfiscDao::SqlMaiorCodigo()
+{
+    return QStringLiteral("SELECT MAX(CODCLASFIS) FROM CLASFISC");
+}
+
+QString TClasfiscDao::MaiorCodigo()
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << SqlMaiorCodigo();
+    q.Open();
+    const QString maior = q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
+    q.Close();
+    return maior;
+}
+
+void TClasfiscDao::InsereComNCM(const QString& CodClasfis, const QString& CodigoNcm)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("INSERT INTO CLASFISC (CODCLASFIS, CODNBM, CODIGONCM, "
+                              "ALIQIPI, PISCONFRETIDO) VALUES (:C, :N, :N, 0, '1')");
+    q.ParamByName(QStringLiteral("C")).SetAsString(CodClasfis);
+    q.ParamByName(QStringLiteral("N")).SetAsString(CodigoNcm);
+    q.ExecSQL();
+}
+
+std::optional<QString> TClasfiscDao::RetornaCodigoNcm(const QString& CodClasfis)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT CODIGONCM FROM CLASFISC WHERE CODCLASFIS = :CODCLASFIS");
+    q.ParamByName(QStringLiteral("CODCLASFIS")).SetAsString(CodClasfis);
+    q.Open();
+    std::optional<QString> ncm;
+    if (!q.Eof())
+        ncm = q.FieldByName(QStringLiteral("CODIGONCM")).AsString();
+    q.Close();
+    return ncm;
+}

@@ -4,6 +4,7 @@
 #include "model/impostos/codigos/clasfisc.h"
 
 #include <memory>
+#include <optional>
 
 class TCustomConnection;
 
@@ -29,4 +30,18 @@ public:
     bool ExisteCodigo(const QString& CodClasfis);
     // The code of the first classification of that NCM; empty when none.
     QString RetornarCodigoPorNCM(const QString& CodigoNcm);
+    // The first classification of that NCM, without trailing blanks; empty
+    // without one.
+    QString PrimeiroCodigoPorNCM(const QString& CodigoNcm);
+    // The greatest code, without trailing blanks; the statement's text,
+    // for messages that name it.
+    QString MaiorCodigo();
+    static QString SqlMaiorCodigo();
+    // A classification of that code whose NBM and NCM are the NCM given,
+    // without IPI.
+    void InsereComNCM(const QString& CodClasfis, const QString& CodigoNcm);
+
+
+    // CODIGONCM of the classification, as stored; none without it.
+    std::optional<QString> RetornaCodigoNcm(const QString& CodClasfis);
 };

@@ -1,7 +1,7 @@
 #include "model/impostos/codigos/class_pis_cofins.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
+#include "model/produto/cadastro/produtodetalhe_dao.h"
 #include "core/funcoes/funcoes.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
@@ -24,20 +24,10 @@ std::unique_ptr<TClassPisCofins> TClassPisCofins::RetornaPisCofinsProduto(TSQLCo
 {
     std::optional<TCodigosProduto> codigos;
     if (NaoGeraPisCofins == 0 && (TipoOperacao == 0 || TipoOperacao == 1)) {
-        TSQLQuery detalhe(Conexao);
-        detalhe.SQL() << QStringLiteral("SELECT PISENT_CST, ALIQPISENT, COFINSENT_CST, ALIQCOFINSENT, PISENT_ST, "
-                                        "COFINSENT_ST, PIS_CST, ALIQPIS, COFINS_CST, ALIQCOFINS, PIS_ST, COFINS_ST "
-                                        "FROM PRODUTODETALHE WHERE CODPROD = :CODPROD");
-        detalhe.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
-        detalhe.Open();
-        if (!detalhe.IsEmpty()) {
-            const auto texto = [&detalhe](const char* Nome) { return detalhe.FieldByName(QLatin1String(Nome)).AsString(); };
-            const auto valor = [&detalhe](const char* Nome) { return detalhe.FieldByName(QLatin1String(Nome)).AsFloat(); };
-            codigos = TCodigosProduto{texto("PISENT_CST"), valor("ALIQPISENT"), texto("COFINSENT_CST"),
-                                      valor("ALIQCOFINSENT"),  texto("PIS_CST"),  valor("ALIQPIS"),
-                                      texto("COFINS_CST"),     valor("ALIQCOFINS")};
-        }
-        detalhe.Close();
+        TProdutodetalheDao::TPisCofins d;
+        if (TProdutodetalheDao(Conexao).RetornaPisCofins(CodProd, d))
+            codigos = TCodigosProduto{d.PisEntCst, d.AliqPisEnt, d.CofinsEntCst, d.AliqCofinsEnt,
+                                      d.PisCst,    d.AliqPis,    d.CofinsCst,    d.AliqCofins};
     }
     return PisCofinsProduto(TipoOperacao, NaoGeraPisCofins, CodProd, codigos ? &*codigos : nullptr, [Conexao] {
         if (const std::unique_ptr<TParatlm> paratlm = TParametrosBO::NovaInstancia(Conexao)->BuscaParatlm())

@@ -1,7 +1,7 @@
 #include "model/impostos/codigos/class_pis_cofins_validacoes.h"
 
 #include "core/funcoes/funcoes.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "model/impostos/motor/campo_validado.h"
 
 namespace {

@@ -18,4 +18,8 @@ public:
     // The links that meet the condition (every link for an empty one, which
     // is how a run reads them all at once); nullptr when none does.
     std::unique_ptr<TColCsosn_cfop> RetornarLista(const TCondicaoSQL& Condicao = {});
+
+    // --- the several-orders billing ----------------------------------------
+    // Whether the CSOSN is linked to the CFOP.
+    bool ExisteLigacao(const QString& CSOSN, const QString& CFOP);
 };

@@ -2,8 +2,8 @@
 
 #include "core/conexao/conexao.h"
 #include "core/datas/datas.h"
-#include "core/datas/relogio.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/relogio.h"
+#include "core/funcoes/message_util.h"
 #include "model/impostos/codigos/ncm.h"
 #include "model/impostos/codigos/ncm_dao.h"
 

@@ -1,7 +1,7 @@
 #include "model/impostos/codigos/valida_pis_cofins.h"
 
-#include "access/sessao.h"
-#include "core/interface/message_util.h"
+#include "access/sessao/sessao.h"
+#include "core/funcoes/message_util.h"
 #include "core/texto/formato_br.h"
 #include "model/impostos/motor/campo_validado.h"
 #include "params/parametros_bo.h"

@@ -1,4 +1,5 @@
 #include "model/impostos/difal/aliquota_fcp_dao.h"
+#include "core/db/sql_query.h"
 
 namespace {
 
@@ -68,4 +69,16 @@ bool TAliquotaFCPDao::Gravar(const TColAliquotaFCPModel& Lista)
             return false;
     }
     return true;
+}
+
+double TAliquotaFCPDao::RetornaAliquotaProdutoUF(const QString& CodProd, const QString& UF)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT ALIQUOTA FROM ALIQFCPPORUF WHERE CODPROD = :CODPROD AND UF = :UF");
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("UF")).SetAsString(UF);
+    q.Open();
+    const double aliquota = q.IsEmpty() || q.Fields(0).IsNull() ? 0.0 : q.Fields(0).AsFloat();
+    q.Close();
+    return aliquota;
 }

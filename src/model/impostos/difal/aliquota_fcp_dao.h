@@ -37,4 +37,7 @@ public:
     // false at the first write that fails to report success. The generic
     // DAO's errors reach the caller.
     bool Gravar(const TColAliquotaFCPModel& Lista);
+
+    // ALIQUOTA of the product in the state; 0 without one or when NULL.
+    double RetornaAliquotaProdutoUF(const QString& CodProd, const QString& UF);
 };

@@ -35,4 +35,8 @@ public:
     // dados da TSTPorUFDao." and the reason.
     bool GravarLista(const TColSTporUF& Lista);
     bool GravarParaEstados(const TSTporUF& Linha, const QStringList& Estados);
+
+    // PERCBASE, MVA and ALIQUOTA of the product's ST on leaving for the
+    // state; false when there is no such row.
+    bool LeSTSaida(const QString& UF, const QString& CodProd, double& PercBase, double& MVA, double& Aliquota);
 };

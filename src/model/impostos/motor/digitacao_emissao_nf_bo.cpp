@@ -1,7 +1,7 @@
 #include "model/impostos/motor/digitacao_emissao_nf_bo.h"
 
 #include "core/funcoes/excecao.h"
-#include "refdata/info_importacao_nfe.h"
+#include "refdata/fiscal/info_importacao_nfe.h"
 
 void TDigitacaoEmissaoNfBO::CalcularTotais()
 {

@@ -4,7 +4,7 @@
 #include "core/texto/conversao_texto.h"
 #include "model/impostos/codigos/cargatrib_dao.h"
 #include "model/impostos/motor/converter_tipos.h"
-#include "refdata/info_importacao_nfe.h"
+#include "refdata/fiscal/info_importacao_nfe.h"
 
 #include <QHash>
 #include <QPair>

@@ -2,10 +2,10 @@
 
 #include "core/db/cache_execucao.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "model/impostos/beneficios/codigo_beneficio_controller.h"
 #include "model/impostos/beneficios/codigobeneficio.h"
 #include "model/impostos/tributos/icms.h"
@@ -32,10 +32,10 @@
 #include "params/faturamento/paranfe.h"
 #include "params/faturamento/paranfse.h"
 #include "params/vendas/paratlm.h"
-#include "refdata/cidades.h"
-#include "refdata/estados.h"
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
+#include "refdata/localidades/cidades.h"
+#include "refdata/localidades/estados.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 
 namespace motorImpostos {
 

@@ -6,7 +6,8 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/interface/lista_inconsistencias.h"
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
+#include "model/fiscal/complementos/complementos_nfe_dao.h"
 #include "model/impostos/codigos/csosn_cfop.h"
 #include "model/impostos/codigos/csosn_cfop_dao.h"
 #include "model/impostos/codigos/csosn_por_produto.h"
@@ -35,12 +36,12 @@
 #include "params/gerais/paracad.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
-#include "refdata/cst_cfop.h"
-#include "refdata/cst_cfop_dao.h"
-#include "refdata/estados.h"
-#include "refdata/estados_dao.h"
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
+#include "refdata/fiscal/cst_cfop.h"
+#include "refdata/fiscal/cst_cfop_dao.h"
+#include "refdata/localidades/estados.h"
+#include "refdata/localidades/estados_dao.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 
 #include <QSet>
 #include <optional>
@@ -374,16 +375,12 @@ QString TImpostoBO::CodigoPaisBrasil()
 {
     auto& codigoPais = CachesCfop().CodigoPaisBrasil;
     if (!codigoPais) {
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("SELECT CODPAIS, NOMEPAIS FROM PAISES");
-        q.Open();
         QString codigo;
-        for (; !q.Eof(); q.Next())
-            if (q.FieldByName(QStringLiteral("NOMEPAIS")).AsString().toUpper().contains(QLatin1String("BRASIL"))) {
-                codigo = q.FieldByName(QStringLiteral("CODPAIS")).AsString();
+        for (const auto& [codpais, nomepais] : TPaisesDao(Conexao).RetornarPaises())
+            if (nomepais.toUpper().contains(QLatin1String("BRASIL"))) {
+                codigo = codpais;
                 break;
             }
-        q.Close();
         codigoPais = codigo;
     }
     return *codigoPais;

@@ -2,8 +2,8 @@
 
 #include "core/texto/rotinas_texto.h"
 
-#include "access/sessao.h"
-#include "core/datas/relogio.h"
+#include "access/sessao/sessao.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -18,12 +18,13 @@
 #include "model/impostos/perfil/perfilimposto_tributacao_uf.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/itens/item.h"
+#include "model/pedidos/parceiros/cliente_dao.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranfe.h"
-#include "refdata/estados.h"
-#include "refdata/filiais.h"
+#include "refdata/localidades/estados.h"
+#include "refdata/filiais/filiais.h"
 
 #include <QHash>
 #include <optional>
@@ -137,13 +138,7 @@ void TImpostoBO::RetornaEstadoNFeCliente(const QString& CodCliente, QString& UF)
         return;
     }
     try {
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("Select CpC.EstadoNFE from compclie CpC where CpC.codcliente = :pCodCliente");
-        q.ParamByName(QStringLiteral("pCodCliente")).SetAsString(CodCliente);
-        q.Open();
-        if (!q.Eof())
-            UF = q.Fields(0).AsString();
-        q.Close();
+        TCompclieDao(Conexao).RetornaEstadoNFe(CodCliente, UF);
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Erro ao buscar Estado da NF-e do cliente.\r") + MensagemDe(e));
     }

@@ -3,7 +3,7 @@
 
 #include "core/texto/rotinas_texto.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/condicao_sql.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
@@ -38,8 +38,8 @@
 #include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfe.h"
 #include "params/vendas/paratlm.h"
-#include "refdata/estados.h"
-#include "refdata/filiais.h"
+#include "refdata/localidades/estados.h"
+#include "refdata/filiais/filiais.h"
 
 #include <QHash>
 #include <QVariant>

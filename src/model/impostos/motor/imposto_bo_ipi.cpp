@@ -17,9 +17,9 @@
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranf.h"
-#include "refdata/cidades.h"
-#include "refdata/filiais.h"
-#include "refdata/info_importacao_nfe.h"
+#include "refdata/localidades/cidades.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/fiscal/info_importacao_nfe.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "model/pedidos/venda/venda.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produtodetalhe.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 #include <QStringView>
 

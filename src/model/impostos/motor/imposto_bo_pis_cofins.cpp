@@ -5,6 +5,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/texto/arredondamento.h"
+#include "model/fiscal/notas/nfsaidc_dao.h"
 #include "model/impostos/tributos/cofins.h"
 #include "model/impostos/tributos/icms.h"
 #include "model/impostos/tributos/ii.h"
@@ -14,6 +15,7 @@
 #include "model/impostos/perfil/perfilimposto_tributacao.h"
 #include "model/impostos/tributos/pis.h"
 #include "model/impostos/motor/venda_nf.h"
+#include "model/pedidos/itens/pedidoirelacionado_dao.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/pedido/pedidoc.h"
@@ -24,9 +26,9 @@
 #include "model/produto/cadastro/produtodetalhe.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/vendas/paratlm.h"
-#include "refdata/estados.h"
-#include "refdata/filiais.h"
-#include "refdata/info_importacao_nfe.h"
+#include "refdata/localidades/estados.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/fiscal/info_importacao_nfe.h"
 
 namespace {
 
@@ -130,21 +132,13 @@ std::unique_ptr<TCdoperc> OperacaoDaNota(TSQLConnection* Conexao, const QString&
                                          const QString& Serie, QString* Tipopedido = nullptr,
                                          QString* Codpedido = nullptr)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT CODOPER, TIPOPEDIDO, CODPEDIDO FROM NFSAIDC "
-                              "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("NUMNF")).SetAsString(NumNF);
-    q.ParamByName(QStringLiteral("SERIE")).SetAsString(Serie);
-    q.Open();
-    if (q.IsEmpty())
+    QString codoper, tipopedido, codpedido;
+    if (!TNfsaidcDao(Conexao).RetornaOperacaoPedido(CodEmpresa, NumNF, Serie, codoper, tipopedido, codpedido))
         return nullptr;
     if (Tipopedido)
-        *Tipopedido = q.FieldByName(QStringLiteral("TIPOPEDIDO")).AsString();
+        *Tipopedido = tipopedido;
     if (Codpedido)
-        *Codpedido = q.FieldByName(QStringLiteral("CODPEDIDO")).AsString();
-    const QString codoper = q.FieldByName(QStringLiteral("CODOPER")).AsString();
-    q.Close();
+        *Codpedido = codpedido;
     return TCdopercDaoImpl(Conexao).BuscaPorCodigo(codoper);
 }
 
@@ -394,22 +388,10 @@ std::unique_ptr<TColCdoperc> TImpostoBO::RetornaOperacoesOrigem(TItem& Item)
 
     // The shipment's order is tied to the billing it delivers: the first
     // related row of the product names that billing's invoice.
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 CODEMPRESA, DOCTOORIGEM, COMPDOCTOORIGEM FROM PEDIDOIRELACIONADO "
-                              "WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND "
-                              "CODPEDIDO = :CODPEDIDO AND CODPROD = :CODPROD AND CODGRADE = :CODGRADE");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(devolucao.GetCodempresa());
-    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(tipopedido);
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(codpedido);
-    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(codprod);
-    q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(Item.GetCodGrade());
-    q.Open();
-    if (q.IsEmpty())
+    QString empresa, docto, comp;
+    if (!TPedidoIRelacionadoDAO(Conexao).RetornaDocumentoOrigem(devolucao.GetCodempresa(), tipopedido, codpedido,
+                                                                codprod, Item.GetCodGrade(), empresa, docto, comp))
         return lista;
-    const QString empresa = q.FieldByName(QStringLiteral("CODEMPRESA")).AsString();
-    const QString docto = q.FieldByName(QStringLiteral("DOCTOORIGEM")).AsString();
-    const QString comp = q.FieldByName(QStringLiteral("COMPDOCTOORIGEM")).AsString();
-    q.Close();
     auto faturamento = OperacaoDaNota(Conexao, empresa, docto, comp);
     if (!faturamento)
         throw Exception(QStringLiteral("A operação da nota fiscal de origem %1/%2 não foi encontrada.").arg(docto, comp));

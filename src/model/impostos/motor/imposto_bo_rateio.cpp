@@ -10,7 +10,7 @@
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/venda/venda.h"
 #include "model/produto/cadastro/produto.h"
-#include "refdata/info_importacao_nfe.h"
+#include "refdata/fiscal/info_importacao_nfe.h"
 
 #include <QHash>
 #include <functional>

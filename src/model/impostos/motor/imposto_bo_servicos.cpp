@@ -1,6 +1,6 @@
 #include "model/impostos/motor/imposto_bo.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
@@ -20,9 +20,9 @@
 #include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfse.h"
 #include "params/vendas/paratlm.h"
-#include "refdata/cidades.h"
-#include "refdata/cidades_dao.h"
-#include "refdata/filiais.h"
+#include "refdata/localidades/cidades.h"
+#include "refdata/localidades/cidades_dao.h"
+#include "refdata/filiais/filiais.h"
 #include "rotinas/configuracoes_fiscais.h"
 
 #include <QHash>

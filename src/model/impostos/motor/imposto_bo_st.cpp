@@ -28,8 +28,8 @@
 #include "params/gerais/paradivemp.h"
 #include "params/parametros_bo.h"
 #include "params/faturamento/paranf.h"
-#include "refdata/estados.h"
-#include "refdata/filiais.h"
+#include "refdata/localidades/estados.h"
+#include "refdata/filiais/filiais.h"
 
 #include <QHash>
 #include <cmath>

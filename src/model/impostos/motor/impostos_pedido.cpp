@@ -1,13 +1,13 @@
 #include "model/impostos/motor/impostos_pedido.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "model/impostos/codigos/cst.h"
 #include "model/impostos/codigos/cst_dao.h"
 #include "model/impostos/motor/imposto_bo.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/produto/cadastro/produto.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 QString TImpostosPedido::RetornaCSOSNProduto(const TCliente* Cliente, const TProduto& Produto)
 {

@@ -1,6 +1,6 @@
 #include "model/impostos/motor/venda_nf.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/texto/formato_br.h"
@@ -25,8 +25,8 @@
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
-#include "refdata/filiais.h"
-#include "refdata/info_importacao_nfe.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/fiscal/info_importacao_nfe.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "model/impostos/parceiros/parceiro_tributario_bo.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "model/impostos/parceiros/parceiro_tributario_dao.h"
 

@@ -6,7 +6,7 @@
 #include "core/funcoes/excecao.h"
 #include "model/impostos/codigos/csosn_dao.h"
 #include "model/impostos/codigos/cst_dao.h"
-#include "refdata/cst_cfop_dao.h"
+#include "refdata/fiscal/cst_cfop_dao.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // show and the code checks.
 #include "model/impostos/perfil/perfilimposto_controller.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/condicao_sql.h"
 #include "core/db/field.h"
@@ -23,8 +23,8 @@
 #include "model/produto/tabelas/gruprod_dao.h"
 #include "model/produto/tabelas/tipodeproduto_dao.h"
 #include "params/faturamento/cdoperc.h"
-#include "refdata/cst_ipi_dao.h"
-#include "refdata/log_bo.h"
+#include "refdata/fiscal/cst_ipi_dao.h"
+#include "refdata/auditoria/log_bo.h"
 #include "rotinas/tratamento_offline.h"
 
 #include <QSet>

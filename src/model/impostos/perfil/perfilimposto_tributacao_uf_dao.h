@@ -3,6 +3,7 @@
 #include "model/impostos/perfil/dao_linhas_perfil.h"
 #include "model/impostos/perfil/perfilimposto_tributacao_uf.h"
 
+#include <QString>
 #include <memory>
 
 class TCustomConnection;
@@ -19,4 +20,8 @@ public:
     bool Atualizar(const TPerfilimposto_tributacao_uf& Linha);
     // The profile's rows; of that taxation row only when IdTributacao > 0.
     bool Excluir(int IdPerfil, int IdTributacao);
+
+    // The ST rate, base and MVA (0 for NULL) of the taxation row for the
+    // state; false when there is none.
+    bool LeSTDoEstado(int IdTributacao, const QString& UF, double& Aliquota, double& PercBase, double& MVA);
 };

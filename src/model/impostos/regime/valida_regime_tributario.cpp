@@ -1,15 +1,15 @@
 #include "model/impostos/regime/valida_regime_tributario.h"
 
 #include "core/db/sql_connection.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "model/pagamentos/formas/condicao_pagamento_dao.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "params/faturamento/paramsped.h"
 #include "params/faturamento/paranfe.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 
 #include <cmath>
 

@@ -5,6 +5,13 @@
 
 #include <memory>
 
+// The ICMS credit an invoice carries, as its NF-e item shows it: texts
+// trimmed, empty and 0 without a row.
+struct TCreditoIcmsNota {
+    QString Descricao, ObservacaoFiscal;
+    double ValorCreditoIcms = 0;
+};
+
 // NFSAIDC_CREDITO_ICMS through the generic DAO, on the caller's connection
 // (not owned): Inserir, Atualizar (the rows a condition selects) and
 // Retornar.
@@ -14,4 +21,8 @@ public:
 
     // The first row the condition selects, or nullptr.
     std::unique_ptr<TNfSaidcCreditoICMS> Retornar(const TCondicaoSQL& Where);
+
+    TCreditoIcmsNota RetornaCreditoNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
+    // NUMNF (trimmed) of the invoice's first row; empty without one.
+    QString RetornaNumeroNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
 };

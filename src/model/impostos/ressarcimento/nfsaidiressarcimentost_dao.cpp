@@ -3,6 +3,7 @@
 #include "core/db/erro_banco.h"
 #include "core/funcoes/excecao.h"
 #include "model/pagamentos/falha_escrita.h"
+#include "core/db/sql_query.h"
 
 TNfsaidiressarcimentostDao::TNfsaidiressarcimentostDao(TCustomConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("NFSAIDIRESSARCIMENTOST"), {QStringLiteral("ID")})
@@ -45,4 +46,27 @@ void TNfsaidiressarcimentostDao::InserirLista(const TColNfsaidiressarcimentost& 
 {
     for (TNfsaidiressarcimentost* linha : Lista.Itens())
         Inserir(*linha);
+}
+
+QList<TEntradaRessarcimentoST> TNfsaidiressarcimentostDao::RetornaEntradasNota(const QString& CodEmpresa,
+                                                                               const QString& NumNF,
+                                                                               const QString& Serie)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT CHAVEACESSONFENT, DTEMISSAONFENT, NUMNFENTRADA, SERIENFENTRADA, "
+                              "CODFORNECE FROM NFSAIDIRESSARCIMENTOST WHERE CODEMPRESA = :E AND NUMNF = :N "
+                              "AND SERIE = :S");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("N")).SetAsString(NumNF);
+    q.ParamByName(QStringLiteral("S")).SetAsString(Serie);
+    q.Open();
+    QList<TEntradaRessarcimentoST> entradas;
+    const auto texto = [&q](const char* C) { return q.FieldByName(QString::fromLatin1(C)).AsString().trimmed(); };
+    for (; !q.Eof(); q.Next()) {
+        const TField& data = q.FieldByName(QStringLiteral("DTEMISSAONFENT"));
+        entradas.append({texto("CHAVEACESSONFENT"), data.IsNull() ? QDateTime() : data.AsDateTime(),
+                         texto("NUMNFENTRADA"), texto("SERIENFENTRADA"), texto("CODFORNECE")});
+    }
+    q.Close();
+    return entradas;
 }

@@ -3,9 +3,19 @@
 #include "core/db/dao_tabela.h"
 #include "model/impostos/ressarcimento/nfsaidiressarcimentost.h"
 
+#include <QDateTime>
+#include <QList>
 #include <memory>
 
 class TCustomConnection;
+
+// The entry invoice of a refunded item: its key, issue date (a NULL as an
+// invalid date), number, series and supplier; texts trimmed.
+struct TEntradaRessarcimentoST {
+    QString ChaveAcessoNFEnt;
+    QDateTime DtEmissaoNFEnt;
+    QString NumNFEntrada, SerieNFEntrada, CodFornece;
+};
 
 // The items of the ICMS ST refund invoices (NFSAIDIRESSARCIMENTOST), on the
 // connection given (not owned), in whatever transaction it has. Works on a
@@ -28,4 +38,9 @@ public:
     bool Inserir(const TNfsaidiressarcimentost& Linha);
     // Inserir of every row, in list order.
     void InserirLista(const TColNfsaidiressarcimentost& Lista);
+
+    // The entry invoices of the invoice's refunded items, in the table's
+    // order.
+    QList<TEntradaRessarcimentoST> RetornaEntradasNota(const QString& CodEmpresa, const QString& NumNF,
+                                                       const QString& Serie);
 };

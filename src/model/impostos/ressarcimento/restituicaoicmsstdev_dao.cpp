@@ -183,3 +183,20 @@ void TRestituicaoicmsstdevDAO::MontarSqlPesquisa(const TCondicaoSQL& Filtro, boo
         texto += QLatin1Char('\n') + Filtro.Texto;
     Sql = TCondicaoSQL(texto + QLatin1Char('\n') + ordem, devolucoes.Parametros + Filtro.Parametros);
 }
+
+QStringList TRestituicaoicmsstdevDAO::RetornaChavesDevolucao(const QString& CodEmpresa, const QString& NumNF,
+                                                             const QString& Serie)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT CHAVENFEDEVOLUCAO FROM RESTITUICAOICMSSTDEV WHERE CODEMPRESA = :E "
+                              "AND NUMNF = :N AND SERIE = :S");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("N")).SetAsString(NumNF);
+    q.ParamByName(QStringLiteral("S")).SetAsString(Serie);
+    q.Open();
+    QStringList chaves;
+    for (; !q.Eof(); q.Next())
+        chaves << q.FieldByName(QStringLiteral("CHAVENFEDEVOLUCAO")).AsString().trimmed();
+    q.Close();
+    return chaves;
+}

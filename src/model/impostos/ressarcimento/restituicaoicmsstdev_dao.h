@@ -3,6 +3,7 @@
 #include "core/db/dao_tabela.h"
 #include "model/impostos/ressarcimento/restituicaoicmsstdev.h"
 
+#include <QStringList>
 #include <memory>
 
 class TCustomConnection;
@@ -44,6 +45,9 @@ public:
     // candidates one beginning with " AND ...", since their statement has
     // a condition of its own.
     void MontarSqlPesquisa(const TCondicaoSQL& Filtro, bool NotasDevolucao, bool Gravadas, TCondicaoSQL& Sql);
+
+    // The return invoices' keys (trimmed) of the invoice's rows.
+    QStringList RetornaChavesDevolucao(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
 
 private:
     // The invoices whose operation type is a purchase return, as a

@@ -2,7 +2,7 @@
 
 #include "model/pagamentos/bancos/agencia.h"
 #include "model/pagamentos/bancos/bancos.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 TContas::TContas() = default;
 TContas::~TContas() = default;

@@ -6,8 +6,8 @@
 #include "model/pagamentos/bancos/agencia_dao.h"
 #include "model/pagamentos/bancos/bancos.h"
 #include "model/pagamentos/bancos/bancos_dao.h"
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 
 namespace {
 const QString kContaDeTodasFiliais = QStringLiteral("ZZ");

@@ -1,6 +1,7 @@
 #include "model/pagamentos/bancos/moviban_dao.h"
 
 #include "core/db/sql_query.h"
+#include "core/texto/conversao_texto.h"
 #include "model/pagamentos/falha_escrita.h"
 
 namespace {
@@ -18,6 +19,48 @@ TCondicaoSQL doDocumento(const QString& CodEmpresa, const QString& NumDocOrig, c
                         {{QStringLiteral("CODEMPRESA"), CodEmpresa},
                          {QStringLiteral("NUMDOCORIG"), NumDocOrig},
                          {QStringLiteral("CODEMPRESAORIGEM"), CodEmpresaOrigem}});
+}
+
+// The bank row's columns in the order of the table, with parameters named P
+// plus the column.
+const QStringList kColunasMoviBan = {
+    QStringLiteral("CodEmpresa"), QStringLiteral("CodBanco"),    QStringLiteral("CodAgen"),
+    QStringLiteral("Conta"),      QStringLiteral("DataMov"),     QStringLiteral("NumOrd"),
+    QStringLiteral("TipoLanc"),   QStringLiteral("NumDoc"),      QStringLiteral("DC"),
+    QStringLiteral("ValorMov"),   QStringLiteral("Conciliado"),  QStringLiteral("LancAvulso"),
+    QStringLiteral("CodMoeda"),   QStringLiteral("CC"),          QStringLiteral("NumBord"),
+    QStringLiteral("NumOrd2"),    QStringLiteral("CtContab"),    QStringLiteral("Historico"),
+    QStringLiteral("DataHora"),   QStringLiteral("CentroCusto"), QStringLiteral("CodEmpresaOrigem"),
+    QStringLiteral("RotinaDeOrigem")};
+
+void preencherMoviBan(TSQLQuery& q, const TMovibanDao::TLancamentoBanco& v)
+{
+    const auto p = [&q](const char* coluna) -> TParam& { return q.ParamByName(QStringLiteral("P") + QLatin1String(coluna)); };
+    p("CodEmpresa").SetAsString(v.CodEmpresa);
+    p("CodBanco").SetAsString(v.CodBanco);
+    p("CodAgen").SetAsString(v.CodAgen);
+    p("Conta").SetAsString(v.Conta);
+    p("DataMov").SetAsDateTime(v.DataMov);
+    p("NumOrd").SetAsString(v.NumOrd);
+    p("TipoLanc").SetAsString(v.TipoLanc);
+    p("NumDoc").SetAsString(v.NumDoc);
+    p("DC").SetAsString(v.DC);
+    p("ValorMov").SetAsFloat(v.ValorMov);
+    p("Conciliado").SetAsString(v.Conciliado);
+    p("LancAvulso").SetAsString(v.LancAvulso);
+    p("CodMoeda").SetAsString(v.CodMoeda);
+    p("CC").SetAsString(v.CC);
+    p("NumBord").SetAsString(v.NumBord);
+    p("NumOrd2").SetAsString(v.NumOrd2);
+    if (v.CtContab.isNull())
+        p("CtContab").Clear();
+    else
+        p("CtContab").SetAsInteger(v.CtContab.toInt());
+    p("Historico").SetAsString(v.Historico);
+    p("DataHora").SetAsDateTime(v.DataHora);
+    p("CentroCusto").SetAsString(v.CentroCusto);
+    p("CodEmpresaOrigem").SetAsString(v.CodEmpresaOrigem);
+    p("RotinaDeOrigem").SetAsString(v.RotinaDeOrigem);
 }
 
 }  // namespace
@@ -98,4 +141,87 @@ void TMovibanDao::excluir(const QString& CodEmpresa, const QString& CodEmpresaOr
     } catch (const std::exception& e) {
         pagamentos::FalhaDeEscrita("apagar", kDao, e);
     }
+}
+
+QVariant TMovibanDao::DepositoDoDia(const QString& CodEmpresaOrigem, const QString& NumDocOrig, const QVariant& Data)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT FIRST 1 VALORMOV FROM MOVIBAN WHERE CODEMPRESAORIGEM = :E AND "
+                                           "NUMDOCORIG = :O AND DATAMOV = :D AND VALORMOV > 0"));
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresaOrigem);
+    q.ParamByName(QStringLiteral("O")).SetAsString(NumDocOrig);
+    if (Data.isValid())
+        q.ParamByName(QStringLiteral("D")).SetAsDateTime(Data.toDateTime());
+    else
+        q.ParamByName(QStringLiteral("D")).Clear();
+    q.Open();
+    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
+    q.Close();
+    return v;
+}
+
+double TMovibanDao::SomaDaOrigem(const QString& NumDocOrig)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT SUM(VALORMOV) FROM MOVIBAN WHERE NUMDOCORIG = :P");
+    q.ParamByName(QStringLiteral("P")).SetAsString(NumDocOrig);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
+}
+
+
+void TMovibanDao::prepararInsercao(TSQLQuery& Query, const QStringList& Colunas)
+{
+    QStringList parametros;
+    for (const QString& c : Colunas)
+        parametros << QStringLiteral(":P") + c;
+    Query.Close();
+    Query.SQL().clear();
+    Query.SQL() << QStringLiteral("Insert Into MoviBan (") + Colunas.join(QStringLiteral(", ")) + QLatin1Char(')')
+                << QStringLiteral("Values (") + parametros.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+void TMovibanDao::InsereNaConsulta(TSQLQuery& Consulta, const TLancamentoBanco& Lancamento)
+{
+    prepararInsercao(Consulta, kColunasMoviBan);
+    preencherMoviBan(Consulta, Lancamento);
+    Consulta.ExecSQL();
+}
+
+void TMovibanDao::InsereComDocumentoOrigem(const TLancamentoBanco& Lancamento, const QString& NumDocOrig,
+                                           bool RefDeposito)
+{
+    TSQLQuery q(Conexao());
+    prepararInsercao(q, QStringList(kColunasMoviBan) << QStringLiteral("NumDocOrig") << QStringLiteral("RefDeposito"));
+    preencherMoviBan(q, Lancamento);
+    q.ParamByName(QStringLiteral("PNumDocOrig")).SetAsString(NumDocOrig);
+    q.ParamByName(QStringLiteral("PRefDeposito")).SetAsInteger(RefDeposito ? 1 : 0);
+    q.ExecSQL();
+}
+
+void TMovibanDao::AbreLocalizacao(TSQLQuery& Query, const QString& CodEmpresa, const QString& CodBanco,
+                                  const QString& CodAgen, const QString& Conta, const QString& DataMov,
+                                  const QString& NumOrd, const QString& TipoLanc, const QString& NumDoc)
+{
+    Query.Close();
+    Query.SQL().clear();
+    Query.SQL() << QStringLiteral(" Select * from MoviBan ") << QStringLiteral(" Where CodBanco = :PCodBanco ")
+                << QStringLiteral(" And CodAgen = :PCodAgen ") << QStringLiteral(" And Conta = :PConta ");
+    QList<QPair<QString, QVariant>> valores = {{QStringLiteral("PCodBanco"), CodBanco},
+                                               {QStringLiteral("PCodAgen"), CodAgen},
+                                               {QStringLiteral("PConta"), Conta}};
+    auto condicao = [&](const QString& valor, const QString& coluna, const QVariant& vinculado) {
+        if (valor.isEmpty())
+            return;
+        Query.SQL() << QStringLiteral(" And %1 = :P%1 ").arg(coluna);
+        valores.append({QStringLiteral("P") + coluna, vinculado});
+    };
+    condicao(CodEmpresa, QStringLiteral("CodEmpresa"), CodEmpresa);
+    condicao(DataMov, QStringLiteral("DataMov"),
+             DataMov.isEmpty() ? QVariant() : QVariant(conversaoTexto::converterData(DataMov).startOfDay()));
+    condicao(NumOrd, QStringLiteral("NumOrd"), NumOrd);
+    condicao(TipoLanc, QStringLiteral("TipoLanc"), TipoLanc);
+    condicao(NumDoc, QStringLiteral("NumDoc"), NumDoc);
+    for (const auto& [nome, valor] : valores)
+        Query.ParamByName(nome).Value = valor;
+    Query.Open();
 }

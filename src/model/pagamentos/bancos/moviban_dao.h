@@ -4,7 +4,9 @@
 #include "model/pagamentos/bancos/moviban.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <QVariant>
 #include <memory>
 #include <optional>
 
@@ -45,8 +47,45 @@ public:
     void Excluir(const QString& CodEmpresa, const QString& CodEmpresaOrigem, const QString& CodBanco,
                  const QString& CodAgen, const QString& Conta, const QString& NumOrd);
 
+    // The first positive deposit of the origin document received by the
+    // branch on the day (first value: an invalid QVariant when none), the
+    // day bound as a date and time, or NULL when left invalid; prepared
+    // once for the DAO's life.
+    QVariant DepositoDoDia(const QString& CodEmpresaOrigem, const QString& NumDocOrig, const QVariant& Data);
+
+    // The deposits of the origin document; 0 for none.
+    double SomaDaOrigem(const QString& NumDocOrig);
+
+    // A bank row of the cash and bank routines, each column as the routine
+    // fills it (a null CtContab leaves the column empty).
+    struct TLancamentoBanco {
+        QString CodEmpresa, CodBanco, CodAgen, Conta;
+        QDateTime DataMov;
+        QString NumOrd, TipoLanc, NumDoc, DC;
+        double ValorMov;
+        QString Conciliado, LancAvulso, CodMoeda, CC, NumBord, NumOrd2;
+        QVariant CtContab;
+        QString Historico;
+        QDateTime DataHora;
+        QString CentroCusto, CodEmpresaOrigem, RotinaDeOrigem;
+    };
+    // Writes it through the caller's query (its statement closed and
+    // replaced, with parameters named P plus the column). Failures pass
+    // unchanged.
+    static void InsereNaConsulta(TSQLQuery& Consulta, const TLancamentoBanco& Lancamento);
+    // The same on this connection, with the origin document and whether the
+    // row refers to a deposit.
+    void InsereComDocumentoOrigem(const TLancamentoBanco& Lancamento, const QString& NumDocOrig, bool RefDeposito);
+    // Opens in the caller's query (its statement replaced) the movements of
+    // the bank account with the given branch, date ("dd/mm/yyyy"), number,
+    // kind and document, each only when given. Failures pass unchanged.
+    static void AbreLocalizacao(TSQLQuery& Query, const QString& CodEmpresa, const QString& CodBanco,
+                                const QString& CodAgen, const QString& Conta, const QString& DataMov,
+                                const QString& NumOrd, const QString& TipoLanc, const QString& NumDoc);
+
 private:
     std::unique_ptr<TColMoviban> lista(TSQLQuery& Query);
+    static void prepararInsercao(TSQLQuery& Query, const QStringList& Colunas);
     void excluir(const QString& CodEmpresa, const QString& CodEmpresaOrigem, const QString& CodBanco,
                  const QString& CodAgen, const QString& Conta, const std::optional<QDate>& DataMov,
                  const QString& NumOrd);

@@ -1,5 +1,7 @@
 #include "model/pagamentos/bancos/preterc_dao.h"
 
+#include "core/db/sql_query.h"
+
 namespace {
 
 TCondicaoSQL doDocumento(const QString& CodEmpresa, const QString& NumDocOrig)
@@ -49,4 +51,31 @@ std::unique_ptr<TColPreterc> TPretercDaoImpl::RetornarPorDocOrigem(const QString
 std::unique_ptr<TPreterc> TPretercDaoImpl::CriarPreterc(TSQLQuery& Query)
 {
     return Ler(Query, db::ColunaAusente::ExigirTodas);
+}
+
+void TPretercDaoImpl::AbreChequesDoPeriodo(TSQLQuery& Cheques, const QString& CodEmpresa, const QDateTime& Inicio,
+                                           const QDateTime& Fim, bool SoPdv)
+{
+    Cheques.SQL() << QStringLiteral("SELECT DT_EMISSAO, DT_ENTRADA, CODBANCO, NOMEBANCO, CODAGEN, CONTA, NUMCHEQUE, "
+                                    "SACADO, VLRCHEQUE FROM PRETERC WHERE CODEMPRESA = :E AND DT_EMISSAO BETWEEN :DI "
+                                    "AND :DF")
+                         + (SoPdv ? QStringLiteral(" AND NUMDOCORIG STARTING WITH '55'") : QString())
+                         + QStringLiteral(" ORDER BY DT_EMISSAO, DT_ENTRADA, CODBANCO, CODAGEN, CONTA, NUMCHEQUE");
+    Cheques.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    Cheques.ParamByName(QStringLiteral("DI")).SetAsDateTime(Inicio);
+    Cheques.ParamByName(QStringLiteral("DF")).SetAsDateTime(Fim);
+    Cheques.Open();
+}
+
+int TPretercDaoImpl::ChequesNaoLancados(const QString& NumDocOrig, const QString& CodEmpresa)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT COUNT(*) FROM PRETERC WHERE NUMDOCORIG = :D AND CODEMPRESA = :E "
+                              "AND COALESCE(LANCADO, 'N') = 'N'");
+    q.ParamByName(QStringLiteral("D")).SetAsString(NumDocOrig);
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.Open();
+    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
+    q.Close();
+    return v.toInt();
 }

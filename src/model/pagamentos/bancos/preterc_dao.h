@@ -3,6 +3,7 @@
 #include "core/db/dao_tabela.h"
 #include "model/pagamentos/bancos/preterc.h"
 
+#include <QDateTime>
 #include <QString>
 #include <memory>
 
@@ -25,6 +26,19 @@ public:
     // The current row of a query over PRETERC, every held column present, as
     // a new cheque.
     std::unique_ptr<TPreterc> CriarPreterc(TSQLQuery& Query);
+
+    // Opens Cheques on the branch's cheques issued in the period (with
+    // SoPdv only those of counter orders), by issue, entry, bank, agency,
+    // account and number.
+    void AbreChequesDoPeriodo(TSQLQuery& Cheques, const QString& CodEmpresa, const QDateTime& Inicio,
+                              const QDateTime& Fim, bool SoPdv);
+
+    // How many cheques of the origin document are not posted yet.
+    int ChequesNaoLancados(const QString& NumDocOrig, const QString& CodEmpresa);
+
+    // Opens Query (text replaced) on every column of the branch's cheques of the
+    // origin document.
+    void AbreDaOrigem(TSQLQuery& Query, const QString& CodEmpresa, const QString& NumDocOrig);
 
 private:
     std::unique_ptr<TColPreterc> lista(const TCondicaoSQL& Onde);

@@ -1,20 +1,22 @@
 #include "model/pagamentos/boleto/imprime_boleta.h"
 
 #include "core/conexao/transacoes.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/lista_inconsistencias.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_numero.h"
 #include "model/pagamentos/bancos/bancos.h"
 #include "model/pagamentos/bancos/bancos_dao.h"
 #include "model/pagamentos/boleto/acbr_boleto_controller.h"
+#include "model/pagamentos/boleto/cadbolc_dao.h"
 #include "model/pagamentos/boleto/codigo_barras_boleto.h"
+#include "model/pagamentos/boleto/consultas_boleta.h"
 #include "model/pagamentos/boleto/parametros_boleto.h"
 #include "model/pagamentos/boleto/servicos_boleto.h"
 #include "model/pagamentos/boleto/titulo_boleto.h"
@@ -140,24 +142,6 @@ QString removerHifens(QString Texto)
     return Texto.remove(QLatin1Char('-'));
 }
 
-// The city name and state of a city code; both empty when absent.
-void buscarCidadeBoleto(TSQLConnection* Conexao, const QString& CodCidade, QString& Cidade, QString& Estado)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral(" Select Cidade, Estado From Cidades Where CodCidade = :PCodCidade ");
-    q.ParamByName(QStringLiteral("PCodCidade")).SetAsString(CodCidade);
-    q.Open();
-    Cidade = q.IsEmpty() ? QString() : campoTexto(q, "Cidade");
-    Estado = q.IsEmpty() ? QString() : campoTexto(q, "Estado");
-}
-
-void abrirClienteBoleto(TSQLQuery& Cliente, const QString& CodCliente)
-{
-    Cliente.SQL() << QStringLiteral("Select * From Cliente Where CodCliente = :PCodCliente");
-    Cliente.ParamByName(QStringLiteral("PCodCliente")).SetAsString(CodCliente);
-    Cliente.Open();
-}
-
 // The bank's width of a new bank number.
 int larguraNossoNumero(const QString& CodBanco)
 {
@@ -202,11 +186,8 @@ QString PGeraNossoNumero(TSQLConnection* Conexao, const QString& CodBanco, const
     if (CodBanco == QLatin1String("0399")) {
         if (!codigoFilialValido(filial))
             throw Exception(QStringLiteral("Filial inválida para a faixa de nosso número: ") + filial);
-        TSQLQuery g(Conexao);
-        g.SQL() << QStringLiteral("Select Gen_ID (G_NNUMEROHSBC%1,1) NossoNumero From RDB$DATABASE").arg(filial);
-        g.Open();
         return contas.front()->GetRangenossonumero().trimmed() +
-               FStrZero(QString::number(g.FieldByName(QStringLiteral("NossoNumero")).AsInteger()), 5);
+               FStrZero(QString::number(TConsultasBoleta(Conexao).ProximoNossoNumeroHsbc(filial)), 5);
     }
     return FStrZero(QString::number(FProximoNossoNumero()), larguraNossoNumero(CodBanco));
 }
@@ -267,21 +248,8 @@ bool TFImprimeBoleta::FGravaDadosBancarios(const QString& CodEmpresa, const QStr
                                            const QString& CodBanco, const QString& CodCart, const QString& Agencia,
                                            const QString& Conta, const QString& NossoNumero)
 {
-    TSQLQuery q(cn_);
-    q.SQL() << QStringLiteral(
-        "Update Docurec Set CodBanco = :PCodBanco, Agencia = :PAgencia, Conta = :PConta, CodCart = :PCodCart, "
-        "NossoNumero = :PNossoNumero Where Docurec.CodEmpresa = :PCodEmpresa and Docurec.CodCliente = :PCodCliente "
-        "and Docurec.TipoDocto = :PTipoDocto and Docurec.CodDocto = :PCodDocto");
-    q.ParamByName(QStringLiteral("PCodBanco")).SetAsString(CodBanco);
-    q.ParamByName(QStringLiteral("PAgencia")).SetAsString(Agencia);
-    q.ParamByName(QStringLiteral("PConta")).SetAsString(Conta);
-    q.ParamByName(QStringLiteral("PCodCart")).SetAsString(CodCart);
-    q.ParamByName(QStringLiteral("PNossoNumero")).SetAsString(NossoNumero);
-    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PCodCliente")).SetAsString(CodCliente);
-    q.ParamByName(QStringLiteral("PTipoDocto")).SetAsString(TipoDocto);
-    q.ParamByName(QStringLiteral("PCodDocto")).SetAsString(CodDocto);
-    q.ExecSQL();
+    TDocurecDao(cn_).AtualizaDadosBancarios(CodEmpresa, TipoDocto, CodDocto, CodCliente, CodBanco, CodCart, Agencia,
+                                            Conta, NossoNumero);
     return true;
 }
 
@@ -292,10 +260,7 @@ void TFImprimeBoleta::PVerificaRangeHSBC()
         return;
     const auto contasHsbc = TParametrosBO::NovaInstancia(cn_)->ListaParamrem(filial, QStringLiteral("0399"));
     const QString range = contasHsbc.empty() ? QString() : contasHsbc.front()->GetRangenossonumero();
-    TSQLQuery g(cn_);
-    g.SQL() << QStringLiteral("Select Gen_ID (G_NNUMEROHSBC%1,0) NossoNumero From RDB$DATABASE").arg(filial);
-    g.Open();
-    const int n = g.FieldByName(QStringLiteral("NossoNumero")).AsInteger();
+    const int n = TConsultasBoleta(cn_).NossoNumeroHsbcAtual(filial);
     if (n <= 98998 || n >= 99999)
         return;
     const int faltam = 99999 - n;
@@ -353,56 +318,24 @@ void TFImprimeBoleta::abrirParamRem(const QString& CodEmpresa, const QString& Co
 
 void TFImprimeBoleta::abrirCadBolC(const QString& CodBanco)
 {
-    cadBolC_ = std::make_unique<TSQLQuery>(cn_);
-    cadBolC_->SQL() << QStringLiteral("Select * From CadBolC Where CodBanco = :PCodBanco");
-    cadBolC_->ParamByName(QStringLiteral("PCodBanco")).SetAsString(CodBanco);
-    cadBolC_->Open();
+    cadBolC_ = TCadbolcDao(cn_).AbreLeiaute(CodBanco);
 }
 
 bool TFImprimeBoleta::abrirDocumentos(TSQLQuery& Documentos, const QString& CodEmpresa, const QString& CodCliente,
                                       const QString& TipoDocto, const QString& CodDocto)
 {
-    QString sql = QStringLiteral("Select * From DocuRec Where Situacao In ") + kSituacoesAbertas;
-    const QList<QPair<QString, QString>> filtros{{QStringLiteral("CodEmpresa"), CodEmpresa},
-                                                 {QStringLiteral("CodCliente"), CodCliente},
-                                                 {QStringLiteral("TipoDocto"), TipoDocto},
-                                                 {QStringLiteral("CodDocto"), CodDocto}};
-    for (const auto& [coluna, valor] : filtros) {
-        if (valor.isEmpty())
-            continue;
-        sql += coluna == QLatin1String("CodDocto") ? QStringLiteral(" And CodDocto Like :PCodDocto")
-                                                   : QStringLiteral(" And %1 = :P%1").arg(coluna);
-    }
-    Documentos.SQL().clear();
-    Documentos.SQL() << sql;
-    for (const auto& [coluna, valor] : filtros)
-        if (!valor.isEmpty())
-            Documentos.ParamByName(QStringLiteral("P") + coluna).SetAsString(valor);
-    Documentos.Open();
-    return !Documentos.IsEmpty();
+    return TConsultasBoleta(cn_).AbreDocumentos(Documentos, kSituacoesAbertas, CodEmpresa, CodCliente, TipoDocto,
+                                                CodDocto);
 }
 
 bool TFImprimeBoleta::FCarteiraComRegistro(const QString& Carteira)
 {
-    TSQLQuery q(cn_);
-    q.SQL() << QStringLiteral(" Select ComRegis From Carteir Where CodCart = :PCodCart");
-    q.ParamByName(QStringLiteral("PCodCart")).SetAsString(Carteira);
-    q.Open();
-    return q.IsEmpty() || campoTexto(q, "ComRegis") == QLatin1String("S");
+    return TConsultasBoleta(cn_).CarteiraComRegistro(Carteira);
 }
 
 bool TFImprimeBoleta::FLayoutTemDesconto(const QString& CodBanco)
 {
-    TSQLQuery q(cn_);
-    q.SQL() << QStringLiteral("Select Inst1, Inst2, Inst3, Inst4 From CadBolC Where CodBanco = :PCODBANCO");
-    q.ParamByName(QStringLiteral("PCODBANCO")).SetAsString(CodBanco);
-    q.Open();
-    if (q.IsEmpty())
-        return false;
-    for (int n = 1; n <= 4; ++n)
-        if (q.FieldByName(QStringLiteral("Inst%1").arg(n)).AsString().trimmed().contains(QLatin1String("$VTD")))
-            return true;
-    return false;
+    return TCadbolcDao(cn_).LeiauteTemDesconto(CodBanco);
 }
 
 // ---- route choice ----------------------------------------------------------
@@ -531,7 +464,7 @@ void TFImprimeBoleta::PImprimeBoletaMatricial(const QString& CodBanco, const QSt
         }
 
         TSQLQuery cliente(cn_);
-        abrirClienteBoleto(cliente, campoTexto(docs, "CodCliente"));
+        TConsultasBoleta(cn_).AbreCliente(cliente, campoTexto(docs, "CodCliente"));
         const auto cli = [&cliente](const char* Coluna) {
             return cliente.IsEmpty() ? QString() : cliente.FieldByName(QLatin1String(Coluna)).AsString();
         };
@@ -543,11 +476,7 @@ void TFImprimeBoleta::PImprimeBoletaMatricial(const QString& CodBanco, const QSt
 
         // The installment among the open receivables of the same order.
         TSQLQuery parcelas(cn_);
-        parcelas.SQL() << QStringLiteral("Select CodEmpresa, TipoDocto, CodDocto, ValorDocto From DocuRec Where "
-                                         "NumOrd = :PNumOrd and Situacao In ") +
-                              kSituacoesAbertas + QStringLiteral(" Order By CodDocto");
-        parcelas.ParamByName(QStringLiteral("PNumOrd")).SetAsString(campoTexto(docs, "NumOrd"));
-        parcelas.Open();
+        TConsultasBoleta(cn_).AbreParcelas(parcelas, kSituacoesAbertas, campoTexto(docs, "NumOrd"));
         int quantidade = 0;
         int posicao = 0;
         double somaParcelas = 0;
@@ -561,9 +490,7 @@ void TFImprimeBoleta::PImprimeBoletaMatricial(const QString& CodBanco, const QSt
         }
 
         TSQLQuery moeda(cn_);
-        moeda.SQL() << QStringLiteral(" Select Simbolo From IdenMoe Where CodMoeda = :PCodMoeda");
-        moeda.ParamByName(QStringLiteral("PCodMoeda")).SetAsString(campoTexto(docs, "CodMoeda"));
-        moeda.Open();
+        TConsultasBoleta(cn_).AbreMoeda(moeda, campoTexto(docs, "CodMoeda"));
 
         const QString especie = cad("Especie").isEmpty() ? campoTexto(docs, "TipoDocto") : cad("Especie");
         imprimirCampoMatricial(QStringLiteral("LocPag"), cad("LocalDePag"));
@@ -601,7 +528,7 @@ void TFImprimeBoleta::PImprimeBoletaMatricial(const QString& CodBanco, const QSt
                                                              QStringLiteral(" CEP: ") + cli("CepCob"));
         QString cidade;
         QString estado;
-        buscarCidadeBoleto(cn_, cli("CodCidadeCob"), cidade, estado);
+        TConsultasBoleta(cn_).LeCidade(cli("CodCidadeCob"), cidade, estado);
         const QString local = cidade + QLatin1Char('-') + estado;
         imprimirCampoMatricial(QStringLiteral("SacCidCPFCGC"),
                                local + QStringLiteral(" CNPJ/CPF:") + cli("CGCCPF") + QStringLiteral(" INSC.EST: ") +
@@ -657,16 +584,14 @@ void TFImprimeBoleta::PImprimeBoletaGrafica(const QString& CodBanco, const QStri
     std::vector<TgbTitulo> carne;
 
     TSQLQuery filiais(cn_);
-    filiais.SQL() << QStringLiteral("Select RazaoSocial, Endereco, Numero From Filiais Where CodEmpresa = :PCodEmpresa");
-    filiais.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(filial);
-    filiais.Open();
+    TConsultasBoleta(cn_).AbreFilial(filiais, filial);
 
     TgbTitulo boleta;
     for (docs.First(); !docs.Eof(); docs.Next()) {
         try {
             iniciarTransacao();
             TSQLQuery cliente(cn_);
-            abrirClienteBoleto(cliente, campoTexto(docs, "CodCliente"));
+            TConsultasBoleta(cn_).AbreCliente(cliente, campoTexto(docs, "CodCliente"));
             const auto cli = [&cliente](const char* Coluna) {
                 return cliente.IsEmpty() ? QString() : cliente.FieldByName(QLatin1String(Coluna)).AsString();
             };
@@ -775,7 +700,7 @@ void TFImprimeBoleta::PImprimeBoletaGrafica(const QString& CodBanco, const QStri
             boleta.Sacado.Endereco.Estado = (cobranca ? cli("EstadoCob") : cli("Estado")).left(2);
             QString cidade;
             QString estado;
-            buscarCidadeBoleto(cn_, cobranca ? cli("CodCidadeCob") : cli("CodCidade"), cidade, estado);
+            TConsultasBoleta(cn_).LeCidade(cobranca ? cli("CodCidadeCob") : cli("CodCidade"), cidade, estado);
             boleta.Sacado.Endereco.Cidade = cidade;
 
             boleta.LocalProprio = !rem("LOCALPAGAMENTOBOLETO").trimmed().isEmpty();
@@ -838,23 +763,12 @@ QString TFImprimeBoleta::FCorpoEmailBoleto(const QString& Contato, const QString
 void TFImprimeBoleta::PEnviaBoletoEmail(const QString& Serie, const QString& NumNf, const QString& Arquivo)
 {
     TSQLQuery nota(cn_);
-    nota.SQL() << QStringLiteral("Select C.CodCliente, C.Nome, C.Contato, C.Email From NfSaidC N Join Cliente C On "
-                                 "C.CodCliente = N.CodCliente Where N.CodEmpresa = :PCodEmpresa and N.NumNf = :PNumNf "
-                                 "and N.Serie = :PSerie");
-    nota.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(ValoresLogin().FilialLogada);
-    nota.ParamByName(QStringLiteral("PNumNf")).SetAsString(NumNf);
-    nota.ParamByName(QStringLiteral("PSerie")).SetAsString(Serie);
-    nota.Open();
+    TConsultasBoleta consultas(cn_);
+    consultas.AbreClienteDaNota(nota, ValoresLogin().FilialLogada, NumNf, Serie);
     if (nota.IsEmpty())
         return;
     QStringList enderecos{campoTexto(nota, "Email")};
-    TSQLQuery contatos(cn_);
-    contatos.SQL() << QStringLiteral("Select Email From ClienteContatos Where CodCliente = :PCodCliente and "
-                                     "EnviarEmailBoleto = 1");
-    contatos.ParamByName(QStringLiteral("PCodCliente")).SetAsString(campoTexto(nota, "CodCliente"));
-    contatos.Open();
-    for (contatos.First(); !contatos.Eof(); contatos.Next())
-        enderecos << campoTexto(contatos, "Email");
+    enderecos << consultas.RetornaEmailsBoleto(campoTexto(nota, "CodCliente"));
     // The form sends every address of the run; an empty address is never
     // handed to it and fails here.
     const QString assunto = QStringLiteral("Boleto referente a nota fiscal de número: ") + NumNf;

@@ -1,6 +1,6 @@
 #include "model/pagamentos/boleto/titulo_boleto.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/funcoes/arquivo_exclusivo.h"
 #include "core/texto/rotinas_numero.h"
 #include "model/pagamentos/boleto/codigo_barras_boleto.h"

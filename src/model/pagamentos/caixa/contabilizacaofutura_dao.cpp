@@ -1,6 +1,6 @@
 #include "model/pagamentos/caixa/contabilizacaofutura_dao.h"
 
-#include "model/produto/falha_produto.h"
+#include "model/produto/comum/falha_produto.h"
 
 TContabilizacaofuturaDao::TContabilizacaofuturaDao(TCustomConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("CONTABILIZACAOFUTURA"),

@@ -3,6 +3,9 @@
 #include "core/db/dao_tabela.h"
 #include "model/pagamentos/caixa/contabilizacaofutura.h"
 
+#include <QDateTime>
+#include <QString>
+
 // Writes the accounting entries left to be posted later
 // (CONTABILIZACAOFUTURA) on the connection it is given (not owned), in
 // whatever transaction that connection holds; nothing is read here.
@@ -15,4 +18,9 @@ public:
     // inserir os dados da TContabilizacaofuturaDao." + carriage return +
     // "Motivo: " + the cause.
     bool Inserir(const TContabilizacaofutura& Contabilizacaofutura);
+
+    // An entry of the issuing form ("07"), in situation '' (to post).
+    void InsereLancamentoFatura(const QString& CodEmpresa, const QString& Chave, int ContaReduDeb, int ContaReduCred,
+                                const QString& Historico, const QDateTime& DataLancamento, double Valor,
+                                const QString& Usuario, const QString& NumOrd);
 };

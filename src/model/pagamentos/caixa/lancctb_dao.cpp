@@ -1,6 +1,6 @@
 #include "model/pagamentos/caixa/lancctb_dao.h"
 
-#include "model/produto/falha_produto.h"
+#include "model/produto/comum/falha_produto.h"
 
 TLancctbDao::TLancctbDao(TCustomConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("LANCCTB"),

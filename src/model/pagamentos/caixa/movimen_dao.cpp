@@ -1,6 +1,6 @@
 #include "model/pagamentos/caixa/movimen_dao.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/erro_banco.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
@@ -11,7 +11,7 @@
 #include "core/db/sql_query.h"
 #include "model/estoque/movimento/procedures_bd.h"
 #include "model/pagamentos/falha_escrita.h"
-#include "model/produto/falha_produto.h"
+#include "model/produto/comum/falha_produto.h"
 
 #include <algorithm>
 
@@ -135,4 +135,57 @@ std::unique_ptr<TColMovimen> TMovimenDao::RetornarLista(const QString& CodEmpres
     if (lista->Count() == 0)
         return nullptr;
     return lista;
+}
+
+int TMovimenDao::GeraNumOrdProcedimento(TCustomConnection* Conexao)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("EXECUTE PROCEDURE PGERANUMORD");
+    q.Open();
+    return q.FieldByName(QStringLiteral("NUM")).AsInteger();
+}
+
+void TMovimenDao::ExcluirPorDocumentoOrigem(const QString& CodEmpresa, const QString& NumDocOrig)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("DELETE FROM MOVIMEN WHERE CODEMPRESA = :CODEMPRESA AND NUMDOCORIG = :NUMDOCORIG");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = CodEmpresa;
+    q.ParamByName(QStringLiteral("NUMDOCORIG")).Value = NumDocOrig;
+    q.ExecSQL();
+}
+
+void TMovimenDao::ExcluiDaOrigem(const QString& CodEmpresa, const QString& NumDocOrig)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("DELETE FROM MOVIMEN WHERE CODEMPRESA = :E AND NUMDOCORIG = :O"),
+                            TCondicaoSQL({}, {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("O"), NumDocOrig}}));
+    q.ExecSQL();
+}
+
+
+void TMovimenDao::InsereNaConsulta(TSQLQuery& Consulta, const TLancamentoCaixa& Lancamento)
+{
+    TSQLQuery& q = Consulta;
+    const TLancamentoCaixa& l = Lancamento;
+    q.Close();
+    q.SQL().clear();
+    q.SQL() << QStringLiteral("Insert Into Movimen (CodEmpresa, ContaCx, DC, Dt_Movimento, Historico, NumOrd, ValorMov, "
+                              "NumDocOrig, LancAvulso, CodEmpresaDespesa, Simulado, CentroCusto, Usuario, CodTurno)")
+            << QStringLiteral("Values (:PCodEmpresa, :PContaCx, :PDC, :PDt_Movimento, :PHistorico, :PNumOrd, :PValorMov, "
+                              ":PNumDocOrig, :PLancAvulso, :PCodEmpresaDespesa, :PSimulado, :PCentroCusto, :PUsuario, "
+                              ":PCodTurno)");
+    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(l.CodEmpresa);
+    q.ParamByName(QStringLiteral("PContaCx")).SetAsString(l.ContaCx);
+    q.ParamByName(QStringLiteral("PDC")).SetAsString(l.DC);
+    q.ParamByName(QStringLiteral("PDt_Movimento")).SetAsDateTime(l.Dt_Movimento);
+    q.ParamByName(QStringLiteral("PHistorico")).SetAsString(l.Historico);
+    q.ParamByName(QStringLiteral("PNumOrd")).SetAsString(l.NumOrd);
+    q.ParamByName(QStringLiteral("PValorMov")).SetAsFloat(l.ValorMov);
+    q.ParamByName(QStringLiteral("PNumDocOrig")).SetAsString(l.NumDocOrig);
+    q.ParamByName(QStringLiteral("PLancAvulso")).SetAsString(l.LancAvulso);
+    q.ParamByName(QStringLiteral("PCodEmpresaDespesa")).SetAsString(l.CodEmpresaDespesa);
+    q.ParamByName(QStringLiteral("PSimulado")).SetAsString(l.Simulado);
+    q.ParamByName(QStringLiteral("PCentroCusto")).SetAsString(l.CentroCusto);
+    q.ParamByName(QStringLiteral("PUsuario")).SetAsString(l.Usuario);
+    q.ParamByName(QStringLiteral("PCodTurno")).SetAsString(l.CodTurno);
+    q.ExecSQL();
 }

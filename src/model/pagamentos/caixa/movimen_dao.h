@@ -3,6 +3,7 @@
 #include "core/db/dao_tabela.h"
 #include "model/pagamentos/caixa/movimen.h"
 
+#include <QDateTime>
 #include <QString>
 #include <memory>
 
@@ -47,6 +48,36 @@ public:
     // The movements of the branch's origin document, every column read, in
     // the server's order; nothing when there are none.
     std::unique_ptr<TColMovimen> RetornarLista(const QString& CodEmpresa, const QString& NumDocOrig);
+
+    // --- the several-orders billing ----------------------------------------
+    // Deletes the cash movements of an origin document.
+    void ExcluiPorOrigem(const QString& NumDocOrig);
+    // The next posting number (NUMORD) drawn through the database's
+    // procedure PGERANUMORD on the connection given; failures pass
+    // unchanged.
+    static int GeraNumOrdProcedimento(TCustomConnection* Conexao);
+
+    // Deletes the branch's cash rows of the origin document; failures pass
+    // unchanged.
+    void ExcluirPorDocumentoOrigem(const QString& CodEmpresa, const QString& NumDocOrig);
+
+    // Deletes the movements of the branch's origin document, prepared once
+    // for the DAO's life.
+    void ExcluiDaOrigem(const QString& CodEmpresa, const QString& NumDocOrig);
+
+    // A cash row of the cash and bank routines, each column as the routine
+    // fills it.
+    struct TLancamentoCaixa {
+        QString CodEmpresa;
+        QDateTime Dt_Movimento;
+        QString ContaCx, Historico, NumOrd, DC, NumDocOrig, LancAvulso;
+        double ValorMov = 0;
+        QString CodEmpresaDespesa, Simulado, CentroCusto, Usuario, CodTurno;
+    };
+    // Writes it through the caller's query (its statement closed and
+    // replaced, with parameters named P plus the column). Failures pass
+    // unchanged.
+    static void InsereNaConsulta(TSQLQuery& Consulta, const TLancamentoCaixa& Lancamento);
 
 private:
     void inserirGerado(const QString& CodEmpresa, const QString& ContaCx, const QString& Historico,

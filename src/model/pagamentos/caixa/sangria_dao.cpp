@@ -1,13 +1,13 @@
 #include "model/pagamentos/caixa/sangria_dao.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_query.h"
 #include "core/db/field.h"
 #include "core/funcoes/funcoes.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
 #include "model/pagamentos/falha_escrita.h"
-#include "model/produto/falha_produto.h"
+#include "model/produto/comum/falha_produto.h"
 
 TSangriaDao::TSangriaDao(TCustomConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("SANGRIA"), {QStringLiteral("CODSANGRIA"), QStringLiteral("USUARIO")})

@@ -1,5 +1,6 @@
 #include "model/pagamentos/cartoes/cartcon_dao.h"
 
+#include "core/db/sql_query.h"
 #include "model/pagamentos/cartoes/cartconcompl_dao.h"
 
 namespace {
@@ -38,4 +39,53 @@ std::unique_ptr<TColCartconcompl> TCartconDao::RetornarComplementos(const QStrin
 {
     std::unique_ptr<TColCartconcompl> lista = TCartconcomplDao(Conexao()).RetornarLista(Codigo);
     return lista ? std::move(lista) : std::make_unique<TColCartconcompl>();
+}
+
+QString TCartconDao::CodigoPorParcelasETipo(const QString& NumeroParcelas, const QString& TipoCartao)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT FIRST 1 CODIGO FROM CARTCON WHERE NUMEROPARCELAS = :P AND TIPOCARTAO = :T");
+    q.ParamByName(QStringLiteral("P")).SetAsString(NumeroParcelas);
+    q.ParamByName(QStringLiteral("T")).SetAsString(TipoCartao);
+    q.Open();
+    return q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
+}
+
+void TCartconDao::AtualizaNome(const QString& Codigo, const QString& Nome)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("UPDATE CARTCON SET NOME = :N WHERE CODIGO = :C");
+    q.ParamByName(QStringLiteral("N")).SetAsString(Nome);
+    q.ParamByName(QStringLiteral("C")).SetAsString(Codigo);
+    q.ExecSQL();
+}
+
+QString TCartconDao::SqlMaiorCodigo()
+{
+    return QStringLiteral("SELECT MAX(CODIGO) FROM CARTCON");
+}
+
+QString TCartconDao::MaiorCodigo()
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << SqlMaiorCodigo();
+    q.Open();
+    const QString maior = q.Fields(0).AsString().trimmed();
+    q.Close();
+    return maior;
+}
+
+void TCartconDao::InsereImportado(const QString& Codigo, const QString& Nome, int Bandeira, int NumeroParcelas,
+                                  const QString& TipoCartao, const QString& CartaoDebito)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("INSERT INTO CARTCON (CODIGO, TIPO, NOME, BANDEIRA, NUMEROPARCELAS, TIPOCARTAO, "
+                              "CARTAODEBITO, IMPORTADOPORTOSEGURO) VALUES (:C, '1', :N, :B, :P, :T, :D, 'S')");
+    q.ParamByName(QStringLiteral("C")).SetAsString(Codigo);
+    q.ParamByName(QStringLiteral("N")).SetAsString(Nome);
+    q.ParamByName(QStringLiteral("B")).SetAsInteger(Bandeira);
+    q.ParamByName(QStringLiteral("P")).SetAsInteger(NumeroParcelas);
+    q.ParamByName(QStringLiteral("T")).SetAsString(TipoCartao);
+    q.ParamByName(QStringLiteral("D")).SetAsString(CartaoDebito);
+    q.ExecSQL();
 }

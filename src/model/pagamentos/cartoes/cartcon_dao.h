@@ -19,4 +19,16 @@ public:
     // The rates of that code; an empty list when it has none (never
     // nullptr).
     std::unique_ptr<TColCartconcompl> RetornarComplementos(const QString& Codigo);
+    // The card administrators an insurer workshop's service order brings.
+    // The first administrator of that number of instalments and card kind,
+    // without trailing blanks; empty without one.
+    QString CodigoPorParcelasETipo(const QString& NumeroParcelas, const QString& TipoCartao);
+    void AtualizaNome(const QString& Codigo, const QString& Nome);
+    // The greatest code, without trailing blanks; the statement's text,
+    // for messages that name it.
+    QString MaiorCodigo();
+    static QString SqlMaiorCodigo();
+    // A new administrator (kind "1") marked as imported.
+    void InsereImportado(const QString& Codigo, const QString& Nome, int Bandeira, int NumeroParcelas,
+                         const QString& TipoCartao, const QString& CartaoDebito);
 };

@@ -1,7 +1,7 @@
 #include "model/pagamentos/fechamento/cheque.h"
 
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/texto/formato_br.h"
 
 void TCheque::SetDtEmissao(const QString& Texto)

@@ -2,7 +2,7 @@
 
 #include "core/datas/datas.h"
 #include "core/db/coluna_modelo.h"
-#include "core/db/objeto_rtti.h"
+#include "core/funcoes/objeto_rtti.h"
 
 #include <QDateTime>
 #include <QMetaType>

@@ -17,4 +17,7 @@ public:
     // The closing of the order, or nullptr.
     std::unique_ptr<TEncefat> Retornar(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
     bool Inserir(const TEncefat& Encefat);
+
+    // VLRDINHEIRO of the order's closing; 0 when there is none.
+    double ValorDinheiro(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
 };

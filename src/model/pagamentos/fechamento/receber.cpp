@@ -1,7 +1,7 @@
 #include "model/pagamentos/fechamento/receber.h"
 
 #include "core/datas/datas.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/funcoes/excecao.h"
 #include "core/texto/arredondamento.h"
 #include "core/texto/conversao_texto.h"

@@ -1,7 +1,7 @@
 #include "model/pagamentos/formas/condicao_pagamento_dao.h"
 
-#include "access/sessao.h"
-#include "core/datas/relogio.h"
+#include "access/sessao/sessao.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/esquema/funcoes_bd.h"
@@ -15,14 +15,19 @@
 #include "model/estoque/movimento/procedures_bd.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/condpag_dao.h"
+#include "model/pagamentos/formas/parcpedc_dao.h"
+#include "model/pagamentos/titulos/docupag_dao.h"
 #include "model/pagamentos/titulos/docurec_dao.h"
 #include "model/pagamentos/falha_escrita.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/financeiro/parametros_titulos.h"
 #include "params/parametros_bo.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "model/pagamentos/titulos/movipag.h"
 #include "model/pagamentos/titulos/movipag_dao.h"
+#include "model/pagamentos/titulos/movirec_dao.h"
+#include "rotinas/movlog.h"
+#include "rotinas/movlog_dao.h"
 #include "rotinas/parametros_da_conexao.h"
 #include "rotinas/rotinas_diarios.h"
 
@@ -536,38 +541,29 @@ void TCondicaoPagamentoDAO::gravarMovirec(const TCondicaoPagamento& Condicao, co
                                           const QString& TipoDocto, const QString& TipoMov, int Sequencia)
 {
     const Estado& e = *estado_;
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
-        "Insert Into MoviRec (CodEmpresa, TipoDocto, CodDocto, CodCliente, TipoMov, NumOrd, ValorMov, ValorDesc, "
-        "JurosMulta, Dt_Movimento, Dt_Vencimento, CodBancoPgto, CodFormaPgto, ContaCxa, DataHora, NomeBancoPgto, "
-        "NumDocPgto, Sist_Manu, Usuario, CodOper, ContaPgto, CodAgenPgto, Estornado, CodBancoAnt, CodBancoAt, "
-        "CodCartAnt, CodCartAt, SequenciaEnceLiq) Values (:CodEmpresa, :TipoDocto, :CodDocto, :CodCliente, "
-        ":TipoMov, :NumOrd, :ValorMov, :ValorDesc, 0, :Dt_Movimento, :Dt_Vencimento, '', :CodFormaPgto, :ContaCxa, "
-        ":DataHora, '', '', 'S', :Usuario, :CodOper, '', '', 'N', :CodBancoAnt, :CodBancoAt, :CodCartAnt, "
-        ":CodCartAt, :PSeqEnceLiq)");
-    q.ParamByName(QStringLiteral("CodEmpresa")).SetAsString(Condicao.GetCodEmpresa());
-    q.ParamByName(QStringLiteral("TipoDocto")).SetAsString(TipoDocto);
-    q.ParamByName(QStringLiteral("CodDocto")).SetAsString(Parcela.GetCodDocto());
-    q.ParamByName(QStringLiteral("CodCliente")).SetAsString(Condicao.GetCodCliente());
-    q.ParamByName(QStringLiteral("TipoMov")).SetAsString(TipoMov);
-    q.ParamByName(QStringLiteral("NumOrd")).SetAsString(Condicao.GetNumOrd());
-    q.ParamByName(QStringLiteral("ValorMov")).SetAsFloat(Parcela.GetValor());
-    q.ParamByName(QStringLiteral("ValorDesc")).SetAsFloat(Parcela.GetDesconto());
-    q.ParamByName(QStringLiteral("Dt_Movimento")).SetAsDateTime(dia(Condicao.GetDtMovimento()));
-    q.ParamByName(QStringLiteral("Dt_Vencimento")).SetAsDateTime(dia(Parcela.GetVencimento()));
-    q.ParamByName(QStringLiteral("CodFormaPgto")).SetAsString(e.CodForma);
-    q.ParamByName(QStringLiteral("ContaCxa")).SetAsString(Condicao.GetContaCxa());
-    q.ParamByName(QStringLiteral("DataHora"))
-        .SetAsString(dia(Condicao.GetDtMovimento()).toString(QStringLiteral("ddMMyyyyhhmm")));
-    q.ParamByName(QStringLiteral("Usuario")).SetAsString(Condicao.GetUsuario());
-    q.ParamByName(QStringLiteral("CodOper")).SetAsString(e.Opentdocrec);
-    q.ParamByName(QStringLiteral("CodBancoAnt")).SetAsString(Condicao.GetCodBanco());
-    q.ParamByName(QStringLiteral("CodBancoAt")).SetAsString(Condicao.GetCodBanco());
-    q.ParamByName(QStringLiteral("CodCartAnt")).SetAsString(Condicao.GetCodCart());
-    q.ParamByName(QStringLiteral("CodCartAt")).SetAsString(Condicao.GetCodCart());
-    q.ParamByName(QStringLiteral("PSeqEnceLiq")).SetAsInteger(Sequencia);
+    TMovirecDao::TLinhaCondicao m;
+    m.CodEmpresa = Condicao.GetCodEmpresa();
+    m.TipoDocto = TipoDocto;
+    m.CodDocto = Parcela.GetCodDocto();
+    m.CodCliente = Condicao.GetCodCliente();
+    m.TipoMov = TipoMov;
+    m.NumOrd = Condicao.GetNumOrd();
+    m.ValorMov = Parcela.GetValor();
+    m.ValorDesc = Parcela.GetDesconto();
+    m.Dt_Movimento = dia(Condicao.GetDtMovimento());
+    m.Dt_Vencimento = dia(Parcela.GetVencimento());
+    m.CodFormaPgto = e.CodForma;
+    m.ContaCxa = Condicao.GetContaCxa();
+    m.DataHora = dia(Condicao.GetDtMovimento()).toString(QStringLiteral("ddMMyyyyhhmm"));
+    m.Usuario = Condicao.GetUsuario();
+    m.CodOper = e.Opentdocrec;
+    m.CodBancoAnt = Condicao.GetCodBanco();
+    m.CodBancoAt = Condicao.GetCodBanco();
+    m.CodCartAnt = Condicao.GetCodCart();
+    m.CodCartAt = Condicao.GetCodCart();
+    m.SequenciaEnceLiq = Sequencia;
     try {
-        q.ExecSQL();
+        TMovirecDao(conexao_).InserirDaCondicao(m);
     } catch (const std::exception& ex) {
         pagamentos::FalhaDeEscrita("inserir", "TCondicaoPagamentoDAO", ex);
     }
@@ -606,49 +602,39 @@ void TCondicaoPagamentoDAO::gravarDocurec(const TCondicaoPagamento& Condicao, co
 {
     const Estado& e = *estado_;
     const bool liquidado = Situacao == QLatin1String("2");
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
-        "Insert Into DocuRec (CodEmpresa, CodCliente, TipoDocto, CodDocto, Dt_Venda, Dt_Emissao, Dt_Vencimento, "
-        "CodMoeda, ValorVenda, ValorDocto, ValorDesc, ValorPago, ValorDevol, NossoNumero, Numord, NumDocOrig, "
-        "CodBanco, CodVendedor, CodCart, Comissao, ContaCxa, EmitiuBoleta, Sist_Manu, Situacao, Observacao, CodOper, "
-        "Ordem, TxAntecip, DespAdic, TipoVinculo, CodVinculo, CodPlanoVinculo, CodFormaVinculo, TaxaRetencao, "
-        "CodProj, CodAutorizacao, DoctoAutorizacao) Values (:CodEmpresa, :CodCliente, :TipoDocto, :CodDocto, "
-        ":Dt_Venda, :Dt_Emissao, :Dt_Vencimento, :CodMoeda, :ValorVenda, :ValorDocto, :ValorDesc, :ValorPago, 0, "
-        ":NossoNumero, :Numord, :NumDocOrig, :CodBanco, :CodVendedor, :CodCart, 0, :ContaCxa, '', 'S', :Situacao, "
-        ":Observacao, :CodOper, '1', 0, 0, :TipoVinculo, :CodVinculo, :CodPlanoVinculo, :CodFormaVinculo, "
-        ":TaxaRetencao, :CodProj, :CodAutorizacao, :DoctoAutorizacao)");
-    q.ParamByName(QStringLiteral("CodEmpresa")).SetAsString(Condicao.GetCodEmpresa());
-    q.ParamByName(QStringLiteral("CodCliente")).SetAsString(Condicao.GetCodCliente());
-    q.ParamByName(QStringLiteral("TipoDocto")).SetAsString(TipoDocto);
-    q.ParamByName(QStringLiteral("CodDocto")).SetAsString(Parcela.GetCodDocto());
-    q.ParamByName(QStringLiteral("Dt_Venda")).SetAsDateTime(dia(Condicao.GetDtMovimento()));
-    q.ParamByName(QStringLiteral("Dt_Emissao")).SetAsDateTime(dia(Condicao.GetDtEmissao()));
-    q.ParamByName(QStringLiteral("Dt_Vencimento")).SetAsDateTime(dia(Parcela.GetVencimento()));
-    q.ParamByName(QStringLiteral("CodMoeda")).SetAsString(Condicao.GetCodMoeda());
-    q.ParamByName(QStringLiteral("ValorVenda")).SetAsFloat(Condicao.GetValorVenda());
-    q.ParamByName(QStringLiteral("ValorDocto")).SetAsFloat(Parcela.GetValor());
-    q.ParamByName(QStringLiteral("ValorDesc")).SetAsFloat(Parcela.GetDesconto());
-    q.ParamByName(QStringLiteral("ValorPago")).SetAsFloat(liquidado ? Parcela.GetValor() : 0);
-    q.ParamByName(QStringLiteral("NossoNumero")).SetAsString(Condicao.GetNossoNumero());
-    q.ParamByName(QStringLiteral("Numord")).SetAsString(Condicao.GetNumOrd());
-    q.ParamByName(QStringLiteral("NumDocOrig")).SetAsString(NumDocOrig);
-    q.ParamByName(QStringLiteral("CodBanco")).SetAsString(Condicao.GetCodBanco());
-    q.ParamByName(QStringLiteral("CodVendedor")).SetAsString(Condicao.GetCodVendedor());
-    q.ParamByName(QStringLiteral("CodCart")).SetAsString(Condicao.GetCodCart());
-    q.ParamByName(QStringLiteral("ContaCxa")).SetAsString(Condicao.GetContaCxa());
-    q.ParamByName(QStringLiteral("Situacao")).SetAsString(Situacao);
-    q.ParamByName(QStringLiteral("Observacao")).SetAsString(Condicao.GetObservacao().left(60).trimmed());
-    q.ParamByName(QStringLiteral("CodOper")).SetAsString(e.Opentdocrec);
-    q.ParamByName(QStringLiteral("TipoVinculo")).SetAsString(TipoVinculo);
-    q.ParamByName(QStringLiteral("CodVinculo")).SetAsString(Condicao.GetCodVinculo());
-    q.ParamByName(QStringLiteral("CodPlanoVinculo")).SetAsString(Condicao.GetCodPlanoVinculo());
-    q.ParamByName(QStringLiteral("CodFormaVinculo")).SetAsString(Condicao.GetCodFormaVinculo());
-    q.ParamByName(QStringLiteral("TaxaRetencao")).SetAsFloat(TaxaRetencao);
-    q.ParamByName(QStringLiteral("CodProj")).SetAsInteger(Condicao.GetCodProj());
-    q.ParamByName(QStringLiteral("CodAutorizacao")).SetAsString(Condicao.GetCodAutorizacao());
-    q.ParamByName(QStringLiteral("DoctoAutorizacao")).SetAsString(Condicao.GetDoctoAutorizacao());
+    TDocurecDao::TLinhaCondicao d;
+    d.CodEmpresa = Condicao.GetCodEmpresa();
+    d.CodCliente = Condicao.GetCodCliente();
+    d.TipoDocto = TipoDocto;
+    d.CodDocto = Parcela.GetCodDocto();
+    d.Dt_Venda = dia(Condicao.GetDtMovimento());
+    d.Dt_Emissao = dia(Condicao.GetDtEmissao());
+    d.Dt_Vencimento = dia(Parcela.GetVencimento());
+    d.CodMoeda = Condicao.GetCodMoeda();
+    d.ValorVenda = Condicao.GetValorVenda();
+    d.ValorDocto = Parcela.GetValor();
+    d.ValorDesc = Parcela.GetDesconto();
+    d.ValorPago = liquidado ? Parcela.GetValor() : 0;
+    d.NossoNumero = Condicao.GetNossoNumero();
+    d.Numord = Condicao.GetNumOrd();
+    d.NumDocOrig = NumDocOrig;
+    d.CodBanco = Condicao.GetCodBanco();
+    d.CodVendedor = Condicao.GetCodVendedor();
+    d.CodCart = Condicao.GetCodCart();
+    d.ContaCxa = Condicao.GetContaCxa();
+    d.Situacao = Situacao;
+    d.Observacao = Condicao.GetObservacao().left(60).trimmed();
+    d.CodOper = e.Opentdocrec;
+    d.TipoVinculo = TipoVinculo;
+    d.CodVinculo = Condicao.GetCodVinculo();
+    d.CodPlanoVinculo = Condicao.GetCodPlanoVinculo();
+    d.CodFormaVinculo = Condicao.GetCodFormaVinculo();
+    d.TaxaRetencao = TaxaRetencao;
+    d.CodProj = Condicao.GetCodProj();
+    d.CodAutorizacao = Condicao.GetCodAutorizacao();
+    d.DoctoAutorizacao = Condicao.GetDoctoAutorizacao();
     try {
-        q.ExecSQL();
+        TDocurecDao(conexao_).InserirDaCondicao(d);
     } catch (const std::exception& ex) {
         pagamentos::FalhaDeEscrita("inserir", "TCondicaoPagamentoDAO", ex);
     }
@@ -664,52 +650,26 @@ void TCondicaoPagamentoDAO::GravarParcelasPedido(const QString& CodEmpresa, cons
     concluido_ = false;
     if (CodPedido.length() > 8 || Parcelas.Count() > 24)
         return;
-    TSQLQuery existe(conexao_);
-    existe.SQL() << QStringLiteral("Select 1 From ParcPedC Where CodEmpresa = :PCodEmpresa and TipoPedido = "
-                                   ":PTipoPedido and CodPedido = :PCodPedido");
-    existe.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
-    existe.ParamByName(QStringLiteral("PTipoPedido")).SetAsString(TipoPedido);
-    existe.ParamByName(QStringLiteral("PCodPedido")).SetAsString(CodPedido);
-    existe.Open();
-    const bool jaGravado = !existe.IsEmpty();
-    existe.Close();
-    if (!jaGravado) {
-        QString colunas = QStringLiteral("CodEmpresa, TipoPedido, CodPedido");
-        QString valores = QStringLiteral(":PCodEmpresa, :PTipoPedido, :PCodPedido");
-        for (int n = 1; n <= Parcelas.Count(); ++n) {
-            const QString num = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-            colunas += QStringLiteral(", VlrParc%1, VencParc%1").arg(num);
-            valores += QStringLiteral(", :PVlrParc%1, :PVencParc%1").arg(num);
-        }
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("Insert Into ParcPedC (%1) Values (%2)").arg(colunas, valores);
-        q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("PTipoPedido")).SetAsString(TipoPedido);
-        q.ParamByName(QStringLiteral("PCodPedido")).SetAsString(CodPedido);
-        for (int n = 1; n <= Parcelas.Count(); ++n) {
-            const QString num = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-            const TParcelas* p = Parcelas.Itens().at(n - 1);
-            q.ParamByName(QStringLiteral("PVlrParc") + num).SetAsFloat(p->GetValor());
-            q.ParamByName(QStringLiteral("PVencParc") + num).SetAsDateTime(dia(p->GetVencimento()));
-        }
-        q.ExecSQL();
+    TParcpedcDao parcelasPedido(conexao_);
+    if (!parcelasPedido.Existe(CodEmpresa, TipoPedido, CodPedido)) {
+        QList<TParcpedcDao::TParcela> valores;
+        for (const TParcelas* p : Parcelas.Itens())
+            valores.append({p->GetValor(), dia(p->GetVencimento())});
+        parcelasPedido.Inserir(CodEmpresa, TipoPedido, CodPedido, valores);
     }
     concluido_ = true;
 }
 
 void TCondicaoPagamentoDAO::GravarLog(const QString& Tabela, const QString& Chave, const QString& Acao)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
-        "Insert Into MovLog (NomeTab, Chave, Acao, Usuario, Data, Hora, Sistema, Observacao) Values (:PNomeTab, "
-        ":PChave, :PAcao, :PUsuario, CURRENT_TIMESTAMP, :PHora, :PSistema, '')");
-    q.ParamByName(QStringLiteral("PNomeTab")).SetAsString(Tabela.toUpper());
-    q.ParamByName(QStringLiteral("PChave")).SetAsString(Chave);
-    q.ParamByName(QStringLiteral("PAcao")).SetAsString(FAcaoMovLog(Acao, false));
-    q.ParamByName(QStringLiteral("PUsuario")).SetAsString(estado_->Usuario);
-    q.ParamByName(QStringLiteral("PHora")).SetAsString(relogio::agora().toString(QStringLiteral("hh:mm:ss")));
-    q.ParamByName(QStringLiteral("PSistema")).SetAsString(estado_->Sistema);
-    q.ExecSQL();
+    TMovlog log;
+    log.SetNometab(Tabela.toUpper());
+    log.SetChave(Chave);
+    log.SetAcao(FAcaoMovLog(Acao, false));
+    log.SetUsuario(estado_->Usuario);
+    log.SetHora(relogio::agora().toString(QStringLiteral("hh:mm:ss")));
+    log.SetSistema(estado_->Sistema);
+    TMovlogDao(conexao_).InsereSemObservacao(log);
 }
 
 // ---------------------------------------------------------------------------
@@ -821,39 +781,30 @@ void TCondicaoPagamentoDAO::GerarContasPagar(TCondicaoPagamento& Condicao)
 void TCondicaoPagamentoDAO::gravarDocupag(const TCondicaoPagamento& Condicao, const TParcelas& Parcela,
                                           const QString& Situacao, double ValorPago, const QString& DoctoFornec)
 {
-    const bool entrada = Condicao.GetDtEntrada().isValid();
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
-                   "Insert Into DocuPag (CodDocto, Dt_Vencimento, ValorDocto, Situacao, JurosMulta, ValorDesc, "
-                   "ValorPago, CodEmpresa, CodFornec, TipoDocto, Dt_Emissao, CodOper, NumOrd, CodMoeda, Ordem, "
-                   "ContaCxa, Historico, CentroCusto, CodProj, DoctoFornec%1) Values (:CodDocto, :Dt_Vencimento, "
-                   ":ValorDocto, :Situacao, 0, :ValorDesc, :ValorPago, :CodEmpresa, :CodFornec, :TipoDocto, "
-                   ":Dt_Emissao, :CodOper, :NumOrd, :CodMoeda, '1', :ContaCxa, :Historico, :CentroCusto, :CodProj, "
-                   ":DoctoFornec%2)")
-                   .arg(entrada ? QStringLiteral(", Dt_Entrada") : QString(),
-                        entrada ? QStringLiteral(", :Dt_Entrada") : QString());
-    q.ParamByName(QStringLiteral("CodDocto")).SetAsString(Parcela.GetCodDocto());
-    q.ParamByName(QStringLiteral("Dt_Vencimento")).SetAsDateTime(dia(Parcela.GetVencimento()));
-    q.ParamByName(QStringLiteral("ValorDocto")).SetAsFloat(Parcela.GetValor());
-    q.ParamByName(QStringLiteral("Situacao")).SetAsString(Situacao);
-    q.ParamByName(QStringLiteral("ValorDesc")).SetAsFloat(Condicao.GetValorDesconto());
-    q.ParamByName(QStringLiteral("ValorPago")).SetAsFloat(ValorPago);
-    q.ParamByName(QStringLiteral("CodEmpresa")).SetAsString(Condicao.GetCodEmpresa());
-    q.ParamByName(QStringLiteral("CodFornec")).SetAsString(Condicao.GetCodCliente());
-    q.ParamByName(QStringLiteral("TipoDocto")).SetAsString(Parcela.GetTipoDocto());
-    q.ParamByName(QStringLiteral("Dt_Emissao")).SetAsDateTime(dia(Condicao.GetDtEmissao()));
-    q.ParamByName(QStringLiteral("CodOper")).SetAsString(estado_->Opentdocpagar);
-    q.ParamByName(QStringLiteral("NumOrd")).SetAsString(Condicao.GetNumOrd());
-    q.ParamByName(QStringLiteral("CodMoeda")).SetAsString(Condicao.GetCodMoeda());
-    q.ParamByName(QStringLiteral("ContaCxa")).SetAsString(Condicao.GetContaCxa());
-    q.ParamByName(QStringLiteral("Historico")).SetAsString(Condicao.GetObservacao());
-    q.ParamByName(QStringLiteral("CentroCusto")).SetAsString(Condicao.GetCentroCusto());
-    q.ParamByName(QStringLiteral("CodProj")).SetAsInteger(Condicao.GetCodProj());
-    q.ParamByName(QStringLiteral("DoctoFornec")).SetAsString(DoctoFornec);
-    if (entrada)
-        q.ParamByName(QStringLiteral("Dt_Entrada")).SetAsDateTime(dia(Condicao.GetDtEntrada()));
+    TDocupagDao::TLinhaCondicao d;
+    d.CodDocto = Parcela.GetCodDocto();
+    d.Dt_Vencimento = dia(Parcela.GetVencimento());
+    d.ValorDocto = Parcela.GetValor();
+    d.Situacao = Situacao;
+    d.ValorDesc = Condicao.GetValorDesconto();
+    d.ValorPago = ValorPago;
+    d.CodEmpresa = Condicao.GetCodEmpresa();
+    d.CodFornec = Condicao.GetCodCliente();
+    d.TipoDocto = Parcela.GetTipoDocto();
+    d.Dt_Emissao = dia(Condicao.GetDtEmissao());
+    d.CodOper = estado_->Opentdocpagar;
+    d.NumOrd = Condicao.GetNumOrd();
+    d.CodMoeda = Condicao.GetCodMoeda();
+    d.ContaCxa = Condicao.GetContaCxa();
+    d.Historico = Condicao.GetObservacao();
+    d.CentroCusto = Condicao.GetCentroCusto();
+    d.CodProj = Condicao.GetCodProj();
+    d.DoctoFornec = DoctoFornec;
+    // The entry date is written only when the term has one.
+    if (Condicao.GetDtEntrada().isValid())
+        d.Dt_Entrada = dia(Condicao.GetDtEntrada());
     try {
-        q.ExecSQL();
+        TDocupagDao(conexao_).InserirDaCondicao(d);
     } catch (const std::exception& ex) {
         pagamentos::FalhaDeEscrita("inserir", "TCondicaoPagamentoDAO", ex);
     }

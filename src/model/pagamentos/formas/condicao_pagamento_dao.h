@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class TColParcelas;
 class TCondicaoPagamento;
@@ -119,6 +121,17 @@ public:
     // or else the term of one of its covenant payments at sight.
     static bool PagamentoAVista(TCustomConnection* Conexao, const QString& CodPrazo, const QDate& Data,
                                 const IPrazosPagamento& Forma);
+
+    // --- the several-orders billing ----------------------------------------
+    // The installments (PARCPEDC) of the order as a form prints them: the
+    // value and due date (none for NULL) of each of the 24; none without
+    // the order's row.
+    struct TParcelaPedido {
+        double Valor = 0;
+        std::optional<QDate> Vencimento;
+    };
+    std::optional<std::vector<TParcelaPedido>> ParcelasDoPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                                                const QString& CodPedido);
 
 private:
     struct Estado;

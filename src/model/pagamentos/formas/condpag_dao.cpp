@@ -56,3 +56,70 @@ QString TCondpagDaoImpl::RetornarDescricao(const QString& CodPrazo)
         throw Exception(MensagemDe(e) + QLatin1Char('\r') + pedidos::ClasseDe(e));
     }
 }
+
+QVariant TCondpagDaoImpl::DescricaoPrazo(const QString& CodPrazo)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT DESCRICAO FROM CONDPAG WHERE CODPRAZO = :C"));
+    q.ParamByName(QStringLiteral("C")).SetAsString(CodPrazo);
+    q.Open();
+    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
+    q.Close();
+    return v;
+}
+
+QVariant TCondpagDaoImpl::AumentoPreco(const QString& CodPrazo)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT AUMENTOPRECO1 FROM CONDPAG WHERE CODPRAZO = :C"));
+    q.ParamByName(QStringLiteral("C")).SetAsString(CodPrazo);
+    q.Open();
+    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
+    q.Close();
+    return v;
+}
+
+QList<QVariantHash> TCondpagDaoImpl::PrazosDoOrcamento(const QString& CodPrazo, const QString& CodPrazo2)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT TIPOVENDA, UTILIZACONVENIO, CODPRAZO FROM CONDPAG WHERE CODPRAZO = :CODPRAZO OR CODPRAZO = "
+                              ":CODPRAZO2");
+    q.ParamByName(QStringLiteral("CODPRAZO")).Value = QVariant(CodPrazo);
+    q.ParamByName(QStringLiteral("CODPRAZO2")).Value = QVariant(CodPrazo2);
+    q.Open();
+    QList<QVariantHash> linhas;
+    for (q.First(); !q.Eof(); q.Next()) {
+        QVariantHash linha;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
+        linhas << linha;
+    }
+    q.Close();
+    return linhas;
+}
+
+QVariantHash TCondpagDaoImpl::DescricaoDoPrazo(const QString& CodPrazo)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT DESCRICAO FROM CONDPAG WHERE CODPRAZO = :P");
+    q.ParamByName(QStringLiteral("P")).Value = QVariant(CodPrazo);
+    q.Open();
+    QVariantHash linha;
+    if (!q.Eof())
+        for (int i = 0; i < q.FieldCount(); ++i)
+            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
+    q.Close();
+    return linha;
+}
+
+QMap<QString, QString> TCondpagDaoImpl::RetornaDadosDanfe(const QString& CodPrazo)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT DESCRICAO, NUMPARCELAS FROM CONDPAG WHERE CODPRAZO = :CODPRAZO");
+    q.ParamByName(QStringLiteral("CODPRAZO")).SetAsString(CodPrazo);
+    q.Open();
+    QMap<QString, QString> r;
+    if (!q.Eof())
+        for (int i = 0; i < q.FieldCount(); ++i)
+            r[q.Fields(i).FieldName()] = q.Fields(i).AsString();
+    q.Close();
+    return r;
+}

@@ -3,6 +3,11 @@
 #include "core/db/dao_tabela.h"
 #include "model/pagamentos/formas/condpag.h"
 
+#include <QVariant>
+
+#include <QList>
+#include <QMap>
+#include <QVariantHash>
 #include <memory>
 #include <optional>
 
@@ -28,4 +33,34 @@ public:
     // not exist. A failure is raised again as its text, a carriage return
     // and its class name.
     QString RetornarDescricao(const QString& CodPrazo);
+    // The quote import's look-ups, each row by its column names in upper
+    // case (an absent row reads empty).
+    // TIPOVENDA, UTILIZACONVENIO and CODPRAZO of the two terms.
+    QList<QVariantHash> PrazosDoOrcamento(const QString& CodPrazo, const QString& CodPrazo2);
+    // DESCRICAO of the term, its code taken as given.
+    QVariantHash DescricaoDoPrazo(const QString& CodPrazo);
+
+
+    // DESCRICAO and AUMENTOPRECO1 of the term (first value: an invalid
+    // QVariant when there is no such term, a null one for a NULL), prepared
+    // once for the DAO's life.
+    QVariant DescricaoPrazo(const QString& CodPrazo);
+    QVariant AumentoPreco(const QString& CodPrazo);
+
+    // Opens Query (text replaced) on every column of the term.
+    void AbreCondicao(TSQLQuery& Query, const QString& CodPrazo);
+
+    // The installments of the term as a form prints them when no
+    // receivable exists: NUMPARCELAS and the days of each PRAZOn column the
+    // table has; none when the term does not exist.
+    struct TPrazosCondicao {
+        int NumParcelas = 0;
+        QMap<int, int> Prazos;  // by n of PRAZOn
+    };
+    std::optional<TPrazosCondicao> PrazosCondicao(const QString& CodPrazo);
+    // GERARCXATOTAL of the term; empty when it does not exist.
+    QString GeraCaixaTotal(const QString& CodPrazo);
+    // What the DANFE preview shows of the term: column name -> text; empty
+    // without it.
+    QMap<QString, QString> RetornaDadosDanfe(const QString& CodPrazo);
 };

@@ -1,7 +1,7 @@
 #include "model/pagamentos/formas/forma_banco_dao.h"
 
 #include "core/conexao/query_bde_dbexpress.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/texto/preenchimento.h"

@@ -2,6 +2,7 @@
 
 #include "core/conexao/query_bde_dbexpress.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
 #include "model/pagamentos/falha_escrita.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 
@@ -48,4 +49,13 @@ void TFormaFinanciamentoDAO::GravarFinanciamento(const QString& CodEmpresa, cons
     } catch (const std::exception& e) {
         pagamentos::FalhaComMotivo(QStringLiteral("Falha ao gravar financiamento. Motivo: %s"), e);
     }
+}
+
+double TFormaFinanciamentoDAO::SomaFinanciadaDaVenda(const QString& CodVenda)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT SUM(VALORFINANCIADO) FROM FINANCIAMENTO WHERE CODVENDA = :P");
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodVenda);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <utility>
 
 class TFormaFinanciamento;
 class TSQLConnection;
@@ -17,6 +19,13 @@ public:
     // financiamento. Motivo: " + the cause.
     void GravarFinanciamento(const QString& CodEmpresa, const QString& TipoVenda, const QString& CodVenda,
                              const TFormaFinanciamento& Forma);
+    // What the sale's financings financed; 0 for none.
+    double SomaFinanciadaDaVenda(const QString& CodVenda);
+
+    // CODVENDA and TIPOVENDA of the first financing of the sale; none
+    // without one.
+    std::optional<std::pair<QString, QString>> FinanciamentoDaVenda(const QString& CodEmpresa, const QString& CodVenda,
+                                                                    const QString& TipoVenda);
 
 private:
     TSQLConnection* conexao_;

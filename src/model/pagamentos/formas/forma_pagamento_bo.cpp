@@ -1,6 +1,6 @@
 #include "model/pagamentos/formas/forma_pagamento_bo.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/conexao/transacoes.h"
 #include "core/db/condicao_sql.h"
@@ -47,7 +47,7 @@
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 #include <QDateTime>
 #include <QThread>

@@ -1,12 +1,13 @@
 #include "model/pagamentos/formas/forma_pagamento_movanta_dao.h"
 
-#include "access/usuario_bo.h"
+#include "access/usuarios/usuario_bo.h"
 #include "core/db/condicao_sql.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/texto/arredondamento.h"
+#include "model/pagamentos/caixa/movimen_dao.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/titulos/creditos.h"
 #include "model/pagamentos/titulos/creditos_dao.h"
@@ -16,7 +17,7 @@
 #include "model/pagamentos/formas/tipo_forma_pagamento.h"
 #include "core/db/mapeamento.h"
 #include "core/sessao/valores_login.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -244,11 +245,7 @@ void TFormaPagamentoMovantaDAO::ExcluirMovimentoCaixa(const QString& CodEmpresa,
 {
     if (NumDocOrig.trimmed().isEmpty())
         return;
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("DELETE FROM MOVIMEN WHERE CODEMPRESA = :CODEMPRESA AND NUMDOCORIG = :NUMDOCORIG");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = CodEmpresa;
-    q.ParamByName(QStringLiteral("NUMDOCORIG")).Value = NumDocOrig;
-    q.ExecSQL();
+    TMovimenDao(conexao_).ExcluirPorDocumentoOrigem(CodEmpresa, NumDocOrig);
 }
 
 bool TFormaPagamentoMovantaDAO::GravarRegistroA2Ecf(const TFormaPagamentoMovanta& Forma, ITotaisDiariosEcf& Totais)

@@ -2,7 +2,7 @@
 
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/sessao/valores_login.h"
 #include "model/pagamentos/boleto/leiautes_boleto.h"

@@ -1,7 +1,7 @@
 #include "model/pagamentos/titulos/creditos.h"
 
 #include "core/funcoes/excecao.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 TCreditos::TCreditos() = default;
 TCreditos::~TCreditos() = default;

@@ -7,8 +7,8 @@
 #include "model/pagamentos/falha_escrita.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 
 #include <QHash>
 #include <cmath>
@@ -249,4 +249,69 @@ void TCreditosDaoImpl::Aproveitar(TCreditos& Credito, double Valor)
     });
     Credito.SetValormovimento(movimento);
     Credito.SetValoraproveitado(aproveitado + Valor);
+}
+
+QList<QPair<QString, QString>> TCreditosDaoImpl::RetornaBaixasDocumento(const QString& Documento)
+{
+    QList<QPair<QString, QString>> baixas;
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT TIPODOCUMENTOBAIXA, DOCUMENTOBAIXA FROM CREDITOS "
+                              "WHERE DOCUMENTO = :DOCUMENTO AND TIPOREGISTRO = 'M'");
+    q.ParamByName(QStringLiteral("DOCUMENTO")).SetAsString(Documento);
+    for (q.Open(); !q.Eof(); q.Next())
+        baixas << qMakePair(q.FieldByName(QStringLiteral("TIPODOCUMENTOBAIXA")).AsString(),
+                            q.FieldByName(QStringLiteral("DOCUMENTOBAIXA")).AsString());
+    q.Close();
+    return baixas;
+}
+
+double TCreditosDaoImpl::SomaUsadosNoDocumento(const QString& CodEmpresa, const QString& CodCliente,
+                                               const QString& TipoDocumento, const QString& Documento)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT SUM(VALORMOVIMENTO) FROM CREDITOS WHERE CODEMPRESA = :E AND "
+                                           "CODCLIENTE = :C AND TIPOREGISTRO = 'M' AND TIPODOCUMENTOBAIXA = :T AND "
+                                           "DOCUMENTOBAIXA = :P"),
+                            TCondicaoSQL({}, {{QStringLiteral("E"), CodEmpresa},
+                                              {QStringLiteral("C"), CodCliente},
+                                              {QStringLiteral("T"), TipoDocumento},
+                                              {QStringLiteral("P"), Documento}}));
+    q.Open();
+    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
+    q.Close();
+    return v.toDouble();
+}
+
+double TCreditosDaoImpl::SomaGeradosNoDocumento(const QString& CodEmpresa, const QString& CodCliente,
+                                                const QString& TipoDocumento, const QString& Documento)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT SUM(VALORMOVIMENTO) FROM CREDITOS WHERE CODEMPRESA = :E AND "
+                                           "CODCLIENTE = :C AND TIPOREGISTRO = 'C' AND TIPODOCUMENTO = :T AND "
+                                           "DOCUMENTO = :P"),
+                            TCondicaoSQL({}, {{QStringLiteral("E"), CodEmpresa},
+                                              {QStringLiteral("C"), CodCliente},
+                                              {QStringLiteral("T"), TipoDocumento},
+                                              {QStringLiteral("P"), Documento}}));
+    q.Open();
+    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
+    q.Close();
+    return v.toDouble();
+}
+
+void TCreditosDaoImpl::LocalizaCreditos(TSQLQuery& Query, const QList<QPair<QString, QString>>& Filtros)
+{
+    Query.Close();
+    Query.SQL().clear();
+    Query.SQL() << QStringLiteral("SELECT * FROM CREDITOS");
+    bool primeiro = true;
+    for (const auto& [coluna, valor] : Filtros) {
+        if (valor.isEmpty())
+            continue;
+        Query.SQL() << (primeiro ? QStringLiteral("WHERE ") : QStringLiteral("AND "))
+                           + QStringLiteral("(%1 = :P%1)").arg(coluna);
+        primeiro = false;
+    }
+    for (const auto& [coluna, valor] : Filtros)
+        if (!valor.isEmpty())
+            Query.ParamByName(QStringLiteral("P") + coluna).SetAsString(valor);
+    Query.Open();
 }

@@ -4,6 +4,11 @@
 #include "core/db/dao_tabela.h"
 #include "model/pagamentos/titulos/creditos.h"
 
+#include <QList>
+#include <QPair>
+
+#include <QDateTime>
+#include <QString>
 #include <memory>
 
 class TFiliaisDao;
@@ -52,6 +57,44 @@ public:
     // Nothing for a Valor of 0 or less. Refuses "Crédito não encontrado." and
     // "Saldo do crédito insuficiente: ..." (the balance and the value asked).
     void Aproveitar(TCreditos& Credito, double Valor);
+
+    // What the issuing form reads and writes of the customers' credits.
+
+    // Whether the credit row of that key exists.
+    bool ExisteCredito(const QString& CodEmpresa, const QString& TipoDocumento, const QString& Documento,
+                       const QString& CodCliente, const QString& TipoRegistro, const QString& TipoDocumentoBaixa,
+                       const QString& DocumentoBaixa);
+    // A credit row with those values.
+    void InsereCredito(const QString& CodEmpresa, const QString& TipoDocumento, const QString& Documento,
+                       const QString& CodCliente, const QString& TipoRegistro, const QString& TipoDocumentoBaixa,
+                       const QString& DocumentoBaixa, const QDateTime& DataMovimento, double ValorMovimento,
+                       int ValorAproveitado, const QString& CodEmpresaOrigem);
+
+    // The credits of the branch written off by the pre-sale (type "55");
+    // 0 for none.
+    double SomaBaixadosNaPreVenda(const QString& CodEmpresa, const QString& CodPedido);
+
+    // The credits of the branch written off by the document of that type
+    // (VALOR of the sum; 0 for none).
+    double SomaBaixadosNoDocumento(const QString& CodEmpresa, const QString& TipoDocumentoBaixa,
+                                   const QString& DocumentoBaixa);
+
+    // The uses ("M" rows) of the credit document: the type and number of
+    // the document each one went to, in the order read, repeats included.
+    QList<QPair<QString, QString>> RetornaBaixasDocumento(const QString& Documento);
+
+    // What the customer's credits of that branch took for the document
+    // (kind "M", by the write-off document) and gave to it (kind "C", by
+    // the document), prepared once for the DAO's life; 0 for none.
+    double SomaUsadosNoDocumento(const QString& CodEmpresa, const QString& CodCliente, const QString& TipoDocumento,
+                                 const QString& Documento);
+    double SomaGeradosNoDocumento(const QString& CodEmpresa, const QString& CodCliente, const QString& TipoDocumento,
+                                  const QString& Documento);
+
+    // Reopens Query on the credits of the filters, each a column of the
+    // caller's own and its value, in their order; a filter with an empty
+    // value is left out.
+    void LocalizaCreditos(TSQLQuery& Query, const QList<QPair<QString, QString>>& Filtros);
 
 private:
     std::unique_ptr<TColCreditos> ler(TSQLQuery& Query, bool SoPrimeiro);

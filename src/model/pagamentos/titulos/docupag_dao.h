@@ -3,6 +3,8 @@
 #include "core/db/dao_tabela.h"
 #include "model/pagamentos/titulos/docupag.h"
 
+#include <QDateTime>
+#include <QString>
 #include <memory>
 
 class TSQLQuery;
@@ -27,4 +29,28 @@ public:
     bool Atualizar(const TDocupag& Docupag);
     // Each document updated in list order, stopping at the first failure.
     bool AtualizarLista(const TListaDe<TDocupag>& Lista);
+
+    // The discount and situation a purchase return leaves on the payable of
+    // that key; the rows changed.
+    int AbateDevolucao(const QString& CodEmpresa, const QString& TipoDocto, const QString& CodDocto,
+                       const QString& CodFornec, double ValorDesc, const QString& Situacao);
+
+
+    // A payable written by the generation of a payment term's payables,
+    // each column as the generation fills it; Dt_Entrada only when valid.
+    struct TLinhaCondicao {
+        QString CodDocto;
+        QDateTime Dt_Vencimento;
+        double ValorDocto = 0;
+        QString Situacao;
+        double ValorDesc = 0, ValorPago = 0;
+        QString CodEmpresa, CodFornec, TipoDocto;
+        QDateTime Dt_Emissao;
+        QString CodOper, NumOrd, CodMoeda, ContaCxa, Historico, CentroCusto;
+        int CodProj = 0;
+        QString DoctoFornec;
+        QDateTime Dt_Entrada;
+    };
+    // Inserts it (no interest, order 1); failures pass unchanged.
+    void InserirDaCondicao(const TLinhaCondicao& Linha);
 };

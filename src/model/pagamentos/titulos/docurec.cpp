@@ -66,26 +66,6 @@ double TDocurec::ValorEmAberto() const
     return GetValordocto() - GetValordesc() - GetValorpago();
 }
 
-void TDocurec::MontarSQLAtualizacao(QString& Sql) const
-{
-    Sql.clear();
-    if (alteracoes_.isEmpty())
-        return;
-    Sql = QStringLiteral("UPDATE DOCUREC SET\r");
-    for (int i = 0; i < alteracoes_.size(); ++i) {
-        const QString& c = alteracoes_.at(i).Coluna;
-        Sql += QStringLiteral("    ") + c + QStringLiteral(" = :") + c;
-        if (i < alteracoes_.size() - 1)
-            Sql += QLatin1Char(',');
-        Sql += QStringLiteral("\r\n");
-    }
-    Sql += QStringLiteral("WHERE\r"
-                          "    CODEMPRESA = :pCODEMPRESA\r"
-                          "AND CODCLIENTE = :pCODCLIENTE\r"
-                          "AND TIPODOCTO  = :pTIPODOCTO \r"
-                          "AND CODDOCTO   = :pCODDOCTO  \r");
-}
-
 void TDocurec::ValorPropriedade(const TObjetoRtti& Objeto, const QString& Caminho, QVariant& Valor)
 {
     const qsizetype ponto = Caminho.indexOf(QLatin1Char('.'));

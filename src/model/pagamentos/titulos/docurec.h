@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
-#include "core/db/objeto_rtti.h"
+#include "core/funcoes/objeto_rtti.h"
 #include "model/pagamentos/cartoes/bandeiracartao.h"
 #include "model/pagamentos/cartoes/cartcon.h"
 #include "model/pagamentos/cartoes/produtobandeiracartao.h"
@@ -149,9 +149,6 @@ public:
     // What is still owed: the value less the discount and what was paid.
     double ValorEmAberto() const;
 
-    // The partial update of the changed columns, found by the key the
-    // document holds now; empty when nothing changed.
-    void MontarSQLAtualizacao(QString& Sql) const;
     // The value at a path of properties from Objeto: "A" a property of the
     // object (any case), "A.B" property B of the object held by property A,
     // and so on. Null when an object on the way is nil. Raises "Propriedade

@@ -11,7 +11,7 @@
 #include "model/pagamentos/caixa/movimen_dao.h"
 #include "model/pagamentos/caixa/sangria_dao.h"
 #include "model/pagamentos/fechamento/troca_financeira.h"
-#include "model/produto/falha_produto.h"
+#include "model/produto/comum/falha_produto.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paramtrocas.h"
 #include "model/pedidos/parceiros/cliente_dao.h"
@@ -162,7 +162,7 @@ std::unique_ptr<TColDocurec> TDocurecDao::RetornarDocumentosOrigem(const QString
 bool TDocurecDao::Atualizar(const TDocurec& Docurec)
 {
     QString sql;
-    Docurec.MontarSQLAtualizacao(sql);
+    MontarSQLAtualizacao(Docurec, sql);
     if (sql.isEmpty())
         return false;
     try {
@@ -461,4 +461,237 @@ bool TDocurecDao::EstornarAbatimentoTroca(const QString& IdTroca)
         }
     });
     return true;
+}
+
+std::optional<QString> TDocurecDao::SituacaoLiquidada(const QString& CodEmpresa, const QString& CodCliente,
+                                                      const QString& NumDocOrig)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT SITUACAO FROM DOCUREC WHERE CODEMPRESA = :CODEMPRESA AND CODCLIENTE = "
+                              ":CODCLIENTE AND NUMDOCORIG = :NUMDOCORIG AND SITUACAO IN ('2', '3')");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(CodCliente);
+    q.ParamByName(QStringLiteral("NUMDOCORIG")).SetAsString(NumDocOrig);
+    q.Open();
+    if (q.Eof())
+        return std::nullopt;
+    return q.Fields(0).AsString().trimmed();
+}
+
+int TDocurecDao::ContaLiquidadosDoDocumento(const QString& CodEmpresa, const QString& NumDocOrig)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT COUNT(*) FROM DOCUREC WHERE CODEMPRESA = :CODEMPRESA AND NUMDOCORIG = :NUMDOCORIG "
+                              "AND SITUACAO IN ('2', '3')");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("NUMDOCORIG")).SetAsString(NumDocOrig);
+    q.Open();
+    return q.Eof() ? 0 : q.Fields(0).AsInteger();
+}
+
+int TDocurecDao::ContaLiquidadosDaFatura(const QString& CodEmpresa, const QString& CodCliente, const QString& Fatura)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT COUNT(*) FROM DOCUREC WHERE CODEMPRESA = :CODEMPRESA AND CODCLIENTE = "
+                              ":CODCLIENTE AND TIPODOCTO = 'FT' AND CODDOCTO STARTING WITH :FATURA AND SITUACAO "
+                              "IN ('2', '3')");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(CodCliente);
+    q.ParamByName(QStringLiteral("FATURA")).SetAsString(Fatura);
+    q.Open();
+    return q.Eof() ? 0 : q.Fields(0).AsInteger();
+}
+
+QString TDocurecDao::FaturaDoDocumento(const QString& CodEmpresa, const QString& CodCliente, const QString& NumDocOrig)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT FIRST 1 FATURA FROM DOCURECFATURA WHERE CODEMPRESA = :CODEMPRESA AND "
+                              "CODCLIENTE = :CODCLIENTE AND NUMDOCORIG = :NUMDOCORIG");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(CodCliente);
+    q.ParamByName(QStringLiteral("NUMDOCORIG")).SetAsString(NumDocOrig);
+    q.Open();
+    return q.Eof() ? QString() : q.Fields(0).AsString();
+}
+
+void TDocurecDao::MontarSQLAtualizacao(const TDocurec& Docurec, QString& Sql)
+{
+    Sql.clear();
+    const QList<TDocurec::Alteracao>& alteracoes = Docurec.Alteracoes();
+    if (alteracoes.isEmpty())
+        return;
+    Sql = QStringLiteral("UPDATE DOCUREC SET\r");
+    for (int i = 0; i < alteracoes.size(); ++i) {
+        const QString& c = alteracoes.at(i).Coluna;
+        Sql += QStringLiteral("    ") + c + QStringLiteral(" = :") + c;
+        if (i < alteracoes.size() - 1)
+            Sql += QLatin1Char(',');
+        Sql += QStringLiteral("\r\n");
+    }
+    Sql += QStringLiteral("WHERE\r"
+                          "    CODEMPRESA = :pCODEMPRESA\r"
+                          "AND CODCLIENTE = :pCODCLIENTE\r"
+                          "AND TIPODOCTO  = :pTIPODOCTO \r"
+                          "AND CODDOCTO   = :pCODDOCTO  \r");
+}
+
+void TDocurecDao::AtualizaDadosBancarios(const QString& CodEmpresa, const QString& TipoDocto, const QString& CodDocto,
+                                         const QString& CodCliente, const QString& CodBanco, const QString& CodCart,
+                                         const QString& Agencia, const QString& Conta, const QString& NossoNumero)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral(
+        "Update Docurec Set CodBanco = :PCodBanco, Agencia = :PAgencia, Conta = :PConta, CodCart = :PCodCart, "
+        "NossoNumero = :PNossoNumero Where Docurec.CodEmpresa = :PCodEmpresa and Docurec.CodCliente = :PCodCliente "
+        "and Docurec.TipoDocto = :PTipoDocto and Docurec.CodDocto = :PCodDocto");
+    q.ParamByName(QStringLiteral("PCodBanco")).SetAsString(CodBanco);
+    q.ParamByName(QStringLiteral("PAgencia")).SetAsString(Agencia);
+    q.ParamByName(QStringLiteral("PConta")).SetAsString(Conta);
+    q.ParamByName(QStringLiteral("PCodCart")).SetAsString(CodCart);
+    q.ParamByName(QStringLiteral("PNossoNumero")).SetAsString(NossoNumero);
+    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PCodCliente")).SetAsString(CodCliente);
+    q.ParamByName(QStringLiteral("PTipoDocto")).SetAsString(TipoDocto);
+    q.ParamByName(QStringLiteral("PCodDocto")).SetAsString(CodDocto);
+    q.ExecSQL();
+}
+
+QList<QStringList> TDocurecDao::DocumentosAVista(const QString& CodEmpresa, const QString& NumDocOrig)
+{
+    TSQLQuery d(Conexao());
+    d.SQL() << QStringLiteral("SELECT CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO FROM DOCUREC WHERE CODEMPRESA = :E "
+                              "AND TIPODOCTO = 'AV' AND NUMDOCORIG = :N ORDER BY CODDOCTO");
+    d.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    d.ParamByName(QStringLiteral("N")).SetAsString(NumDocOrig);
+    d.Open();
+    QList<QStringList> documentos;
+    for (; !d.Eof(); d.Next())
+        documentos << QStringList{d.Fields(0).AsString(), d.Fields(1).AsString(), d.Fields(2).AsString(),
+                                  d.Fields(3).AsString()};
+    d.Close();
+    return documentos;
+}
+
+void TDocurecDao::ExcluiAVistaDaOrigem(const QString& CodEmpresa, const QString& NumDocOrig)
+{
+    TSQLQuery& q =
+        Consulta(QStringLiteral("DELETE FROM DOCUREC WHERE CODEMPRESA = :E AND TIPODOCTO = 'AV' AND NUMDOCORIG = :O"),
+                 TCondicaoSQL({}, {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("O"), NumDocOrig}}));
+    q.ExecSQL();
+}
+
+void TDocurecDao::AbreParcelasDaOrigem(TSQLQuery& Query, const QString& CodEmpresa, const QString& NumDocOrig)
+{
+    Query.SQL() << QStringLiteral("SELECT CODDOCTO, DT_VENCIMENTO, VALORDOCTO, VALORDESC FROM DOCUREC WHERE "
+                                  "CODEMPRESA = :E AND NUMDOCORIG = :O");
+    Query.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    Query.ParamByName(QStringLiteral("O")).SetAsString(NumDocOrig);
+    Query.Open();
+}
+
+TRecebiveisNFe TDocurecDao::RetornaRecebiveisNFe(const QString& CodEmpresa, const QString& Chave,
+                                                 const QString& CodCliente, const QDate& Emissao, bool Inclusivo,
+                                                 bool OrdemServico)
+{
+    const QString op = Inclusivo ? QStringLiteral(">=") : QStringLiteral(">");
+    QString sql;
+    if (!OrdemServico)
+        sql = QStringLiteral("SELECT CODDOCTO, DT_VENCIMENTO, VALORDOCTO - COALESCE(VALORDEVOL, 0) AS VALORDOCTO, "
+                             "DT_EMISSAO, (SELECT SUM(D2.VALORDOCTO) FROM DOCUREC D2 WHERE D2.CODEMPRESA = "
+                             "DOCUREC.CODEMPRESA AND D2.NUMDOCORIG = DOCUREC.NUMDOCORIG AND D2.CODCLIENTE = "
+                             "DOCUREC.CODCLIENTE AND D2.DT_VENCIMENTO %1 :EMISSAO) AS VALORRECEBER FROM DOCUREC "
+                             "WHERE CODEMPRESA = :CODEMPRESA AND NUMDOCORIG = :CHAVE AND CODCLIENTE = :CODCLIENTE "
+                             "AND DT_VENCIMENTO %1 :EMISSAO ORDER BY DT_VENCIMENTO")
+                  .arg(op);
+    else
+        sql = QStringLiteral("SELECT CODDOCTO, DT_VENCIMENTO, VALORDOCTO, DT_EMISSAO, (SELECT SUM(D2.VALORDOCTO) "
+                             "FROM DOCUREC D2 WHERE D2.CODEMPRESA = :CODEMPRESA AND D2.CODCLIENTE = :CODCLIENTE AND "
+                             "D2.NUMDOCORIG STARTING WITH 'OS' AND D2.CODDOCTO STARTING WITH :CHAVE) AS VALORRECEBER "
+                             "FROM DOCUREC WHERE CODEMPRESA = :CODEMPRESA AND CODCLIENTE = :CODCLIENTE AND "
+                             "NUMDOCORIG STARTING WITH 'OS' AND CODDOCTO STARTING WITH :CHAVE AND DT_VENCIMENTO %1 "
+                             ":EMISSAO ORDER BY DT_VENCIMENTO")
+                  .arg(op);
+    TSQLQuery q(Conexao());
+    q.SQL() << sql;
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("CHAVE")).SetAsString(Chave);
+    q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(CodCliente);
+    q.ParamByName(QStringLiteral("EMISSAO")).SetAsDateTime(QDateTime(Emissao, QTime(0, 0)));
+    q.Open();
+    TRecebiveisNFe r;
+    for (; !q.Eof(); q.Next()) {
+        r.Parcelas.append({q.FieldByName(QStringLiteral("CODDOCTO")).AsString(),
+                           q.FieldByName(QStringLiteral("DT_VENCIMENTO")).AsDateTime().date(),
+                           q.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime().date(),
+                           q.FieldByName(QStringLiteral("VALORDOCTO")).AsFloat()});
+        r.ValorReceber = q.FieldByName(QStringLiteral("VALORRECEBER")).AsFloat();
+    }
+    q.Close();
+    return r;
+}
+
+
+void TDocurecDao::PassaDuplicataParaNota(const QString& CodEmpresa, const QString& CodCliente, const QString& Duplicata,
+                                         const QString& NumNF, const QString& Origem, const QDateTime& Emissao,
+                                         double Valor)
+{
+    TSQLQuery r(Conexao());
+    r.SQL() << QStringLiteral("UPDATE DOCUREC SET CODDOCTO = :PNUMNF, TIPODOCTO = 'NF', NUMDOCORIG = :PORIGEM, "
+                              "DT_EMISSAO = :PDT_EMISSAO, VALORVENDA = :PVALOR, VALORDOCTO = :PVALOR WHERE "
+                              "CODEMPRESA = :PCODEMPRESA AND CODCLIENTE = :PCODCLIENTE AND TIPODOCTO = 'DP' AND "
+                              "CODDOCTO = :PDUPLICATA");
+    r.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
+    r.ParamByName(QStringLiteral("PORIGEM")).SetAsString(Origem);
+    r.ParamByName(QStringLiteral("PDT_EMISSAO")).SetAsDateTime(Emissao);
+    r.ParamByName(QStringLiteral("PVALOR")).SetAsFloat(Valor);
+    r.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    r.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(CodCliente);
+    r.ParamByName(QStringLiteral("PDUPLICATA")).SetAsString(Duplicata);
+    r.ExecSQL();
+}
+
+void TDocurecDao::InserirDaCondicao(const TLinhaCondicao& Linha)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral(
+        "Insert Into DocuRec (CodEmpresa, CodCliente, TipoDocto, CodDocto, Dt_Venda, Dt_Emissao, Dt_Vencimento, "
+        "CodMoeda, ValorVenda, ValorDocto, ValorDesc, ValorPago, ValorDevol, NossoNumero, Numord, NumDocOrig, "
+        "CodBanco, CodVendedor, CodCart, Comissao, ContaCxa, EmitiuBoleta, Sist_Manu, Situacao, Observacao, CodOper, "
+        "Ordem, TxAntecip, DespAdic, TipoVinculo, CodVinculo, CodPlanoVinculo, CodFormaVinculo, TaxaRetencao, "
+        "CodProj, CodAutorizacao, DoctoAutorizacao) Values (:CodEmpresa, :CodCliente, :TipoDocto, :CodDocto, "
+        ":Dt_Venda, :Dt_Emissao, :Dt_Vencimento, :CodMoeda, :ValorVenda, :ValorDocto, :ValorDesc, :ValorPago, 0, "
+        ":NossoNumero, :Numord, :NumDocOrig, :CodBanco, :CodVendedor, :CodCart, 0, :ContaCxa, '', 'S', :Situacao, "
+        ":Observacao, :CodOper, '1', 0, 0, :TipoVinculo, :CodVinculo, :CodPlanoVinculo, :CodFormaVinculo, "
+        ":TaxaRetencao, :CodProj, :CodAutorizacao, :DoctoAutorizacao)");
+    q.ParamByName(QStringLiteral("CodEmpresa")).SetAsString(Linha.CodEmpresa);
+    q.ParamByName(QStringLiteral("CodCliente")).SetAsString(Linha.CodCliente);
+    q.ParamByName(QStringLiteral("TipoDocto")).SetAsString(Linha.TipoDocto);
+    q.ParamByName(QStringLiteral("CodDocto")).SetAsString(Linha.CodDocto);
+    q.ParamByName(QStringLiteral("Dt_Venda")).SetAsDateTime(Linha.Dt_Venda);
+    q.ParamByName(QStringLiteral("Dt_Emissao")).SetAsDateTime(Linha.Dt_Emissao);
+    q.ParamByName(QStringLiteral("Dt_Vencimento")).SetAsDateTime(Linha.Dt_Vencimento);
+    q.ParamByName(QStringLiteral("CodMoeda")).SetAsString(Linha.CodMoeda);
+    q.ParamByName(QStringLiteral("ValorVenda")).SetAsFloat(Linha.ValorVenda);
+    q.ParamByName(QStringLiteral("ValorDocto")).SetAsFloat(Linha.ValorDocto);
+    q.ParamByName(QStringLiteral("ValorDesc")).SetAsFloat(Linha.ValorDesc);
+    q.ParamByName(QStringLiteral("ValorPago")).SetAsFloat(Linha.ValorPago);
+    q.ParamByName(QStringLiteral("NossoNumero")).SetAsString(Linha.NossoNumero);
+    q.ParamByName(QStringLiteral("Numord")).SetAsString(Linha.Numord);
+    q.ParamByName(QStringLiteral("NumDocOrig")).SetAsString(Linha.NumDocOrig);
+    q.ParamByName(QStringLiteral("CodBanco")).SetAsString(Linha.CodBanco);
+    q.ParamByName(QStringLiteral("CodVendedor")).SetAsString(Linha.CodVendedor);
+    q.ParamByName(QStringLiteral("CodCart")).SetAsString(Linha.CodCart);
+    q.ParamByName(QStringLiteral("ContaCxa")).SetAsString(Linha.ContaCxa);
+    q.ParamByName(QStringLiteral("Situacao")).SetAsString(Linha.Situacao);
+    q.ParamByName(QStringLiteral("Observacao")).SetAsString(Linha.Observacao);
+    q.ParamByName(QStringLiteral("CodOper")).SetAsString(Linha.CodOper);
+    q.ParamByName(QStringLiteral("TipoVinculo")).SetAsString(Linha.TipoVinculo);
+    q.ParamByName(QStringLiteral("CodVinculo")).SetAsString(Linha.CodVinculo);
+    q.ParamByName(QStringLiteral("CodPlanoVinculo")).SetAsString(Linha.CodPlanoVinculo);
+    q.ParamByName(QStringLiteral("CodFormaVinculo")).SetAsString(Linha.CodFormaVinculo);
+    q.ParamByName(QStringLiteral("TaxaRetencao")).SetAsFloat(Linha.TaxaRetencao);
+    q.ParamByName(QStringLiteral("CodProj")).SetAsInteger(Linha.CodProj);
+    q.ParamByName(QStringLiteral("CodAutorizacao")).SetAsString(Linha.CodAutorizacao);
+    q.ParamByName(QStringLiteral("DoctoAutorizacao")).SetAsString(Linha.DoctoAutorizacao);
+    q.ExecSQL();
 }

@@ -1,15 +1,45 @@
 #pragma once
 
+#include <QDateTime>
+
 #include "core/db/dao_tabela.h"
 #include "model/pagamentos/titulos/docurec.h"
+#include <QList>
+#include <QDate>
 
+#include <QList>
+
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+
+#include <QDate>
+#include <QDateTime>
 #include <QStringList>
 #include <memory>
+#include <optional>
+#include <vector>
+
+#include <optional>
 
 class ITrocaFinanceira;
 struct TLinhaTrocaFinanceira;
 class TCartconDao;
 class TClienteDao;
+class TSQLQuery;
+
+// The receivables an NF-e's charge group lists: each document's number, due
+// and issue dates and value, and what the origin key still receives
+// (the value of its last document read).
+struct TRecebiveisNFe {
+    struct Parcela {
+        QString CodDocto;
+        QDate Vencimento, Emissao;
+        double Valor = 0;
+    };
+    QList<Parcela> Parcelas;
+    double ValorReceber = 0;
+};
 
 // The receivable documents (DOCUREC) on the connection given (not owned),
 // in the caller's transaction: nothing here starts, commits or rolls back
@@ -105,6 +135,192 @@ public:
     static void MontarChave(const TDocurec& Docurec, const QString& Tipo, QString& Chave);
     // The current row of a query over DOCUREC as a new document.
     std::unique_ptr<TDocurec> CriarDocurec(TSQLQuery& Query);
+    // The situation, without trailing blanks, of a receivable of the
+    // customer's document that is settled ("2") or partly settled ("3");
+    // none when there is none.
+    std::optional<QString> SituacaoLiquidada(const QString& CodEmpresa, const QString& CodCliente,
+                                             const QString& NumDocOrig);
+    // How many receivables of the branch's document are settled ("2") or
+    // partly settled ("3").
+    int ContaLiquidadosDoDocumento(const QString& CodEmpresa, const QString& NumDocOrig);
+    // How many of the customer's trade-bill receivables (kind "FT") of the
+    // bill are settled or partly settled.
+    int ContaLiquidadosDaFatura(const QString& CodEmpresa, const QString& CodCliente, const QString& Fatura);
+    // The bill (DOCURECFATURA) that grouped the customer's document's
+    // receivables in the branch, as stored; a null text without one.
+    QString FaturaDoDocumento(const QString& CodEmpresa, const QString& CodCliente, const QString& NumDocOrig);
+
+    // What the issuing form reads and writes of the receivables.
+
+    // Opens Query (text replaced) on the key, values and situation of the
+    // customer's receivables of the origin document, by branch and number.
+    void AbreDevolucaoDaOrigem(TSQLQuery& Query, const QString& CodEmpresa, const QString& NumDocOrig,
+                               const QString& CodCliente);
+    // The returned value and the situation a sale return leaves on the
+    // receivable of that key.
+    void GravaDevolucao(const QString& CodEmpresa, const QString& CodCliente, const QString& TipoDocto,
+                        const QString& CodDocto, double ValorDevol, const QString& Situacao);
+
+    // Sums over the origin document's receivables; 0 for none: the settled
+    // ones (situation '2') less their discount, all of them, and what the
+    // customer's ones are still open for (less discount and returns).
+    double SomaLiquidadaDaOrigem(const QString& CodEmpresa, const QString& NumDocOrig);
+    double SomaDaOrigem(const QString& CodEmpresa, const QString& NumDocOrig);
+    double SomaEmAbertoDaOrigem(const QString& NumDocOrig, const QString& CodEmpresa, const QString& CodCliente);
+    // How many of the customer's receivables of the branch are open
+    // (situation 1, 3 or 5) and due before the day.
+    int ContaVencidos(const QString& CodEmpresa, const QString& CodCliente, const QDateTime& Dia);
+    // Opens Query (text replaced) on what each open receivable of the
+    // customer still owes and its due date, in that column order.
+    void AbreEmAbertoDoCliente(TSQLQuery& Query, const QString& CodCliente);
+
+    // Opens Query (text replaced) on every column of the receivables the
+    // slips and the printed invoice read, by due date: the customer's ones
+    // of the origin document (for the slips, and for the invoice's bills),
+    // the quote's ones kept apart for the slips ('OR' and 'RL' of a code
+    // LIKE CodDocto, bank '9999' and wallet '999'), and all the origin
+    // document's ones of the branch.
+    void AbreParaBoletos(TSQLQuery& Query, const QString& CodEmpresa, const QString& CodCliente,
+                         const QString& NumDocOrig);
+    void AbreParaImpressao(TSQLQuery& Query, const QString& CodEmpresa, const QString& CodCliente,
+                           const QString& NumDocOrig);
+    void AbreBoletosDoOrcamento(TSQLQuery& Query, const QString& CodEmpresa, const QString& CodCliente,
+                                const QString& CodDocto);
+    void AbreBoletosDaOrigem(TSQLQuery& Query, const QString& CodEmpresa, const QString& NumDocOrig);
+    // Type and code of the customer's receivables of the origin document, by
+    // due date and code.
+    QList<QPair<QString, QString>> DuplicatasDaOrigem(const QString& CodEmpresa, const QString& CodCliente,
+                                                      const QString& NumDocOrig);
+    // What the slip step writes on the customer's receivables of the origin
+    // document: the slip's surcharge, then the bank account and wallet.
+    void GravaAcrescimoBoleto(double Acrescimo, const QString& CodEmpresa, const QString& CodCliente,
+                              const QString& NumDocOrig);
+    void GravaContaBoleto(const QString& Agencia, const QString& Conta, const QString& CodBanco, const QString& CodCart,
+                          const QString& CodEmpresa, const QString& CodCliente, const QString& NumDocOrig);
+    // The bank, wallet and (when given) our number of one slip's receivable.
+    void GravaBancoBoleto(const QString& CodBanco, const QString& CodCart, const QString& NossoNumero,
+                          const QString& CodEmpresa, const QString& CodCliente, const QString& TipoDocto,
+                          const QString& CodDocto);
+
+    // How many of the customer's documents of that type the entry number
+    // holds.
+    int ContaDocumentosDoLancamento(const QString& CodEmpresa, const QString& TipoDocto, const QString& NumOrd,
+                                    const QString& CodCliente);
+    // Opens Query (text replaced) on the key, situation, due and issue dates
+    // of the branch's documents of the origin document.
+    void AbreDocumentosDaOrigem(TSQLQuery& Query, const QString& CodEmpresa, const QString& NumDocOrig);
+    // The receivables "AV" of branch "00" of the customer numbered by the
+    // order (the first 8 characters of CODDOCTO) that a bank holds (CODBANCO
+    // '9999') become "NF" of the invoice number (the rest of the code kept).
+    void RenumeraPluNaCarteira(const QString& CodCliente, const QString& CodPedido, const QString& NumNf);
+
+    // Opens Query (text replaced) on the customer, type and code of the
+    // branch's documents of the origin document, in that order.
+    void AbreChavesDaOrigem(TSQLQuery& Query, const QString& CodEmpresa, const QString& NumDocOrig);
+
+    // --- the several-orders billing ----------------------------------------
+    // The documents of an origin in the branch by due date: type, number
+    // and customer.
+    struct TDocumentoOrigem {
+        QString TipoDocto;
+        QString CodDocto;
+        QString CodCliente;
+    };
+    std::vector<TDocumentoOrigem> DocumentosPorVencimento(const QString& CodEmpresa, const QString& NumDocOrig);
+    // How many documents the origin has in the branch.
+    int ContaDocumentosOrigem(const QString& CodEmpresa, const QString& NumDocOrig);
+    // What is left to receive of the customer's documents of an origin. The
+    // statement is kept while the DAO lives.
+    double SaldoOrigem(const QString& CodEmpresa, const QString& CodCliente, const QString& NumDocOrig);
+    // How many documents of the origin are settled in whole or in part
+    // (SITUACAO "2", "3"). The statement is kept while the DAO lives.
+    int ContaLiquidadosOrigem(const QString& CodEmpresa, const QString& NumDocOrig);
+    // How many "FT" documents of the customer whose number begins with the
+    // invoice are settled in whole or in part. The statement is kept while
+    // the DAO lives.
+    int ContaLiquidadosFatura(const QString& CodEmpresa, const QString& CodCliente, const QString& Fatura);
+    // The documents of an origin with their key: branch, origin, customer,
+    // type and number. The statement is kept while the DAO lives.
+    struct TDocumentoReceber {
+        QString CodEmpresa;
+        QString NumDocOrig;
+        QString CodCliente;
+        QString TipoDocto;
+        QString CodDocto;
+    };
+    std::vector<TDocumentoReceber> DocumentosOrigem(const QString& CodEmpresa, const QString& NumDocOrig);
+    // Customer, type and number of each document of an origin.
+    std::vector<TDocumentoReceber> ChavesDocumentosOrigem(const QString& CodEmpresa, const QString& NumDocOrig);
+    // Deletes the document of that key.
+    void ExcluiDocumento(const QString& CodEmpresa, const QString& CodCliente, const QString& TipoDocto,
+                         const QString& CodDocto);
+    // The documents of an origin (of any branch's session: the branch is
+    // given) as a form lists its installments: customer, number, due date
+    // (null when none), value and discount.
+    struct TParcelaDocumento {
+        QString CodCliente;
+        QString CodDocto;
+        std::optional<QDate> Vencimento;
+        double ValorDocto = 0;
+        double ValorDesc = 0;
+    };
+    std::vector<TParcelaDocumento> ParcelasOrigem(const QString& CodEmpresa, const QString& NumDocOrig);
+    // How many documents of the origin in the branch are settled in whole
+    // or in part (SITUACAO "2", "3").
+    int ContaBaixadosOrigem(const QString& CodEmpresa, const QString& NumDocOrig);
+    // The invoice (DOCURECFATURA) the customer's documents of the origin
+    // were gathered into; empty when none.
+    QString FaturaDaOrigem(const QString& CodEmpresa, const QString& CodCliente, const QString& NumDocOrig);
+    // How many "FT" documents of the customer whose number begins with the
+    // invoice are settled in whole or in part.
+    int ContaBaixadosFatura(const QString& CodEmpresa, const QString& CodCliente, const QString& Fatura);
+    // The partial update of the document's changed columns, found by the
+    // key the document holds now; empty when nothing changed.
+    static void MontarSQLAtualizacao(const TDocurec& Docurec, QString& Sql);
+    // Writes the bank, agency, account, portfolio and bank number of the
+    // customer's document; failures pass unchanged.
+    void AtualizaDadosBancarios(const QString& CodEmpresa, const QString& TipoDocto, const QString& CodDocto,
+                                const QString& CodCliente, const QString& CodBanco, const QString& CodCart,
+                                const QString& Agencia, const QString& Conta, const QString& NossoNumero);
+
+    // The counter order's at-sight receivables ("AV") of the origin
+    // document: branch, customer, type and number of each, by number.
+    QList<QStringList> DocumentosAVista(const QString& CodEmpresa, const QString& NumDocOrig);
+    // Deletes them, prepared once for the DAO's life.
+    void ExcluiAVistaDaOrigem(const QString& CodEmpresa, const QString& NumDocOrig);
+
+    // Opens Query on the installments of the branch's origin document:
+    // number, due date, value and discount.
+    void AbreParcelasDaOrigem(TSQLQuery& Query, const QString& CodEmpresa, const QString& NumDocOrig);
+
+    // The receivables of the customer's origin key due after the date (or
+    // on it, with Inclusivo), by due date: less what was returned of them;
+    // with OrdemServico those of the service orders whose numbers start with
+    // the key, at their full value.
+    TRecebiveisNFe RetornaRecebiveisNFe(const QString& CodEmpresa, const QString& Chave, const QString& CodCliente,
+                                        const QDate& Emissao, bool Inclusivo, bool OrdemServico);
+
+    // The NFS-e engine's move of a duplicate's receivable ("DP") to the
+    // invoice issued for it.
+    void PassaDuplicataParaNota(const QString& CodEmpresa, const QString& CodCliente, const QString& Duplicata,
+                                const QString& NumNF, const QString& Origem, const QDateTime& Emissao, double Valor);
+
+    // A receivable written by the generation of a payment term's
+    // receivables, each column as the generation fills it.
+    struct TLinhaCondicao {
+        QString CodEmpresa, CodCliente, TipoDocto, CodDocto;
+        QDateTime Dt_Venda, Dt_Emissao, Dt_Vencimento;
+        QString CodMoeda;
+        double ValorVenda = 0, ValorDocto = 0, ValorDesc = 0, ValorPago = 0;
+        QString NossoNumero, Numord, NumDocOrig, CodBanco, CodVendedor, CodCart, ContaCxa, Situacao, Observacao,
+            CodOper, TipoVinculo, CodVinculo, CodPlanoVinculo, CodFormaVinculo;
+        double TaxaRetencao = 0;
+        int CodProj = 0;
+        QString CodAutorizacao, DoctoAutorizacao;
+    };
+    // Inserts it (no return, no commission, no slip printed, generated by
+    // the system, order 1); failures pass unchanged.
+    void InserirDaCondicao(const TLinhaCondicao& Linha);
 
 private:
     std::unique_ptr<TDocurec> criar(const db::TLeitorModelo& Leitor, TSQLQuery& Query);

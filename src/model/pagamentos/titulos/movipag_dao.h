@@ -3,6 +3,9 @@
 #include "core/db/dao_tabela.h"
 #include "model/pagamentos/titulos/movipag.h"
 
+#include <QDateTime>
+#include <QString>
+
 // The movements of payable documents (MOVIPAG), written in the caller's
 // transaction. A failed insert (a second movement of the same document,
 // number and kind among them) is raised as "Ocorreu um erro ao tentar
@@ -16,4 +19,11 @@ public:
     bool Inserir(const TMovipag& Movipag);
     // Each movement inserted in list order, stopping at the first failure.
     bool InserirLista(const TColMovipag& Lista);
+
+    // The movement a purchase return leaves on a payable: no discount nor
+    // fine, manual, payment form "01", not reversed.
+    void InsereAbatimentoDevolucao(const QString& CodEmpresa, const QString& TipoDocto, const QString& CodDocto,
+                                   const QString& CodFornec, const QString& NumOrd, const QString& TipoMov,
+                                   const QDateTime& Movimento, const QDateTime& Vencimento, double ValorMov,
+                                   const QString& NumDocPgto, const QString& Usuario, const QString& DataHora);
 };

@@ -1,4 +1,5 @@
 #include "model/pagamentos/titulos/movirec_dao.h"
+#include "core/db/params.h"
 
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
@@ -178,4 +179,97 @@ double TMovirecDao::ValorEmAbertoAntes(const TMovirec& Movirec)
     const double total = q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("TOTAL")).AsFloat();
     q.Close();
     return TFuncoes::Arredondar(4, total);
+}
+
+QList<QPair<QString, QVariant>> TMovirecDao::MovimentosDoDocumento(const QString& CodEmpresa,
+                                                                   const QString& TipoDocto,
+                                                                   const QString& CodDocto,
+                                                                   const QString& CodCliente)
+{
+    TSQLQuery m(conexao_);
+    m.SQL() << QStringLiteral("SELECT TIPOMOV, NUMORD FROM MOVIREC WHERE CODEMPRESA = :E AND TIPODOCTO = :T AND "
+                              "CODDOCTO = :D AND CODCLIENTE = :C ORDER BY NUMORD");
+    m.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    m.ParamByName(QStringLiteral("T")).SetAsString(TipoDocto);
+    m.ParamByName(QStringLiteral("D")).SetAsString(CodDocto);
+    m.ParamByName(QStringLiteral("C")).SetAsString(CodCliente);
+    m.Open();
+    QList<QPair<QString, QVariant>> movimentos;
+    for (; !m.Eof(); m.Next())
+        movimentos << qMakePair(m.Fields(0).AsString(), m.Fields(1).Value());
+    m.Close();
+    return movimentos;
+}
+
+void TMovirecDao::ExcluiAVistaDaOrigem(const QString& CodEmpresa, const QString& NumDocOrig)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("DELETE FROM MOVIREC M WHERE M.CODEMPRESA = :E AND M.TIPODOCTO = 'AV' AND "
+                                           "M.CODDOCTO IN (SELECT D.CODDOCTO FROM DOCUREC D WHERE D.CODEMPRESA = :E "
+                                           "AND D.TIPODOCTO = 'AV' AND D.NUMDOCORIG = :O)"),
+                            TCondicaoSQL({}, {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("O"), NumDocOrig}}));
+    q.ExecSQL();
+}
+
+double TMovirecDao::SomaMovimentos(const TCondicaoSQL& Movimentos)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT SUM(M.VALORMOV) FROM MOVIREC M WHERE") + Movimentos.Texto;
+    for (const auto& [nome, valor] : Movimentos.Parametros)
+        q.ParamByName(nome).Value = valor;
+    q.Open();
+    const double v = q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
+    q.Close();
+    return v;
+}
+
+void TMovirecDao::PassaDuplicataParaNota(const QString& CodEmpresa, const QString& CodCliente,
+                                         const QString& Duplicata, const QString& NumNF,
+                                         const QDateTime& Movimento, const QString& DataHora, double Valor)
+{
+    TSQLQuery m(Conexao());
+    m.SQL() << QStringLiteral("UPDATE MOVIREC SET CODDOCTO = :PNUMNF, TIPODOCTO = 'NF', DT_MOVIMENTO = :PDT_MOVIMENTO, "
+                              "DATAHORA = :PDATAHORA, VALORMOV = :PVALOR WHERE CODEMPRESA = :PCODEMPRESA AND "
+                              "CODCLIENTE = :PCODCLIENTE AND TIPODOCTO = 'DP' AND CODDOCTO = :PDUPLICATA");
+    m.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
+    m.ParamByName(QStringLiteral("PDT_MOVIMENTO")).SetAsDateTime(Movimento);
+    m.ParamByName(QStringLiteral("PDATAHORA")).SetAsString(DataHora);
+    m.ParamByName(QStringLiteral("PVALOR")).SetAsFloat(Valor);
+    m.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    m.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(CodCliente);
+    m.ParamByName(QStringLiteral("PDUPLICATA")).SetAsString(Duplicata);
+    m.ExecSQL();
+}
+
+void TMovirecDao::InserirDaCondicao(const TLinhaCondicao& Linha)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral(
+        "Insert Into MoviRec (CodEmpresa, TipoDocto, CodDocto, CodCliente, TipoMov, NumOrd, ValorMov, ValorDesc, "
+        "JurosMulta, Dt_Movimento, Dt_Vencimento, CodBancoPgto, CodFormaPgto, ContaCxa, DataHora, NomeBancoPgto, "
+        "NumDocPgto, Sist_Manu, Usuario, CodOper, ContaPgto, CodAgenPgto, Estornado, CodBancoAnt, CodBancoAt, "
+        "CodCartAnt, CodCartAt, SequenciaEnceLiq) Values (:CodEmpresa, :TipoDocto, :CodDocto, :CodCliente, "
+        ":TipoMov, :NumOrd, :ValorMov, :ValorDesc, 0, :Dt_Movimento, :Dt_Vencimento, '', :CodFormaPgto, :ContaCxa, "
+        ":DataHora, '', '', 'S', :Usuario, :CodOper, '', '', 'N', :CodBancoAnt, :CodBancoAt, :CodCartAnt, "
+        ":CodCartAt, :PSeqEnceLiq)");
+    q.ParamByName(QStringLiteral("CodEmpresa")).SetAsString(Linha.CodEmpresa);
+    q.ParamByName(QStringLiteral("TipoDocto")).SetAsString(Linha.TipoDocto);
+    q.ParamByName(QStringLiteral("CodDocto")).SetAsString(Linha.CodDocto);
+    q.ParamByName(QStringLiteral("CodCliente")).SetAsString(Linha.CodCliente);
+    q.ParamByName(QStringLiteral("TipoMov")).SetAsString(Linha.TipoMov);
+    q.ParamByName(QStringLiteral("NumOrd")).SetAsString(Linha.NumOrd);
+    q.ParamByName(QStringLiteral("ValorMov")).SetAsFloat(Linha.ValorMov);
+    q.ParamByName(QStringLiteral("ValorDesc")).SetAsFloat(Linha.ValorDesc);
+    q.ParamByName(QStringLiteral("Dt_Movimento")).SetAsDateTime(Linha.Dt_Movimento);
+    q.ParamByName(QStringLiteral("Dt_Vencimento")).SetAsDateTime(Linha.Dt_Vencimento);
+    q.ParamByName(QStringLiteral("CodFormaPgto")).SetAsString(Linha.CodFormaPgto);
+    q.ParamByName(QStringLiteral("ContaCxa")).SetAsString(Linha.ContaCxa);
+    q.ParamByName(QStringLiteral("DataHora")).SetAsString(Linha.DataHora);
+    q.ParamByName(QStringLiteral("Usuario")).SetAsString(Linha.Usuario);
+    q.ParamByName(QStringLiteral("CodOper")).SetAsString(Linha.CodOper);
+    q.ParamByName(QStringLiteral("CodBancoAnt")).SetAsString(Linha.CodBancoAnt);
+    q.ParamByName(QStringLiteral("CodBancoAt")).SetAsString(Linha.CodBancoAt);
+    q.ParamByName(QStringLiteral("CodCartAnt")).SetAsString(Linha.CodCartAnt);
+    q.ParamByName(QStringLiteral("CodCartAt")).SetAsString(Linha.CodCartAt);
+    q.ParamByName(QStringLiteral("PSeqEnceLiq")).SetAsInteger(Linha.SequenciaEnceLiq);
+    q.ExecSQL();
 }

@@ -1,12 +1,13 @@
 #include "model/pedidos/dav/dav.h"
 
-#include "access/sessao.h"
-#include "core/datas/relogio.h"
+#include "access/sessao/sessao.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "model/estoque/lotes/lotes_dao.h"
 #include "model/estoque/movimento/estoque_bo.h"
+#include "model/estoque/series/contser_dao.h"
 #include "model/pedidos/dav/grava_log.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/item_bo.h"
@@ -17,6 +18,7 @@
 #include "model/pedidos/dav/registros_dav_bo.h"
 #include "model/pedidos/venda/venda.h"
 #include "model/pedidos/venda/venda_bo.h"
+#include "model/produto/cadastro/compprod_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/dav/paramdav.h"
 #include "params/parametros_bo.h"
@@ -173,25 +175,6 @@ void TDav::ExcluirOrcamentoAntigo(TSQLConnection* Conexao, TVenda& Venda)
 
 namespace dav {
 
-namespace {
-
-double valorDeReservaGrade(TSQLConnection* Conexao, const QString& Sql, const QString& Filial, const QString& Produto,
-                           const QString* Grade = nullptr)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << Sql;
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Filial);
-    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(Produto);
-    if (Grade)
-        q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(*Grade);
-    q.Open();
-    const double valor = q.Eof() ? 0 : q.Fields(0).AsFloat();
-    q.Close();
-    return valor;
-}
-
-}  // namespace
-
 int DeveReservarGrade(TSQLConnection* Conexao, const TItem& Item, const TVenda& Venda)
 {
     if (!Venda.vCabecalho || Venda.vCabecalho->GetTipopedidoimportado().trimmed() != QLatin1String("92"))
@@ -210,29 +193,16 @@ int ReservaGradePelaVariacao(TSQLConnection* Conexao, const TItem& Item)
     double livreLotesSeries = 0;
     switch (produto->GetTipoEstoque()) {
     case 0:
-        livreLotesSeries = valorDeReservaGrade(
-            Conexao,
-            QStringLiteral("SELECT SUM(COALESCE(QUANTIDADE, 0) - COALESCE(QTDEBAIXADA, 0)) FROM LOTES "
-                           "WHERE CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD"),
-            filial, codprod);
+        livreLotesSeries = TLotesDaoImpl(Conexao).RetornaSaldoProduto(filial, codprod);
         break;
     case 1:
-        livreLotesSeries = valorDeReservaGrade(
-            Conexao,
-            QStringLiteral("SELECT COUNT(*) FROM CONTSER WHERE CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD "
-                           "AND TIPOMOV < '50' AND MOVATUAL = 'S' AND TIPODOCRESERVA IS NULL "
-                           "AND DOCTORESERVA IS NULL"),
-            filial, codprod);
+        livreLotesSeries = TContserDaoImpl(Conexao).ContaSeriesLivres(filial, codprod);
         break;
     default:
         break;
     }
     const QString grade = Item.GetCodGrade();
-    const double livreGrade = valorDeReservaGrade(
-        Conexao,
-        QStringLiteral("SELECT COALESCE(ESTOQUE, 0) - COALESCE(QUANTBLOQUEADA, 0) FROM COMPPROD "
-                       "WHERE CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD AND CODGRADE = :CODGRADE"),
-        filial, codprod, &grade);
+    const double livreGrade = TCompprodDaoImpl(Conexao).RetornaEstoqueLivreGrade(filial, codprod, grade);
     return Item.GetQuantidade() > livreLotesSeries - livreGrade ? 1 : 0;
 }
 

@@ -1,6 +1,6 @@
 #include "model/pedidos/dav/dav_faturado.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
@@ -21,7 +21,7 @@
 #include "model/pedidos/venda/venda.h"
 #include "model/pedidos/venda/venda_bo.h"
 #include "model/produto/cadastro/compprod.h"
-#include "model/produto/tabelas/produnid.h"
+#include "model/produto/unidades/produnid.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/dav/paramdav.h"
 #include "params/parametros_bo.h"

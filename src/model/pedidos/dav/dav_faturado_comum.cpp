@@ -1,7 +1,7 @@
 #include "model/pedidos/dav/dav_faturado_comum.h"
 
-#include "access/sessao.h"
-#include "access/usuario_bo.h"
+#include "access/sessao/sessao.h"
+#include "access/usuarios/usuario_bo.h"
 #include "core/db/sql_connection.h"
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/estoque/movimento/item_baixar_bo.h"

@@ -1,6 +1,6 @@
 #include "model/pedidos/dav/dav_faturado_online.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/condicao_sql.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"

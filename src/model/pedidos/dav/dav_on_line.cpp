@@ -1,6 +1,6 @@
 #include "model/pedidos/dav/dav_on_line.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/funcoes/excecao.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/venda/venda.h"

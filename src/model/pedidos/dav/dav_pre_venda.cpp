@@ -1,6 +1,6 @@
 #include "model/pedidos/dav/dav_pre_venda.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/funcoes/excecao.h"
 #include "core/db/erro_banco.h"
 #include "model/estoque/movimento/estoque_bo.h"

@@ -6,7 +6,7 @@
 #include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/cadastro/produtodetalhe_dao.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
@@ -24,8 +24,8 @@
 #include "params/dav/paramdav.h"
 #include "params/pdv/paramecf.h"
 #include "params/parametros_bo.h"
-#include "refdata/filiais.h"
-#include "refdata/log_bo.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/auditoria/log_bo.h"
 
 namespace vendaBO {
 QString Filial(const TPedidoc& Pedidoc);

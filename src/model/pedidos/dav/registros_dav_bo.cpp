@@ -1,6 +1,6 @@
 #include "model/pedidos/dav/registros_dav_bo.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
@@ -16,7 +16,7 @@
 #include "model/pedidos/venda/venda.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/dav/paramdav.h"
-#include "refdata/filiais_dao.h"
+#include "refdata/filiais/filiais_dao.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "model/pedidos/devolucoes/devolucao_venda_bo.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/negocio/tipo_documento_pedido.h"
@@ -21,7 +21,7 @@
 #include "params/pdv/paramfe.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 #include <cmath>
 

@@ -2,7 +2,6 @@
 // does not type one: by filter, by serial number or lot, and the price of a
 // return whose origin is not named.
 #include "core/conexao/conexao.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/db/condicao_sql.h"
@@ -11,6 +10,7 @@
 #include "model/fiscal/pdv/cupom_pdv_dao.h"
 #include "model/fiscal/pdv/nfe_cupom_dao.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
+#include "model/pedidos/devolucoes/consultas_devolucao_venda.h"
 #include "model/pedidos/devolucoes/devolucao_venda_bo.h"
 #include "model/pedidos/devolucoes/documento_origem.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
@@ -250,36 +250,16 @@ std::unique_ptr<TColDocumentoOrigem> TDevolucaoVendaBO::RetornaDocumentosPorSeri
     QStringList digitados;
     for (const TFiltroSerieLoteDoctoOrigem* f : Filtro.GetSeriesLotes()->Itens())
         digitados << f->GetSerieLote();
-    const QString codigo = serie ? QStringLiteral("NUMSERIE") : QStringLiteral("CODLOTE");
-    QString sql = QStringLiteral("SELECT TIPOMOV, DOCUMENTO, ") + codigo + QStringLiteral(" AS CODIGO FROM ")
-                  + (serie ? QStringLiteral("CONTSER") : QStringLiteral("MVLOTES"))
-                  + QStringLiteral(" WHERE CODEMPRESA = :CODEMPRESA AND TIPOMOV > '50'");
-    if (serie)
-        sql += QStringLiteral(" AND MOVATUAL = 'S'");
-    if (!Filtro.GetCodprod().trimmed().isEmpty())
-        sql += QStringLiteral(" AND CODPROD = :CODPROD");
-    QStringList marcas;
-    for (int i = 0; i < digitados.size(); ++i)
-        marcas << QStringLiteral(":COD%1").arg(i);
-    sql += QStringLiteral(" AND TRIM(") + codigo + QStringLiteral(") IN (")
-           + (marcas.isEmpty() ? QStringLiteral("''") : marcas.join(QStringLiteral(", "))) + QLatin1Char(')');
-    TSQLQuery q(conexao());
-    q.SQL() << sql;
-    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = Filtro.GetCodempresa();
-    if (!Filtro.GetCodprod().trimmed().isEmpty())
-        q.ParamByName(QStringLiteral("CODPROD")).Value = Filtro.GetCodprod();
-    for (int i = 0; i < digitados.size(); ++i)
-        q.ParamByName(QStringLiteral("COD%1").arg(i)).Value = digitados.at(i).trimmed();
     QStringList chaves;
     QSet<QString> achados;
-    for (q.Open(); !q.Eof(); q.Next()) {
-        const QString chave = q.FieldByName(QStringLiteral("TIPOMOV")).AsString().trimmed()
-                              + q.FieldByName(QStringLiteral("DOCUMENTO")).AsString().trimmed();
+    for (const TConsultasDevolucaoVenda::TMovimentoOrigem& m :
+         TConsultasDevolucaoVenda(conexao()).RetornaMovimentosPorSerieLote(serie, Filtro.GetCodempresa(),
+                                                                          Filtro.GetCodprod(), digitados)) {
+        const QString chave = m.Tipomov.trimmed() + m.Documento.trimmed();
         if (!chaves.contains(chave))
             chaves << chave;
-        achados.insert(q.FieldByName(QStringLiteral("CODIGO")).AsString().trimmed());
+        achados.insert(m.Codigo.trimmed());
     }
-    q.Close();
     if (serie) {
         QStringList faltam;
         for (const QString& d : digitados) {

@@ -1,13 +1,13 @@
 // The items of the origin documents of a return: each line of the sale with
 // what it can still give back (per serial number or lot when the search is
 // by them) and the prices, discounts and taxes the return must repeat.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/negocio/tipo_documento_pedido.h"
 #include "core/texto/preenchimento.h"
+#include "model/fiscal/pdv/cfesat_dao.h"
 #include "model/fiscal/pdv/cupom_pdv_dao.h"
 #include "model/fiscal/notas/nfsaidi.h"
 #include "model/fiscal/notas/nfsaidi_dao.h"
@@ -19,6 +19,7 @@
 #include "model/impostos/tributos/pis.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/devolucoes/consultas_devolucao_venda.h"
 #include "model/pedidos/devolucoes/devolucao_venda_bo.h"
 #include "model/pedidos/devolucoes/documento_origem.h"
 #include "model/pedidos/pedido/pedidoc.h"
@@ -35,8 +36,8 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
-#include "refdata/filiais.h"
-#include "refdata/grade.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/grades/grade.h"
 
 #include <QHash>
 #include <QSet>
@@ -156,39 +157,16 @@ std::vector<EstoqueOrigemDevolucao> leEstoqueItens(const char* Tabela, const QSt
                                                        const QString& Documento, const QString& Codprod, int IdItem,
                                                        bool ComItemZero, const QStringList& Codigos)
 {
-    const bool serie = QLatin1String(Tabela) == QLatin1String("CONTSER");
-    const QString codigo = serie ? QStringLiteral("NUMSERIE") : QStringLiteral("CODLOTE");
-    QString sql = QStringLiteral("SELECT TRIM(") + codigo + QStringLiteral(") AS CODIGO, ")
-                  + (serie ? QStringLiteral("1") : QStringLiteral("QUANTIDADE"))
-                  + QStringLiteral(" AS QUANTIDADE, ID_ITEM FROM ") + QLatin1String(Tabela)
-                  + QStringLiteral(" WHERE TIPOMOV = :TIPOMOV AND DOCUMENTO = :DOCUMENTO AND CODPROD = :CODPROD");
-    if (serie)
-        sql += QStringLiteral(" AND MOVATUAL = 'S'");
-    if (IdItem >= 0)
-        sql += ComItemZero ? QStringLiteral(" AND (ID_ITEM = :ID_ITEM OR ID_ITEM = 0)")
-                           : QStringLiteral(" AND ID_ITEM = :ID_ITEM");
-    if (!Codigos.isEmpty()) {
-        QStringList marcas;
-        for (int i = 0; i < Codigos.size(); ++i)
-            marcas << QStringLiteral(":COD%1").arg(i);
-        sql += QStringLiteral(" AND ") + codigo + QStringLiteral(" IN (") + marcas.join(QStringLiteral(", "))
-               + QLatin1Char(')');
-    }
-    TSQLQuery q(TConexao::getInstancia()->GetConexao());
-    q.SQL() << sql;
-    q.ParamByName(QStringLiteral("TIPOMOV")).Value = Tipomov;
-    q.ParamByName(QStringLiteral("DOCUMENTO")).Value = Documento;
-    q.ParamByName(QStringLiteral("CODPROD")).Value = Codprod;
-    if (IdItem >= 0)
-        q.ParamByName(QStringLiteral("ID_ITEM")).Value = IdItem;
-    for (int i = 0; i < Codigos.size(); ++i)
-        q.ParamByName(QStringLiteral("COD%1").arg(i)).Value = Codigos.at(i);
+    using TTabela = TConsultasDevolucaoVenda::TTabelaEstoque;
+    const QLatin1String tabela(Tabela);
+    const TTabela origem = tabela == QLatin1String("CONTSER")   ? TTabela::Series
+                           : tabela == QLatin1String("MVLOTES") ? TTabela::MovimentosLote
+                                                                : TTabela::BaixasLote;
     std::vector<EstoqueOrigemDevolucao> linhas;
-    for (q.Open(); !q.Eof(); q.Next())
-        linhas.push_back({q.FieldByName(QStringLiteral("CODIGO")).AsString(),
-                          q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(),
-                          q.FieldByName(QStringLiteral("ID_ITEM")).AsInteger()});
-    q.Close();
+    for (const TConsultasDevolucaoVenda::TEstoqueOrigem& e :
+         TConsultasDevolucaoVenda(TConexao::getInstancia()->GetConexao())
+             .RetornaEstoqueDocumento(origem, Tipomov, Documento, Codprod, IdItem, ComItemZero, Codigos))
+        linhas.push_back({e.Codigo, e.Quantidade, e.IdItem});
     return linhas;
 }
 
@@ -601,34 +579,23 @@ void TDevolucaoVendaBO::CarregaItensSAT(const TSelecaoDoctoOrigemFiltro& Filtro,
 {
     carregaItensCom(Filtro, [&](const QStringList& codigos, const QString& codempresa) {
         std::vector<LinhaCupom> cupons;
-        TSQLQuery q(conexao());
-        q.SQL() << QStringLiteral("SELECT CODEMPRESA, CODPROD, CODGRADE, ITEM, UNIDADESAIDA, CSTICMS, CSOSN, "
-                                  "QUANTIDADE, PRECOUNIT, DESCONTOVLR, ALIQICMS FROM CFESATI "
-                                  "WHERE CODEMPRESA = :CODEMPRESA AND NUMCUPOMINTERNO = :NUMCUPOMINTERNO "
-                                  "AND CODPROD = :CODPROD AND CODGRADE = :CODGRADE ORDER BY ITEM");
-        q.ParamByName(QStringLiteral("CODEMPRESA")).Value = codempresa;
-        q.ParamByName(QStringLiteral("NUMCUPOMINTERNO")).Value = Documento.GetCodpedido();
-        q.ParamByName(QStringLiteral("CODPROD")).Value = Filtro.GetCodprod();
-        q.ParamByName(QStringLiteral("CODGRADE")).Value = Filtro.GetCodgrade();
-        for (q.Open(); !q.Eof(); q.Next()) {
-            auto texto = [&](const char* c) { return q.FieldByName(QLatin1String(c)).AsString(); };
-            auto valor = [&](const char* c) { return q.FieldByName(QLatin1String(c)).AsFloat(); };
+        for (const TCfesatiDao::TItemDevolucao& i : TCfesatiDao(conexao()).RetornaItensDevolucao(
+                 codempresa, Documento.GetCodpedido(), Filtro.GetCodprod(), Filtro.GetCodgrade())) {
             LinhaCupom c;
-            c.codempresa = texto("CODEMPRESA");
-            c.codprod = texto("CODPROD");
-            c.codgrade = texto("CODGRADE");
-            c.unidade = texto("UNIDADESAIDA");
-            c.numeroItem = texto("ITEM").trimmed().toInt();
-            c.quantidade = valor("QUANTIDADE");
-            c.preco = valor("PRECOUNIT");
-            c.desconto = valor("DESCONTOVLR");
+            c.codempresa = i.Codempresa;
+            c.codprod = i.Codprod;
+            c.codgrade = i.Codgrade;
+            c.unidade = i.Unidadesaida;
+            c.numeroItem = i.Item.trimmed().toInt();
+            c.quantidade = i.Quantidade;
+            c.preco = i.Precounit;
+            c.desconto = i.Descontovlr;
             c.temIcms = true;
-            c.cst = texto("CSTICMS");
-            c.csosn = texto("CSOSN");
-            c.aliquota = valor("ALIQICMS");
+            c.cst = i.Csticms;
+            c.csosn = i.Csosn;
+            c.aliquota = i.Aliqicms;
             cupons.push_back(c);
         }
-        q.Close();
         for (LinhaCupom& c : cupons)
             c.produto = TProdutoBO::getInstancia()->BuscaProduto(c.codprod, true);
         adicionaLinhasCupom(Filtro, Documento, Id_item, cupons, Documento.GetCodpedido(), Documento.GetCupom(),

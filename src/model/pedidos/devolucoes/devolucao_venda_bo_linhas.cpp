@@ -1,14 +1,15 @@
 // The returned-item rows of a return order item: stored, deleted and read
 // back completed from the document they give goods back to.
 #include "core/conexao/conexao.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
+#include "model/fiscal/pdv/cfesat_dao.h"
 #include "model/fiscal/pdv/cupom_pdv_dao.h"
 #include "model/fiscal/notas/nfsaidi.h"
 #include "model/fiscal/notas/nfsaidi_dao.h"
 #include "model/impostos/tributos/icms.h"
 #include "model/impostos/tributos/imposto.h"
+#include "model/pedidos/devolucoes/consultas_devolucao_venda.h"
 #include "model/pedidos/devolucoes/devolucao_venda_bo.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
@@ -138,26 +139,16 @@ void TDevolucaoVendaBO::CarregaDadosOrigem(TPedidoidevolucao& Linha)
         return;
     }
     if (tipo == QLatin1String("ST")) {
-        TSQLQuery q(conexao());
-        q.SQL() << QStringLiteral("SELECT C.CODPEDIDO, I.PRECOUNIT FROM CFESATC C INNER JOIN CFESATI I "
-                                  "ON I.CODEMPRESA = C.CODEMPRESA AND I.NUMCUPOMINTERNO = C.NUMCUPOMINTERNO "
-                                  "WHERE C.CODEMPRESA = :CODEMPRESA AND C.NUMEROSERIE = :NUMEROSERIE "
-                                  "AND C.NUMCUPOMSAT = :NUMCUPOMSAT AND I.CODPROD = :CODPROD AND I.ITEM = :ITEM")
-                       + (semGrade ? QString() : QStringLiteral(" AND I.CODGRADE = :CODGRADE"));
-        q.ParamByName(QStringLiteral("CODEMPRESA")).Value = Linha.GetCodempresa();
-        q.ParamByName(QStringLiteral("NUMEROSERIE")).Value = Linha.GetCompDoctoOrigem();
-        q.ParamByName(QStringLiteral("NUMCUPOMSAT")).Value = Linha.GetDoctoOrigem();
-        q.ParamByName(QStringLiteral("CODPROD")).Value = Linha.GetCodprod();
-        q.ParamByName(QStringLiteral("ITEM")).Value = itemTresLinhas(Linha.GetId_itemOrigem());
-        if (!semGrade)
-            q.ParamByName(QStringLiteral("CODGRADE")).Value = Linha.GetCodgrade();
-        q.Open();
-        if (!q.Eof()) {
+        const QString codgrade = Linha.GetCodgrade();
+        QString codpedido;
+        double preco = 0;
+        if (TConsultasDevolucaoVenda(conexao()).RetornaItemCupomSat(
+                Linha.GetCodempresa(), Linha.GetCompDoctoOrigem(), Linha.GetDoctoOrigem(), Linha.GetCodprod(),
+                itemTresLinhas(Linha.GetId_itemOrigem()), semGrade ? nullptr : &codgrade, codpedido, preco)) {
             Linha.SetTipopedidoOrigem(QStringLiteral("56"));
-            Linha.SetCodpedidoOrigem(q.FieldByName(QStringLiteral("CODPEDIDO")).AsString());
-            Linha.SetPreco(q.FieldByName(QStringLiteral("PRECOUNIT")).AsFloat());
+            Linha.SetCodpedidoOrigem(codpedido);
+            Linha.SetPreco(preco);
         }
-        q.Close();
         return;
     }
     const auto p = TPedidoiDaoImpl(conexao()).RetornaItemChave(
@@ -285,24 +276,15 @@ void TDevolucaoVendaBO::CarregaDocumentoOrigem(TPedidoidevolucao& Linha, bool Po
         Linha.SetTipoDoctoOrigem(QStringLiteral("NC"));
         return;
     }
-    TSQLQuery q(conexao());
-    q.SQL() << QStringLiteral("SELECT NUMCUPOMINTERNO, QUANTIDADE FROM CFESATI WHERE CODPEDIDO = :CODPEDIDO "
-                              "AND TIPOPEDIDO = :TIPOPEDIDO AND CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD "
-                              "AND CODGRADE = :CODGRADE")
-                   + (Linha.GetId_itemOrigem() != 0 ? QStringLiteral(" AND ITEM = :ITEM") : QString());
-    q.ParamByName(QStringLiteral("CODPEDIDO")).Value = codpedido;
-    q.ParamByName(QStringLiteral("TIPOPEDIDO")).Value = tipo;
-    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = Linha.GetCodempresa();
-    q.ParamByName(QStringLiteral("CODPROD")).Value = Linha.GetCodprod();
-    q.ParamByName(QStringLiteral("CODGRADE")).Value = Linha.GetCodgrade();
-    if (Linha.GetId_itemOrigem() != 0)
-        q.ParamByName(QStringLiteral("ITEM")).Value = itemTresLinhas(Linha.GetId_itemOrigem());
-    q.Open();
-    if (!q.Eof()) {
-        Linha.SetQuantidadeOrigem(q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat());
+    const QString item = itemTresLinhas(Linha.GetId_itemOrigem());
+    QString numCupomInterno;
+    double quantidade = 0;
+    if (TCfesatiDao(conexao()).RetornaItemDoPedido(codpedido, tipo, Linha.GetCodempresa(), Linha.GetCodprod(),
+                                                   Linha.GetCodgrade(), Linha.GetId_itemOrigem() != 0 ? &item : nullptr,
+                                                   numCupomInterno, quantidade)) {
+        Linha.SetQuantidadeOrigem(quantidade);
         Linha.SetCompDoctoOrigem(QStringLiteral("ST"));
-        Linha.SetDoctoOrigem(q.FieldByName(QStringLiteral("NUMCUPOMINTERNO")).AsString());
+        Linha.SetDoctoOrigem(numCupomInterno);
         Linha.SetTipoDoctoOrigem(QStringLiteral("ST"));
     }
-    q.Close();
 }

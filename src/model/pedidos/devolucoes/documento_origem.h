@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
-#include "core/db/objeto_rtti.h"
+#include "core/funcoes/objeto_rtti.h"
 #include "core/negocio/tipo_documento_pedido.h"
 #include "model/pedidos/devolucoes/documento_origem_item.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/impostos/tributos/imposto.h"
 #include "model/produto/grades/prodgrade.h"
-#include "refdata/grade.h"
+#include "refdata/grades/grade.h"
 
 TDocumentoOrigemItem::TDocumentoOrigemItem()
     : grade_(std::make_unique<grades::TGrade>()),

@@ -1,5 +1,6 @@
 #include "model/pedidos/devolucoes/pedidoestorno_dao.h"
 
+#include "core/db/sql_query.h"
 #include "core/funcoes/funcoes.h"
 #include "model/pedidos/falha_dao.h"
 
@@ -60,4 +61,17 @@ bool TPedidoestornoDAO::Exclui(const QString& Codempresa, const QString& Tipoped
         pedidos::FalhaDeEscrita("apagar", kDaoPedidoestorno, e);
     }
     return true;
+}
+
+bool TPedidoestornoDAO::ExisteEstornoDaNota(const QString& Codempresa, const QString& Numnf, const QString& Serie)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT FIRST 1 NUMNF FROM PEDIDOESTORNO WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF "
+                              "AND SERIE IN (:PSERIE, :PSERIE2)");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(Codempresa);
+    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(Numnf.trimmed());
+    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie.trimmed());
+    q.ParamByName(QStringLiteral("PSERIE2")).SetAsString(TFuncoes::PreencherZerosEsquerda(Serie.trimmed(), 2));
+    q.Open();
+    return !q.Eof();
 }

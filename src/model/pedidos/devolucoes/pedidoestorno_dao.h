@@ -19,4 +19,7 @@ public:
                                                          const QString& Codpedido);
     // Deletes the row of that order; none is no error.
     bool Exclui(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido);
+    // Whether a reversal names the invoice of the branch and number whose
+    // series is the one given or that one zero-filled to two digits.
+    bool ExisteEstornoDaNota(const QString& Codempresa, const QString& Numnf, const QString& Serie);
 };

@@ -1,5 +1,10 @@
 #include "model/pedidos/devolucoes/pedidoidevolucao_dao.h"
+#include "core/db/sql_query.h"
 
+#include "core/db/field.h"
+#include "core/db/sql_query.h"
+
+#include "core/db/sql_query.h"
 #include <QRegularExpression>
 
 TPedidoidevolucaoDao::TPedidoidevolucaoDao(TCustomConnection* Conexao)
@@ -125,4 +130,84 @@ QSet<QString> TPedidoidevolucaoDao::DocumentosComDevolucao(const QString& Codemp
         q.Close();
     }
     return achados;
+}
+
+std::optional<QString> TPedidoidevolucaoDao::PrimeiroPedidoDoCupom(const QString& Caixa, const QString& Cupom)
+{
+    TSQLQuery devolucao(Conexao());
+    devolucao.SQL() << QStringLiteral("SELECT FIRST 1 CODPEDIDO FROM PEDIDOIDEVOLUCAO WHERE COMPDOCTOORIGEM = :CAIXA AND "
+                                      "DOCTOORIGEM = :CUPOM");
+    devolucao.ParamByName(QStringLiteral("CAIXA")).SetAsString(Caixa);
+    devolucao.ParamByName(QStringLiteral("CUPOM")).SetAsString(Cupom);
+    devolucao.Open();
+    if (devolucao.Eof())
+        return std::nullopt;
+    return devolucao.Fields(0).AsString().trimmed();
+}
+
+double TPedidoidevolucaoDao::QuantidadeDevolvida(const QString& Codpedido)
+{
+    TSQLQuery devolvido(Conexao());
+    devolvido.SQL() << QStringLiteral("SELECT COALESCE(SUM(QUANTIDADE), 0) FROM PEDIDOIDEVOLUCAO WHERE CODPEDIDO = :CODPEDIDO");
+    devolvido.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(Codpedido);
+    devolvido.Open();
+    return devolvido.Fields(0).AsFloat();
+}
+
+QList<QPair<QString, double>> TPedidoidevolucaoDao::DevolucoesDaNFCe(const QString& Codempresa, const QString& NumNf,
+                                                                    const QString& Serie)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT CODPEDIDO, SUM(QUANTIDADE) FROM PEDIDOIDEVOLUCAO WHERE CODEMPRESA = "
+                              ":CODEMPRESA AND DOCTOORIGEM = :NUMNF AND COMPDOCTOORIGEM = :SERIE AND "
+                              "TIPODOCTOORIGEM = 'NC' GROUP BY CODPEDIDO ORDER BY CODPEDIDO");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
+    q.ParamByName(QStringLiteral("NUMNF")).SetAsString(NumNf);
+    q.ParamByName(QStringLiteral("SERIE")).SetAsString(Serie);
+    q.Open();
+    QList<QPair<QString, double>> r;
+    for (; !q.Eof(); q.Next())
+        r.append({q.Fields(0).AsString().trimmed(), q.Fields(1).AsFloat()});
+    return r;
+}
+
+QList<TPedidoidevolucaoDao::TTrocaDevolvida> TPedidoidevolucaoDao::RetornaTrocasDevolvidas(
+    const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido)
+{
+    QList<TTrocaDevolvida> trocas;
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT IDTROCA, IDITEMTROCA, COMPDOCTOORIGEM, DOCTOORIGEM "
+                              "FROM PEDIDOIDEVOLUCAO WHERE CODEMPRESA = :E AND "
+                              "TIPOPEDIDO = :T AND CODPEDIDO = :C AND "
+                              "COALESCE(IDTROCA, '') <> ''");
+    q.ParamByName(QStringLiteral("E")).Value = Codempresa;
+    q.ParamByName(QStringLiteral("T")).Value = Tipopedido;
+    q.ParamByName(QStringLiteral("C")).Value = Codpedido;
+    for (q.Open(); !q.Eof(); q.Next())
+        trocas << TTrocaDevolvida{q.FieldByName(QStringLiteral("IDTROCA")).AsString(),
+                                  q.FieldByName(QStringLiteral("IDITEMTROCA")).AsInteger(),
+                                  q.FieldByName(QStringLiteral("COMPDOCTOORIGEM")).AsString(),
+                                  q.FieldByName(QStringLiteral("DOCTOORIGEM")).AsString()};
+    q.Close();
+    return trocas;
+}
+
+
+QList<TOrigemDevolucao> TPedidoidevolucaoDao::RetornaOrigensPedido(const QString& CodEmpresa,
+                                                                   const QString& TipoPedido,
+                                                                   const QString& CodPedido)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT DISTINCT CODEMPRESA, DOCTOORIGEM, COMPDOCTOORIGEM, TIPODOCTOORIGEM FROM "
+                              "PEDIDOIDEVOLUCAO WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodPedido);
+    q.Open();
+    QList<TOrigemDevolucao> origens;
+    const auto texto = [&q](const char* C) { return q.FieldByName(QString::fromLatin1(C)).AsString().trimmed(); };
+    for (; !q.Eof(); q.Next())
+        origens.append({texto("CODEMPRESA"), texto("DOCTOORIGEM"), texto("COMPDOCTOORIGEM"), texto("TIPODOCTOORIGEM")});
+    q.Close();
+    return origens;
 }

@@ -3,9 +3,21 @@
 #include "model/pedidos/devolucoes/pedidoidevolucao.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao_item_origem_dao.h"
 
+#include <QList>
+#include <QPair>
 #include <QSet>
 #include <QStringList>
 #include <memory>
+#include <optional>
+#include <vector>
+
+#include <optional>
+
+// An origin document of a return order: its branch, number, complement and
+// kind, trimmed.
+struct TOrigemDevolucao {
+    QString CodEmpresa, DoctoOrigem, CompDoctoOrigem, TipoDoctoOrigem;
+};
 
 // The returned-item rows (PEDIDOIDEVOLUCAO), in the caller's transaction on
 // the connection given (not owned): reads, writes and the quantity already
@@ -69,6 +81,52 @@ public:
                                      const QString& DoctoOrigem, const QString& Codprod, const QString& Codgrade,
                                      const QString& CompDoctoOrigem, const QString& CodEstoque, int Id_itemOrigem,
                                      int Id_item);
+    // The coupon import's look-ups of what returns took of a coupon or an
+    // NFC-e.
+    // The first return order of the coupon (cash register, coupon number),
+    // without trailing blanks; none without one.
+    std::optional<QString> PrimeiroPedidoDoCupom(const QString& Caixa, const QString& Cupom);
+    // The quantity the return order took back (0 without items).
+    double QuantidadeDevolvida(const QString& Codpedido);
+    // The branch's return orders of the NFC-e (kind "NC") by code, each with
+    // its quantity taken back.
+    QList<QPair<QString, double>> DevolucoesDaNFCe(const QString& Codempresa, const QString& NumNf,
+                                                   const QString& Serie);
+
+    // --- the several-orders billing's return checks ---------------------
+    // The return orders of an NFC-e (branch, number, series), each with the
+    // quantity it returned, by order code.
+    struct TDevolucaoPedido {
+        QString CodPedido;
+        double Quantidade = 0;
+    };
+    std::vector<TDevolucaoPedido> DevolucoesNFCe(const QString& CodEmpresa, const QString& Numero,
+                                                 const QString& Serie);
+    // The first returned row of a fiscal-printer coupon (its origin and
+    // document); none when nothing of it was returned.
+    struct TChaveDevolucao {
+        QString CodEmpresa;
+        QString TipoPedido;
+        QString CodPedido;
+    };
+    std::optional<TChaveDevolucao> PrimeiraDevolucaoCupom(const QString& Origem, const QString& Documento);
+    // The quantity the return order holds (0 for none).
+    double QuantidadeDevolvidaPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+    // The exchanged items a return order's rows name (IDTROCA not empty),
+    // with the origin document each row returns.
+    struct TTrocaDevolvida {
+        QString Idtroca;
+        int Iditemtroca = 0;
+        QString Compdoctoorigem;
+        QString Doctoorigem;
+    };
+    QList<TTrocaDevolvida> RetornaTrocasDevolvidas(const QString& Codempresa, const QString& Tipopedido,
+                                                   const QString& Codpedido);
+
+    // The distinct origin documents of the order's returned items, in the
+    // database's order.
+    QList<TOrigemDevolucao> RetornaOrigensPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                                 const QString& CodPedido);
 
 private:
     double totalDevolvido(bool SempreSemMovimentoLote, bool ComMovimentoLote, bool PorPedido, const QString& Codempresa,

@@ -2,7 +2,6 @@
 
 #include "core/db/cache_execucao.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/texto/arredondamento.h"
 #include "model/impostos/tributos/cofins.h"
@@ -28,14 +27,14 @@
 #include "model/pedidos/itens/prdncad_dao.h"
 #include "model/pedidos/pedido/tipovenda.h"
 #include "model/pedidos/venda/venda.h"
-#include "model/produto/tabelas/produnid.h"
-#include "model/produto/tabelas/produnid_dao.h"
+#include "model/produto/unidades/produnid.h"
+#include "model/produto/unidades/produnid_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/cadastro/produtodetalhe.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 #include <QSet>
 #include <algorithm>
@@ -602,12 +601,7 @@ void TItemBO::RetornaSituacaoTributaria(const TProduto& Produto, QString& Situac
 int TItemBO::RetornaIdItem()
 {
     try {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("Select Gen_ID(GEN_IDITEM,1) as IdItem from RDB$DATABASE");
-        q.Open();
-        const int id = q.FieldByName(QStringLiteral("IdItem")).AsInteger();
-        q.Close();
-        return id;
+        return pedidoiDao_->ProximoIdItem();
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Erro ao obter generator do DAV.\r") + MensagemDe(e));
     }

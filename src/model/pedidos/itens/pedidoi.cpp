@@ -2,7 +2,7 @@
 
 #include "core/funcoes/excecao.h"
 #include "model/produto/cadastro/produto.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 TPedidoi::TPedidoi()
     : produto_(std::make_shared<TProduto>()),

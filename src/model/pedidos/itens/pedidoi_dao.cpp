@@ -1,6 +1,9 @@
 #include "model/pedidos/itens/pedidoi_dao.h"
+#include "core/db/params.h"
+#include "core/db/field.h"
 
 #include "core/db/cache_execucao.h"
+#include "core/db/sql_direto.h"
 #include "model/produto/precos/precofilial_dao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -14,8 +17,8 @@
 #include "model/impostos/codigos/csosn_por_produto_dao.h"
 #include "params/gerais/paradivemp.h"
 #include "params/parametros_bo.h"
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 
 #include <QHash>
 
@@ -548,4 +551,94 @@ QStringList TPedidoiDaoImpl::RetornaLinhasPrdncad(const QString& Codempresa, con
     }
     q.Close();
     return linhas;
+}
+
+int TPedidoiDaoImpl::RetornaIdItemProduto(const QString& Codempresa, const QString& Tipopedido,
+                                          const QString& Codcliente, const QString& Codpedido,
+                                          const QString& Codprod, const QString& Codgrade)
+{
+    return db::PrimeiroValor(conexao_,
+                             QStringLiteral("SELECT FIRST 1 ID_ITEM FROM PEDIDOI WHERE "
+                                            "CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
+                                            "CODCLIENTE = :CLI AND CODPEDIDO = :P AND "
+                                            "CODPROD = :PROD AND CODGRADE = :G"),
+                             {{QStringLiteral("E"), Codempresa},
+                              {QStringLiteral("T"), Tipopedido},
+                              {QStringLiteral("P"), Codpedido},
+                              {QStringLiteral("PROD"), Codprod},
+                              {QStringLiteral("G"), Codgrade},
+                              {QStringLiteral("CLI"), Codcliente}})
+        .toInt();
+}
+
+int TPedidoiDaoImpl::ProximoIdItem()
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("Select Gen_ID(GEN_IDITEM,1) as IdItem from RDB$DATABASE");
+    q.Open();
+    const int id = q.FieldByName(QStringLiteral("IdItem")).AsInteger();
+    q.Close();
+    return id;
+}
+
+
+bool TPedidoiDaoImpl::RetornaFcpItem(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                                     const QString& CodProd, const QString& IdItem, double& Base, double& Aliquota,
+                                     double& Valor)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT BASEFCP, ALIQFCP, VALORFCP FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
+                              "AND CODPEDIDO = :P AND CODPROD = :PR AND ID_ITEM = :I");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodPedido);
+    q.ParamByName(QStringLiteral("PR")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("I")).SetAsString(IdItem);
+    q.Open();
+    const bool existe = !q.IsEmpty();
+    if (existe) {
+        Base = q.FieldByName(QStringLiteral("BASEFCP")).AsFloat();
+        Aliquota = q.FieldByName(QStringLiteral("ALIQFCP")).AsFloat();
+        Valor = q.FieldByName(QStringLiteral("VALORFCP")).AsFloat();
+    }
+    q.Close();
+    return existe;
+}
+
+QString TPedidoiDaoImpl::RetornaIdItemSequencia(const QString& CodEmpresa, const QString& TipoPedido,
+                                                const QString& CodPedido, const QString& Sequencia)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT FIRST 1 ID_ITEM FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P "
+                              "AND SEQUENCIA = :S");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodPedido);
+    q.ParamByName(QStringLiteral("S")).SetAsString(Sequencia);
+    q.Open();
+    const QString id = q.IsEmpty() || q.Fields(0).IsNull() ? QString() : q.Fields(0).AsString().trimmed();
+    q.Close();
+    return id;
+}
+
+
+void TPedidoiDaoImpl::InsereItemNFSeDocumento(const QString& CodEmpresa, const QString& TipoPedido,
+                                              const QString& CodPedido, const QString& CodCliente,
+                                              const QString& CodProd, double AliqIss, double Valor,
+                                              const QString& Cfop)
+{
+    TSQLQuery i(Conexao());
+    i.SQL() << QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+                              "ALIQISS, QUANTIDADE, PRECOUNIT, QTDEUNIDPADRAO, CFOP, TOTALITEM, TOTALRATEADO) VALUES "
+                              "(:PCODEMPRESA, :PTIPOPEDIDO, :PCODPEDIDO, :PCODCLIENTE, :PCODPROD, '0000', :PALIQISS, 1, "
+                              ":PVALOR, 1, :PCFOP, :PVALOR, :PVALOR)");
+    i.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    i.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
+    i.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
+    i.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(CodCliente);
+    i.ParamByName(QStringLiteral("PCODPROD")).SetAsString(CodProd);
+    i.ParamByName(QStringLiteral("PALIQISS")).SetAsFloat(AliqIss);
+    i.ParamByName(QStringLiteral("PVALOR")).SetAsFloat(Valor);
+    i.ParamByName(QStringLiteral("PCFOP")).SetAsString(Cfop);
+    i.ExecSQL();
 }

@@ -1,6 +1,7 @@
 #include "model/pedidos/itens/pedidoi_veiculo_dao.h"
 
 #include "core/funcoes/excecao.h"
+#include "core/db/sql_query.h"
 
 TPedidoiVeiculoDAO::TPedidoiVeiculoDAO(TCustomConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("PEDIDOIVEICULO"),
@@ -61,4 +62,26 @@ void TPedidoiVeiculoDAO::PercorrerDoPedido(const QString& CodEmpresa, const QStr
                        return true;
                    });
     });
+}
+
+QVariantMap TPedidoiVeiculoDAO::RetornaLinhaItem(const QString& CodEmpresa, const QString& TipoPedido,
+                                                 const QString& CodPedido, const QString& CodProd,
+                                                 const QString& CodGrade, const QString& IdItem)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT * FROM PEDIDOIVEICULO WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P "
+                              "AND CODPROD = :PR AND CODGRADE = :G AND ID_ITEM = :I");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodPedido);
+    q.ParamByName(QStringLiteral("PR")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("G")).SetAsString(CodGrade);
+    q.ParamByName(QStringLiteral("I")).SetAsString(IdItem);
+    q.Open();
+    QVariantMap linha;
+    if (!q.IsEmpty())
+        for (int i = 0; i < q.FieldCount(); ++i)
+            linha.insert(q.Fields(i).FieldName(), q.Fields(i).AsVariant());
+    q.Close();
+    return linha;
 }

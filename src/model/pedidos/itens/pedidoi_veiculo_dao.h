@@ -3,6 +3,7 @@
 #include "core/db/dao_tabela.h"
 #include "model/pedidos/itens/pedidoi_veiculo.h"
 
+#include <QVariantMap>
 #include <memory>
 
 // The vehicle data of order items (PEDIDOIVEICULO). Callers select rows by
@@ -23,4 +24,9 @@ public:
     // Every row of the order's items, handed to Linha.
     void PercorrerDoPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                            const std::function<void(std::unique_ptr<TPedidoiVeiculo>)>& Linha);
+
+    // Every column of the order item's vehicle row by name, as read; empty
+    // without one.
+    QVariantMap RetornaLinhaItem(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                                 const QString& CodProd, const QString& CodGrade, const QString& IdItem);
 };

@@ -1,6 +1,9 @@
 #include "model/pedidos/itens/pedidoirelacionado_dao.h"
 
+#include "core/db/field.h"
+#include "core/db/params.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
 #include "params/faturamento/cdoperc.h"
 
 namespace {
@@ -127,4 +130,28 @@ std::unique_ptr<TColPedidoIRelacionado> TPedidoIRelacionadoDAO::RetornaRelaciona
                                 + onde.Texto,
                             onde);
     return LerLista(q, false);
+}
+
+bool TPedidoIRelacionadoDAO::RetornaDocumentoOrigem(const QString& Codempresa, const QString& Tipopedido,
+                                                    const QString& Codpedido, const QString& Codprod,
+                                                    const QString& Codgrade, QString& Empresa, QString& Docto,
+                                                    QString& Comp)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT FIRST 1 CODEMPRESA, DOCTOORIGEM, COMPDOCTOORIGEM FROM PEDIDOIRELACIONADO "
+                              "WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND "
+                              "CODPEDIDO = :CODPEDIDO AND CODPROD = :CODPROD AND CODGRADE = :CODGRADE");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
+    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(Tipopedido);
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(Codpedido);
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(Codprod);
+    q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(Codgrade);
+    q.Open();
+    if (q.IsEmpty())
+        return false;
+    Empresa = q.FieldByName(QStringLiteral("CODEMPRESA")).AsString();
+    Docto = q.FieldByName(QStringLiteral("DOCTOORIGEM")).AsString();
+    Comp = q.FieldByName(QStringLiteral("COMPDOCTOORIGEM")).AsString();
+    q.Close();
+    return true;
 }

@@ -57,6 +57,13 @@ public:
                                                                        const QString& Codprod, const QString& Codgrade,
                                                                        int Id_ItemOrigem);
 
+    // The origin document (branch, document and its complement) of the
+    // order's first related row of the product and grade; false when none.
+    // Failures pass unchanged.
+    bool RetornaDocumentoOrigem(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                                const QString& Codprod, const QString& Codgrade, QString& Empresa, QString& Docto,
+                                QString& Comp);
+
 private:
     TCdopercDaoImpl& operacoes();
 

@@ -1,8 +1,13 @@
 #include "model/pedidos/itens/prdncad_dao.h"
+#include "core/db/params.h"
+#include "core/db/field.h"
+#include "core/db/sql_query.h"
 
 #include "core/db/cache_execucao.h"
+#include "core/db/sql_query.h"
 
 #include "model/pedidos/falha_dao.h"
+#include "core/db/sql_query.h"
 
 namespace {
 
@@ -67,4 +72,56 @@ bool TPrdncadDao::Excluir(const QString& Codempresa, const QString& Tipopedido, 
         pedidos::FalhaDeEscrita("apagar", kDaoPrdncad, e);
     }
     return true;
+}
+
+std::optional<QStringList> TPrdncadDao::LinhasDoVendido(const QString& Codempresa, const QString& Codpedido,
+                                                        const QString& Codprod)
+{
+    TSQLQuery livre(Conexao());
+    livre.SQL() << QStringLiteral("SELECT LINHA1, LINHA2, LINHA3 FROM PRDNCAD WHERE CODEMPRESA = :E AND CODPEDIDO = :P "
+                                  "AND CODPROD = :C");
+    livre.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
+    livre.ParamByName(QStringLiteral("P")).SetAsString(Codpedido);
+    livre.ParamByName(QStringLiteral("C")).SetAsString(Codprod);
+    livre.Open();
+    if (livre.IsEmpty())
+        return std::nullopt;
+    return QStringList{livre.Fields(0).AsString(), livre.Fields(1).AsString(), livre.Fields(2).AsString()};
+}
+
+QList<TDescricaoLivrePrdncad> TPrdncadDao::RetornaDescricoesPedido(const QString& CodEmpresa,
+                                                                   const QString& TipoPedido,
+                                                                   const QString& CodPedido)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT CODPROD, ID_ITEM, DESCLIVRE FROM PRDNCAD WHERE CODEMPRESA = :E "
+                              "AND TIPOPEDIDO = :T AND CODPEDIDO = :P");
+    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodPedido);
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.Open();
+    QList<TDescricaoLivrePrdncad> descricoes;
+    for (; !q.Eof(); q.Next())
+        descricoes.append({q.FieldByName(QStringLiteral("CODPROD")).AsString().trimmed(),
+                           q.FieldByName(QStringLiteral("ID_ITEM")).AsString().trimmed(),
+                           q.FieldByName(QStringLiteral("DESCLIVRE")).AsString()});
+    q.Close();
+    return descricoes;
+}
+
+
+void TPrdncadDao::InsereDescricaoNFSeDocumento(const QString& CodEmpresa, const QString& TipoPedido,
+                                               const QString& CodPedido, const QString& CodProd,
+                                               const QString& Linha1, const QString& DescLivre)
+{
+    TSQLQuery d(Conexao());
+    d.SQL() << QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1, DESCLIVRE) "
+                              "VALUES (:PCODEMPRESA, :PTIPOPEDIDO, :PCODPEDIDO, :PCODPROD, :PLINHA1, :PDESCLIVRE)");
+    d.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    d.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
+    d.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
+    d.ParamByName(QStringLiteral("PCODPROD")).SetAsString(CodProd);
+    d.ParamByName(QStringLiteral("PLINHA1")).SetAsString(Linha1);
+    d.ParamByName(QStringLiteral("PDESCLIVRE")).SetAsMemo(DescLivre);
+    d.ExecSQL();
 }

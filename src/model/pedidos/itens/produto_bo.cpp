@@ -27,9 +27,9 @@
 #include "params/gerais/paracad.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
-#include "refdata/grade.h"
-#include "refdata/subgrade.h"
-#include "refdata/subgrade_dao.h"
+#include "refdata/grades/grade.h"
+#include "refdata/grades/subgrade.h"
+#include "refdata/grades/subgrade_dao.h"
 
 #include <cmath>
 

@@ -25,4 +25,8 @@ public:
     // The product's activity code in the city, or nullptr.
     std::unique_ptr<TServico_codatividade> RetornaCodigoAtividade(const QString& Codprod,
                                                                   const QString& Codmunicipio);
+    // The product's activity and list item in the city: written over the
+    // row of the product and city, or a new one (servico_codatividade_dao.cpp).
+    void GravaCodigoAtividade(const QString& Codprod, const QString& Codmunicipio, const QString& Codigoatividade,
+                              const QString& Codigolistaservico);
 };

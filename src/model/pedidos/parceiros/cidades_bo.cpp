@@ -1,8 +1,8 @@
 #include "model/pedidos/parceiros/cidades_bo.h"
 
 #include "core/conexao/conexao.h"
-#include "refdata/cidades.h"
-#include "refdata/cidades_dao.h"
+#include "refdata/localidades/cidades.h"
+#include "refdata/localidades/cidades_dao.h"
 
 namespace {
 std::unique_ptr<TCidadesBO> g_cidadesBO;

@@ -1,8 +1,8 @@
 #include "model/pedidos/parceiros/cliente.h"
 
 #include "model/pedidos/parceiros/compclie.h"
-#include "refdata/cidades.h"
-#include "refdata/estados.h"
+#include "refdata/localidades/cidades.h"
+#include "refdata/localidades/estados.h"
 
 TCliente::TCliente()
     : CidadeCliente(std::make_unique<TCidades>()),

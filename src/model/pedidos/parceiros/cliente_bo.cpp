@@ -2,7 +2,7 @@
 
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "model/pagamentos/titulos/movirec.h"
 #include "model/pagamentos/titulos/movirec_dao.h"
 #include "model/pedidos/parceiros/cliente.h"

@@ -4,10 +4,10 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "model/pedidos/falha_dao.h"
-#include "refdata/cidades.h"
-#include "refdata/cidades_dao.h"
-#include "refdata/estados.h"
-#include "refdata/estados_dao.h"
+#include "refdata/localidades/cidades.h"
+#include "refdata/localidades/cidades_dao.h"
+#include "refdata/localidades/estados.h"
+#include "refdata/localidades/estados_dao.h"
 
 namespace {
 
@@ -136,4 +136,334 @@ QVariant TClienteDao::RetornaCampo(const TCondicaoSQL& Condicao, const QString& 
         q.Close();
         return valor;
     });
+}
+
+QHash<QString, QVariant> TClienteDao::ColunasDoCliente(const QString& Codcliente)
+{
+    QHash<QString, QVariant> valores;
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT * FROM CLIENTE WHERE CODCLIENTE = :C");
+    q.ParamByName(QStringLiteral("C")).SetAsString(Codcliente);
+    q.Open();
+    if (q.Eof())
+        return valores;
+    for (int i = 0; i < q.FieldCount(); ++i)
+        if (!valores.contains(q.Fields(i).FieldName().toUpper()))
+            valores.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
+    return valores;
+}
+
+QHash<QString, QString> TCompclieDao::EnderecoNfe(const QString& Codcliente)
+{
+    QHash<QString, QString> r;
+    TSQLQuery e(Conexao());
+    e.SQL() << QStringLiteral("SELECT NUMERONFE, ENDERECONFE, COMPLEMENTONFE FROM COMPCLIE WHERE CODCLIENTE = "
+                              ":PCODCLIENTE");
+    e.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(Codcliente);
+    e.Open();
+    if (!e.Eof())
+        for (int i = 0; i < e.FieldCount(); ++i)
+            r.insert(e.Fields(i).FieldName().toUpper(), e.Fields(i).AsString().trimmed());
+    return r;
+}
+
+QHash<QString, QString> TClienteDao::DadosDestinatario(const QString& Codcliente)
+{
+    QHash<QString, QString> r;
+    TSQLQuery c(Conexao());
+    c.SQL() << QStringLiteral("SELECT NOME, BAIRRO, ESTADO, CODCIDADE, CEP, CGCCPF, INSCEST, FONE, PESSOA_FJ FROM "
+                              "CLIENTE WHERE CODCLIENTE = :PCODCLIENTE");
+    c.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(Codcliente);
+    c.Open();
+    if (!c.Eof())
+        for (int i = 0; i < c.FieldCount(); ++i)
+            r.insert(c.Fields(i).FieldName().toUpper(), c.Fields(i).AsString().trimmed());
+    return r;
+}
+
+std::optional<QString> TClienteDao::RetornaNome(const QString& Codcliente)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE");
+    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(Codcliente);
+    q.Open();
+    if (q.Eof())
+        return std::nullopt;
+    return q.Fields(0).AsString();
+}
+
+void TCompclieDao::GravaEnderecoImportado(const QString& Codcliente, const QString& Endereco, const QString& Numero,
+                                          const QString& Complemento, const QString& Bairro, const QString& Estado,
+                                          const QString& CodCidade, const QString& Cep)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("UPDATE OR INSERT INTO COMPCLIE (CODCLIENTE, ENDERECONFE, NUMERONFE, COMPLEMENTONFE, "
+                              "BAIRRONFE, ESTADONFE, CODCIDADENFE, CEPNFE, IMPORTADOPORTOSEGURO) VALUES (:CLI, :END, "
+                              ":NRO, :CPL, :BAIRRO, :ESTADO, :CIDADE, :CEP, 'S') MATCHING (CODCLIENTE)");
+    q.ParamByName(QStringLiteral("CLI")).SetAsString(Codcliente);
+    q.ParamByName(QStringLiteral("END")).SetAsString(Endereco);
+    q.ParamByName(QStringLiteral("NRO")).SetAsString(Numero);
+    q.ParamByName(QStringLiteral("CPL")).SetAsString(Complemento);
+    q.ParamByName(QStringLiteral("BAIRRO")).SetAsString(Bairro);
+    q.ParamByName(QStringLiteral("ESTADO")).SetAsString(Estado);
+    q.ParamByName(QStringLiteral("CIDADE")).SetAsString(CodCidade);
+    q.ParamByName(QStringLiteral("CEP")).SetAsString(Cep);
+    q.ExecSQL();
+}
+
+void TCompclieDao::InsereEnderecoImportado(const QString& Codcliente, const QString& Endereco, const QString& Numero)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("INSERT INTO COMPCLIE (CODCLIENTE, ENDERECONFE, NUMERONFE, IMPORTADOPORTOSEGURO) VALUES "
+                              "(:CLI, :END, :NRO, 'S')");
+    q.ParamByName(QStringLiteral("CLI")).SetAsString(Codcliente);
+    q.ParamByName(QStringLiteral("END")).SetAsString(Endereco);
+    q.ParamByName(QStringLiteral("NRO")).SetAsString(Numero);
+    q.ExecSQL();
+}
+
+std::optional<QString> TClienteDao::CodigoPorCgccpf(const QString& Cgccpf)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT FIRST 1 CODCLIENTE FROM CLIENTE WHERE CGCCPF = :CPF");
+    q.ParamByName(QStringLiteral("CPF")).SetAsString(Cgccpf);
+    q.Open();
+    if (q.Eof())
+        return std::nullopt;
+    return q.Fields(0).AsString();
+}
+
+bool TClienteDao::ExisteCodigo(const QString& Codcliente)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT COUNT(*) FROM CLIENTE WHERE CODCLIENTE = :C");
+    q.ParamByName(QStringLiteral("C")).SetAsString(Codcliente);
+    q.Open();
+    return q.Fields(0).AsInteger() > 0;
+}
+
+namespace {
+
+void cadastroImportado(TSQLQuery& q, const QString& Codcliente, const TClienteDao::TClienteImportado& C)
+{
+    q.ParamByName(QStringLiteral("NOME")).SetAsString(C.Nome);
+    q.ParamByName(QStringLiteral("FANTASIA")).SetAsString(C.Fantasia);
+    q.ParamByName(QStringLiteral("ENDERECO")).SetAsString(C.Endereco);
+    q.ParamByName(QStringLiteral("BAIRRO")).SetAsString(C.Bairro);
+    q.ParamByName(QStringLiteral("CIDADE")).SetAsString(C.CodCidade);
+    q.ParamByName(QStringLiteral("ESTADO")).SetAsString(C.Estado);
+    q.ParamByName(QStringLiteral("CEP")).SetAsString(C.Cep);
+    q.ParamByName(QStringLiteral("FONE")).SetAsString(C.Fone);
+    q.ParamByName(QStringLiteral("EMAIL")).SetAsString(C.Email);
+    q.ParamByName(QStringLiteral("IE")).SetAsString(C.InscEst);
+    q.ParamByName(QStringLiteral("IM")).SetAsString(C.InscMunicipal);
+    q.ParamByName(QStringLiteral("CONTRIB")).SetAsInteger(C.Contribuinte);
+    q.ParamByName(QStringLiteral("CLI")).SetAsString(Codcliente);
+}
+
+}  // namespace
+
+void TClienteDao::AtualizaImportado(const QString& Codcliente, const TClienteImportado& Cliente)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("UPDATE CLIENTE SET ")
+                   + QStringLiteral("NOME = :NOME, NOMEFANTASIA = :FANTASIA, ENDERECO = :ENDERECO, "
+                                    "ENDERECOENT = :ENDERECO, BAIRRO = :BAIRRO, BAIRROENT = :BAIRRO, "
+                                    "CODCIDADE = :CIDADE, CODCIDADEENT = :CIDADE, ESTADO = :ESTADO, "
+                                    "ESTADOENT = :ESTADO, CEP = :CEP, CEPENT = :CEP, FONE = :FONE, "
+                                    "EMAIL = :EMAIL, INSCEST = :IE, INSCMUNICIPAL = :IM, TIPOCLIENTE = '0', "
+                                    "CONTRIBUINTEICMS = :CONTRIB")
+                   + QStringLiteral(" WHERE CODCLIENTE = :CLI");
+    cadastroImportado(q, Codcliente, Cliente);
+    q.ExecSQL();
+}
+
+void TClienteDao::InsereImportado(const QString& Codcliente, const TClienteImportado& Cliente)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, NOMEFANTASIA, ENDERECO, ENDERECOENT, BAIRRO, "
+                              "BAIRROENT, CODCIDADE, CODCIDADEENT, ESTADO, ESTADOENT, CEP, CEPENT, FONE, EMAIL, INSCEST, "
+                              "INSCMUNICIPAL, TIPOCLIENTE, CONTRIBUINTEICMS, CGCCPF, PESSOA_FJ) VALUES (:CLI, :NOME, "
+                              ":FANTASIA, :ENDERECO, :ENDERECO, :BAIRRO, :BAIRRO, :CIDADE, :CIDADE, :ESTADO, :ESTADO, "
+                              ":CEP, :CEP, :FONE, :EMAIL, :IE, :IM, '0', :CONTRIB, :DOC, :PESSOA)");
+    cadastroImportado(q, Codcliente, Cliente);
+    q.ParamByName(QStringLiteral("DOC")).SetAsString(Cliente.Cgccpf);
+    q.ParamByName(QStringLiteral("PESSOA")).SetAsString(Cliente.Pessoa);
+    q.ExecSQL();
+}
+
+QList<QPair<QString, QString>> TClienteDao::CodigosENomes()
+{
+    QList<QPair<QString, QString>> clientes;
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT CODCLIENTE, NOME FROM CLIENTE ORDER BY 2");
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        clientes.append({q.FieldByName(QStringLiteral("CODCLIENTE")).AsString(), q.FieldByName(QStringLiteral("NOME")).AsString()});
+    return clientes;
+}
+
+bool TCompclieDao::RetornaEstadoNFe(const QString& CodCliente, QString& Estado)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("Select CpC.EstadoNFE from compclie CpC where CpC.codcliente = :pCodCliente");
+    q.ParamByName(QStringLiteral("pCodCliente")).SetAsString(CodCliente);
+    q.Open();
+    const bool achou = !q.Eof();
+    if (achou)
+        Estado = q.Fields(0).AsString();
+    q.Close();
+    return achou;
+}
+
+bool TClienteDao::ExisteCgcCpf(const QString& Cgccpf)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT 1 FROM CLIENTE WHERE CGCCPF = :C"),
+                            TCondicaoSQL({}, {{QStringLiteral("C"), Cgccpf}}));
+    q.Open();
+    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
+    q.Close();
+    return !v.isNull();
+}
+
+QVariant TClienteDao::NomeCliente(const QString& Codcliente)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :C"));
+    q.ParamByName(QStringLiteral("C")).SetAsString(Codcliente);
+    q.Open();
+    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
+    q.Close();
+    return v;
+}
+
+void TClienteDao::InsereClienteRapido(const TCliente& c)
+{
+    TSQLQuery& q = Consulta(
+        QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, ENDERECO, BAIRRO, ESTADO, CODCIDADE, FONE, PESSOA_FJ, "
+                       "CGCCPF, INSCEST, CARENCIADEBITOPDV, ATIVO) VALUES (:C, :N, :EN, :B, :UF, :CID, :F, :P, :DOC, "
+                       ":IE, 0, 'S')"),
+        TCondicaoSQL({}, {{QStringLiteral("C"), c.GetCodcliente()},
+                          {QStringLiteral("N"), c.GetNome()},
+                          {QStringLiteral("EN"), c.GetEndereco()},
+                          {QStringLiteral("B"), c.GetBairro()},
+                          {QStringLiteral("UF"), c.GetEstado()},
+                          {QStringLiteral("CID"), c.GetCodcidade()},
+                          {QStringLiteral("F"), c.GetFone()},
+                          {QStringLiteral("P"), c.GetPessoa_fj()},
+                          {QStringLiteral("DOC"), c.GetCgccpf()},
+                          {QStringLiteral("IE"), c.GetInscest()}}));
+    q.ExecSQL();
+}
+
+std::unique_ptr<TCliente> TClienteDao::DadosIcms(const QString& Codcliente)
+{
+    TSQLQuery cli(Conexao());
+    cli.SQL() << QStringLiteral("SELECT ESTADO, TIPOCLIENTE, PESSOA_FJ, INSCEST FROM CLIENTE WHERE CODCLIENTE = :C");
+    cli.ParamByName(QStringLiteral("C")).SetAsString(Codcliente);
+    cli.Open();
+    if (cli.IsEmpty())
+        return nullptr;
+    auto c = std::make_unique<TCliente>();
+    c->SetEstado(cli.FieldByName(QStringLiteral("ESTADO")).AsString());
+    c->SetTipocliente(cli.FieldByName(QStringLiteral("TIPOCLIENTE")).AsString());
+    c->SetPessoa_fj(cli.FieldByName(QStringLiteral("PESSOA_FJ")).AsString());
+    c->SetInscest(cli.FieldByName(QStringLiteral("INSCEST")).AsString());
+    return c;
+}
+
+std::unique_ptr<TCliente> TClienteDao::DadosTributacao(const QString& Codcliente)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT ESTADO, PESSOA_FJ, INSCEST, TIPOCLIENTE FROM CLIENTE WHERE CODCLIENTE = :C");
+    q.ParamByName(QStringLiteral("C")).SetAsString(Codcliente);
+    q.Open();
+    if (q.IsEmpty())
+        return nullptr;
+    auto c = std::make_unique<TCliente>();
+    c->SetEstado(q.FieldByName(QStringLiteral("ESTADO")).AsString());
+    c->SetPessoa_fj(q.FieldByName(QStringLiteral("PESSOA_FJ")).AsString());
+    c->SetInscest(q.FieldByName(QStringLiteral("INSCEST")).AsString());
+    c->SetTipocliente(q.FieldByName(QStringLiteral("TIPOCLIENTE")).AsString());
+    return c;
+}
+
+namespace {
+
+// The row of an open query as column name -> text; empty without a row.
+QMap<QString, QString> linhaComoTextoCliente(TSQLQuery& Q)
+{
+    QMap<QString, QString> r;
+    if (!Q.Eof())
+        for (int i = 0; i < Q.FieldCount(); ++i)
+            r[Q.Fields(i).FieldName()] = Q.Fields(i).AsString();
+    return r;
+}
+
+}  // namespace
+
+bool TClienteDao::ExisteCliente(const QString& Codcliente)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT CODCLIENTE FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE");
+    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(Codcliente);
+    q.Open();
+    const bool existe = !q.Eof();
+    q.Close();
+    return existe;
+}
+
+bool TClienteDao::RetornaContato(const QString& Codcliente, QString& Nome, QString& Contato, QString& Email)
+{
+    TSQLQuery c(Conexao());
+    c.SQL() << QStringLiteral("SELECT NOME, CONTATO, EMAIL FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE");
+    c.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(Codcliente);
+    c.Open();
+    const bool existe = !c.Eof();
+    Nome = existe ? c.FieldByName(QStringLiteral("NOME")).AsString().trimmed() : QString();
+    Contato = existe ? c.FieldByName(QStringLiteral("CONTATO")).AsString().trimmed() : QString();
+    Email = existe ? c.FieldByName(QStringLiteral("EMAIL")).AsString().trimmed() : QString();
+    c.Close();
+    return existe;
+}
+
+QString TClienteDao::RetornaCodCidade(const QString& Codcliente)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT CODCIDADE FROM CLIENTE WHERE CODCLIENTE = :CODCLIENTE");
+    q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(Codcliente);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.Fields(0).AsString();
+}
+
+QString TClienteDao::RetornaCodFornecedor(const QString& Codcliente)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT CODFORNEC FROM CLIENTE WHERE CODCLIENTE = :C");
+    q.ParamByName(QStringLiteral("C")).SetAsString(Codcliente);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("CODFORNEC")).AsString().trimmed();
+}
+
+QMap<QString, QString> TClienteDao::RetornaDadosDanfe(const QString& Codcliente)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT NOME, CGCCPF, PESSOA_FJ, ENDERECO, NUMERO, BAIRRO, CEP, ESTADO, CODCIDADE, FONE, "
+                              "INSCEST, EMAIL, CONTRIBUINTEICMS FROM CLIENTE WHERE CODCLIENTE = :CODCLIENTE");
+    q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(Codcliente);
+    q.Open();
+    const QMap<QString, QString> r = linhaComoTextoCliente(q);
+    q.Close();
+    return r;
+}
+
+QMap<QString, QString> TCompclieDao::RetornaEnderecoNFe(const QString& Codcliente)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT ENDERECONFE, NUMERONFE, BAIRRONFE, ESTADONFE, CODCIDADENFE, CEPNFE FROM COMPCLIE "
+                              "WHERE CODCLIENTE = :CODCLIENTE");
+    q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(Codcliente);
+    q.Open();
+    const QMap<QString, QString> r = linhaComoTextoCliente(q);
+    q.Close();
+    return r;
 }

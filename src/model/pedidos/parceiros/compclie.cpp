@@ -1,6 +1,6 @@
 #include "model/pedidos/parceiros/compclie.h"
 
-#include "refdata/cidades.h"
+#include "refdata/localidades/cidades.h"
 
 TCompclie::TCompclie() = default;
 TCompclie::~TCompclie() = default;

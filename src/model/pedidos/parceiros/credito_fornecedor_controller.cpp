@@ -1,9 +1,9 @@
 #include "model/pedidos/parceiros/credito_fornecedor_controller.h"
 
-#include "access/cadusua.h"
-#include "access/sessao.h"
+#include "access/usuarios/cadusua.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/esquema/funcoes_bd.h"
 #include "core/funcoes/excecao.h"
 #include "core/texto/formato_br.h"
@@ -13,8 +13,8 @@
 #include "model/pedidos/falha_dao.h"
 #include "model/pedidos/parceiros/fornecedor.h"
 #include "model/pedidos/parceiros/fornecedor_dao.h"
-#include "refdata/filiais.h"
-#include "refdata/log_bo.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/auditoria/log_bo.h"
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 
 namespace {
@@ -61,4 +62,13 @@ QString TFornecedorBO::RetornaNomeFornecedor(const QString& CodigoOuCnpj)
 {
     const auto fornecedor = RetornaFornecedor(CodigoOuCnpj);
     return fornecedor ? fornecedor->GetNome() : QString();
+}
+
+QString TFornecedorDaoImpl::RetornaCgccpfDoCliente(const QString& Codcliente)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT CGCCPF FROM FORNECE WHERE CODCLIENTE = :COD");
+    q.ParamByName(QStringLiteral("COD")).SetAsString(Codcliente);
+    q.Open();
+    return q.Eof() ? QString() : q.Fields(0).AsString();
 }

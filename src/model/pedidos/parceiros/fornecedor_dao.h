@@ -15,6 +15,9 @@ public:
     // The first supplier the condition selects (an empty one: the first of
     // the table), or nullptr.
     std::unique_ptr<TFornecedor> RetornaFornecedorCondicao(const TCondicaoSQL& Condicao);
+    // The CNPJ/CPF of the supplier registered for the customer as stored;
+    // empty when none.
+    QString RetornaCgccpfDoCliente(const QString& Codcliente);
 };
 
 // The suppliers for the business objects, on the business layer's shared

@@ -1,7 +1,7 @@
 #include "model/pedidos/parceiros/profissional.h"
 
 #include "model/pedidos/parceiros/vendedor.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 TProfissional::TProfissional()
     : filial_(std::make_shared<TFiliais>()),

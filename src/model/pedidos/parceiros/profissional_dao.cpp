@@ -3,8 +3,8 @@
 #include "core/db/sql_query.h"
 #include "model/pedidos/parceiros/vendedor.h"
 #include "model/pedidos/parceiros/vendedor_dao.h"
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 
 namespace {
 

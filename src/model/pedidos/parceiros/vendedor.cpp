@@ -1,6 +1,6 @@
 #include "model/pedidos/parceiros/vendedor.h"
 
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 TVendedor::TVendedor() : filial_(std::make_shared<TFiliais>()) {}
 

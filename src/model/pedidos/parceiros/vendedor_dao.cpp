@@ -1,7 +1,8 @@
 #include "model/pedidos/parceiros/vendedor_dao.h"
 
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
+#include "core/db/sql_query.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 
 TVendedorDaoImpl::TVendedorDaoImpl(TCustomConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("VENDEND"), {QStringLiteral("CODVENDEDOR")})
@@ -36,4 +37,51 @@ void TVendedorDaoImpl::CarregaFilial(TVendedor& Vendedor)
     if (!filiais_)
         filiais_ = std::make_unique<TFiliaisDao>(Conexao());
     Vendedor.SetFilial(filiais_->Busca(Vendedor.GetCodEmpresa()));
+}
+
+QVariant TVendedorDaoImpl::NomeVendedor(const QString& Codvendedor)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT NOME FROM VENDEND WHERE CODVENDEDOR = :C"));
+    q.ParamByName(QStringLiteral("C")).SetAsString(Codvendedor);
+    q.Open();
+    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
+    q.Close();
+    return v;
+}
+
+QList<QPair<QString, QString>> TVendedorDaoImpl::ListaPorCodigo()
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT CODVENDEDOR, NOME FROM VENDEND ORDER BY CODVENDEDOR");
+    q.Open();
+    QList<QPair<QString, QString>> lista;
+    for (q.First(); !q.Eof(); q.Next())
+        lista.append({q.Fields(0).AsString(), q.Fields(1).AsString()});
+    return lista;
+}
+
+QList<QPair<QString, QString>> TVendedorDaoImpl::ListaPorNome()
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT CODVENDEDOR, NOME FROM VENDEND ORDER BY NOME");
+    q.Open();
+    QList<QPair<QString, QString>> vendedores;
+    for (; !q.Eof(); q.Next())
+        vendedores << qMakePair(q.FieldByName(QStringLiteral("CODVENDEDOR")).AsString(),
+                                q.FieldByName(QStringLiteral("NOME")).AsString());
+    return vendedores;
+}
+
+
+QList<QPair<QString, QString>> TVendedorDaoImpl::VendedoresAtivos()
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT VENDEND.CODVENDEDOR, VENDEND.NOME FROM VENDEND WHERE ATIVO = 'S' AND "
+                              "TIPOVENDEDOR = 'V' ORDER BY NOME");
+    q.Open();
+    QList<QPair<QString, QString>> r;
+    for (; !q.Eof(); q.Next())
+        r.append({q.FieldByName(QStringLiteral("CODVENDEDOR")).AsString(),
+                  q.FieldByName(QStringLiteral("NOME")).AsString()});
+    return r;
 }

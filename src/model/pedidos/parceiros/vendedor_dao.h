@@ -3,6 +3,12 @@
 #include "core/db/dao_tabela.h"
 #include "model/pedidos/parceiros/vendedor.h"
 
+#include <QList>
+#include <QPair>
+#include <QVariant>
+
+#include <QList>
+#include <QPair>
 #include <memory>
 
 class TFiliaisDao;
@@ -20,6 +26,15 @@ public:
     std::unique_ptr<TColVendedor> RetornaVendedores(const TCondicaoSQL& Where);
     // The seller's branch (absent when that branch does not exist).
     void CarregaFilial(TVendedor& Vendedor);
+    // The active sellers of kind "V", code and name as stored, by name.
+    QList<QPair<QString, QString>> VendedoresAtivos();
+
+    // The seller's name (first value: an invalid QVariant when there is no
+    // seller, a null one for a NULL name), prepared once for the DAO's life.
+    QVariant NomeVendedor(const QString& Codvendedor);
+    // Every seller's code and name as stored, by code or by name.
+    QList<QPair<QString, QString>> ListaPorCodigo();
+    QList<QPair<QString, QString>> ListaPorNome();
 
 private:
     std::unique_ptr<TFiliaisDao> filiais_;

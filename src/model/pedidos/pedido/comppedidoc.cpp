@@ -2,7 +2,7 @@
 
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/profissional.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 TComppedidoc::TComppedidoc()
     : filial_(std::make_shared<TFiliais>()),

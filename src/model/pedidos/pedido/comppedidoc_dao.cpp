@@ -7,8 +7,8 @@
 #include "model/pedidos/falha_dao.h"
 #include "model/pedidos/parceiros/profissional.h"
 #include "model/pedidos/parceiros/profissional_dao.h"
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 
 namespace {
 
@@ -141,4 +141,48 @@ bool TComppedidocDaoImpl::AtualizaComplemento(const TComppedidoc* Comppedidoc)
     } catch (const std::exception& e) {
         pedidos::FalhaDeEscrita("atualizar", kDaoComplemento, e);
     }
+}
+
+QVariant TComppedidocDaoImpl::FlagDoPedido(const QString& CodPedido, const QString& TipoPedido,
+                                           const QString& CodEmpresa, const QString& CodCliente)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT FLAG FROM COMPPEDIDOC WHERE CODPEDIDO = :C AND TIPOPEDIDO = :T "
+                              "AND CODEMPRESA = :E AND CODCLIENTE = :CLI");
+    q.ParamByName(QStringLiteral("C")).SetAsString(CodPedido);
+    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("CLI")).SetAsString(CodCliente);
+    q.Open();
+    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
+    q.Close();
+    return v;
+}
+
+void TComppedidocDaoImpl::ZeraPontoBonus(const QString& CodPedido, const QString& TipoPedido,
+                                         const QString& CodEmpresa, const QString& CodCliente)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("UPDATE COMPPEDIDOC SET PONTOBONUS = 0 WHERE CODPEDIDO = :C AND TIPOPEDIDO = :T "
+                              "AND CODEMPRESA = :E AND CODCLIENTE = :CLI");
+    q.ParamByName(QStringLiteral("C")).SetAsString(CodPedido);
+    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("CLI")).SetAsString(CodCliente);
+    q.ExecSQL();
+}
+
+int TComppedidocDaoImpl::ComissoesGeradas(const QString& CodEmpresa, const QString& CodPedido,
+                                          const QString& TipoPedido)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT COUNT(*) FROM COMPPEDIDOC WHERE CODEMPRESA = :E AND CODPEDIDO = :C "
+                              "AND TIPOPEDIDO = :T AND CODDOCTO IS NOT NULL");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("C")).SetAsString(CodPedido);
+    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
+    q.Open();
+    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
+    q.Close();
+    return v.toInt();
 }

@@ -3,6 +3,9 @@
 #include "core/db/dao_tabela.h"
 #include "model/pedidos/pedido/comppedidoc.h"
 
+#include <QVariant>
+
+#include <QString>
 #include <memory>
 
 class TClienteDao;
@@ -28,6 +31,20 @@ public:
     bool InsereComplemento(const TComppedidoc& Comppedidoc);
     // Rewrites the row's customer too; false for no complement.
     bool AtualizaComplemento(const TComppedidoc* Comppedidoc);
+
+    // The billing cancellation's look-ups and write of the order's
+    // complement: FLAG of the customer's order (first value: an invalid
+    // QVariant when there is none), its bonus points cleared, and how many
+    // of the order's rows generated a commission document.
+    QVariant FlagDoPedido(const QString& CodPedido, const QString& TipoPedido, const QString& CodEmpresa,
+                          const QString& CodCliente);
+    void ZeraPontoBonus(const QString& CodPedido, const QString& TipoPedido, const QString& CodEmpresa,
+                        const QString& CodCliente);
+    int ComissoesGeradas(const QString& CodEmpresa, const QString& CodPedido, const QString& TipoPedido);
+
+    // PONTOBONUS of the customer's sale order (type "51").
+    void GravaPontoBonus(double Pontos, const QString& CodPedido, const QString& CodEmpresa,
+                         const QString& CodCliente);
 
 private:
     std::unique_ptr<TFiliaisDao> filiais_;

@@ -21,6 +21,18 @@ bool TOrccabeDaoImpl::ExcluirOrcerro(const QString& Codempresa, const QString& C
     return excluir(QStringLiteral("ORCERRO"), Codempresa, Codorc);
 }
 
+bool TOrccabeDaoImpl::ExisteOrcamento(const QString& Codempresa, const QString& Codorc)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT 1 FROM ORCCABE WHERE CODEMPRESA = :E AND CODORC = :O");
+    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
+    q.ParamByName(QStringLiteral("O")).SetAsString(Codorc);
+    q.Open();
+    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
+    q.Close();
+    return !v.isNull();
+}
+
 bool TOrccabeDaoImpl::excluir(const QString& Tabela, const QString& Codempresa, const QString& Codorc)
 {
     try {
@@ -69,4 +81,126 @@ bool TOrcitemDaoImpl::excluir(const QString& Tabela, const QString& Codempresa, 
     } catch (const std::exception& e) {
         pedidos::FalhaDeEscrita("apagar", "TOrcitemDaoImpl", e);
     }
+}
+
+QVariantHash TOrccabeDaoImpl::MotivoNaoVenda(const QString& Codorc, const QString& Codempresa)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT ORCCABE.CodMotivoNaoVenda FROM ORCCABE WHERE ORCCABE.CodOrc = "
+                              ":PCodOrc AND ORCCABE.CodEmpresa = :PCodEmpresa");
+    q.ParamByName(QStringLiteral("PCodOrc")).Value = QVariant(Codorc);
+    q.ParamByName(QStringLiteral("PCodEmpresa")).Value = QVariant(Codempresa);
+    q.Open();
+    QVariantHash linha;
+    if (!q.Eof())
+        for (int i = 0; i < q.FieldCount(); ++i)
+            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
+    q.Close();
+    return linha;
+}
+
+QVariantHash TOrcitemDaoImpl::TotalItens(const QString& Codempresa, const QString& Codorc)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("Select Count(CodEmpresa) As TotalItens From OrcItem Where "
+                              "CodEmpresa = :PCODEMPRESA And CodOrc = :PCODORC");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).Value = QVariant(Codempresa);
+    q.ParamByName(QStringLiteral("PCODORC")).Value = QVariant(Codorc);
+    q.Open();
+    QVariantHash linha;
+    if (!q.Eof())
+        for (int i = 0; i < q.FieldCount(); ++i)
+            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
+    q.Close();
+    return linha;
+}
+
+QVariantHash TOrcitemDaoImpl::PrimeiroItemAvulso(const QString& Codempresa, const QString& Codorc)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT FIRST 1 CODPROD FROM ORCITEM WHERE CODEMPRESA = :PCODEMPRESA AND CODORC = "
+                              ":PCODORC AND NOT (SUBSTRING(OrcItem.CodProd FROM 1 FOR 1) BETWEEN '0' AND '9')");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).Value = QVariant(Codempresa);
+    q.ParamByName(QStringLiteral("PCODORC")).Value = QVariant(Codorc);
+    q.Open();
+    QVariantHash linha;
+    if (!q.Eof())
+        for (int i = 0; i < q.FieldCount(); ++i)
+            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
+    q.Close();
+    return linha;
+}
+
+QList<QVariantHash> TOrcitemDaoImpl::Itens(const QString& Codempresa, const QString& Codorc)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT * FROM ORCITEM WHERE CODEMPRESA = :PCODEMPRESA AND CODORC = :PCODORC");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).Value = QVariant(Codempresa);
+    q.ParamByName(QStringLiteral("PCODORC")).Value = QVariant(Codorc);
+    q.Open();
+    QList<QVariantHash> linhas;
+    for (q.First(); !q.Eof(); q.Next()) {
+        QVariantHash linha;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
+        linhas << linha;
+    }
+    q.Close();
+    return linhas;
+}
+
+QList<QVariantHash> TOrcitemDaoImpl::ComponentesDosKits(const QString& Codempresa, const QString& Codorc)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT CODEMPRESA, CODORC, CODKIT, CODPROD, QUANTIDADE FROM ORCITENSKIT WHERE CODEMPRESA = "
+                              ":PCODEMPRESA AND CODORC = :PCODORC ORDER BY CODPROD");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).Value = QVariant(Codempresa);
+    q.ParamByName(QStringLiteral("PCODORC")).Value = QVariant(Codorc);
+    q.Open();
+    QList<QVariantHash> linhas;
+    for (q.First(); !q.Eof(); q.Next()) {
+        QVariantHash linha;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
+        linhas << linha;
+    }
+    q.Close();
+    return linhas;
+}
+
+QList<QVariantHash> TOrcitemDaoImpl::ProdutosEGrades(const QString& Codempresa, const QString& Codorc)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("Select CodProd, CodGrade From OrcItem Where CodEmpresa = :E And CodOrc = :O Order By CodProd");
+    q.ParamByName(QStringLiteral("E")).Value = QVariant(Codempresa);
+    q.ParamByName(QStringLiteral("O")).Value = QVariant(Codorc);
+    q.Open();
+    QList<QVariantHash> linhas;
+    for (q.First(); !q.Eof(); q.Next()) {
+        QVariantHash linha;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
+        linhas << linha;
+    }
+    q.Close();
+    return linhas;
+}
+
+QVariantHash TOrcitemDaoImpl::QuantidadeDoItem(const QString& Codempresa, const QString& Codorc, const QString& Codprod,
+                                               const QString& Codgrade)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("Select coalesce(OrcItem.Quantidade,0) As Quantidade From OrcItem Where "
+                              "CodEmpresa = :E And CodOrc = :O And CodProd = :P And CodGrade = :G");
+    q.ParamByName(QStringLiteral("E")).Value = QVariant(Codempresa);
+    q.ParamByName(QStringLiteral("O")).Value = QVariant(Codorc);
+    q.ParamByName(QStringLiteral("P")).Value = QVariant(Codprod);
+    q.ParamByName(QStringLiteral("G")).Value = QVariant(Codgrade);
+    q.Open();
+    QVariantHash linha;
+    if (!q.Eof())
+        for (int i = 0; i < q.FieldCount(); ++i)
+            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
+    q.Close();
+    return linha;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QVariantHash>
 
 class TSQLConnection;
+class TSQLQuery;
 
 // Deletes what is left of an old-style quote (header, covenant and error
 // rows of a branch's quote) once a pre-sale replaced it. Each operation is
@@ -16,6 +18,19 @@ public:
     bool ExcluirOrccabe(const QString& Codempresa, const QString& Codorc);
     bool ExcluirOrcconvenio(const QString& Codempresa, const QString& Codorc);
     bool ExcluirOrcerro(const QString& Codempresa, const QString& Codorc);
+    // Whether the branch has the quote's header; database errors reach the
+    // caller unchanged.
+    bool ExisteOrcamento(const QString& Codempresa, const QString& Codorc);
+
+    // Opens Query (text replaced) on every column of the quote.
+    void AbreOrcamento(TSQLQuery& Query, const QString& Codempresa, const QString& Codorc);
+
+    // The quote was exported to that invoice (TIPOPEDIDOEXP 'NF').
+    void MarcaExportadoParaNota(const QString& Codempresa, const QString& Codorc, const QString& NumNf);
+
+    // CODMOTIVONAOVENDA of the quote, by its column name (empty without
+    // the quote).
+    QVariantHash MotivoNaoVenda(const QString& Codorc, const QString& Codempresa);
 
 private:
     bool excluir(const QString& Tabela, const QString& Codempresa, const QString& Codorc);

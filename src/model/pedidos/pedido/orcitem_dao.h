@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QVariantHash>
 
 class TSQLConnection;
 
@@ -17,6 +19,22 @@ public:
                         const QString& Codgrade);
     bool ExcluirOrcitempromocao(const QString& Codempresa, const QString& Codorc, const QString& Codprod);
     bool ExcluirOrcitenskit(const QString& Codempresa, const QString& Codorc, const QString& Codprod);
+    // The quote import's reads of the quote's items, each row by its column
+    // names in upper case (an absent row reads empty).
+    // TOTALITENS: how many items the quote has.
+    QVariantHash TotalItens(const QString& Codempresa, const QString& Codorc);
+    // CODPROD of the first loose item (a code not starting with a digit).
+    QVariantHash PrimeiroItemAvulso(const QString& Codempresa, const QString& Codorc);
+    // Every column of the quote's items.
+    QList<QVariantHash> Itens(const QString& Codempresa, const QString& Codorc);
+    // CODEMPRESA, CODORC, CODKIT, CODPROD and QUANTIDADE of the components of
+    // the quote's kits (ORCITENSKIT), by product.
+    QList<QVariantHash> ComponentesDosKits(const QString& Codempresa, const QString& Codorc);
+    // CODPROD and CODGRADE of the quote's items, by product.
+    QList<QVariantHash> ProdutosEGrades(const QString& Codempresa, const QString& Codorc);
+    // QUANTIDADE of the quote's item of the product and grade (0 when NULL).
+    QVariantHash QuantidadeDoItem(const QString& Codempresa, const QString& Codorc, const QString& Codprod,
+                                  const QString& Codgrade);
 
 private:
     bool excluir(const QString& Tabela, const QString& Codempresa, const QString& Codorc, const QString& Codprod,

@@ -1,6 +1,6 @@
 #include "model/pedidos/pedido/pedido_bo.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/funcoes/excecao.h"
 #include "model/pedidos/falha_dao.h"
@@ -11,7 +11,7 @@
 #include "model/pedidos/itens/prdncad.h"
 #include "model/pedidos/itens/prdncad_dao.h"
 #include "params/faturamento/cdoperc.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "model/pedidos/parceiros/vendedor.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 TPedidoc::TPedidoc()
     : filial_(std::make_shared<TFiliais>()),

@@ -2,7 +2,7 @@
 
 #include "core/db/coluna_modelo.h"
 #include "core/db/mapeamento.h"
-#include "core/db/objeto_rtti.h"
+#include "core/funcoes/objeto_rtti.h"
 #include "core/negocio/tipo_documento_pedido.h"
 #include "model/pedidos/pedido/tipos_pedido.h"
 

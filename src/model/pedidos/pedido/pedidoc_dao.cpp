@@ -1,4 +1,6 @@
 #include "model/pedidos/pedido/pedidoc_dao.h"
+#include "core/db/params.h"
+#include "core/db/field.h"
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -18,8 +20,8 @@
 #include "model/pedidos/parceiros/vendedor.h"
 #include "model/pedidos/parceiros/vendedor_dao.h"
 #include "params/faturamento/cdoperc.h"
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 
 #include <QSet>
 
@@ -524,4 +526,64 @@ void TPedidocDaoImpl::ReabreOrcamento(const TPedidoc* Pedidoc)
                                            "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND TIPODAV = 'O'"),
                             chavePedido(Pedidoc->GetCodempresa(), Pedidoc->GetTipopedido(), Pedidoc->GetCodpedido()));
     u.ExecSQL();
+}
+
+QPair<QString, QString> TPedidocDaoImpl::RetornaPedidoImportado(const QString& CodEmpresa, const QString& CodCliente,
+                                                                const QString& CodPedido, const QString& TipoPedido)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT TIPOPEDIDOIMPORTADO, CODPEDIDOIMPORTADO FROM PEDIDOC WHERE CODEMPRESA = "
+                              ":CODEMPRESA AND CODCLIENTE = :CODCLIENTE AND CODPEDIDO = :CODPEDIDO AND "
+                              "TIPOPEDIDO = :TIPOPEDIDO");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(CodCliente);
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
+    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
+    q.Open();
+    QPair<QString, QString> importado;
+    if (!q.IsEmpty())
+        importado = qMakePair(q.Fields(0).AsString().trimmed(), q.Fields(1).AsString().trimmed());
+    q.Close();
+    return importado;
+}
+
+QString TPedidocDaoImpl::RetornaTruncaValor(const QString& CodEmpresa, const QString& TipoPedido,
+                                            const QString& CodPedido)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT TRUNCAVALOR FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodPedido);
+    q.Open();
+    const QString trunca = q.IsEmpty() || q.Fields(0).IsNull() ? QString() : q.Fields(0).AsString().trimmed();
+    q.Close();
+    return trunca;
+}
+
+
+void TPedidocDaoImpl::InserePedidoNFSeDocumento(const TPedidoNFSeDocumento& P)
+{
+    TSQLQuery c(Conexao());
+    c.SQL() << QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, DATAPEDIDO, "
+                              "FATURADO, CODOPER, DATAFATURA, DATAENTREGA, HORAENTREGA, TIPOFRETE, TOTALPEDIDO, "
+                              "USUARIO, HORA, TIPOINTEGRACAOVDA, CODINTEGRACAOVDA) VALUES (:PCODEMPRESA, "
+                              ":PTIPOPEDIDO, :PCODPEDIDO, :PCODCLIENTE, :PDATAPEDIDO, 'S', :PCODOPER, :PDATAFATURA, "
+                              ":PDATAENTREGA, :PHORAENTREGA, '1', :PTOTALPEDIDO, :PUSUARIO, :PHORA, "
+                              ":PTIPOINTEGRACAOVDA, :PCODINTEGRACAOVDA)");
+    c.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(P.CodEmpresa);
+    c.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(P.TipoPedido);
+    c.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(P.CodPedido);
+    c.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(P.CodCliente);
+    c.ParamByName(QStringLiteral("PDATAPEDIDO")).SetAsDateTime(P.DataPedido);
+    c.ParamByName(QStringLiteral("PCODOPER")).SetAsString(P.CodOper);
+    c.ParamByName(QStringLiteral("PDATAFATURA")).SetAsDateTime(P.DataFatura);
+    c.ParamByName(QStringLiteral("PDATAENTREGA")).SetAsDateTime(P.DataEntrega);
+    c.ParamByName(QStringLiteral("PHORAENTREGA")).SetAsString(P.HoraEntrega);
+    c.ParamByName(QStringLiteral("PTOTALPEDIDO")).SetAsFloat(P.TotalPedido);
+    c.ParamByName(QStringLiteral("PUSUARIO")).SetAsString(P.Usuario);
+    c.ParamByName(QStringLiteral("PHORA")).SetAsString(P.Hora);
+    c.ParamByName(QStringLiteral("PTIPOINTEGRACAOVDA")).SetAsString(P.TipoIntegracaoVda);
+    c.ParamByName(QStringLiteral("PCODINTEGRACAOVDA")).SetAsString(P.CodIntegracaoVda);
+    c.ExecSQL();
 }

@@ -1,11 +1,29 @@
 #pragma once
 
+#include <QDateTime>
+
 #include "core/db/dao_tabela.h"
 #include "model/pedidos/pedido/pedidoc.h"
 
+#include <QDateTime>
+
+#include <QDateTime>
+
+#include <QDateTime>
+
+#include <QDate>
+#include <QDateTime>
+#include <QPair>
 #include <QStringList>
+#include <QVariant>
+
+#include <QVariantHash>
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include <optional>
+#include <utility>
 
 class TCdopercDaoImpl;
 class TColDocumentoOrigem;
@@ -13,7 +31,9 @@ class TDocumentoOrigem;
 class TClienteDao;
 class TFiliaisDao;
 class TPedidoiDaoImpl;
+class TReserva;
 class TSQLConnection;
+class TSQLQuery;
 class TTipovendaDao;
 class TTransptDao;
 class TVendaPerdidaDao;
@@ -196,6 +216,435 @@ public:
     // imported from.
     bool ExisteEntregaPendente(const QString& Codempresa, const QString& Codprod, const QString& Documento,
                                const QString& Tipo);
+    // The invoicing dialogs' reads (pedidoc_dao_dialogos.cpp).
+    // Opens on Query (of this DAO's connection) the exit authorisations
+    // (type "66") of the customer in the branch dated between the two
+    // moments that are neither billed nor copies of another order, with
+    // their values and operation; without those closed by F12 when
+    // SemEncerramentoF12. By type and code.
+    void AbrePedidosNaoFaturados(TSQLQuery& Query, const QString& Codempresa, const QString& Codcliente,
+                                 const QDateTime& Inicio, const QDateTime& Fim, bool SemEncerramentoF12);
+    // Whether the branch has a live order of type "55" of that code; the
+    // statement is kept while the DAO lives.
+    bool ExisteOrdemServicoImportada(const QString& Codempresa, const QString& Codpedido);
+    // The header of an insurer workshop's service order imported as an
+    // order of type "55", billed on the day given.
+    void InsereOrdemServicoImportada(const QString& Codempresa, const QString& Codpedido, const QString& Codcliente,
+                                     const QDateTime& Data, double DescontoVlr, double VlrAcrescimo,
+                                     double TotalPedido, const QString& Hora, const QString& Observacao);
+    // How many orders of services were made from the order.
+    int ContaPedidosDeServicos(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido);
+    // The times the customer's order was printed (0 when never or without
+    // the order).
+    int VezesImpresso(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                      const QString& Codcliente);
+    // Opens on Query (of this DAO's connection) CODEMPRESA, CODCLIENTE,
+    // TIPOPEDIDO, CODPEDIDO and CODVENDEDOR of the branch's orders of the
+    // type dated between the two days, not cancelled, of the seller when
+    // given; by seller and date.
+    void AbrePedidosPorVendedor(TSQLQuery& Query, const QDate& Inicio, const QDate& Fim, const QString& Codempresa,
+                                const QString& Tipopedido, const QString& Codvendedor);
+    // CODPEDIDO of the branch's PDV (type "55") of that code, by its column
+    // name (empty without it).
+    QVariantHash PdvDoCodigo(const QString& Codempresa, const QString& Codpedido);
+    // TIPOPEDIDO of every order imported from the quote of that branch.
+    QList<QVariantHash> PedidosDoOrcamento(const QString& Codempresaorc, const QString& Codorc);
+
+    // What the issuing form reads and writes of its order's header. A first
+    // value answers an invalid QVariant when there is no row.
+
+    // CODOPER of the order (first value).
+    QVariant OperacaoDoPedido(const QString& Codempresa, const QString& Codpedido, const QString& Tipopedido);
+
+    // Opens Query (text replaced) on every column of the invoice order
+    // (type "51") of that code.
+    void AbrePedidoNota(TSQLQuery& Query, const QString& Codempresa, const QString& Codpedido);
+
+    // The receivables movement number of the return's deduction on the order.
+    void GravaNumOrdDevolucao(const QString& NumOrd, const QString& Codempresa, const QString& Tipopedido,
+                              const QString& Codpedido);
+
+    // TIPOPEDIDOIMPORTADO and CODPEDIDOIMPORTADO, as stored, of the order
+    // not voided (FATURADO not 'X', NULL as 'N'); false when there is none.
+    // The first names the type; the second asks for the invoice order
+    // (type "51") of the customer.
+    bool LeImportadoDoPedido(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                             QString& TipoImportado, QString& CodImportado);
+    bool LeImportadoDoPedidoNota(const QString& Codempresa, const QString& Codpedido, const QString& Codcliente,
+                                 QString& TipoImportado, QString& CodImportado);
+
+    // Opens Query (text replaced) on every column of the order.
+    void AbrePedido(TSQLQuery& Query, const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido);
+
+    // TOTALPEDIDO of the invoice order (type "51"); 0 when there is none.
+    double TotalDoPedidoNota(const QString& Codempresa, const QString& Codpedido);
+    // The header discount of the order, written only when it differs from
+    // the stored one.
+    void GravaDesconto(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido, double Valor,
+                       double Percentual);
+
+    // CODPEDIDOIMPORTADO and TIPOPEDIDOIMPORTADO, as stored, of the order
+    // not voided (FATURADO not 'X', NULL as ''); false when there is none.
+    bool LeOrigemImportada(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                           QString& CodImportado, QString& TipoImportado);
+    // SISTEMAORIGEM and CODOPER of the order; false when there is none.
+    bool LeSistemaEOperacao(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                            QString& SistemaOrigem, QString& CodOper);
+
+    // Locks the order's row until the caller's transaction ends (an update
+    // that changes nothing): a second station doing the same waits and then
+    // fails with a lock conflict. The rows changed (0: no such order).
+    int TravaPedido(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido);
+    // The day the counter order (type "55") not billed yet was billed.
+    void GravaDataFaturaPreVenda(const QString& Codempresa, const QString& Codpedido, const QDateTime& Data);
+    // The counter order (type "55") not billed yet becomes billed by the
+    // invoice on that day, by that user.
+    void MarcaPreVendaFaturada(const QString& Codempresa, const QString& Codpedido, const QDateTime& Data,
+                               const QString& Usuario);
+    // DATAENTREGA and HORAENTREGA of the order (invalid for NULL); false
+    // when there is no such order.
+    bool LeEntrega(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido, QVariant& Data,
+                   QVariant& Hora);
+    // The delivery date and time given (a null one as NULL), each only when
+    // given.
+    void GravaEntrega(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                      const std::optional<QVariant>& Data, const std::optional<QVariant>& Hora);
+    // Clears the delivery date and the time, each only when asked.
+    void LimpaEntrega(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido, bool SemData,
+                      bool SemHora);
+    // DESCPERMUTA becomes the value of the order's used goods in exchange.
+    void GravaDescontoPermuta(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido);
+    // TIPODOCTO of the order.
+    void GravaTipoDocumento(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                            const QString& TipoDocto);
+
+    // CODORC of the order (first value: an invalid QVariant when there is no
+    // such order).
+    QVariant CodigoOrcamento(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido);
+    // TIPOINTEGRACAOVDA and CODINTEGRACAOVDA of the customer's order not
+    // excluded (FATURADO not 'X'); false when there is none.
+    bool LeIntegracaoVenda(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                           const QString& Codcliente, QString& TipoIntegracao, QString& CodIntegracao);
+
+    // --- the several-orders billing ----------------------------------------
+    // Deletes the pre-sale (type "55") of the branch.
+    void ExcluiPreVenda(const QString& CodEmpresa, const QString& CodPedido);
+    // Deletes an imported pre-sale (type "55") of the customer that no
+    // invoice links. The statement is kept while the DAO lives.
+    void ExcluiImportado(const QString& CodEmpresa, const QString& CodPedido, const QString& CodCliente);
+    // The header of the merged order (type "51", billed on the issue date).
+    struct TCabecalhoAgrupado {
+        QString CodOper;
+        QString CodEmpresa;
+        QString CodPedido;
+        QString CodCliente;
+        QDateTime Data;
+        QString CodPrazo;
+        QString Observacao1;
+        QString Observacao2;
+        QString Observacao3;
+        double Desconto = 0;
+        double Acrescimo = 0;
+        QDateTime DataFatura;
+        QString Usuario;
+        QString Hora;
+        QString TipoFrete;
+        QString CodTranspt;
+    };
+    void InsereCabecalhoAgrupado(const TCabecalhoAgrupado& Cabecalho);
+    // The order-level amounts a billing spreads over the items: customer,
+    // billing mark, insurance, discounts, freight and other expenses. With
+    // the key read (branch, type, code). The statement is kept while the
+    // DAO lives; none when the order does not exist.
+    struct TValoresFaturamento {
+        QString CodEmpresa;
+        QString TipoPedido;
+        QString CodPedido;
+        QString CodCliente;
+        QString Faturado;
+        double Seguro = 0;
+        double DescontoVlr = 0;
+        double DescontoTroca = 0;
+        double DescontoPerc = 0;
+        double Frete = 0;
+        double OutrasDespesas = 0;
+    };
+    std::optional<TValoresFaturamento> ValoresFaturamento(const QString& CodEmpresa, const QString& TipoPedido,
+                                                          const QString& CodPedido);
+    // The same amounts but the key, customer, mark and insurance, read alone.
+    std::optional<TValoresFaturamento> DescontosEFrete(const QString& CodEmpresa, const QString& TipoPedido,
+                                                       const QString& CodPedido);
+    // DESCONTOVLR and DESCONTOPERC of the customer's order not set aside
+    // ("X"), of the branch CodEmpresa when DaFilial; none without it.
+    std::optional<std::pair<double, double>> DescontosCliente(const QString& TipoPedido, const QString& CodPedido,
+                                                              const QString& CodCliente, bool DaFilial, const QString& CodEmpresa);
+    // The discounts, freight and other expenses of the customer's order not
+    // set aside ("X"). The statement is kept while the DAO lives; none
+    // without it.
+    struct TValoresSimples {
+        double DescontoVlr = 0;
+        double DescontoPerc = 0;
+        double Frete = 0;
+        double OutrasDespesas = 0;
+    };
+    std::optional<TValoresSimples> ValoresCliente(const QString& CodEmpresa, const QString& TipoPedido,
+                                                  const QString& CodPedido, const QString& CodCliente);
+    // ---- What the exchanges, the DAV checks and the in-use marks ask of
+    // the headers (pedidoc_dao_verificacoes.cpp); failures pass unchanged.
+
+    // The first live order of the branch that imported the document of
+    // that type and code: its type, code and FATURADO; left as they are
+    // when none.
+    void RetornaPedidoImportador(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                                 QString& Tipo, QString& Codigo, QString& Faturado);
+    // Every live order of the branch that imported that document: type and
+    // code of each.
+    QList<QPair<QString, QString>> RetornaPedidosImportadores(const QString& Codempresa, const QString& Tipopedido,
+                                                              const QString& Codpedido);
+    // Whether the order of that code (of one of Tipos, when given) was
+    // entered in the period.
+    bool ExistePedidoNoPeriodo(const QString& Codempresa, const QString& Codpedido, const QDateTime& DataInicial,
+                               const QDateTime& DataFinal, const QStringList& Tipos);
+    // Whether a billed order (type "51" or "56") of the period imported the
+    // pre-sale of that code.
+    bool ExistePreVendaFaturadaNoPeriodo(const QString& Codempresa, const QString& Codpedido,
+                                         const QDateTime& DataInicial, const QDateTime& DataFinal);
+    // The operation of the order of that key, or (Importado) of the first
+    // order that imported the document of that type and code; empty when
+    // none.
+    QString RetornaCodoperPedido(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                                 bool Importado);
+    // The in-use columns of the customer's order of that key (of that DAV
+    // id, when given) into Registro (Reservado left alone); false, Registro
+    // untouched, when there is no such row.
+    bool LeRegistroEmUso(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                         const QString& Codcliente, const QString& Id_davpv, TRegistroEmUso& Registro);
+    // The next value of a branch's DAV generator (the name as TGenPDV
+    // gives it), and starting it again at 0.
+    qint64 ProximoValorGeradorDav(const QString& Gerador);
+    void ReiniciaGeradorDav(const QString& Gerador);
+    // FATURADO, or DATAFATURA while FATURADO is "N", of the DAV (type "55")
+    // of that branch and code; whether the row changed.
+    bool AtualizaFaturadoDav(const QString& Faturado, const QString& Codempresa, const QString& Codpedido);
+    bool AtualizaDataFaturaDav(const QString& Codempresa, const QString& Codpedido, const QDateTime& Data);
+    // What the DAV use checks ask; every value goes in trimmed. The
+    // document a coupon order (type "56") or an invoice order (type "51")
+    // of that branch and code imported: false when there is no such order.
+    bool RetornaImportadoCupom(const QString& Codempresa, const QString& Codpedido, QString& CodempresaImportado,
+                               QString& TipopedidoImportado, QString& CodpedidoImportado);
+    bool RetornaImportadoNota(const QString& Codempresa, const QString& Codpedido, QString& CodempresaImportado,
+                              QString& TipopedidoImportado, QString& CodpedidoImportado);
+    // TIPODAV of the header of that key, as the query gives it (empty when
+    // there is no such header).
+    QString RetornaTipoDav(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido);
+    // Whether an invoice order (type "51") imported the DAV (type "55") of
+    // that branch and code.
+    bool DavImportadoEmNota(const QString& Codempresa, const QString& Codpedido);
+    // Whether the fiscal printer printed the DAV (its counter is filled).
+    bool DavImpressoECF(const QString& Codempresa, const QString& Codpedido);
+    // Whether a billed DAV imported the DAV of that branch and code.
+    bool DavFaturadoEmOutroDav(const QString& Codempresa, const QString& Codpedido);
+    // The validity date of the header of that key when it is a DAV, a
+    // pre-sale or a billed DAV ("D", "P", "F"); false when it is none.
+    bool RetornaValidadeDav(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                            QDateTime& Validade);
+    // The in-use mark of the customer's order of that key: REGISTROEMUSO
+    // and USADOPOR, left as they are when there is no such row.
+    void RetornaMarcaUso(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                         const QString& Codcliente, QString& RegistroEmUso, QString& UsadoPor);
+    // Marks the order in use by Usuario unless another user holds it; the
+    // rows changed.
+    int MarcaUso(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                 const QString& Codcliente, const QString& Usuario);
+    // Releases every order of the branch the user holds.
+    void LiberaMarcasUsuario(const QString& Usuario, const QString& Codempresa);
+    // The customer's live order of that key read as the header of a new
+    // reservation (its branch, day, seller, customer, user and code), on a
+    // connection of either kind; false, Reserva untouched, when there is no
+    // such order.
+    static bool LeCabecalhoReserva(TCustomConnection* Conexao, const QString& Codpedido, const QString& Codempresa,
+                                   const QString& Tipopedido, const QString& Codcliente, TReserva& Reserva);
+
+    // The counter orders and their exchange orders. Each statement is
+    // prepared once and kept while the DAO lives; a first value answers an
+    // invalid QVariant when there is no row and a null one for a NULL.
+
+    // The values the counter order writes into its header; a date left
+    // invalid (QVariant()) is written as NULL.
+    struct TCabecalhoLancamento {
+        QString Codempresa, Tipopedido, Codpedido, Codcliente, Codcliente2, Codvendedor, Codprazo, Codoper,
+            Faturado, Observacao, Observacao1, Horaentrega, Usuario, Hora, Codpedidovenda, Codpedidooriginal;
+        QVariant Datapedido, Datafatura, Dataentrega;
+        double Comissao = 0, Frete = 0, Descontovlr = 0, Totalpedido = 0;
+    };
+    // The highest order code of the branch and type (first value).
+    QVariant MaiorCodigoPedido(const QString& Codempresa, const QString& Tipopedido);
+    // The same asked by the saving when another station took its number.
+    QVariant MaiorCodigoDoTipo(const QString& Tipopedido, const QString& Codempresa);
+    // Whether that order exists and is not voided.
+    bool ExistePedidoValido(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido);
+    // Whether the header of that key exists, voided or not.
+    bool ExisteCabecalho(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido);
+    // CODCLIENTE of the order (first value).
+    QVariant ClienteDoPedido(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido);
+    // VEZESIMPRESSO of the order (first value).
+    QVariant VezesImpressoPedido(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido);
+    // A new counter order's header; a key already stored raises the
+    // database's duplicate-key error.
+    void InsereLancamento(const TCabecalhoLancamento& Cabecalho);
+    // An altered counter order's header: the date and the delivery date
+    // only when given.
+    void AtualizaLancamento(const TCabecalhoLancamento& Cabecalho);
+    // The exchange order's header, first inserted bare when it is new.
+    void InsereCabecalhoTroca(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                              const QString& Codcliente);
+    void AtualizaPedidoTroca(const TCabecalhoLancamento& Cabecalho);
+    // The exchange written on the sale; the rows changed.
+    int AtualizaTrocaDaVenda(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                             const QString& Codpedidotroca, double Descontotroca, double Descperctroca);
+    // The database's totals of the order (PTOTALIZA_PEDIDOCI).
+    void TotalizaPedido(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                        const QString& Codcliente);
+    // DATAFATURA and DATAPEDIDO of the order; none when it does not exist.
+    std::optional<QPair<QVariant, QVariant>> DatasDoPedido(const QString& Codempresa, const QString& Tipopedido,
+                                                           const QString& Codpedido);
+    // FATURADO and CODPEDIDOTROCA of the order; none when it does not exist.
+    std::optional<QPair<QString, QString>> FaturadoETroca(const QString& Codempresa, const QString& Tipopedido,
+                                                          const QString& Codpedido);
+    // Opens Query on the columns the counter order shows of its stored
+    // header, voided orders left out.
+    void AbrePedidoValido(TSQLQuery& Query, const QString& Codempresa, const QString& Tipopedido,
+                          const QString& Codpedido);
+    void ExcluiCabecalho(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido);
+    // Voids the customer's order (FATURADO "X").
+    void MarcaExcluido(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                       const QString& Codcliente);
+    // OBSERVACAO (the blob) or OBSERVACAO1 of the order.
+    void AtualizaObservacao(const QString& Codempresa, const QString& Codpedido, const QString& Tipopedido,
+                            const QString& Observacao);
+    void AtualizaObservacao1(const QString& Codempresa, const QString& Codpedido, const QString& Tipopedido,
+                             const QString& Observacao);
+    // The lowest and the highest code of the branch's counter orders
+    // (type "55") dated in the period, as texts; none when no row came back.
+    std::optional<QPair<QString, QString>> LimitesLancamentosPeriodo(const QString& Codempresa,
+                                                                     const QDateTime& Inicio, const QDateTime& Fim);
+
+    // The exit authorisations (type "66") and the sold orders (type "55")
+    // they release.
+
+    // Who holds the order open and where.
+    struct TUsoRegistro {
+        QString RegistroEmUso, UsadoPor, Aplicativo, NomeMaquina, UsuarioWindows;
+    };
+    // An authorisation's header as written.
+    struct TCabecalhoAutorizacao {
+        QString Codempresa, Codautorizacao, Codcliente, Codoper, Placatransp, Codtranspt, Nometransp, Observacao1,
+            Codvendedor;
+        QDateTime Data;
+        // LANCAMENTO_SAIDA_DAVPV 1 (the branch's DAVs control the exits) or
+        // NULL.
+        bool LancamentoSaidaDav = false;
+    };
+    // The code of the copy of the sold order that was billed; none when
+    // there is none.
+    std::optional<QString> CopiaFaturada(const QString& Codempresa, const QString& Codpedido);
+    // The in-use columns of the order; none when it does not exist.
+    std::optional<TUsoRegistro> UsoDoRegistro(const QString& Codempresa, const QString& Tipopedido,
+                                              const QString& Codpedido);
+    // Marks the order in use by the exit authorisations for the user on the
+    // machine when nobody holds it; the rows changed.
+    int MarcaEmUsoSaida(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                        const QString& Usuario, const QString& Maquina, const QString& UsuarioWindows);
+    // Frees the order the user holds.
+    void LiberaEmUsoSaida(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                          const QString& Usuario);
+    // The sold order billed on that date unless it has one already.
+    void MarcaVendidoFaturado(const QString& Codempresa, const QString& Codpedido, const QDateTime& Data);
+    void AtualizaPedidosSaida(const QString& Codempresa, const QString& Codautorizacao, const QString& PedidosSaida);
+    // The database's totals of the authorisation (PTOTALIZA_PEDIDOCI).
+    void TotalizaAutorizacao(const QString& Codempresa, const QString& Codautorizacao, const QString& Codcliente);
+    void InsereAutorizacao(const TCabecalhoAutorizacao& Cabecalho);
+    void AtualizaAutorizacao(const TCabecalhoAutorizacao& Cabecalho);
+    // DATAPEDIDO and CODCLIENTE of the authorisation; none when it does not
+    // exist.
+    std::optional<QPair<QDateTime, QString>> DataEClienteAutorizacao(const QString& Codempresa,
+                                                                     const QString& Codautorizacao);
+    // Voids the authorisation (FATURADO "X"), or deletes its header.
+    void MarcaAutorizacaoExcluida(const QString& Codempresa, const QString& Codautorizacao);
+    void ExcluiAutorizacao(const QString& Codempresa, const QString& Codautorizacao);
+    // Opens Query on every column of the authorisation.
+    void AbreAutorizacao(TSQLQuery& Query, const QString& Codempresa, const QString& Codautorizacao);
+    // VEZESIMPRESSO and CODCLIENTE of the authorisation; none when it does
+    // not exist.
+    std::optional<QPair<int, QString>> ImpressoesAutorizacao(const QString& Codempresa,
+                                                             const QString& Codautorizacao);
+
+    // The billing cancellation's checks and follow-up steps. First values
+    // answer an invalid QVariant when there is no row.
+
+    // The quote a sale was imported from (type "55", a DAV quote) with the
+    // number of orders that imported it.
+    struct TOrcamentoDaVenda {
+        QString Tipopedido, Codpedido;
+        int Importadores = 0;
+    };
+    // How many billed coupon orders (type "56") imported that order.
+    int ImportadosNoEcf(const QString& Tipopedido, const QString& Codpedido, const QString& Codempresa);
+    // Whether a return order names that order of the customer as the one it
+    // returns.
+    bool ExisteDevolucaoDoPedido(const QString& Codpedido, const QString& Tipopedido, const QString& Codempresa,
+                                 const QString& Codcliente);
+    // CODOPER and CODPEDIDODEVOLUCAO of the customer's order; none when it
+    // does not exist.
+    std::optional<QPair<QString, QString>> OperacaoEDevolucao(const QString& Codpedido, const QString& Tipopedido,
+                                                              const QString& Codcliente, const QString& Codempresa);
+    // The billed complement order (type "51") of the invoice (first value).
+    QVariant PedidoComplementar(const QString& Numnf, const QString& Codempresa);
+    // The orders that name that order as the customer's order and were
+    // billed or voided.
+    QStringList Pedidinhos(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido);
+    QVariant DataFaturaDoPedido(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido);
+    // VALORSALDOMANGA of the first order of that code (first value).
+    QVariant SaldoMangaDoPedido(const QString& Codpedido);
+    // The DAV quote the branch's order was imported from; none when there is
+    // none.
+    std::optional<TOrcamentoDaVenda> OrcamentoDaVenda(const QString& Codempresa, const QString& Codpedido,
+                                                      const QString& Tipopedido);
+    // Reopens (FATURADO "N") the branch's DAV quote of type "55".
+    void ReabreOrcamentoDaVenda(const QString& Codempresa, const QString& Codpedido);
+    // CODPEDIDOIMPORTADO of the control order (type "51"), of any branch or
+    // of the branch (first values).
+    QVariant ImportadoDoControle(const QString& Codpedido);
+    QVariant ImportadoDoControleDaFilial(const QString& Codempresa, const QString& Codpedido);
+    // FATURADO of the first order that imported that order (first value).
+    QVariant FaturadoDoImportador(const QString& Codpedido);
+    // The delivery columns of the orders of that code cleared.
+    void ReiniciaEntrega(const QString& Codpedido);
+
+    // The prints of the counter order and of the exit authorisation: one
+    // more print of the customer's order (VEZESIMPRESSO).
+    void IncrementaVezesImpresso(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                                 const QString& Codcliente);
+
+    // The type and number (trimmed) of the order imported into the
+    // customer's order; both empty without the order.
+    QPair<QString, QString> RetornaPedidoImportado(const QString& CodEmpresa, const QString& CodCliente,
+                                                   const QString& CodPedido, const QString& TipoPedido);
+    // TRUNCAVALOR of the order, trimmed; empty without one.
+    QString RetornaTruncaValor(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+
+    // The order the NFS-e engine writes for an NFS-e issued from a
+    // receivable (billed, freight 1), its values bound as given.
+    struct TPedidoNFSeDocumento {
+        QString CodEmpresa, TipoPedido, CodPedido, CodCliente;
+        QDateTime DataPedido;
+        QString CodOper;
+        QDateTime DataFatura, DataEntrega;
+        QString HoraEntrega;
+        double TotalPedido = 0;
+        QString Usuario, Hora, TipoIntegracaoVda, CodIntegracaoVda;
+    };
+    void InserePedidoNFSeDocumento(const TPedidoNFSeDocumento& P);
 
 private:
     std::unique_ptr<TPedidoc> primeiro(const TCondicaoSQL& Onde);

@@ -17,7 +17,7 @@
 #include "model/produto/grades/grade_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
-#include "refdata/grade.h"
+#include "refdata/grades/grade.h"
 
 #include <vector>
 

@@ -10,7 +10,7 @@
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/pedidos/parceiros/vendedor.h"
 #include "params/faturamento/cdoperc.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 #include <QDate>
 

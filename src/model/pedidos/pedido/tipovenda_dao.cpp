@@ -1,5 +1,6 @@
 #include "model/pedidos/pedido/tipovenda_dao.h"
 
+#include "core/db/sql_query.h"
 TTipovendaDao::TTipovendaDao(TCustomConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("TIPOVENDA"), {QStringLiteral("CODTVENDA")})
 {
@@ -11,4 +12,13 @@ std::unique_ptr<TTipovenda> TTipovendaDao::RetornaTipovenda(const QString& Codtv
     if (SomenteAtivos)
         texto += QStringLiteral(" AND ATIVO = 1");
     return Primeiro(TCondicaoSQL(texto, {{QStringLiteral("CODTVENDA"), Codtvenda}}));
+}
+
+QString TTipovendaDao::RetornaCodigoEDescricao(const QString& Codtvenda)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT CODTVENDA || ' - ' || DESCRICAO AS DESCRICAO FROM TIPOVENDA WHERE CODTVENDA = :CODTVENDA");
+    q.ParamByName(QStringLiteral("CODTVENDA")).SetAsString(Codtvenda);
+    q.Open();
+    return q.Eof() ? QString() : q.FieldByName(QStringLiteral("DESCRICAO")).AsString();
 }

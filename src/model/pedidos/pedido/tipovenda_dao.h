@@ -3,6 +3,7 @@
 #include "core/db/dao_tabela.h"
 #include "model/pedidos/pedido/tipovenda.h"
 
+#include <QString>
 #include <memory>
 
 // The sale types (TIPOVENDA).
@@ -12,4 +13,10 @@ public:
 
     // The sale type of that code (only an active one when asked), or nullptr.
     std::unique_ptr<TTipovenda> RetornaTipovenda(const QString& Codtvenda, bool SomenteAtivos = false);
+
+    // VENDAAVISTA of the sale type as stored; empty when there is none.
+    QString VendaAVista(const QString& CodTVenda);
+
+    // "code - description" of the sale type; empty without one.
+    QString RetornaCodigoEDescricao(const QString& Codtvenda);
 };

@@ -4,7 +4,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/interface/client_data_set.h"
 #include "core/interface/liberacao_gerente.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/rotinas_tela.h"
 #include "core/texto/conversao_texto.h"

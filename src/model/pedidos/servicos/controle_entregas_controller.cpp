@@ -1,9 +1,9 @@
 #include "model/pedidos/servicos/controle_entregas_controller.h"
 
-#include "access/cadusua.h"
-#include "access/sessao.h"
+#include "access/usuarios/cadusua.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -21,7 +21,6 @@
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao.h"
 #include "model/pedidos/trocas/troca_cab.h"
-#include "model/pedidos/trocas/troca_consulta.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/vendas/paramentrega.h"
@@ -334,11 +333,8 @@ bool TControleEntregasController::TrocaPossuiItemDevolvido(const TTroca_cab* Tro
         return false;
     for (const TTroca_item* item : Troca->GetItens()->Itens())
         if (item->GetEntrega())
-            return trocas::Existe(conexaoEntregas(),
-                                  TCondicaoSQL(QStringLiteral("SELECT FIRST 1 IDENTREGAI FROM ENTREGAI WHERE "
-                                                              "STATUS = '14' AND IDTROCA = :I AND CODEMPRESA = :E"),
-                                               {Par(QStringLiteral("I"), Troca->GetIdtroca()),
-                                                Par(QStringLiteral("E"), Troca->GetCodempresa())}));
+            return TEntregaiDAO(conexaoEntregas()).ExisteItemTrocaDevolvido(Troca->GetIdtroca(),
+                                                                            Troca->GetCodempresa());
     return false;
 }
 
@@ -350,10 +346,7 @@ bool TControleEntregasController::ExisteItemTrocaDevolvido(const QString& Codemp
     if (!parafat || parafat->GetUtilizacontroleentrega() != QLatin1String("S") || !paramentrega
         || paramentrega->GetIncluiitemdetroca() != QLatin1String("S"))
         return false;
-    return trocas::Existe(conexaoEntregas(),
-                          TCondicaoSQL(QStringLiteral("SELECT FIRST 1 IDENTREGAI FROM ENTREGAI WHERE STATUS = '14' "
-                                                      "AND IDTROCA = :I AND CODEMPRESA = :E"),
-                                       {Par(QStringLiteral("I"), Idtroca), Par(QStringLiteral("E"), Codempresa)}));
+    return TEntregaiDAO(conexaoEntregas()).ExisteItemTrocaDevolvido(Idtroca, Codempresa);
 }
 
 bool TControleEntregasController::MarcaEntregaEmUso(const QString& Codempresa, int Identregac, bool EmUso)

@@ -1,10 +1,10 @@
 #include "model/pedidos/trocas/troca_bo.h"
 
-#include "access/cadusua.h"
-#include "access/sessao.h"
-#include "access/usuario_bo.h"
+#include "access/usuarios/cadusua.h"
+#include "access/sessao/sessao.h"
+#include "access/usuarios/usuario_bo.h"
 #include "core/conexao/conexao.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -15,8 +15,8 @@
 #include "model/pedidos/trocas/troca_cab.h"
 #include "model/pedidos/trocas/troca_cab_dao.h"
 #include "model/pedidos/trocas/troca_item_dao.h"
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 
 namespace {
 
@@ -146,20 +146,14 @@ void TTrocaBO::RetornaMovimentosCredito(int& Quantidade, const QString& Idtroca,
     try {
         Quantidade = 0;
         Documentos.clear();
-        TSQLQuery q(conexao());
-        q.SQL() << QStringLiteral("SELECT TIPODOCUMENTOBAIXA, DOCUMENTOBAIXA FROM CREDITOS "
-                                  "WHERE DOCUMENTO = :DOCUMENTO AND TIPOREGISTRO = 'M'");
-        q.ParamByName(QStringLiteral("DOCUMENTO")).SetAsString(Idtroca);
         QStringList vistos;
-        for (q.Open(); !q.Eof(); q.Next()) {
-            const QString p = q.FieldByName(QStringLiteral("TIPODOCUMENTOBAIXA")).AsString() + QLatin1Char('-')
-                              + q.FieldByName(QStringLiteral("DOCUMENTOBAIXA")).AsString();
+        for (const auto& [tipo, documento] : TCreditosDaoImpl(conexao()).RetornaBaixasDocumento(Idtroca)) {
+            const QString p = tipo + QLatin1Char('-') + documento;
             if (vistos.contains(p))
                 continue;
             vistos << p;
             ++Quantidade;
         }
-        q.Close();
         QStringList citados;
         for (const QString& p : vistos)
             citados << QLatin1Char('\'') + p + QLatin1Char('\'');

@@ -1,27 +1,30 @@
 // The documents that use exchanges: the order built from exchanges, the
 // ties of exchanged items to the order or invoice that used them, and the
 // exchanges an order must give up on a several-orders invoice.
-#include "access/sessao.h"
-#include "core/datas/relogio.h"
-#include "core/db/field.h"
+#include "access/sessao/sessao.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/funcoes.h"
+#include "model/fiscal/notas/nfsaidc_dao.h"
+#include "model/fiscal/pdv/cfesat_dao.h"
+#include "model/fiscal/pdv/nfe_cupom_dao.h"
+#include "model/pedidos/devolucoes/pedidoidevolucao_dao.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/cliente_dao.h"
 #include "model/pedidos/falha_dao.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/itens/pedidoi.h"
+#include "model/pedidos/trocas/consultas_troca.h"
 #include "model/pedidos/trocas/troca_bo.h"
 #include "model/pedidos/trocas/troca_cab.h"
-#include "model/pedidos/trocas/troca_consulta.h"
 #include "model/pedidos/trocas/troca_item_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paramtrocas.h"
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 
 #include <cmath>
 #include <limits>
@@ -150,50 +153,22 @@ bool TTrocaBO::AtualizaDocumentoTroca(const QString& Codempresa, const QString& 
             QString documentoFiscal;
         };
         QList<Par_> pares;
-        trocas::Percorrer(conexao(),
-                          TCondicaoSQL(QStringLiteral("SELECT IDTROCA, IDITEMTROCA, COMPDOCTOORIGEM, DOCTOORIGEM "
-                                                      "FROM PEDIDOIDEVOLUCAO WHERE CODEMPRESA = :E AND "
-                                                      "TIPOPEDIDO = :T AND CODPEDIDO = :C AND "
-                                                      "COALESCE(IDTROCA, '') <> ''"),
-                                       {Par(QStringLiteral("E"), empresa), Par(QStringLiteral("T"), tipo),
-                                        Par(QStringLiteral("C"), codigo)}),
-                          [&](TSQLQuery& q) {
-                              pares << Par_{q.FieldByName(QStringLiteral("IDTROCA")).AsString(),
-                                            q.FieldByName(QStringLiteral("IDITEMTROCA")).AsInteger(),
-                                            q.FieldByName(QStringLiteral("COMPDOCTOORIGEM")).AsString()
-                                                + q.FieldByName(QStringLiteral("DOCTOORIGEM")).AsString().mid(2, 8)};
-                              return true;
-                          });
+        for (const TPedidoidevolucaoDao::TTrocaDevolvida& t :
+             TPedidoidevolucaoDao(conexao()).RetornaTrocasDevolvidas(empresa, tipo, codigo))
+            pares << Par_{t.Idtroca, t.Iditemtroca, t.Compdoctoorigem + t.Doctoorigem.mid(2, 8)};
+        TTroca_itemDao itens(conexao());
         if (pares.isEmpty() && Modo != 0 && !IdTroca.trimmed().isEmpty())
-            trocas::Percorrer(conexao(),
-                              TCondicaoSQL(QStringLiteral("SELECT IDTROCA, IDITEMTROCA FROM TROCA_ITEM "
-                                                          "WHERE IDTROCA = :ID"),
-                                           {Par(QStringLiteral("ID"), IdTroca)}),
-                              [&](TSQLQuery& q) {
-                                  pares << Par_{q.FieldByName(QStringLiteral("IDTROCA")).AsString(),
-                                                q.FieldByName(QStringLiteral("IDITEMTROCA")).AsInteger(), {}};
-                                  return true;
-                              });
+            for (const auto& [idtroca, iditem] : itens.RetornaChavesItens(IdTroca))
+                pares << Par_{idtroca, iditem, {}};
 
         bool resultado = false;
         for (const Par_& p : pares) {
-            TCondicaoSQL u({}, {Par(QStringLiteral("IDTROCA"), p.idtroca), Par(QStringLiteral("IDITEM"), p.iditem)});
-            if (Modo == 1) {
-                u.Texto = QStringLiteral("UPDATE TROCA_ITEM SET NUMNF = :NUMNF, SERIE = :SERIE");
-                u.Parametros << Par(QStringLiteral("NUMNF"), Numnf) << Par(QStringLiteral("SERIE"), Serie);
-            } else {
-                u.Texto = QStringLiteral("UPDATE TROCA_ITEM SET CODCLIENTE = :CODCLIENTE, TIPODOCTO = :TIPODOCTO, "
-                                         "CODPEDIDO = :CODPEDIDO");
-                u.Parametros << Par(QStringLiteral("CODCLIENTE"), Codcliente)
-                             << Par(QStringLiteral("TIPODOCTO"), Tipodocto)
-                             << Par(QStringLiteral("CODPEDIDO"), Codpedido2);
-                if (Modo == 0) {
-                    u.Texto += QStringLiteral(", DOCUMENTOFISCAL = :DOCUMENTOFISCAL");
-                    u.Parametros << Par(QStringLiteral("DOCUMENTOFISCAL"), p.documentoFiscal);
-                }
-            }
-            u.Texto += QStringLiteral(" WHERE IDTROCA = :IDTROCA AND IDITEMTROCA = :IDITEM");
-            resultado = trocas::Executar(conexao(), u) > 0;
+            if (Modo == 1)
+                resultado = itens.AtualizaNotaItem(p.idtroca, p.iditem, Numnf, Serie) > 0;
+            else
+                resultado = itens.AtualizaPedidoItem(p.idtroca, p.iditem, Codcliente, Tipodocto, Codpedido2,
+                                                     Modo == 0 ? &p.documentoFiscal : nullptr)
+                            > 0;
         }
         return resultado;
     } catch (const std::exception& e) {
@@ -204,20 +179,14 @@ bool TTrocaBO::AtualizaDocumentoTroca(const QString& Codempresa, const QString& 
 bool TTrocaBO::DesvinculaTrocaDocumento(const QString& Codcliente, const QString& Codpedido, bool SomenteNota)
 {
     try {
-        TCondicaoSQL u({}, {Par(QStringLiteral("CODPEDIDO"), Codpedido), Par(QStringLiteral("CODCLIENTE"), Codcliente)});
+        bool voltaEstoque = false;
         if (SomenteNota) {
             const auto param = TParametrosBO::getInstancia(conexao())->RetornaParamtrocas();
-            u.Texto = QStringLiteral("UPDATE TROCA_ITEM SET NUMNF = '', SERIE = ''");
             // When the stock moves with the billing of the document, undoing
             // the invoice leaves the goods to move again.
-            if (!param || param->GetMovimentacaodeestoque() == 0)
-                u.Texto += QStringLiteral(", ESTOQUEPROCESSADO = 0");
-        } else {
-            u.Texto = QStringLiteral("UPDATE TROCA_ITEM SET CODPEDIDO = '', CODCLIENTE = '', TIPODOCTO = '', "
-                                     "NUMNF = '', SERIE = '', DOCUMENTOFISCAL = ''");
+            voltaEstoque = !param || param->GetMovimentacaodeestoque() == 0;
         }
-        u.Texto += QStringLiteral(" WHERE CODPEDIDO = :CODPEDIDO AND TIPODOCTO = '51' AND CODCLIENTE = :CODCLIENTE");
-        trocas::Executar(conexao(), u);
+        TTroca_itemDao(conexao()).DesvinculaDocumento(Codcliente, Codpedido, SomenteNota, voltaEstoque);
         return true;
     } catch (const std::exception& e) {
         pedidos::FalhaComPrefixo(QStringLiteral("Houve um problema ao cancelar a troca.\r"), e);
@@ -231,20 +200,12 @@ int TTrocaBO::RetornaSituacaoTrocaPedido(const QString& Texto, const QString& Co
         if (Codpedido.trimmed().isEmpty() || Codempresa.trimmed().isEmpty())
             return 0;
         int situacao = 0;
-        trocas::Percorrer(conexao(),
-                          TCondicaoSQL(QStringLiteral("SELECT I.DOCUMENTOFISCAL FROM TROCA_ITEM I INNER JOIN "
-                                                      "TROCA_CAB C ON C.IDTROCA = I.IDTROCA WHERE "
-                                                      "C.CODEMPRESA = :E AND I.CODPEDIDO = :P AND "
-                                                      "I.TIPODOCTO = '51'"),
-                                       {Par(QStringLiteral("E"), Codempresa), Par(QStringLiteral("P"), Codpedido)}),
-                          [&](TSQLQuery& q) {
-                              if (!q.Fields(0).AsString().trimmed().isEmpty()) {
-                                  situacao = 1;
-                                  return false;
-                              }
-                              situacao = 2;
-                              return true;
-                          });
+        for (const QString& documentoFiscal :
+             TConsultasTroca(conexao()).RetornaDocumentosFiscaisPedido(Codempresa, Codpedido)) {
+            if (!documentoFiscal.trimmed().isEmpty())
+                return 1;
+            situacao = 2;
+        }
         return situacao;
     } catch (const std::exception& e) {
         pedidos::FalhaComPrefixo({}, e);
@@ -273,9 +234,7 @@ bool TTrocaBO::ExisteTrocaDocumento(const QString& Tipodocto, const QString& Cod
     try {
         if (Codempresa.trimmed().isEmpty() || Coddocto.trimmed().isEmpty())
             return false;
-        TCondicaoSQL c = itensDaOrigem(Codempresa, Tipodocto, Coddocto);
-        c.Texto = QStringLiteral("SELECT FIRST 1 TROCA_ITEM.IDTROCA FROM TROCA_ITEM ") + c.Texto;
-        return trocas::Existe(conexao(), c);
+        return TTroca_itemDao(conexao()).ExisteItem(itensDaOrigem(Codempresa, Tipodocto, Coddocto));
     } catch (const std::exception& e) {
         pedidos::FalhaComPrefixo({}, e);
     }
@@ -374,39 +333,15 @@ int TTrocaBO::RetornaIdItemDocOrigem(const QString& Codempresa, const QString& T
                                      const QString& Codprod, const QString& Codcliente, const QString& Codpedido)
 {
     try {
-        const QList<Par> chave{Par(QStringLiteral("E"), Codempresa), Par(QStringLiteral("T"), Tipopedido),
-                               Par(QStringLiteral("P"), Codpedido), Par(QStringLiteral("PROD"), Codprod),
-                               Par(QStringLiteral("G"), Codgrade)};
         int id = 0;
         if (Tipopedido == QLatin1String("56")) {
-            id = trocas::Valor(conexao(),
-                               TCondicaoSQL(QStringLiteral("SELECT FIRST 1 I.ID_ITEM FROM NFSAIDI I INNER JOIN "
-                                                           "NFSAIDC C ON C.CODEMPRESA = I.CODEMPRESA AND "
-                                                           "C.NUMNF = I.NUMNF AND C.SERIE = I.SERIE WHERE "
-                                                           "COALESCE(C.CANCELADO, 'N') <> 'S' AND "
-                                                           "I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T AND "
-                                                           "I.CODPEDIDO = :P AND I.CODPROD = :PROD AND "
-                                                           "I.CODGRADE = :G"),
-                                            chave))
-                     .toInt();
+            id = TConsultasTroca(conexao()).RetornaIdItemNota(Codempresa, Tipopedido, Codpedido, Codprod, Codgrade);
             if (id == 0)
-                id = trocas::Valor(conexao(), TCondicaoSQL(QStringLiteral("SELECT FIRST 1 ITEM FROM CFESATI WHERE "
-                                                                          "CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
-                                                                          "CODPEDIDO = :P AND CODPROD = :PROD AND "
-                                                                          "CODGRADE = :G"),
-                                                           chave))
-                         .toInt();
+                id = TCfesatiDao(conexao()).RetornaItemProduto(Codempresa, Tipopedido, Codpedido, Codprod, Codgrade);
         }
-        if (id == 0) {
-            QList<Par> comCliente = chave;
-            comCliente << Par(QStringLiteral("CLI"), Codcliente);
-            id = trocas::Valor(conexao(), TCondicaoSQL(QStringLiteral("SELECT FIRST 1 ID_ITEM FROM PEDIDOI WHERE "
-                                                                      "CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
-                                                                      "CODCLIENTE = :CLI AND CODPEDIDO = :P AND "
-                                                                      "CODPROD = :PROD AND CODGRADE = :G"),
-                                                       comCliente))
-                     .toInt();
-        }
+        if (id == 0)
+            id = TPedidoiDaoImpl(conexao()).RetornaIdItemProduto(Codempresa, Tipopedido, Codcliente, Codpedido, Codprod,
+                                                                 Codgrade);
         return id;
     } catch (const std::exception& e) {
         pedidos::FalhaComPrefixo({}, e);
@@ -417,20 +352,9 @@ void TTrocaBO::RetornaNumNfPedido(const QString& Codpedido, const QString& Codcl
 {
     try {
         const QString filial = codigoFilialLogada();
-        Numnf = trocas::Valor(conexao(), TCondicaoSQL(QStringLiteral("SELECT FIRST 1 NUMNF FROM NFSAIDC WHERE "
-                                                                     "CODEMPRESA = :E AND TIPOPEDIDO = '51' AND "
-                                                                     "CODPEDIDO = :P AND CODCLIENTE = :CLI AND "
-                                                                     "COALESCE(CANCELADO, 'N') = 'N'"),
-                                                      {Par(QStringLiteral("E"), filial), Par(QStringLiteral("P"), Codpedido),
-                                                       Par(QStringLiteral("CLI"), Codcliente)}))
-                    .toString();
+        Numnf = TNfsaidcDao(conexao()).RetornaNumNfPedidoCliente(filial, Codpedido, Codcliente);
         if (Numnf.isEmpty())
-            Numnf = trocas::Valor(conexao(), TCondicaoSQL(QStringLiteral("SELECT FIRST 1 NUMNF FROM NFEPEDI WHERE "
-                                                                         "CODEMPRESA = :E AND TIPOPEDIDO = '51' AND "
-                                                                         "CODPEDIDO = :P"),
-                                                          {Par(QStringLiteral("E"), filial),
-                                                           Par(QStringLiteral("P"), Codpedido)}))
-                        .toString();
+            Numnf = TNfepediDao(conexao()).RetornaNumNfPedidoVenda(filial, Codpedido);
     } catch (const std::exception& e) {
         pedidos::FalhaComPrefixo({}, e);
     }
@@ -440,25 +364,11 @@ void TTrocaBO::RetornaNumNfDav(const QString& Codpedido, QString& Numnf)
 {
     try {
         const QString filial = codigoFilialLogada();
-        Numnf = trocas::Valor(conexao(), TCondicaoSQL(QStringLiteral("SELECT FIRST 1 NUMNF FROM NFEPEDI WHERE "
-                                                                     "CODEMPRESA = :E AND TIPOPEDIDO = '55' AND "
-                                                                     "CODPEDIDO = :P"),
-                                                      {Par(QStringLiteral("E"), filial), Par(QStringLiteral("P"), Codpedido)}))
-                    .toString();
+        Numnf = TNfepediDao(conexao()).RetornaNumNfPreVenda(filial, Codpedido);
         // Of several orders that imported the pre-sale, the invoice of the
         // first one issued is taken.
         if (Numnf.isEmpty())
-            Numnf = trocas::Valor(conexao(),
-                                  TCondicaoSQL(QStringLiteral("SELECT FIRST 1 N.NUMNF FROM PEDIDOC P INNER JOIN NFSAIDC N "
-                                                              "ON N.CODEMPRESA = P.CODEMPRESA AND N.TIPOPEDIDO = "
-                                                              "P.TIPOPEDIDO AND N.CODPEDIDO = P.CODPEDIDO WHERE "
-                                                              "P.CODEMPRESA = :E AND P.TIPOPEDIDO = '51' AND "
-                                                              "P.TIPOPEDIDOIMPORTADO = '55' AND "
-                                                              "P.CODPEDIDOIMPORTADO = :P AND "
-                                                              "COALESCE(N.CANCELADO, 'N') <> 'S' "
-                                                              "ORDER BY N.DT_EMISSAO, N.NUMNF"),
-                                               {Par(QStringLiteral("E"), filial), Par(QStringLiteral("P"), Codpedido)}))
-                        .toString();
+            Numnf = TConsultasTroca(conexao()).RetornaNumNfPedidoDaPreVenda(filial, Codpedido);
     } catch (const std::exception& e) {
         pedidos::FalhaComPrefixo(QStringLiteral("...\r"), e);
     }

@@ -1,9 +1,8 @@
 // The stock an exchange moves back: its movements (type "09"), the serial
 // rows and the lot rows of its items, and the items' stock flag.
 #include "core/conexao/conexao.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "model/estoque/series/contser.h"
@@ -18,7 +17,7 @@
 #include "model/pedidos/trocas/troca_bo.h"
 #include "model/pedidos/trocas/troca_cab.h"
 #include "model/pedidos/trocas/troca_item_dao.h"
-#include "model/produto/tabelas/produnid_dao.h"
+#include "model/produto/unidades/produnid_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "params/faturamento/parafat.h"
@@ -158,16 +157,9 @@ bool TTrocaBO::ExcluiSeriesTroca(const TTroca_cab* Troca)
     try {
         if (trocaSemItens(Troca))
             return false;
-        if (algumItemCom(*Troca, &TTroca_item::PossuiSeries)) {
-            TSQLQuery q(conexao());
-            q.SQL() << QStringLiteral("DELETE FROM CONTSER WHERE TIPOMOV = :TIPOMOV AND CODEMPRESA = :CODEMPRESA "
-                                      "AND DOCUMENTO = :DOCUMENTO AND CODIGOAGENTE = :CODIGOAGENTE");
-            q.ParamByName(QStringLiteral("TIPOMOV")).SetAsString(kTipoMovTroca);
-            q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Troca->GetCodempresa());
-            q.ParamByName(QStringLiteral("DOCUMENTO")).SetAsString(Troca->GetIdtroca());
-            q.ParamByName(QStringLiteral("CODIGOAGENTE")).SetAsString(Troca->GetCodcliente());
-            q.ExecSQL();
-        }
+        if (algumItemCom(*Troca, &TTroca_item::PossuiSeries))
+            TContserDaoImpl(conexao()).ExcluirSeriesDocumento(kTipoMovTroca, Troca->GetCodempresa(),
+                                                              Troca->GetIdtroca(), Troca->GetCodcliente());
         return true;
     } catch (const std::exception& e) {
         pedidos::FalhaComPrefixo({}, e);
@@ -242,16 +234,8 @@ bool TTrocaBO::ExcluiLotesTroca(const TTroca_cab* Troca)
             return false;
         if (!algumItemCom(*Troca, &TTroca_item::PossuiLotes))
             return true;
-        auto excluir = [&](const char* Tabela, const char* Empresa) {
-            TSQLQuery q(conexao());
-            q.SQL() << QStringLiteral("DELETE FROM %1 WHERE %2 = :CODEMPRESA AND DOCUMENTO = :DOCUMENTO")
-                           .arg(QLatin1String(Tabela), QLatin1String(Empresa));
-            q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Troca->GetCodempresa());
-            q.ParamByName(QStringLiteral("DOCUMENTO")).SetAsString(Troca->GetIdtroca());
-            q.ExecSQL();
-            return q.RowsAffected() > 0;
-        };
-        return excluir("LOTES", "CODEMPRESA") && excluir("MVLOTES", "CODEMPRESA");
+        return TLotesDaoImpl(conexao()).ExcluirDocumento(Troca->GetCodempresa(), Troca->GetIdtroca())
+               && TMvlotesDao(conexao()).ExcluirDocumento(Troca->GetCodempresa(), Troca->GetIdtroca());
     } catch (const std::exception& e) {
         pedidos::FalhaComPrefixo({}, e);
     }
@@ -261,15 +245,7 @@ bool TTrocaBO::AtualizaEstoqueProcessado(const QString& Codcliente, const QStrin
                                          const QString& Codpedido)
 {
     try {
-        TSQLQuery q(conexao());
-        q.SQL() << QStringLiteral("UPDATE TROCA_ITEM SET ESTOQUEPROCESSADO = :VALOR WHERE CODCLIENTE = :CODCLIENTE "
-                                  "AND TIPODOCTO = :TIPODOCTO AND CODPEDIDO = :CODPEDIDO");
-        q.ParamByName(QStringLiteral("VALOR")).SetAsInteger(Valor);
-        q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(Codcliente);
-        q.ParamByName(QStringLiteral("TIPODOCTO")).SetAsString(Tipodocto);
-        q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(Codpedido);
-        q.ExecSQL();
-        return q.RowsAffected() > 0;
+        return TTroca_itemDao(conexao()).AtualizaEstoqueProcessado(Codcliente, Tipodocto, Valor, Codpedido);
     } catch (const std::exception& e) {
         pedidos::FalhaComPrefixo(QStringLiteral("Houve um problema ao atualizar o estoque processado da troca.\r"), e);
     }

@@ -6,7 +6,7 @@
 // undone by that screen's rollback as a whole.
 #include "core/conexao/conexao.h"
 #include "core/conexao/transacoes.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -107,11 +107,7 @@ bool emTransacaoDaTroca(TSQLConnection* Conexao, const std::function<bool()>& Pa
 QString TTrocaBO::RetornaIdTroca()
 {
     try {
-        TSQLQuery q(conexao());
-        q.SQL() << QStringLiteral("SELECT GEN_ID(GEN_IDTROCA, 1) AS ID FROM RDB$DATABASE");
-        q.Open();
-        qint64 valor = q.FieldByName(QStringLiteral("ID")).AsLargeInt();
-        q.Close();
+        qint64 valor = TTroca_cabDao(conexao()).ProximoIdTroca();
         if (valor > 99999999) {
             ReiniciaGeradorTroca();
             valor = 1;
@@ -125,9 +121,7 @@ QString TTrocaBO::RetornaIdTroca()
 
 void TTrocaBO::ReiniciaGeradorTroca()
 {
-    TSQLQuery q(conexao());
-    q.SQL() << QStringLiteral("Alter Sequence Gen_Idtroca Restart With 1");
-    q.ExecSQL();
+    TTroca_cabDao(conexao()).ReiniciaGeradorTroca();
 }
 
 TTroca_cabDao* TTrocaBO::RetornaTrocaCabDao()

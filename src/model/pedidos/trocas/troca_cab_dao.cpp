@@ -1,6 +1,8 @@
 #include "model/pedidos/trocas/troca_cab_dao.h"
 
+#include "core/db/field.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
 #include "model/pagamentos/titulos/docurec_dao.h"
 #include "model/pagamentos/caixa/movimen_dao.h"
 #include "model/pagamentos/caixa/sangria_dao.h"
@@ -115,4 +117,21 @@ bool TTroca_cabDao::ExcluiTroca(const QString& Idtroca)
     } catch (const std::exception& e) {
         pedidos::FalhaDeEscrita("apagar", kDaoTrocaCab, e);
     }
+}
+
+qint64 TTroca_cabDao::ProximoIdTroca()
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT GEN_ID(GEN_IDTROCA, 1) AS ID FROM RDB$DATABASE");
+    q.Open();
+    const qint64 valor = q.FieldByName(QStringLiteral("ID")).AsLargeInt();
+    q.Close();
+    return valor;
+}
+
+void TTroca_cabDao::ReiniciaGeradorTroca()
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("Alter Sequence Gen_Idtroca Restart With 1");
+    q.ExecSQL();
 }

@@ -43,6 +43,11 @@ public:
     // their lots and serials. False when there was no such header.
     bool ExcluiTroca(const QString& Idtroca);
 
+    // The exchange numbers' generator (GEN_IDTROCA): its next value, and
+    // starting it again at 1. Failures pass unchanged.
+    qint64 ProximoIdTroca();
+    void ReiniciaGeradorTroca();
+
 private:
     void carregaItens(TTroca_cab& Troca, const TCondicaoSQL& Filtro);
     std::unique_ptr<TTroca_itemDao> itens_;

@@ -1,7 +1,10 @@
 #include "model/pedidos/trocas/troca_item_dao.h"
 
+#include "core/db/field.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "model/estoque/movimento/mvgeral_dao.h"
 #include "model/pedidos/falha_dao.h"
 #include "model/pedidos/trocas/troca_item_complemento_dao.h"
 
@@ -99,14 +102,7 @@ bool TTroca_itemDao::ExcluiMovimentoEstoque(const QString& Codempresa, const QSt
                                             const QString& Codcliente)
 {
     try {
-        TSQLQuery& q = Consulta(QStringLiteral("DELETE FROM MVGERAL WHERE CODEMPRESA = :CODEMPRESA AND "
-                                               "CODIGOAGENTE = :CODIGOAGENTE AND DOCUMENTO = :DOCUMENTO AND "
-                                               "TIPOAGENTE = 'C'"),
-                                TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), Codempresa},
-                                                  {QStringLiteral("CODIGOAGENTE"), Codcliente},
-                                                  {QStringLiteral("DOCUMENTO"), Idtroca}}));
-        q.ExecSQL();
-        return q.RowsAffected() > 0;
+        return TMvgeralDao(Conexao()).ExcluiMovimentoCliente(Codempresa, Codcliente, Idtroca);
     } catch (const std::exception& e) {
         pedidos::FalhaComPrefixo({}, e);
     }
@@ -175,4 +171,85 @@ QString TTroca_itemDao::RetornaTrocasDocumento(const QString& Codempresa, const 
     } catch (const std::exception& e) {
         pedidos::FalhaComPrefixo({}, e);
     }
+}
+
+bool TTroca_itemDao::AtualizaEstoqueProcessado(const QString& Codcliente, const QString& Tipodocto, int Valor,
+                                               const QString& Codpedido)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("UPDATE TROCA_ITEM SET ESTOQUEPROCESSADO = :VALOR WHERE CODCLIENTE = :CODCLIENTE "
+                              "AND TIPODOCTO = :TIPODOCTO AND CODPEDIDO = :CODPEDIDO");
+    q.ParamByName(QStringLiteral("VALOR")).SetAsInteger(Valor);
+    q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(Codcliente);
+    q.ParamByName(QStringLiteral("TIPODOCTO")).SetAsString(Tipodocto);
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(Codpedido);
+    q.ExecSQL();
+    return q.RowsAffected() > 0;
+}
+
+int TTroca_itemDao::AtualizaNotaItem(const QString& Idtroca, int Iditemtroca, const QString& Numnf,
+                                     const QString& Serie)
+{
+    return db::ExecutarSql(Conexao(),
+                           QStringLiteral("UPDATE TROCA_ITEM SET NUMNF = :NUMNF, SERIE = :SERIE"
+                                          " WHERE IDTROCA = :IDTROCA AND IDITEMTROCA = :IDITEM"),
+                           {{QStringLiteral("IDTROCA"), Idtroca},
+                            {QStringLiteral("IDITEM"), Iditemtroca},
+                            {QStringLiteral("NUMNF"), Numnf},
+                            {QStringLiteral("SERIE"), Serie}});
+}
+
+int TTroca_itemDao::AtualizaPedidoItem(const QString& Idtroca, int Iditemtroca, const QString& Codcliente,
+                                       const QString& Tipodocto, const QString& Codpedido,
+                                       const QString* DocumentoFiscal)
+{
+    db::ValoresSql valores{{QStringLiteral("IDTROCA"), Idtroca},
+                           {QStringLiteral("IDITEM"), Iditemtroca},
+                           {QStringLiteral("CODCLIENTE"), Codcliente},
+                           {QStringLiteral("TIPODOCTO"), Tipodocto},
+                           {QStringLiteral("CODPEDIDO"), Codpedido}};
+    QString texto = QStringLiteral("UPDATE TROCA_ITEM SET CODCLIENTE = :CODCLIENTE, TIPODOCTO = :TIPODOCTO, "
+                                   "CODPEDIDO = :CODPEDIDO");
+    if (DocumentoFiscal) {
+        texto += QStringLiteral(", DOCUMENTOFISCAL = :DOCUMENTOFISCAL");
+        valores << qMakePair(QStringLiteral("DOCUMENTOFISCAL"), QVariant(*DocumentoFiscal));
+    }
+    texto += QStringLiteral(" WHERE IDTROCA = :IDTROCA AND IDITEMTROCA = :IDITEM");
+    return db::ExecutarSql(Conexao(), texto, valores);
+}
+
+void TTroca_itemDao::DesvinculaDocumento(const QString& Codcliente, const QString& Codpedido, bool SomenteNota,
+                                         bool VoltaEstoque)
+{
+    QString texto;
+    if (SomenteNota) {
+        texto = QStringLiteral("UPDATE TROCA_ITEM SET NUMNF = '', SERIE = ''");
+        if (VoltaEstoque)
+            texto += QStringLiteral(", ESTOQUEPROCESSADO = 0");
+    } else {
+        texto = QStringLiteral("UPDATE TROCA_ITEM SET CODPEDIDO = '', CODCLIENTE = '', TIPODOCTO = '', "
+                               "NUMNF = '', SERIE = '', DOCUMENTOFISCAL = ''");
+    }
+    texto += QStringLiteral(" WHERE CODPEDIDO = :CODPEDIDO AND TIPODOCTO = '51' AND CODCLIENTE = :CODCLIENTE");
+    db::ExecutarSql(Conexao(), texto,
+                    {{QStringLiteral("CODPEDIDO"), Codpedido}, {QStringLiteral("CODCLIENTE"), Codcliente}});
+}
+
+QList<QPair<QString, int>> TTroca_itemDao::RetornaChavesItens(const QString& Idtroca)
+{
+    QList<QPair<QString, int>> chaves;
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT IDTROCA, IDITEMTROCA FROM TROCA_ITEM WHERE IDTROCA = :ID");
+    q.ParamByName(QStringLiteral("ID")).Value = Idtroca;
+    for (q.Open(); !q.Eof(); q.Next())
+        chaves << qMakePair(q.FieldByName(QStringLiteral("IDTROCA")).AsString(),
+                            q.FieldByName(QStringLiteral("IDITEMTROCA")).AsInteger());
+    q.Close();
+    return chaves;
+}
+
+bool TTroca_itemDao::ExisteItem(const TCondicaoSQL& Filtro)
+{
+    return db::ExisteLinha(Conexao(), QStringLiteral("SELECT FIRST 1 TROCA_ITEM.IDTROCA FROM TROCA_ITEM ") + Filtro.Texto,
+                           Filtro.Parametros);
 }

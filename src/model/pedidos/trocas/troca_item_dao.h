@@ -54,6 +54,29 @@ public:
     QString RetornaTrocasDocumento(const QString& Codempresa, const QString& Codprod, const QString& Codgrade,
                                    const QString& Coddocto, const QString& Tipodocto, bool Todas);
 
+    // The writes and reads the exchange business object asks for; failures
+    // pass unchanged.
+
+    // Sets the stock flag of the items a document used; whether some row
+    // changed.
+    bool AtualizaEstoqueProcessado(const QString& Codcliente, const QString& Tipodocto, int Valor,
+                                   const QString& Codpedido);
+    // Ties one item to the invoice that used it; the rows changed.
+    int AtualizaNotaItem(const QString& Idtroca, int Iditemtroca, const QString& Numnf, const QString& Serie);
+    // Ties one item to the order that used it (and, when DocumentoFiscal is
+    // given, to its fiscal document); the rows changed.
+    int AtualizaPedidoItem(const QString& Idtroca, int Iditemtroca, const QString& Codcliente,
+                           const QString& Tipodocto, const QString& Codpedido, const QString* DocumentoFiscal);
+    // Unties the items from the order (type "51") of the customer: only
+    // from its invoice when SomenteNota (and then, with VoltaEstoque, with
+    // their stock to move again), else from the order altogether.
+    void DesvinculaDocumento(const QString& Codcliente, const QString& Codpedido, bool SomenteNota,
+                             bool VoltaEstoque);
+    // Exchange and item numbers of the exchange's items.
+    QList<QPair<QString, int>> RetornaChavesItens(const QString& Idtroca);
+    // Whether some item meets Filtro (a WHERE on TROCA_ITEM's columns).
+    bool ExisteItem(const TCondicaoSQL& Filtro);
+
 private:
     std::unique_ptr<TTroca_item_complemento_loteDao> lotes_;
     std::unique_ptr<TTroca_item_complemento_serieDao> series_;

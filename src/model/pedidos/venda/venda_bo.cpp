@@ -2,12 +2,11 @@
 
 #include "core/db/cache_execucao.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/condicao_sql.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/estoque/reservas/reservasc.h"
@@ -37,7 +36,7 @@
 #include "model/pedidos/pedido/tipo_de_pedido_util.h"
 #include "model/pedidos/venda/venda.h"
 #include "params/dav/paramdav.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 namespace {
 
@@ -268,30 +267,18 @@ void TVendaBO::RetornaRegistroEmUso(const QString& Codempresa, const QString& Ti
 {
     try {
         UsadoPor.clear();
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("SELECT REGISTROEMUSO, USADOPOR, USUARIOWINDOWS, NOMEMAQUINA, HASHMAQUINA, "
-                                  "APLICATIVOUSANDOREGISTRO FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA "
-                                  "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND CODCLIENTE = :CODCLIENTE");
-        if (!Id_davpv.trimmed().isEmpty())
-            q.SQL() << QStringLiteral(" AND ID_DAVPV = :ID_DAVPV");
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
-        q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(Tipopedido);
-        q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(Codpedido);
-        q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(Codcliente);
-        if (!Id_davpv.trimmed().isEmpty())
-            q.ParamByName(QStringLiteral("ID_DAVPV")).SetAsString(Id_davpv);
-        q.Open();
-        if (q.IsEmpty())
+        TRegistroEmUso lido;
+        if (!TPedidocDaoImpl(conexao_).LeRegistroEmUso(Codempresa, Tipopedido, Codpedido, Codcliente, Id_davpv, lido))
             return;
-        if (q.FieldByName(QStringLiteral("REGISTROEMUSO")).AsString() != QLatin1String("S"))
+        if (lido.RegistroEmUso != QLatin1String("S"))
             return;
-        UsadoPor = q.FieldByName(QStringLiteral("USADOPOR")).AsString();
-        Registro.RegistroEmUso = q.FieldByName(QStringLiteral("REGISTROEMUSO")).AsString();
+        UsadoPor = lido.UsadoPor;
+        Registro.RegistroEmUso = lido.RegistroEmUso;
         Registro.UsadoPor = UsadoPor;
-        Registro.UsuarioWindows = q.FieldByName(QStringLiteral("USUARIOWINDOWS")).AsString();
-        Registro.NomeMaquina = q.FieldByName(QStringLiteral("NOMEMAQUINA")).AsString();
-        Registro.HashMaquina = q.FieldByName(QStringLiteral("HASHMAQUINA")).AsString();
-        Registro.AplicativoUsandoRegistro = q.FieldByName(QStringLiteral("APLICATIVOUSANDOREGISTRO")).AsString();
+        Registro.UsuarioWindows = lido.UsuarioWindows;
+        Registro.NomeMaquina = lido.NomeMaquina;
+        Registro.HashMaquina = lido.HashMaquina;
+        Registro.AplicativoUsandoRegistro = lido.AplicativoUsandoRegistro;
     } catch (const std::exception& e) {
         throw Exception(MensagemDe(e) + QLatin1Char('\r') + pedidos::ClasseDe(e));
     }

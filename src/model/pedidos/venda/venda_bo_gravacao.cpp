@@ -4,13 +4,11 @@
 // reservation header. Everything runs in the caller's transaction.
 #include "model/pedidos/venda/venda_bo.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
-#include "core/db/texto_sql.h"
 #include "core/esquema/gen_pdv.h"
 #include "core/funcoes/excecao.h"
 #include "model/estoque/movimento/estoque_bo.h"
@@ -34,12 +32,13 @@
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/parceiros/profissional.h"
 #include "model/pedidos/pedido/tipo_de_pedido_util.h"
+#include "model/pedidos/venda/logpedidoentrega_dao.h"
 #include "model/pedidos/venda/venda.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/dav/paramdav.h"
 #include "params/parametros_bo.h"
-#include "refdata/filiais.h"
-#include "refdata/log_bo.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/auditoria/log_bo.h"
 
 namespace vendaBO {
 QString Filial(const TPedidoc& Pedidoc);
@@ -175,11 +174,7 @@ void TVendaBO::RetornaNumeroDAV(const QString& Codempresa, uint8_t TipoDAV, QStr
             throw Exception(QStringLiteral("Tipo de DAV sem generator: %1.").arg(TipoDAV));
         }
         const QString gerador = TGenPDV::NomeGeneratorFilial(prefixo, Codempresa);
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral(" Select Gen_ID(%1,1) as Codigo from RDB$DATABASE").arg(gerador);
-        q.Open();
-        const qint64 valor = q.FieldByName(QStringLiteral("Codigo")).AsLargeInt();
-        q.Close();
+        const qint64 valor = TPedidocDaoImpl(conexao_).ProximoValorGeradorDav(gerador);
         Numero = QStringLiteral("%1").arg(valor, largura, 10, QLatin1Char('0'));
         // The DAV numbers have nine digits: the generator starts over after
         // the last one. A billed DAV shares the generator, so its draw
@@ -194,9 +189,7 @@ void TVendaBO::RetornaNumeroDAV(const QString& Codempresa, uint8_t TipoDAV, QStr
 void TVendaBO::ReiniciaGenerator(const QString& Nome, TSQLConnection* Conexao)
 {
     try {
-        TSQLQuery q(Conexao ? Conexao : conexao_);
-        q.SQL() << QStringLiteral("Alter Sequence %1 Restart With 0").arg(db::nomeSql(Nome));
-        q.ExecSQL();
+        TPedidocDaoImpl(Conexao ? Conexao : conexao_).ReiniciaGeradorDav(Nome);
     } catch (const std::exception& e) {
         pedidos::FalhaComClasse(QStringLiteral("Houve um problema ao reiniciar o generator %1.").arg(Nome), e);
     }
@@ -314,27 +307,12 @@ bool TVendaBO::GravaDocumentosAmbiente(TItem& Item, uint8_t Tipo)
 
 namespace {
 
-// One column of the DAV row (type "55") of that branch and code set, where
-// the condition allows; true when a row changed. Both billing updates fail
-// with the same text.
-bool atualizaColunaDavVenda(TSQLConnection* Conexao, const QString& Atribuicao, const QString& Condicao,
-                            const QString& Parametro, const QVariant& Valor, const QString& Codempresa,
-                            const QString& Codpedido)
+// Both billing updates of the DAV row fail with the same text.
+template <class F>
+bool atualizaColunaDavVenda(F Atualizacao)
 {
     try {
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("UPDATE PEDIDOC SET %1 WHERE CODEMPRESA = :CODEMPRESA AND CODPEDIDO = :CODPEDIDO "
-                                  "AND TIPOPEDIDO = '55'%2")
-                       .arg(Atribuicao, Condicao);
-        TParam& valor = q.ParamByName(Parametro);
-        if (Valor.typeId() == QMetaType::QDateTime)
-            valor.SetAsDateTime(Valor.toDateTime());
-        else
-            valor.SetAsString(Valor.toString());
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
-        q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(Codpedido);
-        q.ExecSQL();
-        return q.RowsAffected() > 0;
+        return Atualizacao();
     } catch (const std::exception& e) {
         pedidos::FalhaComClasse(QStringLiteral("Houve um erro ao atualizar o campo \"FATURADO\" do DAV"), e);
     }
@@ -344,15 +322,15 @@ bool atualizaColunaDavVenda(TSQLConnection* Conexao, const QString& Atribuicao, 
 
 bool TVendaBO::AtualizaFaturado(const QString& Faturado, const QString& Codempresa, const QString& Codpedido)
 {
-    return atualizaColunaDavVenda(conexao_, QStringLiteral("FATURADO = :FATURADO"), {}, QStringLiteral("FATURADO"),
-                                  Faturado, Codempresa, Codpedido);
+    return atualizaColunaDavVenda(
+        [&] { return TPedidocDaoImpl(conexao_).AtualizaFaturadoDav(Faturado, Codempresa, Codpedido); });
 }
 
 bool TVendaBO::AtualizaDataFatura(const QString& Codempresa, const QString& Codpedido, const QDateTime& Data)
 {
-    return atualizaColunaDavVenda(conexao_, QStringLiteral("DATAFATURA = :DATAFATURA"),
-                                  QStringLiteral(" AND FATURADO = 'N'"), QStringLiteral("DATAFATURA"),
-                                  QDateTime(Data.date(), QTime(0, 0)), Codempresa, Codpedido);
+    return atualizaColunaDavVenda([&] {
+        return TPedidocDaoImpl(conexao_).AtualizaDataFaturaDav(Codempresa, Codpedido, QDateTime(Data.date(), QTime(0, 0)));
+    });
 }
 
 bool TVendaBO::GravaLogPedidoEntrega(const TVenda* Venda, const QString& Usuario)
@@ -363,23 +341,18 @@ bool TVendaBO::GravaLogPedidoEntrega(const TVenda* Venda, const QString& Usuario
             return false;
         const TPedidoc& cab = *Venda->vCabecalho;
         const QDateTime agora = relogio::agora();
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("INSERT INTO LOGPEDIDOENTREGA (CODEMPRESA, CODPEDIDO, TIPOPEDIDO, CODCLIENTE, "
-                                  "CODSTATUS, DESCSTATUS, HISTORICO, DATA, HORA, USUARIO) VALUES (:CODEMPRESA, "
-                                  ":CODPEDIDO, :TIPOPEDIDO, :CODCLIENTE, :CODSTATUS, :DESCSTATUS, :HISTORICO, :DATA, "
-                                  ":HORA, :USUARIO)");
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(vendaBO::Filial(cab));
-        q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(cab.GetCodpedido());
-        q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(cab.GetTipopedido());
-        q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(vendaBO::Cliente(cab));
-        q.ParamByName(QStringLiteral("CODSTATUS")).SetAsString(QString());
-        q.ParamByName(QStringLiteral("DESCSTATUS")).SetAsString(QStringLiteral("Em separação"));
-        q.ParamByName(QStringLiteral("HISTORICO")).SetAsString(QStringLiteral("Alteração do documento DAV/Pré-venda"));
-        q.ParamByName(QStringLiteral("DATA")).SetAsString(agora.toString(QStringLiteral("dd.MM.yyyy")));
-        q.ParamByName(QStringLiteral("HORA")).SetAsString(agora.toString(QStringLiteral("HH:mm")));
-        q.ParamByName(QStringLiteral("USUARIO")).SetAsString(Usuario);
-        q.ExecSQL();
-        return q.RowsAffected() > 0;
+        TLogpedidoentregaDao::TLinha linha;
+        linha.Codempresa = vendaBO::Filial(cab);
+        linha.Codpedido = cab.GetCodpedido();
+        linha.Tipopedido = cab.GetTipopedido();
+        linha.Codcliente = vendaBO::Cliente(cab);
+        linha.Codstatus = QString();
+        linha.Descstatus = QStringLiteral("Em separação");
+        linha.Historico = QStringLiteral("Alteração do documento DAV/Pré-venda");
+        linha.Data = agora.toString(QStringLiteral("dd.MM.yyyy"));
+        linha.Hora = agora.toString(QStringLiteral("HH:mm"));
+        linha.Usuario = Usuario;
+        return TLogpedidoentregaDao(conexao_).Insere(linha);
     } catch (const std::exception& e) {
         pedidos::FalhaComClasse(QStringLiteral("Houve um problema ao desfazer o registro da tabela \"LogPedidoEntrega\"."),
                                 e);

@@ -7,7 +7,7 @@
 // writes its payments with the rest of it or not at all.
 #include "model/pedidos/venda/venda_bo.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/datas/datas.h"
 #include "core/db/condicao_sql.h"
 #include "core/db/erro_banco.h"

@@ -5,19 +5,19 @@
 #include "model/pedidos/venda/venda_bo.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/lista_inconsistencias.h"
 #include "model/impostos/beneficios/codigo_beneficio_controller.h"
 #include "model/impostos/beneficios/filial_tributaria.h"
+#include "model/impostos/perfil/consultas_perfil_imposto.h"
 #include "model/impostos/tributos/icms.h"
 #include "model/impostos/tributos/imposto.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/venda/venda.h"
 #include "model/produto/cadastro/produto.h"
-#include "model/produto/tabelas/unidade_bo.h"
-#include "model/produto/tabelas/unidades.h"
+#include "model/produto/unidades/unidade_bo.h"
+#include "model/produto/unidades/unidades.h"
 #include "params/gerais/paradiv.h"
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
@@ -182,21 +182,9 @@ bool TVendaBO::ValidaPerfilImpostoOperacao(const QString& Codempresa, const QStr
 {
     if (!TParametrosBO::getInstancia(conexao_)->RetornaPerfilImpostoConfig()->GetObrigaPerfilImposto())
         return true;
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
-        "SELECT SUM(PERFIL) AS PERFIL, SUM(OPERACAO) AS OPERACAO FROM ("
-        " SELECT COUNT(*) AS PERFIL, 0 AS OPERACAO FROM PERFILIMPOSTO_ITENS WHERE CODPROD = :CODPROD"
-        " UNION ALL"
-        " SELECT 0 AS PERFIL, COUNT(*) AS OPERACAO FROM PERFILIMPOSTO_OPERACAO O"
-        " INNER JOIN PERFILIMPOSTO_FILIAL F ON F.ID_PERFILIMPOSTO = O.ID_PERFILIMPOSTO"
-        " INNER JOIN PERFILIMPOSTO_ITENS I ON I.ID_PERFILIMPOSTO = O.ID_PERFILIMPOSTO"
-        " WHERE O.CODOPER = :CODOPER AND F.CODEMPRESA = :CODEMPRESA AND I.CODPROD = :CODPROD)");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(Codprod);
-    q.ParamByName(QStringLiteral("CODOPER")).SetAsString(Codoper);
-    q.Open();
-    const int perfil = q.FieldByName(QStringLiteral("PERFIL")).AsInteger();
-    const int operacao = q.FieldByName(QStringLiteral("OPERACAO")).AsInteger();
+    int perfil = 0;
+    int operacao = 0;
+    TConsultasPerfilImposto(conexao_).ContaPerfisProduto(Codempresa, Codprod, Codoper, perfil, operacao);
     return !(perfil > 0 && operacao == 0);
 }
 

@@ -1,10 +1,11 @@
+#include "core/db/sql_connection.h"
 #include "core/funcoes/funcoes.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/venda/venda.h"
 #include "model/pedidos/venda/venda_bo.h"
 #include "model/produto/cadastro/produto.h"
-#include "model/produto/tabelas/unidades.h"
-#include "model/produto/tabelas/unidades_dao.h"
+#include "model/produto/unidades/unidades.h"
+#include "model/produto/unidades/unidades_dao.h"
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
 

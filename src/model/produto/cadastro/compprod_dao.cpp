@@ -1,11 +1,13 @@
 #include "model/produto/cadastro/compprod_dao.h"
 
-#include "core/datas/relogio.h"
+#include "core/conexao/query_bde_dbexpress.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
-#include "model/produto/falha_produto.h"
+#include "model/produto/comum/falha_produto.h"
 #include "model/produto/grades/prodgrade_dao.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
@@ -297,4 +299,89 @@ bool TCompprodDaoImpl::MarcarInternoIntegracao(const QString& CodProd, const QSt
         FalharComClasse(
             QStringLiteral("Houve um erro ao atualizar o produto como interno para Integração Tributária.\r"), e);
     }
+}
+
+QVariantHash TCompprodDaoImpl::EstoquesDaGrade(const QString& CodEmpresa, const QString& CodProd, const QString& CodGrade)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT ESTOQUE, ESTOQUEDISPONIVEL, QUANTBLOQUEADA FROM COMPPROD WHERE CODEMPRESA = :E AND CODPROD = :P "
+                              "AND CODGRADE = :G");
+    q.ParamByName(QStringLiteral("E")).Value = QVariant(CodEmpresa);
+    q.ParamByName(QStringLiteral("P")).Value = QVariant(CodProd);
+    q.ParamByName(QStringLiteral("G")).Value = QVariant(CodGrade);
+    q.Open();
+    QVariantHash linha;
+    if (!q.Eof())
+        for (int i = 0; i < q.FieldCount(); ++i)
+            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
+    q.Close();
+    return linha;
+}
+
+double TCompprodDaoImpl::RetornaEstoqueLivreGrade(const QString& CodEmpresa, const QString& CodProd,
+                                                  const QString& CodGrade)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT COALESCE(ESTOQUE, 0) - COALESCE(QUANTBLOQUEADA, 0) FROM COMPPROD "
+                              "WHERE CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD AND CODGRADE = :CODGRADE");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(CodGrade);
+    q.Open();
+    const double valor = q.Eof() ? 0 : q.Fields(0).AsFloat();
+    q.Close();
+    return valor;
+}
+
+bool TCompprodDaoImpl::RetornaEstoqueBloqueado(TCustomConnection* Conexao, const QString& CodEmpresa,
+                                               const QString& CodProd, const QString& CodGrade, double& Estoque,
+                                               double& Bloqueada)
+{
+    TQueryBdeDbExpress q(Conexao);
+    q.SQL() << QStringLiteral(
+        "SELECT ESTOQUE, QUANTBLOQUEADA FROM COMPPROD "
+        "WHERE CODPROD = :CODPROD AND CODEMPRESA = :CODEMPRESA AND CODGRADE = :CODGRADE");
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(CodGrade);
+    q.Open();
+    if (q.IsEmpty())
+        return false;
+    Estoque = q.FieldByName(QStringLiteral("ESTOQUE")).AsFloat();
+    Bloqueada = q.FieldByName(QStringLiteral("QUANTBLOQUEADA")).AsFloat();
+    return true;
+}
+
+bool TCompprodDaoImpl::TravaEstoqueBloqueado(const QString& CodEmpresa, const QString& CodProd,
+                                             const QString& CodGrade, double& Estoque, double& Bloqueada)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT ESTOQUE, QUANTBLOQUEADA FROM COMPPROD WHERE CODEMPRESA = :CODEMPRESA "
+                              "AND CODPROD = :CODPROD AND CODGRADE = :CODGRADE WITH LOCK");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(CodGrade);
+    q.Open();
+    if (q.IsEmpty())
+        return false;
+    Estoque = q.FieldByName(QStringLiteral("ESTOQUE")).AsFloat();
+    Bloqueada = q.FieldByName(QStringLiteral("QUANTBLOQUEADA")).AsFloat();
+    q.Close();
+    return true;
+}
+
+double TCompprodDaoImpl::EstoqueDoProduto(const QString& CodEmpresa, const QString& CodProd)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT FIRST 1 ESTOQUE FROM COMPPROD WHERE CODEMPRESA = :E AND CODPROD = :P");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("ESTOQUE")).AsFloat();
+}
+
+int TCompprodDaoImpl::RetiraLocal(TCustomConnection* Conexao, const QString& CodLocal)
+{
+    return db::ExecutarSql(Conexao, QStringLiteral("UPDATE COMPPROD SET CODLOCAL = '' WHERE CODLOCAL = :CODLOCAL"),
+                           {{QStringLiteral("CODLOCAL"), CodLocal}});
 }

@@ -3,8 +3,10 @@
 #include "core/db/dao_tabela.h"
 #include "model/produto/cadastro/compprod.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariantHash>
 #include <memory>
 
 class TSQLConnection;
@@ -84,6 +86,56 @@ public:
     // "Houve um erro ao atualizar o produto como interno para Integração
     // Tributária.\r", the cause, "\r" and the cause's class.
     bool MarcarInternoIntegracao(const QString& CodProd, const QString& CodEmpresa, bool Interno);
+    // ESTOQUE, ESTOQUEDISPONIVEL and QUANTBLOQUEADA of the grade in the
+    // branch, by their column names (empty without the row).
+    QVariantHash EstoquesDaGrade(const QString& CodEmpresa, const QString& CodProd, const QString& CodGrade);
+
+    // What the issuing form reads and writes of the product's branch rows.
+
+    // PRECOCUSTO of the product's first row in the branch; 0 when none.
+    double PrecoCustoDaFilial(const QString& CodProd, const QString& CodEmpresa);
+
+    // Opens Query (text replaced) on every column of the product's row of the
+    // branch and grade.
+    void AbreCompprod(TSQLQuery& Query, const QString& CodEmpresa, const QString& CodProd, const QString& CodGrade);
+
+    // The consignment balances of the product's row (ESTOQUECONSIG, goods
+    // of others held here; ESTOQUEEMCONSIG, goods held by others).
+    enum class SaldoConsignacao { Consignado, EmConsignacao };
+    // Adds Quantidade to the balance (NULL as 0); the rows changed.
+    int SomaSaldoConsignacao(SaldoConsignacao Saldo, const QString& CodEmpresa, const QString& CodProd,
+                             const QString& CodGrade, double Quantidade);
+    // A new row of the product holding Quantidade in that balance, the other
+    // balance, the blocked quantity and the average price at 0.
+    void InsereSaldoConsignacao(SaldoConsignacao Saldo, const QString& CodEmpresa, const QString& CodProd,
+                                const QString& CodGrade, double Quantidade);
+
+    // The cost price the invoice computed, on that day, in the branch's row
+    // of the product and grade (UPDATE OR INSERT matching the three).
+    void GravaCustoCalculado(const QString& CodEmpresa, const QString& CodProd, const QString& CodGrade,
+                             double PrecoCusto, const QDateTime& DataCusto);
+
+    // The stock of the grade in the branch less its blocked quantity; 0
+    // without a row.
+    double RetornaEstoqueLivreGrade(const QString& CodEmpresa, const QString& CodProd, const QString& CodGrade);
+    // The stock and blocked quantity of the grade in the branch, on a
+    // connection of either kind; false, both left as they are, without a
+    // row. Failures pass unchanged.
+    static bool RetornaEstoqueBloqueado(TCustomConnection* Conexao, const QString& CodEmpresa, const QString& CodProd,
+                                        const QString& CodGrade, double& Estoque, double& Bloqueada);
+    // The same on the DAO's connection, the row locked until the caller's
+    // transaction ends (a second station reading it the same way waits for
+    // this one and then fails).
+    bool TravaEstoqueBloqueado(const QString& CodEmpresa, const QString& CodProd, const QString& CodGrade,
+                               double& Estoque, double& Bloqueada);
+
+    // The sales screens' look-ups. ESTOQUE of the first row of the product
+    // in the branch (any grade); 0 when there is none.
+    double EstoqueDoProduto(const QString& CodEmpresa, const QString& CodProd);
+
+    // Takes the stock location off every stock row that holds it, on a
+    // connection of either kind; the rows changed.
+    static int RetiraLocal(TCustomConnection* Conexao, const QString& CodLocal);
 
 private:
     int gravarPrecosCusto(const QString& CodProd, const QString& CodEmpresa, double PrecoCusto,

@@ -2,7 +2,7 @@
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "model/produto/cadastro/condicao_produto.h"
+#include "model/produto/comum/condicao_produto.h"
 
 const QString TProdimgDao::CodigoImagemPadrao = QStringLiteral("ZZZZZZ");
 

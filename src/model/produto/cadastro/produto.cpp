@@ -3,7 +3,7 @@
 #include "model/impostos/codigos/clasfisc.h"
 #include "model/produto/precos/precofilial.h"
 #include "model/produto/precos/precosespeciais.h"
-#include "model/produto/tabelas/produnid.h"
+#include "model/produto/unidades/produnid.h"
 #include "model/produto/precos/produtodescontoatacado.h"
 #include "model/produto/cadastro/produtodetalhe.h"
 

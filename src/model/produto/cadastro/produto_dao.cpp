@@ -1,18 +1,20 @@
 #include "model/produto/cadastro/produto_dao.h"
 
+#include "core/conexao/query_bde_dbexpress.h"
 #include "core/db/cache_execucao.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
-#include "model/produto/falha_produto.h"
+#include "model/produto/comum/falha_produto.h"
 #include "model/impostos/codigos/clasfisc.h"
 #include "model/impostos/codigos/clasfisc_dao.h"
 #include "model/produto/precos/precofilial_dao.h"
 #include "model/produto/precos/precosespeciais_dao.h"
-#include "model/produto/tabelas/produnid_dao.h"
+#include "model/produto/unidades/produnid_dao.h"
 #include "model/produto/cadastro/produtodetalhe_dao.h"
 #include "params/gerais/col_ordempesquisaproduto.h"
 #include "params/gerais/ordempesquisaproduto.h"
@@ -758,4 +760,124 @@ double TProdutoDaoImpl::RetornaPrecoColuna(const QString& Codprod, const QString
     } catch (const std::exception& e) {
         produto::Falhar(QStringLiteral("Falha consultar preço da multipla unidade do produto."), e);
     }
+}
+
+QHash<QString, QVariant> TProdutoDaoImpl::ColunasDoProduto(const QString& Codprod)
+{
+    QHash<QString, QVariant> valores;
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :C");
+    q.ParamByName(QStringLiteral("C")).SetAsString(Codprod);
+    q.Open();
+    if (q.Eof())
+        return valores;
+    for (int i = 0; i < q.FieldCount(); ++i)
+        if (!valores.contains(q.Fields(i).FieldName().toUpper()))
+            valores.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
+    return valores;
+}
+
+bool TProdutoDaoImpl::RetornaGrade(TCustomConnection* Conexao, const QString& CodProd, int& Grade)
+{
+    TQueryBdeDbExpress q(Conexao);
+    q.SQL() << QStringLiteral("SELECT GRADE FROM PRODUTO WHERE CODPROD = :CODPROD");
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
+    q.Open();
+    if (q.IsEmpty())
+        return false;
+    Grade = q.FieldByName(QStringLiteral("GRADE")).AsInteger();
+    return true;
+}
+
+void TProdutoDaoImpl::RetornaGrupoSubgrupo(TCustomConnection* Conexao, const QString& CodProd, QString& Grupo,
+                                           QString& Subgrupo)
+{
+    TSQLQuery produto(Conexao);
+    produto.SQL() << QStringLiteral("SELECT CODGRUPO, CODSUBGRUPO FROM PRODUTO WHERE CODPROD = :CODPROD");
+    produto.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
+    produto.Open();
+    Grupo = produto.FieldByName(QStringLiteral("CODGRUPO")).AsString();
+    Subgrupo = produto.FieldByName(QStringLiteral("CODSUBGRUPO")).AsString();
+}
+
+QVariant TProdutoDaoImpl::PrecoProduto(const QString& Codprod)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT PRECO FROM PRODUTO WHERE CODPROD = :C"),
+                            TCondicaoSQL({}, {{QStringLiteral("C"), Codprod}}));
+    q.Open();
+    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
+    q.Close();
+    return v;
+}
+
+std::optional<QString> TProdutoDaoImpl::TipoProduto(const QString& Codprod)
+{
+    TSQLQuery q(connection_);
+    q.SQL() << QStringLiteral("SELECT TIPOPROD FROM PRODUTO WHERE CODPROD = :P");
+    q.ParamByName(QStringLiteral("P")).SetAsString(Codprod);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return q.FieldByName(QStringLiteral("TIPOPROD")).AsString();
+}
+
+std::unique_ptr<TProduto> TProdutoDaoImpl::CodigosTributarios(const QString& Codprod)
+{
+    TSQLQuery p(connection_);
+    p.SQL() << QStringLiteral("SELECT CODTRIBUT00, CODTRIBUT01, CODTRIBUT02, CODTRIBUT03, CODTRIBUTDIVERSOS, "
+                              "TIPODIVERSOS FROM PRODUTO WHERE CODPROD = :P");
+    p.ParamByName(QStringLiteral("P")).SetAsString(Codprod);
+    p.Open();
+    if (p.IsEmpty())
+        return nullptr;
+    const auto s = [&](const char* Campo) { return p.FieldByName(QString::fromLatin1(Campo)).AsString(); };
+    auto produto = std::make_unique<TProduto>();
+    produto->SetCodtribut00(s("CODTRIBUT00"));
+    produto->SetCodtribut01(s("CODTRIBUT01"));
+    produto->SetCodtribut02(s("CODTRIBUT02"));
+    produto->SetCodtribut03(s("CODTRIBUT03"));
+    produto->SetCodtributdiversos(s("CODTRIBUTDIVERSOS"));
+    produto->SetTipodiversos(s("TIPODIVERSOS"));
+    return produto;
+}
+
+int TProdutoDaoImpl::TipoGrade(const QString& Codprod)
+{
+    TSQLQuery p(connection_);
+    p.SQL() << QStringLiteral("SELECT GRADE FROM PRODUTO WHERE CODPROD = :P");
+    p.ParamByName(QStringLiteral("P")).SetAsString(Codprod);
+    p.Open();
+    return p.IsEmpty() ? 0 : p.Fields(0).AsInteger();
+}
+
+int TProdutoDaoImpl::AtualizaPrecos(TCustomConnection* Conexao, const QString& CodProd, const double (&Precos)[4])
+{
+    return db::ExecutarSql(Conexao,
+                           QStringLiteral("UPDATE PRODUTO SET PRECO = :PRECO1, PRECO2 = :PRECO2, PRECO3 = :PRECO3, "
+                                          "PRECO4 = :PRECO4 WHERE CODPROD = :CODPROD"),
+                           {{QStringLiteral("PRECO1"), Precos[0]},
+                            {QStringLiteral("PRECO2"), Precos[1]},
+                            {QStringLiteral("PRECO3"), Precos[2]},
+                            {QStringLiteral("PRECO4"), Precos[3]},
+                            {QStringLiteral("CODPROD"), CodProd}});
+}
+
+int TProdutoDaoImpl::RetiraLocal(TCustomConnection* Conexao, const QString& CodLocal)
+{
+    return db::ExecutarSql(Conexao, QStringLiteral("UPDATE PRODUTO SET CODLOCAL = '' WHERE CODLOCAL = :CODLOCAL"),
+                           {{QStringLiteral("CODLOCAL"), CodLocal}});
+}
+
+
+bool TProdutoDaoImpl::RetornaRegistroAnvisa(const QString& CodProd, double& Registro)
+{
+    TSQLQuery a(Conexao());
+    a.SQL() << QStringLiteral("SELECT COALESCE(CODREGISTROANVISA, 0) FROM PRODUTO WHERE CODPROD = :P");
+    a.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
+    a.Open();
+    const bool existe = !a.IsEmpty();
+    if (existe)
+        Registro = a.Fields(0).AsFloat();
+    a.Close();
+    return existe;
 }

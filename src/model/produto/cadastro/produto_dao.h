@@ -3,9 +3,24 @@
 #include "core/db/dao_tabela.h"
 #include "model/produto/cadastro/produto.h"
 
+#include <QDateTime>
+#include <QHash>
+#include <QPair>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <QVariant>
+#include <QVariantHash>
 #include <cstdint>
+#include <QVariant>
 #include <memory>
+#include <optional>
+
+#include <optional>
+#include <utility>
+
+#include <optional>
 
 class TClasfiscDao;
 class TPrecofilialDaoImpl;
@@ -13,6 +28,7 @@ class TPrecosespeciaisDao;
 class TProdunidDao;
 class TProdutodetalheDao;
 class TSQLConnection;
+class TSQLQuery;
 
 // The product register's DAO on the connection given (not owned): the
 // lookup of one product from whatever a user or a stored row supplies.
@@ -99,6 +115,148 @@ public:
     // The PRODUTO column of the installation's search key 1, 2 or 3
     // (PARAPESQ); empty for another index or caption.
     static QString CampoPesquisaParapesq(int Indice);
+    // Every column of the product's row by its name in upper case; empty
+    // when there is no such product.
+    QHash<QString, QVariant> ColunasDoProduto(const QString& Codprod);
+    // The imports into a document (produto_dao_dialogos.cpp): a product an
+    // insurer workshop's service order brings, found by its reference.
+    // CODPROD and TIPOPROD of the product of that reference (empty without
+    // one).
+    QPair<QString, QString> CodigoETipoPorReferencia(const QString& Referencia);
+    // The first product of that reference, without trailing blanks; empty
+    // without one.
+    QString PrimeiroCodigoPorReferencia(const QString& Referencia);
+    // The greatest code that is not a generic one ("P", "S"), without
+    // trailing blanks; the statement's text, for messages that name it.
+    QString MaiorCodigoNumerado();
+    static QString SqlMaiorCodigoNumerado();
+    // The columns an imported product sets.
+    struct TProdutoImportado {
+        QString Descricao;
+        QString TipoProd;
+        QString CodTribut;
+        double BaseIcms = 0;
+        double AliqIcms = 0;
+        double AliqIss = 0;
+        QString UnidadeEnt;
+        QString UnidadeSaida;
+        double FatorConversao = 0;
+        QString MultDivide;
+        double Preco = 0;
+        QString CodClasfis;
+        QString CodCest;
+    };
+    void AtualizaImportado(const QString& Codprod, const TProdutoImportado& Produto);
+    // A new active product of that code and reference registered on the
+    // day given.
+    void InsereImportado(const QString& Codprod, const QString& Referencia, const QDateTime& Cadastro,
+                         const TProdutoImportado& Produto);
+    // The product's IPI framing code (PRODUTO.CODENQIPI).
+    void AtualizaEnquadramentoIPI(const QString& Codprod, const QString& CodEnqIpi);
+    // The quote import's reads of one product, each by its column names in
+    // upper case (empty without the product).
+    // PRECOKIT (the price column given, one of the program's own) and
+    // CONTROLESERIE.
+    QVariantHash PrecoKit(const QString& ColunaPreco, const QString& Codprod);
+    // CONTROLESERIE; DESCRICAO.
+    QVariantHash ControleSerie(const QString& Codprod);
+    QVariantHash DescricaoDoCadastro(const QString& Codprod);
+    // CODPROD, CODGRADE ("0000") and GRADE of the product of that reference.
+    QVariantHash GradePorReferencia(const QString& Referencia);
+    // MULTIPLO of the product of that reference.
+    QVariantHash MultiploPorReferencia(const QString& Referencia);
+    // CODPRODBAIXA, FATORCONVBAIXA, MULTDIVBAIXA and TIPOPROD.
+    QVariantHash Baixa(const QString& Codprod);
+    // GRADE and TIPOPROD; REFERENCIA and DESCRICAO.
+    QVariantHash GradeETipo(const QString& Codprod);
+    QVariantHash ReferenciaEDescricao(const QString& Codprod);
+    // The issued-invoice choice's reads: the product's MULTIPLO (0 without
+    // the product) and its CONTROLELOTE as stored (none without it).
+    double RetornaMultiplo(const QString& Codprod);
+    std::optional<QString> RetornaControleLote(const QString& Codprod);
+
+    // What the issuing form reads of its products (first value: an invalid
+    // QVariant when there is no such product).
+
+    // TIPOPROD of the product, the code bound as :CODPROD.
+    QVariant TipoProdutoValor(const QString& CodProd);
+
+    // Opens Query (text replaced) on every column of the product.
+    void AbreProduto(TSQLQuery& Query, const QString& CodProd);
+
+    // CAMPOLIVRE1 to CAMPOLIVRE4 of the product; none when there is no such
+    // product.
+    std::optional<QStringList> CamposLivres(const QString& CodProd);
+    // DESCRICAO of the product, the code bound as :C.
+    QVariant DescricaoProduto(const QString& CodProd);
+
+    // CONTROLELOTE of the product, the code bound as :P.
+    QVariant ControleLote(const QString& CodProd);
+    // DESCRICAO of the product, the code bound as :CODPROD; empty when there
+    // is no such product.
+    QString DescricaoPorCodigo(const QString& CodProd);
+
+    // --- the several-orders billing ----------------------------------------
+    // The outgoing substitution-tax set Conjunto (0 to 4: the plain set,
+    // then regions 1 to 3 and the natural person's) of the product: its
+    // flag, base, ICMS and IVA percentages; none when the product is missing.
+    struct TConjuntoSTSaida {
+        QString Flag;
+        double PercBase = 0;
+        double PercIcms = 0;
+        double PercIVA = 0;
+    };
+    std::optional<TConjuntoSTSaida> ConjuntoSTSaida(const QString& Codprod, int Conjunto);
+    // SUBSTRIBSAIDA of the product; empty when it does not exist.
+    QString SubstTribSaida(const QString& Codprod);
+    // CODSEGMENTOSUBTRIBSAIDA of the product; empty when it does not exist.
+    QString SegmentoSubstTribSaida(const QString& Codprod);
+    // The product's outgoing ST flag of set Conjunto (0 SUBSTRIBSAIDA, 1 to
+    // 4 SUBSTRIBSAIDAR1 to R4); empty when the product does not exist.
+    QString FlagSTSaida(const QString& Codprod, int Conjunto);
+    // TIPOPROD of the product; empty when it does not exist. The statement
+    // is kept while the DAO lives.
+    QString TipoProdutoTexto(const QString& Codprod);
+    // PESO and UNIDADESAIDA of the product; none when it does not exist.
+    std::optional<std::pair<double, QString>> PesoEUnidade(const QString& Codprod);
+    // MULTIPLO of the product; 0 when it does not exist. The statement is
+    // kept while the DAO lives.
+    double Multiplo(const QString& Codprod);
+    // The product's sale unit; empty when it does not exist.
+    QString UnidadeSaida(const QString& Codprod);
+    // ALIQIPI and CODTRIBUT of the product; none when it does not exist.
+    std::optional<std::pair<double, QString>> AliqIpiECodTribut(const QString& Codprod);
+    // CODTRIBUT00 of the product; none when it does not exist.
+    std::optional<QString> CodTribut00(const QString& Codprod);
+    // The product's GRADE on a connection of either kind; false when the
+    // product does not exist. Failures pass unchanged.
+    static bool RetornaGrade(TCustomConnection* Conexao, const QString& CodProd, int& Grade);
+    // The product's group and subgroup codes, on a connection of either
+    // kind, as the query gives them. Failures pass unchanged.
+    static void RetornaGrupoSubgrupo(TCustomConnection* Conexao, const QString& CodProd, QString& Grupo,
+                                     QString& Subgrupo);
+    // Prices and locations set from the registers of groups and locations,
+    // on a connection of either kind; the rows changed.
+    static int AtualizaPrecos(TCustomConnection* Conexao, const QString& CodProd, const double (&Precos)[4]);
+    static int RetiraLocal(TCustomConnection* Conexao, const QString& CodLocal);
+
+    // PRECO of the product (first value: an invalid QVariant when there is
+    // no such product, a null one for a NULL), prepared once for the DAO's
+    // life.
+    QVariant PrecoProduto(const QString& Codprod);
+
+    // TIPOPROD of the product; none when there is no such product.
+    std::optional<QString> TipoProduto(const QString& Codprod);
+    // The product's tax codes of the four regions and of the other kinds of
+    // customer, with those kinds (the only columns read); nullptr when
+    // there is no such product.
+    std::unique_ptr<TProduto> CodigosTributarios(const QString& Codprod);
+    // GRADE of the product; 0 when there is no such product.
+    int TipoGrade(const QString& Codprod);
+
+    // The product's ANVISA registration (0 when it has none); false without
+    // the product.
+    bool RetornaRegistroAnvisa(const QString& CodProd, double& Registro);
 
 private:
     struct Busca;

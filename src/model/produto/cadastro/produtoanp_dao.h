@@ -15,4 +15,11 @@ public:
 
     // The row of the code without its surrounding blanks, or nullptr.
     std::unique_ptr<TCodProdANP> RetornaProdutoANP(const QString& CodProdANP);
+
+    // Whether the ANP product is single-phase; its taxable unit (trimmed)
+    // when it is.
+    bool RetornaUnidadeTributavelMonofasico(const QString& CodProdAnp, QString& Unidade);
+    // Whether the ANP product is single-phase and its NF-e carries the
+    // fuel's origin.
+    bool GeraOrigemCombustivelMonofasico(const QString& CodProdAnp);
 };

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 class TCustomConnection;
 
@@ -22,4 +23,29 @@ public:
     // for every hundred and keeps them for the run, so that reading each
     // product's row runs no statement; nothing outside a run.
     void PreCarregar(const QStringList& CodProds);
+    // The service codes of a product an insurer workshop's service order
+    // brings, marked as imported: written over its detail, or a new one.
+    void GravaImportado(const QString& CodProd, const QString& CodigoAtividade, const QString& CodigoListaServico,
+                        const QString& CodCsosn);
+
+
+    // --- the several-orders billing ----------------------------------------
+    // PRECOMAXVENDA of the product's detail row; 0 without one.
+    double PrecoMaxVenda(const QString& CodProd);
+    // The product's base reductions of its five outgoing ST sets
+    // (PERCBASEREDST to PERCBASEREDST4); empty without a detail row.
+    std::vector<double> PercReducaoBaseST(const QString& CodProd);
+    // Whether the product's detail row has INCIDEMPDOBEM 1.
+    bool IncideMpDoBem(const QString& CodProd);
+    // The PIS and COFINS codes and rates of the product (entry and exit) as
+    // the class of the product's contributions reads them; false when the
+    // product has no detail row. Failures pass unchanged.
+    struct TPisCofins {
+        QString PisEntCst, CofinsEntCst, PisCst, CofinsCst;
+        double AliqPisEnt = 0, AliqCofinsEnt = 0, AliqPis = 0, AliqCofins = 0;
+    };
+    bool RetornaPisCofins(const QString& CodProd, TPisCofins& Valores);
+
+    // The product's PIS and COFINS rates and CSTs; false without a row.
+    bool PisCofins(const QString& CodProd, double& AliqPis, QString& CstPis, double& AliqCofins, QString& CstCofins);
 };

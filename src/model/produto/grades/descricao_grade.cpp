@@ -1,10 +1,10 @@
 #include "model/produto/grades/descricao_grade.h"
 
 #include "core/db/sql_connection.h"
-#include "model/produto/falha_produto.h"
+#include "model/produto/comum/falha_produto.h"
 #include "model/produto/grades/grade_dao.h"
-#include "refdata/subgrade.h"
-#include "refdata/subgrade_dao.h"
+#include "refdata/grades/subgrade.h"
+#include "refdata/grades/subgrade_dao.h"
 
 namespace {
 

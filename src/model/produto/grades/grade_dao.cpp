@@ -47,4 +47,59 @@ void TGradeDaoImpl::RetornarDescricao(const QString& CodGrade, QString& Descrica
     q.Close();
 }
 
+QString TGradeDaoImpl::DescricaoDaGrade(const QString& CodGrade)
+{
+    TSQLQuery g(Conexao);
+    g.SQL() << QStringLiteral("SELECT DESCRICAO FROM GRADE WHERE CODGRADE = :G");
+    g.ParamByName(QStringLiteral("G")).SetAsString(CodGrade);
+    g.Open();
+    return g.IsEmpty() ? QString() : g.Fields(0).AsString();
+}
+
 }  // namespace grades
+
+namespace {
+
+QString colunaGrade(TSQLConnection* Conexao, const QString& Sql, const QString& Parametro, const QString& CodGrade)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << Sql;
+    q.ParamByName(Parametro).SetAsString(CodGrade);
+    q.Open();
+    const QString valor = q.IsEmpty() || q.Fields(0).IsNull() ? QString() : q.Fields(0).AsString();
+    q.Close();
+    return valor;
+}
+
+}  // namespace
+
+QString grades::TGradeDaoImpl::RetornaDescricaoCompleta(const QString& CodGrade)
+{
+    return colunaGrade(Conexao, QStringLiteral("SELECT DESCGRADECOMPLETA FROM GRADE WHERE CODGRADE = :G"),
+                       QStringLiteral("G"), CodGrade)
+        .trimmed();
+}
+
+QString grades::TGradeDaoImpl::RetornaDescricaoGrade(const QString& CodGrade)
+{
+    return colunaGrade(Conexao, QStringLiteral("SELECT DESCRICAO FROM GRADE WHERE CODGRADE = :G"), QStringLiteral("G"),
+                       CodGrade)
+        .trimmed();
+}
+
+QString grades::TGradeDaoImpl::RetornaDescricaoDanfe(const QString& CodGrade)
+{
+    return colunaGrade(Conexao, QStringLiteral("SELECT DESCRICAO FROM GRADE WHERE CODGRADE = :CODGRADE"),
+                       QStringLiteral("CODGRADE"), CodGrade);
+}
+
+bool grades::TGradeDaoImpl::ExisteGrade(const QString& CodGrade)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT 1 AS EXISTE FROM GRADE WHERE CODGRADE = :CODGRADE");
+    q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(CodGrade);
+    q.Open();
+    const bool existe = !q.Eof();
+    q.Close();
+    return existe;
+}

@@ -6,7 +6,7 @@
 #include "model/produto/tabelas/cadastro_tabela.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
-#include "refdata/log_bo.h"
+#include "refdata/auditoria/log_bo.h"
 
 #include <algorithm>
 

@@ -1,4 +1,7 @@
 #include "model/produto/grades/prodgrade_dao.h"
+#include "core/db/sql_query.h"
+
+#include "core/db/sql_query.h"
 
 namespace grades {
 
@@ -27,4 +30,28 @@ std::unique_ptr<TProdgrade> TProdgradeDaoImpl::RetornaGradePorCodBarra(const QSt
         TCondicaoSQL(QStringLiteral("CODBARRA = :CODBARRA"), {{QStringLiteral("CODBARRA"), CodBarra}}));
 }
 
+std::optional<QString> TProdgradeDaoImpl::GradeDoProduto(const QString& CodProd, const QString& CodGrade)
+{
+    TSQLQuery pg(Conexao());
+    pg.SQL() << QStringLiteral("SELECT CODGRADE FROM PRODGRADE WHERE CODPROD = :P AND CODGRADE = :G");
+    pg.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
+    pg.ParamByName(QStringLiteral("G")).SetAsString(CodGrade);
+    pg.Open();
+    if (pg.IsEmpty())
+        return std::nullopt;
+    return pg.Fields(0).AsString();
+}
+
 }  // namespace grades
+
+QString grades::TProdgradeDaoImpl::RetornaCodigoBarra(const QString& CodProd, const QString& CodGrade)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT CODBARRA FROM PRODGRADE WHERE CODPROD = :P AND CODGRADE = :G");
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("G")).SetAsString(CodGrade);
+    q.Open();
+    const QString codigo = q.IsEmpty() || q.Fields(0).IsNull() ? QString() : q.Fields(0).AsString().trimmed();
+    q.Close();
+    return codigo;
+}

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class TCustomConnection;
 
@@ -27,6 +28,15 @@ public:
     // The first row carrying that barcode, of any product (the caller decides
     // whether another product's barcode will do), or nullptr.
     std::unique_ptr<TProdgrade> RetornaGradePorCodBarra(const QString& CodBarra);
+
+    // CODGRADE of the product's row of that grade; none when it has none.
+    std::optional<QString> GradeDoProduto(const QString& CodProd, const QString& CodGrade);
+
+    // --- the several-orders billing ----------------------------------------
+    // How many rows the product has of that grade.
+    int ContaGrade(const QString& CodProd, const QString& CodGrade);
+    // The barcode (trimmed) of that product and grade; empty without it.
+    QString RetornaCodigoBarra(const QString& CodProd, const QString& CodGrade);
 };
 
 }  // namespace grades

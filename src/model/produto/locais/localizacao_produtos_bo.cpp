@@ -4,7 +4,7 @@
 #include "core/db/condicao_sql.h"
 #include "model/estoque/localizacao/localizacaoestoquefilial_dao.h"
 #include "model/estoque/localizacao/relacao_localizacao_produto_dao.h"
-#include "model/produto/falha_produto.h"
+#include "model/produto/comum/falha_produto.h"
 
 TLocalizacaoProdutosBO* TLocalizacaoProdutosBO::getInstancia()
 {

@@ -1,6 +1,6 @@
 #include "model/produto/precos/logprecosproduto_dao.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/texto/arredondamento.h"

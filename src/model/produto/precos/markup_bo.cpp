@@ -4,7 +4,7 @@
 #include "core/funcoes/funcoes.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
-#include "model/produto/falha_produto.h"
+#include "model/produto/comum/falha_produto.h"
 #include "model/produto/precos/precofilial.h"
 #include "model/produto/precos/precofilial_dao.h"
 #include "model/produto/tabelas/gruprod_dao.h"

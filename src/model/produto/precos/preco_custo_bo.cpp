@@ -4,7 +4,7 @@
 #include "core/texto/avaliador_formula.h"
 #include "model/produto/cadastro/compprod.h"
 #include "model/produto/cadastro/compprod_dao.h"
-#include "model/produto/falha_produto.h"
+#include "model/produto/comum/falha_produto.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "model/estoque/movimento/ultimo_movimento_mvgeral.h"
@@ -13,7 +13,7 @@
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "params/faturamento/paranf.h"
-#include "refdata/log_bo.h"
+#include "refdata/auditoria/log_bo.h"
 
 #include <QLocale>
 

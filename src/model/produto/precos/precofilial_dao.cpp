@@ -1,5 +1,7 @@
 #include "model/produto/precos/precofilial_dao.h"
 
+#include "core/db/sql_query.h"
+
 #include "core/db/cache_execucao.h"
 
 #include <QSet>
@@ -53,4 +55,18 @@ void TPrecofilialDaoImpl::PreCarregar(const QString& CodEmpresa, const QStringLi
     // The products without a row in the branch have none for the run.
     for (const QString& codprod : std::as_const(vistos))
         TCacheExecucao::Guardar<TPrecofilial>(chavePrecoFilial(Conexao(), CodEmpresa, codprod), nullptr);
+}
+
+int TPrecofilialDaoImpl::AtualizaPrecos(const QString& CodProd, const QString& CodEmpresa, const double (&Precos)[4])
+{
+    TSQLQuery& u = Consulta(QStringLiteral("UPDATE PRECOFILIAL SET PRECO = :PRECO1, PRECO2 = :PRECO2, PRECO3 = :PRECO3, "
+                                           "PRECO4 = :PRECO4 WHERE CODPROD = :CODPROD AND CODEMPRESA = :CODEMPRESA"),
+                            TCondicaoSQL({}, {{QStringLiteral("PRECO1"), Precos[0]},
+                                              {QStringLiteral("PRECO2"), Precos[1]},
+                                              {QStringLiteral("PRECO3"), Precos[2]},
+                                              {QStringLiteral("PRECO4"), Precos[3]},
+                                              {QStringLiteral("CODPROD"), CodProd},
+                                              {QStringLiteral("CODEMPRESA"), CodEmpresa}}));
+    u.ExecSQL();
+    return u.RowsAffected();
 }

@@ -21,4 +21,6 @@ public:
     // Inside a run: the branch's rows of those products read at once, a
     // statement for many products (nothing outside a run).
     void PreCarregar(const QString& CodEmpresa, const QStringList& CodProds);
+    // The four prices of the product in the branch; the rows changed.
+    int AtualizaPrecos(const QString& CodProd, const QString& CodEmpresa, const double (&Precos)[4]);
 };

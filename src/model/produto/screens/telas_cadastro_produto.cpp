@@ -1,11 +1,11 @@
 #include "model/produto/screens/telas_cadastro_produto.h"
 
-#include "model/produto/screens/cad_grupo.h"
-#include "model/produto/screens/cad_pro_sg.h"
-#include "model/produto/screens/pesquisa_fornecedor.h"
+#include "model/produto/tabelas/screens/cad_grupo.h"
+#include "model/produto/tabelas/screens/cad_pro_sg.h"
+#include "model/produto/cadastro/screens/pesquisa_fornecedor.h"
 #include "shell/pesquisa/pesquisa_fornecedor.h"
-#include "shell/screens/menu_itens.h"
-#include "shell/screens/pesq_fornece.h"
+#include "shell/menu/screens/menu_itens.h"
+#include "shell/pesquisa/screens/pesq_fornece.h"
 
 void RegistrarTelasCadastroProduto()
 {

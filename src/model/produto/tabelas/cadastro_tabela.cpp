@@ -1,24 +1,16 @@
 #include "model/produto/tabelas/cadastro_tabela.h"
 
-#include "core/datas/relogio.h"
-#include "core/db/field.h"
+#include "core/funcoes/relogio.h"
 #include "core/sessao/valores_login.h"
 #include "core/sessao/valores_sistema.h"
 #include "core/db/sql_query.h"
+#include "model/produto/tabelas/consultas_cadastro_tabela.h"
 #include "rotinas/rotinas_diarios.h"
 
 #include <QSet>
 #include <algorithm>
 
 namespace cadastroTabela {
-
-namespace {
-void definirParametros(TSQLQuery& Q, const TCondicaoSQL& Onde)
-{
-    for (const auto& p : Onde.Parametros)
-        Q.ParamByName(p.first).Value = p.second;
-}
-}  // namespace
 
 QString ProximoCodigo(const QStringList& Codigos, int Largura)
 {
@@ -52,44 +44,24 @@ QString ProximoCodigo(const QStringList& Codigos, int Largura)
 QList<QStringList> Chaves(TCustomConnection* Conexao, const QString& Tabela, const QStringList& Colunas,
                           const QString& Ordem)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(Colunas.join(QStringLiteral(", ")), Tabela, Ordem);
-    q.Open();
-    QList<QStringList> r;
-    for (; !q.Eof(); q.Next()) {
-        QStringList linha;
-        for (const QString& c : Colunas)
-            linha << q.FieldByName(c).AsString().trimmed();
-        r << linha;
-    }
-    return r;
+    return TConsultasCadastroTabela(Conexao).Chaves(Tabela, Colunas, Ordem);
 }
 
 int Contar(TCustomConnection* Conexao, const QString& Tabela, const TCondicaoSQL& Onde)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << ComCondicao(QStringLiteral("SELECT COUNT(*) AS QTDE FROM %1").arg(Tabela), Onde);
-    definirParametros(q, Onde);
-    q.Open();
-    return q.FieldByName(QStringLiteral("QTDE")).AsInteger();
+    return TConsultasCadastroTabela(Conexao).Contar(Tabela, Onde);
 }
 
 bool Existe(TCustomConnection* Conexao, const QString& Tabela, const TCondicaoSQL& Onde)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << ComCondicao(QStringLiteral("SELECT FIRST 1 1 AS HA FROM %1").arg(Tabela), Onde);
-    definirParametros(q, Onde);
-    q.Open();
-    return !q.IsEmpty();
+    return TConsultasCadastroTabela(Conexao).Existe(Tabela, Onde);
 }
 
 void GravarIntegracao(TCustomConnection* Conexao, const QString& Tabela, const TCondicaoSQL& Onde,
                       const QString& NomeInteg, const QString& Chave, const QString& Acao)
 {
     TSQLQuery origem(Conexao);
-    origem.SQL() << ComCondicao(QStringLiteral("SELECT * FROM %1").arg(Tabela), Onde);
-    definirParametros(origem, Onde);
-    origem.Open();
+    TConsultasCadastroTabela(Conexao).AbreLinhas(origem, Tabela, Onde);
     PGravaMvIntegTable(NomeInteg, Chave, Acao, Conexao, origem);
 }
 

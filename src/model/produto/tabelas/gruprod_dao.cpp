@@ -3,7 +3,9 @@
 #include "core/db/custom_connection.h"
 #include "core/db/sql_query.h"
 #include "model/produto/tabelas/cadastro_tabela.h"
-#include "model/produto/falha_produto.h"
+#include "model/produto/comum/falha_produto.h"
+#include "model/produto/precos/precofilial_dao.h"
+#include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/precos/markup_bo.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
@@ -73,25 +75,16 @@ bool TGruprodDao::AplicarMarkupGrupo(const QString& CodGrupo, const QString& Cod
             return false;
         bool alterou = false;
         // The branch's costs price the branch's rows only.
-        const QString atualizacao =
-            porFilial ? QStringLiteral("UPDATE PRECOFILIAL SET PRECO = :PRECO1, PRECO2 = :PRECO2, PRECO3 = :PRECO3, "
-                                       "PRECO4 = :PRECO4 WHERE CODPROD = :CODPROD AND CODEMPRESA = :CODEMPRESA")
-                      : QStringLiteral("UPDATE PRODUTO SET PRECO = :PRECO1, PRECO2 = :PRECO2, PRECO3 = :PRECO3, "
-                                       "PRECO4 = :PRECO4 WHERE CODPROD = :CODPROD");
         TMarkupBO* markup = TMarkupBO::getInstancia();
+        TPrecofilialDaoImpl precosFilial(Conexao());
         Conexao()->ExecutarEmTransacao([&] {
             for (const Linha& l : semMarkup) {
-                TCondicaoSQL valores(
-                    {}, {{QStringLiteral("PRECO1"), markup->CalculaPrecoVenda(grupo->GetMarkuppreco1(), l.custo)},
-                         {QStringLiteral("PRECO2"), markup->CalculaPrecoVenda(grupo->GetMarkuppreco2(), l.custo)},
-                         {QStringLiteral("PRECO3"), markup->CalculaPrecoVenda(grupo->GetMarkuppreco3(), l.custo)},
-                         {QStringLiteral("PRECO4"), markup->CalculaPrecoVenda(grupo->GetMarkuppreco4(), l.custo)},
-                         {QStringLiteral("CODPROD"), l.codprod}});
-                if (porFilial)
-                    valores.Parametros.append({QStringLiteral("CODEMPRESA"), CodEmpresa});
-                TSQLQuery& u = Consulta(atualizacao, valores);
-                u.ExecSQL();
-                alterou = u.RowsAffected() > 0;
+                const double precos[4] = {markup->CalculaPrecoVenda(grupo->GetMarkuppreco1(), l.custo),
+                                          markup->CalculaPrecoVenda(grupo->GetMarkuppreco2(), l.custo),
+                                          markup->CalculaPrecoVenda(grupo->GetMarkuppreco3(), l.custo),
+                                          markup->CalculaPrecoVenda(grupo->GetMarkuppreco4(), l.custo)};
+                alterou = (porFilial ? precosFilial.AtualizaPrecos(l.codprod, CodEmpresa, precos)
+                                     : TProdutoDaoImpl::AtualizaPrecos(Conexao(), l.codprod, precos)) > 0;
             }
         });
         return alterou;
@@ -194,4 +187,13 @@ std::unique_ptr<TCadfabr> TCadfabrDao::RetornaCadfabr(const QString& CodFabric)
 {
     return Primeiro(
         TCondicaoSQL(QStringLiteral("CODFABRIC = :CODFABRIC"), {{QStringLiteral("CODFABRIC"), CodFabric}}));
+}
+
+QString TCadfabrDao::RetornaDescricao(const QString& CodFabric)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT DESCRICAO FROM CADFABR WHERE CODFABRIC = :PCODFABRIC");
+    q.ParamByName(QStringLiteral("PCODFABRIC")).SetAsString(CodFabric);
+    q.Open();
+    return q.Eof() ? QString() : q.Fields(0).AsString();
 }

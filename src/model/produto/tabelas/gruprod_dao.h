@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <memory>
 #include <vector>
 
@@ -60,4 +61,11 @@ public:
 
     // The manufacturer of that code, or nullptr.
     std::unique_ptr<TCadfabr> RetornaCadfabr(const QString& CodFabric);
+
+    // DESCRICAO of the manufacturer (first value: an invalid QVariant when
+    // there is none).
+    QVariant DescricaoFabricante(const QString& CodFabric);
+
+    // The manufacturer's description as stored; empty when none.
+    QString RetornaDescricao(const QString& CodFabric);
 };

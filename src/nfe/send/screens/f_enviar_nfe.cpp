@@ -1,11 +1,11 @@
 #include "nfe/send/screens/f_enviar_nfe.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/funcoes/excecao.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/frm_basico.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 #include <QApplication>
 #include <QKeyEvent>

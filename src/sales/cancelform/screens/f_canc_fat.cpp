@@ -1,9 +1,9 @@
 #include "sales/cancelform/screens/f_canc_fat.h"
 
-#include "access/screens/senha_alcada.h"
+#include "access/liberacao/screens/senha_alcada.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
-#include "shell/screens/menu_itens.h"
+#include "core/funcoes/message_util.h"
+#include "shell/menu/screens/menu_itens.h"
 
 #include <QApplication>
 #include <QCloseEvent>

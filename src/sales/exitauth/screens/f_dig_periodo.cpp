@@ -1,6 +1,6 @@
 #include "sales/exitauth/screens/f_dig_periodo.h"
 
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "sales/exitauth/filtro_periodo.h"
 
 #include <QApplication>

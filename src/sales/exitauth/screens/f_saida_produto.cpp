@@ -5,7 +5,7 @@
 #include "core/datas/rotinas_data.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/sessao/tabela_acessos.h"
 #include "core/sessao/valores_login.h"
@@ -13,7 +13,7 @@
 #include "core/texto/preenchimento.h"
 #include "sales/exitauth/screens/f_dig_periodo.h"
 #include "sales/exitauth/screens/pesq_transp.h"
-#include "shell/screens/menu_itens.h"
+#include "shell/menu/screens/menu_itens.h"
 
 #include <QApplication>
 #include <QComboBox>

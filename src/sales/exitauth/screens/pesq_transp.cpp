@@ -1,7 +1,7 @@
 #include "sales/exitauth/screens/pesq_transp.h"
 
 #include "core/db/sql_connection.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

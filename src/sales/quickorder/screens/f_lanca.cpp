@@ -2,14 +2,14 @@
 #include "sales/quickorder/screens/f_lanca_to_dia.h"
 
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/rotinas_tela.h"
 #include "printing/screens/tela_imp.h"
 #include "shell/pesquisa/pesquisa_cliente.h"
-#include "shell/screens/menu_itens.h"
-#include "shell/screens/pesq_cliente.h"
-#include "shell/screens/pesq_produto.h"
+#include "shell/menu/screens/menu_itens.h"
+#include "shell/pesquisa/screens/pesq_cliente.h"
+#include "shell/pesquisa/screens/pesq_produto.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "sales/quickorder/screens/f_lanca_to_dia.h"
 
 #include "core/funcoes/excecao.h"
-#include "core/interface/message_util.h"
+#include "core/funcoes/message_util.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/sessao/tabela_acessos.h"

@@ -1,7 +1,7 @@
 #include "importacao_teste.h"
 
-#include "invoicing/entryform/dialogos_dig_em_nf.h"
-#include "invoicing/entryform/pedidos_selecionados.h"
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
+#include "invoicing/documents/pedidos_selecionados.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pagamentos/digital/pagamento_digital.h"
 #include "model/pagamentos/fechamento/col_pagamentos.h"
@@ -9,7 +9,7 @@
 #include "model/pagamentos/formas/condpag.h"
 #include "core/sessao/valores_login.h"
 #include "params/parametros_bo.h"
-#include "invoicing/entryform/documento_entrada.h"
+#include "invoicing/entryform/engine/documento_entrada.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/venda/venda.h"

@@ -1,8 +1,8 @@
-#include "../gravacao_cabecalho_fixture.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_fixture.h"
 
-#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
-#include "invoicing/entryform/pedidos_selecionados.h"
+#include "invoicing/documents/pedidos_selecionados.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/venda/venda.h"
 #include "params/faturamento/cdoperc.h"

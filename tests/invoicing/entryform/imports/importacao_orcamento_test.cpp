@@ -1,10 +1,10 @@
 #include "importacao_teste.h"
 
 #include "core/interface/client_data_set.h"
-#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "model/estoque/lotes/digitacao_nota_lotes.h"
 #include "model/estoque/lotes/lotes_selecionados.h"
-#include "refdata/cst_cfop_dao.h"
+#include "refdata/fiscal/cst_cfop_dao.h"
 
 #include <gmock/gmock.h>
 

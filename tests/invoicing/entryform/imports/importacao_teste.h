@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../gravacao_cabecalho_fixture.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_fixture.h"
 
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 #include "params/faturamento/cdoperc.h"

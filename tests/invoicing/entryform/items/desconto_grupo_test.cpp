@@ -1,7 +1,7 @@
 // The maximum discount per product group at billing: the header's money
 // discount and its percentage of the sale total are checked together.
-#include "invoicing/entryform/desconto_grupo.h"
-#include "invoicing/entryform/faturamento_dig_em_nf.h"
+#include "invoicing/entryform/engine/desconto_grupo.h"
+#include "invoicing/entryform/commands/faturamento_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_teste.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/itens/item.h"

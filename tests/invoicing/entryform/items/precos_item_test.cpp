@@ -6,7 +6,7 @@
 #include "core/db/cache_execucao.h"
 #include "invoicing/entryform/items/produto_dig_em_nf.h"
 #include "model/produto/cadastro/produto.h"
-#include "model/produto/tabelas/produnid.h"
+#include "model/produto/unidades/produnid.h"
 
 #include <gmock/gmock.h>
 

@@ -3,7 +3,7 @@
 #include "invoicing/entryform/items/regras_item_teste.h"
 
 #include "core/funcoes/excecao.h"
-#include "invoicing/entryform/gravacao_item_dig_em_nf.h"
+#include "invoicing/entryform/itementry/gravacao_item_dig_em_nf.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/pedido/pedidoc.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "access/sessao.h"
-#include "access/usuario_bo.h"
+#include "access/sessao/sessao.h"
+#include "access/usuarios/usuario_bo.h"
 #include "core/conexao/conexao.h"
 #include "core/funcoes/registro.h"
 #include "core/sessao/valores_login.h"
-#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/visao_falsa.h"

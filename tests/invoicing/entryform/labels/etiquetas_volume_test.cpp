@@ -3,7 +3,7 @@
 // stored SELECT gives the grid its columns.
 #include "../motor_teste.h"
 
-#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/labels/etiquetas_volume_dig_em_nf.h"
 #include "printing/print_fast.h"
 #include "support/consultas_teste.h"

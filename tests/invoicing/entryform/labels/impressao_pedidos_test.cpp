@@ -6,7 +6,7 @@
 
 #include "core/db/sql_connection.h"
 #include "core/seguranca/criptografia.h"
-#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/labels/impressao_pedidos_dig_em_nf.h"
 #include "platform/ini_file.h"
 #include "support/consultas_teste.h"

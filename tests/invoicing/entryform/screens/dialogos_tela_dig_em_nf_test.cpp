@@ -1,7 +1,7 @@
 #include "invoicing/entryform/screens/dialogos_tela_dig_em_nf.h"
 
-#include "access/screens/fsenha_biometrica.h"
-#include "access/screens/senha_alcada.h"
+#include "access/biometria/screens/fsenha_biometrica.h"
+#include "access/liberacao/screens/senha_alcada.h"
 #include "core/screens/dialogo_modal.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/screens/registro_telas_invoicing.h"

@@ -4,7 +4,7 @@
 // items, and two items are typed and confirmed.
 #include "invoicing/entryform/screens/f_dig_em_nf.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/sessao/valores_login.h"
 #include "invoicing/entryform/formulario_fatura_falso.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
@@ -14,8 +14,8 @@
 #include "model/pedidos/dav/documentos_dav.h"
 #include "model/pedidos/itens/item_bo.h"
 #include "model/pedidos/venda/venda_bo.h"
-#include "refdata/cst_cfop_dao.h"
-#include "shell/screens/menu_itens.h"
+#include "refdata/fiscal/cst_cfop_dao.h"
+#include "shell/menu/screens/menu_itens.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"

@@ -1,5 +1,5 @@
 #include "core/conexao/conexao.h"
-#include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_teste.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/itens/pedidoi_dao.h"

@@ -1,4 +1,4 @@
-#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_teste.h"
 #include "model/pedidos/itens/item.h"
 #include "model/produto/cadastro/produto.h"

@@ -1,4 +1,4 @@
-#include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_teste.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/itens/item.h"

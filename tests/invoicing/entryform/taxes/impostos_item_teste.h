@@ -12,7 +12,7 @@
 #include "model/impostos/beneficios/motivo_desoneracao_controller.h"
 #include "model/pedidos/itens/item_bo.h"
 #include "model/pedidos/venda/venda_bo.h"
-#include "refdata/cst_cfop_dao.h"
+#include "refdata/fiscal/cst_cfop_dao.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/venda_impostos_teste.h"
 #include "invoicing/entryform/visao_falsa.h"

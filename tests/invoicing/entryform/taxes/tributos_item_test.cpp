@@ -1,6 +1,6 @@
-#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_teste.h"
-#include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
+#include "invoicing/entryform/engine/tributos_item_dig_em_nf.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/pedidoi_veiculo.h"
 #include "params/parametros_bo.h"

@@ -2,7 +2,7 @@
 
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
-#include "invoicing/issuing/dialogos_fatura.h"
+#include "invoicing/issuing/base/dialogos_fatura.h"
 #include "invoicing/issuing/motor_fatura_teste.h"
 #include "support/tela_ativa.h"
 

@@ -2,7 +2,7 @@
 // fake invoice reader) billed orders 00000001 and 00000002; what they took
 // out (serials, lots) and the return orders already entered live in a real
 // database.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "model/estoque/documentos/devolucao_bo.h"

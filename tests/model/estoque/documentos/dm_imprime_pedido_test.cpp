@@ -1,7 +1,7 @@
 // The order print by layout on a real database: a whole order printed into
 // its page file and compared with the stored page file, and the values
 // behind the named fields (totals, amount in words, installments, cheques).
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/sessao/valores_login.h"
 #include "model/estoque/documentos/dm_imprime_pedido.h"
 #include "params/parametros_bo.h"

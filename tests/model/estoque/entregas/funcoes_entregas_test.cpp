@@ -3,7 +3,7 @@
 // undoing it clears, the invoice-cancellation checks, the status colours and
 // the lookups the routines stand on.
 #include "core/conexao/conexao.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/sessao/valores_login.h"
 #include "model/estoque/entregas/entregac_dao.h"

@@ -3,7 +3,7 @@
 // against the invoice that billed it (checked by the return rules, the
 // goods brought back into stock), with the reservation, lot, serial and
 // movement tables looked at after each step.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "model/estoque/series/contser.h"

@@ -2,7 +2,7 @@
 // or serials still cover it, and the write-off of a grade, a lot and a
 // serial item into MVGERAL, LOTEMOVBAIXA (and LOTES), CONTSER and
 // MVUSOSERIAL, decided under the locks of what it checks.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"

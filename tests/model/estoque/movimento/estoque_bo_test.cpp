@@ -2,7 +2,7 @@
 // kind, the reservations of a DAV's grade, lot and serial items and their
 // release, and that two stations cannot both take the last unit of a grade
 // or the same serial.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"

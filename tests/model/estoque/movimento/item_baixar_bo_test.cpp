@@ -1,6 +1,6 @@
 // Derived products on a real database: selling, returning or exchanging a
 // product listed in ITEMBAIXAR moves its components' stock in fixed shares.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "model/estoque/movimento/cancela_fatur.h"

@@ -2,7 +2,7 @@
 // modes a branch's parameters give, the exempt product groups, that the last
 // parameters created are the ones every check reads, and whether an item's
 // chosen grade stock, lots or serials are still free.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "model/estoque/reservas/dav_valida_estoque_bo.h"
@@ -12,7 +12,7 @@
 #include "model/pedidos/venda/venda.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/dav/paramdav.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/falha.h"

@@ -1,7 +1,7 @@
 // The kit search over a real database: the list of every kit, sorting it
 // and picking a row, the search by description, and what is answered when
 // there is no kit.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/interface/client_data_set.h"

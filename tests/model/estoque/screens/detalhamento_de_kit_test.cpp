@@ -2,7 +2,7 @@
 // the fixed kit price split over the components, the stock reactions with
 // the release password, the tax checks of the components at OK, and the
 // lot quantities compared with the kit quantity.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/interface/client_data_set.h"

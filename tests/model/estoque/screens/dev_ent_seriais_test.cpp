@@ -7,7 +7,7 @@
 #include "core/interface/client_data_set.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "model/estoque/screens/dev_ent_seriais.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"

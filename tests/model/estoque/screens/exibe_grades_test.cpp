@@ -1,7 +1,7 @@
 // The grade picker over a real database: the grades of the product's stock
 // in the logged branch, ordered by code, and the position of the chosen
 // grade in the product's own list.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/interface/client_data_set.h"

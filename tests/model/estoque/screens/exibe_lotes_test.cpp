@@ -1,7 +1,7 @@
 // The lot picker driven through its grid and buttons over a real database:
 // the lots offered, the automatic spread of the quantity, typing and
 // marking by the clerk, the checks at OK and what the caller gets back.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/interface/client_data_set.h"

@@ -1,7 +1,7 @@
 // The lot control of an imported quote over a real database: the items
 // listed, the lots suggested by expiry date, lots entered through the lot
 // dialog and the check at OK.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/screens/dialogo_modal.h"

@@ -1,7 +1,7 @@
 // The certificate settings of each workstation and the UTC offsets the NF-e
 // documents carry.
 #include "core/datas/datas.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/funcoes/excecao.h"
 #include "model/fiscal/certificado/certificado_digital_bo.h"
 #include "model/fiscal/certificado/fuso_horario.h"

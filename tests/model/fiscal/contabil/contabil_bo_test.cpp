@@ -2,7 +2,7 @@
 // and operation evaluated against the invoice, the history wildcards, the
 // accounts, immediate and future accounting, and the stops with their
 // warnings.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "model/fiscal/contabil/contabil_bo.h"
 #include "model/impostos/motor/venda_nf.h"

@@ -2,7 +2,7 @@
 // their prices and taxes, the checks of a chosen invoice and quantity, the
 // return price that one price covers, the return rows saved and completed,
 // and the CSOSN checks.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "model/fiscal/devolucoes/devolucao_compra_bo.h"

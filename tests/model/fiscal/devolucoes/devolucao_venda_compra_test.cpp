@@ -2,7 +2,7 @@
 // issued itself (kinds "NP" and "NE") and their check come from the
 // sale-return object once it is registered; the purchase-return orders of a
 // customer.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/funcoes/excecao.h"
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/fiscal/devolucoes/devolucao_compra_bo.h"

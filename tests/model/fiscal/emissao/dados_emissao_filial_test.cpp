@@ -1,6 +1,6 @@
 // What issuing asks of the branch's registers: its NF-e tax regime code and
 // the register gaps an NFS-e would be rejected for.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "support/banco_teste.h"

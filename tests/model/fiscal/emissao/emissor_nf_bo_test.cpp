@@ -1,7 +1,7 @@
 // The invoice issuer: the kind of note of a sale, the invoice rows it
 // writes from the sale, the one-transaction save with its rollback, and the
 // hand-off to the NF-e send.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/conexao/transacoes.h"
 #include "core/db/sql_query.h"

@@ -2,7 +2,7 @@
 // draws, the hand-off to the NF-e send form with the reading of its answer,
 // the undoing of a billing whose send failed, and the fiscal-printer
 // registers written on an installation that keeps them.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/transacoes.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"

@@ -2,7 +2,7 @@
 // the generator of the branch's city and its failures, the RPS record built
 // from the sale with its payment lines balanced to the service total, and
 // the texts of the service cities and of the fiscal printers of coupons.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/funcoes/excecao.h"
 #include "model/fiscal/pdv/nfe_cupom.h"
 #include "model/fiscal/emissao/obj_rps.h"

@@ -1,6 +1,6 @@
 // The NF-e series of each workstation and the numbering of each series of a
 // branch, as the series management screen reads and saves them.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "model/fiscal/emissao/gerencia_series_nfe_controller.h"

@@ -1,6 +1,6 @@
 // The approximate tax burden checked before billing: items without data
 // listed, an expired table warned of once per movement date.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/datas/datas.h"
 #include "model/fiscal/emissao/ibpt_controller.h"

@@ -1,7 +1,7 @@
 // Received-invoice headers and items read back: every column of a header,
 // the first of several, the newer columns absent from an older table, the
 // flags that hold only 1, and items by key, by condition and by list.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "model/fiscal/notas/nfentrc.h"
@@ -163,3 +163,22 @@ TEST_F(NotasEntrada, FalhaAoLerItensNomeiaATabela)
 }
 
 }  // namespace
+
+// What the received invoice's lines of one product and grade gave out, in
+// exit units, whichever supplier they came from; 0 without lines.
+TEST_F(NotasEntrada, QuantidadeDeSaidaDoProdutoNaNota)
+{
+    notas_entrada::item(banco, QStringLiteral("00000001"), QStringLiteral("000010"), 1, 2, 10, QStringLiteral("F00001"),
+                        QStringLiteral("0000"), 24);
+    notas_entrada::item(banco, QStringLiteral("00000001"), QStringLiteral("000010"), 2, 1, 10, QStringLiteral("F00001"),
+                        QStringLiteral("0000"), 12);
+    notas_entrada::item(banco, QStringLiteral("00000001"), QStringLiteral("000010"), 3, 5, 10, QStringLiteral("F00001"),
+                        QStringLiteral("0001"), 5);
+    TNfentriDao dao(cn.get());
+    EXPECT_DOUBLE_EQ(dao.RetornaQuantidadeSaida(QStringLiteral("01"), QStringLiteral("00000001"),
+                                                QStringLiteral("000010"), QStringLiteral("0000")),
+                     36);
+    EXPECT_DOUBLE_EQ(dao.RetornaQuantidadeSaida(QStringLiteral("01"), QStringLiteral("00000002"),
+                                                QStringLiteral("000010"), QStringLiteral("0000")),
+                     0);
+}

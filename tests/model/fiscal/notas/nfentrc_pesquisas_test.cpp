@@ -2,7 +2,7 @@
 // the quantity of a product on an entry, the entries of a filter with
 // something left to return, and the entries that brought given lots or
 // serial numbers.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "model/fiscal/notas/nfentrc_dao.h"
 #include "model/pedidos/devolucoes/documento_origem.h"

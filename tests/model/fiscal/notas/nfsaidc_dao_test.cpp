@@ -1,7 +1,7 @@
 // Issued-invoice headers through NFSAIDC: every column written and read
 // back, the series forms of each reader, zero dates, and the checks returns
 // and orders ask of issued invoices.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/datas/datas.h"
 #include "core/funcoes/excecao.h"
 #include "core/db/sql_connection.h"
@@ -12,7 +12,7 @@
 #include "model/pedidos/devolucoes/documento_origem.h"
 #include "model/pedidos/parceiros/vendedor.h"
 #include "model/produto/cadastro/produto.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 #include "support/banco_teste.h"
 #include "support/colunas_iguais.h"
 #include "support/conexao_parametros.h"

@@ -1,14 +1,14 @@
 // Issued-invoice items through NFSAIDI: every column written and read back,
 // the series stored and read, the next item number, the FCI code, the item
 // list of a header and the relieved ICMS of an invoice or order.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "model/fiscal/notas/nfsaidc.h"
 #include "model/fiscal/notas/nfsaidi.h"
 #include "model/fiscal/notas/nfsaidi_dao.h"
 #include "model/produto/cadastro/produto.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 #include "support/banco_teste.h"
 #include "support/colunas_iguais.h"
 #include "support/conexao_parametros.h"
@@ -208,4 +208,14 @@ TEST_F(NfsaidiDao, FalhaAoInserirNomeiaODao)
             << MensagemDe(e).toStdString();
     }
     EXPECT_EQ(i.GetSerie(), QStringLiteral("1"));
+}
+
+TEST_F(NfsaidiDao, ItemDeCsosn500NaNota)
+{
+    item(QStringLiteral("01"), QStringLiteral("00000010"), QStringLiteral("1"), 1);
+    TNfsaidiDao dao(cn.get());
+    EXPECT_FALSE(dao.ExisteItemCSOSN500(QStringLiteral("01"), QStringLiteral("00000010"), QStringLiteral("1")));
+    banco.executar("UPDATE NFSAIDI SET CODCSOSN = '0500'");
+    EXPECT_TRUE(dao.ExisteItemCSOSN500(QStringLiteral("01"), QStringLiteral("00000010"), QStringLiteral("1")));
+    EXPECT_FALSE(dao.ExisteItemCSOSN500(QStringLiteral("01"), QStringLiteral("00000010"), QStringLiteral("2")));
 }

@@ -2,7 +2,7 @@
 // records of a real database, through the reader the program installs at
 // start-up: an invoice of several orders checked by the return rules, and
 // the invoice of an imported coupon order named by the billing's check.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "model/estoque/documentos/devolucao_bo.h"

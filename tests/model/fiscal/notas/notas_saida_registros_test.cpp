@@ -6,7 +6,7 @@
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/vendedor.h"
 #include "model/produto/cadastro/produto.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 #include <gtest/gtest.h>
 

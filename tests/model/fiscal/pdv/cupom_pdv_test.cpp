@@ -1,12 +1,12 @@
 // Coupons closed at a point of sale: their closing rows (ENCERRA) and items
 // (VENDPDV) read as origin documents of returns.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "model/fiscal/pdv/cupom_pdv_dao.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/vendedor.h"
 #include "model/produto/cadastro/produto.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 

@@ -1,6 +1,6 @@
 // SAT coupons (CFESATC, CFESATI) read as origin documents of returns, and
 // the NFC-e complement (COMPLNFCE) looked up by its typed series.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "model/fiscal/pdv/cfesat_dao.h"
 #include "model/pedidos/devolucoes/documento_origem.h"

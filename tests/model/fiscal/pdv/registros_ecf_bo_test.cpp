@@ -1,7 +1,7 @@
 // The J1 and J2 registers of issued invoices: built from a stored invoice,
 // their mirror digests checked against MD5s this test computes itself from
 // fixed registers, removed and cancelled.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "model/fiscal/pdv/ecf_registroj_dao.h"
 #include "model/fiscal/pdv/registros_ecf_bo.h"

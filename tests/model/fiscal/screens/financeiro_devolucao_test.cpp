@@ -1,8 +1,8 @@
 // The payables write-off of a billed purchase return: the supplier's open
 // payables of received invoices listed, the value spread, checked and
 // written off as discounts with their settlement rows, in one transaction.
-#include "access/sessao.h"
-#include "core/datas/relogio.h"
+#include "access/sessao/sessao.h"
+#include "core/funcoes/relogio.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/client_data_set.h"
 #include "core/screens/dialogo_modal.h"

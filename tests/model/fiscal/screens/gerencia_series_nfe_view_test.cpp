@@ -1,7 +1,7 @@
 // The series management screen driven headless through its widgets: the
 // checks of a new last number for ADMIN against other users, the
 // confirmations and the release password, and the save.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/screens/dialogo_modal.h"
 #include "model/fiscal/screens/gerencia_series_nfe_view.h"
 #include "model/fiscal/notas/senha_liberacao.h"

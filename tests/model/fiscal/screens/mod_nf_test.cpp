@@ -2,7 +2,7 @@
 // and saving the options, what ordinary users may change, the checks of the
 // single-series number, the audited generator, the manager release, the
 // billing users saved at once and the users who may release returns.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/liberacao_parametro.h"
 #include "core/screens/dialogo_modal.h"

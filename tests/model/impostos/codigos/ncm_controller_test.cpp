@@ -1,6 +1,6 @@
 // The NCM check against the official table: optional table, unknown codes,
 // the end of validity, and silence when asked for it.
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "model/impostos/codigos/ncm.h"
 #include "model/impostos/codigos/ncm_controller.h"
 #include "support/banco_teste.h"

@@ -1,6 +1,6 @@
 // What the PIS/COFINS validators accept, what they tell the user and how
 // they correct the fields, over plain fields standing in for the edits.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "model/impostos/motor/campo_validado.h"
 #include "model/impostos/codigos/valida_pis_cofins.h"
 #include "support/banco_teste.h"

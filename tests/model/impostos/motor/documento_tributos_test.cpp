@@ -9,7 +9,7 @@
 #include "model/impostos/motor/digitacao_emissao_nf_bo.h"
 #include "model/impostos/tributos/trib_aproximados.h"
 #include "model/impostos/motor/varios_pedidos_bo.h"
-#include "refdata/info_importacao_nfe.h"
+#include "refdata/fiscal/info_importacao_nfe.h"
 #include "support/banco_teste.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The CFOP and CSOSN choice of an item, the ICMS simulation of a product and
 // the order items' tax questions, against a real database.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "model/impostos/tributos/icms.h"
 #include "model/impostos/tributos/imposto.h"
@@ -17,8 +17,8 @@
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
-#include "refdata/estados.h"
-#include "refdata/filiais.h"
+#include "refdata/localidades/estados.h"
+#include "refdata/filiais/filiais.h"
 #include "support/venda_impostos_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/falha.h"

@@ -4,7 +4,7 @@
 // (ICMS 20) who is no ICMS contributor: goods at the interstate 12 with IPI,
 // a product under ST for non-contributors (MVA 40), a cancelled item, and
 // CIF freight. Every figure is worked out below from the engine's rules.
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "model/impostos/tributos/cofins.h"
 #include "model/impostos/tributos/fcp.h"
 #include "model/impostos/tributos/icms.h"

@@ -7,7 +7,7 @@
 // check, the PIS/COFINS exclusion, the import check). Until those steps are
 // built they fail with their "ainda não está disponível" text, and a case
 // that reaches one is skipped, saying which step stopped it.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/funcoes/excecao.h"
 #include "model/impostos/tributos/cofins.h"
 #include "model/impostos/tributos/fcp.h"
@@ -32,8 +32,8 @@
 #include "params/faturamento/paranfe.h"
 #include "params/faturamento/paranfse.h"
 #include "params/vendas/paratlm.h"
-#include "refdata/estados.h"
-#include "refdata/filiais.h"
+#include "refdata/localidades/estados.h"
+#include "refdata/filiais/filiais.h"
 #include "core/db/sql_connection.h"
 #include "support/conexao_parametros.h"
 #include "support/venda_impostos_teste.h"

@@ -20,9 +20,9 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranf.h"
 #include "params/vendas/paratlm.h"
-#include "refdata/cidades.h"
-#include "refdata/filiais.h"
-#include "refdata/info_importacao_nfe.h"
+#include "refdata/localidades/cidades.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/fiscal/info_importacao_nfe.h"
 #include "support/venda_impostos_teste.h"
 #include "support/falha.h"
 

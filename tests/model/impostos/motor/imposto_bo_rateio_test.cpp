@@ -6,7 +6,7 @@
 #include "model/impostos/tributos/ii.h"
 #include "model/impostos/tributos/imposto.h"
 #include "model/impostos/tributos/iss.h"
-#include "refdata/info_importacao_nfe.h"
+#include "refdata/fiscal/info_importacao_nfe.h"
 #include "support/falha.h"
 #include "support/venda_impostos_teste.h"
 

@@ -1,7 +1,7 @@
 // Service taxes and retentions: each step called on service items of an
 // invoicing sale prepared in memory, the engine's state set by hand, the
 // service list, cities, branch and NFS-e settings in a real database.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "model/fiscal/emissao/municipionfse.h"
 #include "model/impostos/tributos/imposto.h"
@@ -16,7 +16,7 @@
 #include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfse.h"
 #include "params/vendas/paratlm.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 #include "support/falha.h"
 #include "support/filial_tributaria_teste.h"
 #include "support/pasta_temporaria.h"

@@ -6,7 +6,7 @@
 // item owes DIFAL, the shares 60/0 and 48/12, the base "por dentro", the
 // FCP rates read per product (rounded without a profile, cut with one), a
 // formula that fails, and the reads a calculation makes once.
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "model/impostos/tributos/fcp.h"
 #include "model/impostos/tributos/icms.h"
@@ -27,8 +27,8 @@
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfe.h"
-#include "refdata/estados.h"
-#include "refdata/filiais.h"
+#include "refdata/localidades/estados.h"
+#include "refdata/filiais/filiais.h"
 #include "support/falha.h"
 #include "support/venda_impostos_teste.h"
 

@@ -3,8 +3,8 @@
 // and each product's detail row and classification.
 #include "model/impostos/codigos/clasfisc.h"
 #include "model/produto/cadastro/produtodetalhe.h"
-#include "refdata/cidades.h"
-#include "refdata/estados.h"
+#include "refdata/localidades/cidades.h"
+#include "refdata/localidades/estados.h"
 #include "support/venda_impostos_teste.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // there are no items), the service retentions and their summary, the ISS
 // rate list, the approximate-tax sentence and the totals of several
 // invoices.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "model/fiscal/emissao/municipionfse.h"
 #include "model/impostos/tributos/cofins.h"
 #include "model/impostos/tributos/csll.h"
@@ -21,7 +21,7 @@
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 #include "support/banco_teste.h"
 #include "support/falha.h"
 

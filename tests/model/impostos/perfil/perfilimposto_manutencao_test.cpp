@@ -1,7 +1,7 @@
 // The tax-profile register: saving and deleting whole profiles and product
 // links, in the caller's transaction when there is one, with their audit
 // trail.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "model/impostos/perfil/perfilimposto.h"
@@ -13,7 +13,7 @@
 #include "model/impostos/perfil/perfilimposto_tributacao_uf.h"
 #include "core/db/condicao_sql.h"
 #include "params/faturamento/cdoperc.h"
-#include "refdata/cst_ipi.h"
+#include "refdata/fiscal/cst_ipi.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/falha.h"

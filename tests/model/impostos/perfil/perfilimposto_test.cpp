@@ -1,7 +1,7 @@
 // Tax profiles: their tables and keys, their DAOs, and the choice of an
 // item's profile among the default, classification, segment and combined
 // taxations.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "model/impostos/perfil/perfilimposto.h"

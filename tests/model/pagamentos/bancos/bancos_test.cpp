@@ -9,7 +9,7 @@
 #include "model/pagamentos/bancos/contas_dao.h"
 #include "model/pagamentos/formas/financeira.h"
 #include "model/pagamentos/formas/financeira_dao.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 #include "support/banco_teste.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // own, the bank numbers drawn once and kept, the slips on a text printer
 // compared with a stored page file, and the online registration against a
 // fake bank service, refusals included.
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/interface/lista_inconsistencias.h"
 #include "core/sessao/valores_login.h"

@@ -1,6 +1,6 @@
 // The cash book's rows written and read back on a real database, with the
 // lock waits of another station.
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/negocio/rotinas_estoque.h"

@@ -1,7 +1,7 @@
 // The receivable line of a sale building its installments from a payment
 // term: by equal installments, by day counts and shares, on a fixed day of
 // the month; the rounding of its values and the refusals of its lists.
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "model/pagamentos/formas/condpag.h"

@@ -1,7 +1,7 @@
 // The financial effects of an exchange on a real database: the open
 // receivables of the sale reduced in proportion and given back, the cash
 // paid back when the sale has none, and the cancellation of that payback.
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"

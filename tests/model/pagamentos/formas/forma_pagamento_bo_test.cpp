@@ -1,6 +1,6 @@
 // Billing of a sale's payment forms into the financial rows, inside the
 // caller's transaction, and the services the issuing screens use.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/sessao/valores_login.h"
@@ -11,7 +11,7 @@
 #include "model/pagamentos/digital/pagamento_digital.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "params/faturamento/cdoperc.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/falha.h"

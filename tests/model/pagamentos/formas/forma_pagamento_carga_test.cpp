@@ -1,7 +1,7 @@
 // Loading the payment forms a sale already stored into the billing's
 // composite: the DAV rows of a DAV sale, the billing-closing rows and the
 // documents of any other order, one case per row of the table.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"

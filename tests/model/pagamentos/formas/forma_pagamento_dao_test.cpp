@@ -2,7 +2,7 @@
 // covenant and card entries, cheques into custody, bank deposits (and the
 // movements of a previous billing kept and deleted) and financing.
 #include "core/conexao/conexao.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"

@@ -12,7 +12,7 @@
 #include "model/pagamentos/formas/forma_pagamento_movanta_dao.h"
 #include "model/pagamentos/caixa/movimen_dao.h"
 #include "core/sessao/valores_login.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 #include "support/banco_teste.h"
 #include "support/falha.h"
 #include "support/forma_pagamento_teste.h"

@@ -1,7 +1,7 @@
 // Generation of receivables from a payment condition: installment values,
 // due dates and codes, the at-sight settlement, the order's installments,
 // the refusals, and that it all stays inside the caller's transaction.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"

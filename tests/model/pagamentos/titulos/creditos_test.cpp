@@ -6,7 +6,7 @@
 #include "model/pagamentos/titulos/creditos.h"
 #include "model/pagamentos/titulos/creditos_dao.h"
 #include "params/parametros_bo.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 

@@ -88,12 +88,12 @@ TEST(DocurecAlteracoes, ValorEmAbertoETextoDaAtualizacao)
 
     TDocurec boleto;
     QString sql = QStringLiteral("x");
-    boleto.MontarSQLAtualizacao(sql);
+    TDocurecDao::MontarSQLAtualizacao(boleto, sql);
     EXPECT_TRUE(sql.isEmpty());
     boleto.SetNossonumero(QStringLiteral("123"));
     boleto.SetStatus_Boleto(2);
     boleto.SetQrCode_Boleto(QStringLiteral("qr"));
-    boleto.MontarSQLAtualizacao(sql);
+    TDocurecDao::MontarSQLAtualizacao(boleto, sql);
     EXPECT_EQ(sql, QStringLiteral("UPDATE DOCUREC SET\r"
                                   "    NOSSONUMERO = :NOSSONUMERO,\r\n"
                                   "    STATUS_BOLETO = :STATUS_BOLETO,\r\n"

@@ -4,9 +4,9 @@
 // items, reservations and closing row in one transaction, and a failure
 // anywhere leaves no row and gives back the numbers drawn; the print count
 // survives a second save.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "model/estoque/reservas/dav_valida_estoque_bo.h"
 #include "model/estoque/movimento/estoque_bo.h"
@@ -29,7 +29,7 @@
 #include "model/produto/cadastro/produto.h"
 #include "params/dav/paramdav.h"
 #include "params/parametros_bo.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/falha.h"

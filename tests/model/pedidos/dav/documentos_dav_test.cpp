@@ -5,7 +5,7 @@
 // that fails part-way leaving nothing and giving its numbers back, the
 // on-line kinds written item by item, and the removal of an old-style
 // quote.
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "model/estoque/movimento/estoque_bo.h"

@@ -2,7 +2,7 @@
 // database: the record's value forms, the header record and its digest, the
 // item records by the item's state, and the renumbering after an item was
 // cancelled.
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/texto/conversao_texto.h"

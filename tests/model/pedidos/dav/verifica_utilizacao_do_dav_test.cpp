@@ -1,9 +1,9 @@
 // Whether a DAV was already consumed (billed, closed by a coupon, printed,
 // imported), whether the branch uses DAVs and the fiscal-device rules, and
 // whether an invoice came from a valid DAV.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "model/pedidos/dav/verifica_utilizacao_do_dav.h"

@@ -1,7 +1,7 @@
 // Sale returns: a typed origin document is checked for the customer, for
 // being a return itself and for what it still holds, over every kind of
 // origin document.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/negocio/tipo_documento_pedido.h"
 #include "core/funcoes/excecao.h"

@@ -1,7 +1,7 @@
 // Origin documents of returns: the search filter and found documents, and
 // the order header DAO's queries over sales, their fiscal documents and
 // what is still to return of them.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "model/impostos/tributos/icms.h"
 #include "model/impostos/tributos/imposto.h"
@@ -10,7 +10,7 @@
 #include "model/pedidos/devolucoes/documento_origem.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/pedidos/devolucoes/selecao_docto_origem_filtro.h"
-#include "refdata/grade.h"
+#include "refdata/grades/grade.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 

@@ -1,7 +1,7 @@
 // What is left to return of the items of a coupon sale brought into another
 // document, for each kind of coupon, and the quantity other returns already
 // took from an invoice.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/itens/pedidoi.h"

@@ -7,7 +7,7 @@
 #include "model/pedidos/pedido/comppedidoc.h"
 #include "model/pedidos/pedido/comppedidoc_dao.h"
 #include "model/pedidos/parceiros/profissional.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 #include "support/banco_teste.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // stock and the tax rules: a sale item to an order-item row and back, the
 // item list of a loaded order, single-row writes, free descriptions and the
 // product's tax letter.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/comando.h"
 #include "core/db/sql_connection.h"
 #include "model/impostos/tributos/cofins.h"
@@ -28,10 +28,10 @@
 #include "model/pedidos/pedido/tipovenda.h"
 #include "model/pedidos/venda/venda.h"
 #include "model/produto/cadastro/compprod.h"
-#include "model/produto/tabelas/produnid.h"
+#include "model/produto/unidades/produnid.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produtodetalhe.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/estoque_pedido_falso.h"

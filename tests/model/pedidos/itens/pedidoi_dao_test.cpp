@@ -1,7 +1,7 @@
 // Order items through PEDIDOI: their products and the texts of unregistered
 // ones, the order's item list and its filters, writes by key with and
 // without the grade, and the renumbering of a pre-sale.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/cache_execucao.h"
 #include "core/db/sql_connection.h"
 #include "model/pedidos/parceiros/cliente.h"

@@ -1,7 +1,7 @@
 // The order item and its list.
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/produto/cadastro/produto.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 
 #include <gtest/gtest.h>
 

@@ -44,3 +44,22 @@ TEST(PedidoiVeiculo, GravaLeEAlteraSoComCondicao)
     EXPECT_TRUE(falha([&] { dao.Retornar(errada); })
                     .startsWith(QStringLiteral("Não foi possível retornar o registro da tabela PEDIDOIVEICULO. ")));
 }
+
+// The whole row of the item's vehicle by column name, as the NF-e's vehicle
+// group reads it; nothing for another item.
+TEST(PedidoiVeiculo, LinhaDoItemPorNomeDeColuna)
+{
+    BancoDeTeste banco;
+    const auto cn = banco.novaConexao();
+    banco.executar("INSERT INTO PEDIDOIVEICULO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, ID_ITEM, CHASSI, "
+                   "PESOBRUTO) VALUES ('01', '51', '00000001', '000123', '0000', 8, '9BWZZZ377VT004251', 1200.5)");
+    TPedidoiVeiculoDAO dao(cn.get());
+    const QVariantMap linha = dao.RetornaLinhaItem(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000001"),
+                                                   QStringLiteral("000123"), QStringLiteral("0000"), QStringLiteral("8"));
+    EXPECT_EQ(linha.value(QStringLiteral("CHASSI")).toString().trimmed(), QStringLiteral("9BWZZZ377VT004251"));
+    EXPECT_DOUBLE_EQ(linha.value(QStringLiteral("PESOBRUTO")).toDouble(), 1200.5);
+    EXPECT_TRUE(linha.contains(QStringLiteral("CODIGOCOR")));
+    EXPECT_TRUE(dao.RetornaLinhaItem(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000001"),
+                                     QStringLiteral("000123"), QStringLiteral("0000"), QStringLiteral("9"))
+                    .isEmpty());
+}

@@ -2,7 +2,7 @@
 // lookup by the installation's search keys and the branch's codes, old
 // references and grade barcodes, fractional quantities, grade descriptions,
 // stock rows, sales averages, NCM and service activities.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/pedidos/itens/produto_bo.h"
 #include "model/produto/cadastro/compprod.h"

@@ -1,7 +1,7 @@
 // Kits: a kit and its components read back with their products (one by one
 // with their stock, or in one bulk read), the component-type check of the
 // invoice entry, and the kit lines of a document written and read back.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "model/pedidos/kits/documentokit.h"
 #include "model/pedidos/kits/documentokit_dao.h"

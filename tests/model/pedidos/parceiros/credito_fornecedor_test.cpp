@@ -1,8 +1,8 @@
 // Supplier credits made by return invoices: creating, checking whether an
 // invoice's credit was used, deleting it with the invoice, the audit trail.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "model/pedidos/parceiros/credito_fornecedor.h"

@@ -5,10 +5,11 @@
 #include "model/pedidos/parceiros/cliente_dao.h"
 #include "model/pedidos/pedido/tipovenda_dao.h"
 #include "model/pedidos/parceiros/transpt_dao.h"
+#include "model/pedidos/parceiros/veiculos_dao.h"
 #include "model/pedidos/parceiros/vendedor_dao.h"
-#include "refdata/cidades.h"
-#include "refdata/estados.h"
-#include "refdata/filiais.h"
+#include "refdata/localidades/cidades.h"
+#include "refdata/localidades/estados.h"
+#include "refdata/filiais/filiais.h"
 #include "support/banco_teste.h"
 #include "support/falha.h"
 
@@ -117,4 +118,23 @@ TEST_F(Partes, TipoDeVendaInativoSoQuandoNaoSeExigeAtivo)
     EXPECT_EQ(transportadora->GetNome(), QStringLiteral("RAPIDO"));
     EXPECT_EQ(transportadora->GetIdtransptecom(), 7);
     EXPECT_FALSE(TTransptDao(cn.get()).RetornaTransportadora(QStringLiteral("0002")));
+}
+
+TEST_F(Partes, TransportadorComoODanfeOMostraERntcDoVeiculo)
+{
+    banco.executar("INSERT INTO TRANSPT (CODTRANSPT, NOME, CGCCPF, PESSOA_FJ, ENDERECO, BAIRRO, CODCIDADE, ESTADO, "
+                   "INSCEST) VALUES ('001', 'TRANSPORTES', '11222333000181', 'J', 'RUA A', 'CENTRO', '00001', 'SP', "
+                   "'ISENTO')");
+    banco.executar("INSERT INTO VEICULOS (PLACA, RNTC) VALUES ('ABC1D23', '123-456/7')");
+    const QMap<QString, QString> t = TTransptDao(cn.get()).RetornaDadosDanfe(QStringLiteral("001"));
+    EXPECT_EQ(t.keys(), (QStringList{QStringLiteral("BAIRRO"), QStringLiteral("CGCCPF"), QStringLiteral("CODCIDADE"),
+                                     QStringLiteral("ENDERECO"), QStringLiteral("ESTADO"), QStringLiteral("INSCEST"),
+                                     QStringLiteral("NOME"), QStringLiteral("PESSOA_FJ")}));
+    EXPECT_EQ(t.value(QStringLiteral("NOME")).trimmed(), QStringLiteral("TRANSPORTES"));
+    EXPECT_EQ(t.value(QStringLiteral("CODCIDADE")).trimmed(), QStringLiteral("00001"));
+    EXPECT_TRUE(TTransptDao(cn.get()).RetornaDadosDanfe(QStringLiteral("002")).isEmpty());
+
+    TVeiculosDao veiculos(cn.get());
+    EXPECT_EQ(veiculos.RetornaRNTC(QStringLiteral("ABC1D23")).trimmed(), QStringLiteral("123-456/7"));
+    EXPECT_EQ(veiculos.RetornaRNTC(QStringLiteral("XYZ9999")), QString());
 }

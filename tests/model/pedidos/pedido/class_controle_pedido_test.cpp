@@ -1,6 +1,6 @@
 // The in-use mark of an order header: two stations on the same database,
 // each with its own attachment, asking for the same order.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "model/pedidos/pedido/class_controle_pedido.h"
 #include "support/banco_teste.h"

@@ -1,6 +1,6 @@
 // The order business object the screens reach orders through, and the
 // city lookups, on the program's shared connection.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -8,7 +8,7 @@
 #include "model/pedidos/pedido/pedido_bo.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/itens/pedidoi.h"
-#include "refdata/cidades.h"
+#include "refdata/localidades/cidades.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 

@@ -1,13 +1,13 @@
 // Listings of order headers and the links imports leave between orders:
 // the orders still to bill in one invoice, the DAV search, the quote with a
 // single importer, loose items, service orders and pending deliveries.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/pedidos/parceiros/vendedor.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 

@@ -1,7 +1,7 @@
 // The order header DAO: reading with the related objects, the coupon sale's
 // fiscal document, writing, numbering by the order generator and the
 // record-in-use columns.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/pedido/pedidoc.h"
@@ -11,7 +11,7 @@
 #include "model/pedidos/venda/venda_perdida.h"
 #include "model/pedidos/parceiros/vendedor.h"
 #include "params/faturamento/cdoperc.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 

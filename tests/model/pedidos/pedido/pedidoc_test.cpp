@@ -11,7 +11,7 @@
 #include "model/pedidos/parceiros/vendedor.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 #include "support/banco_teste.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // the delivery items an exchange took over, wrote and gives back, the
 // in-use mark of a delivery, and the origin questions of the exchange
 // screen about deliveries.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "model/estoque/entregas/entregac.h"
 #include "model/estoque/entregas/entregai.h"

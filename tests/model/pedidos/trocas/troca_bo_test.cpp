@@ -1,8 +1,8 @@
 // The exchange business object on a real database: the credit an exchange
 // gives, the stock it moves back, the documents that use it, the serial
 // numbers and lots it may take back, and its origin documents.
-#include "access/sessao.h"
-#include "core/datas/relogio.h"
+#include "access/sessao/sessao.h"
+#include "core/funcoes/relogio.h"
 #include "core/funcoes/excecao.h"
 #include "core/sessao/valores_login.h"
 #include "model/pedidos/pedido/pedidoc.h"
@@ -10,7 +10,6 @@
 #include "model/pedidos/trocas/troca_bo.h"
 #include "model/pedidos/trocas/troca_cab.h"
 #include "model/pedidos/trocas/troca_cab_dao.h"
-#include "model/pedidos/trocas/troca_consulta.h"
 #include "model/produto/cadastro/produto.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
@@ -23,6 +22,20 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Runs a query the business object built (its values bound) and hands
+// each row to Linha until it answers false.
+void percorrer(TCustomConnection* Conexao, const TCondicaoSQL& Consulta, const std::function<bool(TSQLQuery&)>& Linha)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << Consulta.Texto;
+    for (const auto& [nome, valor] : Consulta.Parametros)
+        q.ParamByName(nome).Value = valor;
+    for (q.Open(); !q.Eof(); q.Next())
+        if (!Linha(q))
+            break;
+    q.Close();
+}
 
 class TrocaBO : public TesteComBanco {
 protected:
@@ -580,7 +593,7 @@ TEST_F(TrocaBO, OriginDocumentSearchAndQuantitiesStillOpen)
         TCondicaoSQL docs, itens;
         bo->MontaSqlDocumentosOrigem(F, docs, itens);
         QStringList achados;
-        trocas::Percorrer(TConexao::getInstancia()->GetConexao(), docs, [&](TSQLQuery& q) {
+        percorrer(TConexao::getInstancia()->GetConexao(), docs, [&](TSQLQuery& q) {
             achados << q.FieldByName("TIPOPEDIDO").AsString() + "/" + q.FieldByName("CODPEDIDO").AsString();
             return true;
         });
@@ -605,7 +618,7 @@ TEST_F(TrocaBO, OriginDocumentSearchAndQuantitiesStillOpen)
                          << qMakePair(QStringLiteral("Tipopedido"), QVariant("51"))
                          << qMakePair(QStringLiteral("Codpedido"), QVariant("00000500"));
         double quantidade = -1;
-        trocas::Percorrer(TConexao::getInstancia()->GetConexao(), itens, [&](TSQLQuery& q) {
+        percorrer(TConexao::getInstancia()->GetConexao(), itens, [&](TSQLQuery& q) {
             quantidade = q.FieldByName("QUANTIDADE").AsFloat();
             EXPECT_DOUBLE_EQ(q.FieldByName("PRECOUNIT").AsFloat(), 10);
             EXPECT_EQ(q.FieldByName("DESCGRADE").AsString(), QString::fromUtf8("0000 - GRADE PADRÃO"));

@@ -4,9 +4,9 @@
 // 000010 with serials, the exchange parameters and an exchange of one or
 // two items from order 55/00000777; and a manager release that answers as
 // told.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"

@@ -1,7 +1,7 @@
 // The exchange records on a real database: headers with their items, lots
 // and serial numbers written, read back and deleted, and what the deletion
 // of an exchange undoes in money.
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/sessao/valores_login.h"

@@ -3,7 +3,7 @@
 // DAV stored of its kind, the closing row, the digital payments' ids, the
 // credits of a billed DAV, the receivable's billing date and the payments
 // of an older counter order.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/datas/datas.h"
 #include "core/db/erro_banco.h"

@@ -3,9 +3,9 @@
 // in-use columns, the header update, billing flags, the delivery log, the
 // conversion into a DAV, environment documents, the order lock, loading a
 // stored order, and the sums and checks run before billing.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/esquema/gen_pdv.h"
 #include "model/fiscal/emissao/municipionfse.h"
@@ -28,9 +28,9 @@
 #include "model/pedidos/venda/venda.h"
 #include "model/pedidos/venda/venda_bo.h"
 #include "model/produto/cadastro/produto.h"
-#include "model/produto/tabelas/unidade_bo.h"
+#include "model/produto/unidades/unidade_bo.h"
 #include "params/dav/paramdav.h"
-#include "refdata/filiais.h"
+#include "refdata/filiais/filiais.h"
 #include "support/banco_teste.h"
 #include "support/lista_inconsistencias_gravada.h"
 #include "support/conexao_parametros.h"

@@ -1,7 +1,7 @@
 // The light product lookup over a real database: the installation's search
 // keys, codes tied to the logged branch, old references, prefixed codes,
 // grade and unit barcodes; the grade lists, the single values and the photo.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "model/produto/cadastro/class_produto_dao.h"
 #include "params/parametros_bo.h"

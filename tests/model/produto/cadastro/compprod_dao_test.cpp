@@ -1,6 +1,6 @@
 #include "model/produto/cadastro/compprod_dao.h"
 
-#include "core/datas/relogio.h"
+#include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "support/banco_teste.h"

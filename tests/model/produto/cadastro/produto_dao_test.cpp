@@ -1,12 +1,12 @@
 // The product entity and its lookup by whatever a user types, over a real
 // database: the branch's search order, the search keys, grade and unit
 // barcodes, old references, codes tied to branches and generic products.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "model/impostos/codigos/clasfisc.h"
 #include "model/produto/precos/precofilial.h"
 #include "model/produto/precos/precosespeciais.h"
-#include "model/produto/tabelas/produnid.h"
+#include "model/produto/unidades/produnid.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/cadastro/produtodetalhe.h"

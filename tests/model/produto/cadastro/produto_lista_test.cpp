@@ -2,7 +2,7 @@
 // of the product register: stock kind, description, the highest and the next
 // free code, write-off relations, brands in use, a price column, the
 // product types.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/db/mapeamento.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"

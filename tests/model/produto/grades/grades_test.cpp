@@ -165,3 +165,16 @@ TEST_F(Grades, ApelidoDaSubgradeSubstituidoAoGravarDeNovo)
 }
 
 }  // namespace
+
+TEST_F(Grades, DescricaoDaGradeECodigoDeBarrasDoProdutoNaGrade)
+{
+    grade("0102", " AZUL P ");
+    prodgrade("000123", "0102", " 7891234567895 ", "S");
+    TGradeDaoImpl grades(conexao.get());
+    EXPECT_EQ(grades.RetornaDescricaoGrade(QStringLiteral("0102")), QStringLiteral("AZUL P"));
+    EXPECT_EQ(grades.RetornaDescricaoGrade(QStringLiteral("0103")), QString());
+    TProdgradeDaoImpl prodgrades(conexao.get());
+    EXPECT_EQ(prodgrades.RetornaCodigoBarra(QStringLiteral("000123"), QStringLiteral("0102")),
+              QStringLiteral("7891234567895"));
+    EXPECT_EQ(prodgrades.RetornaCodigoBarra(QStringLiteral("000124"), QStringLiteral("0102")), QString());
+}

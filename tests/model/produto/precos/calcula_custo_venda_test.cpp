@@ -1,6 +1,6 @@
 #include "model/produto/precos/calcula_custo_venda_bo.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"

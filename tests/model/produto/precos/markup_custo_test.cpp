@@ -1,7 +1,7 @@
 // Sale prices from markups and back, the cost of a purchased unit, the cost
 // written for a product and the cost of the previous entry put back, on the
 // business layer's shared connection.
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/texto/avaliador_formula.h"
 #include "model/produto/precos/markup_bo.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/sessao/valores_login.h"
 #include "support/banco_teste.h"

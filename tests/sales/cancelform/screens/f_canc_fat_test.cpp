@@ -1,6 +1,6 @@
 #include "sales/cancelform/screens/f_canc_fat.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/sessao/valores_login.h"
 #include "params/parametros_bo.h"

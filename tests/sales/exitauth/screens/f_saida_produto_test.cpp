@@ -1,6 +1,6 @@
 #include "sales/exitauth/screens/f_saida_produto.h"
 
-#include "access/sessao.h"
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "model/pedidos/venda/venda_bo.h"
 #include "core/db/sql_connection.h"

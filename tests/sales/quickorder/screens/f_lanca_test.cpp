@@ -2,7 +2,7 @@
 #include "sales/quickorder/screens/f_lanca_to_dia.h"
 
 #include "../lancamento_teste.h"
-#include "shell/screens/menu_itens.h"
+#include "shell/menu/screens/menu_itens.h"
 #include "support/tela_ativa.h"
 
 #include <QLineEdit>

@@ -1,0 +1,4 @@
+#include "access/biometria/biometria_cliente.h"
+
+bool BiometriaNaoConfirmada = false;
+QString CodClienteBiometria;

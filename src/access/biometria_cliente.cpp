@@ -1,4 +1,0 @@
-#include "access/biometria_cliente.h"
-
-bool BiometriaNaoConfirmada = false;
-QString CodClienteBiometria;

@@ -1,1 +1,0 @@
-#include "access/nivel_acesso.h"

@@ -1,0 +1,1 @@
+#include "access/sessao/nivel_acesso.h"

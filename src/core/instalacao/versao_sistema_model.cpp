@@ -1,3 +1,0 @@
-// The model's meta-object (moc output of the header) is compiled with the
-// core library from here.
-#include "core/instalacao/versao_sistema_model.h"

@@ -1,0 +1,1 @@
+#include "invoicing/documents/pedidosselnfvarped.h"

@@ -1,0 +1,1 @@
+#include "invoicing/entrydialogs/imports/kits_receituario_pedido.h"

@@ -1,0 +1,5 @@
+#include "invoicing/entrydialogs/invoicedata/local_entrega_controller.h"
+
+#include "core/funcoes/registro.h"
+
+ILocalEntregaController& ILocalEntregaController::get() { return Registro<ILocalEntregaController>::exigido(); }

@@ -1,1 +1,0 @@
-#include "invoicing/entrydialogs/kits_receituario_pedido.h"

@@ -1,5 +1,0 @@
-#include "invoicing/entrydialogs/local_entrega_controller.h"
-
-#include "core/funcoes/registro.h"
-
-ILocalEntregaController& ILocalEntregaController::get() { return Registro<ILocalEntregaController>::exigido(); }

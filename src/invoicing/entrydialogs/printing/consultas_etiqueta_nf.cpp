@@ -1,0 +1,37 @@
+#include "invoicing/entrydialogs/printing/consultas_etiqueta_nf.h"
+
+#include "core/db/sql_query.h"
+
+QStringList TConsultasEtiquetaNF::ColunasDaTabela(const QString& Tabela)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) AS COLUNA FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
+                              ":TABELA ORDER BY RDB$FIELD_POSITION");
+    q.ParamByName(QStringLiteral("TABELA")).SetAsString(Tabela);
+    q.Open();
+    QStringList colunas;
+    for (; !q.Eof(); q.Next())
+        colunas << q.FieldByName(QStringLiteral("COLUNA")).AsString().trimmed();
+    return colunas;
+}
+
+QString TConsultasEtiquetaNF::MontaComando(const QStringList& Campos)
+{
+    QString comando = QStringLiteral(" Select ") + Campos.join(QLatin1Char(',')) + QStringLiteral(" From ") +
+                      QStringLiteral("NFSAIDC ");
+    if (comando.contains(QLatin1String("TRANSPT")))
+        comando += QStringLiteral(" LEFT JOIN TRANSPT ON (NFSAIDC.CODTRANSPT = TRANSPT.CODTRANSPT) ");
+    if (comando.contains(QLatin1String("CLIENTE")) || comando.contains(QLatin1String("CIDADES")))
+        comando += QStringLiteral(" LEFT JOIN CLIENTE ON (NFSAIDC.CODCLIENTE = CLIENTE.CODCLIENTE) ") +
+                   QStringLiteral(" LEFT JOIN CIDADES ON (CIDADES.CODCIDADE  = CLIENTE.CODCIDADE)  ");
+    if (comando.contains(QLatin1String("FILIAIS")))
+        comando += QStringLiteral(" LEFT JOIN FILIAIS ON (FILIAIS.CODEMPRESA = NFSAIDC.CODEMPRESA) ");
+    return comando;
+}
+
+void TConsultasEtiquetaNF::TestaComando(const QString& Comando)
+{
+    TSQLQuery teste(conexao_);
+    teste.SQL() << Comando + QStringLiteral(" WHERE 1 = 0");
+    teste.Open();
+}

@@ -1,0 +1,1071 @@
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/utilitarios_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/credito_icms_dig_em_nf.h"
+
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/sessao/valores_login.h"
+#include "core/texto/formato_br.h"
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/items/grades_item_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/engine/tributos_item_dig_em_nf.h"
+#include "invoicing/entryform/engine/visao_dig_em_nf.h"
+#include "model/fiscal/notas/nfsaidc_dao.h"
+#include "model/pedidos/dav/documento_dav.h"
+#include "model/pedidos/dav/verifica_utilizacao_do_dav.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/operacoes_usuario.h"
+#include "params/faturamento/parafat.h"
+#include "params/faturamento/paranf.h"
+#include "params/gerais/paracad.h"
+#include "params/parametros_bo.h"
+#include "params/pdv/paramecf.h"
+
+namespace {
+
+const QString kTipoPedido = QStringLiteral("51");
+
+// The header's fields with their lookups and include buttons.
+const QStringList& camposCab()
+{
+    static const QStringList c{
+        QStringLiteral("CodOper"),         QStringLiteral("MostraOperacao"),     QStringLiteral("CodPedido"),
+        QStringLiteral("DataPedido"),      QStringLiteral("PedidoCliente"),      QStringLiteral("CodCliente"),
+        QStringLiteral("MostraCliente"),   QStringLiteral("BtIncluirCliente"),   QStringLiteral("TipoPedidoDevol"),
+        QStringLiteral("MostraTipoPedidoDevol"), QStringLiteral("CodPedidoDevol"), QStringLiteral("CodPrazo"),
+        QStringLiteral("MostraPrazo"),     QStringLiteral("BtIncluirPrazo"),     QStringLiteral("chkTodosServMesmoMunic"),
+        QStringLiteral("CodVendedor"),     QStringLiteral("MostraVendedor"),     QStringLiteral("BtIncluirVendedor"),
+        QStringLiteral("Comissao"),        QStringLiteral("CodVendedor2"),       QStringLiteral("MostraVendedor2"),
+        QStringLiteral("BtIncluirVendedor2"), QStringLiteral("Comissao2"),       QStringLiteral("CodTranspt"),
+        QStringLiteral("MostraTransportadora"), QStringLiteral("BtIncluirTransp"), QStringLiteral("EdPedidoCompra"),
+        QStringLiteral("DescontoPerc"),    QStringLiteral("DescontoVlr"),        QStringLiteral("btnLocalEntrega"),
+        QStringLiteral("Observacao"),      QStringLiteral("BtObs"),              QStringLiteral("CodProj"),
+        QStringLiteral("BtPesqCodProj"),   QStringLiteral("TipoVenda"),          QStringLiteral("MostraTipoVenda"),
+        QStringLiteral("BtTipoVenda"),     QStringLiteral("EdtNotaComplemento"),
+        QStringLiteral("edtCodCNAE"),      QStringLiteral("MostraCNAE"),         QStringLiteral("btnSelNFEmitidas"),
+        QStringLiteral("btnContraNotaProdRural"),
+    };
+    return c;
+}
+
+const QStringList& botoesModoCab()
+{
+    static const QStringList b{QStringLiteral("BtIncCab"), QStringLiteral("BtAltCab"),  QStringLiteral("BtExcCab"),
+                               QStringLiteral("BtConsCab"), QStringLiteral("BtImp"),    QStringLiteral("BtPesqCab"),
+                               QStringLiteral("BtFatCab"),  QStringLiteral("btPedVend")};
+    return b;
+}
+
+bool ehSim(const QString& Valor)
+{
+    return Valor.trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+TQuadroDigEmNf::TQuadroDigEmNf(TMotorDigEmNf& Motor) : m_(Motor) {}
+
+TQuadroDigEmNf::~TQuadroDigEmNf() = default;
+
+QString TQuadroDigEmNf::nivel() const
+{
+    return m_.NivelAcesso;
+}
+
+bool TQuadroDigEmNf::pedidoAberto() const
+{
+    return m_.PedidoC.has_value();
+}
+
+QString TQuadroDigEmNf::codPedido() const
+{
+    return m_.Visao().Texto(QStringLiteral("CodPedido")).trimmed();
+}
+
+void TQuadroDigEmNf::habilita(const QStringList& Controles, bool Sim)
+{
+    for (const QString& c : Controles)
+        m_.Visao().Habilitar(c, Sim);
+}
+
+// The operation row typed in the header.
+const TCdoperc* TQuadroDigEmNf::operacao() const
+{
+    return m_.CdOperc ? &*m_.CdOperc : nullptr;
+}
+
+void TQuadroDigEmNf::limpaCab()
+{
+    if (Vizinhos.PCamposLimpaCab)
+        Vizinhos.PCamposLimpaCab();
+}
+
+// The shown order was imported from a DAV.
+bool TQuadroDigEmNf::davImportado() const
+{
+    return m_.FVerificaUtilizacaoDAV();
+}
+
+// PARANF lets a document imported from a pre-sale be altered.
+bool TQuadroDigEmNf::alteraPdvImportado() const
+{
+    const auto paranf = TParametrosBO::get(m_.Conexao())->RetornaParanf();
+    return paranf && ehSim(paranf->GetPermitealterarpdvimportado());
+}
+
+// The item commands that treat the shown order as locked by its import: a
+// pre-sale that may not be altered, a DAV, a fiscal or SAT coupon, an
+// exchange import.
+bool TQuadroDigEmNf::bloqueadoPorImportacao() const
+{
+    if (!pedidoAberto())
+        return false;
+    return (m_.FImportadoDeDAV() && !alteraPdvImportado()) || davImportado() || m_.FImportadoDeCupom()
+           || (Vizinhos.FImportadoDeCupomSat && Vizinhos.FImportadoDeCupomSat()) || m_.QtdeTrocasDocumento >= 1
+           || m_.ImportadoDeTrocas || m_.NumeroTroca != 0;
+}
+
+// A billed order, or one of an operation only imports fill, takes no item
+// command: true after telling the clerk.
+bool TQuadroDigEmNf::recusaItens(const QString& MsgFaturado) const
+{
+    if (pedidoAberto() && ehSim(m_.PedidoC->GetFaturado())) {
+        TMessageUtil::MostrarAlerta(MsgFaturado);
+        return true;
+    }
+    const TCdoperc* oper = operacao();
+    if (oper && ehSim(oper->GetSomenteimportacao())) {
+        TMessageUtil::MostrarInformacao(
+            QStringLiteral("Esse pedido é do tipo importação, portanto não poderá sofrer qualquer alteração."));
+        return true;
+    }
+    return false;
+}
+
+// No item rows even after reading them again: the clerk is told.
+bool TQuadroDigEmNf::semItens()
+{
+    if (m_.PedidoI.isEmpty() && Vizinhos.FMontaSqlPedidoI)
+        Vizinhos.FMontaSqlPedidoI();
+    if (!m_.PedidoI.isEmpty())
+        return false;
+    TMessageUtil::MostrarAlerta(QStringLiteral("Não existem itens cadastrados para este pedido."));
+    return true;
+}
+
+// --- header modes and buttons ----------------------------------------------
+
+// A mode button: the mode chosen and the header prepared for it.
+void TQuadroDigEmNf::escolheModo(const QString& Modo)
+{
+    m_.OpcaoCab = Modo;
+    m_.OpcaoAnterior = Modo;
+    PExecutaOpcaoCab(false);
+}
+
+void TQuadroDigEmNf::navegacaoCab(bool Sim)
+{
+    habilita({QStringLiteral("BtLeftCab"), QStringLiteral("BtRightCab")}, Sim);
+}
+
+void TQuadroDigEmNf::PCamposNaoEnabledCab()
+{
+    habilita(camposCab(), false);
+    m_.Tributos().PHabilitaTributacaoNFSe(false);
+}
+
+void TQuadroDigEmNf::PCamposEnabledCab()
+{
+    if (Vizinhos.PHabilitaCamposCab)
+        Vizinhos.PHabilitaCamposCab(true);
+}
+
+void TQuadroDigEmNf::HabilitaOpcaoCab()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    v.Habilitar(QStringLiteral("BtOkCab"), false);
+    v.Habilitar(QStringLiteral("BtCancelCab"), m_.OpcaoCab == QLatin1String("C"));
+    v.Habilitar(QStringLiteral("btnImportarDoc"), false);
+    v.DefinirPainel(0, QStringLiteral("Cabeçalho"));
+
+    const QString n = nivel();
+    const bool semModo = m_.OpcaoCab.isEmpty();
+    const bool gravacao = n == QLatin1String("3") || n == QLatin1String("2");
+    const bool consulta = gravacao || n == QLatin1String("1");
+    v.Habilitar(QStringLiteral("BtIncCab"), gravacao);
+    v.Habilitar(QStringLiteral("BtAltCab"), gravacao);
+    v.Habilitar(QStringLiteral("BtExcCab"), n == QLatin1String("3"));
+    v.Habilitar(QStringLiteral("BtImp"), consulta);
+    v.Habilitar(QStringLiteral("BtConsCab"), consulta && semModo);
+    v.Habilitar(QStringLiteral("BtPesqCab"), consulta && semModo);
+    v.Habilitar(QStringLiteral("BtFatCab"), gravacao && !semModo);
+    v.Habilitar(QStringLiteral("btPedVend"), consulta);
+    if (gravacao)
+        v.Focar(QStringLiteral("BtIncCab"));
+    else if (consulta)
+        v.Focar(v.Habilitado(QStringLiteral("BtConsCab")) ? QStringLiteral("BtConsCab") : QStringLiteral("BtImp"));
+}
+
+void TQuadroDigEmNf::PExecutaOpcaoCab(bool Silencioso)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    v.Habilitar(QStringLiteral("BtCancelCab"), true);
+    habilita(botoesModoCab(), false);
+    m_.EmItens = false;
+    const QString& op = m_.OpcaoCab;
+    if (op == QLatin1String("I") || op == QLatin1String("E") || op == QLatin1String("C") || op == QLatin1String("L"))
+        v.Mostrar(QStringLiteral("CBReceberImpOrc"), false);
+
+    if (op == QLatin1String("I")) {
+        v.DefinirPainel(1, QStringLiteral("Inclusão"));
+        v.Habilitar(QStringLiteral("BtOkCab"), true);
+        PCamposEnabledCab();
+        v.Mostrar(QStringLiteral("sbInformacaoPrazo"), false);
+        limpaCab();
+        v.DefinirTexto(QStringLiteral("DataPedido"), ValoresLogin().DataMovimento);
+        v.Focar(QStringLiteral("CodOper"));
+        v.Habilitar(QStringLiteral("btnImportarDoc"), true);
+        v.DefinirTexto(QStringLiteral("EdtNotaComplemento"), QString());
+    } else if (op == QLatin1String("A")) {
+        if (m_.PedidoSelecionado) {
+            v.DefinirPainel(1, QStringLiteral("Alteração"));
+            if (v.Visivel(QStringLiteral("CBReceberImpOrc")))
+                v.Habilitar(QStringLiteral("CBReceberImpOrc"), true);
+            v.Mostrar(QStringLiteral("sbInformacaoPrazo"),
+                      pedidoAberto() && !m_.PedidoC->GetCodpedidoimportado().trimmed().isEmpty());
+            const TCdoperc* oper = operacao();
+            if (!(oper && oper->GetFaturamentoEntregaFutura() == 2) && Vizinhos.PHabilitaCamposCab)
+                Vizinhos.PHabilitaCamposCab(!v.Visivel(QStringLiteral("sbInformacaoPrazo")));
+            if (m_.FImportadoDeCupom())
+                habilita({QStringLiteral("TipoVenda"), QStringLiteral("MostraTipoVenda")}, false);
+            habilita({QStringLiteral("CodOper"), QStringLiteral("MostraOperacao"), QStringLiteral("TipoPedidoDevol"),
+                      QStringLiteral("MostraTipoPedidoDevol"), QStringLiteral("CodPedidoDevol"),
+                      QStringLiteral("CodPedido"), QStringLiteral("DataPedido")},
+                     false);
+            v.Habilitar(QStringLiteral("BtOkCab"), true);
+            v.Focar(QStringLiteral("PedidoCliente"));
+        } else {
+            limpaCab();
+            PCamposNaoEnabledCab();
+            v.Habilitar(QStringLiteral("BtOkCab"), true);
+            v.Habilitar(QStringLiteral("CodPedido"), true);
+            v.Focar(QStringLiteral("CodPedido"));
+        }
+    } else if (op == QLatin1String("E")) {
+        v.DefinirPainel(1, QStringLiteral("Exclusão"));
+        if (m_.PedidoSelecionado) {
+            if (Vizinhos.PExcluiCab)
+                Vizinhos.PExcluiCab(Silencioso);
+        } else {
+            limpaCab();
+            v.Habilitar(QStringLiteral("BtOkCab"), false);
+            v.Habilitar(QStringLiteral("CBReceberImpOrc"), false);
+            v.Habilitar(QStringLiteral("CodPedido"), true);
+            v.Focar(QStringLiteral("CodPedido"));
+        }
+    } else if (op == QLatin1String("C")) {
+        v.DefinirPainel(1, QStringLiteral("Consulta"));
+        limpaCab();
+        v.Habilitar(QStringLiteral("BtOkCab"), true);
+        v.Habilitar(QStringLiteral("CodPedido"), true);
+        v.Focar(QStringLiteral("CodPedido"));
+    } else if (op == QLatin1String("L")) {
+        v.DefinirPainel(1, QStringLiteral("Listagem"));
+        if (m_.PedidoSelecionado) {
+            const QString tipo = m_.TpOperacaoAtual.trimmed();
+            if (tipo == QLatin1String("C") || tipo == QLatin1String("D")) {
+                TMessageUtil::MostrarAlerta(
+                    QStringLiteral("Não há itens para serem impressos, pois é uma Nota de Complemento."));
+                v.Clicar(QStringLiteral("BtCancelCab"));
+            } else if (Vizinhos.PImprimePedido) {
+                Vizinhos.PImprimePedido();
+            }
+        } else {
+            limpaCab();
+            v.Habilitar(QStringLiteral("CodPedido"), true);
+            v.Focar(QStringLiteral("CodPedido"));
+        }
+    }
+}
+
+void TQuadroDigEmNf::VoltaConsCab()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    v.DefinirPainel(1, QStringLiteral("Consulta"));
+    m_.OpcaoCab = QStringLiteral("C");
+    PCamposNaoEnabledCab();
+    m_.PedidoNaoSelecionavel = false;
+    if (Vizinhos.PMostraDadosCab)
+        Vizinhos.PMostraDadosCab();
+    v.Habilitar(QStringLiteral("BtOkCab"), false);
+    if (!m_.EmItens)
+        v.Habilitar(QStringLiteral("BtCancelCab"), true);
+    m_.PedidoSelecionado = !m_.PedidoNaoSelecionavel;
+    HabilitaOpcaoCab();
+}
+
+void TQuadroDigEmNf::PTestaPermissao()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString n = nivel();
+    if (m_.EmItens) {
+        v.Habilitar(QStringLiteral("BtAltItem"), n == QLatin1String("3") || n == QLatin1String("2"));
+        v.Habilitar(QStringLiteral("BtExcItem"), n == QLatin1String("3") || n == QLatin1String("2"));
+    } else {
+        v.Habilitar(QStringLiteral("BtAltCab"), n == QLatin1String("3") || n == QLatin1String("2"));
+        v.Habilitar(QStringLiteral("BtExcCab"), n == QLatin1String("3"));
+    }
+
+    if (!pedidoAberto())
+        return;
+    const bool preVenda = m_.FImportadoDeDAV();
+    const bool alteraPdv = alteraPdvImportado();
+    const bool bloqueado = (preVenda && !alteraPdv) || davImportado()
+                           || m_.FImportadoDeCupom()
+                           || (m_.TpOperacaoAtual == QLatin1String("A") && m_.QtdeTrocasDocumento > 0)
+                           || m_.ItensCopiados;
+    if (bloqueado)
+        habilita({QStringLiteral("BtIncItem"), QStringLiteral("BtExcItem")}, false);
+    if (preVenda && alteraPdv)
+        habilita({QStringLiteral("BtIncItem"), QStringLiteral("BtExcItem")}, true);
+}
+
+void TQuadroDigEmNf::BtIncCabClick()
+{
+    if (!PodeSairDoDocumento())
+        return;
+    IVisaoDigEmNf& v = m_.Visao();
+    if (m_.EmItens && !codPedido().isEmpty() && Vizinhos.FMudaDeOpcao)
+        Vizinhos.FMudaDeOpcao();
+    navegacaoCab(false);
+    TUtilitariosCabecalhoDigEmNf(m_).PLimpaCTeAnulacao();
+    m_.OrcamentoImportado = false;
+    m_.ItensCopiados = false;
+    v.DefinirTexto(QStringLiteral("EdtNotaComplemento"), QString());
+    escolheModo(QStringLiteral("I"));
+    // No order is shown until the new one is saved.
+    m_.PedidoC.reset();
+    m_.PedidoI.clear();
+    m_.PosicaoItem = -1;
+    v.AtualizarGrades();
+}
+
+void TQuadroDigEmNf::BtAltCabClick()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (pedidoAberto()) {
+        if (FNotaVinculadaPedido(QStringLiteral("alterar")))
+            return;
+        if (ehSim(m_.PedidoC->GetFaturado())) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("O pedido \"") + m_.PedidoC->GetCodpedido()
+                                        + QStringLiteral("\" está faturado. Não poderá ser alterado."));
+            return;
+        }
+        const TCdoperc* oper = operacao();
+        if (oper && oper->GetFaturamentoEntregaFutura() == 2
+            && (m_.TpOperacaoAtual == QLatin1String("2") || m_.TpOperacaoAtual == QLatin1String("3"))) {
+            habilita({QStringLiteral("CodTranspt"), QStringLiteral("MostraTransportadora"),
+                      QStringLiteral("BtIncluirTransp")},
+                     true);
+            TMessageUtil::MostrarAlerta(QStringLiteral(
+                "Será permitido alterar apenas o campo Transportadora para um pedido de NF-e de Simples Remessa "
+                "(Entrega)."));
+        }
+        QString numNf, serie;
+        if (!m_.PedidoC->GetCodpedido().trimmed().isEmpty()
+            && TNfsaidcDao(m_.Conexao())
+                   .RetornaNotaDoPedido(m_.PedidoC->GetCodempresa(), m_.PedidoC->GetTipopedido(),
+                                        m_.PedidoC->GetCodpedido(), numNf, serie)) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("Esse pedido não pode ser alterado pois a Nota Fiscal ") + numNf
+                                        + QStringLiteral(" está vinculada a ele."));
+            return;
+        }
+    }
+    if (m_.EmItens && !codPedido().isEmpty() && Vizinhos.FMudaDeOpcao)
+        Vizinhos.FMudaDeOpcao();
+    navegacaoCab(false);
+    escolheModo(QStringLiteral("A"));
+    const TCdoperc* oper = operacao();
+    if (m_.TpOperacaoAtual == QLatin1String("B") && oper && oper->GetNotaAnulacaoFrete() == 1)
+        v.DefinirDica(QStringLiteral("btnSelNFEmitidas"), QStringLiteral("Informar dados para anulação de frete"));
+}
+
+void TQuadroDigEmNf::BtExcCabClick()
+{
+    if (FNotaVinculadaPedido(QStringLiteral("excluir")))
+        return;
+    if (pedidoAberto() && ehSim(m_.PedidoC->GetFaturado())) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("O pedido \"") + m_.PedidoC->GetCodpedido()
+                                    + QStringLiteral("\" está faturado. Não poderá ser excluído."));
+        return;
+    }
+    navegacaoCab(false);
+    m_.OpcaoCab = QStringLiteral("E");
+    PExecutaOpcaoCab(false);
+}
+
+void TQuadroDigEmNf::BtConsCabClick()
+{
+    if (!PodeSairDoDocumento())
+        return;
+    navegacaoCab(false);
+    escolheModo(QStringLiteral("C"));
+}
+
+void TQuadroDigEmNf::BtPesqCabClick()
+{
+    if (!PodeSairDoDocumento())
+        return;
+    m_.OpcaoCab = QStringLiteral("C");
+    HabilitaOpcaoCab();
+    QString codEmpresa, codPedidoEscolhido;
+    m_.PesquisandoPedido = true;
+    bool escolheu = false;
+    try {
+        escolheu = TMotorDigEmNf::Dialogos().PesquisaPedidos(codEmpresa, codPedidoEscolhido);
+    } catch (...) {
+        m_.PesquisandoPedido = false;
+        throw;
+    }
+    m_.PesquisandoPedido = false;
+    std::unique_ptr<TPedidoc> pedido;
+    if (escolheu)
+        pedido = TPedidocDaoImpl(m_.Conexao()).RetornaPedido(codEmpresa, kTipoPedido, codPedidoEscolhido, false);
+    if (!pedido) {
+        m_.OpcaoCab.clear();
+        HabilitaOpcaoCab();
+        return;
+    }
+    m_.OpcaoAnterior = QStringLiteral("C");
+    m_.OpcaoCab = QStringLiteral("C");
+    m_.PedidoSelecionado = true;
+    m_.PedidoC = std::move(*pedido);
+    LinhaPedido = 0;
+    IVisaoDigEmNf& v = m_.Visao();
+    v.AtualizarGrades();
+    v.Mostrar(QStringLiteral("GridPedidoC"), true);
+    v.Focar(QStringLiteral("GridPedidoC"));
+}
+
+void TQuadroDigEmNf::GridPedidoCEnter()
+{
+    m_.Visao().Mostrar(QStringLiteral("GridPedidoC"), false);
+    VoltaConsCab();
+}
+
+void TQuadroDigEmNf::GridPedidoCDblClick()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    v.Mostrar(QStringLiteral("GridPedidoC"), false);
+    if (!Vizinhos.FVerificaPedidoEmUso || Vizinhos.FVerificaPedidoEmUso()) {
+        VoltaConsCab();
+        return;
+    }
+    limpaCab();
+    PCamposNaoEnabledCab();
+    m_.OpcaoCab.clear();
+    HabilitaOpcaoCab();
+    v.Mostrar(QStringLiteral("sbDocumentoOrigem"), false);
+    PedidoEscolhidoNaGrade = true;
+    FValidaSaidaPedidoImportado();
+    v.DefinirPainel(1, QString());
+}
+
+void TQuadroDigEmNf::GridPedidoIDblClick()
+{
+    m_.Visao().Mostrar(QStringLiteral("GridPedidoI"), false);
+    if (m_.PosicaoItem < 0 || m_.PosicaoItem >= m_.PedidoI.size())
+        return;
+    if (!Vizinhos.FVerificaPedidoEmUso || Vizinhos.FVerificaPedidoEmUso())
+        mostraItem();
+}
+
+void TQuadroDigEmNf::GridPedidoIKeyDown(int Tecla)
+{
+    if (Tecla == 13) {
+        m_.Visao().Mostrar(QStringLiteral("GridPedidoI"), false);
+        if (m_.PosicaoItem >= 0 && m_.PosicaoItem < m_.PedidoI.size())
+            mostraItem();
+    } else if (Tecla == 46) {
+        PExcluiItemGrade();
+    }
+}
+
+void TQuadroDigEmNf::PExcluiItemGrade()
+{
+    if (!(m_.OpcaoCab == QLatin1String("I") || m_.OpcaoCab == QLatin1String("A")) || nivel() == QLatin1String("2"))
+        return;
+    if (m_.PosicaoItem < 0 || m_.PosicaoItem >= m_.PedidoI.size())
+        return;
+    const TPedidoi& linha = m_.PedidoI.at(m_.PosicaoItem);
+    m_.IdItemAtual = linha.GetId_Item();
+    bool excluido = false;
+    if (linha.GetIdSeqKit() != 0) {
+        const auto paracad = TParametrosBO::get(m_.Conexao())->RetornaParacad();
+        excluido = Vizinhos.FExcluiKit && Vizinhos.FExcluiKit(paracad && ehSim(paracad->GetUsarlog()));
+    } else {
+        excluido = Vizinhos.FExcluiItem && Vizinhos.FExcluiItem();
+    }
+    if (!excluido)
+        return;
+    if (Vizinhos.BtPesqItemClick)
+        Vizinhos.BtPesqItemClick();
+    IVisaoDigEmNf& v = m_.Visao();
+    if (m_.PedidoI.isEmpty())
+        v.Mostrar(QStringLiteral("GridPedidoI"), false);
+    else
+        v.Focar(QStringLiteral("GridPedidoI"));
+}
+
+void TQuadroDigEmNf::navegaPedido(bool Proximo)
+{
+    if (!PodeSairDoDocumento())
+        return;
+    if (!(m_.OpcaoCab.isEmpty() || m_.OpcaoCab == QLatin1String("C") || m_.OpcaoCab == QLatin1String("L")))
+        return;
+    const auto& busca = Proximo ? Vizinhos.FProximoPedido : Vizinhos.FPedidoAnterior;
+    if (!busca)
+        return;
+    const QString empresa = sessaoAtual::codigoFilial();
+    const QString achado = busca(empresa, kTipoPedido, codPedido());
+    std::unique_ptr<TPedidoc> pedido;
+    if (!achado.isEmpty())
+        pedido = TPedidocDaoImpl(m_.Conexao()).RetornaPedido(empresa, kTipoPedido, achado, false);
+    if (!pedido) {
+        limpaCab();
+        TMessageUtil::MostrarAlerta(
+            Proximo ? QStringLiteral("Não existem pedidos cadastrados ou este é o último pedido do período selecionado.")
+                    : QStringLiteral(
+                          "Não existem pedidos cadastrados ou este é o primeiro registro do período selecionado."));
+        if (Proximo)
+            m_.Visao().Clicar(QStringLiteral("BtCancelCab"));
+        return;
+    }
+    m_.PedidoC = std::move(*pedido);
+    m_.PedidoSelecionado = true;
+    VoltaConsCab();
+}
+
+void TQuadroDigEmNf::BtLeftCabClick()
+{
+    navegaPedido(false);
+}
+
+void TQuadroDigEmNf::BtRightCabClick()
+{
+    navegaPedido(true);
+}
+
+void TQuadroDigEmNf::CodPedidoChange()
+{
+    if (!codPedido().isEmpty())
+        return;
+    m_.Visao().Mostrar(QStringLiteral("GridPedidoI"), false);
+    if (Vizinhos.PCamposLimpaItem)
+        Vizinhos.PCamposLimpaItem();
+}
+
+void TQuadroDigEmNf::BtImpClick()
+{
+    escolheModo(QStringLiteral("L"));
+}
+
+void TQuadroDigEmNf::BtCancelCabClick()
+{
+    if (!PodeSairDoDocumento())
+        return;
+    m_.OpcaoCab.clear();
+    m_.PedidoSelecionado = false;
+    TUtilitariosCabecalhoDigEmNf(m_).PLimpaCTeAnulacao();
+    limpaCab();
+    PCamposNaoEnabledCab();
+    m_.Visao().DefinirPainel(1, QString());
+    navegacaoCab(true);
+    HabilitaOpcaoCab();
+}
+
+void TQuadroDigEmNf::BtSairClick()
+{
+    if (!PodeSairDoDocumento())
+        return;
+    m_.FecharJanela = true;
+}
+
+bool TQuadroDigEmNf::FNotaVinculadaPedido(const QString& Verbo)
+{
+    const QString cod = codPedido();
+    if (!pedidoAberto() || cod.isEmpty())
+        return false;
+    QString numNf, serie;
+    try {
+        const QString empresa = m_.PedidoC->GetCodempresa();
+        const auto gravado = TPedidocDaoImpl(m_.Conexao()).RetornaPedido(empresa, kTipoPedido, cod, false);
+        if (!gravado || !ehSim(gravado->GetFaturado()))
+            return false;
+        if (!TNfsaidcDao(m_.Conexao()).RetornaNotaDoPedido(empresa, kTipoPedido, cod, numNf, serie))
+            return false;
+    } catch (const std::exception&) {
+        throw EMovanta(QStringLiteral("Não foi possível validar se a Nota Fiscal já foi faturada."));
+    }
+    TMessageUtil::MostrarAlerta(QStringLiteral("Não se pode ") + Verbo + QStringLiteral(", pois Nota Fiscal ") + numNf
+                                + QStringLiteral(", já está vinculada ao pedido."));
+    return true;
+}
+
+// --- leave checks -------------------------------------------------------------
+
+bool TQuadroDigEmNf::FValidaSaidaPedidoImportado()
+{
+    if (validandoSaida_ || !pedidoAberto())
+        return true;
+    if (ehSim(m_.PedidoC->GetFaturado()))
+        return true;
+    struct Guarda {
+        bool& b;
+        explicit Guarda(bool& B) : b(B) { b = true; }
+        ~Guarda() { b = false; }
+    } guarda(validandoSaida_);
+
+    if (!davImportado() || m_.PedidoC->GetFaturado().trimmed() != QLatin1String("N"))
+        return true;
+    const QString palavra = dav::PafEcfEmUso() ? QStringLiteral(" DAV ") : QStringLiteral(" pedido Pré-Venda ");
+    const bool comCliente = !m_.Visao().Texto(QStringLiteral("CodCliente")).trimmed().isEmpty();
+    if (comCliente
+        && !TMessageUtil::PerguntarPadraoNao(QStringLiteral("Este pedido foi gerado através de um") + palavra
+                                                 + QStringLiteral("importado, devendo portanto, ser faturado.\n"
+                                                                  "Deseja cancelar a importação?"),
+                                             QString()))
+        return false;
+    m_.OpcaoCab = QStringLiteral("E");
+    PExecutaOpcaoCab(true);
+    return comCliente;
+}
+
+bool TQuadroDigEmNf::FValidaSaidaComplementoDifal()
+{
+    if (!pedidoAberto() || m_.PedidoC->GetFaturado().trimmed() != QLatin1String("N"))
+        return true;
+    const TCdoperc* oper = operacao();
+    if (!oper || !oper->GetNotacomplementodifal())
+        return true;
+    if (!TMessageUtil::PerguntarPadraoNao(
+            QStringLiteral("Este pedido é de complemento de DIFAL, portanto deverá ser transmitido, caso contrário o "
+                           "mesmo será excluído.\rDeseja excluir o pedido?"),
+            QString()))
+        return false;
+    navegacaoCab(false);
+    m_.PedidoSelecionado = true;
+    m_.OpcaoCab = QStringLiteral("E");
+    PExecutaOpcaoCab(true);
+    return true;
+}
+
+bool TQuadroDigEmNf::PodeSairDoDocumento()
+{
+    return FValidaSaidaPedidoImportado() && FValidaSaidaComplementoDifal();
+}
+
+// --- item commands ---------------------------------------------------------------
+
+void TQuadroDigEmNf::HabilitaOpcaoItem(bool Foco)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    m_.OpcaoItem.clear();
+    m_.ItemSelecionado = false;
+    habilita({QStringLiteral("BtReservaSerie"), QStringLiteral("BtOkItem"), QStringLiteral("BtCancelItem"),
+              QStringLiteral("BtSerie"), QStringLiteral("btLote"), QStringLiteral("btKit"), QStringLiteral("lbGrade"),
+              QStringLiteral("ComboGrade")},
+             false);
+    v.DefinirPainel(0, QStringLiteral("Itens"));
+    const TCdoperc* oper = operacao();
+    v.Habilitar(QStringLiteral("sbDocumentoOrigem"),
+                oper && ehSim(oper->GetDevcmp()) && !v.Texto(QStringLiteral("CodProd")).trimmed().isEmpty());
+
+    const QString n = nivel();
+    const bool ajusteSt = (m_.TpOperacaoAtual == QLatin1String("C") || m_.TpOperacaoAtual == QLatin1String("D"))
+                          && oper && oper->GetNfajusteicmsst() >= 3;
+    const QStringList comandos{QStringLiteral("BtIncItem"), QStringLiteral("BtAltItem"), QStringLiteral("BtExcItem"),
+                               QStringLiteral("BtPesqItem")};
+    QString foco;
+    if (n == QLatin1String("3")) {
+        habilita(comandos, !ajusteSt);
+        foco = QStringLiteral("BtIncItem");
+    } else if (n == QLatin1String("2")) {
+        habilita(comandos, true);
+        v.Habilitar(QStringLiteral("BtExcItem"), false);
+        foco = QStringLiteral("BtIncItem");
+    } else if (n == QLatin1String("1")) {
+        habilita(comandos, false);
+        v.Habilitar(QStringLiteral("BtPesqItem"), true);
+        foco = QStringLiteral("BtPesqItem");
+    } else {
+        habilita(comandos, false);
+    }
+
+    if (bloqueadoPorImportacao())
+        habilita({QStringLiteral("BtIncItem"), QStringLiteral("BtExcItem")}, false);
+    if (m_.FImportadoDeDAV()
+        && alteraPdvImportado() && n != QLatin1String("1"))
+        habilita({QStringLiteral("BtIncItem"), QStringLiteral("BtExcItem")}, true);
+    v.Habilitar(QStringLiteral("btnICMSDiferim"), v.Texto(QStringLiteral("CT")).mid(1, 2) == QLatin1String("51"));
+    if (Foco && !foco.isEmpty() && v.Habilitado(foco))
+        v.Focar(foco);
+}
+
+void TQuadroDigEmNf::mostraItem()
+{
+    m_.ItemSelecionado = true;
+    const TPedidoi& item = m_.PedidoI.at(m_.PosicaoItem);
+    m_.IdItemAtual = item.GetId_Item();
+    if (Vizinhos.VoltaConsItem)
+        Vizinhos.VoltaConsItem();
+}
+
+void TQuadroDigEmNf::PItemAnterior()
+{
+    if (!m_.OpcaoItem.isEmpty() || m_.PedidoI.isEmpty())
+        return;
+    m_.PosicaoItem = m_.PosicaoItem <= 0 || m_.PosicaoItem > m_.PedidoI.size() ? int(m_.PedidoI.size()) - 1 : m_.PosicaoItem - 1;
+    mostraItem();
+}
+
+void TQuadroDigEmNf::PProximoItem()
+{
+    if (!m_.OpcaoItem.isEmpty() || m_.PedidoI.isEmpty())
+        return;
+    m_.PosicaoItem = m_.PosicaoItem < 0 || m_.PosicaoItem + 1 >= m_.PedidoI.size() ? 0 : m_.PosicaoItem + 1;
+    mostraItem();
+}
+
+void TQuadroDigEmNf::BtIncItemClick()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (!v.Texto(QStringLiteral("EdtCodFCI")).trimmed().isEmpty())
+        v.DefinirTexto(QStringLiteral("EdtCodFCI"), QString());
+    if (recusaItens(QStringLiteral("Não é permitida a alteração dos itens de um pedido faturado.")))
+        return;
+    const TCdoperc* oper = operacao();
+    habilita({QStringLiteral("BtLeftItem"), QStringLiteral("BtRightItem"), QStringLiteral("BtReservaSerie")}, false);
+    v.Habilitar(QStringLiteral("sbDocumentoOrigem"), oper && (ehSim(oper->GetDevvenda()) || ehSim(oper->GetDevcmp())));
+    if (FNotaVinculadaPedido(QStringLiteral("adicionar")))
+        return;
+    m_.OpcaoItem = QStringLiteral("I");
+    if (Vizinhos.PExecutaOpcaoItem)
+        Vizinhos.PExecutaOpcaoItem();
+}
+
+void TQuadroDigEmNf::BtAltItemClick()
+{
+    if (semItens())
+        return;
+    if (pedidoAberto() && ehSim(m_.PedidoC->GetFaturado())) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Não é permitida a alteração dos itens de um pedido faturado."));
+        return;
+    }
+    const bool preVenda = m_.FImportadoDeDAV();
+    if (bloqueadoPorImportacao() || (preVenda && alteraPdvImportado())) {
+        if (preVenda && alteraPdvImportado()) {
+            m_.OpcaoItem = QStringLiteral("A");
+            if (Vizinhos.PExecutaOpcaoItem)
+                Vizinhos.PExecutaOpcaoItem();
+        } else {
+            TMessageUtil::MostrarInformacao(
+                QStringLiteral("Esse pedido é oriundo de uma importação, somente dados tributários poderão ser "
+                               "alterados."));
+        }
+    }
+    habilita({QStringLiteral("BtLeftItem"), QStringLiteral("BtRightItem")}, false);
+    m_.OpcaoItem = QStringLiteral("A");
+    if (FNotaVinculadaPedido(QStringLiteral("alterar")))
+        return;
+    if (Vizinhos.PExecutaOpcaoItem)
+        Vizinhos.PExecutaOpcaoItem();
+    const TCdoperc* oper = operacao();
+    if (oper && ehSim(oper->GetSomenteimportacao()) && Vizinhos.PCamposNaoEnabledItem) {
+        const auto parafat = TParametrosBO::get(m_.Conexao())->RetornaParafat();
+        if (parafat
+            && (ehSim(parafat->GetUsakit())
+                || (ehSim(parafat->GetControlelote()) && ehSim(parafat->GetBaixarlotenavenda()))))
+            Vizinhos.PCamposNaoEnabledItem();
+    }
+    if (m_.QtdeTrocasDocumento > 0)
+        habilita({QStringLiteral("Quantidade"), QStringLiteral("PrecoNf"), QStringLiteral("DescVlr"),
+                  QStringLiteral("DescPerc"), QStringLiteral("btDescAvulsa"), QStringLiteral("sbDocumentoOrigem")},
+                 false);
+}
+
+void TQuadroDigEmNf::BtExcItemClick()
+{
+    if (semItens())
+        return;
+    if (recusaItens(QStringLiteral("Não é permitida a exclusão dos itens de um pedido faturado.")))
+        return;
+    if (Vizinhos.FImportadoDeCupomSat && Vizinhos.FImportadoDeCupomSat()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Não é permitida a exclusão de itens importados do SAT."));
+        return;
+    }
+    habilita({QStringLiteral("BtLeftItem"), QStringLiteral("BtRightItem")}, false);
+    if (FNotaVinculadaPedido(QStringLiteral("excluir")))
+        return;
+    m_.OpcaoItem = QStringLiteral("E");
+    if (Vizinhos.PExecutaOpcaoItem)
+        Vizinhos.PExecutaOpcaoItem();
+    m_.Visao().Focar(QStringLiteral("BtExcItem"));
+}
+
+void TQuadroDigEmNf::BtCancelItemClick()
+{
+    habilita({QStringLiteral("BtLeftItem"), QStringLiteral("BtRightItem")}, true);
+    if (Vizinhos.PCancelaItem)
+        Vizinhos.PCancelaItem();
+    else
+        HabilitaOpcaoItem(true);
+    m_.Visao().Habilitar(QStringLiteral("BtFCI"), false);
+}
+
+void TQuadroDigEmNf::BtUpClick()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (m_.OpcaoItem == QLatin1String("I")) {
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("Foi iniciada a inclusão de um produto na digitação da nota,\rfinalize ou cancele o "
+                           "procedimento para dar continuidade."));
+        v.Focar(QStringLiteral("CodProd"));
+        return;
+    }
+    v.Habilitar(QStringLiteral("BtFCI"), false);
+    v.DefinirTexto(QStringLiteral("EdtCodFCI"), QString());
+    v.Mostrar(QStringLiteral("btnDadosVeiculo"), false);
+    if (m_.FImportadoDeDAV()) {
+        if (alteraPdvImportado()) {
+            m_.OpcaoItem = QStringLiteral("A");
+            if (Vizinhos.PExecutaOpcaoItem)
+                Vizinhos.PExecutaOpcaoItem();
+            v.Habilitar(QStringLiteral("BtDown"), false);
+        } else {
+            TMessageUtil::MostrarAlerta(QStringLiteral(
+                "Esse pedido é oriundo de uma importação, não podendo ser alterado. \rPara isso, habilite a opção "
+                "\"Permite alterar ped. 55-PDV na dig/emiss. NF\"\rlocalizada nas configurações de NF."));
+            habilita({QStringLiteral("BtImp"), QStringLiteral("BtLeftCab"), QStringLiteral("BtRightCab"),
+                      QStringLiteral("BtCancelCab")},
+                     true);
+        }
+    }
+    if (v.Habilitado(QStringLiteral("BtUp"))) {
+        if (m_.EmItens && Vizinhos.FMudaDeOpcao)
+            Vizinhos.FMudaDeOpcao();
+        m_.EmItens = false;
+    }
+    v.Habilitar(QStringLiteral("BtDown"), !m_.ItensDaOrigem);
+}
+
+void TQuadroDigEmNf::BtDownClick()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const TCdoperc* oper = operacao();
+    if (oper
+        && ((m_.TpOperacaoAtual == QLatin1String("A") && oper->GetNfajusteicmsst() == 8)
+            || (m_.TpOperacaoAtual == QLatin1String("B") && oper->GetNotaAnulacaoFrete() == 1))) {
+        TMessageUtil::MostrarAlerta(QStringLiteral(
+            "Para o tipo de operação informado no cabeçalho, \rnão é permitido acessar os itens da NF-e."));
+        return;
+    }
+    v.Habilitar(QStringLiteral("BtUp"), false);
+    if (v.Habilitado(QStringLiteral("BtDown")) && !m_.EmItens && Vizinhos.FMudaDeOpcao && Vizinhos.FMudaDeOpcao())
+        m_.EmItens = true;
+    v.Habilitar(QStringLiteral("BtUp"), true);
+    if (oper && oper->GetNotaCreditoICMS() == 1 && m_.EmItens)
+        TCreditoIcmsDigEmNf(m_).PMostraItemCredito();
+}
+
+bool TQuadroDigEmNf::FExisteGrupo(const QString& Lista, const QString& Grupo)
+{
+    if (Lista == QLatin1String("*.*"))
+        return true;
+    if (Lista.trimmed().isEmpty())
+        return false;
+    for (int i = 0; i < Lista.size(); i += 4) {
+        const QString codigo = Lista.mid(i, 3);
+        if (!codigo.trimmed().isEmpty() && codigo == Grupo)
+            return true;
+    }
+    return false;
+}
+
+// --- keys -----------------------------------------------------------------------
+
+// An item is being included or altered.
+bool TQuadroDigEmNf::emDigitacaoDeItem() const
+{
+    return m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A");
+}
+
+bool TQuadroDigEmNf::TeclaFuncao(int Tecla)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (m_.FormFechando || m_.PesquisandoPedido || m_.MostrandoCabecalho)
+        return false;
+    const int f = Tecla - 111;  // 1 .. 12
+    const bool gradeCab = v.Focado() == QLatin1String("GridPedidoC");
+    if (gradeCab && !(f == 8 && m_.EmItens))
+        return false;
+    QString botao;
+    switch (f) {
+    case 2: botao = m_.EmItens ? QStringLiteral("BtIncItem") : QStringLiteral("BtIncCab"); break;
+    case 3: botao = m_.EmItens ? QStringLiteral("BtAltItem") : QStringLiteral("BtAltCab"); break;
+    case 4: botao = m_.EmItens ? QStringLiteral("BtExcItem") : QStringLiteral("BtExcCab"); break;
+    case 5:
+        if (!m_.EmItens)
+            botao = QStringLiteral("BtConsCab");
+        break;
+    case 6: botao = QStringLiteral("BtFatCab"); break;
+    case 7:
+        if (m_.EmItens)
+            botao = QStringLiteral("btGradeSub");
+        break;
+    case 8: botao = m_.EmItens ? QStringLiteral("BtPesqItem") : QStringLiteral("BtPesqCab"); break;
+    case 9: botao = QStringLiteral("BtImp"); break;
+    case 10:
+        // the free description, where the product allows one
+        if (emDigitacaoDeItem() && Vizinhos.PMostraDescricaoLivre) {
+            Vizinhos.PMostraDescricaoLivre();
+            return true;
+        }
+        break;
+    case 11:
+        return PInformaMedidas();
+    default: break;
+    }
+    if (botao.isEmpty() || !v.Habilitado(botao) || !v.Visivel(botao))
+        return false;
+    v.Clicar(botao);
+    return true;
+}
+
+// F11: the measures of an item sold by the square or cubic metre. The
+// quantity becomes pieces x length x width x thickness when that is positive;
+// the values are kept for the product and grade.
+bool TQuadroDigEmNf::PInformaMedidas()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString produto = v.Texto(QStringLiteral("CodProd")).trimmed();
+    const QString unidade = v.Texto(QStringLiteral("Unidade")).trimmed().toUpper();
+    if (!emDigitacaoDeItem() || produto.isEmpty() ||
+        (unidade != QLatin1String("M2") && unidade != QLatin1String("M3")) ||
+        !parametros::FExibeTelaDeMedida(m_.Conexao()))
+        return false;
+    const QString grade = v.Texto(QStringLiteral("ComboGrade")).left(4);
+    auto guardada = std::find_if(m_.MedidasItens.begin(), m_.MedidasItens.end(), [&](const auto& M) {
+        return M.CodProd == produto && M.CodGrade == grade;
+    });
+    TMotorDigEmNf::TMedidaItem medida = guardada != m_.MedidasItens.end()
+                                            ? *guardada
+                                            : TMotorDigEmNf::TMedidaItem{produto, grade, m_.IdItemAtual};
+    if (!TMotorDigEmNf::Dialogos().Medidas(medida.NumPecas, medida.Comprimento, medida.Largura, medida.Espessura))
+        return true;
+    const double quantidade = medida.NumPecas * medida.Comprimento * medida.Largura * medida.Espessura;
+    if (quantidade > 0)
+        v.DefinirTexto(QStringLiteral("Quantidade"), formatoBR::numero(quantidade, 3));
+    if (guardada != m_.MedidasItens.end())
+        *guardada = medida;
+    else
+        m_.MedidasItens.append(medida);
+    return true;
+}
+
+bool TQuadroDigEmNf::TeclaPagina(int Tecla)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (m_.FormFechando || m_.PesquisandoPedido || m_.MostrandoCabecalho)
+        return false;
+    const QString foco = v.Focado();
+    if (foco == QLatin1String("GridPedidoI") || foco == QLatin1String("GridPedidoC")
+        || foco == QLatin1String("ComboGrade"))
+        return false;
+    const QString botao = Tecla == 33 ? QStringLiteral("BtUp") : QStringLiteral("BtDown");
+    if (!v.Habilitado(botao))
+        return false;
+    v.Clicar(botao);
+    return true;
+}
+
+bool TQuadroDigEmNf::TeclaAcima()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (v.Focado() != QLatin1String("Quantidade") || !emDigitacaoDeItem() || !Vizinhos.PMostraDescricaoLivre)
+        return false;
+    const QString codigo = v.Texto(QStringLiteral("CodProd")).trimmed().toUpper();
+    if (!codigo.startsWith(QLatin1Char('S')) && !codigo.startsWith(QLatin1Char('P')))
+        return false;
+    Vizinhos.PMostraDescricaoLivre();
+    return true;
+}
+
+TQuadroDigEmNf::TResultadoEsc TQuadroDigEmNf::TeclaEsc()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (m_.FormFechando || m_.PesquisandoPedido || m_.MostrandoCabecalho)
+        return TResultadoEsc::Nada;
+    m_.Observacoes = QStringList(3);
+    if (v.Visivel(QStringLiteral("gbGrade")) && !v.Habilitado(QStringLiteral("GBItems"))) {
+        m_.RegrasItem().Grades().btCancelSubClick(false);
+        return TResultadoEsc::Nada;
+    }
+    v.DefinirPainel(1, QString());
+    v.DefinirPainel(2, QString());
+    v.Habilitar(QStringLiteral("chkIcmsDesonerado"), false);
+    if (!m_.EmItens)
+        m_.PedidoSelecionado = false;
+
+    const QString foco = v.Focado();
+    if (foco == QLatin1String("GridPedidoC") && v.Visivel(QStringLiteral("GridPedidoC"))) {
+        v.Mostrar(QStringLiteral("GridPedidoC"), false);
+        limpaCab();
+        PCamposNaoEnabledCab();
+        m_.OpcaoCab.clear();
+        HabilitaOpcaoCab();
+        return TResultadoEsc::Nada;
+    }
+    if (foco == QLatin1String("GridPedidoI") && v.Visivel(QStringLiteral("GridPedidoI"))) {
+        v.Mostrar(QStringLiteral("GridPedidoI"), false);
+        if (Vizinhos.PCamposNaoEnabledItem)
+            Vizinhos.PCamposNaoEnabledItem();
+        HabilitaOpcaoItem(true);
+        return TResultadoEsc::Nada;
+    }
+    if (m_.OpcaoCab.isEmpty() && !m_.EmItens)
+        return TResultadoEsc::FecharJanela;
+    if (!m_.EmItens) {
+        if (TMessageUtil::Perguntar(QStringLiteral("Deseja sair da nota atual?")))
+            v.Clicar(QStringLiteral("BtCancelCab"));
+        return TResultadoEsc::Nada;
+    }
+    const bool produtoDigitado = !v.Texto(QStringLiteral("CodProd")).trimmed().isEmpty();
+    if (!m_.OpcaoItem.isEmpty() || produtoDigitado) {
+        if (!v.Habilitado(QStringLiteral("BtCancelItem"))) {
+            if (TMessageUtil::Perguntar(QStringLiteral("Deseja voltar ao cabeçalho da nota?")))
+                v.Clicar(QStringLiteral("BtUp"));
+            return TResultadoEsc::Nada;
+        }
+        // the item being typed is abandoned
+        v.Mostrar(QStringLiteral("DescLivre"), false);
+        if (Vizinhos.PCamposNaoEnabledItem)
+            Vizinhos.PCamposNaoEnabledItem();
+        if (Vizinhos.FMontaSqlPedidoI)
+            Vizinhos.FMontaSqlPedidoI();
+        v.AtualizarGrades();
+        HabilitaOpcaoItem(false);
+        v.Habilitar(QStringLiteral("BtCancelItem"), true);
+        v.Focar(QStringLiteral("BtCancelItem"));
+        habilita({QStringLiteral("BtLeftItem"), QStringLiteral("BtRightItem")}, true);
+        v.Habilitar(QStringLiteral("BtFCI"), false);
+        return TResultadoEsc::Nada;
+    }
+    if (Vizinhos.FMudaDeOpcao)
+        Vizinhos.FMudaDeOpcao();
+    return TResultadoEsc::Nada;
+}

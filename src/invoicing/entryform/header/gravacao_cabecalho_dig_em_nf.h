@@ -1,0 +1,146 @@
+#pragma once
+
+#include "invoicing/entryform/engine/chaves_dig_em_nf.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class TMotorDigEmNf;
+class TCdoperc;
+class TPedidoc;
+class TPedidoi;
+
+// The header's display, clearing and save, the order numbering and sale
+// type, and the opening and closing of the form.
+//
+// The header is saved in one transaction on the form's connection together
+// with its companion rows (audit row, service city, producer's note): a
+// failure anywhere leaves none of them. Only the in-use mark of an order
+// commits on its own (see TClassControlePedido). The order number comes
+// from the generator GETCODPEDIDO, brought past the highest number of the
+// branch, so two stations never save the same number.
+class TGravacaoCabecalhoDigEmNf {
+public:
+    explicit TGravacaoCabecalhoDigEmNf(TMotorDigEmNf& Motor);
+
+    // --- the form's queries ---------------------------------------------
+    // Each positions its data set on the rows its condition selects and
+    // answers whether any was found.
+    bool FMontaSqlPedidoC(const QString& CodEmpresa, const QString& TipoPedido, const digEmNf::CodPedido& CodPedido);
+    // Destino null: the form's PedidoI.
+    bool FMontaSqlPedidoI(const QString& CodEmpresa, const QString& TipoPedido, const digEmNf::CodPedido& CodPedido,
+                          const digEmNf::CodCliente& CodCliente, const digEmNf::CodProd& CodProd,
+                          const digEmNf::CodGrade& CodGrade, QList<TPedidoi>* Destino = nullptr,
+                          const digEmNf::CodProd& CodProdAgrupado = {}, digEmNf::IdItem IdItem = {});
+    bool FMontaSqlNfSaidC(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
+    bool FMontaSqlNfSaidCMP(const QString& CodEmpresa, const QString& TipoPedido, const digEmNf::CodPedido& CodPedido);
+    bool FMontaSqlNfSaidI(const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
+                          const digEmNf::CodProd& CodProd);
+    bool FLocalizaCompProd(const QString& CodEmpresa, const digEmNf::CodProd& CodProd,
+                           const digEmNf::CodGrade& CodGrade);
+
+    // --- display and clearing -------------------------------------------
+    void PCamposLimpaCab();
+    // Shows the current PedidoC row; an order another user holds is not
+    // shown (the header is cleared and the mode left).
+    void PMostraDadosCab();
+
+    // --- save -----------------------------------------------------------
+    void BtOkCabClick();
+    // Writes the header for the mode letter ("I" appends, any other edits
+    // the current row) with its companion rows, in the caller's
+    // transaction; raises the database's failure.
+    void PGravaCamposPedidoC(const QString& Modo);
+    // The documents of these operations carry no items: their header goes
+    // straight to billing.
+    static bool FDocumentoSemItens(const TCdoperc* Op);
+
+    // --- numbering, sellers, sale type ------------------------------------
+    // Draws the number of a new order (automatic numbering only).
+    void PedidoCAfterInsert();
+    // The operation chosen in the operation data set.
+    void DsCdOpercDataChange(const QString& CodOper);
+    void CodClienteChange();
+    bool CodVendedor2Exit2(bool ChamadoPeloOk);
+    void MostraVendedor2Click();
+    bool TipoVendaExit2(bool ChamadoPeloOk);
+    // Reprices the saved items of the order for the typed sale type, in
+    // the caller's run; an item that cannot be repriced keeps its price and
+    // is told to the clerk once the run is kept.
+    void PAtualizaPrecosTipoVenda();
+
+    // --- opening and closing ----------------------------------------------
+    // False when the form must not open (its message already shown).
+    bool FormCreate();
+    // Slips after the invoice without a configured wallet are told and
+    // switched off (BoletoConfigurado).
+    void PVerificaCarteiraBoleto();
+    // The operation types the clerk may choose in this branch.
+    void PMontaCdOperc();
+    void FormShow();
+    // The window became the active one: whether the branch issues NFS-e
+    // and the header lookups are read again (nothing while it closes).
+    void FormActivate();
+    // False when the window stays open.
+    bool FormClose();
+
+    // --- header services ---------------------------------------------------
+    void PGravaMunicipioServico(const QString& CodEmpresa, const digEmNf::CodPedido& CodPedido,
+                                const QString& TipoPedido);
+    bool FCondicaoPagamentoDesativada(const QString& CodPrazo);
+    // The place of service of a new header cannot change once the header
+    // is saved (or an import ends): asked for a service header in the
+    // branch's own city; false when the clerk declined.
+    bool FConfirmaMunicipioServico(bool Importacao);
+    // An imported pre-sale may be billed only once it went through the
+    // delivery check or was checked blind.
+    bool FValidaConferenciaPreVenda();
+    void btnContraNotaProdRuralClick();
+    void PCarregaNotaProdutorRural();
+    // Stores the producer's note for the order (when there is one) and
+    // lets it go, also when the write fails.
+    void PGravaNotaProdutorRural(const QString& CodEmpresa, const digEmNf::CodPedido& CodPedido);
+    bool FImportadoDeCupomSat();
+    void PExibeCamposTipoVenda();
+
+    // --- services of the billing ---------------------------------------------
+    // The invoice-number settings box; refused while a header mode is on.
+    void BtModNFClick();
+    // Deletes the stock reservations of the quote the document came from,
+    // in the caller's run.
+    void PExcluiReservaOrc();
+    // The invoice number typed in the issuing form is already stored:
+    // raises the message that names the next free number of the series,
+    // which ProximoLivre receives.
+    [[noreturn]] void NfSaidCUpdateError(const QString& NumNotaFiscal, const QString& Serie, QString& ProximoLivre);
+    bool FLocaliza_IntContabil(const QString& CodEmpresa, const QString& CodOper);
+    bool FLocaliza_HistCtb(const QString& CodigoHis);
+
+    // The price of an item for the typed sale type when repricing; by
+    // default the item's proposed price (FPrecoPadrao without conversion).
+    std::function<double(const TPedidoi&)> PrecoDoItem;
+
+private:
+    bool validaCabecalho();
+    // The machine's certificate chain, once per form (errors only logged).
+    void atualizaCadeiaCertificado();
+    // In inclusion, return fields left empty are asked about; false when
+    // the clerk fills them in or the supervisor does not release.
+    bool confirmaSemDevolucao();
+    // A sales return to the branch's own taxpayer number is told about.
+    void avisaDevolucaoDaPropriaFilial();
+    // After an alteration: the customer of the document's sale and its
+    // issuing object follow the saved header.
+    void atualizaVendaAlterada();
+    void gravar(const QString& Modo);
+    QString proximoNumero(bool Alinhar);
+    void preencherPedido(TPedidoc& p, const QString& Modo) const;
+    void mostrarRetorno(const TPedidoc& p, const TCdoperc* Op);
+    // The return order the header names, by the operation's kind of return.
+    void gravarRetorno(TPedidoc& p, const TCdoperc* Op) const;
+    bool numeracaoAutomatica() const;
+
+    TMotorDigEmNf& m_;
+    bool repreciarItens_ = false;  // the sale type changed: the save reprices
+};

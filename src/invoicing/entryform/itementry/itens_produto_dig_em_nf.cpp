@@ -1,0 +1,811 @@
+// The item section's product entry and the display of a saved item.
+#include "core/db/sql_connection.h"
+#include "core/funcoes/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/texto/formato_br.h"
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/engine/itens_dig_em_nf_dados.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/engine/tributos_item_dig_em_nf.h"
+#include "invoicing/entryform/items/utilitarios_item_dig_em_nf.h"
+#include "invoicing/entryform/engine/visao_dig_em_nf.h"
+#include "model/impostos/codigos/ncm_controller.h"
+#include "model/pedidos/itens/item.h"
+#include "model/pedidos/itens/produto_bo.h"
+#include "model/produto/cadastro/produto.h"
+#include "model/produto/cadastro/class_produto_dao.h"
+#include "model/produto/unidades/produnid.h"
+#include "model/produto/unidades/produnid_dao.h"
+#include "params/faturamento/parafat.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/paranf.h"
+#include "params/faturamento/paranfe.h"
+#include "core/funcoes/excecao.h"
+#include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "params/parametros_bo.h"
+#include "rotinas/rotinas_diarios.h"
+
+#include <QRegularExpression>
+
+using namespace itensDigEmNf;
+
+namespace {
+
+bool ehCodigoAvulso(const QString& Codigo)
+{
+    static const QRegularExpression avulso(QStringLiteral("^[PS][0-9]+$"));
+    return avulso.match(Codigo).hasMatch();
+}
+
+}  // namespace
+
+// --- display of a saved item ---------------------------------------------------
+
+void TItensDigEmNf::PMostraDadosItem()
+{
+    if (m_.PosicaoItem < 0 || m_.PosicaoItem >= m_.PedidoI.size())
+        return;
+    IVisaoDigEmNf& v = m_.Visao();
+    const TPedidoi& item = m_.PedidoI.at(m_.PosicaoItem);
+
+    v.Mostrar(QStringLiteral("GridPedidoI"), false);
+    v.DefinirTexto(QStringLiteral("CodProd"), item.GetCodprod());
+    v.DefinirTexto(QStringLiteral("CodProdAgrup"), item.GetCodprodagrupado());
+    defineNumero(QStringLiteral("Quantidade"), item.GetQuantidade() + item.GetQtauxrecporcfop(), kCasasQuantidade);
+    defineNumero(QStringLiteral("PrecoNf"), item.GetPrecounit(), kCasasPreco);
+    defineNumero(QStringLiteral("DescVlr"), item.GetDescontovlr(), kCasasPreco);
+    m_.IdItemAtual = item.GetId_Item();
+    v.DefinirTexto(QStringLiteral("CSTPis"), item.GetCstpis());
+    defineNumero(QStringLiteral("AliqPis"), item.GetAliqpis(), 2);
+    v.DefinirTexto(QStringLiteral("CSTCofins"), item.GetCstcofins());
+    defineNumero(QStringLiteral("AliqCofins"), item.GetAliqcofins(), 2);
+    v.DefinirTexto(QStringLiteral("edtCstIpi"), item.GetCSTIPI());
+    defineNumero(QStringLiteral("edtPesoUnit"), item.GetPeso(), kCasasQuantidade);
+    defineNumero(QStringLiteral("edtPesoTotal"), item.GetPesoTotal(), kCasasQuantidade);
+    defineNumero(QStringLiteral("edtTotalItem"), item.GetTotalitem(), kCasasPreco);
+    v.DefinirTexto(QStringLiteral("DescLivre"), {});
+
+    abreProduto(item.GetCodprod());
+    m_.RegrasItem().Lotes().PMostraLotes();
+
+    // The percentage follows the value only while the value drives it; a
+    // price that rounds to nothing gives no percentage at all.
+    double percentual = 0;
+    if (!m_.DescPercDigitadoPorUltimo && formatoBR::numero(item.GetPrecounit(), 2) != formatoBR::numero(0, 2)
+        && item.GetPrecounit() > 0)
+        percentual = item.GetDescontovlr() / item.GetPrecounit() * 100;
+    defineNumero(QStringLiteral("DescPerc"), percentual, 2);
+
+    defineNumero(QStringLiteral("EdLinhaPedidoCompra"), item.GetLinhapedidocompra(), 0);
+    v.DefinirTexto(QStringLiteral("chkIcmsDesonerado"), item.GetIcmsdesonerado() == 1 ? QStringLiteral("S") : QStringLiteral("N"));
+    v.DefinirTexto(QStringLiteral("chkIcmsStDifal"), item.GetUsaICMSSTDifal() == 1 ? QStringLiteral("S") : QStringLiteral("N"));
+    defineNumero(QStringLiteral("edtQtdAdic"), item.GetQuantidade_Adicional(), kCasasQuantidade);
+    // A deferred CST keeps the item's deferral, else the product's default.
+    const bool diferido = item.GetCodtribut().mid(1, 2) == QLatin1String("51");
+    if (diferido)
+        m_.PercDiferimentoItem = item.GetPercDiferim() > 0.0001 ? item.GetPercDiferim()
+            : NumeroProduto(QStringLiteral("PERCPADRAODIFERIMENTO")) > 0.0001
+            ? NumeroProduto(QStringLiteral("PERCPADRAODIFERIMENTO"))
+            : m_.PercDiferimentoItem;
+    v.Habilitar(QStringLiteral("btnICMSDiferim"), diferido);
+
+    v.DefinirTexto(QStringLiteral("CFOPItens"), item.GetCfop());
+    v.DefinirTexto(QStringLiteral("MostraProduto"), CampoProduto(QStringLiteral("DESCRICAO")));
+    v.DefinirTexto(QStringLiteral("SegundaDesc"), CampoProduto(QStringLiteral("DESCRICAO2")));
+
+    // A free description is laid over the register's one, on one line.
+    const QVariantHash prd = item.GetCodprod().isEmpty()
+        ? QVariantHash()
+        : linhaUnica(m_.Conexao(),
+                     QStringLiteral("SELECT DESCLIVRE, LINHA1, LINHA2, LINHA3 FROM PRDNCAD"
+                                    " WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = '51'"
+                                    " AND CODPEDIDO = :CODPEDIDO AND CODPROD = :CODPROD AND ID_ITEM = :ID_ITEM"),
+                     {{QStringLiteral("CODEMPRESA"), item.GetCodempresa()},
+                      {QStringLiteral("CODPEDIDO"), item.GetCodpedido()},
+                      {QStringLiteral("CODPROD"), item.GetCodprod()},
+                      {QStringLiteral("ID_ITEM"), item.GetId_Item()}});
+    if (!prd.isEmpty()) {
+        const QString desc = prd.value(QStringLiteral("DESCLIVRE")).toString();
+        v.DefinirTexto(QStringLiteral("PrimLinhaProdNaoCad"), QString(desc).replace(u'\r', QStringLiteral(" / ")));
+        v.Mostrar(QStringLiteral("PrimLinhaProdNaoCad"), true);
+        if (!desc.isEmpty()) {
+            v.DefinirTexto(QStringLiteral("DescLivre"), desc);
+        } else {
+            v.DefinirTexto(QStringLiteral("DescLivre"),
+                           linhasSemBrancos(prd, {QStringLiteral("LINHA1"), QStringLiteral("LINHA2"),
+                                                  QStringLiteral("LINHA3")}));
+        }
+    } else {
+        v.Mostrar(QStringLiteral("PrimLinhaProdNaoCad"), false);
+    }
+
+    const int tipoGrade = static_cast<int>(NumeroProduto(QStringLiteral("GRADE")));
+    if (tipoGrade < 1) {
+        v.DefinirTexto(QStringLiteral("ComboGrade"), kGradePadrao);
+    } else {
+        if (Dependencias.PMontaGrade)
+            Dependencias.PMontaGrade(item.GetCodprod(), tipoGrade);
+        v.DefinirTexto(QStringLiteral("ComboGrade"), item.GetCodgrade());
+    }
+    m_.GradeAtual = (tipoGrade == 1 || tipoGrade == 3) ? v.Texto(QStringLiteral("ComboGrade")).left(4)
+                                                       : QStringLiteral("0000");
+
+    double estoque = 0;
+    const bool temEstoque = existeEstoque(m_.Conexao(), item.GetCodprod(), m_.GradeAtual);
+    if (temEstoque && Dependencias.FEstoqueDisponivel) {
+        const TCdoperc& op = Operacao();
+        const double baixado = Dependencias.FQuantidadeJaBaixada
+            ? Dependencias.FQuantidadeJaBaixada(item.GetCodprod(), m_.GradeAtual)
+            : 0;
+        const bool entrada = op.GetTpoperacao() == QLatin1String("A") || op.GetDevvenda() == QLatin1String("S");
+        estoque = Dependencias.FEstoqueDisponivel(false) + (entrada ? -baixado : baixado);
+    }
+    defineNumero(QStringLiteral("EstoqueAtual"), estoque, kCasasQuantidade);
+
+    defineNumero(QStringLiteral("AliqIpi"), item.GetAliqipi(), 2);
+    defineNumero(QStringLiteral("AliqIcm"), item.GetAliqicm(), 2);
+    defineNumero(QStringLiteral("BaseIcm"), item.GetBaseicm(), 2);
+    defineNumero(QStringLiteral("AliqISS"), item.GetAliqiss(), 2);
+    const TCdoperc& op = Operacao();
+    const QString tipoCliente =
+        linhaUnica(m_.Conexao(), QStringLiteral("SELECT TIPOCLIENTE FROM CLIENTE WHERE CODCLIENTE = :C"),
+                   {{QStringLiteral("C"), item.GetCodcliente()}})
+            .value(QStringLiteral("TIPOCLIENTE"))
+            .toString();
+    const bool comST = op.GetDevcmp() == QLatin1String("S")
+        || (tipoCliente != QLatin1String("0") && op.GetSubstribmanual() == QLatin1String("S"));
+    defineNumero(QStringLiteral("VlrIcmsST"), comST ? item.GetVlricmsst() : 0, 2);
+    defineNumero(QStringLiteral("BaseST"), comST ? item.GetVlrbaseicmsst() : 0, 2);
+    defineNumero(QStringLiteral("AliqIcmsST"), comST ? item.GetAliqicmsst() : 0, 2);
+    defineNumero(QStringLiteral("edtBaseFCPST"), comST ? item.GetBaseFCPST() : 0, 2);
+    defineNumero(QStringLiteral("edtaliqFCPST"), comST ? item.GetAliqFCPST() : 0, 2);
+    defineNumero(QStringLiteral("edtValorFCPST"), comST ? item.GetValorFCPST() : 0, 2);
+    defineNumero(QStringLiteral("edtPercMVA"), comST ? item.GetPERCIVASUBSTRIBSAIDA() : 0, 2);
+    v.DefinirTexto(QStringLiteral("Unidade"), item.GetUnidadesaida());
+    v.DefinirTexto(QStringLiteral("LbUnidade"), item.GetUnidadesaida());
+    v.DefinirTexto(QStringLiteral("CT"), item.GetCodtribut());
+    v.DefinirTexto(QStringLiteral("CodCsosn"), item.GetCodcsosn());
+    if (Dependencias.PCalculaValorIPI)
+        Dependencias.PCalculaValorIPI();
+    m_.Tributos().PMostraMunicipioItem();
+}
+
+// --- product entry ---------------------------------------------------------
+
+void TItensDigEmNf::recusaProduto(const QString& Mensagem, bool LimpaDescricao)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (!Mensagem.isEmpty())
+        TMessageUtil::MostrarAlerta(Mensagem);
+    v.DefinirTexto(QStringLiteral("CodProd"), {});
+    if (LimpaDescricao)
+        v.DefinirTexto(QStringLiteral("MostraProduto"), {});
+    v.Focar(QStringLiteral("CodProd"));
+}
+
+void TItensDigEmNf::CodProdExit()
+{
+    if (m_.UltimaTecla == 13)
+        CodProdExit2(true, false);
+    if (Dependencias.PCalculaValorIPI)
+        Dependencias.PCalculaValorIPI();
+    m_.UltimaTecla = 0;
+}
+
+bool TItensDigEmNf::CodProdExit2(bool Validar, bool Exato)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString codProd = QStringLiteral("CodProd");
+    if (v.Focado() == QLatin1String("BtOkItem") && v.Texto(codProd).trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Código do produto não pode ficar em branco."));
+        v.Focar(codProd);
+        return false;
+    }
+    if (!v.Habilitado(codProd))
+        return true;
+    for (const QString& b : {QStringLiteral("Unidade"), QStringLiteral("BtSerie"), QStringLiteral("BtReservaSerie"),
+                             QStringLiteral("btLote"), QStringLiteral("btKit")})
+        v.Habilitar(b, false);
+    if (Operacao().GetGeraicmsdesonerado() == 1 && v.Visivel(QStringLiteral("chkIcmsDesonerado"))
+        && !m_.CRTSimplesNacional)
+        v.DefinirTexto(QStringLiteral("chkIcmsDesonerado"), QStringLiteral("S"));
+
+    m_.ProdutoPesquisado = false;
+    d_->tipoEncontrado = 0;
+    d_->textoDigitado.clear();
+    if (m_.UltimaTecla == 13 && v.Texto(codProd).trimmed().isEmpty() && v.Focado() != QLatin1String("BtFatCab")) {
+        const auto escolhido = TMotorDigEmNf::Dialogos().PesquisaProdutoItem();
+        v.DefinirTexto(QStringLiteral("LbUnidade"), v.Texto(QStringLiteral("Unidade")));
+        if (escolhido) {
+            v.DefinirTexto(codProd, escolhido->first);
+            v.DefinirTexto(QStringLiteral("MostraProduto"), escolhido->second);
+            m_.ProdutoPesquisado = true;
+        } else {
+            v.Focar(codProd);
+            m_.UltimaTecla = 0;
+        }
+    }
+    if (v.Texto(codProd).trimmed().isEmpty()) {
+        caudaComum(false);
+        return false;
+    }
+
+    // The typed text may be a code, a reference or a barcode.
+    const QString digitado = v.Texto(codProd).trimmed().toUpper();
+    if (!ehCodigoAvulso(digitado)) {
+        auto achado = (m_.ProdutoPesquisado || Exato)
+            ? classproduto::TClassProdutoDAO::RetornaProdutoPorCodigo(m_.Conexao(), digitado)
+            : classproduto::TClassProdutoDAO::PesquisaProduto(m_.Conexao(), digitado, false, false);
+        const int tipo = achado ? achado->TipoPesquisa : 0;
+        d_->tipoEncontrado = tipo;
+        d_->textoDigitado = digitado;
+        if (achado && !achado->GetCodprod().isEmpty())
+            v.DefinirTexto(codProd, achado->GetCodprod());
+        if (Validar) {
+            if (!achado || achado->GetCodprod().isEmpty()) {
+                recusaProduto(QStringLiteral("Código não cadastrado."));
+                return false;
+            }
+            m_.EncontradoPor = tipo == 1 ? QStringLiteral("Código Produto")
+                : tipo == 2              ? QStringLiteral("Referência")
+                : tipo == 3              ? QStringLiteral("Referência Fabricante")
+                                         : QString();
+        }
+    }
+    const QString codigo = v.Texto(codProd).trimmed().toUpper();
+    if (m_.OpcaoItem == QLatin1String("I") && Operacao().GetDevvenda() == QLatin1String("S")
+        && m_.UtilitariosItem().FEntregaPendenteDevolucao(codigo.rightJustified(6, u'0'),
+                                                          v.Texto(QStringLiteral("CodPedidoDevol")).trimmed(),
+                                                          v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed())) {
+        recusaProduto({});
+        return false;
+    }
+    // Inclusion ends here for kits, refused or written as their components.
+    if (m_.OpcaoItem == QLatin1String("I") && kitNaInclusao(codigo))
+        return false;
+    if (ehCodigoAvulso(codigo))
+        return produtoAvulso(codigo);
+    abreProduto(codigo);
+    if (!aceitaProduto(Validar))
+        return false;
+    // An accepted product opens its own tax fields: the place of its
+    // service, the CFPS code, the ST DIFAL option and the vehicle data.
+    TTributosItemDigEmNf& tributos = m_.Tributos();
+    tributos.PHabilitaServPrestadoItem(true);
+    tributos.PHabilitaCFPS();
+    tributos.PHabilitaIcmsStDifal(true);
+    tributos.PHabilitaDadosVeiculo(tributos.FProdutoEmiteNFVeiculo(m_.Produto.value(QStringLiteral("CODGRUPO")).toString()));
+    return true;
+}
+
+// A kit typed on an inclusion becomes its components where the operation
+// takes them; false when the code is no kit.
+bool TItensDigEmNf::kitNaInclusao(const QString& Codigo)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString kit = Codigo.rightJustified(6, u'0');
+    const QList<QVariantHash> componentes =
+        todasLinhas(m_.Conexao(),
+                    QStringLiteral("SELECT PRODUTO.TIPOPROD FROM KITCAB JOIN KITITEM ON KITITEM.ID_KIT = KITCAB.ID_KIT"
+                                   " LEFT JOIN PRODUTO ON PRODUTO.CODPROD = KITITEM.CODPROD WHERE KITCAB.CODPROD = :P"),
+                    {{QStringLiteral("P"), kit}});
+    if (componentes.isEmpty()
+        && linhaUnica(m_.Conexao(), QStringLiteral("SELECT ID_KIT FROM KITCAB WHERE CODPROD = :P"),
+                      {{QStringLiteral("P"), kit}})
+               .isEmpty())
+        return false;
+    int servicos = 0;
+    for (const QVariantHash& c : componentes)
+        if (c.value(QStringLiteral("TIPOPROD")).toString() == QLatin1String("S"))
+            ++servicos;
+    const TCdoperc& op = Operacao();
+    const QString tp = op.GetTpoperacao();
+    QString erro;
+    if (tp == QLatin1String("1") && servicos < componentes.size())
+        erro = QStringLiteral("O produto informado é um kit e nele existe um ou mais itens que não são serviços.\r"
+                              "Apenas serviços podem ser informados para o tipo de operação informado.");
+    else if ((tp == QLatin1String("2") || tp == QLatin1String("3")) && servicos > 0)
+        erro = QStringLiteral("O produto informado é um kit e nele existe um ou mais itens que são serviços.\r"
+                              "Apenas produtos podem ser informados para o tipo de operação informado.");
+    else if (tp == QLatin1String("A"))
+        erro = QStringLiteral("O produto informado é um Kit. Para operações configuradas como \"Entrada Via "
+                              "Documento Próprio\" \ré necessário informar os itens que compõem o Kit.");
+    else if (op.GetDevvenda() == QLatin1String("S"))
+        erro = QStringLiteral("O produto informado é um kit. Para notas de devolução de venda \ré necessário "
+                              "informar os itens que compõem o kit.");
+    if (!erro.isEmpty()) {
+        recusaProduto(erro);
+        return true;
+    }
+    if (!(Dependencias.FIncluiItensKit && Dependencias.FIncluiItensKit(kit))) {
+        recusaProduto({});
+        return true;
+    }
+    v.Clicar(QStringLiteral("BtCancelItem"));
+    v.Habilitar(QStringLiteral("BtLeftItem"), true);
+    v.Habilitar(QStringLiteral("BtRightItem"), true);
+    m_.UltimaTecla = 0;
+    return true;
+}
+
+bool TItensDigEmNf::aceitaProduto(bool Validar)
+{
+    Q_UNUSED(Validar);
+    IVisaoDigEmNf& v = m_.Visao();
+    const TCdoperc& op = Operacao();
+    const QString tp = op.GetTpoperacao();
+
+    // The NCM of the product's classification; a service has none.
+    const QString clasfis = CampoProduto(QStringLiteral("CODCLASFIS")).trimmed();
+    const QString ncm = clasfis.isEmpty()
+        ? QString()
+        : linhaUnica(m_.Conexao(), QStringLiteral("SELECT CODIGONCM FROM CLASFISC WHERE CODCLASFIS = :C"),
+                     {{QStringLiteral("C"), clasfis}})
+              .value(QStringLiteral("CODIGONCM"))
+              .toString()
+              .trimmed();
+    if (!m_.Produto.isEmpty() && CampoProduto(QStringLiteral("TIPOPROD")) != QLatin1String("S")) {
+        if (!TNcmController::get()->FValidaNcm(ncm, true)) {
+            recusaProduto({});
+            return false;
+        }
+    }
+    m_.ItemNaBaseISSQN = false;
+    const bool servico = CampoProduto(QStringLiteral("TIPOPROD")) == QLatin1String("S");
+    auto paranf = d_->parametros(m_.Conexao()).RetornaParanf();
+    // A conjugated note needs a service: goods with a service activity may
+    // join the ISSQN base when the clerk says so.
+    if (tp == QLatin1String("4") && !servico && !m_.Produto.isEmpty()
+        && paranf && paranf->GetPermiteprodbaseissqn() == QLatin1String("S")
+        && !linhaUnica(m_.Conexao(),
+                       QStringLiteral("SELECT CODIGOATIVIDADE FROM SERVICO_CODATIVIDADE WHERE CODPROD = :P"
+                                      " AND CODIGOATIVIDADE IS NOT NULL"),
+                       {{QStringLiteral("P"), CampoProduto(QStringLiteral("CODPROD"))}})
+                .isEmpty())
+        m_.ItemNaBaseISSQN = TMessageUtil::Perguntar(QStringLiteral(
+            "Para nota conjugada é necessário que ao menos um item seja de serviço. \rO item fará parte da base de "
+            "cálculo do ISSQN?                         \rCaso afirmativo, a alíquota e base de ICMS desse item serão "
+            "zeradas e  \ro campo de ISS preenchido conforme lista de serviço."));
+    if (servico && tp != QLatin1String("1") && tp != QLatin1String("A") && tp != QLatin1String("4")) {
+        recusaProduto(QStringLiteral("Tipo de operação inválida para um produto de serviço."), false);
+        return false;
+    }
+    if (!servico && tp == QLatin1String("1")) {
+        recusaProduto(QStringLiteral("Apenas produtos de serviço podem ser informados para este tipo de operação."),
+                      false);
+        return false;
+    }
+    if (m_.Produto.isEmpty()) {
+        recusaProduto(QStringLiteral("Código não cadastrado."));
+        return false;
+    }
+    if (v.Visivel(QStringLiteral("MostraProduto"))) {
+        v.DefinirTexto(QStringLiteral("CodProd"), CampoProduto(QStringLiteral("CODPROD")));
+        m_.SegundaDescricao = CampoProduto(QStringLiteral("DESCRICAO2"));
+        m_.TerceiraDescricao = CampoProduto(QStringLiteral("DESCRICAO3"));
+    }
+    const bool tresDescricoes = paranf && paranf->GetProduto3descricoes() == QLatin1String("S");
+    if (tresDescricoes)
+        v.DefinirTexto(QStringLiteral("DescLivre"),
+                       linhasSemBrancos(m_.Produto, {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO2"),
+                                                     QStringLiteral("DESCRICAO3")}));
+    m_.UltimaTecla = 13;
+
+    if (CampoProduto(QStringLiteral("ATIVO")) == QLatin1String("N")) {
+        recusaProduto(QStringLiteral("Produto desativado."));
+        return false;
+    }
+
+    // Goods for use and consumption are never sold.
+    if (QStringLiteral("1;;2;3;4").contains(tp) && !tp.isEmpty()) {
+        const auto usoConsumo = [](const QString& t) { return t == QLatin1String("07") || t == QLatin1String("08"); };
+        if (usoConsumo(CampoProduto(QStringLiteral("CODTIPOPRODUTO")))) {
+            recusaProduto(QStringLiteral("Este produto é somente para uso e consumo não podendo ser comercializado."));
+            return false;
+        }
+        const QString baixa = CampoProduto(QStringLiteral("CODPRODBAIXA")).trimmed();
+        if (!baixa.isEmpty()
+            && usoConsumo(linhaUnica(m_.Conexao(), QStringLiteral("SELECT CODTIPOPRODUTO FROM PRODUTO WHERE CODPROD = :P"),
+                                     {{QStringLiteral("P"), baixa}})
+                              .value(QStringLiteral("CODTIPOPRODUTO"))
+                              .toString())) {
+            recusaProduto(QStringLiteral(
+                "Este produto baixa em outro que é somente para uso e consumo não podendo ser comercializado."));
+            return false;
+        }
+        const QString codigo = CampoProduto(QStringLiteral("CODPROD"));
+        if (codigo.size() <= 6) {
+            for (const QVariantHash& c : todasLinhas(
+                     m_.Conexao(),
+                     QStringLiteral("SELECT PRODUTO.CODTIPOPRODUTO FROM KITPADRAO JOIN PRODUTO ON PRODUTO.CODPROD ="
+                                    " KITPADRAO.CODPROD WHERE KITPADRAO.CODKIT = :K"),
+                     {{QStringLiteral("K"), codigo}}))
+                if (usoConsumo(c.value(QStringLiteral("CODTIPOPRODUTO")).toString())) {
+                    recusaProduto(QStringLiteral(
+                        "Este kit possui itens que são somente para uso e consumo não podendo ser comercializados."));
+                    return false;
+                }
+        }
+    }
+
+    if (!servico) {
+        if (clasfis.isEmpty()) {
+            recusaProduto(QStringLiteral("Informar classificação fiscal no cadastro de produtos => aba dados tributários."));
+            return false;
+        }
+        if (ncm.isEmpty()) {
+            recusaProduto(QStringLiteral("Informar código NCM no cadastro de classificação fiscal."));
+            return false;
+        }
+    }
+    if (CampoProduto(QStringLiteral("PRODBLOQUEADO")) == QLatin1String("S")) {
+        recusaProduto(QStringLiteral("Produto bloqueado para movimentação."));
+        return false;
+    }
+
+    // A product whose scale is not relevant must name its maker.
+    auto paranfe = d_->parametros(m_.Conexao()).RetornaParanfe(sessaoAtual::codigoFilial());
+    if (paranfe && paranfe->GetVersaolayout() == QLatin1String("4.00") && m_.Produto.contains(QStringLiteral("ESCALARELEVANTE"))
+        && NumeroProduto(QStringLiteral("ESCALARELEVANTE")) == 0) {
+        try {
+            m_.ImpostosItem().PValidaFabricanteEscala(CampoProduto(QStringLiteral("CODFABRIC")));
+        } catch (const Exception& e) {
+            recusaProduto(e.Message());
+            return false;
+        }
+    }
+
+    QString descricao = CampoProduto(QStringLiteral("DESCRICAO"));
+    if (tresDescricoes)
+        for (const QString& d : {m_.SegundaDescricao, m_.TerceiraDescricao})
+            if (!d.isEmpty())
+                descricao += u'\r' + d;
+    v.DefinirTexto(QStringLiteral("MostraProduto"), descricao);
+    v.DefinirTexto(QStringLiteral("SegundaDesc"), CampoProduto(QStringLiteral("DESCRICAO2")));
+
+    // The product is accepted: its grade, whether it is already an item,
+    // a new item's identity, unit, price and stock.
+    const int tipoGrade = static_cast<int>(NumeroProduto(QStringLiteral("GRADE")));
+    if (v.Focado() != QLatin1String("BtOkItem")) {
+        m_.GradeAtual = QStringLiteral("0000");
+        if (tipoGrade < 1) {
+            v.DefinirTexto(QStringLiteral("ComboGrade"), kGradePadrao);
+        } else {
+            if (Dependencias.PMontaGrade)
+                Dependencias.PMontaGrade(CampoProduto(QStringLiteral("CODPROD")), tipoGrade);
+            v.Habilitar(QStringLiteral("ComboGrade"), true);
+            v.Focar(QStringLiteral("ComboGrade"));
+        }
+    }
+    if (op.GetIcms() == QLatin1String("S")) {
+        v.Habilitar(QStringLiteral("AliqIcm"), true);
+        v.Habilitar(QStringLiteral("BaseIcm"), true);
+    }
+    if (tp != QLatin1String("C") && op.GetNotacomplementovalor() == 1)
+        v.Habilitar(QStringLiteral("CT"), true);
+
+    if (tipoGrade <= 0) {
+        const bool noDocumento = itemJaNoDocumento();
+        if (d_->recusado)
+            return false;
+        if (noDocumento && m_.OpcaoItem != QLatin1String("I"))
+            return m_.OpcaoItem == QLatin1String("A");
+    }
+    // Deletion ends with the item found; a product with grade goes on to
+    // have its grade chosen.
+    if (m_.OpcaoItem == QLatin1String("E") && tipoGrade <= 0)
+        return false;
+
+    if (v.Focado() != QLatin1String("BtOkItem")) {
+        // A new item is a new sale item: the one saved before stays in the
+        // document's sale.
+        if (m_.OpcaoItem == QLatin1String("I")) {
+            proximoIdItem();
+            m_.ItemAtual.reset();
+        }
+        if (v.Texto(QStringLiteral("Unidade")).trimmed().isEmpty())
+            v.DefinirTexto(QStringLiteral("Unidade"), CampoProduto(QStringLiteral("UNIDADESAIDA")));
+        // A product without its sale unit is recorded for the register's
+        // keeper; the entry goes on.
+        if (CampoProduto(QStringLiteral("UNIDADESAIDA")).trimmed().isEmpty())
+            PGravaMovLogDataSet(QStringLiteral("PRODUTO"), sessaoAtual::codigoFilial(), QStringLiteral("X"),
+                                m_.Conexao(),
+                                QStringLiteral("A unidade de saída do produto ") + CampoProduto(QStringLiteral("CODPROD"))
+                                    + QStringLiteral(" não foi carregada."));
+        v.DefinirTexto(QStringLiteral("LbUnidade"), CampoProduto(QStringLiteral("UNIDADESAIDA")));
+        defineNumero(QStringLiteral("edtPesoUnit"), NumeroProduto(QStringLiteral("PESO")), kCasasQuantidade);
+        // Sale units: a unit barcode names its unit; otherwise, on
+        // inclusion, the clerk may choose among the product's units.
+        const QString produto = CampoProduto(QStringLiteral("CODPROD"));
+        const bool temUnidades = !linhaUnica(m_.Conexao(), QStringLiteral("SELECT CODPROD FROM PRODUNID WHERE CODPROD = :P"),
+                                             {{QStringLiteral("P"), produto}})
+                                      .isEmpty();
+        v.Habilitar(QStringLiteral("Unidade"), m_.OpcaoItem == QLatin1String("I") && temUnidades);
+        if (v.Habilitado(QStringLiteral("Unidade")) && Dependencias.PCarregaOutrasUnidades)
+            Dependencias.PCarregaOutrasUnidades();
+        m_.ProdunidAtual.reset();
+        if (d_->tipoEncontrado == 4) {
+            auto parafat = d_->parametros(m_.Conexao()).RetornaParafat();
+            const bool porFilial = parafat && parafat->GetPrecoporfilial() == QLatin1String("S");
+            m_.ProdunidAtual = TProdunidDao(m_.Conexao())
+                                   .RetornaProdunidPorCodBarra(d_->textoDigitado,
+                                                               porFilial ? sessaoAtual::codigoFilial() : QString());
+            if (m_.ProdunidAtual) {
+                v.DefinirTexto(QStringLiteral("Unidade"), m_.ProdunidAtual->GetUnidade());
+                v.DefinirTexto(QStringLiteral("LbUnidade"), m_.ProdunidAtual->GetUnidade());
+                v.Habilitar(QStringLiteral("Unidade"), false);
+            }
+        }
+        defineNumero(QStringLiteral("edtPesoTotal"), NumeroProduto(QStringLiteral("PESO")) * numero(QStringLiteral("Quantidade")),
+                     kCasasQuantidade);
+        // A new item takes the tax data of its product.
+        if (m_.OpcaoItem == QLatin1String("I")) {
+            m_.ImpostosItem().PCarregaTributacaoItem(m_.OpcaoItem);
+            if (m_.ItemAtual)
+                m_.ItemAtual->SetIdItem(m_.IdItemAtual);
+        }
+        m_.ImpostosItem().PAplicaMpDoBem();
+        if (m_.OpcaoItem == QLatin1String("I") && m_.ProdunidAtual) {
+            if (Dependencias.FPrecoPadraoPorUnidade)
+                defineNumero(QStringLiteral("PrecoNf"), Dependencias.FPrecoPadraoPorUnidade(*m_.ProdunidAtual),
+                             kCasasPreco);
+            v.Focar(QStringLiteral("PrecoNf"));
+        } else if (m_.OpcaoItem == QLatin1String("I") && Dependencias.FPrecoPadrao) {
+            defineNumero(QStringLiteral("PrecoNf"),
+                         Dependencias.FPrecoPadrao(true, CampoProduto(QStringLiteral("CODPROD")), m_.GradeAtual),
+                         kCasasPreco);
+        }
+    }
+    if (tipoGrade <= 0 || tipoGrade == 2) {
+        const bool temEstoque = existeEstoque(m_.Conexao(), CampoProduto(QStringLiteral("CODPROD")), m_.GradeAtual);
+        defineNumero(QStringLiteral("EstoqueAtual"),
+                     temEstoque && Dependencias.FEstoqueDisponivel ? Dependencias.FEstoqueDisponivel(false) : 0,
+                     kCasasQuantidade);
+    }
+    caudaComum(true);
+    return true;
+}
+
+// True when the product is already an item of the document and, outside
+// inclusion, the item was selected (or refused); d_->recusado tells a refusal.
+bool TItensDigEmNf::FItemDaGrade(const QString& Grade)
+{
+    itemJaNoDocumento(Grade, true);
+    return !d_->recusado;
+}
+
+bool TItensDigEmNf::itemJaNoDocumento(const QString& Grade, bool PelaGrade)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    d_->recusado = false;
+    const QString codigo = CampoProduto(QStringLiteral("CODPROD")).isEmpty() ? v.Texto(QStringLiteral("CodProd")).trimmed()
+                                                                            : CampoProduto(QStringLiteral("CODPROD"));
+    leItens();
+    QList<int> linhas;
+    for (int i = 0; i < m_.PedidoI.size(); ++i)
+        if (m_.PedidoI.at(i).GetCodprod() == codigo && m_.PedidoI.at(i).GetCodgrade() == Grade)
+            linhas << i;
+    if (linhas.isEmpty()) {
+        if (m_.OpcaoItem != QLatin1String("I")) {
+            recusaProduto(QStringLiteral("Item não cadastrado."));
+            d_->recusado = true;
+        }
+        return false;
+    }
+    if (m_.OpcaoItem == QLatin1String("I")) {
+        if (!TMessageUtil::Perguntar(QStringLiteral("Item já cadastrado. Deseja repetir o item?"))) {
+            recusaProduto({});
+            if (Dependencias.PCancelaItem)
+                Dependencias.PCancelaItem();
+            m_.UltimaTecla = 0;
+            m_.RepeticaoRecusada = true;
+            d_->recusado = true;
+            v.Clicar(QStringLiteral("BtIncItem"));
+            return true;
+        }
+        m_.RepeticaoRecusada = false;
+        return true;
+    }
+    m_.PosicaoItem = linhas.first();
+    if (linhas.size() > 1) {
+        QList<IDialogosDigEmNf::TItemRepetido> repetidos;
+        std::unique_ptr<TProduto> produto(TProdutoBO::get()->BuscaProduto(codigo, true));
+        for (int i : linhas)
+            repetidos << itemRepetido(m_.PedidoI.at(i), produto.get());
+        const std::optional<int> escolhido = TMotorDigEmNf::Dialogos().SelecionaItemRepetido(codigo, repetidos);
+        if (!escolhido) {
+            for (const QString& c : {QStringLiteral("CodProd"), QStringLiteral("MostraProduto"),
+                                     QStringLiteral("SegundaDesc"), QStringLiteral("ComboGrade")})
+                v.DefinirTexto(c, {});
+            v.Focar(QStringLiteral("CodProd"));
+            m_.UltimaTecla = 0;
+            d_->recusado = true;
+            return true;
+        }
+        for (int i : linhas)
+            if (m_.PedidoI.at(i).GetId_Item() == *escolhido)
+                m_.PosicaoItem = i;
+    }
+    PMostraDadosItem();
+    if (m_.PedidoC && m_.PedidoC->GetFaturado() == QLatin1String("S"))
+        return true;
+    const bool deKit = m_.PedidoI.at(m_.PosicaoItem).GetIdSeqKit() >= 1;
+    if (m_.OpcaoItem == QLatin1String("A") && deKit) {
+        alteraKit();
+    } else if (m_.OpcaoItem == QLatin1String("E") && deKit) {
+        if (Dependencias.FExcluiKit)
+            Dependencias.FExcluiKit();
+    } else if (m_.OpcaoItem == QLatin1String("A") && PelaGrade) {
+        // Altering the item of a grade: the product and its grade stay as
+        // they are; only the item's own values are opened.
+        PCamposEnabledItem();
+        for (const QString& c :
+             {QStringLiteral("CodProd"), QStringLiteral("MostraProduto"), QStringLiteral("CodProdAgrup"),
+              QStringLiteral("MostraProdAgrup"), QStringLiteral("btGradeSub"), QStringLiteral("lbGrade"),
+              QStringLiteral("ComboGrade"), QStringLiteral("BtIncluirProduto"), QStringLiteral("btDescAvulsa")})
+            v.Habilitar(c, false);
+        const TCdoperc& op = Operacao();
+        const auto parafat = d_->parametros(m_.Conexao()).RetornaParafat();
+        const auto sim = [](const QString& valor) { return valor.trimmed() == QLatin1String("S"); };
+        v.Habilitar(QStringLiteral("BtReservaSerie"),
+                    parafat && sim(parafat->GetControleserie()) && sim(CampoProduto(QStringLiteral("CONTROLESERIE")))
+                        && sim(op.GetAtualest()) && op.GetTpoperacao() != QLatin1String("A")
+                        && op.GetFaturamentoEntregaFutura() == 0);
+        v.Habilitar(QStringLiteral("BtOkItem"), true);
+        CodProdChange();
+        v.Habilitar(QStringLiteral("btLote"), FRegraLote());
+        v.Focar(QStringLiteral("Quantidade"));
+    } else if (m_.OpcaoItem == QLatin1String("A")) {
+        PCamposEnabledItem();
+        for (const QString& c : {QStringLiteral("CodProd"), QStringLiteral("MostraProduto"),
+                                 QStringLiteral("CodProdAgrup"), QStringLiteral("ComboGrade"),
+                                 QStringLiteral("BtIncluirProduto")})
+            v.Habilitar(c, false);
+        v.Habilitar(QStringLiteral("btDescAvulsa"), true);
+        v.Habilitar(QStringLiteral("BtOkItem"), true);
+        v.Habilitar(QStringLiteral("btLote"), FRegraLote());
+        v.Focar(QStringLiteral("Quantidade"));
+    } else if (m_.OpcaoItem == QLatin1String("E")) {
+        const bool excluiu = Dependencias.FExcluiItem && Dependencias.FExcluiItem();
+        if (!excluiu) {
+            if (m_.ItemSelecionado)
+                VoltaConsItem();
+            else
+                PExecutaOpcaoItem();
+        }
+    }
+    return true;
+}
+
+bool TItensDigEmNf::proximoIdItem()
+{
+    const QVariantHash maior = linhaUnica(m_.Conexao(),
+                                          QStringLiteral("SELECT MAX(ID_ITEM) AS MAIOR FROM PEDIDOI WHERE CODEMPRESA = :E"
+                                                         " AND CODPEDIDO = :P AND TIPOPEDIDO = '51'"),
+                                          {{QStringLiteral("E"), sessaoAtual::codigoFilial()},
+                                           {QStringLiteral("P"), pedidoDigitado()}});
+    m_.IdItemAtual = maior.value(QStringLiteral("MAIOR")).toInt() + 1;
+    return true;
+}
+
+bool TItensDigEmNf::produtoAvulso(const QString& Codigo)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString normalizado = Codigo.left(1) + Codigo.mid(1, 5).rightJustified(5, u'0');
+    v.DefinirTexto(QStringLiteral("CodProd"), normalizado);
+    if (v.Focado() == QLatin1String("BtOkItem")) {
+        caudaComum(true);
+        return true;
+    }
+    abreProduto(normalizado);
+    if (m_.Produto.isEmpty()) {
+        recusaProduto(QStringLiteral("Código de produto avulso inválido."));
+        return false;
+    }
+    v.DefinirTexto(QStringLiteral("ComboGrade"), kGradePadrao);
+    itemJaNoDocumento();
+    if (d_->recusado)
+        return false;
+    if (m_.OpcaoItem != QLatin1String("E")) {
+        const TCdoperc& op = Operacao();
+        auto paranf = d_->parametros(m_.Conexao()).RetornaParanf();
+        if (normalizado.startsWith(u'S')) {
+            v.Habilitar(QStringLiteral("AliqISS"),
+                        op.GetIsencaoiss() != QLatin1String("S")
+                            && !(paranf && paranf->GetDestacaisssomenteretido() == QLatin1String("S")));
+            v.Habilitar(QStringLiteral("AliqIcm"), false);
+            v.Habilitar(QStringLiteral("BaseIcm"), false);
+        } else {
+            v.Habilitar(QStringLiteral("AliqISS"), false);
+            v.Habilitar(QStringLiteral("AliqIcm"), op.GetIcms() == QLatin1String("S"));
+            v.Habilitar(QStringLiteral("BaseIcm"), op.GetIcms() == QLatin1String("S"));
+        }
+        // A new item is a new sale item: the one saved before stays in the
+        // document's sale.
+        if (m_.OpcaoItem == QLatin1String("I")) {
+            proximoIdItem();
+            m_.ItemAtual.reset();
+        }
+    }
+    caudaComum(true);
+    return true;
+}
+
+void TItensDigEmNf::caudaComum(bool Aceito)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (Aceito)
+        v.Habilitar(QStringLiteral("CodProd"), false);
+    if (m_.OpcaoItem == QLatin1String("I"))
+        v.DefinirPainel(1, QStringLiteral("Inclusão \\ Tecle F11 para informar medidas."));
+    else if (m_.OpcaoItem == QLatin1String("A"))
+        v.DefinirPainel(1, QStringLiteral("Alteração \\ Tecle F11 para informar medidas."));
+
+    if (v.Texto(QStringLiteral("CFOPItens")).trimmed().isEmpty()) {
+        const QString cabec = v.Texto(QStringLiteral("CFOPCabec"));
+        if (cabec.size() > 5 && cabec.at(5) != u' ') {
+            m_.VariosCFOP = true;
+            v.DefinirTexto(QStringLiteral("CFOPItens"),
+                           Dependencias.CST_CFOP ? Dependencias.CST_CFOP(v.Texto(QStringLiteral("CFOPItens")),
+                                                                 v.Texto(QStringLiteral("CT")))
+                                             : cabec.left(4));
+        } else {
+            v.DefinirTexto(QStringLiteral("CFOPItens"), cabec.left(4));
+        }
+    }
+    if (m_.VariosCFOP && m_.FImportadoDeCupom()) {
+        m_.VariosCFOP = false;
+        v.DefinirTexto(QStringLiteral("CFOPItens"), QStringLiteral("5929"));
+    }
+    // Serials are reserved here only where the invoice does not move stock.
+    const TCdoperc& op = Operacao();
+    auto parafat = d_->parametros(m_.Conexao()).RetornaParafat();
+    if ((m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A")) && !m_.Produto.isEmpty()
+        && op.GetAtualest() == QLatin1String("N") && parafat && parafat->GetControleserie() == QLatin1String("S")
+        && CampoProduto(QStringLiteral("CONTROLESERIE")) == QLatin1String("S")
+        && op.GetTpoperacao() != QLatin1String("A") && op.GetFaturamentoEntregaFutura() == 0)
+        v.Habilitar(QStringLiteral("BtReservaSerie"), true);
+    if (FSolicitaQuantidadeAdicional())
+        v.Habilitar(QStringLiteral("edtQtdAdic"), true);
+    else
+        v.Habilitar(QStringLiteral("lblQtdAdic"), false);
+    if (m_.ItemNaBaseISSQN) {
+        for (const QString& c : {QStringLiteral("ValorIPI"), QStringLiteral("AliqIpi"), QStringLiteral("AliqIcm"),
+                                 QStringLiteral("BaseIcm"), QStringLiteral("VlrIcmsST"), QStringLiteral("BaseST"),
+                                 QStringLiteral("AliqIcmsST"), QStringLiteral("edtBaseFCPST"),
+                                 QStringLiteral("edtaliqFCPST"), QStringLiteral("edtValorFCPST"),
+                                 QStringLiteral("edtPercMVA")}) {
+            defineNumero(c, 0, 2);
+            v.Habilitar(c, false);
+        }
+    }
+}
+
+IDialogosDigEmNf::TItemRepetido itensDigEmNf::itemRepetido(const TPedidoi& p, const TProduto* Produto)
+{
+    IDialogosDigEmNf::TItemRepetido r;
+    r.IdItem = p.GetId_Item();
+    r.CodProd = p.GetCodprod();
+    r.Descricao = Produto ? Produto->GetDescricao() : QString();
+    r.CodGrade = QStringLiteral("0000");
+    r.Grade = QStringLiteral("GRADE PADRÃO");
+    // Plain and grid products show the grade they take.
+    if (const int tipo = Produto ? Produto->GetTipoEstoque() : -1; tipo >= 2 && tipo <= 5) {
+        r.CodGrade = p.GetCodgrade();
+        TProdutoBO::get()->RetornaDescricaoGrade(static_cast<uint8_t>(tipo), p.GetCodgrade(), r.Grade);
+    }
+    r.Unidade = p.GetUnidadesaida();
+    r.Quantidade = p.GetQuantidade();
+    r.PrecoUnit = p.GetPrecounit();
+    r.Desconto = p.GetDescontovlr();
+    r.AliqIPI = p.GetAliqipi();
+    r.AliqICMS = p.GetAliqicm();
+    r.AliqISS = p.GetAliqiss();
+    r.CST = p.GetCodtribut();
+    r.CSOSN = p.GetCodcsosn();
+    r.CFOP = p.GetCfop();
+    r.TotalItem = p.GetTotalitem();
+    return r;
+}

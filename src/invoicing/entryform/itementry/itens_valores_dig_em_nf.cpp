@@ -1,0 +1,329 @@
+// The item section's quantity, price, discount and ICMS fields.
+#include "core/funcoes/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/texto/arredondamento.h"
+#include "core/texto/formato_br.h"
+#include "core/texto/rotinas_numero.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/engine/itens_dig_em_nf_dados.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
+#include "invoicing/entryform/engine/visao_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/parametros_bo.h"
+#include "params/vendas/paratlm.h"
+#include "rotinas/rotinas_pedido_documento.h"
+
+#include <cmath>
+
+using namespace itensDigEmNf;
+
+namespace {
+
+
+// Two values closer than the tolerance count as equal.
+bool maior(double A, double B, double Tolerancia)
+{
+    return A - B > Tolerancia;
+}
+
+}  // namespace
+
+void TItensDigEmNf::QuantidadeEnter()
+{
+    m_.QuantidadeNaEntrada = numero(QStringLiteral("Quantidade"));
+    // A return of one origin order: the line of a product the order holds
+    // twice is chosen once.
+    if (m_.CdOperc)
+        TDocumentosOrigemDigEmNf(m_).PEscolheItemOrigemRepetido();
+}
+
+void TItensDigEmNf::QuantidadeExit()
+{
+    m_.AvisoSemEstoque = false;
+    if (m_.UltimaTecla == 13)
+        QuantidadeExit2();
+    m_.AvisoSemEstoque = false;
+    if (Dependencias.PCalculaValorIPI)
+        Dependencias.PCalculaValorIPI();
+}
+
+bool TItensDigEmNf::QuantidadeExit2()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString campo = QStringLiteral("Quantidade");
+    const auto recusa = [&](const QString& Mensagem) {
+        if (!Mensagem.isEmpty())
+            TMessageUtil::MostrarAlerta(Mensagem);
+        v.DefinirTexto(campo, {});
+        v.Focar(campo);
+        return false;
+    };
+
+    m_.UltimaTecla = 0;
+    if (v.Texto(QStringLiteral("CodProd")).trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Código do produto não pode ficar em branco."));
+        v.DefinirTexto(campo, {});
+        v.Focar(QStringLiteral("CodProd"));
+        return false;
+    }
+    if (!CodProdExit2(true, false))
+        return false;
+    const QString codigo = v.Texto(QStringLiteral("CodProd")).trimmed();
+    const TCdoperc& op = Operacao();
+    const QString tp = op.GetTpoperacao();
+    const double quantidade = numero(campo);
+
+    if (quantidade <= 0 && tp != QLatin1String("C"))
+        return recusa(QStringLiteral("A quantidade deve ser maior que zero."));
+
+    const bool complementoImportacao = tp == QLatin1String("D") && op.GetNotaComplementoImportacao() == 1;
+    if (complementoImportacao && std::fabs(quantidade - 1) > 0.001)
+        return recusa(QStringLiteral("A quantidade deve ser igual a 1 paa este tipo de operação."));
+    if (!complementoImportacao && !FValidaFracionado(codigo, v.Texto(campo))) {
+        v.DefinirTexto(campo, {});
+        v.Focar(campo);
+        return false;
+    }
+
+    TQuantidadesItemDigEmNf& quantidades = m_.RegrasItem().Quantidades();
+    if (!m_.ValidaMultiplos)
+        m_.ValidaMultiplos = quantidades.FParametroValidaMultiplo();
+    if (*m_.ValidaMultiplos == QLatin1String("S") && !quantidades.FValidaMultiplo(codigo, quantidade))
+        return false;
+    quantidades.PVerificaQuantidadeMedidas(v.Texto(QStringLiteral("Unidade")));
+
+    // Stock: only goods (and services under serial control) of operations
+    // that move stock.
+    const bool avulso = codigo.startsWith(u'P') || codigo.startsWith(u'S');
+    const bool servico = CampoProduto(QStringLiteral("TIPOPROD")) == QLatin1String("S")
+        && CampoProduto(QStringLiteral("CONTROLESERIE")) != QLatin1String("S");
+    if (!avulso && !servico && op.GetAtualest() == QLatin1String("S")) {
+        auto paratlm = d_->parametros(m_.Conexao()).RetornaParatlm();
+        const QString acao = paratlm ? paratlm->GetAcaonfsemestoque() : QString();
+        const int casas = paratlm ? paratlm->GetDecimaisqtdedignf() : kCasasQuantidade;
+        const int tipoGrade = static_cast<int>(NumeroProduto(QStringLiteral("GRADE")));
+        const QString grade = (tipoGrade == 1 || tipoGrade == 3)
+            ? v.Texto(QStringLiteral("ComboGrade")).left(4)
+            : QStringLiteral("0000");
+        const bool temEstoque = existeEstoque(m_.Conexao(), codigo, grade);
+        const bool ignora = acao == QLatin1String("I") || tp == QLatin1String("A");
+        if (!temEstoque) {
+            if (!ignora) {
+                TMessageUtil::MostrarAlerta(QStringLiteral("Não localizou registro de estoque para o produto ")
+                                            + codigo + QStringLiteral("."));
+                v.Focar(campo);
+                return false;
+            }
+        } else if (!ignora && op.GetDevconsignaovend() != QLatin1String("S") && Dependencias.FEstoqueDisponivel) {
+            // What the document already took is not counted twice.
+            const double baixado = Dependencias.FQuantidadeJaBaixada ? Dependencias.FQuantidadeJaBaixada(codigo, grade) : 0;
+            const double necessario = FArredonda(casas, quantidade - baixado);
+            const double disponivel = FArredonda(casas, Dependencias.FEstoqueDisponivel(false));
+            const bool autorizado = Dependencias.FQteProdAutorizada && Dependencias.FQteProdAutorizada(codigo, grade, quantidade);
+            if (disponivel < necessario && acao != QLatin1String("S") && !autorizado) {
+                if (!m_.AvisoSemEstoque)
+                    TMessageUtil::MostrarAlerta(QStringLiteral("Não há estoque disponível."));
+                m_.AvisoSemEstoque = true;
+                if (acao == QLatin1String("B")) {
+                    v.Focar(campo);
+                    return false;
+                }
+            }
+        }
+    }
+
+    // A return of an invoice of several orders takes only what those orders
+    // sold and still hold.
+    if (!TDocumentosOrigemDigEmNf(m_, &op).FValidaDevolucaoVariosPedidos())
+        return false;
+
+    const bool devolucao = op.GetDevvenda() == QLatin1String("S") || op.GetDevcmp() == QLatin1String("S");
+    v.Habilitar(QStringLiteral("sbDocumentoOrigem"),
+                devolucao
+                    && (m_.OpcaoItem.isEmpty() || m_.OpcaoItem == QLatin1String("I")
+                        || m_.OpcaoItem == QLatin1String("A")));
+    defineNumero(QStringLiteral("edtPesoTotal"), numero(QStringLiteral("edtPesoUnit")) * quantidade, kCasasQuantidade);
+    return true;
+}
+
+void TItensDigEmNf::PrecoNfExit()
+{
+    const TCdoperc& op = Operacao();
+    if (op.GetTpoperacao() == QLatin1String("C") && op.GetNotacomplementovalor() == 1) {
+        if (numero(QStringLiteral("PrecoNf")) <= 0) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("O valor informado tem que ser maior que zero"));
+            m_.Visao().Focar(QStringLiteral("PrecoNf"));
+        }
+        return;
+    }
+    if (Dependencias.PCalculaValorIPI)
+        Dependencias.PCalculaValorIPI();
+    const double preco = numero(QStringLiteral("PrecoNf"));
+    const double maximo = linhaUnica(m_.Conexao(),
+                                     QStringLiteral("SELECT PRECOMAXVENDA FROM PRODUTODETALHE WHERE CODPROD = :P"),
+                                     {{QStringLiteral("P"), m_.Visao().Texto(QStringLiteral("CodProd")).trimmed()}})
+                              .value(QStringLiteral("PRECOMAXVENDA"))
+                              .toDouble();
+    if (maximo > 0 && preco > 0 && maximo < preco)
+        TMessageUtil::MostrarInformacao(
+            QStringLiteral("Valor unitário superior ao preço máximo de venda configurado, resultando no Valor ICMS ST "
+                           "= 0.\rCadastro de produtos => aba preços/fornecedores => preço máximo venda = ")
+            + formatarMascara(QStringLiteral("###,###,##0.00"), maximo));
+    if (m_.UltimaTecla == 13)
+        PrecoNfExit2();
+}
+
+bool TItensDigEmNf::PrecoNfExit2()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (v.Habilitado(QStringLiteral("PrecoNf")) && numero(QStringLiteral("PrecoNf")) <= 0) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Preço unitário") + QStringLiteral(" não pode ser menor ou igual a zero!"));
+        v.Focar(QStringLiteral("PrecoNf"));
+        return false;
+    }
+    return true;
+}
+
+bool TItensDigEmNf::DescVlrExit2()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const TCdoperc& op = Operacao();
+    const bool devolucao = op.GetDevvenda() == QLatin1String("S") || op.GetDevcmp() == QLatin1String("S");
+    const double tolerancia = devolucao ? 0.000001 : 0.001;
+    const double desconto = numero(QStringLiteral("DescVlr"));
+    const double preco = numero(QStringLiteral("PrecoNf"));
+    if (v.Habilitado(QStringLiteral("DescVlr"))) {
+        QString erro;
+        if (maior(0, desconto, tolerancia))
+            erro = QStringLiteral("Desconto não pode ser menor do que zero.");
+        else if (maior(desconto, 0, tolerancia) && !maior(preco, desconto, tolerancia))
+            erro = QStringLiteral("Desconto não pode ser maior ou igual ao preço unitário.");
+        if (!erro.isEmpty()) {
+            TMessageUtil::MostrarAlerta(erro);
+            v.DefinirTexto(QStringLiteral("DescVlr"), {});
+            v.Focar(QStringLiteral("DescVlr"));
+            return false;
+        }
+    }
+    if (v.Focado() != QLatin1String("BtOkItem") && !m_.DescPercDigitadoPorUltimo)
+        defineNumero(QStringLiteral("DescPerc"), preco == 0 ? 0 : desconto / preco * 100, 2);
+    return true;
+}
+
+void TItensDigEmNf::DescVlrExit()
+{
+    if (m_.UltimaTecla == 13)
+        DescVlrExit2();
+    if (Dependencias.PCalculaValorIPI)
+        Dependencias.PCalculaValorIPI();
+}
+
+namespace {
+
+// A rate typed on the item must lie between 0 and its ceiling.
+bool faixaValida(IVisaoDigEmNf& v, const QString& Campo, double Teto, const QString& Mensagem, bool Verificar)
+{
+    if (!Verificar)
+        return true;
+    const double valor = formatoBR::lerNumero(v.Texto(Campo)).value_or(0);
+    if (valor > Teto || valor < 0) {
+        TMessageUtil::MostrarAlerta(Mensagem);
+        v.DefinirTexto(Campo, {});
+        v.Focar(Campo);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TItensDigEmNf::itemBloqueado() const
+{
+    const TPedidoi* item = itemAtual();
+    return item && item->GetBloquearAlteracaoItemNF() == 1;
+}
+
+bool TItensDigEmNf::AliqIcmExit2()
+{
+    return faixaValida(m_.Visao(), QStringLiteral("AliqIcm"), 100,
+                       QStringLiteral("Aliq. ICMS não pode ser maior que 100% nem menor que 0%."),
+                       m_.Visao().Habilitado(QStringLiteral("AliqIcm")) || itemBloqueado());
+}
+
+bool TItensDigEmNf::BaseIcmExit2()
+{
+    return faixaValida(m_.Visao(), QStringLiteral("BaseIcm"), 200,
+                       QStringLiteral("Base ICMS não pode ser maior que 200% nem menor que 0%."),
+                       m_.Visao().Habilitado(QStringLiteral("BaseIcm")) || itemBloqueado());
+}
+
+void TItensDigEmNf::AliqIcmExit()
+{
+    if (m_.UltimaTecla == 13)
+        AliqIcmExit2();
+}
+
+void TItensDigEmNf::BaseIcmExit()
+{
+    if (m_.UltimaTecla == 13)
+        BaseIcmExit2();
+}
+
+bool TItensDigEmNf::FTipoVendaDefinePreco()
+{
+    const QString tipo = m_.Visao().Texto(QStringLiteral("TipoVenda")).trimmed();
+    if (tipo.isEmpty())
+        return false;
+    const QVariantHash linha =
+        linhaUnica(m_.Conexao(), QStringLiteral("SELECT USARPRECO FROM TIPOVENDA WHERE CODTVENDA = :T"),
+                   {{QStringLiteral("T"), tipo.rightJustified(4, u'0')}});
+    const QString usar = linha.value(QStringLiteral("USARPRECO")).toString().trimmed();
+    return !usar.isEmpty() && usar != QLatin1String("4");
+}
+
+double TItensDigEmNf::FPrecoTipoVenda()
+{
+    // Produto follows the code typed on the item.
+    const QString codProd = m_.Visao().Texto(QStringLiteral("CodProd")).trimmed();
+    if (CampoProduto(QStringLiteral("CODPROD")) != codProd)
+        abreProduto(codProd);
+    const QVariantHash tipo = linhaUnica(
+        m_.Conexao(), QStringLiteral("SELECT USARPRECO, PERC_LUCRO_P1 FROM TIPOVENDA WHERE CODTVENDA = :T"),
+        {{QStringLiteral("T"), m_.Visao().Texto(QStringLiteral("TipoVenda")).trimmed().rightJustified(4, u'0')}});
+    const auto positivo = [](double x) { return x > 0 ? x : 0; };
+    const auto custo = [&](const char* Coluna) {
+        const QVariantHash comp = linhaUnica(m_.Conexao(),
+                                             QStringLiteral("SELECT PRECOCUSTO, PRECOMEDIO FROM COMPPROD WHERE "
+                                                            "CODEMPRESA = :E AND CODPROD = :P AND CODGRADE = :G"),
+                                             {{QStringLiteral("E"), sessaoAtual::codigoFilial()},
+                                              {QStringLiteral("P"), CampoProduto(QStringLiteral("CODPROD"))},
+                                              {QStringLiteral("G"), m_.GradeAtual}});
+        return comp.value(QString::fromLatin1(Coluna)).toDouble();
+    };
+    switch (tipo.value(QStringLiteral("USARPRECO")).toString().trimmed().toInt()) {
+    case 1:
+        return positivo(NumeroProduto(QStringLiteral("PRECO")));
+    case 2:
+        return positivo(NumeroProduto(QStringLiteral("PRECO2")));
+    case 3:
+        return positivo(NumeroProduto(QStringLiteral("PRECO3")));
+    case 5:
+        return positivo(NumeroProduto(QStringLiteral("PRECO4")));
+    case 6:
+        return custo("PRECOCUSTO");
+    case 7:
+        return custo("PRECOMEDIO");
+    case 8: {
+        const double lucro = tipo.value(QStringLiteral("PERC_LUCRO_P1")).toDouble();
+        if (lucro > 0) {
+            const double c = custo("PRECOCUSTO");
+            return lucro / 100 * c + c;
+        }
+        return NumeroProduto(QStringLiteral("PRECO"));
+    }
+    default:
+        return 0;
+    }
+}

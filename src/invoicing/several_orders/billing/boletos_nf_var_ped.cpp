@@ -1,0 +1,128 @@
+// What follows a billing of the several-orders screen on paper: the
+// duplicatas of the invoice's receivables and its bank slips.
+
+#include "core/db/sql_connection.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
+#include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
+#include "invoicing/documents/documento_bo.h"
+#include "invoicing/several_orders/engine/motor_nf_var_ped.h"
+#include "invoicing/several_orders/engine/visao_nf_var_ped.h"
+#include "model/fiscal/emissao/prazo_nao_gera_boleto_dao.h"
+#include "model/impostos/motor/venda_nf.h"
+#include "model/pagamentos/boleto/imprime_boleta.h"
+#include "model/pagamentos/formas/condicao_pagamento.h"
+#include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "model/pagamentos/titulos/docurec_dao.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/parafat.h"
+#include "params/faturamento/parafatemp.h"
+#include "params/faturamento/paranf.h"
+#include "params/parametros_bo.h"
+#include "params/vendas/paratlm.h"
+#include "printing/layouts/emissao_duplicatas.h"
+
+#include <QList>
+#include <QPair>
+
+void TMotorNfVarPed::PEmiteDuplicata(IDialogosNfVarPed& Dialogos, const QString& NumDocOrig)
+{
+    const QString destino = Dialogos.DestinoImpressao(QStringLiteral("DUPLINF"));
+    if (destino == QLatin1String("C"))
+        return;
+    const QString cliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
+    TEmissaoDuplicatas emissao(conexaoNfVarPed());
+    const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
+    if (paratlm && paratlm->GetUmaduplicatapornf() == QLatin1String("S")) {
+        emissao.ImprimeAvisoFatura(destino, NumDocOrig, cliente);
+        return;
+    }
+    QList<QPair<QString, QString>> receber;
+    QString clienteReceber = cliente;
+    for (const TDocurecDao::TDocumentoOrigem& d :
+         TDocurecDao(conexaoNfVarPed()).DocumentosPorVencimento(sessaoAtual::codigoFilial(), NumDocOrig)) {
+        receber.append({d.TipoDocto, d.CodDocto});
+        clienteReceber = d.CodCliente;
+    }
+    emissao.ImprimeDuplicatas(destino, clienteReceber, receber);
+}
+
+void TMotorNfVarPed::imprimeDuplicatasBoletos(IDialogosNfVarPed& Dialogos, const QString& NumDocOrig,
+                                              const QString& Padrao, bool MostraFalhaDuplicata)
+{
+    TSQLConnection* conexao = conexaoNfVarPed();
+    if (TDocurecDao(conexao).ContaDocumentosOrigem(sessaoAtual::codigoFilial(), NumDocOrig) == 0)
+        return;
+    TParametrosBO* p = TParametrosBO::getInstancia();
+    const auto paratlm = p->RetornaParatlm();
+    if (paratlm && paratlm->GetEmiteduplicatananf() == QLatin1String("S")) {
+        try {
+            PEmiteDuplicata(Dialogos, NumDocOrig);
+        } catch (const std::exception& e) {
+            if (!MostraFalhaDuplicata)
+                throw Exception(MensagemDe(e));
+            TMessageUtil::MostrarErro(QStringLiteral("Ocorreu um erro durante a impressão da duplicata\rErro: ") +
+                                      MensagemDe(e));
+            return;
+        }
+    }
+    if (!FormaPagamento)
+        return;
+    const TCondicaoPagamento& condicao = FormaPagamento->GetCondicao();
+    const QString prazo = condicao.GetCodPrazo().trimmed();
+    if (prazo == QLatin1String("000"))
+        return;
+    const auto parafat = p->RetornaParafat();
+    bool emite = parafat && parafat->GetImpboletaaposfaturar().trimmed() == QLatin1String("S");
+    if (!emite && parafat && parafat->GetUsaParamPorFilial() == 1) {
+        const auto filial = p->RetornaParafatemp(sessaoAtual::codigoFilial());
+        emite = filial && filial->GetImpboletoaposfaturar() == 0;
+    }
+    if (!emite)
+        return;
+    if (TPrazoNaoGeraBoletoDao(conexao).Existe(prazo)) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("O(s) boleto(s) para esta nota fiscal não serão emitidos.\rMotivo: "
+                                                   "prazo de pagamento configurado para não emissão de boleto."));
+        return;
+    }
+    const std::unique_ptr<TCdoperc> op =
+        TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
+    const QString tipoOperacao = op ? op->GetTpoperacao().trimmed() : QString();
+    const auto paranf = p->RetornaParanf();
+    const QString doctoServico = paranf ? paranf->GetTipodoctonfs().trimmed() : QString();
+    bool produto = false;
+    bool servico = false;
+    if (Documentos)
+        for (int i = 0; i < Documentos->Count(); ++i)
+            (Documentos->GetItem(i)->TipoNota == 1 ? servico : produto) = true;
+    QString tipo = parafat ? parafat->GetTipodoctonf().trimmed() : QString();
+    if ((tipoOperacao == QLatin1String("1") && !doctoServico.isEmpty()) ||
+        (servico && !produto && tipoOperacao == QLatin1String("4")))
+        tipo = doctoServico;
+    if (!condicao.GetTipoDocto().trimmed().isEmpty())
+        tipo = condicao.GetTipoDocto().trimmed();
+    TFImprimeBoleta boletos(conexao);
+    boletos.ImprimeBoleta(tipo, Padrao, v_.Texto(QStringLiteral("CodCliente")).trimmed(), 0,
+                          v_.Texto(QStringLiteral("Serie")).trimmed(), v_.Texto(QStringLiteral("NumerNf")).trimmed());
+}
+
+void TMotorNfVarPed::PImprimeBoletos(IDialogosNfVarPed& Dialogos)
+{
+    const QString numero = v_.Texto(QStringLiteral("NumerNf")).trimmed();
+    const QString serie = v_.Texto(QStringLiteral("Serie")).trimmed();
+    // The receivables' document numbers begin with the series (0 for a
+    // lettered one) and go on with the invoice number after its first digit.
+    const QChar primeira = serie.isEmpty() ? QChar() : serie.at(0).toUpper();
+    const QString prefixo =
+        primeira >= QLatin1Char('A') && primeira <= QLatin1Char('Z') ? QStringLiteral("0") : QString::number(serie.toInt());
+    imprimeDuplicatasBoletos(Dialogos, QStringLiteral("VP") + numero + serie,
+                             prefixo + numero.mid(1, 7) + QLatin1Char('%'), true);
+}
+
+void TMotorNfVarPed::PImprimeDuplicatasBoletosPapel(IDialogosNfVarPed& Dialogos)
+{
+    const QString numero = v_.Texto(QStringLiteral("NumerNf")).trimmed();
+    imprimeDuplicatasBoletos(Dialogos, QStringLiteral("VP") + numero, numero + QLatin1Char('%'), false);
+}

@@ -1,0 +1,165 @@
+// The carrier, exit date and time, discount and CNAE fields of the
+// several-orders screen: the checks run when each is left with Enter and
+// again before billing.
+
+#include "core/conexao/conexao.h"
+#include "core/funcoes/relogio.h"
+#include "core/funcoes/funcoes.h"
+#include "core/funcoes/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/sessao/valores_login.h"
+#include "core/texto/formato_br.h"
+#include "core/texto/preenchimento.h"
+#include "core/validacoes/validacoes.h"
+#include "invoicing/several_orders/engine/motor_nf_var_ped.h"
+#include "invoicing/several_orders/engine/visao_nf_var_ped.h"
+#include "model/fiscal/notas/transpnf.h"
+#include "model/pedidos/parceiros/transpt.h"
+#include "model/pedidos/parceiros/transpt_dao.h"
+#include "refdata/filiais/cnaeporfilial_dao.h"
+
+namespace nfvarped_cabecalho {
+
+// Refuses the field: the message, the field cleared and focused.
+bool recusaCampo(IVisaoNfVarPed& Visao, const QString& Campo, const QString& Mensagem)
+{
+    TMessageUtil::MostrarAlerta(Mensagem);
+    Visao.DefinirTexto(Campo, QString());
+    Visao.Focar(Campo);
+    return false;
+}
+
+// A masked edit holding nothing but its mask.
+bool soMascara(const QString& Texto)
+{
+    for (const QChar c : Texto)
+        if (!c.isSpace() && c != QLatin1Char(':') && c != QLatin1Char('/'))
+            return false;
+    return true;
+}
+
+}  // namespace nfvarped_cabecalho
+
+using namespace nfvarped_cabecalho;
+
+bool TMotorNfVarPed::CodTransptExit2()
+{
+    const QString campo = QStringLiteral("CodTranspt");
+    if (!v_.Habilitado(campo) || v_.Texto(campo).trimmed().isEmpty())
+        return true;
+    const QString codigo = FStrZero(v_.Texto(campo).trimmed(), 4);
+    v_.DefinirTexto(campo, codigo);
+    const std::unique_ptr<TTranspt> transportadora =
+        TTransptDao(TConexao::getInstancia()->GetConexao()).RetornaTransportadora(codigo);
+    if (!transportadora)
+        return recusaCampo(v_, campo, QStringLiteral("Código da transportadora não cadastrado."));
+    if (v_.Focado() != QLatin1String("BtLocaliza"))
+        v_.DefinirTexto(QStringLiteral("MostraTransportadora"), transportadora->GetNome());
+    if (v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S") &&
+        transportadora->GetInscest().trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("Inscrição estadual deve ser informada no cadastro da transportadora."));
+        v_.Focar(campo);
+        return false;
+    }
+    if (!Transporte)
+        Transporte = std::make_shared<TTranspnf>();
+    Transporte->SetCodtransp(codigo);
+    return true;
+}
+
+bool TMotorNfVarPed::FValidaDataSaida()
+{
+    const QString campo = QStringLiteral("DataSaida");
+    if (!v_.Habilitado(campo) || soMascara(v_.Texto(campo)))
+        return true;
+    QString texto = v_.Texto(campo);
+    const bool valida = FValidaData(texto, true, QStringLiteral("Data de saída"), false);
+    v_.DefinirTexto(campo, texto);
+    if (!valida) {
+        v_.Focar(campo);
+        return false;
+    }
+    const QDate movimento = formatoBR::lerData(ValoresLogin().DataMovimento);
+    if (movimento.isValid() && formatoBR::lerData(texto) < movimento)
+        return recusaCampo(v_, campo, QStringLiteral("Data de saída não pode ser menor que a data de movimento."));
+    return true;
+}
+
+bool TMotorNfVarPed::FValidaHoraSaida()
+{
+    const QString campo = QStringLiteral("HoraSaida");
+    const QString texto = v_.Texto(campo);
+    if (texto.isEmpty())
+        return true;
+    if (!v_.Habilitado(campo)) {
+        v_.DefinirTexto(campo, QString());
+        return true;
+    }
+    if (soMascara(texto)) {
+        v_.DefinirTexto(campo, relogio::agora().time().toString(QStringLiteral("HH:mm")));
+    } else if (!QTime::fromString(texto.trimmed(), QStringLiteral("HH:mm")).isValid()) {
+        return recusaCampo(v_, campo, QStringLiteral("Hora inválida."));
+    }
+    if (v_.Habilitado(QStringLiteral("BtFatura")) && v_.Visivel(QStringLiteral("BtFatura")))
+        v_.Focar(QStringLiteral("BtFatura"));
+    return true;
+}
+
+bool TMotorNfVarPed::FValidaCNAE()
+{
+    const QString campo = QStringLiteral("edtCodCNAE");
+    if (!v_.Habilitado(campo) || v_.Texto(campo).trimmed().isEmpty())
+        return true;
+    const QString codigo = FStrZero(v_.Texto(campo).trimmed(), 7);
+    v_.DefinirTexto(campo, codigo);
+    if (!TCnaeporfilialDao(TConexao::getInstancia()->GetConexao()).Existe(sessaoAtual::codigoFilial(), codigo))
+        return recusaCampo(v_, campo, QStringLiteral("Código CNAE não cadastrado!"));
+    v_.DefinirTexto(QStringLiteral("MostraCNAE"), codigo);
+    return true;
+}
+
+void TMotorNfVarPed::DescontoPercChange()
+{
+    FTotalizaSelecionados();
+    if (TotalSelecionados_ <= 0.001) {
+        v_.DefinirTexto(QStringLiteral("DescontoPerc"), formatoBR::numero(0, 2));
+        v_.DefinirTexto(QStringLiteral("DescontoVlr"), formatoBR::numero(0, 2));
+    } else if (v_.Focado() == QLatin1String("DescontoPerc")) {
+        v_.DefinirTexto(QStringLiteral("DescontoVlr"),
+                        formatoBR::numero(TFuncoes::CalcularPercentual(TotalSelecionados_,
+                                                                       valorCampo(QStringLiteral("DescontoPerc"))),
+                                          2, false));
+    }
+    FTotalizaSelecionados();
+}
+
+void TMotorNfVarPed::DescontoVlrChange()
+{
+    FTotalizaSelecionados();
+    if (TotalSelecionados_ <= 0.001) {
+        v_.DefinirTexto(QStringLiteral("DescontoPerc"), formatoBR::numero(0, 2));
+        v_.DefinirTexto(QStringLiteral("DescontoVlr"), formatoBR::numero(0, 2));
+    } else if (v_.Focado() == QLatin1String("DescontoVlr")) {
+        v_.DefinirTexto(QStringLiteral("DescontoPerc"),
+                        formatoBR::numero(valorCampo(QStringLiteral("DescontoVlr")) * 100 / TotalSelecionados_, 2,
+                                          false));
+    }
+    FTotalizaSelecionados();
+}
+
+void TMotorNfVarPed::DescontoKeyUp(const QString& Campo)
+{
+    if (valorCampo(QStringLiteral("DescontoPerc")) <= 0)
+        return;
+    FTotalizaSelecionados();
+    // The net and the discounts the labels show, without reading them.
+    const double venda = LiquidoSelecionados_ + DescontosSelecionados_;
+    if (valorCampo(QStringLiteral("DescontoVlr")) < venda - 0.005)
+        return;
+    TMessageUtil::MostrarAlerta(QStringLiteral("Desconto não pode ser maior ou igual o valor da venda."));
+    v_.DefinirTexto(QStringLiteral("DescontoPerc"), formatoBR::numero(0, 2));
+    v_.DefinirTexto(QStringLiteral("DescontoVlr"), formatoBR::numero(0, 2));
+    FTotalizaSelecionados();
+    v_.Focar(Campo);
+}

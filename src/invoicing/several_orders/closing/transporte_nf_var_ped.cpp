@@ -1,0 +1,168 @@
+// The transport of a several-orders invoice: the weights and volumes of its
+// goods lines, and the transport data window of the screen.
+
+#include "core/sessao/sessao_atual.h"
+#include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
+#include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
+#include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
+#include "invoicing/several_orders/engine/motor_nf_var_ped.h"
+#include "invoicing/several_orders/engine/visao_nf_var_ped.h"
+#include "model/fiscal/notas/transpnf.h"
+#include "model/pedidos/itens/pedidoi.h"
+#include "model/pedidos/kits/kitpadrao_dao.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/produto/cadastro/produto_dao.h"
+#include "model/produto/unidades/unidades_dao.h"
+#include "params/faturamento/parafat.h"
+#include "params/faturamento/paranf.h"
+#include "params/parametros_bo.h"
+
+#include <cmath>
+
+namespace {
+
+// The unit's conversion to the stock unit: divided by the factor for "D",
+// multiplied otherwise.
+double converte(double Valor, const QString& MultDivide, double Fator)
+{
+    if (MultDivide.trimmed() == QLatin1String("D"))
+        return Fator != 0 ? Valor / Fator : Valor;
+    return Valor * Fator;
+}
+
+struct TUnidade {
+    QString MultDivide;
+    double Fator = 1;
+};
+
+TUnidade unidade(const QString& Unidade)
+{
+    TUnidade u;
+    if (const auto conversao = TUnidadesDao(conexaoNfVarPed()).Conversao(Unidade)) {
+        u.MultDivide = conversao->first;
+        u.Fator = conversao->second;
+    }
+    return u;
+}
+
+}  // namespace
+
+bool TMotorNfVarPed::FProdutoKit(const QString& CodProd)
+{
+    return TKitpadraoDao(conexaoNfVarPed()).EhKit(CodProd);
+}
+
+double TMotorNfVarPed::FPesoKit(const QString& CodKit, const QString& Unidade, double Quantidade)
+{
+    const std::vector<TConsultasNfVarPed::TComponenteKit> componentes =
+        TConsultasNfVarPed(conexaoNfVarPed()).ComponentesKit(CodKit);
+    const TUnidade u = unidade(Unidade);
+    double peso = 0;
+    for (const TConsultasNfVarPed::TComponenteKit& c : componentes) {
+        double unitario = c.Peso;
+        if (c.UnidadeSaida.trimmed() != Unidade.trimmed())
+            unitario = converte(unitario, u.MultDivide, u.Fator);
+        peso += c.Quantidade * Quantidade * unitario;
+    }
+    return peso;
+}
+
+double TMotorNfVarPed::FPesoItem(const QString& CodProd, const QString& Unidade, double Quantidade)
+{
+    if (FProdutoKit(CodProd))
+        return FPesoKit(CodProd, Unidade, Quantidade);
+    const auto produto = TProdutoDaoImpl(conexaoNfVarPed()).PesoEUnidade(CodProd);
+    if (!produto)
+        return 0;
+    double unitario = produto->first;
+    if (!Unidade.trimmed().isEmpty() && produto->second.trimmed() != Unidade.trimmed()) {
+        const TUnidade u = unidade(Unidade);
+        unitario = converte(unitario, u.MultDivide, u.Fator);
+    }
+    return Quantidade * unitario;
+}
+
+TTranspnf TMotorNfVarPed::PPreencheTransporte(const std::vector<TItemCargaNfVarPed>& Itens)
+{
+    if (!Transporte)
+        Transporte = std::make_shared<TTranspnf>();
+    Transporte->SetCodtransp(v_.Texto(QStringLiteral("CodTranspt")).trimmed());
+    Transporte->SetCodempresa(sessaoAtual::codigoFilial());
+    TTranspnf t = *Transporte;
+    const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
+    if (t.GetCodtransp().isEmpty() || !parafat || parafat->GetPesopornota() != 0)
+        return t;
+    const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
+    const bool porMultiplo = paranf && paranf->GetVolumeMultiplo().trimmed() == QLatin1String("S");
+    double volumes = 0;
+    double peso = 0;
+    TProdutoDaoImpl produtos(conexaoNfVarPed());
+    for (const TItemCargaNfVarPed& i : Itens) {
+        const double m = produtos.Multiplo(i.CodProd);
+        volumes += porMultiplo && m > 0 ? std::trunc(i.Quantidade / m) : i.Quantidade;
+        peso += FPesoItem(i.CodProd, i.Unidade, i.Quantidade);
+    }
+    // Volumes the clerk informed stay; the weights are those of the lines.
+    if (t.GetQtdvolumes() == 0)
+        t.SetQtdvolumes(std::trunc(volumes));
+    t.SetPesobruto(peso);
+    t.SetPesoliq(peso);
+    return t;
+}
+
+std::vector<TItemCargaNfVarPed> TMotorNfVarPed::FItensCargaSelecao()
+{
+    std::vector<TItemCargaNfVarPed> itens;
+    if (!PedidosCarregados_)
+        return itens;
+    TProdutoDaoImpl produtos(conexaoNfVarPed());
+    for (int i = 0; i < PedidosCarregados_->Count(); ++i) {
+        const TPedidoc* p = PedidosCarregados_->GetItem(i);
+        if (!p || !p->GetItens())
+            continue;
+        for (int j = 0; j < p->GetItens()->Count(); ++j) {
+            const TPedidoi* item = p->GetItens()->GetItem(j);
+            if (!item || item->GetCancelado() == QLatin1String("S"))
+                continue;
+            const bool servico = produtos.TipoProdutoTexto(item->GetCodprod()) == QLatin1String("S");
+            if (!servico)
+                itens.push_back({item->GetCodprod(), item->GetUnidadesaida(), item->GetQuantidade()});
+        }
+    }
+    return itens;
+}
+
+void TMotorNfVarPed::btDadosTranspClick(IDialogosNfVarPed& Dialogos)
+{
+    if (!Transporte)
+        Transporte = std::make_shared<TTranspnf>();
+    const QString codigo = v_.Texto(QStringLiteral("CodTranspt")).trimmed();
+    if (!codigo.isEmpty() && codigo != Transporte->GetCodtransp())
+        Transporte->SetCodtransp(codigo);
+    double peso = 0;
+    double quantidade = 0;
+    for (const TItemCargaNfVarPed& i : FItensCargaSelecao()) {
+        peso += FPesoItem(i.CodProd, i.Unidade, i.Quantidade);
+        quantidade += i.Quantidade;
+    }
+    const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
+    if (paranf && paranf->GetQuantidadetransp().trimmed() == QLatin1String("S") && !(Transporte->GetQtdvolumes() > 0))
+        Transporte->SetQtdvolumes(std::trunc(quantidade));
+    TOpcoesDadosTransporteNfVarPed opcoes;
+    opcoes.EmitirNF = v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S");
+    if (codigo.isEmpty()) {
+        Transporte->SetCodtransp(QString());
+    } else {
+        if (Transporte->GetPesobruto() == 0 && Transporte->GetPesoliq() == 0) {
+            Transporte->SetPesobruto(peso);
+            Transporte->SetPesoliq(peso);
+        }
+        const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
+        opcoes.PesosHabilitados = !(parafat && parafat->GetPesopornota() == 0);
+        if (Transporte->GetQtdvolumes() == 0)
+            opcoes.VolumesCalculados = quantidade;
+    }
+    Dialogos.FDadosTransporte(*Transporte, opcoes);
+    if (v_.Texto(QStringLiteral("CodTranspt")).trimmed() != Transporte->GetCodtransp())
+        v_.DefinirTexto(QStringLiteral("CodTranspt"), Transporte->GetCodtransp());
+}

@@ -1,1 +1,0 @@
-#include "invoicing/several_orders/pedidosselnfvarped.h"

@@ -1,0 +1,1 @@
+#include "model/fiscal/complementos/lote_nfse_modelo.h"

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/db/dao_tabela.h"
+#include "model/produto/fornecedores/fornece.h"
+
+#include <QString>
+#include <memory>
+
+// Suppliers as the product screens look them up, on the caller's
+// connection (not owned); nullptr when there is no such supplier.
+class TForneceDao : public db::TDaoModelo<TFornece> {
+public:
+    explicit TForneceDao(TCustomConnection* Conexao);
+    std::unique_ptr<TFornece> RetornaPorCodigo(const QString& CodFornec);
+    // The CNPJ or CPF compared as stored.
+    std::unique_ptr<TFornece> RetornaPorCgcCpf(const QString& CgcCpf);
+};

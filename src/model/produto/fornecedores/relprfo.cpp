@@ -1,0 +1,1 @@
+#include "model/produto/fornecedores/relprfo.h"

@@ -1,1 +1,0 @@
-#include "model/produto/tabelas/unidades.h"

@@ -1,0 +1,1 @@
+#include "model/produto/unidades/unidades.h"

@@ -1,1 +1,0 @@
-#include "nfse/engine/lote_nfse_modelo.h"

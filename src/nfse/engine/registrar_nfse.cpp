@@ -1,0 +1,92 @@
+#include "nfse/engine/registrar_nfse.h"
+
+#include "core/conexao/conexao.h"
+#include "core/conexao/transacoes.h"
+#include "core/funcoes/registro.h"
+#include "model/fiscal/emissao/servicos_emissao_nf.h"
+#include "nfse/engine/component/nfse_acbr_controller.h"
+#include "nfse/engine/generator/despacho_nfse.h"
+#include "nfse/engine/generator/gera_xml_nfse.h"
+#include "nfse/engine/processing/processa_nfse.h"
+#include "nfse/engine/processing/processa_nfse_nl.h"
+#include "nfse/engine/transmission/transmite_nfse.h"
+#include "nfse/support/imprime_nfse.h"
+#include "params/faturamento/paranfse.h"
+
+namespace {
+
+// The invoice issuer's view of a generator: the engine's batch issue, or,
+// on the component path, the controller's issue of the sale.
+class TGeradorNFSeEmissor : public IGeradorNFSe {
+public:
+    TGeradorNFSeEmissor(TSQLConnection* Conexao, const QString& CodEmpresa)
+        : gerador_(FRetornaClasseGeraXMLNFSe(Conexao, CodEmpresa)), conexao_(Conexao), codEmpresa_(CodEmpresa)
+    {
+    }
+
+    void AdicionaRPS(std::unique_ptr<TObjRPS> RPS) override { gerador_->AdicionaRPS(std::move(RPS)); }
+    bool ModoComponente() override { return gerador_->EnvioPorControlador; }
+    bool UsaIntegracaoG2KA() override
+    {
+        const std::unique_ptr<TParanfse> parametros = TParanfseDao(conexao_).Busca(codEmpresa_);
+        return parametros && parametros->GetIntegg2ka() == QLatin1String("S");
+    }
+    void ProcessarEmissao() override { gerador_->ProcessarEmissao(); }
+    void Transmitir(TVendaNF& Venda, QString& Identificacao, QString& Erro) override
+    {
+        TNFSEACBRController(conexao_).TransmiteNFSeACBR(Venda, Identificacao, Erro);
+    }
+    void GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
+                                  const QString& Motivo) override
+    {
+        gerador_->GerarXMLCancelamentoNFSe(NumeroNFSe, NumNF, SerieNF, Motivo);
+    }
+
+private:
+    std::unique_ptr<TClassGeraXMLNFSe> gerador_;
+    TSQLConnection* conexao_;
+    QString codEmpresa_;
+};
+
+class TServicosNFSeEngine : public IServicosNFSe {
+public:
+    std::unique_ptr<IGeradorNFSe> GeradorNFSe(TSQLConnection* Conexao, const QString& CodEmpresa) override
+    {
+        return std::make_unique<TGeradorNFSeEmissor>(Conexao, CodEmpresa);
+    }
+    // By meaning: the issuer hands the NFS-e number as the identification
+    // and the invoice's series and number; no batch.
+    void ImprimeNFSe(const QString& CodEmpresa, const QString&, const QString& Serie, const QString& NumNF,
+                     const QString& Identificacao) override
+    {
+        TDmImprimeNFSe(TConexao::getInstancia()->GetConexao()).ImprimirNFSe(CodEmpresa, QString(), Identificacao, NumNF, Serie);
+    }
+    void CancelarNFSeLocal(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumeroNFSe,
+                           const QString& NumNF, const QString& SerieNF) override
+    {
+        PIniciaTransacao(Conexao, 1);
+        try {
+            TClassProcessaNFSe(Conexao, CodEmpresa).ForcaCancelamento(NumeroNFSe, NumNF, SerieNF);
+            PConfirmaTransacao(Conexao, 1);
+        } catch (...) {
+            PCancelaTransacao(Conexao, 1);
+            throw;
+        }
+    }
+    void EnviarEmailNFSe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumeroNFSe,
+                         const QString& NumNF, const QString& SerieNF) override
+    {
+        TClassTransmiteNFSe(Conexao, CodEmpresa).EnviarEmailNFSe(NumeroNFSe, NumNF, SerieNF);
+    }
+};
+
+}  // namespace
+
+void registrarNFSe()
+{
+    static TServicosNFSeEngine servicos;
+    Registro<IServicosNFSe>::registrar(&servicos);
+    Registro<TConsultaSituacaoNFSeNL>::registrar([](TSQLConnection* Conexao, const QString& CodEmpresa, int Lote) {
+        FRetornaClasseGeraXMLNFSe(Conexao, CodEmpresa)->GerarXMLConsultaSituacao(Lote);
+    });
+}

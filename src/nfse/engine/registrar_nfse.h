@@ -1,0 +1,8 @@
+#pragma once
+
+// The engine's registration for the invoice issuer: its generators, the
+// printing, cancellation and e-mail of an NFS-e, and the status consult
+// that follows an accepted batch of the ABRASF 2.04 city halls.
+
+// Registers the NFS-e generators for the invoice issuer.
+void registrarNFSe();

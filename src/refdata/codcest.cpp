@@ -1,1 +1,0 @@
-#include "refdata/codcest.h"

@@ -1,1 +1,0 @@
-#include "refdata/cst_ipi.h"

@@ -1,0 +1,14 @@
+#include "refdata/filiais/cnaeporfilial_dao.h"
+
+#include "core/db/sql_query.h"
+
+bool TCnaeporfilialDao::Existe(const QString& CodEmpresa, const QString& CodigoCnae)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT CODIGOCNAE FROM CNAEPORFILIAL WHERE CODEMPRESA = :CODEMPRESA AND "
+                              "CODIGOCNAE = :CODIGOCNAE");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("CODIGOCNAE")).SetAsString(CodigoCnae);
+    q.Open();
+    return !q.IsEmpty();
+}

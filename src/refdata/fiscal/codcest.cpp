@@ -1,0 +1,1 @@
+#include "refdata/fiscal/codcest.h"

@@ -1,0 +1,1 @@
+#include "refdata/fiscal/cst_cfop.h"

@@ -1,0 +1,1 @@
+#include "refdata/fiscal/regime_especial.h"

@@ -1,0 +1,32 @@
+#include "refdata/fiscal/valida_placa_veiculo.h"
+
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/message_util.h"
+
+bool TValidaPlacaVeiculo::FValidaPlaca(const QString& Placa)
+{
+    try {
+        const QString placa = Placa.trimmed();
+        if (placa.isEmpty())
+            return true;
+        if (placa.size() != 7) {
+            TMessageUtil::MostrarInformacao(QStringLiteral("O padrão são 7 dígitos para Placa de Veículo."));
+            return false;
+        }
+        const auto letra = [](QChar c) {
+            return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+        };
+        const auto digito = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+        int digitos = 0;
+        for (QChar c : placa)
+            digitos += digito(c) ? 1 : 0;
+        if (!letra(placa[0]) || !letra(placa[1]) || !letra(placa[2]) || digitos > 4
+            || (digitos < 4 && !digito(placa[6]))) {
+            TMessageUtil::MostrarInformacao(QStringLiteral("Placa de veículo incompatível com o padrão da legislação."));
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Erro ao realizar a validação da Placa do Veículo.\n") + MensagemDe(e));
+    }
+}

@@ -1,1 +1,0 @@
-#include "refdata/regime_especial.h"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+class TCustomConnection;
+
+// One row of the integration journal MVINTEG as its writers fill it: the
+// texts go as given (the routines upper-case them) and Campos holds CAMPO1
+// onwards.
+struct TLinhaMvInteg {
+    QDateTime Data;
+    QString Acao;
+    QString Tabela;
+    QString Alias;
+    QString Chave;
+    QStringList Campos;
+};
+
+// Writes the integration journal MVINTEG on the connection given (not
+// owned), inside whatever transaction is open on it; database errors reach
+// the caller unchanged.
+class TMvintegDao {
+public:
+    explicit TMvintegDao(TCustomConnection* Conexao) : conexao_(Conexao) {}
+
+    // The row with three text columns (CAMPO1 to CAMPO3).
+    void InsereTresCampos(const TLinhaMvInteg& Linha);
+    // The row with five text columns (CAMPO1 to CAMPO5).
+    void InsereCincoCampos(const TLinhaMvInteg& Linha);
+
+private:
+    TCustomConnection* conexao_;
+};

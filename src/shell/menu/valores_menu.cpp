@@ -1,0 +1,7 @@
+#include "shell/menu/valores_menu.h"
+
+TValoresMenu& ValoresMenu()
+{
+    static TValoresMenu valores;
+    return valores;
+}

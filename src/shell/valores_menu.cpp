@@ -1,7 +1,0 @@
-#include "shell/valores_menu.h"
-
-TValoresMenu& ValoresMenu()
-{
-    static TValoresMenu valores;
-    return valores;
-}

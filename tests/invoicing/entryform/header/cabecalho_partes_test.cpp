@@ -1,0 +1,357 @@
+#include "cabecalho_teste.h"
+
+#include "core/funcoes/registro.h"
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
+#include "model/pedidos/parceiros/cliente.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+namespace {
+
+class CabecalhoCliente : public CabecalhoDigEmNfTeste {
+protected:
+    void SetUp() override
+    {
+        CabecalhoDigEmNfTeste::SetUp();
+        banco.executar("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('030', '30 DIAS')");
+        banco.executar("UPDATE CLIENTE SET CODPRAZO = '030', CODVENDEND1 = '0012', CODTRANSPT = '0003' "
+                       "WHERE CODCLIENTE = '00000001'");
+        visao.textos["CodOper"] = "001";
+        visao.textos["CFOPCabec"] = "5102/6102";
+    }
+    bool operacao()
+    {
+        return cab().CodOperExit2();
+    }
+};
+
+// A short code is padded to eight digits; with Enter the customer's term,
+// seller (with the commission) and carrier fill the header.
+TEST_F(CabecalhoCliente, AceitoComSeusPadroes)
+{
+    ASSERT_TRUE(operacao());
+    visao.textos["CodCliente"] = "1";
+    enter();
+    cab().CodClienteExit();
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_EQ(visao.Texto("CodCliente"), "00000001");
+    EXPECT_EQ(visao.Texto("MostraCliente"), "MARIA");
+    EXPECT_EQ(visao.Texto("CodPrazo"), "030");
+    EXPECT_EQ(visao.Texto("CodVendedor"), "0012");
+    EXPECT_EQ(visao.Texto("Comissao"), "3,50");
+    EXPECT_EQ(visao.Texto("CodTranspt"), "0003");
+    EXPECT_EQ(motor->UFDestino, "SP");
+    ASSERT_TRUE(motor->Cliente);
+}
+
+// The term of an imported order is not replaced by the customer's.
+TEST_F(CabecalhoCliente, PedidoImportadoMantemOPrazo)
+{
+    ASSERT_TRUE(operacao());
+    TPedidoc importado;
+    importado.SetCodpedidoimportado("00000044");
+    motor->PedidoC = importado;
+    visao.textos["CodPrazo"] = "045";
+    visao.textos["CodCliente"] = "1";
+    enter();
+    EXPECT_TRUE(cab().CodClienteExit2("CodCliente"));
+    EXPECT_EQ(visao.Texto("CodPrazo"), "045");
+}
+
+// Refused customers: the code is emptied and keeps the focus.
+TEST_F(CabecalhoCliente, Recusas)
+{
+    banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO, CLIBLOQUEADO, ESTADO) "
+                   "VALUES ('00000002', 'BLOQ', 'S', 'S', 'SP')");
+    banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO, CLIBLOQUEADO, ESTADO) "
+                   "VALUES ('00000003', 'INATIVO', 'N', 'N', 'SP')");
+    banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO, CLIBLOQUEADO, ESTADO, DT_VALCAD) "
+                   "VALUES ('00000004', 'VENCIDO', 'S', 'N', 'SP', '2026-03-10')");
+    ASSERT_TRUE(operacao());
+    struct Caso {
+        const char* codigo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"99", "Cliente não cadastrado!"},
+        {"100000001", "Cliente não cadastrado!"},
+        {"2", "Cliente bloqueado!"},
+        {"3", "Cliente inativo!"},
+        {"4", "Data da renovação do cliente vencida em 10/03/2026."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        visao.textos["CodCliente"] = c.codigo;
+        visao.foco.clear();
+        dialogos.limpar();
+        EXPECT_FALSE(cab().CodClienteExit2("CodCliente"));
+        ASSERT_EQ(dialogos.textos().size(), 1);
+        EXPECT_THAT(dialogos.textos().first().toStdString(), HasSubstr(c.mensagem));
+        EXPECT_EQ(visao.Texto("CodCliente"), "");
+        EXPECT_EQ(visao.foco, "CodCliente");
+    }
+}
+
+// A blocked customer may take a document that generates no receivables.
+TEST_F(CabecalhoCliente, BloqueadoAceitoSemContasAReceber)
+{
+    banco.executar("UPDATE CLIENTE SET CLIBLOQUEADO = 'S'");
+    banco.executar("UPDATE CDOPERC SET GERAREC = 'N'");
+    ASSERT_TRUE(operacao());
+    visao.textos["CodCliente"] = "1";
+    EXPECT_TRUE(cab().CodClienteExit2("CodCliente"));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+// The renewal date is checked against the movement date: the day after
+// still passes.
+TEST_F(CabecalhoCliente, RenovacaoNoDiaSeguintePassa)
+{
+    banco.executar("UPDATE CLIENTE SET DT_VALCAD = '2026-03-11'");
+    ASSERT_TRUE(operacao());
+    visao.textos["CodCliente"] = "1";
+    EXPECT_TRUE(cab().CodClienteExit2("CodCliente"));
+}
+
+// A customer of another state with a CFOP for inside the state: told, and
+// refused where the settings say so, with the focus on the operation.
+TEST_F(CabecalhoCliente, CFOPEstadualParaClienteDeOutroEstado)
+{
+    banco.executar("UPDATE CLIENTE SET ESTADO = 'RJ', ESTADOENT = 'RJ'");
+    banco.executar("INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('RJ', 12)");
+    ASSERT_TRUE(operacao());
+    visao.textos["CodCliente"] = "1";
+    EXPECT_TRUE(cab().CodClienteExit2("CodCliente"));
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_THAT(dialogos.textos().first().toStdString(), HasSubstr("Você está utilizando um CFOP estadual"));
+
+    banco.executar("UPDATE PARAFAT SET AVISARNOPERRO = 'S'");
+    parametrosMudaram();
+    dialogos.limpar();
+    visao.textos["CodCliente"] = "1";
+    EXPECT_FALSE(cab().CodClienteExit2("CodCliente"));
+    EXPECT_EQ(visao.foco, "CodOper");
+}
+
+// A customer of another state needs that state's ICMS rate registered
+// (a Simples Nacional branch does not).
+TEST_F(CabecalhoCliente, AliquotaDoEstadoDeDestino)
+{
+    banco.executar("UPDATE CLIENTE SET ESTADO = 'RJ', ESTADOENT = 'RJ'");
+    banco.executar("UPDATE CDOPERC SET NOP = '6102/    '");
+    ASSERT_TRUE(operacao());
+    visao.textos["CFOPCabec"] = "6102/    ";
+    visao.textos["CodCliente"] = "1";
+    EXPECT_FALSE(cab().CodClienteExit2("CodCliente"));
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Não foi identificado a alíquota de ICMS no cadastro do estado \"RJ\".\r"
+                                               "Favor alterar o cadastro do estado e informar a devida aliquota."));
+    motor->CRTSimplesNacional = true;
+    dialogos.limpar();
+    EXPECT_TRUE(cab().CodClienteExit2("CodCliente"));
+}
+
+// A return of an order takes that order's customer (types 51 and 55);
+// a coupon's customer may differ, with a notice.
+TEST_F(CabecalhoCliente, ClienteDoPedidoDevolvido)
+{
+    banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO, ESTADO, ESTADOENT, PESSOA_FJ, CGCCPF) "
+                   "VALUES ('00000002', 'JOSE', 'S', 'SP', 'SP', 'F', '52998224725')");
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) VALUES ('01', '51', '00000040', "
+                   "'00000002')");
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) VALUES ('01', '56', '00000041', "
+                   "'00000002')");
+    banco.executar("UPDATE PARATLM SET CODOPERPRONTAENTREDEV = (SELECT FIRST 1 CODOPER FROM CDOPERC)");  // its return fields are open
+    ASSERT_TRUE(operacao());
+    visao.textos["TipoPedidoDevol"] = "51";
+    visao.textos["CodPedidoDevol"] = "40";
+    visao.textos["CodCliente"] = "1";
+    EXPECT_FALSE(cab().CodClienteExit2("CodCliente"));
+    EXPECT_THAT(dialogos.textos(), ElementsAre("O cliente não pode ser diferente daquele que foi informado no pedido que "
+                                               "está sendo devolvido."));
+    EXPECT_EQ(visao.Texto("CodCliente"), "00000002");
+    EXPECT_EQ(visao.Texto("MostraCliente"), "JOSE");
+    dialogos.limpar();
+    EXPECT_TRUE(cab().CodClienteExit2("CodCliente"));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+
+    visao.textos["TipoPedidoDevol"] = "56";
+    visao.textos["CodPedidoDevol"] = "41";
+    visao.textos["CodCliente"] = "1";
+    EXPECT_TRUE(cab().CodClienteExit2("CodCliente"));
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_THAT(dialogos.textos().first().toStdString(), HasSubstr("diferente do informado na venda ECF"));
+    EXPECT_EQ(visao.Texto("CodCliente"), "00000001");
+}
+
+// A purchase return goes only to a customer linked to its supplier record.
+TEST_F(CabecalhoCliente, DevolucaoDeCompraPedeFornecedor)
+{
+    banco.executar("UPDATE CDOPERC SET TPOPERACAO = 'B', DEVCMP = 'S', NOP = '5202/6202'");
+    ASSERT_TRUE(operacao());
+    visao.textos["CodCliente"] = "1";
+    dialogos.limpar();
+    EXPECT_FALSE(cab().CodClienteExit2("CodCliente"));
+    EXPECT_THAT(dialogos.textos(), ElementsAre("O cliente informado não possui amaração com nenhum fornecedor."));
+    EXPECT_EQ(visao.foco, "CodCliente");
+}
+
+// Enter on an empty code opens the customer search; nothing chosen stops.
+TEST_F(CabecalhoCliente, PesquisaSemEscolha)
+{
+    struct Nenhum : IDialogosDigEmNf {
+        QString PesquisaCliente() override { return {}; }
+    } nenhum;
+    const Registro<IDialogosDigEmNf>::Substituicao registrada(&nenhum);
+    ASSERT_TRUE(operacao());
+    enter();
+    EXPECT_FALSE(cab().CodClienteExit2("CodCliente"));
+    EXPECT_EQ(motor->UltimaTecla, 0);
+}
+
+TEST_F(CabecalhoCliente, VazioAoConfirmarRecusado)
+{
+    visao.Focar("BtOkCab");
+    EXPECT_FALSE(cab().CodClienteExit2("CodCliente"));
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Código do cliente não pode ficar em branco."));
+}
+
+class CabecalhoVendedor : public CabecalhoDigEmNfTeste {};
+
+// Seller "12" is seller "0012", with its commission unless the typed one
+// is kept.
+TEST_F(CabecalhoVendedor, CodigoCurtoCompletadoComComissao)
+{
+    visao.textos["CodVendedor"] = "12";
+    EXPECT_TRUE(cab().CodVendedorExit2(false));
+    EXPECT_EQ(visao.Texto("CodVendedor"), "0012");
+    EXPECT_EQ(visao.Texto("Comissao"), "3,50");
+    visao.textos["Comissao"] = "1,00";
+    EXPECT_TRUE(cab().CodVendedorExit2(true));
+    EXPECT_EQ(visao.Texto("Comissao"), "1,00");
+}
+
+TEST_F(CabecalhoVendedor, Recusas)
+{
+    banco.executar("INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO) VALUES ('0013', 'INATIVO', 'N')");
+    struct Caso {
+        const char* codigo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {{"13", "Vendedor inativo!"}, {"99", "Vendedor não cadastrado!"},
+                          {"10012", "Vendedor não cadastrado!"},
+                          {"", "O código do vendedor não pode ficar em branco."}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        visao.textos["CodVendedor"] = c.codigo;
+        dialogos.limpar();
+        EXPECT_FALSE(cab().CodVendedorExit2(false));
+        EXPECT_THAT(dialogos.textos(), ElementsAre(c.mensagem));
+        EXPECT_EQ(visao.Texto("CodVendedor"), "");
+        EXPECT_EQ(visao.foco, "CodVendedor");
+    }
+}
+
+// A purchase return needs no seller.
+TEST_F(CabecalhoVendedor, DevolucaoDeCompraSemVendedor)
+{
+    banco.executar("UPDATE CDOPERC SET DEVCMP = 'S'");
+    visao.textos["CodOper"] = "1";
+    ASSERT_TRUE(cab().CodOperExit2());
+    EXPECT_TRUE(cab().CodVendedorExit2(false));
+}
+
+class CabecalhoPrazo : public CabecalhoDigEmNfTeste {
+protected:
+    void SetUp() override
+    {
+        CabecalhoDigEmNfTeste::SetUp();
+        banco.executar("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('000', 'A VISTA')");
+        banco.executar("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('030', '30 DIAS')");
+        banco.executar("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, DESATIVADO) VALUES ('060', '60 DIAS', 'S')");
+        visao.textos["CodOper"] = "1";
+        cab().CodOperExit2();
+    }
+};
+
+// A deactivated term is refused while including or altering, and accepted
+// in consultation.
+TEST_F(CabecalhoPrazo, DesativadoSoNaConsulta)
+{
+    for (const char* codigo : {"60", "1030"}) {
+        SCOPED_TRACE(codigo);
+        visao.textos["CodPrazo"] = codigo;
+        dialogos.limpar();
+        EXPECT_FALSE(cab().FValidaPrazo());
+        EXPECT_THAT(dialogos.textos(), ElementsAre("Código do prazo não cadastrado ou desativado."));
+        EXPECT_EQ(visao.Texto("CodPrazo"), "");
+    }
+    motor->OpcaoCab = "C";
+    visao.textos["CodPrazo"] = "60";
+    EXPECT_TRUE(cab().FValidaPrazo());
+    EXPECT_EQ(visao.Texto("CodPrazo"), "060");
+}
+
+// A customer with released terms may use only those; an empty list allows
+// any term.
+TEST_F(CabecalhoPrazo, PrazosLiberadosAoCliente)
+{
+    banco.executar("UPDATE CLIENTE SET PRAZOPGTOLIBERADO = '000;045'");
+    visao.textos["CodCliente"] = "1";
+    ASSERT_TRUE(cab().CodClienteExit2("CodCliente"));
+    visao.textos["CodPrazo"] = "30";
+    EXPECT_FALSE(cab().FValidaPrazo());
+    EXPECT_THAT(dialogos.textos(), ElementsAre("O prazo informado não consta no cadastro deste cliente."));
+    visao.textos["CodPrazo"] = "0";
+    EXPECT_TRUE(cab().FValidaPrazo());
+}
+
+// The walk-in customer with an operation that generates receivables may
+// only pay cash, and only when cash documents are settled at once.
+TEST_F(CabecalhoPrazo, ClienteAvulsoSoAVista)
+{
+    banco.executar("UPDATE PARAFAT SET GERANFCLIENTEAV = 'S', CLIENTEAV = '00000001'");
+    struct Caso {
+        const char* prazo;
+        const char* liquidar;
+        bool aceito;
+    };
+    const Caso casos[] = {{"000", "2", true}, {"000", "1", false}, {"030", "2", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.prazo) + " liquidar " + c.liquidar);
+        banco.executar(QString("UPDATE PARACAD SET LIQUIDARDOCAVISTAREC = '%1'").arg(c.liquidar));
+        parametrosMudaram();
+        visao.textos["CodCliente"] = "00000001";
+        visao.textos["CodPrazo"] = c.prazo;
+        dialogos.limpar();
+        EXPECT_EQ(cab().FValidaPrazo(), c.aceito);
+        EXPECT_EQ(visao.Texto("MostraCliente"), "CLIENTE AVULSO");
+        if (!c.aceito)
+            EXPECT_THAT(dialogos.textos(), ElementsAre("Você não pode gerar pedido que gere contas \ra receber para "
+                                                       "cliente avulso."));
+    }
+}
+
+class CabecalhoTransportadora : public CabecalhoDigEmNfTeste {};
+
+TEST_F(CabecalhoTransportadora, ConhecidaEDesconhecida)
+{
+    visao.textos["CodTranspt"] = "3";
+    EXPECT_TRUE(cab().CodTransptExit2());
+    EXPECT_EQ(visao.Texto("CodTranspt"), "0003");
+    EXPECT_EQ(visao.foco, "Observacao");
+    for (const char* codigo : {"8", "10003"}) {
+        SCOPED_TRACE(codigo);
+        visao.textos["CodTranspt"] = codigo;
+        dialogos.limpar();
+        EXPECT_FALSE(cab().CodTransptExit2());
+        EXPECT_THAT(dialogos.textos(), ElementsAre("Código da transportadora não cadastrada."));
+        EXPECT_EQ(visao.Texto("CodTranspt"), "");
+        EXPECT_EQ(visao.foco, "CodTranspt");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,291 @@
+#include "itens_fixture.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+class ItensValores : public ItensDigEmNfTeste {
+protected:
+    void SetUp() override
+    {
+        ItensDigEmNfTeste::SetUp();
+        pedido();
+        produto(QStringLiteral("000010"));
+    }
+    // An item of product 000010 being included under an operation of that
+    // kind, the product accepted.
+    void item(const QString& Tipo = QStringLiteral("2"), const QString& Colunas = {}, const QString& Valores = {})
+    {
+        operacao(Tipo, Colunas, Valores);
+        abreItens();
+        modo(QStringLiteral("I"));
+        ASSERT_TRUE(digitaProduto(QStringLiteral("000010")));
+        dialogos.limpar();
+    }
+    bool quantidade(const QString& Texto)
+    {
+        visao.textos[QStringLiteral("Quantidade")] = Texto;
+        motor->UltimaTecla = 13;
+        return itens().QuantidadeExit2();
+    }
+    void semEstoque(const QString& Acao, double Disponivel, double JaBaixado = 0)
+    {
+        banco.executar(QStringLiteral("UPDATE PARATLM SET ACAONFSEMESTOQUE = '%1', DECIMAISQTDEDIGNF = 3").arg(Acao));
+        estoque(QStringLiteral("000010"), Disponivel);
+        itens().Dependencias.FEstoqueDisponivel = [Disponivel](bool) { return Disponivel; };
+        itens().Dependencias.FQuantidadeJaBaixada = [JaBaixado](const QString&, const QString&) { return JaBaixado; };
+    }
+};
+
+// A quantity must be above zero, and an import complement takes exactly 1.
+TEST_F(ItensValores, QuantidadePositivaEUmNoComplementoDeImportacao)
+{
+    item(QStringLiteral("3"));
+    EXPECT_FALSE(quantidade(QStringLiteral("0")));
+    EXPECT_EQ(visao.Texto(QStringLiteral("Quantidade")), QString());
+    EXPECT_EQ(visao.Focado(), QStringLiteral("Quantidade"));
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("A quantidade deve ser maior que zero.")));
+
+    dialogos.limpar();
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = 'D', NOTACOMPLEMENTOIMPORTACAO = 1, ATUALEST = 'N'"));
+    TMotorDigEmNf complemento(visao, cn.get());
+    visao.textos[QStringLiteral("Quantidade")] = QStringLiteral("2");
+    EXPECT_FALSE(complemento.Itens().QuantidadeExit2());
+    visao.textos[QStringLiteral("Quantidade")] = QStringLiteral("1");
+    EXPECT_TRUE(complemento.Itens().QuantidadeExit2());
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("A quantidade deve ser igual a 1 paa este tipo de operação.")));
+}
+
+// With the stock action "B" a short stock refuses the quantity after one
+// warning, and the warning comes again at the next exit.
+TEST_F(ItensValores, EstoqueBloqueiaComAvisoACadaSaida)
+{
+    item();
+    semEstoque(QStringLiteral("B"), 0);
+    itens().QuantidadeEnter();
+    visao.textos[QStringLiteral("Quantidade")] = QStringLiteral("1");
+    motor->UltimaTecla = 13;
+    itens().QuantidadeExit();
+    EXPECT_EQ(visao.Focado(), QStringLiteral("Quantidade"));
+    motor->UltimaTecla = 13;
+    itens().QuantidadeExit();
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Não há estoque disponível."), QStringLiteral("Não há estoque disponível.")));
+    EXPECT_FALSE(quantidade(QStringLiteral("1")));
+}
+
+// "S" lets a short stock pass silently, "A" after the warning, "I" never
+// looks; a quantity released before passes too.
+TEST_F(ItensValores, AcoesDeEstoque)
+{
+    struct Caso {
+        const char* acao;
+        bool avisa;
+    };
+    item();
+    for (const Caso& c : {Caso{"S", false}, Caso{"A", true}, Caso{"I", false}}) {
+        SCOPED_TRACE(c.acao);
+        banco.executar(QStringLiteral("DELETE FROM COMPPROD"));
+        dialogos.limpar();
+        // Parameters are read once per form.
+        motor = std::make_unique<TMotorDigEmNf>(visao, cn.get());
+        semEstoque(QString::fromLatin1(c.acao), 1);
+        EXPECT_TRUE(quantidade(QStringLiteral("5")));
+        EXPECT_EQ(dialogos.textos().size(), c.avisa ? 1 : 0);
+    }
+    banco.executar(QStringLiteral("DELETE FROM COMPPROD"));
+    motor = std::make_unique<TMotorDigEmNf>(visao, cn.get());
+    semEstoque(QStringLiteral("B"), 1);
+    itens().Dependencias.FQteProdAutorizada = [](const QString&, const QString&, double Quantidade) {
+        return Quantidade == 5;
+    };
+    dialogos.limpar();
+    EXPECT_TRUE(quantidade(QStringLiteral("5")));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+// In alteration what the document already took is not counted twice: 5
+// taken, raised to 6 with 1 in stock, passes.
+TEST_F(ItensValores, AlteracaoNaoContaDuasVezesOQueODocumentoTirou)
+{
+    item();
+    semEstoque(QStringLiteral("B"), 1, 5);
+    EXPECT_TRUE(quantidade(QStringLiteral("6")));
+    EXPECT_FALSE(quantidade(QStringLiteral("7")));
+}
+
+// Without a stock row a sale is refused; an entry does not look.
+TEST_F(ItensValores, SemRegistroDeEstoque)
+{
+    item();
+    banco.executar(QStringLiteral("UPDATE PARATLM SET ACAONFSEMESTOQUE = 'B'"));
+    EXPECT_FALSE(quantidade(QStringLiteral("1")));
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Não localizou registro de estoque para o produto 000010.")));
+}
+
+// Multiples: a quotient within a thousandth of a whole number is a
+// multiple, whatever the division's binary noise.
+TEST_F(ItensValores, MultiplosComTolerancia)
+{
+    banco.executar(QStringLiteral("UPDATE PARAPDV SET VALIDARMULTIPLOS = 'S'"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET MULTIPLO = 0.1"));
+    operacao(QStringLiteral("2"));
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET ATUALEST = 'N'"));
+    abreItens();
+    modo(QStringLiteral("I"));
+    ASSERT_TRUE(digitaProduto(QStringLiteral("000010")));
+    EXPECT_TRUE(quantidade(QStringLiteral("0,3")));  // 0.3 / 0.1 = 2.9999999999999996
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET MULTIPLO = 6"));
+    EXPECT_TRUE(quantidade(QStringLiteral("12")));
+    EXPECT_TRUE(quantidade(QStringLiteral("12,0004")));
+    EXPECT_FALSE(quantidade(QStringLiteral("10")));
+    dialogos.limpar();
+    // The tolerance is a thousandth of the quantity, whatever the multiple.
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET MULTIPLO = 1000"));
+    EXPECT_FALSE(quantidade(QStringLiteral("1001")));
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("A validação de múltiplos está configurada nos parâmetros do \rPDV "
+                                           "(Movimentos > Vendas > PDV > Botão 'Configurar' > \rAba 'Produtos' > "
+                                           "Validar múltiplos).\r\rQuantidade informada não é múltiplo de 1000.\r"
+                                           "Corrija a quantidade para continuar.")));
+    EXPECT_EQ(visao.Texto(QStringLiteral("Quantidade")), QString());
+}
+
+// The discount may be neither negative nor as large as the price, with a
+// finer tolerance on returns; the percentage follows the value.
+TEST_F(ItensValores, DescontoEntreZeroEOPreco)
+{
+    struct Caso {
+        const char* devolucao;
+        const char* preco;
+        const char* desconto;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"N", "1", "1", false},         {"N", "1", "0,9995", false}, {"S", "1", "0,9995", true},
+        {"N", "1", "-0,0005", true},    {"N", "1", "-0,01", false},  {"N", "10", "2,5", true},
+    };
+    operacao(QStringLiteral("2"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.devolucao) + c.preco + "/" + c.desconto);
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET DEVVENDA = '%1'").arg(QString::fromLatin1(c.devolucao)));
+        TMotorDigEmNf novo(visao, cn.get());
+        visao.textos[QStringLiteral("PrecoNf")] = QString::fromLatin1(c.preco);
+        visao.textos[QStringLiteral("DescVlr")] = QString::fromLatin1(c.desconto);
+        dialogos.limpar();
+        EXPECT_EQ(novo.Itens().DescVlrExit2(), c.aceito);
+        EXPECT_EQ(dialogos.textos().size(), c.aceito ? 0 : 1);
+    }
+    EXPECT_EQ(visao.Texto(QStringLiteral("DescPerc")), QStringLiteral("25,00"));
+    visao.textos[QStringLiteral("DescVlr")] = QStringLiteral("1");
+    visao.textos[QStringLiteral("PrecoNf")] = QStringLiteral("1");
+    EXPECT_FALSE(itens().DescVlrExit2());
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Desconto não pode ser maior ou igual ao preço unitário.")));
+    EXPECT_EQ(visao.Texto(QStringLiteral("DescVlr")), QString());
+    EXPECT_EQ(visao.Focado(), QStringLiteral("DescVlr"));
+}
+
+// ICMS rate up to 100 and base up to 200, never below 0.
+TEST_F(ItensValores, AliquotaEBaseDeICMS)
+{
+    operacao(QStringLiteral("2"));
+    struct Caso {
+        const char* campo;
+        const char* valor;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"AliqIcm", "100", true},  {"AliqIcm", "100,01", false}, {"AliqIcm", "-1", false},
+        {"BaseIcm", "200", true},  {"BaseIcm", "200,01", false}, {"BaseIcm", "0", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.valor);
+        const QString campo = QString::fromLatin1(c.campo);
+        visao.textos[campo] = QString::fromLatin1(c.valor);
+        dialogos.limpar();
+        const bool aceito = campo == QLatin1String("AliqIcm") ? itens().AliqIcmExit2() : itens().BaseIcmExit2();
+        EXPECT_EQ(aceito, c.aceito);
+        if (!c.aceito) {
+            EXPECT_EQ(visao.Texto(campo), QString());
+            EXPECT_EQ(dialogos.textos().size(), 1);
+        }
+    }
+    // A disabled field is not checked.
+    visao.textos[QStringLiteral("AliqIcm")] = QStringLiteral("150");
+    visao.Habilitar(QStringLiteral("AliqIcm"), false);
+    EXPECT_TRUE(itens().AliqIcmExit2());
+}
+
+// An enabled price must be above zero.
+TEST_F(ItensValores, PrecoMaiorQueZero)
+{
+    operacao(QStringLiteral("2"));
+    visao.textos[QStringLiteral("PrecoNf")] = QStringLiteral("0");
+    EXPECT_FALSE(itens().PrecoNfExit2());
+    EXPECT_EQ(visao.Focado(), QStringLiteral("PrecoNf"));
+    visao.textos[QStringLiteral("PrecoNf")] = QStringLiteral("0,01");
+    EXPECT_TRUE(itens().PrecoNfExit2());
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Preço unitário não pode ser menor ou igual a zero!")));
+}
+
+// The unit price a sale type sets.
+TEST_F(ItensValores, PrecoPorTipoDeVenda)
+{
+    operacao(QStringLiteral("2"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET PRECO = 10, PRECO2 = 20, PRECO3 = 0, PRECO4 = 40"));
+    estoque(QStringLiteral("000010"), 1);
+    banco.executar(QStringLiteral("UPDATE COMPPROD SET PRECOCUSTO = 5, PRECOMEDIO = 6"));
+    motor->OpcaoItem = QStringLiteral("I");
+    ASSERT_TRUE(digitaProduto(QStringLiteral("000010")));
+    visao.textos[QStringLiteral("TipoVenda")] = QStringLiteral("1");
+    struct Caso {
+        const char* usar;
+        double lucro;
+        double preco;
+    };
+    const Caso casos[] = {{"1", 0, 10}, {"2", 0, 20}, {"3", 0, 0}, {"5", 0, 40}, {"6", 0, 5},
+                          {"7", 0, 6},  {"8", 50, 7.5}, {"8", 0, 10}, {"9", 0, 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.usar);
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO TIPOVENDA (CODTVENDA, USARPRECO, PERC_LUCRO_P1) "
+                                      "VALUES ('0001', '%1', %2) MATCHING (CODTVENDA)")
+                           .arg(QString::fromLatin1(c.usar))
+                           .arg(c.lucro));
+        EXPECT_DOUBLE_EQ(itens().FPrecoTipoVenda(), c.preco);
+    }
+    EXPECT_TRUE(itens().FTipoVendaDefinePreco());
+    banco.executar(QStringLiteral("UPDATE TIPOVENDA SET USARPRECO = '4'"));
+    EXPECT_FALSE(itens().FTipoVendaDefinePreco());
+    visao.textos[QStringLiteral("TipoVenda")].clear();
+    EXPECT_FALSE(itens().FTipoVendaDefinePreco());
+}
+
+}  // namespace
+
+namespace {
+
+// A price above the product's maximum sale price is kept, with a word on
+// its ST.
+TEST_F(ItensValores, PrecoAcimaDoMaximoSoInforma)
+{
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO PRODUTODETALHE (CODPROD, PRECOMAXVENDA) VALUES ('000010', 1234.5) "
+                                  "MATCHING (CODPROD)"));
+    item();
+    visao.textos[QStringLiteral("PrecoNf")] = QStringLiteral("1300");
+    motor->UltimaTecla = 13;
+    itens().PrecoNfExit();
+    visao.textos[QStringLiteral("PrecoNf")] = QStringLiteral("1000");
+    itens().PrecoNfExit();
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Valor unitário superior ao preço máximo de venda configurado, resultando "
+                                           "no Valor ICMS ST = 0.\rCadastro de produtos => aba preços/fornecedores "
+                                           "=> preço máximo venda = 1.234,50")));
+    EXPECT_EQ(visao.Texto(QStringLiteral("PrecoNf")), QStringLiteral("1000"));
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// The account codes of the integration rules: a code is looked up among
+// every branch's codes unless each branch keeps its own accounts, and gives
+// the reduced account its row names.
+#include "invoicing/issuing/money/contabil_fatura.h"
+#include "invoicing/issuing/motor_fatura_teste.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using ::testing::ElementsAre;
+
+class ContabilContasFatura : public MotorFaturaTeste {
+protected:
+    void SetUp() override
+    {
+        MotorFaturaTeste::SetUp();
+        for (const char* linha : {"'C1', '02', 'CR', 222", "'C2', '01', 'AC', 111", "'C3', '01', 'XY', 333"})
+            banco.executar(QStringLiteral("INSERT INTO INTCONTACTI (CODCONTA, CODEMPRESA, TIPOCODCONTA, CONTAREDU) "
+                                          "VALUES (%1)")
+                               .arg(QLatin1String(linha)));
+    }
+};
+
+TEST_F(ContabilContasFatura, CodigoDeQualquerFilialOuDaPropria)
+{
+    struct Caso {
+        const char* contasPorFilial;
+        const char* empresa;
+        const char* conta;
+        bool localiza;  // the code has a row
+        bool resolve;   // and the row gives an account
+        int reduzida;   // the account, -1 when left as it was
+    };
+    const Caso casos[] = {
+        {"N", "01", "C1", true, true, 222},   // another branch's code counts
+        {"N", "01", "C2", true, true, 111},
+        {"N", "01", "XX", false, false, -1},
+        {"N", "01", "C3", true, false, -1},   // a row of no known kind
+        {"S", "01", "C1", false, false, -1},  // only the branch's own codes
+        {"S", "02", "C1", true, true, 222},
+        {"S", "01", "C2", true, true, 111},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.contasPorFilial), QLatin1String(c.empresa),
+                                                    QLatin1String(c.conta))
+                         .toStdString());
+        parametros(QStringLiteral("PARACTB"),
+                   QStringLiteral("CONTASPORFILIAL = '%1'").arg(QLatin1String(c.contasPorFilial)));
+        criaMotor();
+        TContabilFatura contabil(*motor);
+        const QString empresa = QLatin1String(c.empresa);
+        const QString conta = QLatin1String(c.conta);
+        EXPECT_EQ(contabil.FLocalizaIntContaCtI(empresa, conta), c.localiza);
+        if (c.localiza) {
+            EXPECT_EQ(contabil.IntContaCtI().FieldByName(QStringLiteral("CODCONTA")).AsString(), conta);
+        }
+        int reduzida = -1;
+        EXPECT_EQ(contabil.FLocalizaContaRedu(empresa, conta, reduzida), c.resolve);
+        EXPECT_EQ(reduzida, c.reduzida);
+    }
+    // The row of no known kind is reported.
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("O campo \"TipoCodConta\" do registro corrente na tabela \"IntContaCtI\" "
+                                           "não está configurado corretamente (AC, AT ou CR)!")));
+}
+
+}  // namespace

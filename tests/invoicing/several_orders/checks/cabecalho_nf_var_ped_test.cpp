@@ -1,0 +1,134 @@
+#include "model/fiscal/notas/transpnf.h"
+
+#include "invoicing/several_orders/motor_teste.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The engine as it opened, its opening warnings forgotten.
+class CabecalhoNfVarPedTeste : public MotorNfVarPedTeste {
+protected:
+    void SetUp() override
+    {
+        MotorNfVarPedTeste::SetUp();
+        dialogos.limpar();
+    }
+};
+
+TEST_F(CabecalhoNfVarPedTeste, TheCarrierIsPaddedLookedUpAndNeedsItsRegistrationToPrint)
+{
+    banco.executar(QStringLiteral("INSERT INTO TRANSPT (CODTRANSPT, NOME, INSCEST) VALUES ('0012', 'RAPIDO', NULL)"));
+    visao.textos[QStringLiteral("CodTranspt")] = QStringLiteral("13");
+    EXPECT_FALSE(motor.CodTransptExit2());
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Código da transportadora não cadastrado.")});
+    EXPECT_TRUE(visao.textos[QStringLiteral("CodTranspt")].isEmpty());
+    EXPECT_EQ(visao.foco, QStringLiteral("CodTranspt"));
+    EXPECT_TRUE(motor.CodTransptExit2());
+
+    dialogos.limpar();
+    visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("S");
+    visao.textos[QStringLiteral("CodTranspt")] = QStringLiteral("12");
+    EXPECT_FALSE(motor.CodTransptExit2());
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("Inscrição estadual deve ser informada no cadastro da transportadora.")});
+    EXPECT_EQ(motor.Transporte, nullptr);
+
+    visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("N");
+    EXPECT_TRUE(motor.CodTransptExit2());
+    EXPECT_EQ(visao.textos[QStringLiteral("CodTranspt")], QStringLiteral("0012"));
+    ASSERT_NE(motor.Transporte, nullptr);
+    EXPECT_EQ(motor.Transporte->GetCodtransp(), QStringLiteral("0012"));
+
+    visao.Habilitar(QStringLiteral("CodTranspt"), false);
+    visao.textos[QStringLiteral("CodTranspt")] = QStringLiteral("99");
+    EXPECT_TRUE(motor.CodTransptExit2());
+}
+
+TEST_F(CabecalhoNfVarPedTeste, TheExitDateAndTimeAreChecked)
+{
+    struct Caso {
+        const char* data;
+        bool aceita;
+        const char* mensagem;
+    } casos[] = {{"  /  /    ", true, nullptr},
+                 {"19/12/2026", true, nullptr},
+                 {"18/12/2026", false, "Data de saída não pode ser menor que a data de movimento."}};
+    for (const Caso& c : casos) {
+        dialogos.limpar();
+        visao.textos[QStringLiteral("DataSaida")] = QLatin1String(c.data);
+        EXPECT_EQ(motor.FValidaDataSaida(), c.aceita) << c.data;
+        EXPECT_EQ(dialogos.textos(), c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList()) << c.data;
+    }
+    EXPECT_TRUE(visao.textos[QStringLiteral("DataSaida")].isEmpty());
+    visao.textos[QStringLiteral("DataSaida")] = QStringLiteral("31/02/2026");
+    dialogos.limpar();
+    EXPECT_FALSE(motor.FValidaDataSaida());
+    EXPECT_EQ(dialogos.textos().size(), 1);
+
+    dialogos.limpar();
+    visao.textos[QStringLiteral("HoraSaida")] = QStringLiteral("25:10");
+    EXPECT_FALSE(motor.FValidaHoraSaida());
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Hora inválida.")});
+    EXPECT_TRUE(visao.textos[QStringLiteral("HoraSaida")].isEmpty());
+    EXPECT_TRUE(motor.FValidaHoraSaida());
+    visao.textos[QStringLiteral("HoraSaida")] = QStringLiteral("  :  ");
+    EXPECT_TRUE(motor.FValidaHoraSaida());
+    EXPECT_EQ(visao.textos[QStringLiteral("HoraSaida")], QStringLiteral("10:00"));
+    EXPECT_EQ(visao.foco, QStringLiteral("BtFatura"));
+    visao.Habilitar(QStringLiteral("HoraSaida"), false);
+    EXPECT_TRUE(motor.FValidaHoraSaida());
+    EXPECT_TRUE(visao.textos[QStringLiteral("HoraSaida")].isEmpty());
+}
+
+TEST_F(CabecalhoNfVarPedTeste, OnlyTheBranchsCnaeCodesAreAccepted)
+{
+    banco.executar(QStringLiteral("INSERT INTO CNAEPORFILIAL (CODEMPRESA, CODIGOCNAE) VALUES ('01', '0000123')"));
+    banco.executar(QStringLiteral("INSERT INTO CNAEPORFILIAL (CODEMPRESA, CODIGOCNAE) VALUES ('02', '0000124')"));
+    visao.textos[QStringLiteral("edtCodCNAE")] = QStringLiteral("123");
+    EXPECT_TRUE(motor.FValidaCNAE());
+    EXPECT_EQ(visao.textos[QStringLiteral("edtCodCNAE")], QStringLiteral("0000123"));
+    visao.textos[QStringLiteral("edtCodCNAE")] = QStringLiteral("124");
+    EXPECT_FALSE(motor.FValidaCNAE());
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Código CNAE não cadastrado!")});
+    EXPECT_TRUE(visao.textos[QStringLiteral("edtCodCNAE")].isEmpty());
+}
+
+TEST_F(CabecalhoNfVarPedTeste, TheDiscountFieldsFollowEachOtherAndStayBelowTheSale)
+{
+    visao.foco = QStringLiteral("DescontoPerc");
+    visao.textos[QStringLiteral("DescontoPerc")] = QStringLiteral("10");
+    motor.DescontoPercChange();
+    EXPECT_EQ(visao.textos[QStringLiteral("DescontoPerc")], QStringLiteral("0,00"));
+    EXPECT_EQ(visao.textos[QStringLiteral("DescontoVlr")], QStringLiteral("0,00"));
+
+    pedido(QStringLiteral("00000001"), 1, 10);
+    pedido(QStringLiteral("00000002"), 1, 20.5, 0.5);
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+    ASSERT_TRUE(motor.PLocalizaPedidos());
+    motor.PMarcaTodosPedidos(true);
+    visao.foco = QStringLiteral("DescontoPerc");
+    visao.textos[QStringLiteral("DescontoPerc")] = QStringLiteral("10,555");
+    motor.DescontoPercChange();
+    EXPECT_EQ(visao.textos[QStringLiteral("DescontoVlr")], QStringLiteral("3,16"));
+    EXPECT_EQ(visao.textos[QStringLiteral("lblTotSelecionados")], QStringLiteral("26,84"));
+
+    visao.foco = QStringLiteral("DescontoVlr");
+    visao.textos[QStringLiteral("DescontoVlr")] = QStringLiteral("6");
+    motor.DescontoVlrChange();
+    EXPECT_EQ(visao.textos[QStringLiteral("DescontoPerc")], QStringLiteral("20,00"));
+
+    // The sale: 30 net of the orders and their 0.50 discount.
+    for (const char* valor : {"30,49", "30,50"}) {
+        dialogos.limpar();
+        visao.textos[QStringLiteral("DescontoVlr")] = QLatin1String(valor);
+        visao.textos[QStringLiteral("DescontoPerc")] = QStringLiteral("99");
+        motor.DescontoKeyUp(QStringLiteral("DescontoVlr"));
+        const bool recusado = QLatin1String(valor) == QLatin1String("30,50");
+        EXPECT_EQ(dialogos.textos().size(), recusado ? 1 : 0) << valor;
+        EXPECT_EQ(visao.textos[QStringLiteral("DescontoVlr")], recusado ? QStringLiteral("0,00") : QLatin1String(valor));
+    }
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Desconto não pode ser maior ou igual o valor da venda.")});
+}
+
+}  // namespace
