@@ -2,7 +2,7 @@
 
 #include "core/db/sql_connection.h"
 
-TForpgtoDao::TForpgtoDao(TSQLConnection* Conexao) : TDaoParametros(Conexao, QStringLiteral("FORPGTO")) {}
+TForpgtoDao::TForpgtoDao(TCustomConnection* Conexao) : TDaoParametros(Conexao, QStringLiteral("FORPGTO")) {}
 
 std::unique_ptr<TForpgto> TForpgtoDao::Busca(const QString& CodForma)
 {

@@ -9,7 +9,7 @@
 #include <QString>
 #include <memory>
 
-class TSQLConnection;
+class TCustomConnection;
 
 // A payment form: one FORPGTO row, keyed by the two-character CODFORMA,
 // with the entry types and cash accounts it uses on the payables and
@@ -30,7 +30,7 @@ class TForpgto {
 // transaction. Failures reach the caller unchanged.
 class TForpgtoDao : public TDaoParametros<TForpgto> {
 public:
-    explicit TForpgtoDao(TSQLConnection* Conexao);
+    explicit TForpgtoDao(TCustomConnection* Conexao);
 
     // The form of that code; nullptr when there is none.
     std::unique_ptr<TForpgto> Busca(const QString& CodForma);

@@ -11,6 +11,7 @@
 #include "model/pagamentos/caixa/movimen_dao.h"
 #include "model/pagamentos/caixa/sangria_dao.h"
 #include "model/pagamentos/fechamento/troca_financeira.h"
+#include "model/pagamentos/titulos/movirec_dao.h"
 #include "model/produto/comum/falha_produto.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paramtrocas.h"
@@ -330,22 +331,6 @@ void TDocurecDao::RegistrarSaldoAbatimento(const QString& NumDocOrig, const QStr
                         .join(QLatin1Char('/'));
 }
 
-void TDocurecDao::MarcarDevolucaoMovirec(const QString& CodEmpresa, const QString& CodCliente,
-                                         const QString& NumDocOrig)
-{
-    Conexao()->ExecutarEmTransacao([&] {
-        Consulta(QStringLiteral("UPDATE MOVIREC M SET M.TIPOMOV = '09' WHERE M.CODEMPRESA = :CODEMPRESA "
-                                "AND M.CODCLIENTE = :CODCLIENTE AND EXISTS (SELECT 1 FROM DOCUREC D "
-                                "WHERE D.CODCLIENTE = M.CODCLIENTE AND D.CODEMPRESA = M.CODEMPRESA "
-                                "AND D.TIPODOCTO = M.TIPODOCTO AND D.CODDOCTO = M.CODDOCTO "
-                                "AND D.NUMDOCORIG = :NUMDOCORIG AND D.VALORDOCTO = 0)"),
-                 TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
-                                   {QStringLiteral("CODCLIENTE"), CodCliente},
-                                   {QStringLiteral("NUMDOCORIG"), NumDocOrig}}))
-            .ExecSQL();
-    });
-}
-
 void TDocurecDao::abaterLinha(const QString& CodEmpresaTroca, const TLinhaTrocaFinanceira& Linha)
 {
     const QString numDocOrig = numDocOrigTroca(Linha.Tipodoctoorigem, Linha.Coddoctoorigem, CodEmpresaTroca,
@@ -381,7 +366,7 @@ void TDocurecDao::abaterLinha(const QString& CodEmpresaTroca, const TLinhaTrocaF
 
     RegistrarSaldoAbatimento(numDocOrig, CodEmpresaTroca, Linha.Codclienteorigem, Linha.Tipodoctoorigem,
                              textoDecimal(Linha.Valor));
-    MarcarDevolucaoMovirec(CodEmpresaTroca, Linha.Codclienteorigem, numDocOrig);
+    TMovirecDao(Conexao()).MarcarDevolucao(CodEmpresaTroca, Linha.Codclienteorigem, numDocOrig);
     try {
         Consulta(QStringLiteral("EXECUTE PROCEDURE SP_ABATER_DOCUREC_PROPORCIONAL (:PNUMDOCORIG, :PCODEMPRESA, "
                                 ":PCODCLIENTE, :PVALORASERABATIDO)"),

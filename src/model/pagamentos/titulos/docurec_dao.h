@@ -118,9 +118,6 @@ public:
     // the open total is the sale's value less what was paid.
     void RegistrarSaldoAbatimento(const QString& NumDocOrig, const QString& CodEmpresa, const QString& CodCliente,
                                   const QString& TipoDoctoOrigem, const QString& Valor);
-    // Marks as returns ("09") the movements of the sale's documents whose
-    // value is 0.
-    void MarcarDevolucaoMovirec(const QString& CodEmpresa, const QString& CodCliente, const QString& NumDocOrig);
     // TIPOPEDIDO + SERIE + NUMNF of the first invoice of the order issued
     // on the day, branch and (unless MesmoCliente is false) customer of one
     // of its receivables; NumDocOrig is left as it is when there is none.

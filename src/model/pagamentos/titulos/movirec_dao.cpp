@@ -28,7 +28,7 @@ bool dataFiltroEmBranco(const QString& Data)
 
 }  // namespace
 
-TMovirecDao::TMovirecDao(TSQLConnection* Conexao)
+TMovirecDao::TMovirecDao(TCustomConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("MOVIREC"),
                  {QStringLiteral("CODEMPRESA"), QStringLiteral("TIPODOCTO"), QStringLiteral("CODDOCTO"),
                   QStringLiteral("CODCLIENTE"), QStringLiteral("TIPOMOV"), QStringLiteral("NUMORD")}),
@@ -208,6 +208,21 @@ void TMovirecDao::ExcluiAVistaDaOrigem(const QString& CodEmpresa, const QString&
                                            "AND D.TIPODOCTO = 'AV' AND D.NUMDOCORIG = :O)"),
                             TCondicaoSQL({}, {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("O"), NumDocOrig}}));
     q.ExecSQL();
+}
+
+void TMovirecDao::MarcarDevolucao(const QString& CodEmpresa, const QString& CodCliente, const QString& NumDocOrig)
+{
+    Conexao()->ExecutarEmTransacao([&] {
+        Consulta(QStringLiteral("UPDATE MOVIREC M SET M.TIPOMOV = '09' WHERE M.CODEMPRESA = :CODEMPRESA "
+                                "AND M.CODCLIENTE = :CODCLIENTE AND EXISTS (SELECT 1 FROM DOCUREC D "
+                                "WHERE D.CODCLIENTE = M.CODCLIENTE AND D.CODEMPRESA = M.CODEMPRESA "
+                                "AND D.TIPODOCTO = M.TIPODOCTO AND D.CODDOCTO = M.CODDOCTO "
+                                "AND D.NUMDOCORIG = :NUMDOCORIG AND D.VALORDOCTO = 0)"),
+                 TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                   {QStringLiteral("CODCLIENTE"), CodCliente},
+                                   {QStringLiteral("NUMDOCORIG"), NumDocOrig}}))
+            .ExecSQL();
+    });
 }
 
 double TMovirecDao::SomaMovimentos(const TCondicaoSQL& Movimentos)

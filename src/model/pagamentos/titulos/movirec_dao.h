@@ -14,7 +14,7 @@
 #include <memory>
 
 class TForpgtoDao;
-class TSQLConnection;
+class TCustomConnection;
 
 // The movements of the receivable documents (MOVIREC) on the connection
 // given (not owned), in the caller's transaction: nothing here starts,
@@ -24,7 +24,7 @@ class TSQLConnection;
 // dados da TMovirecDao." + carriage return + "Motivo: " + the cause.
 class TMovirecDao : public db::TDaoModelo<TMovirec> {
 public:
-    explicit TMovirecDao(TSQLConnection* Conexao);
+    explicit TMovirecDao(TCustomConnection* Conexao);
     ~TMovirecDao() override;
 
     // Deletes every movement of the document.
@@ -56,6 +56,10 @@ public:
     // Deletes the movements of the at-sight receivables ("AV") of the
     // origin document, prepared once for the DAO's life.
     void ExcluiAVistaDaOrigem(const QString& CodEmpresa, const QString& NumDocOrig);
+    // Marks as returns ("09") the client's movements of the documents of
+    // the origin whose value is 0, in a transaction of their own unless one
+    // is running.
+    void MarcarDevolucao(const QString& CodEmpresa, const QString& CodCliente, const QString& NumDocOrig);
 
     // The sum of the movements (alias M) of the condition; 0 for none.
     double SomaMovimentos(const TCondicaoSQL& Movimentos);
@@ -109,6 +113,6 @@ public:
 private:
     std::unique_ptr<TMovirec> criar(const db::TLeitorModelo& Leitor, TSQLQuery& Query);
 
-    TSQLConnection* conexao_;
+    TCustomConnection* conexao_;
     std::unique_ptr<TForpgtoDao> formas_;
 };
