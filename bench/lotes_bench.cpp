@@ -9,7 +9,7 @@
 #include "banco_novo_bench.h"
 
 #include "core/db/condicao_sql.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/sessao/valores_login.h"
 #include "model/estoque/lotes/lotemovbaixa.h"

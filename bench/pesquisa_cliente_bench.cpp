@@ -9,7 +9,7 @@
 #include "banco_novo_bench.h"
 
 #include "core/funcoes/apresentador_mensagens.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/screens/radio_group.h"
 #include "shell/pesquisa/pesquisa_cliente.h"
 #include "shell/pesquisa/screens/pesq_cliente.h"

@@ -2,7 +2,7 @@
 #include "access/screens/registro_telas_acesso.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
-#include "core/interface/pesquisa.h"
+#include "core/interface/pesquisa/pesquisa.h"
 #include "core/log/log_arquivo.h"
 #include "core/screens/frm_basico.h"
 #include "core/screens/registro_telas_core.h"

@@ -1,7 +1,7 @@
 #include "printing/configuracao_impressao_bo.h"
 
 #include "core/db/sql_connection.h"
-#include "rotinas/configura_impressao.h"
+#include "rotinas/impressao/configura_impressao.h"
 
 using namespace configImpressao;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interface/motor_impressao_texto.h"
+#include "core/interface/relatorios/motor_impressao_texto.h"
 
 class TPrintFast;
 

@@ -1,6 +1,6 @@
 #include "rotinas/registro_rotinas.h"
 
-#include "rotinas/registro_relatorios_fabricante.h"
+#include "rotinas/fabricante/registro_relatorios_fabricante.h"
 
 void registrarRotinas()
 {

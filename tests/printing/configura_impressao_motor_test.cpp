@@ -1,4 +1,4 @@
-#include "rotinas/configura_impressao.h"
+#include "rotinas/impressao/configura_impressao.h"
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"

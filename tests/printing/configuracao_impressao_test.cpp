@@ -1,7 +1,7 @@
 #include "printing/configuracao_impressao.h"
 #include "support/configuracao_impressao_teste.h"
 
-#include "rotinas/configura_impressao.h"
+#include "rotinas/impressao/configura_impressao.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interface/liberacao_gerente.h"
+#include "core/interface/liberacoes/liberacao_gerente.h"
 
 #include <QString>
 #include <gtest/gtest.h>

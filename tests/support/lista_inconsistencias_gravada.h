@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interface/lista_inconsistencias.h"
+#include "core/interface/relatorios/lista_inconsistencias.h"
 
 #include <QList>
 #include <algorithm>

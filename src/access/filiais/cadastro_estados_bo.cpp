@@ -3,7 +3,7 @@
 #include "core/db/sql_query.h"
 #include "core/sessao/valores_sistema.h"
 #include "refdata/localidades/estados_dao.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 
 std::unique_ptr<TColEstados> TCadastroEstadosBO::Lista()
 {

@@ -11,7 +11,7 @@
 #include "core/db/custom_connection.h"
 #include "core/esquema/gen_pdv.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/motor_impressao_texto.h"
+#include "core/interface/relatorios/motor_impressao_texto.h"
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/processos/executa_processo.h"
 #include "core/sessao/valores_login.h"
@@ -23,7 +23,7 @@
 #include "params/vendas/paratlm.h"
 #include "platform/pasta_programa.h"
 #include "refdata/fiscal/regime_especial_dao.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 
 #include <QFileInfo>
 

@@ -6,8 +6,8 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/sessao/valores_login.h"
-#include "rotinas/movlog.h"
-#include "rotinas/movlog_dao.h"
+#include "rotinas/diarios/movlog.h"
+#include "rotinas/diarios/movlog_dao.h"
 
 namespace liberacaoParametro {
 

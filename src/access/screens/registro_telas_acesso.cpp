@@ -7,8 +7,8 @@
 #include "access/liberacao/screens/senha_liberacao.h"
 #include "access/liberacao/screens/senha_lparam.h"
 #include "core/interface/cadastro_digitais.h"
-#include "core/interface/liberacao_gerente.h"
-#include "core/interface/liberacao_parametro.h"
+#include "core/interface/liberacoes/liberacao_gerente.h"
+#include "core/interface/liberacoes/liberacao_parametro.h"
 
 void registrarTelasAcesso()
 {

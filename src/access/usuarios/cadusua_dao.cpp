@@ -5,7 +5,7 @@
 #include "core/db/params.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 
 #include <QRegularExpression>
 #include <cmath>

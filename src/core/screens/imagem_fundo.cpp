@@ -1,7 +1,7 @@
 #include "core/screens/imagem_fundo.h"
 
 #include "core/funcoes/excecao.h"
-#include "core/interface/imagem_fundo_bo.h"
+#include "core/interface/apresentacao/imagem_fundo_bo.h"
 #include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_arquivo.h"
 #include "core/sessao/valores_login.h"

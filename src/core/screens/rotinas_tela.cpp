@@ -2,9 +2,9 @@
 
 #include "core/db/field.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/funcoes/message_util.h"
-#include "core/interface/modelo_client_data_set.h"
+#include "core/interface/pesquisa/modelo_client_data_set.h"
 #include "core/screens/apresentador_qt.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/texto/preenchimento.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interface/video_treinamento.h"
+#include "core/interface/apresentacao/video_treinamento.h"
 
 #include <QColor>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "invoicing/entryform/engine/chaves_dig_em_nf.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/engine/receituario_item.h"

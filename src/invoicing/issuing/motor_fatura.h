@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 
 #include <QDateTime>
 #include <QHash>

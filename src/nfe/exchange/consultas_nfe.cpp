@@ -13,7 +13,7 @@
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
-#include "rotinas/configuracoes_fiscais.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
 
 #include <QFile>
 

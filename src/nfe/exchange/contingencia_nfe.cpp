@@ -22,8 +22,8 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
-#include "rotinas/configuracoes_fiscais.h"
-#include "rotinas/rotinas_pedido_documento.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
+#include "rotinas/documentos/rotinas_pedido_documento.h"
 
 #include <QDateTime>
 #include <QFile>

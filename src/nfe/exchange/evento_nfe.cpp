@@ -13,7 +13,7 @@
 #include "nfe/send/status_envio_nfe.h"
 #include "params/faturamento/paranfse.h"
 #include "params/parametros_bo.h"
-#include "rotinas/configuracoes_fiscais.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -19,7 +19,7 @@
 #include "nfe/sync/disponibiliza_nfe.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
-#include "rotinas/configuracoes_fiscais.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "params/faturamento/paranfe.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
-#include "rotinas/consultas_tributarias.h"
+#include "rotinas/fiscal/consultas_tributarias.h"
 
 #include <libxml/tree.h>
 

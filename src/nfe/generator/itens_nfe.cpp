@@ -31,7 +31,7 @@
 #include "refdata/localidades/cidades.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/grades/subgrade_dao.h"
-#include "rotinas/consultas_tributarias.h"
+#include "rotinas/fiscal/consultas_tributarias.h"
 
 #include <QHash>
 

@@ -13,7 +13,7 @@
 #include "nfe/send/status_envio_nfe.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
-#include "rotinas/rotinas_pedido_documento.h"
+#include "rotinas/documentos/rotinas_pedido_documento.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "core/sessao/sessao_atual.h"
 #include "params/faturamento/paranfse.h"
-#include "rotinas/configuracoes_fiscais.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
 
 #include <QDate>
 

@@ -12,7 +12,7 @@
 #include "params/faturamento/paranfse.h"
 #include "params/parametros_bo.h"
 #include "printing/impressao_paginada.h"
-#include "rotinas/configuracoes_fiscais.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
 
 #include <QFile>
 #include <QLocale>

@@ -3,7 +3,7 @@
 #include "core/db/custom_connection.h"
 #include "core/db/field.h"
 #include "core/db/sql_query.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 
 void TConsultasImpressaoNF::Abre(TCustomConnection* Conexao, TClientDataSet& Conjunto, const TCondicaoSQL& Consulta)
 {

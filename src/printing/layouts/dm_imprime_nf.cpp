@@ -7,7 +7,7 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/instalacao/configuracao_instalacao.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/extenso.h"
 #include "core/texto/preenchimento.h"
@@ -23,7 +23,7 @@
 #include "printing/layouts/formato_tabulacao.h"
 #include "printing/motor_impressao_print_fast.h"
 #include "printing/print_fast.h"
-#include "rotinas/configura_impressao.h"
+#include "rotinas/impressao/configura_impressao.h"
 
 #include <QMetaProperty>
 

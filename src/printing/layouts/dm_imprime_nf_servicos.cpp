@@ -7,7 +7,7 @@
 
 #include "core/db/field.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/texto/arredondamento.h"
 #include "core/texto/rotinas_numero.h"
 #include "printing/layouts/formato_tabulacao.h"

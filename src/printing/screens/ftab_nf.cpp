@@ -8,7 +8,7 @@
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "printing/screens/ftab_serv.h"
-#include "rotinas/funcoes_nfe.h"
+#include "rotinas/fiscal/funcoes_nfe.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #include "printing/screens/lista_cadastro.h"
 
 #include "access/filiais/screens/cad_fili.h"
-#include "core/interface/lista_texto.h"
+#include "core/interface/relatorios/lista_texto.h"
 #include "core/screens/frm_cadastro_basico.h"
 #include "core/sessao/valores_login.h"
 #include "core/sessao/valores_sistema.h"
@@ -9,7 +9,7 @@
 #include "printing/print_fast.h"
 #include "printing/screens/tela_imp.h"
 #include "refdata/cadastros/screens/cad_cid.h"
-#include "rotinas/configura_impressao.h"
+#include "rotinas/impressao/configura_impressao.h"
 
 #include <functional>
 

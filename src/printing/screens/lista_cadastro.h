@@ -1,7 +1,7 @@
 #pragma once
 
 class TCadCid;
-#include "core/interface/lista_texto.h"
+#include "core/interface/relatorios/lista_texto.h"
 
 class TCadFili;
 class TFrmCadastroBasico;

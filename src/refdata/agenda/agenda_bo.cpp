@@ -1,7 +1,7 @@
 #include "refdata/agenda/agenda_bo.h"
 
 #include "core/db/custom_connection.h"
-#include "core/interface/lista_texto.h"
+#include "core/interface/relatorios/lista_texto.h"
 #include "core/texto/formato_br.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
-#include "rotinas/movlog_dao.h"
+#include "rotinas/diarios/movlog_dao.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/sessao/valores_sistema.h"
 #include "refdata/localidades/cidades_dao.h"
 #include "refdata/localidades/estados_dao.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include "core/screens/radio_group.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
-#include "rotinas/configuracoes_fiscais.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
 
 #include <QCheckBox>
 #include <QFile>

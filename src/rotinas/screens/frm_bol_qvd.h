@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/screens/frm_basico.h"
-#include "rotinas/boletos_fabricante.h"
+#include "rotinas/fabricante/boletos_fabricante.h"
 
 #include <QList>
 #include <QString>

@@ -20,8 +20,8 @@
 #include "params/gerais/paracad.h"
 #include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
-#include "rotinas/configuracoes_fiscais.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 #include "sales/cancelform/consultas_canc_fat.h"
 
 using configuracoesFiscais::PRetornaUFContingenciaSVC;

@@ -19,9 +19,9 @@
 #include "model/fiscal/pdv/nfe_cupom_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/parametros_bo.h"
-#include "rotinas/configuracoes_fiscais.h"
-#include "rotinas/rotinas_diarios.h"
-#include "rotinas/rotinas_pedido_documento.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
+#include "rotinas/diarios/rotinas_diarios.h"
+#include "rotinas/documentos/rotinas_pedido_documento.h"
 #include "sales/cancelform/consultas_canc_fat.h"
 
 using configuracoesFiscais::FUtilizaNFe;

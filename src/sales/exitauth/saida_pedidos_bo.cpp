@@ -2,7 +2,7 @@
 #include "core/funcoes/registro.h"
 #include "sales/prints/impressao_saida_pedido.h"
 #include "printing/impressao_desenhada.h"
-#include "rotinas/configura_impressao.h"
+#include "rotinas/impressao/configura_impressao.h"
 #include "printing/print_fast.h"
 #include "printing/motor_impressao_print_fast.h"
 
@@ -35,7 +35,7 @@
 #include "params/dav/paramdav.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paraped.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 #include "sales/exitauth/consultas_saida_pedidos.h"
 #include "sales/quickorder/complpedido_dao.h"
 #include "model/pedidos/kits/kitpadrao_dao.h"

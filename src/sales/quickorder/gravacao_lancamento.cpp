@@ -44,7 +44,7 @@
 #include "refdata/filiais/filiais_dao.h"
 #include "refdata/financeiro/pericxa_dao.h"
 #include "model/pagamentos/caixa/rotinas_caixa_banco.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 
 #include <cmath>
 #include <limits>

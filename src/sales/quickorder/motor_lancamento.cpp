@@ -3,7 +3,7 @@
 #include "sales/quickorder/motor_lancamento.h"
 
 #include "core/validacoes/validacoes.h"
-#include "rotinas/rotinas_moeda_juros.h"
+#include "rotinas/financeiro/rotinas_moeda_juros.h"
 
 #include "sales/quickorder/constantes_lancamento.h"
 #include "sales/quickorder/dados_lancamento.h"
@@ -41,7 +41,7 @@
 #include "params/vendas/paratlm.h"
 #include "refdata/localidades/cidades_dao.h"
 #include "refdata/filiais/filiais_dao.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 #include "sales/quickorder/npdv_dao.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -27,7 +27,7 @@
 #include "params/parametros_bo.h"
 #include "params/pdv/parapdv.h"
 #include "params/vendas/paraped.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 
 #include <cmath>
 

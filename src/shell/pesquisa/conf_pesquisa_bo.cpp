@@ -5,8 +5,8 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/colunas_pesquisa.h"
-#include "core/interface/conf_pesquisa_dao.h"
+#include "core/interface/pesquisa/colunas_pesquisa.h"
+#include "core/interface/pesquisa/conf_pesquisa_dao.h"
 
 #include <algorithm>
 

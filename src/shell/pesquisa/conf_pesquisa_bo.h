@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interface/conf_pesquisa.h"
+#include "core/interface/pesquisa/conf_pesquisa.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,7 +5,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 
 QString FDescricaoLocalizacao(TSQLConnection* Conexao, const QString& CodEmpresa, int IdLocalizacao)
 {

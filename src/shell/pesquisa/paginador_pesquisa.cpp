@@ -2,7 +2,7 @@
 
 #include "core/db/field.h"
 #include "core/db/sql_query.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 
 TPaginadorPesquisa::TPaginadorPesquisa(TCustomConnection* Conexao, TClientDataSet* DataSet, int TamanhoPagina)
     : conexao_(Conexao), dataSet_(DataSet), tamanho_(TamanhoPagina)

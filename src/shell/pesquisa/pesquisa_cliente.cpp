@@ -4,7 +4,7 @@
 
 #include "core/db/custom_connection.h"
 #include "core/db/sql_query.h"
-#include "core/interface/colunas_pesquisa.h"
+#include "core/interface/pesquisa/colunas_pesquisa.h"
 #include "shell/pesquisa/paginador_pesquisa.h"
 
 TResultadoPesqCliente& ResultadoPesqCliente()

@@ -3,7 +3,7 @@
 #include "shell/pesquisa/consultas_pesquisa.h"
 
 #include "core/db/sql_query.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 
 namespace pesquisaDescricao {
 

@@ -4,7 +4,7 @@
 
 #include "core/db/field.h"
 #include "core/db/sql_query.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 
 #include <QDateTime>
 

@@ -8,7 +8,7 @@
 #include "printing/motor_impressao_print_fast.h"
 #include "printing/print_fast.h"
 #include "printing/screens/tela_imp.h"
-#include "rotinas/configura_impressao.h"
+#include "rotinas/impressao/configura_impressao.h"
 #include "shell/menu/screens/menu_itens.h"
 #include "shell/menu/screens/menu_prin.h"
 

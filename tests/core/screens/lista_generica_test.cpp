@@ -1,6 +1,6 @@
 #include "core/screens/lista_generica.h"
 
-#include "core/interface/lista_inconsistencias.h"
+#include "core/interface/relatorios/lista_inconsistencias.h"
 #include "core/screens/apresentador_qt.h"
 
 #include "core/screens/dialogo_arquivo.h"

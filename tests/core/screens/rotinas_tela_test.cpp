@@ -1,8 +1,8 @@
 #include "core/screens/rotinas_tela.h"
 
 #include "core/conexao/conexao.h"
-#include "core/interface/client_data_set.h"
-#include "core/interface/pesquisa.h"
+#include "core/interface/pesquisa/client_data_set.h"
+#include "core/interface/pesquisa/pesquisa.h"
 #include "core/screens/dialogo_modal.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"

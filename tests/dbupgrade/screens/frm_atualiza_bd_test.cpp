@@ -1,5 +1,5 @@
 // The window of the upgrade at start, driven headless through its widgets.
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/screens/dialogo_modal.h"
 #include "dbupgrade/atualizacao_partida.h"
 #include "dbupgrade/screens/frm_atualiza_bd.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "invoicing/entryform/engine/documento_entrada.h"
 #include "model/impostos/motor/digitacao_emissao_nf_bo.h"
 #include "model/impostos/motor/venda_nf.h"

@@ -1,5 +1,5 @@
 #include "access/filiais/screens/cad_est.h"
-#include "core/interface/lista_texto.h"
+#include "core/interface/relatorios/lista_texto.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/frm_cadastro_basico.h"
 #include "core/sessao/tabela_acessos.h"

@@ -2,7 +2,7 @@
 
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
-#include "core/interface/lista_texto.h"
+#include "core/interface/relatorios/lista_texto.h"
 #include "support/banco_teste.h"
 #include "support/consultas_teste.h"
 

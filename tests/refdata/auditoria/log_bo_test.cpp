@@ -1,5 +1,5 @@
 #include "refdata/auditoria/log_bo.h"
-#include "rotinas/movlog_dao.h"
+#include "rotinas/diarios/movlog_dao.h"
 
 #include "core/funcoes/relogio.h"
 #include "core/sessao/sessao_atual.h"

@@ -1,7 +1,7 @@
 // The code-and-description searches of groups and manufacturers.
 #include "core/conexao/conexao.h"
 
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "shell/pesquisa/pesquisa_descricao.h"
 #include "support/banco_teste.h"
 

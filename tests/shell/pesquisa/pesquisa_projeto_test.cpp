@@ -2,7 +2,7 @@
 // the filters, the sellers offered and the customer's name.
 #include "core/conexao/conexao.h"
 
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "shell/pesquisa/pesquisa_projeto.h"
 #include "support/banco_teste.h"
 

@@ -5,7 +5,7 @@
 #include "access/biometria/screens/controles_nomeados.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/liberacao_gerente.h"
+#include "core/interface/liberacoes/liberacao_gerente.h"
 #include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"
 

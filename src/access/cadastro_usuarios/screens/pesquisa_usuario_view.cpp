@@ -4,11 +4,11 @@
 #include "core/conexao/conexao.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/nome_classe.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/funcoes_tela.h"
-#include "core/interface/screens/grade_pesquisa.h"
+#include "core/interface/pesquisa/screens/grade_pesquisa.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "core/db/database.h"
 #include "core/db/field.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/lista_texto.h"
+#include "core/interface/relatorios/lista_texto.h"
 #include "core/funcoes/message_util.h"
 #include "core/interface/servicos_desktop.h"
 #include "core/screens/apresentador_qt.h"

@@ -11,7 +11,7 @@
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
-#include "core/interface/motor_impressao_texto.h"
+#include "core/interface/relatorios/motor_impressao_texto.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/funcoes_tela.h"
 #include "core/sessao/screens/nivel_acesso_form.h"
@@ -20,7 +20,7 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_texto.h"
-#include "rotinas/configuracoes_fiscais.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
 
 #include <QApplication>
 #include <QCheckBox>

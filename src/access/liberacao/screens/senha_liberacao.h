@@ -1,7 +1,7 @@
 #pragma once
 
 #include "access/liberacao/screens/frm_senha_liberacao_base.h"
-#include "core/interface/liberacao_gerente.h"
+#include "core/interface/liberacoes/liberacao_gerente.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "access/liberacao/screens/frm_senha_liberacao_base.h"
-#include "core/interface/liberacao_parametro.h"
+#include "core/interface/liberacoes/liberacao_parametro.h"
 
 // "Senha de Alçada": before a settings screen saves, an active manager types
 // his name and password; when the caller asks, the release is recorded in

@@ -16,7 +16,7 @@
 #include "refdata/localidades/cidades_dao.h"
 #include "refdata/localidades/estados_dao.h"
 #include "refdata/localidades/paises_dao.h"
-#include "rotinas/configuracoes_fiscais.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
 
 namespace dadosClienteAvDetalhe {
 

@@ -1,6 +1,6 @@
 #include "invoicing/dialogs/customer/libera_senha_bo.h"
 
-#include "core/interface/liberacao_gerente.h"
+#include "core/interface/liberacoes/liberacao_gerente.h"
 #include "core/funcoes/message_util.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"

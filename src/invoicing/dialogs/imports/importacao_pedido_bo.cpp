@@ -6,7 +6,7 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/registro.h"
 #include "core/instalacao/configuracao_instalacao.h"
-#include "core/interface/lista_inconsistencias.h"
+#include "core/interface/relatorios/lista_inconsistencias.h"
 #include "core/funcoes/message_util.h"
 #include "core/texto/preenchimento.h"
 #include "invoicing/dialogs/imports/consultas_importacao_pedido.h"
@@ -35,7 +35,7 @@
 #include "params/vendas/paratlm.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
-#include "rotinas/configuracoes_fiscais.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
 
 #include <QHash>
 #include <memory>

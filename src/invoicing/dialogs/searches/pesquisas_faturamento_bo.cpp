@@ -7,7 +7,7 @@
 #include "model/pedidos/parceiros/cliente_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/faturamento/cdoperc.h"
-#include "rotinas/rotinas_financeiras.h"
+#include "rotinas/financeiro/rotinas_financeiras.h"
 
 #include <QHash>
 

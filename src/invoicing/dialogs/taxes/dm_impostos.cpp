@@ -16,8 +16,8 @@
 #include "params/parametros_bo.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
-#include "rotinas/configuracoes_fiscais.h"
-#include "rotinas/consultas_tributarias.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
+#include "rotinas/fiscal/consultas_tributarias.h"
 
 #include <QHash>
 #include <QVariant>

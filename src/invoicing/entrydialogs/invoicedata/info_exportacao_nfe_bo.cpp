@@ -7,7 +7,7 @@
 #include "model/fiscal/notas/info_exportacao_nfe.h"
 #include "model/fiscal/notas/nfentrc_dao.h"
 #include "refdata/fiscal/pedidoicompl_dao.h"
-#include "rotinas/configuracoes_fiscais.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "invoicing/entrydialogs/quotes/consultas_orcamento.h"
 
 #include "core/db/sql_query.h"
-#include "rotinas/rotinas_pedido_documento.h"
+#include "rotinas/documentos/rotinas_pedido_documento.h"
 
 #include <QDateTime>
 #include <QVariant>

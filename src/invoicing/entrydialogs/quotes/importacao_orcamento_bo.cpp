@@ -27,7 +27,7 @@
 #include "params/vendas/paraorc.h"
 #include "params/vendas/paratlm.h"
 #include "refdata/filiais/filiais_dao.h"
-#include "rotinas/rotinas_pedido_documento.h"
+#include "rotinas/documentos/rotinas_pedido_documento.h"
 
 #include <algorithm>
 #include <limits>

@@ -3,7 +3,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/funcoes.h"
-#include "core/interface/liberacao_gerente.h"
+#include "core/interface/liberacoes/liberacao_gerente.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "model/fiscal/complementos/complnfe_dao.h"

@@ -18,7 +18,7 @@
 #include "params/parametros_bo.h"
 #include "params/vendas/paramtrocas.h"
 #include "refdata/filiais/filiais_dao.h"
-#include "rotinas/configuracoes_fiscais.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
 
 #include <QMap>
 #include <algorithm>

@@ -32,7 +32,7 @@
 #include "model/produto/precos/valoresdescontoatacado_dao.h"
 #include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 
 using digEmNf::CodCliente;
 using digEmNf::CodGrade;

@@ -51,7 +51,7 @@
 #include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
-#include "rotinas/rotinas_moeda_juros.h"
+#include "rotinas/financeiro/rotinas_moeda_juros.h"
 
 #include <cmath>
 

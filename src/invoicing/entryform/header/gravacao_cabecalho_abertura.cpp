@@ -23,13 +23,13 @@
 #include "params/faturamento/parafatemp.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/labels/impressao_pedidos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/tributos_item_dig_em_nf.h"
-#include "rotinas/configuracoes_fiscais.h"
-#include "rotinas/funcoes_nfe.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
+#include "rotinas/fiscal/funcoes_nfe.h"
 #include "invoicing/entryform/taxes/regime_ambiente_dig_em_nf.h"
 #include "invoicing/documents/pedidos_selecionados.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
@@ -70,7 +70,7 @@
 #include "platform/pasta_programa.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 
 #include <QColor>
 #include <algorithm>

@@ -62,7 +62,7 @@
 #include "platform/pasta_programa.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 
 #include <QColor>
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/nome_classe.h"
-#include "core/interface/video_treinamento.h"
+#include "core/interface/apresentacao/video_treinamento.h"
 #include "core/sessao/sessao_atual.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"

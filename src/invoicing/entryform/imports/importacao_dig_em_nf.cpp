@@ -4,7 +4,7 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/registro.h"
-#include "core/interface/lista_inconsistencias.h"
+#include "core/interface/relatorios/lista_inconsistencias.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/formato_br.h"
@@ -14,7 +14,7 @@
 #include "invoicing/entryform/items/quantidades_item_dig_em_nf.h"
 #include "invoicing/entryform/header/gravacao_cabecalho_comum.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/engine/itens_dig_em_nf_dados.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
@@ -38,7 +38,7 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
-#include "rotinas/consultas_tributarias.h"
+#include "rotinas/fiscal/consultas_tributarias.h"
 
 #include <cmath>
 

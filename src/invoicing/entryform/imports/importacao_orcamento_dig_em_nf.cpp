@@ -20,7 +20,7 @@
 #include "invoicing/entryform/header/gravacao_cabecalho_comum.h"
 #include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/itementry/gravacao_item_dig_em_nf.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "invoicing/entryform/items/escolha_lotes_dig_em_nf.h"
 #include "invoicing/entryform/items/estoque_item_dig_em_nf.h"
 #include "invoicing/entryform/items/lotes_item_dig_em_nf.h"
@@ -50,7 +50,7 @@
 #include "params/parametros_bo.h"
 #include "params/vendas/paramentrega.h"
 #include "params/vendas/paratlm.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 
 #include <QTime>
 

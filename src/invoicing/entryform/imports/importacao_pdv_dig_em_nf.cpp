@@ -45,7 +45,7 @@
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 
 using digEmNf::CodCliente;
 using digEmNf::CodGrade;

@@ -42,7 +42,7 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/vendas/paramtrocas.h"
 #include "refdata/filiais/filiais_dao.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 
 #include <QTime>
 

@@ -21,7 +21,7 @@
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/parapdv.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 
 #include <QRegularExpression>
 

@@ -37,7 +37,7 @@
 #include "params/faturamento/parafat.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 
 #include <QHash>
 #include <algorithm>

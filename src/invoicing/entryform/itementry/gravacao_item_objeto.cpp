@@ -28,7 +28,7 @@
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 
 namespace {
 

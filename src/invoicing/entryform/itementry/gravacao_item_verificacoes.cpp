@@ -38,7 +38,7 @@
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
 #include "invoicing/entryform/engine/campo_painel_dig_em_nf.h"
-#include "rotinas/consultas_tributarias.h"
+#include "rotinas/fiscal/consultas_tributarias.h"
 
 #include <array>
 #include <cmath>

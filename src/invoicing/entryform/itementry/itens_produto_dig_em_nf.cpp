@@ -25,7 +25,7 @@
 #include "core/funcoes/excecao.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 #include "params/parametros_bo.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 
 #include <QRegularExpression>
 

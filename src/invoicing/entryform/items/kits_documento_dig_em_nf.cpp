@@ -32,7 +32,7 @@
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "invoicing/entryform/items/liberacao_quantidade_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/funcoes/message_util.h"
 #include "core/seguranca/hash_senha.h"
 #include "core/texto/arredondamento.h"

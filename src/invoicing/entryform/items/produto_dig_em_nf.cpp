@@ -13,7 +13,7 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
-#include "rotinas/rotinas_pedido_documento.h"
+#include "rotinas/documentos/rotinas_pedido_documento.h"
 
 #include <QSet>
 

@@ -16,7 +16,7 @@
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "printing/motor_impressao_print_fast.h"
 #include "printing/print_fast.h"
-#include "rotinas/configura_impressao.h"
+#include "rotinas/impressao/configura_impressao.h"
 
 #include <QHash>
 

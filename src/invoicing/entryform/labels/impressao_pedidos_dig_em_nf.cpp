@@ -23,7 +23,7 @@
 #include "params/parametros_bo.h"
 #include "printing/motor_impressao_print_fast.h"
 #include "printing/print_fast.h"
-#include "rotinas/configura_impressao.h"
+#include "rotinas/impressao/configura_impressao.h"
 
 #include <QStringList>
 

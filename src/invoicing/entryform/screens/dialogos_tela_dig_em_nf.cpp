@@ -2,7 +2,7 @@
 
 #include "access/biometria/screens/fsenha_biometrica.h"
 #include "access/liberacao/screens/senha_alcada.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/frm_basico.h"
 #include "core/screens/rotinas_tela.h"

@@ -1,6 +1,6 @@
 #include "invoicing/entryform/specialdocs/entrega_futura_dig_em_nf.h"
 
-#include "core/interface/lista_inconsistencias.h"
+#include "core/interface/relatorios/lista_inconsistencias.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/itementry/itens_dig_em_nf.h"

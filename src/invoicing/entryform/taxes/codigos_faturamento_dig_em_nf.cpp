@@ -18,7 +18,7 @@
 #include "model/pedidos/itens/prdncad.h"
 #include "model/pedidos/itens/prdncad_dao.h"
 #include "params/faturamento/cdoperc.h"
-#include "rotinas/consultas_tributarias.h"
+#include "rotinas/fiscal/consultas_tributarias.h"
 
 namespace {
 

@@ -30,8 +30,8 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/parametros_bo.h"
 #include "refdata/fiscal/cst_cfop_dao.h"
-#include "rotinas/configuracoes_fiscais.h"
-#include "rotinas/consultas_tributarias.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
+#include "rotinas/fiscal/consultas_tributarias.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
 #include "refdata/fiscal/cst_ipi_dao.h"
-#include "rotinas/consultas_tributarias.h"
+#include "rotinas/fiscal/consultas_tributarias.h"
 
 #include <cmath>
 

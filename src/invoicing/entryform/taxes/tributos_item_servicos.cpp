@@ -27,7 +27,7 @@
 #include "params/parametros_bo.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
-#include "rotinas/consultas_tributarias.h"
+#include "rotinas/fiscal/consultas_tributarias.h"
 
 namespace tributosServicos {
 

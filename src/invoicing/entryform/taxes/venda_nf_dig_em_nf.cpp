@@ -46,7 +46,7 @@
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
 #include "refdata/fiscal/info_importacao_nfe.h"
-#include "rotinas/consultas_tributarias.h"
+#include "rotinas/fiscal/consultas_tributarias.h"
 
 namespace {
 

@@ -41,8 +41,8 @@
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
 #include "refdata/fiscal/info_importacao_nfe.h"
-#include "rotinas/configuracoes_fiscais.h"
-#include "rotinas/consultas_tributarias.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
+#include "rotinas/fiscal/consultas_tributarias.h"
 
 #include <QRegularExpression>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "model/fiscal/contabil/integracao_contabil_dao.h"
 #include "params/financeiro/paractb.h"
 #include "params/parametros_bo.h"
-#include "rotinas/rotinas_contabeis.h"
+#include "rotinas/financeiro/rotinas_contabeis.h"
 
 TSQLQuery& TContabilFatura::IntContaCtI()
 {

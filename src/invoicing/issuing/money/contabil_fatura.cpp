@@ -30,7 +30,7 @@
 #include "params/parametros_bo.h"
 #include "refdata/filiais/filiais_dao.h"
 #include "refdata/financeiro/contact_dao.h"
-#include "rotinas/rotinas_contabeis.h"
+#include "rotinas/financeiro/rotinas_contabeis.h"
 
 #include <QDateTime>
 

@@ -18,7 +18,7 @@
 #include "params/faturamento/paranf.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 
 #include <QDateTime>
 #include <QList>

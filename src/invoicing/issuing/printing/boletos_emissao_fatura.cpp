@@ -8,7 +8,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/lista_inconsistencias.h"
+#include "core/interface/relatorios/lista_inconsistencias.h"
 #include "core/funcoes/message_util.h"
 #include "core/log/log_arquivo.h"
 #include "core/sessao/valores_impressao.h"
@@ -46,9 +46,9 @@
 #include "printing/print_fast.h"
 #include "refdata/filiais/filiais_dao.h"
 #include "refdata/localidades/cidades_dao.h"
-#include "rotinas/configura_impressao.h"
-#include "rotinas/rotinas_diarios.h"
-#include "rotinas/rotinas_financeiras.h"
+#include "rotinas/impressao/configura_impressao.h"
+#include "rotinas/diarios/rotinas_diarios.h"
+#include "rotinas/financeiro/rotinas_financeiras.h"
 
 #include <QFile>
 #include <QFileInfo>

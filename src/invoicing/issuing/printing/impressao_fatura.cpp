@@ -45,7 +45,7 @@
 #include "printing/motor_impressao_print_fast.h"
 #include "printing/print_fast.h"
 #include "refdata/localidades/cidades_dao.h"
-#include "rotinas/configura_impressao.h"
+#include "rotinas/impressao/configura_impressao.h"
 
 #include <optional>
 

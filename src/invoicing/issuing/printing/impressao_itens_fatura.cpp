@@ -33,7 +33,7 @@
 #include "printing/layouts/formato_tabulacao.h"
 #include "printing/print_fast.h"
 #include "refdata/grades/subgrade_dao.h"
-#include "rotinas/rotinas_pedido_documento.h"
+#include "rotinas/documentos/rotinas_pedido_documento.h"
 
 #include <QVariant>
 

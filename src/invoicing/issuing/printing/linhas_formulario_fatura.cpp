@@ -21,7 +21,7 @@
 #include "printing/layouts/formato_tabulacao.h"
 #include "printing/layouts/leiaute_tabulacao.h"
 #include "printing/layouts/tabulacao_dao.h"
-#include "rotinas/rotinas_pedido_documento.h"
+#include "rotinas/documentos/rotinas_pedido_documento.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -50,7 +50,7 @@ QList<bool> TLinhasFormularioFatura::FItensServico()
     TProdutoDaoImpl produtos(m_.Conexao());
     for (const auto& item : venda->vItens->Itens()) {
         const QString codProd = item->GetProduto() ? item->GetProduto()->GetCodprod() : QString();
-        servico << (produtos.TipoProdutoValor(codProd).toString().trimmed() == QLatin1String("S"));
+        servico << (produtos.TipoProduto(codProd).value_or(QString()).trimmed() == QLatin1String("S"));
     }
     return servico;
 }

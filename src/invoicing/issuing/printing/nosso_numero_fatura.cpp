@@ -7,7 +7,7 @@
 #include "model/pagamentos/boleto/imprime_boleta.h"
 #include "params/financeiro/paramrem.h"
 #include "params/parametros_bo.h"
-#include "rotinas/rotinas_moeda_juros.h"
+#include "rotinas/financeiro/rotinas_moeda_juros.h"
 
 #include <QRegularExpression>
 

@@ -26,7 +26,7 @@
 #include "printing/print_fast.h"
 #include "refdata/filiais/filiais_dao.h"
 #include "refdata/localidades/cidades_dao.h"
-#include "rotinas/configura_impressao.h"
+#include "rotinas/impressao/configura_impressao.h"
 
 #include <QDateTime>
 

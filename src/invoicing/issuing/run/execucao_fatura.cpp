@@ -12,7 +12,7 @@
 #include "core/funcoes/nome_classe.h"
 #include "core/funcoes/registro.h"
 #include "core/instalacao/configuracao_instalacao.h"
-#include "core/interface/lista_inconsistencias.h"
+#include "core/interface/relatorios/lista_inconsistencias.h"
 #include "core/funcoes/message_util.h"
 #include "core/log/log.h"
 #include "core/texto/formato_br.h"

@@ -116,7 +116,7 @@ bool TFormulariosFatura::FSomenteServicos()
 {
     TProdutoDaoImpl produtos(m_.Conexao());
     for (const TPedidoi& item : m_.Entrada().PedidoI())
-        if (produtos.TipoProdutoValor(item.GetCodprod()).toString() != QLatin1String("S"))
+        if (produtos.TipoProduto(item.GetCodprod()).value_or(QString()) != QLatin1String("S"))
             return false;
     return true;
 }
@@ -132,7 +132,7 @@ int TFormulariosFatura::FQuantidadeItensProduto()
     int n = 0;
     TProdutoDaoImpl produtos(m_.Conexao());
     for (const TPedidoi& item : m_.Entrada().PedidoI())
-        if (produtos.TipoProdutoValor(item.GetCodprod()).toString() != QLatin1String("S"))
+        if (produtos.TipoProduto(item.GetCodprod()).value_or(QString()) != QLatin1String("S"))
             ++n;
     return n;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/funcoes/registro.h"
-#include "rotinas/consultas_tributarias.h"
+#include "rotinas/fiscal/consultas_tributarias.h"
 
 #include <QString>
 

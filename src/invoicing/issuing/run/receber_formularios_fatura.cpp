@@ -22,7 +22,7 @@
 #include "params/gerais/paracad.h"
 #include "params/faturamento/paranf.h"
 #include "platform/pasta_programa.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 #include "core/texto/arredondamento.h"
 
 #include <QFile>

@@ -47,7 +47,7 @@
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
 #include "refdata/fiscal/info_importacao_nfe.h"
-#include "rotinas/configuracoes_fiscais.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
-#include "rotinas/configuracoes_fiscais.h"
-#include "rotinas/rotinas_pedido_documento.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
+#include "rotinas/documentos/rotinas_pedido_documento.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
-#include "rotinas/rotinas_pedido_documento.h"
+#include "rotinas/documentos/rotinas_pedido_documento.h"
 
 namespace consultasEstoqueDetalhe {
 

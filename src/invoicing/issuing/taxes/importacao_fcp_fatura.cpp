@@ -6,7 +6,7 @@
 #include "core/db/field.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/lista_inconsistencias.h"
+#include "core/interface/relatorios/lista_inconsistencias.h"
 #include "core/funcoes/message_util.h"
 #include "core/texto/arredondamento.h"
 #include "core/texto/formato_br.h"

@@ -36,7 +36,7 @@
 #include "refdata/localidades/cidades_dao.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
-#include "rotinas/consultas_tributarias.h"
+#include "rotinas/fiscal/consultas_tributarias.h"
 
 #include <QHash>
 #include <typeinfo>

@@ -6,7 +6,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/lista_inconsistencias.h"
+#include "core/interface/relatorios/lista_inconsistencias.h"
 #include "core/texto/arredondamento.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/engine/documento_entrada.h"

@@ -38,7 +38,7 @@
 #include "params/parametros_bo.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
-#include "rotinas/rotinas_pedido_documento.h"
+#include "rotinas/documentos/rotinas_pedido_documento.h"
 
 #include <QVariant>
 #include <optional>

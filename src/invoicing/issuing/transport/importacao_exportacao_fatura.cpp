@@ -30,7 +30,7 @@
 #include "model/produto/tabelas/gruprod_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "refdata/fiscal/info_importacao_nfe.h"
-#include "rotinas/configuracoes_fiscais.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
 
 #include <cmath>
 #include <stdexcept>

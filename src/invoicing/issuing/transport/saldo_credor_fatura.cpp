@@ -17,7 +17,7 @@
 #include "refdata/filiais/filiais_dao.h"
 #include "refdata/fiscal/regime_especial.h"
 #include "refdata/fiscal/regime_especial_dao.h"
-#include "rotinas/configuracoes_fiscais.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
 
 using namespace Qt::Literals::StringLiterals;
 

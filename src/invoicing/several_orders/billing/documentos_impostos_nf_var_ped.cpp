@@ -21,7 +21,7 @@
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
-#include "rotinas/consultas_tributarias.h"
+#include "rotinas/fiscal/consultas_tributarias.h"
 
 #include <QStringList>
 #include <QVariant>

@@ -24,7 +24,7 @@
 #include "model/fiscal/pdv/nfe_cupom_dao.h"
 #include "model/impostos/motor/varios_pedidos_bo.h"
 #include "model/impostos/motor/venda_nf.h"
-#include "rotinas/consultas_tributarias.h"
+#include "rotinas/fiscal/consultas_tributarias.h"
 #include "model/pagamentos/caixa/movimen.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pagamentos/caixa/movimen_dao.h"
@@ -56,7 +56,7 @@
 #include "refdata/filiais/filiais_dao.h"
 #include "refdata/financeiro/pericxa_dao.h"
 #include "refdata/localidades/estados_dao.h"
-#include "rotinas/rotinas_moeda_juros.h"
+#include "rotinas/financeiro/rotinas_moeda_juros.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -161,7 +161,8 @@ bool TFaturamentoNfVarPed::servico(const QString& CodProd)
     const auto lido = servicos_.constFind(CodProd);
     if (lido != servicos_.constEnd())
         return *lido;
-    const bool sim = TProdutoDaoImpl(conexao_).TipoProdutoTexto(CodProd).trimmed() == QLatin1String("S");
+    const bool sim =
+        TProdutoDaoImpl(conexao_).TipoProduto(CodProd).value_or(QString()).trimmed() == QLatin1String("S");
     servicos_.insert(CodProd, sim);
     return sim;
 }

@@ -28,7 +28,7 @@
 #include "params/vendas/paratlm.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
-#include "rotinas/consultas_tributarias.h"
+#include "rotinas/fiscal/consultas_tributarias.h"
 
 #include <QRegularExpression>
 #include <functional>
@@ -71,7 +71,7 @@ bool TMotorNfVarPed::FSimplesNacional()
 
 bool TMotorNfVarPed::FProdutoServico(const QString& CodProd)
 {
-    return TProdutoDaoImpl(conexaoNfVarPed()).TipoProdutoTexto(CodProd) == QLatin1String("S");
+    return TProdutoDaoImpl(conexaoNfVarPed()).TipoProduto(CodProd).value_or(QString()) == QLatin1String("S");
 }
 
 bool TMotorNfVarPed::FRetencaoISSMEI()

@@ -6,7 +6,7 @@
 #include "core/conexao/conexao.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
-#include "core/interface/lista_inconsistencias.h"
+#include "core/interface/relatorios/lista_inconsistencias.h"
 #include "core/funcoes/message_util.h"
 #include "invoicing/dialogs/taxes/dm_impostos.h"
 #include "core/sessao/sessao_atual.h"
@@ -38,7 +38,7 @@
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
 #include "refdata/fiscal/cst_cfop_dao.h"
-#include "rotinas/consultas_tributarias.h"
+#include "rotinas/fiscal/consultas_tributarias.h"
 
 namespace nfvarped_tributos {
 

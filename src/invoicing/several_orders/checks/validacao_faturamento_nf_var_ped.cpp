@@ -28,7 +28,7 @@
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
 #include "refdata/financeiro/pericxa_dao.h"
-#include "rotinas/consultas_tributarias.h"
+#include "rotinas/fiscal/consultas_tributarias.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 
 #include "core/funcoes/relogio.h"
 #include "core/funcoes/funcoes.h"
-#include "core/interface/lista_inconsistencias.h"
+#include "core/interface/relatorios/lista_inconsistencias.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"

@@ -8,7 +8,7 @@
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 
 #include "core/funcoes/excecao.h"
-#include "core/interface/lista_inconsistencias.h"
+#include "core/interface/relatorios/lista_inconsistencias.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/arredondamento.h"

@@ -124,7 +124,7 @@ std::vector<TItemCargaNfVarPed> TMotorNfVarPed::FItensCargaSelecao()
             const TPedidoi* item = p->GetItens()->GetItem(j);
             if (!item || item->GetCancelado() == QLatin1String("S"))
                 continue;
-            const bool servico = produtos.TipoProdutoTexto(item->GetCodprod()) == QLatin1String("S");
+            const bool servico = produtos.TipoProduto(item->GetCodprod()).value_or(QString()) == QLatin1String("S");
             if (!servico)
                 itens.push_back({item->GetCodprod(), item->GetUnidadesaida(), item->GetQuantidade()});
         }

@@ -4,7 +4,7 @@
 #include "core/sessao/sessao_atual.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
-#include "rotinas/funcoes_nfe.h"
+#include "rotinas/fiscal/funcoes_nfe.h"
 
 void TMotorNfVarPed::FormShowNFe(IDialogosNfVarPed& Dialogos)
 {

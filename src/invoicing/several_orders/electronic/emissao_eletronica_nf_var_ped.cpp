@@ -19,7 +19,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/funcoes/registro.h"
-#include "core/interface/lista_inconsistencias.h"
+#include "core/interface/relatorios/lista_inconsistencias.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"

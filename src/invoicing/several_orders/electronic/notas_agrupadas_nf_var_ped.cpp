@@ -44,7 +44,7 @@
 #include "params/vendas/paratlm.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
-#include "rotinas/rotinas_financeiras.h"
+#include "rotinas/financeiro/rotinas_financeiras.h"
 
 #include <cmath>
 

@@ -19,7 +19,7 @@
 #include "params/faturamento/paranfse.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
-#include "rotinas/consultas_tributarias.h"
+#include "rotinas/fiscal/consultas_tributarias.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/registro.h"
-#include "core/interface/liberacao_parametro.h"
+#include "core/interface/liberacoes/liberacao_parametro.h"
 #include "core/funcoes/message_util.h"
 #include "core/db/sql_connection.h"
 #include "params/faturamento/paranf.h"

@@ -7,7 +7,7 @@
 #include "core/db/sql_connection.h"
 #include "core/esquema/sondas_fiscais.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/lista_inconsistencias.h"
+#include "core/interface/relatorios/lista_inconsistencias.h"
 #include "core/funcoes/message_util.h"
 #include "core/negocio/ordem_servico.h"
 #include "core/sessao/sessao_atual.h"

@@ -6,7 +6,7 @@
 #include "core/conexao/conexao.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/lista_inconsistencias.h"
+#include "core/interface/relatorios/lista_inconsistencias.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "invoicing/documents/documento_bo.h"
@@ -28,7 +28,7 @@
 #include "refdata/localidades/estados_dao.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
-#include "rotinas/consultas_tributarias.h"
+#include "rotinas/fiscal/consultas_tributarias.h"
 
 void TMotorNfVarPed::PMontaClienteNota()
 {

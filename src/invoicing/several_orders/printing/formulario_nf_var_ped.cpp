@@ -43,10 +43,10 @@
 #include "printing/layouts/formato_tabulacao.h"
 #include "printing/motor_impressao_print_fast.h"
 #include "printing/print_fast.h"
-#include "rotinas/configura_impressao.h"
+#include "rotinas/impressao/configura_impressao.h"
 #include "refdata/grades/subgrade_dao.h"
 #include "refdata/localidades/cidades_dao.h"
-#include "rotinas/rotinas_pedido_documento.h"
+#include "rotinas/documentos/rotinas_pedido_documento.h"
 
 #include <QRegularExpression>
 #include <cmath>

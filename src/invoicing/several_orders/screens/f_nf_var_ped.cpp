@@ -6,7 +6,7 @@
 #include "core/screens/radio_group.h"
 #include "core/sessao/tabela_acessos.h"
 #include "core/texto/formato_br.h"
-#include "core/interface/liberacao_parametro.h"
+#include "core/interface/liberacoes/liberacao_parametro.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"

@@ -21,7 +21,7 @@
 #include "params/vendas/paraorc.h"
 #include "printing/layouts/formato_tabulacao.h"
 #include "printing/motor_impressao_print_fast.h"
-#include "rotinas/configura_impressao.h"
+#include "rotinas/impressao/configura_impressao.h"
 
 #include <cmath>
 

@@ -17,8 +17,8 @@
 #include "model/estoque/entregas/status_entrega.h"
 #include "model/estoque/entregas/statusce_dao.h"
 #include "model/estoque/lotes/lotemovbaixa_dao.h"
-#include "rotinas/movlog.h"
-#include "rotinas/movlog_dao.h"
+#include "rotinas/diarios/movlog.h"
+#include "rotinas/diarios/movlog_dao.h"
 
 namespace entregas {
 

@@ -1,6 +1,6 @@
 #include "model/estoque/lotes/digitacao_nota_lotes.h"
 
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 
 void CriarTabelaLotesNota(TClientDataSet& Tabela, bool Pesquisa)
 {

@@ -6,7 +6,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "model/pagamentos/falha_escrita.h"
 #include "params/faturamento/cdoperc.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/rotinas_tela.h"

@@ -6,9 +6,9 @@
 
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/funcoes/message_util.h"
-#include "core/interface/modelo_client_data_set.h"
+#include "core/interface/pesquisa/modelo_client_data_set.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/rotinas_tela.h"
 #include "core/seguranca/hash_senha.h"

@@ -1,7 +1,7 @@
 #include "model/estoque/screens/dev_ent_seriais.h"
 
 #include "core/db/sql_connection.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"

@@ -1,6 +1,6 @@
 #include "model/estoque/screens/dialogo_lotes.h"
 
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "model/estoque/screens/grades_estoque.h"
 #include "model/produto/comum/falha_produto.h"
 

@@ -1,6 +1,6 @@
 #include "model/estoque/screens/grades_estoque.h"
 
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>

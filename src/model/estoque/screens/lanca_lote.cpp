@@ -2,7 +2,7 @@
 
 #include "core/datas/rotinas_data.h"
 #include "core/db/sql_connection.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/funcoes/message_util.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/rotinas_tela.h"

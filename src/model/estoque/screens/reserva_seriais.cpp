@@ -1,7 +1,7 @@
 #include "model/estoque/screens/reserva_seriais.h"
 
 #include "core/db/sql_connection.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/funcoes/message_util.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"

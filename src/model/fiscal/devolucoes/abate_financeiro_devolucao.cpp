@@ -7,7 +7,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "model/fiscal/devolucoes/consultas_abate_financeiro.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/texto/arredondamento.h"
 #include "model/estoque/movimento/procedures_bd.h"
 #include "model/pagamentos/titulos/docupag.h"

@@ -4,7 +4,7 @@
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "model/estoque/series/contser.h"
 #include "model/estoque/series/contser_dao.h"
 #include "model/estoque/lotes/lotes_dao.h"
@@ -36,7 +36,7 @@
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "refdata/filiais/filiais.h"
-#include "rotinas/configuracoes_fiscais.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "model/fiscal/notas/numeracao_nf_dao.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 
 #include <QRegularExpression>
 

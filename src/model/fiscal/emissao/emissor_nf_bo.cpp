@@ -46,7 +46,7 @@
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
 #include "refdata/fiscal/info_importacao_nfe.h"
-#include "rotinas/configuracoes_fiscais.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
 
 #include <QTime>
 #include <cmath>

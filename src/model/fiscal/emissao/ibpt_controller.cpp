@@ -4,7 +4,7 @@
 #include "core/conexao/conexao.h"
 #include "core/datas/datas.h"
 #include "core/db/sql_connection.h"
-#include "core/interface/lista_inconsistencias.h"
+#include "core/interface/relatorios/lista_inconsistencias.h"
 #include "core/funcoes/message_util.h"
 #include "core/texto/formato_br.h"
 #include "model/impostos/codigos/cargatrib_dao.h"

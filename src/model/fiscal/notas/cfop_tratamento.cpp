@@ -10,7 +10,7 @@
 #include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
-#include "rotinas/configuracoes_fiscais.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
 
 namespace {
 

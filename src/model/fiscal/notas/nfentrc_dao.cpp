@@ -2,7 +2,7 @@
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "model/estoque/lotes/lotes_dao.h"
 #include "model/pedidos/devolucoes/documento_origem.h"
 #include "model/pedidos/devolucoes/selecao_docto_origem_filtro.h"

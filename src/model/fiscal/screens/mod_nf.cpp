@@ -5,7 +5,7 @@
 #include "core/funcoes/objeto_rtti.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/liberacao_parametro.h"
+#include "core/interface/liberacoes/liberacao_parametro.h"
 #include "core/funcoes/message_util.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
@@ -27,7 +27,7 @@
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
 #include "refdata/filiais/filiais.h"
-#include "rotinas/configuracoes_fiscais.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/lista_inconsistencias.h"
+#include "core/interface/relatorios/lista_inconsistencias.h"
 #include "model/impostos/difal/aliquota_fcp_dao.h"
 #include "model/impostos/difal/consultas_fcp.h"
 #include "model/impostos/motor/venda_nf.h"

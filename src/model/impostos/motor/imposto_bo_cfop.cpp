@@ -5,7 +5,7 @@
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/interface/lista_inconsistencias.h"
+#include "core/interface/relatorios/lista_inconsistencias.h"
 #include "access/sessao/sessao.h"
 #include "model/fiscal/complementos/complementos_nfe_dao.h"
 #include "model/impostos/codigos/csosn_cfop.h"

@@ -23,7 +23,7 @@
 #include "refdata/localidades/cidades.h"
 #include "refdata/localidades/cidades_dao.h"
 #include "refdata/filiais/filiais.h"
-#include "rotinas/configuracoes_fiscais.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
 
 #include <QHash>
 #include <functional>

@@ -25,7 +25,7 @@
 #include "params/faturamento/cdoperc.h"
 #include "refdata/fiscal/cst_ipi_dao.h"
 #include "refdata/auditoria/log_bo.h"
-#include "rotinas/tratamento_offline.h"
+#include "rotinas/diarios/tratamento_offline.h"
 
 #include <QSet>
 

@@ -6,7 +6,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/lista_inconsistencias.h"
+#include "core/interface/relatorios/lista_inconsistencias.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/preenchimento.h"
@@ -30,8 +30,8 @@
 #include "platform/pasta_programa.h"
 #include "printing/motor_impressao_print_fast.h"
 #include "printing/print_fast.h"
-#include "rotinas/configura_impressao.h"
-#include "rotinas/rotinas_moeda_juros.h"
+#include "rotinas/impressao/configura_impressao.h"
+#include "rotinas/financeiro/rotinas_moeda_juros.h"
 
 #include <QDir>
 #include <QFile>

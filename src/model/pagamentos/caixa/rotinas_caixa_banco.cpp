@@ -11,8 +11,8 @@
 #include "params/parametros_bo.h"
 #include "model/pagamentos/bancos/moviban_dao.h"
 #include "model/pagamentos/caixa/movimen_dao.h"
-#include "rotinas/rotinas_diarios.h"
-#include "rotinas/rotinas_moeda_juros.h"
+#include "rotinas/diarios/rotinas_diarios.h"
+#include "rotinas/financeiro/rotinas_moeda_juros.h"
 
 namespace {
 

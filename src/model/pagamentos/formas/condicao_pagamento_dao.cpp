@@ -26,10 +26,10 @@
 #include "model/pagamentos/titulos/movipag.h"
 #include "model/pagamentos/titulos/movipag_dao.h"
 #include "model/pagamentos/titulos/movirec_dao.h"
-#include "rotinas/movlog.h"
-#include "rotinas/movlog_dao.h"
-#include "rotinas/parametros_da_conexao.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/movlog.h"
+#include "rotinas/diarios/movlog_dao.h"
+#include "rotinas/conexao/parametros_da_conexao.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 
 bool TCondicaoPagamentoDAO::PrazoAVista(TCustomConnection* Conexao, const QString& CodPrazo)
 {

@@ -2,8 +2,8 @@
 
 #include "core/conexao/conexao.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/client_data_set.h"
-#include "core/interface/liberacao_gerente.h"
+#include "core/interface/pesquisa/client_data_set.h"
+#include "core/interface/liberacoes/liberacao_gerente.h"
 #include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/rotinas_tela.h"

@@ -22,7 +22,7 @@
 #include "model/pedidos/trocas/troca_item_dao.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 
 #include <cmath>
 

@@ -812,13 +812,14 @@ QVariant TProdutoDaoImpl::PrecoProduto(const QString& Codprod)
 
 std::optional<QString> TProdutoDaoImpl::TipoProduto(const QString& Codprod)
 {
-    TSQLQuery q(connection_);
-    q.SQL() << QStringLiteral("SELECT TIPOPROD FROM PRODUTO WHERE CODPROD = :P");
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT TIPOPROD FROM PRODUTO WHERE CODPROD = :P"));
     q.ParamByName(QStringLiteral("P")).SetAsString(Codprod);
     q.Open();
-    if (q.IsEmpty())
-        return std::nullopt;
-    return q.FieldByName(QStringLiteral("TIPOPROD")).AsString();
+    std::optional<QString> tipo;
+    if (!q.IsEmpty())
+        tipo = q.FieldByName(QStringLiteral("TIPOPROD")).AsString();
+    q.Close();
+    return tipo;
 }
 
 std::unique_ptr<TProduto> TProdutoDaoImpl::CodigosTributarios(const QString& Codprod)

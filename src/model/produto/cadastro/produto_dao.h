@@ -178,9 +178,6 @@ public:
     // What the issuing form reads of its products (first value: an invalid
     // QVariant when there is no such product).
 
-    // TIPOPROD of the product, the code bound as :CODPROD.
-    QVariant TipoProdutoValor(const QString& CodProd);
-
     // Opens Query (text replaced) on every column of the product.
     void AbreProduto(TSQLQuery& Query, const QString& CodProd);
 
@@ -214,9 +211,6 @@ public:
     // The product's outgoing ST flag of set Conjunto (0 SUBSTRIBSAIDA, 1 to
     // 4 SUBSTRIBSAIDAR1 to R4); empty when the product does not exist.
     QString FlagSTSaida(const QString& Codprod, int Conjunto);
-    // TIPOPROD of the product; empty when it does not exist. The statement
-    // is kept while the DAO lives.
-    QString TipoProdutoTexto(const QString& Codprod);
     // PESO and UNIDADESAIDA of the product; none when it does not exist.
     std::optional<std::pair<double, QString>> PesoEUnidade(const QString& Codprod);
     // MULTIPLO of the product; 0 when it does not exist. The statement is
@@ -245,7 +239,9 @@ public:
     // life.
     QVariant PrecoProduto(const QString& Codprod);
 
-    // TIPOPROD of the product; none when there is no such product.
+    // TIPOPROD of the product (empty for a NULL); none when there is no
+    // such product. The statement is kept while the DAO lives, for the
+    // billing runs that ask it of every item.
     std::optional<QString> TipoProduto(const QString& Codprod);
     // The product's tax codes of the four regions and of the other kinds of
     // customer, with those kinds (the only columns read); nullptr when

@@ -5,12 +5,6 @@
 #include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 
-QVariant TProdutoDaoImpl::TipoProdutoValor(const QString& CodProd)
-{
-    return db::PrimeiroValor(Conexao(), QStringLiteral("SELECT TIPOPROD FROM PRODUTO WHERE CODPROD = :CODPROD"),
-                             {{QStringLiteral("CODPROD"), CodProd}});
-}
-
 void TProdutoDaoImpl::AbreProduto(TSQLQuery& Query, const QString& CodProd)
 {
     Query.Close();

@@ -63,16 +63,6 @@ QString TProdutoDaoImpl::FlagSTSaida(const QString& Codprod, int Conjunto)
     return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("FLAG")).AsString();
 }
 
-QString TProdutoDaoImpl::TipoProdutoTexto(const QString& Codprod)
-{
-    TSQLQuery& tipo = Consulta(QStringLiteral("SELECT TIPOPROD FROM PRODUTO WHERE CODPROD = :P"));
-    tipo.ParamByName(QStringLiteral("P")).SetAsString(Codprod);
-    tipo.Open();
-    const QString lido = tipo.Eof() ? QString() : tipo.FieldByName(QStringLiteral("TIPOPROD")).AsString();
-    tipo.Close();
-    return lido;
-}
-
 std::optional<std::pair<double, QString>> TProdutoDaoImpl::PesoEUnidade(const QString& Codprod)
 {
     TSQLQuery q(connection_);

@@ -5,7 +5,7 @@
 #include "params/gerais/paradivemp.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
-#include "rotinas/configuracoes_fiscais.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
 
 namespace validacaoGtin {
 

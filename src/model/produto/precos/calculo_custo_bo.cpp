@@ -10,7 +10,7 @@
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "refdata/auditoria/log_bo.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 
 #include <QLocale>
 

@@ -2,7 +2,7 @@
 
 #include "core/conexao/conexao.h"
 #include "core/esquema/funcoes_bd.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "model/produto/comum/falha_produto.h"
 #include "model/produto/cadastro/produto_dao.h"
 

@@ -5,7 +5,7 @@
 #include "core/sessao/valores_sistema.h"
 #include "core/db/sql_query.h"
 #include "model/produto/tabelas/consultas_cadastro_tabela.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 
 #include <QSet>
 #include <algorithm>

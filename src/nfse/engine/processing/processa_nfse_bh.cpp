@@ -27,7 +27,7 @@
 #include "core/funcoes/message_util.h"
 #include "model/impostos/motor/varios_pedidos_bo.h"
 #include "model/produto/cadastro/class_produto_dao.h"
-#include "rotinas/consultas_tributarias.h"
+#include "rotinas/fiscal/consultas_tributarias.h"
 #include "core/texto/rotinas_texto.h"
 #include "nfse/binding/carregar_nfse.h"
 #include "core/log/log.h"

@@ -2,7 +2,7 @@
 
 #include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
-#include "core/interface/lista_texto.h"
+#include "core/interface/relatorios/lista_texto.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"

@@ -4,7 +4,7 @@
 #include "core/db/database.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
-#include "core/interface/motor_impressao_texto.h"
+#include "core/interface/relatorios/motor_impressao_texto.h"
 #include "core/interface/servicos_desktop.h"
 #include "core/screens/apresentador_qt.h"
 #include "core/screens/dialogo_arquivo.h"
@@ -17,7 +17,7 @@
 #include "refdata/cadastros/cadastro_cidades_bo.h"
 #include "refdata/localidades/importa_municipios.h"
 #include "refdata/localidades/screens/pesq_municipio.h"
-#include "rotinas/rotinas_diarios.h"
+#include "rotinas/diarios/rotinas_diarios.h"
 
 #include <QApplication>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #include "refdata/cadastros/screens/cadastro_refdata.h"
 
 #include "core/funcoes/excecao.h"
-#include "core/interface/lista_texto.h"
+#include "core/interface/relatorios/lista_texto.h"
 #include "core/screens/apresentador_qt.h"
 #include "core/screens/frm_cadastro_basico.h"
 

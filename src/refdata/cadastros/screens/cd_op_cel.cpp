@@ -3,7 +3,7 @@
 #include "core/conexao/db_movanta.h"
 #include "core/db/database.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/lista_texto.h"
+#include "core/interface/relatorios/lista_texto.h"
 #include "core/funcoes/message_util.h"
 #include "core/screens/apresentador_qt.h"
 #include "core/screens/funcoes_tela.h"

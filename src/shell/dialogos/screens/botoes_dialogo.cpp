@@ -1,7 +1,7 @@
 #include "shell/dialogos/screens/botoes_dialogo.h"
 
-#include "core/interface/client_data_set.h"
-#include "core/interface/screens/grade_pesquisa.h"
+#include "core/interface/pesquisa/client_data_set.h"
+#include "core/interface/pesquisa/screens/grade_pesquisa.h"
 #include "core/screens/rotinas_tela.h"
 
 #include <QBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/colunas_pesquisa.h"
+#include "core/interface/pesquisa/colunas_pesquisa.h"
 #include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"

@@ -1,9 +1,9 @@
 #include "shell/pesquisa/screens/dlg_lista_gru_prod.h"
 
 #include "core/db/sql_connection.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/screens/dialogo_modal.h"
-#include "core/interface/screens/grade_pesquisa.h"
+#include "core/interface/pesquisa/screens/grade_pesquisa.h"
 #include "core/screens/rotinas_tela.h"
 #include "shell/pesquisa/pesquisa_descricao.h"
 #include "shell/dialogos/screens/botoes_dialogo.h"

@@ -1,8 +1,8 @@
 #include "shell/pesquisa/screens/dlg_pesq.h"
 
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/screens/dialogo_modal.h"
-#include "core/interface/screens/grade_pesquisa.h"
+#include "core/interface/pesquisa/screens/grade_pesquisa.h"
 #include "core/screens/rotinas_tela.h"
 #include "shell/dialogos/screens/botoes_dialogo.h"
 

@@ -1,8 +1,8 @@
 #include "shell/pesquisa/screens/filtro_descricao.h"
 
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/screens/funcoes_tela.h"
-#include "core/interface/screens/grade_pesquisa.h"
+#include "core/interface/pesquisa/screens/grade_pesquisa.h"
 #include "shell/dialogos/screens/botoes_dialogo.h"
 
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 #include "shell/pesquisa/screens/filtro_fabr.h"
 
 #include "core/db/sql_connection.h"
-#include "core/interface/client_data_set.h"
-#include "core/interface/screens/grade_pesquisa.h"
+#include "core/interface/pesquisa/client_data_set.h"
+#include "core/interface/pesquisa/screens/grade_pesquisa.h"
 #include "core/funcoes/message_util.h"
 #include "core/screens/rotinas_tela.h"
 #include "shell/pesquisa/pesquisa_descricao.h"

@@ -1,9 +1,9 @@
 #include "shell/pesquisa/screens/frm_local_produto.h"
 
 #include "core/funcoes/excecao.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/screens/dialogo_modal.h"
-#include "core/interface/screens/grade_pesquisa.h"
+#include "core/interface/pesquisa/screens/grade_pesquisa.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "shell/pesquisa/localizacoes_produto.h"

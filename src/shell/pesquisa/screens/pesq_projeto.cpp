@@ -2,11 +2,11 @@
 
 #include "core/datas/rotinas_data.h"
 #include "core/db/sql_connection.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/funcoes_tela.h"
-#include "core/interface/screens/grade_pesquisa.h"
+#include "core/interface/pesquisa/screens/grade_pesquisa.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/preenchimento.h"
 #include "core/validacoes/validacoes.h"

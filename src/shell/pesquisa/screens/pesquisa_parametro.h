@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interface/liberacao_parametro.h"
+#include "core/interface/liberacoes/liberacao_parametro.h"
 
 #include <QHash>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "access/biometria/screens/fsenha_biometrica.h"
 
 #include "access/biometria/biometria_cliente.h"
-#include "core/interface/liberacao_gerente.h"
+#include "core/interface/liberacoes/liberacao_gerente.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/db/sql_query.h"
 #include "support/banco_teste.h"

@@ -1,7 +1,7 @@
 #include "access/cadastro_usuarios/screens/pesquisa_usuario_view.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/screens/dialogo_modal.h"
-#include "core/interface/screens/grade_pesquisa.h"
+#include "core/interface/pesquisa/screens/grade_pesquisa.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
 

@@ -1,6 +1,6 @@
 #include "importacao_teste.h"
 
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "model/estoque/lotes/digitacao_nota_lotes.h"
 #include "model/estoque/lotes/lotes_selecionados.h"

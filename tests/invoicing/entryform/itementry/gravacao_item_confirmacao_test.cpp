@@ -7,7 +7,7 @@
 #include "support/falha.h"
 #include "params/faturamento/cdoperc.h"
 #include "model/pedidos/pedido/pedidoc.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 
 #include <QQueue>
 #include <gmock/gmock.h>

@@ -3,7 +3,7 @@
 // and checks, and the lot write-offs of a billed item.
 #include "invoicing/entryform/items/regras_item_teste.h"
 
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "model/estoque/lotes/variacao_estoque.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/pedido/pedidoc.h"

@@ -3,7 +3,7 @@
 // orders and of kit components as PARATLM.AcaoNFSemEstoque says.
 #include "invoicing/entryform/items/regras_item_teste.h"
 
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 
 #include <gmock/gmock.h>

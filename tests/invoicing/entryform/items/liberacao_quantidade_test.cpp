@@ -3,7 +3,7 @@
 // again; a list of short products needs one password.
 #include "invoicing/entryform/items/regras_item_teste.h"
 
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 
 #include <gmock/gmock.h>
 

@@ -5,7 +5,7 @@
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "model/pedidos/pedido/pedidoc.h"
 
 #include <gmock/gmock.h>

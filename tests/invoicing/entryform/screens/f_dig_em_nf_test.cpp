@@ -4,7 +4,7 @@
 #include "access/usuarios/usuario_bo.h"
 #include "core/screens/dialogo_modal.h"
 
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/tributos_item_dig_em_nf.h"

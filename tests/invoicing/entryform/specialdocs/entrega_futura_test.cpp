@@ -4,7 +4,7 @@
 #include "invoicing/entryform/items/regras_item_teste.h"
 #include "invoicing/entryform/specialdocs/entrega_futura_dig_em_nf.h"
 
-#include "core/interface/lista_inconsistencias.h"
+#include "core/interface/relatorios/lista_inconsistencias.h"
 #include "model/pedidos/itens/pedidoi.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "core/funcoes/excecao.h"
-#include "core/interface/lista_inconsistencias.h"
+#include "core/interface/relatorios/lista_inconsistencias.h"
 #include "invoicing/issuing/taxes/impostos_fatura.h"
 #include "model/pedidos/itens/item.h"
 #include "model/produto/cadastro/produto.h"

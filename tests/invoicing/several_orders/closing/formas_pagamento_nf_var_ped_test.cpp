@@ -4,7 +4,7 @@
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 
-#include "rotinas/rotinas_moeda_juros.h"
+#include "rotinas/financeiro/rotinas_moeda_juros.h"
 
 #include "invoicing/several_orders/motor_teste.h"
 

@@ -3,7 +3,7 @@
 // balances the selection keeps per product and lot.
 #include "core/db/condicao_sql.h"
 #include "core/db/sql_connection.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "model/estoque/lotes/lotes.h"
 #include "model/estoque/lotes/lotes_dao.h"
 #include "support/banco_teste.h"

@@ -4,7 +4,7 @@
 #include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/sessao/valores_login.h"
 #include "model/estoque/movimento/estoque_grade.h"

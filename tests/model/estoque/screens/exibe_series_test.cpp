@@ -1,7 +1,7 @@
 // The serial picker driven through its grid and buttons: marking by hand up
 // to the quantity, the automatic and optical-reader modes, rows reserved for
 // the item, and what OK and cancel hand back.
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"

@@ -2,7 +2,7 @@
 // real database: typed serials checked for repeats, size and stock, the
 // picker's choice, and what OK and cancel answer.
 #include "core/conexao/conexao.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
 #include "core/sessao/valores_login.h"

@@ -2,7 +2,7 @@
 // database: which lots are offered, typing and marking, the checks at OK and
 // the movements handed back.
 #include "core/db/sql_connection.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/screens/dialogo_modal.h"
 #include "model/estoque/lotes/lotemovbaixa.h"
 #include "model/estoque/lotes/lotes.h"

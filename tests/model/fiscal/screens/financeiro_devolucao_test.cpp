@@ -4,7 +4,7 @@
 #include "access/sessao/sessao.h"
 #include "core/funcoes/relogio.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
 #include "model/fiscal/devolucoes/abate_financeiro_devolucao.h"

@@ -4,7 +4,7 @@
 // billing users saved at once and the users who may release returns.
 #include "access/sessao/sessao.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/liberacao_parametro.h"
+#include "core/interface/liberacoes/liberacao_parametro.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"

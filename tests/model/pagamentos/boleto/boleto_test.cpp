@@ -5,7 +5,7 @@
 // fake bank service, refusals included.
 #include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
-#include "core/interface/lista_inconsistencias.h"
+#include "core/interface/relatorios/lista_inconsistencias.h"
 #include "core/sessao/valores_login.h"
 #include "model/pagamentos/bancos/bancos.h"
 #include "model/pagamentos/boleto/acbr_boleto_controller.h"

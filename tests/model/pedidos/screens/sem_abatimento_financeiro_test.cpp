@@ -3,7 +3,7 @@
 // a sale cannot take the financial deduction, the cash refunds and the
 // credit.
 #include "core/funcoes/excecao.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/screens/dialogo_modal.h"
 #include "model/pedidos/screens/sem_abatimento_financeiro.h"
 #include "model/pedidos/trocas/troca_gravacao_teste.h"

@@ -10,7 +10,7 @@
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/interface/liberacao_gerente.h"
+#include "core/interface/liberacoes/liberacao_gerente.h"
 #include "core/sessao/valores_login.h"
 #include "model/estoque/movimento/item_baixar_bo.h"
 #include "model/pedidos/trocas/troca_bo.h"

@@ -1,6 +1,6 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/interface/colunas_pesquisa.h"
+#include "core/interface/pesquisa/colunas_pesquisa.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
 #include "shell/pesquisa/conf_pesquisa_bo.h"

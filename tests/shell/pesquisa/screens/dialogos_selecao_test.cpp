@@ -1,6 +1,6 @@
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/screens/dialogo_modal.h"
-#include "core/interface/screens/grade_pesquisa.h"
+#include "core/interface/pesquisa/screens/grade_pesquisa.h"
 #include "core/sessao/valores_login.h"
 #include "shell/pesquisa/pesquisa_cliente.h"
 #include "shell/dialogos/screens/digita_data.h"

@@ -1,7 +1,7 @@
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/screens/dialogo_modal.h"
-#include "core/interface/screens/grade_pesquisa.h"
+#include "core/interface/pesquisa/screens/grade_pesquisa.h"
 #include "shell/pesquisa/localizacoes_produto.h"
 #include "shell/pesquisa/screens/frm_local_produto.h"
 #include "shell/dialogos/screens/informacao_detalhada.h"

@@ -2,7 +2,7 @@
 
 #include "core/conexao/conexao.h"
 #include "core/funcoes/message_util.h"
-#include "core/interface/video_treinamento.h"
+#include "core/interface/apresentacao/video_treinamento.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
 #include "invoicing/dialogs/electronic/amarra_certificado_bo.h"

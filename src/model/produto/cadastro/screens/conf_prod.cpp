@@ -3,7 +3,7 @@
 #include "access/cadastro_usuarios/screens/frm_permissao_usuarios.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/liberacao_parametro.h"
+#include "core/interface/liberacoes/liberacao_parametro.h"
 #include "core/funcoes/message_util.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"

@@ -17,7 +17,7 @@
 #include "model/produto/tabelas/subgrup.h"
 #include "model/produto/comum/screens/botao_tela.h"
 #include "printing/print_fast.h"
-#include "rotinas/tratamento_offline.h"
+#include "rotinas/diarios/tratamento_offline.h"
 #include "shell/pesquisa/screens/filtro_gr.h"
 #include "shell/menu/screens/menu_itens.h"
 

@@ -5,7 +5,7 @@
 #include "core/conexao/conexao.h"
 #include "core/funcoes/relogio.h"
 #include "core/funcoes/excecao.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/funcoes/message_util.h"
 #include "core/screens/funcoes_tela.h"
 #include "core/sessao/screens/nivel_acesso_form.h"

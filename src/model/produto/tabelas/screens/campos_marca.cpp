@@ -1,6 +1,6 @@
 #include "model/produto/tabelas/screens/campos_marca.h"
 
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 
 #include <QLineEdit>
 #include <QRegularExpressionValidator>

@@ -1,7 +1,7 @@
 #include "model/produto/tabelas/screens/frame_marcas.h"
 
 #include "core/funcoes/excecao.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/frm_basico.h"

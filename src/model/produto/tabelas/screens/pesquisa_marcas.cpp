@@ -1,10 +1,10 @@
 #include "model/produto/tabelas/screens/pesquisa_marcas.h"
 
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/funcoes_tela.h"
-#include "core/interface/screens/grade_pesquisa.h"
+#include "core/interface/pesquisa/screens/grade_pesquisa.h"
 #include "model/produto/tabelas/cad_marcas_controller.h"
 #include "model/produto/comum/falha_produto.h"
 #include "model/produto/comum/screens/botao_tela.h"

@@ -2,7 +2,7 @@
 // their widgets, the release password on a real database and a scripted
 // manager release.
 #include "core/conexao/conexao.h"
-#include "core/interface/liberacao_gerente.h"
+#include "core/interface/liberacoes/liberacao_gerente.h"
 #include "core/screens/dialogo_modal.h"
 #include "invoicing/dialogs/customer/screens/f_libera_senha.h"
 #include "params/parametros_bo.h"

@@ -1,7 +1,7 @@
 #include "invoicing/several_orders/engine/screens/config_nf_var_ped_view.h"
 
 #include "core/funcoes/registro.h"
-#include "core/interface/liberacao_parametro.h"
+#include "core/interface/liberacoes/liberacao_parametro.h"
 #include "core/screens/dialogo_modal.h"
 #include "invoicing/several_orders/screens/f_nf_var_ped.h"
 #include "support/banco_teste.h"

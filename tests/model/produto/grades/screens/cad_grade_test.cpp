@@ -1,7 +1,7 @@
 #include "model/produto/grades/screens/cad_grade.h"
 
-#include "core/interface/client_data_set.h"
-#include "core/interface/screens/grade_pesquisa.h"
+#include "core/interface/pesquisa/client_data_set.h"
+#include "core/interface/pesquisa/screens/grade_pesquisa.h"
 #include "model/produto/screens/cadastro_produto_teste.h"
 #include "shell/pesquisa/screens/filtro_gr.h"
 #include "shell/menu/screens/menu_itens.h"

@@ -1,9 +1,9 @@
 #include "model/produto/tabelas/screens/cadastro_marcas.h"
 
 #include "access/sessao/sessao.h"
-#include "core/interface/client_data_set.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/screens/dialogo_modal.h"
-#include "core/interface/screens/grade_pesquisa.h"
+#include "core/interface/pesquisa/screens/grade_pesquisa.h"
 #include "core/sessao/valores_login.h"
 #include "core/sessao/valores_sistema.h"
 #include "model/produto/tabelas/cad_marcas_controller.h"

@@ -1,8 +1,0 @@
-#include "core/interface/video_treinamento.h"
-
-#include "core/interface/videos_treinamento_dao.h"
-
-void PRetornaVideoTreinamento(TSQLConnection* Conexao, const QString& NomeForm, QString& URL)
-{
-    URL = TVideosTreinamentoDao::UrlDoForm(Conexao, NomeForm);
-}
