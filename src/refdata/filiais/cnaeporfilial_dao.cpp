@@ -1,6 +1,7 @@
 #include "refdata/filiais/cnaeporfilial_dao.h"
 
 #include "core/db/sql_query.h"
+#include "core/db/field.h"
 
 bool TCnaeporfilialDao::Existe(const QString& CodEmpresa, const QString& CodigoCnae)
 {
@@ -11,4 +12,14 @@ bool TCnaeporfilialDao::Existe(const QString& CodEmpresa, const QString& CodigoC
     q.ParamByName(QStringLiteral("CODIGOCNAE")).SetAsString(CodigoCnae);
     q.Open();
     return !q.IsEmpty();
+}
+
+// Used by the entry form's opening (TGravacaoCabecalhoDigEmNf).
+bool TCnaeporfilialDao::FilialTemCnae(const QString& CodEmpresa)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT COUNT(*) AS QTDE FROM CNAEPORFILIAL WHERE CODEMPRESA = :CODEMPRESA");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.Open();
+    return q.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0;
 }

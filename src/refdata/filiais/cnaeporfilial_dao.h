@@ -13,6 +13,10 @@ public:
     // Whether the branch has the CNAE code.
     bool Existe(const QString& CodEmpresa, const QString& CodigoCnae);
 
+    // Used by the entry form's opening (TGravacaoCabecalhoDigEmNf).
+    // Whether the branch has some CNAE code.
+    bool FilialTemCnae(const QString& CodEmpresa);
+
 private:
     TCustomConnection* conexao_;
 };

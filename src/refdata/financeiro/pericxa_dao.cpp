@@ -49,14 +49,10 @@ bool TPericxaDao::Altera(const TPericxa& Periodo)
 
 std::optional<QPair<QDate, QDate>> TPericxaDao::Periodo(const QString& CodEmpresa)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT DATAINI, DATAFIM FROM PERICXA WHERE CODEMPRESA = :E");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.Open();
-    if (q.IsEmpty())
+    const auto periodo = PeriodoComHora(CodEmpresa);
+    if (!periodo)
         return std::nullopt;
-    return qMakePair(q.FieldByName(QStringLiteral("DATAINI")).AsDateTime().date(),
-                     q.FieldByName(QStringLiteral("DATAFIM")).AsDateTime().date());
+    return qMakePair(periodo->first.date(), periodo->second.date());
 }
 
 namespace {
@@ -108,4 +104,17 @@ std::optional<QDate> TPericxaDao::DataInicial(const QString& CodEmpresa)
     if (q.IsEmpty())
         return std::nullopt;
     return q.FieldByName(QStringLiteral("DATAINI")).AsDateTime().date();
+}
+
+// Used by the entry form's header (TCabecalhoDigEmNf and its parts).
+std::optional<QPair<QDateTime, QDateTime>> TPericxaDao::PeriodoComHora(const QString& CodEmpresa)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT DATAINI, DATAFIM FROM PERICXA WHERE CODEMPRESA = :PCodEmpresa");
+    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return qMakePair(q.FieldByName(QStringLiteral("DATAINI")).AsDateTime(),
+                     q.FieldByName(QStringLiteral("DATAFIM")).AsDateTime());
 }

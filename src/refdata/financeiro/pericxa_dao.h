@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <optional>
 
 #include "core/db/dao_tabela.h"
@@ -42,4 +43,10 @@ public:
     void AlteraPeriodo(const QString& CodEmpresa, const QDate& DataIni, const QDate& DataFim);
     int ContaPeriodos(const QString& CodEmpresa);
     std::optional<QDate> DataInicial(const QString& CodEmpresa);
+
+    // Used by the entry form's header (TCabecalhoDigEmNf and its parts).
+    // The start and the end of the branch's window as stored (date and
+    // time); none when the branch has no window.
+    std::optional<QPair<QDateTime, QDateTime>> PeriodoComHora(const QString& CodEmpresa);
+
 };

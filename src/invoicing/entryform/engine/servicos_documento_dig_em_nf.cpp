@@ -2,17 +2,19 @@
 
 #include "core/db/condicao_sql.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/sessao/sessao_atual.h"
+#include "invoicing/entryform/engine/consultas_documento_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
+#include "model/estoque/lotes/lotes_dao.h"
 #include "model/estoque/lotes/mvlotes.h"
 #include "model/estoque/lotes/mvlotes_dao.h"
 #include "model/estoque/series/contser.h"
 #include "model/estoque/series/contser_dao.h"
 #include "model/pedidos/falha_dao.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
+#include "model/pedidos/pedido/orccabe_dao.h"
 
 #include <QDate>
 
@@ -41,36 +43,20 @@ void TServicosDocumentoDigEmNf::PGravaLoteEntrada(const QString& CodEmpresa, con
                  {QStringLiteral("PCODPROD"), CodProd},
                  {QStringLiteral("PIDITEM"), IdItem}}));
             const QDate entrada = QDate::fromString(DataEntrada, QStringLiteral("dd/MM/yyyy"));
+            TLotesDaoImpl lotes(cn);
             for (int i = 0; i < movimentos->Count(); ++i) {
                 const TMvlotes& mv = *movimentos->GetItem(i);
                 // The entry lot is keyed by the movement's own supplier and
                 // by its movement type and document run together.
                 const QString documento = mv.GetTipomov() + mv.GetDocumento();
-                TSQLQuery q(cn);
                 if (FExisteLote(mv.GetCodempresa(), mv.GetCodfornec(), QStringLiteral("01"), documento,
-                                mv.GetCodprod(), mv.GetCodlote())) {
-                    q.SQL() << QStringLiteral(
-                        "UPDATE LOTES SET QUANTIDADE = COALESCE(QUANTIDADE, 0) + :PQUANTIDADE"
-                        " WHERE CODEMPRESA = :PCODEMPRESA AND TIPOMOV = '01' AND CODFORNEC = :PCODFORNEC"
-                        " AND DOCUMENTO = :PDOCUMENTO AND CODPROD = :PCODPROD AND CODLOTE = :PCODLOTE");
-                } else {
-                    q.SQL() << QStringLiteral(
-                        "INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE,"
-                        " DT_FABRICACAO, DT_VALIDADE, DT_ENTRADA, QUANTIDADE, PRECO, QTDEBAIXADA, NUMDOCORIG)"
-                        " VALUES (:PCODEMPRESA, '01', :PCODFORNEC, :PDOCUMENTO, :PCODPROD, :PCODLOTE,"
-                        " :PDTFABRICACAO, :PDTVALIDADE, :PDTENTRADA, :PQUANTIDADE, :PPRECO, 0, :PDOCUMENTO)");
-                    q.ParamByName(QStringLiteral("PDTFABRICACAO")).SetAsDateTime(mv.GetDt_fabricacao());
-                    q.ParamByName(QStringLiteral("PDTVALIDADE")).SetAsDateTime(mv.GetDt_validade());
-                    q.ParamByName(QStringLiteral("PDTENTRADA")).SetAsDateTime(QDateTime(entrada, QTime(0, 0)));
-                    q.ParamByName(QStringLiteral("PPRECO")).SetAsFloat(Preco);
-                }
-                q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(mv.GetCodempresa());
-                q.ParamByName(QStringLiteral("PCODFORNEC")).SetAsString(mv.GetCodfornec());
-                q.ParamByName(QStringLiteral("PDOCUMENTO")).SetAsString(documento);
-                q.ParamByName(QStringLiteral("PCODPROD")).SetAsString(mv.GetCodprod());
-                q.ParamByName(QStringLiteral("PCODLOTE")).SetAsString(mv.GetCodlote());
-                q.ParamByName(QStringLiteral("PQUANTIDADE")).SetAsFloat(mv.GetQuantidade());
-                q.ExecSQL();
+                                mv.GetCodprod(), mv.GetCodlote()))
+                    lotes.SomaQuantidadeLoteEntrada(mv.GetCodempresa(), mv.GetCodfornec(), documento,
+                                                    mv.GetCodprod(), mv.GetCodlote(), mv.GetQuantidade());
+                else
+                    lotes.InsereLoteEntrada(mv.GetCodempresa(), mv.GetCodfornec(), documento, mv.GetCodprod(),
+                                            mv.GetCodlote(), mv.GetDt_fabricacao(), mv.GetDt_validade(),
+                                            QDateTime(entrada, QTime(0, 0)), mv.GetQuantidade(), Preco);
             }
         });
     } catch (const std::exception& e) {
@@ -82,20 +68,7 @@ bool TServicosDocumentoDigEmNf::FExisteLote(const QString& CodEmpresa, const QSt
                                             const QString& TipoMov, const QString& Documento, const QString& CodProd,
                                             const QString& CodLote)
 {
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral(
-        "SELECT FIRST 1 CODLOTE FROM LOTES WHERE CODEMPRESA = :PCODEMPRESA AND TIPOMOV = :PTIPOMOV"
-        " AND CODFORNEC = :PCODFORNEC AND DOCUMENTO = :PDOCUMENTO AND CODPROD = :PCODPROD AND CODLOTE = :PCODLOTE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PTIPOMOV")).SetAsString(TipoMov);
-    q.ParamByName(QStringLiteral("PCODFORNEC")).SetAsString(CodFornec);
-    q.ParamByName(QStringLiteral("PDOCUMENTO")).SetAsString(Documento);
-    q.ParamByName(QStringLiteral("PCODPROD")).SetAsString(CodProd);
-    q.ParamByName(QStringLiteral("PCODLOTE")).SetAsString(CodLote);
-    q.Open();
-    const bool existe = !q.Eof();
-    q.Close();
-    return existe;
+    return TLotesDaoImpl(m_.Conexao()).ExisteLote(CodEmpresa, TipoMov, CodFornec, Documento, CodProd, CodLote);
 }
 
 void TServicosDocumentoDigEmNf::PDevolveSerieDAV(const QString& CodPedido, const QString& CodPedidoDAV,
@@ -138,22 +111,9 @@ void TServicosDocumentoDigEmNf::PLiberaOrcamento()
     const QString orcamento = m_.PedidoC->GetCodorc();
     TSQLConnection* cn = m_.Conexao();
     cn->ExecutarEmTransacao([&] {
-        TSQLQuery caixa(cn);
-        caixa.SQL() << QStringLiteral(
-            "SELECT COUNT(CODORC) AS QTDE FROM CAIXAORC WHERE CODEMPRESA = :PCODEMPRESA AND CODORC = :PCODORC");
-        caixa.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(empresa);
-        caixa.ParamByName(QStringLiteral("PCODORC")).SetAsString(orcamento);
-        caixa.Open();
-        const bool recebido = caixa.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0;
-        caixa.Close();
-        if (recebido)
+        if (digEmNf::OrcamentoRecebidoCaixa(cn, empresa, orcamento))
             return;
-        TSQLQuery u(cn);
-        u.SQL() << QStringLiteral(
-            "UPDATE ORCCABE SET CODIGOFEED = '' WHERE CODEMPRESA = :PCODEMPRESA AND CODORC = :PCODORC");
-        u.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(empresa);
-        u.ParamByName(QStringLiteral("PCODORC")).SetAsString(orcamento);
-        u.ExecSQL();
+        TOrccabeDaoImpl(cn).LimpaCodigoFeed(empresa, orcamento);
     });
 }
 
@@ -176,15 +136,8 @@ void TServicosDocumentoDigEmNf::PFormataImpedidos(QString& Texto)
 
 bool TServicosDocumentoDigEmNf::FPedidoSemItens()
 {
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral(
-        "SELECT FIRST 1 CODPROD FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = '51'"
-        " AND CODPEDIDO = :PCODPEDIDO AND CODCLIENTE = :PCODCLIENTE AND COALESCE(CANCELADO, 'N') <> 'S'");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(filial());
-    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(m_.Visao().Texto(QStringLiteral("CodPedido")));
-    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(m_.Visao().Texto(QStringLiteral("CodCliente")));
-    q.Open();
-    const bool vazio = q.Eof();
-    q.Close();
-    return vazio;
+    return !TPedidoiDaoImpl(m_.Conexao())
+                .ExisteItemNaoCanceladoDoCliente(filial(), QStringLiteral("51"),
+                                                 m_.Visao().Texto(QStringLiteral("CodPedido")),
+                                                 m_.Visao().Texto(QStringLiteral("CodCliente")));
 }

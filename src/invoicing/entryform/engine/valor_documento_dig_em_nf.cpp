@@ -1,12 +1,14 @@
 #include "invoicing/entryform/engine/valor_documento_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/funcoes.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/arredondamento.h"
+#include "invoicing/entryform/engine/consultas_documento_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
@@ -19,27 +21,6 @@ struct TValorDocumentoDigEmNf::Totais {
 };
 
 namespace {
-
-const QString kItensVivos = QStringLiteral(
-    " WHERE PEDIDOI.CODEMPRESA = :PCODEMPRESA AND PEDIDOI.TIPOPEDIDO = :PTIPOPEDIDO"
-    " AND PEDIDOI.CODPEDIDO = :PCODPEDIDO AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N'");
-
-void chave(TSQLQuery& q, const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
-{
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
-}
-
-struct TValoresItem {
-    double Quantidade, Preco, Desconto;
-};
-
-TValoresItem valoresItem(TSQLQuery& q)
-{
-    return {q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), q.FieldByName(QStringLiteral("PRECOUNIT")).AsFloat(),
-            q.FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat()};
-}
 
 double R(int Casas, double Valor)
 {
@@ -62,13 +43,8 @@ bool TValorDocumentoDigEmNf::devolucaoCompra(const QString& CodEmpresa, const QS
 {
     // The operation of the document itself: the form's when it is the
     // document on the form.
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT CODOPER FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = "
-                              ":PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO");
-    chave(q, CodEmpresa, TipoPedido, CodPedido);
-    q.Open();
-    const QString codOper = q.Eof() ? QString() : q.Fields(0).AsString();
-    q.Close();
+    const QString codOper =
+        TPedidocDaoImpl(m_.Conexao()).OperacaoDoPedido(CodEmpresa, CodPedido, TipoPedido).toString();
     const auto op = TCdopercDaoImpl(m_.Conexao()).BuscaPorCodigo(codOper);
     return op && op->GetDevcmp() == QLatin1String("S");
 }
@@ -80,23 +56,16 @@ TValorDocumentoDigEmNf::Totais TValorDocumentoDigEmNf::FValorPedido(const QStrin
     const bool devCmp = devolucaoCompra(CodEmpresa, TipoPedido, CodPedido);
     const auto paranf = TParametrosBO::get(m_.Conexao())->RetornaParanf();
     const bool descontoAbateIpi = paranf && paranf->GetDescabateipi() == QLatin1String("S");
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral(
-                   "SELECT PEDIDOC.TRUNCAVALOR, PEDIDOI.QUANTIDADE, PEDIDOI.PRECOUNIT, PEDIDOI.DESCONTOVLR,"
-                   " PEDIDOI.ALIQIPI FROM PEDIDOI JOIN PEDIDOC ON PEDIDOC.CODEMPRESA = PEDIDOI.CODEMPRESA"
-                   " AND PEDIDOC.TIPOPEDIDO = PEDIDOI.TIPOPEDIDO AND PEDIDOC.CODPEDIDO = PEDIDOI.CODPEDIDO") +
-                   kItensVivos;
-    chave(q, CodEmpresa, TipoPedido, CodPedido);
-    q.Open();
     Totais t;
-    for (; !q.Eof(); q.Next()) {
-        const auto [qtde, preco, desconto] = valoresItem(q);
-        const double aliqIpi = q.FieldByName(QStringLiteral("ALIQIPI")).AsFloat();
+    for (const auto& item :
+         digEmNf::ValoresItensComTruncagem(m_.Conexao(), CodEmpresa, TipoPedido, CodPedido)) {
+        const double qtde = item.Quantidade, preco = item.PrecoUnit, desconto = item.DescontoVlr;
+        const double aliqIpi = item.AliqIpi;
         if (!devCmp) {
             t.Itens = R(2, t.Itens + (preco - desconto) * qtde);
             continue;
         }
-        if (q.FieldByName(QStringLiteral("TRUNCAVALOR")).AsInteger() == 1)
+        if (item.TruncaValor == 1)
             t.Itens = R(2, FTruncaDecimais(2, (preco - desconto) * qtde + t.Itens));
         else
             t.Itens = R(2, (preco - desconto) * qtde + t.Itens);
@@ -105,7 +74,6 @@ TValorDocumentoDigEmNf::Totais TValorDocumentoDigEmNf::FValorPedido(const QStrin
         else
             t.IPI = R(2, t.IPI + preco * qtde * aliqIpi / 100);
     }
-    q.Close();
     return t;
 }
 
@@ -117,14 +85,10 @@ TValorDocumentoDigEmNf::Totais TValorDocumentoDigEmNf::FValorPedidoImportacao(co
     const auto importacao = TInfoImportacaoNFE::CreateDoPedido(
         m_.Conexao(), m_.Visao().Texto(QStringLiteral("CodPedido")), QStringLiteral("51"),
         m_.Visao().Texto(QStringLiteral("CodCliente")), sessaoAtual::codigoFilial());
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT PEDIDOI.* FROM PEDIDOI") + kItensVivos;
-    chave(q, CodEmpresa, TipoPedido, CodPedido);
-    q.Open();
     Totais t;
-    for (; !q.Eof(); q.Next()) {
-        const auto [qtde, preco, desconto] = valoresItem(q);
-        const TProdutoAdicao* adicao = importacao->LocalizaProduto(q.FieldByName(QStringLiteral("CODPROD")).AsString());
+    for (const auto& item : TPedidoiDaoImpl(m_.Conexao()).ValoresItensVivos(CodEmpresa, TipoPedido, CodPedido)) {
+        const double qtde = item.Quantidade, preco = item.PrecoUnit, desconto = item.DescontoVlr;
+        const TProdutoAdicao* adicao = importacao->LocalizaProduto(item.CodProd);
         const double ii = adicao ? adicao->VlrII : 0;
         // The import tax per unit; an item without quantity carries none
         // instead of an undefined share.
@@ -133,11 +97,9 @@ TValorDocumentoDigEmNf::Totais TValorDocumentoDigEmNf::FValorPedidoImportacao(co
             t.Itens = R(Casas, t.Itens + (porUnidade + preco - desconto) * qtde);
             continue;
         }
-        t.IPI = R(Casas, t.IPI + (q.FieldByName(QStringLiteral("TOTALRATEADO")).AsFloat() + ii) *
-                                     q.FieldByName(QStringLiteral("ALIQIPI")).AsFloat() / 100);
+        t.IPI = R(Casas, t.IPI + (item.TotalRateado + ii) * item.AliqIpi / 100);
         t.Itens = R(Casas, (preco + porUnidade - desconto) * qtde + t.Itens);
     }
-    q.Close();
     return t;
 }
 

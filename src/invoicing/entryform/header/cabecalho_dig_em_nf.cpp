@@ -25,6 +25,7 @@
 #include "model/pedidos/parceiros/transpt_dao.h"
 #include "model/pedidos/parceiros/vendedor_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/fiscal/notas/nfsaidc_dao.h"
 #include "model/pedidos/pedido/tipovenda_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
@@ -82,25 +83,6 @@ void TCabecalhoDigEmNf::focaPrimeiroDisponivel(const QStringList& Controles)
             v.Focar(c);
             return;
         }
-}
-
-QVariant TCabecalhoDigEmNf::primeiroValor(const QString& Sql, const QList<QPair<QString, QVariant>>& Parametros)
-{
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << Sql;
-    for (const auto& [nome, valor] : Parametros) {
-        TParam& p = q.ParamByName(nome);
-        switch (valor.typeId()) {
-        case QMetaType::QDateTime: p.SetAsDateTime(valor.toDateTime()); break;
-        case QMetaType::Int: p.SetAsInteger(valor.toInt()); break;
-        case QMetaType::Double: p.SetAsFloat(valor.toDouble()); break;
-        default: p.SetAsString(valor.toString()); break;
-        }
-    }
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
 }
 
 // A failure of the database while a field is checked is told and refuses
@@ -507,9 +489,7 @@ bool TCabecalhoDigEmNf::FInclusaoSemAnulacaoFrete()
 
 QString TCabecalhoDigEmNf::proximoNumeroPedido()
 {
-    const QVariant maior = primeiroValor(
-        u"SELECT MAX(CODPEDIDO) FROM PEDIDOC WHERE CODEMPRESA = :PCodEmpresa AND TIPOPEDIDO = '51'"_s,
-        {{u"PCodEmpresa"_s, filial()}});
+    const QVariant maior = TPedidocDaoImpl(m_.Conexao()).MaiorCodigoPedido(filial(), u"51"_s);
     return FStrZero(QString::number(maior.toString().trimmed().toLongLong() + 1), 8);
 }
 
@@ -596,11 +576,8 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
             const auto op = operacoes.BuscaPorCodigo(pedido->GetCodoper());
             if (op && umDe(op->GetTpoperacao(), {u"2", u"3"}) && op->GetFaturamentoEntregaFutura() == 2)
                 return recusaAlteracao(u"Pedido referente a NF-e de \"Simples Remessa (Entrega)\" não pode ser alterado."_s);
-            const QString nota = primeiroValor(u"SELECT NUMNF FROM NFSAIDC WHERE CODEMPRESA = :PCodEmpresa "
-                                               u"AND TIPOPEDIDO = '51' AND CODPEDIDO = :PCodPedido"_s,
-                                               {{u"PCodEmpresa"_s, filial()}, {u"PCodPedido"_s, cod}})
-                                     .toString()
-                                     .trimmed();
+            const auto emitida = TNfsaidcDao(m_.Conexao()).NotaDoPedido(filial(), u"51"_s, cod);
+            const QString nota = emitida ? emitida->NumNF.trimmed() : QString();
             if (!nota.isEmpty()) {
                 TMessageUtil::MostrarAlerta(u"Esse pedido não pode ser alterado pois a Nota Fiscal "_s + nota
                                             + u" está vinculada a ele."_s);

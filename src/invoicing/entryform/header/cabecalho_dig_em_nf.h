@@ -173,9 +173,6 @@ private:
     QString filial() const;
     QString usuario() const;
     QDate dataMovimento() const;
-    // The first column of the first row of a query on the engine's
-    // attachment (null when no row), the values bound as parameters.
-    QVariant primeiroValor(const QString& Sql, const QList<QPair<QString, QVariant>>& Parametros);
     void habilitaDescontosCab(bool Habilitar);
     void PCamposDevolucaoOperacao(const TCdoperc& Op);
     void aplicaTipoVendaCliente(const TCliente& Cliente);

@@ -21,6 +21,7 @@
 #include "model/pedidos/parceiros/cliente_dao.h"
 #include "model/pedidos/parceiros/transpt_dao.h"
 #include "model/pedidos/parceiros/vendedor_dao.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/pedidos/pedido/tipovenda_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
@@ -301,7 +302,7 @@ void TCabecalhoDigEmNf::aplicaTipoVendaCliente(const TCliente& Cliente)
             v.Habilitar(c, permiteAlterar);
     } else {
         const bool existemAtivos =
-            permiteAlterar && primeiroValor(u"SELECT COUNT(*) FROM TIPOVENDA WHERE ATIVO = 1"_s, {}).toInt() > 0;
+            permiteAlterar && TTipovendaDao(m_.Conexao()).ExisteAtivo();
         if (!existemAtivos)
             for (const QString& c : campos)
                 v.Habilitar(c, false);
@@ -327,13 +328,9 @@ bool TCabecalhoDigEmNf::clienteDoPedidoDevolvido(const QString& CodCliente)
     if (devolucaoVenda || pedido.isEmpty() || !v.Habilitado(u"CodPedidoDevol"_s) || !v.Visivel(u"CodPedidoDevol"_s)
         || !v.Habilitado(u"TipoPedidoDevol"_s) || !umDe(tipo, {u"51", u"55", u"56"}))
         return true;
-    QList<QPair<QString, QVariant>> chave{
-        {u"PCodEmpresa"_s, filial()}, {u"PTipoPedido"_s, tipo}, {u"PCodPedido"_s, FStrZero(pedido, 8)}};
-    const QString sql = u"SELECT CODCLIENTE FROM PEDIDOC WHERE CODEMPRESA = :PCodEmpresa AND TIPOPEDIDO = :PTipoPedido "
-                        u"AND CODPEDIDO = :PCodPedido"_s;
-    auto comCliente = chave;
-    comCliente.append({u"PCodCliente"_s, CodCliente});
-    if (!primeiroValor(sql + u" AND CODCLIENTE = :PCodCliente"_s, comCliente).isNull())
+    const QString codPedido = FStrZero(pedido, 8);
+    TPedidocDaoImpl pedidos(m_.Conexao());
+    if (pedidos.PedidoDoCliente(filial(), tipo, codPedido, CodCliente))
         return true;
     if (tipo == u"56"_s) {
         auto paratlm = parametrosBO().RetornaParatlm();
@@ -345,7 +342,7 @@ bool TCabecalhoDigEmNf::clienteDoPedidoDevolvido(const QString& CodCliente)
     }
     TMessageUtil::MostrarInformacao(
         u"O cliente não pode ser diferente daquele que foi informado no pedido que está sendo devolvido."_s);
-    const QString doPedido = primeiroValor(sql, chave).toString().trimmed();
+    const QString doPedido = pedidos.ClienteDoPedido(filial(), tipo, codPedido).toString().trimmed();
     if (doPedido.isEmpty() || !carregaCliente(doPedido)) {
         recusaCliente({});
         return false;

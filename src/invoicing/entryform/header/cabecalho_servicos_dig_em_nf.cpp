@@ -5,7 +5,6 @@
 
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/db/texto_sql.h"
 #include "core/funcoes/relogio.h"
 #include "core/funcoes/excecao.h"
@@ -19,17 +18,27 @@
 #include "core/validacoes/inscricao_estadual.h"
 #include "core/validacoes/validacoes.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/engine/consultas_documento_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/tributos_item_dig_em_nf.h"
 #include "invoicing/entryform/taxes/regime_ambiente_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/estoque/documentos/dm_imprime_pedido.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
+#include "model/fiscal/notas/nfsaidc_dao.h"
+#include "model/pagamentos/formas/condpag_dao.h"
+#include "model/pagamentos/formas/parcpedc_dao.h"
+#include "model/pagamentos/titulos/docurec_dao.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/cliente_dao.h"
 #include "model/pedidos/parceiros/compclie.h"
+#include "model/pedidos/parceiros/transpt_dao.h"
+#include "model/pedidos/parceiros/vendedor_dao.h"
 #include "model/pedidos/pedido/class_controle_pedido.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/pedidos/pedido/tipovenda_dao.h"
+#include "model/pedidos/servicos/controleentrega_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/dav/paramdav.h"
@@ -42,6 +51,7 @@
 #include "params/vendas/paratlm.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
+#include "refdata/financeiro/pericxa_dao.h"
 
 #include <cmath>
 
@@ -66,13 +76,8 @@ void TCabecalhoDigEmNf::somenteNumeros(const QString& Controle)
 
 double TCabecalhoDigEmNf::FTotalDebitoVencido(const QString& CodEmpresa, const QString& CodCliente)
 {
-    return primeiroValor(u"SELECT SUM(COALESCE(VALORDOCTO, 0) - COALESCE(VALORDESC, 0) - COALESCE(VALORPAGO, 0)) "
-                         u"FROM DOCUREC WHERE CODEMPRESA = :PCodEmpresa AND CODCLIENTE = :PCodCliente "
-                         u"AND SITUACAO IN ('1', '3', '5') AND DT_VENCIMENTO < :PData"_s,
-                         {{u"PCodEmpresa"_s, CodEmpresa},
-                          {u"PCodCliente"_s, FStrZero(CodCliente, 8)},
-                          {u"PData"_s, QDateTime(dataMovimento(), QTime(0, 0))}})
-        .toDouble();
+    return TDocurecDao(m_.Conexao())
+        .TotalDebitoVencido(CodEmpresa, FStrZero(CodCliente, 8), QDateTime(dataMovimento(), QTime(0, 0)));
 }
 
 bool TCabecalhoDigEmNf::FValidaCPFCNPJCliente()
@@ -130,22 +135,12 @@ bool TCabecalhoDigEmNf::FValidaIECliente()
 bool TCabecalhoDigEmNf::navegaPedido(const QString& CodEmpresa, const QString& TipoPedido,
                                      const QString& CodPedidoAtual, bool Proximo, QString& CodPedidoEncontrado)
 {
-    QString lista;
-    FListaOperacoesUsuario(lista);
-    QString sql = u"SELECT FIRST 1 CODPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :PCodEmpresa AND TIPOPEDIDO = :PTipoPedido "
-                  u"AND COALESCE(FATURADO, '') <> 'X' AND CODPEDIDO "_s
-                  + (Proximo ? u">"_s : u"<"_s) + u" :PCodPedido"_s;
-    QList<QPair<QString, QVariant>> params{{u"PCodEmpresa"_s, FStrZero(CodEmpresa, 2)},
-                                           {u"PTipoPedido"_s, TipoPedido},
-                                           {u"PCodPedido"_s, CodPedidoAtual}};
-    if (!lista.isEmpty())
-        sql += u" AND CODOPER IN ("_s + lista + u")"_s;
-    sql += Proximo ? u" ORDER BY CODPEDIDO"_s : u" ORDER BY CODPEDIDO DESC"_s;
-    CodPedidoEncontrado = primeiroValor(sql, params).toString();
+    TPedidocDaoImpl dao(m_.Conexao());
+    CodPedidoEncontrado = dao.CodigoPedidoVizinho(FStrZero(CodEmpresa, 2), TipoPedido, CodPedidoAtual, Proximo,
+                                                  parametros::CodigosOperacoesDoUsuario(m_.Conexao(), usuario()));
     m_.PedidoC.reset();
     if (CodPedidoEncontrado.isEmpty())
         return false;
-    TPedidocDaoImpl dao(m_.Conexao());
     if (auto p = dao.RetornaPedido(FStrZero(CodEmpresa, 2), TipoPedido, CodPedidoEncontrado, false))
         m_.PedidoC = *p;
     return true;
@@ -235,19 +230,14 @@ void TCabecalhoDigEmNf::MostraTransportadoraClick()
 
 namespace {
 
-// The code and name of each row of a list query.
-QList<QPair<QString, QString>> lerLista(TSQLConnection* Conexao, const QString& Sql,
-                                        const QList<QPair<QString, QString>>& Parametros = {})
+// Code and name of each row, trimmed.
+QList<QPair<QString, QString>> aparados(QList<QPair<QString, QString>> Lista)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << Sql;
-    for (const auto& [nome, valor] : Parametros)
-        q.ParamByName(nome).SetAsString(valor);
-    q.Open();
-    QList<QPair<QString, QString>> r;
-    for (; !q.Eof(); q.Next())
-        r.append({q.Fields(0).AsString().trimmed(), q.Fields(1).AsString().trimmed()});
-    return r;
+    for (auto& [codigo, nome] : Lista) {
+        codigo = codigo.trimmed();
+        nome = nome.trimmed();
+    }
+    return Lista;
 }
 
 }  // namespace
@@ -262,11 +252,11 @@ void TCabecalhoDigEmNf::PAbreListasCabecalho()
             m_.ListaOperacoes.append({op->GetCodoper(), op->GetDescricao()});
     std::stable_sort(m_.ListaOperacoes.begin(), m_.ListaOperacoes.end(),
                      [](const auto& a, const auto& b) { return a.second < b.second; });
-    m_.ListaVendedores =
-        lerLista(m_.Conexao(), u"SELECT CODVENDEDOR, NOME FROM VENDEND WHERE ATIVO = 'S' ORDER BY NOME"_s);
-    m_.ListaTransportadoras = lerLista(m_.Conexao(), u"SELECT CODTRANSPT, NOME FROM TRANSPT ORDER BY NOME"_s);
-    m_.ListaPrazos = lerLista(m_.Conexao(), u"SELECT CODPRAZO, DESCRICAO FROM CONDPAG "
-                                            u"WHERE COALESCE(DESATIVADO, 'N') = 'N' ORDER BY CODPRAZO"_s);
+    m_.ListaVendedores = aparados(TVendedorDaoImpl(m_.Conexao()).AtivosPorNome());
+    m_.ListaTransportadoras.clear();
+    for (const TTransportadoraListada& t : TTransptDao(m_.Conexao()).ListaPorNome())
+        m_.ListaTransportadoras.append({t.CodTranspt, t.Nome});
+    m_.ListaPrazos = aparados(TCondpagDaoImpl(m_.Conexao()).PrazosAtivos());
     PAbreTiposVenda(false);
     IVisaoDigEmNf& v = m_.Visao();
     v.DefinirLista(u"MostraOperacao"_s, m_.ListaOperacoes);
@@ -309,9 +299,7 @@ bool TCabecalhoDigEmNf::MostraTransportadoraEnter()
 
 void TCabecalhoDigEmNf::PAbreTiposVenda(bool SomenteAtivos)
 {
-    m_.ListaTiposVenda = lerLista(m_.Conexao(), SomenteAtivos
-                                                    ? u"SELECT CODTVENDA, DESCRICAO FROM TIPOVENDA WHERE ATIVO = 1 ORDER BY DESCRICAO"_s
-                                                    : u"SELECT CODTVENDA, DESCRICAO FROM TIPOVENDA ORDER BY DESCRICAO"_s);
+    m_.ListaTiposVenda = aparados(TTipovendaDao(m_.Conexao()).ListaPorDescricao(SomenteAtivos));
     m_.Visao().DefinirLista(u"MostraTipoVenda"_s, m_.ListaTiposVenda);
 }
 
@@ -319,37 +307,26 @@ bool TCabecalhoDigEmNf::FTipoVendaAtivo(const QString& CodTVenda)
 {
     if (CodTVenda.trimmed().isEmpty())
         return true;
-    return primeiroValor(u"SELECT ATIVO FROM TIPOVENDA WHERE CODTVENDA = :Codigo"_s, {{u"Codigo"_s, CodTVenda}})
-               .toInt()
-           == 1;
+    return TTipovendaDao(m_.Conexao()).RetornaTipovenda(CodTVenda, true) != nullptr;
 }
 
 bool TCabecalhoDigEmNf::FPrazoValido(const QString& CodPrazo)
 {
-    QString sql = u"SELECT COUNT(*) FROM CONDPAG WHERE CODPRAZO = :PCodPrazo"_s;
-    if (modoEdicao(m_.OpcaoCab))
-        sql += u" AND COALESCE(DESATIVADO, 'N') <> 'S'"_s;
-    return primeiroValor(sql, {{u"PCodPrazo"_s, CodPrazo}}).toInt() > 0;
+    return TCondpagDaoImpl(m_.Conexao()).ExistePrazo(CodPrazo, modoEdicao(m_.OpcaoCab));
 }
 
 bool TCabecalhoDigEmNf::FOrcamentoRecebidoCaixa(const QString& CodOrc, const QString& CodEmpresa)
 {
-    return primeiroValor(u"SELECT COUNT(CODORC) FROM CAIXAORC WHERE CODEMPRESA = :PCodEmpresa AND CODORC = :PCodOrc"_s,
-                         {{u"PCodEmpresa"_s, CodEmpresa}, {u"PCodOrc"_s, CodOrc}})
-               .toInt()
-           > 0;
+    return digEmNf::OrcamentoRecebidoCaixa(m_.Conexao(), CodEmpresa, CodOrc);
 }
 
 bool TCabecalhoDigEmNf::FDataNoPeriodoCaixa(const QString& Data)
 {
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << u"SELECT DATAINI, DATAFIM FROM PERICXA WHERE CODEMPRESA = :PCodEmpresa"_s;
-    q.ParamByName(u"PCodEmpresa"_s).SetAsString(filial());
-    q.Open();
-    if (q.IsEmpty())
+    const auto periodo = TPericxaDao(m_.Conexao()).PeriodoComHora(filial());
+    if (!periodo)
         return false;
-    const QDateTime ini = q.FieldByName(u"DATAINI"_s).AsDateTime();
-    const QDateTime fim = q.FieldByName(u"DATAFIM"_s).AsDateTime();
+    const QDateTime ini = periodo->first;
+    const QDateTime fim = periodo->second;
     QDateTime data = formatoBR::locale().toDateTime(Data.trimmed(), u"dd/MM/yyyy HH:mm:ss"_s);
     if (!data.isValid())
         data = QDateTime(formatoBR::lerData(Data.trimmed()), QTime(0, 0));
@@ -358,11 +335,7 @@ bool TCabecalhoDigEmNf::FDataNoPeriodoCaixa(const QString& Data)
 
 void TCabecalhoDigEmNf::PExcluiParcelasPedido(const QString& CodEmpresa, const QString& CodPedido)
 {
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << u"DELETE FROM PARCPEDC WHERE CODEMPRESA = :PCodEmpresa AND CODPEDIDO = :PCodPedido AND TIPOPEDIDO = '51'"_s;
-    q.ParamByName(u"PCodEmpresa"_s).SetAsString(CodEmpresa);
-    q.ParamByName(u"PCodPedido"_s).SetAsString(CodPedido);
-    q.ExecSQL();
+    TParcpedcDao(m_.Conexao()).Excluir(CodEmpresa, u"51"_s, CodPedido);
 }
 
 double TCabecalhoDigEmNf::FValorPedidoBaseCFOP(const QString& CodEmpresa, const QString& TipoPedido,
@@ -385,20 +358,13 @@ double TCabecalhoDigEmNf::FValorPedidoBaseCFOP(const QString& CodEmpresa, const 
         return TFuncoes::Arredondar(casas, fixo);
     };
     const bool devolucaoCompra = m_.CdOperc && m_.CdOperc->GetDevcmp() == S;
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << u"SELECT * FROM PEDIDOI WHERE CODEMPRESA = :PCodEmpresa AND TIPOPEDIDO = :PTipoPedido "
-               u"AND CODPEDIDO = :PCodPedido AND COALESCE(CANCELADO, 'N') = 'N'"_s;
-    q.ParamByName(u"PCodEmpresa"_s).SetAsString(CodEmpresa);
-    q.ParamByName(u"PTipoPedido"_s).SetAsString(TipoPedido);
-    q.ParamByName(u"PCodPedido"_s).SetAsString(CodPedido);
-    q.Open();
     double T = 0, I = 0;
-    for (; !q.Eof(); q.Next()) {
-        const double n = q.FieldByName(u"QUANTIDADE"_s).AsFloat() + q.FieldByName(u"QTAUXRECPORCFOP"_s).AsFloat();
-        const double preco = q.FieldByName(u"PRECOUNIT"_s).AsFloat();
-        const double desconto = q.FieldByName(u"DESCONTOVLR"_s).AsFloat();
+    for (const auto& item : TPedidoiDaoImpl(m_.Conexao()).ValoresItensVivos(CodEmpresa, TipoPedido, CodPedido)) {
+        const double n = item.Quantidade + item.QtAuxRecPorCfop;
+        const double preco = item.PrecoUnit;
+        const double desconto = item.DescontoVlr;
         if (devolucaoCompra)
-            I = R(I + n * preco * q.FieldByName(u"ALIQIPI"_s).AsFloat() / 100.0);
+            I = R(I + n * preco * item.AliqIpi / 100.0);
         T = R(n * (preco - desconto) + T);
     }
     if (AplicaDescontoCab)
@@ -453,23 +419,12 @@ void TCabecalhoDigEmNf::PAtualizaStatusPreVenda()
     if (!m_.PedidoC || m_.PedidoC->GetTipopedidoimportado() != u"55"_s)
         return;
     const TPedidoc& p = *m_.PedidoC;
-    const QList<QPair<QString, QVariant>> origem{{u"PCodEmpresa"_s, p.GetCodEmpresaImportado()},
-                                                 {u"PTipoPedido"_s, p.GetTipopedidoimportado()},
-                                                 {u"PCodPedido"_s, p.GetCodpedidoimportado()}};
-    const int entregas = primeiroValor(u"SELECT COUNT(*) FROM CONTROLEENTREGA WHERE CODEMPRESA = :PCodEmpresa "
-                                       u"AND TIPOPEDIDO = :PTipoPedido AND CODPEDIDO = :PCodPedido"_s,
-                                       origem)
-                             .toInt();
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << u"UPDATE PEDIDOC SET STATUSPEDIDO = :PStatus WHERE CODEMPRESA = :PCodEmpresa "
-               u"AND TIPOPEDIDO = :PTipoPedido AND CODPEDIDO = :PCodPedido"_s;
-    if (entregas > 0)
-        q.ParamByName(u"PStatus"_s).SetAsString(u"06"_s);
-    else
-        q.ParamByName(u"PStatus"_s).Clear();
-    for (const auto& [nome, valor] : origem)
-        q.ParamByName(nome).SetAsString(valor.toString());
-    q.ExecSQL();
+    const bool entregas = TControleentregaDao(m_.Conexao())
+                              .ExistePedido(p.GetCodEmpresaImportado(), p.GetTipopedidoimportado(),
+                                            p.GetCodpedidoimportado());
+    TPedidocDaoImpl(m_.Conexao())
+        .AtualizaStatusPedido(p.GetCodEmpresaImportado(), p.GetTipopedidoimportado(), p.GetCodpedidoimportado(),
+                              entregas ? QVariant(u"06"_s) : QVariant());
 }
 
 // --- header enabling, payment term and operation rights ---------------------
@@ -520,7 +475,7 @@ void TCabecalhoDigEmNf::PHabilitaCamposCab(bool HabilitaPrazo)
         habilita({u"CodVendedor2"_s, u"LbVendedor2"_s, u"BtIncluirVendedor2"_s, u"MostraVendedor2"_s, u"Comissao2"_s,
                   u"LbComissao2"_s},
                  true);
-    if (primeiroValor(u"SELECT COUNT(*) FROM TIPOVENDA WHERE ATIVO = 1"_s, {}).toInt() > 0)
+    if (TTipovendaDao(m_.Conexao()).ExisteAtivo())
         habilita({u"TipoVenda"_s, u"MostraTipoVenda"_s, u"BtTipoVenda"_s, u"LabelTpvenda"_s}, true);
     if (param(&TParafat::GetUsacontroleprojetos) == S)
         habilita({u"CodProj"_s, u"BtPesqCodProj"_s}, true);
@@ -659,20 +614,11 @@ bool TCabecalhoDigEmNf::FValidaEnderecoFilialCliente()
 void TCabecalhoDigEmNf::PTipoDocumentoPedido(const QString& Codempresa, const QString& Tipopedido, QString& Tipodocto,
                                              const QString& Codpedido)
 {
-    const QList<QPair<QString, QVariant>> chave{
-        {u"PCodEmpresa"_s, Codempresa}, {u"PTipoPedido"_s, Tipopedido}, {u"PCodPedido"_s, Codpedido}};
-    Tipodocto = primeiroValor(u"SELECT TIPODOCTO FROM PEDIDOC WHERE CODEMPRESA = :PCodEmpresa "
-                              u"AND TIPOPEDIDO = :PTipoPedido AND CODPEDIDO = :PCodPedido"_s,
-                              chave)
-                    .toString()
-                    .trimmed();
+    Tipodocto = TPedidocDaoImpl(m_.Conexao()).TipoDocumentoPedido(Codempresa, Tipopedido, Codpedido).toString().trimmed();
     if (!Tipodocto.isEmpty())
         return;
-    const QString origem = primeiroValor(u"SELECT SISTEMAORIGEM FROM NFSAIDC WHERE CODEMPRESA = :PCodEmpresa "
-                                         u"AND TIPOPEDIDO = :PTipoPedido AND CODPEDIDO = :PCodPedido"_s,
-                                         chave)
-                               .toString()
-                               .trimmed();
+    const QString origem =
+        TNfsaidcDao(m_.Conexao()).SistemaOrigemDoPedido(Codempresa, Tipopedido, Codpedido).toString().trimmed();
     if (origem == u"1"_s)
         Tipodocto = u"NC"_s;
 }
@@ -684,20 +630,14 @@ void TCabecalhoDigEmNf::PMostraNumeroNotaEmitida(bool Mostra)
     QString cod = v.Texto(u"CodPedido"_s).trimmed();
     if (!Mostra || cod.isEmpty() || !completaCodigo(cod, 8))
         return;
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << u"SELECT NUMERONFSE, NUMNF, SERIE FROM NFSAIDC WHERE CODEMPRESA = :PCodEmpresa "
-               u"AND TIPOPEDIDO = '51' AND CODPEDIDO = :PCodPedido"_s;
-    q.ParamByName(u"PCodEmpresa"_s).SetAsString(filial());
-    q.ParamByName(u"PCodPedido"_s).SetAsString(cod);
-    q.Open();
-    if (q.IsEmpty())
+    const auto nota = TNfsaidcDao(m_.Conexao()).NotaDoPedido(filial(), u"51"_s, cod);
+    if (!nota)
         return;
-    const QString nfse = q.FieldByName(u"NUMERONFSE"_s).AsString().trimmed();
+    const QString nfse = nota->NumeroNFSe.trimmed();
     if (!nfse.isEmpty())
         v.DefinirPainel(2, u"Número NFS-e: "_s + nfse);
     else
-        v.DefinirPainel(2, u"Número NF-e: "_s + q.FieldByName(u"NUMNF"_s).AsString().trimmed() + u"/Série: "_s
-                               + q.FieldByName(u"SERIE"_s).AsString().trimmed());
+        v.DefinirPainel(2, u"Número NF-e: "_s + nota->NumNF.trimmed() + u"/Série: "_s + nota->Serie.trimmed());
 }
 
 // --- operation CFOP against the destination state -----------------------------

@@ -1,14 +1,15 @@
 #include "invoicing/entryform/header/campos_cabecalho_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/header/consultas_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 
@@ -27,18 +28,13 @@ bool TCamposCabecalhoDigEmNf::CodProjExit2()
     const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
     if (projeto <= 0 || !parafat || parafat->GetUsacontroleprojetos().trimmed() != QLatin1String("S"))
         return true;
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT PROJETOC.* FROM PROJETOC WHERE PROJETOC.CODPROJ = :PCODPROJ AND "
-                              "PROJETOC.CODEMPRESA = :PCODEMPRESA");
-    q.ParamByName(QStringLiteral("PCODPROJ")).SetAsInteger(projeto);
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(sessaoAtual::codigoFilial());
-    q.Open();
+    const auto projetoC = digEmNf::ProjetoDaFilial(m_.Conexao(), projeto, sessaoAtual::codigoFilial());
     QString recusa;
-    if (q.Eof())
+    if (!projetoC)
         recusa = QStringLiteral("Não existe o número de projeto informado.");
-    else if (!q.FieldByName(QStringLiteral("DATACONCLUSAO")).IsNull())
+    else if (projetoC->Concluido)
         recusa = QStringLiteral("O projeto informado já foi concluido.");
-    else if (q.FieldByName(QStringLiteral("CODCLIENTE")).AsString() != v.Texto(QStringLiteral("CodCliente")))
+    else if (projetoC->CodCliente != v.Texto(QStringLiteral("CodCliente")))
         recusa = QStringLiteral("O cliente do projeto informado não é o mesmo do pedido.");
     if (!recusa.isEmpty()) {
         TMessageUtil::MostrarAlerta(recusa);
@@ -46,8 +42,7 @@ bool TCamposCabecalhoDigEmNf::CodProjExit2()
         v.Focar(QStringLiteral("CodProj"));
         return false;
     }
-    v.DefinirDica(QStringLiteral("CodProj"),
-                  QStringLiteral("Identificação: ") + q.FieldByName(QStringLiteral("NOME")).AsString());
+    v.DefinirDica(QStringLiteral("CodProj"), QStringLiteral("Identificação: ") + projetoC->Nome);
     return true;
 }
 
@@ -99,12 +94,8 @@ void TCamposCabecalhoDigEmNf::MostraVendedor2Exit()
 void TCamposCabecalhoDigEmNf::PAtualizaClienteItens()
 {
     IVisaoDigEmNf& v = m_.Visao();
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("UPDATE PEDIDOI SET CODCLIENTE = :PCODCLIENTE WHERE CODEMPRESA = :PCODEMPRESA AND "
-                              "TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO");
-    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(v.Texto(QStringLiteral("CodCliente")).trimmed());
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(sessaoAtual::codigoFilial());
-    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(QStringLiteral("51"));
-    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(v.Texto(QStringLiteral("CodPedido")).trimmed());
-    q.ExecSQL();
+    TPedidoiDaoImpl(m_.Conexao())
+        .AtualizaClienteItens(sessaoAtual::codigoFilial(), QStringLiteral("51"),
+                              v.Texto(QStringLiteral("CodPedido")).trimmed(),
+                              v.Texto(QStringLiteral("CodCliente")).trimmed());
 }

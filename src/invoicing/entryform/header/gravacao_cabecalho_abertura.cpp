@@ -70,6 +70,7 @@
 #include "platform/pasta_programa.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
+#include "refdata/filiais/cnaeporfilial_dao.h"
 #include "rotinas/diarios/rotinas_diarios.h"
 
 #include <QColor>
@@ -104,13 +105,7 @@ bool TGravacaoCabecalhoDigEmNf::FormCreate()
     // contradict, is only warned about.
     if (!m_.RegimeAmbiente().FRegimeTributarioNaoInformado() && m_.RegimeAmbiente().FRegimeInconsistente())
         m_.RegimeAmbiente().PAvisaRegimeInconsistente();
-    {
-        TSQLQuery q(m_.Conexao());
-        q.SQL() << QStringLiteral("SELECT COUNT(*) AS QTDE FROM CNAEPORFILIAL WHERE CODEMPRESA = :CODEMPRESA");
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(cab::filial());
-        q.Open();
-        m_.UtilizaCNAE = q.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0;
-    }
+    m_.UtilizaCNAE = TCnaeporfilialDao(m_.Conexao()).FilialTemCnae(cab::filial());
     m_.Tributos().PAbreListaCNAE();
     m_.Tributos().PMostraPedidoCompra();
 

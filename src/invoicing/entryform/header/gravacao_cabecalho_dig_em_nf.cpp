@@ -572,15 +572,9 @@ void TGravacaoCabecalhoDigEmNf::PAtualizaPrecosTipoVenda()
         // still repriced, in the run of the header's save.
         try {
             const double preco = PrecoDoItem(item);
-            TSQLQuery q(m_.Conexao());
-            q.SQL() << QStringLiteral("UPDATE PEDIDOI SET PRECOUNIT = :PRECOUNIT WHERE CODEMPRESA = :CODEMPRESA "
-                                      "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND ID_ITEM = :ID_ITEM");
-            q.ParamByName(QStringLiteral("PRECOUNIT")).SetAsFloat(preco);
-            q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(item.GetCodempresa());
-            q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(item.GetTipopedido());
-            q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(item.GetCodpedido());
-            q.ParamByName(QStringLiteral("ID_ITEM")).SetAsInteger(item.GetId_Item());
-            q.ExecSQL();
+            TPedidoiDaoImpl(m_.Conexao())
+                .AtualizaPrecoUnitario(item.GetCodempresa(), item.GetTipopedido(), item.GetCodpedido(),
+                                       item.GetId_Item(), preco);
         } catch (const std::exception& e) {
             falhas << item.GetCodprod().trimmed() + QStringLiteral(" - ") + MensagemDe(e);
         }

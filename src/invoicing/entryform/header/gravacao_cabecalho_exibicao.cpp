@@ -17,6 +17,7 @@
 #include "core/texto/preenchimento.h"
 #include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/engine/consultas_dig_em_nf.h"
+#include "invoicing/entryform/header/consultas_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "core/texto/arredondamento.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
@@ -278,13 +279,8 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
 
     if (p.GetCodproj() > 0) {
         v.DefinirTexto(QStringLiteral("CodProj"), QString::number(p.GetCodproj()));
-        TSQLQuery projeto(m_.Conexao());
-        projeto.SQL() << QStringLiteral("SELECT NOME FROM PROJETOC WHERE CODPROJ = :CODPROJ");
-        projeto.ParamByName(QStringLiteral("CODPROJ")).SetAsInteger(p.GetCodproj());
-        projeto.Open();
-        if (!projeto.Eof())
-            v.DefinirDica(QStringLiteral("CodProj"),
-                          QStringLiteral("Identificação: ") + projeto.FieldByName(QStringLiteral("NOME")).AsString());
+        if (const auto nome = digEmNf::NomeProjeto(m_.Conexao(), p.GetCodproj()))
+            v.DefinirDica(QStringLiteral("CodProj"), QStringLiteral("Identificação: ") + *nome);
     }
 
     // The document's total: its live items with the header discounts; a

@@ -29,6 +29,8 @@
 #include "model/fiscal/notas/nfsaidc_dao.h"
 #include "model/fiscal/notas/nfsaidi.h"
 #include "model/fiscal/notas/nfsaidi_dao.h"
+#include "model/fiscal/pdv/cfesat_dao.h"
+#include "model/pagamentos/formas/condpag_dao.h"
 #include "model/fiscal/notas/nota_produto_rural.h"
 #include "model/pedidos/dav/verifica_utilizacao_do_dav.h"
 #include "model/pedidos/devolucoes/pedidoestorno.h"
@@ -102,11 +104,7 @@ bool TGravacaoCabecalhoDigEmNf::FCondicaoPagamentoDesativada(const QString& CodP
 {
     if (CodPrazo.trimmed().isEmpty())
         return false;
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT DESATIVADO FROM CONDPAG WHERE CODPRAZO = :CODPRAZO");
-    q.ParamByName(QStringLiteral("CODPRAZO")).SetAsString(CodPrazo.trimmed());
-    q.Open();
-    return !q.Eof() && q.FieldByName(QStringLiteral("DESATIVADO")).AsString().trimmed() == QLatin1String("S");
+    return TCondpagDaoImpl(m_.Conexao()).PrazoDesativado(CodPrazo.trimmed());
 }
 
 bool TGravacaoCabecalhoDigEmNf::FValidaConferenciaPreVenda()
@@ -185,13 +183,7 @@ bool TGravacaoCabecalhoDigEmNf::FImportadoDeCupomSat()
     if (codigo.isEmpty() || m_.PedidoC->GetTipopedidoimportado().trimmed() != QLatin1String("56"))
         return false;
     try {
-        TSQLQuery q(m_.Conexao());
-        q.SQL() << QStringLiteral(
-            "SELECT 1 AS ACHOU FROM CFESATC WHERE NUMCUPOMINTERNO = :NUMCUPOMINTERNO AND CODEMPRESA = :CODEMPRESA");
-        q.ParamByName(QStringLiteral("NUMCUPOMINTERNO")).SetAsString(codigo);
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(cab::filial());
-        q.Open();
-        return !q.Eof();
+        return TCfesatcDao(m_.Conexao()).ExisteCupomInterno(codigo, cab::filial());
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Não foi possível localizar o as configurações.\r") + MensagemDe(e));
     }

@@ -9,6 +9,7 @@
 #include "core/interface/apresentacao/video_treinamento.h"
 #include "core/sessao/sessao_atual.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/header/consultas_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/estoque/reservas/reservasc.h"
@@ -93,32 +94,21 @@ void TUtilitariosCabecalhoDigEmNf::PCarregaCTeAnulacao(const QString& CodEmpresa
                                                        const QString& Serie)
 {
     try {
-        TSQLQuery q(m_.Conexao());
-        q.SQL() << QStringLiteral(
-            "SELECT N.NUMERONF, N.SERIE, N.DT_EMISSAO, N.CODFORNEC, COALESCE(F.CODCLIENTE, '') AS CODCLIENTE, "
-            "N.NOP, N.CHAVENFE, N.TOTALNF, N.TOTALICM, N.BASEICM, C.CONTRIBUINTEICMS FROM NFENTRCMAT N "
-            "LEFT JOIN FORNECE F ON F.CODFORNEC = N.CODFORNEC LEFT JOIN CLIENTE C ON C.CODCLIENTE = F.CODCLIENTE "
-            "WHERE N.CODEMPRESA = :PCODEMPRESA AND N.NUMERONF = :PNUMERONF AND N.SERIE = :PSERIE AND "
-            "N.ESPECIENF = 'CTE'");
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("PNUMERONF")).SetAsString(NumeroNF);
-        q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
-        q.Open();
-        if (q.Eof())
+        const auto cte = digEmNf::CTeAnulacao(m_.Conexao(), CodEmpresa, NumeroNF, Serie);
+        if (!cte)
             return;
-        const auto texto = [&q](const char* Campo) { return q.FieldByName(QLatin1String(Campo)).AsString().trimmed(); };
         auto& nota = m_.NotaAnulada;
-        nota.Numero = texto("NUMERONF");
-        nota.Serie = texto("SERIE");
-        nota.DataEmissao = q.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime();
-        nota.CodFornec = texto("CODFORNEC");
-        nota.CodCliente = texto("CODCLIENTE");
-        nota.Nop = texto("NOP");
-        nota.Chave = texto("CHAVENFE");
-        nota.Valor = q.FieldByName(QStringLiteral("TOTALNF")).AsFloat();
-        nota.TotalIcm = q.FieldByName(QStringLiteral("TOTALICM")).AsFloat();
-        nota.BaseIcm = q.FieldByName(QStringLiteral("BASEICM")).AsFloat();
-        nota.ContribuinteIcms = texto("CONTRIBUINTEICMS");
+        nota.Numero = cte->Numero;
+        nota.Serie = cte->Serie;
+        nota.DataEmissao = cte->DataEmissao;
+        nota.CodFornec = cte->CodFornec;
+        nota.CodCliente = cte->CodCliente;
+        nota.Nop = cte->Nop;
+        nota.Chave = cte->Chave;
+        nota.Valor = cte->Valor;
+        nota.TotalIcm = cte->TotalIcm;
+        nota.BaseIcm = cte->BaseIcm;
+        nota.ContribuinteIcms = cte->ContribuinteIcms;
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Houve um erro ao carregar a nota de anulação utilizada.\r") + MensagemDe(e));
     }
@@ -130,15 +120,7 @@ bool TUtilitariosCabecalhoDigEmNf::FTotalPedidoNulo(const QString& CodEmpresa, c
     if (CodEmpresa.trimmed().isEmpty() || TipoPedido.trimmed().isEmpty() || CodPedido.trimmed().isEmpty())
         return false;
     try {
-        TSQLQuery q(m_.Conexao());
-        q.SQL() << QStringLiteral("SELECT TOTALPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = "
-                                  ":PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO");
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
-        q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
-        q.Open();
-        const bool nulo = q.Eof() || q.FieldByName(QStringLiteral("TOTALPEDIDO")).IsNull();
-        return nulo;
+        return TPedidocDaoImpl(m_.Conexao()).TotalPedidoNulo(CodEmpresa, TipoPedido, CodPedido);
     } catch (const std::exception& e) {
         throw Exception(MensagemDe(e) + QLatin1Char('\r') + NomeClasseDe(e));
     }
@@ -150,19 +132,7 @@ bool TUtilitariosCabecalhoDigEmNf::FPedidoMisto(const QString& CodPedido, const 
     if (CodPedido.isEmpty() || CodEmpresa.isEmpty() || TipoPedido.isEmpty())
         return false;
     try {
-        // The kinds of product among the order's items.
-        TSQLQuery q(m_.Conexao());
-        q.SQL() << QStringLiteral("SELECT DISTINCT CASE WHEN P.TIPOPROD = 'S' THEN 'S' ELSE 'M' END AS TIPO FROM PEDIDOC C "
-                                  "JOIN PEDIDOI I ON I.CODEMPRESA = C.CODEMPRESA AND I.TIPOPEDIDO = C.TIPOPEDIDO AND "
-                                  "I.CODPEDIDO = C.CODPEDIDO JOIN PRODUTO P ON P.CODPROD = I.CODPROD WHERE "
-                                  "C.CODEMPRESA = :PCODEMPRESA AND C.TIPOPEDIDO = :PTIPOPEDIDO AND C.CODPEDIDO = :PCODPEDIDO");
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
-        q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
-        int tipos = 0;
-        for (q.Open(); !q.Eof(); q.Next())
-            ++tipos;
-        return tipos > 1;
+        return digEmNf::TiposProdutoPedido(m_.Conexao(), CodEmpresa, TipoPedido, CodPedido) > 1;
     } catch (const std::exception& e) {
         throw Exception(MensagemDe(e) + QLatin1Char('\r') + NomeClasseDe(e));
     }

@@ -2,11 +2,11 @@
 // its code, the grid's columns taken from the model's stored SELECT, the
 // invoices it reads, and the hand-over of the grid to the label printer.
 #include "invoicing/entryform/labels/consulta_modelo_etiqueta.h"
+#include "invoicing/entryform/labels/consultas_etiquetas_dig_em_nf.h"
 #include "invoicing/entryform/labels/etiquetas_volume_dig_em_nf.h"
 
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/message_util.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
@@ -101,12 +101,7 @@ void TEtiquetasVolumeDigEmNf::BtConfgEtqNfClick()
 void TEtiquetasVolumeDigEmNf::PCarregaModelosEtiqueta()
 {
     ModelosEtiqueta.clear();
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT CODETIQ, NOME FROM CONFIGETIQUETA WHERE TABELA = 'N' ORDER BY NOME");
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next())
-        ModelosEtiqueta.append({q.FieldByName(QStringLiteral("CODETIQ")).AsString(),
-                                q.FieldByName(QStringLiteral("NOME")).AsString()});
+    ModelosEtiqueta = digEmNf::ModelosEtiquetaNF(m_.Conexao());
     v_.AtualizarModelos();
     PLocalizaModeloEtiqueta();
 }
@@ -115,20 +110,8 @@ void TEtiquetasVolumeDigEmNf::PLocalizaModeloEtiqueta()
 {
     ModeloAtual.reset();
     const QString codigo = v_.Texto(QStringLiteral("CodEtq")).trimmed();
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT CODETIQ, NOME, COMANDO FROM CONFIGETIQUETA WHERE TABELA = 'N'");
-    if (!codigo.isEmpty()) {
-        q.SQL() << QStringLiteral("AND CODETIQ LIKE :PCODETIQ");
-        q.ParamByName(QStringLiteral("PCODETIQ")).SetAsString(codigo);
-    } else {
-        q.SQL() << QStringLiteral("ORDER BY NOME");
-    }
-    q.Open();
-    if (q.IsEmpty())
-        return;
-    ModeloAtual = TModelo{q.FieldByName(QStringLiteral("CODETIQ")).AsString(),
-                          q.FieldByName(QStringLiteral("NOME")).AsString(),
-                          q.FieldByName(QStringLiteral("COMANDO")).AsString()};
+    if (auto modelo = digEmNf::ModeloEtiquetaNF(m_.Conexao(), codigo))
+        ModeloAtual = TModelo{modelo->Codigo, modelo->Nome, modelo->Comando};
 }
 
 void TEtiquetasVolumeDigEmNf::CodEtqonchange()
@@ -182,12 +165,8 @@ void TEtiquetasVolumeDigEmNf::PMontaColunasModelo()
         || v_.Texto(QStringLiteral("CodEtq")).trimmed().isEmpty())
         return;
     const bool padrao = !personalizado();
-    const auto r = TConsultaModeloEtiqueta::Executar(
-        m_.Conexao(),
-        padrao ? QStringLiteral("SELECT NFSAIDC.NUMNF, NFSAIDC.SERIE, NFSAIDC.DT_EMISSAO, NFSAIDC.QTDVOLUMES FROM "
-                                "NFSAIDC")
-               : ModeloAtual->Comando,
-        {}, {}, true);
+    const auto r = padrao ? digEmNf::CamposEtiquetaPadrao(m_.Conexao())
+                          : TConsultaModeloEtiqueta::Executar(m_.Conexao(), ModeloAtual->Comando, {}, {}, true);
     const QList<int> ordem = ordemCamposEtq(r);
     const QString marcar = GridNf.Celula(0, 0);
     GridNf.Celulas[0] = QStringList{marcar};

@@ -13,7 +13,11 @@
 #include "core/texto/rotinas_numero.h"
 #include "core/validacoes/validacoes.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/labels/consultas_etiquetas_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "model/fiscal/notas/nfsaidc_dao.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/cliente_dao.h"
 #include "printing/motor_impressao_print_fast.h"
 #include "printing/print_fast.h"
 #include "rotinas/impressao/configura_impressao.h"
@@ -177,16 +181,13 @@ bool TEtiquetasVolumeDigEmNf::CodClienteEtqExit2()
     }
     if (!codigo.isEmpty()) {
         const TBuscaCliente busca = [this](const QString& Codigo) -> std::optional<TClienteValidacao> {
-            TSQLQuery q(m_.Conexao());
-            q.SQL() << QStringLiteral("SELECT NOME, CLIBLOQUEADO, ATIVO FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE");
-            q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(Codigo);
-            q.Open();
-            if (q.IsEmpty())
+            const auto cliente = TClienteDao(m_.Conexao()).RetornaLinhaCliente(Codigo);
+            if (!cliente)
                 return std::nullopt;
             TClienteValidacao c;
-            c.Nome = q.FieldByName(QStringLiteral("NOME")).AsString();
-            c.CliBloqueado = q.FieldByName(QStringLiteral("CLIBLOQUEADO")).AsString();
-            c.Ativo = q.FieldByName(QStringLiteral("ATIVO")).AsString();
+            c.Nome = cliente->GetNome();
+            c.CliBloqueado = cliente->GetClibloqueado();
+            c.Ativo = cliente->GetAtivo();
             return c;
         };
         if (!FValidaCliente(codigo, true, busca, false, false)) {
@@ -309,40 +310,22 @@ void TEtiquetasVolumeDigEmNf::BtFiltrarClick()
 
 void TEtiquetasVolumeDigEmNf::filtraNotasPadrao()
 {
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT NUMNF, SERIE, DT_EMISSAO, QTDVOLUMES, CODCLIENTE FROM NFSAIDC")
-            << QStringLiteral("WHERE CODEMPRESA = :PCODEMPRESA AND DT_EMISSAO BETWEEN :PDATAINI AND :PDATAFIM");
     const QString cliente = v_.Texto(QStringLiteral("CodClienteEtq")).trimmed();
     const QString numero = v_.Texto(QStringLiteral("NumNf")).trimmed();
-    if (!cliente.isEmpty())
-        q.SQL() << QStringLiteral("AND CODCLIENTE = :PCODCLIENTE");
-    if (!numero.isEmpty())
-        q.SQL() << QStringLiteral("AND NUMNF = :PNUMNF");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(sessaoAtual::codigoFilial());
-    q.ParamByName(QStringLiteral("PDATAINI")).SetAsDateTime(dataEtq(v_.Texto(QStringLiteral("Dataini"))));
-    q.ParamByName(QStringLiteral("PDATAFIM")).SetAsDateTime(dataEtq(v_.Texto(QStringLiteral("DataFim"))));
-    if (!cliente.isEmpty())
-        q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(cliente);
-    if (!numero.isEmpty())
-        q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(numero);
-    q.Open();
-    if (q.IsEmpty()) {
+    const auto notas = TNfsaidcDao(m_.Conexao())
+                           .NotasParaEtiquetas(sessaoAtual::codigoFilial(), dataEtq(v_.Texto(QStringLiteral("Dataini"))),
+                                               dataEtq(v_.Texto(QStringLiteral("DataFim"))), cliente, numero);
+    if (notas.empty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Não foram encontrados dados para emissão de etiquetas."));
         BtLimparEtqClick();
         return;
     }
     // A custom model processed before may have left its columns.
     cabecalhoPadrao();
-    TField& numNf = q.FieldByName(QStringLiteral("NUMNF"));
-    TField& serie = q.FieldByName(QStringLiteral("SERIE"));
-    TField& emissao = q.FieldByName(QStringLiteral("DT_EMISSAO"));
-    TField& volumes = q.FieldByName(QStringLiteral("QTDVOLUMES"));
-    TField& codCliente = q.FieldByName(QStringLiteral("CODCLIENTE"));
     GridNf.DefinirLinhas(1);
-    for (q.First(); !q.Eof(); q.Next())
-        GridNf.Celulas.append(QStringList{QString(), numNf.AsString(), serie.AsString(),
-                                          formatoBR::data(emissao.AsDateTime().date()),
-                                          formatoBR::numero(volumes.AsFloat(), 0), codCliente.AsString()});
+    for (const auto& nota : notas)
+        GridNf.Celulas.append(QStringList{QString(), nota.NumNF, nota.Serie, formatoBR::data(nota.DtEmissao.date()),
+                                          formatoBR::numero(nota.QtdVolumes, 0), nota.CodCliente});
     GridNf.Linha = 1;
     GridNf.Coluna = 0;
     v_.AtualizarGrade();
@@ -471,13 +454,7 @@ void TEtiquetasVolumeDigEmNf::BtEmiteEtqClick()
 
 void TEtiquetasVolumeDigEmNf::PImprimeEtiquetasPadrao(TPrintFast& Motor)
 {
-    struct TEndereco {
-        QString Nome, Endereco, Bairro, Cidade, Estado;
-    };
-    QHash<QString, TEndereco> enderecos;
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT C.NOME, C.ENDERECO, C.BAIRRO, C.ESTADO, CI.CIDADE FROM CLIENTE C")
-            << QStringLiteral("LEFT JOIN CIDADES CI ON CI.CODCIDADE = C.CODCIDADE WHERE C.CODCLIENTE = :PCODCLIENTE");
+    QHash<QString, digEmNf::TEnderecoEtiqueta> enderecos;
     const bool dozePorFolha = v_.Texto(QStringLiteral("ckEtiquetas")) == QLatin1String("S");
     const QString filial = sessaoAtual::codigoFilial();
     const auto linha = [&Motor](const QString& Texto) { Motor.ImprimeTexto(QString(), Texto, 0, true); };
@@ -486,19 +463,9 @@ void TEtiquetasVolumeDigEmNf::PImprimeEtiquetasPadrao(TPrintFast& Motor)
             continue;
         const QString cliente = GridNf.Celula(5, l);
         if (!enderecos.contains(cliente)) {
-            q.Close();
-            q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(cliente);
-            q.Open();
-            TEndereco e;
-            if (!q.IsEmpty())
-                e = {q.FieldByName(QStringLiteral("NOME")).AsString(),
-                     q.FieldByName(QStringLiteral("ENDERECO")).AsString(),
-                     q.FieldByName(QStringLiteral("BAIRRO")).AsString(),
-                     q.FieldByName(QStringLiteral("CIDADE")).AsString(),
-                     q.FieldByName(QStringLiteral("ESTADO")).AsString()};
-            enderecos.insert(cliente, e);
+            enderecos.insert(cliente, digEmNf::EnderecoEtiqueta(m_.Conexao(), cliente));
         }
-        const TEndereco& e = enderecos[cliente];
+        const digEmNf::TEnderecoEtiqueta& e = enderecos[cliente];
         QString volumes = GridNf.Celula(4, l);
         volumes.remove(QLatin1Char('.'));
         GridNf.DefinirCelula(4, l, volumes);

@@ -13,11 +13,13 @@
 #include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/engine/formulario_fatura.h"
+#include "invoicing/entryform/labels/consultas_etiquetas_dig_em_nf.h"
 #include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 #include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/impostos/motor/digitacao_emissao_nf_bo.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
@@ -50,23 +52,10 @@ void TImpressaoPedidosDigEmNf::PImprimeVariosPedidos(const QString& DataIni, con
         return QDateTime(d.isValid() ? d : Vazia, QTime(0, 0));
     };
     const QString empresa = sessaoAtual::codigoFilial();
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT CODPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = '51'")
-            << QStringLiteral("AND DATAPEDIDO BETWEEN :PDATAINI AND :PDATAFIM")
-            << QStringLiteral("AND (FATURADO IS NULL OR FATURADO <> 'X')");
-    if (!CodVendedor.trimmed().isEmpty())
-        q.SQL() << QStringLiteral("AND CODVENDEDOR = :PCODVENDEDOR");
-    q.SQL() << QStringLiteral("ORDER BY CODVENDEDOR, DATAPEDIDO");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(empresa);
-    q.ParamByName(QStringLiteral("PDATAINI")).SetAsDateTime(data(DataIni, QDate(1900, 1, 1)));
-    q.ParamByName(QStringLiteral("PDATAFIM")).SetAsDateTime(data(DataFim, QDate(2999, 12, 31)));
-    if (!CodVendedor.trimmed().isEmpty())
-        q.ParamByName(QStringLiteral("PCODVENDEDOR")).SetAsString(CodVendedor.trimmed());
-    q.Open();
-    QStringList pedidos;
-    for (q.First(); !q.Eof(); q.Next())
-        pedidos << q.FieldByName(QStringLiteral("CODPEDIDO")).AsString();
-    q.Close();
+    const QStringList pedidos =
+        TPedidocDaoImpl(m_.Conexao())
+            .PedidosDoPeriodo(empresa, QStringLiteral("51"), data(DataIni, QDate(1900, 1, 1)),
+                              data(DataFim, QDate(2999, 12, 31)), CodVendedor.trimmed());
     if (pedidos.isEmpty()) {
         TMessageUtil::MostrarInformacao(QStringLiteral("Não há dados para este relatório."));
         return;
@@ -95,12 +84,7 @@ void TImpressaoPedidosDigEmNf::PImprimeVariosPedidos(const QString& DataIni, con
     TMotorImpressaoPrintFast adaptador(motor);
     if (!FConfiguraImpressaoSimples(adaptador, QStringLiteral("PEDIDO51"), m_.Conexao()) || !motor.IniciaImpressao())
         return;
-    int copias = 1;
-    TSQLQuery tabula(m_.Conexao());
-    tabula.SQL() << QStringLiteral("SELECT TAMANHO FROM TABULAPD WHERE NOME = 'Numero de Copias'");
-    tabula.Open();
-    if (!tabula.IsEmpty())
-        copias = tabula.FieldByName(QStringLiteral("TAMANHO")).AsInteger();
+    const int copias = digEmNf::CopiasImpressaoPedido(m_.Conexao()).value_or(1);
     auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
     const QString tipoDocto = parafat ? parafat->GetTipodoctoped() : QString();
 

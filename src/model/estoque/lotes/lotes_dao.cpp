@@ -499,3 +499,70 @@ bool TLotesDaoImpl::RetornaDatasLote(const QString& CodProd, const QString& CodE
     q.Close();
     return existe;
 }
+
+// Used by the entry form's entry lots (TServicosDocumentoDigEmNf).
+bool TLotesDaoImpl::ExisteLote(const QString& CodEmpresa, const QString& TipoMov, const QString& CodFornec,
+                               const QString& Documento, const QString& CodProd, const QString& CodLote)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral(
+        "SELECT FIRST 1 CODLOTE FROM LOTES WHERE CODEMPRESA = :PCODEMPRESA AND TIPOMOV = :PTIPOMOV"
+        " AND CODFORNEC = :PCODFORNEC AND DOCUMENTO = :PDOCUMENTO AND CODPROD = :PCODPROD AND CODLOTE = :PCODLOTE");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PTIPOMOV")).SetAsString(TipoMov);
+    q.ParamByName(QStringLiteral("PCODFORNEC")).SetAsString(CodFornec);
+    q.ParamByName(QStringLiteral("PDOCUMENTO")).SetAsString(Documento);
+    q.ParamByName(QStringLiteral("PCODPROD")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("PCODLOTE")).SetAsString(CodLote);
+    q.Open();
+    const bool existe = !q.Eof();
+    q.Close();
+    return existe;
+}
+
+namespace {
+
+void chaveLoteEntrada(TSQLQuery& q, const QString& CodEmpresa, const QString& CodFornec, const QString& Documento,
+                      const QString& CodProd, const QString& CodLote, double Quantidade)
+{
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PCODFORNEC")).SetAsString(CodFornec);
+    q.ParamByName(QStringLiteral("PDOCUMENTO")).SetAsString(Documento);
+    q.ParamByName(QStringLiteral("PCODPROD")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("PCODLOTE")).SetAsString(CodLote);
+    q.ParamByName(QStringLiteral("PQUANTIDADE")).SetAsFloat(Quantidade);
+}
+
+}  // namespace
+
+void TLotesDaoImpl::SomaQuantidadeLoteEntrada(const QString& CodEmpresa, const QString& CodFornec,
+                                              const QString& Documento, const QString& CodProd,
+                                              const QString& CodLote, double Quantidade)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral(
+        "UPDATE LOTES SET QUANTIDADE = COALESCE(QUANTIDADE, 0) + :PQUANTIDADE"
+        " WHERE CODEMPRESA = :PCODEMPRESA AND TIPOMOV = '01' AND CODFORNEC = :PCODFORNEC"
+        " AND DOCUMENTO = :PDOCUMENTO AND CODPROD = :PCODPROD AND CODLOTE = :PCODLOTE");
+    chaveLoteEntrada(q, CodEmpresa, CodFornec, Documento, CodProd, CodLote, Quantidade);
+    q.ExecSQL();
+}
+
+void TLotesDaoImpl::InsereLoteEntrada(const QString& CodEmpresa, const QString& CodFornec, const QString& Documento,
+                                      const QString& CodProd, const QString& CodLote, const QDateTime& DtFabricacao,
+                                      const QDateTime& DtValidade, const QDateTime& DtEntrada, double Quantidade,
+                                      double Preco)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral(
+        "INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE,"
+        " DT_FABRICACAO, DT_VALIDADE, DT_ENTRADA, QUANTIDADE, PRECO, QTDEBAIXADA, NUMDOCORIG)"
+        " VALUES (:PCODEMPRESA, '01', :PCODFORNEC, :PDOCUMENTO, :PCODPROD, :PCODLOTE,"
+        " :PDTFABRICACAO, :PDTVALIDADE, :PDTENTRADA, :PQUANTIDADE, :PPRECO, 0, :PDOCUMENTO)");
+    q.ParamByName(QStringLiteral("PDTFABRICACAO")).SetAsDateTime(DtFabricacao);
+    q.ParamByName(QStringLiteral("PDTVALIDADE")).SetAsDateTime(DtValidade);
+    q.ParamByName(QStringLiteral("PDTENTRADA")).SetAsDateTime(DtEntrada);
+    q.ParamByName(QStringLiteral("PPRECO")).SetAsFloat(Preco);
+    chaveLoteEntrada(q, CodEmpresa, CodFornec, Documento, CodProd, CodLote, Quantidade);
+    q.ExecSQL();
+}

@@ -140,6 +140,20 @@ public:
     // product, as the issuing form's printout asks.
     bool ExisteLoteDoDocumento(const QString& CodEmpresa, const QString& Documento, const QString& CodProd);
 
+    // Used by the entry form's entry lots (TServicosDocumentoDigEmNf).
+    // Whether the lot of that whole key (NumDocOrig aside) has an entry.
+    bool ExisteLote(const QString& CodEmpresa, const QString& TipoMov, const QString& CodFornec,
+                    const QString& Documento, const QString& CodProd, const QString& CodLote);
+    // Adds Quantidade to the entry lot (kind "01") of that key.
+    void SomaQuantidadeLoteEntrada(const QString& CodEmpresa, const QString& CodFornec, const QString& Documento,
+                                   const QString& CodProd, const QString& CodLote, double Quantidade);
+    // A new entry lot (kind "01") of that key, nothing written off, whose
+    // original document is Documento.
+    void InsereLoteEntrada(const QString& CodEmpresa, const QString& CodFornec, const QString& Documento,
+                           const QString& CodProd, const QString& CodLote, const QDateTime& DtFabricacao,
+                           const QDateTime& DtValidade, const QDateTime& DtEntrada, double Quantidade,
+                           double Preco);
+
 private:
     std::unique_ptr<TLotes> primeiro(const QString& Texto, const TCondicaoSQL& Valores, db::ColunaAusente Ausente);
     std::unique_ptr<TColLotes> lista(const QString& Texto, const TCondicaoSQL& Valores, db::ColunaAusente Ausente);

@@ -830,3 +830,64 @@ void TNfsaidcDao::AtualizaTotalNF(const QString& CodEmpresa, const QString& NumN
                                               {QStringLiteral("SERIE"), Serie}}));
     q.ExecSQL();
 }
+
+// Used by the entry form (header, volume labels).
+std::optional<TNfsaidcDao::TNotaDoPedido> TNfsaidcDao::NotaDoPedido(const QString& CodEmpresa,
+                                                                    const QString& TipoPedido,
+                                                                    const QString& CodPedido)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT NUMERONFSE, NUMNF, SERIE FROM NFSAIDC WHERE CODEMPRESA = :PCodEmpresa "
+                              "AND TIPOPEDIDO = :PTipoPedido AND CODPEDIDO = :PCodPedido");
+    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PTipoPedido")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("PCodPedido")).SetAsString(CodPedido);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return TNotaDoPedido{q.FieldByName(QStringLiteral("NUMERONFSE")).AsString(),
+                         q.FieldByName(QStringLiteral("NUMNF")).AsString(),
+                         q.FieldByName(QStringLiteral("SERIE")).AsString()};
+}
+
+QVariant TNfsaidcDao::SistemaOrigemDoPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                            const QString& CodPedido)
+{
+    return db::PrimeiroValor(conexao_,
+                             QStringLiteral("SELECT SISTEMAORIGEM FROM NFSAIDC WHERE CODEMPRESA = :PCodEmpresa "
+                                            "AND TIPOPEDIDO = :PTipoPedido AND CODPEDIDO = :PCodPedido"),
+                             {{QStringLiteral("PCodEmpresa"), CodEmpresa},
+                              {QStringLiteral("PTipoPedido"), TipoPedido},
+                              {QStringLiteral("PCodPedido"), CodPedido}});
+}
+
+std::vector<TNfsaidcDao::TNotaEtiqueta> TNfsaidcDao::NotasParaEtiquetas(const QString& CodEmpresa,
+                                                                        const QDateTime& DataIni,
+                                                                        const QDateTime& DataFim,
+                                                                        const QString& CodCliente,
+                                                                        const QString& NumNF)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT NUMNF, SERIE, DT_EMISSAO, QTDVOLUMES, CODCLIENTE FROM NFSAIDC")
+            << QStringLiteral("WHERE CODEMPRESA = :PCODEMPRESA AND DT_EMISSAO BETWEEN :PDATAINI AND :PDATAFIM");
+    if (!CodCliente.isEmpty())
+        q.SQL() << QStringLiteral("AND CODCLIENTE = :PCODCLIENTE");
+    if (!NumNF.isEmpty())
+        q.SQL() << QStringLiteral("AND NUMNF = :PNUMNF");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PDATAINI")).SetAsDateTime(DataIni);
+    q.ParamByName(QStringLiteral("PDATAFIM")).SetAsDateTime(DataFim);
+    if (!CodCliente.isEmpty())
+        q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(CodCliente);
+    if (!NumNF.isEmpty())
+        q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
+    q.Open();
+    std::vector<TNotaEtiqueta> notas;
+    for (q.First(); !q.Eof(); q.Next())
+        notas.push_back({q.FieldByName(QStringLiteral("NUMNF")).AsString(),
+                         q.FieldByName(QStringLiteral("SERIE")).AsString(),
+                         q.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime(),
+                         q.FieldByName(QStringLiteral("QTDVOLUMES")).AsFloat(),
+                         q.FieldByName(QStringLiteral("CODCLIENTE")).AsString()});
+    return notas;
+}

@@ -23,6 +23,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 class TCdoperc;
 class TColDocumentoOrigem;
@@ -395,6 +396,30 @@ public:
     // TOTALNF of the invoice of that key (values bound as given): the
     // ICMS ST apuration document is worth what it settles.
     void AtualizaTotalNF(const QString& CodEmpresa, const QString& NumNF, const QString& Serie, double TotalNF);
+
+    // Used by the entry form (header, volume labels).
+    // The numbers of the first invoice of the order; none without one.
+    struct TNotaDoPedido {
+        QString NumeroNFSe;
+        QString NumNF;
+        QString Serie;
+    };
+    std::optional<TNotaDoPedido> NotaDoPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                              const QString& CodPedido);
+    // SISTEMAORIGEM of the order's invoice (first value).
+    QVariant SistemaOrigemDoPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+    // The branch's invoices issued from DataIni to DataFim, of that customer
+    // and that number when given, as the volume labels list them.
+    struct TNotaEtiqueta {
+        QString NumNF;
+        QString Serie;
+        QDateTime DtEmissao;
+        double QtdVolumes = 0;
+        QString CodCliente;
+    };
+    std::vector<TNotaEtiqueta> NotasParaEtiquetas(const QString& CodEmpresa, const QDateTime& DataIni,
+                                                  const QDateTime& DataFim, const QString& CodCliente,
+                                                  const QString& NumNF);
 
 private:
     void completa(TNfsaidc& Nota, bool SerieNumerica, bool CarregarItens);

@@ -1,6 +1,8 @@
 #include "model/pagamentos/formas/condpag_dao.h"
 
 #include "core/db/sql_query.h"
+#include "core/db/field.h"
+#include "core/db/sql_direto.h"
 #include "core/funcoes/excecao.h"
 #include "model/pedidos/falha_dao.h"
 
@@ -122,4 +124,34 @@ QMap<QString, QString> TCondpagDaoImpl::RetornaDadosDanfe(const QString& CodPraz
             r[q.Fields(i).FieldName()] = q.Fields(i).AsString();
     q.Close();
     return r;
+}
+
+// Used by the entry form's header (TCabecalhoDigEmNf and its parts).
+QList<QPair<QString, QString>> TCondpagDaoImpl::PrazosAtivos()
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT CODPRAZO, DESCRICAO FROM CONDPAG WHERE COALESCE(DESATIVADO, 'N') = 'N' "
+                              "ORDER BY CODPRAZO");
+    q.Open();
+    QList<QPair<QString, QString>> r;
+    for (; !q.Eof(); q.Next())
+        r.append({q.Fields(0).AsString(), q.Fields(1).AsString()});
+    return r;
+}
+
+bool TCondpagDaoImpl::ExistePrazo(const QString& CodPrazo, bool SomenteAtivos)
+{
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM CONDPAG WHERE CODPRAZO = :PCodPrazo");
+    if (SomenteAtivos)
+        sql += QStringLiteral(" AND COALESCE(DESATIVADO, 'N') <> 'S'");
+    return db::PrimeiroValor(Conexao(), sql, {{QStringLiteral("PCodPrazo"), CodPrazo}}).toInt() > 0;
+}
+
+bool TCondpagDaoImpl::PrazoDesativado(const QString& CodPrazo)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT DESATIVADO FROM CONDPAG WHERE CODPRAZO = :CODPRAZO");
+    q.ParamByName(QStringLiteral("CODPRAZO")).SetAsString(CodPrazo);
+    q.Open();
+    return !q.Eof() && q.FieldByName(QStringLiteral("DESATIVADO")).AsString().trimmed() == QLatin1String("S");
 }

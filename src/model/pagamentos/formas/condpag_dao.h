@@ -63,4 +63,13 @@ public:
     // What the DANFE preview shows of the term: column name -> text; empty
     // without it.
     QMap<QString, QString> RetornaDadosDanfe(const QString& CodPrazo);
+
+    // Used by the entry form's header (TCabecalhoDigEmNf and its parts).
+    // The terms not deactivated, code and description as stored, by code.
+    QList<QPair<QString, QString>> PrazosAtivos();
+    // Whether the term exists (and, with SomenteAtivos, is not deactivated).
+    bool ExistePrazo(const QString& CodPrazo, bool SomenteAtivos);
+    // Whether the term exists and is deactivated (DESATIVADO "S").
+    bool PrazoDesativado(const QString& CodPrazo);
+
 };

@@ -40,3 +40,15 @@ void TParcpedcDao::Inserir(const QString& CodEmpresa, const QString& TipoPedido,
     }
     q.ExecSQL();
 }
+
+// Used by the entry form's header (TCabecalhoDigEmNf and its parts).
+void TParcpedcDao::Excluir(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("DELETE FROM PARCPEDC WHERE CODEMPRESA = :PCodEmpresa AND CODPEDIDO = :PCodPedido "
+                              "AND TIPOPEDIDO = :PTipoPedido");
+    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PCodPedido")).SetAsString(CodPedido);
+    q.ParamByName(QStringLiteral("PTipoPedido")).SetAsString(TipoPedido);
+    q.ExecSQL();
+}

@@ -26,6 +26,10 @@ public:
     void Inserir(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                  const QList<TParcela>& Parcelas);
 
+    // Used by the entry form's header (TCabecalhoDigEmNf and its parts).
+    // The order's row deleted.
+    void Excluir(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+
 private:
     TSQLConnection* conexao_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/db/custom_connection.h"
 #include "core/db/field.h"
+#include "core/db/sql_direto.h"
 #include "core/db/params.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -679,4 +680,18 @@ void TDocurecDao::InserirDaCondicao(const TLinhaCondicao& Linha)
     q.ParamByName(QStringLiteral("CodAutorizacao")).SetAsString(Linha.CodAutorizacao);
     q.ParamByName(QStringLiteral("DoctoAutorizacao")).SetAsString(Linha.DoctoAutorizacao);
     q.ExecSQL();
+}
+
+// Used by the entry form's header (TCabecalhoDigEmNf and its parts).
+double TDocurecDao::TotalDebitoVencido(const QString& CodEmpresa, const QString& CodCliente, const QDateTime& Data)
+{
+    return db::PrimeiroValor(Conexao(),
+                             QStringLiteral("SELECT SUM(COALESCE(VALORDOCTO, 0) - COALESCE(VALORDESC, 0) - "
+                                            "COALESCE(VALORPAGO, 0)) FROM DOCUREC WHERE CODEMPRESA = :PCodEmpresa AND "
+                                            "CODCLIENTE = :PCodCliente AND SITUACAO IN ('1', '3', '5') AND "
+                                            "DT_VENCIMENTO < :PData"),
+                             {{QStringLiteral("PCodEmpresa"), CodEmpresa},
+                              {QStringLiteral("PCodCliente"), CodCliente},
+                              {QStringLiteral("PData"), Data}})
+        .toDouble();
 }

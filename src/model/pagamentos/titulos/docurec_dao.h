@@ -319,6 +319,11 @@ public:
     // the system, order 1); failures pass unchanged.
     void InserirDaCondicao(const TLinhaCondicao& Linha);
 
+    // Used by the entry form's header (TCabecalhoDigEmNf and its parts).
+    // What the customer owes in the branch's receivables (situations 1, 3
+    // and 5) due before Data; 0 without any.
+    double TotalDebitoVencido(const QString& CodEmpresa, const QString& CodCliente, const QDateTime& Data);
+
 private:
     std::unique_ptr<TDocurec> criar(const db::TLeitorModelo& Leitor, TSQLQuery& Query);
     std::unique_ptr<TColDocurec> lista(TSQLQuery& Query);

@@ -642,3 +642,72 @@ void TPedidoiDaoImpl::InsereItemNFSeDocumento(const QString& CodEmpresa, const Q
     i.ParamByName(QStringLiteral("PCFOP")).SetAsString(Cfop);
     i.ExecSQL();
 }
+
+// Used by the entry form (engine, header).
+bool TPedidoiDaoImpl::ExisteItemNaoCanceladoDoCliente(const QString& CodEmpresa, const QString& TipoPedido,
+                                                      const QString& CodPedido, const QString& CodCliente)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral(
+        "SELECT FIRST 1 CODPROD FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO"
+        " AND CODPEDIDO = :PCODPEDIDO AND CODCLIENTE = :PCODCLIENTE AND COALESCE(CANCELADO, 'N') <> 'S'");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
+    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(CodCliente);
+    q.Open();
+    const bool existe = !q.Eof();
+    q.Close();
+    return existe;
+}
+
+std::vector<TPedidoiDaoImpl::TValoresItemVivo> TPedidoiDaoImpl::ValoresItensVivos(const QString& CodEmpresa,
+                                                                                  const QString& TipoPedido,
+                                                                                  const QString& CodPedido)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT * FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO "
+                              "AND CODPEDIDO = :PCODPEDIDO AND COALESCE(CANCELADO, 'N') = 'N'");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
+    q.Open();
+    std::vector<TValoresItemVivo> itens;
+    for (; !q.Eof(); q.Next())
+        itens.push_back({q.FieldByName(QStringLiteral("CODPROD")).AsString(),
+                         q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(),
+                         q.FieldByName(QStringLiteral("QTAUXRECPORCFOP")).AsFloat(),
+                         q.FieldByName(QStringLiteral("PRECOUNIT")).AsFloat(),
+                         q.FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat(),
+                         q.FieldByName(QStringLiteral("ALIQIPI")).AsFloat(),
+                         q.FieldByName(QStringLiteral("TOTALRATEADO")).AsFloat()});
+    q.Close();
+    return itens;
+}
+
+void TPedidoiDaoImpl::AtualizaClienteItens(const QString& CodEmpresa, const QString& TipoPedido,
+                                           const QString& CodPedido, const QString& CodCliente)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("UPDATE PEDIDOI SET CODCLIENTE = :PCODCLIENTE WHERE CODEMPRESA = :PCODEMPRESA AND "
+                              "TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO");
+    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(CodCliente);
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
+    q.ExecSQL();
+}
+
+void TPedidoiDaoImpl::AtualizaPrecoUnitario(const QString& CodEmpresa, const QString& TipoPedido,
+                                            const QString& CodPedido, int IdItem, double PrecoUnit)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("UPDATE PEDIDOI SET PRECOUNIT = :PRECOUNIT WHERE CODEMPRESA = :CODEMPRESA "
+                              "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND ID_ITEM = :ID_ITEM");
+    q.ParamByName(QStringLiteral("PRECOUNIT")).SetAsFloat(PrecoUnit);
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
+    q.ParamByName(QStringLiteral("ID_ITEM")).SetAsInteger(IdItem);
+    q.ExecSQL();
+}

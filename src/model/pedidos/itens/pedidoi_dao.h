@@ -412,6 +412,30 @@ public:
                                  const QString& CodCliente, const QString& CodProd, double AliqIss, double Valor,
                                  const QString& Cfop);
 
+    // Used by the entry form (engine, header).
+    // Whether the order has an item of that customer not cancelled ("S").
+    bool ExisteItemNaoCanceladoDoCliente(const QString& CodEmpresa, const QString& TipoPedido,
+                                         const QString& CodPedido, const QString& CodCliente);
+    // The values of the order's live items (CANCELADO "N" or NULL), in the
+    // database's order.
+    struct TValoresItemVivo {
+        QString CodProd;
+        double Quantidade = 0;
+        double QtAuxRecPorCfop = 0;
+        double PrecoUnit = 0;
+        double DescontoVlr = 0;
+        double AliqIpi = 0;
+        double TotalRateado = 0;
+    };
+    std::vector<TValoresItemVivo> ValoresItensVivos(const QString& CodEmpresa, const QString& TipoPedido,
+                                                    const QString& CodPedido);
+    // Every item of the order moved to that customer.
+    void AtualizaClienteItens(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                              const QString& CodCliente);
+    // The unit price of one item of the order.
+    void AtualizaPrecoUnitario(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                               int IdItem, double PrecoUnit);
+
 private:
     struct Relacionados;
     std::unique_ptr<TPedidoi> completar(std::unique_ptr<TPedidoi> Item, bool LinhasPrdncad = true);

@@ -85,3 +85,15 @@ QList<QPair<QString, QString>> TVendedorDaoImpl::VendedoresAtivos()
                   q.FieldByName(QStringLiteral("NOME")).AsString()});
     return r;
 }
+
+// Used by the entry form's header (TCabecalhoDigEmNf and its parts).
+QList<QPair<QString, QString>> TVendedorDaoImpl::AtivosPorNome()
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT CODVENDEDOR, NOME FROM VENDEND WHERE ATIVO = 'S' ORDER BY NOME");
+    q.Open();
+    QList<QPair<QString, QString>> r;
+    for (; !q.Eof(); q.Next())
+        r.append({q.Fields(0).AsString(), q.Fields(1).AsString()});
+    return r;
+}

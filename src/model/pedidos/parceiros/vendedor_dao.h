@@ -36,6 +36,11 @@ public:
     QList<QPair<QString, QString>> ListaPorCodigo();
     QList<QPair<QString, QString>> ListaPorNome();
 
+    // Used by the entry form's header (TCabecalhoDigEmNf and its parts).
+    // The active sellers (ATIVO "S") of every kind, code and name as stored,
+    // by name.
+    QList<QPair<QString, QString>> AtivosPorNome();
+
 private:
     std::unique_ptr<TFiliaisDao> filiais_;
 };

@@ -204,3 +204,13 @@ QVariantHash TOrcitemDaoImpl::QuantidadeDoItem(const QString& Codempresa, const 
     q.Close();
     return linha;
 }
+
+// Used by the entry form's document services (TServicosDocumentoDigEmNf).
+void TOrccabeDaoImpl::LimpaCodigoFeed(const QString& Codempresa, const QString& Codorc)
+{
+    TSQLQuery u(conexao_);
+    u.SQL() << QStringLiteral("UPDATE ORCCABE SET CODIGOFEED = '' WHERE CODEMPRESA = :PCODEMPRESA AND CODORC = :PCODORC");
+    u.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(Codempresa);
+    u.ParamByName(QStringLiteral("PCODORC")).SetAsString(Codorc);
+    u.ExecSQL();
+}

@@ -32,6 +32,10 @@ public:
     // the quote).
     QVariantHash MotivoNaoVenda(const QString& Codorc, const QString& Codempresa);
 
+    // Used by the entry form's document services (TServicosDocumentoDigEmNf).
+    // The quote's CODIGOFEED cleared (the quote is free again).
+    void LimpaCodigoFeed(const QString& Codempresa, const QString& Codorc);
+
 private:
     bool excluir(const QString& Tabela, const QString& Codempresa, const QString& Codorc);
 

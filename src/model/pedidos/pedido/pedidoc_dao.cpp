@@ -4,6 +4,8 @@
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "core/db/condicao_sql.h"
+#include "core/db/sql_direto.h"
 #include "core/db/stored_proc.h"
 #include "core/funcoes/excecao.h"
 #include "model/pedidos/parceiros/cliente.h"
@@ -586,4 +588,103 @@ void TPedidocDaoImpl::InserePedidoNFSeDocumento(const TPedidoNFSeDocumento& P)
     c.ParamByName(QStringLiteral("PTIPOINTEGRACAOVDA")).SetAsString(P.TipoIntegracaoVda);
     c.ParamByName(QStringLiteral("PCODINTEGRACAOVDA")).SetAsString(P.CodIntegracaoVda);
     c.ExecSQL();
+}
+
+// Used by the entry form (header, order printing).
+namespace {
+
+db::ValoresSql valoresChave(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
+{
+    return {{QStringLiteral("PCodEmpresa"), CodEmpresa},
+            {QStringLiteral("PTipoPedido"), TipoPedido},
+            {QStringLiteral("PCodPedido"), CodPedido}};
+}
+
+}  // namespace
+
+QString TPedidocDaoImpl::CodigoPedidoVizinho(const QString& CodEmpresa, const QString& TipoPedido,
+                                             const QString& CodPedido, bool Proximo, const QStringList& Operacoes)
+{
+    TCondicaoSQL c(QString(), valoresChave(CodEmpresa, TipoPedido, CodPedido));
+    QString sql = QStringLiteral("SELECT FIRST 1 CODPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :PCodEmpresa AND "
+                                 "TIPOPEDIDO = :PTipoPedido AND COALESCE(FATURADO, '') <> 'X' AND CODPEDIDO ") +
+                  (Proximo ? QStringLiteral(">") : QStringLiteral("<")) + QStringLiteral(" :PCodPedido");
+    if (!Operacoes.isEmpty())
+        sql += QStringLiteral(" AND CODOPER IN ") + ListaEmParametros(QStringLiteral("POPER"), Operacoes, c);
+    sql += Proximo ? QStringLiteral(" ORDER BY CODPEDIDO") : QStringLiteral(" ORDER BY CODPEDIDO DESC");
+    return db::PrimeiroValor(conexao_, sql, c.Parametros).toString();
+}
+
+bool TPedidocDaoImpl::PedidoDoCliente(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                                      const QString& CodCliente)
+{
+    db::ValoresSql valores = valoresChave(CodEmpresa, TipoPedido, CodPedido);
+    valores.append({QStringLiteral("PCodCliente"), CodCliente});
+    return db::ExisteLinha(conexao_,
+                           QStringLiteral("SELECT CODCLIENTE FROM PEDIDOC WHERE CODEMPRESA = :PCodEmpresa AND "
+                                          "TIPOPEDIDO = :PTipoPedido AND CODPEDIDO = :PCodPedido AND "
+                                          "CODCLIENTE = :PCodCliente"),
+                           valores);
+}
+
+void TPedidocDaoImpl::AtualizaStatusPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                           const QString& CodPedido, const QVariant& Status)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("UPDATE PEDIDOC SET STATUSPEDIDO = :PStatus WHERE CODEMPRESA = :PCodEmpresa "
+                              "AND TIPOPEDIDO = :PTipoPedido AND CODPEDIDO = :PCodPedido");
+    if (Status.isValid())
+        q.ParamByName(QStringLiteral("PStatus")).SetAsString(Status.toString());
+    else
+        q.ParamByName(QStringLiteral("PStatus")).Clear();
+    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PTipoPedido")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("PCodPedido")).SetAsString(CodPedido);
+    q.ExecSQL();
+}
+
+QVariant TPedidocDaoImpl::TipoDocumentoPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                              const QString& CodPedido)
+{
+    return db::PrimeiroValor(conexao_,
+                             QStringLiteral("SELECT TIPODOCTO FROM PEDIDOC WHERE CODEMPRESA = :PCodEmpresa AND "
+                                            "TIPOPEDIDO = :PTipoPedido AND CODPEDIDO = :PCodPedido"),
+                             valoresChave(CodEmpresa, TipoPedido, CodPedido));
+}
+
+bool TPedidocDaoImpl::TotalPedidoNulo(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT TOTALPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = "
+                              ":PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
+    q.Open();
+    return q.Eof() || q.FieldByName(QStringLiteral("TOTALPEDIDO")).IsNull();
+}
+
+QStringList TPedidocDaoImpl::PedidosDoPeriodo(const QString& CodEmpresa, const QString& TipoPedido,
+                                              const QDateTime& DataIni, const QDateTime& DataFim,
+                                              const QString& CodVendedor)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT CODPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO")
+            << QStringLiteral("AND DATAPEDIDO BETWEEN :PDATAINI AND :PDATAFIM")
+            << QStringLiteral("AND (FATURADO IS NULL OR FATURADO <> 'X')");
+    if (!CodVendedor.isEmpty())
+        q.SQL() << QStringLiteral("AND CODVENDEDOR = :PCODVENDEDOR");
+    q.SQL() << QStringLiteral("ORDER BY CODVENDEDOR, DATAPEDIDO");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("PDATAINI")).SetAsDateTime(DataIni);
+    q.ParamByName(QStringLiteral("PDATAFIM")).SetAsDateTime(DataFim);
+    if (!CodVendedor.isEmpty())
+        q.ParamByName(QStringLiteral("PCODVENDEDOR")).SetAsString(CodVendedor);
+    q.Open();
+    QStringList pedidos;
+    for (q.First(); !q.Eof(); q.Next())
+        pedidos << q.FieldByName(QStringLiteral("CODPEDIDO")).AsString();
+    q.Close();
+    return pedidos;
 }

@@ -646,6 +646,28 @@ public:
     };
     void InserePedidoNFSeDocumento(const TPedidoNFSeDocumento& P);
 
+    // Used by the entry form (header, order printing).
+    // The order (not voided) next to CodPedido of the branch and type, the
+    // following one when Proximo, else the one before; only of the
+    // operations given when there are some. Empty when there is none.
+    QString CodigoPedidoVizinho(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                                bool Proximo, const QStringList& Operacoes);
+    // Whether the order is that customer's.
+    bool PedidoDoCliente(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                         const QString& CodCliente);
+    // STATUSPEDIDO of the order; an invalid Status stores NULL.
+    void AtualizaStatusPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                              const QVariant& Status);
+    // TIPODOCTO of the order (first value).
+    QVariant TipoDocumentoPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+    // Whether the order is missing or has no TOTALPEDIDO.
+    bool TotalPedidoNulo(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+    // The codes of the branch's orders of that type (not voided) dated from
+    // DataIni to DataFim, of that seller when one is given, by seller and
+    // date.
+    QStringList PedidosDoPeriodo(const QString& CodEmpresa, const QString& TipoPedido, const QDateTime& DataIni,
+                                 const QDateTime& DataFim, const QString& CodVendedor);
+
 private:
     std::unique_ptr<TPedidoc> primeiro(const TCondicaoSQL& Onde);
     // USADOPOR and REGISTROEMUSO of the order's row when it was entered by

@@ -1,6 +1,7 @@
 #include "model/pedidos/pedido/tipovenda_dao.h"
 
 #include "core/db/sql_query.h"
+#include "core/db/sql_direto.h"
 TTipovendaDao::TTipovendaDao(TCustomConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("TIPOVENDA"), {QStringLiteral("CODTVENDA")})
 {
@@ -21,4 +22,23 @@ QString TTipovendaDao::RetornaCodigoEDescricao(const QString& Codtvenda)
     q.ParamByName(QStringLiteral("CODTVENDA")).SetAsString(Codtvenda);
     q.Open();
     return q.Eof() ? QString() : q.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+}
+
+// Used by the entry form's header (TCabecalhoDigEmNf and its parts).
+QList<QPair<QString, QString>> TTipovendaDao::ListaPorDescricao(bool SomenteAtivos)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << (SomenteAtivos
+                    ? QStringLiteral("SELECT CODTVENDA, DESCRICAO FROM TIPOVENDA WHERE ATIVO = 1 ORDER BY DESCRICAO")
+                    : QStringLiteral("SELECT CODTVENDA, DESCRICAO FROM TIPOVENDA ORDER BY DESCRICAO"));
+    q.Open();
+    QList<QPair<QString, QString>> r;
+    for (; !q.Eof(); q.Next())
+        r.append({q.Fields(0).AsString(), q.Fields(1).AsString()});
+    return r;
+}
+
+bool TTipovendaDao::ExisteAtivo()
+{
+    return db::PrimeiroValor(Conexao(), QStringLiteral("SELECT COUNT(*) FROM TIPOVENDA WHERE ATIVO = 1")).toInt() > 0;
 }

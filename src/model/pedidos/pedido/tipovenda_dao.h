@@ -3,6 +3,8 @@
 #include "core/db/dao_tabela.h"
 #include "model/pedidos/pedido/tipovenda.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <memory>
 
@@ -19,4 +21,12 @@ public:
 
     // "code - description" of the sale type; empty without one.
     QString RetornaCodigoEDescricao(const QString& Codtvenda);
+
+    // Used by the entry form's header (TCabecalhoDigEmNf and its parts).
+    // The sale types (only the active ones when asked), code and
+    // description as stored, by description.
+    QList<QPair<QString, QString>> ListaPorDescricao(bool SomenteAtivos);
+    // Whether some sale type is active.
+    bool ExisteAtivo();
+
 };
