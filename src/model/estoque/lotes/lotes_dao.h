@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <memory>
+#include <utility>
 
 class TClientDataSet;
 
@@ -139,6 +140,12 @@ public:
     // Whether the branch's document has entry lots (movement '01') of the
     // product, as the issuing form's printout asks.
     bool ExisteLoteDoDocumento(const QString& CodEmpresa, const QString& Documento, const QString& CodProd);
+
+    // The entry form's item save (invoicing/entryform/itementry).
+    // What the lot's entries (kinds below "50") hold free (neither written
+    // off nor reserved) and reserved; 0 for none.
+    std::pair<double, double> LivreEReservadoDoLote(const QString& CodEmpresa, const QString& CodProd,
+                                                    const QString& CodLote);
 
 private:
     std::unique_ptr<TLotes> primeiro(const QString& Texto, const TCondicaoSQL& Valores, db::ColunaAusente Ausente);

@@ -3,6 +3,7 @@
 #include "core/db/field.h"
 
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "core/db/stored_proc.h"
 #include "core/funcoes/excecao.h"
@@ -586,4 +587,18 @@ void TPedidocDaoImpl::InserePedidoNFSeDocumento(const TPedidoNFSeDocumento& P)
     c.ParamByName(QStringLiteral("PTIPOINTEGRACAOVDA")).SetAsString(P.TipoIntegracaoVda);
     c.ParamByName(QStringLiteral("PCODINTEGRACAOVDA")).SetAsString(P.CodIntegracaoVda);
     c.ExecSQL();
+}
+
+// The entry form's item entry (invoicing/entryform/itementry).
+
+bool TPedidocDaoImpl::ExistePedidoNota(const QString& CodEmpresa, const QString& CodPedido, const QString& CodCliente)
+{
+    db::ValoresSql valores = {{QStringLiteral("CODEMPRESA"), CodEmpresa}, {QStringLiteral("CODPEDIDO"), CodPedido}};
+    QString sql = QStringLiteral("SELECT CODPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = '51'"
+                                 " AND CODPEDIDO = :CODPEDIDO AND COALESCE(FATURADO, 'N') <> 'X'");
+    if (!CodCliente.isEmpty()) {
+        sql += QStringLiteral(" AND CODCLIENTE = :CODCLIENTE");
+        valores.append({QStringLiteral("CODCLIENTE"), CodCliente});
+    }
+    return db::ExisteLinha(conexao_, sql, valores);
 }

@@ -646,6 +646,12 @@ public:
     };
     void InserePedidoNFSeDocumento(const TPedidoNFSeDocumento& P);
 
+    // The entry form's item entry (invoicing/entryform/itementry).
+    // Whether the invoice order (type "51") of that code is stored and not
+    // voided (FATURADO not 'X', NULL as 'N'); of that customer when one is
+    // given.
+    bool ExistePedidoNota(const QString& CodEmpresa, const QString& CodPedido, const QString& CodCliente);
+
 private:
     std::unique_ptr<TPedidoc> primeiro(const TCondicaoSQL& Onde);
     // USADOPOR and REGISTROEMUSO of the order's row when it was entered by

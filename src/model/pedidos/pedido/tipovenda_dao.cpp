@@ -1,5 +1,7 @@
 #include "model/pedidos/pedido/tipovenda_dao.h"
 
+#include "core/db/field.h"
+#include "core/db/params.h"
 #include "core/db/sql_query.h"
 TTipovendaDao::TTipovendaDao(TCustomConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("TIPOVENDA"), {QStringLiteral("CODTVENDA")})
@@ -21,4 +23,20 @@ QString TTipovendaDao::RetornaCodigoEDescricao(const QString& Codtvenda)
     q.ParamByName(QStringLiteral("CODTVENDA")).SetAsString(Codtvenda);
     q.Open();
     return q.Eof() ? QString() : q.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+}
+
+// The entry form's item values (invoicing/entryform/itementry).
+
+QVariantHash TTipovendaDao::PrecoDoTipoVenda(const QString& Codtvenda)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT USARPRECO, PERC_LUCRO_P1 FROM TIPOVENDA WHERE CODTVENDA = :T");
+    q.ParamByName(QStringLiteral("T")).Value = Codtvenda;
+    q.Open();
+    QVariantHash linha;
+    if (!q.Eof())
+        for (int i = 0; i < q.FieldCount(); ++i)
+            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
+    q.Close();
+    return linha;
 }

@@ -4,6 +4,7 @@
 #include "model/pedidos/pedido/tipovenda.h"
 
 #include <QString>
+#include <QVariant>
 #include <memory>
 
 // The sale types (TIPOVENDA).
@@ -19,4 +20,9 @@ public:
 
     // "code - description" of the sale type; empty without one.
     QString RetornaCodigoEDescricao(const QString& Codtvenda);
+
+    // The entry form's item values (invoicing/entryform/itementry).
+    // USARPRECO and PERC_LUCRO_P1 of the sale type as stored, by column
+    // name; empty without one.
+    QVariantHash PrecoDoTipoVenda(const QString& Codtvenda);
 };
