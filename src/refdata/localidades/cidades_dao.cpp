@@ -269,3 +269,17 @@ void TCidadesDao::SiafiDoMunicipio(const QString& CodMunicipio, QString& Siafi, 
     }
     q.Close();
 }
+
+// The entry form's item taxes (invoicing/entryform/taxes).
+
+std::optional<QPair<QString, QString>> TCidadesDao::CidadeEstadoDoMunicipio(const QString& CodMunicipio)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT FIRST 1 CIDADE, ESTADO FROM CIDADES WHERE CODMUNICIPIO = :PCODMUNICIPIO");
+    q.ParamByName(QStringLiteral("PCODMUNICIPIO")).SetAsString(CodMunicipio);
+    q.Open();
+    if (q.Eof())
+        return std::nullopt;
+    return qMakePair(q.FieldByName(QStringLiteral("CIDADE")).AsString().trimmed(),
+                     q.FieldByName(QStringLiteral("ESTADO")).AsString().trimmed());
+}

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <optional>
 
 class TCustomConnection;
 class TSQLQuery;
@@ -86,6 +87,10 @@ public:
     void AbreCidadeEstado(TSQLQuery& Query, const QString& CodCidade);
     void AbreTodas(TSQLQuery& Query);
 
+    // The entry form's item taxes (invoicing/entryform/taxes).
+    // CIDADE and ESTADO (trimmed) of the first city of that IBGE code; none
+    // without one.
+    std::optional<QPair<QString, QString>> CidadeEstadoDoMunicipio(const QString& CodMunicipio);
 
 private:
     std::unique_ptr<TColCidades> lista(TSQLQuery& Query);

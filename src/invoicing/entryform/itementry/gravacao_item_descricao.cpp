@@ -9,11 +9,15 @@
 #include "core/funcoes/message_util.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/arredondamento.h"
+#include "invoicing/entryform/itementry/consultas_item_dig_em_nf.h"
 #include "invoicing/entryform/itementry/gravacao_item_contexto.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/items/utilitarios_item_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
+#include "access/usuarios/cadusua_dao.h"
+#include "model/estoque/lotes/lotes_dao.h"
 #include "model/pedidos/itens/prdncad_dao.h"
+#include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "invoicing/entryform/items/quantidades_item_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
@@ -120,11 +124,9 @@ bool TGravacaoItemDigEmNf::FPermiteAlterarDescricao()
 {
     if (codigoAvulso(texto(QStringLiteral("CodProd"))))
         return true;
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT ALTERADESCPRODORC FROM CADUSUA WHERE USUARIO = :USUARIO");
-    q.ParamByName(QStringLiteral("USUARIO")).SetAsString(ValoresLogin().UsuarioLogado);
-    q.Open();
-    if (!q.Eof() && q.FieldByName(QStringLiteral("ALTERADESCPRODORC")).AsString() == QLatin1String("N")) {
+    const QVariant permite =
+        TCadusuaDao(m_.Conexao()).ValorDoUsuario(QStringLiteral("ALTERADESCPRODORC"), ValoresLogin().UsuarioLogado);
+    if (permite.toString() == QLatin1String("N")) {
         TMessageUtil::MostrarAlerta(QStringLiteral(
             "Usuário não tem permissão para alterar a descrição do produto.\rVerifique as permissões do usuário."));
         return false;
@@ -193,23 +195,15 @@ void TGravacaoItemDigEmNf::DescLivreExit()
 
 void TGravacaoItemDigEmNf::PVerificaItemAvulso()
 {
-    TSQLQuery q(m_.Conexao());
     // The first generic code the document does not use yet in grade "0000".
-    q.SQL() << QStringLiteral(
-        "SELECT FIRST 1 P.CODPROD, P.UNIDADESAIDA FROM PRODUTO P "
-        "WHERE (P.CODPROD STARTING WITH 'P' OR P.CODPROD STARTING WITH 'S') AND NOT EXISTS ("
-        "SELECT 1 FROM PEDIDOI I WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T AND I.CODCLIENTE = :C "
-        "AND I.CODPEDIDO = :P AND I.CODPROD = P.CODPROD AND I.CODGRADE = '0000' "
-        "AND COALESCE(I.CANCELADO, 'N') = 'N') ORDER BY P.CODPROD");
-    q.ParamByName(QStringLiteral("E")).SetAsString(ValoresLogin().FilialLogada);
-    q.ParamByName(QStringLiteral("T")).SetAsString(gravacaoItem::TipoPedido);
-    q.ParamByName(QStringLiteral("C")).SetAsString(texto(QStringLiteral("CodCliente")));
-    q.ParamByName(QStringLiteral("P")).SetAsString(texto(QStringLiteral("CodPedido")));
-    q.Open();
-    if (q.Eof())
+    const auto avulso = TConsultasItemDigEmNf(m_.Conexao())
+                            .PrimeiroProdutoAvulsoLivre(ValoresLogin().FilialLogada, gravacaoItem::TipoPedido,
+                                                        texto(QStringLiteral("CodCliente")),
+                                                        texto(QStringLiteral("CodPedido")));
+    if (!avulso)
         return;
-    m_.Visao().DefinirTexto(QStringLiteral("CodProd"), q.FieldByName(QStringLiteral("CODPROD")).AsString());
-    m_.Visao().DefinirTexto(QStringLiteral("Unidade"), q.FieldByName(QStringLiteral("UNIDADESAIDA")).AsString());
+    m_.Visao().DefinirTexto(QStringLiteral("CodProd"), avulso->first);
+    m_.Visao().DefinirTexto(QStringLiteral("Unidade"), avulso->second);
 }
 
 void TGravacaoItemDigEmNf::ImpComSubsClick()
@@ -255,14 +249,11 @@ void TGravacaoItemDigEmNf::PCopiaDescricaoImportada(const QString& CodEmpresaOri
             Contexto c(*this);
             const auto paranf = c.Paranf();
             if (paranf && paranf->GetProduto3descricoes() == QLatin1String("S")) {
-                TSQLQuery q(m_.Conexao());
-                q.SQL() << QStringLiteral("SELECT DESCRICAO, DESCRICAO2, DESCRICAO3 FROM PRODUTO WHERE CODPROD = :P");
-                q.ParamByName(QStringLiteral("P")).SetAsString(CodProd.texto());
-                q.Open();
-                if (!q.Eof()) {
-                    l1 = q.FieldByName(QStringLiteral("DESCRICAO")).AsString();
-                    l2 = q.FieldByName(QStringLiteral("DESCRICAO2")).AsString();
-                    l3 = q.FieldByName(QStringLiteral("DESCRICAO3")).AsString();
+                const QHash<QString, QVariant> produto = TProdutoDaoImpl(m_.Conexao()).ColunasDoProduto(CodProd.texto());
+                if (!produto.isEmpty()) {
+                    l1 = produto.value(QStringLiteral("DESCRICAO")).toString();
+                    l2 = produto.value(QStringLiteral("DESCRICAO2")).toString();
+                    l3 = produto.value(QStringLiteral("DESCRICAO3")).toString();
                 }
             }
         }
@@ -337,19 +328,8 @@ bool TGravacaoItemDigEmNf::FLocaLizaTrocaProduto(const QString& CodEmpresa, cons
                                                  const digEmNf::CodPedido& CodPedido, const digEmNf::CodProd& CodProd,
                                                  const digEmNf::CodGrade& CodGrade)
 {
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral(
-        "SELECT SUM(I.QUANTIDADE) AS QUANTIDADE FROM PEDIDOC C JOIN PEDIDOI I ON I.CODEMPRESA = C.CODEMPRESA "
-        "AND I.TIPOPEDIDO = C.TIPOPEDIDO AND I.CODPEDIDO = C.CODPEDIDO WHERE C.CODEMPRESA = :E AND "
-        "C.TIPOPEDIDO = :T AND C.CODPEDIDOORIGINAL = :P AND COALESCE(C.FATURADO, '') <> 'X' AND "
-        "I.CODPROD = :PROD AND I.CODGRADE = :G AND COALESCE(I.CANCELADO, 'N') = 'N'");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodPedido.texto());
-    q.ParamByName(QStringLiteral("PROD")).SetAsString(CodProd.texto());
-    q.ParamByName(QStringLiteral("G")).SetAsString(CodGrade.texto());
-    q.Open();
-    return !q.Eof() && !q.FieldByName(QStringLiteral("QUANTIDADE")).IsNull();
+    return TConsultasItemDigEmNf(m_.Conexao())
+        .TemTrocaDoProduto(CodEmpresa, TipoPedido, CodPedido.texto(), CodProd.texto(), CodGrade.texto());
 }
 
 double TGravacaoItemDigEmNf::FVerificaDevolProduto(const QString& CodEmpresa, const QString& TipoPedido,
@@ -357,20 +337,9 @@ double TGravacaoItemDigEmNf::FVerificaDevolProduto(const QString& CodEmpresa, co
                                                    const digEmNf::CodProd& CodProd, const digEmNf::CodGrade& CodGrade,
                                                    double Quantidade)
 {
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral(
-        "SELECT COALESCE(SUM(I.QUANTIDADE), 0) AS QUANTIDADE FROM PEDIDOC C JOIN PEDIDOI I ON "
-        "I.CODEMPRESA = C.CODEMPRESA AND I.TIPOPEDIDO = C.TIPOPEDIDO AND I.CODPEDIDO = C.CODPEDIDO "
-        "WHERE C.CODEMPRESA = :E AND C.CODPEDIDODEVOLUCAO = :P AND C.TIPOPEDIDODEVOLUCAO = :T AND "
-        "COALESCE(C.FATURADO, '') <> 'X' AND I.CODPROD = :PROD AND I.CODGRADE = :G AND "
-        "COALESCE(I.CANCELADO, 'N') = 'N'");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodPedido.texto());
-    q.ParamByName(QStringLiteral("PROD")).SetAsString(CodProd.texto());
-    q.ParamByName(QStringLiteral("G")).SetAsString(CodGrade.texto());
-    q.Open();
-    return Quantidade - q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+    return Quantidade - TConsultasItemDigEmNf(m_.Conexao())
+                            .QuantidadeDevolvidaDoProduto(CodEmpresa, TipoPedido, CodPedido.texto(),
+                                                          CodProd.texto(), CodGrade.texto());
 }
 
 double TGravacaoItemDigEmNf::FEstoqueDescontadoItens(const QString& CodEmpresa, const QString& CodProdBaixa,
@@ -382,32 +351,10 @@ double TGravacaoItemDigEmNf::FEstoqueDescontadoItens(const QString& CodEmpresa, 
     const bool gradeComum = base && base->GetGrade() == 2;
     const QString codProdItem = v.Texto(QStringLiteral("CodProd"));
 
-    TSQLQuery q(cn);
-    QString sql = QStringLiteral(
-        "SELECT PEDIDOI.CODPROD, PEDIDOI.QUANTIDADE, PRODUTO.FATORCONVBAIXA, PRODUTO.MULTDIVBAIXA "
-        "FROM PEDIDOI JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD "
-        "JOIN PEDIDOC ON PEDIDOC.CODEMPRESA = PEDIDOI.CODEMPRESA AND PEDIDOC.TIPOPEDIDO = PEDIDOI.TIPOPEDIDO "
-        "AND PEDIDOC.CODPEDIDO = PEDIDOI.CODPEDIDO "
-        "WHERE PEDIDOI.CODEMPRESA = :CODEMPRESA AND PEDIDOI.TIPOPEDIDO = '51' AND PEDIDOI.CODPEDIDO = :CODPEDIDO "
-        "AND PEDIDOI.CODCLIENTE = :CODCLIENTE AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N' "
-        "AND COALESCE(PEDIDOC.FATURADO, ' ') <> 'X' "
-        "AND (PEDIDOI.CODPROD = :CODPRODBAIXA OR PRODUTO.CODPRODBAIXA = :CODPRODBAIXA) ");
-    if (!gradeComum) {
-        sql += QStringLiteral("AND PEDIDOI.CODGRADE = :CODGRADE ");
-        if (m_.OpcaoItem != QLatin1String("I"))
-            sql += QStringLiteral("AND PEDIDOI.CODPROD <> :CODPRODITEM ");
-    }
-    q.SQL().append(sql + QStringLiteral("ORDER BY PEDIDOI.CODPROD"));
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(v.Texto(QStringLiteral("CodPedido")));
-    q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(v.Texto(QStringLiteral("CodCliente")));
-    q.ParamByName(QStringLiteral("CODPRODBAIXA")).SetAsString(CodProdBaixa);
-    if (!gradeComum) {
-        q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(CodGrade);
-        if (m_.OpcaoItem != QLatin1String("I"))
-            q.ParamByName(QStringLiteral("CODPRODITEM")).SetAsString(codProdItem);
-    }
-    q.Open();
+    const auto itens = TConsultasItemDigEmNf(cn).ItensQueBaixamNoProduto(
+        CodEmpresa, v.Texto(QStringLiteral("CodPedido")), v.Texto(QStringLiteral("CodCliente")), CodProdBaixa,
+        gradeComum, CodGrade,
+        m_.OpcaoItem != QLatin1String("I") ? std::optional<QString>(codProdItem) : std::nullopt);
 
     // How a row of the base product itself counts: back through the
     // conversion of the product being typed.
@@ -416,11 +363,11 @@ double TGravacaoItemDigEmNf::FEstoqueDescontadoItens(const QString& CodEmpresa, 
     const double fatorItem = item ? item->GetFatorconvbaixa() : 0;
 
     double usado = 0;
-    for (; !q.Eof(); q.Next()) {
-        const double quantidade = q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
-        if (q.FieldByName(QStringLiteral("CODPROD")).AsString() != CodProdBaixa) {
-            const double fator = q.FieldByName(QStringLiteral("FATORCONVBAIXA")).AsFloat();
-            if (q.FieldByName(QStringLiteral("MULTDIVBAIXA")).AsString() == QLatin1String("D"))
+    for (const auto& linha : itens) {
+        const double quantidade = linha.Quantidade;
+        if (linha.CodProd != CodProdBaixa) {
+            const double fator = linha.FatorConvBaixa;
+            if (linha.MultDivBaixa == QLatin1String("D"))
                 usado += TFuncoes::Dividir(quantidade, fator);
             else
                 usado += quantidade * fator;
@@ -442,18 +389,12 @@ bool TGravacaoItemDigEmNf::FLotesSuficientes(const QList<TLoteEscolhido>& Lotes,
 {
     double livre = 0;
     for (const TLoteEscolhido& lote : Lotes) {
-        TSQLQuery q(m_.Conexao());
-        q.SQL() << QStringLiteral("SELECT COALESCE(SUM(QUANTIDADE - COALESCE(QTDEBAIXADA, 0) - COALESCE(QTDERESERVADA, "
-                                  "0)), 0) AS LIVRE, COALESCE(SUM(QTDERESERVADA), 0) AS RESERVADA FROM LOTES "
-                                  "WHERE CODEMPRESA = :E AND CODPROD = :P AND CODLOTE = :L AND TIPOMOV < '50'");
-        q.ParamByName(QStringLiteral("E")).SetAsString(lote.CodEmpresa);
-        q.ParamByName(QStringLiteral("P")).SetAsString(lote.CodProd);
-        q.ParamByName(QStringLiteral("L")).SetAsString(lote.CodLote);
-        q.Open();
-        livre += q.FieldByName(QStringLiteral("LIVRE")).AsFloat();
+        const auto [doLote, reservada] =
+            TLotesDaoImpl(m_.Conexao()).LivreEReservadoDoLote(lote.CodEmpresa, lote.CodProd, lote.CodLote);
+        livre += doLote;
         // What the DAV itself reserved is free for it.
         if (!CodDAV.trimmed().isEmpty() && m_.UtilitariosItem().FLoteReservadoDAV(CodDAV, lote.CodProd, lote.CodLote))
-            livre += q.FieldByName(QStringLiteral("RESERVADA")).AsFloat();
+            livre += reservada;
     }
     return FArredondaFormato(2, Quantidade) <= FArredondaFormato(2, livre);
 }

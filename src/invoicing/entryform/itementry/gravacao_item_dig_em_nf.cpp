@@ -13,6 +13,7 @@
 #include "core/texto/arredondamento.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
+#include "invoicing/entryform/itementry/consultas_item_dig_em_nf.h"
 #include "invoicing/entryform/itementry/gravacao_item_contexto.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
@@ -41,28 +42,6 @@
 
 #include <QHash>
 #include <algorithm>
-
-namespace {
-
-// The descriptions of the products of an order's items, by code, in one read.
-QHash<QString, QString> descricoesProdutos(TSQLConnection* Conexao, const QString& CodEmpresa,
-                                           const QString& TipoPedido, const QString& CodPedido)
-{
-    QHash<QString, QString> descricoes;
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT P.CODPROD, P.DESCRICAO FROM PRODUTO P WHERE P.CODPROD IN (SELECT I.CODPROD "
-                              "FROM PEDIDOI I WHERE I.CODEMPRESA = :PCODEMPRESA AND I.TIPOPEDIDO = :PTIPOPEDIDO "
-                              "AND I.CODPEDIDO = :PCODPEDIDO)");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
-    for (q.Open(); !q.Eof(); q.Next())
-        descricoes.insert(q.FieldByName(QStringLiteral("CODPROD")).AsString(),
-                          q.FieldByName(QStringLiteral("DESCRICAO")).AsString());
-    return descricoes;
-}
-
-}  // namespace
 
 TGravacaoItemDigEmNf::TGravacaoItemDigEmNf(TMotorDigEmNf& Motor) : m_(Motor)
 {
@@ -182,8 +161,9 @@ void TGravacaoItemDigEmNf::refazPedidoI()
         return Item.GetDescricaoLivre().trimmed().isEmpty();
     });
     const QHash<QString, QString> descricoes =
-        semLivre ? descricoesProdutos(m_.Conexao(), ValoresLogin().FilialLogada, gravacaoItem::TipoPedido,
-                                      texto(QStringLiteral("CodPedido")))
+        semLivre ? TConsultasItemDigEmNf(m_.Conexao())
+                       .DescricoesDosProdutosDoPedido(ValoresLogin().FilialLogada, gravacaoItem::TipoPedido,
+                                                      texto(QStringLiteral("CodPedido")))
                  : QHash<QString, QString>();
     for (int i = 0; i < m_.PedidoI.size(); ++i) {
         TPedidoi& item = m_.PedidoI[i];
@@ -304,19 +284,12 @@ bool TGravacaoItemDigEmNf::gravar(Contexto& C)
 
         gravaDescricao(C);
 
-        TSQLQuery q(m_.Conexao());
-        q.SQL() << QStringLiteral("SELECT TOTALITEM FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
-                                  "AND CODPEDIDO = :P AND ID_ITEM = :I");
-        q.ParamByName(QStringLiteral("E")).SetAsString(filial);
-        q.ParamByName(QStringLiteral("T")).SetAsString(gravacaoItem::TipoPedido);
-        q.ParamByName(QStringLiteral("P")).SetAsString(texto(QStringLiteral("CodPedido")));
-        q.ParamByName(QStringLiteral("I")).SetAsInteger(m_.IdItemAtual);
-        q.Open();
-        const bool gravado = !q.Eof();
+        const auto totalGravado = TPedidoiDaoImpl(m_.Conexao())
+                                      .TotalDoItem(filial, gravacaoItem::TipoPedido,
+                                                   texto(QStringLiteral("CodPedido")), m_.IdItemAtual);
+        const bool gravado = totalGravado.has_value();
         if (gravado)
-            m_.Visao().DefinirTexto(QStringLiteral("edtTotalItem"),
-                                    formatoBR::numero(q.FieldByName(QStringLiteral("TOTALITEM")).AsFloat(), 2));
-        q.Close();
+            m_.Visao().DefinirTexto(QStringLiteral("edtTotalItem"), formatoBR::numero(*totalGravado, 2));
         // The audit of a header saved without its total is written with the
         // item, so that it stays only when the item does.
         if (gravado && TUtilitariosCabecalhoDigEmNf(m_).FTotalPedidoNulo(filial, gravacaoItem::TipoPedido,

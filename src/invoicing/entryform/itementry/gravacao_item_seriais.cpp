@@ -9,16 +9,20 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/conversao_texto.h"
 #include "core/texto/formato_br.h"
+#include "invoicing/entryform/itementry/consultas_item_dig_em_nf.h"
 #include "invoicing/entryform/itementry/gravacao_item_contexto.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
+#include "model/estoque/series/contser_dao.h"
+#include "model/estoque/series/mvusoserial_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 
 #include <QSet>
 #include <cmath>
+#include <optional>
 
 bool TGravacaoItemDigEmNf::controleSerie(Contexto& C)
 {
@@ -75,22 +79,11 @@ bool TGravacaoItemDigEmNf::FValidaSeriaisReservados()
             QStringLiteral("O número de seriais selecionados está diferente da quantidade informada para o produto."));
         return false;
     }
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral(
-        "SELECT TRIM(NUMSERIE) AS NUMSERIE FROM CONTSER WHERE CODEMPRESA = :E AND CODPROD = :P "
-        "AND MOTIVOBLOQUEIO IS NULL AND TIPOMOV < '50' AND MOVATUAL = 'S' "
-        "AND (TIPODOCRESERVA IS NULL OR TIPODOCRESERVA = '' OR TIPODOCRESERVA = '51') "
-        "AND (DOCTORESERVA IS NULL OR DOCTORESERVA = '' OR DOCTORESERVA = :D) "
-        "AND (ID_ITEM_RESERVA IS NULL OR ID_ITEM_RESERVA = 0 OR ID_ITEM_RESERVA = :I) "
-        "ORDER BY DT_MOVIMENTO, 1");
-    q.ParamByName(QStringLiteral("E")).SetAsString(ValoresLogin().FilialLogada);
-    q.ParamByName(QStringLiteral("P")).SetAsString(texto(QStringLiteral("CodProd")));
-    q.ParamByName(QStringLiteral("D")).SetAsString(texto(QStringLiteral("CodPedido")));
-    q.ParamByName(QStringLiteral("I")).SetAsInteger(m_.IdItemAtual);
-    q.Open();
     QSet<QString> disponiveis;
-    for (; !q.Eof(); q.Next())
-        disponiveis.insert(q.FieldByName(QStringLiteral("NUMSERIE")).AsString());
+    for (const QString& serie : TContserDaoImpl(m_.Conexao())
+                                    .SeriesLivresParaItem(ValoresLogin().FilialLogada, texto(QStringLiteral("CodProd")),
+                                                          texto(QStringLiteral("CodPedido")), m_.IdItemAtual))
+        disponiveis.insert(serie);
     if (disponiveis.isEmpty() && !sel.isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Não existem mais seriais disponíveis para esse produto."));
         return false;
@@ -112,28 +105,18 @@ bool TGravacaoItemDigEmNf::FReservasSerieCompletas()
         return true;
     const TCdoperc* op = c.Operacao();
     const bool movimentaEstoque = op && op->GetAtualest() == QLatin1String("S");
-    TSQLQuery q(m_.Conexao());
     // Each serial-controlled item with the count of the serials reserved for it.
-    q.SQL() << QStringLiteral(
-        "SELECT I.CODPROD, I.ID_ITEM, I.QUANTIDADE, P.DESCRICAO, (SELECT COUNT(*) FROM CONTSER S WHERE "
-        "S.CODEMPRESA = I.CODEMPRESA AND S.CODPROD = I.CODPROD AND S.DOCTORESERVA = I.CODPEDIDO AND "
-        "S.TIPODOCRESERVA = I.TIPOPEDIDO AND S.ID_ITEM_RESERVA = I.ID_ITEM) AS RESERVADOS "
-        "FROM PEDIDOI I JOIN PRODUTO P ON P.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E AND "
-        "I.TIPOPEDIDO = :T AND I.CODPEDIDO = :P AND COALESCE(I.CANCELADO, 'N') = 'N' AND "
-        "P.CONTROLESERIE = 'S' AND NOT (I.CODPROD STARTING WITH 'P' OR I.CODPROD STARTING WITH 'S') "
-        "ORDER BY I.ID_ITEM");
-    q.ParamByName(QStringLiteral("E")).SetAsString(ValoresLogin().FilialLogada);
-    q.ParamByName(QStringLiteral("T")).SetAsString(gravacaoItem::TipoPedido);
-    q.ParamByName(QStringLiteral("P")).SetAsString(texto(QStringLiteral("CodPedido")));
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        const int inteiro = static_cast<int>(std::floor(q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat()));
-        const int reservados = q.FieldByName(QStringLiteral("RESERVADOS")).AsInteger();
+    const auto itens = TConsultasItemDigEmNf(m_.Conexao())
+                           .ReservasDeSerieDosItens(ValoresLogin().FilialLogada, gravacaoItem::TipoPedido,
+                                                    texto(QStringLiteral("CodPedido")));
+    for (const auto& item : itens) {
+        const int inteiro = static_cast<int>(std::floor(item.Quantidade));
+        const int reservados = item.Reservados;
         if ((movimentaEstoque || reservados > 0) && reservados < inteiro) {
             TMessageUtil::MostrarAlerta(QStringLiteral("Falta(m) ") + QString::number(inteiro - reservados)
                                         + QStringLiteral(" reserva(s) de série(s), para o produto ")
-                                        + q.FieldByName(QStringLiteral("CODPROD")).AsString() + QStringLiteral(" - ")
-                                        + q.FieldByName(QStringLiteral("DESCRICAO")).AsString() + QStringLiteral("."));
+                                        + item.CodProd + QStringLiteral(" - ") + item.Descricao
+                                        + QStringLiteral("."));
             return false;
         }
     }
@@ -172,17 +155,8 @@ void TGravacaoItemDigEmNf::PGravaReservaSeriais(const QString& CodEmpresa, const
     for (const TSerialSelecionado& s : *m_.SeriaisSel) {
         if (IdItemImportado.valor() > 0 && s.IdItemImportado != IdItemImportado.valor())
             continue;
-        TSQLQuery q(m_.Conexao());
-        q.SQL() << QStringLiteral("UPDATE CONTSER SET DOCTORESERVA = :D, TIPODOCRESERVA = :T, ID_ITEM_RESERVA = :I "
-                                  "WHERE CODEMPRESA = :E AND CODPROD = :P AND NUMSERIE = :S AND TIPOMOV < '50' "
-                                  "AND MOVATUAL = 'S'");
-        q.ParamByName(QStringLiteral("D")).SetAsString(CodPedido.texto());
-        q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-        q.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem.valor());
-        q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("P")).SetAsString(CodProd.texto());
-        q.ParamByName(QStringLiteral("S")).SetAsString(s.serial);
-        q.ExecSQL();
+        TContserDaoImpl(m_.Conexao())
+            .ReservaSerieDoItem(CodEmpresa, CodProd.texto(), s.serial, TipoPedido, CodPedido.texto(), IdItem.valor());
         if (s.idItem == IdItem.valor())
             vinculaUsoSerial(CodEmpresa, CodPedido.texto(), TipoPedido, texto(QStringLiteral("CodCliente")),
                              CodProd.texto(), s.serial, IdItem.valor());
@@ -203,25 +177,20 @@ void TGravacaoItemDigEmNf::PGravaSeriaisEntrada(const QString& CodEmpresa, const
     for (const TSerialSelecionado& s : *m_.SeriaisSel) {
         TSQLQuery ultimo(m_.Conexao());
         const int ultimoMov = FUltimoMovSerie(ultimo, s.serial, CodProd.texto(), false);
-        TSQLQuery q(m_.Conexao());
-        q.SQL() << QStringLiteral(
-            "INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE, DT_MOVIMENTO, "
-            "DATAGARANTIA, VALOR, ULTIMOMOV, ID_ITEM) VALUES (:S, :P, :E, '06', :D, :C, :DT, :G, :V, :U, :I)");
-        q.ParamByName(QStringLiteral("S")).SetAsString(s.serial);
-        q.ParamByName(QStringLiteral("P")).SetAsString(CodProd.texto());
-        q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("D")).SetAsString(Documento.texto());
-        q.ParamByName(QStringLiteral("C")).SetAsString(CodCliente.texto());
-        q.ParamByName(QStringLiteral("DT")).SetAsDateTime(movimento.startOfDay());
+        TContserDaoImpl::TSerieEntrada serie;
+        serie.NumSerie = s.serial;
+        serie.CodProd = CodProd.texto();
+        serie.CodEmpresa = CodEmpresa;
+        serie.Documento = Documento.texto();
+        serie.CodigoAgente = CodCliente.texto();
+        serie.Movimento = movimento.startOfDay();
         const auto garantia = conversaoTexto::lerData(s.garantia.trimmed());
-        if (s.garantia.trimmed().isEmpty() || !garantia)
-            q.ParamByName(QStringLiteral("G")).Value = QVariant();
-        else
-            q.ParamByName(QStringLiteral("G")).SetAsDateTime(garantia->startOfDay());
-        q.ParamByName(QStringLiteral("V")).SetAsFloat(valor(QStringLiteral("PrecoNf")));
-        q.ParamByName(QStringLiteral("U")).SetAsInteger(ultimoMov + 1);
-        q.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem.valor());
-        q.ExecSQL();
+        if (!s.garantia.trimmed().isEmpty() && garantia)
+            serie.Garantia = garantia->startOfDay();
+        serie.Valor = valor(QStringLiteral("PrecoNf"));
+        serie.UltimoMov = ultimoMov + 1;
+        serie.IdItem = IdItem.valor();
+        TContserDaoImpl(m_.Conexao()).InsereSerieEntrada(serie);
         vinculaUsoSerial(CodEmpresa, Documento.texto(), QStringLiteral("55"), CodCliente.texto(), CodProd.texto(),
                          s.serial, IdItem.valor());
     }
@@ -234,39 +203,18 @@ void TGravacaoItemDigEmNf::PLimpaReservaSeriais(const QString& CodEmpresa, const
     Contexto c(*this);
     if (!controleSerie(c))
         return;
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("UPDATE CONTSER SET DOCTORESERVA = NULL, TIPODOCRESERVA = NULL, ID_ITEM_RESERVA = 0 "
-                              "WHERE DOCTORESERVA = :D AND TIPODOCRESERVA = :T AND ID_ITEM_RESERVA = :I "
-                              "AND CODEMPRESA = :E AND CODPROD = :P");
-    q.ParamByName(QStringLiteral("D")).SetAsString(CodPedido.texto());
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem.valor());
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd.texto());
-    q.ExecSQL();
-    TSQLQuery uso(m_.Conexao());
-    uso.SQL() << QStringLiteral("DELETE FROM MVUSOSERIAL WHERE CODEMPRESA = :E AND CODDOCTO = :D AND TIPODOCTO = :T "
-                                "AND CODCLIENTE = :C AND CODPROD = :P AND ID_ITEM = :I");
-    uso.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    uso.ParamByName(QStringLiteral("D")).SetAsString(CodPedido.texto());
-    uso.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    uso.ParamByName(QStringLiteral("C")).SetAsString(texto(QStringLiteral("CodCliente")));
-    uso.ParamByName(QStringLiteral("P")).SetAsString(CodProd.texto());
-    uso.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem.valor());
-    uso.ExecSQL();
+    TContserDaoImpl(m_.Conexao())
+        .LiberaReservasDoItem(CodEmpresa, CodProd.texto(), TipoPedido, CodPedido.texto(), IdItem.valor());
+    TMvusoserialDao(m_.Conexao())
+        .ExcluiUsosDoItem(CodEmpresa, CodPedido.texto(), TipoPedido, texto(QStringLiteral("CodCliente")),
+                          CodProd.texto(), IdItem.valor());
 }
 
 void TGravacaoItemDigEmNf::PExcluiSeriaisEntrada(const QString& CodEmpresa, const digEmNf::CodPedido& Documento,
                                                  digEmNf::IdItem IdItem, const digEmNf::CodProd& CodProd)
 {
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("DELETE FROM CONTSER WHERE CODPROD = :P AND CODEMPRESA = :E AND DOCUMENTO = :D "
-                              "AND TIPOMOV = '06' AND ID_ITEM = :I");
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd.texto());
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("D")).SetAsString(Documento.texto());
-    q.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem.valor());
-    q.ExecSQL();
+    TContserDaoImpl(m_.Conexao())
+        .ExcluiSeriesEntradaDoItem(CodEmpresa, CodProd.texto(), Documento.texto(), IdItem.valor());
 }
 
 void TGravacaoItemDigEmNf::PExcluiSeriaisDocumento(const digEmNf::CodProd& CodProd, const QString& TipoPedido,
@@ -275,33 +223,17 @@ void TGravacaoItemDigEmNf::PExcluiSeriaisDocumento(const digEmNf::CodProd& CodPr
     Contexto c(*this);
     if (!controleSerie(c))
         return;
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("DELETE FROM CONTSER WHERE CODEMPRESA = :E AND CODPROD = :P AND DOCUMENTO = :D "
-                              "AND TIPOMOV = :T AND ID_ITEM = :I AND MOVATUAL = 'S'");
-    q.ParamByName(QStringLiteral("E")).SetAsString(ValoresLogin().FilialLogada);
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd.texto());
-    q.ParamByName(QStringLiteral("D")).SetAsString(texto(QStringLiteral("CodPedido")));
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem.valor());
-    q.ExecSQL();
+    TContserDaoImpl(m_.Conexao())
+        .ExcluiSeriesAtuaisDoItem(ValoresLogin().FilialLogada, CodProd.texto(), texto(QStringLiteral("CodPedido")),
+                                  TipoPedido, IdItem.valor());
 }
 
 int TGravacaoItemDigEmNf::FQuantNumSerie(const digEmNf::CodProd& CodProd)
 {
     Contexto c(*this);
     const bool entrada = operacaoDeEntrada(c);
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT COUNT(*) AS QTDE FROM CONTSER S WHERE S.CODEMPRESA = :E AND S.DOCUMENTO = :D "
-                              "AND S.CODPROD = :P AND S.ID_ITEM = :I AND S.TIPOMOV = :T")
-            << (entrada ? QStringLiteral("AND S.CODIGOAGENTE = (SELECT CODFORNEC FROM CLIENTE WHERE CODCLIENTE = :C)")
-                        : QString());
-    q.ParamByName(QStringLiteral("E")).SetAsString(ValoresLogin().FilialLogada);
-    q.ParamByName(QStringLiteral("D")).SetAsString(texto(QStringLiteral("CodPedido")));
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd.texto());
-    q.ParamByName(QStringLiteral("I")).SetAsInteger(m_.IdItemAtual);
-    q.ParamByName(QStringLiteral("T")).SetAsString(entrada ? QStringLiteral("06") : QStringLiteral("51"));
-    if (entrada)
-        q.ParamByName(QStringLiteral("C")).SetAsString(texto(QStringLiteral("CodCliente")));
-    q.Open();
-    return q.FieldByName(QStringLiteral("QTDE")).AsInteger();
+    return TConsultasItemDigEmNf(m_.Conexao())
+        .QuantidadeSeriesDoItem(ValoresLogin().FilialLogada, texto(QStringLiteral("CodPedido")), CodProd.texto(),
+                                m_.IdItemAtual, entrada ? QStringLiteral("06") : QStringLiteral("51"),
+                                entrada ? std::optional<QString>(texto(QStringLiteral("CodCliente"))) : std::nullopt);
 }

@@ -4,7 +4,6 @@
 #include "invoicing/entryform/items/grades_item_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/funcoes.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/valores_login.h"
@@ -25,6 +24,7 @@
 #include "model/impostos/beneficios/motivo_desoneracao_controller.h"
 #include "model/impostos/codigos/valida_pis_cofins.h"
 #include "model/impostos/motor/campo_validado.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/cliente_dao.h"
 #include "model/pedidos/pedido/pedidoc.h"
@@ -362,13 +362,10 @@ bool TGravacaoItemDigEmNf::CodProdAgrupExit2(Contexto& C)
                       QStringLiteral("CodProd"));
     const QString codigo = FStrZero(texto(campo).trimmed(), 6);
     v.DefinirTexto(campo, codigo);
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT DESCRICAO, CODGRUPO FROM PRODUTO WHERE CODPROD = :P");
-    q.ParamByName(QStringLiteral("P")).SetAsString(codigo);
-    q.Open();
-    if (q.Eof())
+    const QHash<QString, QVariant> agrupado = TProdutoDaoImpl(m_.Conexao()).ColunasDoProduto(codigo);
+    if (agrupado.isEmpty())
         return recusa(QStringLiteral("Produto não cadastrado."), campo);
-    const QString grupo = q.FieldByName(QStringLiteral("CODGRUPO")).AsString().trimmed();
+    const QString grupo = agrupado.value(QStringLiteral("CODGRUPO")).toString().trimmed();
     const auto parafat = C.Parafat();
     const TProduto* produto = C.Produto();
     if (parafat && parafat->GetImprimeqtd1agrupaveis().isEmpty() && produto
@@ -377,7 +374,7 @@ bool TGravacaoItemDigEmNf::CodProdAgrupExit2(Contexto& C)
     if (!(parafat && !grupo.isEmpty() && parafat->GetGruposagrupaveis().contains(grupo))
         && codigo != texto(QStringLiteral("CodProd")).trimmed())
         return recusa(QStringLiteral("Produto não está relacionado com nenhum grupo configurado."), campo);
-    v.DefinirTexto(QStringLiteral("MostraProdAgrup"), q.FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    v.DefinirTexto(QStringLiteral("MostraProdAgrup"), agrupado.value(QStringLiteral("DESCRICAO")).toString());
     return true;
 }
 
@@ -387,18 +384,10 @@ bool TGravacaoItemDigEmNf::FChecaAgrupamento()
     const QString codigo = texto(campo).trimmed();
     if (!m_.Visao().Habilitado(campo) || codigo.isEmpty())
         return true;
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral(
-        "SELECT CODGRADE, CODTRIBUT, UNIDADESAIDA, MENSAGEMTRIB, CFOP FROM PEDIDOI WHERE CODEMPRESA = :E AND "
-        "TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODPRODAGRUPADO = :A AND COALESCE(CANCELADO, 'N') = 'N' "
-        "GROUP BY CODGRADE, CODTRIBUT, UNIDADESAIDA, MENSAGEMTRIB, CFOP, CODPRODAGRUPADO, CODEMPRESA, TIPOPEDIDO, "
-        "CODPEDIDO, CODCLIENTE");
-    q.ParamByName(QStringLiteral("E")).SetAsString(ValoresLogin().FilialLogada);
-    q.ParamByName(QStringLiteral("T")).SetAsString(gravacaoItem::TipoPedido);
-    q.ParamByName(QStringLiteral("P")).SetAsString(texto(QStringLiteral("CodPedido")));
-    q.ParamByName(QStringLiteral("A")).SetAsString(codigo);
-    q.Open();
-    if (q.Eof())
+    const QVariantHash agrupamento = TPedidoiDaoImpl(m_.Conexao())
+                                         .DadosDoAgrupamento(ValoresLogin().FilialLogada, gravacaoItem::TipoPedido,
+                                                             texto(QStringLiteral("CodPedido")), codigo);
+    if (agrupamento.isEmpty())
         return true;
     const QList<std::array<QString, 3>> comparacoes = {
         {QStringLiteral("CODGRADE"), codGradeDoPainel(), QStringLiteral("- A grade está diferente")},
@@ -411,7 +400,7 @@ bool TGravacaoItemDigEmNf::FChecaAgrupamento()
     };
     QString diferencas;
     for (const auto& [coluna, doItem, linha] : comparacoes)
-        if (q.FieldByName(coluna).AsString().trimmed() != doItem.trimmed())
+        if (agrupamento.value(coluna).toString().trimmed() != doItem.trimmed())
             diferencas += linha + QLatin1Char('\r');
     if (diferencas.isEmpty())
         return true;

@@ -20,6 +20,10 @@
 #include "invoicing/entryform/items/utilitarios_item_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
+#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/produto/cadastro/compprod_dao.h"
+#include "model/produto/cadastro/produto_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
@@ -143,13 +147,7 @@ QVariantHash itensDigEmNf::linhaUnica(TSQLConnection* Conexao, const QString& Sq
 
 bool itensDigEmNf::existeEstoque(TSQLConnection* Conexao, const QString& CodProd, const QString& CodGrade)
 {
-    return !linhaUnica(Conexao,
-                       QStringLiteral("SELECT CODPROD FROM COMPPROD WHERE CODEMPRESA = :E AND CODPROD = :P"
-                                      " AND CODGRADE = :G"),
-                       {{QStringLiteral("E"), sessaoAtual::codigoFilial()},
-                        {QStringLiteral("P"), CodProd},
-                        {QStringLiteral("G"), CodGrade}})
-                .isEmpty();
+    return !TCompprodDaoImpl(Conexao).EstoquesDaGrade(sessaoAtual::codigoFilial(), CodProd, CodGrade).isEmpty();
 }
 
 QString itensDigEmNf::linhasSemBrancos(const QVariantHash& Linha, const QStringList& Colunas)
@@ -250,8 +248,7 @@ double TItensDigEmNf::NumeroProduto(const QString& Coluna) const
 
 void TItensDigEmNf::abreProduto(const QString& CodProd)
 {
-    m_.Produto = linhaUnica(m_.Conexao(), QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCODPROD"),
-                            {{QStringLiteral("PCODPROD"), CodProd}});
+    m_.Produto = TProdutoDaoImpl(m_.Conexao()).ColunasDoProduto(CodProd);
 }
 
 double TItensDigEmNf::numero(const QString& Controle) const
@@ -387,15 +384,8 @@ bool TItensDigEmNf::FMudaDeOpcao()
     const QString cliente = v.Texto(QStringLiteral("CodCliente")).trimmed();
     // The client narrows the search only once it is typed: a header found
     // without one is told apart below.
-    QList<QPair<QString, QVariant>> parametros = {{QStringLiteral("CODEMPRESA"), sessaoAtual::codigoFilial()},
-                                                  {QStringLiteral("CODPEDIDO"), pedidoDigitado()}};
-    QString sql = QStringLiteral("SELECT CODPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = '51'"
-                                 " AND CODPEDIDO = :CODPEDIDO AND COALESCE(FATURADO, 'N') <> 'X'");
-    if (!cliente.isEmpty()) {
-        sql += QStringLiteral(" AND CODCLIENTE = :CODCLIENTE");
-        parametros.append({QStringLiteral("CODCLIENTE"), cliente});
-    }
-    const bool existe = !pedidoDigitado().isEmpty() && !linhaUnica(m_.Conexao(), sql, parametros).isEmpty();
+    const bool existe = !pedidoDigitado().isEmpty()
+        && TPedidocDaoImpl(m_.Conexao()).ExistePedidoNota(sessaoAtual::codigoFilial(), pedidoDigitado(), cliente);
     if ((existe && !cliente.isEmpty()) || complementoImportacao)
         return abreItens();
     if (pedidoDigitado().isEmpty()) {
@@ -638,8 +628,8 @@ void TItensDigEmNf::PCamposEnabledItem()
 
     if (op.GetDevcmp() == QLatin1String("S") || op.GetSubstribmanual() == QLatin1String("S")) {
         const QString tipoCliente =
-            linhaUnica(m_.Conexao(), QStringLiteral("SELECT TIPOCLIENTE FROM CLIENTE WHERE CODCLIENTE = :CODCLIENTE"),
-                       {{QStringLiteral("CODCLIENTE"), v.Texto(QStringLiteral("CodCliente")).trimmed()}})
+            TClienteDao(m_.Conexao())
+                .ColunasDoCliente(v.Texto(QStringLiteral("CodCliente")).trimmed())
                 .value(QStringLiteral("TIPOCLIENTE"))
                 .toString();
         for (const QString& c : kCamposST)

@@ -4,6 +4,7 @@
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/itementry/consultas_item_dig_em_nf.h"
 #include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 #include "invoicing/entryform/engine/itens_dig_em_nf_dados.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
@@ -11,11 +12,18 @@
 #include "invoicing/entryform/engine/tributos_item_dig_em_nf.h"
 #include "invoicing/entryform/items/utilitarios_item_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
+#include "model/impostos/codigos/clasfisc_dao.h"
 #include "model/impostos/codigos/ncm_controller.h"
 #include "model/pedidos/itens/item.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
+#include "model/pedidos/itens/prdncad_dao.h"
+#include "model/pedidos/itens/servico_codatividade.h"
+#include "model/pedidos/kits/kitcab_dao.h"
+#include "model/pedidos/parceiros/cliente_dao.h"
 #include "model/pedidos/itens/produto_bo.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/class_produto_dao.h"
+#include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/unidades/produnid.h"
 #include "model/produto/unidades/produnid_dao.h"
 #include "params/faturamento/parafat.h"
@@ -98,14 +106,9 @@ void TItensDigEmNf::PMostraDadosItem()
     // A free description is laid over the register's one, on one line.
     const QVariantHash prd = item.GetCodprod().isEmpty()
         ? QVariantHash()
-        : linhaUnica(m_.Conexao(),
-                     QStringLiteral("SELECT DESCLIVRE, LINHA1, LINHA2, LINHA3 FROM PRDNCAD"
-                                    " WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = '51'"
-                                    " AND CODPEDIDO = :CODPEDIDO AND CODPROD = :CODPROD AND ID_ITEM = :ID_ITEM"),
-                     {{QStringLiteral("CODEMPRESA"), item.GetCodempresa()},
-                      {QStringLiteral("CODPEDIDO"), item.GetCodpedido()},
-                      {QStringLiteral("CODPROD"), item.GetCodprod()},
-                      {QStringLiteral("ID_ITEM"), item.GetId_Item()}});
+        : TPrdncadDao(m_.Conexao())
+              .DescricaoDoItemPedidoNota(item.GetCodempresa(), item.GetCodpedido(), item.GetCodprod(),
+                                         item.GetId_Item());
     if (!prd.isEmpty()) {
         const QString desc = prd.value(QStringLiteral("DESCLIVRE")).toString();
         v.DefinirTexto(QStringLiteral("PrimLinhaProdNaoCad"), QString(desc).replace(u'\r', QStringLiteral(" / ")));
@@ -150,8 +153,8 @@ void TItensDigEmNf::PMostraDadosItem()
     defineNumero(QStringLiteral("AliqISS"), item.GetAliqiss(), 2);
     const TCdoperc& op = Operacao();
     const QString tipoCliente =
-        linhaUnica(m_.Conexao(), QStringLiteral("SELECT TIPOCLIENTE FROM CLIENTE WHERE CODCLIENTE = :C"),
-                   {{QStringLiteral("C"), item.GetCodcliente()}})
+        TClienteDao(m_.Conexao())
+            .ColunasDoCliente(item.GetCodcliente())
             .value(QStringLiteral("TIPOCLIENTE"))
             .toString();
     const bool comST = op.GetDevcmp() == QLatin1String("S")
@@ -286,19 +289,12 @@ bool TItensDigEmNf::kitNaInclusao(const QString& Codigo)
 {
     IVisaoDigEmNf& v = m_.Visao();
     const QString kit = Codigo.rightJustified(6, u'0');
-    const QList<QVariantHash> componentes =
-        todasLinhas(m_.Conexao(),
-                    QStringLiteral("SELECT PRODUTO.TIPOPROD FROM KITCAB JOIN KITITEM ON KITITEM.ID_KIT = KITCAB.ID_KIT"
-                                   " LEFT JOIN PRODUTO ON PRODUTO.CODPROD = KITITEM.CODPROD WHERE KITCAB.CODPROD = :P"),
-                    {{QStringLiteral("P"), kit}});
-    if (componentes.isEmpty()
-        && linhaUnica(m_.Conexao(), QStringLiteral("SELECT ID_KIT FROM KITCAB WHERE CODPROD = :P"),
-                      {{QStringLiteral("P"), kit}})
-               .isEmpty())
+    const QList<QVariant> componentes = TConsultasItemDigEmNf(m_.Conexao()).TiposDosComponentesDoKit(kit);
+    if (componentes.isEmpty() && !TKitcabDao(m_.Conexao()).ExisteKitDoProduto(kit))
         return false;
     int servicos = 0;
-    for (const QVariantHash& c : componentes)
-        if (c.value(QStringLiteral("TIPOPROD")).toString() == QLatin1String("S"))
+    for (const QVariant& tipo : componentes)
+        if (tipo.toString() == QLatin1String("S"))
             ++servicos;
     const TCdoperc& op = Operacao();
     const QString tp = op.GetTpoperacao();
@@ -341,11 +337,7 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
     const QString clasfis = CampoProduto(QStringLiteral("CODCLASFIS")).trimmed();
     const QString ncm = clasfis.isEmpty()
         ? QString()
-        : linhaUnica(m_.Conexao(), QStringLiteral("SELECT CODIGONCM FROM CLASFISC WHERE CODCLASFIS = :C"),
-                     {{QStringLiteral("C"), clasfis}})
-              .value(QStringLiteral("CODIGONCM"))
-              .toString()
-              .trimmed();
+        : TClasfiscDao(m_.Conexao()).RetornaCodigoNcm(clasfis).value_or(QString()).trimmed();
     if (!m_.Produto.isEmpty() && CampoProduto(QStringLiteral("TIPOPROD")) != QLatin1String("S")) {
         if (!TNcmController::get()->FValidaNcm(ncm, true)) {
             recusaProduto({});
@@ -359,11 +351,7 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
     // join the ISSQN base when the clerk says so.
     if (tp == QLatin1String("4") && !servico && !m_.Produto.isEmpty()
         && paranf && paranf->GetPermiteprodbaseissqn() == QLatin1String("S")
-        && !linhaUnica(m_.Conexao(),
-                       QStringLiteral("SELECT CODIGOATIVIDADE FROM SERVICO_CODATIVIDADE WHERE CODPROD = :P"
-                                      " AND CODIGOATIVIDADE IS NOT NULL"),
-                       {{QStringLiteral("P"), CampoProduto(QStringLiteral("CODPROD"))}})
-                .isEmpty())
+        && TServico_codatividadeDao(m_.Conexao()).TemCodigoAtividade(CampoProduto(QStringLiteral("CODPROD"))))
         m_.ItemNaBaseISSQN = TMessageUtil::Perguntar(QStringLiteral(
             "Para nota conjugada é necessário que ao menos um item seja de serviço. \rO item fará parte da base de "
             "cálculo do ISSQN?                         \rCaso afirmativo, a alíquota e base de ICMS desse item serão "
@@ -407,8 +395,8 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
         }
         const QString baixa = CampoProduto(QStringLiteral("CODPRODBAIXA")).trimmed();
         if (!baixa.isEmpty()
-            && usoConsumo(linhaUnica(m_.Conexao(), QStringLiteral("SELECT CODTIPOPRODUTO FROM PRODUTO WHERE CODPROD = :P"),
-                                     {{QStringLiteral("P"), baixa}})
+            && usoConsumo(TProdutoDaoImpl(m_.Conexao())
+                              .ColunasDoProduto(baixa)
                               .value(QStringLiteral("CODTIPOPRODUTO"))
                               .toString())) {
             recusaProduto(QStringLiteral(
@@ -417,12 +405,8 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
         }
         const QString codigo = CampoProduto(QStringLiteral("CODPROD"));
         if (codigo.size() <= 6) {
-            for (const QVariantHash& c : todasLinhas(
-                     m_.Conexao(),
-                     QStringLiteral("SELECT PRODUTO.CODTIPOPRODUTO FROM KITPADRAO JOIN PRODUTO ON PRODUTO.CODPROD ="
-                                    " KITPADRAO.CODPROD WHERE KITPADRAO.CODKIT = :K"),
-                     {{QStringLiteral("K"), codigo}}))
-                if (usoConsumo(c.value(QStringLiteral("CODTIPOPRODUTO")).toString())) {
+            for (const QVariant& tipo : TConsultasItemDigEmNf(m_.Conexao()).TiposProdutoDoKitPadrao(codigo))
+                if (usoConsumo(tipo.toString())) {
                     recusaProduto(QStringLiteral(
                         "Este kit possui itens que são somente para uso e consumo não podendo ser comercializados."));
                     return false;
@@ -519,9 +503,7 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
         // Sale units: a unit barcode names its unit; otherwise, on
         // inclusion, the clerk may choose among the product's units.
         const QString produto = CampoProduto(QStringLiteral("CODPROD"));
-        const bool temUnidades = !linhaUnica(m_.Conexao(), QStringLiteral("SELECT CODPROD FROM PRODUNID WHERE CODPROD = :P"),
-                                             {{QStringLiteral("P"), produto}})
-                                      .isEmpty();
+        const bool temUnidades = TProdunidDao(m_.Conexao()).TemUnidades(produto);
         v.Habilitar(QStringLiteral("Unidade"), m_.OpcaoItem == QLatin1String("I") && temUnidades);
         if (v.Habilitado(QStringLiteral("Unidade")) && Dependencias.PCarregaOutrasUnidades)
             Dependencias.PCarregaOutrasUnidades();
@@ -681,12 +663,8 @@ bool TItensDigEmNf::itemJaNoDocumento(const QString& Grade, bool PelaGrade)
 
 bool TItensDigEmNf::proximoIdItem()
 {
-    const QVariantHash maior = linhaUnica(m_.Conexao(),
-                                          QStringLiteral("SELECT MAX(ID_ITEM) AS MAIOR FROM PEDIDOI WHERE CODEMPRESA = :E"
-                                                         " AND CODPEDIDO = :P AND TIPOPEDIDO = '51'"),
-                                          {{QStringLiteral("E"), sessaoAtual::codigoFilial()},
-                                           {QStringLiteral("P"), pedidoDigitado()}});
-    m_.IdItemAtual = maior.value(QStringLiteral("MAIOR")).toInt() + 1;
+    m_.IdItemAtual =
+        TPedidoiDaoImpl(m_.Conexao()).MaiorIdItemPedidoNota(sessaoAtual::codigoFilial(), pedidoDigitado()) + 1;
     return true;
 }
 

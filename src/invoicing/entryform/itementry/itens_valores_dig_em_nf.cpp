@@ -10,6 +10,10 @@
 #include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "model/pedidos/pedido/tipovenda_dao.h"
+#include "model/produto/cadastro/compprod.h"
+#include "model/produto/cadastro/compprod_dao.h"
+#include "model/produto/cadastro/produtodetalhe_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
@@ -161,11 +165,8 @@ void TItensDigEmNf::PrecoNfExit()
     if (Dependencias.PCalculaValorIPI)
         Dependencias.PCalculaValorIPI();
     const double preco = numero(QStringLiteral("PrecoNf"));
-    const double maximo = linhaUnica(m_.Conexao(),
-                                     QStringLiteral("SELECT PRECOMAXVENDA FROM PRODUTODETALHE WHERE CODPROD = :P"),
-                                     {{QStringLiteral("P"), m_.Visao().Texto(QStringLiteral("CodProd")).trimmed()}})
-                              .value(QStringLiteral("PRECOMAXVENDA"))
-                              .toDouble();
+    const double maximo =
+        TProdutodetalheDao(m_.Conexao()).PrecoMaxVenda(m_.Visao().Texto(QStringLiteral("CodProd")).trimmed());
     if (maximo > 0 && preco > 0 && maximo < preco)
         TMessageUtil::MostrarInformacao(
             QStringLiteral("Valor unitário superior ao preço máximo de venda configurado, resultando no Valor ICMS ST "
@@ -276,9 +277,7 @@ bool TItensDigEmNf::FTipoVendaDefinePreco()
     const QString tipo = m_.Visao().Texto(QStringLiteral("TipoVenda")).trimmed();
     if (tipo.isEmpty())
         return false;
-    const QVariantHash linha =
-        linhaUnica(m_.Conexao(), QStringLiteral("SELECT USARPRECO FROM TIPOVENDA WHERE CODTVENDA = :T"),
-                   {{QStringLiteral("T"), tipo.rightJustified(4, u'0')}});
+    const QVariantHash linha = TTipovendaDao(m_.Conexao()).PrecoDoTipoVenda(tipo.rightJustified(4, u'0'));
     const QString usar = linha.value(QStringLiteral("USARPRECO")).toString().trimmed();
     return !usar.isEmpty() && usar != QLatin1String("4");
 }
@@ -289,18 +288,17 @@ double TItensDigEmNf::FPrecoTipoVenda()
     const QString codProd = m_.Visao().Texto(QStringLiteral("CodProd")).trimmed();
     if (CampoProduto(QStringLiteral("CODPROD")) != codProd)
         abreProduto(codProd);
-    const QVariantHash tipo = linhaUnica(
-        m_.Conexao(), QStringLiteral("SELECT USARPRECO, PERC_LUCRO_P1 FROM TIPOVENDA WHERE CODTVENDA = :T"),
-        {{QStringLiteral("T"), m_.Visao().Texto(QStringLiteral("TipoVenda")).trimmed().rightJustified(4, u'0')}});
+    const QVariantHash tipo = TTipovendaDao(m_.Conexao())
+                                  .PrecoDoTipoVenda(
+                                      m_.Visao().Texto(QStringLiteral("TipoVenda")).trimmed().rightJustified(4, u'0'));
     const auto positivo = [](double x) { return x > 0 ? x : 0; };
     const auto custo = [&](const char* Coluna) {
-        const QVariantHash comp = linhaUnica(m_.Conexao(),
-                                             QStringLiteral("SELECT PRECOCUSTO, PRECOMEDIO FROM COMPPROD WHERE "
-                                                            "CODEMPRESA = :E AND CODPROD = :P AND CODGRADE = :G"),
-                                             {{QStringLiteral("E"), sessaoAtual::codigoFilial()},
-                                              {QStringLiteral("P"), CampoProduto(QStringLiteral("CODPROD"))},
-                                              {QStringLiteral("G"), m_.GradeAtual}});
-        return comp.value(QString::fromLatin1(Coluna)).toDouble();
+        const auto comp = TCompprodDaoImpl(m_.Conexao())
+                              .RetornaCompprod(CampoProduto(QStringLiteral("CODPROD")), sessaoAtual::codigoFilial(),
+                                               m_.GradeAtual);
+        if (!comp)
+            return 0.0;
+        return qstrcmp(Coluna, "PRECOMEDIO") == 0 ? comp->GetPrecomedio() : comp->GetPrecocusto();
     };
     switch (tipo.value(QStringLiteral("USARPRECO")).toString().trimmed().toInt()) {
     case 1:

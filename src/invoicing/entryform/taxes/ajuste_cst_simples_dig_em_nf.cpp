@@ -1,11 +1,11 @@
 #include "invoicing/entryform/taxes/ajuste_cst_simples_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
 
@@ -51,22 +51,11 @@ bool TAjusteCSTSimplesDigEmNf::FAjustaCSTSimplesNacional()
     try {
         TSQLConnection* cn = m_.Conexao();
         cn->ExecutarEmTransacao([&] {
+            TPedidoiDaoImpl itens(cn);
             for (TPedidoi& item : ajustados) {
                 if (mantem(item, validas))
                     continue;
-                TSQLQuery u(cn);
-                u.SQL() << QStringLiteral(
-                    "UPDATE PEDIDOI SET CODTRIBUT = '041', ALIQICM = 0, BASEICM = 0 WHERE CODEMPRESA = :PCODEMPRESA"
-                    " AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO AND CODCLIENTE = :PCODCLIENTE"
-                    " AND CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE AND ID_ITEM = :PIDITEM");
-                u.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(item.GetCodempresa());
-                u.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(item.GetTipopedido());
-                u.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(item.GetCodpedido());
-                u.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(item.GetCodcliente());
-                u.ParamByName(QStringLiteral("PCODPROD")).SetAsString(item.GetCodprod());
-                u.ParamByName(QStringLiteral("PCODGRADE")).SetAsString(item.GetCodgrade());
-                u.ParamByName(QStringLiteral("PIDITEM")).SetAsInteger(item.GetId_Item());
-                u.ExecSQL();
+                itens.AjustaCSTSimplesNacional(item);
                 item.SetCodtribut(QStringLiteral("041"));
                 item.SetAliqicm(0);
                 item.SetBaseicm(0);

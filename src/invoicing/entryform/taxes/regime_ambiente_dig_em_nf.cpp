@@ -2,7 +2,6 @@
 
 #include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/instalacao/rotinas_maquina.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
@@ -13,9 +12,13 @@
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/impostos/regime/valida_regime_tributario.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/faturamento/paranfe.h"
 #include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
+#include "refdata/filiais/filiais.h"
+#include "refdata/filiais/filiais_dao.h"
 
 namespace {
 
@@ -23,13 +26,8 @@ const QString kChaveHorarioVerao = QStringLiteral("DATAMSGHORARIOVERAO");
 
 QString regimeDaFilial(TSQLConnection* Conexao, const QString& CodEmpresa)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT REGIMETRIBUTARIO FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.Open();
-    const QString regime = q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
-    q.Close();
-    return regime;
+    const auto filial = TFiliaisDao(Conexao).Busca(CodEmpresa);
+    return filial ? filial->GetRegimetributario().trimmed() : QString();
 }
 
 }  // namespace
@@ -107,17 +105,9 @@ void TRegimeAmbienteDigEmNf::PAvisaValorZerado()
     if (!m_.EmiteNFSe || m_.TpOperacaoAtual != QLatin1String("1"))
         return;
     IVisaoDigEmNf& v = m_.Visao();
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral(
-        "SELECT FIRST 1 CODPROD FROM PEDIDOI WHERE CODPEDIDO = :PCODPEDIDO AND TIPOPEDIDO = '51'"
-        " AND CODEMPRESA = :PCODEMPRESA AND CODCLIENTE = :PCODCLIENTE AND COALESCE(CANCELADO, 'N') = 'N'"
-        " AND PRECOUNIT = 0");
-    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(v.Texto(QStringLiteral("CodPedido")));
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(sessaoAtual::codigoFilial());
-    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(v.Texto(QStringLiteral("CodCliente")));
-    q.Open();
-    const bool itemZerado = !q.Eof();
-    q.Close();
+    const bool itemZerado = TPedidoiDaoImpl(m_.Conexao())
+                                .TemItemSemPreco(sessaoAtual::codigoFilial(), v.Texto(QStringLiteral("CodPedido")),
+                                                 v.Texto(QStringLiteral("CodCliente")));
     if (itemZerado) {
         TMessageUtil::MostrarAlerta(QStringLiteral("O pedido possui item(ns) com valor zerado."));
         return;
@@ -129,16 +119,8 @@ void TRegimeAmbienteDigEmNf::PAvisaValorZerado()
 bool TRegimeAmbienteDigEmNf::FPedidoNaoFaturado(const QString& CodEmpresa, const QString& CodPedido,
                                                const QString& TipoPedido)
 {
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT FATURADO FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND CODPEDIDO = "
-                              ":PCODPEDIDO AND TIPOPEDIDO = :PTIPOPEDIDO");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
-    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
-    q.Open();
-    const bool naoFaturado = !q.Eof() && q.Fields(0).AsString() == QLatin1String("N");
-    q.Close();
-    return naoFaturado;
+    const auto faturado = TPedidocDaoImpl(m_.Conexao()).FaturadoETroca(CodEmpresa, TipoPedido, CodPedido);
+    return faturado && faturado->first == QLatin1String("N");
 }
 
 void TRegimeAmbienteDigEmNf::PLiberacaoBiometrica(const QString& CodCliente)

@@ -5,7 +5,6 @@
 #include "invoicing/entryform/engine/tributos_item_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/registro.h"
 #include "core/funcoes/message_util.h"
@@ -18,6 +17,7 @@
 #include "model/impostos/motor/venda_nf.h"
 #include "model/impostos/parceiros/parceiro_tributario_bo.h"
 #include "model/pedidos/itens/item.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
 #include "model/pedidos/itens/pedidoi_veiculo.h"
 #include "model/pedidos/itens/pedidoi_veiculo_dao.h"
 #include "model/produto/cadastro/produto.h"
@@ -233,14 +233,10 @@ void TTributosItemDigEmNf::BtFCIClick()
         // The field's mask literals alone are no code.
         const QString digitado =
             QString(texto(kCodFCI)).remove(QLatin1Char('-')).trimmed().isEmpty() ? QString() : texto(kCodFCI);
-        TSQLQuery q(m_.Conexao());
-        q.SQL() << QStringLiteral("SELECT CODIGOFCI FROM PEDIDOI WHERE CODEMPRESA = :CODEMPRESA AND CODPEDIDO = "
-                                  ":CODPEDIDO AND CODPROD = :CODPROD");
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(sessaoAtual::codigoFilial());
-        q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(texto(QStringLiteral("CodPedido")).trimmed());
-        q.ParamByName(QStringLiteral("CODPROD")).SetAsString(texto(QStringLiteral("CodProd")).trimmed());
-        q.Open();
-        const QString guardado = q.Eof() ? QString() : q.FieldByName(QStringLiteral("CODIGOFCI")).AsString().trimmed();
+        const QString guardado = TPedidoiDaoImpl(m_.Conexao())
+                                     .CodigoFciDoProduto(sessaoAtual::codigoFilial(),
+                                                         texto(QStringLiteral("CodPedido")).trimmed(),
+                                                         texto(QStringLiteral("CodProd")).trimmed());
         if (digitado.isEmpty() && !guardado.isEmpty())
             definir(kCodFCI, guardado);
     }
@@ -313,13 +309,8 @@ bool TTributosItemDigEmNf::CodPedidoCompraExit2()
     const QString codPedido = texto(QStringLiteral("CodPedido")).trimmed();
     if (!m_.PedidoC || codPedido.isEmpty())
         return true;
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT FIRST 1 1 FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' AND "
-                              "CODPEDIDO = :P AND COALESCE(LINHAPEDIDOCOMPRA, 0) <> 0");
-    q.ParamByName(QStringLiteral("E")).SetAsString(sessaoAtual::codigoFilial());
-    q.ParamByName(QStringLiteral("P")).SetAsString(codPedido);
-    q.Open();
-    if (q.Eof() || !numero.isEmpty())
+    if (!TPedidoiDaoImpl(m_.Conexao()).TemLinhaPedidoCompra(sessaoAtual::codigoFilial(), codPedido)
+        || !numero.isEmpty())
         return true;
     TMessageUtil::MostrarAlerta(
         QStringLiteral("Pedido de compra deve ser informado, pois foi informado linha de pedido compra nos itens."));

@@ -4,7 +4,6 @@
 #include "invoicing/entryform/engine/tributos_item_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/arredondamento.h"
@@ -12,11 +11,13 @@
 #include "core/texto/preenchimento.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/taxes/consultas_tributos_item.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/fiscal/emissao/municipionfse.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/itens/item.h"
+#include "model/pedidos/itens/servico_codatividade.h"
 #include "model/pedidos/parceiros/cidades_bo.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/pedido/pedidoc.h"
@@ -28,6 +29,8 @@
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
 #include "rotinas/fiscal/consultas_tributarias.h"
+#include "refdata/localidades/cidades.h"
+#include "refdata/localidades/cidades_dao.h"
 
 namespace tributosServicos {
 
@@ -40,15 +43,6 @@ const QString kBrasilia = QStringLiteral("5300108");
 bool marcado(IVisaoDigEmNf& V, const char* Caixa)
 {
     return V.Texto(QLatin1String(Caixa)) == QLatin1String("S");
-}
-
-bool existeLinha(TSQLConnection* Conexao, const QString& Sql, const QString& Valor)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << Sql;
-    q.ParamByName(QStringLiteral("V")).SetAsString(Valor);
-    q.Open();
-    return !q.Eof();
 }
 
 }  // namespace tributosServicos
@@ -69,11 +63,8 @@ bool TTributosItemDigEmNf::FValidaAtividadeNFSe()
     const auto filial = TFiliaisDao(m_.Conexao()).Busca(empresa);
     const QString cidadeFilial = filial ? filial->GetCodcidade().trimmed() : m_.CodCidadeFilial.trimmed();
     if (retemIss != QLatin1String("S")) {
-        TSQLQuery q(m_.Conexao());
-        q.SQL() << QStringLiteral("SELECT CODMUNICIPIO FROM CIDADES WHERE CODCIDADE = :C");
-        q.ParamByName(QStringLiteral("C")).SetAsString(cidadeFilial);
-        q.Open();
-        if (!q.Eof() && q.FieldByName(QStringLiteral("CODMUNICIPIO")).AsString().trimmed() == kBrasilia)
+        const auto cidade = TCidadesDao(m_.Conexao()).Busca(cidadeFilial);
+        if (cidade && cidade->GetCodmunicipio().trimmed() == kBrasilia)
             return true;
     }
     const auto paranfse = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanfse();
@@ -100,21 +91,10 @@ bool TTributosItemDigEmNf::FValidaAtividadeNFSe()
                       QString());
 
     if (mesmoMunicipio) {
-        TSQLQuery q(m_.Conexao());
-        q.SQL() << QStringLiteral(
-            "SELECT DISTINCT I.ALIQISS, S.CODIGOATIVIDADE, S.CODIGOLISTASERVICO FROM PEDIDOI I "
-            "INNER JOIN SERVICO_CODATIVIDADE S ON S.CODPROD = I.CODPROD "
-            "INNER JOIN CIDADES C ON C.CODMUNICIPIO = S.CODMUNICIPIO "
-            "INNER JOIN LISTASERVICOSNFSE L ON L.CODMUNICIPIO = S.CODMUNICIPIO "
-            "AND L.CODIGOATIVIDADE = S.CODIGOATIVIDADE AND L.CODIGOLISTASERVICO = S.CODIGOLISTASERVICO "
-            "WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = '51' AND I.CODPEDIDO = :P "
-            "AND COALESCE(I.CANCELADO, 'N') <> 'S' AND C.CODCIDADE = :C");
-        q.ParamByName(QStringLiteral("E")).SetAsString(empresa);
-        q.ParamByName(QStringLiteral("P")).SetAsString(texto(QStringLiteral("CodPedido")).trimmed());
-        q.ParamByName(QStringLiteral("C")).SetAsString(cidadeCab.isEmpty() ? cidadeFilial : cidadeCab);
-        q.Open();
-        if (!q.Eof()
-            && q.FieldByName(QStringLiteral("CODIGOATIVIDADE")).AsString().trimmed() != servico.CodigoAtividade.trimmed())
+        const auto atividade = TConsultasTributosItem(m_.Conexao())
+                                   .AtividadeDosServicosDoPedido(empresa, texto(QStringLiteral("CodPedido")).trimmed(),
+                                                                 cidadeCab.isEmpty() ? cidadeFilial : cidadeCab);
+        if (atividade && *atividade != servico.CodigoAtividade.trimmed())
             return recusa(QStringLiteral("A \"Atividade de NFS-e\" relacionada ao serviço difere dos já inseridos."),
                           QString());
     }
@@ -235,17 +215,14 @@ bool TTributosItemDigEmNf::FValidaCFPS()
     if (codigo.isEmpty())
         return recusa(QStringLiteral("O código CFPS não pode ficar em branco."), kCFPS, true);
     definir(kCFPS, FStrZero(codigo, 3));
-    if (existeLinha(m_.Conexao(), QStringLiteral("SELECT CODIGO FROM CFPS WHERE CODIGO = :V"), texto(kCFPS)))
+    if (TConsultasTributosItem(m_.Conexao()).ExisteCFPS(texto(kCFPS)))
         return true;
     return recusa(QStringLiteral("O código CFPS e inválido."), kCFPS, true);
 }
 
 bool TTributosItemDigEmNf::FProdutoBaseISSQN(const QString& CodProd)
 {
-    if (!existeLinha(m_.Conexao(),
-                     QStringLiteral("SELECT CODIGOATIVIDADE FROM SERVICO_CODATIVIDADE WHERE CODPROD = :V AND "
-                                    "COALESCE(TRIM(CODIGOATIVIDADE), '') <> ''"),
-                     CodProd.trimmed()))
+    if (!TServico_codatividadeDao(m_.Conexao()).TemCodigoAtividadePreenchido(CodProd.trimmed()))
         return false;
     const auto paranf = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanf();
     return paranf && paranf->GetPermiteprodbaseissqn() == QLatin1String("S");
@@ -257,7 +234,7 @@ bool TTributosItemDigEmNf::FValidaCNAE()
     if (!m_.Visao().Habilitado(kCNAE) || codigo.isEmpty())
         return true;
     definir(kCNAE, FStrZero(codigo, 7));
-    if (existeLinha(m_.Conexao(), QStringLiteral("SELECT CODIGOCNAE FROM CNAE WHERE CODIGOCNAE = :V"), texto(kCNAE)))
+    if (TConsultasTributosItem(m_.Conexao()).ExisteCNAE(texto(kCNAE)))
         return true;
     return recusa(QStringLiteral("Código CNAE não cadastrado!"), kCNAE, true);
 }
@@ -287,12 +264,7 @@ bool TTributosItemDigEmNf::edtCodCNAEKeyPress(int Tecla)
 
 void TTributosItemDigEmNf::PAbreListaCNAE()
 {
-    QList<QPair<QString, QString>> lista;
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT CODIGOCNAE, DESCRICAO FROM CNAE ORDER BY DESCRICAO");
-    for (q.Open(); !q.Eof(); q.Next())
-        lista.append({q.FieldByName(QStringLiteral("CODIGOCNAE")).AsString().trimmed(),
-                      q.FieldByName(QStringLiteral("DESCRICAO")).AsString().trimmed()});
+    const QList<QPair<QString, QString>> lista = TConsultasTributosItem(m_.Conexao()).ListaCNAE();
     m_.Visao().DefinirLista(QStringLiteral("MostraCNAE"), lista);
 }
 
@@ -340,14 +312,10 @@ QString cidadeUF(TSQLConnection* Conexao, const QString& CodCidade)
         return {};
     if (codigo.size() <= 5)
         return TCidadesBO::getInstancia()->RetornaCidadeEstado(codigo, QStringLiteral(" / "));
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 CIDADE, ESTADO FROM CIDADES WHERE CODMUNICIPIO = :PCODMUNICIPIO");
-    q.ParamByName(QStringLiteral("PCODMUNICIPIO")).SetAsString(codigo);
-    q.Open();
-    if (q.Eof())
+    const auto cidade = TCidadesDao(Conexao).CidadeEstadoDoMunicipio(codigo);
+    if (!cidade)
         return {};
-    return q.FieldByName(QStringLiteral("CIDADE")).AsString().trimmed() + QStringLiteral(" / ")
-           + q.FieldByName(QStringLiteral("ESTADO")).AsString().trimmed();
+    return cidade->first + QStringLiteral(" / ") + cidade->second;
 }
 
 }  // namespace tributosServicos
@@ -504,12 +472,9 @@ void TTributosItemDigEmNf::btnMunicipioItemClick()
     TMunicipionfse local;
     const bool consulta = m_.OpcaoItem == QLatin1String("A") || m_.OpcaoItem == QLatin1String("C");
     if (consulta && m_.VendaAtual && m_.ItemAtual && !m_.ItemAtual->GetCodCidadeServPrest().trimmed().isEmpty()) {
-        TSQLQuery q(m_.Conexao());
-        q.SQL() << QStringLiteral("SELECT ESTADO FROM CIDADES WHERE CODCIDADE = :C");
-        q.ParamByName(QStringLiteral("C")).SetAsString(m_.ItemAtual->GetCodCidadeServPrest().trimmed());
-        q.Open();
-        if (!q.Eof()) {
-            local.SetUf(q.FieldByName(QStringLiteral("ESTADO")).AsString().trimmed());
+        const auto cidade = TCidadesDao(m_.Conexao()).Busca(m_.ItemAtual->GetCodCidadeServPrest().trimmed());
+        if (cidade) {
+            local.SetUf(cidade->GetEstado().trimmed());
             local.SetCodcidade(m_.ItemAtual->GetCodCidadeServPrest().trimmed());
         }
     }

@@ -4,7 +4,6 @@
 #include "invoicing/entryform/engine/tributos_item_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/formato_br.h"
@@ -19,6 +18,7 @@
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/produto/cadastro/produto.h"
+#include "model/produto/cadastro/produto_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/gerais/paracad.h"
@@ -125,17 +125,13 @@ bool TTributosItemDigEmNf::FValidaConsistenciaST()
 TTributosItemDigEmNf::TSTSaida TTributosItemDigEmNf::stSaida(const QString& CodProd)
 {
     TSTSaida st;
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT SUBSTRIBSAIDA, SUBSTRIBSAIDAR1, SUBSTRIBSAIDAR2, SUBSTRIBSAIDAR3, SUBSTRIBSAIDAR4 "
-                              "FROM PRODUTO WHERE CODPROD = :P");
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd.trimmed());
-    q.Open();
-    if (q.Eof())
+    const QHash<QString, QVariant> produto = TProdutoDaoImpl(m_.Conexao()).ColunasDoProduto(CodProd.trimmed());
+    if (produto.isEmpty())
         return st;
     const char* colunas[] = {"SUBSTRIBSAIDA", "SUBSTRIBSAIDAR1", "SUBSTRIBSAIDAR2", "SUBSTRIBSAIDAR3",
                              "SUBSTRIBSAIDAR4"};
     for (int i = 0; i < 5; ++i)
-        st.r[i] = q.FieldByName(QLatin1String(colunas[i])).AsString().trimmed();
+        st.r[i] = produto.value(QLatin1String(colunas[i])).toString().trimmed();
     return st;
 }
 

@@ -565,4 +565,22 @@ void TLotesDaoImpl::InsereLoteEntrada(const QString& CodEmpresa, const QString& 
     q.ParamByName(QStringLiteral("PPRECO")).SetAsFloat(Preco);
     chaveLoteEntrada(q, CodEmpresa, CodFornec, Documento, CodProd, CodLote, Quantidade);
     q.ExecSQL();
+
+// The entry form's item save (invoicing/entryform/itementry).
+
+std::pair<double, double> TLotesDaoImpl::LivreEReservadoDoLote(const QString& CodEmpresa, const QString& CodProd,
+                                                               const QString& CodLote)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT COALESCE(SUM(QUANTIDADE - COALESCE(QTDEBAIXADA, 0) - COALESCE(QTDERESERVADA, "
+                              "0)), 0) AS LIVRE, COALESCE(SUM(QTDERESERVADA), 0) AS RESERVADA FROM LOTES "
+                              "WHERE CODEMPRESA = :E AND CODPROD = :P AND CODLOTE = :L AND TIPOMOV < '50'");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("L")).SetAsString(CodLote);
+    q.Open();
+    const std::pair<double, double> somas = {q.FieldByName(QStringLiteral("LIVRE")).AsFloat(),
+                                             q.FieldByName(QStringLiteral("RESERVADA")).AsFloat()};
+    q.Close();
+    return somas;
 }

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <memory>
+#include <utility>
 
 class TClientDataSet;
 
@@ -153,6 +154,12 @@ public:
                            const QString& CodProd, const QString& CodLote, const QDateTime& DtFabricacao,
                            const QDateTime& DtValidade, const QDateTime& DtEntrada, double Quantidade,
                            double Preco);
+
+    // The entry form's item save (invoicing/entryform/itementry).
+    // What the lot's entries (kinds below "50") hold free (neither written
+    // off nor reserved) and reserved; 0 for none.
+    std::pair<double, double> LivreEReservadoDoLote(const QString& CodEmpresa, const QString& CodProd,
+                                                    const QString& CodLote);
 
 private:
     std::unique_ptr<TLotes> primeiro(const QString& Texto, const TCondicaoSQL& Valores, db::ColunaAusente Ausente);

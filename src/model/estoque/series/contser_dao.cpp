@@ -484,3 +484,108 @@ int TContserDaoImpl::ExcluirLinhaAtual(TSQLQuery& Query)
     apagar.ExecSQL();
     return apagar.RowsAffected();
 }
+
+// The entry form's item save (invoicing/entryform/itementry).
+
+QStringList TContserDaoImpl::SeriesLivresParaItem(const QString& CodEmpresa, const QString& CodProd,
+                                                  const QString& Documento, int IdItem)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral(
+        "SELECT TRIM(NUMSERIE) AS NUMSERIE FROM CONTSER WHERE CODEMPRESA = :E AND CODPROD = :P "
+        "AND MOTIVOBLOQUEIO IS NULL AND TIPOMOV < '50' AND MOVATUAL = 'S' "
+        "AND (TIPODOCRESERVA IS NULL OR TIPODOCRESERVA = '' OR TIPODOCRESERVA = '51') "
+        "AND (DOCTORESERVA IS NULL OR DOCTORESERVA = '' OR DOCTORESERVA = :D) "
+        "AND (ID_ITEM_RESERVA IS NULL OR ID_ITEM_RESERVA = 0 OR ID_ITEM_RESERVA = :I) "
+        "ORDER BY DT_MOVIMENTO, 1");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("D")).SetAsString(Documento);
+    q.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem);
+    q.Open();
+    QStringList series;
+    for (; !q.Eof(); q.Next())
+        series << q.FieldByName(QStringLiteral("NUMSERIE")).AsString();
+    q.Close();
+    return series;
+}
+
+void TContserDaoImpl::ReservaSerieDoItem(const QString& CodEmpresa, const QString& CodProd, const QString& NumSerie,
+                                         const QString& TipoDocReserva, const QString& DoctoReserva, int IdItem)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("UPDATE CONTSER SET DOCTORESERVA = :D, TIPODOCRESERVA = :T, ID_ITEM_RESERVA = :I "
+                              "WHERE CODEMPRESA = :E AND CODPROD = :P AND NUMSERIE = :S AND TIPOMOV < '50' "
+                              "AND MOVATUAL = 'S'");
+    q.ParamByName(QStringLiteral("D")).SetAsString(DoctoReserva);
+    q.ParamByName(QStringLiteral("T")).SetAsString(TipoDocReserva);
+    q.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem);
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("S")).SetAsString(NumSerie);
+    q.ExecSQL();
+}
+
+void TContserDaoImpl::LiberaReservasDoItem(const QString& CodEmpresa, const QString& CodProd,
+                                           const QString& TipoDocReserva, const QString& DoctoReserva, int IdItem)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("UPDATE CONTSER SET DOCTORESERVA = NULL, TIPODOCRESERVA = NULL, ID_ITEM_RESERVA = 0 "
+                              "WHERE DOCTORESERVA = :D AND TIPODOCRESERVA = :T AND ID_ITEM_RESERVA = :I "
+                              "AND CODEMPRESA = :E AND CODPROD = :P");
+    q.ParamByName(QStringLiteral("D")).SetAsString(DoctoReserva);
+    q.ParamByName(QStringLiteral("T")).SetAsString(TipoDocReserva);
+    q.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem);
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
+    q.ExecSQL();
+}
+
+void TContserDaoImpl::InsereSerieEntrada(const TSerieEntrada& Serie)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral(
+        "INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE, DT_MOVIMENTO, "
+        "DATAGARANTIA, VALOR, ULTIMOMOV, ID_ITEM) VALUES (:S, :P, :E, '06', :D, :C, :DT, :G, :V, :U, :I)");
+    q.ParamByName(QStringLiteral("S")).SetAsString(Serie.NumSerie);
+    q.ParamByName(QStringLiteral("P")).SetAsString(Serie.CodProd);
+    q.ParamByName(QStringLiteral("E")).SetAsString(Serie.CodEmpresa);
+    q.ParamByName(QStringLiteral("D")).SetAsString(Serie.Documento);
+    q.ParamByName(QStringLiteral("C")).SetAsString(Serie.CodigoAgente);
+    q.ParamByName(QStringLiteral("DT")).SetAsDateTime(Serie.Movimento);
+    if (Serie.Garantia.isValid())
+        q.ParamByName(QStringLiteral("G")).SetAsDateTime(Serie.Garantia);
+    else
+        q.ParamByName(QStringLiteral("G")).Value = QVariant();
+    q.ParamByName(QStringLiteral("V")).SetAsFloat(Serie.Valor);
+    q.ParamByName(QStringLiteral("U")).SetAsInteger(Serie.UltimoMov);
+    q.ParamByName(QStringLiteral("I")).SetAsInteger(Serie.IdItem);
+    q.ExecSQL();
+}
+
+void TContserDaoImpl::ExcluiSeriesEntradaDoItem(const QString& CodEmpresa, const QString& CodProd,
+                                                const QString& Documento, int IdItem)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("DELETE FROM CONTSER WHERE CODPROD = :P AND CODEMPRESA = :E AND DOCUMENTO = :D "
+                              "AND TIPOMOV = '06' AND ID_ITEM = :I");
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("D")).SetAsString(Documento);
+    q.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem);
+    q.ExecSQL();
+}
+
+void TContserDaoImpl::ExcluiSeriesAtuaisDoItem(const QString& CodEmpresa, const QString& CodProd,
+                                               const QString& Documento, const QString& TipoMov, int IdItem)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("DELETE FROM CONTSER WHERE CODEMPRESA = :E AND CODPROD = :P AND DOCUMENTO = :D "
+                              "AND TIPOMOV = :T AND ID_ITEM = :I AND MOVATUAL = 'S'");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("D")).SetAsString(Documento);
+    q.ParamByName(QStringLiteral("T")).SetAsString(TipoMov);
+    q.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem);
+    q.ExecSQL();
+}

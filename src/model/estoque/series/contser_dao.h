@@ -4,6 +4,7 @@
 #include "core/db/dao_tabela.h"
 #include "model/estoque/series/contser.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -150,6 +151,36 @@ public:
     // CODIGOAGENTE; a null matches a null): the rows deleted. Failures pass
     // unchanged.
     int ExcluirLinhaAtual(TSQLQuery& Query);
+
+    // The entry form's item save (invoicing/entryform/itementry).
+    // The serial numbers (trimmed) of the product in the branch's stock,
+    // unblocked, that no other document or item reserves (free, or reserved
+    // by the invoice order Documento's item IdItem), by movement date.
+    QStringList SeriesLivresParaItem(const QString& CodEmpresa, const QString& CodProd, const QString& Documento,
+                                     int IdItem);
+    // Reserves the serial's stock row (an entry, current) for the document's
+    // item.
+    void ReservaSerieDoItem(const QString& CodEmpresa, const QString& CodProd, const QString& NumSerie,
+                            const QString& TipoDocReserva, const QString& DoctoReserva, int IdItem);
+    // The serials the document's item reserves, released (NULL, NULL, 0).
+    void LiberaReservasDoItem(const QString& CodEmpresa, const QString& CodProd, const QString& TipoDocReserva,
+                              const QString& DoctoReserva, int IdItem);
+    // A serial that enters with an entry invoice's item (kind "06"); a
+    // warranty date left invalid is stored as NULL.
+    struct TSerieEntrada {
+        QString NumSerie, CodProd, CodEmpresa, Documento, CodigoAgente;
+        QDateTime Movimento, Garantia;
+        double Valor = 0;
+        int UltimoMov = 0;
+        int IdItem = 0;
+    };
+    void InsereSerieEntrada(const TSerieEntrada& Serie);
+    // The entry rows (kind "06") of the document's item.
+    void ExcluiSeriesEntradaDoItem(const QString& CodEmpresa, const QString& CodProd, const QString& Documento,
+                                   int IdItem);
+    // The current rows of kind TipoMov of the document's item.
+    void ExcluiSeriesAtuaisDoItem(const QString& CodEmpresa, const QString& CodProd, const QString& Documento,
+                                  const QString& TipoMov, int IdItem);
 
 private:
     std::unique_ptr<TColContser> lista(const TCondicaoSQL& Consulta);

@@ -1,5 +1,7 @@
 #include "model/estoque/series/mvusoserial_dao.h"
 
+#include "core/db/field.h"
+#include "core/db/params.h"
 #include "core/db/sql_query.h"
 #include "model/pagamentos/falha_escrita.h"
 
@@ -84,4 +86,21 @@ bool TMvusoserialDao::ExcluirDocumento(const QString& CodEmpresa, const QString&
     } catch (const std::exception& e) {
         pagamentos::FalhaDeEscrita("apagar", kDaoMvusoserial, e);
     }
+}
+
+// The entry form's item save (invoicing/entryform/itementry).
+
+void TMvusoserialDao::ExcluiUsosDoItem(const QString& CodEmpresa, const QString& CodDocto, const QString& TipoDocto,
+                                       const QString& CodCliente, const QString& CodProd, int IdItem)
+{
+    TSQLQuery uso(Conexao());
+    uso.SQL() << QStringLiteral("DELETE FROM MVUSOSERIAL WHERE CODEMPRESA = :E AND CODDOCTO = :D AND TIPODOCTO = :T "
+                                "AND CODCLIENTE = :C AND CODPROD = :P AND ID_ITEM = :I");
+    uso.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    uso.ParamByName(QStringLiteral("D")).SetAsString(CodDocto);
+    uso.ParamByName(QStringLiteral("T")).SetAsString(TipoDocto);
+    uso.ParamByName(QStringLiteral("C")).SetAsString(CodCliente);
+    uso.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
+    uso.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem);
+    uso.ExecSQL();
 }

@@ -30,4 +30,10 @@ public:
     // none.
     bool ExcluirDocumento(const QString& CodEmpresa, const QString& CodDocto, const QString& TipoDocto,
                           const QString& CodCliente, const QString& CodProd);
+
+    // The entry form's item save (invoicing/entryform/itementry).
+    // Deletes the usages of the document's item of that product and
+    // customer; database failures pass unchanged.
+    void ExcluiUsosDoItem(const QString& CodEmpresa, const QString& CodDocto, const QString& TipoDocto,
+                          const QString& CodCliente, const QString& CodProd, int IdItem);
 };

@@ -710,4 +710,102 @@ void TPedidoiDaoImpl::AtualizaPrecoUnitario(const QString& CodEmpresa, const QSt
     q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
     q.ParamByName(QStringLiteral("ID_ITEM")).SetAsInteger(IdItem);
     q.ExecSQL();
+
+// The entry form's item entry and item taxes (invoicing/entryform/itementry, taxes).
+
+void TPedidoiDaoImpl::AjustaCSTSimplesNacional(const TPedidoi& Item)
+{
+    TSQLQuery u(conexao_);
+    u.SQL() << QStringLiteral(
+        "UPDATE PEDIDOI SET CODTRIBUT = '041', ALIQICM = 0, BASEICM = 0 WHERE CODEMPRESA = :PCODEMPRESA"
+        " AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO AND CODCLIENTE = :PCODCLIENTE"
+        " AND CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE AND ID_ITEM = :PIDITEM");
+    u.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(Item.GetCodempresa());
+    u.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(Item.GetTipopedido());
+    u.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(Item.GetCodpedido());
+    u.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(Item.GetCodcliente());
+    u.ParamByName(QStringLiteral("PCODPROD")).SetAsString(Item.GetCodprod());
+    u.ParamByName(QStringLiteral("PCODGRADE")).SetAsString(Item.GetCodgrade());
+    u.ParamByName(QStringLiteral("PIDITEM")).SetAsInteger(Item.GetId_Item());
+    u.ExecSQL();
+}
+
+bool TPedidoiDaoImpl::TemItemSemPreco(const QString& CodEmpresa, const QString& CodPedido, const QString& CodCliente)
+{
+    return db::ExisteLinha(conexao_,
+                           QStringLiteral("SELECT FIRST 1 CODPROD FROM PEDIDOI WHERE CODPEDIDO = :PCODPEDIDO AND "
+                                          "TIPOPEDIDO = '51' AND CODEMPRESA = :PCODEMPRESA AND CODCLIENTE = "
+                                          ":PCODCLIENTE AND COALESCE(CANCELADO, 'N') = 'N' AND PRECOUNIT = 0"),
+                           {{QStringLiteral("PCODPEDIDO"), CodPedido},
+                            {QStringLiteral("PCODEMPRESA"), CodEmpresa},
+                            {QStringLiteral("PCODCLIENTE"), CodCliente}});
+}
+
+QString TPedidoiDaoImpl::CodigoFciDoProduto(const QString& CodEmpresa, const QString& CodPedido,
+                                            const QString& CodProd)
+{
+    const QVariant v = db::PrimeiroValor(conexao_,
+                                         QStringLiteral("SELECT CODIGOFCI FROM PEDIDOI WHERE CODEMPRESA = :CODEMPRESA "
+                                                        "AND CODPEDIDO = :CODPEDIDO AND CODPROD = :CODPROD"),
+                                         {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                          {QStringLiteral("CODPEDIDO"), CodPedido},
+                                          {QStringLiteral("CODPROD"), CodProd}});
+    return v.toString().trimmed();
+}
+
+bool TPedidoiDaoImpl::TemLinhaPedidoCompra(const QString& CodEmpresa, const QString& CodPedido)
+{
+    return db::ExisteLinha(conexao_,
+                           QStringLiteral("SELECT FIRST 1 1 FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' "
+                                          "AND CODPEDIDO = :P AND COALESCE(LINHAPEDIDOCOMPRA, 0) <> 0"),
+                           {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("P"), CodPedido}});
+}
+
+std::optional<double> TPedidoiDaoImpl::TotalDoItem(const QString& CodEmpresa, const QString& TipoPedido,
+                                                   const QString& CodPedido, int IdItem)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT TOTALITEM FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
+                              "AND CODPEDIDO = :P AND ID_ITEM = :I");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodPedido);
+    q.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem);
+    q.Open();
+    std::optional<double> total;
+    if (!q.Eof())
+        total = q.FieldByName(QStringLiteral("TOTALITEM")).AsFloat();
+    q.Close();
+    return total;
+}
+
+QVariantHash TPedidoiDaoImpl::DadosDoAgrupamento(const QString& CodEmpresa, const QString& TipoPedido,
+                                                 const QString& CodPedido, const QString& CodProdAgrupado)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral(
+        "SELECT CODGRADE, CODTRIBUT, UNIDADESAIDA, MENSAGEMTRIB, CFOP FROM PEDIDOI WHERE CODEMPRESA = :E AND "
+        "TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODPRODAGRUPADO = :A AND COALESCE(CANCELADO, 'N') = 'N' "
+        "GROUP BY CODGRADE, CODTRIBUT, UNIDADESAIDA, MENSAGEMTRIB, CFOP, CODPRODAGRUPADO, CODEMPRESA, TIPOPEDIDO, "
+        "CODPEDIDO, CODCLIENTE");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodPedido);
+    q.ParamByName(QStringLiteral("A")).SetAsString(CodProdAgrupado);
+    q.Open();
+    QVariantHash linha;
+    if (!q.Eof())
+        for (int i = 0; i < q.FieldCount(); ++i)
+            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).AsString());
+    q.Close();
+    return linha;
+}
+
+int TPedidoiDaoImpl::MaiorIdItemPedidoNota(const QString& CodEmpresa, const QString& CodPedido)
+{
+    return db::PrimeiroValor(conexao_,
+                             QStringLiteral("SELECT MAX(ID_ITEM) AS MAIOR FROM PEDIDOI WHERE CODEMPRESA = :E"
+                                            " AND CODPEDIDO = :P AND TIPOPEDIDO = '51'"),
+                             {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("P"), CodPedido}})
+        .toInt();
 }

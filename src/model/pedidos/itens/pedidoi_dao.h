@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPair>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include <optional>
 
 class TPedidoc;
 class TSQLConnection;
@@ -435,6 +435,30 @@ public:
     // The unit price of one item of the order.
     void AtualizaPrecoUnitario(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                                int IdItem, double PrecoUnit);
+
+    // The entry form's item entry and item taxes (invoicing/entryform/itementry, taxes).
+    // Issues the item of that full key under Simples Nacional: CST "041",
+    // no ICMS rate or base.
+    void AjustaCSTSimplesNacional(const TPedidoi& Item);
+    // Whether the customer's invoice order (type "51") has an item not
+    // cancelled with no unit price.
+    bool TemItemSemPreco(const QString& CodEmpresa, const QString& CodPedido, const QString& CodCliente);
+    // CODIGOFCI (trimmed) of the first item of the product in the order of
+    // that code (any type); empty without one.
+    QString CodigoFciDoProduto(const QString& CodEmpresa, const QString& CodPedido, const QString& CodProd);
+    // Whether an item of the invoice order (type "51") names a line of the
+    // customer's purchase order.
+    bool TemLinhaPedidoCompra(const QString& CodEmpresa, const QString& CodPedido);
+    // TOTALITEM of the order's item of that id; none without it.
+    std::optional<double> TotalDoItem(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                                      int IdItem);
+    // CODGRADE, CODTRIBUT, UNIDADESAIDA, MENSAGEMTRIB and CFOP of the first
+    // group of the order's items not cancelled grouped under that product,
+    // by column name; empty when none is.
+    QVariantHash DadosDoAgrupamento(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                                    const QString& CodProdAgrupado);
+    // The highest ID_ITEM of the invoice order (type "51"); 0 without items.
+    int MaiorIdItemPedidoNota(const QString& CodEmpresa, const QString& CodPedido);
 
 private:
     struct Relacionados;

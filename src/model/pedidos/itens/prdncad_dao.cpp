@@ -125,3 +125,25 @@ void TPrdncadDao::InsereDescricaoNFSeDocumento(const QString& CodEmpresa, const 
     d.ParamByName(QStringLiteral("PDESCLIVRE")).SetAsMemo(DescLivre);
     d.ExecSQL();
 }
+
+// The entry form's item display (invoicing/entryform/itementry).
+
+QVariantHash TPrdncadDao::DescricaoDoItemPedidoNota(const QString& Codempresa, const QString& Codpedido,
+                                                    const QString& Codprod, int IdItem)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT DESCLIVRE, LINHA1, LINHA2, LINHA3 FROM PRDNCAD"
+                              " WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = '51'"
+                              " AND CODPEDIDO = :CODPEDIDO AND CODPROD = :CODPROD AND ID_ITEM = :ID_ITEM");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = Codempresa;
+    q.ParamByName(QStringLiteral("CODPEDIDO")).Value = Codpedido;
+    q.ParamByName(QStringLiteral("CODPROD")).Value = Codprod;
+    q.ParamByName(QStringLiteral("ID_ITEM")).Value = IdItem;
+    q.Open();
+    QVariantHash linha;
+    if (!q.Eof())
+        for (int i = 0; i < q.FieldCount(); ++i)
+            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
+    q.Close();
+    return linha;
+}

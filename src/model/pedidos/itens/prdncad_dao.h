@@ -4,6 +4,7 @@
 #include "model/pedidos/itens/prdncad.h"
 
 #include <QStringList>
+#include <QVariant>
 #include <QList>
 #include <memory>
 #include <optional>
@@ -92,4 +93,10 @@ public:
     // The free description of the NFS-e engine's service item.
     void InsereDescricaoNFSeDocumento(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                                       const QString& CodProd, const QString& Linha1, const QString& DescLivre);
+
+    // The entry form's item display (invoicing/entryform/itementry).
+    // DESCLIVRE, LINHA1, LINHA2 and LINHA3, by column name, of the item's
+    // text in the invoice order (type "51"); empty without one.
+    QVariantHash DescricaoDoItemPedidoNota(const QString& Codempresa, const QString& Codpedido, const QString& Codprod,
+                                           int IdItem);
 };

@@ -29,4 +29,10 @@ public:
     // row of the product and city, or a new one (servico_codatividade_dao.cpp).
     void GravaCodigoAtividade(const QString& Codprod, const QString& Codmunicipio, const QString& Codigoatividade,
                               const QString& Codigolistaservico);
+
+    // The entry form's item entry and item taxes (invoicing/entryform/itementry, taxes).
+    // Whether the product has a row with an activity code (not NULL).
+    bool TemCodigoAtividade(const QString& Codprod);
+    // Whether the product has a row with an activity code that is not blank.
+    bool TemCodigoAtividadePreenchido(const QString& Codprod);
 };

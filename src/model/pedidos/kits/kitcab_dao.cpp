@@ -2,6 +2,7 @@
 
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "model/pedidos/falha_dao.h"
 #include "model/pedidos/kits/kititem_dao.h"
@@ -87,4 +88,12 @@ QList<TKitDescrito> TKitcabDao::RetornaKitsDescritos(const QString& Texto)
                      q.FieldByName(QStringLiteral("TIPOPRECO")).AsInteger(),
                      q.FieldByName(QStringLiteral("DESCRICAO")).AsString()});
     return kits;
+}
+
+// The entry form's product entry (invoicing/entryform/itementry).
+
+bool TKitcabDao::ExisteKitDoProduto(const QString& Codprod)
+{
+    return db::ExisteLinha(conexao_, QStringLiteral("SELECT ID_KIT FROM KITCAB WHERE CODPROD = :P"),
+                           {{QStringLiteral("P"), Codprod}});
 }

@@ -43,6 +43,10 @@ public:
     // it (upper-cased).
     QList<TKitDescrito> RetornaKitsDescritos(const QString& Texto);
 
+    // The entry form's product entry (invoicing/entryform/itementry).
+    // Whether the product is a kit (has a KITCAB row).
+    bool ExisteKitDoProduto(const QString& Codprod);
+
 private:
     void carregaItens(TKitcab& Kit);
 

@@ -3,9 +3,9 @@
 #include "core/db/field.h"
 
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "core/db/condicao_sql.h"
-#include "core/db/sql_direto.h"
 #include "core/db/stored_proc.h"
 #include "core/funcoes/excecao.h"
 #include "model/pedidos/parceiros/cliente.h"
@@ -687,4 +687,17 @@ QStringList TPedidocDaoImpl::PedidosDoPeriodo(const QString& CodEmpresa, const Q
         pedidos << q.FieldByName(QStringLiteral("CODPEDIDO")).AsString();
     q.Close();
     return pedidos;
+
+// The entry form's item entry (invoicing/entryform/itementry).
+
+bool TPedidocDaoImpl::ExistePedidoNota(const QString& CodEmpresa, const QString& CodPedido, const QString& CodCliente)
+{
+    db::ValoresSql valores = {{QStringLiteral("CODEMPRESA"), CodEmpresa}, {QStringLiteral("CODPEDIDO"), CodPedido}};
+    QString sql = QStringLiteral("SELECT CODPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = '51'"
+                                 " AND CODPEDIDO = :CODPEDIDO AND COALESCE(FATURADO, 'N') <> 'X'");
+    if (!CodCliente.isEmpty()) {
+        sql += QStringLiteral(" AND CODCLIENTE = :CODCLIENTE");
+        valores.append({QStringLiteral("CODCLIENTE"), CodCliente});
+    }
+    return db::ExisteLinha(conexao_, sql, valores);
 }

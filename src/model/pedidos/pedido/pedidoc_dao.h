@@ -5,14 +5,10 @@
 #include "core/db/dao_tabela.h"
 #include "model/pedidos/pedido/pedidoc.h"
 
-#include <QDateTime>
 
-#include <QDateTime>
 
-#include <QDateTime>
 
 #include <QDate>
-#include <QDateTime>
 #include <QPair>
 #include <QStringList>
 #include <QVariant>
@@ -22,7 +18,6 @@
 #include <memory>
 #include <optional>
 
-#include <optional>
 #include <utility>
 
 class TCdopercDaoImpl;
@@ -667,6 +662,12 @@ public:
     // date.
     QStringList PedidosDoPeriodo(const QString& CodEmpresa, const QString& TipoPedido, const QDateTime& DataIni,
                                  const QDateTime& DataFim, const QString& CodVendedor);
+
+    // The entry form's item entry (invoicing/entryform/itementry).
+    // Whether the invoice order (type "51") of that code is stored and not
+    // voided (FATURADO not 'X', NULL as 'N'); of that customer when one is
+    // given.
+    bool ExistePedidoNota(const QString& CodEmpresa, const QString& CodPedido, const QString& CodCliente);
 
 private:
     std::unique_ptr<TPedidoc> primeiro(const TCondicaoSQL& Onde);

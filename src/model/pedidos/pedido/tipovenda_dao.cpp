@@ -1,5 +1,7 @@
 #include "model/pedidos/pedido/tipovenda_dao.h"
 
+#include "core/db/field.h"
+#include "core/db/params.h"
 #include "core/db/sql_query.h"
 #include "core/db/sql_direto.h"
 TTipovendaDao::TTipovendaDao(TCustomConnection* Conexao)
@@ -41,4 +43,19 @@ QList<QPair<QString, QString>> TTipovendaDao::ListaPorDescricao(bool SomenteAtiv
 bool TTipovendaDao::ExisteAtivo()
 {
     return db::PrimeiroValor(Conexao(), QStringLiteral("SELECT COUNT(*) FROM TIPOVENDA WHERE ATIVO = 1")).toInt() > 0;
+
+// The entry form's item values (invoicing/entryform/itementry).
+
+QVariantHash TTipovendaDao::PrecoDoTipoVenda(const QString& Codtvenda)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT USARPRECO, PERC_LUCRO_P1 FROM TIPOVENDA WHERE CODTVENDA = :T");
+    q.ParamByName(QStringLiteral("T")).Value = Codtvenda;
+    q.Open();
+    QVariantHash linha;
+    if (!q.Eof())
+        for (int i = 0; i < q.FieldCount(); ++i)
+            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
+    q.Close();
+    return linha;
 }

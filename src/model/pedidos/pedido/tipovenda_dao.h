@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QVariant>
 #include <memory>
 
 // The sale types (TIPOVENDA).
@@ -29,4 +30,8 @@ public:
     // Whether some sale type is active.
     bool ExisteAtivo();
 
+    // The entry form's item values (invoicing/entryform/itementry).
+    // USARPRECO and PERC_LUCRO_P1 of the sale type as stored, by column
+    // name; empty without one.
+    QVariantHash PrecoDoTipoVenda(const QString& Codtvenda);
 };

@@ -1,6 +1,7 @@
 #include "model/produto/unidades/produnid_dao.h"
 
 #include "core/db/cache_execucao.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
@@ -161,4 +162,12 @@ QString TProdunidDao::RetornaCodigoBarraUnidade(const QString& CodProd, const QS
     const QString codigo = q.IsEmpty() || q.Fields(0).IsNull() ? QString() : q.Fields(0).AsString().trimmed();
     q.Close();
     return codigo;
+}
+
+// The entry form's product entry (invoicing/entryform/itementry).
+
+bool TProdunidDao::TemUnidades(const QString& CodProd)
+{
+    return db::ExisteLinha(Conexao(), QStringLiteral("SELECT CODPROD FROM PRODUNID WHERE CODPROD = :P"),
+                           {{QStringLiteral("P"), CodProd}});
 }

@@ -58,4 +58,8 @@ public:
     // The barcode (trimmed) of the product's first row of that unit; empty
     // without one.
     QString RetornaCodigoBarraUnidade(const QString& CodProd, const QString& Unidade);
+
+    // The entry form's product entry (invoicing/entryform/itementry).
+    // Whether the product (its code as given) has any unit row.
+    bool TemUnidades(const QString& CodProd);
 };

@@ -230,6 +230,67 @@ TEST_F(Seriais, DuasEstacoesNaoReservamOMesmoSerial)
     EXPECT_EQ(valor("SELECT DOCTORESERVA FROM CONTSER WHERE NUMSERIE = 'S1'").toString(), QStringLiteral("P1"));
 }
 
+// The serials an item of the invoice order may take: in stock, unblocked,
+// free or already its own, by movement date; a release makes one free again.
+TEST_F(Seriais, SeriesLivresParaOItemEReservasDoItem)
+{
+    gravar("S1", "01", "NF1");
+    gravar("S2", "01", "NF1", "S", 9);
+    gravar("S3", "01", "NF1");
+    gravar("S4", "01", "NF1");
+    gravar("S5", "51", "P1");
+    gravar("S6", "01", "NF1", "N");
+    dao->ReservaSerieDoItem("01", "000001", "S2", "51", "P1", 2);
+    dao->ReservaSerieDoItem("01", "000001", "S3", "51", "P9", 1);
+    dao->ReservaSerieDoItem("01", "000001", "S4", "55", "P1", 2);
+
+    EXPECT_EQ(dao->SeriesLivresParaItem("01", "000001", "P1", 2), QStringList({"S2", "S1"}));
+    EXPECT_EQ(dao->SeriesLivresParaItem("01", "000001", "P1", 3), QStringList({"S1"}));
+
+    dao->LiberaReservasDoItem("01", "000001", "51", "P1", 2);
+    EXPECT_TRUE(valor("SELECT TIPODOCRESERVA FROM CONTSER WHERE NUMSERIE = 'S2'").isNull());
+    EXPECT_EQ(valor("SELECT ID_ITEM_RESERVA FROM CONTSER WHERE NUMSERIE = 'S2'").toInt(), 0);
+    EXPECT_EQ(valor("SELECT DOCTORESERVA FROM CONTSER WHERE NUMSERIE = 'S4'").toString().trimmed(),
+              QStringLiteral("P1"));
+    EXPECT_EQ(dao->SeriesLivresParaItem("01", "000001", "P1", 3), QStringList({"S2", "S1"}));
+}
+
+// An entry item's serials (kind "06"): written with their warranty or NULL;
+// the item's current rows (MOVATUAL "S") go, or all of its entry rows.
+TEST_F(Seriais, SeriesDeEntradaDoItem)
+{
+    TContserDaoImpl::TSerieEntrada e;
+    e.CodProd = QStringLiteral("000001");
+    e.CodEmpresa = QStringLiteral("01");
+    e.Documento = QStringLiteral("NF7");
+    e.CodigoAgente = QStringLiteral("0001");
+    e.Movimento = kDia;
+    e.Valor = 12.5;
+    e.IdItem = 4;
+    e.NumSerie = QStringLiteral("E1");
+    e.UltimoMov = 1;
+    dao->InsereSerieEntrada(e);
+    e.NumSerie = QStringLiteral("E3");
+    e.IdItem = 5;
+    e.Garantia = QDateTime(QDate(2027, 3, 10), QTime(0, 0));
+    dao->InsereSerieEntrada(e);
+    for (const char* Atual : {"S", "N"}) {
+        auto linha = serie(Atual[0] == 'S' ? "E2" : "E4", "06", "NF7", Atual);
+        linha->SetId_Item(4);
+        ASSERT_TRUE(dao->Inserir(*linha));
+    }
+
+    EXPECT_TRUE(valor("SELECT DATAGARANTIA FROM CONTSER WHERE NUMSERIE = 'E1'").isNull());
+    EXPECT_EQ(valor("SELECT DATAGARANTIA FROM CONTSER WHERE NUMSERIE = 'E3'").toDateTime().date(), QDate(2027, 3, 10));
+    EXPECT_DOUBLE_EQ(valor("SELECT VALOR FROM CONTSER WHERE NUMSERIE = 'E3'").toDouble(), 12.5);
+
+    dao->ExcluiSeriesAtuaisDoItem("01", "000001", "NF7", "06", 4);
+    EXPECT_EQ(valor("SELECT LIST(TRIM(NUMSERIE)) FROM (SELECT NUMSERIE FROM CONTSER ORDER BY NUMSERIE)").toString(),
+              QStringLiteral("E1,E3,E4"));
+    dao->ExcluiSeriesEntradaDoItem("01", "000001", "NF7", 4);
+    EXPECT_EQ(valor("SELECT LIST(TRIM(NUMSERIE)) FROM CONTSER").toString(), QStringLiteral("E3"));
+}
+
 TEST(EstoqueSerie, CadaSerialEUmaUnidadeDisponivel)
 {
     TColContser lista(true);

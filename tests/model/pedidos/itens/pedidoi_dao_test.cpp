@@ -257,3 +257,37 @@ TEST_F(PedidoiDao, RenumeraAsSequenciasDaPreVenda)
               0);
     EXPECT_FALSE(dao.AjustaSequenciaItensDAV(QStringLiteral("00000010"), QStringLiteral("01"), QStringLiteral("55")));
 }
+
+// What the entry form reads of its invoice order's items: the data shared by
+// the items grouped under one product (cancelled ones left out), whether an
+// item names a purchase-order line (cancelled or not) and the highest item id.
+TEST_F(PedidoiDao, AgrupamentoLinhaDePedidoDeCompraEMaiorItemDoPedidoNota)
+{
+    const auto item = [&](int IdItem, const char* Cancelado, const char* CodTribut, const char* Cfop,
+                          const char* Linha) {
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                      "CODGRADE, SEQUENCIA, ID_ITEM, NUMSERIE, CONTRATO, CANCELADO, PRECOUNIT, "
+                                      "QUANTIDADE, CODPRODAGRUPADO, CODTRIBUT, CFOP, LINHAPEDIDOCOMPRA) VALUES ('01', "
+                                      "'51', '00000007', '00000001', '000123', '0000', %1, %1, '', '', '%2', 10, 1, "
+                                      "'000900', '%3', '%4', %5)")
+                           .arg(IdItem)
+                           .arg(QLatin1String(Cancelado), QLatin1String(CodTribut), QLatin1String(Cfop),
+                                QLatin1String(Linha)));
+    };
+    item(1, "S", "060", "5405", "0");
+    item(3, "N", "000", "5102", "NULL");
+    TPedidoiDaoImpl dao(cn.get());
+
+    const QVariantHash grupo = dao.DadosDoAgrupamento("01", "51", "00000007", "000900");
+    EXPECT_EQ(grupo.value(QStringLiteral("CODTRIBUT")).toString().trimmed(), QStringLiteral("000"));
+    EXPECT_EQ(grupo.value(QStringLiteral("CFOP")).toString().trimmed(), QStringLiteral("5102"));
+    EXPECT_EQ(grupo.value(QStringLiteral("CODGRADE")).toString(), QStringLiteral("0000"));
+    EXPECT_TRUE(dao.DadosDoAgrupamento("01", "51", "00000007", "000901").isEmpty());
+
+    EXPECT_FALSE(dao.TemLinhaPedidoCompra("01", "00000007"));
+    banco.executar("UPDATE PEDIDOI SET LINHAPEDIDOCOMPRA = 2 WHERE ID_ITEM = 1");
+    EXPECT_TRUE(dao.TemLinhaPedidoCompra("01", "00000007"));
+
+    EXPECT_EQ(dao.MaiorIdItemPedidoNota("01", "00000007"), 3);
+    EXPECT_EQ(dao.MaiorIdItemPedidoNota("01", "00000008"), 0);
+}
