@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <memory>
+#include <optional>
 
 class TClientDataSet;
 
@@ -145,4 +146,12 @@ private:
     std::unique_ptr<TColLotes> lista(const QString& Texto, const TCondicaoSQL& Valores, db::ColunaAusente Ausente);
 
     bool temId_ = false;
+
+public:
+    // The invoice entry form's returns (entryform/specialdocs).
+    // The manufacture and expiry dates (as read, NULL kept) of the first
+    // stock row of the lot; with SaldoMinimo, only of a row whose balance
+    // (quantity less written off) reaches it. False without one.
+    bool DatasDoLoteEmEstoque(const QString& CodEmpresa, const QString& CodProd, const QString& CodLote,
+                              const std::optional<double>& SaldoMinimo, QVariant& Fabricacao, QVariant& Validade);
 };

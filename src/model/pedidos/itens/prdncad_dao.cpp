@@ -125,3 +125,11 @@ void TPrdncadDao::InsereDescricaoNFSeDocumento(const QString& CodEmpresa, const 
     d.ParamByName(QStringLiteral("PDESCLIVRE")).SetAsMemo(DescLivre);
     d.ExecSQL();
 }
+
+// The invoice entry form's deletion of an item (entryform/commands).
+
+void TPrdncadDao::ExcluiTextoDoItem(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                                    const QString& Codprod, int Id_Item)
+{
+    ExcluirModelo(nullptr, chavePrdncad(Codempresa, Tipopedido, Codpedido, Codprod, Id_Item));
+}

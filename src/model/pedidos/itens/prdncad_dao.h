@@ -92,4 +92,10 @@ public:
     // The free description of the NFS-e engine's service item.
     void InsereDescricaoNFSeDocumento(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                                       const QString& CodProd, const QString& Linha1, const QString& DescLivre);
+
+    // The invoice entry form's deletion of an item (entryform/commands).
+    // Deletes the item's text; failures pass unchanged, and the run's kept
+    // descriptions are the caller's to forget.
+    void ExcluiTextoDoItem(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                           const QString& Codprod, int Id_Item);
 };
