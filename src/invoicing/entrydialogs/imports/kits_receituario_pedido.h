@@ -2,6 +2,7 @@
 
 #include "core/db/coluna_modelo.h"
 #include "core/funcoes/objeto_rtti.h"
+#include "model/pedidos/itens/pedidoireceituario.h"
 
 #include <QMetaType>
 #include <QString>
@@ -9,8 +10,8 @@
 // The small tables hanging on order items that a document import reads or
 // writes: the components of a kit sold in an item (PEDIDOIKIT), the kit
 // components written off with an invoice item (BAIXANF) and the
-// prescription of an item (PEDIDOIRECEITUARIO). A new row has empty texts
-// and zero numbers.
+// prescription of an item (PEDIDOIRECEITUARIO, model/pedidos/itens). A new
+// row has empty texts and zero numbers.
 
 // A kit component written off with an order item. The cost, the unit and
 // the lot are not filled by the import: a new row carries 0 and empty texts
@@ -51,13 +52,3 @@ public:
     int Add(TPedidoikit* Item) { return Adicionar(Item); }
 };
 
-// The prescription number of an order item.
-class TPedidoireceituario {
-    Q_GADGET
-    MOVANTA_COLUNA(QString, Codempresa, {})
-    MOVANTA_COLUNA(QString, Tipopedido, {})
-    MOVANTA_COLUNA(QString, Codpedido, {})
-    MOVANTA_COLUNA(QString, Codprod, {})
-    MOVANTA_COLUNA(QString, Codgrade, {})
-    MOVANTA_COLUNA(QString, Numreceituario, {})
-};

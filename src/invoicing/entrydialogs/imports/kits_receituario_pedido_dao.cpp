@@ -103,36 +103,6 @@ void TPedidoikitDao::InsereComponente(const TPedidoikit& c)
     q.ExecSQL();
 }
 
-TPedidoireceituarioDao::TPedidoireceituarioDao(TCustomConnection* Conexao)
-    : TDaoModelo(Conexao, QStringLiteral("PEDIDOIRECEITUARIO"))
-{
-}
-
-std::unique_ptr<TPedidoireceituario> TPedidoireceituarioDao::RetornaReceituario(const QString& Codempresa,
-                                                                                const QString& Tipopedido,
-                                                                                const QString& Codgrade,
-                                                                                const QString& Codprod,
-                                                                                const QString& Codpedido)
-{
-    return Primeiro(TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND "
-                                                "CODPEDIDO = :CODPEDIDO AND CODPROD = :CODPROD AND CODGRADE = :CODGRADE"),
-                                 {{QStringLiteral("CODEMPRESA"), Codempresa},
-                                  {QStringLiteral("TIPOPEDIDO"), Tipopedido},
-                                  {QStringLiteral("CODPEDIDO"), Codpedido},
-                                  {QStringLiteral("CODPROD"), Codprod},
-                                  {QStringLiteral("CODGRADE"), Codgrade}}));
-}
-
-bool TPedidoireceituarioDao::Inserir(const TPedidoireceituario& Receituario)
-{
-    try {
-        InserirModelo(const_cast<TPedidoireceituario*>(&Receituario));
-    } catch (const std::exception& e) {
-        pedidos::FalhaDeEscrita("inserir", "TPedidoireceituarioDao", e);
-    }
-    return true;
-}
-
 QStringList TBaixanfDao::LotesDoKit(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                                     const QString& CodKit)
 {

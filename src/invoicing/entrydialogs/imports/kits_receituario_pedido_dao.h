@@ -2,6 +2,7 @@
 
 #include "core/db/dao_tabela.h"
 #include "invoicing/entrydialogs/imports/kits_receituario_pedido.h"
+#include "model/pedidos/itens/pedidoireceituario_dao.h"
 
 #include <QList>
 
@@ -51,18 +52,4 @@ public:
                            const QString& Codkit);
     // One component row, prepared once for the DAO's life.
     void InsereComponente(const TPedidoikit& Componente);
-};
-
-class TPedidoireceituarioDao : public db::TDaoModelo<TPedidoireceituario> {
-public:
-    explicit TPedidoireceituarioDao(TCustomConnection* Conexao);
-    // The first row of that item; nullptr when none.
-    std::unique_ptr<TPedidoireceituario> RetornaReceituario(const QString& Codempresa, const QString& Tipopedido,
-                                                            const QString& Codgrade, const QString& Codprod,
-                                                            const QString& Codpedido);
-    bool Inserir(const TPedidoireceituario& Receituario);
-
-    // Opens Query (text replaced) on the order's prescription numbers, each
-    // once.
-    void AbreReceituariosDoPedido(TSQLQuery& Query, const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
 };

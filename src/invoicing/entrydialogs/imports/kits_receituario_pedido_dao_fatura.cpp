@@ -17,15 +17,3 @@ void TBaixanfDao::AbreComponentesDoKit(TSQLQuery& Query, const QString& CodEmpre
     Query.ParamByName(QStringLiteral("K")).SetAsString(CodKit);
     Query.Open();
 }
-
-void TPedidoireceituarioDao::AbreReceituariosDoPedido(TSQLQuery& Query, const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
-{
-    Query.Close();
-    Query.SQL().clear();
-    Query.SQL() << QStringLiteral("SELECT NUMRECEITUARIO FROM PEDIDOIRECEITUARIO WHERE CODEMPRESA = :PCODEMPRESA "
-                                  "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO GROUP BY NUMRECEITUARIO");
-    Query.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    Query.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
-    Query.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
-    Query.Open();
-}

@@ -11,7 +11,7 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/dialogs/taxes/cfop_bo.h"
-#include "invoicing/entrydialogs/selection/cfop_operacao_dao.h"
+#include "model/fiscal/devolucoes/cfop_operacao_dao.h"
 #include "invoicing/entrydialogs/selection/pedidoi_relacionado_controller.h"
 #include "model/estoque/series/contser.h"
 #include "model/estoque/series/contser_dao.h"

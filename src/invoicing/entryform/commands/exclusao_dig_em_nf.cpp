@@ -26,7 +26,18 @@
 #include "invoicing/entryform/engine/servicos_documento_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/fiscal/emissao/municipionfse_dao.h"
+#include "model/estoque/lotes/mvlotes_dao.h"
+#include "model/impostos/ressarcimento/nfsaidc_credito_icms_dao.h"
+#include "model/pagamentos/formas/parcpedc_dao.h"
+#include "model/pedidos/devolucoes/pedidoestorno_dao.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao_dao.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
+#include "model/pedidos/itens/pedidoi_veiculo_dao.h"
+#include "model/pedidos/itens/pedidoireceituario_dao.h"
+#include "model/pedidos/itens/prdncad_dao.h"
+#include "model/pedidos/kits/documentokit_dao.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/pedidos/trocas/troca_item_dao.h"
 #include "model/pedidos/itens/pedidoirelacionado_dao.h"
 #include "model/pedidos/trocas/troca_bo.h"
 #include "model/produto/precos/valoresdescontoatacado_dao.h"
@@ -43,15 +54,6 @@ using digEmNf::IdItem;
 namespace {
 
 const QString k51 = QStringLiteral("51");
-
-void executa(TSQLConnection* Conexao, const QString& Sql, const QList<QPair<QString, QString>>& Valores)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << Sql;
-    for (const auto& [nome, valor] : Valores)
-        q.ParamByName(nome).SetAsString(valor);
-    q.ExecSQL();
-}
 
 void auditoria(TSQLConnection* Conexao, const QString& Tabela, const QString& Chave)
 {
@@ -94,13 +96,8 @@ void TExclusaoDigEmNf::excluiCabecalho(const TPedidoc& Cab)
                   QStringLiteral("V") + Cab.GetCodvendedor());
     integracaoCabecalho(Cab);
     m_.Servicos().PLiberaOrcamento();
-    executa(cn,
-            QStringLiteral("DELETE FROM PEDIDOC WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP"
-                           " AND CODCLIENTE = :PC"),
-            {{QStringLiteral("PE"), Cab.GetCodempresa()},
-             {QStringLiteral("PT"), Cab.GetTipopedido()},
-             {QStringLiteral("PP"), Cab.GetCodpedido()},
-             {QStringLiteral("PC"), Cab.GetCodcliente()}});
+    TPedidocDaoImpl(cn).ExcluiPedidoDoCliente(Cab.GetCodempresa(), Cab.GetTipopedido(), Cab.GetCodpedido(),
+                                              Cab.GetCodcliente());
 }
 
 void TExclusaoDigEmNf::voltaConsulta()
@@ -145,14 +142,8 @@ void TExclusaoDigEmNf::PExcluiCab(bool Silencioso)
 void TExclusaoDigEmNf::excluiLinhasDoItem(const TPedidoi& Item)
 {
     TSQLConnection* cn = m_.Conexao();
-    executa(cn,
-            QStringLiteral("DELETE FROM PEDIDOIRECEITUARIO WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT"
-                           " AND CODPEDIDO = :PP AND CODPROD = :PR AND CODGRADE = :PG"),
-            {{QStringLiteral("PE"), Item.GetCodempresa()},
-             {QStringLiteral("PT"), Item.GetTipopedido()},
-             {QStringLiteral("PP"), Item.GetCodpedido()},
-             {QStringLiteral("PR"), Item.GetCodprod()},
-             {QStringLiteral("PG"), Item.GetCodgrade()}});
+    TPedidoireceituarioDao(cn).ExcluiDoItem(Item.GetCodempresa(), Item.GetTipopedido(), Item.GetCodpedido(),
+                                            Item.GetCodprod(), Item.GetCodgrade());
     // Return links of a sales or purchase return.
     if (m_.CdOperc && (m_.CdOperc->GetDevvenda() == QLatin1String("S") ||
                        m_.CdOperc->GetDevcmp() == QLatin1String("S"))) {
@@ -201,16 +192,9 @@ void TExclusaoDigEmNf::excluiItem(const TPedidoi& Item, const QString& TipoMovSe
 
 void TExclusaoDigEmNf::excluiLinhaPedidoI(const TPedidoi& Item)
 {
-    executa(m_.Conexao(),
-            QStringLiteral("DELETE FROM PEDIDOI WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP"
-                           " AND CODCLIENTE = :PC AND CODPROD = :PR AND CODGRADE = :PG AND ID_ITEM = :PI"),
-            {{QStringLiteral("PE"), Item.GetCodempresa()},
-             {QStringLiteral("PT"), Item.GetTipopedido()},
-             {QStringLiteral("PP"), Item.GetCodpedido()},
-             {QStringLiteral("PC"), Item.GetCodcliente()},
-             {QStringLiteral("PR"), Item.GetCodprod()},
-             {QStringLiteral("PG"), Item.GetCodgrade()},
-             {QStringLiteral("PI"), QString::number(Item.GetId_Item())}});
+    TPedidoiDaoImpl(m_.Conexao())
+        .ExcluiItemDoCliente(Item.GetCodempresa(), Item.GetTipopedido(), Item.GetCodpedido(), Item.GetCodcliente(),
+                             Item.GetCodprod(), Item.GetCodgrade(), Item.GetId_Item());
 }
 
 void TExclusaoDigEmNf::excluiDocumento()
@@ -233,10 +217,7 @@ void TExclusaoDigEmNf::excluiDocumento()
         TUtilitariosCabecalhoDigEmNf(m_).PRetornaReservasOrcamento();
         if (m_.CdOperc && m_.CdOperc->GetNotaCreditoICMS() == 1 && m_.VendaAtual) {
             try {
-                executa(cn,
-                        QStringLiteral("DELETE FROM NFSAIDC_CREDITO_ICMS WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT"
-                                       " AND CODPEDIDO = :PP"),
-                        {{QStringLiteral("PE"), filial}, {QStringLiteral("PT"), k51}, {QStringLiteral("PP"), pedido}});
+                TNfSaidcCreditoICMSDao(cn).ExcluiDoPedido(filial, k51, pedido);
             } catch (const std::exception& e) {
                 throw Exception(QStringLiteral("Falha ao deletar dados da nota.") + MensagemDe(e));
             }
@@ -248,35 +229,19 @@ void TExclusaoDigEmNf::excluiDocumento()
         for (const TPedidoi& item : itens)
             excluiItem(item, tipoMovSerie);
         // Every lot row of the document, once.
-        executa(cn,
-                QStringLiteral("DELETE FROM MVLOTES WHERE CODEMPRESA = :PE AND TIPOMOV = :PT AND DOCUMENTO = :PD"),
-                {{QStringLiteral("PE"), cab.GetCodempresa()},
-                 {QStringLiteral("PT"), m_.TipoMovSerieOperacao},
-                 {QStringLiteral("PD"), cab.GetCodpedido()}});
+        TMvlotesDao(cn).ExcluiMovimentosDoDocumento(cab.GetCodempresa(), m_.TipoMovSerieOperacao, cab.GetCodpedido());
         // The DAV goes back to not billed unless the branch uses DAVs.
         if (m_.FVerificaUtilizacaoDAV(filial, cab.GetTipopedidoimportado(), cab.GetCodpedidoimportado()) &&
             TParametrosBO::get(cn)->RetornaParaDivEmp(filial, QStringLiteral("UTILIZADAV"))->GetCampoInteger() == 0)
-            executa(cn,
-                    QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'N' WHERE CODEMPRESA = :PE AND TIPOPEDIDO = '55'"
-                                   " AND CODPEDIDO = :PP"),
-                    {{QStringLiteral("PE"), filial}, {QStringLiteral("PP"), cab.GetCodpedidoimportado()}});
-        executa(cn,
-                QStringLiteral("DELETE FROM PARCPEDC WHERE CODEMPRESA = :PE AND CODPEDIDO = :PP AND TIPOPEDIDO = '51'"),
-                {{QStringLiteral("PE"), cab.GetCodempresaorc()}, {QStringLiteral("PP"), cab.GetCodorc()}});
+            TPedidocDaoImpl(cn).AtualizaFaturadoDav(QStringLiteral("N"), filial, cab.GetCodpedidoimportado());
+        TParcpedcDao(cn).Exclui(cab.GetCodempresaorc(), k51, cab.GetCodorc());
         excluiCabecalho(cab);
 
-        const QList<QPair<QString, QString>> documento = {
-            {QStringLiteral("PE"), filial}, {QStringLiteral("PT"), k51}, {QStringLiteral("PP"), pedido}};
-        executa(cn,
-                QStringLiteral("DELETE FROM DOCUMENTOKIT WHERE CODEMPRESA = :PE AND TIPODOCTO = :PT AND CODDOCTO = :PP"),
-                documento);
+        TDocumentokitDao(cn).ExcluiDoDocumento(filial, k51, pedido);
         const auto veiculo = TParametrosBO::get(cn)->RetornaParaDiv(QStringLiteral("EMITENFVEICULO"));
         if (veiculo && veiculo->GetCampoInteger() == 1) {
             try {
-                executa(cn,
-                        QStringLiteral("DELETE FROM PEDIDOIVEICULO WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT"
-                                       " AND CODPEDIDO = :PP"),
-                        documento);
+                TPedidoiVeiculoDAO(cn).ExcluiVeiculosDoPedido(filial, k51, pedido);
             } catch (const std::exception& e) {
                 throw Exception(QStringLiteral("Houve um erro ao excluir os dados do veículo.") + QLatin1Char('\r') +
                                 MensagemDe(e) + QLatin1Char('\r') + NomeClasseDe(e));
@@ -285,17 +250,11 @@ void TExclusaoDigEmNf::excluiDocumento()
         const bool servicoCnae = v.Visivel(QStringLiteral("edtCodCNAE")) && m_.TpOperacaoAtual == QLatin1String("1");
         if (servicoCnae || m_.UFEmpresa == QLatin1String("DF"))
             TMunicipionfseDao(cn).Excluir(filial, k51, pedido);
-        executa(cn,
-                QStringLiteral("DELETE FROM PEDIDOESTORNO WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP"),
-                documento);
+        TPedidoestornoDAO(cn).ExcluiLinhaDoPedido(filial, k51, pedido);
         TValoresdescontoatacadoDao(cn).Excluir(filial, pedido, k51);
         if (m_.QtdeTrocasDocumento > 0 && m_.CdOperc && m_.CdOperc->GetTpoperacao() == QLatin1String("A")) {
             try {
-                executa(cn,
-                        QStringLiteral("UPDATE TROCA_ITEM SET CODPEDIDO = NULL, CODCLIENTE = NULL, TIPODOCTO = NULL,"
-                                       " NUMNF = NULL, SERIE = NULL, DOCUMENTOFISCAL = NULL WHERE CODPEDIDO = :PP"
-                                       " AND TIPODOCTO = '51' AND CODCLIENTE = :PC"),
-                        {{QStringLiteral("PP"), pedido}, {QStringLiteral("PC"), cliente}});
+                TTroca_itemDao(cn).SoltaDoPedidoExcluido(cliente, pedido);
             } catch (const std::exception& e) {
                 throw Exception(QStringLiteral("Houve um problema ao cancelar a troca.") + QLatin1Char('\r') +
                                 MensagemDe(e) + QLatin1Char('\r') + NomeClasseDe(e));
@@ -361,39 +320,23 @@ bool TExclusaoDigEmNf::FExcluiItem()
             m_.GravacaoItem().PLimpaReservaSeriais(item.GetCodempresa(), item.GetTipopedido(), id, cod,
                                                    CodPedido(item.GetCodpedido()));
             m_.GravacaoItem().PExcluiSeriaisDocumento(cod, entrada ? QStringLiteral("06") : k51, id);
-            executa(cn,
-                    QStringLiteral("DELETE FROM MVLOTES WHERE CODEMPRESA = :PE AND TIPOMOV = :PT AND DOCUMENTO = :PD"
-                                   " AND CODPROD = :PR AND ID_ITEM = :PI"),
-                    {{QStringLiteral("PE"), m_.PedidoC ? m_.PedidoC->GetCodempresa() : item.GetCodempresa()},
-                     {QStringLiteral("PT"), m_.TipoMovSerieOperacao},
-                     {QStringLiteral("PD"), m_.PedidoC ? m_.PedidoC->GetCodpedido() : item.GetCodpedido()},
-                     {QStringLiteral("PR"), item.GetCodprod()},
-                     {QStringLiteral("PI"), QString::number(item.GetId_Item())}});
+            TMvlotesDao(cn).ExcluiMovimentosDoItem(m_.PedidoC ? m_.PedidoC->GetCodempresa() : item.GetCodempresa(),
+                                                   m_.TipoMovSerieOperacao,
+                                                   m_.PedidoC ? m_.PedidoC->GetCodpedido() : item.GetCodpedido(),
+                                                   item.GetCodprod(), item.GetId_Item());
             // The run keeps the order's free descriptions: this deletion changes them.
             TCacheExecucao::Esquecer(QStringLiteral("PRDNCAD|"));
             if (m_.GravacaoItem().FLocalizaPrdNCad(sessaoAtual::codigoFilial(), k51,
                                                    CodPedido(v.Texto(QStringLiteral("CodPedido"))), CodProd(produto),
                                                    IdItem(m_.IdItemAtual)))
-                executa(cn,
-                        QStringLiteral("DELETE FROM PRDNCAD WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT AND CODPEDIDO"
-                                       " = :PP AND CODPROD = :PR AND ID_ITEM = :PI"),
-                        {{QStringLiteral("PE"), sessaoAtual::codigoFilial()},
-                         {QStringLiteral("PT"), k51},
-                         {QStringLiteral("PP"), v.Texto(QStringLiteral("CodPedido"))},
-                         {QStringLiteral("PR"), produto},
-                         {QStringLiteral("PI"), QString::number(m_.IdItemAtual)}});
+                TPrdncadDao(cn).ExcluiTextoDoItem(sessaoAtual::codigoFilial(), k51, v.Texto(QStringLiteral("CodPedido")),
+                                                  produto, m_.IdItemAtual);
             integracaoItem(item);
             excluiLinhasDoItem(item);
             if (temVeiculo) {
                 try {
-                    executa(cn,
-                            QStringLiteral("DELETE FROM PEDIDOIVEICULO WHERE CODEMPRESA = :PE AND TIPOPEDIDO = '51'"
-                                           " AND CODPEDIDO = :PP AND CODPROD = :PR AND CODGRADE = :PG AND ID_ITEM = :PI"),
-                            {{QStringLiteral("PE"), sessaoAtual::codigoFilial()},
-                             {QStringLiteral("PP"), item.GetCodpedido()},
-                             {QStringLiteral("PR"), item.GetCodprod()},
-                             {QStringLiteral("PG"), item.GetCodgrade()},
-                             {QStringLiteral("PI"), QString::number(item.GetId_Item())}});
+                    TPedidoiVeiculoDAO(cn).ExcluiVeiculoDoItem(sessaoAtual::codigoFilial(), k51, item.GetCodpedido(),
+                                                               item.GetCodprod(), item.GetCodgrade(), item.GetId_Item());
                 } catch (const std::exception& e) {
                     throw Exception(QStringLiteral("Houve um erro ao gravar os dados do veículo.") + QLatin1Char('\r') +
                                     MensagemDe(e) + QLatin1Char('\r') + NomeClasseDe(e));

@@ -1,4 +1,6 @@
 #include "invoicing/entryform/commands/faturamento_dig_em_nf.h"
+#include "invoicing/entryform/commands/consultas_faturamento_dig_em_nf.h"
+#include "model/pedidos/itens/pedidoi_veiculo_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/estoque/movimento/item_baixar_bo.h"
@@ -7,7 +9,6 @@
 #include "core/db/cache_execucao.h"
 
 #include "core/funcoes/relogio.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/registro.h"
 #include "core/funcoes/message_util.h"
@@ -496,18 +497,6 @@ void TFaturamentoDigEmNf::aplicaDocumentoEspecial(IFormularioFatura& Fatura)
 
 // --- checks of later topics ---------------------------------------------------
 
-bool TFaturamentoDigEmNf::existeLinha(const QString& Sql, const QString& CodEmpresa, const QString& TipoPedido,
-                                      const QString& CodPedido)
-{
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << Sql;
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodPedido);
-    q.Open();
-    return !q.Eof();
-}
-
 bool TFaturamentoDigEmNf::FExisteVeiculoSemLocalEntrega()
 {
     auto* parametros = TParametrosBO::getInstancia(m_.Conexao());
@@ -515,9 +504,9 @@ bool TFaturamentoDigEmNf::FExisteVeiculoSemLocalEntrega()
         return false;
     if (!m_.LocalEntrega.Endereco.trimmed().isEmpty())
         return false;
-    return existeLinha(QStringLiteral("SELECT FIRST 1 1 FROM PEDIDOIVEICULO I WHERE I.CODEMPRESA = :E AND "
-                                      "I.TIPOPEDIDO = :T AND I.CODPEDIDO = :P AND TRIM(I.TIPOOPERACAO) STARTING WITH '2'"),
-                       sessaoAtual::codigoFilial(), QStringLiteral("51"), texto(QStringLiteral("CodPedido")).trimmed());
+    return TPedidoiVeiculoDAO(m_.Conexao())
+        .ExisteVeiculoDeOperacao(sessaoAtual::codigoFilial(), QStringLiteral("51"),
+                                 texto(QStringLiteral("CodPedido")).trimmed(), QStringLiteral("2"));
 }
 
 bool TFaturamentoDigEmNf::FInformaReceituarios()
@@ -600,17 +589,9 @@ bool TFaturamentoDigEmNf::FNFeDevolvidaNaoAutorizada()
     const QString pedido = texto(QStringLiteral("CodPedidoDevol")).trimmed();
     if (pedido.isEmpty())
         return false;
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT FIRST 1 1 FROM COMPLNFE C INNER JOIN NFSAIDC N ON N.NUMNF = C.NUMNF AND "
-                              "N.SERIE = C.SERIE AND N.CODEMPRESA = C.CODEMPRESA WHERE C.CODEMPRESA = :E AND "
-                              "N.CODPEDIDO = :P AND N.CODCLIENTE = :C AND N.CANCELADO = 'N' AND N.TIPOPEDIDO = :T AND "
-                              "C.STATUS <> 'A'");
-    q.ParamByName(QStringLiteral("E")).SetAsString(sessaoAtual::codigoFilial());
-    q.ParamByName(QStringLiteral("P")).SetAsString(pedido);
-    q.ParamByName(QStringLiteral("C")).SetAsString(texto(QStringLiteral("CodCliente")).trimmed());
-    q.ParamByName(QStringLiteral("T")).SetAsString(texto(QStringLiteral("TipoPedidoDevol")).trimmed());
-    q.Open();
-    if (q.Eof())
+    if (!TConsultasFaturamentoDigEmNf(m_.Conexao())
+             .NFeDevolvidaNaoAutorizada(sessaoAtual::codigoFilial(), texto(QStringLiteral("TipoPedidoDevol")).trimmed(),
+                                        pedido, texto(QStringLiteral("CodCliente")).trimmed()))
         return false;
     TMessageUtil::MostrarAlerta(QStringLiteral("A NF-e a ser devolvida, referente ao pedido ") + pedido
                                 + QStringLiteral(" não está \"Autorizada\"!\rVerifique a rotina de \"Pesquisa Status "

@@ -48,10 +48,6 @@ private:
     bool abreFormularioFatura();
     void aplicaDocumentoEspecial(IFormularioFatura& Fatura);
 
-    // A row answers Sql for the order (parameters :E branch, :T type, :P order).
-    bool existeLinha(const QString& Sql, const QString& CodEmpresa, const QString& TipoPedido,
-                     const QString& CodPedido);
-
     // The checks of special documents and item data whose rules come with
     // their own topics; each answers as it does for a document without
     // what it handles and raises "Rotina não implementada!" when the

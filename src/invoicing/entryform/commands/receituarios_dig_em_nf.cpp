@@ -1,11 +1,13 @@
 #include "invoicing/entryform/commands/receituarios_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "model/pedidos/itens/pedidoireceituario_dao.h"
+#include "model/produto/cadastro/produto_dao.h"
+#include "model/produto/cadastro/produtodetalhe_dao.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 
@@ -19,20 +21,12 @@ bool TReceituariosDigEmNf::controlaReceituario()
 
 bool TReceituariosDigEmNf::FProdutoControlaReceituario(const QString& CodProd)
 {
-    TSQLQuery q(m_.Conexao());
-    q.SQL().append(QStringLiteral("SELECT CONTROLERECEITUARIO FROM PRODUTODETALHE WHERE CODPROD = :PCODPROD"));
-    q.ParamByName(QStringLiteral("PCODPROD")).SetAsString(CodProd);
-    q.Open();
-    return !q.Eof() && q.FieldByName(QStringLiteral("CONTROLERECEITUARIO")).AsString().trimmed() == QLatin1String("S");
+    return TProdutodetalheDao(m_.Conexao()).ControleReceituario(CodProd).toString().trimmed() == QLatin1String("S");
 }
 
 void TReceituariosDigEmNf::FDescricaoProduto(const QString& CodProd, QString& Descricao)
 {
-    TSQLQuery q(m_.Conexao());
-    q.SQL().append(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCODPROD"));
-    q.ParamByName(QStringLiteral("PCODPROD")).SetAsString(CodProd);
-    q.Open();
-    Descricao = q.Eof() ? QString() : q.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+    Descricao = TProdutoDaoImpl(m_.Conexao()).DescricaoProduto(CodProd).toString();
 }
 
 bool TReceituariosDigEmNf::FInformaReceituarios()
@@ -55,18 +49,10 @@ bool TReceituariosDigEmNf::FInformaReceituarios()
             continue;
         TReceituarioItem novo{codProd, {}, {}};
         FDescricaoProduto(codProd, novo.Descricao);
-        TSQLQuery q(m_.Conexao());
-        q.SQL().append(QStringLiteral(
-            "SELECT NUMRECEITUARIO FROM PEDIDOIRECEITUARIO WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = "
-            ":PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO AND CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE"));
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(item.GetCodempresa());
-        q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(item.GetTipopedido());
-        q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(item.GetCodpedido());
-        q.ParamByName(QStringLiteral("PCODPROD")).SetAsString(item.GetCodprod());
-        q.ParamByName(QStringLiteral("PCODGRADE")).SetAsString(item.GetCodgrade());
-        q.Open();
-        if (!q.Eof())
-            novo.NumReceituario = q.FieldByName(QStringLiteral("NUMRECEITUARIO")).AsString().trimmed();
+        if (const auto gravado = TPedidoireceituarioDao(m_.Conexao())
+                                     .RetornaReceituario(item.GetCodempresa(), item.GetTipopedido(),
+                                                         item.GetCodgrade(), item.GetCodprod(), item.GetCodpedido()))
+            novo.NumReceituario = gravado->GetNumreceituario().trimmed();
         lista.append(novo);
     }
     lista.removeIf([&](const TReceituarioItem& R) { return !produtos.contains(R.CodProd); });
@@ -82,17 +68,8 @@ void TReceituariosDigEmNf::PGravaReceituarios()
     const TPedidoi& primeiro = m_.PedidoI.first();
     try {
         m_.Conexao()->ExecutarEmTransacao([&] {
-            TSQLQuery apaga(m_.Conexao());
-            apaga.SQL().append(QStringLiteral("DELETE FROM PEDIDOIRECEITUARIO WHERE CODEMPRESA = :PCODEMPRESA AND "
-                                              "TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"));
-            apaga.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(primeiro.GetCodempresa());
-            apaga.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(primeiro.GetTipopedido());
-            apaga.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(primeiro.GetCodpedido());
-            apaga.ExecSQL();
-            TSQLQuery insere(m_.Conexao());
-            insere.SQL().append(QStringLiteral(
-                "INSERT INTO PEDIDOIRECEITUARIO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, NUMRECEITUARIO) "
-                "VALUES (:PCODEMPRESA, :PTIPOPEDIDO, :PCODPEDIDO, :PCODPROD, :PCODGRADE, :PNUMRECEITUARIO)"));
+            TPedidoireceituarioDao receituarios(m_.Conexao());
+            receituarios.ExcluiDoPedido(primeiro.GetCodempresa(), primeiro.GetTipopedido(), primeiro.GetCodpedido());
             QSet<QString> gravados;
             for (const TPedidoi& item : m_.PedidoI) {
                 const QString codProd = item.GetCodprod().trimmed();
@@ -103,13 +80,8 @@ void TReceituariosDigEmNf::PGravaReceituarios()
                 gravados.insert(codProd);
                 if (entrada->NumReceituario.trimmed().isEmpty())
                     continue;
-                insere.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(item.GetCodempresa());
-                insere.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(item.GetTipopedido());
-                insere.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(item.GetCodpedido());
-                insere.ParamByName(QStringLiteral("PCODPROD")).SetAsString(item.GetCodprod());
-                insere.ParamByName(QStringLiteral("PCODGRADE")).SetAsString(item.GetCodgrade());
-                insere.ParamByName(QStringLiteral("PNUMRECEITUARIO")).SetAsString(entrada->NumReceituario.trimmed());
-                insere.ExecSQL();
+                receituarios.InsereNumero(item.GetCodempresa(), item.GetTipopedido(), item.GetCodpedido(),
+                                          item.GetCodprod(), item.GetCodgrade(), entrada->NumReceituario.trimmed());
             }
         });
     } catch (const EMovanta& e) {

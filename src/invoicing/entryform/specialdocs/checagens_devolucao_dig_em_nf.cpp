@@ -1,13 +1,18 @@
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/esquema/sondas_fiscais.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/estoque/documentos/devolucao_bo.h"
+#include "model/fiscal/devolucoes/cfop_operacao_dao.h"
+#include "model/fiscal/notas/nfentrc_dao.h"
+#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/fornecedor_dao.h"
+#include "model/pedidos/pedido/comppedidoc_dao.h"
+#include "model/produto/cadastro/produto_dao.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
@@ -15,18 +20,6 @@
 namespace {
 
 const QString S = QStringLiteral("S");
-
-QString primeiraColuna(TSQLConnection* Conexao, const QString& Sql, const QList<QPair<QString, QString>>& Valores)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << Sql;
-    for (const auto& [nome, valor] : Valores)
-        q.ParamByName(nome).SetAsString(valor);
-    q.Open();
-    const QString valor = q.Eof() ? QString() : q.Fields(0).AsString();
-    q.Close();
-    return valor;
-}
 
 const QString kSugestoesSaida = QStringLiteral(
     "5201 / 5202 / 5208 / 5209 / 5210 / 5410 / 5411 / 5412 / 5413 / 5503 / 5553 / 5555 / 5556 / 5660\r"
@@ -47,41 +40,17 @@ void TChecagensDevolucaoDigEmNf::PCopiaProfissionalDevolucao()
     const QString empresa = sessaoAtual::codigoFilial();
     const QString cliente = v.Texto(QStringLiteral("CodCliente"));
     TSQLConnection* cn = m_.Conexao();
-    TSQLQuery q(cn);
-    q.SQL() << QStringLiteral(
-        "SELECT CODPROF, CODEMPRESAPROF, COMISSAOPROF FROM COMPPEDIDOC WHERE CODPEDIDO = :PCODPEDIDO"
-        " AND TIPOPEDIDO = :PTIPOPEDIDO AND CODCLIENTE = :PCODCLIENTE AND CODEMPRESA = :PCODEMPRESA");
-    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(m_.DocumentoDevolvido);
-    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(v.Texto(QStringLiteral("TipoPedidoDevol")));
-    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(cliente);
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(empresa);
-    q.Open();
-    if (q.Eof())
+    const auto profissional = TComppedidocDaoImpl(cn).ProfissionalDoPedido(
+        empresa, v.Texto(QStringLiteral("TipoPedidoDevol")), m_.DocumentoDevolvido, cliente);
+    if (!profissional)
         return;
-    const QString prof = q.FieldByName(QStringLiteral("CODPROF")).AsString();
-    const QString empresaProf = q.FieldByName(QStringLiteral("CODEMPRESAPROF")).AsString();
-    const double comissao = q.FieldByName(QStringLiteral("COMISSAOPROF")).AsFloat();
-    q.Close();
     cn->ExecutarEmTransacao([&] {
-        TSQLQuery w(cn);
+        TComppedidocDaoImpl complementos(cn);
+        const QString pedido = v.Texto(QStringLiteral("CodPedido"));
         if (m_.OpcaoCab == QLatin1String("I"))
-            w.SQL() << QStringLiteral(
-                "INSERT INTO COMPPEDIDOC (CODEMPRESA, CODPEDIDO, TIPOPEDIDO, CODCLIENTE, CODPROF, CODEMPRESAPROF,"
-                " COMISSAOPROF) VALUES (:PCODEMPRESA, :PCODPEDIDO, :PTIPOPEDIDO, :PCODCLIENTE, :PCODPROF,"
-                " :PCODEMPRESAPROF, :PCOMISSAOPROF)");
+            complementos.InsereProfissional(empresa, QStringLiteral("51"), pedido, cliente, *profissional);
         else
-            w.SQL() << QStringLiteral(
-                "UPDATE COMPPEDIDOC SET CODPROF = :PCODPROF, CODEMPRESAPROF = :PCODEMPRESAPROF,"
-                " COMISSAOPROF = :PCOMISSAOPROF WHERE CODEMPRESA = :PCODEMPRESA AND CODPEDIDO = :PCODPEDIDO"
-                " AND TIPOPEDIDO = :PTIPOPEDIDO AND CODCLIENTE = :PCODCLIENTE");
-        w.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(empresa);
-        w.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(v.Texto(QStringLiteral("CodPedido")));
-        w.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(QStringLiteral("51"));
-        w.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(cliente);
-        w.ParamByName(QStringLiteral("PCODPROF")).SetAsString(prof);
-        w.ParamByName(QStringLiteral("PCODEMPRESAPROF")).SetAsString(empresaProf);
-        w.ParamByName(QStringLiteral("PCOMISSAOPROF")).SetAsFloat(comissao);
-        w.ExecSQL();
+            complementos.AtualizaProfissional(empresa, QStringLiteral("51"), pedido, cliente, *profissional);
     });
 }
 
@@ -117,10 +86,9 @@ bool TChecagensDevolucaoDigEmNf::FValidaDevolVendaProd()
         return false;
     }
     QStringList servicos;
+    TProdutoDaoImpl produtos(m_.Conexao());
     for (const TPedidoi& item : m_.PedidoI) {
-        const QString tipo = primeiraColuna(m_.Conexao(),
-                                            QStringLiteral("SELECT TIPOPROD FROM PRODUTO WHERE CODPROD = :PCODPROD"),
-                                            {{QStringLiteral("PCODPROD"), item.GetCodprod()}});
+        const QString tipo = produtos.TipoProduto(item.GetCodprod()).value_or(QString());
         if (tipo == S)
             servicos << item.GetCodprod();
     }
@@ -154,23 +122,16 @@ void TChecagensDevolucaoDigEmNf::FNumeroNFOriginal(const QString& NumeroNF, cons
                                                    QString& Resultado)
 {
     Resultado = NumeroNF;
-    const QString original = primeiraColuna(
-        m_.Conexao(),
-        QStringLiteral("SELECT NUMERONFORIGINAL FROM NFENTRC WHERE NUMERONF = :PNUMERONF AND CODFORNEC = :PCODFORNEC"
-                       " AND CODEMPRESA = :PCODEMPRESA"),
-        {{QStringLiteral("PNUMERONF"), NumeroNF},
-         {QStringLiteral("PCODFORNEC"), CodFornec},
-         {QStringLiteral("PCODEMPRESA"), sessaoAtual::codigoFilial()}});
+    QString original;
+    QDateTime emissao;
+    TNfentrcDao(m_.Conexao()).LeNumeroOriginal(NumeroNF, CodFornec, sessaoAtual::codigoFilial(), original, emissao);
     if (!original.trimmed().isEmpty())
         Resultado = original.trimmed();
 }
 
 void TChecagensDevolucaoDigEmNf::FFornecedorDoCliente(const QString& CodCliente, QString& CodFornec)
 {
-    CodFornec = primeiraColuna(m_.Conexao(),
-                               QStringLiteral("SELECT CODFORNEC FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE"),
-                               {{QStringLiteral("PCODCLIENTE"), CodCliente}})
-                    .trimmed();
+    CodFornec = TClienteDao(m_.Conexao()).RetornaCodFornecedor(CodCliente);
 }
 
 void TChecagensDevolucaoDigEmNf::CodPedidoDevolChange()
@@ -180,11 +141,7 @@ void TChecagensDevolucaoDigEmNf::CodPedidoDevolChange()
 
 bool TChecagensDevolucaoDigEmNf::FCfopGeraNotaEstorno(const QString& CFOP)
 {
-    return !primeiraColuna(m_.Conexao(),
-                           QStringLiteral("SELECT FIRST 1 CFOP FROM CFOP_OPERACAO WHERE TABELA = 'PEDIDOESTORNO'"
-                                          " AND CAMPO = 'NFESTORNO' AND VALOR = '1' AND CFOP = :PCFOP"),
-                           {{QStringLiteral("PCFOP"), CFOP}})
-                .isEmpty();
+    return TCfop_operacaoDAO(m_.Conexao()).EhCfopEstorno(CFOP);
 }
 
 bool TChecagensDevolucaoDigEmNf::FValidaCFOPDevolucao(const QString& CFOP)
@@ -230,9 +187,7 @@ bool TChecagensDevolucaoDigEmNf::FValidaAmarracaoClienteFornecedor()
         TMessageUtil::MostrarAlerta(QStringLiteral("O cliente informado não possui amaração com nenhum fornecedor."));
         return false;
     }
-    const QString clienteDoFornecedor =
-        primeiraColuna(m_.Conexao(), QStringLiteral("SELECT CODCLIENTE FROM FORNECE WHERE CODFORNEC = :PCODFORNEC"),
-                       {{QStringLiteral("PCODFORNEC"), fornecedor}});
+    const QString clienteDoFornecedor = TFornecedorDaoImpl(m_.Conexao()).ClienteDoFornecedor(fornecedor);
     if (clienteDoFornecedor.trimmed() == cliente.trimmed())
         return true;
     TMessageUtil::MostrarAlerta(QStringLiteral("A amarração entre o cliente ") + cliente +

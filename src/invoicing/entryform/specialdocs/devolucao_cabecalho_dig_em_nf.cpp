@@ -3,6 +3,7 @@
 // return.
 
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/consultas_devolucao_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -16,6 +17,8 @@
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
+#include "model/pedidos/parceiros/vendedor_dao.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
@@ -156,42 +159,26 @@ void TChecagensDevolucaoDigEmNf::CodPedidoDevolExit()
 
 bool TChecagensDevolucaoDigEmNf::origemJaImportada(const QString& TipoPedido, const QString& CodPedido)
 {
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT FIRST 1 1 FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDOIMPORTADO = :T AND "
-                              "CODPEDIDOIMPORTADO = :P AND TIPOPEDIDO IN ('51', '56')");
-    q.ParamByName(QStringLiteral("E")).SetAsString(sessaoAtual::codigoFilial());
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodPedido);
-    q.Open();
-    return !q.Eof();
+    return TPedidocDaoImpl(m_.Conexao()).ExisteImportadorNotaOuCupom(sessaoAtual::codigoFilial(), TipoPedido, CodPedido);
 }
 
 bool TChecagensDevolucaoDigEmNf::FLocalizaPedidoCDevol(const QString& CodEmpresa, const QString& TipoPedido,
                                                        const QString& CodPedido, const QString& CodCliente)
 {
     PedidoCDevol.reset();
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral(
-        "SELECT PC.CODCLIENTE, CL.NOME, PC.FATURADO, PC.CODVENDEDOR, PC.CODOPER FROM PEDIDOC PC "
-        "LEFT JOIN CLIENTE CL ON CL.CODCLIENTE = PC.CODCLIENTE WHERE PC.CODEMPRESA = :CODEMPRESA AND PC.TIPOPEDIDO = :TIPOPEDIDO AND PC.CODPEDIDO = :CODPEDIDO AND "
-        "PC.CODCLIENTE LIKE :CODCLIENTE AND COALESCE(PC.FATURADO, 'N') <> 'X'");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-    q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(CodCliente.isEmpty() ? QStringLiteral("%") : CodCliente);
-    q.Open();
-    if (q.Eof())
+    const auto origem =
+        TConsultasDevolucaoDigEmNf(m_.Conexao()).PedidoDevolvido(CodEmpresa, TipoPedido, CodPedido, CodCliente);
+    if (!origem)
         return false;
-    const auto c = [&](const char* Coluna) { return q.FieldByName(QLatin1String(Coluna)).AsString().trimmed(); };
     // The origin's operation, through the operations' own reader.
-    const auto operacao = TCdopercDaoImpl(m_.Conexao()).BuscaPorCodigo(c("CODOPER"));
-    PedidoCDevol = TPedidoCDevol{c("CODCLIENTE"),
-                                 c("NOME"),
+    const auto operacao = TCdopercDaoImpl(m_.Conexao()).BuscaPorCodigo(origem->CodOper);
+    PedidoCDevol = TPedidoCDevol{origem->CodCliente,
+                                 origem->Nome,
                                  operacao ? operacao->GetDevvenda().trimmed() : QString(),
                                  operacao ? operacao->GetDevcmp().trimmed() : QString(),
-                                 c("FATURADO"),
-                                 c("CODVENDEDOR"),
-                                 c("CODOPER")};
+                                 origem->Faturado,
+                                 origem->CodVendedor,
+                                 origem->CodOper};
     return true;
 }
 
@@ -259,13 +246,8 @@ bool TChecagensDevolucaoDigEmNf::CodPedidoDevolExit2(const QString& Sender)
     }
     if (Sender != QLatin1String("BtOkCab")) {
         v.DefinirTexto(QStringLiteral("CodVendedor"), origem.CodVendedor);
-        TSQLQuery vendedor(m_.Conexao());
-        vendedor.SQL() << QStringLiteral("SELECT COMISSAO FROM VENDEND WHERE CODVENDEDOR = :PCODVENDEDOR");
-        vendedor.ParamByName(QStringLiteral("PCODVENDEDOR")).SetAsString(origem.CodVendedor);
-        vendedor.Open();
-        if (!vendedor.Eof())
-            v.DefinirTexto(QStringLiteral("Comissao"),
-                           formatoBR::numero(vendedor.FieldByName(QStringLiteral("COMISSAO")).AsFloat(), 2));
+        if (const auto comissao = TVendedorDaoImpl(m_.Conexao()).ComissaoDoVendedor(origem.CodVendedor))
+            v.DefinirTexto(QStringLiteral("Comissao"), formatoBR::numero(*comissao, 2));
         if (v.Texto(QStringLiteral("CodCliente")).trimmed().isEmpty()) {
             v.DefinirTexto(QStringLiteral("CodCliente"), origem.CodCliente);
             v.DefinirTexto(QStringLiteral("MostraCliente"), origem.Nome);
@@ -335,20 +317,15 @@ bool TChecagensDevolucaoDigEmNf::CodPedidoDevolEntradaExit2()
         v.DefinirTexto(kNumero, original.isEmpty() ? m_.DocumentoDevolvido : original);
         m_.NotaEntradaEscolhida = m_.DocumentoDevolvido;
     }
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT N.DESCBOLETA FROM NFENTRC N INNER JOIN CLIENTE C ON C.CODFORNEC = N.CODFORNEC "
-                              "WHERE N.CODEMPRESA = :E AND C.CODCLIENTE = :C AND N.NUMERONF = :N");
-    q.ParamByName(QStringLiteral("E")).SetAsString(empresa);
-    q.ParamByName(QStringLiteral("C")).SetAsString(cliente);
-    q.ParamByName(QStringLiteral("N")).SetAsString(m_.DocumentoDevolvido);
-    q.Open();
-    if (q.Eof()) {
+    const auto desconto =
+        TConsultasDevolucaoDigEmNf(m_.Conexao()).DescontoForaNotaEntrada(empresa, cliente, m_.DocumentoDevolvido);
+    if (!desconto) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Nota de entrada não localizada."));
         v.DefinirTexto(kNumero, QString());
         v.Focar(kNumero);
         return false;
     }
-    if (q.FieldByName(QStringLiteral("DESCBOLETA")).AsFloat() > 0)
+    if (*desconto > 0)
         TMessageUtil::MostrarAlerta(
             QStringLiteral("A nota fiscal a ser devolvida possui desconto fora NF, portanto o contas a pagar gerado "
                            "pela mesma não sofrerá nenhuma alteração ao concluir a devolução. Neste caso, o contas a "

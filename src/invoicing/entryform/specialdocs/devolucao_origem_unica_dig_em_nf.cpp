@@ -3,6 +3,7 @@
 // return.
 
 #include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/consultas_devolucao_dig_em_nf.h"
 
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
@@ -145,19 +146,8 @@ void TDocumentosOrigemDigEmNf::PEscolheItemOrigemRepetido()
     // The lines of the origin order holding the product (never of a
     // cancelled order or cancelled lines), with what decides the grade each line is kept under.
     TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral(
-        "SELECT I.ID_ITEM, I.CODGRADE, I.UNIDADESAIDA, I.QUANTIDADE, I.PRECOUNIT, I.DESCONTOVLR, I.ALIQIPI, "
-        "I.ALIQICM, I.ALIQISS, I.CODTRIBUT, I.CODCSOSN, I.CFOP, I.TOTALITEM, P.DESCRICAO, P.GRADE, P.CONTROLELOTE, "
-        "P.CONTROLESERIE FROM PEDIDOI I "
-        "JOIN PEDIDOC C ON C.CODEMPRESA = I.CODEMPRESA AND C.TIPOPEDIDO = I.TIPOPEDIDO AND C.CODPEDIDO = I.CODPEDIDO "
-        "JOIN PRODUTO P ON P.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T AND "
-        "I.CODPEDIDO = :P AND I.CODPROD = :PROD AND COALESCE(C.FATURADO, 'N') <> 'X' AND "
-        "COALESCE(I.CANCELADO, 'N') = 'N' ORDER BY I.ID_ITEM");
-    q.ParamByName(QStringLiteral("E")).SetAsString(sessaoAtual::codigoFilial());
-    q.ParamByName(QStringLiteral("T")).SetAsString(tipoDevol);
-    q.ParamByName(QStringLiteral("P")).SetAsString(pedidoDevol);
-    q.ParamByName(QStringLiteral("PROD")).SetAsString(codProd);
-    q.Open();
+    TConsultasDevolucaoDigEmNf(m_.Conexao())
+        .AbreLinhasDoProdutoNaOrigem(q, sessaoAtual::codigoFilial(), tipoDevol, pedidoDevol, codProd);
     QList<std::shared_ptr<TItem>> itens;
     // The lines as the repeated-items window shows them.
     std::vector<std::unique_ptr<TPedidoi>> linhas;
@@ -228,27 +218,12 @@ double TDocumentosOrigemDigEmNf::FPrecoNotaEntrada(const QString& CodEmpresa, co
                                                    const QString& CodGrade, const QString& CodProd,
                                                    const QString& CodCliente)
 {
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral(
-        "SELECT NFENTRI.CODPROD, NFENTRI.QUANTIDADE, NFENTRI.QTDUNIDSAIDA, NFENTRI.PRECONF, NFENTRI.UNIDADEENT, "
-        "PRODUTO.UNIDADESAIDA FROM NFENTRI JOIN PRODUTO ON PRODUTO.CODPROD = NFENTRI.CODPROD "
-        "JOIN FORNECE ON FORNECE.CODFORNEC = NFENTRI.CODFORNEC WHERE NFENTRI.CODEMPRESA = :PCODEMPRESA AND "
-        "NFENTRI.NUMERONF = :PNUMERONF AND FORNECE.CODCLIENTE = :PCODCLIENTE AND NFENTRI.CODPROD = :PCODPROD AND "
-        "NFENTRI.CODGRADE = :PCODGRADE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMERONF")).SetAsString(NumeroNF);
-    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(CodCliente);
-    q.ParamByName(QStringLiteral("PCODPROD")).SetAsString(CodProd);
-    q.ParamByName(QStringLiteral("PCODGRADE")).SetAsString(CodGrade.isEmpty() ? QStringLiteral("0000") : CodGrade);
-    q.Open();
-    if (q.Eof())
+    const auto nota =
+        TConsultasDevolucaoDigEmNf(m_.Conexao()).PrecoNotaEntrada(CodEmpresa, NumeroNF, CodGrade, CodProd, CodCliente);
+    if (!nota)
         return 0;
-    const double preco = q.FieldByName(QStringLiteral("PRECONF")).AsFloat();
-    q.Next();
-    const bool mais = !q.Eof();
-    q.Close();
-    if (mais)
+    if (nota->MaisDeUm)
         TMessageUtil::MostrarInformacao(QStringLiteral("Atenção!\rFoi identificado mais de um item na nota fiscal de "
                                                        "entrada\r com o mesmo código de produto informado."));
-    return preco;
+    return nota->Preco;
 }

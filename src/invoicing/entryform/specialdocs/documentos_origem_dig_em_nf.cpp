@@ -15,12 +15,15 @@
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
+#include "model/estoque/lotes/lotes_dao.h"
+#include "model/estoque/lotes/mvlotes_dao.h"
 #include "model/impostos/tributos/imposto.h"
 #include "model/pedidos/devolucoes/devolucao_venda_bo.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao_dao.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/item_variacao_estoque.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/venda/venda.h"
@@ -422,16 +425,7 @@ std::shared_ptr<TItem> TDocumentosOrigemDigEmNf::FLocalizaItemEquivalente(const 
 int TDocumentosOrigemDigEmNf::FUltimoIdItem(const QString& CodEmpresa, const QString& CodPedido,
                                            const QString& TipoPedido)
 {
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT MAX(ID_ITEM) FROM PEDIDOI WHERE CODEMPRESA = :E AND CODPEDIDO = :P "
-                              "AND TIPOPEDIDO = :T");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodPedido);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    q.Open();
-    const int ultimo = q.Eof() || q.Fields(0).IsNull() ? 0 : q.Fields(0).AsInteger();
-    q.Close();
-    return ultimo;
+    return TPedidoiDaoImpl(m_.Conexao()).UltimoIdItem(CodEmpresa, CodPedido, TipoPedido);
 }
 
 int TDocumentosOrigemDigEmNf::FBaseIdItemDevolucao(const QString& CodProd, const TItensEquivalentesDevolucao& Itens,
@@ -560,33 +554,14 @@ void TDocumentosOrigemDigEmNf::datasDoLoteDevolvido(const QString& CodEmpresa, c
                                                     const TPedidoidevolucao& Linha, bool Compra, QVariant& Fabricacao,
                                                     QVariant& Validade)
 {
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT FIRST 1 DT_FABRICACAO, DT_VALIDADE FROM MVLOTES WHERE CODEMPRESA = :E AND "
-                              "CODPROD = :P AND DOCUMENTO = :D AND TIPOMOV = :T AND CODLOTE = :L");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
-    q.ParamByName(QStringLiteral("D")).SetAsString(Linha.GetCodpedidoOrigem());
-    q.ParamByName(QStringLiteral("T")).SetAsString(Linha.GetTipopedidoOrigem());
-    q.ParamByName(QStringLiteral("L")).SetAsString(Linha.GetCodEstoque());
-    q.Open();
-    if (q.Eof()) {
-        q.Close();
-        q.SQL().clear();
-        q.SQL() << QStringLiteral("SELECT FIRST 1 DT_FABRICACAO, DT_VALIDADE FROM LOTES WHERE CODEMPRESA = :E AND "
-                                  "CODPROD = :P AND CODLOTE = :L")
-                       + (Compra ? QString() : QStringLiteral(" AND (QUANTIDADE - QTDEBAIXADA) >= :Q"));
-        q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
-        q.ParamByName(QStringLiteral("L")).SetAsString(Linha.GetCodEstoque());
-        if (!Compra)
-            q.ParamByName(QStringLiteral("Q")).SetAsFloat(Linha.GetQuantidade());
-        q.Open();
-    }
-    if (!q.Eof()) {
-        Fabricacao = q.FieldByName(QStringLiteral("DT_FABRICACAO")).Value();
-        Validade = q.FieldByName(QStringLiteral("DT_VALIDADE")).Value();
-    }
-    q.Close();
+    if (TMvlotesDao(m_.Conexao())
+            .DatasDoLoteMovimentado(CodEmpresa, CodProd, Linha.GetCodpedidoOrigem(), Linha.GetTipopedidoOrigem(),
+                                    Linha.GetCodEstoque(), Fabricacao, Validade))
+        return;
+    TLotesDaoImpl(m_.Conexao())
+        .DatasDoLoteEmEstoque(CodEmpresa, CodProd, Linha.GetCodEstoque(),
+                              Compra ? std::nullopt : std::optional<double>(Linha.GetQuantidade()), Fabricacao,
+                              Validade);
 }
 
 // --- quantity and item checks ------------------------------------------------------------

@@ -1,9 +1,9 @@
 #include "invoicing/entryform/specialdocs/manifesto_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/texto/rotinas_numero.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/consultas_devolucao_dig_em_nf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,30 +12,13 @@ double TManifestoDigEmNf::FSaldoPedidoManifesto(const QString& CodEmpresa, const
                                                 const QString& CodPedido, const QString& CodProd,
                                                 const QString& CodGrade, QString& Mensagem)
 {
-    TSQLQuery q(m_.Conexao());
-    q.SQL().append(QStringLiteral(
-        "SELECT (SELECT COALESCE(SUM(I.QUANTIDADE), 0) FROM PEDIDOI I WHERE I.CODEMPRESA = :CODEMPRESA AND "
-        "I.TIPOPEDIDO = :TIPOPEDIDO AND I.CODPEDIDO = :CODPEDIDO AND I.CODPROD = :CODPROD AND I.CODGRADE = "
-        ":CODGRADE) AS QUANTIDADE, "
-        "(SELECT COALESCE(SUM(I.QUANTIDADE), 0) FROM PEDIDOC C JOIN PEDIDOI I ON I.CODEMPRESA = C.CODEMPRESA AND "
-        "I.TIPOPEDIDO = C.TIPOPEDIDO AND I.CODPEDIDO = C.CODPEDIDO WHERE C.CODEMPRESA = :CODEMPRESA AND "
-        "C.TIPOPEDIDODEVOLUCAO = :TIPOPEDIDO AND C.CODPEDIDODEVOLUCAO = :CODPEDIDO AND I.CODPROD = :CODPROD AND "
-        "I.CODGRADE = :CODGRADE) AS QUANTIDADEDEV, "
-        "(SELECT COALESCE(SUM(I.QUANTIDADE), 0) FROM PEDIDOC C JOIN PEDIDOI I ON I.CODEMPRESA = C.CODEMPRESA AND "
-        "I.TIPOPEDIDO = C.TIPOPEDIDO AND I.CODPEDIDO = C.CODPEDIDO WHERE C.CODEMPRESA = :CODEMPRESA AND "
-        "C.TIPOPEDIDO = :TIPOPEDIDO AND C.PEDIDOCLIENTE = :CODPEDIDO AND COALESCE(C.FATURADO, 'X') = 'S' AND "
-        "I.CODPROD = :CODPROD AND I.CODGRADE = :CODGRADE) AS QUANTIDADEVENDA FROM RDB$DATABASE"));
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
-    q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(CodGrade);
-    q.Open();
-    if (q.Eof())
+    const auto saldos =
+        TConsultasDevolucaoDigEmNf(m_.Conexao()).SaldosManifesto(CodEmpresa, TipoPedido, CodPedido, CodProd, CodGrade);
+    if (!saldos)
         return 0;
-    const double inicial = q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
-    const double devolvido = q.FieldByName(QStringLiteral("QUANTIDADEDEV")).AsFloat();
-    const double vendido = q.FieldByName(QStringLiteral("QUANTIDADEVENDA")).AsFloat();
+    const double inicial = saldos->Inicial;
+    const double devolvido = saldos->Devolvido;
+    const double vendido = saldos->Vendido;
     const double saldo = std::max(0.0, inicial - vendido - devolvido);
     const auto numero = [](double Valor) { return formatarMascara(QStringLiteral("###,###,##0.00"), Valor); };
     if (std::fabs(saldo) > 0.001)

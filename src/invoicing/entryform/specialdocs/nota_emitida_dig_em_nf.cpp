@@ -17,6 +17,8 @@
 #include "invoicing/entryform/items/escolha_lotes_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "core/funcoes/funcoes.h"
+#include "model/fiscal/complementos/complnfce_dao.h"
+#include "model/fiscal/complementos/complnfe_dao.h"
 #include "model/impostos/tributos/imposto.h"
 #include "model/pedidos/itens/pedidoirelacionado.h"
 #include "model/produto/cadastro/produto.h"
@@ -307,30 +309,17 @@ void TNotaEmitidaDigEmNf::PGravaNotasEstorno(const QString& NumNf, const QString
             linha.SetJustificativa(Justificativa);
             {
                 const bool cupom = TipoPedidoOrigem == QLatin1String("56");
-                TSQLQuery q(cn);
-                q.SQL() << (cupom ? QStringLiteral("SELECT CHAVEACESSO FROM COMPLNFCE WHERE CODEMPRESA = :E AND "
-                                                   "NUMNFCE = :N AND SERIE = :S")
-                                  : QStringLiteral("SELECT CHAVEACESSO FROM COMPLNFE WHERE CODEMPRESA = :E AND "
-                                                   "NUMNF = :N AND SERIE = :S"));
-                q.ParamByName(QStringLiteral("E")).SetAsString(empresa);
-                q.ParamByName(QStringLiteral("N")).SetAsString(NumNf);
-                q.ParamByName(QStringLiteral("S")).SetAsString(Serie);
-                q.Open();
-                if (!q.Eof())
-                    linha.SetChaveacesso(q.Fields(0).AsString().trimmed());
+                const QString chave = cupom ? TComplnfceDao(cn).ChaveAcessoCupom(empresa, NumNf, Serie).toString()
+                                            : TComplnfeDao(cn).RetornaChaveAcesso(empresa, NumNf, Serie);
+                if (!chave.isNull())
+                    linha.SetChaveacesso(chave.trimmed());
             }
             TPedidoestornoDAO(cn).Insere(linha);
             // An origin order under an operation that does not move stock
             // can be imported again.
             const TCdoperc* op = operacao();
             if (op && op->GetAtualest().trimmed() == QLatin1String("N") && !CodPedidoOrigem.trimmed().isEmpty()) {
-                TSQLQuery u(cn);
-                u.SQL() << QStringLiteral("UPDATE PEDIDOC SET TIPOPEDIDOIMPORTADO = NULL, CODPEDIDOIMPORTADO = NULL "
-                                          "WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P");
-                u.ParamByName(QStringLiteral("E")).SetAsString(empresa);
-                u.ParamByName(QStringLiteral("T")).SetAsString(TipoPedidoOrigem);
-                u.ParamByName(QStringLiteral("P")).SetAsString(CodPedidoOrigem);
-                u.ExecSQL();
+                TPedidocDaoImpl(cn).LimpaPedidoImportado(empresa, TipoPedidoOrigem, CodPedidoOrigem);
             }
         });
     } catch (const std::exception& e) {

@@ -10,7 +10,12 @@
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/consultas_nota_origem_dig_em_nf.h"
 #include "model/estoque/documentos/devolucao_bo.h"
+#include "model/fiscal/complementos/complnfce_dao.h"
+#include "model/fiscal/complementos/complnfe_dao.h"
+#include "model/fiscal/notas/nfsaidc_dao.h"
+#include "model/fiscal/notas/nfsaidi_dao.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "params/faturamento/cdoperc.h"
 
@@ -101,27 +106,14 @@ bool TNotaOrigemDigEmNf::confereNota(const QString& Numero, const QString& Serie
 {
     TSQLConnection* cn = m_.Conexao();
     const QString empresa = sessaoAtual::codigoFilial();
-    const auto consulta = [&](const QString& Sql) {
-        auto q = std::make_unique<TSQLQuery>(cn);
-        q->SQL() << Sql;
-        q->ParamByName(QStringLiteral("E")).SetAsString(empresa);
-        q->ParamByName(QStringLiteral("N")).SetAsString(Numero);
-        q->ParamByName(QStringLiteral("S")).SetAsString(Serie);
-        q->Open();
-        return q;
-    };
-    if (consulta(QStringLiteral("SELECT FIRST 1 1 FROM NFSAIDI WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"))
-            ->Eof()) {
+    if (!TNfsaidiDao(cn).NotaTemItens(empresa, Numero, Serie)) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Nota Fiscal não possui itens . Verifique se a nota fiscal "
                                                    "original\r informada não é uma nota complementar."));
         return false;
     }
     {
-        auto q = consulta(QStringLiteral(
-            "SELECT CODCLIENTE, CANCELADO, NOP FROM NFSAIDC WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"));
-        CodCliente = q->Eof() ? QString() : q->FieldByName(QStringLiteral("CODCLIENTE")).AsString().trimmed();
-        const QString cancelado = q->Eof() ? QString() : q->FieldByName(QStringLiteral("CANCELADO")).AsString();
-        Nop = q->Eof() ? QString() : q->FieldByName(QStringLiteral("NOP")).AsString();
+        QString cancelado;
+        TNfsaidcDao(cn).ClienteSituacaoENop(empresa, Numero, Serie, CodCliente, cancelado, Nop);
         if (CodCliente.isEmpty()) {
             TMessageUtil::MostrarAlerta(QStringLiteral("Número da nota fiscal original não cadastrada no sistema."));
             focar(kNumeroOrigem);
@@ -133,19 +125,9 @@ bool TNotaOrigemDigEmNf::confereNota(const QString& Numero, const QString& Serie
             return false;
         }
     }
-    QString chave;
-    {
-        auto q = consulta(
-            QStringLiteral("SELECT CHAVEACESSO FROM COMPLNFE WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"));
-        if (!q->Eof())
-            chave = q->Fields(0).AsString().trimmed();
-    }
-    if (chave.isEmpty() && !SomenteNFe) {
-        auto q = consulta(
-            QStringLiteral("SELECT CHAVEACESSO FROM COMPLNFCE WHERE CODEMPRESA = :E AND NUMNFCE = :N AND SERIE = :S"));
-        if (!q->Eof())
-            chave = q->Fields(0).AsString().trimmed();
-    }
+    QString chave = TComplnfeDao(cn).RetornaChaveAcesso(empresa, Numero, Serie);
+    if (chave.isEmpty() && !SomenteNFe)
+        chave = TComplnfceDao(cn).ChaveAcessoCupom(empresa, Numero, Serie).toString().trimmed();
     if (chave.isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("A nota fiscal informada não é uma nota eletrônica."));
         limparEFocar(kNumeroOrigem);
@@ -249,17 +231,10 @@ bool TNotaOrigemDigEmNf::FValidaOrigemDevolucao()
         v.DefinirTexto(QStringLiteral("CodPedidoDevol"), numero);
         m_.NumNfDevolucaoVariosPedidos = numero;
         v.DefinirTexto(kSerieOrigem, nota.Nota()->Serie);
-        TSQLQuery q(m_.Conexao());
-        q.SQL() << QStringLiteral("SELECT C.CODCLIENTE, CL.NOME FROM NFSAIDC C LEFT JOIN CLIENTE CL ON "
-                                  "CL.CODCLIENTE = C.CODCLIENTE WHERE C.CODEMPRESA = :E AND C.NUMNF = :N AND "
-                                  "C.SERIE = :S");
-        q.ParamByName(QStringLiteral("E")).SetAsString(sessaoAtual::codigoFilial());
-        q.ParamByName(QStringLiteral("N")).SetAsString(nota.Nota()->Numnf);
-        q.ParamByName(QStringLiteral("S")).SetAsString(nota.Nota()->Serie);
-        q.Open();
-        if (!q.Eof()) {
-            v.DefinirTexto(QStringLiteral("CodCliente"), q.FieldByName(QStringLiteral("CODCLIENTE")).AsString());
-            v.DefinirTexto(QStringLiteral("MostraCliente"), q.FieldByName(QStringLiteral("NOME")).AsString());
+        if (const auto cliente = TConsultasNotaOrigemDigEmNf(m_.Conexao())
+                                     .ClienteDaNota(sessaoAtual::codigoFilial(), nota.Nota()->Numnf, nota.Nota()->Serie)) {
+            v.DefinirTexto(QStringLiteral("CodCliente"), cliente->first);
+            v.DefinirTexto(QStringLiteral("MostraCliente"), cliente->second);
         }
     }
     if (!complementoValorOuFcp())
@@ -293,16 +268,9 @@ bool TNotaOrigemDigEmNf::FCarregaItemNotaOrigem()
     if (texto(QStringLiteral("CodProd")).trimmed().isEmpty())
         return false;
     TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral(
-        "SELECT FIRST 1 I.* FROM NFSAIDI I JOIN NFSAIDC C ON C.CODEMPRESA = I.CODEMPRESA AND C.NUMNF = I.NUMNF AND "
-        "C.SERIE = I.SERIE WHERE I.CODEMPRESA = :E AND I.NUMNF = :N AND I.SERIE = :S AND C.CODCLIENTE = :C AND "
-        "I.CODPROD = :P");
-    q.ParamByName(QStringLiteral("E")).SetAsString(sessaoAtual::codigoFilial());
-    q.ParamByName(QStringLiteral("N")).SetAsString(texto(kNumeroOrigem).trimmed());
-    q.ParamByName(QStringLiteral("S")).SetAsString(texto(kSerieOrigem).trimmed());
-    q.ParamByName(QStringLiteral("C")).SetAsString(texto(QStringLiteral("CodCliente")).trimmed());
-    q.ParamByName(QStringLiteral("P")).SetAsString(codProd);
-    q.Open();
+    TConsultasNotaOrigemDigEmNf(m_.Conexao())
+        .AbreItemDoProdutoNaNota(q, sessaoAtual::codigoFilial(), texto(kNumeroOrigem).trimmed(),
+                                 texto(kSerieOrigem).trimmed(), texto(QStringLiteral("CodCliente")).trimmed(), codProd);
     if (q.Eof()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Este produto não está cadastrado na nota original no sistema."));
         limparEFocar(QStringLiteral("CodProd"));

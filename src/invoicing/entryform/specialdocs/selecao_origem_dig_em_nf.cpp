@@ -19,6 +19,7 @@
 #include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/impostos/ressarcimento/nfsaidcressarcimentost.h"
+#include "model/pedidos/parceiros/cliente_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "refdata/filiais/filiais_dao.h"
 
@@ -135,14 +136,7 @@ QString TSelecaoOrigemDigEmNf::FClienteDaFilial()
     cnpj = FSomenteNumeros(cnpj);
     if (cnpj.isEmpty())
         return {};
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral(
-        "SELECT FIRST 1 CODCLIENTE FROM CLIENTE WHERE COALESCE(ATIVO, 'S') <> 'N' AND "
-        "COALESCE(CLIBLOQUEADO, 'N') <> 'S' AND REPLACE(REPLACE(REPLACE(REPLACE(CGCCPF, '.', ''), '/', ''), '-', ''), "
-        "' ', '') = :CNPJ ORDER BY CODCLIENTE");
-    q.ParamByName(QStringLiteral("CNPJ")).SetAsString(cnpj);
-    q.Open();
-    return q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
+    return TClienteDao(m_.Conexao()).ClienteAtivoDoCnpj(cnpj);
 }
 
 bool TSelecaoOrigemDigEmNf::FPreparaRessarcimentoST()

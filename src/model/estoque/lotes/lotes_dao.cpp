@@ -9,6 +9,7 @@
 #include "core/interface/pesquisa/client_data_set.h"
 #include "model/pagamentos/falha_escrita.h"
 #include "params/faturamento/cdoperc.h"
+#include "core/db/field.h"
 
 namespace {
 
@@ -583,4 +584,28 @@ std::pair<double, double> TLotesDaoImpl::LivreEReservadoDoLote(const QString& Co
                                              q.FieldByName(QStringLiteral("RESERVADA")).AsFloat()};
     q.Close();
     return somas;
+
+// The invoice entry form's returns (entryform/specialdocs).
+
+bool TLotesDaoImpl::DatasDoLoteEmEstoque(const QString& CodEmpresa, const QString& CodProd, const QString& CodLote,
+                                         const std::optional<double>& SaldoMinimo, QVariant& Fabricacao,
+                                         QVariant& Validade)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT FIRST 1 DT_FABRICACAO, DT_VALIDADE FROM LOTES WHERE CODEMPRESA = :E AND "
+                              "CODPROD = :P AND CODLOTE = :L")
+                   + (SaldoMinimo ? QStringLiteral(" AND (QUANTIDADE - QTDEBAIXADA) >= :Q") : QString());
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("L")).SetAsString(CodLote);
+    if (SaldoMinimo)
+        q.ParamByName(QStringLiteral("Q")).SetAsFloat(*SaldoMinimo);
+    q.Open();
+    const bool existe = !q.Eof();
+    if (existe) {
+        Fabricacao = q.FieldByName(QStringLiteral("DT_FABRICACAO")).Value();
+        Validade = q.FieldByName(QStringLiteral("DT_VALIDADE")).Value();
+    }
+    q.Close();
+    return existe;
 }

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <memory>
 #include <utility>
+#include <optional>
 
 class TClientDataSet;
 
@@ -166,4 +167,12 @@ private:
     std::unique_ptr<TColLotes> lista(const QString& Texto, const TCondicaoSQL& Valores, db::ColunaAusente Ausente);
 
     bool temId_ = false;
+
+public:
+    // The invoice entry form's returns (entryform/specialdocs).
+    // The manufacture and expiry dates (as read, NULL kept) of the first
+    // stock row of the lot; with SaldoMinimo, only of a row whose balance
+    // (quantity less written off) reaches it. False without one.
+    bool DatasDoLoteEmEstoque(const QString& CodEmpresa, const QString& CodProd, const QString& CodLote,
+                              const std::optional<double>& SaldoMinimo, QVariant& Fabricacao, QVariant& Validade);
 };

@@ -2,6 +2,8 @@
 
 #include "core/db/sql_query.h"
 #include "model/pagamentos/falha_escrita.h"
+#include "core/db/sql_direto.h"
+#include "core/db/field.h"
 
 namespace {
 
@@ -78,4 +80,49 @@ bool TMvlotesDao::ExcluirDocumento(const QString& CodEmpresa, const QString& Doc
     q.ParamByName(QStringLiteral("DOCUMENTO")).SetAsString(Documento);
     q.ExecSQL();
     return q.RowsAffected() > 0;
+}
+
+// The invoice entry form's deletions and returns (entryform/commands, entryform/specialdocs).
+
+void TMvlotesDao::ExcluiMovimentosDoDocumento(const QString& CodEmpresa, const QString& TipoMov,
+                                              const QString& Documento)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("DELETE FROM MVLOTES WHERE CODEMPRESA = :PE AND TIPOMOV = :PT AND DOCUMENTO = :PD"),
+                    {{QStringLiteral("PE"), CodEmpresa}, {QStringLiteral("PT"), TipoMov}, {QStringLiteral("PD"), Documento}});
+}
+
+void TMvlotesDao::ExcluiMovimentosDoItem(const QString& CodEmpresa, const QString& TipoMov, const QString& Documento,
+                                         const QString& CodProd, int IdItem)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("DELETE FROM MVLOTES WHERE CODEMPRESA = :PE AND TIPOMOV = :PT AND DOCUMENTO = :PD"
+                                   " AND CODPROD = :PR AND ID_ITEM = :PI"),
+                    {{QStringLiteral("PE"), CodEmpresa},
+                     {QStringLiteral("PT"), TipoMov},
+                     {QStringLiteral("PD"), Documento},
+                     {QStringLiteral("PR"), CodProd},
+                     {QStringLiteral("PI"), IdItem}});
+}
+
+bool TMvlotesDao::DatasDoLoteMovimentado(const QString& CodEmpresa, const QString& CodProd, const QString& Documento,
+                                         const QString& TipoMov, const QString& CodLote, QVariant& Fabricacao,
+                                         QVariant& Validade)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT FIRST 1 DT_FABRICACAO, DT_VALIDADE FROM MVLOTES WHERE CODEMPRESA = :E AND "
+                              "CODPROD = :P AND DOCUMENTO = :D AND TIPOMOV = :T AND CODLOTE = :L");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("D")).SetAsString(Documento);
+    q.ParamByName(QStringLiteral("T")).SetAsString(TipoMov);
+    q.ParamByName(QStringLiteral("L")).SetAsString(CodLote);
+    q.Open();
+    const bool existe = !q.Eof();
+    if (existe) {
+        Fabricacao = q.FieldByName(QStringLiteral("DT_FABRICACAO")).Value();
+        Validade = q.FieldByName(QStringLiteral("DT_VALIDADE")).Value();
+    }
+    q.Close();
+    return existe;
 }

@@ -44,4 +44,18 @@ public:
 
 private:
     static QString select();
+
+public:
+    // The invoice entry form's deletions and returns (entryform/commands, entryform/specialdocs).
+    // Deletes the document's movements of that kind; failures pass unchanged.
+    void ExcluiMovimentosDoDocumento(const QString& CodEmpresa, const QString& TipoMov, const QString& Documento);
+    // The same for one item (product and item id) of the document.
+    void ExcluiMovimentosDoItem(const QString& CodEmpresa, const QString& TipoMov, const QString& Documento,
+                                const QString& CodProd, int IdItem);
+    // The manufacture and expiry dates (as read, NULL kept) of the first
+    // movement of the lot of that kind, document and product; false without
+    // one.
+    bool DatasDoLoteMovimentado(const QString& CodEmpresa, const QString& CodProd, const QString& Documento,
+                                const QString& TipoMov, const QString& CodLote, QVariant& Fabricacao,
+                                QVariant& Validade);
 };

@@ -20,6 +20,7 @@
 #include "refdata/filiais/filiais_dao.h"
 
 #include <QStringList>
+#include "core/db/field.h"
 
 namespace {
 
@@ -890,4 +891,23 @@ std::vector<TNfsaidcDao::TNotaEtiqueta> TNfsaidcDao::NotasParaEtiquetas(const QS
                          q.FieldByName(QStringLiteral("QTDVOLUMES")).AsFloat(),
                          q.FieldByName(QStringLiteral("CODCLIENTE")).AsString()});
     return notas;
+
+// The invoice entry form's complements (entryform/specialdocs).
+
+bool TNfsaidcDao::ClienteSituacaoENop(const QString& CodEmpresa, const QString& NumNf, const QString& Serie,
+                                      QString& CodCliente, QString& Cancelado, QString& Nop)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral(
+        "SELECT CODCLIENTE, CANCELADO, NOP FROM NFSAIDC WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("N")).SetAsString(NumNf);
+    q.ParamByName(QStringLiteral("S")).SetAsString(Serie);
+    q.Open();
+    const bool existe = !q.Eof();
+    CodCliente = existe ? q.FieldByName(QStringLiteral("CODCLIENTE")).AsString().trimmed() : QString();
+    Cancelado = existe ? q.FieldByName(QStringLiteral("CANCELADO")).AsString() : QString();
+    Nop = existe ? q.FieldByName(QStringLiteral("NOP")).AsString() : QString();
+    q.Close();
+    return existe;
 }

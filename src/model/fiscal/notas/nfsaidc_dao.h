@@ -435,4 +435,11 @@ private:
     std::unique_ptr<TClienteDao> clientes_;
     std::unique_ptr<TVendedorDaoImpl> vendedores_;
     std::unique_ptr<TNfsaidiDao> itens_;
+
+public:
+    // The invoice entry form's complements (entryform/specialdocs).
+    // CODCLIENTE (trimmed), CANCELADO and NOP of the invoice; false, all
+    // three empty, without one.
+    bool ClienteSituacaoENop(const QString& CodEmpresa, const QString& NumNf, const QString& Serie,
+                             QString& CodCliente, QString& Cancelado, QString& Nop);
 };

@@ -12,6 +12,7 @@
 #include "model/produto/cadastro/produto_dao.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
+#include "core/db/sql_direto.h"
 
 namespace {
 
@@ -305,4 +306,13 @@ void TNfsaidiDao::RateiaDesconto(const QString& CodEmpresa, const QString& NumNF
     rateio.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
     rateio.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
     rateio.ExecSQL();
+}
+
+// The invoice entry form's complements (entryform/specialdocs).
+
+bool TNfsaidiDao::NotaTemItens(const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
+{
+    return db::ExisteLinha(Conexao(),
+                           QStringLiteral("SELECT FIRST 1 1 FROM NFSAIDI WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
+                           {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("N"), NumNf}, {QStringLiteral("S"), Serie}});
 }

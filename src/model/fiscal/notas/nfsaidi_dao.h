@@ -243,4 +243,9 @@ private:
     bool compartilhar_ = false;
     QHash<QString, std::shared_ptr<TFiliais>> filiaisLidas_;
     QHash<QString, std::shared_ptr<TProduto>> produtosLidos_[2];  // without, with the detail row
+
+public:
+    // The invoice entry form's complements (entryform/specialdocs).
+    // Whether the invoice has an item.
+    bool NotaTemItens(const QString& CodEmpresa, const QString& NumNf, const QString& Serie);
 };

@@ -1,6 +1,7 @@
 #include "model/impostos/ressarcimento/nfsaidc_credito_icms_dao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "core/db/sql_direto.h"
 
 TNfSaidcCreditoICMSDao::TNfSaidcCreditoICMSDao(TSQLConnection* Conexao_)
 {
@@ -43,4 +44,15 @@ QString TNfSaidcCreditoICMSDao::RetornaNumeroNota(const QString& CodEmpresa, con
     const QString numero = q.IsEmpty() ? QString() : q.Fields(0).AsString().trimmed();
     q.Close();
     return numero;
+}
+
+// The invoice entry form's deletion of a document (entryform/commands).
+
+void TNfSaidcCreditoICMSDao::ExcluiDoPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                            const QString& CodPedido)
+{
+    db::ExecutarSql(Conexao,
+                    QStringLiteral("DELETE FROM NFSAIDC_CREDITO_ICMS WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT"
+                                   " AND CODPEDIDO = :PP"),
+                    {{QStringLiteral("PE"), CodEmpresa}, {QStringLiteral("PT"), TipoPedido}, {QStringLiteral("PP"), CodPedido}});
 }

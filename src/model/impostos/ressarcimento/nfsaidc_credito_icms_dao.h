@@ -25,4 +25,8 @@ public:
     TCreditoIcmsNota RetornaCreditoNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
     // NUMNF (trimmed) of the invoice's first row; empty without one.
     QString RetornaNumeroNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
+
+    // The invoice entry form's deletion of a document (entryform/commands).
+    // Deletes the order's rows; failures pass unchanged.
+    void ExcluiDoPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
 };

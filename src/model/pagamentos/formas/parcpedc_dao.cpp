@@ -2,6 +2,7 @@
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "core/db/sql_direto.h"
 
 bool TParcpedcDao::Existe(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
 {
@@ -51,4 +52,12 @@ void TParcpedcDao::Excluir(const QString& CodEmpresa, const QString& TipoPedido,
     q.ParamByName(QStringLiteral("PCodPedido")).SetAsString(CodPedido);
     q.ParamByName(QStringLiteral("PTipoPedido")).SetAsString(TipoPedido);
     q.ExecSQL();
+
+// The invoice entry form's deletion of a document (entryform/commands).
+
+void TParcpedcDao::Exclui(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
+{
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("DELETE FROM PARCPEDC WHERE CODEMPRESA = :PE AND CODPEDIDO = :PP AND TIPOPEDIDO = :PT"),
+                    {{QStringLiteral("PE"), CodEmpresa}, {QStringLiteral("PP"), CodPedido}, {QStringLiteral("PT"), TipoPedido}});
 }

@@ -32,4 +32,9 @@ public:
 
 private:
     TSQLConnection* conexao_;
+
+public:
+    // The invoice entry form's deletion of a document (entryform/commands).
+    // Deletes the order's row.
+    void Exclui(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
 };

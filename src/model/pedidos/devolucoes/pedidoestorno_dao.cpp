@@ -75,3 +75,11 @@ bool TPedidoestornoDAO::ExisteEstornoDaNota(const QString& Codempresa, const QSt
     q.Open();
     return !q.Eof();
 }
+
+// The invoice entry form's deletion of a document (entryform/commands).
+
+void TPedidoestornoDAO::ExcluiLinhaDoPedido(const QString& Codempresa, const QString& Tipopedido,
+                                            const QString& Codpedido)
+{
+    ExcluirModelo(nullptr, chavePedidoestorno(Codempresa, Tipopedido, Codpedido));
+}

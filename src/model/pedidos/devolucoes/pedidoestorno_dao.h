@@ -22,4 +22,9 @@ public:
     // Whether a reversal names the invoice of the branch and number whose
     // series is the one given or that one zero-filled to two digits.
     bool ExisteEstornoDaNota(const QString& Codempresa, const QString& Numnf, const QString& Serie);
+
+    // The invoice entry form's deletion of a document (entryform/commands).
+    // Deletes the row of that order; failures pass unchanged, for the
+    // caller to word.
+    void ExcluiLinhaDoPedido(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido);
 };

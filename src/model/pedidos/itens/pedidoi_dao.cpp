@@ -808,4 +808,32 @@ int TPedidoiDaoImpl::MaiorIdItemPedidoNota(const QString& CodEmpresa, const QStr
                                             " AND CODPEDIDO = :P AND TIPOPEDIDO = '51'"),
                              {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("P"), CodPedido}})
         .toInt();
+
+// The invoice entry form's deletion and special documents (entryform/commands, entryform/specialdocs).
+
+void TPedidoiDaoImpl::ExcluiItemDoCliente(const QString& Codempresa, const QString& Tipopedido,
+                                          const QString& Codpedido, const QString& Codcliente, const QString& Codprod,
+                                          const QString& Codgrade, int Id_Item)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("DELETE FROM PEDIDOI WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP"
+                                   " AND CODCLIENTE = :PC AND CODPROD = :PR AND CODGRADE = :PG AND ID_ITEM = :PI"),
+                    {{QStringLiteral("PE"), Codempresa},
+                     {QStringLiteral("PT"), Tipopedido},
+                     {QStringLiteral("PP"), Codpedido},
+                     {QStringLiteral("PC"), Codcliente},
+                     {QStringLiteral("PR"), Codprod},
+                     {QStringLiteral("PG"), Codgrade},
+                     {QStringLiteral("PI"), Id_Item}});
+}
+
+int TPedidoiDaoImpl::UltimoIdItem(const QString& Codempresa, const QString& Codpedido, const QString& Tipopedido)
+{
+    const QVariant ultimo = db::PrimeiroValor(Conexao(),
+                                              QStringLiteral("SELECT MAX(ID_ITEM) FROM PEDIDOI WHERE CODEMPRESA = :E "
+                                                             "AND CODPEDIDO = :P AND TIPOPEDIDO = :T"),
+                                              {{QStringLiteral("E"), Codempresa},
+                                               {QStringLiteral("P"), Codpedido},
+                                               {QStringLiteral("T"), Tipopedido}});
+    return ultimo.isValid() && !ultimo.isNull() ? ultimo.toInt() : 0;
 }

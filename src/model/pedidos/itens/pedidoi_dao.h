@@ -467,6 +467,14 @@ private:
 
     TSQLConnection* conexao_;
     std::unique_ptr<Relacionados> relacionados_;
+
+public:
+    // The invoice entry form's deletion and special documents (entryform/commands, entryform/specialdocs).
+    // Deletes the customer's item of the order, by product, grade and item id.
+    void ExcluiItemDoCliente(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                             const QString& Codcliente, const QString& Codprod, const QString& Codgrade, int Id_Item);
+    // The highest ID_ITEM of the order's items; 0 without one.
+    int UltimoIdItem(const QString& Codempresa, const QString& Codpedido, const QString& Tipopedido);
 };
 
 namespace pedidoiDao {

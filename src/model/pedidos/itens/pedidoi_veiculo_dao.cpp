@@ -2,6 +2,7 @@
 
 #include "core/funcoes/excecao.h"
 #include "core/db/sql_query.h"
+#include "core/db/sql_direto.h"
 
 TPedidoiVeiculoDAO::TPedidoiVeiculoDAO(TCustomConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("PEDIDOIVEICULO"),
@@ -84,4 +85,41 @@ QVariantMap TPedidoiVeiculoDAO::RetornaLinhaItem(const QString& CodEmpresa, cons
             linha.insert(q.Fields(i).FieldName(), q.Fields(i).AsVariant());
     q.Close();
     return linha;
+}
+
+// The invoice entry form's deletions and billing checks (entryform/commands).
+
+void TPedidoiVeiculoDAO::ExcluiVeiculosDoPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                                const QString& CodPedido)
+{
+    ExcluirModelo(nullptr, TCondicaoSQL(QStringLiteral("CODEMPRESA = :PE AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP"),
+                                        {{QStringLiteral("PE"), CodEmpresa},
+                                         {QStringLiteral("PT"), TipoPedido},
+                                         {QStringLiteral("PP"), CodPedido}}));
+}
+
+void TPedidoiVeiculoDAO::ExcluiVeiculoDoItem(const QString& CodEmpresa, const QString& TipoPedido,
+                                             const QString& CodPedido, const QString& CodProd,
+                                             const QString& CodGrade, int IdItem)
+{
+    ExcluirModelo(nullptr, TCondicaoSQL(QStringLiteral("CODEMPRESA = :PE AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP "
+                                                       "AND CODPROD = :PR AND CODGRADE = :PG AND ID_ITEM = :PI"),
+                                        {{QStringLiteral("PE"), CodEmpresa},
+                                         {QStringLiteral("PT"), TipoPedido},
+                                         {QStringLiteral("PP"), CodPedido},
+                                         {QStringLiteral("PR"), CodProd},
+                                         {QStringLiteral("PG"), CodGrade},
+                                         {QStringLiteral("PI"), IdItem}}));
+}
+
+bool TPedidoiVeiculoDAO::ExisteVeiculoDeOperacao(const QString& CodEmpresa, const QString& TipoPedido,
+                                                 const QString& CodPedido, const QString& InicioOperacao)
+{
+    return db::ExisteLinha(Conexao(),
+                           QStringLiteral("SELECT FIRST 1 1 FROM PEDIDOIVEICULO I WHERE I.CODEMPRESA = :E AND "
+                                          "I.TIPOPEDIDO = :T AND I.CODPEDIDO = :P AND TRIM(I.TIPOOPERACAO) STARTING WITH :O"),
+                           {{QStringLiteral("E"), CodEmpresa},
+                            {QStringLiteral("T"), TipoPedido},
+                            {QStringLiteral("P"), CodPedido},
+                            {QStringLiteral("O"), InicioOperacao}});
 }

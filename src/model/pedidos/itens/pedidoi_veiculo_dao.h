@@ -29,4 +29,15 @@ public:
     // without one.
     QVariantMap RetornaLinhaItem(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                                  const QString& CodProd, const QString& CodGrade, const QString& IdItem);
+
+    // The invoice entry form's deletions and billing checks (entryform/commands).
+    // Deletes the vehicle rows of the order's items; failures pass unchanged.
+    void ExcluiVeiculosDoPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+    // Deletes the vehicle row of the order's item; failures pass unchanged.
+    void ExcluiVeiculoDoItem(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                             const QString& CodProd, const QString& CodGrade, int IdItem);
+    // Whether an item of the order has a vehicle whose operation (trimmed)
+    // starts with InicioOperacao.
+    bool ExisteVeiculoDeOperacao(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                                 const QString& InicioOperacao);
 };

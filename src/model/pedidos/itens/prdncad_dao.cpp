@@ -4,10 +4,8 @@
 #include "core/db/sql_query.h"
 
 #include "core/db/cache_execucao.h"
-#include "core/db/sql_query.h"
 
 #include "model/pedidos/falha_dao.h"
-#include "core/db/sql_query.h"
 
 namespace {
 
@@ -146,4 +144,11 @@ QVariantHash TPrdncadDao::DescricaoDoItemPedidoNota(const QString& Codempresa, c
             linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
     q.Close();
     return linha;
+
+// The invoice entry form's deletion of an item (entryform/commands).
+
+void TPrdncadDao::ExcluiTextoDoItem(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                                    const QString& Codprod, int Id_Item)
+{
+    ExcluirModelo(nullptr, chavePrdncad(Codempresa, Tipopedido, Codpedido, Codprod, Id_Item));
 }

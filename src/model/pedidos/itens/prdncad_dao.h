@@ -11,7 +11,6 @@
 
 class TSQLQuery;
 
-#include <optional>
 
 // The free description of an order's item: product and item (trimmed) and
 // the description as typed (a NULL as empty).
@@ -99,4 +98,10 @@ public:
     // text in the invoice order (type "51"); empty without one.
     QVariantHash DescricaoDoItemPedidoNota(const QString& Codempresa, const QString& Codpedido, const QString& Codprod,
                                            int IdItem);
+
+    // The invoice entry form's deletion of an item (entryform/commands).
+    // Deletes the item's text; failures pass unchanged, and the run's kept
+    // descriptions are the caller's to forget.
+    void ExcluiTextoDoItem(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                           const QString& Codprod, int Id_Item);
 };

@@ -81,3 +81,13 @@ bool TDocumentokitDao::ExcluiPorCondicao(const TCondicaoSQL& Where)
         db::RelancarComMensagem(MensagemDe(e) + QLatin1Char('\r') + pedidos::ClasseDe(e), e);
     }
 }
+
+// The invoice entry form's deletion of a document (entryform/commands).
+
+void TDocumentokitDao::ExcluiDoDocumento(const QString& Codempresa, const QString& Tipodocto, const QString& Coddocto)
+{
+    ExcluirModelo(nullptr, TCondicaoSQL(QStringLiteral("CODEMPRESA = :PE AND TIPODOCTO = :PT AND CODDOCTO = :PP"),
+                                        {{QStringLiteral("PE"), Codempresa},
+                                         {QStringLiteral("PT"), Tipodocto},
+                                         {QStringLiteral("PP"), Coddocto}}));
+}

@@ -31,4 +31,8 @@ public:
     // answers false. True when rows went. A failure is raised again as its
     // text, a carriage return and its class.
     bool ExcluiPorCondicao(const TCondicaoSQL& Where);
+
+    // The invoice entry form's deletion of a document (entryform/commands).
+    // Deletes the document's lines; failures pass unchanged.
+    void ExcluiDoDocumento(const QString& Codempresa, const QString& Tipodocto, const QString& Coddocto);
 };

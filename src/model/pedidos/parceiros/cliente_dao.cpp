@@ -8,6 +8,7 @@
 #include "refdata/localidades/cidades_dao.h"
 #include "refdata/localidades/estados.h"
 #include "refdata/localidades/estados_dao.h"
+#include "core/db/sql_direto.h"
 
 namespace {
 
@@ -466,4 +467,17 @@ QMap<QString, QString> TCompclieDao::RetornaEnderecoNFe(const QString& Codclient
     const QMap<QString, QString> r = linhaComoTextoCliente(q);
     q.Close();
     return r;
+}
+
+// The invoice entry form's special documents (entryform/specialdocs).
+
+QString TClienteDao::ClienteAtivoDoCnpj(const QString& Cnpj)
+{
+    return db::PrimeiroValor(Conexao(),
+                             QStringLiteral("SELECT FIRST 1 CODCLIENTE FROM CLIENTE WHERE COALESCE(ATIVO, 'S') <> 'N' AND "
+                                            "COALESCE(CLIBLOQUEADO, 'N') <> 'S' AND REPLACE(REPLACE(REPLACE(REPLACE("
+                                            "CGCCPF, '.', ''), '/', ''), '-', ''), ' ', '') = :CNPJ ORDER BY CODCLIENTE"),
+                             {{QStringLiteral("CNPJ"), Cnpj}})
+        .toString()
+        .trimmed();
 }

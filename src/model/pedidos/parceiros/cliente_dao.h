@@ -197,4 +197,10 @@ private:
     std::unique_ptr<TCompclieDao> compclie_;
     std::unique_ptr<TCidadesDao> cidades_;
     std::unique_ptr<TEstadosDao> estados_;
+
+public:
+    // The invoice entry form's special documents (entryform/specialdocs).
+    // The first customer (by code, trimmed) active and not blocked whose
+    // CNPJ without punctuation and blanks is Cnpj; empty without one.
+    QString ClienteAtivoDoCnpj(const QString& Cnpj);
 };

@@ -4,6 +4,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "core/db/sql_direto.h"
 
 namespace {
 
@@ -71,4 +72,13 @@ QString TFornecedorDaoImpl::RetornaCgccpfDoCliente(const QString& Codcliente)
     q.ParamByName(QStringLiteral("COD")).SetAsString(Codcliente);
     q.Open();
     return q.Eof() ? QString() : q.Fields(0).AsString();
+}
+
+// The invoice entry form's returns (entryform/specialdocs).
+
+QString TFornecedorDaoImpl::ClienteDoFornecedor(const QString& Codfornec)
+{
+    return db::PrimeiroValor(Conexao(), QStringLiteral("SELECT CODCLIENTE FROM FORNECE WHERE CODFORNEC = :PCODFORNEC"),
+                             {{QStringLiteral("PCODFORNEC"), Codfornec}})
+        .toString();
 }

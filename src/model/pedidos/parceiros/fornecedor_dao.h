@@ -18,6 +18,10 @@ public:
     // The CNPJ/CPF of the supplier registered for the customer as stored;
     // empty when none.
     QString RetornaCgccpfDoCliente(const QString& Codcliente);
+
+    // The invoice entry form's returns (entryform/specialdocs).
+    // CODCLIENTE of the supplier, as read; empty without one.
+    QString ClienteDoFornecedor(const QString& Codfornec);
 };
 
 // The suppliers for the business objects, on the business layer's shared

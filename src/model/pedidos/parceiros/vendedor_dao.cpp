@@ -3,6 +3,7 @@
 #include "core/db/sql_query.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
+#include "core/db/field.h"
 
 TVendedorDaoImpl::TVendedorDaoImpl(TCustomConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("VENDEND"), {QStringLiteral("CODVENDEDOR")})
@@ -96,4 +97,18 @@ QList<QPair<QString, QString>> TVendedorDaoImpl::AtivosPorNome()
     for (; !q.Eof(); q.Next())
         r.append({q.Fields(0).AsString(), q.Fields(1).AsString()});
     return r;
+
+// The invoice entry form's returns (entryform/specialdocs).
+
+std::optional<double> TVendedorDaoImpl::ComissaoDoVendedor(const QString& CodVendedor)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT COMISSAO FROM VENDEND WHERE CODVENDEDOR = :PCODVENDEDOR");
+    q.ParamByName(QStringLiteral("PCODVENDEDOR")).SetAsString(CodVendedor);
+    q.Open();
+    if (q.Eof())
+        return std::nullopt;
+    const double comissao = q.FieldByName(QStringLiteral("COMISSAO")).AsFloat();
+    q.Close();
+    return comissao;
 }

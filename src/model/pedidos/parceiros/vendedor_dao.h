@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPair>
 #include <memory>
+#include <optional>
 
 class TFiliaisDao;
 
@@ -43,4 +44,9 @@ public:
 
 private:
     std::unique_ptr<TFiliaisDao> filiais_;
+
+public:
+    // The invoice entry form's returns (entryform/specialdocs).
+    // COMISSAO of the salesman; none without one.
+    std::optional<double> ComissaoDoVendedor(const QString& CodVendedor);
 };

@@ -9,6 +9,7 @@
 #include "model/pedidos/parceiros/profissional_dao.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
+#include "core/db/field.h"
 
 namespace {
 
@@ -185,4 +186,69 @@ int TComppedidocDaoImpl::ComissoesGeradas(const QString& CodEmpresa, const QStri
     const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
     q.Close();
     return v.toInt();
+}
+
+// The invoice entry form's returns (entryform/specialdocs).
+
+std::optional<TComppedidocDaoImpl::TProfissionalPedido> TComppedidocDaoImpl::ProfissionalDoPedido(
+    const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido, const QString& Codcliente)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral(
+        "SELECT CODPROF, CODEMPRESAPROF, COMISSAOPROF FROM COMPPEDIDOC WHERE CODPEDIDO = :PCODPEDIDO"
+        " AND TIPOPEDIDO = :PTIPOPEDIDO AND CODCLIENTE = :PCODCLIENTE AND CODEMPRESA = :PCODEMPRESA");
+    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(Codpedido);
+    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(Tipopedido);
+    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(Codcliente);
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(Codempresa);
+    q.Open();
+    if (q.Eof())
+        return std::nullopt;
+    TProfissionalPedido p{q.FieldByName(QStringLiteral("CODPROF")).AsString(),
+                          q.FieldByName(QStringLiteral("CODEMPRESAPROF")).AsString(),
+                          q.FieldByName(QStringLiteral("COMISSAOPROF")).AsFloat()};
+    q.Close();
+    return p;
+}
+
+namespace {
+
+void gravaProfissional(TCustomConnection* Conexao, const QString& Sql, const QString& Codempresa,
+                       const QString& Tipopedido, const QString& Codpedido, const QString& Codcliente,
+                       const TComppedidocDaoImpl::TProfissionalPedido& P)
+{
+    TSQLQuery w(Conexao);
+    w.SQL() << Sql;
+    w.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(Codempresa);
+    w.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(Codpedido);
+    w.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(Tipopedido);
+    w.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(Codcliente);
+    w.ParamByName(QStringLiteral("PCODPROF")).SetAsString(P.CodProf);
+    w.ParamByName(QStringLiteral("PCODEMPRESAPROF")).SetAsString(P.CodEmpresaProf);
+    w.ParamByName(QStringLiteral("PCOMISSAOPROF")).SetAsFloat(P.ComissaoProf);
+    w.ExecSQL();
+}
+
+}  // namespace
+
+void TComppedidocDaoImpl::InsereProfissional(const QString& Codempresa, const QString& Tipopedido,
+                                             const QString& Codpedido, const QString& Codcliente,
+                                             const TProfissionalPedido& Profissional)
+{
+    gravaProfissional(Conexao(),
+                      QStringLiteral("INSERT INTO COMPPEDIDOC (CODEMPRESA, CODPEDIDO, TIPOPEDIDO, CODCLIENTE, CODPROF, "
+                                     "CODEMPRESAPROF, COMISSAOPROF) VALUES (:PCODEMPRESA, :PCODPEDIDO, :PTIPOPEDIDO, "
+                                     ":PCODCLIENTE, :PCODPROF, :PCODEMPRESAPROF, :PCOMISSAOPROF)"),
+                      Codempresa, Tipopedido, Codpedido, Codcliente, Profissional);
+}
+
+void TComppedidocDaoImpl::AtualizaProfissional(const QString& Codempresa, const QString& Tipopedido,
+                                               const QString& Codpedido, const QString& Codcliente,
+                                               const TProfissionalPedido& Profissional)
+{
+    gravaProfissional(Conexao(),
+                      QStringLiteral("UPDATE COMPPEDIDOC SET CODPROF = :PCODPROF, CODEMPRESAPROF = :PCODEMPRESAPROF, "
+                                     "COMISSAOPROF = :PCOMISSAOPROF WHERE CODEMPRESA = :PCODEMPRESA AND CODPEDIDO = "
+                                     ":PCODPEDIDO AND TIPOPEDIDO = :PTIPOPEDIDO AND CODCLIENTE = :PCODCLIENTE"),
+                      Codempresa, Tipopedido, Codpedido, Codcliente, Profissional);
 }

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class TClienteDao;
 class TFiliaisDao;
@@ -50,4 +51,21 @@ private:
     std::unique_ptr<TFiliaisDao> filiais_;
     std::unique_ptr<TClienteDao> clientes_;
     std::unique_ptr<TProfissionalDao> profissionais_;
+
+public:
+    // The invoice entry form's returns (entryform/specialdocs).
+    // The professional, the professional's branch and commission of the
+    // customer's order; none without a row.
+    struct TProfissionalPedido {
+        QString CodProf, CodEmpresaProf;
+        double ComissaoProf = 0;
+    };
+    std::optional<TProfissionalPedido> ProfissionalDoPedido(const QString& Codempresa, const QString& Tipopedido,
+                                                            const QString& Codpedido, const QString& Codcliente);
+    // The customer's order gets a new row with the professional, or its
+    // row's professional replaced; failures pass unchanged.
+    void InsereProfissional(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                            const QString& Codcliente, const TProfissionalPedido& Profissional);
+    void AtualizaProfissional(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                              const QString& Codcliente, const TProfissionalPedido& Profissional);
 };

@@ -700,4 +700,37 @@ bool TPedidocDaoImpl::ExistePedidoNota(const QString& CodEmpresa, const QString&
         valores.append({QStringLiteral("CODCLIENTE"), CodCliente});
     }
     return db::ExisteLinha(conexao_, sql, valores);
+
+// The invoice entry form's deletion and special documents (entryform/commands, entryform/specialdocs).
+
+void TPedidocDaoImpl::ExcluiPedidoDoCliente(const QString& Codempresa, const QString& Tipopedido,
+                                            const QString& Codpedido, const QString& Codcliente)
+{
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("DELETE FROM PEDIDOC WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP"
+                                   " AND CODCLIENTE = :PC"),
+                    {{QStringLiteral("PE"), Codempresa},
+                     {QStringLiteral("PT"), Tipopedido},
+                     {QStringLiteral("PP"), Codpedido},
+                     {QStringLiteral("PC"), Codcliente}});
+}
+
+void TPedidocDaoImpl::LimpaPedidoImportado(const QString& Codempresa, const QString& Tipopedido,
+                                           const QString& Codpedido)
+{
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("UPDATE PEDIDOC SET TIPOPEDIDOIMPORTADO = NULL, CODPEDIDOIMPORTADO = NULL "
+                                   "WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+                    {{QStringLiteral("E"), Codempresa}, {QStringLiteral("T"), Tipopedido}, {QStringLiteral("P"), Codpedido}});
+}
+
+bool TPedidocDaoImpl::ExisteImportadorNotaOuCupom(const QString& Codempresa, const QString& Tipopedidoimportado,
+                                                  const QString& Codpedidoimportado)
+{
+    return db::ExisteLinha(conexao_,
+                           QStringLiteral("SELECT FIRST 1 1 FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDOIMPORTADO = :T "
+                                          "AND CODPEDIDOIMPORTADO = :P AND TIPOPEDIDO IN ('51', '56')"),
+                           {{QStringLiteral("E"), Codempresa},
+                            {QStringLiteral("T"), Tipopedidoimportado},
+                            {QStringLiteral("P"), Codpedidoimportado}});
 }

@@ -699,4 +699,16 @@ private:
     std::unique_ptr<TVendaPerdidaDao> vendasPerdidas_;
     std::unique_ptr<TCdopercDaoImpl> operacoes_;
     std::unique_ptr<TPedidoiDaoImpl> itens_;
+
+public:
+    // The invoice entry form's deletion and special documents (entryform/commands, entryform/specialdocs).
+    // Deletes the customer's order header.
+    void ExcluiPedidoDoCliente(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                               const QString& Codcliente);
+    // The order names no imported order any more (type and number NULL).
+    void LimpaPedidoImportado(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido);
+    // Whether an order of type "51" or "56" of the branch imported that
+    // order.
+    bool ExisteImportadorNotaOuCupom(const QString& Codempresa, const QString& Tipopedidoimportado,
+                                     const QString& Codpedidoimportado);
 };

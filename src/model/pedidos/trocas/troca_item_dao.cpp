@@ -253,3 +253,14 @@ bool TTroca_itemDao::ExisteItem(const TCondicaoSQL& Filtro)
     return db::ExisteLinha(Conexao(), QStringLiteral("SELECT FIRST 1 TROCA_ITEM.IDTROCA FROM TROCA_ITEM ") + Filtro.Texto,
                            Filtro.Parametros);
 }
+
+// The invoice entry form's deletion of a document (entryform/commands).
+
+void TTroca_itemDao::SoltaDoPedidoExcluido(const QString& Codcliente, const QString& Codpedido)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("UPDATE TROCA_ITEM SET CODPEDIDO = NULL, CODCLIENTE = NULL, TIPODOCTO = NULL,"
+                                   " NUMNF = NULL, SERIE = NULL, DOCUMENTOFISCAL = NULL WHERE CODPEDIDO = :PP"
+                                   " AND TIPODOCTO = '51' AND CODCLIENTE = :PC"),
+                    {{QStringLiteral("PP"), Codpedido}, {QStringLiteral("PC"), Codcliente}});
+}

@@ -80,4 +80,11 @@ public:
 private:
     std::unique_ptr<TTroca_item_complemento_loteDao> lotes_;
     std::unique_ptr<TTroca_item_complemento_serieDao> series_;
+
+public:
+    // The invoice entry form's deletion of a document (entryform/commands).
+    // Unties the items from the deleted order (type "51") of the customer:
+    // order, customer, document type, invoice, series and fiscal document
+    // set to NULL.
+    void SoltaDoPedidoExcluido(const QString& Codcliente, const QString& Codpedido);
 };

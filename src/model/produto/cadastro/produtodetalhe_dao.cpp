@@ -8,6 +8,7 @@
 #include "core/db/cache_execucao.h"
 
 #include <QSet>
+#include "core/db/sql_direto.h"
 
 namespace {
 
@@ -113,4 +114,13 @@ bool TProdutodetalheDao::PisCofins(const QString& CodProd, double& AliqPis, QStr
     }
     p.Close();
     return achou;
+}
+
+// The invoice entry form's prescriptions (entryform/commands).
+
+QVariant TProdutodetalheDao::ControleReceituario(const QString& CodProd)
+{
+    return db::PrimeiroValor(Conexao(),
+                             QStringLiteral("SELECT CONTROLERECEITUARIO FROM PRODUTODETALHE WHERE CODPROD = :PCODPROD"),
+                             {{QStringLiteral("PCODPROD"), CodProd}});
 }

@@ -48,4 +48,8 @@ public:
 
     // The product's PIS and COFINS rates and CSTs; false without a row.
     bool PisCofins(const QString& CodProd, double& AliqPis, QString& CstPis, double& AliqCofins, QString& CstCofins);
+
+    // The invoice entry form's prescriptions (entryform/commands).
+    // CONTROLERECEITUARIO of the product (first value).
+    QVariant ControleReceituario(const QString& CodProd);
 };

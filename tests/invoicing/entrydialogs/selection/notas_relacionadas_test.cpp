@@ -1,6 +1,6 @@
 // Delivery links to billed invoice items, the reversal CFOPs and the rules
 // of the issued-invoice selection.
-#include "invoicing/entrydialogs/selection/cfop_operacao_dao.h"
+#include "model/fiscal/devolucoes/cfop_operacao_dao.h"
 #include "invoicing/entrydialogs/selection/pedidoi_relacionado_controller.h"
 #include "invoicing/entrydialogs/selection/selecao_nf_emitida_bo.h"
 

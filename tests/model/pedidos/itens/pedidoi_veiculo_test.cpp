@@ -63,3 +63,30 @@ TEST(PedidoiVeiculo, LinhaDoItemPorNomeDeColuna)
                                      QStringLiteral("000123"), QStringLiteral("0000"), QStringLiteral("9"))
                     .isEmpty());
 }
+
+// The entry form's deletions take the vehicle of one item or of every item
+// of the order; the billing asks whether an item's vehicle has an operation
+// of a kind (its code trimmed).
+TEST(PedidoiVeiculo, ExclusoesEOperacaoDoPedido)
+{
+    BancoDeTeste banco;
+    const auto cn = banco.novaConexao();
+    banco.executar("INSERT INTO PEDIDOIVEICULO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, ID_ITEM, "
+                   "TIPOOPERACAO) VALUES ('01', '51', '00000001', '000123', '0000', 8, ' 2')");
+    banco.executar("INSERT INTO PEDIDOIVEICULO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, ID_ITEM, "
+                   "TIPOOPERACAO) VALUES ('01', '51', '00000001', '000124', '0000', 9, '1')");
+    banco.executar("INSERT INTO PEDIDOIVEICULO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, ID_ITEM, "
+                   "TIPOOPERACAO) VALUES ('01', '51', '00000002', '000123', '0000', 1, '1')");
+    TPedidoiVeiculoDAO dao(cn.get());
+    const QString e = QStringLiteral("01"), t = QStringLiteral("51"), p1 = QStringLiteral("00000001");
+    EXPECT_TRUE(dao.ExisteVeiculoDeOperacao(e, t, p1, QStringLiteral("2")));
+    EXPECT_FALSE(dao.ExisteVeiculoDeOperacao(e, t, QStringLiteral("00000002"), QStringLiteral("2")));
+
+    dao.ExcluiVeiculoDoItem(e, t, p1, QStringLiteral("000123"), QStringLiteral("0000"), 8);
+    EXPECT_FALSE(dao.ExisteVeiculoDeOperacao(e, t, p1, QStringLiteral("2")));
+    EXPECT_TRUE(dao.ExisteVeiculoDeOperacao(e, t, p1, QStringLiteral("1")));
+
+    dao.ExcluiVeiculosDoPedido(e, t, p1);
+    EXPECT_FALSE(dao.ExisteVeiculoDeOperacao(e, t, p1, QStringLiteral("1")));
+    EXPECT_TRUE(dao.ExisteVeiculoDeOperacao(e, t, QStringLiteral("00000002"), QStringLiteral("1")));
+}

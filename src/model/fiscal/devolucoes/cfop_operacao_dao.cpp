@@ -1,4 +1,4 @@
-#include "invoicing/entrydialogs/selection/cfop_operacao_dao.h"
+#include "model/fiscal/devolucoes/cfop_operacao_dao.h"
 
 namespace {
 
