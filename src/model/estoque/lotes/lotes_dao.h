@@ -6,7 +6,10 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QList>
+#include <QVariant>
 #include <memory>
+#include <utility>
 
 class TClientDataSet;
 
@@ -145,4 +148,29 @@ private:
     std::unique_ptr<TColLotes> lista(const QString& Texto, const TCondicaoSQL& Valores, db::ColunaAusente Ausente);
 
     bool temId_ = false;
+
+public:
+    // The invoice entry form's item rules (invoicing/entryform/items).
+    // How many entries the product has in every branch and what of them is
+    // not written off (0 without entries).
+    std::pair<int, double> EntradasESaldoDoProduto(const QString& CodProd);
+    // The product's lots of the branch with something not written off, by
+    // lot and dates: the dates as stored and the quantity left; by expiry
+    // date and lot.
+    struct TLoteLivre {
+        QString CodLote;
+        QVariant Fabricacao;
+        QVariant Validade;
+        double Livre = 0;
+    };
+    QList<TLoteLivre> LotesLivresDoProduto(const QString& CodEmpresa, const QString& CodProd);
+    // The entries of the lot of the product in the branch, in the server's
+    // order: their dates, quantity and what was written off.
+    struct TEntradaLote {
+        QDateTime Fabricacao;
+        QDateTime Validade;
+        double Quantidade = 0;
+        double QtdeBaixada = 0;
+    };
+    QList<TEntradaLote> EntradasDoLote(const QString& CodEmpresa, const QString& CodProd, const QString& CodLote);
 };

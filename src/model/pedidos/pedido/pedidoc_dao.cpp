@@ -587,3 +587,22 @@ void TPedidocDaoImpl::InserePedidoNFSeDocumento(const TPedidoNFSeDocumento& P)
     c.ParamByName(QStringLiteral("PCODINTEGRACAOVDA")).SetAsString(P.CodIntegracaoVda);
     c.ExecSQL();
 }
+
+// The invoice entry form's item rules (invoicing/entryform/items).
+std::optional<std::pair<double, double>> TPedidocDaoImpl::DescontosDoPedido(const QString& Codempresa,
+                                                                            const QString& Tipopedido,
+                                                                            const QString& Codpedido)
+{
+    TSQLQuery q(Conexao());
+    q.SQL().append(QStringLiteral(
+        "SELECT DESCONTOPERC, DESCONTOVLR FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = "
+        ":TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND COALESCE(FATURADO, ' ') <> 'X'"));
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
+    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(Tipopedido);
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(Codpedido);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return std::make_pair(q.FieldByName(QStringLiteral("DESCONTOPERC")).AsFloat(),
+                          q.FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat());
+}

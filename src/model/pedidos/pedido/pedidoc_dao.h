@@ -676,4 +676,11 @@ private:
     std::unique_ptr<TVendaPerdidaDao> vendasPerdidas_;
     std::unique_ptr<TCdopercDaoImpl> operacoes_;
     std::unique_ptr<TPedidoiDaoImpl> itens_;
+
+public:
+    // The invoice entry form's item rules (invoicing/entryform/items).
+    // DESCONTOPERC and DESCONTOVLR of the order not voided (FATURADO not
+    // 'X', NULL as ' '); none when there is none.
+    std::optional<std::pair<double, double>> DescontosDoPedido(const QString& Codempresa, const QString& Tipopedido,
+                                                               const QString& Codpedido);
 };
