@@ -1,7 +1,6 @@
 #include "invoicing/entryform/items/descontos_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/funcoes.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/valores_login.h"
@@ -12,6 +11,9 @@
 #include "invoicing/entryform/engine/valor_documento_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
+#include "model/pedidos/pedido/orccabe_dao.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
@@ -164,42 +166,24 @@ bool TDescontosDigEmNf::FDescontoIgualOrigem()
     if (!m_.PedidoC)
         return false;
     const TPedidoc& c = *m_.PedidoC;
-    TSQLQuery q(m_.Conexao());
-    QString colunaValor;
-    if (!c.GetCodpedidoimportado().trimmed().isEmpty()) {
-        q.SQL().append(QStringLiteral(
-            "SELECT DESCONTOPERC, DESCONTOVLR FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = "
-            ":TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND COALESCE(FATURADO, ' ') <> 'X'"));
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(c.GetCodEmpresaImportado());
-        q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(c.GetTipopedidoimportado());
-        q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(c.GetCodpedidoimportado());
-        colunaValor = QStringLiteral("DESCONTOVLR");
-    } else if (!c.GetCodorc().trimmed().isEmpty()) {
-        q.SQL().append(QStringLiteral(
-            "SELECT DESCONTOPERC, DESCONTOVALOR FROM ORCCABE WHERE CODEMPRESA = :CODEMPRESA AND CODORC = :CODORC"));
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(c.GetCodempresaorc());
-        q.ParamByName(QStringLiteral("CODORC")).SetAsString(c.GetCodorc());
-        colunaValor = QStringLiteral("DESCONTOVALOR");
-    } else {
+    std::optional<std::pair<double, double>> origem;
+    if (!c.GetCodpedidoimportado().trimmed().isEmpty())
+        origem = TPedidocDaoImpl(m_.Conexao())
+                     .DescontosDoPedido(c.GetCodEmpresaImportado(), c.GetTipopedidoimportado(),
+                                        c.GetCodpedidoimportado());
+    else if (!c.GetCodorc().trimmed().isEmpty())
+        origem = TOrccabeDaoImpl(m_.Conexao()).DescontosDoOrcamento(c.GetCodempresaorc(), c.GetCodorc());
+    else
         return false;
-    }
-    q.Open();
-    return !q.IsEmpty() && valor(kDescontoPerc) == q.FieldByName(QStringLiteral("DESCONTOPERC")).AsFloat()
-           && valor(kDescontoVlr) == q.FieldByName(colunaValor).AsFloat();
+    return origem && valor(kDescontoPerc) == origem->first && valor(kDescontoVlr) == origem->second;
 }
 
 double TDescontosDigEmNf::FTotalDescontoItens()
 {
     auto& v = m_.Visao();
-    TSQLQuery q(m_.Conexao());
-    q.SQL().append(QStringLiteral(
-        "SELECT SUM(QUANTIDADE * DESCONTOVLR) AS TOTAL FROM PEDIDOI WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO "
-        "= '51' AND CODPEDIDO = :CODPEDIDO AND CODCLIENTE = :CODCLIENTE AND COALESCE(CANCELADO, 'N') = 'N'"));
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(ValoresLogin().FilialLogada);
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(v.Texto(QStringLiteral("CodPedido")));
-    q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(v.Texto(QStringLiteral("CodCliente")));
-    q.Open();
-    return q.FieldByName(QStringLiteral("TOTAL")).AsFloat();
+    return TPedidoiDaoImpl(m_.Conexao())
+        .DescontoDosItensDoCliente(ValoresLogin().FilialLogada, v.Texto(QStringLiteral("CodPedido")),
+                                   v.Texto(QStringLiteral("CodCliente")));
 }
 
 bool TDescontosDigEmNf::FVerificaDescontoMaximoItens(double PercMax)

@@ -14,7 +14,12 @@
 #include "invoicing/entryform/engine/itens_dig_em_nf_dados.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
+#include "invoicing/entryform/items/consultas_itens_dig_em_nf.h"
 #include "model/estoque/lotes/lotemovbaixa_dao.h"
+#include "model/estoque/lotes/lotes_dao.h"
+#include "model/estoque/lotes/mvlotes_dao.h"
+#include "model/estoque/movimento/consignacao_dao.h"
+#include "model/estoque/movimento/consignacaolote_dao.h"
 #include "model/estoque/lotes/variacao_estoque.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/venda/venda.h"
@@ -223,14 +228,11 @@ bool TEscolhaLotesDigEmNf::FPreencheLoteAuto(const QString& CodProd)
 {
     if (m_.OpcaoItem != QLatin1String("I"))
         return true;
-    const QVariantHash total = itensDigEmNf::linhaUnica(
-        m_.Conexao(),
-        QStringLiteral("SELECT COUNT(*) AS N, SUM(QUANTIDADE - QTDEBAIXADA) AS S FROM LOTES WHERE CODPROD = :P"),
-        {{QStringLiteral("P"), CodProd}});
+    const auto [entradas, soma] = TLotesDaoImpl(m_.Conexao()).EntradasESaldoDoProduto(CodProd);
     const bool moveEstoque = marcado(AtualEst());
     const int aviso = AvisaNaoExisteLote();
     const bool avisar = moveEstoque && aviso != 2;
-    if (total.value(QStringLiteral("N")).toInt() == 0 && avisar) {
+    if (entradas == 0 && avisar) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Atenção.\rO sistema está configurado para baixar os lotes "
                                                    "automaticamente, \rmas não há estoque para os lotes deste produto."));
         if (aviso == 0) {
@@ -238,7 +240,6 @@ bool TEscolhaLotesDigEmNf::FPreencheLoteAuto(const QString& CodProd)
             return false;
         }
     }
-    const double soma = total.value(QStringLiteral("S")).toDouble();
     if (quantidadeItem() > soma && avisar) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Atenção.\rA quantidade lançada para o produto é superior a "
                                                    "quantidade em estoque\rdos lotes deste produto.\rQuantidade em "
@@ -254,23 +255,18 @@ bool TEscolhaLotesDigEmNf::FPreencheLoteAuto(const QString& CodProd)
     pesquisa.CreateDataSet();
     const QString filial = sessaoAtual::codigoFilial();
     const QString pedido = m_.Visao().Texto(QStringLiteral("CodPedido")).trimmed();
-    const auto lotes = itensDigEmNf::todasLinhas(
-        m_.Conexao(),
-        QStringLiteral("SELECT CODLOTE, DT_FABRICACAO, DT_VALIDADE, SUM(QUANTIDADE - QTDEBAIXADA) AS LIVRE FROM LOTES "
-                       "WHERE CODEMPRESA = :E AND CODPROD = :P GROUP BY CODLOTE, DT_FABRICACAO, DT_VALIDADE "
-                       "HAVING SUM(QUANTIDADE - QTDEBAIXADA) > 0 ORDER BY DT_VALIDADE, CODLOTE"),
-        {{QStringLiteral("E"), filial}, {QStringLiteral("P"), CodProd}});
-    for (const QVariantHash& l : lotes) {
+    const auto lotes = TLotesDaoImpl(m_.Conexao()).LotesLivresDoProduto(filial, CodProd);
+    for (const TLotesDaoImpl::TLoteLivre& l : lotes) {
         pesquisa.Append();
         pesquisa.FieldByName(QStringLiteral("CODEMPRESA")).SetValue(filial);
         pesquisa.FieldByName(QStringLiteral("TIPOMOV")).SetValue(m_.TipoMovSerieOperacao);
         pesquisa.FieldByName(QStringLiteral("DOCUMENTO")).SetValue(pedido);
         pesquisa.FieldByName(QStringLiteral("DOCTOORIG")).SetValue(pedido);
         pesquisa.FieldByName(QStringLiteral("CODPROD")).SetValue(CodProd);
-        pesquisa.FieldByName(QStringLiteral("CODLOTE")).SetValue(l.value(QStringLiteral("CODLOTE")).toString().trimmed());
-        pesquisa.FieldByName(QStringLiteral("QUANTIDADE")).SetValue(l.value(QStringLiteral("LIVRE")).toDouble());
-        pesquisa.FieldByName(QStringLiteral("DT_FABRICACAO")).SetValue(l.value(QStringLiteral("DT_FABRICACAO")));
-        pesquisa.FieldByName(QStringLiteral("DT_VALIDADE")).SetValue(l.value(QStringLiteral("DT_VALIDADE")));
+        pesquisa.FieldByName(QStringLiteral("CODLOTE")).SetValue(l.CodLote.trimmed());
+        pesquisa.FieldByName(QStringLiteral("QUANTIDADE")).SetValue(l.Livre);
+        pesquisa.FieldByName(QStringLiteral("DT_FABRICACAO")).SetValue(l.Fabricacao);
+        pesquisa.FieldByName(QStringLiteral("DT_VALIDADE")).SetValue(l.Validade);
         pesquisa.Post();
     }
     return true;
@@ -290,33 +286,24 @@ void TEscolhaLotesDigEmNf::PGravaLoteMovBaixa(const QString& CodEmpresa, const Q
         dao.ExcluirItem(CodEmpresa, m_.TipoMovSerieOperacao, Documento, CodProd, IdItem);
         // A write-off row is keyed by its lot (not by the lot's origin
         // document or dates): a lot taken from several origins is one row.
-        const auto somas = itensDigEmNf::todasLinhas(
-            cn,
-            QStringLiteral("SELECT CODLOTE, MIN(DOCTOORIG) AS DOCTOORIG, MIN(DT_FABRICACAO) AS DT_FABRICACAO, "
-                           "MIN(DT_VALIDADE) AS DT_VALIDADE, SUM(QUANTIDADE) AS QUANTIDADE FROM MVLOTES WHERE "
-                           "CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :D AND CODPROD = :P AND ID_ITEM = :I "
-                           "GROUP BY CODLOTE"),
-            {{QStringLiteral("E"), CodEmpresa},
-             {QStringLiteral("T"), m_.TipoMovSerieOperacao},
-             {QStringLiteral("D"), Documento},
-             {QStringLiteral("P"), CodProd},
-             {QStringLiteral("I"), IdItem}});
+        const auto somas =
+            TMvlotesDao(cn).LotesDoItem(CodEmpresa, m_.TipoMovSerieOperacao, Documento, CodProd, IdItem);
         const QDateTime dia(DataMovimento.date(), QTime(0, 0));
-        for (const QVariantHash& s : somas) {
+        for (const TMvlotesDao::TLoteDoItem& s : somas) {
             TLotemovbaixa mov;
             mov.SetCodEmpresa(CodEmpresa);
             mov.SetTipomov(m_.TipoMovSerieOperacao);
             mov.SetDocumento(Documento);
             mov.SetCodProd(CodProd);
-            mov.SetCodlote(s.value(QStringLiteral("CODLOTE")).toString().trimmed());
-            mov.SetDoctoorig(s.value(QStringLiteral("DOCTOORIG")).toString().trimmed());
+            mov.SetCodlote(s.CodLote.trimmed());
+            mov.SetDoctoorig(s.DoctoOrig.trimmed());
             mov.SetCodCliente(CodCliente);
-            const double quantidade = s.value(QStringLiteral("QUANTIDADE")).toDouble();
+            const double quantidade = s.Quantidade;
             mov.SetQuantidade(quantidade);
             mov.SetQuantenviadacons(marcado(SaidaConsignacao) ? quantidade : 0);
             mov.SetDt_movimento(dia);
-            mov.SetDt_Fabricacao(s.value(QStringLiteral("DT_FABRICACAO")).toDateTime());
-            mov.SetDt_Validade(s.value(QStringLiteral("DT_VALIDADE")).toDateTime());
+            mov.SetDt_Fabricacao(s.Fabricacao);
+            mov.SetDt_Validade(s.Validade);
             mov.SetId_item(IdItem);
             dao.Inserir(mov);
         }
@@ -388,15 +375,10 @@ void TEscolhaLotesDigEmNf::PImportaLotesDAV(const TVenda& Venda)
 
 double TEscolhaLotesDigEmNf::FSaldoConsignadoLote(int IdConsignacao, const QString& CodLote)
 {
-    const auto movimentos = itensDigEmNf::todasLinhas(
-        m_.Conexao(),
-        QStringLiteral("SELECT M.TIPOMOV, L.QUANTIDADE FROM MVCONSIGNACAO M INNER JOIN MVCONSIGNACAOLOTE L ON "
-                       "L.IDMVCONSIGNACAO = M.IDMVCONSIGNACAO WHERE M.IDCONSIGNACAO = :C AND L.CODLOTE = :L"),
-        {{QStringLiteral("C"), IdConsignacao}, {QStringLiteral("L"), CodLote}});
+    const auto movimentos = TConsultasItensDigEmNf(m_.Conexao()).MovimentosDoLoteConsignado(IdConsignacao, CodLote);
     double saldo = 0;
-    for (const QVariantHash& mv : movimentos) {
-        const QString tipo = mv.value(QStringLiteral("TIPOMOV")).toString().trimmed();
-        const double q = mv.value(QStringLiteral("QUANTIDADE")).toDouble();
+    for (const auto& [tipoLido, q] : movimentos) {
+        const QString tipo = tipoLido.trimmed();
         saldo += (tipo == QLatin1String("01") || tipo == QLatin1String("05")) ? q : -q;
     }
     return saldo;
@@ -411,44 +393,31 @@ bool TEscolhaLotesDigEmNf::FLoteConsigActivate()
     const QString filial = sessaoAtual::codigoFilial();
     const bool aoFornecedor = m_.CdOperc && marcado(m_.CdOperc->GetDevconsignaovend());
     const QString produto = CodProd();
-    QString sql = QStringLiteral("SELECT IDCONSIGNACAO, DOCUMENTO FROM CONSIGNACAO WHERE CODEMPRESA = :E AND "
-                                 "TIPOAGENTE = :T AND CODIGOAGENTE = :A AND CODPROD = :P AND CODGRADE = :G");
-    QList<QPair<QString, QVariant>> valores = {
-        {QStringLiteral("E"), filial},
-        {QStringLiteral("T"), aoFornecedor ? QStringLiteral("F") : QStringLiteral("C")},
-        {QStringLiteral("A"), aoFornecedor ? CodFornecCliente() : v.Texto(QStringLiteral("CodCliente")).trimmed()},
-        {QStringLiteral("P"), produto},
-        {QStringLiteral("G"), v.Texto(QStringLiteral("ComboGrade")).left(4)}};
-    if (!CodPedidoDevol().isEmpty()) {
-        sql += QStringLiteral(" AND DOCUMENTO = :D");
-        valores.append({QStringLiteral("D"), m_.DocumentoDevolvido});
-    }
-    const auto consignacoes = itensDigEmNf::todasLinhas(m_.Conexao(), sql, valores);
+    const QString agente = aoFornecedor ? CodFornecCliente() : v.Texto(QStringLiteral("CodCliente")).trimmed();
+    const QString grade = v.Texto(QStringLiteral("ComboGrade")).left(4);
+    const std::optional<QString> documentoDevolvido =
+        CodPedidoDevol().isEmpty() ? std::nullopt : std::optional<QString>(m_.DocumentoDevolvido);
+    const auto consignacoes = TConsignacaoDao(m_.Conexao())
+                                  .ConsignacoesDoAgenteNoDocumento(filial, aoFornecedor ? QStringLiteral("F")
+                                                                                        : QStringLiteral("C"),
+                                                                   agente, produto, grade, documentoDevolvido);
     if (consignacoes.isEmpty()) {
         TMessageUtil::MostrarAlerta(
             QStringLiteral("Não foram encontrados movimentos de consignação para o cliente informado."), nullptr,
             QStringLiteral("Atenção"));
         return false;
     }
-    for (const QVariantHash& c : consignacoes) {
-        const int id = c.value(QStringLiteral("IDCONSIGNACAO")).toInt();
-        const QString documento = c.value(QStringLiteral("DOCUMENTO")).toString().trimmed();
-        const auto lotes = itensDigEmNf::todasLinhas(
-            m_.Conexao(), QStringLiteral("SELECT CODLOTE, QUANTIDADE FROM CONSIGNACAOLOTE WHERE IDCONSIGNACAO = :C"),
-            {{QStringLiteral("C"), id}});
-        for (const QVariantHash& l : lotes) {
-            const QString codLote = l.value(QStringLiteral("CODLOTE")).toString().trimmed();
+    for (const auto& [id, documentoLido] : consignacoes) {
+        const QString documento = documentoLido.trimmed();
+        const auto lotes = TConsignacaoloteDao(m_.Conexao()).LotesDaConsignacao(id);
+        for (const auto& l : lotes) {
+            const QString codLote = l.first.trimmed();
             double saldo = FSaldoConsignadoLote(id, codLote);
-            const auto estoque = itensDigEmNf::todasLinhas(
-                m_.Conexao(),
-                QStringLiteral("SELECT DT_FABRICACAO, DT_VALIDADE, QUANTIDADE, QTDEBAIXADA FROM LOTES WHERE "
-                               "CODEMPRESA = :E AND CODPROD = :P AND CODLOTE = :L"),
-                {{QStringLiteral("E"), filial}, {QStringLiteral("P"), produto}, {QStringLiteral("L"), codLote}});
+            const auto estoque = TLotesDaoImpl(m_.Conexao()).EntradasDoLote(filial, produto, codLote);
             if (aoFornecedor) {
                 double livre = 0;
-                for (const QVariantHash& e : estoque)
-                    livre += e.value(QStringLiteral("QUANTIDADE")).toDouble()
-                             - e.value(QStringLiteral("QTDEBAIXADA")).toDouble();
+                for (const TLotesDaoImpl::TEntradaLote& e : estoque)
+                    livre += e.Quantidade - e.QtdeBaixada;
                 if (std::round(saldo * 1e6) > std::round(livre * 1e6))
                     saldo = livre;
             }
@@ -457,8 +426,8 @@ bool TEscolhaLotesDigEmNf::FLoteConsigActivate()
             TLinhaConsignacao linha;
             linha.CodLote = codLote;
             if (!estoque.isEmpty()) {
-                linha.Fabricacao = estoque.first().value(QStringLiteral("DT_FABRICACAO")).toDateTime();
-                linha.Validade = estoque.first().value(QStringLiteral("DT_VALIDADE")).toDateTime();
+                linha.Fabricacao = estoque.first().Fabricacao;
+                linha.Validade = estoque.first().Validade;
             }
             linha.Documento = documento;
             linha.Consignado = saldo;
@@ -471,20 +440,10 @@ bool TEscolhaLotesDigEmNf::FLoteConsigActivate()
                     && t.FieldByName(QStringLiteral("ID_ITEM")).AsInteger() == m_.IdItemAtual)
                     linha.Baixar = t.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
             if (linha.Baixar <= 0 && m_.PedidoC)
-                linha.Baixar = itensDigEmNf::linhaUnica(
-                                   m_.Conexao(),
-                                   QStringLiteral("SELECT QUANTIDADE FROM MVLOTES WHERE CODEMPRESA = :E AND TIPOMOV = "
-                                                  ":T AND DOCUMENTO = :D AND CODPROD = :P AND ID_ITEM = :I AND "
-                                                  "CODLOTE = :L AND DOCTOORIG = :O"),
-                                   {{QStringLiteral("E"), filial},
-                                    {QStringLiteral("T"), m_.TipoMovSerieOperacao},
-                                    {QStringLiteral("D"), m_.PedidoC->GetCodpedido()},
-                                    {QStringLiteral("P"), produto},
-                                    {QStringLiteral("I"), m_.IdItemAtual},
-                                    {QStringLiteral("L"), codLote},
-                                    {QStringLiteral("O"), documento}})
-                                   .value(QStringLiteral("QUANTIDADE"))
-                                   .toDouble();
+                linha.Baixar = TMvlotesDao(m_.Conexao())
+                                   .QuantidadeDoLoteNaOrigem(filial, m_.TipoMovSerieOperacao,
+                                                             m_.PedidoC->GetCodpedido(), produto, m_.IdItemAtual,
+                                                             codLote, documento);
             LinhasConsignacao.append(linha);
         }
     }

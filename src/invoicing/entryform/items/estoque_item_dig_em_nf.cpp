@@ -1,7 +1,6 @@
 #include "invoicing/entryform/items/estoque_item_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/funcoes/message_util.h"
@@ -10,13 +9,16 @@
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/itementry/gravacao_item_dig_em_nf.h"
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
+#include "invoicing/entryform/items/consultas_itens_dig_em_nf.h"
 #include "invoicing/entryform/items/kits_item_dig_em_nf.h"
 #include "invoicing/entryform/items/liberacao_quantidade_dig_em_nf.h"
 #include "invoicing/entryform/items/produto_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/items/produto_venda_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
+#include "model/estoque/lotes/mvlotes_dao.h"
 #include "model/estoque/movimento/item_baixar_bo.h"
+#include "model/estoque/movimento/mvgeral_dao.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/produto/cadastro/compprod.h"
 #include "model/produto/cadastro/compprod_dao.h"
@@ -152,18 +154,11 @@ bool TEstoqueItemDigEmNf::FVerificaEst(const QString& CodProd, const QString& Co
     // checked against its own stock and recorded when short; the kit itself
     // goes on.
     if (TKitsItemDigEmNf(m_).FProdutoEhKit(CodProd)) {
-        TSQLQuery q(m_.Conexao());
-        q.SQL().append(QStringLiteral("SELECT CODPROD, QUANTIDADE FROM PEDIDOIKIT WHERE CODEMPRESA = :CODEMPRESA AND "
-                                      "TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND CODKIT = :CODKIT "
-                                      "ORDER BY CODPROD"));
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(m_.Importacao().EmpresaPedidoImp);
-        q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(QStringLiteral("55"));
-        q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(m_.CodPedidoImp);
-        q.ParamByName(QStringLiteral("CODKIT")).SetAsString(CodProd);
-        q.Open();
-        for (; !q.Eof(); q.Next()) {
-            const QString componente = q.FieldByName(QStringLiteral("CODPROD")).AsString().trimmed();
-            const double necessario = q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+        const auto componentes = TConsultasItensDigEmNf(m_.Conexao())
+                                     .ComponentesDoKitVendido(m_.Importacao().EmpresaPedidoImp, m_.CodPedidoImp,
+                                                              CodProd);
+        for (const auto& [codigoLido, necessario] : componentes) {
+            const QString componente = codigoLido.trimmed();
             const auto c = PAbreCompProdAuxiliar(componente, m_.GradeAtual);
             if ((c ? c->GetEstoque() : 0) < necessario)
                 TLiberacaoQuantidadeDigEmNf::PLogaQuantProd(m_.ProdutosSemEst, componente, m_.GradeAtual, necessario);
@@ -202,17 +197,10 @@ double TEstoqueItemDigEmNf::FQuantidadeJaBaixada(const QString& CodProd, const Q
     const QString grade = (tipoGrade <= 0 || tipoGrade == 2) ? kGradeNenhuma : CodGrade;
     const bool entrada =
         operacao->GetTpoperacao() == QLatin1String("A") || operacao->GetDevvenda() == QLatin1String("S");
-    TSQLQuery q(cn);
-    q.SQL().append(QStringLiteral(
-        "SELECT QUANTIDADE FROM MVGERAL WHERE CODEMPRESA = :CODEMPRESA AND DOCUMENTO = :DOCUMENTO "
-        "AND TIPOMOV = :TIPOMOV AND CODPROD = :CODPROD AND CODGRADE = :CODGRADE"));
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(ValoresLogin().FilialLogada);
-    q.ParamByName(QStringLiteral("DOCUMENTO")).SetAsString(m_.Visao().Texto(QStringLiteral("CodPedido")));
-    q.ParamByName(QStringLiteral("TIPOMOV")).SetAsString(entrada ? QStringLiteral("06") : QStringLiteral("51"));
-    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
-    q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(grade);
-    q.Open();
-    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+    return TMvgeralDao(cn).QuantidadePrimeiroMovimento(ValoresLogin().FilialLogada,
+                                                       m_.Visao().Texto(QStringLiteral("CodPedido")),
+                                                       entrada ? QStringLiteral("06") : QStringLiteral("51"), CodProd,
+                                                       grade);
 }
 
 bool TEstoqueItemDigEmNf::FBaixaEstoqueNFAuto()
@@ -227,24 +215,16 @@ bool TEstoqueItemDigEmNf::FVerificaEstoqueKit(const QString& CodKit, const QStri
     if (Acao == QLatin1String("I") || !TKitsItemDigEmNf(m_).FProdutoEhKit(CodKit))
         return true;
     // The kit's components as this document moves them.
-    TSQLQuery q(m_.Conexao());
-    q.SQL().append(QStringLiteral(
-        "SELECT B.CODPROD, B.QUANTIDADE, P.DESCRICAO, P.TIPOPROD, C.ESTOQUE FROM BAIXANF B "
-        "JOIN PRODUTO P ON P.CODPROD = B.CODPROD "
-        "LEFT JOIN COMPPROD C ON C.CODEMPRESA = :FILIAL AND C.CODPROD = B.CODPROD AND C.CODGRADE = :CODGRADE "
-        "WHERE B.CODEMPRESA = :FILIAL AND B.TIPOPEDIDO = '51' AND B.CODPEDIDO = :CODPEDIDO AND B.CODKIT = :CODKIT"));
-    q.ParamByName(QStringLiteral("FILIAL")).SetAsString(ValoresLogin().FilialLogada);
-    q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(m_.GradeAtual);
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(m_.Visao().Texto(QStringLiteral("CodPedido")));
-    q.ParamByName(QStringLiteral("CODKIT")).SetAsString(CodKit);
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        if (q.FieldByName(QStringLiteral("TIPOPROD")).AsString() == QLatin1String("S"))
+    const auto componentes = TConsultasItensDigEmNf(m_.Conexao())
+                                 .ComponentesBaixadosDoKit(ValoresLogin().FilialLogada, m_.GradeAtual,
+                                                           m_.Visao().Texto(QStringLiteral("CodPedido")), CodKit);
+    for (const TConsultasItensDigEmNf::TComponenteBaixado& c : componentes) {
+        if (c.TipoProd == QLatin1String("S"))
             continue;
-        if (q.FieldByName(QStringLiteral("ESTOQUE")).AsFloat() >= q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat())
+        if (c.Estoque >= c.Quantidade)
             continue;
-        const QString texto = QStringLiteral("O estoque do componente ") + q.FieldByName(QStringLiteral("CODPROD")).AsString()
-                              + QStringLiteral(" - ") + q.FieldByName(QStringLiteral("DESCRICAO")).AsString()
+        const QString texto = QStringLiteral("O estoque do componente ") + c.CodProd
+                              + QStringLiteral(" - ") + c.Descricao
                               + QStringLiteral(" do KIT não é suficiente para compor todo o KIT. ");
         if (Acao == QLatin1String("A")) {
             TMessageUtil::MostrarInformacao(texto);
@@ -278,14 +258,7 @@ double TEstoqueItemDigEmNf::FQuantidadeLoteOutrosItens()
 {
     if (!m_.PedidoC)
         return 0;
-    TSQLQuery q(m_.Conexao());
-    q.SQL().append(QStringLiteral(
-        "SELECT SUM(QUANTIDADE) AS TOTAL FROM MVLOTES WHERE CODEMPRESA = :CODEMPRESA AND DOCUMENTO = :DOCUMENTO "
-        "AND TIPOMOV = '51' AND CODPROD = :CODPROD AND ID_ITEM <> :IDITEM"));
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(ValoresLogin().FilialLogada);
-    q.ParamByName(QStringLiteral("DOCUMENTO")).SetAsString(m_.PedidoC->GetCodpedido());
-    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(m_.Visao().Texto(QStringLiteral("CodProd")));
-    q.ParamByName(QStringLiteral("IDITEM")).SetAsInteger(m_.IdItemAtual);
-    q.Open();
-    return q.FieldByName(QStringLiteral("TOTAL")).AsFloat();
+    return TMvlotesDao(m_.Conexao())
+        .QuantidadeDosOutrosItens(ValoresLogin().FilialLogada, m_.PedidoC->GetCodpedido(),
+                                  m_.Visao().Texto(QStringLiteral("CodProd")), m_.IdItemAtual);
 }

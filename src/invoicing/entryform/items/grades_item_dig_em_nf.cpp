@@ -5,12 +5,18 @@
 #include "core/texto/arredondamento.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/items/consultas_itens_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 #include "invoicing/entryform/engine/itens_dig_em_nf_dados.h"
 #include "invoicing/entryform/engine/tributos_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
+#include "model/produto/cadastro/compprod_dao.h"
+#include "model/produto/cadastro/produto_dao.h"
+#include "model/produto/grades/grade_dao.h"
+#include "model/produto/grades/grades_produto_dao.h"
+#include "model/produto/grades/prodgrade_dao.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 
@@ -21,34 +27,17 @@ void TGradesItemDigEmNf::PMontaGrade(const QString& CodProd, int TipoGrade)
 {
     TSQLConnection* cn = m_.Conexao();
     IVisaoDigEmNf& v = m_.Visao();
-    const auto grades = itensDigEmNf::todasLinhas(
-        cn, QStringLiteral("SELECT CODGRADE FROM PRODGRADE WHERE CODPROD = :P AND ATIVA = 'S' ORDER BY CODGRADE"),
-        {{QStringLiteral("P"), CodProd}});
+    const QStringList codigos = grades::TProdgradeDaoImpl(cn).GradesAtivas(CodProd);
     struct TLinhaGrade {
         QString codigo, descricao;
     };
     QList<TLinhaGrade> linhas;
-    for (const QVariantHash& g : grades) {
-        const QString codigo = g.value(QStringLiteral("CODGRADE")).toString();
+    for (const QString& codigo : codigos) {
         QString descricao;
-        if (TipoGrade == 1 || TipoGrade == 2) {
-            descricao = itensDigEmNf::linhaUnica(cn, QStringLiteral("SELECT DESCRICAO FROM GRADE WHERE CODGRADE = :G"),
-                                                 {{QStringLiteral("G"), codigo}})
-                            .value(QStringLiteral("DESCRICAO"))
-                            .toString()
-                            .trimmed();
-        } else if (TipoGrade == 3) {
-            const auto partes = itensDigEmNf::todasLinhas(
-                cn,
-                QStringLiteral("SELECT TIPODIVISAO, DESCSUBGRADE FROM SUBGRADE WHERE CODSUBGRADE = :S1 AND "
-                               "TIPODIVISAO = 1 UNION SELECT TIPODIVISAO, DESCSUBGRADE FROM SUBGRADE WHERE "
-                               "CODSUBGRADE = :S2 AND TIPODIVISAO = 2 ORDER BY 1"),
-                {{QStringLiteral("S1"), codigo.left(2)}, {QStringLiteral("S2"), codigo.mid(2, 2)}});
-            QStringList d;
-            for (const QVariantHash& p : partes)
-                d << p.value(QStringLiteral("DESCSUBGRADE")).toString().trimmed();
-            descricao = d.join(u' ');
-        }
+        if (TipoGrade == 1 || TipoGrade == 2)
+            descricao = grades::TGradeDaoImpl(cn).DescricaoDaGrade(codigo).trimmed();
+        else if (TipoGrade == 3)
+            descricao = grades::TGradesProdutoDao(cn).DescricoesDaComposicao(codigo.left(2), codigo.mid(2, 2)).join(u' ');
         linhas.append({codigo, descricao});
     }
     const auto parafat = TParametrosBO::getInstancia(cn)->RetornaParafat();
@@ -73,23 +62,18 @@ void TGradesItemDigEmNf::PMontaSub(const QString& CodProd)
     Lista2.clear();
     TSQLConnection* cn = m_.Conexao();
     QSet<QString> primeiras, segundas;
-    for (const QVariantHash& g : itensDigEmNf::todasLinhas(
-             cn, QStringLiteral("SELECT CODGRADE FROM PRODGRADE WHERE CODPROD = :P AND ATIVA = 'S' ORDER BY CODGRADE"),
-             {{QStringLiteral("P"), CodProd}})) {
-        const QString codigo = g.value(QStringLiteral("CODGRADE")).toString();
+    for (const QString& codigo : grades::TProdgradeDaoImpl(cn).GradesAtivas(CodProd)) {
         primeiras.insert(codigo.left(2));
         segundas.insert(codigo.mid(2, 2));
     }
     for (int tipo = 1; tipo <= 2; ++tipo) {
         const QSet<QString>& metades = tipo == 1 ? primeiras : segundas;
         QStringList& lista = tipo == 1 ? Lista1 : Lista2;
-        for (const QVariantHash& s : itensDigEmNf::todasLinhas(
-                 cn, QStringLiteral("SELECT CODSUBGRADE, DESCSUBGRADE FROM SUBGRADE WHERE TIPODIVISAO = :PTIPO"),
-                 {{QStringLiteral("PTIPO"), tipo}})) {
-            const QString codigo = s.value(QStringLiteral("CODSUBGRADE")).toString().trimmed();
+        // The list is sorted below, so the order the sub-grades come in
+        // does not matter.
+        for (const auto& [codigo, descricao] : grades::TGradesProdutoDao(cn).Subgrades(tipo))
             if (metades.contains(codigo))
-                lista << s.value(QStringLiteral("DESCSUBGRADE")).toString().trimmed() + QStringLiteral(" - ") + codigo;
-        }
+                lista << descricao + QStringLiteral(" - ") + codigo;
         lista.sort();
     }
 }
@@ -176,36 +160,22 @@ bool TGradesItemDigEmNf::FSaldoConsignacao(const QString& CodEmpresa, const QStr
         return false;
     IVisaoDigEmNf& v = m_.Visao();
     const bool aoFornecedor = sim(op->GetDevconsignaovend());
-    QString sql = QStringLiteral(
-        "SELECT M.TIPOMOV, M.QUANTIDADE FROM CONSIGNACAO C JOIN MVCONSIGNACAO M ON M.IDCONSIGNACAO = C.IDCONSIGNACAO "
-        "WHERE C.TIPOAGENTE = :T AND C.CODIGOAGENTE = :A AND C.CODPROD = :P AND C.CODGRADE = :G AND "
-        "COALESCE(C.SITUACAO, '') <> '2'");
-    QList<QPair<QString, QVariant>> valores{
-        {QStringLiteral("T"), aoFornecedor ? QStringLiteral("F") : QStringLiteral("C")},
-        {QStringLiteral("A"), aoFornecedor ? m_.CodFornecCliente : v.Texto(QStringLiteral("CodCliente")).trimmed()},
-        {QStringLiteral("P"), CodProd},
-        {QStringLiteral("G"), CodGrade}};
-    if (!CodEmpresa.isEmpty()) {
-        sql += QStringLiteral(" AND C.CODEMPRESA = :E");
-        valores.append({QStringLiteral("E"), CodEmpresa});
-    }
-    if (!v.Texto(QStringLiteral("CodPedidoDevol")).trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND C.DOCUMENTO = :D");
-        valores.append({QStringLiteral("D"), m_.DocumentoDevolvido});
-    }
+    const QString agente = aoFornecedor ? m_.CodFornecCliente : v.Texto(QStringLiteral("CodCliente")).trimmed();
+    const std::optional<QString> empresa = CodEmpresa.isEmpty() ? std::nullopt : std::optional<QString>(CodEmpresa);
+    const std::optional<QString> documento = v.Texto(QStringLiteral("CodPedidoDevol")).trimmed().isEmpty()
+                                                 ? std::nullopt
+                                                 : std::optional<QString>(m_.DocumentoDevolvido);
     double saldo = 0;
-    for (const QVariantHash& mv : itensDigEmNf::todasLinhas(m_.Conexao(), sql, valores)) {
-        const QString tipo = mv.value(QStringLiteral("TIPOMOV")).toString().trimmed();
-        const double q = mv.value(QStringLiteral("QUANTIDADE")).toDouble();
+    for (const auto& [tipoLido, q] :
+         TConsultasItensDigEmNf(m_.Conexao())
+             .MovimentosConsignadosDoAgente(aoFornecedor ? QStringLiteral("F") : QStringLiteral("C"), agente,
+                                            CodProd, CodGrade, empresa, documento)) {
+        const QString tipo = tipoLido.trimmed();
         saldo += (tipo == QLatin1String("01") || tipo == QLatin1String("05")) ? q : -q;
     }
     if (aoFornecedor) {
-        const double estoque = itensDigEmNf::linhaUnica(m_.Conexao(),
-                                                        QStringLiteral("SELECT ESTOQUE FROM COMPPROD WHERE CODEMPRESA = "
-                                                                       ":E AND CODPROD = :P AND CODGRADE = :G"),
-                                                        {{QStringLiteral("E"), sessaoAtual::codigoFilial()},
-                                                         {QStringLiteral("P"), CodProd},
-                                                         {QStringLiteral("G"), CodGrade}})
+        const double estoque = TCompprodDaoImpl(m_.Conexao())
+                                   .EstoquesDaGrade(sessaoAtual::codigoFilial(), CodProd, CodGrade)
                                    .value(QStringLiteral("ESTOQUE"))
                                    .toDouble();
         if (FArredondaFormato(6, estoque) < FArredondaFormato(6, saldo))
@@ -221,8 +191,7 @@ bool TGradesItemDigEmNf::FGradeExit2()
     IVisaoDigEmNf& v = m_.Visao();
     const QString codProd = v.Texto(QStringLiteral("CodProd")).trimmed();
     if (m_.Produto.value(QStringLiteral("CODPROD")).toString().trimmed() != codProd)
-        m_.Produto = itensDigEmNf::linhaUnica(cn, QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCODPROD"),
-                                              {{QStringLiteral("PCODPROD"), codProd}});
+        m_.Produto = TProdutoDaoImpl(cn).ColunasDoProduto(codProd);
     const int tipoGrade = m_.Produto.value(QStringLiteral("GRADE")).toInt();
     if (tipoGrade <= 0)
         return true;
@@ -235,13 +204,7 @@ bool TGradesItemDigEmNf::FGradeExit2()
         return false;
     }
     m_.GradeAtual = combo.left(4).rightJustified(4, QLatin1Char('0'));
-    if (itensDigEmNf::linhaUnica(cn,
-                                 QStringLiteral("SELECT CODGRADE FROM PRODGRADE WHERE CODPROD = :P AND CODGRADE = :G "
-                                                "AND ATIVA = :A"),
-                                 {{QStringLiteral("P"), codProd},
-                                  {QStringLiteral("G"), m_.GradeAtual},
-                                  {QStringLiteral("A"), QStringLiteral("S")}})
-            .isEmpty()) {
+    if (!grades::TProdgradeDaoImpl(cn).GradeAtiva(codProd, m_.GradeAtual)) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Esta composição de grade não existe."), nullptr,
                                     QStringLiteral("Atenção"));
         if (v.Visivel(QStringLiteral("gbGrade")))

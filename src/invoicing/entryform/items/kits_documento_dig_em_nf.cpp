@@ -123,13 +123,8 @@ std::unique_ptr<TColDocumentokit> TKitsDocumentoDigEmNf::FImportaDocumentoKitDAV
 
 int TKitsDocumentoDigEmNf::ultimoIdItem() const
 {
-    return itensDigEmNf::linhaUnica(m_.Conexao(),
-                                    QStringLiteral("SELECT MAX(ID_ITEM) AS ULTIMO FROM PEDIDOI WHERE CODEMPRESA = :E "
-                                                   "AND CODPEDIDO = :P AND TIPOPEDIDO = '51'"),
-                                    {{QStringLiteral("E"), sessaoAtual::codigoFilial()},
-                                     {QStringLiteral("P"), m_.Visao().Texto(QStringLiteral("CodPedido")).trimmed()}})
-        .value(QStringLiteral("ULTIMO"))
-        .toInt();
+    return TPedidoiDaoImpl(m_.Conexao())
+        .UltimoIdItemDaNota(sessaoAtual::codigoFilial(), m_.Visao().Texto(QStringLiteral("CodPedido")).trimmed());
 }
 
 void TKitsDocumentoDigEmNf::recalculaTotal()

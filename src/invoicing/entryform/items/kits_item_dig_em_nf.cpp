@@ -1,13 +1,14 @@
 #include "invoicing/entryform/items/kits_item_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/items/consultas_itens_dig_em_nf.h"
 #include "invoicing/entryform/items/precos_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
+#include "model/pedidos/kits/kitpadrao_dao.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
@@ -21,11 +22,7 @@ bool TKitsItemDigEmNf::FProdutoEhKit(const QString& CodProd)
 {
     if (CodProd.size() >= 7 || CodProd.trimmed().isEmpty())
         return false;
-    TSQLQuery q(m_.Conexao());
-    q.SQL().append(QStringLiteral("SELECT FIRST 1 CODPROD FROM KITPADRAO WHERE CODKIT = :PCODKIT"));
-    q.ParamByName(QStringLiteral("PCODKIT")).SetAsString(CodProd);
-    q.Open();
-    return !q.IsEmpty();
+    return TKitpadraoDao(m_.Conexao()).EhKit(CodProd);
 }
 
 double TKitsItemDigEmNf::FEstoqueKit(const QString& CodKit)
@@ -39,37 +36,23 @@ double TKitsItemDigEmNf::FEstoqueKit(const QString& CodKit)
         for (const auto& c : kit.Componentes) {
             if (c.CodProd.startsWith(u'P') || c.Quantidade <= 0)
                 continue;
-            TSQLQuery q(m_.Conexao());
-            q.SQL().append(QStringLiteral(
-                "SELECT P.TIPOPROD, (SELECT SUM(C.ESTOQUE) FROM COMPPROD C WHERE C.CODEMPRESA = :PCODEMPRESA AND "
-                "C.CODPROD = P.CODPROD) AS ESTOQUE FROM PRODUTO P WHERE P.CODPROD = :PCODPROD"));
-            q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(sessaoAtual::codigoFilial());
-            q.ParamByName(QStringLiteral("PCODPROD")).SetAsString(c.CodProd);
-            q.Open();
-            if (!q.Eof() && q.FieldByName(QStringLiteral("TIPOPROD")).AsString().trimmed() == QLatin1String("S"))
+            const auto produto =
+                TConsultasItensDigEmNf(m_.Conexao()).TipoEEstoqueProduto(sessaoAtual::codigoFilial(), c.CodProd);
+            if (produto && produto->first.trimmed() == QLatin1String("S"))
                 continue;
-            const double estoque = q.Eof() ? 0 : q.FieldByName(QStringLiteral("ESTOQUE")).AsFloat();
+            const double estoque = produto ? produto->second : 0;
             menor = std::min(menor, estoque / c.Quantidade);
         }
         return menor;
     }
     // Each component's branch stock in kits of it; services, generic "P"
     // codes and components of quantity 0 do not limit the kit.
-    TSQLQuery q(m_.Conexao());
-    q.SQL().append(QStringLiteral(
-        "SELECT K.CODPROD, K.QUANTIDADE, P.TIPOPROD, (SELECT SUM(C.ESTOQUE) FROM COMPPROD C WHERE C.CODEMPRESA = "
-        ":PCODEMPRESA AND C.CODPROD = K.CODPROD) AS ESTOQUE FROM KITPADRAO K LEFT JOIN PRODUTO P ON P.CODPROD = "
-        "K.CODPROD WHERE K.CODKIT = :PCODKIT"));
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(sessaoAtual::codigoFilial());
-    q.ParamByName(QStringLiteral("PCODKIT")).SetAsString(CodKit.trimmed());
-    q.Open();
     double menor = kSemLimiteKit;
-    for (; !q.Eof(); q.Next()) {
-        const double quantidade = q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
-        if (q.FieldByName(QStringLiteral("TIPOPROD")).AsString().trimmed() == QLatin1String("S")
-            || q.FieldByName(QStringLiteral("CODPROD")).AsString().startsWith(u'P') || quantidade <= 0)
+    for (const TConsultasItensDigEmNf::TComponenteEstoque& c :
+         TConsultasItensDigEmNf(m_.Conexao()).ComponentesComEstoque(sessaoAtual::codigoFilial(), CodKit.trimmed())) {
+        if (c.TipoProd.trimmed() == QLatin1String("S") || c.CodProd.startsWith(u'P') || c.Quantidade <= 0)
             continue;
-        menor = std::min(menor, q.FieldByName(QStringLiteral("ESTOQUE")).AsFloat() / quantidade);
+        menor = std::min(menor, c.Estoque / c.Quantidade);
     }
     return menor;
 }
@@ -86,23 +69,18 @@ void TKitsItemDigEmNf::btKitClick()
     const auto parapdv = p->RetornaParapdv();
     QString coluna;
     TPrecosItemDigEmNf::FColunaPrecoLista(parapdv && parapdv->GetPrecokit() > 0 ? parapdv->GetPrecokit() : 1, coluna);
-    TSQLQuery q(cn);
-    q.SQL().append(QStringLiteral("SELECT KITPADRAO.CODPROD, KITPADRAO.QUANTIDADE, ") + coluna +
-                   QStringLiteral(" FROM KITPADRAO JOIN PRODUTO ON PRODUTO.CODPROD = KITPADRAO.CODPROD WHERE "
-                                  "KITPADRAO.CODKIT = :PCODKIT"));
-    q.ParamByName(QStringLiteral("PCODKIT")).SetAsString(codKit);
-    q.Open();
-    if (q.Eof())
+    TConsultasItensDigEmNf consultas(cn);
+    const auto registrados = consultas.ComponentesComPreco(codKit, coluna);
+    if (registrados.isEmpty())
         return;
     struct TLinhaKit {
         double Quantidade, Preco;
     };
     QList<IDialogosDigEmNf::TComponenteKit> doCadastro;
     QHash<QString, TLinhaKit> porComponente;
-    for (; !q.Eof(); q.Next()) {
-        const QString codProd = q.FieldByName(QStringLiteral("CODPROD")).AsString().trimmed();
-        const TLinhaKit l{q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(),
-                          q.FieldByName(QStringLiteral("PRECO")).AsFloat()};
+    for (const TConsultasItensDigEmNf::TComponentePreco& r : registrados) {
+        const QString codProd = r.CodProd.trimmed();
+        const TLinhaKit l{r.Quantidade, r.Preco};
         doCadastro.append({codProd, l.Quantidade, l.Preco});
         porComponente.insert(codProd, l);
     }
@@ -120,16 +98,9 @@ void TKitsItemDigEmNf::btKitClick()
         const TPedidoi* item = m_.PosicaoItem >= 0 && m_.PosicaoItem < m_.PedidoI.size() ? &m_.PedidoI.at(m_.PosicaoItem)
                                                                                           : nullptr;
         if (m_.OpcaoItem == QLatin1String("A")) {
-            TSQLQuery b(cn);
-            b.SQL().append(QStringLiteral("SELECT CODPROD, QUANTIDADE FROM BAIXANF WHERE CODEMPRESA = :E AND TIPOPEDIDO "
-                                          "= '51' AND CODKIT = :K AND CODPEDIDO = :P"));
-            b.ParamByName(QStringLiteral("E")).SetAsString(sessaoAtual::codigoFilial());
-            b.ParamByName(QStringLiteral("K")).SetAsString(codKit);
-            b.ParamByName(QStringLiteral("P")).SetAsString(v.Texto(QStringLiteral("CodPedido")).trimmed());
-            b.Open();
-            for (; !b.Eof(); b.Next())
-                baixas.append({b.FieldByName(QStringLiteral("CODPROD")).AsString().trimmed(),
-                               b.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat()});
+            for (const auto& [produto, quantidade] : consultas.BaixasDoKit(
+                     sessaoAtual::codigoFilial(), v.Texto(QStringLiteral("CodPedido")).trimmed(), codKit))
+                baixas.append({produto.trimmed(), quantidade});
         }
         for (auto& c : kit.Componentes) {
             const auto linha = porComponente.constFind(c.CodProd);

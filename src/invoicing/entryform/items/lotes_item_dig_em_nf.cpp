@@ -1,7 +1,6 @@
 #include "invoicing/entryform/items/lotes_item_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/pesquisa/client_data_set.h"
 #include "core/funcoes/message_util.h"
@@ -9,11 +8,13 @@
 #include "core/texto/arredondamento.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/itementry/gravacao_item_dig_em_nf.h"
+#include "invoicing/entryform/items/consultas_itens_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/estoque/lotes/lotes_selecionados.h"
 #include "model/estoque/lotes/mvlotes_dao.h"
+#include "model/produto/cadastro/produto_dao.h"
 #include "params/faturamento/parafat.h"
 #include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
@@ -31,15 +32,7 @@ bool loteSim(const QString& Valor)
 void apagaMvLotesDoItem(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& TipoMov,
                       const QString& Documento, const QString& CodProd, int IdItem)
 {
-    TSQLQuery q(Conexao);
-    q.SQL().append(QStringLiteral("DELETE FROM MVLOTES WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :D "
-                                  "AND CODPROD = :P AND ID_ITEM = :I"));
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoMov);
-    q.ParamByName(QStringLiteral("D")).SetAsString(Documento);
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
-    q.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem);
-    q.ExecSQL();
+    TMvlotesDao(Conexao).ExcluiMovimentosDoItem(CodEmpresa, TipoMov, Documento, CodProd, IdItem);
 }
 
 QString textoLoteTmp(TClientDataSet& T, const char* Campo)
@@ -229,11 +222,9 @@ bool TLotesItemDigEmNf::FVerificaLote()
         || !loteSim(m_.CdOperc->GetAtualest()))
         return true;
     IVisaoDigEmNf& v = m_.Visao();
-    TSQLQuery produto(m_.Conexao());
-    produto.SQL().append(QStringLiteral("SELECT CONTROLELOTE FROM PRODUTO WHERE CODPROD = :P"));
-    produto.ParamByName(QStringLiteral("P")).SetAsString(v.Texto(QStringLiteral("CodProd")).trimmed());
-    produto.Open();
-    if (produto.Eof() || !loteSim(produto.FieldByName(QStringLiteral("CONTROLELOTE")).AsString()))
+    const std::optional<QString> controle =
+        TProdutoDaoImpl(m_.Conexao()).RetornaControleLote(v.Texto(QStringLiteral("CodProd")).trimmed());
+    if (!controle || !loteSim(*controle))
         return true;
     if (!v.Habilitado(QStringLiteral("btLote")) || lotesCompletadosFora())
         return true;
@@ -284,13 +275,10 @@ bool TLotesItemDigEmNf::FVerificaLotePedidoI(const QString& CodEmpresa, const QS
         return true;
     if (m_.GravacaoItem().FLotesSuficientes(escolhidos, DocPreVenda, total))
         return true;
-    TSQLQuery q(m_.Conexao());
-    q.SQL().append(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :P"));
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
-    q.Open();
+    const QString descricao = TProdutoDaoImpl(m_.Conexao()).DescricaoPorCodigo(CodProd);
     const QString mensagem = QStringLiteral("O Estoque do lote ") + lotes->Itens().last()->GetCodlote().trimmed()
         + QStringLiteral(" para o Produto ") + CodProd + QStringLiteral(" - ")
-        + q.FieldByName(QStringLiteral("DESCRICAO")).AsString().trimmed()
+        + descricao.trimmed()
         + QStringLiteral(" não é suficiente para compor a Nota Fiscal.");
     if (acao == QLatin1String("A")) {
         TMessageUtil::MostrarInformacao(mensagem);
@@ -320,22 +308,14 @@ bool TLotesItemDigEmNf::FVerificaLotesPedido(const QString& CodEmpresa, const QS
     const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
     if (!parafat || !loteSim(parafat->GetBaixarlotenavenda()))
         return true;
-    TSQLQuery q(m_.Conexao());
-    q.SQL().append(QStringLiteral(
-        "SELECT I.CODEMPRESA, I.CODPEDIDO, I.CODPROD, I.ID_ITEM, I.QTDEUNIDPADRAO FROM PEDIDOI I JOIN PRODUTO P ON "
-        "P.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T AND I.CODPEDIDO = :P AND "
-        "COALESCE(I.CANCELADO, 'N') <> 'S' AND P.CONTROLELOTE = 'S' ORDER BY I.SEQUENCIA, I.ID_ITEM"));
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodPedido);
-    q.Open();
+    const auto itens = TConsultasItensDigEmNf(m_.Conexao()).ItensComControleLote(CodEmpresa, TipoPedido, CodPedido);
     const bool consignacao = loteSim(m_.CdOperc->GetDevconsig()) || loteSim(m_.CdOperc->GetFaturamentoconsignacao());
     const bool completadosFora = lotesCompletadosFora();
-    for (; !q.Eof(); q.Next()) {
-        const QString empresa = q.FieldByName(QStringLiteral("CODEMPRESA")).AsString();
-        const QString pedido = q.FieldByName(QStringLiteral("CODPEDIDO")).AsString();
-        const QString produto = q.FieldByName(QStringLiteral("CODPROD")).AsString().trimmed();
-        const int id = q.FieldByName(QStringLiteral("ID_ITEM")).AsInteger();
+    for (const TConsultasItensDigEmNf::TItemComLote& item : itens) {
+        const QString& empresa = item.CodEmpresa;
+        const QString& pedido = item.CodPedido;
+        const QString produto = item.CodProd.trimmed();
+        const int id = item.IdItem;
         if (consignacao && !FLocConsig(empresa, pedido, produto, id)) {
             TMessageUtil::MostrarAlerta(QStringLiteral("Esta nota fiscal faz parte de uma consignação e foi cancelada, "
                                                        "\rcomo o produto \"")
@@ -344,8 +324,7 @@ bool TLotesItemDigEmNf::FVerificaLotesPedido(const QString& CodEmpresa, const QS
             return false;
         }
         if (!completadosFora
-            && !FVerificaLotePedidoI(empresa, DocPreVenda, id, q.FieldByName(QStringLiteral("QTDEUNIDPADRAO")).AsFloat(),
-                                     produto, pedido))
+            && !FVerificaLotePedidoI(empresa, DocPreVenda, id, item.QtdeUnidPadrao, produto, pedido))
             return false;
     }
     return true;

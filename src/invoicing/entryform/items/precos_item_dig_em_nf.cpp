@@ -2,7 +2,6 @@
 
 #include "access/usuarios/usuario_bo.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/valores_login.h"
@@ -15,6 +14,7 @@
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/pagamentos/formas/condpag.h"
 #include "model/pagamentos/formas/condpag_dao.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
 #include "model/pedidos/pedido/tipovenda.h"
 #include "model/pedidos/pedido/tipovenda_dao.h"
 #include "model/produto/cadastro/produto.h"
@@ -228,24 +228,19 @@ void TPrecosItemDigEmNf::PCarregaUnidadesPedidoDevol(const QString& UnidadePadra
 {
     auto& v = m_.Visao();
     try {
-        TSQLQuery q(m_.Conexao());
-        q.SQL().append(QStringLiteral(
-            "SELECT DISTINCT UNIDADESAIDA FROM PEDIDOI WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
-            "AND CODPEDIDO = :CODPEDIDO AND CODCLIENTE = :CODCLIENTE AND CODPROD = :CODPROD AND CODGRADE = :CODGRADE"));
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(ValoresLogin().FilialLogada);
-        q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(v.Texto(QStringLiteral("TipoPedidoDevol")));
-        q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(v.Texto(QStringLiteral("CodPedidoDevol")));
-        q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(v.Texto(QStringLiteral("CodCliente")));
-        q.ParamByName(QStringLiteral("CODPROD")).SetAsString(v.Texto(QStringLiteral("CodProd")));
-        q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(v.Texto(QStringLiteral("ComboGrade")).left(4));
-        q.Open();
-        if (q.IsEmpty()) {
+        const QStringList unidades = TPedidoiDaoImpl(m_.Conexao())
+                                         .UnidadesDoProdutoNoPedido(ValoresLogin().FilialLogada,
+                                                                    v.Texto(QStringLiteral("TipoPedidoDevol")),
+                                                                    v.Texto(QStringLiteral("CodPedidoDevol")),
+                                                                    v.Texto(QStringLiteral("CodCliente")),
+                                                                    v.Texto(QStringLiteral("CodProd")),
+                                                                    v.Texto(QStringLiteral("ComboGrade")).left(4));
+        if (unidades.isEmpty()) {
             PCarregaOutrasUnidades();
             return;
         }
         bool padraoUsada = false;
-        for (; !q.Eof(); q.Next()) {
-            const QString u = q.FieldByName(QStringLiteral("UNIDADESAIDA")).AsString();
+        for (const QString& u : unidades) {
             if (u == UnidadePadrao)
                 padraoUsada = true;
             else

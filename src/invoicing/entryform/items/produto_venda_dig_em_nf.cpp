@@ -1,15 +1,17 @@
 #include "invoicing/entryform/items/produto_venda_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/valores_login.h"
+#include "invoicing/entryform/items/consultas_itens_dig_em_nf.h"
 #include "invoicing/entryform/items/produto_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/produto/cadastro/compprod.h"
 #include "model/produto/cadastro/compprod_dao.h"
 #include "model/produto/cadastro/produto.h"
+#include "model/produto/cadastro/produto_dao.h"
+#include "model/produto/cadastro/produtodetalhe_dao.h"
 #include "model/produto/unidades/unidades.h"
 #include "model/produto/unidades/unidades_dao.h"
 
@@ -18,20 +20,6 @@ namespace {
 bool usoEConsumo(const QString& Tipo)
 {
     return Tipo == QLatin1String("07") || Tipo == QLatin1String("08");
-}
-
-// One value of a query of the product's rows; Padrao when there is no row.
-QVariant primeiroValor(TSQLConnection* Conexao, const QString& Sql, const QList<QPair<QString, QString>>& Parametros,
-                       const QVariant& Padrao = {})
-{
-    TSQLQuery q(Conexao);
-    q.SQL().append(Sql);
-    for (const auto& [nome, valor] : Parametros)
-        q.ParamByName(nome).SetAsString(valor);
-    q.Open();
-    if (q.IsEmpty() || q.Fields(0).IsNull())
-        return Padrao;
-    return q.Fields(0).Value();
 }
 
 }  // namespace
@@ -48,25 +36,15 @@ bool TProdutoVendaDigEmNf::FProdutoComercializavel(const QString& CodProd)
         return false;
     }
     if (!produto->GetCodprodbaixa().trimmed().isEmpty()) {
-        const QString tipoBaixa = primeiroValor(cn, QStringLiteral("SELECT CODTIPOPRODUTO FROM PRODUTO WHERE CODPROD = :CODPROD"),
-                                                {{QStringLiteral("CODPROD"), produto->GetCodprodbaixa()}})
-                                      .toString();
+        const QString tipoBaixa = TProdutoDaoImpl(cn).CodTipoProduto(produto->GetCodprodbaixa());
         if (usoEConsumo(tipoBaixa)) {
             TMessageUtil::MostrarAlerta(QStringLiteral(
                 "Este produto baixa em outro que é somente para uso e consumo não podendo ser comercializado."));
             return false;
         }
     }
-    TSQLQuery q(cn);
-    q.SQL().append(QStringLiteral(
-        "SELECT P.CODTIPOPRODUTO, B.CODTIPOPRODUTO AS TIPOBAIXA FROM KITPADRAO K "
-        "JOIN PRODUTO P ON P.CODPROD = K.CODPROD LEFT JOIN PRODUTO B ON B.CODPROD = P.CODPRODBAIXA "
-        "WHERE K.CODKIT = :CODKIT"));
-    q.ParamByName(QStringLiteral("CODKIT")).SetAsString(CodProd);
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        if (usoEConsumo(q.FieldByName(QStringLiteral("CODTIPOPRODUTO")).AsString())
-            || usoEConsumo(q.FieldByName(QStringLiteral("TIPOBAIXA")).AsString())) {
+    for (const auto& [tipo, tipoBaixa] : TConsultasItensDigEmNf(cn).TiposDosComponentes(CodProd)) {
+        if (usoEConsumo(tipo) || usoEConsumo(tipoBaixa)) {
             TMessageUtil::MostrarAlerta(QStringLiteral(
                 "Este kit possui itens que são somente para uso e consumo não podendo ser comercializados."));
             return false;
@@ -109,43 +87,30 @@ bool TProdutoVendaDigEmNf::FProdutoTemNCM(const QString& CodProd)
 {
     if (CodProd.trimmed().isEmpty())
         return true;
-    TSQLQuery q(m_.Conexao());
-    q.SQL().append(QStringLiteral(
-        "SELECT P.TIPOPROD, TRIM(C.CODIGONCM) AS NCM FROM PRODUTO P "
-        "LEFT JOIN CLASFISC C ON C.CODCLASFIS = P.CODCLASFIS WHERE P.CODPROD = :CODPROD"));
-    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
-    q.Open();
-    if (!q.IsEmpty() && q.FieldByName(QStringLiteral("TIPOPROD")).AsString() == QLatin1String("S"))
+    const auto produto = TConsultasItensDigEmNf(m_.Conexao()).TipoENcmProduto(CodProd);
+    if (produto && produto->first == QLatin1String("S"))
         return true;
-    return !q.IsEmpty() && !q.FieldByName(QStringLiteral("NCM")).AsString().trimmed().isEmpty();
+    return produto && !produto->second.trimmed().isEmpty();
 }
 
 bool TProdutoVendaDigEmNf::FProdutoTemClassificacao(const QString& CodProd)
 {
     if (CodProd.trimmed().isEmpty())
         return true;
-    TSQLQuery q(m_.Conexao());
-    q.SQL().append(QStringLiteral("SELECT TIPOPROD, CODCLASFIS FROM PRODUTO WHERE CODPROD = :CODPROD"));
-    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
-    q.Open();
-    if (!q.IsEmpty() && q.FieldByName(QStringLiteral("TIPOPROD")).AsString() == QLatin1String("S"))
+    const auto produto = TProdutoDaoImpl(m_.Conexao()).TipoEClassificacao(CodProd);
+    if (produto && produto->first == QLatin1String("S"))
         return true;
-    return !q.IsEmpty() && !q.FieldByName(QStringLiteral("CODCLASFIS")).AsString().trimmed().isEmpty();
+    return produto && !produto->second.trimmed().isEmpty();
 }
 
 bool TProdutoVendaDigEmNf::FProdutoServico(const QString& CodProd)
 {
-    return primeiroValor(m_.Conexao(),
-                         QStringLiteral("SELECT 1 FROM PRODUTO WHERE CODPROD = :CODPROD AND TIPOPROD = 'S'"),
-                         {{QStringLiteral("CODPROD"), CodProd}}, false)
-        .toBool();
+    return TProdutoDaoImpl(m_.Conexao()).EhServico(CodProd);
 }
 
 void TProdutoVendaDigEmNf::FGradeProduto(const QString& CodProd, QString& Grade)
 {
-    Grade = primeiroValor(m_.Conexao(), QStringLiteral("SELECT GRADE FROM PRODUTO WHERE CODPROD = :CODPROD"),
-                          {{QStringLiteral("CODPROD"), CodProd}})
-                .toString();
+    Grade = TProdutoDaoImpl(m_.Conexao()).GradeTexto(CodProd);
 }
 
 double TProdutoVendaDigEmNf::FEstoqueCompProd(const QString& CodProd)
@@ -156,15 +121,7 @@ double TProdutoVendaDigEmNf::FEstoqueCompProd(const QString& CodProd)
 
 double TProdutoVendaDigEmNf::FQuantReservaOrc(const QString& CodEmpresa, const QString& CodOrc, const QString& CodProd)
 {
-    return primeiroValor(m_.Conexao(),
-                         QStringLiteral("SELECT I.QUANTIDADE FROM RESERVASC C JOIN RESERVASI I ON I.CODRESERVA = "
-                                        "C.CODRESERVA WHERE C.CODEMPRESA = :CODEMPRESA AND C.CODORC = :CODORC AND "
-                                        "I.CODPROD = :CODPROD"),
-                         {{QStringLiteral("CODEMPRESA"), CodEmpresa},
-                          {QStringLiteral("CODORC"), CodOrc},
-                          {QStringLiteral("CODPROD"), CodProd}},
-                         0.0)
-        .toDouble();
+    return TConsultasItensDigEmNf(m_.Conexao()).QuantidadeReservadaOrcamento(CodEmpresa, CodOrc, CodProd);
 }
 
 void TProdutoVendaDigEmNf::PAvisaPrecoMaximo()
@@ -182,8 +139,5 @@ void TProdutoVendaDigEmNf::PAvisaPrecoMaximo()
 
 double TProdutoVendaDigEmNf::FPrecoMaximoVenda(const QString& CodProd)
 {
-    return primeiroValor(m_.Conexao(),
-                         QStringLiteral("SELECT PRECOMAXVENDA FROM PRODUTODETALHE WHERE CODPROD = :CODPROD"),
-                         {{QStringLiteral("CODPROD"), CodProd}}, 0.0)
-        .toDouble();
+    return TProdutodetalheDao(m_.Conexao()).PrecoMaxVenda(CodProd);
 }

@@ -8,6 +8,8 @@
 #include "invoicing/entryform/engine/itens_dig_em_nf_dados.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
+#include "model/produto/cadastro/produto_dao.h"
+#include "model/produto/unidades/unidades_dao.h"
 #include "params/dav/paramdav.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/parapdv.h"
@@ -46,11 +48,7 @@ QString TQuantidadesItemDigEmNf::FParametroValidaMultiplo()
 
 bool TQuantidadesItemDigEmNf::FValidaMultiplo(const QString& CodProd, double Quantidade)
 {
-    const double multiplo = itensDigEmNf::linhaUnica(m_.Conexao(),
-                                                     QStringLiteral("SELECT MULTIPLO FROM PRODUTO WHERE CODPROD = :P"),
-                                                     {{QStringLiteral("P"), CodProd}})
-                                .value(QStringLiteral("MULTIPLO"))
-                                .toDouble();
+    const double multiplo = TProdutoDaoImpl(m_.Conexao()).Multiplo(CodProd);
     if (multiplo <= 0)
         return true;
     return FQuantidadeEhMultiplo(CodProd, Quantidade, multiplo);
@@ -83,21 +81,14 @@ bool TQuantidadesItemDigEmNf::FQuantidadeEhMultiplo(const QString& CodProd, doub
 
 QString TQuantidadesItemDigEmNf::FMultDivideUnidade()
 {
-    return itensDigEmNf::linhaUnica(m_.Conexao(),
-                                    QStringLiteral("SELECT MULTDIVIDE FROM UNIDADES WHERE UNIDADE = :U"),
-                                    {{QStringLiteral("U"), m_.Visao().Texto(QStringLiteral("Unidade")).trimmed()}})
-        .value(QStringLiteral("MULTDIVIDE"))
-        .toString()
-        .trimmed();
+    const auto conversao = TUnidadesDao(m_.Conexao()).Conversao(m_.Visao().Texto(QStringLiteral("Unidade")).trimmed());
+    return conversao ? conversao->first.trimmed() : QString();
 }
 
 double TQuantidadesItemDigEmNf::FFatorConversaoUnidade()
 {
-    return itensDigEmNf::linhaUnica(m_.Conexao(),
-                                    QStringLiteral("SELECT FATORCONVERSAO FROM UNIDADES WHERE UNIDADE = :U"),
-                                    {{QStringLiteral("U"), m_.Visao().Texto(QStringLiteral("Unidade")).trimmed()}})
-        .value(QStringLiteral("FATORCONVERSAO"))
-        .toDouble();
+    const auto conversao = TUnidadesDao(m_.Conexao()).Conversao(m_.Visao().Texto(QStringLiteral("Unidade")).trimmed());
+    return conversao ? conversao->second : 0;
 }
 
 double TQuantidadesItemDigEmNf::FConverteQuantidadeUnidade(double Quantidade)
@@ -108,10 +99,7 @@ double TQuantidadesItemDigEmNf::FConverteQuantidadeUnidade(double Quantidade)
         return Quantidade;
     // The product open on the item, or else the one typed.
     const QString saida = m_.Produto.isEmpty()
-        ? itensDigEmNf::linhaUnica(m_.Conexao(), QStringLiteral("SELECT UNIDADESAIDA FROM PRODUTO WHERE CODPROD = :P"),
-                                   {{QStringLiteral("P"), v.Texto(QStringLiteral("CodProd")).trimmed()}})
-              .value(QStringLiteral("UNIDADESAIDA"))
-              .toString()
+        ? TProdutoDaoImpl(m_.Conexao()).UnidadeSaida(v.Texto(QStringLiteral("CodProd")).trimmed())
         : m_.Produto.value(QStringLiteral("UNIDADESAIDA")).toString();
     if (unidade == saida.trimmed())
         return Quantidade;

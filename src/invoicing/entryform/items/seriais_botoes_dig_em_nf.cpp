@@ -1,5 +1,5 @@
 // The serial button of an item, the captions that count its serials and the
-// statement builders of the serial and exchange-part checks.
+// checks whether a serial or an exchange part is on record.
 #include "core/db/condicao_sql.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
@@ -15,7 +15,10 @@
 #include "invoicing/entryform/engine/itens_dig_em_nf_dados.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
+#include "model/estoque/series/contser_dao.h"
+#include "model/estoque/series/ctpermu_dao.h"
 #include "model/pedidos/pedido/pedidoc.h"
+#include "model/produto/cadastro/produto_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
@@ -28,12 +31,6 @@ namespace seriaisBotoesDetalhe {
 bool ligado(const QString& Valor)
 {
     return Valor.trimmed() == QLatin1String("S");
-}
-
-// Whether a statement of that text and values finds a row.
-bool encontra(TSQLConnection* Conexao, const QString& Sql, const QList<QPair<QString, QVariant>>& Valores)
-{
-    return !itensDigEmNf::linhaUnica(Conexao, Sql, Valores).isEmpty();
 }
 
 }  // namespace seriaisBotoesDetalhe
@@ -49,12 +46,8 @@ void TSeriaisItemDigEmNf::BtSerieClick()
     const TCdoperc* op = m_.CdOperc ? &*m_.CdOperc : nullptr;
     const QString codProd = v.Texto(QStringLiteral("CodProd")).trimmed();
     if (parafat && ligado(parafat->GetControleserie()) && op && ligado(op->GetAtualest())) {
-        const QString controle = itensDigEmNf::linhaUnica(m_.Conexao(),
-                                                          QStringLiteral("SELECT CONTROLESERIE FROM PRODUTO WHERE "
-                                                                         "CODPROD = :P"),
-                                                          {{QStringLiteral("P"), codProd}})
-                                     .value(QStringLiteral("CONTROLESERIE"))
-                                     .toString();
+        const QString controle =
+            TProdutoDaoImpl(m_.Conexao()).ControleSerie(codProd).value(QStringLiteral("CONTROLESERIE")).toString();
         if (!ligado(controle)) {
             TMessageUtil::MostrarInformacao(QStringLiteral("O produto atual não possui controle de série."));
             return;
@@ -192,57 +185,12 @@ bool TSeriaisItemDigEmNf::FMontaSqlContSer(const QString& CodEmpresa, const QStr
                                            const QString& CodPedido, const QString& CodProd,
                                            const QString& NumSerie, bool SemNotaFornecedor, int IdItem)
 {
-    QStringList condicoes;
-    QList<QPair<QString, QVariant>> valores;
-    const auto igual = [&](const char* Coluna, const QString& Valor) {
-        if (Valor.isEmpty())
-            return;
-        const QString nome = QStringLiteral("P%1").arg(valores.size());
-        condicoes << QString::fromLatin1(Coluna) + QStringLiteral(" = :") + nome;
-        valores.append({nome, Valor});
-    };
-    const auto semValor = [&](const char* Coluna) {
-        condicoes << QStringLiteral("(%1 = '' OR %1 IS NULL)").arg(QString::fromLatin1(Coluna));
-    };
-    igual("CODEMPRESA", CodEmpresa);
-    igual("TIPOMOV", TipoMov);
-    if (NumeroNF.isEmpty() && SemNotaFornecedor)
-        semValor("NUMERONF");
-    else
-        igual("NUMERONF", NumeroNF);
-    if (CodFornec.isEmpty() && SemNotaFornecedor)
-        semValor("CODFORNEC");
-    else
-        igual("CODFORNEC", CodFornec);
-    igual("CODPEDIDO", CodPedido);
-    igual("CODPROD", CodProd);
-    if (IdItem > 0) {
-        condicoes << QStringLiteral("ID_ITEM = :PID");
-        valores.append({QStringLiteral("PID"), IdItem});
-    }
-    igual("NUMSERIE", NumSerie);
-    QString sql = QStringLiteral("SELECT FIRST 1 1 AS ACHOU FROM CONTSER");
-    if (!condicoes.isEmpty())
-        sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
-    return seriaisBotoesDetalhe::encontra(m_.Conexao(), sql, valores);
+    return TContserDaoImpl(m_.Conexao())
+        .ExisteSerie(CodEmpresa, TipoMov, NumeroNF, CodFornec, CodPedido, CodProd, NumSerie, SemNotaFornecedor, IdItem);
 }
 
 bool TSeriaisItemDigEmNf::FMontaSqlCtPermu(const QString& CodEmpresa, const QString& TipoPedido,
                                            const QString& CodPedido, const QString& CodProdNovo)
 {
-    QStringList condicoes;
-    QList<QPair<QString, QVariant>> valores;
-    const QList<QPair<const char*, QString>> campos = {
-        {"CODEMPRESA", CodEmpresa}, {"TIPOPEDIDO", TipoPedido}, {"CODPEDIDO", CodPedido}, {"CODPRODNOVO", CodProdNovo}};
-    for (const auto& [coluna, valor] : campos) {
-        if (valor.isEmpty())
-            continue;
-        const QString nome = QStringLiteral("P%1").arg(valores.size());
-        condicoes << QString::fromLatin1(coluna) + QStringLiteral(" = :") + nome;
-        valores.append({nome, valor});
-    }
-    QString sql = QStringLiteral("SELECT FIRST 1 1 AS ACHOU FROM CTPERMU");
-    if (!condicoes.isEmpty())
-        sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
-    return seriaisBotoesDetalhe::encontra(m_.Conexao(), sql, valores);
+    return TCtpermuDao(m_.Conexao()).ExistePermuta(CodEmpresa, TipoPedido, CodPedido, CodProdNovo);
 }

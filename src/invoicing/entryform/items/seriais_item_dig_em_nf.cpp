@@ -1,34 +1,24 @@
 #include "invoicing/entryform/items/seriais_item_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/sessao/sessao_atual.h"
 #include "invoicing/entryform/engine/chaves_dig_em_nf.h"
 #include "invoicing/entryform/itementry/gravacao_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/estoque/series/col_serial.h"
+#include "model/estoque/series/contser.h"
+#include "model/estoque/series/contser_dao.h"
+#include "model/estoque/series/mvusoserial_dao.h"
+#include "model/produto/cadastro/produto_dao.h"
 
 void TSeriaisItemDigEmNf::PGravaUsoSerial(const QString& CodEmpresa, const QString& CodDocto, const QString& TipoDocto,
                                           const QString& CodCliente, const QString& CodProd, const QString& NumSerie,
                                           int IdItem)
 {
     m_.Conexao()->ExecutarEmTransacao([&] {
-        TSQLQuery q(m_.Conexao());
-        q.SQL().append(QStringLiteral(
-            "INSERT INTO MVUSOSERIAL (CODEMPRESA, CODDOCTO, TIPODOCTO, CODCLIENTE, CODPROD, NUMSERIE, ID_ITEM) "
-            "SELECT :PCODEMPRESA, :PCODDOCTO, :PTIPODOCTO, :PCODCLIENTE, :PCODPROD, :PNUMSERIE, :PID_ITEM FROM "
-            "RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM MVUSOSERIAL WHERE CODEMPRESA = :PCODEMPRESA AND CODDOCTO "
-            "= :PCODDOCTO AND TIPODOCTO = :PTIPODOCTO AND CODCLIENTE = :PCODCLIENTE AND CODPROD = :PCODPROD AND "
-            "NUMSERIE = :PNUMSERIE AND ID_ITEM = :PID_ITEM)"));
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("PCODDOCTO")).SetAsString(CodDocto);
-        q.ParamByName(QStringLiteral("PTIPODOCTO")).SetAsString(TipoDocto);
-        q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(CodCliente);
-        q.ParamByName(QStringLiteral("PCODPROD")).SetAsString(CodProd);
-        q.ParamByName(QStringLiteral("PNUMSERIE")).SetAsString(NumSerie);
-        q.ParamByName(QStringLiteral("PID_ITEM")).SetAsInteger(IdItem);
-        q.ExecSQL();
+        TMvusoserialDao(m_.Conexao())
+            .InsereUsoSeAusente(CodEmpresa, CodDocto, TipoDocto, CodCliente, CodProd, NumSerie, IdItem);
     });
 }
 
@@ -36,20 +26,9 @@ void TSeriaisItemDigEmNf::PExcluiUsoSerial(const QString& CodEmpresa, const QStr
                                            const QString& CodDocto, const QString& CodProd, int IdItem)
 {
     m_.Conexao()->ExecutarEmTransacao([&] {
-        TSQLQuery q(m_.Conexao());
-        q.SQL().append(QStringLiteral("DELETE FROM MVUSOSERIAL WHERE CODEMPRESA = :PCODEMPRESA AND CODDOCTO = "
-                                      ":PCODDOCTO AND TIPODOCTO = :PTIPODOCTO AND CODCLIENTE = :PCODCLIENTE AND "
-                                      "CODPROD = :PCODPROD"));
-        if (IdItem > 0)
-            q.SQL().append(QStringLiteral(" AND ID_ITEM = :PID_ITEM "));
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("PCODDOCTO")).SetAsString(CodDocto);
-        q.ParamByName(QStringLiteral("PTIPODOCTO")).SetAsString(TipoDocto);
-        q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(m_.Visao().Texto(QStringLiteral("CodCliente")));
-        q.ParamByName(QStringLiteral("PCODPROD")).SetAsString(CodProd);
-        if (IdItem > 0)
-            q.ParamByName(QStringLiteral("PID_ITEM")).SetAsInteger(IdItem);
-        q.ExecSQL();
+        TMvusoserialDao(m_.Conexao())
+            .ExcluiUsosDoProduto(CodEmpresa, CodDocto, TipoDocto, m_.Visao().Texto(QStringLiteral("CodCliente")),
+                                 CodProd, IdItem);
     });
 }
 
@@ -69,36 +48,22 @@ std::unique_ptr<TColSerial> TSeriaisItemDigEmNf::FListaSeriais(const QString& Te
 void TSeriaisItemDigEmNf::PCarregaSeriesItem(const QString& CodProd, bool OrigemPreVenda)
 {
     TSQLConnection* cn = m_.Conexao();
-    {
-        TSQLQuery p(cn);
-        p.SQL().append(QStringLiteral("SELECT CONTROLESERIE FROM PRODUTO WHERE CODPROD = :P"));
-        p.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
-        p.Open();
-        if (p.Eof() || p.FieldByName(QStringLiteral("CONTROLESERIE")).AsString().trimmed() != QLatin1String("S"))
-            return;
-    }
+    if (TProdutoDaoImpl(cn).ControleSerie(CodProd).value(QStringLiteral("CONTROLESERIE")).toString().trimmed()
+        != QLatin1String("S"))
+        return;
     const QString filial = sessaoAtual::codigoFilial();
     const QString codPedido = m_.Visao().Texto(QStringLiteral("CodPedido")).trimmed();
     const bool entrada = m_.CdOperc
         && (m_.CdOperc->GetTpoperacao() == QLatin1String("A") || m_.CdOperc->GetDevvenda() == QLatin1String("S"));
-    TSQLQuery q(cn);
+    TContserDaoImpl series(cn);
     if (entrada) {
-        q.SQL().append(QStringLiteral(
-            "SELECT NUMSERIE, DATAGARANTIA FROM CONTSER WHERE TIPOMOV = '06' AND CODEMPRESA = :PCODEMPRESA AND "
-            "CODPROD = :PCODPRODUTO AND DOCUMENTO = :PCODPEDIDO AND ID_ITEM = :PID_ITEM ORDER BY DT_MOVIMENTO, "
-            "NUMSERIE"));
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(filial);
-        q.ParamByName(QStringLiteral("PCODPRODUTO")).SetAsString(CodProd);
-        q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(codPedido);
-        q.ParamByName(QStringLiteral("PID_ITEM")).SetAsInteger(m_.IdItemAtual);
-        q.Open();
+        const auto devolvidas = series.SeriesDevolvidasDoItem(filial, CodProd, codPedido, m_.IdItemAtual);
         if (!m_.SeriaisSel)
             m_.SeriaisSel.emplace();
         bool achou = false;
-        for (; !q.Eof(); q.Next()) {
+        for (const auto& [numero, garantia] : devolvidas) {
             achou = true;
-            const QDateTime garantia = q.FieldByName(QStringLiteral("DATAGARANTIA")).Value().toDateTime();
-            m_.SeriaisSel->append({q.FieldByName(QStringLiteral("NUMSERIE")).AsString().trimmed(),
+            m_.SeriaisSel->append({numero.trimmed(),
                                    garantia.isValid() ? garantia.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
                                    0, 0});
         }
@@ -109,11 +74,7 @@ void TSeriaisItemDigEmNf::PCarregaSeriesItem(const QString& CodProd, bool Origem
 
     // The documents whose reservation or movement marks the item's serials:
     // its origin's item (when imported) and the item itself.
-    struct TChave {
-        QString Tipo, Documento;
-        int IdItem;
-    };
-    QList<TChave> chaves;
+    QList<TContserDaoImpl::TItemDocumentoSerie> chaves;
     if (m_.PedidoC && !m_.PedidoC->GetCodpedidoimportado().trimmed().isEmpty()) {
         const QString tipo = m_.PedidoC->GetTipopedidoimportado().trimmed();
         const QString origem = m_.PedidoC->GetCodpedidoimportado().trimmed();
@@ -123,25 +84,10 @@ void TSeriaisItemDigEmNf::PCarregaSeriesItem(const QString& CodProd, bool Origem
             chaves.append({tipo, origem, tipo == QLatin1String("56") || OrigemPreVenda ? m_.IdItemAtual : 0});
     }
     chaves.append({QStringLiteral("51"), codPedido, m_.IdItemAtual});
-    QStringList condicoes;
-    for (int i = 0; i < chaves.size(); ++i)
-        condicoes << QStringLiteral("(TIPODOCRESERVA = :T%1 AND TRIM(DOCTORESERVA) = :D%1 AND ID_ITEM_RESERVA = :I%1) "
-                                    "OR (TIPOMOV = :T%1 AND TRIM(DOCUMENTO) = :D%1 AND ID_ITEM = :I%1)")
-                         .arg(i);
-    q.SQL().append(QStringLiteral("SELECT NUMSERIE FROM CONTSER WHERE CODEMPRESA = :PCODEMPRESA AND CODPROD = "
-                                  ":PCODPRODUTO AND MOTIVOBLOQUEIO IS NULL AND MOVATUAL = 'S' AND (")
-                   + condicoes.join(QStringLiteral(" OR ")) + QStringLiteral(")"));
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(filial);
-    q.ParamByName(QStringLiteral("PCODPRODUTO")).SetAsString(CodProd);
-    for (int i = 0; i < chaves.size(); ++i) {
-        q.ParamByName(QStringLiteral("T%1").arg(i)).SetAsString(chaves.at(i).Tipo);
-        q.ParamByName(QStringLiteral("D%1").arg(i)).SetAsString(chaves.at(i).Documento);
-        q.ParamByName(QStringLiteral("I%1").arg(i)).SetAsInteger(chaves.at(i).IdItem);
-    }
-    q.Open();
+    const QStringList numeros = series.SeriesDosItens(filial, CodProd, chaves);
     m_.SeriaisSel.emplace();
-    for (; !q.Eof(); q.Next())
-        m_.SeriaisSel->append({q.FieldByName(QStringLiteral("NUMSERIE")).AsString().trimmed(), {}, m_.IdItemAtual, 0});
+    for (const QString& numero : numeros)
+        m_.SeriaisSel->append({numero.trimmed(), {}, m_.IdItemAtual, 0});
 }
 
 void TSeriaisItemDigEmNf::PImportaSeriesItem(const QString& CodEmpresaOrig, const QString& CodPedidoOrig,
@@ -151,23 +97,11 @@ void TSeriaisItemDigEmNf::PImportaSeriesItem(const QString& CodEmpresaOrig, cons
                                              int IdItem)
 {
     // The origin item's serials: moved by the origin or reserved for it.
-    TSQLQuery q(m_.Conexao());
-    q.SQL().append(QStringLiteral(
-        "SELECT NUMSERIE, ID_ITEM_RESERVA FROM CONTSER WHERE CODEMPRESA = :PCODEMPRESA AND CODPROD = :PCODPROD AND "
-        "MOVATUAL = 'S' AND ID_ITEM_RESERVA = :PID_ITEM_RESERVA AND ((DOCUMENTO = :PCODPEDIDO AND TIPOMOV = "
-        ":PTIPOPEDIDO) OR (DOCTORESERVA = :PCODPEDIDO2 AND TIPODOCRESERVA = :PTIPOPEDIDO2))"));
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresaOrig);
-    q.ParamByName(QStringLiteral("PCODPROD")).SetAsString(CodProd);
-    q.ParamByName(QStringLiteral("PID_ITEM_RESERVA")).SetAsInteger(IdItemOrig);
-    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedidoOrig);
-    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedidoOrig);
-    q.ParamByName(QStringLiteral("PCODPEDIDO2")).SetAsString(CodPedidoOrig);
-    q.ParamByName(QStringLiteral("PTIPOPEDIDO2")).SetAsString(TipoPedidoOrig);
-    q.Open();
     QList<TSerialSelecionado> linhas;
-    for (; !q.Eof(); q.Next())
-        linhas.append({q.FieldByName(QStringLiteral("NUMSERIE")).AsString().trimmed(), {}, IdItem,
-                       q.FieldByName(QStringLiteral("ID_ITEM_RESERVA")).AsInteger()});
+    if (const auto origem = TContserDaoImpl(m_.Conexao())
+                                .RetornaSeriesItem(CodEmpresaOrig, TipoPedidoOrig, CodPedidoOrig, CodProd, IdItemOrig))
+        for (const TContser* s : origem->Itens())
+            linhas.append({s->GetNumserie().trimmed(), {}, IdItem, s->GetId_Item_Reserva()});
     if (linhas.isEmpty())
         return;
     if (m_.FVerificaUtilizacaoDAV()) {
@@ -188,25 +122,14 @@ void TSeriaisItemDigEmNf::PReservaSeriesOrcamento(const QList<TItemOrcamento>& I
     const QString filial = sessaoAtual::codigoFilial();
     const QString codPedido = m_.Visao().Texto(QStringLiteral("CodPedido")).trimmed();
     m_.Conexao()->ExecutarEmTransacao([&] {
-        TSQLQuery q(m_.Conexao());
-        q.SQL().append(QStringLiteral(
-            "UPDATE CONTSER SET DOCTORESERVA = :PDOCTORESERVA, TIPODOCRESERVA = :PTIPODOCRESERVA WHERE CODEMPRESA = "
-            ":PCODEMPRESA AND CODPROD = :PCODPROD AND TIPOMOV < :PTIPOMOV AND MOVATUAL = :PMOVATUAL AND NUMSERIE = "
-            ":PNUMSERIE"));
+        TContserDaoImpl series(m_.Conexao());
         for (const TItemOrcamento& item : Itens) {
             if (item.ControleSerie.trimmed() != QLatin1String("S"))
                 continue;
             const auto seriais = FListaSeriais(item.Seriais);
-            for (int i = 0; i < seriais->Count(); ++i) {
-                q.ParamByName(QStringLiteral("PDOCTORESERVA")).SetAsString(codPedido);
-                q.ParamByName(QStringLiteral("PTIPODOCRESERVA")).SetAsString(QStringLiteral("51"));
-                q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(filial);
-                q.ParamByName(QStringLiteral("PCODPROD")).SetAsString(item.CodProd);
-                q.ParamByName(QStringLiteral("PTIPOMOV")).SetAsString(QStringLiteral("50"));
-                q.ParamByName(QStringLiteral("PMOVATUAL")).SetAsString(QStringLiteral("S"));
-                q.ParamByName(QStringLiteral("PNUMSERIE")).SetAsString(seriais->GetItem(i)->GetNumSerie());
-                q.ExecSQL();
-            }
+            for (int i = 0; i < seriais->Count(); ++i)
+                series.ReservaSerieEmEstoque(codPedido, QStringLiteral("51"), filial, item.CodProd,
+                                             seriais->GetItem(i)->GetNumSerie());
         }
     });
 }

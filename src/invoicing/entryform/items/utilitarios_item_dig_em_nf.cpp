@@ -1,7 +1,6 @@
 #include "invoicing/entryform/items/utilitarios_item_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
@@ -9,6 +8,7 @@
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
+#include "model/estoque/lotes/lotemovbaixa_dao.h"
 #include "model/pedidos/devolucoes/devolucao_venda_bo.h"
 #include "model/pedidos/falha_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
@@ -140,16 +140,6 @@ void TUtilitariosItemDigEmNf::PMostraFCPST(bool Visivel)
 bool TUtilitariosItemDigEmNf::FLoteReservadoDAV(const QString& Documento, const QString& CodProd,
                                                 const QString& CodLote)
 {
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral(
-        "SELECT QUANTRESERVADA FROM LOTEMOVBAIXA WHERE CODEMPRESA = :PCODEMPRESA AND TIPOMOV = '55'"
-        " AND DOCUMENTO = :PDOCUMENTO AND CODPROD = :PCODPROD AND CODLOTE = :PCODLOTE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(sessaoAtual::codigoFilial());
-    q.ParamByName(QStringLiteral("PDOCUMENTO")).SetAsString(Documento);
-    q.ParamByName(QStringLiteral("PCODPROD")).SetAsString(CodProd);
-    q.ParamByName(QStringLiteral("PCODLOTE")).SetAsString(CodLote);
-    q.Open();
-    const bool reservado = !q.Eof() && q.Fields(0).AsFloat() > 0;
-    q.Close();
-    return reservado;
+    return TLotemovbaixaDaoImpl(m_.Conexao())
+        .LoteReservadoNaPreVenda(sessaoAtual::codigoFilial(), Documento, CodProd, CodLote);
 }

@@ -387,3 +387,21 @@ QList<TLoteBaixaNota> TLotemovbaixaDaoImpl::RetornaLotesNota(const QString& Docu
     propria.Close();
     return lotes;
 }
+
+// The invoice entry form's item rules (invoicing/entryform/items).
+bool TLotemovbaixaDaoImpl::LoteReservadoNaPreVenda(const QString& CodEmpresa, const QString& Documento,
+                                                   const QString& CodProd, const QString& CodLote)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral(
+        "SELECT QUANTRESERVADA FROM LOTEMOVBAIXA WHERE CODEMPRESA = :PCODEMPRESA AND TIPOMOV = '55'"
+        " AND DOCUMENTO = :PDOCUMENTO AND CODPROD = :PCODPROD AND CODLOTE = :PCODLOTE");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PDOCUMENTO")).SetAsString(Documento);
+    q.ParamByName(QStringLiteral("PCODPROD")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("PCODLOTE")).SetAsString(CodLote);
+    q.Open();
+    const bool reservado = !q.Eof() && q.Fields(0).AsFloat() > 0;
+    q.Close();
+    return reservado;
+}

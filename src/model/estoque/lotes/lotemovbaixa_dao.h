@@ -108,4 +108,11 @@ private:
     std::shared_ptr<TLotes> grupoDoLote(const TLotemovbaixa& Mov);
 
     bool temIdLote_ = false;
+
+public:
+    // The invoice entry form's item rules (invoicing/entryform/items).
+    // Whether the pre-sale (kind "55") of the branch reserved something
+    // (QUANTRESERVADA above 0 on its first row) of the product's lot.
+    bool LoteReservadoNaPreVenda(const QString& CodEmpresa, const QString& Documento, const QString& CodProd,
+                                 const QString& CodLote);
 };

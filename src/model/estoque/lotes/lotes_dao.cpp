@@ -608,4 +608,55 @@ bool TLotesDaoImpl::DatasDoLoteEmEstoque(const QString& CodEmpresa, const QStrin
     }
     q.Close();
     return existe;
+
+// The invoice entry form's item rules (invoicing/entryform/items).
+std::pair<int, double> TLotesDaoImpl::EntradasESaldoDoProduto(const QString& CodProd)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT COUNT(*) AS N, SUM(QUANTIDADE - QTDEBAIXADA) AS S FROM LOTES WHERE CODPROD = :P");
+    q.ParamByName(QStringLiteral("P")).Value = QVariant(CodProd);
+    q.Open();
+    if (q.Eof())
+        return {0, 0};
+    return {q.FieldByName(QStringLiteral("N")).Value().toInt(), q.FieldByName(QStringLiteral("S")).Value().toDouble()};
+}
+
+QList<TLotesDaoImpl::TLoteLivre> TLotesDaoImpl::LotesLivresDoProduto(const QString& CodEmpresa, const QString& CodProd)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral(
+        "SELECT CODLOTE, DT_FABRICACAO, DT_VALIDADE, SUM(QUANTIDADE - QTDEBAIXADA) AS LIVRE FROM LOTES "
+        "WHERE CODEMPRESA = :E AND CODPROD = :P GROUP BY CODLOTE, DT_FABRICACAO, DT_VALIDADE "
+        "HAVING SUM(QUANTIDADE - QTDEBAIXADA) > 0 ORDER BY DT_VALIDADE, CODLOTE");
+    q.ParamByName(QStringLiteral("E")).Value = QVariant(CodEmpresa);
+    q.ParamByName(QStringLiteral("P")).Value = QVariant(CodProd);
+    q.Open();
+    QList<TLoteLivre> lotes;
+    for (q.First(); !q.Eof(); q.Next())
+        lotes.append({q.FieldByName(QStringLiteral("CODLOTE")).Value().toString(),
+                      q.FieldByName(QStringLiteral("DT_FABRICACAO")).Value(),
+                      q.FieldByName(QStringLiteral("DT_VALIDADE")).Value(),
+                      q.FieldByName(QStringLiteral("LIVRE")).Value().toDouble()});
+    q.Close();
+    return lotes;
+}
+
+QList<TLotesDaoImpl::TEntradaLote> TLotesDaoImpl::EntradasDoLote(const QString& CodEmpresa, const QString& CodProd,
+                                                                const QString& CodLote)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT DT_FABRICACAO, DT_VALIDADE, QUANTIDADE, QTDEBAIXADA FROM LOTES WHERE "
+                              "CODEMPRESA = :E AND CODPROD = :P AND CODLOTE = :L");
+    q.ParamByName(QStringLiteral("E")).Value = QVariant(CodEmpresa);
+    q.ParamByName(QStringLiteral("P")).Value = QVariant(CodProd);
+    q.ParamByName(QStringLiteral("L")).Value = QVariant(CodLote);
+    q.Open();
+    QList<TEntradaLote> entradas;
+    for (q.First(); !q.Eof(); q.Next())
+        entradas.append({q.FieldByName(QStringLiteral("DT_FABRICACAO")).Value().toDateTime(),
+                         q.FieldByName(QStringLiteral("DT_VALIDADE")).Value().toDateTime(),
+                         q.FieldByName(QStringLiteral("QUANTIDADE")).Value().toDouble(),
+                         q.FieldByName(QStringLiteral("QTDEBAIXADA")).Value().toDouble()});
+    q.Close();
+    return entradas;
 }

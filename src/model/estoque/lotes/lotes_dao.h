@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QList>
+#include <QVariant>
 #include <memory>
 #include <utility>
 #include <optional>
@@ -175,4 +177,28 @@ public:
     // (quantity less written off) reaches it. False without one.
     bool DatasDoLoteEmEstoque(const QString& CodEmpresa, const QString& CodProd, const QString& CodLote,
                               const std::optional<double>& SaldoMinimo, QVariant& Fabricacao, QVariant& Validade);
+
+    // The invoice entry form's item rules (invoicing/entryform/items).
+    // How many entries the product has in every branch and what of them is
+    // not written off (0 without entries).
+    std::pair<int, double> EntradasESaldoDoProduto(const QString& CodProd);
+    // The product's lots of the branch with something not written off, by
+    // lot and dates: the dates as stored and the quantity left; by expiry
+    // date and lot.
+    struct TLoteLivre {
+        QString CodLote;
+        QVariant Fabricacao;
+        QVariant Validade;
+        double Livre = 0;
+    };
+    QList<TLoteLivre> LotesLivresDoProduto(const QString& CodEmpresa, const QString& CodProd);
+    // The entries of the lot of the product in the branch, in the server's
+    // order: their dates, quantity and what was written off.
+    struct TEntradaLote {
+        QDateTime Fabricacao;
+        QDateTime Validade;
+        double Quantidade = 0;
+        double QtdeBaixada = 0;
+    };
+    QList<TEntradaLote> EntradasDoLote(const QString& CodEmpresa, const QString& CodProd, const QString& CodLote);
 };

@@ -125,4 +125,78 @@ bool TMvlotesDao::DatasDoLoteMovimentado(const QString& CodEmpresa, const QStrin
     }
     q.Close();
     return existe;
+
+// The invoice entry form's item rules (invoicing/entryform/items).
+void TMvlotesDao::ExcluiMovimentosDoItem(const QString& CodEmpresa, const QString& TipoMov, const QString& Documento,
+                                         const QString& CodProd, int IdItem)
+{
+    TSQLQuery q(Conexao());
+    q.SQL().append(QStringLiteral("DELETE FROM MVLOTES WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :D "
+                                  "AND CODPROD = :P AND ID_ITEM = :I"));
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("T")).SetAsString(TipoMov);
+    q.ParamByName(QStringLiteral("D")).SetAsString(Documento);
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem);
+    q.ExecSQL();
+}
+
+QList<TMvlotesDao::TLoteDoItem> TMvlotesDao::LotesDoItem(const QString& CodEmpresa, const QString& TipoMov,
+                                                         const QString& Documento, const QString& CodProd, int IdItem)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT CODLOTE, MIN(DOCTOORIG) AS DOCTOORIG, MIN(DT_FABRICACAO) AS DT_FABRICACAO, "
+                              "MIN(DT_VALIDADE) AS DT_VALIDADE, SUM(QUANTIDADE) AS QUANTIDADE FROM MVLOTES WHERE "
+                              "CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :D AND CODPROD = :P AND ID_ITEM = :I "
+                              "GROUP BY CODLOTE");
+    q.ParamByName(QStringLiteral("E")).Value = QVariant(CodEmpresa);
+    q.ParamByName(QStringLiteral("T")).Value = QVariant(TipoMov);
+    q.ParamByName(QStringLiteral("D")).Value = QVariant(Documento);
+    q.ParamByName(QStringLiteral("P")).Value = QVariant(CodProd);
+    q.ParamByName(QStringLiteral("I")).Value = QVariant(IdItem);
+    q.Open();
+    QList<TLoteDoItem> lotes;
+    for (q.First(); !q.Eof(); q.Next())
+        lotes.append({q.FieldByName(QStringLiteral("CODLOTE")).Value().toString(),
+                      q.FieldByName(QStringLiteral("DOCTOORIG")).Value().toString(),
+                      q.FieldByName(QStringLiteral("DT_FABRICACAO")).Value().toDateTime(),
+                      q.FieldByName(QStringLiteral("DT_VALIDADE")).Value().toDateTime(),
+                      q.FieldByName(QStringLiteral("QUANTIDADE")).Value().toDouble()});
+    q.Close();
+    return lotes;
+}
+
+double TMvlotesDao::QuantidadeDoLoteNaOrigem(const QString& CodEmpresa, const QString& TipoMov,
+                                             const QString& Documento, const QString& CodProd, int IdItem,
+                                             const QString& CodLote, const QString& DoctoOrig)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT QUANTIDADE FROM MVLOTES WHERE CODEMPRESA = :E AND TIPOMOV = :T AND "
+                              "DOCUMENTO = :D AND CODPROD = :P AND ID_ITEM = :I AND CODLOTE = :L AND DOCTOORIG = :O");
+    q.ParamByName(QStringLiteral("E")).Value = QVariant(CodEmpresa);
+    q.ParamByName(QStringLiteral("T")).Value = QVariant(TipoMov);
+    q.ParamByName(QStringLiteral("D")).Value = QVariant(Documento);
+    q.ParamByName(QStringLiteral("P")).Value = QVariant(CodProd);
+    q.ParamByName(QStringLiteral("I")).Value = QVariant(IdItem);
+    q.ParamByName(QStringLiteral("L")).Value = QVariant(CodLote);
+    q.ParamByName(QStringLiteral("O")).Value = QVariant(DoctoOrig);
+    q.Open();
+    const double quantidade = q.Eof() ? 0 : q.FieldByName(QStringLiteral("QUANTIDADE")).Value().toDouble();
+    q.Close();
+    return quantidade;
+}
+
+double TMvlotesDao::QuantidadeDosOutrosItens(const QString& CodEmpresa, const QString& Documento,
+                                             const QString& CodProd, int IdItem)
+{
+    TSQLQuery q(Conexao());
+    q.SQL().append(QStringLiteral(
+        "SELECT SUM(QUANTIDADE) AS TOTAL FROM MVLOTES WHERE CODEMPRESA = :CODEMPRESA AND DOCUMENTO = :DOCUMENTO "
+        "AND TIPOMOV = '51' AND CODPROD = :CODPROD AND ID_ITEM <> :IDITEM"));
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("DOCUMENTO")).SetAsString(Documento);
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("IDITEM")).SetAsInteger(IdItem);
+    q.Open();
+    return q.FieldByName(QStringLiteral("TOTAL")).AsFloat();
 }

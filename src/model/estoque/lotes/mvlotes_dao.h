@@ -4,6 +4,8 @@
 #include "core/db/dao_tabela.h"
 #include "model/estoque/lotes/mvlotes.h"
 
+#include <QDateTime>
+#include <QList>
 #include <memory>
 
 // Reads and writes the lot movements of documents (MVLOTES) on the
@@ -58,4 +60,30 @@ public:
     bool DatasDoLoteMovimentado(const QString& CodEmpresa, const QString& CodProd, const QString& Documento,
                                 const QString& TipoMov, const QString& CodLote, QVariant& Fabricacao,
                                 QVariant& Validade);
+
+    // The invoice entry form's item rules (invoicing/entryform/items).
+    // Deletes the lot movements of the document's item (kind, product and
+    // item); failures pass unchanged.
+    void ExcluiMovimentosDoItem(const QString& CodEmpresa, const QString& TipoMov, const QString& Documento,
+                                const QString& CodProd, int IdItem);
+    // The item's movements of the document summed by lot: the first origin
+    // document and dates of each lot and its quantity.
+    struct TLoteDoItem {
+        QString CodLote;
+        QString DoctoOrig;
+        QDateTime Fabricacao;
+        QDateTime Validade;
+        double Quantidade = 0;
+    };
+    QList<TLoteDoItem> LotesDoItem(const QString& CodEmpresa, const QString& TipoMov, const QString& Documento,
+                                   const QString& CodProd, int IdItem);
+    // QUANTIDADE of the item's first movement of that lot and origin
+    // document; 0 without one.
+    double QuantidadeDoLoteNaOrigem(const QString& CodEmpresa, const QString& TipoMov, const QString& Documento,
+                                    const QString& CodProd, int IdItem, const QString& CodLote,
+                                    const QString& DoctoOrig);
+    // What the sale movements (kind "51") of the document's other items took
+    // of the product's lots; 0 without them.
+    double QuantidadeDosOutrosItens(const QString& CodEmpresa, const QString& Documento, const QString& CodProd,
+                                    int IdItem);
 };

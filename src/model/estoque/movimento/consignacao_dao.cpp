@@ -68,3 +68,27 @@ QList<QPair<int, QString>> TConsignacaoDao::ConsignacoesDoAgente(const QString& 
                              q.FieldByName(QStringLiteral("DOCUMENTO")).AsString()});
     return consignacoes;
 }
+
+// The invoice entry form's item rules (invoicing/entryform/items).
+QList<QPair<int, QString>> TConsignacaoDao::ConsignacoesDoAgenteNoDocumento(
+    const QString& CodEmpresa, const QString& TipoAgente, const QString& CodigoAgente, const QString& CodProd,
+    const QString& CodGrade, const std::optional<QString>& Documento)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT IDCONSIGNACAO, DOCUMENTO FROM CONSIGNACAO WHERE CODEMPRESA = :E AND "
+                              "TIPOAGENTE = :T AND CODIGOAGENTE = :A AND CODPROD = :P AND CODGRADE = :G%1")
+                   .arg(Documento ? QStringLiteral(" AND DOCUMENTO = :D") : QString());
+    q.ParamByName(QStringLiteral("E")).Value = QVariant(CodEmpresa);
+    q.ParamByName(QStringLiteral("T")).Value = QVariant(TipoAgente);
+    q.ParamByName(QStringLiteral("A")).Value = QVariant(CodigoAgente);
+    q.ParamByName(QStringLiteral("P")).Value = QVariant(CodProd);
+    q.ParamByName(QStringLiteral("G")).Value = QVariant(CodGrade);
+    if (Documento)
+        q.ParamByName(QStringLiteral("D")).Value = QVariant(*Documento);
+    QList<QPair<int, QString>> consignacoes;
+    for (q.Open(); !q.Eof(); q.Next())
+        consignacoes.append({q.FieldByName(QStringLiteral("IDCONSIGNACAO")).Value().toInt(),
+                             q.FieldByName(QStringLiteral("DOCUMENTO")).Value().toString()});
+    q.Close();
+    return consignacoes;
+}

@@ -4,6 +4,7 @@
 #include <QPair>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 class TSQLConnection;
 
@@ -33,4 +34,14 @@ public:
 
 private:
     TSQLConnection* conexao_;
+
+public:
+    // The invoice entry form's item rules (invoicing/entryform/items).
+    // IDCONSIGNACAO and DOCUMENTO of the agent's consignments of the product
+    // and grade in the branch, of that document only when one is given, in
+    // the server's order.
+    QList<QPair<int, QString>> ConsignacoesDoAgenteNoDocumento(const QString& CodEmpresa, const QString& TipoAgente,
+                                                               const QString& CodigoAgente, const QString& CodProd,
+                                                               const QString& CodGrade,
+                                                               const std::optional<QString>& Documento);
 };

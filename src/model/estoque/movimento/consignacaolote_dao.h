@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 class TSQLConnection;
@@ -15,6 +17,11 @@ public:
 
 private:
     TSQLConnection* conexao_;
+
+public:
+    // The invoice entry form's item rules (invoicing/entryform/items).
+    // CODLOTE and QUANTIDADE of the consignment's lots, in the server's order.
+    QList<QPair<QString, double>> LotesDaConsignacao(int IdConsignacao);
 };
 
 class TMvconsignacaoloteDao {

@@ -209,3 +209,21 @@ std::optional<double> TMvgeralDao::QuantidadeAutorizada(const QString& CodEmpres
         return std::nullopt;
     return m.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
 }
+
+// The invoice entry form's item rules (invoicing/entryform/items).
+double TMvgeralDao::QuantidadePrimeiroMovimento(const QString& CodEmpresa, const QString& Documento,
+                                                const QString& TipoMov, const QString& CodProd,
+                                                const QString& CodGrade)
+{
+    TSQLQuery q(Conexao());
+    q.SQL().append(QStringLiteral(
+        "SELECT QUANTIDADE FROM MVGERAL WHERE CODEMPRESA = :CODEMPRESA AND DOCUMENTO = :DOCUMENTO "
+        "AND TIPOMOV = :TIPOMOV AND CODPROD = :CODPROD AND CODGRADE = :CODGRADE"));
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("DOCUMENTO")).SetAsString(Documento);
+    q.ParamByName(QStringLiteral("TIPOMOV")).SetAsString(TipoMov);
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(CodGrade);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+}

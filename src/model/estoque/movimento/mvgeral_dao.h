@@ -87,4 +87,10 @@ public:
     std::optional<double> QuantidadeAutorizada(const QString& CodEmpresa, const QString& CodProd,
                                                const QString& CodGrade, const QDateTime& Data,
                                                const QString& CodCliente, const QString& CodAutorizacao);
+
+    // The invoice entry form's item rules (invoicing/entryform/items).
+    // QUANTIDADE of the document's first movement of that kind, product and
+    // grade in the branch (not their sum); 0 without one.
+    double QuantidadePrimeiroMovimento(const QString& CodEmpresa, const QString& Documento, const QString& TipoMov,
+                                 const QString& CodProd, const QString& CodGrade);
 };

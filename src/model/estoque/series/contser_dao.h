@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -187,4 +188,35 @@ private:
     bool escrever(const QString& Texto, const TContser& Contser);
     // Whether the query of the DAO's own brings a row.
     bool existe(const QString& Texto, const TCondicaoSQL& Valores);
+
+public:
+    // The invoice entry form's item rules (invoicing/entryform/items).
+    // Whether a row matches every value given: branch, kind, invoice
+    // number, supplier, order, product, serial number and item (only above
+    // 0); a blank value is no condition, but with SemNotaFornecedor a blank
+    // invoice number or supplier asks for the column to be blank or NULL.
+    bool ExisteSerie(const QString& CodEmpresa, const QString& TipoMov, const QString& NumeroNF,
+                     const QString& CodFornec, const QString& CodPedido, const QString& CodProd,
+                     const QString& NumSerie, bool SemNotaFornecedor, int IdItem);
+    // The serial numbers (as stored) and guarantee dates of the return rows
+    // (kind "06") of the document's item, by movement date and number.
+    QList<QPair<QString, QDateTime>> SeriesDevolvidasDoItem(const QString& CodEmpresa, const QString& CodProd,
+                                                           const QString& Documento, int IdItem);
+    // A document's item whose reservation or movement marks serials.
+    struct TItemDocumentoSerie {
+        QString Tipo;
+        QString Documento;
+        int IdItem = 0;
+    };
+    // The serial numbers (as stored) of the product in the branch, current
+    // and unblocked, that one of the items reserves (TIPODOCRESERVA,
+    // DOCTORESERVA, ID_ITEM_RESERVA) or moved (TIPOMOV, DOCUMENTO, ID_ITEM),
+    // the documents compared trimmed; in the server's order.
+    QStringList SeriesDosItens(const QString& CodEmpresa, const QString& CodProd,
+                               const QList<TItemDocumentoSerie>& Itens);
+    // Reserves the serial of the product for the document: its entry rows
+    // (kind below "50") that are current. The statement is kept while the
+    // DAO lives.
+    void ReservaSerieEmEstoque(const QString& DoctoReserva, const QString& TipoDocReserva, const QString& CodEmpresa,
+                               const QString& CodProd, const QString& NumSerie);
 };

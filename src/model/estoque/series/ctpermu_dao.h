@@ -16,4 +16,11 @@ public:
 
 private:
     TSQLConnection* conexao_;
+
+public:
+    // The invoice entry form's item rules (invoicing/entryform/items).
+    // Whether an exchange-part row matches every value given (branch, order
+    // type, order, new product); a blank value is no condition.
+    bool ExistePermuta(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                       const QString& CodProdNovo);
 };

@@ -103,4 +103,44 @@ void TMvusoserialDao::ExcluiUsosDoItem(const QString& CodEmpresa, const QString&
     uso.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
     uso.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem);
     uso.ExecSQL();
+
+// The invoice entry form's item rules (invoicing/entryform/items).
+void TMvusoserialDao::InsereUsoSeAusente(const QString& CodEmpresa, const QString& CodDocto, const QString& TipoDocto,
+                                         const QString& CodCliente, const QString& CodProd, const QString& NumSerie,
+                                         int IdItem)
+{
+    TSQLQuery q(Conexao());
+    q.SQL().append(QStringLiteral(
+        "INSERT INTO MVUSOSERIAL (CODEMPRESA, CODDOCTO, TIPODOCTO, CODCLIENTE, CODPROD, NUMSERIE, ID_ITEM) "
+        "SELECT :PCODEMPRESA, :PCODDOCTO, :PTIPODOCTO, :PCODCLIENTE, :PCODPROD, :PNUMSERIE, :PID_ITEM FROM "
+        "RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM MVUSOSERIAL WHERE CODEMPRESA = :PCODEMPRESA AND CODDOCTO "
+        "= :PCODDOCTO AND TIPODOCTO = :PTIPODOCTO AND CODCLIENTE = :PCODCLIENTE AND CODPROD = :PCODPROD AND "
+        "NUMSERIE = :PNUMSERIE AND ID_ITEM = :PID_ITEM)"));
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PCODDOCTO")).SetAsString(CodDocto);
+    q.ParamByName(QStringLiteral("PTIPODOCTO")).SetAsString(TipoDocto);
+    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(CodCliente);
+    q.ParamByName(QStringLiteral("PCODPROD")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("PNUMSERIE")).SetAsString(NumSerie);
+    q.ParamByName(QStringLiteral("PID_ITEM")).SetAsInteger(IdItem);
+    q.ExecSQL();
+}
+
+void TMvusoserialDao::ExcluiUsosDoProduto(const QString& CodEmpresa, const QString& CodDocto, const QString& TipoDocto,
+                                          const QString& CodCliente, const QString& CodProd, int IdItem)
+{
+    TSQLQuery q(Conexao());
+    q.SQL().append(QStringLiteral("DELETE FROM MVUSOSERIAL WHERE CODEMPRESA = :PCODEMPRESA AND CODDOCTO = "
+                                  ":PCODDOCTO AND TIPODOCTO = :PTIPODOCTO AND CODCLIENTE = :PCODCLIENTE AND "
+                                  "CODPROD = :PCODPROD"));
+    if (IdItem > 0)
+        q.SQL().append(QStringLiteral(" AND ID_ITEM = :PID_ITEM "));
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PCODDOCTO")).SetAsString(CodDocto);
+    q.ParamByName(QStringLiteral("PTIPODOCTO")).SetAsString(TipoDocto);
+    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(CodCliente);
+    q.ParamByName(QStringLiteral("PCODPROD")).SetAsString(CodProd);
+    if (IdItem > 0)
+        q.ParamByName(QStringLiteral("PID_ITEM")).SetAsInteger(IdItem);
+    q.ExecSQL();
 }

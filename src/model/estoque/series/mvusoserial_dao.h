@@ -36,4 +36,14 @@ public:
     // customer; database failures pass unchanged.
     void ExcluiUsosDoItem(const QString& CodEmpresa, const QString& CodDocto, const QString& TipoDocto,
                           const QString& CodCliente, const QString& CodProd, int IdItem);
+
+    // The invoice entry form's item rules (invoicing/entryform/items).
+    // The serial's usage row by the document's item, unless it is there
+    // already; failures pass unchanged.
+    void InsereUsoSeAusente(const QString& CodEmpresa, const QString& CodDocto, const QString& TipoDocto,
+                            const QString& CodCliente, const QString& CodProd, const QString& NumSerie, int IdItem);
+    // Deletes the usage rows of the product by the customer's document, of
+    // the item only when IdItem is above 0; failures pass unchanged.
+    void ExcluiUsosDoProduto(const QString& CodEmpresa, const QString& CodDocto, const QString& TipoDocto,
+                             const QString& CodCliente, const QString& CodProd, int IdItem);
 };

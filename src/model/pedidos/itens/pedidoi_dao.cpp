@@ -836,4 +836,48 @@ int TPedidoiDaoImpl::UltimoIdItem(const QString& Codempresa, const QString& Codp
                                                {QStringLiteral("P"), Codpedido},
                                                {QStringLiteral("T"), Tipopedido}});
     return ultimo.isValid() && !ultimo.isNull() ? ultimo.toInt() : 0;
+
+// The invoice entry form's item rules (invoicing/entryform/items).
+double TPedidoiDaoImpl::DescontoDosItensDoCliente(const QString& Codempresa, const QString& Codpedido,
+                                                  const QString& Codcliente)
+{
+    TSQLQuery q(conexao_);
+    q.SQL().append(QStringLiteral(
+        "SELECT SUM(QUANTIDADE * DESCONTOVLR) AS TOTAL FROM PEDIDOI WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO "
+        "= '51' AND CODPEDIDO = :CODPEDIDO AND CODCLIENTE = :CODCLIENTE AND COALESCE(CANCELADO, 'N') = 'N'"));
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(Codpedido);
+    q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(Codcliente);
+    q.Open();
+    return q.FieldByName(QStringLiteral("TOTAL")).AsFloat();
+}
+
+int TPedidoiDaoImpl::UltimoIdItemDaNota(const QString& Codempresa, const QString& Codpedido)
+{
+    return db::PrimeiroValor(conexao_,
+                             QStringLiteral("SELECT MAX(ID_ITEM) AS ULTIMO FROM PEDIDOI WHERE CODEMPRESA = :E "
+                                            "AND CODPEDIDO = :P AND TIPOPEDIDO = '51'"),
+                             {{QStringLiteral("E"), Codempresa}, {QStringLiteral("P"), Codpedido}})
+        .toInt();
+}
+
+QStringList TPedidoiDaoImpl::UnidadesDoProdutoNoPedido(const QString& Codempresa, const QString& Tipopedido,
+                                                       const QString& Codpedido, const QString& Codcliente,
+                                                       const QString& Codprod, const QString& Codgrade)
+{
+    TSQLQuery q(conexao_);
+    q.SQL().append(QStringLiteral(
+        "SELECT DISTINCT UNIDADESAIDA FROM PEDIDOI WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
+        "AND CODPEDIDO = :CODPEDIDO AND CODCLIENTE = :CODCLIENTE AND CODPROD = :CODPROD AND CODGRADE = :CODGRADE"));
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
+    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(Tipopedido);
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(Codpedido);
+    q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(Codcliente);
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(Codprod);
+    q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(Codgrade);
+    q.Open();
+    QStringList unidades;
+    for (; !q.Eof(); q.Next())
+        unidades << q.FieldByName(QStringLiteral("UNIDADESAIDA")).AsString();
+    return unidades;
 }

@@ -475,6 +475,18 @@ public:
                              const QString& Codcliente, const QString& Codprod, const QString& Codgrade, int Id_Item);
     // The highest ID_ITEM of the order's items; 0 without one.
     int UltimoIdItem(const QString& Codempresa, const QString& Codpedido, const QString& Tipopedido);
+
+    // The invoice entry form's item rules (invoicing/entryform/items).
+    // The customer's item discounts (quantity times DESCONTOVLR, items not
+    // cancelled) of the invoice order (type "51"); 0 without items.
+    double DescontoDosItensDoCliente(const QString& Codempresa, const QString& Codpedido, const QString& Codcliente);
+    // The highest ID_ITEM of the invoice order (type "51"); 0 without items.
+    int UltimoIdItemDaNota(const QString& Codempresa, const QString& Codpedido);
+    // The sale units, each once, the customer's order wrote the product and
+    // grade in, as stored.
+    QStringList UnidadesDoProdutoNoPedido(const QString& Codempresa, const QString& Tipopedido,
+                                          const QString& Codpedido, const QString& Codcliente,
+                                          const QString& Codprod, const QString& Codgrade);
 };
 
 namespace pedidoiDao {

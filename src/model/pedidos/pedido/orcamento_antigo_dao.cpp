@@ -213,4 +213,19 @@ void TOrccabeDaoImpl::LimpaCodigoFeed(const QString& Codempresa, const QString& 
     u.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(Codempresa);
     u.ParamByName(QStringLiteral("PCODORC")).SetAsString(Codorc);
     u.ExecSQL();
+
+// The invoice entry form's item rules (invoicing/entryform/items).
+std::optional<std::pair<double, double>> TOrccabeDaoImpl::DescontosDoOrcamento(const QString& Codempresa,
+                                                                               const QString& Codorc)
+{
+    TSQLQuery q(conexao_);
+    q.SQL().append(QStringLiteral(
+        "SELECT DESCONTOPERC, DESCONTOVALOR FROM ORCCABE WHERE CODEMPRESA = :CODEMPRESA AND CODORC = :CODORC"));
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
+    q.ParamByName(QStringLiteral("CODORC")).SetAsString(Codorc);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return std::make_pair(q.FieldByName(QStringLiteral("DESCONTOPERC")).AsFloat(),
+                          q.FieldByName(QStringLiteral("DESCONTOVALOR")).AsFloat());
 }

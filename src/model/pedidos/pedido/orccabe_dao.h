@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QVariantHash>
+#include <optional>
+#include <utility>
 
 class TSQLConnection;
 class TSQLQuery;
@@ -40,4 +42,9 @@ private:
     bool excluir(const QString& Tabela, const QString& Codempresa, const QString& Codorc);
 
     TSQLConnection* conexao_;
+
+public:
+    // The invoice entry form's item rules (invoicing/entryform/items).
+    // DESCONTOPERC and DESCONTOVALOR of the quote; none without it.
+    std::optional<std::pair<double, double>> DescontosDoOrcamento(const QString& Codempresa, const QString& Codorc);
 };

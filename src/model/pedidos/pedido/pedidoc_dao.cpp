@@ -733,4 +733,22 @@ bool TPedidocDaoImpl::ExisteImportadorNotaOuCupom(const QString& Codempresa, con
                            {{QStringLiteral("E"), Codempresa},
                             {QStringLiteral("T"), Tipopedidoimportado},
                             {QStringLiteral("P"), Codpedidoimportado}});
+
+// The invoice entry form's item rules (invoicing/entryform/items).
+std::optional<std::pair<double, double>> TPedidocDaoImpl::DescontosDoPedido(const QString& Codempresa,
+                                                                            const QString& Tipopedido,
+                                                                            const QString& Codpedido)
+{
+    TSQLQuery q(Conexao());
+    q.SQL().append(QStringLiteral(
+        "SELECT DESCONTOPERC, DESCONTOVLR FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = "
+        ":TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND COALESCE(FATURADO, ' ') <> 'X'"));
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
+    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(Tipopedido);
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(Codpedido);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return std::make_pair(q.FieldByName(QStringLiteral("DESCONTOPERC")).AsFloat(),
+                          q.FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat());
 }

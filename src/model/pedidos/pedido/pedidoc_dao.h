@@ -711,4 +711,10 @@ public:
     // order.
     bool ExisteImportadorNotaOuCupom(const QString& Codempresa, const QString& Tipopedidoimportado,
                                      const QString& Codpedidoimportado);
+
+    // The invoice entry form's item rules (invoicing/entryform/items).
+    // DESCONTOPERC and DESCONTOVLR of the order not voided (FATURADO not
+    // 'X', NULL as ' '); none when there is none.
+    std::optional<std::pair<double, double>> DescontosDoPedido(const QString& Codempresa, const QString& Tipopedido,
+                                                               const QString& Codpedido);
 };

@@ -882,3 +882,47 @@ bool TProdutoDaoImpl::RetornaRegistroAnvisa(const QString& CodProd, double& Regi
     a.Close();
     return existe;
 }
+
+// The invoice entry form's item rules (invoicing/entryform/items).
+QString TProdutoDaoImpl::CodTipoProduto(const QString& Codprod)
+{
+    TSQLQuery q(connection_);
+    q.SQL().append(QStringLiteral("SELECT CODTIPOPRODUTO FROM PRODUTO WHERE CODPROD = :CODPROD"));
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(Codprod);
+    q.Open();
+    if (q.IsEmpty() || q.Fields(0).IsNull())
+        return QString();
+    return q.Fields(0).Value().toString();
+}
+
+std::optional<std::pair<QString, QString>> TProdutoDaoImpl::TipoEClassificacao(const QString& Codprod)
+{
+    TSQLQuery q(connection_);
+    q.SQL().append(QStringLiteral("SELECT TIPOPROD, CODCLASFIS FROM PRODUTO WHERE CODPROD = :CODPROD"));
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(Codprod);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return std::make_pair(q.FieldByName(QStringLiteral("TIPOPROD")).AsString(),
+                          q.FieldByName(QStringLiteral("CODCLASFIS")).AsString());
+}
+
+bool TProdutoDaoImpl::EhServico(const QString& Codprod)
+{
+    TSQLQuery q(connection_);
+    q.SQL().append(QStringLiteral("SELECT 1 FROM PRODUTO WHERE CODPROD = :CODPROD AND TIPOPROD = 'S'"));
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(Codprod);
+    q.Open();
+    return !q.IsEmpty() && !q.Fields(0).IsNull() && q.Fields(0).Value().toBool();
+}
+
+QString TProdutoDaoImpl::GradeTexto(const QString& Codprod)
+{
+    TSQLQuery q(connection_);
+    q.SQL().append(QStringLiteral("SELECT GRADE FROM PRODUTO WHERE CODPROD = :CODPROD"));
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(Codprod);
+    q.Open();
+    if (q.IsEmpty() || q.Fields(0).IsNull())
+        return QString();
+    return q.Fields(0).Value().toString();
+}

@@ -289,4 +289,18 @@ private:
     std::unique_ptr<TProdunidDao> produnidDao_;
     std::unique_ptr<TPrecosespeciaisDao> precosEspeciaisDao_;
     std::unique_ptr<TClasfiscDao> clasfiscDao_;
+
+public:
+    // The invoice entry form's item rules (invoicing/entryform/items).
+    // CODTIPOPRODUTO of the product; empty when it is NULL or there is no
+    // such product.
+    QString CodTipoProduto(const QString& Codprod);
+    // TIPOPROD and CODCLASFIS of the product; none when there is no such
+    // product.
+    std::optional<std::pair<QString, QString>> TipoEClassificacao(const QString& Codprod);
+    // Whether the product is a service (TIPOPROD "S").
+    bool EhServico(const QString& Codprod);
+    // GRADE of the product as text; empty when it is NULL or there is no
+    // such product.
+    QString GradeTexto(const QString& Codprod);
 };

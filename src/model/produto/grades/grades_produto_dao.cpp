@@ -269,4 +269,20 @@ int TGradesProdutoDao::TipoGradeProduto(const QString& CodProd)
     return q.Eof() ? 0 : q.Fields(0).AsInteger();
 }
 
+// The invoice entry form's item rules (invoicing/entryform/items).
+QStringList TGradesProdutoDao::DescricoesDaComposicao(const QString& Primeira, const QString& Segunda)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT TIPODIVISAO, DESCSUBGRADE FROM SUBGRADE WHERE CODSUBGRADE = :S1 AND "
+                              "TIPODIVISAO = 1 UNION SELECT TIPODIVISAO, DESCSUBGRADE FROM SUBGRADE WHERE "
+                              "CODSUBGRADE = :S2 AND TIPODIVISAO = 2 ORDER BY 1");
+    q.ParamByName(QStringLiteral("S1")).Value = QVariant(Primeira);
+    q.ParamByName(QStringLiteral("S2")).Value = QVariant(Segunda);
+    QStringList descricoes;
+    for (q.Open(); !q.Eof(); q.Next())
+        descricoes << q.FieldByName(QStringLiteral("DESCSUBGRADE")).Value().toString().trimmed();
+    q.Close();
+    return descricoes;
+}
+
 }  // namespace grades

@@ -93,6 +93,13 @@ public:
 
 private:
     TSQLConnection* conexao_;
+
+public:
+    // The invoice entry form's item rules (invoicing/entryform/items).
+    // The descriptions of a composite grade's two sub-grades (Primeira of
+    // division 1, Segunda of division 2) that exist, in division order,
+    // trimmed.
+    QStringList DescricoesDaComposicao(const QString& Primeira, const QString& Segunda);
 };
 
 }  // namespace grades

@@ -55,3 +55,29 @@ QString grades::TProdgradeDaoImpl::RetornaCodigoBarra(const QString& CodProd, co
     q.Close();
     return codigo;
 }
+
+// The invoice entry form's item rules (invoicing/entryform/items).
+QStringList grades::TProdgradeDaoImpl::GradesAtivas(const QString& CodProd)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT CODGRADE FROM PRODGRADE WHERE CODPROD = :P AND ATIVA = 'S' ORDER BY CODGRADE");
+    q.ParamByName(QStringLiteral("P")).Value = QVariant(CodProd);
+    QStringList grades;
+    for (q.Open(); !q.Eof(); q.Next())
+        grades << q.FieldByName(QStringLiteral("CODGRADE")).Value().toString();
+    q.Close();
+    return grades;
+}
+
+bool grades::TProdgradeDaoImpl::GradeAtiva(const QString& CodProd, const QString& CodGrade)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT CODGRADE FROM PRODGRADE WHERE CODPROD = :P AND CODGRADE = :G AND ATIVA = :A");
+    q.ParamByName(QStringLiteral("P")).Value = QVariant(CodProd);
+    q.ParamByName(QStringLiteral("G")).Value = QVariant(CodGrade);
+    q.ParamByName(QStringLiteral("A")).Value = QVariant(QStringLiteral("S"));
+    q.Open();
+    const bool ativa = !q.Eof();
+    q.Close();
+    return ativa;
+}

@@ -5,6 +5,7 @@
 #include "model/produto/grades/prodgrade.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -37,6 +38,12 @@ public:
     int ContaGrade(const QString& CodProd, const QString& CodGrade);
     // The barcode (trimmed) of that product and grade; empty without it.
     QString RetornaCodigoBarra(const QString& CodProd, const QString& CodGrade);
+
+    // The invoice entry form's item rules (invoicing/entryform/items).
+    // The product's active grades (ATIVA "S"), by code, as stored.
+    QStringList GradesAtivas(const QString& CodProd);
+    // Whether the product has that grade active.
+    bool GradeAtiva(const QString& CodProd, const QString& CodGrade);
 };
 
 }  // namespace grades

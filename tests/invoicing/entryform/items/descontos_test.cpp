@@ -209,4 +209,24 @@ TEST_F(DescontoMaximoItens, DescontosIguaisAosDoOrcamentoImportadoSaoAceitos)
     EXPECT_FALSE(regras().FVerificaDescontoMaximoItens(1));
 }
 
+// An order imported from another order compares with that order's header
+// (before the quote it may also name); a voided origin counts as none.
+TEST_F(DescontoMaximoItens, DescontosIguaisAosDoPedidoImportadoSaoAceitos)
+{
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, FATURADO, "
+                   "DESCONTOPERC, DESCONTOVLR) VALUES ('02', '55', '00000077', '00000001', '001', NULL, 0, 19.5)");
+    motor->PedidoC->SetCodEmpresaImportado(QStringLiteral("02"));
+    motor->PedidoC->SetTipopedidoimportado(QStringLiteral("55"));
+    motor->PedidoC->SetCodpedidoimportado(QStringLiteral("00000077"));
+
+    EXPECT_TRUE(regras().Descontos().FDescontoIgualOrigem());
+    EXPECT_TRUE(regras().FVerificaDescontoMaximoItens(1));
+    visao.textos[QStringLiteral("DescontoVlr")] = QStringLiteral("19,00");
+    EXPECT_FALSE(regras().Descontos().FDescontoIgualOrigem());
+
+    visao.textos[QStringLiteral("DescontoVlr")] = QStringLiteral("19,50");
+    banco.executar("UPDATE PEDIDOC SET FATURADO = 'X' WHERE CODPEDIDO = '00000077'");
+    EXPECT_FALSE(regras().Descontos().FDescontoIgualOrigem());
+}
+
 }  // namespace

@@ -124,4 +124,31 @@ TEST_F(ProdutoVenda, MedicamentoSemPrecoMaximoSoAvisa)
     EXPECT_DOUBLE_EQ(checagens().FPrecoMaximoVenda(QStringLiteral("000901")), 35.9);
 }
 
+// What a quote reserved of a product: the branch's reservation of that
+// quote, 0 for another product, branch or quote and for a NULL quantity.
+TEST_F(ProdutoVenda, QuantidadeReservadaPeloOrcamento)
+{
+    banco.executar("INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA, CODORC) VALUES (1, '01', '00000033')");
+    banco.executar("INSERT INTO RESERVASI (CODRESERVA, CODPROD, CODGRADE, SEQUENCIA, QUANTIDADE) "
+                   "VALUES (1, '000701', '0000', 1, 4)");
+    banco.executar("INSERT INTO RESERVASI (CODRESERVA, CODPROD, CODGRADE, SEQUENCIA, QUANTIDADE) "
+                   "VALUES (1, '000702', '0000', 2, NULL)");
+    struct Caso {
+        const char *empresa, *orcamento, *produto;
+        double quantidade;
+    } const casos[] = {
+        {"01", "00000033", "000701", 4},
+        {"01", "00000033", "000702", 0},
+        {"01", "00000033", "000703", 0},
+        {"02", "00000033", "000701", 0},
+        {"01", "00000034", "000701", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.produto);
+        EXPECT_DOUBLE_EQ(checagens().FQuantReservaOrc(QLatin1String(c.empresa), QLatin1String(c.orcamento),
+                                                      QLatin1String(c.produto)),
+                         c.quantidade);
+    }
+}
+
 }  // namespace
