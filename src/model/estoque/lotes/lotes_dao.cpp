@@ -566,6 +566,7 @@ void TLotesDaoImpl::InsereLoteEntrada(const QString& CodEmpresa, const QString& 
     q.ParamByName(QStringLiteral("PPRECO")).SetAsFloat(Preco);
     chaveLoteEntrada(q, CodEmpresa, CodFornec, Documento, CodProd, CodLote, Quantidade);
     q.ExecSQL();
+}
 
 // The entry form's item save (invoicing/entryform/itementry).
 
@@ -584,6 +585,7 @@ std::pair<double, double> TLotesDaoImpl::LivreEReservadoDoLote(const QString& Co
                                              q.FieldByName(QStringLiteral("RESERVADA")).AsFloat()};
     q.Close();
     return somas;
+}
 
 // The invoice entry form's returns (entryform/specialdocs).
 
@@ -608,6 +610,7 @@ bool TLotesDaoImpl::DatasDoLoteEmEstoque(const QString& CodEmpresa, const QStrin
     }
     q.Close();
     return existe;
+}
 
 // The invoice entry form's item rules (invoicing/entryform/items).
 std::pair<int, double> TLotesDaoImpl::EntradasESaldoDoProduto(const QString& CodProd)

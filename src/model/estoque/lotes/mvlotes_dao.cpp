@@ -125,22 +125,9 @@ bool TMvlotesDao::DatasDoLoteMovimentado(const QString& CodEmpresa, const QStrin
     }
     q.Close();
     return existe;
-
-// The invoice entry form's item rules (invoicing/entryform/items).
-void TMvlotesDao::ExcluiMovimentosDoItem(const QString& CodEmpresa, const QString& TipoMov, const QString& Documento,
-                                         const QString& CodProd, int IdItem)
-{
-    TSQLQuery q(Conexao());
-    q.SQL().append(QStringLiteral("DELETE FROM MVLOTES WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :D "
-                                  "AND CODPROD = :P AND ID_ITEM = :I"));
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoMov);
-    q.ParamByName(QStringLiteral("D")).SetAsString(Documento);
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
-    q.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem);
-    q.ExecSQL();
 }
 
+// The invoice entry form's item rules (invoicing/entryform/items).
 QList<TMvlotesDao::TLoteDoItem> TMvlotesDao::LotesDoItem(const QString& CodEmpresa, const QString& TipoMov,
                                                          const QString& Documento, const QString& CodProd, int IdItem)
 {

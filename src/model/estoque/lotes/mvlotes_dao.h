@@ -62,10 +62,6 @@ public:
                                 QVariant& Validade);
 
     // The invoice entry form's item rules (invoicing/entryform/items).
-    // Deletes the lot movements of the document's item (kind, product and
-    // item); failures pass unchanged.
-    void ExcluiMovimentosDoItem(const QString& CodEmpresa, const QString& TipoMov, const QString& Documento,
-                                const QString& CodProd, int IdItem);
     // The item's movements of the document summed by lot: the first origin
     // document and dates of each lot and its quantity.
     struct TLoteDoItem {

@@ -502,87 +502,6 @@ QStringList TContserDaoImpl::SeriesLivresParaItem(const QString& CodEmpresa, con
     q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
     q.ParamByName(QStringLiteral("D")).SetAsString(Documento);
     q.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem);
-
-// The invoice entry form's item rules (invoicing/entryform/items).
-bool TContserDaoImpl::ExisteSerie(const QString& CodEmpresa, const QString& TipoMov, const QString& NumeroNF,
-                                  const QString& CodFornec, const QString& CodPedido, const QString& CodProd,
-                                  const QString& NumSerie, bool SemNotaFornecedor, int IdItem)
-{
-    QStringList condicoes;
-    db::ValoresSql valores;
-    const auto igual = [&](const char* Coluna, const QString& Valor) {
-        if (Valor.isEmpty())
-            return;
-        const QString nome = QStringLiteral("P%1").arg(valores.size());
-        condicoes << QString::fromLatin1(Coluna) + QStringLiteral(" = :") + nome;
-        valores.append({nome, Valor});
-    };
-    const auto semValor = [&](const char* Coluna) {
-        condicoes << QStringLiteral("(%1 = '' OR %1 IS NULL)").arg(QString::fromLatin1(Coluna));
-    };
-    igual("CODEMPRESA", CodEmpresa);
-    igual("TIPOMOV", TipoMov);
-    if (NumeroNF.isEmpty() && SemNotaFornecedor)
-        semValor("NUMERONF");
-    else
-        igual("NUMERONF", NumeroNF);
-    if (CodFornec.isEmpty() && SemNotaFornecedor)
-        semValor("CODFORNEC");
-    else
-        igual("CODFORNEC", CodFornec);
-    igual("CODPEDIDO", CodPedido);
-    igual("CODPROD", CodProd);
-    if (IdItem > 0) {
-        condicoes << QStringLiteral("ID_ITEM = :PID");
-        valores.append({QStringLiteral("PID"), IdItem});
-    }
-    igual("NUMSERIE", NumSerie);
-    QString sql = QStringLiteral("SELECT FIRST 1 1 AS ACHOU FROM CONTSER");
-    if (!condicoes.isEmpty())
-        sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
-    return db::ExisteLinha(Conexao(), sql, valores);
-}
-
-QList<QPair<QString, QDateTime>> TContserDaoImpl::SeriesDevolvidasDoItem(const QString& CodEmpresa,
-                                                                        const QString& CodProd,
-                                                                        const QString& Documento, int IdItem)
-{
-    TSQLQuery q(Conexao());
-    q.SQL().append(QStringLiteral(
-        "SELECT NUMSERIE, DATAGARANTIA FROM CONTSER WHERE TIPOMOV = '06' AND CODEMPRESA = :PCODEMPRESA AND "
-        "CODPROD = :PCODPRODUTO AND DOCUMENTO = :PCODPEDIDO AND ID_ITEM = :PID_ITEM ORDER BY DT_MOVIMENTO, "
-        "NUMSERIE"));
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PCODPRODUTO")).SetAsString(CodProd);
-    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(Documento);
-    q.ParamByName(QStringLiteral("PID_ITEM")).SetAsInteger(IdItem);
-    q.Open();
-    QList<QPair<QString, QDateTime>> series;
-    for (; !q.Eof(); q.Next())
-        series.append({q.FieldByName(QStringLiteral("NUMSERIE")).AsString(),
-                       q.FieldByName(QStringLiteral("DATAGARANTIA")).Value().toDateTime()});
-    return series;
-}
-
-QStringList TContserDaoImpl::SeriesDosItens(const QString& CodEmpresa, const QString& CodProd,
-                                            const QList<TItemDocumentoSerie>& Itens)
-{
-    QStringList condicoes;
-    for (int i = 0; i < Itens.size(); ++i)
-        condicoes << QStringLiteral("(TIPODOCRESERVA = :T%1 AND TRIM(DOCTORESERVA) = :D%1 AND ID_ITEM_RESERVA = :I%1) "
-                                    "OR (TIPOMOV = :T%1 AND TRIM(DOCUMENTO) = :D%1 AND ID_ITEM = :I%1)")
-                         .arg(i);
-    TSQLQuery q(Conexao());
-    q.SQL().append(QStringLiteral("SELECT NUMSERIE FROM CONTSER WHERE CODEMPRESA = :PCODEMPRESA AND CODPROD = "
-                                  ":PCODPRODUTO AND MOTIVOBLOQUEIO IS NULL AND MOVATUAL = 'S' AND (")
-                   + condicoes.join(QStringLiteral(" OR ")) + QStringLiteral(")"));
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PCODPRODUTO")).SetAsString(CodProd);
-    for (int i = 0; i < Itens.size(); ++i) {
-        q.ParamByName(QStringLiteral("T%1").arg(i)).SetAsString(Itens.at(i).Tipo);
-        q.ParamByName(QStringLiteral("D%1").arg(i)).SetAsString(Itens.at(i).Documento);
-        q.ParamByName(QStringLiteral("I%1").arg(i)).SetAsInteger(Itens.at(i).IdItem);
-    }
     q.Open();
     QStringList series;
     for (; !q.Eof(); q.Next())
@@ -668,7 +587,93 @@ void TContserDaoImpl::ExcluiSeriesAtuaisDoItem(const QString& CodEmpresa, const 
     q.ParamByName(QStringLiteral("D")).SetAsString(Documento);
     q.ParamByName(QStringLiteral("T")).SetAsString(TipoMov);
     q.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem);
+    q.ExecSQL();
+}
 
+// The invoice entry form's item rules (invoicing/entryform/items).
+bool TContserDaoImpl::ExisteSerie(const QString& CodEmpresa, const QString& TipoMov, const QString& NumeroNF,
+                                  const QString& CodFornec, const QString& CodPedido, const QString& CodProd,
+                                  const QString& NumSerie, bool SemNotaFornecedor, int IdItem)
+{
+    QStringList condicoes;
+    db::ValoresSql valores;
+    const auto igual = [&](const char* Coluna, const QString& Valor) {
+        if (Valor.isEmpty())
+            return;
+        const QString nome = QStringLiteral("P%1").arg(valores.size());
+        condicoes << QString::fromLatin1(Coluna) + QStringLiteral(" = :") + nome;
+        valores.append({nome, Valor});
+    };
+    const auto semValor = [&](const char* Coluna) {
+        condicoes << QStringLiteral("(%1 = '' OR %1 IS NULL)").arg(QString::fromLatin1(Coluna));
+    };
+    igual("CODEMPRESA", CodEmpresa);
+    igual("TIPOMOV", TipoMov);
+    if (NumeroNF.isEmpty() && SemNotaFornecedor)
+        semValor("NUMERONF");
+    else
+        igual("NUMERONF", NumeroNF);
+    if (CodFornec.isEmpty() && SemNotaFornecedor)
+        semValor("CODFORNEC");
+    else
+        igual("CODFORNEC", CodFornec);
+    igual("CODPEDIDO", CodPedido);
+    igual("CODPROD", CodProd);
+    if (IdItem > 0) {
+        condicoes << QStringLiteral("ID_ITEM = :PID");
+        valores.append({QStringLiteral("PID"), IdItem});
+    }
+    igual("NUMSERIE", NumSerie);
+    QString sql = QStringLiteral("SELECT FIRST 1 1 AS ACHOU FROM CONTSER");
+    if (!condicoes.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
+    return db::ExisteLinha(Conexao(), sql, valores);
+}
+
+QList<QPair<QString, QDateTime>> TContserDaoImpl::SeriesDevolvidasDoItem(const QString& CodEmpresa,
+                                                                        const QString& CodProd,
+                                                                        const QString& Documento, int IdItem)
+{
+    TSQLQuery q(Conexao());
+    q.SQL().append(QStringLiteral(
+        "SELECT NUMSERIE, DATAGARANTIA FROM CONTSER WHERE TIPOMOV = '06' AND CODEMPRESA = :PCODEMPRESA AND "
+        "CODPROD = :PCODPRODUTO AND DOCUMENTO = :PCODPEDIDO AND ID_ITEM = :PID_ITEM ORDER BY DT_MOVIMENTO, "
+        "NUMSERIE"));
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PCODPRODUTO")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(Documento);
+    q.ParamByName(QStringLiteral("PID_ITEM")).SetAsInteger(IdItem);
+    q.Open();
+    QList<QPair<QString, QDateTime>> series;
+    for (; !q.Eof(); q.Next())
+        series.append({q.FieldByName(QStringLiteral("NUMSERIE")).AsString(),
+                       q.FieldByName(QStringLiteral("DATAGARANTIA")).Value().toDateTime()});
+    return series;
+}
+
+QStringList TContserDaoImpl::SeriesDosItens(const QString& CodEmpresa, const QString& CodProd,
+                                            const QList<TItemDocumentoSerie>& Itens)
+{
+    QStringList condicoes;
+    for (int i = 0; i < Itens.size(); ++i)
+        condicoes << QStringLiteral("(TIPODOCRESERVA = :T%1 AND TRIM(DOCTORESERVA) = :D%1 AND ID_ITEM_RESERVA = :I%1) "
+                                    "OR (TIPOMOV = :T%1 AND TRIM(DOCUMENTO) = :D%1 AND ID_ITEM = :I%1)")
+                         .arg(i);
+    TSQLQuery q(Conexao());
+    q.SQL().append(QStringLiteral("SELECT NUMSERIE FROM CONTSER WHERE CODEMPRESA = :PCODEMPRESA AND CODPROD = "
+                                  ":PCODPRODUTO AND MOTIVOBLOQUEIO IS NULL AND MOVATUAL = 'S' AND (")
+                   + condicoes.join(QStringLiteral(" OR ")) + QStringLiteral(")"));
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PCODPRODUTO")).SetAsString(CodProd);
+    for (int i = 0; i < Itens.size(); ++i) {
+        q.ParamByName(QStringLiteral("T%1").arg(i)).SetAsString(Itens.at(i).Tipo);
+        q.ParamByName(QStringLiteral("D%1").arg(i)).SetAsString(Itens.at(i).Documento);
+        q.ParamByName(QStringLiteral("I%1").arg(i)).SetAsInteger(Itens.at(i).IdItem);
+    }
+    q.Open();
+    QStringList series;
+    for (; !q.Eof(); q.Next())
+        series << q.FieldByName(QStringLiteral("NUMSERIE")).AsString();
     return series;
 }
 

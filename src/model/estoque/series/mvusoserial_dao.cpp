@@ -103,6 +103,7 @@ void TMvusoserialDao::ExcluiUsosDoItem(const QString& CodEmpresa, const QString&
     uso.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
     uso.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem);
     uso.ExecSQL();
+}
 
 // The invoice entry form's item rules (invoicing/entryform/items).
 void TMvusoserialDao::InsereUsoSeAusente(const QString& CodEmpresa, const QString& CodDocto, const QString& TipoDocto,

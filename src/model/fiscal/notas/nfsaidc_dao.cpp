@@ -891,6 +891,7 @@ std::vector<TNfsaidcDao::TNotaEtiqueta> TNfsaidcDao::NotasParaEtiquetas(const QS
                          q.FieldByName(QStringLiteral("QTDVOLUMES")).AsFloat(),
                          q.FieldByName(QStringLiteral("CODCLIENTE")).AsString()});
     return notas;
+}
 
 // The invoice entry form's complements (entryform/specialdocs).
 

@@ -52,6 +52,7 @@ void TParcpedcDao::Excluir(const QString& CodEmpresa, const QString& TipoPedido,
     q.ParamByName(QStringLiteral("PCodPedido")).SetAsString(CodPedido);
     q.ParamByName(QStringLiteral("PTipoPedido")).SetAsString(TipoPedido);
     q.ExecSQL();
+}
 
 // The invoice entry form's deletion of a document (entryform/commands).
 

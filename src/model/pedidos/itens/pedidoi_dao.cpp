@@ -710,6 +710,7 @@ void TPedidoiDaoImpl::AtualizaPrecoUnitario(const QString& CodEmpresa, const QSt
     q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
     q.ParamByName(QStringLiteral("ID_ITEM")).SetAsInteger(IdItem);
     q.ExecSQL();
+}
 
 // The entry form's item entry and item taxes (invoicing/entryform/itementry, taxes).
 
@@ -808,6 +809,7 @@ int TPedidoiDaoImpl::MaiorIdItemPedidoNota(const QString& CodEmpresa, const QStr
                                             " AND CODPEDIDO = :P AND TIPOPEDIDO = '51'"),
                              {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("P"), CodPedido}})
         .toInt();
+}
 
 // The invoice entry form's deletion and special documents (entryform/commands, entryform/specialdocs).
 
@@ -836,6 +838,7 @@ int TPedidoiDaoImpl::UltimoIdItem(const QString& Codempresa, const QString& Codp
                                                {QStringLiteral("P"), Codpedido},
                                                {QStringLiteral("T"), Tipopedido}});
     return ultimo.isValid() && !ultimo.isNull() ? ultimo.toInt() : 0;
+}
 
 // The invoice entry form's item rules (invoicing/entryform/items).
 double TPedidoiDaoImpl::DescontoDosItensDoCliente(const QString& Codempresa, const QString& Codpedido,

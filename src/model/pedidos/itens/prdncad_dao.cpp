@@ -144,6 +144,7 @@ QVariantHash TPrdncadDao::DescricaoDoItemPedidoNota(const QString& Codempresa, c
             linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
     q.Close();
     return linha;
+}
 
 // The invoice entry form's deletion of an item (entryform/commands).
 

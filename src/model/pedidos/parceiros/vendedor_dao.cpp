@@ -97,6 +97,7 @@ QList<QPair<QString, QString>> TVendedorDaoImpl::AtivosPorNome()
     for (; !q.Eof(); q.Next())
         r.append({q.Fields(0).AsString(), q.Fields(1).AsString()});
     return r;
+}
 
 // The invoice entry form's returns (entryform/specialdocs).
 

@@ -213,6 +213,7 @@ void TOrccabeDaoImpl::LimpaCodigoFeed(const QString& Codempresa, const QString& 
     u.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(Codempresa);
     u.ParamByName(QStringLiteral("PCODORC")).SetAsString(Codorc);
     u.ExecSQL();
+}
 
 // The invoice entry form's item rules (invoicing/entryform/items).
 std::optional<std::pair<double, double>> TOrccabeDaoImpl::DescontosDoOrcamento(const QString& Codempresa,

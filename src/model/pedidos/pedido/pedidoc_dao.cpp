@@ -687,6 +687,7 @@ QStringList TPedidocDaoImpl::PedidosDoPeriodo(const QString& CodEmpresa, const Q
         pedidos << q.FieldByName(QStringLiteral("CODPEDIDO")).AsString();
     q.Close();
     return pedidos;
+}
 
 // The entry form's item entry (invoicing/entryform/itementry).
 
@@ -700,6 +701,7 @@ bool TPedidocDaoImpl::ExistePedidoNota(const QString& CodEmpresa, const QString&
         valores.append({QStringLiteral("CODCLIENTE"), CodCliente});
     }
     return db::ExisteLinha(conexao_, sql, valores);
+}
 
 // The invoice entry form's deletion and special documents (entryform/commands, entryform/specialdocs).
 
@@ -733,6 +735,7 @@ bool TPedidocDaoImpl::ExisteImportadorNotaOuCupom(const QString& Codempresa, con
                            {{QStringLiteral("E"), Codempresa},
                             {QStringLiteral("T"), Tipopedidoimportado},
                             {QStringLiteral("P"), Codpedidoimportado}});
+}
 
 // The invoice entry form's item rules (invoicing/entryform/items).
 std::optional<std::pair<double, double>> TPedidocDaoImpl::DescontosDoPedido(const QString& Codempresa,

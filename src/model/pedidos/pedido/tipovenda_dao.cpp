@@ -43,6 +43,7 @@ QList<QPair<QString, QString>> TTipovendaDao::ListaPorDescricao(bool SomenteAtiv
 bool TTipovendaDao::ExisteAtivo()
 {
     return db::PrimeiroValor(Conexao(), QStringLiteral("SELECT COUNT(*) FROM TIPOVENDA WHERE ATIVO = 1")).toInt() > 0;
+}
 
 // The entry form's item values (invoicing/entryform/itementry).
 
