@@ -1,4 +1,4 @@
-#include "invoicing/entrydialogs/imports/kits_receituario_pedido_dao.h"
+#include "model/pedidos/itens/kits_receituario_pedido_dao.h"
 
 #include "core/db/sql_query.h"
 

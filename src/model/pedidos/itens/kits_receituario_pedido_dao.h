@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/dao_tabela.h"
-#include "invoicing/entrydialogs/imports/kits_receituario_pedido.h"
+#include "model/pedidos/itens/kits_receituario_pedido.h"
 
 #include <QList>
 
