@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <memory>
+#include <QVariantHash>
 
 class TClientDataSet;
 
@@ -139,6 +140,11 @@ public:
     // Whether the branch's document has entry lots (movement '01') of the
     // product, as the issuing form's printout asks.
     bool ExisteLoteDoDocumento(const QString& CodEmpresa, const QString& Documento, const QString& CodProd);
+
+    // --- the entry form's imports (importacao_*_dig_em_nf) -----------------
+    // CODFORNEC, DT_VALIDADE and DT_FABRICACAO of the first row of the
+    // branch's lot of the product, by column name; empty without one.
+    QVariantHash FornecedorEDatasDoLote(const QString& CodEmpresa, const QString& CodProd, const QString& CodLote);
 
 private:
     std::unique_ptr<TLotes> primeiro(const QString& Texto, const TCondicaoSQL& Valores, db::ColunaAusente Ausente);

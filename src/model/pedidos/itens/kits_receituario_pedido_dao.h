@@ -29,6 +29,13 @@ public:
     // component.
     QStringList LotesDoKit(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                            const QString& CodKit);
+
+    // --- the entry form's imports (importacao_*_dig_em_nf) ------------------
+    // One component written off with a kit item of an imported document:
+    // its key, quantity and sale price; cost, unit and lot keep the
+    // table's defaults.
+    void InsereComponenteDoKit(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                               const QString& CodKit, const QString& CodProd, double Quantidade, double PrecoVenda);
 };
 
 class TPedidoikitDao : public db::TDaoModelo<TPedidoikit> {

@@ -642,3 +642,27 @@ void TPedidoiDaoImpl::InsereItemNFSeDocumento(const QString& CodEmpresa, const Q
     i.ParamByName(QStringLiteral("PCFOP")).SetAsString(Cfop);
     i.ExecSQL();
 }
+
+// --- the entry form's imports (importacao_*_dig_em_nf) ---------------------
+
+std::pair<double, double> TPedidoiDaoImpl::QuantidadeEPrecoMedioDoProduto(const QString& Codempresa,
+                                                                          const QString& Tipopedido,
+                                                                          const QString& Codpedido,
+                                                                          const QString& Codprod)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT SUM(QUANTIDADE) AS QUANTIDADE, AVG(PRECOUNIT) AS PRECO FROM PEDIDOI WHERE "
+                              "CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODPROD = :R AND "
+                              "COALESCE(CANCELADO, 'N') = 'N'");
+    q.ParamByName(QStringLiteral("E")).Value = Codempresa;
+    q.ParamByName(QStringLiteral("T")).Value = Tipopedido;
+    q.ParamByName(QStringLiteral("P")).Value = Codpedido;
+    q.ParamByName(QStringLiteral("R")).Value = Codprod;
+    q.Open();
+    std::pair<double, double> totais{0, 0};
+    if (!q.Eof())
+        totais = {q.FieldByName(QStringLiteral("QUANTIDADE")).Value().toDouble(),
+                  q.FieldByName(QStringLiteral("PRECO")).Value().toDouble()};
+    q.Close();
+    return totais;
+}

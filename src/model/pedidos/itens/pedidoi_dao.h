@@ -412,6 +412,12 @@ public:
                                  const QString& CodCliente, const QString& CodProd, double AliqIss, double Valor,
                                  const QString& Cfop);
 
+    // --- the entry form's imports (importacao_*_dig_em_nf) -----------------
+    // The quantity of the product in the order's items not cancelled and
+    // their average unit price; 0 for each without such an item.
+    std::pair<double, double> QuantidadeEPrecoMedioDoProduto(const QString& Codempresa, const QString& Tipopedido,
+                                                             const QString& Codpedido, const QString& Codprod);
+
 private:
     struct Relacionados;
     std::unique_ptr<TPedidoi> completar(std::unique_ptr<TPedidoi> Item, bool LinhasPrdncad = true);

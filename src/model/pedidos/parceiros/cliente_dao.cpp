@@ -8,6 +8,7 @@
 #include "refdata/localidades/cidades_dao.h"
 #include "refdata/localidades/estados.h"
 #include "refdata/localidades/estados_dao.h"
+#include "core/db/sql_direto.h"
 
 namespace {
 
@@ -466,4 +467,12 @@ QMap<QString, QString> TCompclieDao::RetornaEnderecoNFe(const QString& Codclient
     const QMap<QString, QString> r = linhaComoTextoCliente(q);
     q.Close();
     return r;
+}
+
+// --- the entry form's imports (importacao_*_dig_em_nf) ---------------------
+
+QVariant TClienteDao::EstadoEntrega(const QString& Codcliente)
+{
+    return db::PrimeiroValor(Conexao(), QStringLiteral("SELECT ESTADOENT FROM CLIENTE WHERE CODCLIENTE = :C"),
+                             {{QStringLiteral("C"), Codcliente}});
 }

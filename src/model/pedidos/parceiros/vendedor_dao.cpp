@@ -3,6 +3,7 @@
 #include "core/db/sql_query.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
+#include "core/db/sql_direto.h"
 
 TVendedorDaoImpl::TVendedorDaoImpl(TCustomConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("VENDEND"), {QStringLiteral("CODVENDEDOR")})
@@ -84,4 +85,12 @@ QList<QPair<QString, QString>> TVendedorDaoImpl::VendedoresAtivos()
         r.append({q.FieldByName(QStringLiteral("CODVENDEDOR")).AsString(),
                   q.FieldByName(QStringLiteral("NOME")).AsString()});
     return r;
+}
+
+// --- the entry form's imports (importacao_*_dig_em_nf) ---------------------
+
+QVariant TVendedorDaoImpl::ComissaoVendedor(const QString& Codvendedor)
+{
+    return db::PrimeiroValor(Conexao(), QStringLiteral("SELECT COMISSAO FROM VENDEND WHERE CODVENDEDOR = :V"),
+                             {{QStringLiteral("V"), Codvendedor}});
 }

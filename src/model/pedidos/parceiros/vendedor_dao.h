@@ -36,6 +36,11 @@ public:
     QList<QPair<QString, QString>> ListaPorCodigo();
     QList<QPair<QString, QString>> ListaPorNome();
 
+    // --- the entry form's imports (importacao_*_dig_em_nf) -----------------
+    // The seller's COMISSAO (first value: an invalid QVariant when there is
+    // no seller).
+    QVariant ComissaoVendedor(const QString& Codvendedor);
+
 private:
     std::unique_ptr<TFiliaisDao> filiais_;
 };

@@ -32,6 +32,13 @@ public:
     // the quote).
     QVariantHash MotivoNaoVenda(const QString& Codorc, const QString& Codempresa);
 
+    // --- the entry form's imports (importacao_*_dig_em_nf) -----------------
+    // Every column of the quote by its name in upper case; empty without
+    // the quote.
+    QVariantHash ColunasDoOrcamento(const QString& Codempresa, const QString& Codorc);
+    // The quote finished into an invoice: its CODIGOFEED.
+    void GravaCodigoFeed(const QString& Codempresa, const QString& Codorc, const QString& CodigoFeed);
+
 private:
     bool excluir(const QString& Tabela, const QString& Codempresa, const QString& Codorc);
 
