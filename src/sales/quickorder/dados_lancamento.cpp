@@ -2,7 +2,7 @@
 
 #include "access/usuarios/aberturacaixa_dao.h"
 #include "core/db/sql_connection.h"
-#include "invoicing/entrydialogs/imports/kits_receituario_pedido_dao.h"
+#include "model/pedidos/itens/kits_receituario_pedido_dao.h"
 #include "model/pagamentos/caixa/movimen_dao.h"
 #include "model/pagamentos/formas/condpag_dao.h"
 #include "model/pagamentos/titulos/docurec_dao.h"

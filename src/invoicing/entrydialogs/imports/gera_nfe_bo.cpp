@@ -11,7 +11,7 @@
 #include "core/funcoes/registro.h"
 #include "core/sessao/sessao_atual.h"
 #include "invoicing/entrydialogs/imports/consulta_parceiro_tributario.h"
-#include "invoicing/entrydialogs/imports/kits_receituario_pedido_dao.h"
+#include "model/pedidos/itens/kits_receituario_pedido_dao.h"
 #include "invoicing/documents/documento_bo.h"
 #include "model/estoque/reservas/reservasc_dao.h"
 #include "model/estoque/series/contser.h"

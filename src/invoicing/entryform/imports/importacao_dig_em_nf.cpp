@@ -17,6 +17,7 @@
 #include "rotinas/diarios/rotinas_diarios.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/engine/itens_dig_em_nf_dados.h"
+#include "invoicing/entryform/imports/consultas_importacao_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/documents/pedidos_selecionados.h"
 #include "invoicing/entryform/items/produto_venda_dig_em_nf.h"
@@ -31,6 +32,7 @@
 #include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
 #include "model/pedidos/itens/produto_bo.h"
+#include "model/produto/cadastro/produto_dao.h"
 #include "model/pedidos/kits/documentokit.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/venda/venda.h"
@@ -41,9 +43,6 @@
 #include "rotinas/fiscal/consultas_tributarias.h"
 
 #include <cmath>
-
-using itensDigEmNf::linhaUnica;
-using itensDigEmNf::todasLinhas;
 
 namespace importacaoDigEmNf {
 
@@ -202,47 +201,25 @@ bool TImportacaoDigEmNf::FValidaItensOrigem(const QString& CodEmpresa, const QSt
                                             const QString& Origem, const QString& Cupom)
 {
     const QString origem = imp::maiusculas(Origem);
-    QString sql;
-    QList<QPair<QString, QVariant>> valores{{QStringLiteral("PEMPRESA"), CodEmpresa}};
+    TConsultasImportacaoDigEmNf consultas(m_.Conexao());
+    QList<QVariantHash> itens;
     QString palavra = QStringLiteral("pedido");
     const bool pdv = origem == QLatin1String("PDV");
     if (origem == QStringLiteral("ORÇAMENTO")) {
         palavra = QStringLiteral("orçamento");
-        sql = QStringLiteral("SELECT I.CODPROD, I.QUANTIDADE, P.CODTIPOPRODUTO, P.TIPOPROD FROM ORCITEM I "
-                             "JOIN PRODUTO P ON P.CODPROD = I.CODPROD WHERE I.CODORC = :PCODIGO "
-                             "AND I.CODEMPRESA = :PEMPRESA");
-        valores << qMakePair(QStringLiteral("PCODIGO"), QVariant(Codigo));
+        itens = consultas.ItensOrcamento(CodEmpresa, Codigo);
     } else if (origem == QLatin1String("ECF")) {
         palavra = QStringLiteral("ECF");
-        sql = QStringLiteral("SELECT I.CODPROD, I.QUANTIDADE, P.CODTIPOPRODUTO, P.TIPOPROD FROM VENDPDV I "
-                             "JOIN PRODUTO P ON P.CODPROD = I.CODPROD WHERE I.CUPOM = :PCUPOM AND I.PDV = :PCODIGO "
-                             "AND I.CODEMPRESA = :PEMPRESA AND COALESCE(I.CANCELADO, 'N') = 'N'");
-        valores << qMakePair(QStringLiteral("PCUPOM"), QVariant(Cupom))
-                << qMakePair(QStringLiteral("PCODIGO"), QVariant(Codigo));
+        itens = consultas.ItensCupomECF(CodEmpresa, Codigo, Cupom);
     } else if (origem == QLatin1String("SAT")) {
         palavra = QStringLiteral("SAT");
-        sql = QStringLiteral("SELECT I.CODPROD, I.QUANTIDADE, P.CODTIPOPRODUTO, P.TIPOPROD FROM CFESATI I "
-                             "JOIN PRODUTO P ON P.CODPROD = I.CODPROD WHERE I.CODPEDIDO = :PCUPOM "
-                             "AND I.CODEMPRESA = :PEMPRESA");
-        valores << qMakePair(QStringLiteral("PCUPOM"), QVariant(Cupom));
+        itens = consultas.ItensCupomSAT(CodEmpresa, Cupom);
     } else if (origem == QLatin1String("NFCE")) {
         palavra = QStringLiteral("NFCE");
-        sql = QStringLiteral("SELECT I.CODPROD, I.QUANTIDADE, P.CODTIPOPRODUTO, P.TIPOPROD FROM NFSAIDI I "
-                             "JOIN PRODUTO P ON P.CODPROD = I.CODPROD WHERE I.CODPEDIDO = :PCUPOM "
-                             "AND I.CODEMPRESA = :PEMPRESA AND I.TIPOPEDIDO = '56'");
-        valores << qMakePair(QStringLiteral("PCUPOM"), QVariant(Cupom));
+        itens = consultas.ItensNFCe(CodEmpresa, Cupom);
     } else {
-        sql = QStringLiteral("SELECT I.CODPROD, I.QUANTIDADE, I.CODGRADE, I.UNIDADESAIDA, I.NUMPECAS, I.COMPRIMENTO, "
-                             "I.LARGURA, I.ESPESSURA, P.CODTIPOPRODUTO, P.TIPOPROD, C.SEGURO, C.OUTRASDESPESAS, "
-                             "C.FRETE FROM PEDIDOI I JOIN PEDIDOC C ON C.CODPEDIDO = I.CODPEDIDO AND "
-                             "C.TIPOPEDIDO = I.TIPOPEDIDO AND C.CODEMPRESA = I.CODEMPRESA AND "
-                             "C.CODCLIENTE = I.CODCLIENTE JOIN PRODUTO P ON P.CODPROD = I.CODPROD "
-                             "WHERE I.CODPEDIDO = :PCODIGO AND I.TIPOPEDIDO = :PTIPO AND I.CODEMPRESA = :PEMPRESA "
-                             "AND COALESCE(I.CANCELADO, 'N') = 'N' AND COALESCE(C.FATURADO, 'N') <> 'X' ORDER BY I.ID_ITEM");
-        valores << qMakePair(QStringLiteral("PCODIGO"), QVariant(Codigo))
-                << qMakePair(QStringLiteral("PTIPO"), QVariant(TipoPedido));
+        itens = consultas.ItensPedido(CodEmpresa, TipoPedido, Codigo);
     }
-    const QList<QVariantHash> itens = todasLinhas(m_.Conexao(), sql, valores);
 
     IVisaoDigEmNf& v = m_.Visao();
     const QString tpOperacao = m_.CdOperc ? m_.CdOperc->GetTpoperacao() : QString();
@@ -334,9 +311,7 @@ bool TImportacaoDigEmNf::FValidaItensOrigem(const QString& CodEmpresa, const QSt
         QString ncm;
         TProdutoBO::get()->RetornaNCM(codProd, ncm);
         if (!TNcmController::get()->FValidaNcm(ncm, false)) {
-            const QVariantHash produto = linhaUnica(m_.Conexao(),
-                                                    QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :P"),
-                                                    {{QStringLiteral("P"), codProd}});
+            const QVariantHash produto = TProdutoDaoImpl(m_.Conexao()).DescricaoDoCadastro(codProd);
             listaInconsistencias::Adicionar(
                 codProd, imp::textoDe(produto, "DESCRICAO"), QStringLiteral("Código NCM ") + ncm + QStringLiteral(" é inválido."),
                 QStringLiteral("A NF-e será rejeitada pela Sefaz caso não seja informado um NCM válido para o produto."
@@ -552,45 +527,28 @@ bool TImportacaoDigEmNf::FVerificaCodOperPdvImportadoAtualEstoque(const QString&
                                                                   const QString& TipoPedidoImportado,
                                                                   const QString& CodEmpresaImportado) const
 {
-    const QVariantHash r = linhaUnica(
-        m_.Conexao(),
-        QStringLiteral("SELECT CODOPER FROM PEDIDOC WHERE CODPEDIDO = :P AND TIPOPEDIDO = :T AND CODEMPRESA = :E "
-                       "AND COALESCE(FATURADO, 'N') <> 'X'"),
-        {{QStringLiteral("P"), CodPedidoImportado},
-         {QStringLiteral("T"), TipoPedidoImportado},
-         {QStringLiteral("E"), CodEmpresaImportado}});
-    if (r.isEmpty())
+    const QVariant codOper = TPedidocDaoImpl(m_.Conexao())
+                                 .CodOperPedidoNaoCancelado(CodEmpresaImportado, TipoPedidoImportado, CodPedidoImportado);
+    if (!codOper.isValid())
         return false;
-    const auto op = TCdopercDaoImpl(m_.Conexao()).BuscaPorCodigo(imp::textoDe(r, "CODOPER"));
+    const auto op = TCdopercDaoImpl(m_.Conexao()).BuscaPorCodigo(codOper.toString());
     return op && op->GetAtualest() == QLatin1String("S");
 }
 
 bool TImportacaoDigEmNf::FOrigemJaImportada(TSQLConnection* Conexao, const QString& CodPedidoImportado,
                                             const QString& TipoPedidoImportado) const
 {
-    const QList<QVariantHash> linhas =
-        todasLinhas(Conexao,
-                    QStringLiteral("SELECT TIPOPEDIDO FROM PEDIDOC WHERE TIPOPEDIDOIMPORTADO = :T "
-                                   "AND CODPEDIDOIMPORTADO = :P AND CODEMPRESA = :E"),
-                    {{QStringLiteral("T"), TipoPedidoImportado},
-                     {QStringLiteral("P"), CodPedidoImportado},
-                     {QStringLiteral("E"), sessaoAtual::codigoFilial()}});
-    if (linhas.isEmpty())
+    const QList<QVariant> tipos = TPedidocDaoImpl(Conexao).TiposDosPedidosDaOrigem(
+        sessaoAtual::codigoFilial(), TipoPedidoImportado, CodPedidoImportado);
+    if (tipos.isEmpty())
         return false;
-    const QString tipo = imp::textoDe(linhas.last(), "TIPOPEDIDO");
+    const QString tipo = tipos.last().toString();
     return tipo == QLatin1String("51") || tipo == QLatin1String("56");
 }
 
 bool TImportacaoDigEmNf::FPDVDeTroca(const QString& CodPedido, const QString& CodEmpresa) const
 {
-    const QVariantHash r = linhaUnica(
-        m_.Conexao(),
-        QStringLiteral("SELECT C.DESCONTOTROCA FROM ENCEFAT E JOIN PEDIDOC C ON C.CODPEDIDO = E.CODPEDIDO AND "
-                       "C.TIPOPEDIDO = E.TIPOPEDIDO AND C.CODEMPRESA = E.CODEMPRESA AND C.CODCLIENTE = E.CODCLIENTE "
-                       "WHERE E.CODPEDIDO = :P AND E.TIPOPEDIDO = '55' AND E.CODEMPRESA = :E "
-                       "AND COALESCE(C.FATURADO, 'N') <> 'X'"),
-        {{QStringLiteral("P"), CodPedido}, {QStringLiteral("E"), CodEmpresa}});
-    return imp::valorDe(r, "DESCONTOTROCA") > 0;
+    return TConsultasImportacaoDigEmNf(m_.Conexao()).DescontoTrocaPreVenda(CodEmpresa, CodPedido) > 0;
 }
 
 void TImportacaoDigEmNf::PTotaisProdutoOrigem(const QString& CodEmpresa, const QString& TipoPedido,
@@ -599,28 +557,18 @@ void TImportacaoDigEmNf::PTotaisProdutoOrigem(const QString& CodEmpresa, const Q
 {
     Quantidade = 0;
     PrecoMedio = 0;
-    const QVariantHash r = linhaUnica(
-        m_.Conexao(),
-        QStringLiteral("SELECT SUM(QUANTIDADE) AS QUANTIDADE, AVG(PRECOUNIT) AS PRECO FROM PEDIDOI "
-                       "WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODPROD = :R "
-                       "AND COALESCE(CANCELADO, 'N') = 'N'"),
-        {{QStringLiteral("E"), CodEmpresa},
-         {QStringLiteral("T"), TipoPedido},
-         {QStringLiteral("P"), CodPedido},
-         {QStringLiteral("R"), CodProd}});
-    Quantidade = imp::valorDe(r, "QUANTIDADE");
-    PrecoMedio = imp::valorDe(r, "PRECO");
+    const auto [quantidade, precoMedio] =
+        TPedidoiDaoImpl(m_.Conexao()).QuantidadeEPrecoMedioDoProduto(CodEmpresa, TipoPedido, CodPedido, CodProd);
+    Quantidade = quantidade;
+    PrecoMedio = precoMedio;
 }
 
 bool TImportacaoDigEmNf::FOrigemSistemaTW(const QString& CodEmpresa, const QString& TipoPedido,
                                           const QString& CodPedido) const
 {
-    const QVariantHash r =
-        linhaUnica(m_.Conexao(),
-                   QStringLiteral("SELECT SISTEMAORIGEM FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
-                                  "AND CODPEDIDO = :P"),
-                   {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("T"), TipoPedido}, {QStringLiteral("P"), CodPedido}});
-    return imp::textoDe(r, "SISTEMAORIGEM") == QLatin1String("TW");
+    QString sistemaOrigem, codOper;
+    TPedidocDaoImpl(m_.Conexao()).LeSistemaEOperacao(CodEmpresa, TipoPedido, CodPedido, sistemaOrigem, codOper);
+    return sistemaOrigem == QLatin1String("TW");
 }
 
 // --- progress ----------------------------------------------------------------------

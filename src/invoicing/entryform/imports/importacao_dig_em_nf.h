@@ -224,8 +224,3 @@ private:
 
     TMotorDigEmNf& m_;
 };
-
-// Runs one write of an import with its values bound (numbers as numbers,
-// the rest as text), in the caller's transaction.
-void executaImportacaoDigEmNf(TSQLConnection* Conexao, const QString& Sql,
-                              const QList<QPair<QString, QVariant>>& Valores);

@@ -32,6 +32,7 @@
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 #include "invoicing/entryform/engine/itens_dig_em_nf_dados.h"
+#include "invoicing/entryform/imports/consultas_importacao_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
@@ -40,9 +41,15 @@
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/fiscal/emissao/municipionfse.h"
 #include "model/pedidos/itens/item.h"
+#include "model/pedidos/itens/kits_receituario_pedido_dao.h"
+#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/vendedor_dao.h"
+#include "model/pedidos/pedido/orccabe_dao.h"
+#include "model/pedidos/pedido/orcitem_dao.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/produto/cadastro/compprod.h"
+#include "model/produto/cadastro/produto_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
@@ -147,9 +154,7 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
     const QString codOrc = Escolha.CodOrc;
     TParametrosBO* p = TParametrosBO::get(cn);
     const auto entrega = p->RetornaParamentrega();
-    const QVariantHash orcamento = itensDigEmNf::linhaUnica(
-        cn, QStringLiteral("SELECT * FROM ORCCABE WHERE CODEMPRESA = :E AND CODORC = :O"),
-        {{QStringLiteral("E"), empresaOrc}, {QStringLiteral("O"), codOrc}});
+    const QVariantHash orcamento = TOrccabeDaoImpl(cn).ColunasDoOrcamento(empresaOrc, codOrc);
     // A quote not found copies nothing and marks nothing imported.
     if (orcamento.isEmpty())
         return false;
@@ -194,11 +199,7 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
             QStringLiteral("O desconto informado no orçamento é negativo. Esse desconto será desconsiderado."));
     if (!FValidaItensOrigem(empresaOrc, codOrc, QString(), QStringLiteral("ORÇAMENTO"), QString()))
         return false;
-    const QList<QVariantHash> itens = itensDigEmNf::todasLinhas(
-        cn,
-        QStringLiteral("SELECT I.*, P.GRADE AS GRADEPRODUTO, P.TIPOPROD FROM ORCITEM I JOIN PRODUTO P ON "
-                       "P.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E AND I.CODORC = :O"),
-        {{QStringLiteral("E"), empresaOrc}, {QStringLiteral("O"), codOrc}});
+    const QList<QVariantHash> itens = TConsultasImportacaoDigEmNf(cn).ItensOrcamentoComProduto(empresaOrc, codOrc);
     const QString tpOperacao = m_.CdOperc ? m_.CdOperc->GetTpoperacao() : QString();
     for (const QVariantHash& item : itens)
         if (orc::textoDe(item, "TIPOPROD") == QLatin1String("S") && tpOperacao != QLatin1String("1") &&
@@ -214,10 +215,9 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
     const auto paratlm = p->RetornaParatlm();
     const auto paranf = p->RetornaParanf();
     const auto paracad = p->RetornaParacad();
-    const QVariantHash cliente = itensDigEmNf::linhaUnica(
-        cn, QStringLiteral("SELECT ESTADOENT FROM CLIENTE WHERE CODCLIENTE = :C"), {{QStringLiteral("C"), clienteOrc}});
+    const QString estadoCliente = TClienteDao(cn).EstadoEntrega(clienteOrc).toString();
     const bool rateia = paratlm && paratlm->GetRateiafreteaoimportar() == QLatin1String("S") &&
-                        m_.UFEmpresa == QLatin1String("DF") && orc::textoDe(cliente, "ESTADOENT") == QLatin1String("DF");
+                        m_.UFEmpresa == QLatin1String("DF") && estadoCliente == QLatin1String("DF");
     const double frete = orc::numeroDe(orcamento, "FRETE");
     const double taxaServico = orc::numeroDe(orcamento, "TAXASERVICO");
     try {
@@ -232,11 +232,9 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
             v.DefinirTexto(QStringLiteral("DescontoPerc"), formatoBR::numero(descontoPerc, 2));
             v.DefinirTexto(QStringLiteral("TipoVenda"), orc::textoDe(orcamento, "CODTVENDA"));
             v.DefinirTexto(QStringLiteral("CodTranspt"), orc::textoDe(orcamento, "CODTRANSPT"));
-            const QVariantHash vendedor = itensDigEmNf::linhaUnica(
-                cn, QStringLiteral("SELECT COMISSAO FROM VENDEND WHERE CODVENDEDOR = :V"),
-                {{QStringLiteral("V"), vendedorOrc}});
-            if (!vendedor.isEmpty())
-                v.DefinirTexto(QStringLiteral("Comissao"), formatoBR::numero(orc::numeroDe(vendedor, "COMISSAO"), 2));
+            const QVariant comissaoVendedor = TVendedorDaoImpl(cn).ComissaoVendedor(vendedorOrc);
+            if (comissaoVendedor.isValid())
+                v.DefinirTexto(QStringLiteral("Comissao"), formatoBR::numero(comissaoVendedor.toDouble(), 2));
             if (texto("DataPedido").isEmpty())
                 v.DefinirTexto(QStringLiteral("DataPedido"), ValoresLogin().DataMovimento);
             double totalLiquido = 1;
@@ -295,13 +293,8 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
             gravaCabecalhoImportado(cab, QStringLiteral("PedidoC"));
             // The receivables choice as the combo shows it: 0 the invoice's
             // date, 1 the quote's.
-            executaImportacaoDigEmNf(cn,
-                                     QStringLiteral("UPDATE PEDIDOC SET GERARECDTORCNF = :G WHERE CODEMPRESA = :E AND "
-                                                    "TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-                                     {{QStringLiteral("G"), Escolha.ReceberPelaEmissao ? 0 : 1},
-                                      {QStringLiteral("E"), filial},
-                                      {QStringLiteral("T"), orc::k51},
-                                      {QStringLiteral("P"), cab.GetCodpedido()}});
+            TPedidocDaoImpl(cn).GravaRecebimentoDataOrcamento(filial, orc::k51, cab.GetCodpedido(),
+                                                              Escolha.ReceberPelaEmissao ? 0 : 1);
             m_.Observacoes = QStringList(3);
             m_.OpcaoItem = QStringLiteral("I");
 
@@ -324,9 +317,7 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
                 if (m_.GravacaoCab().FMontaSqlPedidoI(empresaOrc, orc::k51, CodPedido(pedido), CodCliente(clienteOrc),
                                                       CodProd(codProd), CodGrade(grade), nullptr))
                     continue;
-                m_.Produto = itensDigEmNf::linhaUnica(
-                    cn, QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCODPROD"),
-                    {{QStringLiteral("PCODPROD"), codProd}});
+                m_.Produto = TProdutoDaoImpl(cn).ColunasDoProduto(codProd);
                 const double quantidade = orc::numeroDe(item, "QUANTIDADE");
                 v.DefinirTexto(QStringLiteral("CodProd"), codProd);
                 v.DefinirTexto(QStringLiteral("PrecoNf"), formatoBR::numero(orc::numeroDe(item, "PRECOUNIT"), 2));
@@ -347,25 +338,12 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
                     preco = orc::numeroDe(item, "DESCONTOVLR") + linha / quantidade;
                 }
                 // Kit components chosen in the quote.
-                const QList<QVariantHash> componentes = itensDigEmNf::todasLinhas(
-                    cn,
-                    QStringLiteral("SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM ORCITENSKIT WHERE CODEMPRESA = :E AND "
-                                   "CODORC = :O AND CODKIT = :K"),
-                    {{QStringLiteral("E"), orc::textoDe(item, "CODEMPRESA")},
-                     {QStringLiteral("O"), codOrc},
-                     {QStringLiteral("K"), codProd}});
+                const QList<QVariantHash> componentes =
+                    TOrcitemDaoImpl(cn).ComponentesDoKit(orc::textoDe(item, "CODEMPRESA"), codOrc, codProd);
                 for (const QVariantHash& c : componentes)
-                    executaImportacaoDigEmNf(
-                        cn,
-                        QStringLiteral("INSERT INTO BAIXANF (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, "
-                                       "QUANTIDADE, PRECOVENDA) VALUES (:E, :T, :P, :K, :R, :Q, :V)"),
-                        {{QStringLiteral("E"), filial},
-                         {QStringLiteral("T"), orc::k51},
-                         {QStringLiteral("P"), pedido},
-                         {QStringLiteral("K"), codProd},
-                         {QStringLiteral("R"), c.value(QStringLiteral("CODPROD"))},
-                         {QStringLiteral("Q"), c.value(QStringLiteral("QUANTIDADE"))},
-                         {QStringLiteral("V"), c.value(QStringLiteral("PRECOUNIT"))}});
+                    TBaixanfDao(cn).InsereComponenteDoKit(filial, orc::k51, pedido, codProd, orc::textoDe(c, "CODPROD"),
+                                                          orc::numeroDe(c, "QUANTIDADE"),
+                                                          orc::numeroDe(c, "PRECOUNIT"));
                 m_.ImpostosItem().PAplicaMpDoBem();
                 ++idItem;
                 guardaMedidasImportadas(item, idItem, idItem, grade, codProd);
@@ -389,12 +367,8 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
             m_.GravacaoCab().PExcluiReservaOrc();
             if (paratlm && paratlm->GetFinalizaorcnf() == QLatin1String("S") &&
                 !m_.Cabecalho().FOrcamentoRecebidoCaixa(codOrc, empresaOrc))
-                executaImportacaoDigEmNf(cn,
-                                    QStringLiteral("UPDATE ORCCABE SET CODIGOFEED = :F WHERE CODEMPRESA = :E AND "
-                                                   "CODORC = :O"),
-                                    {{QStringLiteral("F"), paracad ? paracad->GetCodigofeed1() : QString()},
-                                     {QStringLiteral("E"), empresaOrc},
-                                     {QStringLiteral("O"), codOrc}});
+                TOrccabeDaoImpl(cn).GravaCodigoFeed(empresaOrc, codOrc,
+                                                    paracad ? paracad->GetCodigofeed1() : QString());
         });
     } catch (const std::exception& e) {
         m_.PedidoC.reset();
@@ -424,46 +398,27 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
 
 double TImportacaoDigEmNf::FTotalDescontosOrcamento(const QString& CodEmpresa, const QString& CodOrc) const
 {
-    const QVariantHash r = itensDigEmNf::linhaUnica(
-        m_.Conexao(),
-        QStringLiteral("SELECT SUM(I.QUANTIDADE * I.PRECOUNIT) - MAX(C.TOTALORCAMENTO - COALESCE(C.FRETE, 0) - "
-                       "COALESCE(C.TAXASERVICO, 0)) AS DESCONTO FROM ORCITEM I JOIN ORCCABE C ON C.CODEMPRESA = "
-                       "I.CODEMPRESA AND C.CODORC = I.CODORC WHERE I.CODEMPRESA = :E AND I.CODORC = :O"),
-        {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("O"), CodOrc}});
-    return orc::numeroDe(r, "DESCONTO");
+    return TConsultasImportacaoDigEmNf(m_.Conexao()).DescontoTotalOrcamento(CodEmpresa, CodOrc);
 }
 
 bool TImportacaoDigEmNf::FVerificaOrcImportado(const QString& CodEmpresa, const QString& CodOrc) const
 {
-    return !itensDigEmNf::linhaUnica(m_.Conexao(),
-                                     QStringLiteral("SELECT 1 AS ACHOU FROM ORCCABE WHERE CODEMPRESA = :E AND CODORC = :O"),
-                                     {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("O"), CodOrc}})
-                .isEmpty();
+    return TOrccabeDaoImpl(m_.Conexao()).ExisteOrcamento(CodEmpresa, CodOrc);
 }
 
 double TImportacaoDigEmNf::FValorTotalOrcItem(const QString& CodEmpresa, const QString& CodOrc) const
 {
-    const QVariantHash r = itensDigEmNf::linhaUnica(
-        m_.Conexao(),
-        QStringLiteral("SELECT SUM(PRECOUNIT * QUANTIDADE) AS TOTAL FROM ORCITEM WHERE CODEMPRESA = :E AND CODORC = :O"),
-        {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("O"), CodOrc}});
-    return orc::numeroDe(r, "TOTAL");
+    return TOrcitemDaoImpl(m_.Conexao()).ValorTotalItens(CodEmpresa, CodOrc);
 }
 
 bool TImportacaoDigEmNf::FLocalizaOrcamentoECF(const QString& CodEmpresa, const QString& TipoPedido,
                                                const QString& CodPedido) const
 {
     TSQLConnection* cn = m_.Conexao();
-    const QVariantHash pedido = itensDigEmNf::linhaUnica(
-        cn,
-        QStringLiteral("SELECT CODORC FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
-                       "COALESCE(FATURADO, '') <> 'X'"),
-        {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("T"), TipoPedido}, {QStringLiteral("P"), CodPedido}});
-    if (pedido.isEmpty())
+    const QVariant codOrc = TPedidocDaoImpl(cn).CodOrcPedidoNaoCancelado(CodEmpresa, TipoPedido, CodPedido);
+    if (!codOrc.isValid())
         return false;
-    const QVariantHash orcamento = itensDigEmNf::linhaUnica(
-        cn, QStringLiteral("SELECT CODPRAZO FROM ORCCABE WHERE CODEMPRESA = :E AND CODORC = :O"),
-        {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("O"), orc::textoDe(pedido, "CODORC")}});
+    const QVariantHash orcamento = TOrccabeDaoImpl(cn).ColunasDoOrcamento(CodEmpresa, codOrc.toString());
     return !orc::textoDe(orcamento, "CODPRAZO").trimmed().isEmpty();
 }
 
@@ -610,8 +565,7 @@ void TImportacaoDigEmNf::PImportaItensListaOrcamento(const QList<IDialogosDigEmN
     const QString acao = paratlm ? paratlm->GetAcaonfsemestoque() : QString();
     int idItem = 0;
     for (const auto& linha : Itens) {
-        m_.Produto = itensDigEmNf::linhaUnica(cn, QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCODPROD"),
-                                              {{QStringLiteral("PCODPROD"), linha.CodProd}});
+        m_.Produto = TProdutoDaoImpl(cn).ColunasDoProduto(linha.CodProd);
         v.DefinirTexto(QStringLiteral("CodProd"), linha.CodProd);
         m_.ImpostosItem().PCarregaTributacaoItem(QStringLiteral("C"));
         m_.ImpostosItem().PSugereCFOPItem(v.Texto(QStringLiteral("CT")).trimmed(),
@@ -646,14 +600,8 @@ int TImportacaoDigEmNf::FIdItemDoProduto(const QString& CodProd) const
 void TImportacaoDigEmNf::informaLotesImportados(const QString& CodPedido)
 {
     // One row per lot-controlled item of the stored document.
-    const QList<QVariantHash> itens = itensDigEmNf::todasLinhas(
-        m_.Conexao(),
-        QStringLiteral("SELECT I.CODPROD, I.QUANTIDADE FROM PEDIDOI I JOIN PRODUTO P ON P.CODPROD = I.CODPROD WHERE "
-                       "I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T AND I.CODPEDIDO = :P AND COALESCE(I.CANCELADO, 'N') = "
-                       "'N' AND P.CONTROLELOTE = 'S' ORDER BY I.ID_ITEM"),
-        {{QStringLiteral("E"), sessaoAtual::codigoFilial()},
-         {QStringLiteral("T"), orc::k51},
-         {QStringLiteral("P"), CodPedido}});
+    const QList<QVariantHash> itens =
+        TConsultasImportacaoDigEmNf(m_.Conexao()).ItensComControleLote(sessaoAtual::codigoFilial(), orc::k51, CodPedido);
     if (itens.isEmpty())
         return;
     CriarTabelaLotesNota(m_.MvLotesTmp, false);

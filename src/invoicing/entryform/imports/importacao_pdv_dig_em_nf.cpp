@@ -32,11 +32,14 @@
 #include "model/impostos/tributos/imposto.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/pedidoi.h"
+#include "model/pedidos/itens/kits_receituario_pedido_dao.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
+#include "model/pedidos/parceiros/vendedor_dao.h"
 #include "model/pedidos/kits/documentokit.h"
 #include "model/pedidos/kits/documentokit_dao.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/produto/cadastro/produto_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/perfilimposto_config.h"
@@ -202,8 +205,7 @@ bool TImportacaoDigEmNf::verificaEstoqueOrigem()
     m_.ProdutosSemEst.Close();
     for (const TPedidoi& linha : linhas) {
         const QString codProd = linha.GetCodprod();
-        const QVariantHash produto = itensDigEmNf::linhaUnica(
-            m_.Conexao(), QStringLiteral("SELECT GRADE FROM PRODUTO WHERE CODPROD = :P"), {{QStringLiteral("P"), codProd}});
+        const QVariantHash produto = TProdutoDaoImpl(m_.Conexao()).GradeETipo(codProd);
         m_.GradeAtual =
             produto.value(QStringLiteral("GRADE")).toInt() == 2 ? QStringLiteral("0000") : linha.GetCodgrade();
         const QChar inicial = codProd.trimmed().isEmpty() ? QChar() : codProd.trimmed().at(0).toUpper();
@@ -254,10 +256,7 @@ bool TImportacaoDigEmNf::copiaOrigem(const TPedidoc& Origem)
     v.DefinirTexto(QStringLiteral("CodVendedor"), Origem.GetCodvendedor());
     double comissao = Origem.GetComissao();
     if (comissao <= 0) {
-        const QVariantHash vendedor = itensDigEmNf::linhaUnica(
-            cn, QStringLiteral("SELECT COMISSAO FROM VENDEND WHERE CODVENDEDOR = :P"),
-            {{QStringLiteral("P"), Origem.GetCodvendedor()}});
-        comissao = vendedor.value(QStringLiteral("COMISSAO")).toDouble();
+        comissao = TVendedorDaoImpl(cn).ComissaoVendedor(Origem.GetCodvendedor()).toDouble();
     }
     v.DefinirTexto(QStringLiteral("CodVendedor2"), Origem.GetCodvendedor2());
     const double comissao2 = Origem.GetComissao2();
@@ -314,15 +313,8 @@ bool TImportacaoDigEmNf::copiaOrigem(const TPedidoc& Origem)
     const QString pedido = texto("CodPedido");
     cn->ExecutarEmTransacao([&] {
         // The origin is taken: it cannot be imported again.
-        executaImportacaoDigEmNf(
-            cn,
-            QStringLiteral("UPDATE PEDIDOC SET STATUSPEDIDO = '02'") +
-                (origemDav ? QStringLiteral(", FATURADO = 'S'") : QString()) +
-                QStringLiteral(" WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODCLIENTE = :C"),
-            {{QStringLiteral("E"), Origem.GetCodempresa()},
-             {QStringLiteral("T"), Origem.GetTipopedido()},
-             {QStringLiteral("P"), Origem.GetCodpedido()},
-             {QStringLiteral("C"), Origem.GetCodcliente()}});
+        TPedidocDaoImpl(cn).MarcaOrigemImportada(Origem.GetCodempresa(), Origem.GetTipopedido(), Origem.GetCodpedido(),
+                                                 Origem.GetCodcliente(), origemDav);
 
         TCabecalhoImportado d = cabecalhoImportadoDoPainel(Origem);
         d.Comissao = comissao;
@@ -413,8 +405,7 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
             CodGrade(linha.GetCodgrade()), nullptr, {}, IdItem(linha.GetId_Item()));
         if (quantidade > 0 && !jaCopiado) {
             // The product and the item panel.
-            m_.Produto = itensDigEmNf::linhaUnica(cn, QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCODPROD"),
-                                                  {{QStringLiteral("PCODPROD"), linha.GetCodprod()}});
+            m_.Produto = TProdutoDaoImpl(cn).ColunasDoProduto(linha.GetCodprod());
             if (somenteServicos_ && m_.Produto.value(QStringLiteral("TIPOPROD")).toString().trimmed() != QLatin1String("S")) {
                 PAvancaProgresso(1);
                 m_.ItemAtual.reset();
@@ -446,50 +437,28 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
             m_.ImpostosItem().PSugereCFOPItem(cstIcms, texto("CFOPCabec"), texto("CFOPCabec2"));
 
             // Kit components written off with the item.
-            const QList<QVariantHash> componentes = itensDigEmNf::todasLinhas(
-                cn,
-                QStringLiteral("SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM PEDIDOIKIT WHERE CODEMPRESA = :E AND "
-                               "CODPEDIDO = :P AND TIPOPEDIDO = :T AND CODKIT = :K"),
-                {{QStringLiteral("E"), linha.GetCodempresa()},
-                 {QStringLiteral("P"), linha.GetCodpedido()},
-                 {QStringLiteral("T"), linha.GetTipopedido()},
-                 {QStringLiteral("K"), linha.GetCodprod()}});
-            for (const QVariantHash& c : componentes)
-                executaImportacaoDigEmNf(
-                    cn,
-                    QStringLiteral("INSERT INTO BAIXANF (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, "
-                                   "QUANTIDADE, PRECOVENDA) VALUES (:PCODEMPRESA, :PTIPOPEDIDO, :PCODPEIDO, :PCODKIT, "
-                                   ":PCODPROD, :PQUANTIDADE, :PPRECOVENDA)"),
-                    {{QStringLiteral("PCODEMPRESA"), filial},
-                     {QStringLiteral("PTIPOPEDIDO"), pdv::k51},
-                     {QStringLiteral("PCODPEIDO"), pedido},
-                     {QStringLiteral("PCODKIT"), linha.GetCodprod()},
-                     {QStringLiteral("PCODPROD"), c.value(QStringLiteral("CODPROD"))},
-                     {QStringLiteral("PQUANTIDADE"), c.value(QStringLiteral("QUANTIDADE"))},
-                     {QStringLiteral("PPRECOVENDA"), c.value(QStringLiteral("PRECOUNIT"))}});
+            const QList<TPedidoikit> componentes = TPedidoikitDao(cn).ComponentesDoPedido(
+                linha.GetCodempresa(), linha.GetTipopedido(), linha.GetCodpedido(), linha.GetCodprod());
+            for (const TPedidoikit& c : componentes)
+                TBaixanfDao(cn).InsereComponenteDoKit(filial, pdv::k51, pedido, linha.GetCodprod(), c.GetCodprod(),
+                                                      c.GetQuantidade(), c.GetPrecounit());
 
             // Only the first prescription of the origin item.
             if (receituario) {
-                const QVariantHash r = itensDigEmNf::linhaUnica(
-                    cn,
-                    QStringLiteral("SELECT NUMRECEITUARIO FROM PEDIDOIRECEITUARIO WHERE CODEMPRESA = :E AND "
-                                   "TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODPROD = :R AND CODGRADE = :G"),
-                    {{QStringLiteral("E"), linha.GetCodempresa()},
-                     {QStringLiteral("T"), linha.GetTipopedido()},
-                     {QStringLiteral("P"), linha.GetCodpedido()},
-                     {QStringLiteral("R"), linha.GetCodprod()},
-                     {QStringLiteral("G"), linha.GetCodgrade()}});
-                if (!r.isEmpty())
-                    executaImportacaoDigEmNf(
-                        cn,
-                        QStringLiteral("INSERT INTO PEDIDOIRECEITUARIO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, "
-                                       "CODGRADE, NUMRECEITUARIO) VALUES (:E, :T, :P, :R, :G, :N)"),
-                        {{QStringLiteral("E"), filial},
-                         {QStringLiteral("T"), pdv::k51},
-                         {QStringLiteral("P"), pedido},
-                         {QStringLiteral("R"), linha.GetCodprod()},
-                         {QStringLiteral("G"), linha.GetCodgrade()},
-                         {QStringLiteral("N"), r.value(QStringLiteral("NUMRECEITUARIO"))}});
+                TPedidoireceituarioDao receituarios(cn);
+                const auto r = receituarios.RetornaReceituario(linha.GetCodempresa(), linha.GetTipopedido(),
+                                                               linha.GetCodgrade(), linha.GetCodprod(),
+                                                               linha.GetCodpedido());
+                if (r) {
+                    TPedidoireceituario novo;
+                    novo.SetCodempresa(filial);
+                    novo.SetTipopedido(pdv::k51);
+                    novo.SetCodpedido(pedido);
+                    novo.SetCodprod(linha.GetCodprod());
+                    novo.SetCodgrade(linha.GetCodgrade());
+                    novo.SetNumreceituario(r->GetNumreceituario());
+                    receituarios.Inserir(novo);
+                }
                 m_.Receituarios.clear();
             }
             // A DAV keeps its own PIS and COFINS.
@@ -654,18 +623,4 @@ void TImportacaoDigEmNf::confirmaItensImportados()
             m_.VendaNF().PAtualizaImpostosVendaNF(*m_.VendaAtual, true);
         AlterarInfoItens = false;
     }
-}
-
-void executaImportacaoDigEmNf(TSQLConnection* Conexao, const QString& Sql, const QList<QPair<QString, QVariant>>& Valores)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << Sql;
-    for (const auto& [nome, valor] : Valores) {
-        TParam& p = q.ParamByName(nome);
-        if (valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Int)
-            p.SetAsFloat(valor.toDouble());
-        else
-            p.SetAsString(valor.toString());
-    }
-    q.ExecSQL();
 }

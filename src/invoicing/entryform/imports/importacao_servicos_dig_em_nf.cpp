@@ -18,13 +18,17 @@
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
 #include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/vendedor_dao.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/produto/cadastro/produto_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranfse.h"
 #include "params/parametros_bo.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
+#include "refdata/localidades/cidades.h"
+#include "refdata/localidades/cidades_dao.h"
 
 #include <QSet>
 
@@ -99,24 +103,14 @@ double TImportacaoDigEmNf::FDescontoServicos(const TPedidoc& Cabecalho, const QL
     if (base == 0)
         return 0;
     // The kinds of all the products, read at once.
-    QStringList marcadores;
-    QList<QPair<QString, QVariant>> valores;
+    QStringList codigos;
     QSet<QString> vistos;
     for (const TPedidoi& i : Itens)
         if (!vistos.contains(i.GetCodprod())) {
             vistos.insert(i.GetCodprod());
-            const QString nome = QStringLiteral("P%1").arg(valores.size());
-            marcadores << QLatin1Char(':') + nome;
-            valores.append({nome, i.GetCodprod()});
+            codigos << i.GetCodprod();
         }
-    QSet<QString> servicos;
-    for (const QVariantHash& p :
-         itensDigEmNf::todasLinhas(m_.Conexao(),
-                                   QStringLiteral("SELECT CODPROD, TIPOPROD FROM PRODUTO WHERE CODPROD IN (%1)")
-                                       .arg(marcadores.join(QStringLiteral(", "))),
-                                   valores))
-        if (p.value(QStringLiteral("TIPOPROD")).toString().trimmed() == QLatin1String("S"))
-            servicos.insert(p.value(QStringLiteral("CODPROD")).toString().trimmed());
+    const QSet<QString> servicos = TProdutoDaoImpl(m_.Conexao()).ServicosEntre(codigos);
     double totalServicos = 0;
     for (const TPedidoi& i : Itens)
         if (servicos.contains(i.GetCodprod().trimmed()))
@@ -131,10 +125,9 @@ void TImportacaoDigEmNf::zeraIssImportado()
     bool zera = false;
     if (retemIss != QLatin1String("S")) {
         const auto filial = TFiliaisDao(m_.Conexao()).Busca(sessaoAtual::codigoFilial());
-        const QVariantHash cidade = itensDigEmNf::linhaUnica(
-            m_.Conexao(), QStringLiteral("SELECT CODMUNICIPIO FROM CIDADES WHERE CODCIDADE = :C"),
-            {{QStringLiteral("C"), filial ? filial->GetCodcidade().trimmed() : m_.CodCidadeFilial.trimmed()}});
-        zera = cidade.value(QStringLiteral("CODMUNICIPIO")).toString().trimmed() == importacaoServicos::kBrasilia;
+        const auto cidade = TCidadesDao(m_.Conexao())
+                                .Busca(filial ? filial->GetCodcidade().trimmed() : m_.CodCidadeFilial.trimmed());
+        zera = cidade && cidade->GetCodmunicipio().trimmed() == importacaoServicos::kBrasilia;
     }
     if (!zera && m_.EmiteNFSe) {
         const auto paranfse = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanfse();
@@ -150,17 +143,10 @@ void TImportacaoDigEmNf::PGravaOrigemServicos(const QString& CodPedido, const QS
 {
     // The new order keeps where it came from, so the counter order is not
     // imported again.
-    TSQLConnection* cn = m_.Conexao();
-    executaImportacaoDigEmNf(cn,
-                             QStringLiteral("UPDATE PEDIDOC SET CODPEDIDOSERVICOS = :PCODPEDIDO, TIPOPEDIDOSERVICOS = "
-                                            ":PTIPOPEDIDO, EMPRESAPEDIDOSERVICOS = :PCODEMPRESA WHERE CODPEDIDO = "
-                                            ":PCODPED AND TIPOPEDIDO = :PTIPOPED AND CODEMPRESA = :PCODEMP"),
-                             {{QStringLiteral("PCODPEDIDO"), CodPedido},
-                              {QStringLiteral("PTIPOPEDIDO"), TipoPedido},
-                              {QStringLiteral("PCODEMPRESA"), CodEmpresa},
-                              {QStringLiteral("PCODPED"), m_.Visao().Texto(QStringLiteral("CodPedido")).trimmed()},
-                              {QStringLiteral("PTIPOPED"), importacaoServicos::k51},
-                              {QStringLiteral("PCODEMP"), sessaoAtual::codigoFilial()}});
+    TPedidocDaoImpl(m_.Conexao())
+        .GravaOrigemServicos(sessaoAtual::codigoFilial(), importacaoServicos::k51,
+                             m_.Visao().Texto(QStringLiteral("CodPedido")).trimmed(), CodPedido, TipoPedido,
+                             CodEmpresa);
 }
 
 void TImportacaoDigEmNf::PImportaPedidoServicos()
@@ -227,10 +213,7 @@ void TImportacaoDigEmNf::PImportaPedidoServicos()
     v.DefinirTexto(QStringLiteral("CodVendedor"), origem->GetCodvendedor());
     double comissao = origem->GetComissao();
     if (!(comissao > 0))
-        comissao = itensDigEmNf::linhaUnica(cn, QStringLiteral("SELECT COMISSAO FROM VENDEND WHERE CODVENDEDOR = :P"),
-                                            {{QStringLiteral("P"), origem->GetCodvendedor()}})
-                       .value(QStringLiteral("COMISSAO"))
-                       .toDouble();
+        comissao = TVendedorDaoImpl(cn).ComissaoVendedor(origem->GetCodvendedor()).toDouble();
     v.DefinirTexto(QStringLiteral("Comissao"), formatoBR::numero(comissao, 2));
     v.DefinirTexto(QStringLiteral("CodVendedor2"), origem->GetCodvendedor2());
     v.DefinirTexto(QStringLiteral("Comissao2"), formatoBR::numero(origem->GetComissao2(), 2));

@@ -13,6 +13,7 @@
 #include "invoicing/entryform/engine/chaves_dig_em_nf.h"
 #include "invoicing/entryform/header/gravacao_cabecalho_comum.h"
 #include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/imports/consultas_importacao_dig_em_nf.h"
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 #include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 #include "invoicing/entryform/engine/itens_dig_em_nf_dados.h"
@@ -24,6 +25,9 @@
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/produto/cadastro/compprod.h"
+#include "model/produto/cadastro/compprod_dao.h"
+#include "model/produto/cadastro/produto_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "rotinas/diarios/rotinas_diarios.h"
 
@@ -96,11 +100,8 @@ bool TImportacaoTransferenciaDigEmNf::FImportaTransferenciaTransito(
         importacao.PMostraProgresso(false);
         return false;
     }
-    const QList<QVariantHash> linhas = itensDigEmNf::todasLinhas(
-        cn,
-        QStringLiteral("SELECT CODPROD, CODGRADE, QUANTIDADE, PRECOCUSTO FROM TRANSFESTOQUE WHERE EMPRESAORIGEM = :E "
-                       "AND DOCUMENTO = :D"),
-        {{QStringLiteral("E"), Selecao.CodEmpresa}, {QStringLiteral("D"), Selecao.Documento}});
+    const QList<QVariantHash> linhas =
+        TConsultasImportacaoDigEmNf(cn).ItensTransferencia(Selecao.CodEmpresa, Selecao.Documento);
     if (linhas.isEmpty()) {
         importacao.PMostraProgresso(false);
         return true;
@@ -109,10 +110,9 @@ bool TImportacaoTransferenciaDigEmNf::FImportaTransferenciaTransito(
     const QString tpOperacao = m_.CdOperc ? m_.CdOperc->GetTpoperacao() : QString();
     if (tpOperacao != QLatin1String("1") && tpOperacao != QLatin1String("A") && tpOperacao != QLatin1String("4"))
         for (const QVariantHash& l : linhas) {
-            const QVariantHash p = itensDigEmNf::linhaUnica(
-                cn, QStringLiteral("SELECT TIPOPROD FROM PRODUTO WHERE CODPROD = :P"),
-                {{QStringLiteral("P"), l.value(QStringLiteral("CODPROD"))}});
-            if (p.value(QStringLiteral("TIPOPROD")).toString().trimmed() == QLatin1String("S")) {
+            const QString tipo =
+                TProdutoDaoImpl(cn).TipoProduto(l.value(QStringLiteral("CODPROD")).toString()).value_or(QString());
+            if (tipo.trimmed() == QLatin1String("S")) {
                 importacao.PMostraProgresso(false);
                 TMessageUtil::MostrarAlerta(QStringLiteral(
                     "Operação será cancelada, pois o Estoque em trânsito importado contém itens de serviço \re o tipo "
@@ -140,13 +140,7 @@ bool TImportacaoTransferenciaDigEmNf::FImportaTransferenciaTransito(
             }
             cabecalho::soltarVinculos(cab);
             TPedidocDaoImpl(cn).InserePedido(cab);
-            executaImportacaoDigEmNf(cn,
-                                     QStringLiteral("UPDATE PEDIDOC SET CODTRANSFESTOQUE = :D WHERE CODEMPRESA = :E "
-                                                    "AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-                                     {{QStringLiteral("D"), Selecao.Documento},
-                                      {QStringLiteral("E"), filial},
-                                      {QStringLiteral("T"), kTipo51},
-                                      {QStringLiteral("P"), cab.GetCodpedido()}});
+            TPedidocDaoImpl(cn).GravaTransferenciaEstoque(filial, kTipo51, cab.GetCodpedido(), Selecao.Documento);
             m_.PedidoC = cab;
             m_.Observacoes = QStringList(3);
             {
@@ -168,8 +162,7 @@ bool TImportacaoTransferenciaDigEmNf::FImportaTransferenciaTransito(
                 if (m_.GravacaoCab().FMontaSqlPedidoI(filial, kTipo51, CodPedido(pedido), CodCliente(cliente),
                                                       CodProd(codProd), CodGrade(grade), nullptr))
                     continue;
-                m_.Produto = itensDigEmNf::linhaUnica(cn, QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :P"),
-                                                      {{QStringLiteral("P"), codProd}});
+                m_.Produto = TProdutoDaoImpl(cn).ColunasDoProduto(codProd);
                 const double quantidade = l.value(QStringLiteral("QUANTIDADE")).toDouble();
                 v.DefinirTexto(QStringLiteral("CodProd"), codProd);
                 v.DefinirTexto(QStringLiteral("PrecoNf"),
@@ -181,17 +174,12 @@ bool TImportacaoTransferenciaDigEmNf::FImportaTransferenciaTransito(
                 m_.ImpostosItem().PCarregaTributacaoItem(QStringLiteral("I"));
                 m_.ImpostosItem().PSugereCFOPItem(texto("CT"), m_.CdOperc ? m_.CdOperc->GetNop() : QString(),
                                                   m_.CdOperc ? m_.CdOperc->GetNop2() : QString());
-                const QVariantHash custo = itensDigEmNf::linhaUnica(
-                    cn,
-                    QStringLiteral("SELECT PRECOCUSTO FROM COMPPROD WHERE CODEMPRESA = :E AND CODPROD = :P AND "
-                                   "CODGRADE = :G"),
-                    {{QStringLiteral("E"), filial},
-                     {QStringLiteral("P"), codProd},
-                     {QStringLiteral("G"), grade.isEmpty() ? QStringLiteral("0000") : grade}});
+                const auto custo = TCompprodDaoImpl(cn).RetornaCompprod(
+                    codProd, filial, grade.isEmpty() ? QStringLiteral("0000") : grade);
                 m_.ImpostosItem().PAplicaMpDoBem();
                 ++idItem;
                 TImportacaoDigEmNf::TItemImportado d = importacao.FItemImportadoDoPainel(
-                    codProd, grade, quantidade, custo.value(QStringLiteral("PRECOCUSTO")).toDouble(), 0, idItem);
+                    codProd, grade, quantidade, custo ? custo->GetPrecocusto() : 0, 0, idItem);
                 d.CSTPis = texto("CSTPis");
                 d.AliqPis = numero("AliqPis");
                 d.CSTCofins = texto("CSTCofins");

@@ -37,7 +37,10 @@
 #include "model/pedidos/parceiros/cliente_dao.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/estoque/lotes/lotes_dao.h"
 #include "model/pedidos/trocas/troca_bo.h"
+#include "model/pedidos/trocas/troca_item_complemento_dao.h"
+#include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/vendas/paramtrocas.h"
@@ -203,8 +206,7 @@ bool TImportacaoTrocasDigEmNf::importa(const IDialogosDigEmNf::TTrocasSelecionad
             for (const TPedidoi* l : linhas) {
                 const QString codProd = l->GetCodprod().trimmed();
                 const QString grade = l->GetCodgrade().trimmed();
-                m_.Produto = itensDigEmNf::linhaUnica(cn, QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :P"),
-                                                      {{QStringLiteral("P"), codProd}});
+                m_.Produto = TProdutoDaoImpl(cn).ColunasDoProduto(codProd);
                 v.DefinirTexto(QStringLiteral("CodProd"), codProd);
                 v.DefinirTexto(QStringLiteral("PrecoNf"), formatoBR::numero(l->GetPrecounit(), 2));
                 v.DefinirTexto(QStringLiteral("Quantidade"), formatoBR::numero(l->GetQuantidade(), 3));
@@ -233,16 +235,13 @@ bool TImportacaoTrocasDigEmNf::importa(const IDialogosDigEmNf::TTrocasSelecionad
                 importacao.PAdicionaItemImportado(d);
 
                 // Serials and lots of the exchanged line come back into stock.
-                const QVariantList chaveTroca{l->GetIdTroca(), l->GetSequencia()};
+                const QString idTroca = l->GetIdTroca();
+                const int itemTroca = l->GetSequencia();
                 if (m_.Produto.value(QStringLiteral("CONTROLESERIE")).toString().trimmed() == QLatin1String("S")) {
                     QList<TSerialSelecionado> seriais;
-                    for (const QVariantHash& s : itensDigEmNf::todasLinhas(
-                             cn,
-                             QStringLiteral("SELECT CODSERIE FROM TROCA_ITEM_COMPLEMENTO_SERIE WHERE IDTROCA = :T "
-                                            "AND IDITEMTROCA = :I"),
-                             {{QStringLiteral("T"), chaveTroca[0]}, {QStringLiteral("I"), chaveTroca[1]}}))
-                        seriais.append(TSerialSelecionado{s.value(QStringLiteral("CODSERIE")).toString().trimmed(),
-                                                          {}, idItem});
+                    const auto series = TTroca_item_complemento_serieDao(cn).RetornaSeriesItem(idTroca, itemTroca);
+                    for (int i = 0; series && i < series->Count(); ++i)
+                        seriais.append(TSerialSelecionado{series->GetItem(i)->GetCodserie().trimmed(), {}, idItem});
                     m_.SeriaisSel = seriais;
                     if (moveEstoque) {
                         m_.GravacaoItem().PGravaSeriaisItem(filial, kTipo51, IdItem(0), IdItem(idItem),
@@ -253,18 +252,13 @@ bool TImportacaoTrocasDigEmNf::importa(const IDialogosDigEmNf::TTrocasSelecionad
                 if (m_.Produto.value(QStringLiteral("CONTROLELOTE")).toString().trimmed() == QLatin1String("S")) {
                     m_.MvLotesTmp.Close();
                     m_.MvLotesTmp.CreateDataSet();
-                    for (const QVariantHash& lote : itensDigEmNf::todasLinhas(
-                             cn,
-                             QStringLiteral("SELECT CODLOTE, QUANTIDADE FROM TROCA_ITEM_COMPLEMENTO_LOTE WHERE IDTROCA "
-                                            "= :T AND IDITEMTROCA = :I"),
-                             {{QStringLiteral("T"), chaveTroca[0]}, {QStringLiteral("I"), chaveTroca[1]}})) {
-                        const QString codLote = lote.value(QStringLiteral("CODLOTE")).toString();
+                    const auto lotes = TTroca_item_complemento_loteDao(cn).RetornaLotesItem(idTroca, itemTroca);
+                    TLotesDaoImpl lotesFilial(cn);
+                    for (int i = 0; lotes && i < lotes->Count(); ++i) {
+                        const TTroca_item_complemento_lote& lote = *lotes->GetItem(i);
+                        const QString codLote = lote.GetCodlote();
                         // A lot unknown to the branch keeps the defaults.
-                        const QVariantHash conhecido = itensDigEmNf::linhaUnica(
-                            cn,
-                            QStringLiteral("SELECT FIRST 1 CODFORNEC, DT_VALIDADE, DT_FABRICACAO FROM LOTES WHERE "
-                                           "CODEMPRESA = :E AND CODPROD = :P AND CODLOTE = :L"),
-                            {{QStringLiteral("E"), filial}, {QStringLiteral("P"), codProd}, {QStringLiteral("L"), codLote}});
+                        const QVariantHash conhecido = lotesFilial.FornecedorEDatasDoLote(filial, codProd, codLote);
                         const auto data = [&](const char* Coluna, const char* Padrao) {
                             return conhecido.isEmpty() ? QString::fromLatin1(Padrao)
                                                        : conhecido.value(QLatin1String(Coluna)).toDate().toString(Qt::ISODate);
@@ -274,7 +268,7 @@ bool TImportacaoTrocasDigEmNf::importa(const IDialogosDigEmNf::TTrocasSelecionad
                             data("DT_VALIDADE", "2999-12-31"), pedido,
                             conhecido.isEmpty() ? QStringLiteral("000000")
                                                 : conhecido.value(QStringLiteral("CODFORNEC")).toString(),
-                            lote.value(QStringLiteral("QUANTIDADE")).toDouble(), idItem, 0);
+                            lote.GetQuantidade(), idItem, 0);
                     }
                     if (moveEstoque)
                         m_.RegrasItem().Lotes().PGravaLotes(codProd, idItem, 0);

@@ -1,5 +1,6 @@
 #include "invoicing/entryform/items/grades_item_dig_em_nf.h"
 
+#include "core/db/sql_connection.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/arredondamento.h"

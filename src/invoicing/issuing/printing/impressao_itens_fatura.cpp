@@ -11,7 +11,7 @@
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/texto/rotinas_numero.h"
 #include "core/texto/rotinas_texto.h"
-#include "invoicing/entrydialogs/imports/kits_receituario_pedido_dao.h"
+#include "model/pedidos/itens/kits_receituario_pedido_dao.h"
 #include "invoicing/entryform/items/produto_dig_em_nf.h"
 #include "invoicing/issuing/printing/consultas_impressao_fatura.h"
 #include "invoicing/issuing/stock/estoque_fatura.h"

@@ -3,6 +3,7 @@
 
 #include "invoicing/issuing/printing/impressao_notas_formulario.h"
 
+#include "core/db/sql_connection.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "printing/layouts/dm_imprime_nf.h"

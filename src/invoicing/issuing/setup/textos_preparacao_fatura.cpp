@@ -6,7 +6,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/texto/formato_br.h"
-#include "invoicing/entrydialogs/imports/kits_receituario_pedido_dao.h"
+#include "model/pedidos/itens/kits_receituario_pedido_dao.h"
 #include "invoicing/entryform/engine/documento_entrada.h"
 #include "invoicing/issuing/setup/consultas_preparacao_fatura.h"
 #include "invoicing/issuing/texts/memo_fatura.h"

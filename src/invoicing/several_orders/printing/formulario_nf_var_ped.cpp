@@ -16,7 +16,7 @@
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_numero.h"
-#include "invoicing/entrydialogs/imports/kits_receituario_pedido_dao.h"
+#include "model/pedidos/itens/kits_receituario_pedido_dao.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "invoicing/several_orders/printing/consultas_formulario_nf_var_ped.h"
 #include "model/estoque/series/contser_dao.h"

@@ -663,3 +663,23 @@ QList<TLotesDaoImpl::TEntradaLote> TLotesDaoImpl::EntradasDoLote(const QString& 
     q.Close();
     return entradas;
 }
+
+// --- the entry form's imports (importacao_*_dig_em_nf) ---------------------
+
+QVariantHash TLotesDaoImpl::FornecedorEDatasDoLote(const QString& CodEmpresa, const QString& CodProd,
+                                                   const QString& CodLote)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT FIRST 1 CODFORNEC, DT_VALIDADE, DT_FABRICACAO FROM LOTES WHERE CODEMPRESA = :E "
+                              "AND CODPROD = :P AND CODLOTE = :L");
+    q.ParamByName(QStringLiteral("E")).Value = CodEmpresa;
+    q.ParamByName(QStringLiteral("P")).Value = CodProd;
+    q.ParamByName(QStringLiteral("L")).Value = CodLote;
+    q.Open();
+    QVariantHash linha;
+    if (!q.Eof())
+        for (int i = 0; i < q.FieldCount(); ++i)
+            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
+    q.Close();
+    return linha;
+}

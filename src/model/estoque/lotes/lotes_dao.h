@@ -11,6 +11,7 @@
 #include <memory>
 #include <utility>
 #include <optional>
+#include <QVariantHash>
 
 class TClientDataSet;
 
@@ -163,6 +164,11 @@ public:
     // off nor reserved) and reserved; 0 for none.
     std::pair<double, double> LivreEReservadoDoLote(const QString& CodEmpresa, const QString& CodProd,
                                                     const QString& CodLote);
+
+    // --- the entry form's imports (importacao_*_dig_em_nf) -----------------
+    // CODFORNEC, DT_VALIDADE and DT_FABRICACAO of the first row of the
+    // branch's lot of the product, by column name; empty without one.
+    QVariantHash FornecedorEDatasDoLote(const QString& CodEmpresa, const QString& CodProd, const QString& CodLote);
 
 private:
     std::unique_ptr<TLotes> primeiro(const QString& Texto, const TCondicaoSQL& Valores, db::ColunaAusente Ausente);

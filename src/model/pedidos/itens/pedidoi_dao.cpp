@@ -884,3 +884,27 @@ QStringList TPedidoiDaoImpl::UnidadesDoProdutoNoPedido(const QString& Codempresa
         unidades << q.FieldByName(QStringLiteral("UNIDADESAIDA")).AsString();
     return unidades;
 }
+
+// --- the entry form's imports (importacao_*_dig_em_nf) ---------------------
+
+std::pair<double, double> TPedidoiDaoImpl::QuantidadeEPrecoMedioDoProduto(const QString& Codempresa,
+                                                                          const QString& Tipopedido,
+                                                                          const QString& Codpedido,
+                                                                          const QString& Codprod)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT SUM(QUANTIDADE) AS QUANTIDADE, AVG(PRECOUNIT) AS PRECO FROM PEDIDOI WHERE "
+                              "CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODPROD = :R AND "
+                              "COALESCE(CANCELADO, 'N') = 'N'");
+    q.ParamByName(QStringLiteral("E")).Value = Codempresa;
+    q.ParamByName(QStringLiteral("T")).Value = Tipopedido;
+    q.ParamByName(QStringLiteral("P")).Value = Codpedido;
+    q.ParamByName(QStringLiteral("R")).Value = Codprod;
+    q.Open();
+    std::pair<double, double> totais{0, 0};
+    if (!q.Eof())
+        totais = {q.FieldByName(QStringLiteral("QUANTIDADE")).Value().toDouble(),
+                  q.FieldByName(QStringLiteral("PRECO")).Value().toDouble()};
+    q.Close();
+    return totais;
+}

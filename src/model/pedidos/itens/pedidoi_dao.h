@@ -460,6 +460,12 @@ public:
     // The highest ID_ITEM of the invoice order (type "51"); 0 without items.
     int MaiorIdItemPedidoNota(const QString& CodEmpresa, const QString& CodPedido);
 
+    // --- the entry form's imports (importacao_*_dig_em_nf) -----------------
+    // The quantity of the product in the order's items not cancelled and
+    // their average unit price; 0 for each without such an item.
+    std::pair<double, double> QuantidadeEPrecoMedioDoProduto(const QString& Codempresa, const QString& Tipopedido,
+                                                             const QString& Codpedido, const QString& Codprod);
+
 private:
     struct Relacionados;
     std::unique_ptr<TPedidoi> completar(std::unique_ptr<TPedidoi> Item, bool LinhasPrdncad = true);

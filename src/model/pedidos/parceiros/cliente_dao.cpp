@@ -481,3 +481,11 @@ QString TClienteDao::ClienteAtivoDoCnpj(const QString& Cnpj)
         .toString()
         .trimmed();
 }
+
+// --- the entry form's imports (importacao_*_dig_em_nf) ---------------------
+
+QVariant TClienteDao::EstadoEntrega(const QString& Codcliente)
+{
+    return db::PrimeiroValor(Conexao(), QStringLiteral("SELECT ESTADOENT FROM CLIENTE WHERE CODCLIENTE = :C"),
+                             {{QStringLiteral("C"), Codcliente}});
+}

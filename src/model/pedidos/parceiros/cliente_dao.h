@@ -189,6 +189,11 @@ public:
     // empty without the customer.
     QMap<QString, QString> RetornaDadosDanfe(const QString& Codcliente);
 
+    // --- the entry form's imports (importacao_*_dig_em_nf) -----------------
+    // The customer's ESTADOENT (first value: an invalid QVariant when there
+    // is no customer).
+    QVariant EstadoEntrega(const QString& Codcliente);
+
 private:
     TCompclieDao& compclie();
     TCidadesDao& cidades();

@@ -4,6 +4,7 @@
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
 #include "core/db/field.h"
+#include "core/db/sql_direto.h"
 
 TVendedorDaoImpl::TVendedorDaoImpl(TCustomConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("VENDEND"), {QStringLiteral("CODVENDEDOR")})
@@ -112,4 +113,12 @@ std::optional<double> TVendedorDaoImpl::ComissaoDoVendedor(const QString& CodVen
     const double comissao = q.FieldByName(QStringLiteral("COMISSAO")).AsFloat();
     q.Close();
     return comissao;
+}
+
+// --- the entry form's imports (importacao_*_dig_em_nf) ---------------------
+
+QVariant TVendedorDaoImpl::ComissaoVendedor(const QString& Codvendedor)
+{
+    return db::PrimeiroValor(Conexao(), QStringLiteral("SELECT COMISSAO FROM VENDEND WHERE CODVENDEDOR = :V"),
+                             {{QStringLiteral("V"), Codvendedor}});
 }

@@ -7,8 +7,6 @@
 #include <QPair>
 #include <QVariant>
 
-#include <QList>
-#include <QPair>
 #include <memory>
 #include <optional>
 
@@ -41,6 +39,11 @@ public:
     // The active sellers (ATIVO "S") of every kind, code and name as stored,
     // by name.
     QList<QPair<QString, QString>> AtivosPorNome();
+
+    // --- the entry form's imports (importacao_*_dig_em_nf) -----------------
+    // The seller's COMISSAO (first value: an invalid QVariant when there is
+    // no seller).
+    QVariant ComissaoVendedor(const QString& Codvendedor);
 
 private:
     std::unique_ptr<TFiliaisDao> filiais_;

@@ -5,6 +5,7 @@
 #include "model/pedidos/falha_dao.h"
 #include "model/pedidos/pedido/orccabe_dao.h"
 #include "model/pedidos/pedido/orcitem_dao.h"
+#include "core/db/sql_direto.h"
 
 bool TOrccabeDaoImpl::ExcluirOrccabe(const QString& Codempresa, const QString& Codorc)
 {
@@ -229,4 +230,63 @@ std::optional<std::pair<double, double>> TOrccabeDaoImpl::DescontosDoOrcamento(c
         return std::nullopt;
     return std::make_pair(q.FieldByName(QStringLiteral("DESCONTOPERC")).AsFloat(),
                           q.FieldByName(QStringLiteral("DESCONTOVALOR")).AsFloat());
+}
+
+// --- the entry form's imports (importacao_*_dig_em_nf) ---------------------
+
+namespace {
+
+// Every row of the open query by its column names in upper case.
+QList<QVariantHash> linhasOrcamento(TSQLQuery& Query)
+{
+    QList<QVariantHash> linhas;
+    for (Query.First(); !Query.Eof(); Query.Next()) {
+        QVariantHash linha;
+        for (int i = 0; i < Query.FieldCount(); ++i)
+            linha.insert(Query.Fields(i).FieldName().toUpper(), Query.Fields(i).Value());
+        linhas << linha;
+    }
+    Query.Close();
+    return linhas;
+}
+
+}  // namespace
+
+QVariantHash TOrccabeDaoImpl::ColunasDoOrcamento(const QString& Codempresa, const QString& Codorc)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT * FROM ORCCABE WHERE CODEMPRESA = :E AND CODORC = :O");
+    q.ParamByName(QStringLiteral("E")).Value = Codempresa;
+    q.ParamByName(QStringLiteral("O")).Value = Codorc;
+    q.Open();
+    const QList<QVariantHash> linhas = linhasOrcamento(q);
+    return linhas.isEmpty() ? QVariantHash() : linhas.first();
+}
+
+void TOrccabeDaoImpl::GravaCodigoFeed(const QString& Codempresa, const QString& Codorc, const QString& CodigoFeed)
+{
+    db::ExecutarSql(conexao_, QStringLiteral("UPDATE ORCCABE SET CODIGOFEED = :F WHERE CODEMPRESA = :E AND CODORC = :O"),
+                    {{QStringLiteral("F"), CodigoFeed}, {QStringLiteral("E"), Codempresa}, {QStringLiteral("O"), Codorc}});
+}
+
+QList<QVariantHash> TOrcitemDaoImpl::ComponentesDoKit(const QString& Codempresa, const QString& Codorc,
+                                                      const QString& Codkit)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM ORCITENSKIT WHERE CODEMPRESA = :E AND "
+                              "CODORC = :O AND CODKIT = :K");
+    q.ParamByName(QStringLiteral("E")).Value = Codempresa;
+    q.ParamByName(QStringLiteral("O")).Value = Codorc;
+    q.ParamByName(QStringLiteral("K")).Value = Codkit;
+    q.Open();
+    return linhasOrcamento(q);
+}
+
+double TOrcitemDaoImpl::ValorTotalItens(const QString& Codempresa, const QString& Codorc)
+{
+    return db::PrimeiroValor(conexao_,
+                             QStringLiteral("SELECT SUM(PRECOUNIT * QUANTIDADE) AS TOTAL FROM ORCITEM WHERE CODEMPRESA "
+                                            "= :E AND CODORC = :O"),
+                             {{QStringLiteral("E"), Codempresa}, {QStringLiteral("O"), Codorc}})
+        .toDouble();
 }

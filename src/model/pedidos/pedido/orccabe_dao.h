@@ -38,6 +38,13 @@ public:
     // The quote's CODIGOFEED cleared (the quote is free again).
     void LimpaCodigoFeed(const QString& Codempresa, const QString& Codorc);
 
+    // --- the entry form's imports (importacao_*_dig_em_nf) -----------------
+    // Every column of the quote by its name in upper case; empty without
+    // the quote.
+    QVariantHash ColunasDoOrcamento(const QString& Codempresa, const QString& Codorc);
+    // The quote finished into an invoice: its CODIGOFEED.
+    void GravaCodigoFeed(const QString& Codempresa, const QString& Codorc, const QString& CodigoFeed);
+
 private:
     bool excluir(const QString& Tabela, const QString& Codempresa, const QString& Codorc);
 

@@ -36,6 +36,14 @@ public:
     QVariantHash QuantidadeDoItem(const QString& Codempresa, const QString& Codorc, const QString& Codprod,
                                   const QString& Codgrade);
 
+    // --- the entry form's imports (importacao_*_dig_em_nf) -----------------
+    // CODPROD, QUANTIDADE and PRECOUNIT of the components chosen for one kit
+    // of the quote (ORCITENSKIT), in the server's order.
+    QList<QVariantHash> ComponentesDoKit(const QString& Codempresa, const QString& Codorc, const QString& Codkit);
+    // The quote's items at their prices (unit price times quantity); 0
+    // without items.
+    double ValorTotalItens(const QString& Codempresa, const QString& Codorc);
+
 private:
     bool excluir(const QString& Tabela, const QString& Codempresa, const QString& Codorc, const QString& Codprod,
                  const QString* Codgrade);

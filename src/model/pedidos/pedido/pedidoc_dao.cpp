@@ -755,3 +755,93 @@ std::optional<std::pair<double, double>> TPedidocDaoImpl::DescontosDoPedido(cons
     return std::make_pair(q.FieldByName(QStringLiteral("DESCONTOPERC")).AsFloat(),
                           q.FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat());
 }
+
+// --- the entry form's imports (importacao_*_dig_em_nf) ---------------------
+
+QVariant TPedidocDaoImpl::CodOperPedidoNaoCancelado(const QString& Codempresa, const QString& Tipopedido,
+                                                    const QString& Codpedido)
+{
+    return db::PrimeiroValor(conexao_,
+                             QStringLiteral("SELECT CODOPER FROM PEDIDOC WHERE CODPEDIDO = :P AND TIPOPEDIDO = :T AND "
+                                            "CODEMPRESA = :E AND COALESCE(FATURADO, 'N') <> 'X'"),
+                             {{QStringLiteral("P"), Codpedido},
+                              {QStringLiteral("T"), Tipopedido},
+                              {QStringLiteral("E"), Codempresa}});
+}
+
+QList<QVariant> TPedidocDaoImpl::TiposDosPedidosDaOrigem(const QString& Codempresa,
+                                                         const QString& TipopedidoImportado,
+                                                         const QString& CodpedidoImportado)
+{
+    return db::ValoresColuna(conexao_,
+                             QStringLiteral("SELECT TIPOPEDIDO FROM PEDIDOC WHERE TIPOPEDIDOIMPORTADO = :T AND "
+                                            "CODPEDIDOIMPORTADO = :P AND CODEMPRESA = :E"),
+                             {{QStringLiteral("T"), TipopedidoImportado},
+                              {QStringLiteral("P"), CodpedidoImportado},
+                              {QStringLiteral("E"), Codempresa}});
+}
+
+QVariant TPedidocDaoImpl::CodOrcPedidoNaoCancelado(const QString& Codempresa, const QString& Tipopedido,
+                                                   const QString& Codpedido)
+{
+    return db::PrimeiroValor(conexao_,
+                             QStringLiteral("SELECT CODORC FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
+                                            "CODPEDIDO = :P AND COALESCE(FATURADO, '') <> 'X'"),
+                             {{QStringLiteral("E"), Codempresa},
+                              {QStringLiteral("T"), Tipopedido},
+                              {QStringLiteral("P"), Codpedido}});
+}
+
+void TPedidocDaoImpl::GravaRecebimentoDataOrcamento(const QString& Codempresa, const QString& Tipopedido,
+                                                    const QString& Codpedido, int GeraRecDtOrcNf)
+{
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("UPDATE PEDIDOC SET GERARECDTORCNF = :G WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
+                                   "AND CODPEDIDO = :P"),
+                    {{QStringLiteral("G"), GeraRecDtOrcNf},
+                     {QStringLiteral("E"), Codempresa},
+                     {QStringLiteral("T"), Tipopedido},
+                     {QStringLiteral("P"), Codpedido}});
+}
+
+void TPedidocDaoImpl::MarcaOrigemImportada(const QString& Codempresa, const QString& Tipopedido,
+                                           const QString& Codpedido, const QString& Codcliente, bool Faturado)
+{
+    db::ExecutarSql(conexao_,
+                    Faturado ? QStringLiteral("UPDATE PEDIDOC SET STATUSPEDIDO = '02', FATURADO = 'S' WHERE CODEMPRESA "
+                                              "= :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODCLIENTE = :C")
+                             : QStringLiteral("UPDATE PEDIDOC SET STATUSPEDIDO = '02' WHERE CODEMPRESA = :E AND "
+                                              "TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODCLIENTE = :C"),
+                    {{QStringLiteral("E"), Codempresa},
+                     {QStringLiteral("T"), Tipopedido},
+                     {QStringLiteral("P"), Codpedido},
+                     {QStringLiteral("C"), Codcliente}});
+}
+
+void TPedidocDaoImpl::GravaOrigemServicos(const QString& Codempresa, const QString& Tipopedido,
+                                          const QString& Codpedido, const QString& CodpedidoServicos,
+                                          const QString& TipopedidoServicos, const QString& EmpresaPedidoServicos)
+{
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("UPDATE PEDIDOC SET CODPEDIDOSERVICOS = :PCODPEDIDO, TIPOPEDIDOSERVICOS = "
+                                   ":PTIPOPEDIDO, EMPRESAPEDIDOSERVICOS = :PCODEMPRESA WHERE CODPEDIDO = :PCODPED AND "
+                                   "TIPOPEDIDO = :PTIPOPED AND CODEMPRESA = :PCODEMP"),
+                    {{QStringLiteral("PCODPEDIDO"), CodpedidoServicos},
+                     {QStringLiteral("PTIPOPEDIDO"), TipopedidoServicos},
+                     {QStringLiteral("PCODEMPRESA"), EmpresaPedidoServicos},
+                     {QStringLiteral("PCODPED"), Codpedido},
+                     {QStringLiteral("PTIPOPED"), Tipopedido},
+                     {QStringLiteral("PCODEMP"), Codempresa}});
+}
+
+void TPedidocDaoImpl::GravaTransferenciaEstoque(const QString& Codempresa, const QString& Tipopedido,
+                                                const QString& Codpedido, const QString& Documento)
+{
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("UPDATE PEDIDOC SET CODTRANSFESTOQUE = :D WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
+                                   "AND CODPEDIDO = :P"),
+                    {{QStringLiteral("D"), Documento},
+                     {QStringLiteral("E"), Codempresa},
+                     {QStringLiteral("T"), Tipopedido},
+                     {QStringLiteral("P"), Codpedido}});
+}

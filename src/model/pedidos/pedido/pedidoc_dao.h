@@ -669,6 +669,35 @@ public:
     // given.
     bool ExistePedidoNota(const QString& CodEmpresa, const QString& CodPedido, const QString& CodCliente);
 
+    // --- the entry form's imports (importacao_*_dig_em_nf) -----------------
+    // CODOPER of the order not voided (FATURADO not 'X', NULL as 'N'); first
+    // value: an invalid QVariant when there is none.
+    QVariant CodOperPedidoNaoCancelado(const QString& Codempresa, const QString& Tipopedido,
+                                       const QString& Codpedido);
+    // TIPOPEDIDO of each of the branch's orders that imported that origin,
+    // voided ones included, in the server's order.
+    QList<QVariant> TiposDosPedidosDaOrigem(const QString& Codempresa, const QString& TipopedidoImportado,
+                                            const QString& CodpedidoImportado);
+    // CODORC of the order not voided (FATURADO not 'X', NULL as ''); first
+    // value: an invalid QVariant when there is none.
+    QVariant CodOrcPedidoNaoCancelado(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido);
+    // GERARECDTORCNF of an order copied from a quote: how its receivables
+    // are dated (0 the invoice's date, 1 the quote's).
+    void GravaRecebimentoDataOrcamento(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                                       int GeraRecDtOrcNf);
+    // The customer's origin order taken by an import (STATUSPEDIDO '02'),
+    // and billed (FATURADO 'S') when Faturado.
+    void MarcaOrigemImportada(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                              const QString& Codcliente, bool Faturado);
+    // The counter order whose services the order copied (its code, type
+    // and branch in the service-origin columns).
+    void GravaOrigemServicos(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                             const QString& CodpedidoServicos, const QString& TipopedidoServicos,
+                             const QString& EmpresaPedidoServicos);
+    // The stock transfer document the order was copied from.
+    void GravaTransferenciaEstoque(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                                   const QString& Documento);
+
 private:
     std::unique_ptr<TPedidoc> primeiro(const TCondicaoSQL& Onde);
     // USADOPOR and REGISTROEMUSO of the order's row when it was entered by

@@ -926,3 +926,23 @@ QString TProdutoDaoImpl::GradeTexto(const QString& Codprod)
         return QString();
     return q.Fields(0).Value().toString();
 }
+
+// --- the entry form's imports (importacao_*_dig_em_nf) ---------------------
+
+QSet<QString> TProdutoDaoImpl::ServicosEntre(const QStringList& Codprods)
+{
+    QStringList marcadores;
+    for (qsizetype i = 0; i < Codprods.size(); ++i)
+        marcadores << QStringLiteral(":P%1").arg(i);
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT CODPROD, TIPOPROD FROM PRODUTO WHERE CODPROD IN (%1)")
+                   .arg(marcadores.join(QStringLiteral(", ")));
+    for (qsizetype i = 0; i < Codprods.size(); ++i)
+        q.ParamByName(QStringLiteral("P%1").arg(i)).Value = Codprods.at(i);
+    QSet<QString> servicos;
+    for (q.Open(); !q.Eof(); q.Next())
+        if (q.FieldByName(QStringLiteral("TIPOPROD")).Value().toString().trimmed() == QLatin1String("S"))
+            servicos.insert(q.FieldByName(QStringLiteral("CODPROD")).Value().toString().trimmed());
+    q.Close();
+    return servicos;
+}

@@ -21,6 +21,7 @@
 #include <utility>
 
 #include <optional>
+#include <QSet>
 
 class TClasfiscDao;
 class TPrecofilialDaoImpl;
@@ -253,6 +254,11 @@ public:
     // The product's ANVISA registration (0 when it has none); false without
     // the product.
     bool RetornaRegistroAnvisa(const QString& CodProd, double& Registro);
+
+    // --- the entry form's imports (importacao_*_dig_em_nf) -----------------
+    // The services (TIPOPROD 'S') among the products of those codes (at
+    // least one), their codes without trailing blanks.
+    QSet<QString> ServicosEntre(const QStringList& Codprods);
 
 private:
     struct Busca;

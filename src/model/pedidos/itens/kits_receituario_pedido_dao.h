@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/dao_tabela.h"
-#include "invoicing/entrydialogs/imports/kits_receituario_pedido.h"
+#include "model/pedidos/itens/kits_receituario_pedido.h"
 #include "model/pedidos/itens/pedidoireceituario_dao.h"
 
 #include <QList>
@@ -30,6 +30,13 @@ public:
     // component.
     QStringList LotesDoKit(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                            const QString& CodKit);
+
+    // --- the entry form's imports (importacao_*_dig_em_nf) ------------------
+    // One component written off with a kit item of an imported document:
+    // its key, quantity and sale price; cost, unit and lot keep the
+    // table's defaults.
+    void InsereComponenteDoKit(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                               const QString& CodKit, const QString& CodProd, double Quantidade, double PrecoVenda);
 };
 
 class TPedidoikitDao : public db::TDaoModelo<TPedidoikit> {

@@ -1,6 +1,6 @@
 // The reads of the kit write-offs that the issuing form asks for.
 #include "core/db/sql_connection.h"
-#include "invoicing/entrydialogs/imports/kits_receituario_pedido_dao.h"
+#include "model/pedidos/itens/kits_receituario_pedido_dao.h"
 
 #include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"

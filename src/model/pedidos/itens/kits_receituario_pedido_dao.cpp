@@ -1,8 +1,9 @@
-#include "invoicing/entrydialogs/imports/kits_receituario_pedido_dao.h"
+#include "model/pedidos/itens/kits_receituario_pedido_dao.h"
 
 #include "core/db/sql_query.h"
 
 #include "core/db/field.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "model/pedidos/falha_dao.h"
 
@@ -118,4 +119,22 @@ QStringList TBaixanfDao::LotesDoKit(const QString& CodEmpresa, const QString& Ti
     for (; !kit.Eof(); kit.Next())
         lotes << kit.FieldByName(QStringLiteral("LOTE")).AsString();
     return lotes;
+}
+
+// --- the entry form's imports (importacao_*_dig_em_nf) ----------------------
+
+void TBaixanfDao::InsereComponenteDoKit(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                                        const QString& CodKit, const QString& CodProd, double Quantidade,
+                                        double PrecoVenda)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("INSERT INTO BAIXANF (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, QUANTIDADE, "
+                                   "PRECOVENDA) VALUES (:E, :T, :P, :K, :R, :Q, :V)"),
+                    {{QStringLiteral("E"), CodEmpresa},
+                     {QStringLiteral("T"), TipoPedido},
+                     {QStringLiteral("P"), CodPedido},
+                     {QStringLiteral("K"), CodKit},
+                     {QStringLiteral("R"), CodProd},
+                     {QStringLiteral("Q"), Quantidade},
+                     {QStringLiteral("V"), PrecoVenda}});
 }

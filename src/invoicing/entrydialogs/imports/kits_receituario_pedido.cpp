@@ -1,1 +1,0 @@
-#include "invoicing/entrydialogs/imports/kits_receituario_pedido.h"

@@ -1,0 +1,1 @@
+#include "model/pedidos/itens/kits_receituario_pedido.h"
