@@ -30,7 +30,7 @@
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
 #include "model/fiscal/notas/transpnf.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
-#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 
 #include <QCoreApplication>

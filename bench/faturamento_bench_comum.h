@@ -9,7 +9,7 @@
 #include "support/venda_impostos_teste.h"
 
 #include "model/fiscal/notas/transpnf.h"
-#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/faturamento/cdoperc.h"
 

@@ -5,7 +5,7 @@
 // 12345678901), user MARIA logged in branch 01, and plain products
 // "P00001"... ("PRODUTO n", 10.00, ICMS 18%) with 1,000 units in stock.
 #include "access/sessao/sessao.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/dav/idav.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/pedido/pedidoc.h"

@@ -55,4 +55,26 @@ QList<QVariant> ValoresColuna(TCustomConnection* Conexao, const QString& Sql, co
     return valores;
 }
 
+QList<QVariantHash> TodasLinhas(TCustomConnection* Conexao, const QString& Sql, const ValoresSql& Valores)
+{
+    TSQLQuery q(Conexao);
+    vincular(q, Sql, Valores);
+    q.Open();
+    QList<QVariantHash> linhas;
+    for (q.First(); !q.Eof(); q.Next()) {
+        QVariantHash linha;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
+        linhas << linha;
+    }
+    q.Close();
+    return linhas;
+}
+
+QVariantHash PrimeiraLinha(TCustomConnection* Conexao, const QString& Sql, const ValoresSql& Valores)
+{
+    const QList<QVariantHash> linhas = TodasLinhas(Conexao, Sql, Valores);
+    return linhas.isEmpty() ? QVariantHash() : linhas.first();
+}
+
 }  // namespace db

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -26,5 +27,10 @@ bool ExisteLinha(TCustomConnection* Conexao, const QString& Sql, const ValoresSq
 int ExecutarSql(TCustomConnection* Conexao, const QString& Sql, const ValoresSql& Valores = {});
 // The first column of every row, in the query's order.
 QList<QVariant> ValoresColuna(TCustomConnection* Conexao, const QString& Sql, const ValoresSql& Valores = {});
+// Every row as column -> value, by the columns' upper-case names (a later
+// column of the same name wins), in the query's order.
+QList<QVariantHash> TodasLinhas(TCustomConnection* Conexao, const QString& Sql, const ValoresSql& Valores = {});
+// The first of those rows; empty when the query gives none.
+QVariantHash PrimeiraLinha(TCustomConnection* Conexao, const QString& Sql, const ValoresSql& Valores = {});
 
 }  // namespace db

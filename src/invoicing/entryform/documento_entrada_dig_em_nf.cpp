@@ -10,7 +10,7 @@
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/valor_documento_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/impostos/motor/digitacao_emissao_nf_bo.h"
 #include "model/impostos/motor/venda_nf.h"
 

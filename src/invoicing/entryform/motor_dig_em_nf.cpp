@@ -13,7 +13,7 @@
 #include "invoicing/entryform/commands/exclusao_dig_em_nf.h"
 #include "invoicing/entryform/commands/faturamento_dig_em_nf.h"
 #include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
-#include "model/impostos/codigos/valida_pis_cofins.h"
+#include "model/impostos/codigos/piscofins/valida_pis_cofins.h"
 #include "model/impostos/motor/digitacao_emissao_nf_bo.h"
 #include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/itementry/gravacao_item_dig_em_nf.h"
@@ -30,7 +30,7 @@
 #include "invoicing/entryform/engine/valor_documento_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "invoicing/entryform/documento_entrada_dig_em_nf.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "params/faturamento/cdoperc.h"
 
 TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)

@@ -4,7 +4,7 @@
 #include "core/db/sql_query.h"
 #include "model/pagamentos/caixa/movimen_dao.h"
 #include "model/pagamentos/caixa/sangria_dao.h"
-#include "model/pedidos/parceiros/cliente_bo.h"
+#include "model/pedidos/parceiros/clientes/cliente_bo.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paramtrocas.h"
 

@@ -8,7 +8,7 @@
 #include "model/fiscal/complementos/complnfe_dao.h"
 #include "model/fiscal/emissao/registro_cancel_fatur.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
-#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "access/sessao/sessao.h"
 #include "nfe/exchange/consultas_troca_nfe.h"
 #include "nfe/exchange/troca_interna_nfe.h"

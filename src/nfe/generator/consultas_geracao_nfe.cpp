@@ -3,7 +3,7 @@
 #include "core/db/condicao_sql.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "model/pedidos/itens/prdncad_dao.h"
+#include "model/pedidos/itens/descricoes/prdncad_dao.h"
 
 #include <QDateTime>
 

@@ -10,7 +10,7 @@
 #include "model/impostos/motor/imposto_bo.h"
 #include "model/impostos/ressarcimento/nfsaidc_credito_icms_dao.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
-#include "model/pedidos/itens/prdncad_dao.h"
+#include "model/pedidos/itens/descricoes/prdncad_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/produto/grades/grade_dao.h"
 #include "model/produto/grades/prodgrade_dao.h"

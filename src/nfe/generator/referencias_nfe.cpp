@@ -8,7 +8,7 @@
 #include "model/impostos/ressarcimento/nfsaidiressarcimentost_dao.h"
 #include "model/impostos/ressarcimento/restituicaoicmsstdev_dao.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao_dao.h"
-#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "core/texto/preenchimento.h"
 #include "refdata/filiais/filiais.h"
 #include "nfe/generator/chavenfevinculadacte_nfentrcmat_dao.h"

@@ -4,7 +4,7 @@
 #include "model/fiscal/complementos/complnf.h"
 #include "model/fiscal/complementos/complnf_dao.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
-#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "refdata/localidades/cidades_dao.h"
 

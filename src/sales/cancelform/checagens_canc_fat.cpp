@@ -17,7 +17,7 @@
 #include "model/pagamentos/bancos/preterc_dao.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
 #include "model/pedidos/pedido/comppedidoc_dao.h"
-#include "model/pedidos/pedido/orccabe_dao.h"
+#include "model/pedidos/pedido/orcamentos/orccabe_dao.h"
 #include "model/pedidos/pedido/pedido_bo.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"

@@ -1,7 +1,7 @@
 #include "sales/exitauth/pesquisa_transportadoras.h"
 
-#include "model/pedidos/parceiros/transpt.h"
-#include "model/pedidos/parceiros/transpt_dao.h"
+#include "model/pedidos/parceiros/transportadoras/transpt.h"
+#include "model/pedidos/parceiros/transportadoras/transpt_dao.h"
 
 QList<TTransportadoraPesquisada> TPesquisaTransportadoras::Pesquisar(const QString& Texto) const
 {

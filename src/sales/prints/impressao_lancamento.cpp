@@ -17,7 +17,7 @@
 #include "model/pagamentos/formas/condpag_dao.h"
 #include "model/pagamentos/titulos/docurec_dao.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
-#include "model/pedidos/itens/prdncad_dao.h"
+#include "model/pedidos/itens/descricoes/prdncad_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/grades/grade_dao.h"

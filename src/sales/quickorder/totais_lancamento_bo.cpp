@@ -5,7 +5,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/sessao/tabela_acessos.h"
 #include "core/texto/preenchimento.h"
-#include "model/pedidos/parceiros/vendedor_dao.h"
+#include "model/pedidos/parceiros/vendedores/vendedor_dao.h"
 #include "params/financeiro/forpgto.h"
 #include "printing/print_fast.h"
 

@@ -5,7 +5,7 @@
 #include "model/impostos/motor/digitacao_emissao_nf_bo.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/itens/pedidoi.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "params/faturamento/cdoperc.h"
 

@@ -12,7 +12,7 @@
 #include "model/impostos/motor/digitacao_emissao_nf_bo.h"
 #include "model/impostos/motor/imposto_bo.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
-#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/parametros_bo.h"

@@ -11,7 +11,7 @@
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/pagamentos/boleto/servicos_boleto.h"
 #include "model/pedidos/itens/item_bo.h"
-#include "model/pedidos/parceiros/cliente_bo.h"
+#include "model/pedidos/parceiros/clientes/cliente_bo.h"
 #include "model/pedidos/venda/venda_bo.h"
 #include "params/parametros_bo.h"
 #include "support/banco_teste.h"

@@ -6,7 +6,7 @@
 #include "core/texto/rotinas_texto.h"
 #include "core/validacoes/inscricao_estadual.h"
 #include "core/validacoes/validacoes.h"
-#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "refdata/localidades/cidades_dao.h"
 #include "refdata/localidades/estados_dao.h"
 

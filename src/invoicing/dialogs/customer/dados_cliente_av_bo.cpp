@@ -8,7 +8,7 @@
 #include "core/validacoes/inscricao_estadual.h"
 #include "core/validacoes/validacoes.h"
 #include "model/fiscal/complementos/complnf.h"
-#include "model/pedidos/parceiros/fornecedor_dao.h"
+#include "model/pedidos/parceiros/fornecedores/fornecedor_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"

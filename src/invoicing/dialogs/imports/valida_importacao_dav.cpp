@@ -16,7 +16,7 @@
 #include "model/pagamentos/formas/forma_pagamento_bo.h"
 #include "model/pedidos/dav/verifica_utilizacao_do_dav.h"
 #include "model/pedidos/falha_dao.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/pedido/pedido_bo.h"
 #include "model/pedidos/pedido/pedidoc.h"

@@ -3,8 +3,8 @@
 #include "core/db/sql_connection.h"
 #include "core/funcoes/message_util.h"
 #include "invoicing/dialogs/invoicedata/consultas_transporte.h"
-#include "model/pedidos/parceiros/transpt_dao.h"
-#include "model/pedidos/parceiros/veiculos_dao.h"
+#include "model/pedidos/parceiros/transportadoras/transpt_dao.h"
+#include "model/pedidos/parceiros/transportadoras/veiculos_dao.h"
 #include "refdata/fiscal/valida_placa_veiculo.h"
 
 #include <QRegularExpression>

@@ -4,7 +4,7 @@
 #include "core/db/sql_query.h"
 #include "invoicing/dialogs/searches/consultas_pesquisas_faturamento.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
-#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "rotinas/financeiro/rotinas_financeiras.h"

@@ -2,7 +2,7 @@
 
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
-#include "model/impostos/codigos/cfop_dao.h"
+#include "model/impostos/codigos/cfop/cfop_dao.h"
 
 TCfopBO* TCfopBO::getInstancia()
 {

@@ -7,7 +7,7 @@
 #include "model/impostos/perfil/perfilimposto.h"
 #include "model/impostos/perfil/perfilimposto_controller.h"
 #include "model/impostos/perfil/perfilimposto_tributacao_uf.h"
-#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"

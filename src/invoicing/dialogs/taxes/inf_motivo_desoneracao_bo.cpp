@@ -3,7 +3,7 @@
 #include "core/db/condicao_sql.h"
 #include "core/funcoes/excecao.h"
 #include "model/impostos/beneficios/motivo_desoneracao_controller.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 
 int TInfMotivoDesoneracaoBO::SituacaoCST(const QString& CST)
 {

@@ -2,7 +2,7 @@
 
 #include "core/funcoes/funcoes.h"
 #include "core/funcoes/message_util.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
 

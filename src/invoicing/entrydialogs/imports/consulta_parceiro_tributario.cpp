@@ -8,7 +8,7 @@
 #include "model/impostos/tributos/iss.h"
 #include "model/impostos/tributos/pis.h"
 #include "model/pedidos/itens/item.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
 

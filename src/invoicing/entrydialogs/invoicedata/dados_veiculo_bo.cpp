@@ -1,7 +1,7 @@
 #include "invoicing/entrydialogs/invoicedata/dados_veiculo_bo.h"
 
 #include "core/texto/formato_br.h"
-#include "model/pedidos/itens/pedidoi_veiculo.h"
+#include "model/pedidos/itens/veiculos/pedidoi_veiculo.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -5,7 +5,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "model/estoque/documentos/dm_imprime_pedido.h"
-#include "model/pedidos/parceiros/vendedor_dao.h"
+#include "model/pedidos/parceiros/vendedores/vendedor_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "printing/print_fast.h"
 

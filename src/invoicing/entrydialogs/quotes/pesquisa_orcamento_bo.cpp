@@ -3,8 +3,8 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "invoicing/entrydialogs/quotes/consultas_orcamento.h"
-#include "model/pedidos/parceiros/cliente.h"
-#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente_dao.h"
 
 TPesquisaOrcamentoBO::TPesquisaOrcamentoBO(TSQLConnection* Conexao) : conexao_(Conexao) {}
 

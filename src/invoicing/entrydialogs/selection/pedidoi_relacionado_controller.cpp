@@ -6,8 +6,8 @@
 #include "core/funcoes/message_util.h"
 #include "invoicing/entrydialogs/selection/consultas_pedidos_relacionados.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao_dao.h"
-#include "model/pedidos/itens/pedidoirelacionado.h"
-#include "model/pedidos/itens/pedidoirelacionado_dao.h"
+#include "model/pedidos/itens/relacionados/pedidoirelacionado.h"
+#include "model/pedidos/itens/relacionados/pedidoirelacionado_dao.h"
 
 TPedidoIRelacionadoController* TPedidoIRelacionadoController::get()
 {

@@ -11,7 +11,7 @@
 #include "invoicing/entrydialogs/selection/consultas_restituicao_icms_st.h"
 #include "model/impostos/ressarcimento/restituicaoicmsstdev.h"
 #include "model/impostos/ressarcimento/restituicaoicmsstentdev.h"
-#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "params/faturamento/cdoperc.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -12,8 +12,8 @@
 #include "model/impostos/ressarcimento/nfsaidcressarcimentost.h"
 #include "model/impostos/ressarcimento/nfsaidiressarcimentost.h"
 #include "model/pedidos/itens/produto_bo.h"
-#include "model/pedidos/parceiros/fornecedor.h"
-#include "model/pedidos/parceiros/fornecedor_dao.h"
+#include "model/pedidos/parceiros/fornecedores/fornecedor.h"
+#include "model/pedidos/parceiros/fornecedores/fornecedor_dao.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "invoicing/entryform/commands/faturamento_dig_em_nf.h"
 #include "invoicing/entryform/commands/consultas_faturamento_dig_em_nf.h"
-#include "model/pedidos/itens/pedidoi_veiculo_dao.h"
+#include "model/pedidos/itens/veiculos/pedidoi_veiculo_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/estoque/movimento/item_baixar_bo.h"

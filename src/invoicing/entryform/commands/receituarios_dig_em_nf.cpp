@@ -5,7 +5,7 @@
 #include "core/funcoes/message_util.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
-#include "model/pedidos/itens/pedidoireceituario_dao.h"
+#include "model/pedidos/itens/receituarios/pedidoireceituario_dao.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/cadastro/produtodetalhe_dao.h"
 #include "params/faturamento/parafat.h"

@@ -32,14 +32,6 @@ inline constexpr int kCasasQuantidade = 3;
 inline constexpr int kCasasPreco = 2;
 inline const QString kGradePadrao = QStringLiteral("0000 - GRADE PADRÃO");
 
-// The first row of a query as column -> value (upper-case names); empty
-// when the query answers no row.
-QVariantHash linhaUnica(TSQLConnection* Conexao, const QString& Sql,
-                        const QList<QPair<QString, QVariant>>& Parametros);
-
-// Every row of a query, in its order.
-QList<QVariantHash> todasLinhas(TSQLConnection* Conexao, const QString& Sql,
-                                const QList<QPair<QString, QVariant>>& Parametros);
 
 // The branch has a stock row (COMPPROD) of the product and grade.
 bool existeEstoque(TSQLConnection* Conexao, const QString& CodProd, const QString& CodGrade);

@@ -14,7 +14,7 @@
 #include "model/estoque/series/contser_dao.h"
 #include "model/pedidos/falha_dao.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
-#include "model/pedidos/pedido/orccabe_dao.h"
+#include "model/pedidos/pedido/orcamentos/orccabe_dao.h"
 
 #include <QDate>
 

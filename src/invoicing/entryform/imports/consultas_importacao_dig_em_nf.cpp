@@ -1,9 +1,11 @@
 #include "invoicing/entryform/imports/consultas_importacao_dig_em_nf.h"
 
+#include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "invoicing/entryform/engine/itens_dig_em_nf_dados.h"
 
-using itensDigEmNf::linhaUnica;
-using itensDigEmNf::todasLinhas;
+using db::PrimeiraLinha;
+using db::TodasLinhas;
 
 namespace {
 
@@ -19,7 +21,7 @@ QString itensComTipoProduto(const char* Tabela)
 
 QList<QVariantHash> TConsultasImportacaoDigEmNf::ItensOrcamento(const QString& CodEmpresa, const QString& CodOrc)
 {
-    return todasLinhas(conexao_,
+    return TodasLinhas(conexao_,
                        itensComTipoProduto("ORCITEM") +
                            QStringLiteral("I.CODORC = :PCODIGO AND I.CODEMPRESA = :PEMPRESA"),
                        {{QStringLiteral("PEMPRESA"), CodEmpresa}, {QStringLiteral("PCODIGO"), CodOrc}});
@@ -28,7 +30,7 @@ QList<QVariantHash> TConsultasImportacaoDigEmNf::ItensOrcamento(const QString& C
 QList<QVariantHash> TConsultasImportacaoDigEmNf::ItensCupomECF(const QString& CodEmpresa, const QString& Pdv,
                                                                const QString& Cupom)
 {
-    return todasLinhas(conexao_,
+    return TodasLinhas(conexao_,
                        itensComTipoProduto("VENDPDV") +
                            QStringLiteral("I.CUPOM = :PCUPOM AND I.PDV = :PCODIGO AND I.CODEMPRESA = :PEMPRESA AND "
                                           "COALESCE(I.CANCELADO, 'N') = 'N'"),
@@ -39,7 +41,7 @@ QList<QVariantHash> TConsultasImportacaoDigEmNf::ItensCupomECF(const QString& Co
 
 QList<QVariantHash> TConsultasImportacaoDigEmNf::ItensCupomSAT(const QString& CodEmpresa, const QString& Cupom)
 {
-    return todasLinhas(conexao_,
+    return TodasLinhas(conexao_,
                        itensComTipoProduto("CFESATI") +
                            QStringLiteral("I.CODPEDIDO = :PCUPOM AND I.CODEMPRESA = :PEMPRESA"),
                        {{QStringLiteral("PEMPRESA"), CodEmpresa}, {QStringLiteral("PCUPOM"), Cupom}});
@@ -47,7 +49,7 @@ QList<QVariantHash> TConsultasImportacaoDigEmNf::ItensCupomSAT(const QString& Co
 
 QList<QVariantHash> TConsultasImportacaoDigEmNf::ItensNFCe(const QString& CodEmpresa, const QString& Cupom)
 {
-    return todasLinhas(conexao_,
+    return TodasLinhas(conexao_,
                        itensComTipoProduto("NFSAIDI") +
                            QStringLiteral("I.CODPEDIDO = :PCUPOM AND I.CODEMPRESA = :PEMPRESA AND I.TIPOPEDIDO = '56'"),
                        {{QStringLiteral("PEMPRESA"), CodEmpresa}, {QStringLiteral("PCUPOM"), Cupom}});
@@ -56,7 +58,7 @@ QList<QVariantHash> TConsultasImportacaoDigEmNf::ItensNFCe(const QString& CodEmp
 QList<QVariantHash> TConsultasImportacaoDigEmNf::ItensPedido(const QString& CodEmpresa, const QString& TipoPedido,
                                                              const QString& CodPedido)
 {
-    return todasLinhas(
+    return TodasLinhas(
         conexao_,
         QStringLiteral("SELECT I.CODPROD, I.QUANTIDADE, I.CODGRADE, I.UNIDADESAIDA, I.NUMPECAS, I.COMPRIMENTO, "
                        "I.LARGURA, I.ESPESSURA, P.CODTIPOPRODUTO, P.TIPOPROD, C.SEGURO, C.OUTRASDESPESAS, "
@@ -72,7 +74,7 @@ QList<QVariantHash> TConsultasImportacaoDigEmNf::ItensPedido(const QString& CodE
 
 double TConsultasImportacaoDigEmNf::DescontoTrocaPreVenda(const QString& CodEmpresa, const QString& CodPedido)
 {
-    return linhaUnica(conexao_,
+    return PrimeiraLinha(conexao_,
                       QStringLiteral("SELECT C.DESCONTOTROCA FROM ENCEFAT E JOIN PEDIDOC C ON C.CODPEDIDO = E.CODPEDIDO "
                                      "AND C.TIPOPEDIDO = E.TIPOPEDIDO AND C.CODEMPRESA = E.CODEMPRESA AND C.CODCLIENTE = "
                                      "E.CODCLIENTE WHERE E.CODPEDIDO = :P AND E.TIPOPEDIDO = '55' AND E.CODEMPRESA = :E "
@@ -85,7 +87,7 @@ double TConsultasImportacaoDigEmNf::DescontoTrocaPreVenda(const QString& CodEmpr
 QList<QVariantHash> TConsultasImportacaoDigEmNf::ItensOrcamentoComProduto(const QString& CodEmpresa,
                                                                          const QString& CodOrc)
 {
-    return todasLinhas(conexao_,
+    return TodasLinhas(conexao_,
                        QStringLiteral("SELECT I.*, P.GRADE AS GRADEPRODUTO, P.TIPOPROD FROM ORCITEM I JOIN PRODUTO P ON "
                                       "P.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E AND I.CODORC = :O"),
                        {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("O"), CodOrc}});
@@ -93,7 +95,7 @@ QList<QVariantHash> TConsultasImportacaoDigEmNf::ItensOrcamentoComProduto(const 
 
 double TConsultasImportacaoDigEmNf::DescontoTotalOrcamento(const QString& CodEmpresa, const QString& CodOrc)
 {
-    return linhaUnica(conexao_,
+    return PrimeiraLinha(conexao_,
                       QStringLiteral("SELECT SUM(I.QUANTIDADE * I.PRECOUNIT) - MAX(C.TOTALORCAMENTO - COALESCE(C.FRETE, "
                                      "0) - COALESCE(C.TAXASERVICO, 0)) AS DESCONTO FROM ORCITEM I JOIN ORCCABE C ON "
                                      "C.CODEMPRESA = I.CODEMPRESA AND C.CODORC = I.CODORC WHERE I.CODEMPRESA = :E AND "
@@ -107,7 +109,7 @@ QList<QVariantHash> TConsultasImportacaoDigEmNf::ItensComControleLote(const QStr
                                                                      const QString& TipoPedido,
                                                                      const QString& CodPedido)
 {
-    return todasLinhas(
+    return TodasLinhas(
         conexao_,
         QStringLiteral("SELECT I.CODPROD, I.QUANTIDADE FROM PEDIDOI I JOIN PRODUTO P ON P.CODPROD = I.CODPROD WHERE "
                        "I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T AND I.CODPEDIDO = :P AND COALESCE(I.CANCELADO, 'N') = "
@@ -118,7 +120,7 @@ QList<QVariantHash> TConsultasImportacaoDigEmNf::ItensComControleLote(const QStr
 QList<QVariantHash> TConsultasImportacaoDigEmNf::ItensTransferencia(const QString& EmpresaOrigem,
                                                                    const QString& Documento)
 {
-    return todasLinhas(conexao_,
+    return TodasLinhas(conexao_,
                        QStringLiteral("SELECT CODPROD, CODGRADE, QUANTIDADE, PRECOCUSTO FROM TRANSFESTOQUE WHERE "
                                       "EMPRESAORIGEM = :E AND DOCUMENTO = :D"),
                        {{QStringLiteral("E"), EmpresaOrigem}, {QStringLiteral("D"), Documento}});

@@ -16,7 +16,7 @@
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "access/usuarios/cadusua_dao.h"
 #include "model/estoque/lotes/lotes_dao.h"
-#include "model/pedidos/itens/prdncad_dao.h"
+#include "model/pedidos/itens/descricoes/prdncad_dao.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "invoicing/entryform/items/quantidades_item_dig_em_nf.h"
@@ -249,7 +249,9 @@ void TGravacaoItemDigEmNf::PCopiaDescricaoImportada(const QString& CodEmpresaOri
             Contexto c(*this);
             const auto paranf = c.Paranf();
             if (paranf && paranf->GetProduto3descricoes() == QLatin1String("S")) {
-                const QHash<QString, QVariant> produto = TProdutoDaoImpl(m_.Conexao()).ColunasDoProduto(CodProd.texto());
+                const QHash<QString, QVariant> produto = TProdutoDaoImpl(m_.Conexao()).ColunasDoProduto(
+                    CodProd.texto(),
+                    {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO2"), QStringLiteral("DESCRICAO3")});
                 if (!produto.isEmpty()) {
                     l1 = produto.value(QStringLiteral("DESCRICAO")).toString();
                     l2 = produto.value(QStringLiteral("DESCRICAO2")).toString();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "invoicing/entryform/engine/chaves_dig_em_nf.h"
-#include "model/pedidos/itens/prdncad.h"
+#include "model/pedidos/itens/descricoes/prdncad.h"
 
 #include <QList>
 #include <QPair>

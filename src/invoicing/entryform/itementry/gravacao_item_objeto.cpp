@@ -22,7 +22,7 @@
 #include "model/impostos/tributos/imposto.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/venda/venda.h"
 #include "model/produto/cadastro/produto.h"

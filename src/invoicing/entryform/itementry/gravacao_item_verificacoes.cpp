@@ -22,11 +22,11 @@
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/impostos/beneficios/motivo_desoneracao_controller.h"
-#include "model/impostos/codigos/valida_pis_cofins.h"
+#include "model/impostos/codigos/piscofins/valida_pis_cofins.h"
 #include "model/impostos/motor/campo_validado.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
-#include "model/pedidos/parceiros/cliente.h"
-#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
@@ -362,7 +362,8 @@ bool TGravacaoItemDigEmNf::CodProdAgrupExit2(Contexto& C)
                       QStringLiteral("CodProd"));
     const QString codigo = FStrZero(texto(campo).trimmed(), 6);
     v.DefinirTexto(campo, codigo);
-    const QHash<QString, QVariant> agrupado = TProdutoDaoImpl(m_.Conexao()).ColunasDoProduto(codigo);
+    const QHash<QString, QVariant> agrupado = TProdutoDaoImpl(m_.Conexao()).ColunasDoProduto(
+        codigo, {QStringLiteral("DESCRICAO"), QStringLiteral("CODGRUPO")});
     if (agrupado.isEmpty())
         return recusa(QStringLiteral("Produto não cadastrado."), campo);
     const QString grupo = agrupado.value(QStringLiteral("CODGRUPO")).toString().trimmed();

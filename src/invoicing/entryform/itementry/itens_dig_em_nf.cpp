@@ -20,7 +20,7 @@
 #include "invoicing/entryform/items/utilitarios_item_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
-#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/produto/cadastro/compprod_dao.h"
 #include "model/produto/cadastro/produto_dao.h"
@@ -118,32 +118,6 @@ bool usaLog(TSQLConnection* Conexao)
 }
 
 }  // namespace itensKitDetalhe
-
-QList<QVariantHash> itensDigEmNf::todasLinhas(TSQLConnection* Conexao, const QString& Sql,
-                                             const QList<QPair<QString, QVariant>>& Parametros)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << Sql;
-    for (const auto& [nome, valor] : Parametros)
-        q.ParamByName(nome).Value = valor;
-    q.Open();
-    QList<QVariantHash> linhas;
-    for (q.First(); !q.Eof(); q.Next()) {
-        QVariantHash linha;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-        linhas << linha;
-    }
-    q.Close();
-    return linhas;
-}
-
-QVariantHash itensDigEmNf::linhaUnica(TSQLConnection* Conexao, const QString& Sql,
-                                     const QList<QPair<QString, QVariant>>& Parametros)
-{
-    const QList<QVariantHash> linhas = todasLinhas(Conexao, Sql, Parametros);
-    return linhas.isEmpty() ? QVariantHash() : linhas.first();
-}
 
 bool itensDigEmNf::existeEstoque(TSQLConnection* Conexao, const QString& CodProd, const QString& CodGrade)
 {

@@ -12,14 +12,14 @@
 #include "invoicing/entryform/engine/tributos_item_dig_em_nf.h"
 #include "invoicing/entryform/items/utilitarios_item_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
-#include "model/impostos/codigos/clasfisc_dao.h"
-#include "model/impostos/codigos/ncm_controller.h"
+#include "model/impostos/codigos/classificacao/clasfisc_dao.h"
+#include "model/impostos/codigos/classificacao/ncm_controller.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
-#include "model/pedidos/itens/prdncad_dao.h"
-#include "model/pedidos/itens/servico_codatividade.h"
+#include "model/pedidos/itens/descricoes/prdncad_dao.h"
+#include "model/pedidos/itens/servicos/servico_codatividade.h"
 #include "model/pedidos/kits/kitcab_dao.h"
-#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "model/pedidos/itens/produto_bo.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/class_produto_dao.h"
@@ -396,7 +396,7 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
         const QString baixa = CampoProduto(QStringLiteral("CODPRODBAIXA")).trimmed();
         if (!baixa.isEmpty()
             && usoConsumo(TProdutoDaoImpl(m_.Conexao())
-                              .ColunasDoProduto(baixa)
+                              .ColunasDoProduto(baixa, {QStringLiteral("CODTIPOPRODUTO")})
                               .value(QStringLiteral("CODTIPOPRODUTO"))
                               .toString())) {
             recusaProduto(QStringLiteral(

@@ -10,7 +10,7 @@
 #include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
-#include "model/pedidos/pedido/tipovenda_dao.h"
+#include "model/pedidos/pedido/tipos/tipovenda_dao.h"
 #include "model/produto/cadastro/compprod.h"
 #include "model/produto/cadastro/compprod_dao.h"
 #include "model/produto/cadastro/produtodetalhe_dao.h"

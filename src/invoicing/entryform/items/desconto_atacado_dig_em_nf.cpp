@@ -11,7 +11,7 @@
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/item_variacao_estoque.h"
 #include "model/pedidos/pedido/pedidoc.h"
-#include "model/pedidos/pedido/tipos_pedido.h"
+#include "model/pedidos/pedido/tipos/tipos_pedido.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/precos/produtodescontoatacado_dao.h"
 #include "model/produto/precos/valoresdescontoatacado.h"

@@ -12,7 +12,7 @@
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
-#include "model/pedidos/pedido/orccabe_dao.h"
+#include "model/pedidos/pedido/orcamentos/orccabe_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/parametros_bo.h"

@@ -17,7 +17,7 @@
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
-#include "model/pedidos/parceiros/vendedor_dao.h"
+#include "model/pedidos/parceiros/vendedores/vendedor_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"

@@ -16,8 +16,8 @@
 #include "model/impostos/ressarcimento/nfsaidcapuracaoicmsst.h"
 #include "model/impostos/ressarcimento/restituicaoicmsstdev_dao.h"
 #include "model/impostos/ressarcimento/restituicaoicmsstentdev_dao.h"
-#include "model/pedidos/parceiros/cliente.h"
-#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "refdata/filiais/filiais_dao.h"
 

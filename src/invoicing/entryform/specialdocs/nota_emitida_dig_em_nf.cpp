@@ -20,7 +20,7 @@
 #include "model/fiscal/complementos/complnfce_dao.h"
 #include "model/fiscal/complementos/complnfe_dao.h"
 #include "model/impostos/tributos/imposto.h"
-#include "model/pedidos/itens/pedidoirelacionado.h"
+#include "model/pedidos/itens/relacionados/pedidoirelacionado.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"

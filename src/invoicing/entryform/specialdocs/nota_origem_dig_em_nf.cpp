@@ -16,7 +16,7 @@
 #include "model/fiscal/complementos/complnfe_dao.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
 #include "model/fiscal/notas/nfsaidi_dao.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "params/faturamento/cdoperc.h"
 
 namespace {

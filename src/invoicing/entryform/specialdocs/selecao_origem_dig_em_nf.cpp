@@ -19,7 +19,7 @@
 #include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/impostos/ressarcimento/nfsaidcressarcimentost.h"
-#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "refdata/filiais/filiais_dao.h"
 

@@ -15,8 +15,8 @@
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
-#include "model/pedidos/itens/prdncad.h"
-#include "model/pedidos/itens/prdncad_dao.h"
+#include "model/pedidos/itens/descricoes/prdncad.h"
+#include "model/pedidos/itens/descricoes/prdncad_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "rotinas/fiscal/consultas_tributarias.h"
 

@@ -16,7 +16,7 @@
 #include "model/impostos/tributos/icms.h"
 #include "model/impostos/tributos/imposto.h"
 #include "model/pedidos/itens/item.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "params/faturamento/cdoperc.h"
@@ -125,13 +125,15 @@ bool TTributosItemDigEmNf::FValidaConsistenciaST()
 TTributosItemDigEmNf::TSTSaida TTributosItemDigEmNf::stSaida(const QString& CodProd)
 {
     TSTSaida st;
-    const QHash<QString, QVariant> produto = TProdutoDaoImpl(m_.Conexao()).ColunasDoProduto(CodProd.trimmed());
+    const QStringList colunas{QStringLiteral("SUBSTRIBSAIDA"), QStringLiteral("SUBSTRIBSAIDAR1"),
+                              QStringLiteral("SUBSTRIBSAIDAR2"), QStringLiteral("SUBSTRIBSAIDAR3"),
+                              QStringLiteral("SUBSTRIBSAIDAR4")};
+    const QHash<QString, QVariant> produto =
+        TProdutoDaoImpl(m_.Conexao()).ColunasDoProduto(CodProd.trimmed(), colunas);
     if (produto.isEmpty())
         return st;
-    const char* colunas[] = {"SUBSTRIBSAIDA", "SUBSTRIBSAIDAR1", "SUBSTRIBSAIDAR2", "SUBSTRIBSAIDAR3",
-                             "SUBSTRIBSAIDAR4"};
     for (int i = 0; i < 5; ++i)
-        st.r[i] = produto.value(QLatin1String(colunas[i])).toString().trimmed();
+        st.r[i] = produto.value(colunas[i]).toString().trimmed();
     return st;
 }
 

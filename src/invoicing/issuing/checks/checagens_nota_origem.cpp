@@ -21,7 +21,7 @@
 #include "model/fiscal/notas/nfsaidi_dao.h"
 #include "model/fiscal/pdv/cfesat_dao.h"
 #include "model/impostos/motor/venda_nf.h"
-#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/produto/cadastro/compprod_dao.h"
 #include "params/faturamento/cdoperc.h"

@@ -24,7 +24,7 @@
 #include "model/pagamentos/caixa/contabilizacaofutura_dao.h"
 #include "model/pagamentos/caixa/lancctb.h"
 #include "model/pagamentos/caixa/lancctb_dao.h"
-#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/financeiro/paractb.h"
 #include "params/parametros_bo.h"

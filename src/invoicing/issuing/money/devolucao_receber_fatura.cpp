@@ -26,7 +26,7 @@
 #include "model/pedidos/devolucoes/devolucao_venda_bo.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao.h"
 #include "model/pedidos/itens/item.h"
-#include "model/pedidos/parceiros/credito_fornecedor_controller.h"
+#include "model/pedidos/parceiros/fornecedores/credito_fornecedor_controller.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/faturamento/cdoperc.h"

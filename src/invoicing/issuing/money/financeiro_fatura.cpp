@@ -25,7 +25,7 @@
 #include "model/pagamentos/formas/forma_pagamento_movanta_dao.h"
 #include "model/pagamentos/titulos/creditos_dao.h"
 #include "model/pagamentos/titulos/docurec_dao.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/faturamento/parafat.h"

@@ -21,7 +21,7 @@
 #include "model/pagamentos/formas/condpag_dao.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "model/pagamentos/titulos/docurec_dao.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"

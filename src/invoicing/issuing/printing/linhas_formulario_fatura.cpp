@@ -12,7 +12,7 @@
 #include "model/impostos/tributos/imposto.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
-#include "model/pedidos/itens/prdncad_dao.h"
+#include "model/pedidos/itens/descricoes/prdncad_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "params/faturamento/cdoperc.h"

@@ -9,7 +9,7 @@
 #include "invoicing/issuing/motor_fatura.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/itens/item.h"
-#include "model/pedidos/itens/prdncad_dao.h"
+#include "model/pedidos/itens/descricoes/prdncad_dao.h"
 
 #include <QRegularExpression>
 

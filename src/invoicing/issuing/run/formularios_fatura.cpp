@@ -45,7 +45,7 @@
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "model/pedidos/itens/item.h"
-#include "model/pedidos/pedido/orccabe_dao.h"
+#include "model/pedidos/pedido/orcamentos/orccabe_dao.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/produto/cadastro/compprod_dao.h"

@@ -10,7 +10,7 @@
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/condicao_pagamento_dao.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"

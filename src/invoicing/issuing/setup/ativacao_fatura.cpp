@@ -14,7 +14,7 @@
 #include "invoicing/issuing/base/visao_fatura.h"
 #include "model/estoque/series/ctpermu_dao.h"
 #include "model/pagamentos/titulos/creditos_dao.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"

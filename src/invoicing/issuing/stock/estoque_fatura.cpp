@@ -29,7 +29,7 @@
 #include "refdata/fiscal/info_importacao_nfe.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/itens/pedidoi.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/produto/cadastro/compprod.h"
 #include "model/produto/cadastro/compprod_dao.h"

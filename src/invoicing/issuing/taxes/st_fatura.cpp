@@ -24,7 +24,7 @@
 #include "model/impostos/tributos/imposto.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/pedidoi.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/cadastro/produtodetalhe.h"

@@ -13,8 +13,8 @@
 #include "model/fiscal/complementos/complnf_dao.h"
 #include "model/fiscal/notas/transpnf.h"
 #include "model/impostos/motor/venda_nf.h"
-#include "model/pedidos/parceiros/transpt_dao.h"
-#include "model/pedidos/parceiros/veiculos_dao.h"
+#include "model/pedidos/parceiros/transportadoras/transpt_dao.h"
+#include "model/pedidos/parceiros/transportadoras/veiculos_dao.h"
 #include "model/pedidos/venda/venda_bo.h"
 #include "refdata/fiscal/valida_placa_veiculo.h"
 

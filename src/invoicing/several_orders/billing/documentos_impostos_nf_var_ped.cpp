@@ -9,7 +9,7 @@
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
 #include "model/fiscal/notas/nfsaidi_dao.h"
-#include "model/impostos/codigos/class_pis_cofins.h"
+#include "model/impostos/codigos/piscofins/class_pis_cofins.h"
 #include "model/impostos/motor/varios_pedidos_bo.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"

@@ -14,8 +14,8 @@
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 #include "model/fiscal/notas/transpnf.h"
-#include "model/pedidos/parceiros/transpt.h"
-#include "model/pedidos/parceiros/transpt_dao.h"
+#include "model/pedidos/parceiros/transportadoras/transpt.h"
+#include "model/pedidos/parceiros/transportadoras/transpt_dao.h"
 #include "refdata/filiais/cnaeporfilial_dao.h"
 
 namespace nfvarped_cabecalho {

@@ -17,7 +17,7 @@
 #include "model/pagamentos/formas/condpag_dao.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "model/pagamentos/titulos/docurec_dao.h"
-#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"

@@ -19,7 +19,7 @@
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta_dao.h"
-#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"

@@ -13,9 +13,9 @@
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
-#include "model/pedidos/parceiros/cliente_bo.h"
+#include "model/pedidos/parceiros/clientes/cliente_bo.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 
 

@@ -8,7 +8,7 @@
 #include "model/fiscal/notas/nfsaidc.h"
 #include "model/fiscal/notas/nfsaidi.h"
 #include "model/pedidos/itens/pedidoi.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "params/faturamento/paranf.h"
 #include "params/pdv/parapdv.h"

@@ -6,7 +6,7 @@
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "model/pedidos/itens/pedidoi.h"
-#include "model/pedidos/itens/prdncad_dao.h"
+#include "model/pedidos/itens/descricoes/prdncad_dao.h"
 #include "model/pedidos/pedido/pedidoc.h"
 
 QStringList TMotorNfVarPed::FLinhasDescricao(const QString& Texto)

@@ -21,8 +21,8 @@
 #include "invoicing/documents/documento_bo.h"
 #include "invoicing/documents/nf_varios_pedidos_bo.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
-#include "model/pedidos/parceiros/cliente.h"
-#include "model/pedidos/parceiros/cliente_bo.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente_bo.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/pedidos/itens/pedidoi.h"
@@ -50,8 +50,8 @@
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "model/impostos/regime/valida_regime_tributario.h"
-#include "model/pedidos/parceiros/transpt.h"
-#include "model/pedidos/parceiros/transpt_dao.h"
+#include "model/pedidos/parceiros/transportadoras/transpt.h"
+#include "model/pedidos/parceiros/transportadoras/transpt_dao.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "model/estoque/reservas/reservasc.h"
 
-#include "model/pedidos/parceiros/cliente.h"
-#include "model/pedidos/parceiros/vendedor.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
+#include "model/pedidos/parceiros/vendedores/vendedor.h"
 #include "refdata/filiais/filiais.h"
 
 TReservasc::TReservasc()

@@ -18,7 +18,7 @@
 #include "model/pedidos/itens/preco_bo.h"
 #include "model/pedidos/kits/kitcab.h"
 #include "model/pedidos/kits/kititem.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/comum/falha_produto.h"
 #include "model/produto/precos/precosespeciais.h"

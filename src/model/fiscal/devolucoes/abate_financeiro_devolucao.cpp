@@ -14,8 +14,8 @@
 #include "model/pagamentos/titulos/docupag_dao.h"
 #include "model/pagamentos/titulos/movipag.h"
 #include "model/pagamentos/titulos/movipag_dao.h"
-#include "model/pedidos/parceiros/fornecedor.h"
-#include "model/pedidos/parceiros/fornecedor_dao.h"
+#include "model/pedidos/parceiros/fornecedores/fornecedor.h"
+#include "model/pedidos/parceiros/fornecedores/fornecedor_dao.h"
 
 #include <vector>
 

@@ -8,7 +8,7 @@
 #include "core/funcoes/message_util.h"
 #include "core/texto/formato_br.h"
 #include "model/impostos/codigos/cargatrib_dao.h"
-#include "model/impostos/codigos/clasfisc.h"
+#include "model/impostos/codigos/classificacao/clasfisc.h"
 #include "model/impostos/tributos/imposto.h"
 #include "model/impostos/codigos/registro_cargatrib.h"
 #include "model/impostos/tributos/trib_aproximados.h"

@@ -1,8 +1,8 @@
 #include "model/fiscal/notas/nfsaidc.h"
 
 #include "model/fiscal/notas/nfsaidi.h"
-#include "model/pedidos/parceiros/cliente.h"
-#include "model/pedidos/parceiros/vendedor.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
+#include "model/pedidos/parceiros/vendedores/vendedor.h"
 #include "refdata/filiais/filiais.h"
 
 TNfsaidc::TNfsaidc()

@@ -15,7 +15,7 @@
 #include "model/fiscal/notas/nfsaidc.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
 #include "model/fiscal/notas/nfsaidi.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produtodetalhe.h"
 #include "params/faturamento/parafat.h"

@@ -1,7 +1,7 @@
 #include "model/fiscal/pdv/vendpdv.h"
 
-#include "model/pedidos/parceiros/cliente.h"
-#include "model/pedidos/parceiros/vendedor.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
+#include "model/pedidos/parceiros/vendedores/vendedor.h"
 #include "model/produto/cadastro/produto.h"
 #include "refdata/filiais/filiais.h"
 

@@ -3,7 +3,7 @@
 #include "core/conexao/conexao.h"
 #include "model/impostos/beneficios/filial_tributaria.h"
 #include "model/impostos/beneficios/motivo_desoneracao_dao.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "params/parametros_bo.h"
 
 #include <cmath>

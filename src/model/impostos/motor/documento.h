@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/impostos/codigos/class_pis_cofins.h"
+#include "model/impostos/codigos/piscofins/class_pis_cofins.h"
 #include "model/impostos/codigos/registro_cargatrib.h"
 
 #include <QList>

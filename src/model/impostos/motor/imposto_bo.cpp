@@ -18,7 +18,7 @@
 #include "model/impostos/perfil/perfilimposto.h"
 #include "model/impostos/perfil/perfilimposto_controller.h"
 #include "model/impostos/perfil/perfilimposto_tributacao.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/falha_dao.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/pedido/pedidoc.h"

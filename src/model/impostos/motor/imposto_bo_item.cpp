@@ -3,7 +3,7 @@
 #include "core/funcoes/funcoes.h"
 #include "core/texto/arredondamento.h"
 #include "core/texto/conversao_texto.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/venda/venda.h"

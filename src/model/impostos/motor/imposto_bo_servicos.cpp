@@ -10,7 +10,7 @@
 #include "model/fiscal/emissao/municipionfse.h"
 #include "model/impostos/tributos/imposto.h"
 #include "model/impostos/motor/venda_nf.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/venda/venda.h"

@@ -15,7 +15,7 @@
 #include "model/impostos/perfil/perfilimposto_dao.h"
 #include "model/impostos/perfil/perfilimposto_tributacao_uf.h"
 #include "model/impostos/difal/st_por_uf_dao.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/produto/cadastro/compprod.h"

@@ -2,10 +2,10 @@
 
 #include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
-#include "model/impostos/codigos/cst.h"
-#include "model/impostos/codigos/cst_dao.h"
+#include "model/impostos/codigos/situacoes/cst.h"
+#include "model/impostos/codigos/situacoes/cst_dao.h"
 #include "model/impostos/motor/imposto_bo.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/produto/cadastro/produto.h"
 #include "refdata/filiais/filiais.h"
 

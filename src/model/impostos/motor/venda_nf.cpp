@@ -19,7 +19,7 @@
 #include "model/impostos/tributos/csll.h"
 #include "model/impostos/tributos/pis.h"
 #include "model/impostos/tributos/trib_aproximados.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/falha_dao.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/pedido/pedidoc.h"

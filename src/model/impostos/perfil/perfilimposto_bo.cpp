@@ -1,11 +1,11 @@
 #include "model/impostos/perfil/perfilimposto_bo.h"
 
-#include "model/impostos/codigos/cfop_dao.h"
+#include "model/impostos/codigos/cfop/cfop_dao.h"
 
 #include "core/conexao/conexao.h"
 #include "core/funcoes/excecao.h"
-#include "model/impostos/codigos/csosn_dao.h"
-#include "model/impostos/codigos/cst_dao.h"
+#include "model/impostos/codigos/situacoes/csosn_dao.h"
+#include "model/impostos/codigos/situacoes/cst_dao.h"
 #include "refdata/fiscal/cst_cfop_dao.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 #include "model/pagamentos/bancos/agencia.h"
 #include "model/pagamentos/bancos/bancos.h"
 #include "model/pagamentos/cartoes/cartcon.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/falha_dao.h"
 
 namespace {

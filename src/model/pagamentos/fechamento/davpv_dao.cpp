@@ -12,8 +12,8 @@
 #include "model/pagamentos/cartoes/cartcon.h"
 #include "model/pagamentos/cartoes/cartcon_dao.h"
 #include "model/pagamentos/falha_escrita.h"
-#include "model/pedidos/parceiros/cliente.h"
-#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente_dao.h"
 
 #include <QHash>
 #include <optional>

@@ -6,7 +6,7 @@
 #include "core/texto/arredondamento.h"
 #include "core/texto/conversao_texto.h"
 #include "model/pagamentos/formas/condpag.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
 

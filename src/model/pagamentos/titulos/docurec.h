@@ -5,7 +5,7 @@
 #include "model/pagamentos/cartoes/bandeiracartao.h"
 #include "model/pagamentos/cartoes/cartcon.h"
 #include "model/pagamentos/cartoes/produtobandeiracartao.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 
 #include <QDateTime>
 #include <QList>

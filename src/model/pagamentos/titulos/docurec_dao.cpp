@@ -16,7 +16,7 @@
 #include "model/produto/comum/falha_produto.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paramtrocas.h"
-#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "model/pedidos/falha_dao.h"
 
 namespace {

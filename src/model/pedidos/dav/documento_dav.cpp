@@ -2,7 +2,7 @@
 
 #include "core/conexao/conexao.h"
 #include "core/db/cache_execucao.h"
-#include "model/impostos/codigos/csosn_por_produto_dao.h"
+#include "model/impostos/codigos/situacoes/csosn_por_produto_dao.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/cadastro/produtodetalhe_dao.h"
 

@@ -9,7 +9,7 @@
 #include "model/pedidos/dav/dav_orcamento.h"
 #include "model/pedidos/dav/dav_pre_venda.h"
 #include "model/pedidos/dav/dav_pre_venda_on_line.h"
-#include "model/pedidos/pedido/tp_pedido.h"
+#include "model/pedidos/pedido/tipos/tp_pedido.h"
 #include "model/pedidos/venda/venda.h"
 #include "model/pedidos/venda/venda_bo.h"
 #include "params/dav/paramdav.h"

@@ -10,7 +10,7 @@
 #include "model/fiscal/complementos/complnfce_dao.h"
 #include "model/fiscal/pdv/cupom_pdv_dao.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/devolucoes/documento_origem.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"

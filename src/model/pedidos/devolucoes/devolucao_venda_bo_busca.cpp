@@ -14,8 +14,8 @@
 #include "model/pedidos/devolucoes/devolucao_venda_bo.h"
 #include "model/pedidos/devolucoes/documento_origem.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
-#include "model/pedidos/itens/pedidoirelacionado.h"
-#include "model/pedidos/itens/pedidoirelacionado_dao.h"
+#include "model/pedidos/itens/relacionados/pedidoirelacionado.h"
+#include "model/pedidos/itens/relacionados/pedidoirelacionado_dao.h"
 #include "model/pedidos/devolucoes/selecao_docto_origem_filtro.h"
 
 #include <QSet>

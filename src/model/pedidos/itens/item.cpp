@@ -6,9 +6,9 @@
 #include "model/pedidos/itens/ambiente.h"
 #include "model/pedidos/itens/item_variacao_estoque.h"
 #include "model/pedidos/pedido/pedidoc.h"
-#include "model/pedidos/itens/pedidoi_veiculo.h"
+#include "model/pedidos/itens/veiculos/pedidoi_veiculo.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao.h"
-#include "model/pedidos/itens/pedidoirelacionado.h"
+#include "model/pedidos/itens/relacionados/pedidoirelacionado.h"
 #include "model/pedidos/venda/venda.h"
 #include "model/produto/cadastro/produto.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
-#include "model/pedidos/pedido/tipos_pedido.h"
+#include "model/pedidos/pedido/tipos/tipos_pedido.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "model/pedidos/pedido/comppedidoc.h"
 
-#include "model/pedidos/parceiros/cliente.h"
-#include "model/pedidos/parceiros/profissional.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
+#include "model/pedidos/parceiros/vendedores/profissional.h"
 #include "refdata/filiais/filiais.h"
 
 TComppedidoc::TComppedidoc()

@@ -8,8 +8,8 @@
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
-#include "model/pedidos/itens/prdncad.h"
-#include "model/pedidos/itens/prdncad_dao.h"
+#include "model/pedidos/itens/descricoes/prdncad.h"
+#include "model/pedidos/itens/descricoes/prdncad_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "refdata/filiais/filiais.h"
 

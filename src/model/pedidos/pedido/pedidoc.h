@@ -4,7 +4,7 @@
 #include "core/db/mapeamento.h"
 #include "core/funcoes/objeto_rtti.h"
 #include "core/negocio/tipo_documento_pedido.h"
-#include "model/pedidos/pedido/tipos_pedido.h"
+#include "model/pedidos/pedido/tipos/tipos_pedido.h"
 
 #include <QDateTime>
 #include <QMetaType>

@@ -5,10 +5,10 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/falha_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
-#include "model/pedidos/parceiros/vendedor.h"
+#include "model/pedidos/parceiros/vendedores/vendedor.h"
 #include "params/faturamento/cdoperc.h"
 #include "refdata/filiais/filiais.h"
 

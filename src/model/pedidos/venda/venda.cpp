@@ -9,7 +9,7 @@
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/pedido/pedidocfretes.h"
-#include "model/pedidos/pedido/tipovenda.h"
+#include "model/pedidos/pedido/tipos/tipovenda.h"
 #include "model/produto/precos/valoresdescontoatacado.h"
 #include "params/dav/paramdav.h"
 

@@ -1,6 +1,6 @@
 #include "model/produto/cadastro/produto.h"
 
-#include "model/impostos/codigos/clasfisc.h"
+#include "model/impostos/codigos/classificacao/clasfisc.h"
 #include "model/produto/precos/precofilial.h"
 #include "model/produto/precos/precosespeciais.h"
 #include "model/produto/unidades/produnid.h"

@@ -10,8 +10,8 @@
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "model/produto/comum/falha_produto.h"
-#include "model/impostos/codigos/clasfisc.h"
-#include "model/impostos/codigos/clasfisc_dao.h"
+#include "model/impostos/codigos/classificacao/clasfisc.h"
+#include "model/impostos/codigos/classificacao/clasfisc_dao.h"
 #include "model/produto/precos/precofilial_dao.h"
 #include "model/produto/precos/precosespeciais_dao.h"
 #include "model/produto/unidades/produnid_dao.h"
@@ -23,6 +23,7 @@
 #include "params/parametros_bo.h"
 #include "params/gerais/parapesq.h"
 
+#include <QRegularExpression>
 #include <QMetaProperty>
 #include <QSet>
 
@@ -764,9 +765,19 @@ double TProdutoDaoImpl::RetornaPrecoColuna(const QString& Codprod, const QString
 
 QHash<QString, QVariant> TProdutoDaoImpl::ColunasDoProduto(const QString& Codprod)
 {
+    return ColunasDoProduto(Codprod, {});
+}
+
+QHash<QString, QVariant> TProdutoDaoImpl::ColunasDoProduto(const QString& Codprod, const QStringList& Colunas)
+{
+    static const QRegularExpression nomeDeColuna(QStringLiteral("^[A-Z][A-Z0-9_]*$"));
+    for (const QString& c : Colunas)
+        if (!nomeDeColuna.match(c).hasMatch())
+            throw Exception(QStringLiteral("Coluna de produto inválida: ") + c);
     QHash<QString, QVariant> valores;
     TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :C");
+    q.SQL() << QStringLiteral("SELECT %1 FROM PRODUTO WHERE CODPROD = :C")
+                   .arg(Colunas.isEmpty() ? QStringLiteral("*") : Colunas.join(QStringLiteral(", ")));
     q.ParamByName(QStringLiteral("C")).SetAsString(Codprod);
     q.Open();
     if (q.Eof())

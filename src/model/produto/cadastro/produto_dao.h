@@ -119,6 +119,9 @@ public:
     // Every column of the product's row by its name in upper case; empty
     // when there is no such product.
     QHash<QString, QVariant> ColunasDoProduto(const QString& Codprod);
+    // Only the columns named (upper-case column names the code gives, never
+    // outside input), for the reads made on every item.
+    QHash<QString, QVariant> ColunasDoProduto(const QString& Codprod, const QStringList& Colunas);
     // The imports into a document (produto_dao_dialogos.cpp): a product an
     // insurer workshop's service order brings, found by its reference.
     // CODPROD and TIPOPROD of the product of that reference (empty without

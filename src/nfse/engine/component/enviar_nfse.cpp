@@ -12,7 +12,7 @@
 #include "model/fiscal/emissao/listaservicosnfse.h"
 #include "model/fiscal/notas/nfsaidc.h"
 #include "model/fiscal/notas/nfsaidi.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "nfse/engine/common/funcoes_nfse.h"
 #include "nfse/engine/common/log_nfse.h"
 #include "params/faturamento/paranfse.h"

@@ -15,7 +15,7 @@
 #include "model/fiscal/notas/nfsaidc_dao.h"
 #include "model/fiscal/notas/nfsaidi.h"
 #include "model/impostos/motor/venda_nf.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "nfse/engine/generator/despacho_nfse.h"
 #include "nfse/engine/component/enviar_nfse.h"

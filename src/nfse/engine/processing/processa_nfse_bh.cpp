@@ -5,7 +5,7 @@
 #include "model/pagamentos/titulos/docurec_dao.h"
 #include "model/pagamentos/titulos/movirec_dao.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
-#include "model/pedidos/itens/prdncad_dao.h"
+#include "model/pedidos/itens/descricoes/prdncad_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/produto/cadastro/produtodetalhe_dao.h"
 #include "model/fiscal/complementos/lote_nfse_dao.h"

@@ -4,7 +4,7 @@
 #include "core/funcoes/excecao.h"
 #include "invoicing/dialogs/taxes/inf_motivo_desoneracao_bo.h"
 #include "model/impostos/beneficios/motivo_desoneracao_controller.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "support/banco_teste.h"
 
 #include <gtest/gtest.h>

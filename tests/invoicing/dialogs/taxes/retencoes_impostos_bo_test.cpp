@@ -3,7 +3,7 @@
 // arithmetic and what OK accepts.
 #include "core/conexao/conexao.h"
 #include "invoicing/dialogs/taxes/retencoes_impostos_bo.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "params/parametros_bo.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"

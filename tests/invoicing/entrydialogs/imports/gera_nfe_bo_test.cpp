@@ -6,7 +6,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/sessao/valores_login.h"
 #include "invoicing/entrydialogs/imports/consulta_parceiro_tributario.h"
-#include "model/pedidos/itens/kits_receituario_pedido_dao.h"
+#include "model/pedidos/itens/receituarios/kits_receituario_pedido_dao.h"
 #include "model/impostos/motor/imposto_bo.h"
 #include "model/impostos/parceiros/parceiro_tributario_bo.h"
 #include "model/pedidos/itens/pedidoi.h"

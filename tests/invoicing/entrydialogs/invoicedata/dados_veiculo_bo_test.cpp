@@ -1,7 +1,7 @@
 // The vehicle data of an invoice item: stored codes to list positions, the
 // checks of the fields and the record written back.
 #include "invoicing/entrydialogs/invoicedata/dados_veiculo_bo.h"
-#include "model/pedidos/itens/pedidoi_veiculo.h"
+#include "model/pedidos/itens/veiculos/pedidoi_veiculo.h"
 
 #include <gtest/gtest.h>
 

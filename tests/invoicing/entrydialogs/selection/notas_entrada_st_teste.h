@@ -4,7 +4,7 @@
 // in, supplier 0001 "DISTRIBUIDORA", product 000001 "CAFE", and helpers for
 // inbound invoices 000123/1 and their items.
 #include "model/pedidos/itens/produto_bo.h"
-#include "model/pedidos/parceiros/fornecedor_dao.h"
+#include "model/pedidos/parceiros/fornecedores/fornecedor_dao.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/sessao_teste.h"

@@ -5,7 +5,7 @@
 #include "invoicing/entrydialogs/selection/selecao_nf_emitida_bo.h"
 
 #include "core/conexao/conexao.h"
-#include "model/pedidos/itens/pedidoirelacionado.h"
+#include "model/pedidos/itens/relacionados/pedidoirelacionado.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
 

@@ -14,7 +14,7 @@
 #include "model/impostos/tributos/imposto.h"
 #include "model/impostos/tributos/ipi.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao.h"
-#include "model/pedidos/itens/pedidoirelacionado.h"
+#include "model/pedidos/itens/relacionados/pedidoirelacionado.h"
 #include "model/pedidos/itens/produto_bo.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"

@@ -2,7 +2,7 @@
 
 #include "core/funcoes/registro.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 
 #include <gmock/gmock.h>
 

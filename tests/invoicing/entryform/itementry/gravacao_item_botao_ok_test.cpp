@@ -3,7 +3,7 @@
 #include "support/falha.h"
 
 #include "model/pedidos/itens/item.h"
-#include "model/pedidos/itens/pedidoi_veiculo.h"
+#include "model/pedidos/itens/veiculos/pedidoi_veiculo.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

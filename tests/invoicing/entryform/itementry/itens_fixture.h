@@ -7,7 +7,7 @@
 #include "invoicing/entryform/visao_falsa.h"
 #include "access/sessao/sessao.h"
 #include "core/sessao/valores_login.h"
-#include "model/impostos/codigos/ncm_controller.h"
+#include "model/impostos/codigos/classificacao/ncm_controller.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"

@@ -6,7 +6,7 @@
 #include "linhas_devolucao_teste.h"
 #include "model/impostos/tributos/imposto.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao.h"
-#include "model/pedidos/itens/pedidoirelacionado.h"
+#include "model/pedidos/itens/relacionados/pedidoirelacionado.h"
 #include "support/dialogos_roteirizados.h"
 
 #include <gmock/gmock.h>

@@ -2,7 +2,7 @@
 #include "invoicing/entryform/taxes/impostos_item_teste.h"
 #include "invoicing/entryform/engine/tributos_item_dig_em_nf.h"
 #include "model/pedidos/itens/item.h"
-#include "model/pedidos/itens/pedidoi_veiculo.h"
+#include "model/pedidos/itens/veiculos/pedidoi_veiculo.h"
 #include "params/parametros_bo.h"
 
 #include <gmock/gmock.h>

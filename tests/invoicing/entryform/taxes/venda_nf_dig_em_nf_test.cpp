@@ -6,7 +6,7 @@
 #include "model/fiscal/emissao/emissor_nf_bo.h"
 #include "model/impostos/beneficios/codigo_beneficio_controller.h"
 #include "model/impostos/beneficios/motivo_desoneracao_controller.h"
-#include "model/impostos/codigos/valida_pis_cofins.h"
+#include "model/impostos/codigos/piscofins/valida_pis_cofins.h"
 #include "model/impostos/motor/digitacao_emissao_nf_bo.h"
 #include "model/impostos/motor/imposto_bo.h"
 #include "model/impostos/motor/venda_nf.h"

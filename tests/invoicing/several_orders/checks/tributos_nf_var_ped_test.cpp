@@ -4,7 +4,7 @@
 #include "model/impostos/tributos/ipi.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/pedidoi.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/produto/cadastro/produto.h"
 

@@ -3,7 +3,7 @@
 #include "model/impostos/tributos/retencoesimpostosprodutos.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/pedido/pedidoc.h"
 
 #include "invoicing/several_orders/motor_teste.h"

@@ -1,5 +1,5 @@
 #include "model/fiscal/emissao/municipionfse.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 
 #include "invoicing/several_orders/motor_teste.h"
 

@@ -3,8 +3,8 @@
 #include "model/fiscal/notas/nfsaidc.h"
 #include "model/fiscal/notas/nfsaidi.h"
 #include "model/fiscal/emissao/registro_cancel_fatur.h"
-#include "model/pedidos/parceiros/cliente.h"
-#include "model/pedidos/parceiros/vendedor.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
+#include "model/pedidos/parceiros/vendedores/vendedor.h"
 #include "model/produto/cadastro/produto.h"
 #include "refdata/filiais/filiais.h"
 

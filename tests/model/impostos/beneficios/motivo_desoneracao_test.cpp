@@ -2,7 +2,7 @@
 // relieved ICMS be computed for it?
 #include "model/impostos/beneficios/motivo_desoneracao_controller.h"
 
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "support/filial_tributaria_teste.h"
 
 #include <QStringList>

@@ -2,8 +2,8 @@
 // database.
 #include "core/db/sql_connection.h"
 #include "model/impostos/difal/aliquota_fcp_dao.h"
-#include "model/impostos/codigos/cfop_dao.h"
-#include "model/impostos/codigos/csosn_cfop_dao.h"
+#include "model/impostos/codigos/cfop/cfop_dao.h"
+#include "model/impostos/codigos/situacoes/csosn_cfop_dao.h"
 #include "model/impostos/difal/equip_reducao_base_difal_dao.h"
 #include "support/banco_teste.h"
 

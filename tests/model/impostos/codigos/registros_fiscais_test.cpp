@@ -3,11 +3,11 @@
 // the market segments.
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
-#include "model/impostos/codigos/cadsegm_dao.h"
-#include "model/impostos/codigos/clasfisc_dao.h"
-#include "model/impostos/codigos/csosn_dao.h"
-#include "model/impostos/codigos/csosn_por_produto_dao.h"
-#include "model/impostos/codigos/cst_dao.h"
+#include "model/impostos/codigos/classificacao/cadsegm_dao.h"
+#include "model/impostos/codigos/classificacao/clasfisc_dao.h"
+#include "model/impostos/codigos/situacoes/csosn_dao.h"
+#include "model/impostos/codigos/situacoes/csosn_por_produto_dao.h"
+#include "model/impostos/codigos/situacoes/cst_dao.h"
 #include "support/banco_teste.h"
 #include "support/falha.h"
 

@@ -7,7 +7,7 @@
 #include "model/impostos/motor/imposto_bo.h"
 #include "model/impostos/motor/impostos_pedido.h"
 #include "model/impostos/tributos/ipi.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/venda/venda.h"

@@ -19,7 +19,7 @@
 #include "model/impostos/perfil/perfilimposto.h"
 #include "model/impostos/perfil/perfilimposto_tributacao_uf.h"
 #include "model/impostos/tributos/pis.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/venda/venda.h"

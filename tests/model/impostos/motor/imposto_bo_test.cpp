@@ -4,7 +4,7 @@
 // its detail row is required, and the two shared tests.
 #include "model/impostos/motor/imposto_bo.h"
 
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/produto/cadastro/produtodetalhe.h"
 #include "params/faturamento/paranfe.h"
 #include "params/vendas/paratlm.h"

@@ -1,7 +1,7 @@
 // The shared sale of the tax engine's tests carries what the engine reads:
 // the customer's states and city, the branch's state, the operation type
 // and each product's detail row and classification.
-#include "model/impostos/codigos/clasfisc.h"
+#include "model/impostos/codigos/classificacao/clasfisc.h"
 #include "model/produto/cadastro/produtodetalhe.h"
 #include "refdata/localidades/cidades.h"
 #include "refdata/localidades/estados.h"

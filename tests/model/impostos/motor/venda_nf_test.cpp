@@ -16,7 +16,7 @@
 #include "model/impostos/tributos/pis.h"
 #include "model/impostos/tributos/trib_aproximados.h"
 #include "model/impostos/motor/venda_nf.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/produto/cadastro/produto.h"

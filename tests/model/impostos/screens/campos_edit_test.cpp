@@ -3,7 +3,7 @@
 // sent to the tab page and the edit at fault.
 #include "core/screens/num_edit.h"
 #include "model/impostos/screens/campos_edit.h"
-#include "model/impostos/codigos/valida_pis_cofins.h"
+#include "model/impostos/codigos/piscofins/valida_pis_cofins.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/tela_ativa.h"
 

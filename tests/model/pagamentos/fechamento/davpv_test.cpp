@@ -10,7 +10,7 @@
 #include "model/pagamentos/fechamento/dav_encerramento_dao.h"
 #include "model/pagamentos/fechamento/davpv.h"
 #include "model/pagamentos/fechamento/davpv_dao.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "support/banco_teste.h"
 #include "support/colunas_iguais.h"
 

@@ -6,7 +6,7 @@
 #include "core/funcoes/excecao.h"
 #include "model/pagamentos/formas/condpag.h"
 #include "model/pagamentos/fechamento/receber.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "params/parametros_bo.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"

@@ -18,7 +18,7 @@
 #include "model/impostos/motor/impostos_pedido.h"
 #include "model/pagamentos/fechamento/col_pagamentos.h"
 #include "model/pagamentos/fechamento/dav_encerramento.h"
-#include "model/pedidos/parceiros/comissao_escalonada_controller.h"
+#include "model/pedidos/parceiros/vendedores/comissao_escalonada_controller.h"
 #include "model/pedidos/dav/dav_faturado.h"
 #include "model/pedidos/dav/dav_faturado_online.h"
 #include "model/pedidos/dav/documentos_dav.h"

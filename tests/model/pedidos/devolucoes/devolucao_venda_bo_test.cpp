@@ -8,7 +8,7 @@
 #include "model/fiscal/notas/nfsaidi.h"
 #include "model/impostos/tributos/icms.h"
 #include "model/impostos/tributos/imposto.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/devolucoes/devolucao_venda_bo.h"
 #include "model/pedidos/devolucoes/documento_origem.h"
 #include "model/pedidos/pedido/pedidoc.h"

@@ -3,10 +3,10 @@
 #include "core/db/sql_connection.h"
 #include "model/pedidos/itens/ambiente.h"
 #include "model/pedidos/itens/ambiente_dao.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/pedido/comppedidoc.h"
 #include "model/pedidos/pedido/comppedidoc_dao.h"
-#include "model/pedidos/parceiros/profissional.h"
+#include "model/pedidos/parceiros/vendedores/profissional.h"
 #include "refdata/filiais/filiais.h"
 #include "support/banco_teste.h"
 

@@ -2,11 +2,11 @@
 // branch, seller and the seller's branch.
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
-#include "model/pedidos/parceiros/fornecedor.h"
-#include "model/pedidos/parceiros/fornecedor_dao.h"
-#include "model/pedidos/parceiros/profissional.h"
-#include "model/pedidos/parceiros/profissional_dao.h"
-#include "model/pedidos/parceiros/vendedor.h"
+#include "model/pedidos/parceiros/fornecedores/fornecedor.h"
+#include "model/pedidos/parceiros/fornecedores/fornecedor_dao.h"
+#include "model/pedidos/parceiros/vendedores/profissional.h"
+#include "model/pedidos/parceiros/vendedores/profissional_dao.h"
+#include "model/pedidos/parceiros/vendedores/vendedor.h"
 #include "refdata/filiais/filiais.h"
 #include "support/banco_teste.h"
 

@@ -2,11 +2,11 @@
 // complement, cities and states, sellers with their branch, sale types and
 // carriers.
 #include "core/db/sql_connection.h"
-#include "model/pedidos/parceiros/cliente_dao.h"
-#include "model/pedidos/pedido/tipovenda_dao.h"
-#include "model/pedidos/parceiros/transpt_dao.h"
-#include "model/pedidos/parceiros/veiculos_dao.h"
-#include "model/pedidos/parceiros/vendedor_dao.h"
+#include "model/pedidos/parceiros/clientes/cliente_dao.h"
+#include "model/pedidos/pedido/tipos/tipovenda_dao.h"
+#include "model/pedidos/parceiros/transportadoras/transpt_dao.h"
+#include "model/pedidos/parceiros/transportadoras/veiculos_dao.h"
+#include "model/pedidos/parceiros/vendedores/vendedor_dao.h"
 #include "refdata/localidades/cidades.h"
 #include "refdata/localidades/estados.h"
 #include "refdata/filiais/filiais.h"

@@ -4,10 +4,10 @@
 // and the kit write-off rows.
 #include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
-#include "model/pedidos/itens/kits_receituario_pedido_dao.h"
+#include "model/pedidos/itens/receituarios/kits_receituario_pedido_dao.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
-#include "model/pedidos/pedido/orccabe_dao.h"
-#include "model/pedidos/pedido/orcitem_dao.h"
+#include "model/pedidos/pedido/orcamentos/orccabe_dao.h"
+#include "model/pedidos/pedido/orcamentos/orcitem_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"

@@ -3,10 +3,10 @@
 // single importer, loose items, service orders and pending deliveries.
 #include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
-#include "model/pedidos/parceiros/vendedor.h"
+#include "model/pedidos/parceiros/vendedores/vendedor.h"
 #include "refdata/filiais/filiais.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"

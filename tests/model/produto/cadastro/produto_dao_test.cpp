@@ -3,7 +3,7 @@
 // barcodes, old references, codes tied to branches and generic products.
 #include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
-#include "model/impostos/codigos/clasfisc.h"
+#include "model/impostos/codigos/classificacao/clasfisc.h"
 #include "model/produto/precos/precofilial.h"
 #include "model/produto/precos/precosespeciais.h"
 #include "model/produto/unidades/produnid.h"
@@ -225,4 +225,25 @@ TEST_F(ProdutoDao, SemFilialLogadaABuscaFalha)
     TSessao::destruirInstancia();
     TProdutoDaoImpl dao(cn.get());
     EXPECT_EQ(falha([&] { dao.RetornaProduto(QStringLiteral("000123")); }), QStringLiteral("Filial Logada não definida."));
+}
+
+// The row by column name: every column, or only those named; none for a
+// missing product; a name that is not a column name is refused before any
+// statement is built from it.
+TEST_F(ProdutoDao, ColunasDoProdutoTodasOuAsNomeadas)
+{
+    TProdutoDaoImpl dao(cn.get());
+    const QHash<QString, QVariant> todas = dao.ColunasDoProduto(QStringLiteral("000123"));
+    EXPECT_EQ(todas.value(QStringLiteral("DESCRICAO2")).toString(), QStringLiteral("TORRADO"));
+    EXPECT_TRUE(todas.contains(QStringLiteral("UNIDADESAIDA")));
+
+    const QHash<QString, QVariant> duas =
+        dao.ColunasDoProduto(QStringLiteral("000123"), {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO2")});
+    EXPECT_EQ(duas.size(), 2);
+    EXPECT_EQ(duas.value(QStringLiteral("DESCRICAO")).toString(), QStringLiteral("CAFÉ"));
+    EXPECT_TRUE(dao.ColunasDoProduto(QStringLiteral("999999"), {QStringLiteral("DESCRICAO")}).isEmpty());
+
+    EXPECT_FALSE(falha([&] {
+                     dao.ColunasDoProduto(QStringLiteral("000123"), {QStringLiteral("DESCRICAO FROM CLIENTE --")});
+                 }).isEmpty());
 }

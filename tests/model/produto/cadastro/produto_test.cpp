@@ -1,5 +1,5 @@
 // The product entity: its stock kind and what a new product holds.
-#include "model/impostos/codigos/clasfisc.h"
+#include "model/impostos/codigos/classificacao/clasfisc.h"
 #include "model/produto/cadastro/produto.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "core/screens/num_edit.h"
 #include "invoicing/dialogs/taxes/retencoes_impostos_bo.h"
 #include "model/impostos/motor/venda_nf.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

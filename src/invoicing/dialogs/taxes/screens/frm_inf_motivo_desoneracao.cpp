@@ -4,8 +4,8 @@
 #include "core/funcoes/message_util.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
-#include "model/pedidos/parceiros/cliente.h"
-#include "model/pedidos/parceiros/cliente_bo.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente_bo.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

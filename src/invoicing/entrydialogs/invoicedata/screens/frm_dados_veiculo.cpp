@@ -4,7 +4,7 @@
 #include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/funcoes_tela.h"
-#include "model/pedidos/itens/pedidoi_veiculo.h"
+#include "model/pedidos/itens/veiculos/pedidoi_veiculo.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -11,7 +11,7 @@
 #include "invoicing/screens/registro_telas_invoicing.h"
 #include "model/estoque/screens/detalhamento_de_kit.h"
 #include "model/impostos/beneficios/motivo_desoneracao_controller.h"
-#include "model/pedidos/parceiros/cliente_bo.h"
+#include "model/pedidos/parceiros/clientes/cliente_bo.h"
 #include "params/parametros_bo.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"

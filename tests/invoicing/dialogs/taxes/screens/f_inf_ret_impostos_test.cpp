@@ -6,7 +6,7 @@
 #include "core/screens/num_edit.h"
 #include "invoicing/dialogs/taxes/screens/f_inf_ret_impostos.h"
 #include "model/impostos/motor/venda_nf.h"
-#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "params/parametros_bo.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"

@@ -1,7 +1,7 @@
 // "Informações sobre o veículo" driven headless.
 #include "core/screens/dialogo_modal.h"
 #include "invoicing/entrydialogs/invoicedata/screens/frm_dados_veiculo.h"
-#include "model/pedidos/itens/pedidoi_veiculo.h"
+#include "model/pedidos/itens/veiculos/pedidoi_veiculo.h"
 #include "support/dialogos_roteirizados.h"
 
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/impostos/motor/imposto_bo.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao.h"
-#include "model/pedidos/itens/pedidoirelacionado.h"
+#include "model/pedidos/itens/relacionados/pedidoirelacionado.h"
 #include "model/pedidos/itens/produto_bo.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"

@@ -1,0 +1,18 @@
+#include "model/impostos/codigos/cfop/cfop_dao.h"
+
+TCfopDao::TCfopDao(TCustomConnection* Conexao)
+    : TDaoModelo(Conexao, QStringLiteral("CFOP"), {QStringLiteral("CFOP")})
+{
+}
+
+std::unique_ptr<TCfop> TCfopDao::RetornarCfop(const QString& CFOP)
+{
+    return Primeiro(TCondicaoSQL(QStringLiteral("CFOP = :CFOP"), {{QStringLiteral("CFOP"), CFOP}}));
+}
+
+std::unique_ptr<TColCfop> TCfopDao::RetornarLista()
+{
+    auto lista = std::make_unique<TColCfop>(true);
+    Acrescentar(*lista);
+    return lista;
+}

@@ -1,0 +1,1 @@
+#include "model/impostos/codigos/classificacao/cadsegm.h"

@@ -1,1 +1,0 @@
-#include "model/impostos/codigos/csosn_por_produto.h"

@@ -1,1 +1,0 @@
-#include "model/impostos/codigos/cst.h"

@@ -1,0 +1,1 @@
+#include "model/impostos/codigos/situacoes/csosn_cfop.h"

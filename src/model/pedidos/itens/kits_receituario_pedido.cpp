@@ -1,1 +1,0 @@
-#include "model/pedidos/itens/kits_receituario_pedido.h"

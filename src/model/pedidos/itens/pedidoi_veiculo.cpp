@@ -1,1 +1,0 @@
-#include "model/pedidos/itens/pedidoi_veiculo.h"

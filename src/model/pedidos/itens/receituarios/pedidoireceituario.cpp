@@ -1,0 +1,1 @@
+#include "model/pedidos/itens/receituarios/pedidoireceituario.h"

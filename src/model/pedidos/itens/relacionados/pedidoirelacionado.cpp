@@ -1,0 +1,1 @@
+#include "model/pedidos/itens/relacionados/pedidoirelacionado.h"

@@ -1,0 +1,36 @@
+// The writes of TServico_codatividadeDao and the activity checks of the entry form.
+#include "core/db/sql_direto.h"
+#include "core/db/sql_query.h"
+#include "model/pedidos/itens/servicos/servico_codatividade.h"
+
+void TServico_codatividadeDao::GravaCodigoAtividade(const QString& Codprod, const QString& Codmunicipio,
+                                                    const QString& Codigoatividade, const QString& Codigolistaservico)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("UPDATE OR INSERT INTO SERVICO_CODATIVIDADE (CODPROD, CODMUNICIPIO, CODIGOATIVIDADE, "
+                              "CODIGOLISTASERVICO) VALUES (:COD, :MUN, :ATIV, :LISTA) MATCHING (CODPROD, "
+                              "CODMUNICIPIO)");
+    q.ParamByName(QStringLiteral("COD")).SetAsString(Codprod);
+    q.ParamByName(QStringLiteral("MUN")).SetAsString(Codmunicipio);
+    q.ParamByName(QStringLiteral("ATIV")).SetAsString(Codigoatividade);
+    q.ParamByName(QStringLiteral("LISTA")).SetAsString(Codigolistaservico);
+    q.ExecSQL();
+}
+
+// The entry form's item entry and item taxes (invoicing/entryform/itementry, taxes).
+
+bool TServico_codatividadeDao::TemCodigoAtividade(const QString& Codprod)
+{
+    return db::ExisteLinha(Conexao(),
+                           QStringLiteral("SELECT CODIGOATIVIDADE FROM SERVICO_CODATIVIDADE WHERE CODPROD = :P"
+                                          " AND CODIGOATIVIDADE IS NOT NULL"),
+                           {{QStringLiteral("P"), Codprod}});
+}
+
+bool TServico_codatividadeDao::TemCodigoAtividadePreenchido(const QString& Codprod)
+{
+    return db::ExisteLinha(Conexao(),
+                           QStringLiteral("SELECT CODIGOATIVIDADE FROM SERVICO_CODATIVIDADE WHERE CODPROD = :V AND "
+                                          "COALESCE(TRIM(CODIGOATIVIDADE), '') <> ''"),
+                           {{QStringLiteral("V"), Codprod}});
+}

@@ -1,0 +1,1 @@
+#include "model/pedidos/itens/veiculos/pedidoi_veiculo.h"

@@ -1,1 +1,0 @@
-#include "model/pedidos/parceiros/comissao_escalonada.h"

@@ -1,1 +1,0 @@
-#include "model/pedidos/parceiros/credito_fornecedor.h"

@@ -1,1 +1,0 @@
-#include "model/pedidos/parceiros/fornecedor.h"

@@ -1,0 +1,1 @@
+#include "model/pedidos/parceiros/vendedores/comissao_escalonada.h"

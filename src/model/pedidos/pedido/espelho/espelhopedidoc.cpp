@@ -1,0 +1,1 @@
+#include "model/pedidos/pedido/espelho/espelhopedidoc.h"

@@ -1,1 +1,0 @@
-#include "model/pedidos/pedido/espelhopedidoi.h"

@@ -1,0 +1,1 @@
+#include "model/pedidos/pedido/tipos/tipos_pedido.h"

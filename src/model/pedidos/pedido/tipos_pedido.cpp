@@ -1,1 +1,0 @@
-#include "model/pedidos/pedido/tipos_pedido.h"
