@@ -6,7 +6,7 @@
 #include "model/pedidos/itens/item_servicos.h"
 #include "model/pedidos/itens/item_variacao_estoque.h"
 #include "model/pedidos/itens/pedidoi.h"
-#include "model/produto/cadastro/compprod.h"
+#include "model/produto/cadastro/complementos/compprod.h"
 
 class EstoquePedidoFalso : public IEstoquePedido {
 public:

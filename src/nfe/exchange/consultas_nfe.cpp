@@ -6,7 +6,7 @@
 #include "core/sessao/sessao_atual.h"
 #include "model/fiscal/certificado/fuso_horario_bo.h"
 #include "model/fiscal/emissao/mensagemnfe_dao.h"
-#include "model/fiscal/notas/nfentri_dao.h"
+#include "model/fiscal/notas/entrada/nfentri_dao.h"
 #include "nfe/binding/carregar_nfe.h"
 #include "nfe/exchange/retorno_certificado_a3.h"
 #include "nfe/exchange/troca_interna_nfe.h"

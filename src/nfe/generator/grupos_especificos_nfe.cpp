@@ -3,7 +3,7 @@
 #include "model/fiscal/complementos/complementos_nfe_dao.h"
 #include "model/fiscal/complementos/complnfe_dao.h"
 #include "model/pedidos/itens/veiculos/pedidoi_veiculo_dao.h"
-#include "model/produto/cadastro/produtoanp_dao.h"
+#include "model/produto/cadastro/anp/produtoanp_dao.h"
 #include "nfe/generator/consultas_geracao_nfe.h"
 #include "nfe/generator/geracao_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"

@@ -24,7 +24,7 @@
 #include "model/pedidos/parceiros/transportadoras/transpt_dao.h"
 #include "model/pedidos/parceiros/vendedores/vendedor_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
-#include "model/produto/cadastro/compprod_dao.h"
+#include "model/produto/cadastro/complementos/compprod_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "model/pagamentos/fechamento/col_pagamentos.h"

@@ -16,7 +16,7 @@
 #include "model/pedidos/parceiros/clientes/ncliente_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/produto/cadastro/produto_dao.h"
-#include "model/produto/cadastro/produtodetalhe_dao.h"
+#include "model/produto/cadastro/detalhes/produtodetalhe_dao.h"
 #include "params/pdv/paramecf.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranfse.h"

@@ -5,7 +5,7 @@
 #include "core/funcoes/funcoes.h"
 #include "model/fiscal/notas/nfsaidc.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
-#include "model/fiscal/notas/numeracao_nf_dao.h"
+#include "model/fiscal/notas/numeracao/numeracao_nf_dao.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/pedido/pedidoc.h"

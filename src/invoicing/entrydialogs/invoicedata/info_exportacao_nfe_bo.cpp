@@ -5,7 +5,7 @@
 #include "core/texto/formato_br.h"
 #include "model/fiscal/complementos/complnfe_dao.h"
 #include "model/fiscal/notas/info_exportacao_nfe.h"
-#include "model/fiscal/notas/nfentrc_dao.h"
+#include "model/fiscal/notas/entrada/nfentrc_dao.h"
 #include "refdata/fiscal/pedidoicompl_dao.h"
 #include "rotinas/fiscal/configuracoes_fiscais.h"
 

@@ -17,7 +17,7 @@
 #include "model/pedidos/pedido/orcamentos/orccabe_dao.h"
 #include "model/pedidos/pedido/orcamentos/orcitem_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
-#include "model/produto/cadastro/compprod_dao.h"
+#include "model/produto/cadastro/complementos/compprod_dao.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"

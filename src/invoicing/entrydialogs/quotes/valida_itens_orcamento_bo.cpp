@@ -9,7 +9,7 @@
 #include "invoicing/entrydialogs/quotes/consultas_orcamento.h"
 #include "invoicing/entryform/engine/itens_dig_em_nf_dados.h"
 #include "model/pedidos/pedido/orcamentos/orcitem_dao.h"
-#include "model/produto/cadastro/compprod_dao.h"
+#include "model/produto/cadastro/complementos/compprod_dao.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"

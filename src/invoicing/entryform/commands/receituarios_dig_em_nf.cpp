@@ -7,7 +7,7 @@
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "model/pedidos/itens/receituarios/pedidoireceituario_dao.h"
 #include "model/produto/cadastro/produto_dao.h"
-#include "model/produto/cadastro/produtodetalhe_dao.h"
+#include "model/produto/cadastro/detalhes/produtodetalhe_dao.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 

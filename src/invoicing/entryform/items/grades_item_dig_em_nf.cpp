@@ -13,7 +13,7 @@
 #include "invoicing/entryform/engine/tributos_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
-#include "model/produto/cadastro/compprod_dao.h"
+#include "model/produto/cadastro/complementos/compprod_dao.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/grades/grade_dao.h"
 #include "model/produto/grades/grades_produto_dao.h"

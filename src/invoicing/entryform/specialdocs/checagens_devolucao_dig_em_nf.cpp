@@ -8,7 +8,7 @@
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/estoque/documentos/devolucao_bo.h"
 #include "model/fiscal/devolucoes/cfop_operacao_dao.h"
-#include "model/fiscal/notas/nfentrc_dao.h"
+#include "model/fiscal/notas/entrada/nfentrc_dao.h"
 #include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "model/pedidos/parceiros/fornecedores/fornecedor_dao.h"
 #include "model/pedidos/pedido/comppedidoc_dao.h"

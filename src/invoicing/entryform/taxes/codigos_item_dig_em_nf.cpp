@@ -26,7 +26,7 @@
 #include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/produto/cadastro/produto.h"
-#include "model/produto/cadastro/produtodetalhe_dao.h"
+#include "model/produto/cadastro/detalhes/produtodetalhe_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/parametros_bo.h"
 #include "refdata/fiscal/cst_cfop_dao.h"

@@ -8,7 +8,7 @@
 #include "core/funcoes/message_util.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "model/produto/cadastro/produto_dao.h"
-#include "model/produto/cadastro/produtodetalhe_dao.h"
+#include "model/produto/cadastro/detalhes/produtodetalhe_dao.h"
 #include "refdata/localidades/estados_dao.h"
 
 bool TImpostosItemDigEmNf::FCstIpiCompativelEnquadramento(const QString& CodEnquadramento, const QString& CstIpi)

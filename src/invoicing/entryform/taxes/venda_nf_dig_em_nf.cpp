@@ -35,7 +35,7 @@
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/pedidos/venda/venda_bo.h"
 #include "model/produto/cadastro/class_produto_dao.h"
-#include "model/produto/cadastro/compprod.h"
+#include "model/produto/cadastro/complementos/compprod.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/unidades/produnid.h"
 #include "params/faturamento/cdoperc.h"

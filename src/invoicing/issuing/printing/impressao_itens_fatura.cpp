@@ -21,7 +21,7 @@
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/texts/textos_fatura.h"
 #include "model/pedidos/itens/descricoes/prdncad_dao.h"
-#include "model/produto/cadastro/compprod_dao.h"
+#include "model/produto/cadastro/complementos/compprod_dao.h"
 #include "model/produto/cadastro/prodcliente_dao.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/grades/grade_dao.h"

@@ -18,7 +18,7 @@
 #include "model/fiscal/emissao/obj_rps.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
-#include "model/fiscal/notas/numeracao_nf_dao.h"
+#include "model/fiscal/notas/numeracao/numeracao_nf_dao.h"
 #include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "params/faturamento/paranfse.h"

@@ -14,7 +14,7 @@
 #include "invoicing/issuing/setup/preparacao_fatura.h"
 #include "invoicing/issuing/base/visao_fatura.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
-#include "model/fiscal/notas/numeracao_nf_dao.h"
+#include "model/fiscal/notas/numeracao/numeracao_nf_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"

@@ -13,7 +13,7 @@
 #include "model/estoque/movimento/mvconsignacao_dao.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/parceiros/clientes/cliente.h"
-#include "model/produto/cadastro/compprod_dao.h"
+#include "model/produto/cadastro/complementos/compprod_dao.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"

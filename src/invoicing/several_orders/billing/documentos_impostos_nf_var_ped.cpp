@@ -15,7 +15,7 @@
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/produto/cadastro/class_produto_dao.h"
 #include "model/produto/cadastro/produto_dao.h"
-#include "model/produto/cadastro/produtodetalhe_dao.h"
+#include "model/produto/cadastro/detalhes/produtodetalhe_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfe.h"

@@ -8,7 +8,7 @@
 #include "core/texto/preenchimento.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
-#include "model/fiscal/notas/numeracao_nf_dao.h"
+#include "model/fiscal/notas/numeracao/numeracao_nf_dao.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"

@@ -31,7 +31,7 @@
 #include "model/fiscal/emissao/emissor_nf_bo.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
-#include "model/fiscal/notas/numeracao_nf_dao.h"
+#include "model/fiscal/notas/numeracao/numeracao_nf_dao.h"
 #include "model/fiscal/notas/transpnf.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/impostos/difal/fcp_retido_bo.h"

@@ -17,7 +17,7 @@
 #include "model/pedidos/parceiros/clientes/cliente_bo.h"
 #include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "model/produto/cadastro/produto_dao.h"
-#include "model/produto/cadastro/produtodetalhe_dao.h"
+#include "model/produto/cadastro/detalhes/produtodetalhe_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/gerais/paracad.h"
 #include "params/faturamento/parafat.h"

@@ -1,6 +1,6 @@
 #include "model/estoque/movimento/estoque_grade.h"
 
-#include "model/produto/cadastro/compprod.h"
+#include "model/produto/cadastro/complementos/compprod.h"
 
 QString TEstoqueGrade::Codigo(int Indice) const
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/estoque/movimento/estoque_sobre_lista.h"
-#include "model/produto/cadastro/compprod.h"
+#include "model/produto/cadastro/complementos/compprod.h"
 
 // A product's stock by grade: one element per COMPPROD row (branch and
 // grade), coded by the grade, priced at its cost. What is blocked by

@@ -11,7 +11,7 @@
 #include "model/estoque/reservas/reservasiseries_dao.h"
 #include "model/pedidos/kits/kitpadrao_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
-#include "model/produto/cadastro/compprod_dao.h"
+#include "model/produto/cadastro/complementos/compprod_dao.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"

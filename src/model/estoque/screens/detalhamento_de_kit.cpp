@@ -23,7 +23,7 @@
 #include "model/pedidos/kits/kitcab.h"
 #include "model/pedidos/kits/kititem.h"
 #include "model/pedidos/venda/venda.h"
-#include "model/produto/cadastro/compprod.h"
+#include "model/produto/cadastro/complementos/compprod.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/comum/falha_produto.h"
 #include "model/produto/grades/descricao_grade.h"

@@ -25,7 +25,7 @@
 #include "model/pedidos/kits/kititem.h"
 #include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/produto/cadastro/produto.h"
-#include "model/produto/cadastro/produtodetalhe.h"
+#include "model/produto/cadastro/detalhes/produtodetalhe.h"
 #include "model/produto/comum/falha_produto.h"
 #include "params/faturamento/cdoperc.h"
 #include "refdata/fiscal/cst_ipi_dao.h"

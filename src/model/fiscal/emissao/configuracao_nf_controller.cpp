@@ -6,7 +6,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
-#include "model/fiscal/notas/numeracao_nf_dao.h"
+#include "model/fiscal/notas/numeracao/numeracao_nf_dao.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
 #include "rotinas/diarios/rotinas_diarios.h"

@@ -26,7 +26,7 @@
 #include "model/pedidos/parceiros/vendedores/vendedor.h"
 #include "model/produto/unidades/produnid.h"
 #include "model/produto/cadastro/produto.h"
-#include "model/produto/cadastro/produtodetalhe.h"
+#include "model/produto/cadastro/detalhes/produtodetalhe.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/gerais/paracad.h"
 #include "params/gerais/paradivemp.h"

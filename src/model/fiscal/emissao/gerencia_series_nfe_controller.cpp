@@ -7,7 +7,7 @@
 #include "core/instalacao/info_maquina.h"
 #include "model/fiscal/notas/nfsaidc.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
-#include "model/fiscal/notas/numeracao_nf_dao.h"
+#include "model/fiscal/notas/numeracao/numeracao_nf_dao.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/auditoria/log_bo.h"
 

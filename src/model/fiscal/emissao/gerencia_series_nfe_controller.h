@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/fiscal/notas/numeracao_nf.h"
+#include "model/fiscal/notas/numeracao/numeracao_nf.h"
 
 #include <QString>
 #include <memory>

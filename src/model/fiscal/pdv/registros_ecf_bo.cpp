@@ -17,7 +17,7 @@
 #include "model/fiscal/notas/nfsaidi.h"
 #include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/produto/cadastro/produto.h"
-#include "model/produto/cadastro/produtodetalhe.h"
+#include "model/produto/cadastro/detalhes/produtodetalhe.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/paramecf.h"

@@ -23,7 +23,7 @@
 #include "model/pedidos/devolucoes/pedidoidevolucao_dao.h"
 #include "model/pedidos/venda/venda.h"
 #include "model/produto/cadastro/produto.h"
-#include "model/produto/cadastro/produtodetalhe.h"
+#include "model/produto/cadastro/detalhes/produtodetalhe.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/vendas/paratlm.h"
 #include "refdata/localidades/estados.h"

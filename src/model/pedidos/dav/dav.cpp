@@ -18,7 +18,7 @@
 #include "model/pedidos/dav/registros_dav_bo.h"
 #include "model/pedidos/venda/venda.h"
 #include "model/pedidos/venda/venda_bo.h"
-#include "model/produto/cadastro/compprod_dao.h"
+#include "model/produto/cadastro/complementos/compprod_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/dav/paramdav.h"
 #include "params/parametros_bo.h"

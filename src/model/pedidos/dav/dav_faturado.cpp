@@ -20,7 +20,7 @@
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/venda/venda.h"
 #include "model/pedidos/venda/venda_bo.h"
-#include "model/produto/cadastro/compprod.h"
+#include "model/produto/cadastro/complementos/compprod.h"
 #include "model/produto/unidades/produnid.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/dav/paramdav.h"

@@ -4,7 +4,7 @@
 #include "core/db/cache_execucao.h"
 #include "model/impostos/codigos/situacoes/csosn_por_produto_dao.h"
 #include "model/produto/cadastro/produto_dao.h"
-#include "model/produto/cadastro/produtodetalhe_dao.h"
+#include "model/produto/cadastro/detalhes/produtodetalhe_dao.h"
 
 #include "access/sessao/sessao.h"
 #include "core/db/erro_banco.h"

@@ -31,7 +31,7 @@
 #include "model/produto/unidades/produnid_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
-#include "model/produto/cadastro/produtodetalhe.h"
+#include "model/produto/cadastro/detalhes/produtodetalhe.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
 #include "refdata/filiais/filiais.h"

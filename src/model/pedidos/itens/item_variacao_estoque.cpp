@@ -2,7 +2,7 @@
 
 #include "model/estoque/movimento/estoque.h"
 #include "model/pedidos/itens/item.h"
-#include "model/produto/cadastro/compprod.h"
+#include "model/produto/cadastro/complementos/compprod.h"
 #include "model/produto/cadastro/produto.h"
 
 QString TVariacaoGrade::Codgrade() const

@@ -13,7 +13,7 @@
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
-#include "model/produto/cadastro/produtodetalhe_dao.h"
+#include "model/produto/cadastro/detalhes/produtodetalhe_dao.h"
 #include "model/impostos/codigos/situacoes/csosn_por_produto_dao.h"
 #include "params/gerais/paradivemp.h"
 #include "params/parametros_bo.h"

@@ -9,7 +9,7 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_texto.h"
-#include "model/produto/cadastro/prodimg_dao.h"
+#include "model/produto/cadastro/imagens/prodimg_dao.h"
 #include "params/gerais/paracad.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"

@@ -5,7 +5,7 @@
 #include "model/produto/precos/precosespeciais.h"
 #include "model/produto/unidades/produnid.h"
 #include "model/produto/precos/produtodescontoatacado.h"
-#include "model/produto/cadastro/produtodetalhe.h"
+#include "model/produto/cadastro/detalhes/produtodetalhe.h"
 
 TProduto::TProduto()
     : precofilial_(std::make_unique<TPrecofilial>()),

@@ -15,7 +15,7 @@
 #include "model/produto/precos/precofilial_dao.h"
 #include "model/produto/precos/precosespeciais_dao.h"
 #include "model/produto/unidades/produnid_dao.h"
-#include "model/produto/cadastro/produtodetalhe_dao.h"
+#include "model/produto/cadastro/detalhes/produtodetalhe_dao.h"
 #include "params/gerais/col_ordempesquisaproduto.h"
 #include "params/gerais/ordempesquisaproduto.h"
 #include "params/gerais/paracad.h"

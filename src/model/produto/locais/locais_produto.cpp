@@ -1,6 +1,6 @@
 #include "model/produto/locais/locais_produto.h"
 
-#include "model/produto/cadastro/compprod_dao.h"
+#include "model/produto/cadastro/complementos/compprod_dao.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/comum/falha_produto.h"
 #include "model/produto/locais/consultas_locais_produto.h"

@@ -2,8 +2,8 @@
 
 #include "core/conexao/conexao.h"
 #include "core/texto/avaliador_formula.h"
-#include "model/produto/cadastro/compprod.h"
-#include "model/produto/cadastro/compprod_dao.h"
+#include "model/produto/cadastro/complementos/compprod.h"
+#include "model/produto/cadastro/complementos/compprod_dao.h"
 #include "model/produto/comum/falha_produto.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"

@@ -7,7 +7,7 @@
 #include "model/pedidos/itens/pedidoi_dao.h"
 #include "model/pedidos/itens/descricoes/prdncad_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
-#include "model/produto/cadastro/produtodetalhe_dao.h"
+#include "model/produto/cadastro/detalhes/produtodetalhe_dao.h"
 #include "model/fiscal/complementos/lote_nfse_dao.h"
 #include "nfse/engine/common/consultas_nfse.h"
 #include "model/pagamentos/titulos/docurecplu_dao.h"

@@ -5,7 +5,7 @@
 
 #include "core/conexao/conexao.h"
 #include "notas_entrada_st_teste.h"
-#include "model/fiscal/notas/nfentrc.h"
+#include "model/fiscal/notas/entrada/nfentrc.h"
 #include "model/impostos/ressarcimento/nfsaidcressarcimentost.h"
 #include "model/impostos/ressarcimento/nfsaidiressarcimentost.h"
 

@@ -40,7 +40,7 @@
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/item_variacao_estoque.h"
-#include "model/produto/cadastro/compprod.h"
+#include "model/produto/cadastro/complementos/compprod.h"
 #include "model/produto/cadastro/produto.h"
 #include "invoicing/several_orders/printing/formulario_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"

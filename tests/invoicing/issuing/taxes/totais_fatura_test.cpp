@@ -9,7 +9,7 @@
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "model/pedidos/itens/item.h"
 #include "model/produto/cadastro/produto.h"
-#include "model/produto/cadastro/produtodetalhe.h"
+#include "model/produto/cadastro/detalhes/produtodetalhe.h"
 #include "invoicing/issuing/motor_fatura_teste.h"
 
 #include <gmock/gmock.h>

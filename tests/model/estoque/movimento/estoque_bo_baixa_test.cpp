@@ -17,7 +17,7 @@
 #include "model/pedidos/itens/item_variacao_estoque.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/venda/venda.h"
-#include "model/produto/cadastro/compprod.h"
+#include "model/produto/cadastro/complementos/compprod.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/dav/paramdav.h"
 #include "support/banco_teste.h"

@@ -2,7 +2,7 @@
 #include "model/estoque/movimento/estoque_grade.h"
 #include "model/estoque/movimento/estoque_lote.h"
 #include "model/estoque/lotes/lotes.h"
-#include "model/produto/cadastro/compprod.h"
+#include "model/produto/cadastro/complementos/compprod.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "model/estoque/movimento/estoque_grade.h"
 #include "model/estoque/screens/exibe_grades.h"
 #include "model/pedidos/itens/item_bo.h"
-#include "model/produto/cadastro/compprod.h"
+#include "model/produto/cadastro/complementos/compprod.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/estoque_pedido_falso.h"

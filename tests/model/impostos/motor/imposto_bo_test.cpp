@@ -5,7 +5,7 @@
 #include "model/impostos/motor/imposto_bo.h"
 
 #include "model/pedidos/parceiros/clientes/cliente.h"
-#include "model/produto/cadastro/produtodetalhe.h"
+#include "model/produto/cadastro/detalhes/produtodetalhe.h"
 #include "params/faturamento/paranfe.h"
 #include "params/vendas/paratlm.h"
 #include "refdata/localidades/cidades.h"

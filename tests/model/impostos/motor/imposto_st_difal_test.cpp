@@ -21,7 +21,7 @@
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/venda/venda.h"
 #include "model/produto/cadastro/produto.h"
-#include "model/produto/cadastro/produtodetalhe.h"
+#include "model/produto/cadastro/detalhes/produtodetalhe.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/gerais/paracad.h"
 #include "params/faturamento/parafat.h"

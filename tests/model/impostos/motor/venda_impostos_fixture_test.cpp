@@ -2,7 +2,7 @@
 // the customer's states and city, the branch's state, the operation type
 // and each product's detail row and classification.
 #include "model/impostos/codigos/classificacao/clasfisc.h"
-#include "model/produto/cadastro/produtodetalhe.h"
+#include "model/produto/cadastro/detalhes/produtodetalhe.h"
 #include "refdata/localidades/cidades.h"
 #include "refdata/localidades/estados.h"
 #include "support/venda_impostos_teste.h"

@@ -5,7 +5,7 @@
 #include "access/sessao/sessao.h"
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/pedidos/itens/produto_bo.h"
-#include "model/produto/cadastro/compprod.h"
+#include "model/produto/cadastro/complementos/compprod.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/parametros_bo.h"
 #include "support/banco_teste.h"

@@ -9,7 +9,7 @@
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao.h"
 #include "model/pedidos/venda/venda.h"
-#include "model/produto/cadastro/compprod.h"
+#include "model/produto/cadastro/complementos/compprod.h"
 #include "model/produto/cadastro/produto.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "core/conexao/conexao.h"
 
 #include "core/funcoes/excecao.h"
-#include "model/produto/cadastro/estoque_por_filial_bo.h"
+#include "model/produto/cadastro/complementos/estoque_por_filial_bo.h"
 #include "model/produto/grades/grades_produto_bo.h"
 #include "model/produto/cadastro/relacao_produto_unidade_bo.h"
 #include "support/banco_teste.h"

@@ -9,7 +9,7 @@
 #include "model/produto/precos/precofilial.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
-#include "model/produto/cadastro/produtodetalhe.h"
+#include "model/produto/cadastro/detalhes/produtodetalhe.h"
 #include "model/produto/tabelas/tipodeproduto_dao.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"

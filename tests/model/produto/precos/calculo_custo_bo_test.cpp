@@ -5,7 +5,7 @@
 #include "core/conexao/conexao.h"
 #include "core/sessao/valores_login.h"
 #include "core/sessao/valores_sistema.h"
-#include "model/produto/cadastro/compprod.h"
+#include "model/produto/cadastro/complementos/compprod.h"
 #include "model/produto/precos/calculo_custo_bo.h"
 #include "params/parametros_bo.h"
 #include "support/banco_teste.h"

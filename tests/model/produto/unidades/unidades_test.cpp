@@ -2,8 +2,8 @@
 // alternative units over a real database.
 #include "core/db/sql_connection.h"
 #include "model/produto/unidades/produnid_dao.h"
-#include "model/produto/cadastro/produtoanp_dao.h"
-#include "model/produto/cadastro/produtodetalhe_dao.h"
+#include "model/produto/cadastro/anp/produtoanp_dao.h"
+#include "model/produto/cadastro/detalhes/produtodetalhe_dao.h"
 #include "model/produto/unidades/unidade_bo.h"
 #include "model/produto/unidades/unidades_dao.h"
 #include "support/banco_teste.h"

@@ -9,7 +9,7 @@
 #include "core/screens/funcoes_tela.h"
 #include "core/screens/linha_periodo.h"
 #include "core/texto/formato_br.h"
-#include "model/fiscal/notas/nfentrc.h"
+#include "model/fiscal/notas/entrada/nfentrc.h"
 #include "model/impostos/ressarcimento/nfsaidcressarcimentost.h"
 #include "model/impostos/ressarcimento/nfsaidiressarcimentost.h"
 #include "params/faturamento/parafat.h"

@@ -1,7 +1,7 @@
 #include "model/impostos/codigos/piscofins/class_pis_cofins.h"
 
 #include "core/db/sql_connection.h"
-#include "model/produto/cadastro/produtodetalhe_dao.h"
+#include "model/produto/cadastro/detalhes/produtodetalhe_dao.h"
 #include "core/funcoes/funcoes.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"

@@ -5,7 +5,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/rotinas_numero.h"
-#include "model/produto/cadastro/estoque_por_filial_bo.h"
+#include "model/produto/cadastro/complementos/estoque_por_filial_bo.h"
 #include "model/produto/comum/screens/botao_tela.h"
 
 #include <QHBoxLayout>

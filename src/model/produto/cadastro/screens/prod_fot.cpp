@@ -4,7 +4,7 @@
 #include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/texto/preenchimento.h"
-#include "model/produto/cadastro/foto_produto_bo.h"
+#include "model/produto/cadastro/imagens/foto_produto_bo.h"
 #include "model/produto/comum/screens/botao_tela.h"
 #include "model/produto/comum/screens/foto_arquivo.h"
 

@@ -9,7 +9,7 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/arredondamento.h"
 #include "core/texto/conversao_texto.h"
-#include "model/produto/cadastro/compprod.h"
+#include "model/produto/cadastro/complementos/compprod.h"
 #include "model/produto/precos/calculo_custo_bo.h"
 #include "model/produto/comum/screens/botao_tela.h"
 

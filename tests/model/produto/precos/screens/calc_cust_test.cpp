@@ -5,7 +5,7 @@
 #include "core/screens/num_edit.h"
 #include "core/sessao/valores_login.h"
 #include "core/sessao/valores_sistema.h"
-#include "model/produto/cadastro/compprod.h"
+#include "model/produto/cadastro/complementos/compprod.h"
 #include "model/produto/precos/screens/calc_cust.h"
 #include "model/produto/precos/screens/calcula_preco_markup.h"
 #include "params/parametros_bo.h"

@@ -1,3 +1,0 @@
-#include "model/fiscal/notas/nfentri.h"
-
-#include "model/produto/cadastro/produto.h"

@@ -1,0 +1,1 @@
+#include "model/fiscal/notas/numeracao/numeracao_nf.h"

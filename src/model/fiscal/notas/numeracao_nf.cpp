@@ -1,1 +1,0 @@
-#include "model/fiscal/notas/numeracao_nf.h"

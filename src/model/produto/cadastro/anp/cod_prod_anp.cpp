@@ -1,0 +1,1 @@
+#include "model/produto/cadastro/anp/cod_prod_anp.h"

@@ -1,1 +1,0 @@
-#include "model/produto/cadastro/cod_prod_anp.h"

@@ -1,3 +1,0 @@
-// The models' meta-objects (moc output of the header) are compiled with the
-// library from here.
-#include "model/produto/cadastro/compprod.h"

@@ -1,0 +1,1 @@
+#include "model/produto/cadastro/detalhes/produtodetalhe.h"

@@ -1,3 +1,0 @@
-// The model's meta-object (moc output of the header) is compiled with the
-// library from here.
-#include "model/produto/cadastro/prodimg.h"

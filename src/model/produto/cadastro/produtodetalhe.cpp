@@ -1,1 +1,0 @@
-#include "model/produto/cadastro/produtodetalhe.h"
