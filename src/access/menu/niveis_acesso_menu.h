@@ -81,8 +81,8 @@ public:
     // The total-access marker that the user register writes into CADUSUA.ALFA.
     static inline const char* const MarcadorAcessoTotal = "48296";
 
-    // Reads the rights of the system ("select * from Acessos where SistemaC =
-    // :PSistema") into memory; the walk looks the options up there. Called
+    // Reads every ACESSOS row of the system (by SISTEMAC) into memory,
+    // through the table's DAO; the walk looks the options up there. Called
     // again at every activation of the login screen.
     void CarregaAcessos();
 

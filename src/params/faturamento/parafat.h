@@ -307,7 +307,7 @@ class TParafatDao : public TDaoParametros<TParafat> {
 public:
     explicit TParafatDao(TSQLConnection* Conexao);
 
-    // "Select * From Parafat ": every column, no condition.
+    // The read of every PARAFAT column, with no condition.
     static QString SqlBusca();
     // The UPDATE of every column that Busca reads (the read-only one
     // excepted), without WHERE: it rewrites every row of the table, which

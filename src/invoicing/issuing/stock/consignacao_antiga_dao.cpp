@@ -5,6 +5,7 @@
 #include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "invoicing/issuing/base/consulta_fatura.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -22,34 +23,6 @@ struct TAlteracao {
     QVariant Valor;
     bool Soma = false;
 };
-
-// The row's values go to the server as the type the data set read them
-// with: dates and times, integers and numbers as such, anything else as text;
-// a null value as NULL.
-void vinculaAlteracao(TSQLQuery& Query, const db::ValoresSql& Valores)
-{
-    for (const auto& [nome, valor] : Valores) {
-        TParam& p = Query.ParamByName(nome);
-        if (!valor.isValid()) {
-            p.Clear();
-            continue;
-        }
-        switch (valor.typeId()) {
-            case QMetaType::QDateTime:
-                p.SetAsDateTime(valor.toDateTime());
-                break;
-            case QMetaType::Int:
-                p.SetAsInteger(valor.toInt());
-                break;
-            case QMetaType::Double:
-                p.SetAsFloat(valor.toDouble());
-                break;
-            default:
-                p.SetAsString(valor.toString());
-                break;
-        }
-    }
-}
 
 bool mesmaLinha(TSQLQuery& DataSet, const QList<QVariant>& Valores)
 {
@@ -91,7 +64,9 @@ void alteraLinhaAtual(TSQLConnection* Conexao, TSQLQuery& DataSet, const QString
     TSQLQuery q(Conexao);
     q.SQL() << QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                    .arg(Tabela, atribuicoes.join(QStringLiteral(", ")), condicoes.join(QStringLiteral(" AND ")));
-    vinculaAlteracao(q, parametros);
+    // The row's values go to the server as the type the data set read
+    // them with; a null value as NULL.
+    consultaFatura::vincula(q, parametros);
     q.ExecSQL();
     if (q.RowsAffected() == 0)
         throw Exception(QStringLiteral("O registro de %1 foi alterado por outro usuário.").arg(Tabela));
