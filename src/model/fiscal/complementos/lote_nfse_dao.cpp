@@ -659,14 +659,7 @@ QString TLoteNfseDao::LoteDasCondicoes(const QList<QPair<QString, QString>>& Con
 
 QString TComplnfseDao::ListaErros(const QString& CodEmpresa, int Lote)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT LISTAERROS FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-    q.Open();
-    const QString valor = q.IsEmpty() ? QString() : q.Fields(0).AsString();
-    q.Close();
-    return valor;
+    return Campo(CodEmpresa, Lote, QStringLiteral("LISTAERROS"));
 }
 
 std::optional<QString> TComplnfseDao::RetornoXml(const QString& CodEmpresa, int Lote)
