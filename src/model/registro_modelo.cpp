@@ -8,9 +8,13 @@
 #include "model/impostos/motor/impostos_pedido.h"
 #include "model/pedidos/dav/documentos_dav.h"
 #include "model/pedidos/itens/item_bo.h"
+#include "model/produto/cadastro/complementos/compprod_dao.h"
 
 void registrarModelo()
 {
+    // The stock routines and a new branch reach the products' rows per
+    // branch through their DAO.
+    TCompprodDaoImpl::RegistrarNasRotinas();
     // A branch's save and delete carry what depends on the branch: its
     // generators, default settings, special regimes and the like.
     static TPassosCadastroFilial passosCadastroFilial(

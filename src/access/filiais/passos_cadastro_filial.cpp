@@ -1,7 +1,7 @@
 #include "access/filiais/passos_cadastro_filial.h"
 
 #include "access/filiais/consultas_filial.h"
-#include "core/negocio/compprod_base_dao.h"
+#include "core/negocio/compprod_estoque.h"
 #include "params/dav/paramdav.h"
 
 #include "core/conexao/db_movanta.h"
@@ -84,7 +84,7 @@ bool TPassosCadastroFilial::FFilialTemMovimento(const QString& CodEmpresa)
 
 void TPassosCadastroFilial::PCriaComplementoProdutos(const QString& CodEmpresa)
 {
-    TCompprodBaseDao(conexao()).CriaComplementosFilial(FStrZero(CodEmpresa, 2));
+    ICompprodEstoque::Exigido().CriaComplementosFilial(conexao(), FStrZero(CodEmpresa, 2));
 }
 
 void TPassosCadastroFilial::PConfiguraCodigoBeneficio(const QString& Estado)

@@ -2,7 +2,7 @@
 
 #include "core/negocio/consultas_estoque.h"
 #include "core/negocio/consultas_registros.h"
-#include "core/negocio/compprod_base_dao.h"
+#include "core/negocio/compprod_estoque.h"
 #include "core/conexao/db_movanta.h"
 #include "core/conexao/query_bde_dbexpress.h"
 #include "core/funcoes/relogio.h"
@@ -442,7 +442,7 @@ void PRetornaDescricaoProduto(TCustomConnection* Conexao, const QString& CodProd
 double FEstoqueGrade(TCustomConnection* Conexao, const QString& CodProd, const QString& CodGrade,
                      const QString& CodEmpresa)
 {
-    return TCompprodBaseDao(Conexao).Estoque(CodProd, CodGrade, CodEmpresa);
+    return ICompprodEstoque::Exigido().Estoque(Conexao, CodProd, CodGrade, CodEmpresa);
 }
 
 void PGeraEspelhoEstoque(const QString& CodProd, const QString& Descricao, const QString& Data, double Estoque,
@@ -486,7 +486,7 @@ void PAtualizaEspelhoEstoque(TCustomConnection* Conexao, const QString& CodProd,
     QString digest;
     PGeraEspelhoEstoque(CodProd, descricao, ValoresLogin().DataMovimento, estoque, digest);
     try {
-        TCompprodBaseDao(Conexao).GravaEspelho(CodProd, CodGrade, CodEmpresa, digest);
+        ICompprodEstoque::Exigido().GravaEspelho(Conexao, CodProd, CodGrade, CodEmpresa, digest);
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Erro ao inserir o MD5 da relação das mercadorias em estoque.\r") + MensagemDe(e));
     }

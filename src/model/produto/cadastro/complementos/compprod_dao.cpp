@@ -2,6 +2,7 @@
 
 #include "core/conexao/query_bde_dbexpress.h"
 #include "core/funcoes/relogio.h"
+#include "core/negocio/compprod_estoque.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
@@ -384,4 +385,58 @@ int TCompprodDaoImpl::RetiraLocal(TCustomConnection* Conexao, const QString& Cod
 {
     return db::ExecutarSql(Conexao, QStringLiteral("UPDATE COMPPROD SET CODLOCAL = '' WHERE CODLOCAL = :CODLOCAL"),
                            {{QStringLiteral("CODLOCAL"), CodLocal}});
+}
+
+void TCompprodDaoImpl::GravaEspelhoEstoque(TCustomConnection* Conexao, const QString& CodProd,
+                                           const QString& CodGrade, const QString& CodEmpresa, const QString& Digest)
+{
+    db::ExecutarSql(Conexao,
+                    QStringLiteral("UPDATE COMPPROD SET ESPELHOESTOQUE = :ESPELHOESTOQUE WHERE CODPROD = :CODPROD "
+                                   "AND CODGRADE = :CODGRADE AND CODEMPRESA = :CODEMPRESA"),
+                    {{QStringLiteral("ESPELHOESTOQUE"), Digest},
+                     {QStringLiteral("CODPROD"), CodProd},
+                     {QStringLiteral("CODGRADE"), CodGrade},
+                     {QStringLiteral("CODEMPRESA"), CodEmpresa}});
+}
+
+void TCompprodDaoImpl::CriaComplementosFilial(TCustomConnection* Conexao, const QString& CodEmpresa)
+{
+    db::ExecutarSql(Conexao,
+                    QStringLiteral("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE) "
+                                   "SELECT PRODUTO.CODPROD, CAST(:CODEMPRESA AS VARCHAR(2)), '0000' FROM PRODUTO "
+                                   "WHERE PRODUTO.CODPROD NOT IN "
+                                   "(SELECT COMPPROD.CODPROD FROM COMPPROD WHERE COMPPROD.CODEMPRESA = :CODEMPRESA) "
+                                   "ORDER BY PRODUTO.CODPROD"),
+                    {{QStringLiteral("CODEMPRESA"), CodEmpresa}});
+}
+
+namespace {
+
+class TCompprodEstoqueRotinas : public ICompprodEstoque {
+public:
+    double Estoque(TCustomConnection* Conexao, const QString& CodProd, const QString& CodGrade,
+                   const QString& CodEmpresa) override
+    {
+        double estoque = 0.0;
+        double bloqueada = 0.0;
+        TCompprodDaoImpl::RetornaEstoqueBloqueado(Conexao, CodEmpresa, CodProd, CodGrade, estoque, bloqueada);
+        return estoque;
+    }
+    void GravaEspelho(TCustomConnection* Conexao, const QString& CodProd, const QString& CodGrade,
+                      const QString& CodEmpresa, const QString& Digest) override
+    {
+        TCompprodDaoImpl::GravaEspelhoEstoque(Conexao, CodProd, CodGrade, CodEmpresa, Digest);
+    }
+    void CriaComplementosFilial(TCustomConnection* Conexao, const QString& CodEmpresa) override
+    {
+        TCompprodDaoImpl::CriaComplementosFilial(Conexao, CodEmpresa);
+    }
+};
+
+}  // namespace
+
+void TCompprodDaoImpl::RegistrarNasRotinas()
+{
+    static TCompprodEstoqueRotinas rotinas;
+    Registro<ICompprodEstoque>::registrar(&rotinas);
 }

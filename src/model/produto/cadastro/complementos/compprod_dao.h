@@ -137,6 +137,16 @@ public:
     // connection of either kind; the rows changed.
     static int RetiraLocal(TCustomConnection* Conexao, const QString& CodLocal);
 
+    // What the stock routines and a new branch write, on a connection of
+    // either kind. ESPELHOESTOQUE of the grade, the digest of its stock.
+    static void GravaEspelhoEstoque(TCustomConnection* Conexao, const QString& CodProd, const QString& CodGrade,
+                                    const QString& CodEmpresa, const QString& Digest);
+    // A row of grade "0000" at the branch for every product that has none.
+    static void CriaComplementosFilial(TCustomConnection* Conexao, const QString& CodEmpresa);
+    // Puts these rows where the stock routines and the branch register reach
+    // them (at start-up).
+    static void RegistrarNasRotinas();
+
 private:
     int gravarPrecosCusto(const QString& CodProd, const QString& CodEmpresa, double PrecoCusto,
                           bool PorProdutoBaixa);

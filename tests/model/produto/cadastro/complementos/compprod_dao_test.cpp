@@ -1,6 +1,7 @@
 #include "model/produto/cadastro/complementos/compprod_dao.h"
 
 #include "core/funcoes/relogio.h"
+#include "core/negocio/compprod_estoque.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "support/banco_teste.h"
@@ -314,6 +315,33 @@ TEST_F(Compprod, FalhasDeLeituraEDeMarcacao)
         QStringLiteral("Houve um erro ao atualizar o produto como interno para Integração Tributária.\r")))
         << erro.toStdString();
     EXPECT_TRUE(erro.endsWith(QStringLiteral("\rEDatabaseError")));
+}
+
+// The stock routines and a new branch reach these rows through the DAO.
+TEST_F(Compprod, EstoqueEspelhoEFilialNovaPelasRotinas)
+{
+    banco.executar(QStringLiteral("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) "
+                                  "VALUES ('000001', '01', '0101', 7.5)"));
+    ICompprodEstoque& rotinas = ICompprodEstoque::Exigido();
+    EXPECT_EQ(rotinas.Estoque(conexao.get(), QStringLiteral("000001"), QStringLiteral("0101"), QStringLiteral("01")),
+              7.5);
+    EXPECT_EQ(rotinas.Estoque(conexao.get(), QStringLiteral("000001"), QStringLiteral("0102"), QStringLiteral("01")),
+              0.0);
+    rotinas.GravaEspelho(conexao.get(), QStringLiteral("000001"), QStringLiteral("0101"), QStringLiteral("01"),
+                         QStringLiteral("ABC123"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT ESPELHOESTOQUE FROM COMPPROD WHERE CODGRADE = '0101'")).toString(),
+              QStringLiteral("ABC123"));
+
+    for (const char* codigo : {"000001", "000002", "000003"})
+        banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('%1', 'P')")
+                           .arg(QLatin1String(codigo)));
+    const int produtos = 3;
+    rotinas.CriaComplementosFilial(conexao.get(), QStringLiteral("01"));
+    rotinas.CriaComplementosFilial(conexao.get(), QStringLiteral("01"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(*) FROM COMPPROD WHERE CODEMPRESA = '01'")).toInt(), produtos);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(*) FROM COMPPROD WHERE CODEMPRESA = '01' AND CODGRADE = '0000'"))
+                  .toInt(),
+              produtos - 1);
 }
 
 }  // namespace
