@@ -1,4 +1,5 @@
 #include "access/login/checagens_inicio.h"
+#include "app/registro_programa.h"
 #include "access/screens/registro_telas_acesso.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
@@ -89,27 +90,7 @@ int main(int argc, char** argv)
     PIniciaRotinas();
     // Each library registers what it offers the layers below it, from the
     // ground up.
-    registrarRotinas();
-    registrarTelasRotinas();
-    registrarRefdata();
-    registrarTelasRefdata();
-    registrarTelasAcesso();
-    registrarTelasImpressao();
-    registrarTelasShell();
-    registrarModelo();
-    registrarTelasModelo();
-    registrarInvoicing();
-    registrarTelasInvoicing();
-    registrarSales();
-    registrarTelasSales();
-    registrarNfe();
-    registrarTelasNFe();
-    registrarNFSe();
-    registrarSuporteNFSe();
-    registrarTelasNFSe();
-    registrarAtualizacaoBD();
-    // An older database's structure is brought up to date in this window.
-    registrarTelasAtualizacaoBD();
+    registrarPrograma();
     try {
         PrepararBancoLocal();
         checagensInicio::AbrirBancoNaPartida();

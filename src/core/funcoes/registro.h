@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -16,6 +18,10 @@
 // never share a slot:
 //     struct TBipeNumEdit : FuncaoRegistrada<void()> {};
 //     Registro<TBipeNumEdit>::registrar([] { ... });
+//
+// Every slot that the program's code uses is listed in one catalogue when the
+// program starts, so that the start-up can be checked for slots that nobody
+// filled (SlotsRegistroVazios).
 
 template <class Assinatura>
 struct FuncaoRegistrada {
@@ -25,6 +31,17 @@ struct FuncaoRegistrada {
 namespace registroDetalhe {
 // Raises "Rotina não implementada!".
 [[noreturn]] void naoImplementada();
+
+// Puts a slot in the catalogue: its type's name as the compiler spells it in
+// Assinatura (a function signature naming the type), and how to ask whether
+// it holds something.
+bool catalogar(const char* Assinatura, bool (*Ocupado)());
+
+template <class I>
+const char* assinaturaDoTipo()
+{
+    return __PRETTY_FUNCTION__;
+}
 
 template <class I>
 struct Valor {
@@ -83,7 +100,15 @@ public:
 private:
     static Valor& slot()
     {
+        (void)catalogado;
         static Valor valor{};
         return valor;
     }
+    static bool ocupado() { return static_cast<bool>(slot()); }
+
+    inline static const bool catalogado =
+        registroDetalhe::catalogar(registroDetalhe::assinaturaDoTipo<I>(), &Registro::ocupado);
 };
+
+// The names of the catalogued slots that hold nothing, sorted.
+QStringList SlotsRegistroVazios();

@@ -1,0 +1,96 @@
+// The program's own start-up registration, run as main runs it, leaves
+// empty only the slots listed here: those whose emptiness is the program's
+// own behaviour (a test puts its stand-in there), those filled while the
+// program runs, and those that wait for a part of the program not built
+// yet, each with what will fill it. A slot filled since is taken off the
+// list; a new empty one fails until it is filled or listed.
+#include "app/registro_programa.h"
+
+#include "core/funcoes/registro.h"
+#include "core/screens/frm_basico.h"
+#include "core/screens/registro_telas_core.h"
+#include "shell/menu/screens/menu_prin.h"
+#include "shell/screens/registro_telas_shell.h"
+
+#include <QMap>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Empty in the running program: what runs then is the program's own way.
+const QMap<QString, QString> kProprios = {
+    {"TNumEdit::Bipe", "the number box beeps through the application"},
+    {"IniciadorProcesso", "programs are started as processes of the system"},
+    {"trocaExecutavel::Iniciador", "the new executable is started as a process of the system"},
+    {"dialogoArquivo::Abridor", "the system's file dialog"},
+    {"dialogoArquivo::Salvador", "the system's file dialog"},
+    {"dialogoModal::Executor", "the dialog runs its own event loop"},
+    {"dialogosImpressao::Abridor", "the system's print dialogs"},
+    {"dialogosImpressao::EscolhaImpressora", "the system's print dialogs"},
+    {"dialogosImpressao::ImpressorArquivo", "the system's print dialogs"},
+    {"dialogosImpressao::ImpressorPaginas", "the system's print dialogs"},
+    {"dialogosImpressao::ImpressorTexto", "the system's print dialogs"},
+    {"TEsperaDeadlock", "a real pause before a stock write is tried again"},
+    {"TEsperaNFe", "a real pause between NF-e consultations"},
+    {"TEsperaNFSe", "a real pause between NFS-e consultations"},
+    {"TFormaPagamentoBO::TPausa", "a real pause between payment terminal polls"},
+    {"TVerificaInternetFatura", "the internet check of the NFS-e send"},
+    {"TVerificaInternetNFe", "the internet check of the NF-e send"},
+    {"TVersaoProgramaFiscal", "the signer program is asked for its version"},
+    {"TEnvioEmailNFe", "the NF-e mail leaves through the branch's mail settings"},
+    {"TFonteInfoImportacao", "the import data are read from the order's rows"},
+    {"IEstoquesPesquisaProduto", "the product search reads stock, lots and purchase orders itself"},
+};
+
+// Filled while the program runs.
+const QMap<QString, QString> kDuranteExecucao = {
+    {"ISessaoAtual", "the login"},
+    {"IFonteDadosContabil", "each billing run, while it runs"},
+};
+
+// Waiting for a part of the program not built yet; what is asked of them
+// answers "Rotina não implementada!" or leaves its option out, as each
+// interface says.
+const QMap<QString, QString> kAguardando = {
+    {"ICancelamentoFaturamento", "the billing cancellation"},
+    {"IServicosNFeCancFat", "the billing cancellation"},
+    {"TFabricaCancelaFatur", "the billing cancellation"},
+    {"TPermiteCancelarFaturamento", "the billing cancellation's related-items control"},
+    {"IFechamentoLanca", "the sale closing screen"},
+    {"TTelaFormasPagamentoNfVarPed", "the shared payment-forms screen of the sale closing"},
+    {"ILocalEntregaController", "the customer register"},
+    {"historicoClientePesquisa::Fabrica", "the customer history screen"},
+    {"TFCdPrFor::FonteCadastro", "the product register"},
+    {"IServicosProdutoPesquisa", "the product register"},
+    {"validacaoGtin::Validador", "the tax configuration"},
+    {"IConsultaParceiroTributario", "the tax-data partner integration"},
+    {"IDescontoGrupoDigEmNf", "the discount groups register"},
+    {"precoBO::Fabrica", "the special prices register"},
+    {"IDescricaoLocalizacao", "the stock locations register"},
+    {"IDialogosEtiqueta", "the label layouts register"},
+    {"IPlanoContas", "the chart of accounts"},
+    {"INfseComponente", "the NFS-e component of the cities the program does not serve itself"},
+    {"ISincronizacaoNF", "the electronic-invoice exchange"},
+    {"TCadFili::AbridorCNAEFilial", "the branch CNAE register"},
+    {"TCadFili::CadastroProcesso", "the referenced processes register"},
+    {"TCadFili::ConfiguracaoAlertaFiscal", "the fiscal alert configuration"},
+};
+
+TEST(RegistroPrograma, SoFicamVaziosOsSlotsDaTabela)
+{
+    registrarTelasCore();
+    registrarPrograma();
+    TMenuPrin menu;
+    registrarJanelaPrincipal(menu);
+    Registro<TFrmBasico::TConexaoPrincipal>::registrar(&menu.CnMovanta);
+
+    const QStringList vazios = SlotsRegistroVazios();
+    for (const QString& slot : vazios)
+        EXPECT_TRUE(kProprios.contains(slot) || kDuranteExecucao.contains(slot) || kAguardando.contains(slot))
+            << "empty after start-up and in no list: " << slot.toStdString();
+    for (const auto* lista : {&kProprios, &kDuranteExecucao, &kAguardando})
+        for (const QString& slot : lista->keys())
+            EXPECT_TRUE(vazios.contains(slot)) << "filled at start-up, take it off the list: " << slot.toStdString();
+}
+
+}  // namespace
