@@ -1,6 +1,7 @@
 #include "model/estoque/lotes/lotes_dao.h"
 
 #include "core/datas/datas.h"
+#include "core/db/sql_direto.h"
 #include "core/db/custom_connection.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
@@ -647,20 +648,18 @@ QList<TLotesDaoImpl::TLoteLivre> TLotesDaoImpl::LotesLivresDoProduto(const QStri
 QList<TLotesDaoImpl::TEntradaLote> TLotesDaoImpl::EntradasDoLote(const QString& CodEmpresa, const QString& CodProd,
                                                                 const QString& CodLote)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT DT_FABRICACAO, DT_VALIDADE, QUANTIDADE, QTDEBAIXADA FROM LOTES WHERE "
-                              "CODEMPRESA = :E AND CODPROD = :P AND CODLOTE = :L");
-    q.ParamByName(QStringLiteral("E")).Value = QVariant(CodEmpresa);
-    q.ParamByName(QStringLiteral("P")).Value = QVariant(CodProd);
-    q.ParamByName(QStringLiteral("L")).Value = QVariant(CodLote);
-    q.Open();
     QList<TEntradaLote> entradas;
-    for (q.First(); !q.Eof(); q.Next())
-        entradas.append({q.FieldByName(QStringLiteral("DT_FABRICACAO")).Value().toDateTime(),
-                         q.FieldByName(QStringLiteral("DT_VALIDADE")).Value().toDateTime(),
-                         q.FieldByName(QStringLiteral("QUANTIDADE")).Value().toDouble(),
-                         q.FieldByName(QStringLiteral("QTDEBAIXADA")).Value().toDouble()});
-    q.Close();
+    for (const QVariantHash& l : db::TodasLinhas(Conexao(),
+                                                 QStringLiteral("SELECT DT_FABRICACAO, DT_VALIDADE, QUANTIDADE, "
+                                                                "QTDEBAIXADA FROM LOTES WHERE CODEMPRESA = :E AND "
+                                                                "CODPROD = :P AND CODLOTE = :L"),
+                                                 {{QStringLiteral("E"), CodEmpresa},
+                                                  {QStringLiteral("P"), CodProd},
+                                                  {QStringLiteral("L"), CodLote}}))
+        entradas.append({l.value(QStringLiteral("DT_FABRICACAO")).toDateTime(),
+                         l.value(QStringLiteral("DT_VALIDADE")).toDateTime(),
+                         l.value(QStringLiteral("QUANTIDADE")).toDouble(),
+                         l.value(QStringLiteral("QTDEBAIXADA")).toDouble()});
     return entradas;
 }
 
@@ -669,17 +668,10 @@ QList<TLotesDaoImpl::TEntradaLote> TLotesDaoImpl::EntradasDoLote(const QString& 
 QVariantHash TLotesDaoImpl::FornecedorEDatasDoLote(const QString& CodEmpresa, const QString& CodProd,
                                                    const QString& CodLote)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT FIRST 1 CODFORNEC, DT_VALIDADE, DT_FABRICACAO FROM LOTES WHERE CODEMPRESA = :E "
-                              "AND CODPROD = :P AND CODLOTE = :L");
-    q.ParamByName(QStringLiteral("E")).Value = CodEmpresa;
-    q.ParamByName(QStringLiteral("P")).Value = CodProd;
-    q.ParamByName(QStringLiteral("L")).Value = CodLote;
-    q.Open();
-    QVariantHash linha;
-    if (!q.Eof())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-    q.Close();
-    return linha;
+    return db::PrimeiraLinha(Conexao(),
+                             QStringLiteral("SELECT FIRST 1 CODFORNEC, DT_VALIDADE, DT_FABRICACAO FROM LOTES WHERE "
+                                            "CODEMPRESA = :E AND CODPROD = :P AND CODLOTE = :L"),
+                             {{QStringLiteral("E"), CodEmpresa},
+                              {QStringLiteral("P"), CodProd},
+                              {QStringLiteral("L"), CodLote}});
 }

@@ -109,47 +109,43 @@ bool TMvlotesDao::DatasDoLoteMovimentado(const QString& CodEmpresa, const QStrin
                                          const QString& TipoMov, const QString& CodLote, QVariant& Fabricacao,
                                          QVariant& Validade)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT FIRST 1 DT_FABRICACAO, DT_VALIDADE FROM MVLOTES WHERE CODEMPRESA = :E AND "
-                              "CODPROD = :P AND DOCUMENTO = :D AND TIPOMOV = :T AND CODLOTE = :L");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
-    q.ParamByName(QStringLiteral("D")).SetAsString(Documento);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoMov);
-    q.ParamByName(QStringLiteral("L")).SetAsString(CodLote);
-    q.Open();
-    const bool existe = !q.Eof();
-    if (existe) {
-        Fabricacao = q.FieldByName(QStringLiteral("DT_FABRICACAO")).Value();
-        Validade = q.FieldByName(QStringLiteral("DT_VALIDADE")).Value();
-    }
-    q.Close();
-    return existe;
+    const QVariantHash lote = db::PrimeiraLinha(Conexao(),
+                                                QStringLiteral("SELECT FIRST 1 DT_FABRICACAO, DT_VALIDADE FROM MVLOTES "
+                                                               "WHERE CODEMPRESA = :E AND CODPROD = :P AND DOCUMENTO = "
+                                                               ":D AND TIPOMOV = :T AND CODLOTE = :L"),
+                                                {{QStringLiteral("E"), CodEmpresa},
+                                                 {QStringLiteral("P"), CodProd},
+                                                 {QStringLiteral("D"), Documento},
+                                                 {QStringLiteral("T"), TipoMov},
+                                                 {QStringLiteral("L"), CodLote}});
+    if (lote.isEmpty())
+        return false;
+    Fabricacao = lote.value(QStringLiteral("DT_FABRICACAO"));
+    Validade = lote.value(QStringLiteral("DT_VALIDADE"));
+    return true;
 }
 
 // The invoice entry form's item rules (invoicing/entryform/items).
 QList<TMvlotesDao::TLoteDoItem> TMvlotesDao::LotesDoItem(const QString& CodEmpresa, const QString& TipoMov,
                                                          const QString& Documento, const QString& CodProd, int IdItem)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT CODLOTE, MIN(DOCTOORIG) AS DOCTOORIG, MIN(DT_FABRICACAO) AS DT_FABRICACAO, "
-                              "MIN(DT_VALIDADE) AS DT_VALIDADE, SUM(QUANTIDADE) AS QUANTIDADE FROM MVLOTES WHERE "
-                              "CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :D AND CODPROD = :P AND ID_ITEM = :I "
-                              "GROUP BY CODLOTE");
-    q.ParamByName(QStringLiteral("E")).Value = QVariant(CodEmpresa);
-    q.ParamByName(QStringLiteral("T")).Value = QVariant(TipoMov);
-    q.ParamByName(QStringLiteral("D")).Value = QVariant(Documento);
-    q.ParamByName(QStringLiteral("P")).Value = QVariant(CodProd);
-    q.ParamByName(QStringLiteral("I")).Value = QVariant(IdItem);
-    q.Open();
     QList<TLoteDoItem> lotes;
-    for (q.First(); !q.Eof(); q.Next())
-        lotes.append({q.FieldByName(QStringLiteral("CODLOTE")).Value().toString(),
-                      q.FieldByName(QStringLiteral("DOCTOORIG")).Value().toString(),
-                      q.FieldByName(QStringLiteral("DT_FABRICACAO")).Value().toDateTime(),
-                      q.FieldByName(QStringLiteral("DT_VALIDADE")).Value().toDateTime(),
-                      q.FieldByName(QStringLiteral("QUANTIDADE")).Value().toDouble()});
-    q.Close();
+    for (const QVariantHash& l :
+         db::TodasLinhas(Conexao(),
+                         QStringLiteral("SELECT CODLOTE, MIN(DOCTOORIG) AS DOCTOORIG, MIN(DT_FABRICACAO) AS "
+                                        "DT_FABRICACAO, MIN(DT_VALIDADE) AS DT_VALIDADE, SUM(QUANTIDADE) AS QUANTIDADE "
+                                        "FROM MVLOTES WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :D AND "
+                                        "CODPROD = :P AND ID_ITEM = :I GROUP BY CODLOTE"),
+                         {{QStringLiteral("E"), CodEmpresa},
+                          {QStringLiteral("T"), TipoMov},
+                          {QStringLiteral("D"), Documento},
+                          {QStringLiteral("P"), CodProd},
+                          {QStringLiteral("I"), IdItem}}))
+        lotes.append({l.value(QStringLiteral("CODLOTE")).toString(),
+                      l.value(QStringLiteral("DOCTOORIG")).toString(),
+                      l.value(QStringLiteral("DT_FABRICACAO")).toDateTime(),
+                      l.value(QStringLiteral("DT_VALIDADE")).toDateTime(),
+                      l.value(QStringLiteral("QUANTIDADE")).toDouble()});
     return lotes;
 }
 

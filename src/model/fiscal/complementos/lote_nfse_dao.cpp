@@ -1,10 +1,42 @@
 #include "model/fiscal/complementos/lote_nfse_dao.h"
 
+#include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/params.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "core/db/texto_sql.h"
 #include "core/funcoes/excecao.h"
+
+namespace {
+
+// A batch's key as the values of :PCODEMPRESA and :PLOTE; the batch number
+// binds as the caller holds it (a number, or the text some callers keep).
+db::ValoresSql chaveLote(const QString& CodEmpresa, const QVariant& Lote)
+{
+    return {{QStringLiteral("PCODEMPRESA"), CodEmpresa}, {QStringLiteral("PLOTE"), Lote}};
+}
+
+// An RPS's key as the values of :PCODEMPRESA, :PNUMERORPS, :PSERIERPS and :PTIPORPS.
+db::ValoresSql chaveRps(const QString& CodEmpresa, const QString& NumeroRPS, const QString& SerieRPS,
+                        const QString& TipoRPS)
+{
+    return {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
+            {QStringLiteral("PNUMERORPS"), NumeroRPS},
+            {QStringLiteral("PSERIERPS"), SerieRPS},
+            {QStringLiteral("PTIPORPS"), TipoRPS}};
+}
+
+// The first column of the first row as text; none without a row.
+std::optional<QString> textoLido(TCustomConnection* Conexao, const QString& Sql, const db::ValoresSql& Valores)
+{
+    const QVariant valor = db::PrimeiroValor(Conexao, Sql, Valores);
+    if (!valor.isValid())
+        return std::nullopt;
+    return db::comoTexto(valor);
+}
+
+}  // namespace
 
 TLoteNfseDao::TLoteNfseDao(TSQLConnection* Conexao)
 {
@@ -146,57 +178,47 @@ bool TLoteNfseDao::RpsDaNFSe(const QString& CodEmpresa, const QString& NumeroNFS
                              const QString& SerieNF, int& Lote, QString& NumeroRPS, QString& SerieRPS,
                              QString& TipoRPS)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT LOTE, NUMERORPS, SERIERPS, TIPORPS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA "
-                              "AND NUMERONFSE = :PNUMERONFSE AND NUMNF = :PNUMNF AND SERIENF = :PSERIENF");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(NumeroNFSe);
-    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
-    q.ParamByName(QStringLiteral("PSERIENF")).SetAsString(SerieNF);
-    q.Open();
-    if (q.IsEmpty())
+    const QVariantHash rps = db::PrimeiraLinha(
+        Conexao,
+        QStringLiteral("SELECT LOTE, NUMERORPS, SERIERPS, TIPORPS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA "
+                       "AND NUMERONFSE = :PNUMERONFSE AND NUMNF = :PNUMNF AND SERIENF = :PSERIENF"),
+        {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
+         {QStringLiteral("PNUMERONFSE"), NumeroNFSe},
+         {QStringLiteral("PNUMNF"), NumNF},
+         {QStringLiteral("PSERIENF"), SerieNF}});
+    if (rps.isEmpty())
         return false;
-    Lote = q.FieldByName(QStringLiteral("LOTE")).AsInteger();
-    NumeroRPS = q.FieldByName(QStringLiteral("NUMERORPS")).AsString();
-    SerieRPS = q.FieldByName(QStringLiteral("SERIERPS")).AsString();
-    TipoRPS = q.FieldByName(QStringLiteral("TIPORPS")).AsString();
-    q.Close();
+    Lote = static_cast<int>(db::comoInteiro(rps.value(QStringLiteral("LOTE"))));
+    NumeroRPS = db::comoTexto(rps.value(QStringLiteral("NUMERORPS")));
+    SerieRPS = db::comoTexto(rps.value(QStringLiteral("SERIERPS")));
+    TipoRPS = db::comoTexto(rps.value(QStringLiteral("TIPORPS")));
     return true;
 }
 
 bool TLoteNfseDao::VinculadoDocumento(const QString& CodEmpresa, int Lote)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral(" SELECT DISTINCT LOTE, CODDOCTO FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND "
-                              "LOTE = :PLOTE ");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-    q.Open();
-    const bool vinculado = !q.IsEmpty() && !q.FieldByName(QStringLiteral("CODDOCTO")).AsString().isEmpty();
-    q.Close();
-    return vinculado;
+    const QVariantHash lote =
+        db::PrimeiraLinha(Conexao,
+                          QStringLiteral(" SELECT DISTINCT LOTE, CODDOCTO FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA "
+                                         "AND LOTE = :PLOTE "),
+                          chaveLote(CodEmpresa, Lote));
+    return !lote.isEmpty() && !db::comoTexto(lote.value(QStringLiteral("CODDOCTO"))).isEmpty();
 }
 
 void TComplnfseDao::GravaProtocolo(const QString& CodEmpresa, int Lote, const QString& Protocolo)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral(" UPDATE COMPLNFSE SET PROTOCOLO = :PPROTOCOLO   WHERE CODEMPRESA = :PCODEMPRESA      "
-                              "           AND LOTE       = :PLOTE                   ");
-    q.ParamByName(QStringLiteral("PPROTOCOLO")).SetAsString(Protocolo);
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-    q.ExecSQL();
+    db::ExecutarSql(Conexao,
+                    QStringLiteral(" UPDATE COMPLNFSE SET PROTOCOLO = :PPROTOCOLO   WHERE CODEMPRESA = :PCODEMPRESA      "
+                                   "           AND LOTE       = :PLOTE                   "),
+                    chaveLote(CodEmpresa, Lote) + db::ValoresSql{{QStringLiteral("PPROTOCOLO"), Protocolo}});
 }
 
 void TComplnfseDao::GravaListaErros(const QString& CodEmpresa, int Lote, const QString& ListaErros)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral(" UPDATE COMPLNFSE SET LISTAERROS = :PERROS      WHERE CODEMPRESA = :PCODEMPRESA      "
-                              "           AND LOTE       = :PLOTE                   ");
-    q.ParamByName(QStringLiteral("PERROS")).SetAsMemo(ListaErros);
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-    q.ExecSQL();
+    db::ExecutarSql(Conexao,
+                    QStringLiteral(" UPDATE COMPLNFSE SET LISTAERROS = :PERROS      WHERE CODEMPRESA = :PCODEMPRESA      "
+                                   "           AND LOTE       = :PLOTE                   "),
+                    chaveLote(CodEmpresa, Lote) + db::ValoresSql{{QStringLiteral("PERROS"), ListaErros}});
 }
 
 void TLoteNfseDao::GravaRpsDoLote(const QString& CodEmpresa, const QString& Lote, const QList<TRpsLoteNfse>& Rps,
@@ -267,106 +289,69 @@ QString TLoteNfseDao::StatusDaNFSe(const QString& CodEmpresa, const QString& Num
 
 void TLoteNfseDao::ContaEmitidos(const QString& CodEmpresa, int Lote, int& Total, int& Emitidos)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT COUNT(*) AS TOTAL, SUM(CASE WHEN STATUS = '5' THEN 1 ELSE 0 END) AS EMITIDOS "
-                              "FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-    q.Open();
-    Total = q.FieldByName(QStringLiteral("TOTAL")).AsInteger();
-    Emitidos = q.FieldByName(QStringLiteral("EMITIDOS")).AsInteger();
-    q.Close();
+    const QVariantHash contagem = db::PrimeiraLinha(
+        Conexao,
+        QStringLiteral("SELECT COUNT(*) AS TOTAL, SUM(CASE WHEN STATUS = '5' THEN 1 ELSE 0 END) AS EMITIDOS "
+                       "FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE"),
+        chaveLote(CodEmpresa, Lote));
+    Total = static_cast<int>(db::comoInteiro(contagem.value(QStringLiteral("TOTAL"))));
+    Emitidos = static_cast<int>(db::comoInteiro(contagem.value(QStringLiteral("EMITIDOS"))));
 }
 
 void TComplnfseDao::GravaLoteAssinado(const QString& CodEmpresa, const QString& Lote, const QString& Assinado,
                                       int Quantidade, const QDateTime& Criacao)
 {
-    TSQLQuery busca(Conexao);
-    busca.SQL() << QStringLiteral("SELECT LOTE FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
-    busca.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    busca.ParamByName(QStringLiteral("PLOTE")).SetAsString(Lote);
-    busca.Open();
-    const bool existe = !busca.IsEmpty();
-    busca.Close();
-    TSQLQuery grava(Conexao);
-    if (existe)
-        grava.SQL() << QStringLiteral("UPDATE COMPLNFSE SET LOTERPSASSINADO = :PLOTERPSASSINADO, QUANTIDADERPS = "
-                                      ":PQUANTIDADERPS, DT_CRIACAO = :PDT_CRIACAO WHERE CODEMPRESA = :PCODEMPRESA AND "
-                                      "LOTE = :PLOTE");
-    else
-        grava.SQL() << QStringLiteral("INSERT INTO COMPLNFSE (CODEMPRESA, LOTE, LOTERPSASSINADO, QUANTIDADERPS, "
-                                      "DT_CRIACAO) VALUES (:PCODEMPRESA, :PLOTE, :PLOTERPSASSINADO, :PQUANTIDADERPS, "
-                                      ":PDT_CRIACAO)");
-    grava.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    grava.ParamByName(QStringLiteral("PLOTE")).SetAsString(Lote);
-    grava.ParamByName(QStringLiteral("PLOTERPSASSINADO")).SetAsMemo(Assinado);
-    grava.ParamByName(QStringLiteral("PQUANTIDADERPS")).SetAsInteger(Quantidade);
-    grava.ParamByName(QStringLiteral("PDT_CRIACAO")).SetAsDateTime(Criacao);
-    grava.ExecSQL();
+    // The batch number binds as the text the caller holds.
+    const db::ValoresSql chave = chaveLote(CodEmpresa, Lote);
+    const bool existe = db::ExisteLinha(
+        Conexao, QStringLiteral("SELECT LOTE FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE"), chave);
+    db::ExecutarSql(Conexao,
+                    existe ? QStringLiteral("UPDATE COMPLNFSE SET LOTERPSASSINADO = :PLOTERPSASSINADO, QUANTIDADERPS = "
+                                            ":PQUANTIDADERPS, DT_CRIACAO = :PDT_CRIACAO WHERE CODEMPRESA = :PCODEMPRESA "
+                                            "AND LOTE = :PLOTE")
+                           : QStringLiteral("INSERT INTO COMPLNFSE (CODEMPRESA, LOTE, LOTERPSASSINADO, QUANTIDADERPS, "
+                                            "DT_CRIACAO) VALUES (:PCODEMPRESA, :PLOTE, :PLOTERPSASSINADO, "
+                                            ":PQUANTIDADERPS, :PDT_CRIACAO)"),
+                    chave + db::ValoresSql{{QStringLiteral("PLOTERPSASSINADO"), Assinado},
+                                           {QStringLiteral("PQUANTIDADERPS"), Quantidade},
+                                           {QStringLiteral("PDT_CRIACAO"), Criacao}});
 }
 
 QString TComplnfseDao::Campo(const QString& CodEmpresa, int Lote, const QString& Campo)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral(" Select ") + db::nomeSql(Campo) + QStringLiteral(" From ComplNFSe ")
-            << QStringLiteral("  Where CodEmpresa = :PCodEmpresa ") << QStringLiteral("    And Lote = :PLote ");
-    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PLote")).SetAsInteger(Lote);
-    q.Open();
-    const QString valor = q.IsEmpty() ? QString() : q.Fields(0).AsString();
-    q.Close();
-    return valor;
+    return db::comoTexto(db::PrimeiroValor(Conexao,
+                                           QStringLiteral(" Select ") + db::nomeSql(Campo)
+                                               + QStringLiteral(" From ComplNFSe \n  Where CodEmpresa = :PCodEmpresa "
+                                                                "\n    And Lote = :PLote "),
+                                           chaveLote(CodEmpresa, Lote)));
 }
 
 std::optional<QString> TComplnfseDao::Protocolo(const QString& CodEmpresa, int Lote)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT PROTOCOLO FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-    q.Open();
-    if (q.IsEmpty())
-        return std::nullopt;
-    const QString protocolo = q.Fields(0).AsString();
-    q.Close();
-    return protocolo;
+    return textoLido(Conexao,
+                     QStringLiteral("SELECT PROTOCOLO FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE"),
+                     chaveLote(CodEmpresa, Lote));
 }
-
-namespace {
-
-std::optional<QString> ambienteDaLinhaNFSe(TSQLQuery& q)
-{
-    q.Open();
-    if (q.IsEmpty())
-        return std::nullopt;
-    const QString ambiente = q.FieldByName(QStringLiteral("TIPOAMBIENTE")).AsString();
-    q.Close();
-    return ambiente;
-}
-
-}  // namespace
 
 std::optional<QString> TLoteNfseDao::AmbienteDoLote(const QString& CodEmpresa, int Lote)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral(" SELECT LOTENFSE.TIPOAMBIENTE        FROM LOTENFSE                    WHERE CODEMPRESA "
-                              "= :PCODEMPRESA     AND LOTE       = :PLOTE          ROWS 1                         ");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-    return ambienteDaLinhaNFSe(q);
+    return textoLido(Conexao,
+                     QStringLiteral(" SELECT LOTENFSE.TIPOAMBIENTE        FROM LOTENFSE                    WHERE "
+                                    "CODEMPRESA = :PCODEMPRESA     AND LOTE       = :PLOTE          ROWS 1          "
+                                    "               "),
+                     chaveLote(CodEmpresa, Lote));
 }
 
 std::optional<QString> TLoteNfseDao::AmbienteDaNFSe(const QString& CodEmpresa, const QString& NumeroNFSe,
                                                     const QString& NumNF, const QString& SerieNF)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral(" SELECT LOTENFSE.TIPOAMBIENTE FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND "
-                              "NUMERONFSE = :PNUMERONFSE AND NUMNF = :PNUMNF AND SERIENF = :PSERIENF ROWS 1 ");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(NumeroNFSe);
-    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
-    q.ParamByName(QStringLiteral("PSERIENF")).SetAsString(SerieNF);
-    return ambienteDaLinhaNFSe(q);
+    return textoLido(Conexao,
+                     QStringLiteral(" SELECT LOTENFSE.TIPOAMBIENTE FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND "
+                                    "NUMERONFSE = :PNUMERONFSE AND NUMNF = :PNUMNF AND SERIENF = :PSERIENF ROWS 1 "),
+                     {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
+                      {QStringLiteral("PNUMERONFSE"), NumeroNFSe},
+                      {QStringLiteral("PNUMNF"), NumNF},
+                      {QStringLiteral("PSERIENF"), SerieNF}});
 }
 
 void TComplnfseDao::GravaRetorno(const QString& CodEmpresa, int Lote, const QString& Retorno, bool ComAssinado,
@@ -388,113 +373,72 @@ void TComplnfseDao::GravaRetorno(const QString& CodEmpresa, int Lote, const QStr
 void TLoteNfseDao::NotaDoRps(const QString& CodEmpresa, const QString& NumeroRPS, const QString& SerieRPS,
                              const QString& TipoRPS, QString& NumNF, QString& SerieNF)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 NUMNF, SERIENF FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND "
-                              "NUMERORPS = :PNUMERORPS AND SERIERPS = :PSERIERPS AND TIPORPS = :PTIPORPS");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMERORPS")).SetAsString(NumeroRPS);
-    q.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(SerieRPS);
-    q.ParamByName(QStringLiteral("PTIPORPS")).SetAsString(TipoRPS);
-    q.Open();
-    NumNF = q.IsEmpty() ? QString() : q.Fields(0).AsString();
-    SerieNF = q.IsEmpty() ? QString() : q.Fields(1).AsString();
-    q.Close();
+    const QVariantHash nota = db::PrimeiraLinha(
+        Conexao,
+        QStringLiteral("SELECT FIRST 1 NUMNF, SERIENF FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND "
+                       "NUMERORPS = :PNUMERORPS AND SERIERPS = :PSERIERPS AND TIPORPS = :PTIPORPS"),
+        chaveRps(CodEmpresa, NumeroRPS, SerieRPS, TipoRPS));
+    NumNF = db::comoTexto(nota.value(QStringLiteral("NUMNF")));
+    SerieNF = db::comoTexto(nota.value(QStringLiteral("SERIENF")));
 }
 
 int TLoteNfseDao::StatusDoLote(const QString& CodEmpresa, int Lote)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = "
-                              ":PLOTE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-    q.Open();
-    const int status = q.IsEmpty() ? 0 : q.Fields(0).AsInteger();
-    q.Close();
-    return status;
+    return static_cast<int>(db::comoInteiro(
+        db::PrimeiroValor(Conexao,
+                          QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = "
+                                         ":PLOTE"),
+                          chaveLote(CodEmpresa, Lote))));
 }
 
 bool TComplnfseDao::Existe(const QString& CodEmpresa, int Lote)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT LOTE FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-    q.Open();
-    const bool existe = !q.IsEmpty();
-    q.Close();
-    return existe;
+    return db::ExisteLinha(
+        Conexao, QStringLiteral("SELECT LOTE FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE"),
+        chaveLote(CodEmpresa, Lote));
 }
 
 void TComplnfseDao::GravaNFSeGerada(const QString& CodEmpresa, int Lote, const QString& Xml)
 {
-    TSQLQuery complemento(Conexao);
-    complemento.SQL() << QStringLiteral("UPDATE COMPLNFSE SET NFSEGERADA = :PNFSEGERADA WHERE CODEMPRESA = :PCODEMPRESA "
-                                        "AND LOTE = :PLOTE");
-    complemento.ParamByName(QStringLiteral("PNFSEGERADA")).SetAsMemo(Xml);
-    complemento.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    complemento.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-    complemento.ExecSQL();
+    db::ExecutarSql(Conexao,
+                    QStringLiteral("UPDATE COMPLNFSE SET NFSEGERADA = :PNFSEGERADA WHERE CODEMPRESA = :PCODEMPRESA "
+                                   "AND LOTE = :PLOTE"),
+                    chaveLote(CodEmpresa, Lote) + db::ValoresSql{{QStringLiteral("PNFSEGERADA"), Xml}});
 }
 
 void TLoteNfseDao::ExcluiRps(const QString& CodEmpresa, const QString& NumeroRPS, const QString& SerieRPS,
                              const QString& TipoRPS, int Lote)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("DELETE FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERORPS = :PNUMERORPS AND "
-                              "SERIERPS = :PSERIERPS AND TIPORPS = :PTIPORPS AND LOTE = :PLOTE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMERORPS")).SetAsString(NumeroRPS);
-    q.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(SerieRPS);
-    q.ParamByName(QStringLiteral("PTIPORPS")).SetAsString(TipoRPS);
-    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-    q.ExecSQL();
+    db::ExecutarSql(Conexao,
+                    QStringLiteral("DELETE FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERORPS = :PNUMERORPS AND "
+                                   "SERIERPS = :PSERIERPS AND TIPORPS = :PTIPORPS AND LOTE = :PLOTE"),
+                    chaveRps(CodEmpresa, NumeroRPS, SerieRPS, TipoRPS) + db::ValoresSql{{QStringLiteral("PLOTE"), Lote}});
 }
 
 std::optional<QString> TLoteNfseDao::NumeroRpsGuardado(const QString& CodEmpresa, qint64 Numero,
                                                        const QString& SerieRPS, const QString& TipoRPS)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 NUMERORPS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND "
-                              "CAST(NUMERORPS AS DOUBLE PRECISION) = :PNUMERORPS AND SERIERPS = :PSERIERPS AND "
-                              "TIPORPS = :PTIPORPS AND STATUS <> 7");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMERORPS")).SetAsString(QString::number(Numero));
-    q.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(SerieRPS);
-    q.ParamByName(QStringLiteral("PTIPORPS")).SetAsString(TipoRPS);
-    q.Open();
-    std::optional<QString> guardado;
-    if (!q.IsEmpty())
-        guardado = q.Fields(0).AsString();
-    q.Close();
-    return guardado;
+    return textoLido(Conexao,
+                     QStringLiteral("SELECT FIRST 1 NUMERORPS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND "
+                                    "CAST(NUMERORPS AS DOUBLE PRECISION) = :PNUMERORPS AND SERIERPS = :PSERIERPS AND "
+                                    "TIPORPS = :PTIPORPS AND STATUS <> 7"),
+                     chaveRps(CodEmpresa, QString::number(Numero), SerieRPS, TipoRPS));
 }
 
 std::optional<QString> TLoteNfseDao::NotaDoRpsAtivo(const QString& CodEmpresa, const QString& NumeroRPS,
                                                     const QString& SerieRPS, const QString& TipoRPS)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 NUMNF FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERORPS = "
-                              ":PNUMERORPS AND SERIERPS = :PSERIERPS AND TIPORPS = :PTIPORPS AND STATUS <> 7");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMERORPS")).SetAsString(NumeroRPS);
-    q.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(SerieRPS);
-    q.ParamByName(QStringLiteral("PTIPORPS")).SetAsString(TipoRPS);
-    q.Open();
-    std::optional<QString> nota;
-    if (!q.IsEmpty())
-        nota = q.Fields(0).AsString();
-    q.Close();
-    return nota;
+    return textoLido(Conexao,
+                     QStringLiteral("SELECT FIRST 1 NUMNF FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERORPS = "
+                                    ":PNUMERORPS AND SERIERPS = :PSERIERPS AND TIPORPS = :PTIPORPS AND STATUS <> 7"),
+                     chaveRps(CodEmpresa, NumeroRPS, SerieRPS, TipoRPS));
 }
 
 void TComplnfseDao::Exclui(const QString& CodEmpresa, int Lote)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("DELETE FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-    q.ExecSQL();
+    db::ExecutarSql(Conexao,
+                    QStringLiteral("DELETE FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE"),
+                    chaveLote(CodEmpresa, Lote));
 }
 
 void TLoteNfseDao::GravaNFSeConsultada(const QString& NumeroRPS, const QString& TipoRPS, const QString& SerieRPS,
@@ -556,68 +500,48 @@ void TLoteNfseDao::ReiniciaStatusRps(const QString& NumeroRPS, const QString& Ti
 bool TLoteNfseDao::NotaDoRpsNoLote(const QString& CodEmpresa, int Lote, const QString& NumeroRPS,
                                    const QString& SerieRPS, const QString& TipoRPS, QString& NumNF, QString& SerieNF)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT NUMNF, SERIENF FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE "
-                              "AND NUMERORPS = :PNUMERORPS AND SERIERPS = :PSERIERPS AND TIPORPS = :PTIPORPS AND "
-                              "STATUS <> 7");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-    q.ParamByName(QStringLiteral("PNUMERORPS")).SetAsString(NumeroRPS);
-    q.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(SerieRPS);
-    q.ParamByName(QStringLiteral("PTIPORPS")).SetAsString(TipoRPS);
-    q.Open();
-    const bool achou = !q.IsEmpty();
-    if (achou) {
-        NumNF = q.FieldByName(QStringLiteral("NUMNF")).AsString();
-        SerieNF = q.FieldByName(QStringLiteral("SERIENF")).AsString();
-    }
-    q.Close();
-    return achou;
+    const QVariantHash nota = db::PrimeiraLinha(
+        Conexao,
+        QStringLiteral("SELECT NUMNF, SERIENF FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE "
+                       "AND NUMERORPS = :PNUMERORPS AND SERIERPS = :PSERIERPS AND TIPORPS = :PTIPORPS AND "
+                       "STATUS <> 7"),
+        chaveRps(CodEmpresa, NumeroRPS, SerieRPS, TipoRPS) + db::ValoresSql{{QStringLiteral("PLOTE"), Lote}});
+    if (nota.isEmpty())
+        return false;
+    NumNF = db::comoTexto(nota.value(QStringLiteral("NUMNF")));
+    SerieNF = db::comoTexto(nota.value(QStringLiteral("SERIENF")));
+    return true;
 }
 
 bool TLoteNfseDao::RpsComNFSe(const QString& CodEmpresa, const QString& NumeroRPS, const QString& SerieRPS,
                               const QString& CodCliente)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 NUMERONFSE FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND "
-                              "NUMERORPS = :PNUMERORPS AND SERIERPS = :PSERIERPS AND COALESCE(CODCLIENTE, '') = "
-                              ":PCODCLIENTE AND COALESCE(NUMERONFSE, '') <> ''");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMERORPS")).SetAsString(NumeroRPS);
-    q.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(SerieRPS);
-    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(CodCliente);
-    q.Open();
-    const bool tem = !q.IsEmpty();
-    q.Close();
-    return tem;
+    return db::ExisteLinha(Conexao,
+                           QStringLiteral("SELECT FIRST 1 NUMERONFSE FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND "
+                                          "NUMERORPS = :PNUMERORPS AND SERIERPS = :PSERIERPS AND "
+                                          "COALESCE(CODCLIENTE, '') = :PCODCLIENTE AND COALESCE(NUMERONFSE, '') <> ''"),
+                           {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
+                            {QStringLiteral("PNUMERORPS"), NumeroRPS},
+                            {QStringLiteral("PSERIERPS"), SerieRPS},
+                            {QStringLiteral("PCODCLIENTE"), CodCliente}});
 }
 
 std::optional<QString> TLoteNfseDao::StatusTextoDoLote(const QString& CodEmpresa, int Lote)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-    q.Open();
-    std::optional<QString> status;
-    if (!q.IsEmpty())
-        status = q.Fields(0).AsString();
-    q.Close();
-    return status;
+    return textoLido(Conexao,
+                     QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE"),
+                     chaveLote(CodEmpresa, Lote));
 }
 
 QString TLoteNfseDao::CodigoVerificacaoDaNota(const QString& CodEmpresa, const QString& NumNF, const QString& SerieNF)
 {
-    TSQLQuery c(Conexao);
-    c.SQL() << QStringLiteral("SELECT FIRST 1 CODIGOVERIFICACAO FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND "
-                              "NUMNF = :PNUMNF AND SERIENF = :PSERIENF");
-    c.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    c.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
-    c.ParamByName(QStringLiteral("PSERIENF")).SetAsString(SerieNF);
-    c.Open();
-    const QString codigo = c.IsEmpty() ? QString() : c.Fields(0).AsString();
-    c.Close();
-    return codigo;
+    return db::comoTexto(db::PrimeiroValor(Conexao,
+                                           QStringLiteral("SELECT FIRST 1 CODIGOVERIFICACAO FROM LOTENFSE WHERE "
+                                                          "CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND SERIENF = "
+                                                          ":PSERIENF"),
+                                           {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
+                                            {QStringLiteral("PNUMNF"), NumNF},
+                                            {QStringLiteral("PSERIENF"), SerieNF}}));
 }
 
 QString TLoteNfseDao::NumeroRpsDaNFSe(const QString& CodEmpresa, const QString& NumNF, const QString& SerieNF,
@@ -664,16 +588,9 @@ QString TComplnfseDao::ListaErros(const QString& CodEmpresa, int Lote)
 
 std::optional<QString> TComplnfseDao::RetornoXml(const QString& CodEmpresa, int Lote)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT RETORNOXML FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-    q.Open();
-    if (q.IsEmpty())
-        return std::nullopt;
-    const QString retorno = q.FieldByName(QStringLiteral("RETORNOXML")).AsString();
-    q.Close();
-    return retorno;
+    return textoLido(Conexao,
+                     QStringLiteral("SELECT RETORNOXML FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE"),
+                     chaveLote(CodEmpresa, Lote));
 }
 
 void TComplnfseDao::FechaLista(const QString& CodEmpresa, int Lote, const QString& XmlLista, bool LimpaErros)
@@ -690,47 +607,37 @@ void TComplnfseDao::FechaLista(const QString& CodEmpresa, int Lote, const QStrin
 
 bool TComplnfseDao::ListaGerada(const QString& CodEmpresa, int Lote, QString& Lista, int& Quantidade)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT NFSEGERADA, QUANTIDADERPS FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND "
-                              "LOTE = :PLOTE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
-    q.Open();
-    if (q.IsEmpty())
+    const QVariantHash lista = db::PrimeiraLinha(
+        Conexao,
+        QStringLiteral("SELECT NFSEGERADA, QUANTIDADERPS FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND "
+                       "LOTE = :PLOTE"),
+        chaveLote(CodEmpresa, Lote));
+    if (lista.isEmpty())
         return false;
-    Lista = q.FieldByName(QStringLiteral("NFSEGERADA")).AsString();
-    Quantidade = q.FieldByName(QStringLiteral("QUANTIDADERPS")).AsInteger();
-    q.Close();
+    Lista = db::comoTexto(lista.value(QStringLiteral("NFSEGERADA")));
+    Quantidade = static_cast<int>(db::comoInteiro(lista.value(QStringLiteral("QUANTIDADERPS"))));
     return true;
 }
 
 void TLoteNfseDao::NotaDoRpsNaoRemovido(const QString& CodEmpresa, const QString& NumeroRPS, const QString& SerieRPS,
                                         const QString& TipoRPS, QString& NumNF, QString& SerieNF)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT NUMNF, SERIENF FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERORPS = "
-                              ":PNUMERORPS AND SERIERPS = :PSERIERPS AND TIPORPS = :PTIPORPS AND STATUS <> 7");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMERORPS")).SetAsString(NumeroRPS);
-    q.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(SerieRPS);
-    q.ParamByName(QStringLiteral("PTIPORPS")).SetAsString(TipoRPS);
-    q.Open();
-    NumNF = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("NUMNF")).AsString();
-    SerieNF = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("SERIENF")).AsString();
-    q.Close();
+    const QVariantHash nota = db::PrimeiraLinha(
+        Conexao,
+        QStringLiteral("SELECT NUMNF, SERIENF FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERORPS = "
+                       ":PNUMERORPS AND SERIERPS = :PSERIERPS AND TIPORPS = :PTIPORPS AND STATUS <> 7"),
+        chaveRps(CodEmpresa, NumeroRPS, SerieRPS, TipoRPS));
+    NumNF = db::comoTexto(nota.value(QStringLiteral("NUMNF")));
+    SerieNF = db::comoTexto(nota.value(QStringLiteral("SERIENF")));
 }
 
 QString TComplnfseDao::NFSeGerada(const QString& CodEmpresa, const QString& Lote)
 {
-    TSQLQuery gerada(Conexao);
-    gerada.SQL() << QStringLiteral("SELECT NFSEGERADA FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = "
-                                   ":PLOTE");
-    gerada.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    gerada.ParamByName(QStringLiteral("PLOTE")).SetAsString(Lote);
-    gerada.Open();
-    const QString conteudo = gerada.IsEmpty() ? QString() : gerada.FieldByName(QStringLiteral("NFSEGERADA")).AsString();
-    gerada.Close();
-    return conteudo;
+    // The batch number binds as the text the caller holds.
+    return db::comoTexto(db::PrimeiroValor(Conexao,
+                                           QStringLiteral("SELECT NFSEGERADA FROM COMPLNFSE WHERE CODEMPRESA = "
+                                                          ":PCODEMPRESA AND LOTE = :PLOTE"),
+                                           chaveLote(CodEmpresa, Lote)));
 }
 
 void TLoteNfseDao::MarcaSincronizacao(const QString& CodEmpresa, const QString& NumNF, const QString& SerieNF,
@@ -764,14 +671,12 @@ void TLoteNfseDao::GravaSituacaoSincronizacao(const QString& CodEmpresa, const Q
 
 QString TLoteNfseDao::NumeroNFSeDaNota(const QString& CodEmpresa, const QString& NumNF, const QString& SerieNF)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT NUMERONFSE FROM LOTENFSE WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIENF "
-                              "= :S");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("N")).SetAsString(NumNF);
-    q.ParamByName(QStringLiteral("S")).SetAsString(SerieNF);
-    q.Open();
-    return q.Eof() ? QString() : q.FieldByName(QStringLiteral("NUMERONFSE")).AsString();
+    return db::comoTexto(db::PrimeiroValor(Conexao,
+                                           QStringLiteral("SELECT NUMERONFSE FROM LOTENFSE WHERE CODEMPRESA = :E AND "
+                                                          "NUMNF = :N AND SERIENF = :S"),
+                                           {{QStringLiteral("E"), CodEmpresa},
+                                            {QStringLiteral("N"), NumNF},
+                                            {QStringLiteral("S"), SerieNF}}));
 }
 
 

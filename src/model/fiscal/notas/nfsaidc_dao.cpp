@@ -31,6 +31,15 @@ QString serieGravadaNota(const QString& Serie)
     return TFuncoes::ConverterSerieNF(Serie, true);
 }
 
+// The CODOPER of the query's first row; none without a row.
+std::optional<QString> operacaoLida(TCustomConnection* Conexao, const QString& Sql, const db::ValoresSql& Valores)
+{
+    const QVariant operacao = db::PrimeiroValor(Conexao, Sql, Valores);
+    if (!operacao.isValid())
+        return std::nullopt;
+    return db::comoTexto(operacao);
+}
+
 bool temLinha(TSQLQuery& Query)
 {
     Query.Open();
@@ -53,6 +62,21 @@ TNfsaidcDao::TNfsaidcDao(TSQLConnection* Conexao)
 }
 
 TNfsaidcDao::~TNfsaidcDao() = default;
+
+db::ValoresSql TNfsaidcDao::chaveNota(const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
+{
+    return {{QStringLiteral("CODEMPRESA"), CodEmpresa}, {QStringLiteral("NUMNF"), NumNf}, {QStringLiteral("SERIE"), Serie}};
+}
+
+void TNfsaidcDao::reabre(TSQLQuery& Query, const QString& Sql, const db::ValoresSql& Valores)
+{
+    Query.Close();
+    Query.SQL().clear();
+    Query.SQL() << Sql;
+    for (const auto& [nome, valor] : Valores)
+        Query.ParamByName(nome).Value = valor;
+    Query.Open();
+}
 
 void TNfsaidcDao::completa(TNfsaidc& Nota, bool SerieNumerica, bool CarregarItens)
 {
@@ -438,15 +462,14 @@ void TNfsaidcDao::AbreNotasDoCliente(TSQLQuery& q, const QString& CodEmpresa, co
 bool TNfsaidcDao::ExisteNotaDoPedidoDoCliente(const QString& CodEmpresa, const QString& TipoPedido,
                                               const QString& CodPedido, const QString& CodCliente)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT FIRST 1 NUMNF FROM NFSAIDC WHERE CODEMPRESA = :EMP AND TIPOPEDIDO = :TIPO AND CODPEDIDO = "
-                              ":COD AND CODCLIENTE = :CLI AND CANCELADO = 'N' AND COALESCE(NUMNF, '') <> ''");
-    q.ParamByName(QStringLiteral("EMP")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("TIPO")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("COD")).SetAsString(CodPedido);
-    q.ParamByName(QStringLiteral("CLI")).SetAsString(CodCliente);
-    q.Open();
-    return !q.IsEmpty();
+    return db::ExisteLinha(Conexao(),
+                           QStringLiteral("SELECT FIRST 1 NUMNF FROM NFSAIDC WHERE CODEMPRESA = :EMP AND TIPOPEDIDO = "
+                                          ":TIPO AND CODPEDIDO = :COD AND CODCLIENTE = :CLI AND CANCELADO = 'N' AND "
+                                          "COALESCE(NUMNF, '') <> ''"),
+                           {{QStringLiteral("EMP"), CodEmpresa},
+                            {QStringLiteral("TIPO"), TipoPedido},
+                            {QStringLiteral("COD"), CodPedido},
+                            {QStringLiteral("CLI"), CodCliente}});
 }
 
 QString TNfsaidcDao::RetornaNumNfPedidoCliente(const QString& CodEmpresa, const QString& CodPedido,
@@ -465,218 +488,153 @@ QString TNfsaidcDao::RetornaNumNfPedidoCliente(const QString& CodEmpresa, const 
 
 int TNfsaidcDao::ContaNotasDoDav(const QString& CodEmpresa, const QString& CodPedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT COUNT(*) AS QTD FROM NFSAIDC WHERE CODEMPRESADAV = "
-                              ":CODEMPRESA AND CODPEDIDODAV = :CODPEDIDO");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa.trimmed());
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido.trimmed());
-    q.Open();
-    return q.FieldByName(QStringLiteral("QTD")).AsInteger();
+    return static_cast<int>(db::comoInteiro(db::PrimeiroValor(
+        conexao_,
+        QStringLiteral("SELECT COUNT(*) AS QTD FROM NFSAIDC WHERE CODEMPRESADAV = "
+                       ":CODEMPRESA AND CODPEDIDODAV = :CODPEDIDO"),
+        {{QStringLiteral("CODEMPRESA"), CodEmpresa.trimmed()}, {QStringLiteral("CODPEDIDO"), CodPedido.trimmed()}})));
 }
 
 bool TNfsaidcDao::ExisteNota(const QString& CodEmpresa, const QString& Serie, const QString& NumNF)
 {
-    TSQLQuery q(conexao_);
-    q.SQL().append(QStringLiteral("Select NumNF from NFSAIDC Where Serie = :Serie and CodEmpresa = :PCodEmpresa "
-                                  "and NumNF = :PNumeroNF"));
-    q.ParamByName(QStringLiteral("Serie")).SetAsString(Serie);
-    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNumeroNF")).SetAsString(NumNF);
-    q.Open();
-    const bool existe = !q.Eof();
-    q.Close();
-    return existe;
+    return db::ExisteLinha(conexao_,
+                           QStringLiteral("Select NumNF from NFSAIDC Where Serie = :SERIE and CodEmpresa = :CODEMPRESA "
+                                          "and NumNF = :NUMNF"),
+                           chaveNota(CodEmpresa, NumNF, Serie));
 }
 
 bool TNfsaidcDao::RetornaOperacaoPedido(const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
                                         QString& CodOper, QString& TipoPedido, QString& CodPedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT CODOPER, TIPOPEDIDO, CODPEDIDO FROM NFSAIDC "
-                              "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("NUMNF")).SetAsString(NumNF);
-    q.ParamByName(QStringLiteral("SERIE")).SetAsString(Serie);
-    q.Open();
-    if (q.IsEmpty())
+    const QVariantHash nota = db::PrimeiraLinha(conexao_,
+                                                QStringLiteral("SELECT CODOPER, TIPOPEDIDO, CODPEDIDO FROM NFSAIDC "
+                                                               "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND "
+                                                               "SERIE = :SERIE"),
+                                                chaveNota(CodEmpresa, NumNF, Serie));
+    if (nota.isEmpty())
         return false;
-    TipoPedido = q.FieldByName(QStringLiteral("TIPOPEDIDO")).AsString();
-    CodPedido = q.FieldByName(QStringLiteral("CODPEDIDO")).AsString();
-    CodOper = q.FieldByName(QStringLiteral("CODOPER")).AsString();
-    q.Close();
+    TipoPedido = db::comoTexto(nota.value(QStringLiteral("TIPOPEDIDO")));
+    CodPedido = db::comoTexto(nota.value(QStringLiteral("CODPEDIDO")));
+    CodOper = db::comoTexto(nota.value(QStringLiteral("CODOPER")));
     return true;
 }
 
 QVariant TNfsaidcDao::NotaDoPedidoComplementar(const QString& Codempresa, const QString& Codpedido)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT NUMNF FROM NFSAIDC WHERE CODEMPRESA = :E AND CODPEDIDO = :C AND TIPOPEDIDO = '51' "
-                              "AND CANCELADO = 'N'");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("C")).SetAsString(Codpedido);
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return db::PrimeiroValor(Conexao(),
+                             QStringLiteral("SELECT NUMNF FROM NFSAIDC WHERE CODEMPRESA = :E AND CODPEDIDO = :C AND "
+                                            "TIPOPEDIDO = '51' AND CANCELADO = 'N'"),
+                             {{QStringLiteral("E"), Codempresa}, {QStringLiteral("C"), Codpedido}});
 }
 
 QVariant TNfsaidcDao::DataEmissao(const QString& Codempresa, const QString& Serie, const QString& Numnf)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT DT_EMISSAO FROM NFSAIDC WHERE CODEMPRESA = :E AND SERIE = :S AND NUMNF = :N");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("S")).SetAsString(Serie);
-    q.ParamByName(QStringLiteral("N")).SetAsString(Numnf);
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return db::PrimeiroValor(
+        Conexao(),
+        QStringLiteral("SELECT DT_EMISSAO FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND SERIE = :SERIE AND NUMNF = :NUMNF"),
+        chaveNota(Codempresa, Numnf, Serie));
 }
 
 QVariant TNfsaidcDao::CanceladoDaNota(const QString& Codempresa, const QString& Serie, const QString& Numnf)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT CANCELADO FROM NFSAIDC WHERE CODEMPRESA = :E AND SERIE = :S AND NUMNF = :N");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("S")).SetAsString(Serie);
-    q.ParamByName(QStringLiteral("N")).SetAsString(Numnf);
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return db::PrimeiroValor(
+        Conexao(),
+        QStringLiteral("SELECT CANCELADO FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND SERIE = :SERIE AND NUMNF = :NUMNF"),
+        chaveNota(Codempresa, Numnf, Serie));
 }
 
 std::optional<QPair<QString, QString>> TNfsaidcDao::PedidoDaNota(const QString& Codempresa, const QString& Numnf,
                                                                  const QString& Serie)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT TIPOPEDIDO, CODPEDIDO FROM NFSAIDC WHERE CODEMPRESA = :E AND NUMNF = :N AND "
-                              "SERIE = :S");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("N")).SetAsString(Numnf);
-    q.ParamByName(QStringLiteral("S")).SetAsString(Serie);
-    q.Open();
-    if (q.IsEmpty())
+    const QVariantHash nota = db::PrimeiraLinha(
+        Conexao(),
+        QStringLiteral("SELECT TIPOPEDIDO, CODPEDIDO FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND "
+                       "SERIE = :SERIE"),
+        chaveNota(Codempresa, Numnf, Serie));
+    if (nota.isEmpty())
         return std::nullopt;
-    auto r = qMakePair(q.FieldByName(QStringLiteral("TIPOPEDIDO")).AsString(),
-                       q.FieldByName(QStringLiteral("CODPEDIDO")).AsString());
-    q.Close();
-    return r;
+    return qMakePair(db::comoTexto(nota.value(QStringLiteral("TIPOPEDIDO"))),
+                     db::comoTexto(nota.value(QStringLiteral("CODPEDIDO"))));
 }
 
 std::optional<QPair<QString, QString>> TNfsaidcDao::NotaValidaDoPedido(const QString& Codempresa,
                                                                        const QString& Tipopedido,
                                                                        const QString& Codpedido)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT NUMNF, SERIE FROM NFSAIDC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
-                              "CODPEDIDO = :C AND CANCELADO = 'N'");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
-    q.ParamByName(QStringLiteral("C")).SetAsString(Codpedido);
-    q.Open();
-    if (q.IsEmpty())
+    const QVariantHash nota = db::PrimeiraLinha(
+        Conexao(),
+        QStringLiteral("SELECT NUMNF, SERIE FROM NFSAIDC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
+                       "CODPEDIDO = :C AND CANCELADO = 'N'"),
+        {{QStringLiteral("E"), Codempresa}, {QStringLiteral("T"), Tipopedido}, {QStringLiteral("C"), Codpedido}});
+    if (nota.isEmpty())
         return std::nullopt;
-    return qMakePair(q.FieldByName(QStringLiteral("NUMNF")).AsString(),
-                     q.FieldByName(QStringLiteral("SERIE")).AsString());
+    return qMakePair(db::comoTexto(nota.value(QStringLiteral("NUMNF"))),
+                     db::comoTexto(nota.value(QStringLiteral("SERIE"))));
 }
 
 std::optional<QString> TNfsaidcDao::OperacaoDoPedido(const QString& Codempresa, const QString& Codpedido,
                                                      const QString& Tipopedido)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT N.CODOPER FROM NFSAIDC N WHERE N.CODEMPRESA = :E")
-            << QStringLiteral("AND N.CODPEDIDO = :C AND N.TIPOPEDIDO = :T");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("C")).SetAsString(Codpedido);
-    q.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
-    q.Open();
-    if (q.IsEmpty())
-        return std::nullopt;
-    return q.FieldByName(QStringLiteral("CODOPER")).AsString();
+    return operacaoLida(Conexao(),
+                        QStringLiteral("SELECT N.CODOPER FROM NFSAIDC N WHERE N.CODEMPRESA = :E\n"
+                                       "AND N.CODPEDIDO = :C AND N.TIPOPEDIDO = :T"),
+                        {{QStringLiteral("E"), Codempresa},
+                         {QStringLiteral("C"), Codpedido},
+                         {QStringLiteral("T"), Tipopedido}});
 }
 
 std::optional<QString> TNfsaidcDao::OperacaoDaNota(const QString& Codempresa, const QString& Numnf,
                                                    const QString& Serie)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT N.CODOPER FROM NFSAIDC N WHERE N.CODEMPRESA = :E")
-            << QStringLiteral("AND N.NUMNF = :N AND N.SERIE = :S");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("N")).SetAsString(Numnf);
-    q.ParamByName(QStringLiteral("S")).SetAsString(Serie);
-    q.Open();
-    if (q.IsEmpty())
-        return std::nullopt;
-    return q.FieldByName(QStringLiteral("CODOPER")).AsString();
+    return operacaoLida(Conexao(),
+                        QStringLiteral("SELECT N.CODOPER FROM NFSAIDC N WHERE N.CODEMPRESA = :CODEMPRESA\n"
+                                       "AND N.NUMNF = :NUMNF AND N.SERIE = :SERIE"),
+                        chaveNota(Codempresa, Numnf, Serie));
 }
 
 std::optional<QString> TNfsaidcDao::OperacaoValidaDoPedido(const QString& Codempresa, const QString& Codpedido,
                                                            const QString& Tipopedido)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT N.CODOPER FROM NFSAIDC N")
-            << QStringLiteral("WHERE N.CODEMPRESA = :E AND COALESCE(N.CANCELADO, 'N') <> 'S'")
-            << QStringLiteral("AND N.CODPEDIDO = :C AND N.TIPOPEDIDO = :T");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("C")).SetAsString(Codpedido);
-    q.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
-    q.Open();
-    std::optional<QString> r;
-    if (!q.IsEmpty())
-        r = q.FieldByName(QStringLiteral("CODOPER")).AsString();
-    q.Close();
-    return r;
+    return operacaoLida(Conexao(),
+                        QStringLiteral("SELECT N.CODOPER FROM NFSAIDC N\n"
+                                       "WHERE N.CODEMPRESA = :E AND COALESCE(N.CANCELADO, 'N') <> 'S'\n"
+                                       "AND N.CODPEDIDO = :C AND N.TIPOPEDIDO = :T"),
+                        {{QStringLiteral("E"), Codempresa},
+                         {QStringLiteral("C"), Codpedido},
+                         {QStringLiteral("T"), Tipopedido}});
 }
 
 std::optional<QString> TNfsaidcDao::OperacaoValidaDaNota(const QString& Codempresa, const QString& Numnf,
                                                          const QString& Serie)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT N.CODOPER FROM NFSAIDC N")
-            << QStringLiteral("WHERE N.CODEMPRESA = :E AND COALESCE(N.CANCELADO, 'N') <> 'S'")
-            << QStringLiteral("AND N.NUMNF = :N AND N.SERIE = :S");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("N")).SetAsString(Numnf);
-    q.ParamByName(QStringLiteral("S")).SetAsString(Serie);
-    q.Open();
-    std::optional<QString> r;
-    if (!q.IsEmpty())
-        r = q.FieldByName(QStringLiteral("CODOPER")).AsString();
-    q.Close();
-    return r;
+    return operacaoLida(Conexao(),
+                        QStringLiteral("SELECT N.CODOPER FROM NFSAIDC N\n"
+                                       "WHERE N.CODEMPRESA = :CODEMPRESA AND COALESCE(N.CANCELADO, 'N') <> 'S'\n"
+                                       "AND N.NUMNF = :NUMNF AND N.SERIE = :SERIE"),
+                        chaveNota(Codempresa, Numnf, Serie));
 }
 
 QString TNfsaidcDao::RetornaCodOper(const QString& CodEmpresa, const QString& NumNf, const QString& Serie,
                                     bool& Existe)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT CODOPER FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND "
-                              "SERIE = :PSERIE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNf);
-    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
-    q.Open();
-    Existe = !q.Eof();
-    const QString codOper = Existe ? q.FieldByName(QStringLiteral("CODOPER")).AsString() : QString();
-    q.Close();
-    return codOper;
+    const std::optional<QString> codOper = operacaoLida(
+        conexao_,
+        QStringLiteral("SELECT CODOPER FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND "
+                       "SERIE = :SERIE"),
+        chaveNota(CodEmpresa, NumNf, Serie));
+    Existe = codOper.has_value();
+    return codOper.value_or(QString());
 }
 
 QString TNfsaidcDao::RetornaCodCliente(const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT CODCLIENTE FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND "
-                              "SERIE = :PSERIE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNf);
-    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
-    q.Open();
-    QString codCliente;
-    for (; !q.Eof(); q.Next())
-        codCliente = q.FieldByName(QStringLiteral("CODCLIENTE")).AsString().trimmed();
-    q.Close();
-    return codCliente;
+    // The last row's client, as the form read it.
+    const QList<QVariant> clientes =
+        db::ValoresColuna(conexao_,
+                          QStringLiteral("SELECT CODCLIENTE FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = "
+                                         ":NUMNF AND SERIE = :SERIE"),
+                          chaveNota(CodEmpresa, NumNf, Serie));
+    return clientes.isEmpty() ? QString() : db::comoTexto(clientes.last()).trimmed();
 }
 
 namespace {
@@ -720,14 +678,10 @@ void TNfsaidcDao::DesvinculaPedido(const QString& CodEmpresa, const QString& Num
 void TNfsaidcDao::GravaNumeroNFSe(const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
                                   const QString& NumeroNFSe)
 {
-    TSQLQuery u(conexao_);
-    u.SQL() << QStringLiteral("UPDATE NFSAIDC SET NUMERONFSE = :PNUMERONFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF "
-                              "= :PNUMNF AND SERIE = :PSERIE");
-    u.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(NumeroNFSe);
-    u.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    u.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
-    u.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
-    u.ExecSQL();
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("UPDATE NFSAIDC SET NUMERONFSE = :PNUMERONFSE WHERE CODEMPRESA = :CODEMPRESA AND "
+                                   "NUMNF = :NUMNF AND SERIE = :SERIE"),
+                    chaveNota(CodEmpresa, NumNF, Serie) + db::ValoresSql{{QStringLiteral("PNUMERONFSE"), NumeroNFSe}});
 }
 
 void TNfsaidcDao::GravaNumeroNFSeCredito(const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
@@ -749,41 +703,27 @@ void TNfsaidcDao::GravaNumeroNFSeCredito(const QString& CodEmpresa, const QStrin
 void TNfsaidcDao::GravaNumeroNFSeConsultado(const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
                                             const QString& NumeroNFSe)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("UPDATE NFSAIDC SET NFSAIDC.numeronfse = :PNUMNFSE WHERE NFSAIDC.codempresa = "
-                              ":PCODEMPRESA AND NFSAIDC.numnf = :PNUMNF AND NFSAIDC.serie = :PSERIE");
-    q.ParamByName(QStringLiteral("PNUMNFSE")).SetAsString(NumeroNFSe);
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
-    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
-    q.ExecSQL();
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("UPDATE NFSAIDC SET NFSAIDC.numeronfse = :PNUMNFSE WHERE NFSAIDC.codempresa = "
+                                   ":CODEMPRESA AND NFSAIDC.numnf = :NUMNF AND NFSAIDC.serie = :SERIE"),
+                    chaveNota(CodEmpresa, NumNF, Serie) + db::ValoresSql{{QStringLiteral("PNUMNFSE"), NumeroNFSe}});
 }
 
 QString TNfsaidcDao::DadosAdicionais(const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT DADOSADIC FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF "
-                              "AND SERIE = :PSERIE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
-    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
-    q.Open();
-    const QString atual = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("DADOSADIC")).AsString();
-    q.Close();
-    return atual;
+    return db::comoTexto(db::PrimeiroValor(conexao_,
+                                           QStringLiteral("SELECT DADOSADIC FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA "
+                                                          "AND NUMNF = :NUMNF AND SERIE = :SERIE"),
+                                           chaveNota(CodEmpresa, NumNF, Serie)));
 }
 
 void TNfsaidcDao::GravaDadosAdicionais(const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
                                        const QString& Texto)
 {
-    TSQLQuery u(conexao_);
-    u.SQL() << QStringLiteral("UPDATE NFSAIDC SET DADOSADIC = :PDADOSADIC WHERE CODEMPRESA = :PCODEMPRESA AND "
-                              "NUMNF = :PNUMNF AND SERIE = :PSERIE");
-    u.ParamByName(QStringLiteral("PDADOSADIC")).SetAsMemo(Texto);
-    u.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    u.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
-    u.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
-    u.ExecSQL();
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("UPDATE NFSAIDC SET DADOSADIC = :PDADOSADIC WHERE CODEMPRESA = :CODEMPRESA AND "
+                                   "NUMNF = :NUMNF AND SERIE = :SERIE"),
+                    chaveNota(CodEmpresa, NumNF, Serie) + db::ValoresSql{{QStringLiteral("PDADOSADIC"), Texto}});
 }
 
 void TNfsaidcDao::InsereNotaNFSeDocumento(const TNotaNFSeDocumento& N)
@@ -837,18 +777,18 @@ std::optional<TNfsaidcDao::TNotaDoPedido> TNfsaidcDao::NotaDoPedido(const QStrin
                                                                     const QString& TipoPedido,
                                                                     const QString& CodPedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT NUMERONFSE, NUMNF, SERIE FROM NFSAIDC WHERE CODEMPRESA = :PCodEmpresa "
-                              "AND TIPOPEDIDO = :PTipoPedido AND CODPEDIDO = :PCodPedido");
-    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PTipoPedido")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("PCodPedido")).SetAsString(CodPedido);
-    q.Open();
-    if (q.IsEmpty())
+    const QVariantHash nota = db::PrimeiraLinha(conexao_,
+                                                QStringLiteral("SELECT NUMERONFSE, NUMNF, SERIE FROM NFSAIDC WHERE "
+                                                               "CODEMPRESA = :PCodEmpresa AND TIPOPEDIDO = :PTipoPedido "
+                                                               "AND CODPEDIDO = :PCodPedido"),
+                                                {{QStringLiteral("PCodEmpresa"), CodEmpresa},
+                                                 {QStringLiteral("PTipoPedido"), TipoPedido},
+                                                 {QStringLiteral("PCodPedido"), CodPedido}});
+    if (nota.isEmpty())
         return std::nullopt;
-    return TNotaDoPedido{q.FieldByName(QStringLiteral("NUMERONFSE")).AsString(),
-                         q.FieldByName(QStringLiteral("NUMNF")).AsString(),
-                         q.FieldByName(QStringLiteral("SERIE")).AsString()};
+    return TNotaDoPedido{db::comoTexto(nota.value(QStringLiteral("NUMERONFSE"))),
+                         db::comoTexto(nota.value(QStringLiteral("NUMNF"))),
+                         db::comoTexto(nota.value(QStringLiteral("SERIE")))};
 }
 
 QVariant TNfsaidcDao::SistemaOrigemDoPedido(const QString& CodEmpresa, const QString& TipoPedido,
@@ -898,17 +838,14 @@ std::vector<TNfsaidcDao::TNotaEtiqueta> TNfsaidcDao::NotasParaEtiquetas(const QS
 bool TNfsaidcDao::ClienteSituacaoENop(const QString& CodEmpresa, const QString& NumNf, const QString& Serie,
                                       QString& CodCliente, QString& Cancelado, QString& Nop)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral(
-        "SELECT CODCLIENTE, CANCELADO, NOP FROM NFSAIDC WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("N")).SetAsString(NumNf);
-    q.ParamByName(QStringLiteral("S")).SetAsString(Serie);
-    q.Open();
-    const bool existe = !q.Eof();
-    CodCliente = existe ? q.FieldByName(QStringLiteral("CODCLIENTE")).AsString().trimmed() : QString();
-    Cancelado = existe ? q.FieldByName(QStringLiteral("CANCELADO")).AsString() : QString();
-    Nop = existe ? q.FieldByName(QStringLiteral("NOP")).AsString() : QString();
-    q.Close();
-    return existe;
+    const QVariantHash nota = db::PrimeiraLinha(Conexao(),
+                                                QStringLiteral("SELECT CODCLIENTE, CANCELADO, NOP FROM NFSAIDC WHERE "
+                                                               "CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND "
+                                                               "SERIE = :SERIE"),
+                                                chaveNota(CodEmpresa, NumNf, Serie));
+    // Without a row the three read empty.
+    CodCliente = db::comoTexto(nota.value(QStringLiteral("CODCLIENTE"))).trimmed();
+    Cancelado = db::comoTexto(nota.value(QStringLiteral("CANCELADO")));
+    Nop = db::comoTexto(nota.value(QStringLiteral("NOP")));
+    return !nota.isEmpty();
 }

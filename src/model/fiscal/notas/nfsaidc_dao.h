@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "core/db/dao_tabela.h"
+#include "core/db/sql_direto.h"
 #include "model/fiscal/notas/nfsaidc.h"
 
 #include <QPair>
@@ -429,6 +430,10 @@ private:
     // operation code) is accepted; read through the operation types' DAO.
     bool algumaOperacao(TSQLQuery& Query, const std::function<bool(const TCdoperc*)>& Aceita);
     std::shared_ptr<TColNfsaidc> lista(TSQLQuery& Query, bool CarregarItens, bool Substituicao);
+    // One invoice's key as the values of :CODEMPRESA, :NUMNF and :SERIE.
+    static db::ValoresSql chaveNota(const QString& CodEmpresa, const QString& NumNf, const QString& Serie);
+    // Reopens a query the caller keeps on Sql with Valores.
+    static void reabre(TSQLQuery& Query, const QString& Sql, const db::ValoresSql& Valores);
 
     TSQLConnection* conexao_;
     std::unique_ptr<TFiliaisDao> filiais_;

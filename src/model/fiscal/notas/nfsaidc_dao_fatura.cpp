@@ -1,4 +1,5 @@
 // The reads and writes of the invoice headers that the issuing form asks for.
+#include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
 
@@ -21,51 +22,39 @@ QVariant TNfsaidcDao::NotaValidaDoPedido(const QString& CodEmpresa, const QStrin
 bool TNfsaidcDao::LeClienteECancelamento(const QString& CodEmpresa, const QString& NumNf, const QString& Serie,
                                          QString& CodCliente, QString& Cancelado)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT CODCLIENTE, CANCELADO FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = "
-                              ":PNUMNF AND SERIE = :PSERIE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNf);
-    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
-    q.Open();
-    if (q.Eof())
+    const QVariantHash nota = db::PrimeiraLinha(
+        conexao_,
+        QStringLiteral("SELECT CODCLIENTE, CANCELADO FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = "
+                       ":NUMNF AND SERIE = :SERIE"),
+        chaveNota(CodEmpresa, NumNf, Serie));
+    if (nota.isEmpty())
         return false;
-    CodCliente = q.FieldByName(QStringLiteral("CODCLIENTE")).AsString();
-    Cancelado = q.FieldByName(QStringLiteral("CANCELADO")).AsString();
+    CodCliente = db::comoTexto(nota.value(QStringLiteral("CODCLIENTE")));
+    Cancelado = db::comoTexto(nota.value(QStringLiteral("CANCELADO")));
     return true;
 }
 
 QVariant TNfsaidcDao::NopDaNota(const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
 {
     return db::PrimeiroValor(conexao_,
-                             QStringLiteral("SELECT COALESCE(NOP, '') FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND "
-                                            "NUMNF = :PNUMNF AND SERIE = :PSERIE"),
-                             {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
-                              {QStringLiteral("PNUMNF"), NumNf},
-                              {QStringLiteral("PSERIE"), Serie}});
+                             QStringLiteral("SELECT COALESCE(NOP, '') FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND "
+                                            "NUMNF = :NUMNF AND SERIE = :SERIE"),
+                             chaveNota(CodEmpresa, NumNf, Serie));
 }
 
 void TNfsaidcDao::AbreNota(TSQLQuery& Query, const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
 {
-    Query.Close();
-    Query.SQL().clear();
-    Query.SQL() << QStringLiteral("SELECT * FROM NFSAIDC WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S");
-    Query.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    Query.ParamByName(QStringLiteral("N")).SetAsString(NumNf);
-    Query.ParamByName(QStringLiteral("S")).SetAsString(Serie);
-    Query.Open();
+    reabre(Query, QStringLiteral("SELECT * FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
+           chaveNota(CodEmpresa, NumNf, Serie));
 }
 
 int TNfsaidcDao::GravaNumeroOrdemContabil(const QString& NumOrd, const QString& CodEmpresa, const QString& NumNf,
                                           const QString& Serie)
 {
     return db::ExecutarSql(conexao_,
-                           QStringLiteral("UPDATE NFSAIDC SET NUMORDCTB = :NUMORD WHERE CODEMPRESA = :E AND NUMNF = :N "
-                                          "AND SERIE = :S"),
-                           {{QStringLiteral("NUMORD"), NumOrd},
-                            {QStringLiteral("E"), CodEmpresa},
-                            {QStringLiteral("N"), NumNf},
-                            {QStringLiteral("S"), Serie}});
+                           QStringLiteral("UPDATE NFSAIDC SET NUMORDCTB = :NUMORD WHERE CODEMPRESA = :CODEMPRESA AND "
+                                          "NUMNF = :NUMNF AND SERIE = :SERIE"),
+                           chaveNota(CodEmpresa, NumNf, Serie) + db::ValoresSql{{QStringLiteral("NUMORD"), NumOrd}});
 }
 
 QList<QPair<QString, QString>> TNfsaidcDao::NotasDaOrigem(const QString& CodEmpresa, const QString& CodCliente,
@@ -87,105 +76,86 @@ QList<QPair<QString, QString>> TNfsaidcDao::NotasDaOrigem(const QString& CodEmpr
 void TNfsaidcDao::AbreNotaDoPedidoCliente(TSQLQuery& Query, const QString& CodEmpresa, const QString& TipoPedido,
                                           const QString& CodPedido, const QString& CodCliente)
 {
-    Query.Close();
-    Query.SQL().clear();
-    Query.SQL() << QStringLiteral("SELECT NUMNF, CODEMPRESA, CODCLIENTE FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA "
-                                  "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND CODCLIENTE = "
-                                  ":CODCLIENTE AND COALESCE(CANCELADO, 'N') <> 'S'");
-    Query.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    Query.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
-    Query.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-    Query.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(CodCliente);
-    Query.Open();
+    reabre(Query,
+           QStringLiteral("SELECT NUMNF, CODEMPRESA, CODCLIENTE FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA "
+                          "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND CODCLIENTE = "
+                          ":CODCLIENTE AND COALESCE(CANCELADO, 'N') <> 'S'"),
+           {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+            {QStringLiteral("TIPOPEDIDO"), TipoPedido},
+            {QStringLiteral("CODPEDIDO"), CodPedido},
+            {QStringLiteral("CODCLIENTE"), CodCliente}});
 }
 
 void TNfsaidcDao::AbreNotasValidasDoPedido(TSQLQuery& Query, const QString& CodEmpresa, const QString& TipoPedido,
                                            const QString& CodPedido)
 {
-    Query.Close();
-    Query.SQL().clear();
-    Query.SQL() << QStringLiteral("SELECT * FROM NFSAIDC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P "
-                                  "AND (CANCELADO IS NULL OR CANCELADO <> 'S') ORDER BY NUMNF");
-    Query.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    Query.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    Query.ParamByName(QStringLiteral("P")).SetAsString(CodPedido);
-    Query.Open();
+    reabre(Query,
+           QStringLiteral("SELECT * FROM NFSAIDC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P "
+                          "AND (CANCELADO IS NULL OR CANCELADO <> 'S') ORDER BY NUMNF"),
+           {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("T"), TipoPedido}, {QStringLiteral("P"), CodPedido}});
 }
 
 QStringList TNfsaidcDao::NumerosDaSerieDesde(const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
 {
-    TSQLQuery notas(conexao_);
-    notas.SQL() << QStringLiteral("SELECT NUMNF FROM NFSAIDC WHERE NFSAIDC.CODEMPRESA = :PCODEMPRESA "
-                                  "AND NFSAIDC.NUMNF >= :PNUMNF AND NFSAIDC.SERIE = :PSERIE");
-    notas.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    notas.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNf);
-    notas.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
-    notas.Open();
     QStringList numeros;
-    for (; !notas.Eof(); notas.Next())
-        numeros << notas.FieldByName(QStringLiteral("NUMNF")).AsString();
+    for (const QVariant& numero : db::ValoresColuna(conexao_,
+                                                    QStringLiteral("SELECT NUMNF FROM NFSAIDC WHERE NFSAIDC.CODEMPRESA = "
+                                                                   ":CODEMPRESA AND NFSAIDC.NUMNF >= :NUMNF AND "
+                                                                   "NFSAIDC.SERIE = :SERIE"),
+                                                    chaveNota(CodEmpresa, NumNf, Serie)))
+        numeros << db::comoTexto(numero);
     return numeros;
 }
 
 void TNfsaidcDao::AbreNotaDaSerie(TSQLQuery& Query, const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
 {
-    Query.Close();
-    Query.SQL().clear();
-    Query.SQL() << QStringLiteral("SELECT * FROM NFSAIDC WHERE NFSAIDC.CODEMPRESA = :PCODEMPRESA "
-                                  "AND NFSAIDC.NUMNF = :PNUMNF AND NFSAIDC.SERIE = :PSERIE");
-    Query.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    Query.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNf);
-    Query.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
-    Query.Open();
+    reabre(Query,
+           QStringLiteral("SELECT * FROM NFSAIDC WHERE NFSAIDC.CODEMPRESA = :CODEMPRESA "
+                          "AND NFSAIDC.NUMNF = :NUMNF AND NFSAIDC.SERIE = :SERIE"),
+           chaveNota(CodEmpresa, NumNf, Serie));
 }
 
 int TNfsaidcDao::ContaNotas(const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
 {
     return db::PrimeiroValor(conexao_,
-                             QStringLiteral("SELECT COUNT(*) FROM NFSAIDC WHERE CODEMPRESA = :PCodEmpresa AND NUMNF = "
-                                            ":PNumNF AND SERIE = :PSerie"),
-                             {{QStringLiteral("PCodEmpresa"), CodEmpresa},
-                              {QStringLiteral("PNumNF"), NumNf},
-                              {QStringLiteral("PSerie"), Serie}})
+                             QStringLiteral("SELECT COUNT(*) FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = "
+                                            ":NUMNF AND SERIE = :SERIE"),
+                             chaveNota(CodEmpresa, NumNf, Serie))
         .toInt();
 }
 
 int TNfsaidcDao::ContaNotasSerieOuUnica(const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
 {
     return db::PrimeiroValor(conexao_,
-                             QStringLiteral("SELECT COUNT(*) FROM NFSAIDC WHERE CODEMPRESA = :PCodEmpresa AND NUMNF = "
-                                            ":PNumNf AND (SERIE = :PSerie OR SERIE = 'U')"),
-                             {{QStringLiteral("PCodEmpresa"), CodEmpresa},
-                              {QStringLiteral("PNumNf"), NumNf},
-                              {QStringLiteral("PSerie"), Serie}})
+                             QStringLiteral("SELECT COUNT(*) FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = "
+                                            ":NUMNF AND (SERIE = :SERIE OR SERIE = 'U')"),
+                             chaveNota(CodEmpresa, NumNf, Serie))
         .toInt();
 }
 
 bool TNfsaidcDao::LeNotaDoCupom(const QString& CodEmpresa, const QString& CodPedido, const QString& Serie,
                                 QString& NumNf, QString& SerieLida)
 {
-    TSQLQuery nfce(conexao_);
-    nfce.SQL() << QStringLiteral("SELECT NUMNF, SERIE FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND "
-                                 "CODPEDIDO = :CODPEDIDO AND SERIE = :SERIE AND TIPOPEDIDO = '56'");
-    nfce.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    nfce.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-    nfce.ParamByName(QStringLiteral("SERIE")).SetAsString(Serie);
-    nfce.Open();
-    if (nfce.Eof())
+    const QVariantHash nfce = db::PrimeiraLinha(
+        conexao_,
+        QStringLiteral("SELECT NUMNF, SERIE FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND "
+                       "CODPEDIDO = :CODPEDIDO AND SERIE = :SERIE AND TIPOPEDIDO = '56'"),
+        {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+         {QStringLiteral("CODPEDIDO"), CodPedido},
+         {QStringLiteral("SERIE"), Serie}});
+    if (nfce.isEmpty())
         return false;
-    NumNf = nfce.FieldByName(QStringLiteral("NUMNF")).AsString();
-    SerieLida = nfce.FieldByName(QStringLiteral("SERIE")).AsString();
+    NumNf = db::comoTexto(nfce.value(QStringLiteral("NUMNF")));
+    SerieLida = db::comoTexto(nfce.value(QStringLiteral("SERIE")));
     return true;
 }
 
 QString TNfsaidcDao::NumeroNfse(const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
 {
     return db::PrimeiroValor(conexao_,
-                             QStringLiteral("SELECT NUMERONFSE FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND "
-                                            "NUMNF = :PNUMNF AND SERIE = :PSERIE"),
-                             {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
-                              {QStringLiteral("PNUMNF"), NumNf},
-                              {QStringLiteral("PSERIE"), Serie}})
+                             QStringLiteral("SELECT NUMERONFSE FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND "
+                                            "NUMNF = :NUMNF AND SERIE = :SERIE"),
+                             chaveNota(CodEmpresa, NumNf, Serie))
         .toString();
 }
 
@@ -194,9 +164,7 @@ QVariant TNfsaidcDao::FreteDaNota(const QString& CodEmpresa, const QString& NumN
     return db::PrimeiroValor(conexao_,
                              QStringLiteral("SELECT COALESCE(FRETE, 0) FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND "
                                             "NUMNF = :NUMNF AND SERIE = :SERIE"),
-                             {{QStringLiteral("CODEMPRESA"), CodEmpresa},
-                              {QStringLiteral("NUMNF"), NumNf},
-                              {QStringLiteral("SERIE"), Serie}});
+                             chaveNota(CodEmpresa, NumNf, Serie));
 }
 
 QVariant TNfsaidcDao::TotalDaNota(const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
@@ -204,9 +172,7 @@ QVariant TNfsaidcDao::TotalDaNota(const QString& CodEmpresa, const QString& NumN
     return db::PrimeiroValor(conexao_,
                              QStringLiteral("SELECT COALESCE(TOTALNF, 0) FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND "
                                             "NUMNF = :NUMNF AND SERIE = :SERIE"),
-                             {{QStringLiteral("CODEMPRESA"), CodEmpresa},
-                              {QStringLiteral("NUMNF"), NumNf},
-                              {QStringLiteral("SERIE"), Serie}});
+                             chaveNota(CodEmpresa, NumNf, Serie));
 }
 
 void TNfsaidcDao::SomaSTDoFrete(const QString& CodEmpresa, const QString& NumNf, const QString& Serie, double Base,
@@ -217,11 +183,8 @@ void TNfsaidcDao::SomaSTDoFrete(const QString& CodEmpresa, const QString& NumNf,
                                    "TOTALICMSSUBSTRIB = COALESCE(TOTALICMSSUBSTRIB, 0) + :VALOR, "
                                    "TOTALNF = COALESCE(TOTALNF, 0) + :VALOR WHERE CODEMPRESA = :CODEMPRESA "
                                    "AND NUMNF = :NUMNF AND SERIE = :SERIE"),
-                    {{QStringLiteral("CODEMPRESA"), CodEmpresa},
-                     {QStringLiteral("NUMNF"), NumNf},
-                     {QStringLiteral("SERIE"), Serie},
-                     {QStringLiteral("BASE"), Base},
-                     {QStringLiteral("VALOR"), Valor}});
+                    chaveNota(CodEmpresa, NumNf, Serie)
+                        + db::ValoresSql{{QStringLiteral("BASE"), Base}, {QStringLiteral("VALOR"), Valor}});
 }
 
 void TNfsaidcDao::GravaTotaisReceber(const QString& CodEmpresa, const QString& NumNf, const QString& Serie,
@@ -233,32 +196,28 @@ void TNfsaidcDao::GravaTotaisReceber(const QString& CodEmpresa, const QString& N
                                    "CODEMPRESADAV = IIF(:DAV = 1, :CODEMPRESADAV, CODEMPRESADAV), "
                                    "CODPEDIDODAV = IIF(:DAV = 1, :CODPEDIDODAV, CODPEDIDODAV) "
                                    "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
-                    {{QStringLiteral("AVISTA"), AVista},
-                     {QStringLiteral("APRAZO"), APrazo},
-                     {QStringLiteral("DAV"), Dav ? 1 : 0},
-                     {QStringLiteral("CODEMPRESADAV"), CodEmpresaDav},
-                     {QStringLiteral("CODPEDIDODAV"), CodPedidoDav},
-                     {QStringLiteral("CODEMPRESA"), CodEmpresa},
-                     {QStringLiteral("NUMNF"), NumNf},
-                     {QStringLiteral("SERIE"), Serie}});
+                    chaveNota(CodEmpresa, NumNf, Serie)
+                        + db::ValoresSql{{QStringLiteral("AVISTA"), AVista},
+                                         {QStringLiteral("APRAZO"), APrazo},
+                                         {QStringLiteral("DAV"), Dav ? 1 : 0},
+                                         {QStringLiteral("CODEMPRESADAV"), CodEmpresaDav},
+                                         {QStringLiteral("CODPEDIDODAV"), CodPedidoDav}});
 }
 
 bool TNfsaidcDao::LeFreteESt(const QString& CodEmpresa, const QString& NumNf, const QString& Serie,
                              QString& TipoFrete, double& BaseSt, double& ValorSt)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT TIPOFRETE, COALESCE(BASESUBSTRIB, 0) AS BASEST, "
-                              "COALESCE(TOTALICMSSUBSTRIB, 0) AS VALORST FROM NFSAIDC WHERE CODEMPRESA = "
-                              ":CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("NUMNF")).SetAsString(NumNf);
-    q.ParamByName(QStringLiteral("SERIE")).SetAsString(Serie);
-    q.Open();
-    if (q.Eof())
+    const QVariantHash nota = db::PrimeiraLinha(
+        conexao_,
+        QStringLiteral("SELECT TIPOFRETE, COALESCE(BASESUBSTRIB, 0) AS BASEST, "
+                       "COALESCE(TOTALICMSSUBSTRIB, 0) AS VALORST FROM NFSAIDC WHERE CODEMPRESA = "
+                       ":CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
+        chaveNota(CodEmpresa, NumNf, Serie));
+    if (nota.isEmpty())
         return false;
-    TipoFrete = q.FieldByName(QStringLiteral("TIPOFRETE")).AsString().trimmed();
-    BaseSt = q.FieldByName(QStringLiteral("BASEST")).AsFloat();
-    ValorSt = q.FieldByName(QStringLiteral("VALORST")).AsFloat();
+    TipoFrete = db::comoTexto(nota.value(QStringLiteral("TIPOFRETE"))).trimmed();
+    BaseSt = db::comoReal(nota.value(QStringLiteral("BASEST")));
+    ValorSt = db::comoReal(nota.value(QStringLiteral("VALORST")));
     return true;
 }
 
@@ -270,29 +229,24 @@ void TNfsaidcDao::ZeraSTDaNota(const QString& CodEmpresa, const QString& NumNf, 
                                    "CODEMPRESADAV = IIF(:DAV = 1, :CODEMPRESADAV, CODEMPRESADAV), "
                                    "CODPEDIDODAV = IIF(:DAV = 1, :CODPEDIDODAV, CODPEDIDODAV) "
                                    "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
-                    {{QStringLiteral("DAV"), Dav ? 1 : 0},
-                     {QStringLiteral("CODEMPRESADAV"), CodEmpresaDav},
-                     {QStringLiteral("CODPEDIDODAV"), CodPedidoDav},
-                     {QStringLiteral("CODEMPRESA"), CodEmpresa},
-                     {QStringLiteral("NUMNF"), NumNf},
-                     {QStringLiteral("SERIE"), Serie}});
+                    chaveNota(CodEmpresa, NumNf, Serie)
+                        + db::ValoresSql{{QStringLiteral("DAV"), Dav ? 1 : 0},
+                                         {QStringLiteral("CODEMPRESADAV"), CodEmpresaDav},
+                                         {QStringLiteral("CODPEDIDODAV"), CodPedidoDav}});
 }
 
 bool TNfsaidcDao::LeTotalEIssRetido(const QString& CodEmpresa, const QString& NumNf, const QString& Serie,
                                     double& Total, double& IssRetido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT COALESCE(TOTALNF, 0) AS TOTALNF, COALESCE(VALORISSRETIDO, 0) AS ISSRETIDO "
-                              "FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("NUMNF")).SetAsString(NumNf);
-    q.ParamByName(QStringLiteral("SERIE")).SetAsString(Serie);
-    q.Open();
-    if (q.Eof())
+    const QVariantHash nota = db::PrimeiraLinha(
+        conexao_,
+        QStringLiteral("SELECT COALESCE(TOTALNF, 0) AS TOTALNF, COALESCE(VALORISSRETIDO, 0) AS ISSRETIDO "
+                       "FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
+        chaveNota(CodEmpresa, NumNf, Serie));
+    if (nota.isEmpty())
         return false;
-    Total = q.FieldByName(QStringLiteral("TOTALNF")).AsFloat();
-    IssRetido = q.FieldByName(QStringLiteral("ISSRETIDO")).AsFloat();
-    q.Close();
+    Total = db::comoReal(nota.value(QStringLiteral("TOTALNF")));
+    IssRetido = db::comoReal(nota.value(QStringLiteral("ISSRETIDO")));
     return true;
 }
 
@@ -302,20 +256,14 @@ void TNfsaidcDao::GravaTotaisAVistaAPrazo(const QString& CodEmpresa, const QStri
     db::ExecutarSql(conexao_,
                     QStringLiteral("UPDATE NFSAIDC SET TOTALAVISTA = :AVISTA, TOTALAPRAZO = :APRAZO "
                                    "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
-                    {{QStringLiteral("CODEMPRESA"), CodEmpresa},
-                     {QStringLiteral("NUMNF"), NumNf},
-                     {QStringLiteral("SERIE"), Serie},
-                     {QStringLiteral("AVISTA"), AVista},
-                     {QStringLiteral("APRAZO"), APrazo}});
+                    chaveNota(CodEmpresa, NumNf, Serie)
+                        + db::ValoresSql{{QStringLiteral("AVISTA"), AVista}, {QStringLiteral("APRAZO"), APrazo}});
 }
 
 void TNfsaidcDao::AbreNotasDoPedidoVenda(TSQLQuery& Query, const QString& CodEmpresa, const QString& CodPedido)
 {
-    Query.Close();
-    Query.SQL().clear();
-    Query.SQL() << QStringLiteral("SELECT NUMNF, SERIE FROM NFSAIDC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' "
-                                  "AND CODPEDIDO = :P ORDER BY NUMNF");
-    Query.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    Query.ParamByName(QStringLiteral("P")).SetAsString(CodPedido);
-    Query.Open();
+    reabre(Query,
+           QStringLiteral("SELECT NUMNF, SERIE FROM NFSAIDC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' "
+                          "AND CODPEDIDO = :P ORDER BY NUMNF"),
+           {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("P"), CodPedido}});
 }

@@ -81,35 +81,16 @@ QVariant TCondpagDaoImpl::AumentoPreco(const QString& CodPrazo)
 
 QList<QVariantHash> TCondpagDaoImpl::PrazosDoOrcamento(const QString& CodPrazo, const QString& CodPrazo2)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT TIPOVENDA, UTILIZACONVENIO, CODPRAZO FROM CONDPAG WHERE CODPRAZO = :CODPRAZO OR CODPRAZO = "
-                              ":CODPRAZO2");
-    q.ParamByName(QStringLiteral("CODPRAZO")).Value = QVariant(CodPrazo);
-    q.ParamByName(QStringLiteral("CODPRAZO2")).Value = QVariant(CodPrazo2);
-    q.Open();
-    QList<QVariantHash> linhas;
-    for (q.First(); !q.Eof(); q.Next()) {
-        QVariantHash linha;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-        linhas << linha;
-    }
-    q.Close();
-    return linhas;
+    return db::TodasLinhas(Conexao(),
+                           QStringLiteral("SELECT TIPOVENDA, UTILIZACONVENIO, CODPRAZO FROM CONDPAG WHERE CODPRAZO = "
+                                          ":CODPRAZO OR CODPRAZO = :CODPRAZO2"),
+                           {{QStringLiteral("CODPRAZO"), CodPrazo}, {QStringLiteral("CODPRAZO2"), CodPrazo2}});
 }
 
 QVariantHash TCondpagDaoImpl::DescricaoDoPrazo(const QString& CodPrazo)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT DESCRICAO FROM CONDPAG WHERE CODPRAZO = :P");
-    q.ParamByName(QStringLiteral("P")).Value = QVariant(CodPrazo);
-    q.Open();
-    QVariantHash linha;
-    if (!q.Eof())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-    q.Close();
-    return linha;
+    return db::PrimeiraLinha(Conexao(), QStringLiteral("SELECT DESCRICAO FROM CONDPAG WHERE CODPRAZO = :P"),
+                             {{QStringLiteral("P"), CodPrazo}});
 }
 
 QMap<QString, QString> TCondpagDaoImpl::RetornaDadosDanfe(const QString& CodPrazo)

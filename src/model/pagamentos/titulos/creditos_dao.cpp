@@ -46,6 +46,26 @@ qint64 centavosDoCredito(double Valor)
     return std::llround(Valor * 100.0);
 }
 
+// A customer's document as the values of :E, :C, :T and :P (branch,
+// customer, kind and number).
+QList<QPair<QString, QVariant>> chaveDoDocumento(const QString& CodEmpresa, const QString& CodCliente,
+                                                 const QString& TipoDocumento, const QString& Documento)
+{
+    return {{QStringLiteral("E"), CodEmpresa},
+            {QStringLiteral("C"), CodCliente},
+            {QStringLiteral("T"), TipoDocumento},
+            {QStringLiteral("P"), Documento}};
+}
+
+// The sum in the first column of the query; 0 without a row or a value.
+double somaLida(TSQLQuery& Query)
+{
+    Query.Open();
+    const QVariant v = Query.IsEmpty() ? QVariant() : Query.Fields(0).AsVariant();
+    Query.Close();
+    return v.toDouble();
+}
+
 }  // namespace
 
 TCreditosDaoImpl::TCreditosDaoImpl(TCustomConnection* Conexao)
@@ -268,33 +288,19 @@ QList<QPair<QString, QString>> TCreditosDaoImpl::RetornaBaixasDocumento(const QS
 double TCreditosDaoImpl::SomaUsadosNoDocumento(const QString& CodEmpresa, const QString& CodCliente,
                                                const QString& TipoDocumento, const QString& Documento)
 {
-    TSQLQuery& q = Consulta(QStringLiteral("SELECT SUM(VALORMOVIMENTO) FROM CREDITOS WHERE CODEMPRESA = :E AND "
-                                           "CODCLIENTE = :C AND TIPOREGISTRO = 'M' AND TIPODOCUMENTOBAIXA = :T AND "
-                                           "DOCUMENTOBAIXA = :P"),
-                            TCondicaoSQL({}, {{QStringLiteral("E"), CodEmpresa},
-                                              {QStringLiteral("C"), CodCliente},
-                                              {QStringLiteral("T"), TipoDocumento},
-                                              {QStringLiteral("P"), Documento}}));
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v.toDouble();
+    return somaLida(Consulta(QStringLiteral("SELECT SUM(VALORMOVIMENTO) FROM CREDITOS WHERE CODEMPRESA = :E AND "
+                                            "CODCLIENTE = :C AND TIPOREGISTRO = 'M' AND TIPODOCUMENTOBAIXA = :T AND "
+                                            "DOCUMENTOBAIXA = :P"),
+                             TCondicaoSQL({}, chaveDoDocumento(CodEmpresa, CodCliente, TipoDocumento, Documento))));
 }
 
 double TCreditosDaoImpl::SomaGeradosNoDocumento(const QString& CodEmpresa, const QString& CodCliente,
                                                 const QString& TipoDocumento, const QString& Documento)
 {
-    TSQLQuery& q = Consulta(QStringLiteral("SELECT SUM(VALORMOVIMENTO) FROM CREDITOS WHERE CODEMPRESA = :E AND "
-                                           "CODCLIENTE = :C AND TIPOREGISTRO = 'C' AND TIPODOCUMENTO = :T AND "
-                                           "DOCUMENTO = :P"),
-                            TCondicaoSQL({}, {{QStringLiteral("E"), CodEmpresa},
-                                              {QStringLiteral("C"), CodCliente},
-                                              {QStringLiteral("T"), TipoDocumento},
-                                              {QStringLiteral("P"), Documento}}));
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v.toDouble();
+    return somaLida(Consulta(QStringLiteral("SELECT SUM(VALORMOVIMENTO) FROM CREDITOS WHERE CODEMPRESA = :E AND "
+                                            "CODCLIENTE = :C AND TIPOREGISTRO = 'C' AND TIPODOCUMENTO = :T AND "
+                                            "DOCUMENTO = :P"),
+                             TCondicaoSQL({}, chaveDoDocumento(CodEmpresa, CodCliente, TipoDocumento, Documento))));
 }
 
 void TCreditosDaoImpl::LocalizaCreditos(TSQLQuery& Query, const QList<QPair<QString, QString>>& Filtros)

@@ -1,6 +1,8 @@
 // The product DAO's reads and writes for the invoicing dialogs: the products
 // an insurer workshop's service order brings.
+#include "core/db/field.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "model/produto/cadastro/produto_dao.h"
 
@@ -27,23 +29,18 @@ void colunasImportado(TSQLQuery& q, const TProdutoDaoImpl::TProdutoImportado& P)
 
 QPair<QString, QString> TProdutoDaoImpl::CodigoETipoPorReferencia(const QString& Referencia)
 {
-    TSQLQuery prod(connection_);
-    prod.SQL() << QStringLiteral("SELECT CODPROD, TIPOPROD FROM PRODUTO WHERE REFERENCIA = :R");
-    prod.ParamByName(QStringLiteral("R")).SetAsString(Referencia);
-    prod.Open();
-    QPair<QString, QString> r(prod.FieldByName(QStringLiteral("CODPROD")).AsString(),
-                              prod.FieldByName(QStringLiteral("TIPOPROD")).AsString());
-    prod.Close();
-    return r;
+    const QVariantHash linha = db::PrimeiraLinha(
+        connection_, QStringLiteral("SELECT CODPROD, TIPOPROD FROM PRODUTO WHERE REFERENCIA = :R"),
+        {{QStringLiteral("R"), Referencia}});
+    return {db::comoTexto(linha.value(QStringLiteral("CODPROD"))), db::comoTexto(linha.value(QStringLiteral("TIPOPROD")))};
 }
 
 QString TProdutoDaoImpl::PrimeiroCodigoPorReferencia(const QString& Referencia)
 {
-    TSQLQuery q(connection_);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 CODPROD FROM PRODUTO WHERE REFERENCIA = :R");
-    q.ParamByName(QStringLiteral("R")).SetAsString(Referencia);
-    q.Open();
-    return q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
+    return db::comoTexto(db::PrimeiroValor(connection_,
+                                           QStringLiteral("SELECT FIRST 1 CODPROD FROM PRODUTO WHERE REFERENCIA = :R"),
+                                           {{QStringLiteral("R"), Referencia}}))
+        .trimmed();
 }
 
 QString TProdutoDaoImpl::SqlMaiorCodigoNumerado()
@@ -54,12 +51,7 @@ QString TProdutoDaoImpl::SqlMaiorCodigoNumerado()
 
 QString TProdutoDaoImpl::MaiorCodigoNumerado()
 {
-    TSQLQuery q(connection_);
-    q.SQL() << SqlMaiorCodigoNumerado();
-    q.Open();
-    const QString maior = q.Fields(0).AsString().trimmed();
-    q.Close();
-    return maior;
+    return db::comoTexto(db::PrimeiroValor(connection_, SqlMaiorCodigoNumerado())).trimmed();
 }
 
 void TProdutoDaoImpl::AtualizaImportado(const QString& Codprod, const TProdutoImportado& Produto)
@@ -94,142 +86,65 @@ void TProdutoDaoImpl::InsereImportado(const QString& Codprod, const QString& Ref
 
 void TProdutoDaoImpl::AtualizaEnquadramentoIPI(const QString& Codprod, const QString& CodEnqIpi)
 {
-    TSQLQuery q(connection_);
-    q.SQL() << QStringLiteral("UPDATE PRODUTO SET CODENQIPI = :PCODENQIPI WHERE PRODUTO.CODPROD = :PCODPROD");
-    q.ParamByName(QStringLiteral("PCODENQIPI")).SetAsString(CodEnqIpi);
-    q.ParamByName(QStringLiteral("PCODPROD")).SetAsString(Codprod);
-    q.ExecSQL();
+    db::ExecutarSql(connection_,
+                    QStringLiteral("UPDATE PRODUTO SET CODENQIPI = :PCODENQIPI WHERE PRODUTO.CODPROD = :PCODPROD"),
+                    {{QStringLiteral("PCODENQIPI"), CodEnqIpi}, {QStringLiteral("PCODPROD"), Codprod}});
 }
 
 QVariantHash TProdutoDaoImpl::PrecoKit(const QString& ColunaPreco, const QString& Codprod)
 {
-    TSQLQuery q(connection_);
-    q.SQL() << QStringLiteral("SELECT ") + ColunaPreco + QStringLiteral(" AS PRECOKIT, PRODUTO.CONTROLESERIE FROM PRODUTO WHERE CODPROD = "
-                                                            ":PCODPROD");
-    q.ParamByName(QStringLiteral("PCODPROD")).Value = QVariant(Codprod);
-    q.Open();
-    QVariantHash linha;
-    if (!q.Eof())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-    q.Close();
-    return linha;
+    return db::PrimeiraLinha(connection_, QStringLiteral("SELECT ") + ColunaPreco + QStringLiteral(" AS PRECOKIT, PRODUTO.CONTROLESERIE FROM PRODUTO WHERE CODPROD = "
+                                                            ":PCODPROD"), {{QStringLiteral("PCODPROD"), Codprod}});
 }
 
 QVariantHash TProdutoDaoImpl::ControleSerie(const QString& Codprod)
 {
-    TSQLQuery q(connection_);
-    q.SQL() << QStringLiteral("SELECT CONTROLESERIE FROM PRODUTO WHERE CODPROD = :PCODPROD");
-    q.ParamByName(QStringLiteral("PCODPROD")).Value = QVariant(Codprod);
-    q.Open();
-    QVariantHash linha;
-    if (!q.Eof())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-    q.Close();
-    return linha;
+    return db::PrimeiraLinha(connection_, QStringLiteral("SELECT CONTROLESERIE FROM PRODUTO WHERE CODPROD = :PCODPROD"), {{QStringLiteral("PCODPROD"), Codprod}});
 }
 
 QVariantHash TProdutoDaoImpl::DescricaoDoCadastro(const QString& Codprod)
 {
-    TSQLQuery q(connection_);
-    q.SQL() << QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :P");
-    q.ParamByName(QStringLiteral("P")).Value = QVariant(Codprod);
-    q.Open();
-    QVariantHash linha;
-    if (!q.Eof())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-    q.Close();
-    return linha;
+    return db::PrimeiraLinha(connection_, QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :P"), {{QStringLiteral("P"), Codprod}});
 }
 
 QVariantHash TProdutoDaoImpl::GradePorReferencia(const QString& Referencia)
 {
-    TSQLQuery q(connection_);
-    q.SQL() << QStringLiteral("Select CodProd, '0000' as CodGrade, Grade From Produto Where Referencia = :R");
-    q.ParamByName(QStringLiteral("R")).Value = QVariant(Referencia);
-    q.Open();
-    QVariantHash linha;
-    if (!q.Eof())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-    q.Close();
-    return linha;
+    return db::PrimeiraLinha(connection_, QStringLiteral("Select CodProd, '0000' as CodGrade, Grade From Produto Where Referencia = :R"), {{QStringLiteral("R"), Referencia}});
 }
 
 QVariantHash TProdutoDaoImpl::MultiploPorReferencia(const QString& Referencia)
 {
-    TSQLQuery q(connection_);
-    q.SQL() << QStringLiteral("Select Multiplo From Produto Where Referencia = :R");
-    q.ParamByName(QStringLiteral("R")).Value = QVariant(Referencia);
-    q.Open();
-    QVariantHash linha;
-    if (!q.Eof())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-    q.Close();
-    return linha;
+    return db::PrimeiraLinha(connection_, QStringLiteral("Select Multiplo From Produto Where Referencia = :R"), {{QStringLiteral("R"), Referencia}});
 }
 
 QVariantHash TProdutoDaoImpl::Baixa(const QString& Codprod)
 {
-    TSQLQuery q(connection_);
-    q.SQL() << QStringLiteral("Select CodProdBaixa, FatorConvBaixa, MultDivBaixa, TipoProd From Produto Where CodProd = :P");
-    q.ParamByName(QStringLiteral("P")).Value = QVariant(Codprod);
-    q.Open();
-    QVariantHash linha;
-    if (!q.Eof())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-    q.Close();
-    return linha;
+    return db::PrimeiraLinha(connection_, QStringLiteral("Select CodProdBaixa, FatorConvBaixa, MultDivBaixa, TipoProd From Produto Where CodProd = :P"), {{QStringLiteral("P"), Codprod}});
 }
 
 QVariantHash TProdutoDaoImpl::GradeETipo(const QString& Codprod)
 {
-    TSQLQuery q(connection_);
-    q.SQL() << QStringLiteral("Select Grade, TipoProd From Produto Where CodProd = :P");
-    q.ParamByName(QStringLiteral("P")).Value = QVariant(Codprod);
-    q.Open();
-    QVariantHash linha;
-    if (!q.Eof())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-    q.Close();
-    return linha;
+    return db::PrimeiraLinha(connection_, QStringLiteral("Select Grade, TipoProd From Produto Where CodProd = :P"), {{QStringLiteral("P"), Codprod}});
 }
 
 QVariantHash TProdutoDaoImpl::ReferenciaEDescricao(const QString& Codprod)
 {
-    TSQLQuery q(connection_);
-    q.SQL() << QStringLiteral("Select Referencia, Descricao From Produto Where CodProd = :P");
-    q.ParamByName(QStringLiteral("P")).Value = QVariant(Codprod);
-    q.Open();
-    QVariantHash linha;
-    if (!q.Eof())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-    q.Close();
-    return linha;
+    return db::PrimeiraLinha(connection_, QStringLiteral("Select Referencia, Descricao From Produto Where CodProd = :P"), {{QStringLiteral("P"), Codprod}});
 }
 
 double TProdutoDaoImpl::RetornaMultiplo(const QString& Codprod)
 {
-    TSQLQuery m(connection_);
-    m.SQL() << QStringLiteral("SELECT MULTIPLO FROM PRODUTO     WHERE PRODUTO.CODPROD = :PCODPROD");
-    m.ParamByName(QStringLiteral("PCODPROD")).SetAsString(Codprod);
-    m.Open();
-    return m.Eof() ? 0 : m.Fields(0).AsFloat();
+    return db::comoReal(db::PrimeiroValor(connection_,
+                                          QStringLiteral("SELECT MULTIPLO FROM PRODUTO     WHERE PRODUTO.CODPROD = :PCODPROD"),
+                                          {{QStringLiteral("PCODPROD"), Codprod}}));
 }
 
 std::optional<QString> TProdutoDaoImpl::RetornaControleLote(const QString& Codprod)
 {
-    TSQLQuery q(connection_);
-    q.SQL() << QStringLiteral("SELECT CONTROLELOTE FROM PRODUTO WHERE CODPROD = :CODPROD");
-    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(Codprod);
-    q.Open();
-    if (q.Eof())
+    const QVariant v = db::PrimeiroValor(connection_,
+                                         QStringLiteral("SELECT CONTROLELOTE FROM PRODUTO WHERE CODPROD = :CODPROD"),
+                                         {{QStringLiteral("CODPROD"), Codprod}});
+    if (!v.isValid())
         return std::nullopt;
-    return q.Fields(0).AsString();
+    return db::comoTexto(v);
 }

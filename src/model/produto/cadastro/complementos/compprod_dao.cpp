@@ -304,19 +304,12 @@ bool TCompprodDaoImpl::MarcarInternoIntegracao(const QString& CodProd, const QSt
 
 QVariantHash TCompprodDaoImpl::EstoquesDaGrade(const QString& CodEmpresa, const QString& CodProd, const QString& CodGrade)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT ESTOQUE, ESTOQUEDISPONIVEL, QUANTBLOQUEADA FROM COMPPROD WHERE CODEMPRESA = :E AND CODPROD = :P "
-                              "AND CODGRADE = :G");
-    q.ParamByName(QStringLiteral("E")).Value = QVariant(CodEmpresa);
-    q.ParamByName(QStringLiteral("P")).Value = QVariant(CodProd);
-    q.ParamByName(QStringLiteral("G")).Value = QVariant(CodGrade);
-    q.Open();
-    QVariantHash linha;
-    if (!q.Eof())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-    q.Close();
-    return linha;
+    return db::PrimeiraLinha(conexao_,
+                             QStringLiteral("SELECT ESTOQUE, ESTOQUEDISPONIVEL, QUANTBLOQUEADA FROM COMPPROD WHERE "
+                                            "CODEMPRESA = :E AND CODPROD = :P AND CODGRADE = :G"),
+                             {{QStringLiteral("E"), CodEmpresa},
+                              {QStringLiteral("P"), CodProd},
+                              {QStringLiteral("G"), CodGrade}});
 }
 
 double TCompprodDaoImpl::RetornaEstoqueLivreGrade(const QString& CodEmpresa, const QString& CodProd,
