@@ -77,4 +77,10 @@ QVariantHash PrimeiraLinha(TCustomConnection* Conexao, const QString& Sql, const
     return linhas.isEmpty() ? QVariantHash() : linhas.first();
 }
 
+void Abrir(TSQLQuery& Query, const QString& Sql, const ValoresSql& Valores)
+{
+    vincular(Query, Sql, Valores);
+    Query.Open();
+}
+
 }  // namespace db

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 class TCustomConnection;
+class TSQLQuery;
 
 // The small statements every room runs: one value, whether a row exists,
 // one statement with its values, one column as a list. Each takes the
@@ -32,5 +33,8 @@ QList<QVariant> ValoresColuna(TCustomConnection* Conexao, const QString& Sql, co
 QList<QVariantHash> TodasLinhas(TCustomConnection* Conexao, const QString& Sql, const ValoresSql& Valores = {});
 // The first of those rows; empty when the query gives none.
 QVariantHash PrimeiraLinha(TCustomConnection* Conexao, const QString& Sql, const ValoresSql& Valores = {});
+// Adds the statement to Query's text, sets its values the same way and
+// opens it, for a caller that reads the rows from Query itself.
+void Abrir(TSQLQuery& Query, const QString& Sql, const ValoresSql& Valores = {});
 
 }  // namespace db

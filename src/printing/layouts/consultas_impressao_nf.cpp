@@ -2,8 +2,33 @@
 
 #include "core/db/custom_connection.h"
 #include "core/db/field.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "core/interface/pesquisa/client_data_set.h"
+
+namespace {
+
+// An invoice's key and an order's key, as the statements below bind them.
+db::ValoresSql chaveDaNotaImpressa(const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
+{
+    return {{QStringLiteral("CODEMPRESA"), CodEmpresa}, {QStringLiteral("NUMNF"), NumNF}, {QStringLiteral("SERIE"), Serie}};
+}
+
+db::ValoresSql chaveDoPedidoImpresso(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
+{
+    return {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+            {QStringLiteral("TIPOPEDIDO"), TipoPedido},
+            {QStringLiteral("CODPEDIDO"), CodPedido}};
+}
+
+// The same key with one value more.
+db::ValoresSql comMaisUmValor(db::ValoresSql Chaves, const QString& Nome, const QVariant& Valor)
+{
+    Chaves.append({Nome, Valor});
+    return Chaves;
+}
+
+}  // namespace
 
 void TConsultasImpressaoNF::Abre(TCustomConnection* Conexao, TClientDataSet& Conjunto, const TCondicaoSQL& Consulta)
 {
@@ -19,14 +44,11 @@ void TConsultasImpressaoNF::Abre(TCustomConnection* Conexao, TClientDataSet& Con
 int TConsultasImpressaoNF::PaginasDaNota(TCustomConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
                                          const QString& Serie)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT MAX(PAGINA) AS PAGINAS FROM NFSAIDI WHERE CODEMPRESA = :CODEMPRESA "
-                              "AND NUMNF = :NUMNF AND SERIE = :SERIE");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = CodEmpresa;
-    q.ParamByName(QStringLiteral("NUMNF")).Value = NumNF;
-    q.ParamByName(QStringLiteral("SERIE")).Value = Serie;
-    q.Open();
-    return q.FieldByName(QStringLiteral("PAGINAS")).AsInteger();
+    return static_cast<int>(db::comoInteiro(db::PrimeiroValor(
+        Conexao,
+        QStringLiteral("SELECT MAX(PAGINA) AS PAGINAS FROM NFSAIDI WHERE CODEMPRESA = :CODEMPRESA "
+                       "AND NUMNF = :NUMNF AND SERIE = :SERIE"),
+        chaveDaNotaImpressa(CodEmpresa, NumNF, Serie))));
 }
 
 TCondicaoSQL TConsultasImpressaoNF::Tabela(const QString& Tabela)
@@ -62,15 +84,14 @@ TCondicaoSQL TConsultasImpressaoNF::ItensDaNota(const QString& CodEmpresa, const
 {
     return TCondicaoSQL(
         QStringLiteral("SELECT * FROM NFSAIDI WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
-        {{QStringLiteral("CODEMPRESA"), CodEmpresa}, {QStringLiteral("NUMNF"), NumNF}, {QStringLiteral("SERIE"), Serie}});
+        chaveDaNotaImpressa(CodEmpresa, NumNF, Serie));
 }
 
 TCondicaoSQL TConsultasImpressaoNF::Pedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
 {
     return TCondicaoSQL(QStringLiteral("SELECT * FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
                                        "AND CODPEDIDO = :CODPEDIDO AND COALESCE(FATURADO, '') <> 'X'"),
-                        {{QStringLiteral("CODEMPRESA"), CodEmpresa}, {QStringLiteral("TIPOPEDIDO"), TipoPedido},
-                         {QStringLiteral("CODPEDIDO"), CodPedido}});
+                        chaveDoPedidoImpresso(CodEmpresa, TipoPedido, CodPedido));
 }
 
 TCondicaoSQL TConsultasImpressaoNF::Orcamento(const QString& CodEmpresa, const QString& CodOrc)
@@ -84,8 +105,7 @@ TCondicaoSQL TConsultasImpressaoNF::ItensDoPedido(const QString& CodEmpresa, con
 {
     return TCondicaoSQL(QStringLiteral("SELECT * FROM PEDIDOI WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
                                        "AND CODPEDIDO = :CODPEDIDO AND COALESCE(CANCELADO, 'N') = 'N'"),
-                        {{QStringLiteral("CODEMPRESA"), CodEmpresa}, {QStringLiteral("TIPOPEDIDO"), TipoPedido},
-                         {QStringLiteral("CODPEDIDO"), CodPedido}});
+                        chaveDoPedidoImpresso(CodEmpresa, TipoPedido, CodPedido));
 }
 
 TCondicaoSQL TConsultasImpressaoNF::DescricoesDoPedido(const QString& CodEmpresa, const QString& TipoPedido,
@@ -93,8 +113,7 @@ TCondicaoSQL TConsultasImpressaoNF::DescricoesDoPedido(const QString& CodEmpresa
 {
     return TCondicaoSQL(QStringLiteral("SELECT * FROM PRDNCAD WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
                                        "AND CODPEDIDO = :CODPEDIDO"),
-                        {{QStringLiteral("CODEMPRESA"), CodEmpresa}, {QStringLiteral("TIPOPEDIDO"), TipoPedido},
-                         {QStringLiteral("CODPEDIDO"), CodPedido}});
+                        chaveDoPedidoImpresso(CodEmpresa, TipoPedido, CodPedido));
 }
 
 TCondicaoSQL TConsultasImpressaoNF::ComplementoDaNota(const QString& CodEmpresa, const QString& NumNF,
@@ -102,7 +121,7 @@ TCondicaoSQL TConsultasImpressaoNF::ComplementoDaNota(const QString& CodEmpresa,
 {
     return TCondicaoSQL(
         QStringLiteral("SELECT * FROM COMPLNF WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
-        {{QStringLiteral("CODEMPRESA"), CodEmpresa}, {QStringLiteral("NUMNF"), NumNF}, {QStringLiteral("SERIE"), Serie}});
+        chaveDaNotaImpressa(CodEmpresa, NumNF, Serie));
 }
 
 TCondicaoSQL TConsultasImpressaoNF::CondicaoPagamento(const QString& CodPrazo)
@@ -144,9 +163,7 @@ TCondicaoSQL TConsultasImpressaoNF::ItensDaPagina(const QString& CodEmpresa, con
         sql += QStringLiteral(" ORDER BY NFSAIDI.CODPROD");
     else if (Ordem == 2)
         sql += QStringLiteral(" ORDER BY PRODUTO.DESCRICAO");
-    QList<QPair<QString, QVariant>> params{{QStringLiteral("CODEMPRESA"), CodEmpresa},
-                                           {QStringLiteral("NUMNF"), NumNF},
-                                           {QStringLiteral("SERIE"), Serie}};
+    db::ValoresSql params = chaveDaNotaImpressa(CodEmpresa, NumNF, Serie);
     if (Pagina > 0)
         params << qMakePair(QStringLiteral("PAGINA"), QVariant(Pagina));
     return TCondicaoSQL(sql, params);
@@ -165,10 +182,7 @@ TCondicaoSQL TConsultasImpressaoNF::DescricoesDosPedidosDaNota(const QString& Co
                                        "AND P.TIPOPEDIDO = N.TIPOPEDIDO AND P.CODPEDIDO = N.CODPEDIDO "
                                        "WHERE N.CODEMPRESA = :CODEMPRESA AND N.NUMNF = :NUMNF AND N.SERIE = :SERIE "
                                        "AND P.CODPROD = :CODPROD"),
-                        {{QStringLiteral("CODEMPRESA"), CodEmpresa},
-                         {QStringLiteral("NUMNF"), NumNF},
-                         {QStringLiteral("SERIE"), Serie},
-                         {QStringLiteral("CODPROD"), CodProd}});
+                        comMaisUmValor(chaveDaNotaImpressa(CodEmpresa, NumNF, Serie), QStringLiteral("CODPROD"), CodProd));
 }
 
 TCondicaoSQL TConsultasImpressaoNF::GradeDoProduto(const QString& CodProd, const QString& CodGrade)
@@ -209,13 +223,7 @@ double TConsultasImpressaoNF::SomaItens(TCustomConnection* Conexao, const QStrin
                                    "WHERE I.CODEMPRESA = :CODEMPRESA AND I.NUMNF = :NUMNF AND I.SERIE = :SERIE");
     if (!Filtro.isEmpty())
         sql += QStringLiteral(" AND ") + Filtro;
-    TSQLQuery q(Conexao);
-    q.SQL() << sql;
-    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = CodEmpresa;
-    q.ParamByName(QStringLiteral("NUMNF")).Value = NumNF;
-    q.ParamByName(QStringLiteral("SERIE")).Value = Serie;
-    q.Open();
-    return q.Eof() ? 0 : q.FieldByName(QStringLiteral("TOTAL")).AsFloat();
+    return db::comoReal(db::PrimeiroValor(Conexao, sql, chaveDaNotaImpressa(CodEmpresa, NumNF, Serie)));
 }
 
 QStringList TConsultasImpressaoNF::LotesDoKit(TCustomConnection* Conexao, const QString& CodEmpresa,
@@ -223,31 +231,24 @@ QStringList TConsultasImpressaoNF::LotesDoKit(TCustomConnection* Conexao, const 
                                               const QString& CodKit)
 {
     QStringList lotes;
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT B.LOTE FROM BAIXANF B JOIN PRODUTO P ON P.CODPROD = B.CODPROD "
-                              "WHERE B.CODEMPRESA = :CODEMPRESA AND B.TIPOPEDIDO = :TIPOPEDIDO "
-                              "AND B.CODPEDIDO = :CODPEDIDO AND B.CODKIT = :CODKIT");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = CodEmpresa;
-    q.ParamByName(QStringLiteral("TIPOPEDIDO")).Value = TipoPedido;
-    q.ParamByName(QStringLiteral("CODPEDIDO")).Value = CodPedido;
-    q.ParamByName(QStringLiteral("CODKIT")).Value = CodKit;
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        lotes << q.FieldByName(QStringLiteral("LOTE")).AsString();
+    const QList<QVariant> valores =
+        db::ValoresColuna(Conexao,
+                          QStringLiteral("SELECT B.LOTE FROM BAIXANF B JOIN PRODUTO P ON P.CODPROD = B.CODPROD "
+                                         "WHERE B.CODEMPRESA = :CODEMPRESA AND B.TIPOPEDIDO = :TIPOPEDIDO "
+                                         "AND B.CODPEDIDO = :CODPEDIDO AND B.CODKIT = :CODKIT"),
+                          comMaisUmValor(chaveDoPedidoImpresso(CodEmpresa, TipoPedido, CodPedido), QStringLiteral("CODKIT"), CodKit));
+    for (const QVariant& v : valores)
+        lotes << db::comoTexto(v);
     return lotes;
 }
 
 QString TConsultasImpressaoNF::PedidoDaNota(TCustomConnection* Conexao, const QString& CodEmpresa, const QString& Serie,
                                             const QString& NumNF)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT CODPEDIDO FROM NFEPEDI WHERE CODEMPRESA = :CODEMPRESA AND SERIE = :SERIE "
-                              "AND NUMNF = :NUMNF");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = CodEmpresa;
-    q.ParamByName(QStringLiteral("SERIE")).Value = Serie;
-    q.ParamByName(QStringLiteral("NUMNF")).Value = NumNF;
-    q.Open();
-    return q.Eof() ? QString() : q.FieldByName(QStringLiteral("CODPEDIDO")).AsString();
+    return db::comoTexto(db::PrimeiroValor(Conexao,
+                                           QStringLiteral("SELECT CODPEDIDO FROM NFEPEDI WHERE CODEMPRESA = :CODEMPRESA "
+                                                          "AND SERIE = :SERIE AND NUMNF = :NUMNF"),
+                                           chaveDaNotaImpressa(CodEmpresa, NumNF, Serie)));
 }
 
 QList<TConsultasImpressaoNF::TLote> TConsultasImpressaoNF::LotesDoDocumento(TCustomConnection* Conexao, bool Baixa,
@@ -255,27 +256,23 @@ QList<TConsultasImpressaoNF::TLote> TConsultasImpressaoNF::LotesDoDocumento(TCus
                                                                           const QString& Documento,
                                                                           const QString& CodProd)
 {
-    TSQLQuery q(Conexao);
-    if (Baixa) {
-        q.SQL() << QStringLiteral("SELECT M.CODLOTE, M.QUANTIDADE, L.DT_FABRICACAO, L.DT_VALIDADE FROM LOTEMOVBAIXA M "
-                                  "LEFT JOIN LOTES L ON L.CODEMPRESA = M.CODEMPRESA AND L.CODLOTE = M.CODLOTE "
-                                  "AND L.CODPROD = M.CODPROD WHERE M.CODEMPRESA = :CODEMPRESA AND M.TIPOMOV = '51' "
-                                  "AND M.DOCUMENTO = :DOCUMENTO AND M.CODPROD = :CODPROD");
-    } else {
-        q.SQL() << QStringLiteral("SELECT CODLOTE, QUANTIDADE, DT_FABRICACAO, DT_VALIDADE FROM LOTES WHERE "
-                                  "CODEMPRESA = :CODEMPRESA AND TIPOMOV = '01' AND DOCUMENTO = :DOCUMENTO "
-                                  "AND CODPROD = :CODPROD");
-    }
-    q.ParamByName(QStringLiteral("DOCUMENTO")).Value = Documento;
-    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = CodEmpresa;
-    q.ParamByName(QStringLiteral("CODPROD")).Value = CodProd;
-    q.Open();
+    const QString sql =
+        Baixa ? QStringLiteral("SELECT M.CODLOTE, M.QUANTIDADE, L.DT_FABRICACAO, L.DT_VALIDADE FROM LOTEMOVBAIXA M "
+                               "LEFT JOIN LOTES L ON L.CODEMPRESA = M.CODEMPRESA AND L.CODLOTE = M.CODLOTE "
+                               "AND L.CODPROD = M.CODPROD WHERE M.CODEMPRESA = :CODEMPRESA AND M.TIPOMOV = '51' "
+                               "AND M.DOCUMENTO = :DOCUMENTO AND M.CODPROD = :CODPROD")
+              : QStringLiteral("SELECT CODLOTE, QUANTIDADE, DT_FABRICACAO, DT_VALIDADE FROM LOTES WHERE "
+                               "CODEMPRESA = :CODEMPRESA AND TIPOMOV = '01' AND DOCUMENTO = :DOCUMENTO "
+                               "AND CODPROD = :CODPROD");
     QList<TLote> lotes;
-    for (; !q.Eof(); q.Next())
-        lotes.append({q.FieldByName(QStringLiteral("CODLOTE")).AsString(),
-                      q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(),
-                      q.FieldByName(QStringLiteral("DT_FABRICACAO")).AsString(),
-                      q.FieldByName(QStringLiteral("DT_VALIDADE")).AsString()});
+    for (const QVariantHash& l : db::TodasLinhas(Conexao, sql,
+                                                 {{QStringLiteral("DOCUMENTO"), Documento},
+                                                  {QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                                  {QStringLiteral("CODPROD"), CodProd}}))
+        lotes.append({db::comoTexto(l.value(QStringLiteral("CODLOTE"))),
+                      db::comoReal(l.value(QStringLiteral("QUANTIDADE"))),
+                      db::comoTexto(l.value(QStringLiteral("DT_FABRICACAO"))),
+                      db::comoTexto(l.value(QStringLiteral("DT_VALIDADE")))});
     return lotes;
 }
 
@@ -284,16 +281,13 @@ QList<QPair<QString, QString>> TConsultasImpressaoNF::PedidosDaNota(TCustomConne
                                                                     const QString& Serie)
 {
     QList<QPair<QString, QString>> pedidos;
-    TSQLQuery n(Conexao);
-    n.SQL() << QStringLiteral("SELECT TIPOPEDIDO, CODPEDIDO FROM NFEPEDI WHERE CODEMPRESA = :CODEMPRESA "
-                              "AND NUMNF = :NUMNF AND SERIE = :SERIE");
-    n.ParamByName(QStringLiteral("CODEMPRESA")).Value = CodEmpresa;
-    n.ParamByName(QStringLiteral("NUMNF")).Value = NumNF;
-    n.ParamByName(QStringLiteral("SERIE")).Value = Serie;
-    n.Open();
-    for (; !n.Eof(); n.Next())
-        pedidos.append({n.FieldByName(QStringLiteral("TIPOPEDIDO")).AsString(),
-                        n.FieldByName(QStringLiteral("CODPEDIDO")).AsString()});
+    for (const QVariantHash& l : db::TodasLinhas(Conexao,
+                                                 QStringLiteral("SELECT TIPOPEDIDO, CODPEDIDO FROM NFEPEDI "
+                                                                "WHERE CODEMPRESA = :CODEMPRESA "
+                                                                "AND NUMNF = :NUMNF AND SERIE = :SERIE"),
+                                                 chaveDaNotaImpressa(CodEmpresa, NumNF, Serie)))
+        pedidos.append(
+            {db::comoTexto(l.value(QStringLiteral("TIPOPEDIDO"))), db::comoTexto(l.value(QStringLiteral("CODPEDIDO")))});
     return pedidos;
 }
 
@@ -302,16 +296,16 @@ QStringList TConsultasImpressaoNF::SeriesDoDocumento(TCustomConnection* Conexao,
                                                      const QString& CodProd)
 {
     QStringList numeros;
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT NUMSERIE FROM CONTSER WHERE CODEMPRESA = :CODEMPRESA AND TIPOMOV = :TIPOMOV "
-                              "AND DOCUMENTO = :DOCUMENTO AND CODPROD = :CODPROD");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = CodEmpresa;
-    q.ParamByName(QStringLiteral("TIPOMOV")).Value = TipoMov;
-    q.ParamByName(QStringLiteral("DOCUMENTO")).Value = Documento;
-    q.ParamByName(QStringLiteral("CODPROD")).Value = CodProd;
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        numeros << q.FieldByName(QStringLiteral("NUMSERIE")).AsString().trimmed();
+    const QList<QVariant> valores =
+        db::ValoresColuna(Conexao,
+                          QStringLiteral("SELECT NUMSERIE FROM CONTSER WHERE CODEMPRESA = :CODEMPRESA "
+                                         "AND TIPOMOV = :TIPOMOV AND DOCUMENTO = :DOCUMENTO AND CODPROD = :CODPROD"),
+                          {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                           {QStringLiteral("TIPOMOV"), TipoMov},
+                           {QStringLiteral("DOCUMENTO"), Documento},
+                           {QStringLiteral("CODPROD"), CodProd}});
+    for (const QVariant& v : valores)
+        numeros << db::comoTexto(v).trimmed();
     return numeros;
 }
 
@@ -321,20 +315,16 @@ QList<TConsultasImpressaoNF::TPermuta> TConsultasImpressaoNF::PermutasDoPedido(T
                                                                              const QString& CodPedido,
                                                                              const QString& CodProd)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT C.NUMSERIE, C.VALORUSADO, P.DESCRICAO FROM CTPERMU C LEFT JOIN PRODUTO P "
-                              "ON P.CODPROD = C.CODPRODUSADO WHERE C.CODEMPRESA = :CODEMPRESA AND C.TIPOPEDIDO = "
-                              ":TIPOPEDIDO AND C.CODPEDIDO = :CODPEDIDO AND C.CODPRODNOVO = :CODPROD");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = CodEmpresa;
-    q.ParamByName(QStringLiteral("TIPOPEDIDO")).Value = TipoPedido;
-    q.ParamByName(QStringLiteral("CODPEDIDO")).Value = CodPedido;
-    q.ParamByName(QStringLiteral("CODPROD")).Value = CodProd;
-    q.Open();
     QList<TPermuta> permutas;
-    for (; !q.Eof(); q.Next())
-        permutas.append({q.FieldByName(QStringLiteral("NUMSERIE")).AsString(),
-                         q.FieldByName(QStringLiteral("VALORUSADO")).AsFloat(),
-                         q.FieldByName(QStringLiteral("DESCRICAO")).AsString()});
+    for (const QVariantHash& l :
+         db::TodasLinhas(Conexao,
+                         QStringLiteral("SELECT C.NUMSERIE, C.VALORUSADO, P.DESCRICAO FROM CTPERMU C LEFT JOIN PRODUTO P "
+                                        "ON P.CODPROD = C.CODPRODUSADO WHERE C.CODEMPRESA = :CODEMPRESA AND C.TIPOPEDIDO = "
+                                        ":TIPOPEDIDO AND C.CODPEDIDO = :CODPEDIDO AND C.CODPRODNOVO = :CODPROD"),
+                         comMaisUmValor(chaveDoPedidoImpresso(CodEmpresa, TipoPedido, CodPedido), QStringLiteral("CODPROD"), CodProd)))
+        permutas.append({db::comoTexto(l.value(QStringLiteral("NUMSERIE"))),
+                         db::comoReal(l.value(QStringLiteral("VALORUSADO"))),
+                         db::comoTexto(l.value(QStringLiteral("DESCRICAO")))});
     return permutas;
 }
 
@@ -358,9 +348,8 @@ std::optional<QList<TConsultasImpressaoNF::TParcela>> TConsultasImpressaoNF::Par
     TSQLQuery q(Conexao);
     q.SQL() << QStringLiteral("SELECT * FROM PARCPEDC WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
                               "AND CODPEDIDO = :CODPEDIDO");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = CodEmpresa;
-    q.ParamByName(QStringLiteral("TIPOPEDIDO")).Value = TipoPedido;
-    q.ParamByName(QStringLiteral("CODPEDIDO")).Value = CodPedido;
+    for (const auto& [nome, valor] : chaveDoPedidoImpresso(CodEmpresa, TipoPedido, CodPedido))
+        q.ParamByName(nome).Value = valor;
     q.Open();
     if (q.Eof())
         return std::nullopt;
@@ -383,32 +372,26 @@ std::optional<QPair<QString, QString>> TConsultasImpressaoNF::PrimeiroPedidoDaNo
                                                                                    const QString& NumNF,
                                                                                    const QString& Serie)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT CODEMPRESA, NUMNF, SERIE, CODPEDIDO, TIPOPEDIDO FROM NFEPEDI "
-                              "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = CodEmpresa;
-    q.ParamByName(QStringLiteral("NUMNF")).Value = NumNF;
-    q.ParamByName(QStringLiteral("SERIE")).Value = Serie;
-    q.Open();
-    if (q.Eof())
+    const QVariantHash l =
+        db::PrimeiraLinha(Conexao,
+                          QStringLiteral("SELECT CODEMPRESA, NUMNF, SERIE, CODPEDIDO, TIPOPEDIDO FROM NFEPEDI "
+                                         "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
+                          chaveDaNotaImpressa(CodEmpresa, NumNF, Serie));
+    if (l.isEmpty())
         return std::nullopt;
-    return qMakePair(q.FieldByName(QStringLiteral("TIPOPEDIDO")).AsString(),
-                     q.FieldByName(QStringLiteral("CODPEDIDO")).AsString());
+    return qMakePair(db::comoTexto(l.value(QStringLiteral("TIPOPEDIDO"))),
+                     db::comoTexto(l.value(QStringLiteral("CODPEDIDO"))));
 }
 
 QString TConsultasImpressaoNF::PrimeiraNotaDoPedido(TCustomConnection* Conexao, const QString& CodEmpresa,
                                                     const QString& TipoPedido, const QString& CodPedido,
                                                     const QString& Serie)
 {
-    TSQLQuery doPedido(Conexao);
-    doPedido.SQL() << QStringLiteral("SELECT NUMNF FROM NFEPEDI WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = "
-                                     ":TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND SERIE = :SERIE ORDER BY NUMNF");
-    doPedido.ParamByName(QStringLiteral("CODEMPRESA")).Value = CodEmpresa;
-    doPedido.ParamByName(QStringLiteral("TIPOPEDIDO")).Value = TipoPedido;
-    doPedido.ParamByName(QStringLiteral("CODPEDIDO")).Value = CodPedido;
-    doPedido.ParamByName(QStringLiteral("SERIE")).Value = Serie;
-    doPedido.Open();
-    return doPedido.Eof() ? QString() : doPedido.FieldByName(QStringLiteral("NUMNF")).AsString();
+    return db::comoTexto(
+        db::PrimeiroValor(Conexao,
+                          QStringLiteral("SELECT NUMNF FROM NFEPEDI WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = "
+                                         ":TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND SERIE = :SERIE ORDER BY NUMNF"),
+                          comMaisUmValor(chaveDoPedidoImpresso(CodEmpresa, TipoPedido, CodPedido), QStringLiteral("SERIE"), Serie)));
 }
 
 TCondicaoSQL TConsultasImpressaoNF::ReceberDoDocumento(const QString& CodEmpresa, const QString& NumDocOrig)
@@ -421,12 +404,9 @@ TCondicaoSQL TConsultasImpressaoNF::ReceberDoDocumento(const QString& CodEmpresa
 double TConsultasImpressaoNF::DinheiroDoEncerramento(TCustomConnection* Conexao, const QString& CodEmpresa,
                                                      const QString& TipoPedido, const QString& CodPedido)
 {
-    TSQLQuery encefat(Conexao);
-    encefat.SQL() << QStringLiteral("SELECT VLRDINHEIRO FROM ENCEFAT WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = "
-                                    ":TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO");
-    encefat.ParamByName(QStringLiteral("CODEMPRESA")).Value = CodEmpresa;
-    encefat.ParamByName(QStringLiteral("TIPOPEDIDO")).Value = TipoPedido;
-    encefat.ParamByName(QStringLiteral("CODPEDIDO")).Value = CodPedido;
-    encefat.Open();
-    return encefat.Eof() ? 0 : encefat.FieldByName(QStringLiteral("VLRDINHEIRO")).AsFloat();
+    return db::comoReal(
+        db::PrimeiroValor(Conexao,
+                          QStringLiteral("SELECT VLRDINHEIRO FROM ENCEFAT WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = "
+                                         ":TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO"),
+                          chaveDoPedidoImpresso(CodEmpresa, TipoPedido, CodPedido)));
 }

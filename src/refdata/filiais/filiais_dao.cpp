@@ -2,6 +2,7 @@
 
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "refdata/localidades/cidades_dao.h"
 #include "refdata/localidades/estados_dao.h"
@@ -38,6 +39,20 @@ private:
     QHash<QString, std::shared_ptr<const TCidades>> cidadePorCodigo_;
     QHash<QString, std::shared_ptr<const TEstados>> estadoPorCodigo_;
 };
+
+namespace {
+
+// Opens one of the DAO's own queries and gives the first column of its
+// first row (invalid when there is none); the query is closed again.
+QVariant primeiroValorDaFilial(TSQLQuery& Query)
+{
+    Query.Open();
+    const QVariant v = Query.IsEmpty() ? QVariant() : Query.Fields(0).AsVariant();
+    Query.Close();
+    return v;
+}
+
+}  // namespace
 
 TFiliaisDao::TFiliaisDao(TCustomConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("FILIAIS"), {QStringLiteral("CODEMPRESA")})
@@ -92,10 +107,7 @@ QString TFiliaisDao::coluna(const QString& Coluna, const QString& CodEmpresa)
 {
     TSQLQuery& q = Consulta(QStringLiteral("SELECT FILIAIS.%1 FROM FILIAIS WHERE FILIAIS.CODEMPRESA = :CODEMPRESA").arg(Coluna),
                             TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa}}));
-    q.Open();
-    const QString valor = q.IsEmpty() ? QString() : q.Fields(0).AsString();
-    q.Close();
-    return valor;
+    return db::comoTexto(primeiroValorDaFilial(q));
 }
 
 void TFiliaisDao::RetornaCnpj(const QString& CodEmpresa, QString& Cnpj)
@@ -122,61 +134,43 @@ QString TFiliaisDao::RetornaSerieServico(const QString& CodEmpresa)
 
 QVariant TFiliaisDao::MenorCodigo()
 {
-    TSQLQuery& q = Consulta(QStringLiteral("SELECT MIN(CODEMPRESA) FROM FILIAIS"));
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return primeiroValorDaFilial(Consulta(QStringLiteral("SELECT MIN(CODEMPRESA) FROM FILIAIS")));
 }
 
 QVariant TFiliaisDao::MaiorCodigo()
 {
-    TSQLQuery& q = Consulta(QStringLiteral("SELECT MAX(CODEMPRESA) FROM FILIAIS"));
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return primeiroValorDaFilial(Consulta(QStringLiteral("SELECT MAX(CODEMPRESA) FROM FILIAIS")));
 }
 
 QVariant TFiliaisDao::EstadoDaFilial(const QString& CodEmpresa)
 {
-    TSQLQuery& q = Consulta(QStringLiteral("SELECT ESTADO FROM FILIAIS WHERE CODEMPRESA = :E"),
-                            TCondicaoSQL({}, {{QStringLiteral("E"), CodEmpresa}}));
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return primeiroValorDaFilial(Consulta(QStringLiteral("SELECT ESTADO FROM FILIAIS WHERE CODEMPRESA = :E"),
+                                  TCondicaoSQL({}, {{QStringLiteral("E"), CodEmpresa}})));
 }
 
 QVariant TFiliaisDao::EmpresaMvGeral(const QString& CodEmpresa)
 {
-    TSQLQuery& q = Consulta(QStringLiteral("SELECT CODEMPRESAMVGERAL FROM FILIAIS WHERE CODEMPRESA = :E"),
-                            TCondicaoSQL({}, {{QStringLiteral("E"), CodEmpresa}}));
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return primeiroValorDaFilial(Consulta(QStringLiteral("SELECT CODEMPRESAMVGERAL FROM FILIAIS WHERE CODEMPRESA = :E"),
+                                  TCondicaoSQL({}, {{QStringLiteral("E"), CodEmpresa}})));
 }
 
 std::optional<int> TFiliaisDao::GeraRetencaoISS(const QString& CodEmpresa)
 {
-    TSQLQuery filial(Conexao());
-    filial.SQL() << QStringLiteral("SELECT GERARETENCAOISS FROM FILIAIS WHERE CODEMPRESA = :E");
-    filial.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    filial.Open();
-    if (filial.Eof())
+    const QVariant v =
+        db::PrimeiroValor(Conexao(), QStringLiteral("SELECT GERARETENCAOISS FROM FILIAIS WHERE CODEMPRESA = :E"),
+                          {{QStringLiteral("E"), CodEmpresa}});
+    if (!v.isValid())
         return std::nullopt;
-    return filial.FieldByName(QStringLiteral("GERARETENCAOISS")).AsInteger();
+    return static_cast<int>(db::comoInteiro(v));
 }
 
 QList<QPair<QString, QString>> TFiliaisDao::CodigosENomes()
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT CODEMPRESA, NOMEEMPRESA FROM FILIAIS ORDER BY CODEMPRESA");
-    q.Open();
     QList<QPair<QString, QString>> filiais;
-    for (; !q.Eof(); q.Next())
-        filiais.append({q.Fields(0).AsString(), q.Fields(1).AsString()});
+    for (const QVariantHash& l :
+         db::TodasLinhas(Conexao(), QStringLiteral("SELECT CODEMPRESA, NOMEEMPRESA FROM FILIAIS ORDER BY CODEMPRESA")))
+        filiais.append({db::comoTexto(l.value(QStringLiteral("CODEMPRESA"))),
+                        db::comoTexto(l.value(QStringLiteral("NOMEEMPRESA")))});
     return filiais;
 }
 
@@ -191,32 +185,14 @@ int TFiliaisDao::ContaFilial(const QString& CodEmpresa)
 
 QList<QVariantHash> TFiliaisDao::ListaComEstadoPorNome()
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT CODEMPRESA, NOMEEMPRESA, ESTADO FROM FILIAIS ORDER BY NOMEEMPRESA");
-    q.Open();
-    QList<QVariantHash> linhas;
-    for (q.First(); !q.Eof(); q.Next()) {
-        QVariantHash linha;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-        linhas << linha;
-    }
-    q.Close();
-    return linhas;
+    return db::TodasLinhas(Conexao(),
+                           QStringLiteral("SELECT CODEMPRESA, NOMEEMPRESA, ESTADO FROM FILIAIS ORDER BY NOMEEMPRESA"));
 }
 
 QVariantHash TFiliaisDao::LinhaDoCodigo(const QString& CodEmpresa)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT CODEMPRESA FROM FILIAIS WHERE CODEMPRESA = :E");
-    q.ParamByName(QStringLiteral("E")).Value = QVariant(CodEmpresa);
-    q.Open();
-    QVariantHash linha;
-    if (!q.Eof())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-    q.Close();
-    return linha;
+    return db::PrimeiraLinha(Conexao(), QStringLiteral("SELECT CODEMPRESA FROM FILIAIS WHERE CODEMPRESA = :E"),
+                             {{QStringLiteral("E"), CodEmpresa}});
 }
 
 QStringList TFiliaisDao::RetornaCampos(const QString& CodEmpresa, const QStringList& Colunas)
@@ -263,24 +239,18 @@ QMap<QString, QString> TFiliaisDao::RetornaDadosDanfe(const QString& CodEmpresa)
 
 QString TFiliaisDao::RetornaInscricaoMunicipal(const QString& CodEmpresa)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT INSCMUNICIPAL FROM FILIAIS WHERE CODEMPRESA = :CODEMPRESA");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.Open();
-    const QString inscricao = q.Eof() ? QString() : q.FieldByName(QStringLiteral("INSCMUNICIPAL")).AsString();
-    q.Close();
-    return inscricao;
+    return db::comoTexto(
+        db::PrimeiroValor(Conexao(), QStringLiteral("SELECT INSCMUNICIPAL FROM FILIAIS WHERE CODEMPRESA = :CODEMPRESA"),
+                          {{QStringLiteral("CODEMPRESA"), CodEmpresa}}));
 }
 
 
 QStringList TFiliaisDao::CodigosAtivos()
 {
     QStringList filiais;
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("Select CodEmpresa From Filiais where FilialAtiva = 'S' order by CodEmpresa");
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next())
-        filiais << q.FieldByName(QStringLiteral("CODEMPRESA")).AsString();
+    for (const QVariant& v : db::ValoresColuna(
+             Conexao(), QStringLiteral("Select CodEmpresa From Filiais where FilialAtiva = 'S' order by CodEmpresa")))
+        filiais << db::comoTexto(v);
     return filiais;
 }
 

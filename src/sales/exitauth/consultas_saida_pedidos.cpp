@@ -1,6 +1,7 @@
 #include "sales/exitauth/consultas_saida_pedidos.h"
 
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 
 #include <QDateTime>
@@ -45,23 +46,19 @@ void TConsultasSaidaPedidos::AbrePedidos(TSQLQuery& q, const QString& CodEmpresa
 void TConsultasSaidaPedidos::AbreItensPendentes(TSQLQuery& q, const QString& Logada, const QString& CodEmpresa,
                                                 const QString& CodPedido, const QString& Original)
 {
-    q.SQL() << u"SELECT I.CODPEDIDO, I.CODPROD, I.CODGRADE, I.CODCLIENTE, I.PRECOUNIT, I.TOTALITEM, I.QUANTIDADE, "
-               "I.QTDEENTREGUE, PR.DESCRICAO, "
-               "(SELECT FIRST 1 CP.ESTOQUE FROM COMPPROD CP WHERE CP.CODEMPRESA = :LOGADA "
-               "AND CP.CODPROD = I.CODPROD AND CP.CODGRADE = I.CODGRADE) AS ESTOQUE, "
-               "(SELECT FIRST 1 COALESCE(N.LINHA1, '') || COALESCE(N.LINHA2, '') || COALESCE(N.LINHA3, '') "
-               "FROM PRDNCAD N WHERE N.CODEMPRESA = I.CODEMPRESA AND N.CODPEDIDO = I.CODPEDIDO "
-               "AND N.CODPROD = I.CODPROD) AS LIVRE "
-               "FROM PEDIDOI I JOIN PEDIDOC C ON C.CODEMPRESA = I.CODEMPRESA AND C.TIPOPEDIDO = I.TIPOPEDIDO "
-               "AND C.CODPEDIDO = I.CODPEDIDO LEFT JOIN PRODUTO PR ON PR.CODPROD = I.CODPROD "
-               "WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = '55' AND (I.CODPEDIDO = :P OR I.CODPEDIDO = :O) "
-               "AND COALESCE(I.CANCELADO, 'N') = 'N' AND COALESCE(C.CODPEDIDOVENDA, '') = '' "
-               "ORDER BY I.CODPEDIDO, I.SEQUENCIA, I.CODPROD"_s;
-    q.ParamByName(u"LOGADA"_s).SetAsString(Logada);
-    q.ParamByName(u"E"_s).SetAsString(CodEmpresa);
-    q.ParamByName(u"P"_s).SetAsString(CodPedido);
-    q.ParamByName(u"O"_s).SetAsString(Original);
-    q.Open();
+    db::Abrir(q, u"SELECT I.CODPEDIDO, I.CODPROD, I.CODGRADE, I.CODCLIENTE, I.PRECOUNIT, I.TOTALITEM, I.QUANTIDADE, "
+                 "I.QTDEENTREGUE, PR.DESCRICAO, "
+                 "(SELECT FIRST 1 CP.ESTOQUE FROM COMPPROD CP WHERE CP.CODEMPRESA = :LOGADA "
+                 "AND CP.CODPROD = I.CODPROD AND CP.CODGRADE = I.CODGRADE) AS ESTOQUE, "
+                 "(SELECT FIRST 1 COALESCE(N.LINHA1, '') || COALESCE(N.LINHA2, '') || COALESCE(N.LINHA3, '') "
+                 "FROM PRDNCAD N WHERE N.CODEMPRESA = I.CODEMPRESA AND N.CODPEDIDO = I.CODPEDIDO "
+                 "AND N.CODPROD = I.CODPROD) AS LIVRE "
+                 "FROM PEDIDOI I JOIN PEDIDOC C ON C.CODEMPRESA = I.CODEMPRESA AND C.TIPOPEDIDO = I.TIPOPEDIDO "
+                 "AND C.CODPEDIDO = I.CODPEDIDO LEFT JOIN PRODUTO PR ON PR.CODPROD = I.CODPROD "
+                 "WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = '55' AND (I.CODPEDIDO = :P OR I.CODPEDIDO = :O) "
+                 "AND COALESCE(I.CANCELADO, 'N') = 'N' AND COALESCE(C.CODPEDIDOVENDA, '') = '' "
+                 "ORDER BY I.CODPEDIDO, I.SEQUENCIA, I.CODPROD"_s,
+                 {{u"LOGADA"_s, Logada}, {u"E"_s, CodEmpresa}, {u"P"_s, CodPedido}, {u"O"_s, Original}});
 }
 
 std::optional<TBaixaItemSaida> TConsultasSaidaPedidos::BaixaDoItem(const QString& CodEmpresa,
@@ -69,14 +66,10 @@ std::optional<TBaixaItemSaida> TConsultasSaidaPedidos::BaixaDoItem(const QString
                                                                    const QString& CodProd, const QString& CodPedido)
 {
     TSQLQuery a(conexao_);
-    a.SQL() << u"SELECT I.CODGRADE, P.GRADE, P.CODPRODBAIXA FROM PEDIDOI I LEFT JOIN PRODUTO P "
-               "ON P.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = '66' AND I.CODPEDIDO = :A "
-               "AND I.CODGRADE = '0000' AND I.CODPROD = :PR AND I.CODPEDIDOANT = :PA"_s;
-    a.ParamByName(u"E"_s).SetAsString(CodEmpresa);
-    a.ParamByName(u"A"_s).SetAsString(CodAutorizacao);
-    a.ParamByName(u"PR"_s).SetAsString(CodProd);
-    a.ParamByName(u"PA"_s).SetAsString(CodPedido);
-    a.Open();
+    db::Abrir(a, u"SELECT I.CODGRADE, P.GRADE, P.CODPRODBAIXA FROM PEDIDOI I LEFT JOIN PRODUTO P "
+                 "ON P.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = '66' AND I.CODPEDIDO = :A "
+                 "AND I.CODGRADE = '0000' AND I.CODPROD = :PR AND I.CODPEDIDOANT = :PA"_s,
+                 {{u"E"_s, CodEmpresa}, {u"A"_s, CodAutorizacao}, {u"PR"_s, CodProd}, {u"PA"_s, CodPedido}});
     if (a.IsEmpty())
         return std::nullopt;
     return TBaixaItemSaida{a.FieldByName(u"CODGRADE"_s).AsString(), a.FieldByName(u"GRADE"_s).AsInteger(),
@@ -87,36 +80,31 @@ void TConsultasSaidaPedidos::AbreItensDaAutorizacao(TSQLQuery& q, const QString&
                                                     const QString& CodEmpresa, const QString& CodAutorizacao,
                                                     const QString& CodPedido)
 {
-    q.SQL() << u"SELECT I.CODPROD, I.CODGRADE, I.PRECOUNIT, I.TOTALITEM, I.QUANTIDADE, PR.DESCRICAO, "
-               "(SELECT FIRST 1 CP.ESTOQUE FROM COMPPROD CP WHERE CP.CODEMPRESA = I.CODEMPRESA "
-               "AND CP.CODPROD = I.CODPROD AND CP.CODGRADE = I.CODGRADE) AS ESTOQUE, "
-               "(SELECT FIRST 1 COALESCE(N.LINHA1, '') || COALESCE(N.LINHA2, '') || COALESCE(N.LINHA3, '') "
-               "FROM PRDNCAD N WHERE N.CODEMPRESA = I.CODEMPRESA AND N.CODPEDIDO = I.CODPEDIDOANT "
-               "AND N.CODPROD = I.CODPROD) AS LIVRE, "
-               "(SELECT FIRST 1 COALESCE(V.QUANTIDADE, 0) - COALESCE(V.QTDEENTREGUE, 0) FROM PEDIDOI V "
-               "WHERE V.CODEMPRESA = :EV AND V.TIPOPEDIDO = '55' AND V.CODPEDIDO = I.CODPEDIDOANT "
-               "AND V.CODGRADE = I.CODGRADE AND V.CODPROD = I.CODPROD) AS SALDO "
-               "FROM PEDIDOI I LEFT JOIN PRODUTO PR ON PR.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E "
-               "AND I.TIPOPEDIDO = '66' AND I.CODPEDIDO = :A AND I.CODPEDIDOANT = :PA "
-               "AND COALESCE(I.CANCELADO, 'N') = 'N' ORDER BY I.SEQUENCIA"_s;
-    q.ParamByName(u"EV"_s).SetAsString(EmpresaVendido);
-    q.ParamByName(u"E"_s).SetAsString(CodEmpresa);
-    q.ParamByName(u"A"_s).SetAsString(CodAutorizacao);
-    q.ParamByName(u"PA"_s).SetAsString(CodPedido);
-    q.Open();
+    db::Abrir(q, u"SELECT I.CODPROD, I.CODGRADE, I.PRECOUNIT, I.TOTALITEM, I.QUANTIDADE, PR.DESCRICAO, "
+                 "(SELECT FIRST 1 CP.ESTOQUE FROM COMPPROD CP WHERE CP.CODEMPRESA = I.CODEMPRESA "
+                 "AND CP.CODPROD = I.CODPROD AND CP.CODGRADE = I.CODGRADE) AS ESTOQUE, "
+                 "(SELECT FIRST 1 COALESCE(N.LINHA1, '') || COALESCE(N.LINHA2, '') || COALESCE(N.LINHA3, '') "
+                 "FROM PRDNCAD N WHERE N.CODEMPRESA = I.CODEMPRESA AND N.CODPEDIDO = I.CODPEDIDOANT "
+                 "AND N.CODPROD = I.CODPROD) AS LIVRE, "
+                 "(SELECT FIRST 1 COALESCE(V.QUANTIDADE, 0) - COALESCE(V.QTDEENTREGUE, 0) FROM PEDIDOI V "
+                 "WHERE V.CODEMPRESA = :EV AND V.TIPOPEDIDO = '55' AND V.CODPEDIDO = I.CODPEDIDOANT "
+                 "AND V.CODGRADE = I.CODGRADE AND V.CODPROD = I.CODPROD) AS SALDO "
+                 "FROM PEDIDOI I LEFT JOIN PRODUTO PR ON PR.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E "
+                 "AND I.TIPOPEDIDO = '66' AND I.CODPEDIDO = :A AND I.CODPEDIDOANT = :PA "
+                 "AND COALESCE(I.CANCELADO, 'N') = 'N' ORDER BY I.SEQUENCIA"_s,
+                 {{u"EV"_s, EmpresaVendido}, {u"E"_s, CodEmpresa}, {u"A"_s, CodAutorizacao}, {u"PA"_s, CodPedido}});
 }
 
 void TConsultasSaidaPedidos::AbreAutorizacoesPeriodo(TSQLQuery& q, const QString& CodEmpresa, const QDate& Inicio,
                                                      const QDate& Fim)
 {
-    q.SQL() << u"SELECT P.CODEMPRESA, P.CODPEDIDO, P.DATAPEDIDO, P.OBSERVACAO1, C.NOME FROM PEDIDOC P "
-               "LEFT JOIN CLIENTE C ON C.CODCLIENTE = P.CODCLIENTE WHERE P.CODEMPRESA = :E AND P.TIPOPEDIDO = '66' "
-               "AND P.DATAPEDIDO BETWEEN :I AND :F AND COALESCE(P.FATURADO, '') <> 'X' "
-               "ORDER BY P.CODEMPRESA, P.TIPOPEDIDO, P.CODPEDIDO"_s;
-    q.ParamByName(u"E"_s).SetAsString(CodEmpresa);
-    q.ParamByName(u"I"_s).SetAsDateTime(QDateTime(Inicio, QTime(0, 0)));
-    q.ParamByName(u"F"_s).SetAsDateTime(QDateTime(Fim, QTime(23, 59, 59)));
-    q.Open();
+    db::Abrir(q, u"SELECT P.CODEMPRESA, P.CODPEDIDO, P.DATAPEDIDO, P.OBSERVACAO1, C.NOME FROM PEDIDOC P "
+                 "LEFT JOIN CLIENTE C ON C.CODCLIENTE = P.CODCLIENTE WHERE P.CODEMPRESA = :E AND P.TIPOPEDIDO = '66' "
+                 "AND P.DATAPEDIDO BETWEEN :I AND :F AND COALESCE(P.FATURADO, '') <> 'X' "
+                 "ORDER BY P.CODEMPRESA, P.TIPOPEDIDO, P.CODPEDIDO"_s,
+                 {{u"E"_s, CodEmpresa},
+                  {u"I"_s, QDateTime(Inicio, QTime(0, 0))},
+                  {u"F"_s, QDateTime(Fim, QTime(23, 59, 59))}});
 }
 
 void TConsultasSaidaPedidos::AbreAutorizacoesDoPedido(TSQLQuery& q, const QString& CodPedido,

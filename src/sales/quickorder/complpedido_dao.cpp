@@ -1,10 +1,21 @@
 #include "sales/quickorder/complpedido_dao.h"
 
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "sales/quickorder/consultas_preparadas.h"
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The order's key as the statements below name it.
+db::ValoresSql chaveDoComplemento(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
+{
+    return {{u"E"_s, CodEmpresa}, {u"T"_s, TipoPedido}, {u"P"_s, CodPedido}};
+}
+
+}  // namespace
 
 TComplpedidoDao::TComplpedidoDao(TSQLConnection* Conexao)
     : conexao_(Conexao), consultas_(std::make_unique<TConsultasPreparadas>(Conexao))
@@ -17,7 +28,7 @@ bool TComplpedidoDao::ExisteComplemento(const QString& CodEmpresa, const QString
 {
     return !consultas_
                 ->Valor(u"SELECT 1 FROM COMPLPEDIDO WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
-                        {{u"E"_s, CodEmpresa}, {u"T"_s, TipoPedido}, {u"P"_s, CodPedido}})
+                        chaveDoComplemento(CodEmpresa, TipoPedido, CodPedido))
                 .isNull();
 }
 
@@ -42,7 +53,7 @@ void TComplpedidoDao::InsereComplemento(const QString& CodEmpresa, const QString
 void TComplpedidoDao::ExcluiComplemento(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
 {
     consultas_->Executar(u"DELETE FROM COMPLPEDIDO WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
-                         {{u"E"_s, CodEmpresa}, {u"T"_s, TipoPedido}, {u"P"_s, CodPedido}});
+                         chaveDoComplemento(CodEmpresa, TipoPedido, CodPedido));
 }
 
 std::optional<TComplementoPedido> TComplpedidoDao::RetornaComplemento(const QString& CodEmpresa,
@@ -50,12 +61,9 @@ std::optional<TComplementoPedido> TComplpedidoDao::RetornaComplemento(const QStr
                                                                       const QString& CodPedido)
 {
     TSQLQuery c(conexao_);
-    c.SQL() << u"SELECT NOME, ENDERECO, BAIRRO, FONE, ESTADO, CODCIDADE, CGCCPF, INSCEST FROM COMPLPEDIDO "
-               "WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s;
-    c.ParamByName(u"E"_s).SetAsString(CodEmpresa);
-    c.ParamByName(u"T"_s).SetAsString(TipoPedido);
-    c.ParamByName(u"P"_s).SetAsString(CodPedido);
-    c.Open();
+    db::Abrir(c, u"SELECT NOME, ENDERECO, BAIRRO, FONE, ESTADO, CODCIDADE, CGCCPF, INSCEST FROM COMPLPEDIDO "
+                 "WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
+                 chaveDoComplemento(CodEmpresa, TipoPedido, CodPedido));
     if (c.IsEmpty())
         return std::nullopt;
     TComplementoPedido r;
@@ -73,25 +81,19 @@ std::optional<TComplementoPedido> TComplpedidoDao::RetornaComplemento(const QStr
 std::optional<QString> TComplpedidoDao::NomeComplemento(const QString& CodEmpresa, const QString& CodPedido,
                                                         const QString& TipoPedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT NOME FROM COMPLPEDIDO WHERE CODEMPRESA = :E AND CODPEDIDO = :P AND TIPOPEDIDO = :T"_s;
-    q.ParamByName(u"E"_s).SetAsString(CodEmpresa);
-    q.ParamByName(u"P"_s).SetAsString(CodPedido);
-    q.ParamByName(u"T"_s).SetAsString(TipoPedido);
-    q.Open();
-    if (q.IsEmpty())
+    const QVariant nome = db::PrimeiroValor(
+        conexao_, u"SELECT NOME FROM COMPLPEDIDO WHERE CODEMPRESA = :E AND CODPEDIDO = :P AND TIPOPEDIDO = :T"_s,
+        chaveDoComplemento(CodEmpresa, TipoPedido, CodPedido));
+    if (!nome.isValid())
         return std::nullopt;
-    return q.FieldByName(u"NOME"_s).AsString();
+    return db::comoTexto(nome);
 }
 
 bool TComplpedidoDao::ExisteComplementoAutorizacao(const QString& CodEmpresa, const QString& CodAutorizacao)
 {
-    TSQLQuery existe(conexao_);
-    existe.SQL() << u"SELECT 1 FROM COMPLPEDIDO WHERE CODEMPRESA = :E AND TIPOPEDIDO = '66' AND CODPEDIDO = :P"_s;
-    existe.ParamByName(u"E"_s).SetAsString(CodEmpresa);
-    existe.ParamByName(u"P"_s).SetAsString(CodAutorizacao);
-    existe.Open();
-    return !existe.IsEmpty();
+    return db::ExisteLinha(conexao_,
+                           u"SELECT 1 FROM COMPLPEDIDO WHERE CODEMPRESA = :E AND TIPOPEDIDO = '66' AND CODPEDIDO = :P"_s,
+                           {{u"E"_s, CodEmpresa}, {u"P"_s, CodAutorizacao}});
 }
 
 void TComplpedidoDao::CopiaComplementoVendido(const QString& CodEmpresa, const QString& CodPedido,

@@ -14,6 +14,28 @@ namespace consultasTotaisDetalhe {
 const QString kFechamentosPedidos = u" FROM ENCEFAT E JOIN PEDIDOC P ON P.CODEMPRESA = E.CODEMPRESA AND P.TIPOPEDIDO = "
                                     "E.TIPOPEDIDO AND P.CODPEDIDO = E.CODPEDIDO WHERE "_s;
 
+// The first column of the statement's row (a sum); 0 without a row.
+double somaDoLancamento(TSQLConnection* Conexao, const QString& Sql, const consultaFatura::Parametros& Valores)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << Sql;
+    consultaFatura::vincula(q, Valores);
+    q.Open();
+    const double v = q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
+    q.Close();
+    return v;
+}
+
+// The branch's credit movements (Movimento: which of them, and the column
+// naming the order) of the selected closings' orders.
+double creditosDoLancamento(TSQLConnection* Conexao, const QString& Movimento, const TCondicaoSQL& Selecao)
+{
+    return somaDoLancamento(Conexao,
+                u"SELECT SUM(C.VALORMOVIMENTO) FROM CREDITOS C WHERE C.CODEMPRESA = :E AND "_s + Movimento
+                    + u" IN (SELECT E.CODPEDIDO"_s + kFechamentosPedidos + Selecao.Texto + u")"_s,
+                Selecao.Parametros);
+}
+
 }  // namespace consultasTotaisDetalhe
 
 using namespace consultasTotaisDetalhe;
@@ -167,16 +189,12 @@ TSomasLiquidacoes TConsultasTotaisLancamento::LiquidacoesDoCheque(const QString&
 double TConsultasTotaisLancamento::RecebidoNoDiaDoPeriodo(const QString& CodEmpresa, const QDateTime& Inicio,
                                                           const QDateTime& Fim)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT SUM(D.VALORDOCTO) FROM MOVIREC M JOIN DOCUREC D ON D.CODEMPRESA = M.CODEMPRESA AND "
-               "D.CODCLIENTE = M.CODCLIENTE AND D.TIPODOCTO = M.TIPODOCTO AND D.CODDOCTO = M.CODDOCTO WHERE "
-               "M.CODEMPRESA = :E AND COALESCE(M.ESTORNADO, 'N') = 'N' AND M.DT_MOVIMENTO BETWEEN :DI AND :DF AND "
-               "M.TIPOMOV = '04' AND D.DT_EMISSAO = M.DT_MOVIMENTO"_s;
-    consultaFatura::vincula(q, {{u"E"_s, CodEmpresa}, {u"DI"_s, Inicio}, {u"DF"_s, Fim}});
-    q.Open();
-    const double v = q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
-    q.Close();
-    return v;
+    return somaDoLancamento(conexao_,
+                u"SELECT SUM(D.VALORDOCTO) FROM MOVIREC M JOIN DOCUREC D ON D.CODEMPRESA = M.CODEMPRESA AND "
+                "D.CODCLIENTE = M.CODCLIENTE AND D.TIPODOCTO = M.TIPODOCTO AND D.CODDOCTO = M.CODDOCTO WHERE "
+                "M.CODEMPRESA = :E AND COALESCE(M.ESTORNADO, 'N') = 'N' AND M.DT_MOVIMENTO BETWEEN :DI AND :DF AND "
+                "M.TIPOMOV = '04' AND D.DT_EMISSAO = M.DT_MOVIMENTO"_s,
+                {{u"E"_s, CodEmpresa}, {u"DI"_s, Inicio}, {u"DF"_s, Fim}});
 }
 
 std::array<double, 11> TConsultasTotaisLancamento::TotaisFechamento(const TCondicaoSQL& Selecao)
@@ -197,30 +215,13 @@ std::array<double, 11> TConsultasTotaisLancamento::TotaisFechamento(const TCondi
 
 double TConsultasTotaisLancamento::CreditosUsados(const TCondicaoSQL& Selecao)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT SUM(C.VALORMOVIMENTO) FROM CREDITOS C WHERE C.CODEMPRESA = :E AND "
-               "C.TIPOREGISTRO = 'M' AND C.TIPODOCUMENTOBAIXA = '55' AND C.DOCUMENTOBAIXA IN "
-               "(SELECT E.CODPEDIDO"_s +
-                   kFechamentosPedidos + Selecao.Texto + u")"_s;
-    consultaFatura::vincula(q, Selecao.Parametros);
-    q.Open();
-    const double v = q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
-    q.Close();
-    return v;
+    return creditosDoLancamento(conexao_, u"C.TIPOREGISTRO = 'M' AND C.TIPODOCUMENTOBAIXA = '55' AND C.DOCUMENTOBAIXA"_s,
+                        Selecao);
 }
 
 double TConsultasTotaisLancamento::CreditosGerados(const TCondicaoSQL& Selecao)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT SUM(C.VALORMOVIMENTO) FROM CREDITOS C WHERE C.CODEMPRESA = :E AND "
-               "C.TIPOREGISTRO = 'C' AND C.TIPODOCUMENTO = '55' AND C.DOCUMENTO IN "
-               "(SELECT E.CODPEDIDO"_s +
-                   kFechamentosPedidos + Selecao.Texto + u")"_s;
-    consultaFatura::vincula(q, Selecao.Parametros);
-    q.Open();
-    const double v = q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
-    q.Close();
-    return v;
+    return creditosDoLancamento(conexao_, u"C.TIPOREGISTRO = 'C' AND C.TIPODOCUMENTO = '55' AND C.DOCUMENTO"_s, Selecao);
 }
 
 void TConsultasTotaisLancamento::AbreDescontosAutorizados(TSQLQuery& Descontos, const TCondicaoSQL& Selecao)

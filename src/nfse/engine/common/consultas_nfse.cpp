@@ -2,6 +2,7 @@
 
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "core/db/texto_sql.h"
 
@@ -29,47 +30,39 @@ std::optional<TConsultasNFSe::TDadosPrestador> TConsultasNFSe::DadosPrestador(TS
 
 QString TConsultasNFSe::NomeCliente(TSQLConnection* Conexao, const QString& CodCliente)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE");
-    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(CodCliente);
-    q.Open();
-    const QString nome = q.IsEmpty() ? QString() : q.Fields(0).AsString();
-    q.Close();
-    return nome;
+    return db::comoTexto(db::PrimeiroValor(Conexao,
+                                           QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE"),
+                                           {{QStringLiteral("PCODCLIENTE"), CodCliente}}));
 }
+
+namespace {
+
+// The order of the first row of the invoice's key in Tabela (NFEPEDI or
+// NFSAIDC, named by the callers below); empty when there is none.
+QString primeiroPedidoDaNota(TSQLConnection* Conexao, const QString& Tabela, const QString& CodEmpresa,
+                             const QString& NumNF, const QString& Serie)
+{
+    return db::comoTexto(db::PrimeiroValor(Conexao,
+                                           QStringLiteral("SELECT FIRST 1 CODPEDIDO FROM ") + Tabela
+                                               + QStringLiteral(" WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = "
+                                                                ":PNUMNF AND SERIE = :PSERIE"),
+                                           {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
+                                            {QStringLiteral("PNUMNF"), NumNF},
+                                            {QStringLiteral("PSERIE"), Serie}}));
+}
+
+}  // namespace
 
 QString TConsultasNFSe::PedidoDaNotaVinculada(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
                                               const QString& Serie)
 {
-    QString pedido;
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 CODPEDIDO FROM NFEPEDI WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = "
-                              ":PNUMNF AND SERIE = :PSERIE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
-    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
-    q.Open();
-    if (!q.IsEmpty())
-        pedido = q.Fields(0).AsString();
-    q.Close();
-    return pedido;
+    return primeiroPedidoDaNota(Conexao, QStringLiteral("NFEPEDI"), CodEmpresa, NumNF, Serie);
 }
 
 QString TConsultasNFSe::PedidoDaNota(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
                                      const QString& Serie)
 {
-    QString pedido;
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 CODPEDIDO FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = "
-                              ":PNUMNF AND SERIE = :PSERIE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
-    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
-    q.Open();
-    if (!q.IsEmpty())
-        pedido = q.Fields(0).AsString();
-    q.Close();
-    return pedido;
+    return primeiroPedidoDaNota(Conexao, QStringLiteral("NFSAIDC"), CodEmpresa, NumNF, Serie);
 }
 
 bool TConsultasNFSe::TotaisNotas(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Serie,
