@@ -3,6 +3,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
+#include "invoicing/issuing/base/consulta_fatura.h"
 
 QVariant TConsultasImpostosFatura::PercentualRateioItemNota(const QString& CodEmpresa, const QString& NumNf,
                                                             const QString& Serie, const QString& CodProd,
@@ -62,13 +63,10 @@ double TConsultasImpostosFatura::AliquotaIcmsEstadoCliente(const QString& CodCli
 void TConsultasImpostosFatura::AbreItensComTruncamento(TSQLQuery& Query, const QString& CodEmpresa,
                                                        const QString& CodPedido)
 {
-    Query.Close();
-    Query.SQL().clear();
-    Query.SQL() << QStringLiteral("SELECT I.PRECOUNIT, I.DESCONTOVLR, I.QUANTIDADE, C.TRUNCAVALOR FROM PEDIDOI I JOIN "
-                                  "PEDIDOC C ON C.CODEMPRESA = I.CODEMPRESA AND C.TIPOPEDIDO = I.TIPOPEDIDO AND "
-                                  "C.CODPEDIDO = I.CODPEDIDO WHERE I.CODEMPRESA = :CODEMPRESA AND I.TIPOPEDIDO = '51' "
-                                  "AND I.CODPEDIDO = :CODPEDIDO AND COALESCE(I.CANCELADO, 'N') = 'N'");
-    Query.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    Query.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-    Query.Open();
+    consultaFatura::reabre(Query, QStringLiteral(
+        "SELECT I.PRECOUNIT, I.DESCONTOVLR, I.QUANTIDADE, C.TRUNCAVALOR FROM PEDIDOI I JOIN "
+        "PEDIDOC C ON C.CODEMPRESA = I.CODEMPRESA AND C.TIPOPEDIDO = I.TIPOPEDIDO AND "
+        "C.CODPEDIDO = I.CODPEDIDO WHERE I.CODEMPRESA = :CODEMPRESA AND I.TIPOPEDIDO = '51' "
+        "AND I.CODPEDIDO = :CODPEDIDO AND COALESCE(I.CANCELADO, 'N') = 'N'"),
+        {{QStringLiteral("CODEMPRESA"), CodEmpresa}, {QStringLiteral("CODPEDIDO"), CodPedido}});
 }
