@@ -89,6 +89,16 @@ int TLinhaLida::Inteiro(const char* Coluna) const
     return static_cast<int>(db::comoInteiro(linha_.value(QLatin1String(Coluna))));
 }
 
+TSQLQuery& TPreparadas::operator[](const QString& Sql)
+{
+    std::unique_ptr<TSQLQuery>& q = queries_[Sql];
+    if (!q) {
+        q = std::make_unique<TSQLQuery>(conexao_);
+        q->SQL() << Sql;
+    }
+    return *q;
+}
+
 QStringList textos(const QList<QVariant>& Valores)
 {
     QStringList lidos;

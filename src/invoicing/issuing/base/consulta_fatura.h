@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QVariantHash>
 #include <memory>
+#include <unordered_map>
 
 class TCustomConnection;
 class TSQLConnection;
@@ -51,6 +52,18 @@ public:
 
 private:
     QVariantHash linha_;
+};
+
+// The statements an object keeps for its life (reads its callers run in a
+// loop), each made on the connection and given its text on first use.
+class TPreparadas {
+public:
+    explicit TPreparadas(TCustomConnection* Conexao) : conexao_(Conexao) {}
+    TSQLQuery& operator[](const QString& Sql);
+
+private:
+    TCustomConnection* conexao_;
+    std::unordered_map<QString, std::unique_ptr<TSQLQuery>> queries_;
 };
 
 // The values of db::ValoresColuna as AsString gives them.

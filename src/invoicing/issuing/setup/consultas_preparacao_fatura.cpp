@@ -1,5 +1,6 @@
 #include "invoicing/issuing/setup/consultas_preparacao_fatura.h"
 
+#include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
@@ -49,21 +50,20 @@ void TConsultasPreparacaoFatura::AbreEncargosDevolucaoCompra(TSQLQuery& Query, c
 int TConsultasPreparacaoFatura::ContaServicosArtCei(const QString& CodEmpresa, const QString& CodPedido,
                                                     const QString& CodCliente)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
-        "SELECT COUNT(*) AS RESULT FROM PEDIDOI PI "
-        "JOIN PRODUTO PR ON PR.CODPROD = PI.CODPROD "
-        "JOIN SERVICO_CODATIVIDADE SC ON SC.CODPROD = PI.CODPROD "
-        "JOIN LISTASERVICOSNFSE LI ON LI.CODMUNICIPIO = SC.CODMUNICIPIO "
-        "AND LI.CODIGOATIVIDADE = SC.CODIGOATIVIDADE AND LI.CODIGOLISTASERVICO = SC.CODIGOLISTASERVICO "
-        "WHERE PI.CODEMPRESA = :CODEMPRESA AND PI.CODPEDIDO = :CODPEDIDO AND PI.CODCLIENTE = :CODCLIENTE "
-        "AND PI.TIPOPEDIDO = '51' AND PR.TIPOPROD = 'S' "
-        "AND (LI.SOLICITA_ART_CEI = 'S' OR SUBSTRING(LI.CODIGOLISTASERVICO FROM 1 FOR 1) = '7')");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-    q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(CodCliente);
-    q.Open();
-    return q.FieldByName(QStringLiteral("RESULT")).AsInteger();
+    return static_cast<int>(db::comoInteiro(db::PrimeiroValor(
+        conexao_,
+        QStringLiteral(
+            "SELECT COUNT(*) AS RESULT FROM PEDIDOI PI "
+            "JOIN PRODUTO PR ON PR.CODPROD = PI.CODPROD "
+            "JOIN SERVICO_CODATIVIDADE SC ON SC.CODPROD = PI.CODPROD "
+            "JOIN LISTASERVICOSNFSE LI ON LI.CODMUNICIPIO = SC.CODMUNICIPIO "
+            "AND LI.CODIGOATIVIDADE = SC.CODIGOATIVIDADE AND LI.CODIGOLISTASERVICO = SC.CODIGOLISTASERVICO "
+            "WHERE PI.CODEMPRESA = :CODEMPRESA AND PI.CODPEDIDO = :CODPEDIDO AND PI.CODCLIENTE = :CODCLIENTE "
+            "AND PI.TIPOPEDIDO = '51' AND PR.TIPOPROD = 'S' "
+            "AND (LI.SOLICITA_ART_CEI = 'S' OR SUBSTRING(LI.CODIGOLISTASERVICO FROM 1 FOR 1) = '7')"),
+        {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+         {QStringLiteral("CODPEDIDO"), CodPedido},
+         {QStringLiteral("CODCLIENTE"), CodCliente}})));
 }
 
 void TConsultasPreparacaoFatura::AbreResumoIcms(TSQLQuery& Query, const QString& CodEmpresa, const QString& TipoPedido,

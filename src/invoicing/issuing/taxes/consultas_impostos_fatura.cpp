@@ -19,11 +19,8 @@ QVariant TConsultasImpostosFatura::PercentualRateioItemNota(const QString& CodEm
                        "WHERE NFSAIDI.CODEMPRESA = :PCODEMPRESA AND NFSAIDI.NUMNF = :PNUMNF "
                        "AND NFSAIDI.SERIE = :PSERIE AND NFSAIDI.CODPROD = :PCODPROD "
                        "AND NFSAIDI.CODGRADE = :PCODGRADE AND PRODUTO.TIPOPROD <> 'S' AND NFSAIDI.ALIQICM > 0"),
-        {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
-         {QStringLiteral("PNUMNF"), NumNf},
-         {QStringLiteral("PSERIE"), Serie},
-         {QStringLiteral("PCODPROD"), CodProd},
-         {QStringLiteral("PCODGRADE"), CodGrade}});
+        consultaFatura::chaveNotaP(CodEmpresa, NumNf, Serie)
+            + consultaFatura::Parametros{{QStringLiteral("PCODPROD"), CodProd}, {QStringLiteral("PCODGRADE"), CodGrade}});
 }
 
 QVariant TConsultasImpostosFatura::PercentualRateioItemPedido(const QString& CodEmpresa, const QString& CodPedido,
@@ -44,11 +41,9 @@ QVariant TConsultasImpostosFatura::PercentualRateioItemPedido(const QString& Cod
                        "AND PEDIDOI.CODGRADE = :PCODGRADE AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N'%2 "
                        "AND PRODUTO.TIPOPROD <> 'S'")
             .arg(tributadosSub, tributados),
-        {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
-         {QStringLiteral("PTIPOPEDIDO"), TipoPedido},
-         {QStringLiteral("PCODPEDIDO"), CodPedido},
-         {QStringLiteral("PCODPRODUTO"), CodProd},
-         {QStringLiteral("PCODGRADE"), CodGrade}});
+        consultaFatura::chavePedidoP(CodEmpresa, TipoPedido, CodPedido)
+            + consultaFatura::Parametros{{QStringLiteral("PCODPRODUTO"), CodProd},
+                                         {QStringLiteral("PCODGRADE"), CodGrade}});
 }
 
 double TConsultasImpostosFatura::AliquotaIcmsEstadoCliente(const QString& CodCliente)

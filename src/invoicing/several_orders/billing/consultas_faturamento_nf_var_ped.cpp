@@ -49,33 +49,26 @@ TConsultasFaturamentoNfVarPed::TItemPedido lerItemPedido(TSQLQuery& Q, int Prime
 
 }  // namespace
 
-TConsultasFaturamentoNfVarPed::TConsultasFaturamentoNfVarPed(TSQLConnection* Conexao) : conexao_(Conexao) {}
+TConsultasFaturamentoNfVarPed::TConsultasFaturamentoNfVarPed(TSQLConnection* Conexao)
+    : conexao_(Conexao), preparadas_(Conexao)
+{
+}
 
 TConsultasFaturamentoNfVarPed::~TConsultasFaturamentoNfVarPed() = default;
-
-TSQLQuery& TConsultasFaturamentoNfVarPed::preparada(const QString& Sql)
-{
-    std::unique_ptr<TSQLQuery>& q = preparadas_[Sql];
-    if (!q) {
-        q = std::make_unique<TSQLQuery>(conexao_);
-        q->SQL() << Sql;
-    }
-    return *q;
-}
 
 std::vector<TConsultasFaturamentoNfVarPed::TItemPedidoLido> TConsultasFaturamentoNfVarPed::ItensFaturaveis(
     bool JuntaProduto, const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido, bool Servicos)
 {
     // The product joins only for the filter of services (one row at most
     // per item).
-    TSQLQuery& q = preparada(
+    TSQLQuery& q = preparadas_[
         QStringLiteral("SELECT PEDIDOI.SEQUENCIA, PEDIDOI.ID_ITEM, ") + kColunasItemPedido +
         QStringLiteral(" FROM PEDIDOI ") +
         (JuntaProduto ? QStringLiteral("LEFT JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD ") : QString()) +
         QStringLiteral("WHERE PEDIDOI.CODEMPRESA = :E AND PEDIDOI.TIPOPEDIDO = :T AND PEDIDOI.CODPEDIDO = "
                        ":C AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N' AND PEDIDOI.PRECOUNIT > 0") +
         (JuntaProduto ? QStringLiteral(" AND (CAST(:F AS INTEGER) = 0 OR ") + kFiltroServicos + QLatin1Char(')')
-                      : QString()));
+                      : QString())];
     consultaFatura::vincula(q, consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido));
     if (JuntaProduto)
         q.ParamByName(QStringLiteral("F")).SetAsInteger(Servicos ? 1 : 0);
@@ -168,11 +161,11 @@ std::vector<TConsultasFaturamentoNfVarPed::TProdutoPedido> TConsultasFaturamento
 double TConsultasFaturamentoNfVarPed::TotalRateadoProdutos(const QString& CodEmpresa, const QString& TipoPedido,
                                                            const QString& CodPedido)
 {
-    TSQLQuery& q = preparada(QStringLiteral(
+    TSQLQuery& q = preparadas_[QStringLiteral(
         "SELECT SUM(COALESCE(PEDIDOI.TOTALRATEADO, 0)) AS T FROM PEDIDOI JOIN PRODUTO ON "
         "PRODUTO.CODPROD = PEDIDOI.CODPROD WHERE PEDIDOI.CODEMPRESA = :E AND PEDIDOI.TIPOPEDIDO "
         "= :T AND PEDIDOI.CODPEDIDO = :C AND COALESCE(PEDIDOI.CANCELADO, 'N') <> 'S' AND "
-        "COALESCE(PRODUTO.TIPOPROD, '') <> 'S'"));
+        "COALESCE(PRODUTO.TIPOPROD, '') <> 'S'")];
     consultaFatura::vincula(q, consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido));
     q.Open();
     const double soma = q.FieldByName(QStringLiteral("T")).AsFloat();
@@ -183,10 +176,10 @@ double TConsultasFaturamentoNfVarPed::TotalRateadoProdutos(const QString& CodEmp
 std::vector<TConsultasFaturamentoNfVarPed::TOSPedido> TConsultasFaturamentoNfVarPed::OSDoPedido(
     const QString& CodCliente, const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
 {
-    TSQLQuery& q = preparada(QStringLiteral(
+    TSQLQuery& q = preparadas_[QStringLiteral(
         "SELECT C.CODEMPRESA, C.TIPOPEDIDO, E.CODPEDIDO, C.IDOS_OSCABECALHO FROM OS_OSCABECALHO C "
         "INNER JOIN OS_OSENCERRAMENTO E ON E.IDOS_OSCABECALHO = C.IDOS_OSCABECALHO WHERE C.CODCLIENTE "
-        "= :CL AND C.TIPOPEDIDO = :T AND E.CODPEDIDO = :C AND C.CODEMPRESA = :E"));
+        "= :CL AND C.TIPOPEDIDO = :T AND E.CODPEDIDO = :C AND C.CODEMPRESA = :E")];
     q.ParamByName(QStringLiteral("CL")).SetAsString(CodCliente);
     consultaFatura::vincula(q, consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido));
     q.Open();

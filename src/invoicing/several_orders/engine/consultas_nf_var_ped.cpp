@@ -22,19 +22,9 @@ void vinculaPedido(TSQLQuery& Q, const QString& CodEmpresa, const QString& TipoP
 
 using namespace nfvarped_consultas;
 
-TConsultasNfVarPed::TConsultasNfVarPed(TSQLConnection* Conexao) : conexao_(Conexao) {}
+TConsultasNfVarPed::TConsultasNfVarPed(TSQLConnection* Conexao) : conexao_(Conexao), preparadas_(Conexao) {}
 
 TConsultasNfVarPed::~TConsultasNfVarPed() = default;
-
-TSQLQuery& TConsultasNfVarPed::preparada(const QString& Sql)
-{
-    std::unique_ptr<TSQLQuery>& q = preparadas_[Sql];
-    if (!q) {
-        q = std::make_unique<TSQLQuery>(conexao_);
-        q->SQL() << Sql;
-    }
-    return *q;
-}
 
 std::vector<TConsultasNfVarPed::TItemFiscal> TConsultasNfVarPed::ItensFiscaisPedido(const QString& CodEmpresa,
                                                                                     const QString& TipoPedido,
@@ -112,11 +102,11 @@ std::vector<TConsultasNfVarPed::TItemST> TConsultasNfVarPed::ItensSTPedido(const
 std::pair<int, int> TConsultasNfVarPed::ItensEProdutosPedido(const QString& CodEmpresa, const QString& TipoPedido,
                                                              const QString& CodPedido)
 {
-    TSQLQuery& q = preparada(QStringLiteral(
+    TSQLQuery& q = preparadas_[QStringLiteral(
         "SELECT COUNT(*) AS ITENS, SUM(CASE WHEN PRODUTO.TIPOPROD = 'S' THEN 0 ELSE 1 END) AS "
         "PRODUTOS FROM PEDIDOI LEFT JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD WHERE "
         "PEDIDOI.CODEMPRESA = :E AND PEDIDOI.TIPOPEDIDO = :T AND PEDIDOI.CODPEDIDO = :C AND "
-        "COALESCE(PEDIDOI.CANCELADO, 'N') = 'N'"));
+        "COALESCE(PEDIDOI.CANCELADO, 'N') = 'N'")];
     vinculaPedido(q, CodEmpresa, TipoPedido, CodPedido);
     q.Open();
     const std::pair<int, int> contagem(q.FieldByName(QStringLiteral("ITENS")).AsInteger(),
@@ -128,13 +118,13 @@ std::pair<int, int> TConsultasNfVarPed::ItensEProdutosPedido(const QString& CodE
 std::vector<TConsultasNfVarPed::TItemVisualizado> TConsultasNfVarPed::ItensVisualizadosPedido(
     const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
 {
-    TSQLQuery& itens = preparada(QStringLiteral(
+    TSQLQuery& itens = preparadas_[QStringLiteral(
         "SELECT I.CODPROD, I.QUANTIDADE, P.REFERENCIA, P.DESCRICAO, P.DESCRICAO2, P.DESCRICAO3, P.CONTROLESERIE, "
         "N.LINHA1 AS DESCAVULSA FROM PEDIDOI I LEFT JOIN PRODUTO P ON P.CODPROD = I.CODPROD "
         "LEFT JOIN PRDNCAD N ON N.CODEMPRESA = I.CODEMPRESA AND N.TIPOPEDIDO = I.TIPOPEDIDO "
         "AND N.CODPEDIDO = I.CODPEDIDO AND N.CODPROD = I.CODPROD "
         "WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T AND I.CODPEDIDO = :C "
-        "AND COALESCE(I.CANCELADO, 'N') = 'N' ORDER BY I.SEQUENCIA, I.ID_ITEM"));
+        "AND COALESCE(I.CANCELADO, 'N') = 'N' ORDER BY I.SEQUENCIA, I.ID_ITEM")];
     vinculaPedido(itens, CodEmpresa, TipoPedido, CodPedido);
     itens.Open();
     const auto campo = [&itens](const char* Nome) { return itens.FieldByName(QLatin1String(Nome)).AsString(); };
@@ -442,11 +432,11 @@ std::optional<TConsultasNfVarPed::TDadosFilialNFSe> TConsultasNfVarPed::DadosFil
 int TConsultasNfVarPed::ItensServicoPedido(const QString& CodEmpresa, const QString& TipoPedido,
                                            const QString& CodPedido, bool Todos, const QString& CodCliente)
 {
-    TSQLQuery& q = preparada(QStringLiteral(
+    TSQLQuery& q = preparadas_[QStringLiteral(
         "SELECT COUNT(*) AS N FROM PEDIDOI JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD "
         "WHERE PEDIDOI.CODEMPRESA = :E AND PEDIDOI.TIPOPEDIDO = :T AND PEDIDOI.CODPEDIDO = :C "
         "AND PRODUTO.TIPOPROD = 'S' AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N' AND "
-        "(:TODOS = 'S' OR PEDIDOI.CODCLIENTE = :CL)"));
+        "(:TODOS = 'S' OR PEDIDOI.CODCLIENTE = :CL)")];
     vinculaPedido(q, CodEmpresa, TipoPedido, CodPedido);
     q.ParamByName(QStringLiteral("TODOS")).SetAsString(Todos ? QStringLiteral("S") : QStringLiteral("N"));
     q.ParamByName(QStringLiteral("CL")).SetAsString(CodCliente);
