@@ -1,9 +1,26 @@
 #include "invoicing/issuing/printing/consultas_impressao_fatura.h"
 
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
+#include "invoicing/issuing/base/consulta_fatura.h"
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Opens Query on Sql, a read of the invoice's items (:E, :N, :S; :P the
+// page when there is one).
+void abreItensDaNota(TSQLQuery& Query, const QString& Sql, const QString& CodEmpresa, const QString& NumNf,
+                     const QString& Serie, std::optional<int> Pagina)
+{
+    consultaFatura::Parametros valores{{u"E"_s, CodEmpresa}, {u"N"_s, NumNf}, {u"S"_s, Serie}};
+    if (Pagina)
+        valores.append({u"P"_s, QVariant(*Pagina)});
+    consultaFatura::reabre(Query, Sql, valores);
+}
+
+}  // namespace
 
 void TConsultasImpressaoFatura::AbreItensNota(TSQLQuery& Query, const QString& CodEmpresa, const QString& NumNf,
                                               const QString& Serie, int Ordem, bool Servicos, bool SubtotalIcms,
@@ -24,15 +41,7 @@ void TConsultasImpressaoFatura::AbreItensNota(TSQLQuery& Query, const QString& C
     else if (!porOrdem.isEmpty())
         sql += u" ORDER BY "_s + porOrdem;
     sql += (SubtotalIcms || !porOrdem.isEmpty() ? u", "_s : u" ORDER BY "_s) + u"ni.ID_ITEM"_s;
-    Query.Close();
-    Query.SQL().clear();
-    Query.SQL() << sql;
-    Query.ParamByName(u"E"_s).Value = CodEmpresa;
-    Query.ParamByName(u"N"_s).Value = NumNf;
-    Query.ParamByName(u"S"_s).Value = Serie;
-    if (Pagina)
-        Query.ParamByName(u"P"_s).Value = QVariant(*Pagina);
-    Query.Open();
+    abreItensDaNota(Query, sql, CodEmpresa, NumNf, Serie, Pagina);
 }
 
 void TConsultasImpressaoFatura::AbreItensServico(TSQLQuery& Query, const QString& CodEmpresa, const QString& NumNf,
@@ -47,36 +56,25 @@ void TConsultasImpressaoFatura::AbreItensServico(TSQLQuery& Query, const QString
         sql += u" ORDER BY ni.CODPROD"_s;
     else if (Ordem == 2)
         sql += u" ORDER BY pr.DESCRICAO"_s;
-    Query.Close();
-    Query.SQL().clear();
-    Query.SQL() << sql;
-    Query.ParamByName(u"E"_s).Value = CodEmpresa;
-    Query.ParamByName(u"N"_s).Value = NumNf;
-    Query.ParamByName(u"S"_s).Value = Serie;
-    if (Pagina)
-        Query.ParamByName(u"P"_s).Value = QVariant(*Pagina);
-    Query.Open();
+    abreItensDaNota(Query, sql, CodEmpresa, NumNf, Serie, Pagina);
 }
 
 bool TConsultasImpressaoFatura::LeTributoPaginaSeguinte(const QString& CodEmpresa, const QString& NumNf,
                                                         const QString& Serie, int Pagina, bool Servicos,
                                                         QString& CodTribut, double& AliqIcm)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT FIRST 1 ni.CODTRIBUT, ni.ALIQICM FROM NFSAIDI ni"_s
-                   + (Servicos ? u" LEFT JOIN PRODUTO pr ON pr.CODPROD = ni.CODPROD"_s : QString())
-                   + u" WHERE ni.CODEMPRESA = :E AND ni.NUMNF = :N AND ni.SERIE = :S AND ni.PAGINA > :P"_s
-                   + (Servicos ? u" AND COALESCE(pr.TIPOPROD, '') <> 'S'"_s : QString())
-                   + u" ORDER BY ni.PAGINA, ni.CODTRIBUT, ni.ALIQICM"_s;
-    q.ParamByName(u"E"_s).SetAsString(CodEmpresa);
-    q.ParamByName(u"N"_s).SetAsString(NumNf);
-    q.ParamByName(u"S"_s).SetAsString(Serie);
-    q.ParamByName(u"P"_s).SetAsInteger(Pagina);
-    q.Open();
-    if (q.Eof())
+    const consultaFatura::TLinhaLida l = db::PrimeiraLinha(
+        conexao_,
+        u"SELECT FIRST 1 ni.CODTRIBUT, ni.ALIQICM FROM NFSAIDI ni"_s
+            + (Servicos ? u" LEFT JOIN PRODUTO pr ON pr.CODPROD = ni.CODPROD"_s : QString())
+            + u" WHERE ni.CODEMPRESA = :E AND ni.NUMNF = :N AND ni.SERIE = :S AND ni.PAGINA > :P"_s
+            + (Servicos ? u" AND COALESCE(pr.TIPOPROD, '') <> 'S'"_s : QString())
+            + u" ORDER BY ni.PAGINA, ni.CODTRIBUT, ni.ALIQICM"_s,
+        {{u"E"_s, CodEmpresa}, {u"N"_s, NumNf}, {u"S"_s, Serie}, {u"P"_s, Pagina}});
+    if (l.Vazia())
         return false;
-    CodTribut = q.FieldByName(u"CODTRIBUT"_s).AsString();
-    AliqIcm = q.FieldByName(u"ALIQICM"_s).AsFloat();
+    CodTribut = l.Texto("CODTRIBUT");
+    AliqIcm = l.Real("ALIQICM");
     return true;
 }
 
@@ -122,17 +120,17 @@ double TConsultasImpressaoFatura::TotalNota(const QString& Nome, const QString& 
 
 bool TConsultasImpressaoFatura::LeGrupoDoProduto(const QString& CodProd, QString& Grupo, QVariant& Subgrupo)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT COALESCE(g.DESCRICAONF, '') AS GRUPO, s.DESCRICAO AS SUBGRUPO FROM PRODUTO p "
-               "LEFT JOIN GRUPROD g ON g.CODGRUPO = p.CODGRUPO "
-               "LEFT JOIN SUBGRUP s ON s.CODGRUPO = p.CODGRUPO AND s.CODSUBGRUPO = p.CODSUBGRUPO "
-               "WHERE p.CODPROD = :P"_s;
-    q.ParamByName(u"P"_s).SetAsString(CodProd);
-    q.Open();
-    if (q.Eof())
+    const consultaFatura::TLinhaLida l =
+        db::PrimeiraLinha(conexao_,
+                          u"SELECT COALESCE(g.DESCRICAONF, '') AS GRUPO, s.DESCRICAO AS SUBGRUPO FROM PRODUTO p "
+                          "LEFT JOIN GRUPROD g ON g.CODGRUPO = p.CODGRUPO "
+                          "LEFT JOIN SUBGRUP s ON s.CODGRUPO = p.CODGRUPO AND s.CODSUBGRUPO = p.CODSUBGRUPO "
+                          "WHERE p.CODPROD = :P"_s,
+                          {{u"P"_s, CodProd}});
+    if (l.Vazia())
         return false;
-    Grupo = q.FieldByName(u"GRUPO"_s).AsString();
-    Subgrupo = q.FieldByName(u"SUBGRUPO"_s).IsNull() ? QVariant() : QVariant(q.FieldByName(u"SUBGRUPO"_s).AsString());
+    Grupo = l.Texto("GRUPO");
+    Subgrupo = l.Nulo("SUBGRUPO") ? QVariant() : QVariant(l.Texto("SUBGRUPO"));
     return true;
 }
 
@@ -140,14 +138,12 @@ void TConsultasImpressaoFatura::AbreComponentesKit(TSQLQuery& Query, const QStri
                                                    const QString& TipoPedido, const QString& CodPedido,
                                                    const QString& CodKit)
 {
-    Query.Close();
-    Query.SQL().clear();
-    Query.SQL() << u"SELECT B.QUANTIDADE, P.DESCRICAO, P.UNIDADESAIDA, P.CODPROD FROM BAIXANF B "
-                   "INNER JOIN PRODUTO P ON P.CODPROD = B.CODPROD WHERE B.CODEMPRESA = :PCODEMPRESA "
-                   "AND B.TIPOPEDIDO = :PTIPOPROD AND B.CODPEDIDO = :PCODPEDIDO AND B.CODKIT = :PCODKIT"_s;
-    Query.ParamByName(u"PCODEMPRESA"_s).SetAsString(CodEmpresa);
-    Query.ParamByName(u"PTIPOPROD"_s).SetAsString(TipoPedido);
-    Query.ParamByName(u"PCODPEDIDO"_s).SetAsString(CodPedido);
-    Query.ParamByName(u"PCODKIT"_s).SetAsString(CodKit);
-    Query.Open();
+    consultaFatura::reabre(Query,
+                           u"SELECT B.QUANTIDADE, P.DESCRICAO, P.UNIDADESAIDA, P.CODPROD FROM BAIXANF B "
+                           "INNER JOIN PRODUTO P ON P.CODPROD = B.CODPROD WHERE B.CODEMPRESA = :PCODEMPRESA "
+                           "AND B.TIPOPEDIDO = :PTIPOPROD AND B.CODPEDIDO = :PCODPEDIDO AND B.CODKIT = :PCODKIT"_s,
+                           {{u"PCODEMPRESA"_s, CodEmpresa},
+                            {u"PTIPOPROD"_s, TipoPedido},
+                            {u"PCODPEDIDO"_s, CodPedido},
+                            {u"PCODKIT"_s, CodKit}});
 }

@@ -1,9 +1,11 @@
 #include "invoicing/issuing/stock/consultas_estoque_fatura.h"
 
 #include "core/db/condicao_sql.h"
+#include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
+#include "invoicing/issuing/base/consulta_fatura.h"
 #include "rotinas/documentos/rotinas_pedido_documento.h"
 
 namespace consultasEstoqueDetalhe {
@@ -55,55 +57,46 @@ void TConsultasEstoqueFatura::PreparaProdutosDaLista(TSQLQuery& Query, const QSt
 double TConsultasEstoqueFatura::QuantidadeReservadaDoPedido(const QString& CodEmpresa, const QString& CodPedido,
                                                             const QString& CodProd, const QString& CodGrade)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
-        "SELECT SUM(RESERVASI.QUANTIDADE) AS QUANTIDADE FROM RESERVASI JOIN RESERVASC ON "
-        "RESERVASC.CODRESERVA = RESERVASI.CODRESERVA WHERE RESERVASC.CODEMPRESA = :CODEMPRESA AND "
-        "RESERVASC.CODPEDIDO = :CODPEDIDO AND RESERVASI.CODPROD = :CODPROD AND RESERVASI.CODGRADE = :CODGRADE");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
-    q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(CodGrade);
-    q.Open();
-    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+    return db::comoReal(db::PrimeiroValor(
+        conexao_,
+        QStringLiteral(
+            "SELECT SUM(RESERVASI.QUANTIDADE) AS QUANTIDADE FROM RESERVASI JOIN RESERVASC ON "
+            "RESERVASC.CODRESERVA = RESERVASI.CODRESERVA WHERE RESERVASC.CODEMPRESA = :CODEMPRESA AND "
+            "RESERVASC.CODPEDIDO = :CODPEDIDO AND RESERVASI.CODPROD = :CODPROD AND RESERVASI.CODGRADE = :CODGRADE"),
+        {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+         {QStringLiteral("CODPEDIDO"), CodPedido},
+         {QStringLiteral("CODPROD"), CodProd},
+         {QStringLiteral("CODGRADE"), CodGrade}}));
 }
 
 std::optional<TConsultasEstoqueFatura::TPedidoImportado>
 TConsultasEstoqueFatura::PedidoImportado(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
 {
-    TSQLQuery o(conexao_);
-    o.SQL() << QStringLiteral(
-        "SELECT IMP.CODPEDIDO, IMP.TIPOPEDIDO, IMP.SISTEMAORIGEM FROM PEDIDOC P JOIN PEDIDOC IMP ON "
-        "IMP.CODEMPRESA = P.CODEMPRESA AND IMP.CODPEDIDO = P.CODPEDIDOIMPORTADO AND "
-        "IMP.TIPOPEDIDO = P.TIPOPEDIDOIMPORTADO WHERE P.CODEMPRESA = :CODEMPRESA AND P.TIPOPEDIDO = :TIPOPEDIDO "
-        "AND P.CODPEDIDO = :CODPEDIDO");
-    o.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    o.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
-    o.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-    o.Open();
-    if (o.IsEmpty())
+    const consultaFatura::TLinhaLida o = db::PrimeiraLinha(
+        conexao_,
+        QStringLiteral("SELECT IMP.CODPEDIDO, IMP.TIPOPEDIDO, IMP.SISTEMAORIGEM FROM PEDIDOC P JOIN PEDIDOC IMP ON "
+                       "IMP.CODEMPRESA = P.CODEMPRESA AND IMP.CODPEDIDO = P.CODPEDIDOIMPORTADO AND "
+                       "IMP.TIPOPEDIDO = P.TIPOPEDIDOIMPORTADO WHERE P.CODEMPRESA = :E AND P.TIPOPEDIDO = :T "
+                       "AND P.CODPEDIDO = :C"),
+        consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido));
+    if (o.Vazia())
         return std::nullopt;
-    return TPedidoImportado{o.FieldByName(QStringLiteral("CODPEDIDO")).AsString(),
-                            o.FieldByName(QStringLiteral("TIPOPEDIDO")).AsString(),
-                            o.FieldByName(QStringLiteral("SISTEMAORIGEM")).AsString()};
+    return TPedidoImportado{o.Texto("CODPEDIDO"), o.Texto("TIPOPEDIDO"), o.Texto("SISTEMAORIGEM")};
 }
 
 double TConsultasEstoqueFatura::QuantidadeReservadaImportada(const QString& CodEmpresa, const QString& CodPedido,
                                                              const QString& TipoPedido, const QString& CodProd,
                                                              const QString& CodGrade)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
-        "SELECT FIRST 1 RESERVASI.QUANTIDADE FROM RESERVASC JOIN RESERVASI ON RESERVASI.CODRESERVA = "
-        "RESERVASC.CODRESERVA WHERE RESERVASC.CODEMPRESA = :CODEMPRESA AND RESERVASC.CODPEDIDO = :CODPEDIDO AND "
-        "RESERVASC.TIPOPEDIDO = :TIPOPEDIDO AND RESERVASI.CODPROD = :CODPROD AND RESERVASI.CODGRADE = :CODGRADE");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
-    q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(CodGrade);
-    q.Open();
-    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+    db::ValoresSql valores = consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido);
+    valores << qMakePair(QStringLiteral("CODPROD"), QVariant(CodProd))
+            << qMakePair(QStringLiteral("CODGRADE"), QVariant(CodGrade));
+    return db::comoReal(db::PrimeiroValor(
+        conexao_,
+        QStringLiteral("SELECT FIRST 1 RESERVASI.QUANTIDADE FROM RESERVASC JOIN RESERVASI ON RESERVASI.CODRESERVA = "
+                       "RESERVASC.CODRESERVA WHERE RESERVASC.CODEMPRESA = :E AND RESERVASC.CODPEDIDO = :C AND "
+                       "RESERVASC.TIPOPEDIDO = :T AND RESERVASI.CODPROD = :CODPROD AND RESERVASI.CODGRADE = :CODGRADE"),
+        valores));
 }
 
 void TConsultasEstoqueFatura::AbreDemandaDoPedido(TSQLQuery& Query, const QString& CodEmpresa,
@@ -136,35 +129,25 @@ void TConsultasEstoqueFatura::AbreDemandaDoPedido(TSQLQuery& Query, const QStrin
 QStringList TConsultasEstoqueFatura::KitsDoPedido(const QString& CodEmpresa, const QString& TipoPedido,
                                                   const QString& CodPedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
-        "SELECT CODKIT FROM BAIXANF WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = "
-        ":CODPEDIDO UNION SELECT CODKIT FROM KITPADRAO WHERE CODKIT IN (SELECT CODPROD FROM PEDIDOI WHERE "
-        "CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO)");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-    q.Open();
-    QStringList kits;
-    for (; !q.Eof(); q.Next())
-        kits << q.FieldByName(QStringLiteral("CODKIT")).AsString();
-    return kits;
+    return consultaFatura::textos(db::ValoresColuna(
+        conexao_,
+        QStringLiteral("SELECT CODKIT FROM BAIXANF WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = "
+                       ":C UNION SELECT CODKIT FROM KITPADRAO WHERE CODKIT IN (SELECT CODPROD FROM PEDIDOI WHERE "
+                       "CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :C)"),
+        consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido)));
 }
 
 int TConsultasEstoqueFatura::ContaKit(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                                       const QString& CodKit)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
-        "SELECT (SELECT COUNT(*) FROM BAIXANF WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND "
-        "CODPEDIDO = :CODPEDIDO AND CODKIT = :CODKIT) + (SELECT COUNT(*) FROM KITPADRAO WHERE CODKIT = :CODKIT) "
-        "AS N FROM RDB$DATABASE");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-    q.ParamByName(QStringLiteral("CODKIT")).SetAsString(CodKit);
-    q.Open();
-    return q.FieldByName(QStringLiteral("N")).AsInteger();
+    db::ValoresSql valores = consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido);
+    valores << qMakePair(QStringLiteral("CODKIT"), QVariant(CodKit));
+    return static_cast<int>(db::comoInteiro(db::PrimeiroValor(
+        conexao_,
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM BAIXANF WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
+                       "CODPEDIDO = :C AND CODKIT = :CODKIT) + (SELECT COUNT(*) FROM KITPADRAO WHERE CODKIT = :CODKIT) "
+                       "AS N FROM RDB$DATABASE"),
+        valores)));
 }
 
 void TConsultasEstoqueFatura::AbrePermutasDoItem(TSQLQuery& Query, const QString& CodEmpresa,
@@ -175,12 +158,10 @@ void TConsultasEstoqueFatura::AbrePermutasDoItem(TSQLQuery& Query, const QString
     Query.SQL().clear();
     Query.SQL() << QStringLiteral(
         "SELECT CTPERMU.CODPRODUSADO, COUNT(CTPERMU.NUMSERIE) AS QUANTIDADE FROM CTPERMU JOIN PRODUTO ON "
-        "PRODUTO.CODPROD = CTPERMU.CODPRODUSADO WHERE CTPERMU.CODEMPRESA = :CODEMPRESA AND CTPERMU.TIPOPEDIDO = "
-        ":TIPOPEDIDO AND CTPERMU.CODPEDIDO = :CODPEDIDO AND CTPERMU.CODPRODNOVO = :CODPRODNOVO AND "
+        "PRODUTO.CODPROD = CTPERMU.CODPRODUSADO WHERE CTPERMU.CODEMPRESA = :E AND CTPERMU.TIPOPEDIDO = "
+        ":T AND CTPERMU.CODPEDIDO = :C AND CTPERMU.CODPRODNOVO = :CODPRODNOVO AND "
         "COALESCE(PRODUTO.TIPOPROD, '') <> 'S' GROUP BY CTPERMU.CODPRODUSADO");
-    Query.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    Query.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
-    Query.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
+    consultaFatura::vincula(Query, consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido));
     Query.ParamByName(QStringLiteral("CODPRODNOVO")).SetAsString(CodProdNovo);
     Query.Open();
 }

@@ -3,6 +3,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
+#include "invoicing/issuing/base/consulta_fatura.h"
 
 QVariant TConsultasImpostosFatura::PercentualRateioItemNota(const QString& CodEmpresa, const QString& NumNf,
                                                             const QString& Serie, const QString& CodProd,
@@ -18,11 +19,8 @@ QVariant TConsultasImpostosFatura::PercentualRateioItemNota(const QString& CodEm
                        "WHERE NFSAIDI.CODEMPRESA = :PCODEMPRESA AND NFSAIDI.NUMNF = :PNUMNF "
                        "AND NFSAIDI.SERIE = :PSERIE AND NFSAIDI.CODPROD = :PCODPROD "
                        "AND NFSAIDI.CODGRADE = :PCODGRADE AND PRODUTO.TIPOPROD <> 'S' AND NFSAIDI.ALIQICM > 0"),
-        {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
-         {QStringLiteral("PNUMNF"), NumNf},
-         {QStringLiteral("PSERIE"), Serie},
-         {QStringLiteral("PCODPROD"), CodProd},
-         {QStringLiteral("PCODGRADE"), CodGrade}});
+        consultaFatura::chaveNotaP(CodEmpresa, NumNf, Serie)
+            + consultaFatura::Parametros{{QStringLiteral("PCODPROD"), CodProd}, {QStringLiteral("PCODGRADE"), CodGrade}});
 }
 
 QVariant TConsultasImpostosFatura::PercentualRateioItemPedido(const QString& CodEmpresa, const QString& CodPedido,
@@ -43,11 +41,9 @@ QVariant TConsultasImpostosFatura::PercentualRateioItemPedido(const QString& Cod
                        "AND PEDIDOI.CODGRADE = :PCODGRADE AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N'%2 "
                        "AND PRODUTO.TIPOPROD <> 'S'")
             .arg(tributadosSub, tributados),
-        {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
-         {QStringLiteral("PTIPOPEDIDO"), TipoPedido},
-         {QStringLiteral("PCODPEDIDO"), CodPedido},
-         {QStringLiteral("PCODPRODUTO"), CodProd},
-         {QStringLiteral("PCODGRADE"), CodGrade}});
+        consultaFatura::chavePedidoP(CodEmpresa, TipoPedido, CodPedido)
+            + consultaFatura::Parametros{{QStringLiteral("PCODPRODUTO"), CodProd},
+                                         {QStringLiteral("PCODGRADE"), CodGrade}});
 }
 
 double TConsultasImpostosFatura::AliquotaIcmsEstadoCliente(const QString& CodCliente)
@@ -62,13 +58,10 @@ double TConsultasImpostosFatura::AliquotaIcmsEstadoCliente(const QString& CodCli
 void TConsultasImpostosFatura::AbreItensComTruncamento(TSQLQuery& Query, const QString& CodEmpresa,
                                                        const QString& CodPedido)
 {
-    Query.Close();
-    Query.SQL().clear();
-    Query.SQL() << QStringLiteral("SELECT I.PRECOUNIT, I.DESCONTOVLR, I.QUANTIDADE, C.TRUNCAVALOR FROM PEDIDOI I JOIN "
-                                  "PEDIDOC C ON C.CODEMPRESA = I.CODEMPRESA AND C.TIPOPEDIDO = I.TIPOPEDIDO AND "
-                                  "C.CODPEDIDO = I.CODPEDIDO WHERE I.CODEMPRESA = :CODEMPRESA AND I.TIPOPEDIDO = '51' "
-                                  "AND I.CODPEDIDO = :CODPEDIDO AND COALESCE(I.CANCELADO, 'N') = 'N'");
-    Query.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    Query.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-    Query.Open();
+    consultaFatura::reabre(Query, QStringLiteral(
+        "SELECT I.PRECOUNIT, I.DESCONTOVLR, I.QUANTIDADE, C.TRUNCAVALOR FROM PEDIDOI I JOIN "
+        "PEDIDOC C ON C.CODEMPRESA = I.CODEMPRESA AND C.TIPOPEDIDO = I.TIPOPEDIDO AND "
+        "C.CODPEDIDO = I.CODPEDIDO WHERE I.CODEMPRESA = :CODEMPRESA AND I.TIPOPEDIDO = '51' "
+        "AND I.CODPEDIDO = :CODPEDIDO AND COALESCE(I.CANCELADO, 'N') = 'N'"),
+        {{QStringLiteral("CODEMPRESA"), CodEmpresa}, {QStringLiteral("CODPEDIDO"), CodPedido}});
 }

@@ -2,9 +2,19 @@
 
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
+#include "invoicing/issuing/base/consulta_fatura.h"
 
 namespace {
+
+using consultaFatura::TLinhaLida;
+
+// An invoice's key as the reads bind it: :E, :N and :S.
+db::ValoresSql chaveNota(const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
+{
+    return {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("N"), NumNf}, {QStringLiteral("S"), Serie}};
+}
 
 // The columns of an order item the walk accumulates.
 const QString kColunasItemPedido = QStringLiteral(
@@ -39,36 +49,27 @@ TConsultasFaturamentoNfVarPed::TItemPedido lerItemPedido(TSQLQuery& Q, int Prime
 
 }  // namespace
 
-TConsultasFaturamentoNfVarPed::TConsultasFaturamentoNfVarPed(TSQLConnection* Conexao) : conexao_(Conexao) {}
+TConsultasFaturamentoNfVarPed::TConsultasFaturamentoNfVarPed(TSQLConnection* Conexao)
+    : conexao_(Conexao), preparadas_(Conexao)
+{
+}
 
 TConsultasFaturamentoNfVarPed::~TConsultasFaturamentoNfVarPed() = default;
-
-TSQLQuery& TConsultasFaturamentoNfVarPed::preparada(const QString& Sql)
-{
-    std::unique_ptr<TSQLQuery>& q = preparadas_[Sql];
-    if (!q) {
-        q = std::make_unique<TSQLQuery>(conexao_);
-        q->SQL() << Sql;
-    }
-    return *q;
-}
 
 std::vector<TConsultasFaturamentoNfVarPed::TItemPedidoLido> TConsultasFaturamentoNfVarPed::ItensFaturaveis(
     bool JuntaProduto, const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido, bool Servicos)
 {
     // The product joins only for the filter of services (one row at most
     // per item).
-    TSQLQuery& q = preparada(
+    TSQLQuery& q = preparadas_[
         QStringLiteral("SELECT PEDIDOI.SEQUENCIA, PEDIDOI.ID_ITEM, ") + kColunasItemPedido +
         QStringLiteral(" FROM PEDIDOI ") +
         (JuntaProduto ? QStringLiteral("LEFT JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD ") : QString()) +
         QStringLiteral("WHERE PEDIDOI.CODEMPRESA = :E AND PEDIDOI.TIPOPEDIDO = :T AND PEDIDOI.CODPEDIDO = "
                        ":C AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N' AND PEDIDOI.PRECOUNIT > 0") +
         (JuntaProduto ? QStringLiteral(" AND (CAST(:F AS INTEGER) = 0 OR ") + kFiltroServicos + QLatin1Char(')')
-                      : QString()));
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("C")).SetAsString(CodPedido);
+                      : QString())];
+    consultaFatura::vincula(q, consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido));
     if (JuntaProduto)
         q.ParamByName(QStringLiteral("F")).SetAsInteger(Servicos ? 1 : 0);
     std::vector<TItemPedidoLido> lidos;
@@ -93,9 +94,7 @@ std::vector<TConsultasFaturamentoNfVarPed::TItemPedido> TConsultasFaturamentoNfV
                    QStringLiteral("PEDIDOI.CODEMPRESA = :E AND PEDIDOI.TIPOPEDIDO = :T AND PEDIDOI.CODPEDIDO = :C AND "
                                   "COALESCE(PEDIDOI.CANCELADO, 'N') = 'N' AND PEDIDOI.PRECOUNIT > 0 "
                                   "ORDER BY PEDIDOI.SEQUENCIA, PEDIDOI.ID_ITEM");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("C")).SetAsString(CodPedido);
+    consultaFatura::vincula(q, consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido));
     q.Open();
     std::vector<TItemPedido> itens;
     for (; !q.Eof(); q.Next())
@@ -108,59 +107,52 @@ TConsultasFaturamentoNfVarPed::TDescricaoItem TConsultasFaturamentoNfVarPed::Des
                                                                                            const QString& CodPedido,
                                                                                            const QString& CodProd)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT (SELECT FIRST 1 DESCLIVRE FROM PRDNCAD WHERE CODEMPRESA = :E AND "
-                              "TIPOPEDIDO = :T AND CODPEDIDO = :C AND CODPROD = :P) AS DESCLIVRE, (SELECT "
-                              "DESCRICAO FROM PRODUTO WHERE CODPROD = :P) AS DESCRICAO, (SELECT TIPOPROD FROM "
-                              "PRODUTO WHERE CODPROD = :P) AS TIPOPROD FROM RDB$DATABASE");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("C")).SetAsString(CodPedido);
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
-    q.Open();
-    return {q.FieldByName(QStringLiteral("DESCLIVRE")).AsString(), q.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
-            q.FieldByName(QStringLiteral("TIPOPROD")).AsString()};
+    db::ValoresSql valores = consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido);
+    valores << qMakePair(QStringLiteral("P"), QVariant(CodProd));
+    const TLinhaLida l = db::PrimeiraLinha(
+        conexao_,
+        QStringLiteral("SELECT (SELECT FIRST 1 DESCLIVRE FROM PRDNCAD WHERE CODEMPRESA = :E AND "
+                       "TIPOPEDIDO = :T AND CODPEDIDO = :C AND CODPROD = :P) AS DESCLIVRE, (SELECT "
+                       "DESCRICAO FROM PRODUTO WHERE CODPROD = :P) AS DESCRICAO, (SELECT TIPOPROD FROM "
+                       "PRODUTO WHERE CODPROD = :P) AS TIPOPROD FROM RDB$DATABASE"),
+        valores);
+    return {l.Texto("DESCLIVRE"), l.Texto("DESCRICAO"), l.Texto("TIPOPROD")};
 }
 
 std::vector<TConsultasFaturamentoNfVarPed::TProdutoPedido> TConsultasFaturamentoNfVarPed::ProdutosDoPedido(
     const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
+    const QList<QVariantHash> linhas = db::TodasLinhas(
+        conexao_, QStringLiteral(
         "SELECT I.CODPROD, P.CODPROD AS CADASTRADO, P.CODTRIBUT00, P.TIPOPROD, P.DESCRICAO, CF.CODIGONCM, D.CODPROD "
         "AS DETALHE, D.CODIGONBS, D.INCIDEMPDOBEM, D.PISENT_CST, D.ALIQPISENT, D.COFINSENT_CST, D.ALIQCOFINSENT, "
         "D.PIS_CST, D.ALIQPIS, D.COFINS_CST, D.ALIQCOFINS, (SELECT FIRST 1 N.DESCLIVRE FROM PRDNCAD N WHERE "
         "N.CODEMPRESA = I.CODEMPRESA AND N.TIPOPEDIDO = I.TIPOPEDIDO AND N.CODPEDIDO = I.CODPEDIDO AND N.CODPROD = "
         "I.CODPROD) AS DESCLIVRE FROM PEDIDOI I LEFT JOIN PRODUTO P ON P.CODPROD = I.CODPROD LEFT JOIN CLASFISC CF ON "
         "CF.CODCLASFIS = P.CODCLASFIS LEFT JOIN PRODUTODETALHE D ON D.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E AND "
-        "I.TIPOPEDIDO = :T AND I.CODPEDIDO = :C");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("C")).SetAsString(CodPedido);
-    q.Open();
-    const auto texto = [&q](const char* Nome) { return q.FieldByName(QLatin1String(Nome)).AsString(); };
-    const auto valor = [&q](const char* Nome) { return q.FieldByName(QLatin1String(Nome)).AsFloat(); };
+        "I.TIPOPEDIDO = :T AND I.CODPEDIDO = :C"),
+        consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido));
     std::vector<TProdutoPedido> produtos;
-    for (; !q.Eof(); q.Next()) {
+    for (const TLinhaLida l : linhas) {
         TProdutoPedido p;
-        p.CodProd = texto("CODPROD");
-        p.Cadastrado = !q.FieldByName(QStringLiteral("CADASTRADO")).IsNull();
-        p.CodTribut00 = texto("CODTRIBUT00");
-        p.TipoProd = texto("TIPOPROD");
-        p.Descricao = texto("DESCRICAO");
-        p.CodigoNCM = texto("CODIGONCM");
-        p.TemDetalhe = !q.FieldByName(QStringLiteral("DETALHE")).IsNull();
-        p.CodigoNBS = texto("CODIGONBS");
-        p.IncideMpDoBem = p.TemDetalhe ? q.FieldByName(QStringLiteral("INCIDEMPDOBEM")).AsInteger() : 0;
-        p.PisEntCst = texto("PISENT_CST");
-        p.AliqPisEnt = valor("ALIQPISENT");
-        p.CofinsEntCst = texto("COFINSENT_CST");
-        p.AliqCofinsEnt = valor("ALIQCOFINSENT");
-        p.PisCst = texto("PIS_CST");
-        p.AliqPis = valor("ALIQPIS");
-        p.CofinsCst = texto("COFINS_CST");
-        p.AliqCofins = valor("ALIQCOFINS");
-        p.DescLivre = texto("DESCLIVRE");
+        p.CodProd = l.Texto("CODPROD");
+        p.Cadastrado = !l.Nulo("CADASTRADO");
+        p.CodTribut00 = l.Texto("CODTRIBUT00");
+        p.TipoProd = l.Texto("TIPOPROD");
+        p.Descricao = l.Texto("DESCRICAO");
+        p.CodigoNCM = l.Texto("CODIGONCM");
+        p.TemDetalhe = !l.Nulo("DETALHE");
+        p.CodigoNBS = l.Texto("CODIGONBS");
+        p.IncideMpDoBem = p.TemDetalhe ? l.Inteiro("INCIDEMPDOBEM") : 0;
+        p.PisEntCst = l.Texto("PISENT_CST");
+        p.AliqPisEnt = l.Real("ALIQPISENT");
+        p.CofinsEntCst = l.Texto("COFINSENT_CST");
+        p.AliqCofinsEnt = l.Real("ALIQCOFINSENT");
+        p.PisCst = l.Texto("PIS_CST");
+        p.AliqPis = l.Real("ALIQPIS");
+        p.CofinsCst = l.Texto("COFINS_CST");
+        p.AliqCofins = l.Real("ALIQCOFINS");
+        p.DescLivre = l.Texto("DESCLIVRE");
         produtos.push_back(std::move(p));
     }
     return produtos;
@@ -169,14 +161,12 @@ std::vector<TConsultasFaturamentoNfVarPed::TProdutoPedido> TConsultasFaturamento
 double TConsultasFaturamentoNfVarPed::TotalRateadoProdutos(const QString& CodEmpresa, const QString& TipoPedido,
                                                            const QString& CodPedido)
 {
-    TSQLQuery& q = preparada(QStringLiteral(
+    TSQLQuery& q = preparadas_[QStringLiteral(
         "SELECT SUM(COALESCE(PEDIDOI.TOTALRATEADO, 0)) AS T FROM PEDIDOI JOIN PRODUTO ON "
         "PRODUTO.CODPROD = PEDIDOI.CODPROD WHERE PEDIDOI.CODEMPRESA = :E AND PEDIDOI.TIPOPEDIDO "
         "= :T AND PEDIDOI.CODPEDIDO = :C AND COALESCE(PEDIDOI.CANCELADO, 'N') <> 'S' AND "
-        "COALESCE(PRODUTO.TIPOPROD, '') <> 'S'"));
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("C")).SetAsString(CodPedido);
+        "COALESCE(PRODUTO.TIPOPROD, '') <> 'S'")];
+    consultaFatura::vincula(q, consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido));
     q.Open();
     const double soma = q.FieldByName(QStringLiteral("T")).AsFloat();
     q.Close();
@@ -186,14 +176,12 @@ double TConsultasFaturamentoNfVarPed::TotalRateadoProdutos(const QString& CodEmp
 std::vector<TConsultasFaturamentoNfVarPed::TOSPedido> TConsultasFaturamentoNfVarPed::OSDoPedido(
     const QString& CodCliente, const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
 {
-    TSQLQuery& q = preparada(QStringLiteral(
+    TSQLQuery& q = preparadas_[QStringLiteral(
         "SELECT C.CODEMPRESA, C.TIPOPEDIDO, E.CODPEDIDO, C.IDOS_OSCABECALHO FROM OS_OSCABECALHO C "
         "INNER JOIN OS_OSENCERRAMENTO E ON E.IDOS_OSCABECALHO = C.IDOS_OSCABECALHO WHERE C.CODCLIENTE "
-        "= :CL AND C.TIPOPEDIDO = :T AND E.CODPEDIDO = :C AND C.CODEMPRESA = :E"));
+        "= :CL AND C.TIPOPEDIDO = :T AND E.CODPEDIDO = :C AND C.CODEMPRESA = :E")];
     q.ParamByName(QStringLiteral("CL")).SetAsString(CodCliente);
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("C")).SetAsString(CodPedido);
+    consultaFatura::vincula(q, consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido));
     q.Open();
     const auto texto = [&q](const char* Nome) { return q.FieldByName(QLatin1String(Nome)).AsString(); };
     std::vector<TOSPedido> os;
@@ -206,8 +194,8 @@ std::vector<TConsultasFaturamentoNfVarPed::TOSPedido> TConsultasFaturamentoNfVar
 std::vector<TConsultasFaturamentoNfVarPed::TItemIcmsNota> TConsultasFaturamentoNfVarPed::ItensIcmsNota(
     const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT COALESCE(I.BASEICM, 0) AS BI, COALESCE(I.ALIQICM, 0) AS AI, "
+    const QList<QVariantHash> linhas = db::TodasLinhas(
+        conexao_, QStringLiteral("SELECT COALESCE(I.BASEICM, 0) AS BI, COALESCE(I.ALIQICM, 0) AS AI, "
                               "COALESCE(I.ALIQIPI, 0) AS AP, COALESCE(I.QUANTIDADE, 0) AS Q, "
                               "COALESCE(I.PRECOUNIT, 0) AS P, COALESCE(I.DESCONTOVLR, 0) AS DV, "
                               "COALESCE(I.DESCRATEADO, 0) AS DR, COALESCE(C.DESCONTOPERC, 0) AS DP, "
@@ -217,14 +205,11 @@ std::vector<TConsultasFaturamentoNfVarPed::TItemIcmsNota> TConsultasFaturamentoN
                               "ON I.CODEMPRESA = C.CODEMPRESA AND I.NUMNF = C.NUMNF AND I.SERIE = C.SERIE "
                               "LEFT JOIN CLIENTE CL ON CL.CODCLIENTE = C.CODCLIENTE LEFT JOIN PRODUTO PR ON "
                               "PR.CODPROD = I.CODPROD WHERE C.CODEMPRESA = :E AND C.NUMNF = :N AND C.SERIE = "
-                              ":S ORDER BY I.ID_ITEM");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("N")).SetAsString(NumNf);
-    q.ParamByName(QStringLiteral("S")).SetAsString(Serie);
-    q.Open();
+                              ":S ORDER BY I.ID_ITEM"),
+        chaveNota(CodEmpresa, NumNf, Serie));
     std::vector<TItemIcmsNota> itens;
-    for (; !q.Eof(); q.Next()) {
-        const auto v = [&](const char* Nome) { return q.FieldByName(QLatin1String(Nome)).AsFloat(); };
+    for (const TLinhaLida l : linhas) {
+        const auto v = [&l](const char* Nome) { return l.Real(Nome); };
         TItemIcmsNota i;
         i.BaseIcm = v("BI");
         i.AliqIcm = v("AI");
@@ -236,11 +221,11 @@ std::vector<TConsultasFaturamentoNfVarPed::TItemIcmsNota> TConsultasFaturamentoN
         i.DescontoPerc = v("DP");
         i.OutrasDespesas = v("OD");
         i.Frete = v("FR");
-        i.PessoaFJ = q.FieldByName(QStringLiteral("PESSOA_FJ")).AsString();
-        i.IdItem = q.FieldByName(QStringLiteral("ID_ITEM")).AsInteger();
+        i.PessoaFJ = l.Texto("PESSOA_FJ");
+        i.IdItem = l.Inteiro("ID_ITEM");
         i.Valor = v("V");
         i.TotalRateado = v("TR");
-        i.TipoProd = q.FieldByName(QStringLiteral("TIPOPROD")).AsString();
+        i.TipoProd = l.Texto("TIPOPROD");
         itens.push_back(std::move(i));
     }
     return itens;
@@ -249,23 +234,17 @@ std::vector<TConsultasFaturamentoNfVarPed::TItemIcmsNota> TConsultasFaturamentoN
 std::vector<TConsultasFaturamentoNfVarPed::TItemRateioNota> TConsultasFaturamentoNfVarPed::ItensRateioNota(
     const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT NFSAIDI.ID_ITEM, NFSAIDI.QUANTIDADE * NFSAIDI.PRECOUNIT AS V, "
+    const QList<QVariantHash> linhas = db::TodasLinhas(
+        conexao_, QStringLiteral("SELECT NFSAIDI.ID_ITEM, NFSAIDI.QUANTIDADE * NFSAIDI.PRECOUNIT AS V, "
                               "COALESCE(NFSAIDI.TOTALRATEADO, 0) AS TR, COALESCE(NFSAIDI.ALIQICM, 0) "
                               "AS AI, COALESCE(NFSAIDI.BASEICM, 0) AS BI, COALESCE(NFSAIDI.ALIQIPI, 0) "
                               "AS AP, PRODUTO.TIPOPROD FROM NFSAIDI LEFT JOIN PRODUTO ON "
                               "PRODUTO.CODPROD = NFSAIDI.CODPROD WHERE NFSAIDI.CODEMPRESA = :E AND "
-                              "NFSAIDI.NUMNF = :N AND NFSAIDI.SERIE = :S ORDER BY NFSAIDI.ID_ITEM");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("N")).SetAsString(NumNf);
-    q.ParamByName(QStringLiteral("S")).SetAsString(Serie);
-    q.Open();
+                              "NFSAIDI.NUMNF = :N AND NFSAIDI.SERIE = :S ORDER BY NFSAIDI.ID_ITEM"),
+        chaveNota(CodEmpresa, NumNf, Serie));
     std::vector<TItemRateioNota> itens;
-    for (; !q.Eof(); q.Next())
-        itens.push_back({q.FieldByName(QStringLiteral("ID_ITEM")).AsInteger(),
-                         q.FieldByName(QStringLiteral("TIPOPROD")).AsString(),
-                         q.FieldByName(QStringLiteral("V")).AsFloat(), q.FieldByName(QStringLiteral("TR")).AsFloat(),
-                         q.FieldByName(QStringLiteral("AI")).AsFloat(), q.FieldByName(QStringLiteral("BI")).AsFloat(),
-                         q.FieldByName(QStringLiteral("AP")).AsFloat()});
+    for (const TLinhaLida l : linhas)
+        itens.push_back({l.Inteiro("ID_ITEM"), l.Texto("TIPOPROD"), l.Real("V"), l.Real("TR"), l.Real("AI"),
+                         l.Real("BI"), l.Real("AP")});
     return itens;
 }

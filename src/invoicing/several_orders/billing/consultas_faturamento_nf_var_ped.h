@@ -1,8 +1,9 @@
 #pragma once
 
+#include "invoicing/issuing/base/consulta_fatura.h"
+
 #include <QString>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class TSQLConnection;
@@ -145,9 +146,7 @@ public:
                                                  const QString& Serie);
 
 private:
-    // A statement of the object's own, prepared once and kept.
-    TSQLQuery& preparada(const QString& Sql);
-
     TSQLConnection* conexao_;
-    std::unordered_map<QString, std::unique_ptr<TSQLQuery>> preparadas_;
+    // The reads run in a loop, prepared once.
+    consultaFatura::TPreparadas preparadas_;
 };

@@ -1,6 +1,7 @@
 #include "invoicing/several_orders/billing/vinculopedido_dao.h"
 
 #include "core/db/sql_query.h"
+#include "invoicing/issuing/base/consulta_fatura.h"
 
 TVinculopedidoDao::TVinculopedidoDao(TCustomConnection* Conexao) : conexao_(Conexao) {}
 
@@ -9,17 +10,12 @@ TVinculopedidoDao::~TVinculopedidoDao() = default;
 void TVinculopedidoDao::Insere(const QString& CodEmpresa, const QString& CodPedidoVP,
                                const QString& CodEmpresaPedido, const QString& TipoPedido, const QString& CodPedido)
 {
-    if (!insere_) {
-        insere_ = std::make_unique<TSQLQuery>(conexao_);
-        insere_->SQL() << QStringLiteral("INSERT INTO VINCULOPEDIDO (CODEMPRESA, CODPEDIDOVP, CODEMPRESAPEDIDO, TIPOPEDIDO, "
-                                         "CODPEDIDO) VALUES (:PCODEMPRESA, :PCODPEDIDOGERADO, :PCODEMPRESAPEDIDO, "
-                                         ":PTIPOPEDIDO, :PCODPEDIDO)");
-    }
-    TSQLQuery& q = *insere_;
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PCODPEDIDOGERADO")).SetAsString(CodPedidoVP);
-    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
-    q.ParamByName(QStringLiteral("PCODEMPRESAPEDIDO")).SetAsString(CodEmpresaPedido);
-    q.ExecSQL();
+    consultaFatura::executaPreparada(
+        insere_, conexao_,
+        QStringLiteral("INSERT INTO VINCULOPEDIDO (CODEMPRESA, CODPEDIDOVP, CODEMPRESAPEDIDO, TIPOPEDIDO, "
+                       "CODPEDIDO) VALUES (:PCODEMPRESA, :PCODPEDIDOGERADO, :PCODEMPRESAPEDIDO, "
+                       ":PTIPOPEDIDO, :PCODPEDIDO)"),
+        {{QStringLiteral("PCODEMPRESA"), CodEmpresa}, {QStringLiteral("PCODPEDIDOGERADO"), CodPedidoVP},
+         {QStringLiteral("PTIPOPEDIDO"), TipoPedido}, {QStringLiteral("PCODPEDIDO"), CodPedido},
+         {QStringLiteral("PCODEMPRESAPEDIDO"), CodEmpresaPedido}});
 }

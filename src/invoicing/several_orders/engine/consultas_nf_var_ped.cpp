@@ -4,41 +4,43 @@
 
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
+#include "invoicing/issuing/base/consulta_fatura.h"
 
-TConsultasNfVarPed::TConsultasNfVarPed(TSQLConnection* Conexao) : conexao_(Conexao) {}
+namespace nfvarped_consultas {
+
+using consultaFatura::TLinhaLida;
+
+// An order's key on a statement kept prepared: :E, :T and :C.
+void vinculaPedido(TSQLQuery& Q, const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
+{
+    consultaFatura::vincula(Q, consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido));
+}
+
+}  // namespace nfvarped_consultas
+
+using namespace nfvarped_consultas;
+
+TConsultasNfVarPed::TConsultasNfVarPed(TSQLConnection* Conexao) : conexao_(Conexao), preparadas_(Conexao) {}
 
 TConsultasNfVarPed::~TConsultasNfVarPed() = default;
-
-TSQLQuery& TConsultasNfVarPed::preparada(const QString& Sql)
-{
-    std::unique_ptr<TSQLQuery>& q = preparadas_[Sql];
-    if (!q) {
-        q = std::make_unique<TSQLQuery>(conexao_);
-        q->SQL() << Sql;
-    }
-    return *q;
-}
 
 std::vector<TConsultasNfVarPed::TItemFiscal> TConsultasNfVarPed::ItensFiscaisPedido(const QString& CodEmpresa,
                                                                                     const QString& TipoPedido,
                                                                                     const QString& CodPedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
-        "SELECT I.CODPROD, I.CFOP, I.CODTRIBUT, I.ALIQISS, I.CODCIDADESERVPREST, I.TIPOPEDIDO, P.TIPOPROD, "
-        "P.DESCRICAO FROM PEDIDOI I LEFT JOIN PRODUTO P ON P.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E AND "
-        "I.TIPOPEDIDO = :T AND I.CODPEDIDO = :C AND COALESCE(I.CANCELADO, 'N') IN ('N', '') ORDER BY I.ID_ITEM");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("C")).SetAsString(CodPedido);
-    q.Open();
-    const auto campo = [&q](const char* Nome) { return q.FieldByName(QLatin1String(Nome)).AsString(); };
     std::vector<TItemFiscal> itens;
-    for (; !q.Eof(); q.Next())
-        itens.push_back({campo("CODPROD"), campo("CFOP"), campo("CODTRIBUT"),
-                         q.FieldByName(QStringLiteral("ALIQISS")).AsFloat(), campo("CODCIDADESERVPREST"),
-                         campo("TIPOPEDIDO"), campo("TIPOPROD"), campo("DESCRICAO")});
+    for (const TLinhaLida l : db::TodasLinhas(
+             conexao_,
+             QStringLiteral("SELECT I.CODPROD, I.CFOP, I.CODTRIBUT, I.ALIQISS, I.CODCIDADESERVPREST, I.TIPOPEDIDO, "
+                            "P.TIPOPROD, P.DESCRICAO FROM PEDIDOI I LEFT JOIN PRODUTO P ON P.CODPROD = I.CODPROD "
+                            "WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T AND I.CODPEDIDO = :C AND "
+                            "COALESCE(I.CANCELADO, 'N') IN ('N', '') ORDER BY I.ID_ITEM"),
+             consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido)))
+        itens.push_back({l.Texto("CODPROD"), l.Texto("CFOP"), l.Texto("CODTRIBUT"), l.Real("ALIQISS"),
+                         l.Texto("CODCIDADESERVPREST"), l.Texto("TIPOPEDIDO"), l.Texto("TIPOPROD"),
+                         l.Texto("DESCRICAO")});
     return itens;
 }
 
@@ -46,46 +48,37 @@ std::optional<std::pair<QString, QString>> TConsultasNfVarPed::RetencoesClienteP
                                                                                       const QString& TipoPedido,
                                                                                       const QString& CodPedido)
 {
-    TSQLQuery cliente(conexao_);
-    cliente.SQL() << QStringLiteral("SELECT C.RETEMPISCONFIS, C.RETEMISS FROM PEDIDOC P JOIN CLIENTE C ON "
-                                    "C.CODCLIENTE = P.CODCLIENTE WHERE P.CODEMPRESA = :E AND P.TIPOPEDIDO = :T AND P.CODPEDIDO = :C");
-    cliente.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    cliente.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    cliente.ParamByName(QStringLiteral("C")).SetAsString(CodPedido);
-    cliente.Open();
-    if (cliente.Eof())
+    const TLinhaLida cliente = db::PrimeiraLinha(
+        conexao_,
+        QStringLiteral("SELECT C.RETEMPISCONFIS, C.RETEMISS FROM PEDIDOC P JOIN CLIENTE C ON "
+                       "C.CODCLIENTE = P.CODCLIENTE WHERE P.CODEMPRESA = :E AND P.TIPOPEDIDO = :T AND P.CODPEDIDO = :C"),
+        consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido));
+    if (cliente.Vazia())
         return std::nullopt;
-    return std::make_pair(cliente.FieldByName(QStringLiteral("RETEMPISCONFIS")).AsString(),
-                          cliente.FieldByName(QStringLiteral("RETEMISS")).AsString());
+    return std::make_pair(cliente.Texto("RETEMPISCONFIS"), cliente.Texto("RETEMISS"));
 }
 
 QStringList TConsultasNfVarPed::CfopsDoCodigoTributario(const QString& CodTribut)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT CST_CFOP.CFOP FROM CST_CFOP JOIN CFOP ON CST_CFOP.CFOP = CFOP.CFOP WHERE "
-                              "CST_CFOP.CODTRIBUT = :CT");
-    q.ParamByName(QStringLiteral("CT")).SetAsString(CodTribut);
-    q.Open();
-    QStringList cfops;
-    for (; !q.Eof(); q.Next())
-        cfops << q.FieldByName(QStringLiteral("CFOP")).AsString();
-    return cfops;
+    return consultaFatura::textos(db::ValoresColuna(conexao_,
+                                    QStringLiteral("SELECT CST_CFOP.CFOP FROM CST_CFOP JOIN CFOP ON CST_CFOP.CFOP = "
+                                                   "CFOP.CFOP WHERE CST_CFOP.CODTRIBUT = :CT"),
+                                    {{QStringLiteral("CT"), CodTribut}}));
 }
 
 std::vector<std::pair<QString, QString>> TConsultasNfVarPed::ItensCupom(const QString& CodEmpresa,
                                                                         const QString& CodPedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT PEDIDOI.CODPROD, PRODUTO.DESCRICAO FROM PEDIDOI JOIN PRODUTO ON PRODUTO.CODPROD = "
-                              "PEDIDOI.CODPROD WHERE PEDIDOI.CODEMPRESA = :E AND PEDIDOI.TIPOPEDIDO = '56' AND "
-                              "PEDIDOI.CODPEDIDO = :C AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N' ORDER BY "
-                              "PEDIDOI.SEQUENCIA, PEDIDOI.ID_ITEM");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("C")).SetAsString(CodPedido);
     std::vector<std::pair<QString, QString>> itens;
-    for (q.Open(); !q.Eof(); q.Next())
-        itens.emplace_back(q.FieldByName(QStringLiteral("CODPROD")).AsString(),
-                           q.FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    for (const TLinhaLida l :
+         db::TodasLinhas(conexao_,
+                         QStringLiteral("SELECT PEDIDOI.CODPROD, PRODUTO.DESCRICAO FROM PEDIDOI JOIN PRODUTO ON "
+                                        "PRODUTO.CODPROD = PEDIDOI.CODPROD WHERE PEDIDOI.CODEMPRESA = :E AND "
+                                        "PEDIDOI.TIPOPEDIDO = '56' AND PEDIDOI.CODPEDIDO = :C AND "
+                                        "COALESCE(PEDIDOI.CANCELADO, 'N') = 'N' ORDER BY PEDIDOI.SEQUENCIA, "
+                                        "PEDIDOI.ID_ITEM"),
+                         {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("C"), CodPedido}}))
+        itens.emplace_back(l.Texto("CODPROD"), l.Texto("DESCRICAO"));
     return itens;
 }
 
@@ -93,35 +86,28 @@ std::vector<TConsultasNfVarPed::TItemST> TConsultasNfVarPed::ItensSTPedido(const
                                                                            const QString& TipoPedido,
                                                                            const QString& CodPedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT PEDIDOI.CODPROD, PEDIDOI.VLRICMSST, PEDIDOI.VLRBASEICMSST, PRODUTO.TIPOPROD "
-                              "FROM PEDIDOI LEFT JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD WHERE "
-                              "PEDIDOI.CODEMPRESA = :E AND PEDIDOI.TIPOPEDIDO = :T AND PEDIDOI.CODPEDIDO = :C AND "
-                              "COALESCE(PEDIDOI.CANCELADO, 'N') = 'N'");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("C")).SetAsString(CodPedido);
-    q.Open();
     std::vector<TItemST> itens;
-    for (; !q.Eof(); q.Next())
-        itens.push_back({q.FieldByName(QStringLiteral("CODPROD")).AsString(),
-                         q.FieldByName(QStringLiteral("VLRICMSST")).AsFloat(),
-                         q.FieldByName(QStringLiteral("VLRBASEICMSST")).AsFloat(),
-                         q.FieldByName(QStringLiteral("TIPOPROD")).AsString()});
+    for (const TLinhaLida l :
+         db::TodasLinhas(conexao_,
+                         QStringLiteral("SELECT PEDIDOI.CODPROD, PEDIDOI.VLRICMSST, PEDIDOI.VLRBASEICMSST, "
+                                        "PRODUTO.TIPOPROD FROM PEDIDOI LEFT JOIN PRODUTO ON PRODUTO.CODPROD = "
+                                        "PEDIDOI.CODPROD WHERE PEDIDOI.CODEMPRESA = :E AND PEDIDOI.TIPOPEDIDO = :T AND "
+                                        "PEDIDOI.CODPEDIDO = :C AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N'"),
+                         consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido)))
+        itens.push_back(
+            {l.Texto("CODPROD"), l.Real("VLRICMSST"), l.Real("VLRBASEICMSST"), l.Texto("TIPOPROD")});
     return itens;
 }
 
 std::pair<int, int> TConsultasNfVarPed::ItensEProdutosPedido(const QString& CodEmpresa, const QString& TipoPedido,
                                                              const QString& CodPedido)
 {
-    TSQLQuery& q = preparada(QStringLiteral(
+    TSQLQuery& q = preparadas_[QStringLiteral(
         "SELECT COUNT(*) AS ITENS, SUM(CASE WHEN PRODUTO.TIPOPROD = 'S' THEN 0 ELSE 1 END) AS "
         "PRODUTOS FROM PEDIDOI LEFT JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD WHERE "
         "PEDIDOI.CODEMPRESA = :E AND PEDIDOI.TIPOPEDIDO = :T AND PEDIDOI.CODPEDIDO = :C AND "
-        "COALESCE(PEDIDOI.CANCELADO, 'N') = 'N'"));
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("C")).SetAsString(CodPedido);
+        "COALESCE(PEDIDOI.CANCELADO, 'N') = 'N'")];
+    vinculaPedido(q, CodEmpresa, TipoPedido, CodPedido);
     q.Open();
     const std::pair<int, int> contagem(q.FieldByName(QStringLiteral("ITENS")).AsInteger(),
                                        q.FieldByName(QStringLiteral("PRODUTOS")).AsInteger());
@@ -132,16 +118,14 @@ std::pair<int, int> TConsultasNfVarPed::ItensEProdutosPedido(const QString& CodE
 std::vector<TConsultasNfVarPed::TItemVisualizado> TConsultasNfVarPed::ItensVisualizadosPedido(
     const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
 {
-    TSQLQuery& itens = preparada(QStringLiteral(
+    TSQLQuery& itens = preparadas_[QStringLiteral(
         "SELECT I.CODPROD, I.QUANTIDADE, P.REFERENCIA, P.DESCRICAO, P.DESCRICAO2, P.DESCRICAO3, P.CONTROLESERIE, "
         "N.LINHA1 AS DESCAVULSA FROM PEDIDOI I LEFT JOIN PRODUTO P ON P.CODPROD = I.CODPROD "
         "LEFT JOIN PRDNCAD N ON N.CODEMPRESA = I.CODEMPRESA AND N.TIPOPEDIDO = I.TIPOPEDIDO "
         "AND N.CODPEDIDO = I.CODPEDIDO AND N.CODPROD = I.CODPROD "
-        "WHERE I.CODEMPRESA = :PCODEMPRESA AND I.TIPOPEDIDO = :PTIPOPEDIDO AND I.CODPEDIDO = :PCODPEDIDO "
-        "AND COALESCE(I.CANCELADO, 'N') = 'N' ORDER BY I.SEQUENCIA, I.ID_ITEM"));
-    itens.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    itens.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
-    itens.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
+        "WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T AND I.CODPEDIDO = :C "
+        "AND COALESCE(I.CANCELADO, 'N') = 'N' ORDER BY I.SEQUENCIA, I.ID_ITEM")];
+    vinculaPedido(itens, CodEmpresa, TipoPedido, CodPedido);
     itens.Open();
     const auto campo = [&itens](const char* Nome) { return itens.FieldByName(QLatin1String(Nome)).AsString(); };
     std::vector<TItemVisualizado> lidos;
@@ -155,20 +139,18 @@ std::vector<TConsultasNfVarPed::TItemVisualizado> TConsultasNfVarPed::ItensVisua
 
 std::optional<std::pair<QString, QString>> TConsultasNfVarPed::PrimeiroPedidoDAV(const QString& TextoDAV)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
-        "SELECT C.CODPEDIDO, S.NUMNF FROM PEDIDOC C "
-        "LEFT JOIN NFEPEDI N ON N.CODEMPRESA = C.CODEMPRESA AND N.CODPEDIDO = C.CODPEDIDO "
-        "AND N.TIPOPEDIDO = C.TIPOPEDIDO "
-        "LEFT JOIN NFSAIDC S ON S.CODEMPRESA = N.CODEMPRESA AND S.NUMNF = N.NUMNF AND S.SERIE = N.SERIE "
-        "WHERE C.TIPOPEDIDO = '55' AND C.OBSERVACAO CONTAINING :PDAV "
-        "ORDER BY S.CANCELADO, S.SERIE, S.NUMNF, C.CODPEDIDO");
-    q.ParamByName(QStringLiteral("PDAV")).SetAsString(TextoDAV);
-    q.Open();
-    if (q.Eof())
+    const TLinhaLida pedido = db::PrimeiraLinha(
+        conexao_,
+        QStringLiteral("SELECT C.CODPEDIDO, S.NUMNF FROM PEDIDOC C "
+                       "LEFT JOIN NFEPEDI N ON N.CODEMPRESA = C.CODEMPRESA AND N.CODPEDIDO = C.CODPEDIDO "
+                       "AND N.TIPOPEDIDO = C.TIPOPEDIDO "
+                       "LEFT JOIN NFSAIDC S ON S.CODEMPRESA = N.CODEMPRESA AND S.NUMNF = N.NUMNF AND S.SERIE = N.SERIE "
+                       "WHERE C.TIPOPEDIDO = '55' AND C.OBSERVACAO CONTAINING :PDAV "
+                       "ORDER BY S.CANCELADO, S.SERIE, S.NUMNF, C.CODPEDIDO"),
+        {{QStringLiteral("PDAV"), TextoDAV}});
+    if (pedido.Vazia())
         return std::nullopt;
-    return std::make_pair(q.FieldByName(QStringLiteral("CODPEDIDO")).AsString(),
-                          q.FieldByName(QStringLiteral("NUMNF")).AsString());
+    return std::make_pair(pedido.Texto("CODPEDIDO"), pedido.Texto("NUMNF"));
 }
 
 std::optional<std::pair<double, double>> TConsultasNfVarPed::TotalRateadoItem(const QString& CodEmpresa,
@@ -177,24 +159,20 @@ std::optional<std::pair<double, double>> TConsultasNfVarPed::TotalRateadoItem(co
                                                                               const QString& CodProd,
                                                                               const QString& CodGrade)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
+    db::ValoresSql valores = consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido);
+    valores << qMakePair(QStringLiteral("P"), QVariant(CodProd)) << qMakePair(QStringLiteral("G"), QVariant(CodGrade));
+    const TLinhaLida item = db::PrimeiraLinha(
+        conexao_, QStringLiteral(
         "SELECT I.TOTALRATEADO, (SELECT SUM(I2.TOTALRATEADO) FROM PEDIDOI I2 JOIN PRODUTO P2 ON P2.CODPROD = "
         "I2.CODPROD WHERE I2.CODEMPRESA = I.CODEMPRESA AND I2.TIPOPEDIDO = I.TIPOPEDIDO AND I2.CODPEDIDO = "
         "I.CODPEDIDO AND COALESCE(P2.TIPOPROD, '') <> 'S' AND COALESCE(I2.CANCELADO, 'N') = 'N') AS TOTAL FROM PEDIDOI "
         "I JOIN PRODUTO P ON P.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T AND I.CODPEDIDO = :C "
         "AND I.CODPROD = :P AND I.CODGRADE = :G AND COALESCE(P.TIPOPROD, '') <> 'S' AND COALESCE(I.CANCELADO, 'N') = "
-        "'N'");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("C")).SetAsString(CodPedido);
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
-    q.ParamByName(QStringLiteral("G")).SetAsString(CodGrade);
-    q.Open();
-    if (q.Eof())
+        "'N'"),
+        valores);
+    if (item.Vazia())
         return std::nullopt;
-    return std::make_pair(q.FieldByName(QStringLiteral("TOTALRATEADO")).AsFloat(),
-                          q.FieldByName(QStringLiteral("TOTAL")).AsFloat());
+    return std::make_pair(item.Real("TOTALRATEADO"), item.Real("TOTAL"));
 }
 
 namespace nfvarped_consultas {
@@ -206,19 +184,26 @@ const QString kItensSTCusto = QStringLiteral(
     "AND I.CODPEDIDO = C.CODPEDIDO JOIN PRODUTO P ON P.CODPROD = I.CODPROD ");
 
 // "(C.CODEMPRESA = :E0 AND C.TIPOPEDIDO = :T0 AND C.CODPEDIDO = :C0) OR
-// ..." for the orders, with the conditions on the goods.
-QString filtroSTCusto(const std::vector<TPedidoConsultaNfVarPed>& Pedidos)
+// ..." for the orders of C.
+QString condicoesPedidos(const std::vector<TPedidoConsultaNfVarPed>& Pedidos)
 {
     QStringList partes;
     for (size_t i = 0; i < Pedidos.size(); ++i)
         partes << QStringLiteral("(C.CODEMPRESA = :E%1 AND C.TIPOPEDIDO = :T%1 AND C.CODPEDIDO = :C%1)")
                       .arg(partes.size());
-    return QStringLiteral(" AND (") + partes.join(QStringLiteral(" OR ")) +
+    return partes.join(QStringLiteral(" OR "));
+}
+
+// Those orders, with the conditions on the goods.
+QString filtroSTCusto(const std::vector<TPedidoConsultaNfVarPed>& Pedidos)
+{
+    return QStringLiteral(" AND (") + condicoesPedidos(Pedidos) +
            QStringLiteral(") AND P.SUBSTRIB = 'S' AND COALESCE(I.CANCELADO, 'N') = 'N' "
                           "AND COALESCE(C.FATURADO, 'N') <> 'X'");
 }
 
-void vinculaSTCusto(const std::vector<TPedidoConsultaNfVarPed>& Pedidos, TSQLQuery& Q)
+// The keys of the orders of condicoesPedidos.
+void vinculaPedidos(const std::vector<TPedidoConsultaNfVarPed>& Pedidos, TSQLQuery& Q)
 {
     int n = 0;
     for (const TPedidoConsultaNfVarPed& p : Pedidos) {
@@ -249,7 +234,7 @@ std::optional<std::pair<double, double>> TConsultasNfVarPed::STCustoPreco(
                    "LEFT JOIN FORNECE F ON F.CODFORNEC = P.PRINCIPALFORNEC "
                    "LEFT JOIN ESTADOS E ON E.ESTADO = F.ESTADO WHERE 1 = 1")
             << filtroSTCusto(Pedidos);
-    vinculaSTCusto(Pedidos, q);
+    vinculaPedidos(Pedidos, q);
     q.Open();
     if (q.Eof())
         return std::nullopt;
@@ -269,7 +254,7 @@ std::vector<TConsultasNfVarPed::TItemSTCusto> TConsultasNfVarPed::STCustoUltimaE
                               "AND CP.CODGRADE = I.CODGRADE WHERE 1 = 1")
             << filtroSTCusto(Pedidos)
             << QStringLiteral(" GROUP BY I.CODPROD, P.PR_ULT_ENT1, P.CAMPOLIVRE3, P.CAMPOLIVRE2, P.LUCROSUBSTRIB");
-    vinculaSTCusto(Pedidos, q);
+    vinculaPedidos(Pedidos, q);
     q.Open();
     TSQLQuery entrada(conexao_);
     entrada.SQL() << QStringLiteral(
@@ -328,16 +313,13 @@ QStringList TConsultasNfVarPed::ProdutosSemRetencaoPisCofins(const QString& CodE
 
 std::vector<TConsultasNfVarPed::TComponenteKit> TConsultasNfVarPed::ComponentesKit(const QString& CodKit)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT K.QUANTIDADE, P.PESO, P.UNIDADESAIDA FROM KITPADRAO K JOIN PRODUTO P ON "
-                              "P.CODPROD = K.CODPROD WHERE K.CODKIT = :K");
-    q.ParamByName(QStringLiteral("K")).SetAsString(CodKit);
-    q.Open();
     std::vector<TComponenteKit> componentes;
-    for (; !q.Eof(); q.Next())
-        componentes.push_back({q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(),
-                               q.FieldByName(QStringLiteral("PESO")).AsFloat(),
-                               q.FieldByName(QStringLiteral("UNIDADESAIDA")).AsString()});
+    for (const TLinhaLida l :
+         db::TodasLinhas(conexao_,
+                         QStringLiteral("SELECT K.QUANTIDADE, P.PESO, P.UNIDADESAIDA FROM KITPADRAO K JOIN PRODUTO P "
+                                        "ON P.CODPROD = K.CODPROD WHERE K.CODKIT = :K"),
+                         {{QStringLiteral("K"), CodKit}}))
+        componentes.push_back({l.Real("QUANTIDADE"), l.Real("PESO"), l.Texto("UNIDADESAIDA")});
     return componentes;
 }
 
@@ -346,21 +328,17 @@ std::optional<std::pair<QString, QString>> TConsultasNfVarPed::LinhaEDescricaoIt
                                                                                    const QString& CodPedido,
                                                                                    const QString& CodProd)
 {
-    TSQLQuery atual(conexao_);
-    atual.SQL() << QStringLiteral("SELECT (SELECT FIRST 1 LINHA1 FROM PRDNCAD WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
-                                  "AND CODPEDIDO = :C AND CODPROD = :P) AS LINHA1, DESCRICAO FROM PRODUTO WHERE "
-                                  "CODPROD = :P");
-    atual.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    atual.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    atual.ParamByName(QStringLiteral("C")).SetAsString(CodPedido);
-    atual.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
-    atual.Open();
-    std::optional<std::pair<QString, QString>> lido;
-    if (!atual.Eof())
-        lido = std::make_pair(atual.FieldByName(QStringLiteral("LINHA1")).AsString(),
-                              atual.FieldByName(QStringLiteral("DESCRICAO")).AsString());
-    atual.Close();
-    return lido;
+    db::ValoresSql valores = consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido);
+    valores << qMakePair(QStringLiteral("P"), QVariant(CodProd));
+    const TLinhaLida atual = db::PrimeiraLinha(
+        conexao_,
+        QStringLiteral("SELECT (SELECT FIRST 1 LINHA1 FROM PRDNCAD WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
+                       "AND CODPEDIDO = :C AND CODPROD = :P) AS LINHA1, DESCRICAO FROM PRODUTO WHERE "
+                       "CODPROD = :P"),
+        valores);
+    if (atual.Vazia())
+        return std::nullopt;
+    return std::make_pair(atual.Texto("LINHA1"), atual.Texto("DESCRICAO"));
 }
 
 std::optional<QHash<QString, QString>> TConsultasNfVarPed::DestinatarioCliente(const QString& CodCliente)
@@ -420,54 +398,46 @@ void TConsultasNfVarPed::AbreItensRPS(TSQLQuery& Query, const QString& CodEmpres
         "FROM NFSAIDC C JOIN NFSAIDI I ON I.CODEMPRESA = C.CODEMPRESA AND I.NUMNF = C.NUMNF "
         "AND I.SERIE = C.SERIE LEFT JOIN PRODUTO P ON P.CODPROD = I.CODPROD "
         "WHERE C.CODEMPRESA = :PCODEMPRESA AND C.NUMNF = :PNUMNF AND C.SERIE = :PSERIE ORDER BY I.ID_ITEM");
-    Query.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    Query.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
-    Query.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
+    consultaFatura::vincula(Query, consultaFatura::chaveNotaP(CodEmpresa, NumNF, Serie));
     Query.Open();
 }
 
 std::optional<QString> TConsultasNfVarPed::ProtocoloNFeValida(const QString& CodEmpresa, const QString& NumNF,
                                                               const QString& Serie)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
-        "SELECT N.PROTOCOLO FROM COMPLNFE N JOIN NFSAIDC C ON C.CODEMPRESA = N.CODEMPRESA AND C.NUMNF = N.NUMNF "
-        "AND C.SERIE = N.SERIE WHERE N.CODEMPRESA = :PCODEMPRESA AND N.NUMNF = :PNUMNF AND N.SERIE = :PSERIE "
-        "AND COALESCE(C.CANCELADO, 'N') <> 'S'");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
-    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
-    q.Open();
-    if (q.Eof())
+    const QVariant protocolo = db::PrimeiroValor(
+        conexao_,
+        QStringLiteral(
+            "SELECT N.PROTOCOLO FROM COMPLNFE N JOIN NFSAIDC C ON C.CODEMPRESA = N.CODEMPRESA AND C.NUMNF = N.NUMNF "
+            "AND C.SERIE = N.SERIE WHERE N.CODEMPRESA = :PCODEMPRESA AND N.NUMNF = :PNUMNF AND N.SERIE = :PSERIE "
+            "AND COALESCE(C.CANCELADO, 'N') <> 'S'"),
+        consultaFatura::chaveNotaP(CodEmpresa, NumNF, Serie));
+    if (!protocolo.isValid())
         return std::nullopt;
-    return q.FieldByName(QStringLiteral("PROTOCOLO")).AsString();
+    return db::comoTexto(protocolo);
 }
 
 std::optional<TConsultasNfVarPed::TDadosFilialNFSe> TConsultasNfVarPed::DadosFilialNFSe(const QString& CodEmpresa)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT FILIAIS.CGC, FILIAIS.INSCMUNICIPAL, CIDADES.CODMUNICIPIO FROM FILIAIS LEFT JOIN "
-                              "CIDADES ON CIDADES.CODCIDADE = FILIAIS.CODCIDADE WHERE FILIAIS.CODEMPRESA = :E");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.Open();
-    if (q.Eof())
+    const TLinhaLida filial = db::PrimeiraLinha(
+        conexao_,
+        QStringLiteral("SELECT FILIAIS.CGC, FILIAIS.INSCMUNICIPAL, CIDADES.CODMUNICIPIO FROM FILIAIS LEFT JOIN "
+                       "CIDADES ON CIDADES.CODCIDADE = FILIAIS.CODCIDADE WHERE FILIAIS.CODEMPRESA = :E"),
+        {{QStringLiteral("E"), CodEmpresa}});
+    if (filial.Vazia())
         return std::nullopt;
-    return TDadosFilialNFSe{q.FieldByName(QStringLiteral("CGC")).AsString(),
-                            q.FieldByName(QStringLiteral("INSCMUNICIPAL")).AsString(),
-                            q.FieldByName(QStringLiteral("CODMUNICIPIO")).AsString()};
+    return TDadosFilialNFSe{filial.Texto("CGC"), filial.Texto("INSCMUNICIPAL"), filial.Texto("CODMUNICIPIO")};
 }
 
 int TConsultasNfVarPed::ItensServicoPedido(const QString& CodEmpresa, const QString& TipoPedido,
                                            const QString& CodPedido, bool Todos, const QString& CodCliente)
 {
-    TSQLQuery& q = preparada(QStringLiteral(
+    TSQLQuery& q = preparadas_[QStringLiteral(
         "SELECT COUNT(*) AS N FROM PEDIDOI JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD "
         "WHERE PEDIDOI.CODEMPRESA = :E AND PEDIDOI.TIPOPEDIDO = :T AND PEDIDOI.CODPEDIDO = :C "
         "AND PRODUTO.TIPOPROD = 'S' AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N' AND "
-        "(:TODOS = 'S' OR PEDIDOI.CODCLIENTE = :CL)"));
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("C")).SetAsString(CodPedido);
+        "(:TODOS = 'S' OR PEDIDOI.CODCLIENTE = :CL)")];
+    vinculaPedido(q, CodEmpresa, TipoPedido, CodPedido);
     q.ParamByName(QStringLiteral("TODOS")).SetAsString(Todos ? QStringLiteral("S") : QStringLiteral("N"));
     q.ParamByName(QStringLiteral("CL")).SetAsString(CodCliente);
     q.Open();
@@ -479,16 +449,12 @@ int TConsultasNfVarPed::ItensServicoPedido(const QString& CodEmpresa, const QStr
 bool TConsultasNfVarPed::ProdutoAvulsoRepetido(const std::vector<TPedidoConsultaNfVarPed>& Pedidos,
                                                const std::optional<TPedidoConsultaNfVarPed>& DoPedido)
 {
-    QStringList condicoes;
-    for (size_t i = 0; i < Pedidos.size(); ++i)
-        condicoes << QStringLiteral("(C.CODEMPRESA = :E%1 AND C.TIPOPEDIDO = :T%1 AND C.CODPEDIDO = :C%1)")
-                         .arg(condicoes.size());
     TSQLQuery q(conexao_);
     q.SQL() << QStringLiteral("SELECT I.CODPROD FROM PEDIDOC C JOIN PEDIDOI I ON I.CODEMPRESA = C.CODEMPRESA AND "
                               "I.TIPOPEDIDO = C.TIPOPEDIDO AND I.CODPEDIDO = C.CODPEDIDO AND I.CODCLIENTE = "
                               "C.CODCLIENTE WHERE (I.CODPROD STARTING WITH 'P' OR I.CODPROD STARTING WITH 'S') AND "
                               "COALESCE(I.CANCELADO, 'N') = 'N' AND COALESCE(C.FATURADO, 'N') <> 'X' AND (")
-            << condicoes.join(QStringLiteral(" OR ")) << QStringLiteral(")")
+            << condicoesPedidos(Pedidos) << QStringLiteral(")")
             << (DoPedido ? QStringLiteral(" AND I.CODPROD IN (SELECT CODPROD FROM PEDIDOI WHERE CODEMPRESA = :LE AND "
                                           "TIPOPEDIDO = :LT AND CODPEDIDO = :LC)")
                          : QString())
@@ -498,28 +464,21 @@ bool TConsultasNfVarPed::ProdutoAvulsoRepetido(const std::vector<TPedidoConsulta
         q.ParamByName(QStringLiteral("LT")).SetAsString(DoPedido->TipoPedido);
         q.ParamByName(QStringLiteral("LC")).SetAsString(DoPedido->CodPedido);
     }
-    int n = 0;
-    for (const TPedidoConsultaNfVarPed& p : Pedidos) {
-        q.ParamByName(QStringLiteral("E%1").arg(n)).SetAsString(p.CodEmpresa);
-        q.ParamByName(QStringLiteral("T%1").arg(n)).SetAsString(p.TipoPedido);
-        q.ParamByName(QStringLiteral("C%1").arg(n)).SetAsString(p.CodPedido);
-        ++n;
-    }
+    vinculaPedidos(Pedidos, q);
     q.Open();
     return !q.IsEmpty();
 }
 
 std::optional<std::pair<QString, QString>> TConsultasNfVarPed::TipoENcmProduto(const QString& CodProd)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT P.TIPOPROD, C.CODIGONCM FROM PRODUTO P LEFT JOIN CLASFISC C ON "
-                              "C.CODCLASFIS = P.CODCLASFIS WHERE P.CODPROD = :CODPROD");
-    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
-    q.Open();
-    if (q.IsEmpty())
+    const TLinhaLida produto = db::PrimeiraLinha(
+        conexao_,
+        QStringLiteral("SELECT P.TIPOPROD, C.CODIGONCM FROM PRODUTO P LEFT JOIN CLASFISC C ON "
+                       "C.CODCLASFIS = P.CODCLASFIS WHERE P.CODPROD = :CODPROD"),
+        {{QStringLiteral("CODPROD"), CodProd}});
+    if (produto.Vazia())
         return std::nullopt;
-    return std::make_pair(q.FieldByName(QStringLiteral("TIPOPROD")).AsString(),
-                          q.FieldByName(QStringLiteral("CODIGONCM")).AsString());
+    return std::make_pair(produto.Texto("TIPOPROD"), produto.Texto("CODIGONCM"));
 }
 
 namespace nfvarped_consultas {
@@ -530,18 +489,16 @@ bool haItemDoPedido(TSQLConnection* Conexao, const QString& Juncao, const QStrin
                     const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido, bool DoCliente,
                     const QString& CodCliente)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 PEDIDOI.CODPROD FROM PEDIDOI") + Juncao +
-                   QStringLiteral(" WHERE PEDIDOI.CODEMPRESA = :CODEMPRESA AND PEDIDOI.TIPOPEDIDO = :TIPOPEDIDO AND "
-                                  "PEDIDOI.CODPEDIDO = :CODPEDIDO AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N'")
-            << (DoCliente ? QStringLiteral(" AND PEDIDOI.CODCLIENTE = :CODCLIENTE") : QString()) << Condicao;
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
+    db::ValoresSql valores = consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido);
     if (DoCliente)
-        q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(CodCliente);
-    q.Open();
-    return !q.IsEmpty();
+        valores << qMakePair(QStringLiteral("CODCLIENTE"), QVariant(CodCliente));
+    return db::ExisteLinha(
+        Conexao,
+        QStringLiteral("SELECT FIRST 1 PEDIDOI.CODPROD FROM PEDIDOI") + Juncao +
+            QStringLiteral(" WHERE PEDIDOI.CODEMPRESA = :E AND PEDIDOI.TIPOPEDIDO = :T AND "
+                           "PEDIDOI.CODPEDIDO = :C AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N'") +
+            (DoCliente ? QStringLiteral(" AND PEDIDOI.CODCLIENTE = :CODCLIENTE") : QString()) + Condicao,
+        valores);
 }
 
 }  // namespace nfvarped_consultas
@@ -566,66 +523,54 @@ bool TConsultasNfVarPed::PedidoTemItemSemISS(const QString& CodEmpresa, const QS
 QStringList TConsultasNfVarPed::ServicosSemISS(const QString& CodEmpresa, const QString& TipoPedido,
                                                const QString& CodPedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT PEDIDOI.CODPROD FROM PEDIDOI JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD "
-                              "WHERE PEDIDOI.CODEMPRESA = :CODEMPRESA AND PEDIDOI.TIPOPEDIDO = :TIPOPEDIDO AND "
-                              "PEDIDOI.CODPEDIDO = :CODPEDIDO AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N' AND "
-                              "PRODUTO.TIPOPROD = 'S' AND COALESCE(PEDIDOI.ALIQISS, 0) <= 0");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-    q.Open();
-    QStringList codigos;
-    for (; !q.Eof(); q.Next())
-        codigos << q.FieldByName(QStringLiteral("CODPROD")).AsString();
-    return codigos;
+    return consultaFatura::textos(db::ValoresColuna(
+        conexao_,
+        QStringLiteral("SELECT PEDIDOI.CODPROD FROM PEDIDOI JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD "
+                       "WHERE PEDIDOI.CODEMPRESA = :E AND PEDIDOI.TIPOPEDIDO = :T AND "
+                       "PEDIDOI.CODPEDIDO = :C AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N' AND "
+                       "PRODUTO.TIPOPROD = 'S' AND COALESCE(PEDIDOI.ALIQISS, 0) <= 0"),
+        consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido)));
 }
 
 double TConsultasNfVarPed::ValorTrocaPedido(const QString& CodEmpresa, const QString& TipoPedido,
                                             const QString& CodPedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT COALESCE(P.DESCONTOTROCA, 0) AS TROCA FROM PEDIDOC P JOIN ENCEFAT E ON "
-                              "E.CODEMPRESA = P.CODEMPRESA AND E.TIPOPEDIDO = P.TIPOPEDIDO AND E.CODPEDIDO = "
-                              "P.CODPEDIDO AND E.CODCLIENTE = P.CODCLIENTE WHERE P.CODEMPRESA = :CODEMPRESA AND "
-                              "P.TIPOPEDIDO = :TIPOPEDIDO AND P.CODPEDIDO = :CODPEDIDO AND "
-                              "COALESCE(P.FATURADO, 'N') <> 'X'");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-    q.Open();
-    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("TROCA")).AsFloat();
+    return db::comoReal(db::PrimeiroValor(
+        conexao_,
+        QStringLiteral("SELECT COALESCE(P.DESCONTOTROCA, 0) AS TROCA FROM PEDIDOC P JOIN ENCEFAT E ON "
+                       "E.CODEMPRESA = P.CODEMPRESA AND E.TIPOPEDIDO = P.TIPOPEDIDO AND E.CODPEDIDO = "
+                       "P.CODPEDIDO AND E.CODCLIENTE = P.CODCLIENTE WHERE P.CODEMPRESA = :E AND "
+                       "P.TIPOPEDIDO = :T AND P.CODPEDIDO = :C AND "
+                       "COALESCE(P.FATURADO, 'N') <> 'X'"),
+        consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido)));
 }
 
 std::optional<QString> TConsultasNfVarPed::ClienteDoCupom(bool PorFilial, const QString& CodEmpresa, const QString& Pdv,
                                                           const QString& Cupom)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 E.CODCLIENTE FROM VENDPDV V JOIN ENCERRA E ON E.PDV = V.PDV AND "
-                              "E.CUPOM = V.CUPOM")
-            << (PorFilial ? QStringLiteral(" AND E.CODEMPRESA = :CODEMPRESA") : QString())
-            << QStringLiteral(" WHERE V.PDV = :PDV AND V.CUPOM = :CUPOM AND COALESCE(V.CANCELADO, 'N') = 'N' AND "
-                              "COALESCE(E.CANCELADO, 'N') = 'N'");
+    db::ValoresSql valores{{QStringLiteral("PDV"), Pdv}, {QStringLiteral("CUPOM"), Cupom}};
     if (PorFilial)
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PDV")).SetAsString(Pdv);
-    q.ParamByName(QStringLiteral("CUPOM")).SetAsString(Cupom);
-    q.Open();
-    if (q.IsEmpty())
+        valores << qMakePair(QStringLiteral("CODEMPRESA"), QVariant(CodEmpresa));
+    const QVariant cliente = db::PrimeiroValor(
+        conexao_,
+        QStringLiteral("SELECT FIRST 1 E.CODCLIENTE FROM VENDPDV V JOIN ENCERRA E ON E.PDV = V.PDV AND "
+                       "E.CUPOM = V.CUPOM") +
+            (PorFilial ? QStringLiteral(" AND E.CODEMPRESA = :CODEMPRESA") : QString()) +
+            QStringLiteral(" WHERE V.PDV = :PDV AND V.CUPOM = :CUPOM AND COALESCE(V.CANCELADO, 'N') = 'N' AND "
+                           "COALESCE(E.CANCELADO, 'N') = 'N'"),
+        valores);
+    if (!cliente.isValid())
         return std::nullopt;
-    return q.FieldByName(QStringLiteral("CODCLIENTE")).AsString();
+    return db::comoTexto(cliente);
 }
 
 bool TConsultasNfVarPed::PedidoEmNotaCancelada(const QString& CodEmpresa, const QString& TipoPedido,
                                                const QString& CodPedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 P.NUMNF FROM NFEPEDI P JOIN NFSAIDC N ON N.CODEMPRESA = P.CODEMPRESA AND "
-                              "N.NUMNF = P.NUMNF AND N.SERIE = P.SERIE WHERE P.CODEMPRESA = :PCODEMPRESA AND "
-                              "P.TIPOPEDIDO = :PTIPOPEDIDO AND P.CODPEDIDO = :PCODPEDIDO AND N.CANCELADO = 'S'");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
-    q.Open();
-    return !q.IsEmpty();
+    return db::ExisteLinha(
+        conexao_,
+        QStringLiteral("SELECT FIRST 1 P.NUMNF FROM NFEPEDI P JOIN NFSAIDC N ON N.CODEMPRESA = P.CODEMPRESA AND "
+                       "N.NUMNF = P.NUMNF AND N.SERIE = P.SERIE WHERE P.CODEMPRESA = :E AND "
+                       "P.TIPOPEDIDO = :T AND P.CODPEDIDO = :C AND N.CANCELADO = 'S'"),
+        consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido));
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "invoicing/issuing/base/consulta_fatura.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -192,9 +193,7 @@ public:
                            bool Todos, const QString& CodCliente);
 
 private:
-    // A statement of the object's own, prepared once and kept.
-    TSQLQuery& preparada(const QString& Sql);
-
     TSQLConnection* conexao_;
-    std::unordered_map<QString, std::unique_ptr<TSQLQuery>> preparadas_;
+    // The reads run in a loop, prepared once.
+    consultaFatura::TPreparadas preparadas_;
 };
