@@ -844,11 +844,7 @@ double TPedidoiDaoImpl::DescontoDosItensDoCliente(const QString& Codempresa, con
 
 int TPedidoiDaoImpl::UltimoIdItemDaNota(const QString& Codempresa, const QString& Codpedido)
 {
-    return db::PrimeiroValor(conexao_,
-                             QStringLiteral("SELECT MAX(ID_ITEM) AS ULTIMO FROM PEDIDOI WHERE CODEMPRESA = :E "
-                                            "AND CODPEDIDO = :P AND TIPOPEDIDO = '51'"),
-                             {{QStringLiteral("E"), Codempresa}, {QStringLiteral("P"), Codpedido}})
-        .toInt();
+    return MaiorIdItemPedidoNota(Codempresa, Codpedido);
 }
 
 QStringList TPedidoiDaoImpl::UnidadesDoProdutoNoPedido(const QString& Codempresa, const QString& Tipopedido,

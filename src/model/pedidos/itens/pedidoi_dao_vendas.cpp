@@ -3,16 +3,19 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
+#include "model/pedidos/chave_pedido.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
+
+using pedidos::ChavePedido;
+using pedidos::VinculaChavePedido;
 
 namespace {
 
-// Binds the order's key (:E, :T, :P) to a query, the values as strings.
-void vinculaChave(TSQLQuery& q, const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido)
+// A counter order item's order key and product (:C), then the others.
+db::ValoresSql chaveItem(const TPedidoiDaoImpl::TItemLancamento& i, const db::ValoresSql& Mais)
 {
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
-    q.ParamByName(QStringLiteral("P")).SetAsString(Codpedido);
+    return ChavePedido(i.Codempresa, i.Tipopedido, i.Codpedido,
+                       db::ValoresSql{{QStringLiteral("C"), i.Codprod}} + Mais);
 }
 
 // The item keys of every row of the query (CODCLIENTE, CODPROD, CODGRADE
@@ -40,7 +43,7 @@ QList<TPedidoiDaoImpl::TChaveItem> TPedidoiDaoImpl::ChavesItensValidos(const QSt
     q.SQL() << QStringLiteral("SELECT CODCLIENTE, CODPROD, CODGRADE FROM PEDIDOI WHERE CODEMPRESA = :E AND "
                               "TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(CANCELADO, 'N') = 'N' ORDER BY "
                               "SEQUENCIA");
-    vinculaChave(q, Codempresa, Tipopedido, Codpedido);
+    VinculaChavePedido(q, Codempresa, Tipopedido, Codpedido);
     return leChaves(q, false);
 }
 
@@ -51,7 +54,7 @@ QList<TPedidoiDaoImpl::TChaveItem> TPedidoiDaoImpl::ChavesItensValidosComOrigem(
     TSQLQuery q(conexao_);
     q.SQL() << QStringLiteral("SELECT CODCLIENTE, CODPROD, CODGRADE, CODPEDIDOANT FROM PEDIDOI WHERE CODEMPRESA = "
                               ":E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(CANCELADO, 'N') = 'N'");
-    vinculaChave(q, Codempresa, Tipopedido, Codpedido);
+    VinculaChavePedido(q, Codempresa, Tipopedido, Codpedido);
     return leChaves(q, true);
 }
 
@@ -63,7 +66,7 @@ void TPedidoiDaoImpl::AbreItensValidos(TSQLQuery& Query, const QString& Codempre
                                   "WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
                                   "COALESCE(CANCELADO, "
                                   "'N') = 'N'");
-    vinculaChave(Query, Codempresa, Tipopedido, Codpedido);
+    VinculaChavePedido(Query, Codempresa, Tipopedido, Codpedido);
     Query.Open();
 }
 
@@ -72,9 +75,7 @@ void TPedidoiDaoImpl::ExcluiItensValidos(const QString& Codempresa, const QStrin
 {
     TSQLQuery& q = Consulta(QStringLiteral("DELETE FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
                                            "CODPEDIDO = :P AND COALESCE(CANCELADO, 'N') = 'N'"),
-                            TCondicaoSQL({}, {{QStringLiteral("E"), Codempresa},
-                                              {QStringLiteral("T"), Tipopedido},
-                                              {QStringLiteral("P"), Codpedido}}));
+                            TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido)));
     q.ExecSQL();
 }
 
@@ -82,9 +83,7 @@ void TPedidoiDaoImpl::ExcluiItens(const QString& Codempresa, const QString& Tipo
 {
     TSQLQuery& q = Consulta(
         QStringLiteral("DELETE FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-        TCondicaoSQL({}, {{QStringLiteral("E"), Codempresa},
-                          {QStringLiteral("T"), Tipopedido},
-                          {QStringLiteral("P"), Codpedido}}));
+        TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido)));
     q.ExecSQL();
 }
 
@@ -97,24 +96,13 @@ void TPedidoiDaoImpl::InsereItemLancamento(const TItemLancamento& i)
             "CODTRIBUT, ALIQIPI, DESCONTOVLR, CODPEDIDOANT, CODGRADE, TOTALITEM, QTDEENTREGUE, QUANTORIG) VALUES (:E, "
             ":P, :T, :C, :CLI, :Q, :Q, :PT, :U, :PE, :PET, :PR, :ISS, :ICM, :BICM, :TRIB, 0, :DV, '', '0000', :TI, 0, "
             ":QO)"),
-        TCondicaoSQL({}, {{QStringLiteral("E"), i.Codempresa},
-                          {QStringLiteral("P"), i.Codpedido},
-                          {QStringLiteral("T"), i.Tipopedido},
-                          {QStringLiteral("C"), i.Codprod},
-                          {QStringLiteral("CLI"), i.Codcliente},
-                          {QStringLiteral("Q"), i.Quantidade},
-                          {QStringLiteral("PT"), i.Precotabela},
-                          {QStringLiteral("U"), i.Unidadesaida},
-                          {QStringLiteral("PE"), i.Peso},
-                          {QStringLiteral("PET"), i.Pesototal},
-                          {QStringLiteral("PR"), i.Precounit},
-                          {QStringLiteral("ISS"), i.Aliqiss},
-                          {QStringLiteral("ICM"), i.Aliqicm},
-                          {QStringLiteral("BICM"), i.Baseicm},
-                          {QStringLiteral("TRIB"), i.Codtribut},
-                          {QStringLiteral("DV"), i.Descontovlr},
-                          {QStringLiteral("TI"), i.Totalitem},
-                          {QStringLiteral("QO"), i.Quantorig}}));
+        TCondicaoSQL({}, chaveItem(i, {{QStringLiteral("CLI"), i.Codcliente}, {QStringLiteral("Q"), i.Quantidade},
+                                       {QStringLiteral("PT"), i.Precotabela}, {QStringLiteral("U"), i.Unidadesaida},
+                                       {QStringLiteral("PE"), i.Peso}, {QStringLiteral("PET"), i.Pesototal},
+                                       {QStringLiteral("PR"), i.Precounit}, {QStringLiteral("ISS"), i.Aliqiss},
+                                       {QStringLiteral("ICM"), i.Aliqicm}, {QStringLiteral("BICM"), i.Baseicm},
+                                       {QStringLiteral("TRIB"), i.Codtribut}, {QStringLiteral("DV"), i.Descontovlr},
+                                       {QStringLiteral("TI"), i.Totalitem}, {QStringLiteral("QO"), i.Quantorig}})));
     q.ExecSQL();
 }
 
@@ -124,13 +112,9 @@ int TPedidoiDaoImpl::SomaItemTroca(const TItemLancamento& i)
                                            "QTDEUNIDPADRAO + :Q, PRECOUNIT = :PR WHERE CODEMPRESA = :E AND TIPOPEDIDO "
                                            "= :T "
                                            "AND CODPEDIDO = :P AND CODPROD = :C AND CODGRADE = :G"),
-                            TCondicaoSQL({}, {{QStringLiteral("Q"), i.Quantidade},
-                                              {QStringLiteral("PR"), i.Precounit},
-                                              {QStringLiteral("E"), i.Codempresa},
-                                              {QStringLiteral("T"), i.Tipopedido},
-                                              {QStringLiteral("P"), i.Codpedido},
-                                              {QStringLiteral("C"), i.Codprod},
-                                              {QStringLiteral("G"), i.Codgrade}}));
+                            TCondicaoSQL({}, chaveItem(i, {{QStringLiteral("Q"), i.Quantidade},
+                                                           {QStringLiteral("PR"), i.Precounit},
+                                                           {QStringLiteral("G"), i.Codgrade}})));
     q.ExecSQL();
     return q.RowsAffected();
 }
@@ -143,15 +127,11 @@ void TPedidoiDaoImpl::InsereItemTroca(const TItemLancamento& i)
                                            "CODTRIBUT, DESCONTOVLR, CODPEDIDOANT) VALUES (:E, :P, :T, :C, :G, :CLI, "
                                            ":Q, "
                                            ":Q, :PR, 0, 0, 0, :TRIB, 0, '')"),
-                            TCondicaoSQL({}, {{QStringLiteral("E"), i.Codempresa},
-                                              {QStringLiteral("P"), i.Codpedido},
-                                              {QStringLiteral("T"), i.Tipopedido},
-                                              {QStringLiteral("C"), i.Codprod},
-                                              {QStringLiteral("G"), i.Codgrade},
-                                              {QStringLiteral("CLI"), i.Codcliente},
-                                              {QStringLiteral("Q"), i.Quantidade},
-                                              {QStringLiteral("PR"), i.Precounit},
-                                              {QStringLiteral("TRIB"), i.Codtribut}}));
+                            TCondicaoSQL({}, chaveItem(i, {{QStringLiteral("G"), i.Codgrade},
+                                                           {QStringLiteral("CLI"), i.Codcliente},
+                                                           {QStringLiteral("Q"), i.Quantidade},
+                                                           {QStringLiteral("PR"), i.Precounit},
+                                                           {QStringLiteral("TRIB"), i.Codtribut}})));
     q.ExecSQL();
 }
 
@@ -352,7 +332,7 @@ double TPedidoiDaoImpl::PesoTotal(const QString& Codempresa, const QString& Tipo
     TSQLQuery q(conexao_);
     q.SQL() << QStringLiteral("SELECT SUM(PESOTOTAL) FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
                               "CODPEDIDO = :P");
-    vinculaChave(q, Codempresa, Tipopedido, Codpedido);
+    VinculaChavePedido(q, Codempresa, Tipopedido, Codpedido);
     q.Open();
     return q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
 }
@@ -363,7 +343,7 @@ double TPedidoiDaoImpl::TotalDescontosItens(const QString& Codempresa, const QSt
     TSQLQuery q(conexao_);
     q.SQL() << QStringLiteral("SELECT SUM(QUANTIDADE * PRECOUNIT - TOTALRATEADO) FROM PEDIDOI WHERE CODEMPRESA = :E "
                               "AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(CANCELADO, 'N') = 'N'");
-    vinculaChave(q, Codempresa, Tipopedido, Codpedido);
+    VinculaChavePedido(q, Codempresa, Tipopedido, Codpedido);
     q.Open();
     return q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
 }
@@ -373,7 +353,7 @@ void TPedidoiDaoImpl::AbreValoresItens(TSQLQuery& Query, const QString& Codempre
 {
     Query.SQL() << QStringLiteral("SELECT QUANTIDADE, PRECOUNIT, DESCONTOVLR, ALIQIPI FROM PEDIDOI WHERE CODEMPRESA = "
                                   ":E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(CANCELADO, 'N') = 'N'");
-    vinculaChave(Query, Codempresa, Tipopedido, Codpedido);
+    VinculaChavePedido(Query, Codempresa, Tipopedido, Codpedido);
     Query.Open();
 }
 

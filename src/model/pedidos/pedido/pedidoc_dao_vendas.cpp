@@ -3,34 +3,19 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
+#include "model/pedidos/chave_pedido.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 
+using pedidos::ChavePedido;
+using pedidos::VinculaChavePedido;
+
 namespace {
-
-// The order's key under the names the statements below give it, then the
-// statement's other values.
-db::ValoresSql chavePedido(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
-                           const db::ValoresSql& Mais = {})
-{
-    return db::ValoresSql{{QStringLiteral("E"), Codempresa},
-                          {QStringLiteral("T"), Tipopedido},
-                          {QStringLiteral("P"), Codpedido}}
-           + Mais;
-}
-
-// Binds that key to a query of its own, the values as strings.
-void vinculaChave(TSQLQuery& q, const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido)
-{
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
-    q.ParamByName(QStringLiteral("P")).SetAsString(Codpedido);
-}
 
 // The values the counter order's insert and update both name: its key and
 // the columns of the header the form edits, then the statement's others.
 db::ValoresSql valoresLancamento(const TPedidocDaoImpl::TCabecalhoLancamento& c, const db::ValoresSql& Mais = {})
 {
-    return chavePedido(c.Codempresa, c.Tipopedido, c.Codpedido,
+    return ChavePedido(c.Codempresa, c.Tipopedido, c.Codpedido,
                        db::ValoresSql{{QStringLiteral("CLI"), c.Codcliente}, {QStringLiteral("D"), c.Datapedido},
                                       {QStringLiteral("PZ"), c.Codprazo}, {QStringLiteral("F"), c.Faturado},
                                       {QStringLiteral("V"), c.Codvendedor}, {QStringLiteral("COM"), c.Comissao},
@@ -84,7 +69,7 @@ bool TPedidocDaoImpl::ExistePedidoValido(const QString& Codempresa, const QStrin
     return !primeiroValor(Consulta(QStringLiteral("SELECT FIRST 1 CODPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :E AND "
                                                   "TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(FATURADO, 'N') <> "
                                                   "'X'"),
-                                   TCondicaoSQL({}, chavePedido(Codempresa, Tipopedido, Codpedido))))
+                                   TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido))))
                 .isNull();
 }
 
@@ -93,7 +78,7 @@ bool TPedidocDaoImpl::ExisteCabecalho(const QString& Codempresa, const QString& 
     return !primeiroValor(
                 Consulta(QStringLiteral(
                              "SELECT 1 FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-                         TCondicaoSQL({}, chavePedido(Codempresa, Tipopedido, Codpedido))))
+                         TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido))))
                 .isNull();
 }
 
@@ -102,7 +87,7 @@ QVariant TPedidocDaoImpl::ClienteDoPedido(const QString& Codempresa, const QStri
 {
     return primeiroValor(Consulta(
         QStringLiteral("SELECT CODCLIENTE FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-        TCondicaoSQL({}, chavePedido(Codempresa, Tipopedido, Codpedido))));
+        TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido))));
 }
 
 QVariant TPedidocDaoImpl::VezesImpressoPedido(const QString& Codempresa, const QString& Tipopedido,
@@ -110,7 +95,7 @@ QVariant TPedidocDaoImpl::VezesImpressoPedido(const QString& Codempresa, const Q
 {
     return primeiroValor(Consulta(QStringLiteral("SELECT VEZESIMPRESSO FROM PEDIDOC WHERE CODEMPRESA = :E AND "
                                                  "TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-                                  TCondicaoSQL({}, chavePedido(Codempresa, Tipopedido, Codpedido))));
+                                  TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido))));
 }
 
 void TPedidocDaoImpl::InsereLancamento(const TCabecalhoLancamento& c)
@@ -147,7 +132,7 @@ void TPedidocDaoImpl::InsereCabecalhoTroca(const QString& Codempresa, const QStr
 {
     Consulta(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO) VALUES "
                             "(:E, :T, :P, :C, 'N')"),
-             TCondicaoSQL({}, chavePedido(Codempresa, Tipopedido, Codpedido, {{QStringLiteral("C"), Codcliente}})))
+             TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido, {{QStringLiteral("C"), Codcliente}})))
         .ExecSQL();
 }
 
@@ -159,7 +144,7 @@ void TPedidocDaoImpl::AtualizaPedidoTroca(const TCabecalhoLancamento& c)
                        "VLRACRESCIMO = 0, CODPEDIDOVENDA = :VENDA, CODPEDIDOORIGINAL = :ORIG, FATURADO = :F, "
                        "DATAFATURA = :DF, USUARIO = :U, HORA = :H WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
                        "CODPEDIDO = :P"),
-        TCondicaoSQL({}, chavePedido(c.Codempresa, c.Tipopedido, c.Codpedido,
+        TCondicaoSQL({}, ChavePedido(c.Codempresa, c.Tipopedido, c.Codpedido,
                                      {{QStringLiteral("D"), c.Datapedido}, {QStringLiteral("PZ"), c.Codprazo},
                                       {QStringLiteral("V"), c.Codvendedor}, {QStringLiteral("OP"), c.Codoper},
                                       {QStringLiteral("COM"), c.Comissao}, {QStringLiteral("VENDA"), c.Codpedidovenda},
@@ -176,7 +161,7 @@ int TPedidocDaoImpl::AtualizaTrocaDaVenda(const QString& Codempresa, const QStri
     TSQLQuery& q = Consulta(QStringLiteral("UPDATE PEDIDOC SET CODPEDIDOTROCA = :TR, DESCONTOTROCA = :DT, "
                                            "DESCPERCTROCA = :DP WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
                                            "CODPEDIDO = :P"),
-                            TCondicaoSQL({}, chavePedido(Codempresa, Tipopedido, Codpedido,
+                            TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido,
                                                          {{QStringLiteral("TR"), Codpedidotroca},
                                                           {QStringLiteral("DT"), Descontotroca},
                                                           {QStringLiteral("DP"), Descperctroca}})));
@@ -188,7 +173,7 @@ void TPedidocDaoImpl::TotalizaPedido(const QString& Codempresa, const QString& T
                                      const QString& Codcliente)
 {
     Consulta(QStringLiteral("EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI (:E, :T, :P, :C)"),
-             TCondicaoSQL({}, chavePedido(Codempresa, Tipopedido, Codpedido, {{QStringLiteral("C"), Codcliente}})))
+             TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido, {{QStringLiteral("C"), Codcliente}})))
         .ExecSQL();
 }
 
@@ -200,7 +185,7 @@ std::optional<QPair<QVariant, QVariant>> TPedidocDaoImpl::DatasDoPedido(const QS
     q.SQL() << QStringLiteral("SELECT DATAFATURA, DATAPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
                               "AND "
                               "CODPEDIDO = :P");
-    vinculaChave(q, Codempresa, Tipopedido, Codpedido);
+    VinculaChavePedido(q, Codempresa, Tipopedido, Codpedido);
     q.Open();
     if (q.IsEmpty())
         return std::nullopt;
@@ -216,7 +201,7 @@ std::optional<QPair<QString, QString>> TPedidocDaoImpl::FaturadoETroca(const QSt
     cab.SQL() << QStringLiteral("SELECT FATURADO, CODPEDIDOTROCA FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = "
                                 ":T "
                                 "AND CODPEDIDO = :P");
-    vinculaChave(cab, Codempresa, Tipopedido, Codpedido);
+    VinculaChavePedido(cab, Codempresa, Tipopedido, Codpedido);
     cab.Open();
     if (cab.IsEmpty())
         return std::nullopt;
@@ -231,14 +216,14 @@ void TPedidocDaoImpl::AbrePedidoValido(TSQLQuery& Query, const QString& Codempre
         "SELECT CODCLIENTE, CODVENDEDOR, CODPRAZO, DATAPEDIDO, OBSERVACAO, OBSERVACAO1, COMISSAO, FRETE, "
         "FATURADO, DESCONTOPERC, DESCONTOVLR, CODPEDIDOTROCA FROM PEDIDOC WHERE CODEMPRESA = :E AND "
         "TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(FATURADO, 'N') <> 'X'");
-    vinculaChave(Query, Codempresa, Tipopedido, Codpedido);
+    VinculaChavePedido(Query, Codempresa, Tipopedido, Codpedido);
     Query.Open();
 }
 
 void TPedidocDaoImpl::ExcluiCabecalho(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido)
 {
     Consulta(QStringLiteral("DELETE FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-             TCondicaoSQL({}, chavePedido(Codempresa, Tipopedido, Codpedido)))
+             TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido)))
         .ExecSQL();
 }
 
@@ -247,7 +232,7 @@ void TPedidocDaoImpl::MarcaExcluido(const QString& Codempresa, const QString& Ti
 {
     Consulta(QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'X' WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
                             "CODPEDIDO = :P AND CODCLIENTE = :C"),
-             TCondicaoSQL({}, chavePedido(Codempresa, Tipopedido, Codpedido, {{QStringLiteral("C"), Codcliente}})))
+             TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido, {{QStringLiteral("C"), Codcliente}})))
         .ExecSQL();
 }
 
@@ -272,7 +257,7 @@ void TPedidocDaoImpl::atualizaObservacao(TObservacao Coluna, const QString& Code
                              "TIPOPEDIDO = :T")
             : QStringLiteral("UPDATE PEDIDOC SET OBSERVACAO = :O WHERE CODEMPRESA = :E AND CODPEDIDO = :P AND "
                              "TIPOPEDIDO = :T");
-    Consulta(texto, TCondicaoSQL({}, chavePedido(Codempresa, Tipopedido, Codpedido,
+    Consulta(texto, TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido,
                                                  {{QStringLiteral("O"), Observacao}})))
         .ExecSQL();
 }
@@ -315,7 +300,7 @@ std::optional<TPedidocDaoImpl::TUsoRegistro> TPedidocDaoImpl::UsoDoRegistro(cons
     TSQLQuery q(conexao_);
     q.SQL() << QStringLiteral("SELECT REGISTROEMUSO, USADOPOR, APLICATIVOUSANDOREGISTRO, NOMEMAQUINA, USUARIOWINDOWS "
                               "FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P");
-    vinculaChave(q, Codempresa, Tipopedido, Codpedido);
+    VinculaChavePedido(q, Codempresa, Tipopedido, Codpedido);
     q.Open();
     if (q.IsEmpty())
         return std::nullopt;
@@ -331,7 +316,7 @@ int TPedidocDaoImpl::MarcaEmUsoSaida(const QString& Codempresa, const QString& T
                                                     "APLICATIVOUSANDOREGISTRO = 'SAIDADEPEDIDOS', NOMEMAQUINA = :M, "
                                                     "USUARIOWINDOWS = :W WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
                                                     "AND CODPEDIDO = :P AND COALESCE(REGISTROEMUSO, 'N') <> 'S'"),
-                                     chavePedido(Codempresa, Tipopedido, Codpedido,
+                                     ChavePedido(Codempresa, Tipopedido, Codpedido,
                                                  {{QStringLiteral("U"), Usuario}, {QStringLiteral("M"), Maquina},
                                                   {QStringLiteral("W"), UsuarioWindows}}));
 }
@@ -343,7 +328,7 @@ void TPedidocDaoImpl::LiberaEmUsoSaida(const QString& Codempresa, const QString&
                                              "APLICATIVOUSANDOREGISTRO = NULL, NOMEMAQUINA = NULL, USUARIOWINDOWS = "
                                              "NULL WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
                                              "USADOPOR = :U"),
-                              chavePedido(Codempresa, Tipopedido, Codpedido, {{QStringLiteral("U"), Usuario}}));
+                              ChavePedido(Codempresa, Tipopedido, Codpedido, {{QStringLiteral("U"), Usuario}}));
 }
 
 void TPedidocDaoImpl::MarcaVendidoFaturado(const QString& Codempresa, const QString& Codpedido, const QDateTime& Data)
@@ -595,5 +580,5 @@ void TPedidocDaoImpl::IncrementaVezesImpresso(const QString& Codempresa, const Q
     db::ExecutarSql(conexao_, QStringLiteral("UPDATE PEDIDOC SET VEZESIMPRESSO = COALESCE(VEZESIMPRESSO, 0) + 1 "
                                              "WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
                                              "CODCLIENTE = :C"),
-                              chavePedido(Codempresa, Tipopedido, Codpedido, {{QStringLiteral("C"), Codcliente}}));
+                              ChavePedido(Codempresa, Tipopedido, Codpedido, {{QStringLiteral("C"), Codcliente}}));
 }
