@@ -4,6 +4,7 @@
 #include "model/pedidos/devolucoes/pedidoidevolucao_dao.h"
 
 #include "core/db/field.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 
 std::vector<TPedidoidevolucaoDao::TDevolucaoPedido> TPedidoidevolucaoDao::DevolucoesNFCe(const QString& CodEmpresa,
@@ -44,14 +45,10 @@ std::optional<TPedidoidevolucaoDao::TChaveDevolucao> TPedidoidevolucaoDao::Prime
 double TPedidoidevolucaoDao::QuantidadeDevolvidaPedido(const QString& CodEmpresa, const QString& TipoPedido,
                                                        const QString& CodPedido)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT SUM(QUANTIDADE) FROM PEDIDOIDEVOLUCAO WHERE CODEMPRESA = :PCODEMPRESA "
-                              "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v.toDouble();
+    return db::PrimeiroValor(Conexao(), QStringLiteral("SELECT SUM(QUANTIDADE) FROM PEDIDOIDEVOLUCAO WHERE "
+                                                       "CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND "
+                                                       "CODPEDIDO = :PCODPEDIDO"),
+                                        {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
+                                         {QStringLiteral("PTIPOPEDIDO"), TipoPedido},
+                                         {QStringLiteral("PCODPEDIDO"), CodPedido}}).toDouble();
 }

@@ -627,20 +627,16 @@ void TPedidoiDaoImpl::InsereItemNFSeDocumento(const QString& CodEmpresa, const Q
                                               const QString& CodProd, double AliqIss, double Valor,
                                               const QString& Cfop)
 {
-    TSQLQuery i(Conexao());
-    i.SQL() << QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
-                              "ALIQISS, QUANTIDADE, PRECOUNIT, QTDEUNIDPADRAO, CFOP, TOTALITEM, TOTALRATEADO) VALUES "
-                              "(:PCODEMPRESA, :PTIPOPEDIDO, :PCODPEDIDO, :PCODCLIENTE, :PCODPROD, '0000', :PALIQISS, 1, "
-                              ":PVALOR, 1, :PCFOP, :PVALOR, :PVALOR)");
-    i.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    i.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
-    i.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
-    i.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(CodCliente);
-    i.ParamByName(QStringLiteral("PCODPROD")).SetAsString(CodProd);
-    i.ParamByName(QStringLiteral("PALIQISS")).SetAsFloat(AliqIss);
-    i.ParamByName(QStringLiteral("PVALOR")).SetAsFloat(Valor);
-    i.ParamByName(QStringLiteral("PCFOP")).SetAsString(Cfop);
-    i.ExecSQL();
+    db::ExecutarSql(Conexao(), QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
+                                              "CODPROD, CODGRADE, ALIQISS, QUANTIDADE, PRECOUNIT, QTDEUNIDPADRAO, "
+                                              "CFOP, TOTALITEM, TOTALRATEADO) VALUES (:PCODEMPRESA, :PTIPOPEDIDO, "
+                                              ":PCODPEDIDO, :PCODCLIENTE, :PCODPROD, '0000', :PALIQISS, 1, :PVALOR, "
+                                              "1, :PCFOP, :PVALOR, :PVALOR)"),
+                               {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
+                                {QStringLiteral("PTIPOPEDIDO"), TipoPedido}, {QStringLiteral("PCODPEDIDO"), CodPedido},
+                                {QStringLiteral("PCODCLIENTE"), CodCliente}, {QStringLiteral("PCODPROD"), CodProd},
+                                {QStringLiteral("PALIQISS"), AliqIss}, {QStringLiteral("PVALOR"), Valor},
+                                {QStringLiteral("PCFOP"), Cfop}});
 }
 
 // Used by the entry form (engine, header).
@@ -688,47 +684,38 @@ std::vector<TPedidoiDaoImpl::TValoresItemVivo> TPedidoiDaoImpl::ValoresItensVivo
 void TPedidoiDaoImpl::AtualizaClienteItens(const QString& CodEmpresa, const QString& TipoPedido,
                                            const QString& CodPedido, const QString& CodCliente)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("UPDATE PEDIDOI SET CODCLIENTE = :PCODCLIENTE WHERE CODEMPRESA = :PCODEMPRESA AND "
-                              "TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO");
-    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(CodCliente);
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
-    q.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("UPDATE PEDIDOI SET CODCLIENTE = :PCODCLIENTE WHERE CODEMPRESA = "
+                                             ":PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"),
+                              {{QStringLiteral("PCODCLIENTE"), CodCliente}, {QStringLiteral("PCODEMPRESA"), CodEmpresa},
+                               {QStringLiteral("PTIPOPEDIDO"), TipoPedido}, {QStringLiteral("PCODPEDIDO"), CodPedido}});
 }
 
 void TPedidoiDaoImpl::AtualizaPrecoUnitario(const QString& CodEmpresa, const QString& TipoPedido,
                                             const QString& CodPedido, int IdItem, double PrecoUnit)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("UPDATE PEDIDOI SET PRECOUNIT = :PRECOUNIT WHERE CODEMPRESA = :CODEMPRESA "
-                              "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND ID_ITEM = :ID_ITEM");
-    q.ParamByName(QStringLiteral("PRECOUNIT")).SetAsFloat(PrecoUnit);
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-    q.ParamByName(QStringLiteral("ID_ITEM")).SetAsInteger(IdItem);
-    q.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("UPDATE PEDIDOI SET PRECOUNIT = :PRECOUNIT WHERE CODEMPRESA = "
+                                             ":CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO "
+                                             "AND ID_ITEM = :ID_ITEM"),
+                              {{QStringLiteral("PRECOUNIT"), PrecoUnit}, {QStringLiteral("CODEMPRESA"), CodEmpresa},
+                               {QStringLiteral("TIPOPEDIDO"), TipoPedido}, {QStringLiteral("CODPEDIDO"), CodPedido},
+                               {QStringLiteral("ID_ITEM"), int(IdItem)}});
 }
 
 // The entry form's item entry and item taxes (invoicing/entryform/itementry, taxes).
 
 void TPedidoiDaoImpl::AjustaCSTSimplesNacional(const TPedidoi& Item)
 {
-    TSQLQuery u(conexao_);
-    u.SQL() << QStringLiteral(
-        "UPDATE PEDIDOI SET CODTRIBUT = '041', ALIQICM = 0, BASEICM = 0 WHERE CODEMPRESA = :PCODEMPRESA"
-        " AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO AND CODCLIENTE = :PCODCLIENTE"
-        " AND CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE AND ID_ITEM = :PIDITEM");
-    u.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(Item.GetCodempresa());
-    u.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(Item.GetTipopedido());
-    u.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(Item.GetCodpedido());
-    u.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(Item.GetCodcliente());
-    u.ParamByName(QStringLiteral("PCODPROD")).SetAsString(Item.GetCodprod());
-    u.ParamByName(QStringLiteral("PCODGRADE")).SetAsString(Item.GetCodgrade());
-    u.ParamByName(QStringLiteral("PIDITEM")).SetAsInteger(Item.GetId_Item());
-    u.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("UPDATE PEDIDOI SET CODTRIBUT = '041', ALIQICM = 0, BASEICM = 0 WHERE "
+                                             "CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO "
+                                             "= :PCODPEDIDO AND CODCLIENTE = :PCODCLIENTE AND CODPROD = :PCODPROD "
+                                             "AND CODGRADE = :PCODGRADE AND ID_ITEM = :PIDITEM"),
+                              {{QStringLiteral("PCODEMPRESA"), Item.GetCodempresa()},
+                               {QStringLiteral("PTIPOPEDIDO"), Item.GetTipopedido()},
+                               {QStringLiteral("PCODPEDIDO"), Item.GetCodpedido()},
+                               {QStringLiteral("PCODCLIENTE"), Item.GetCodcliente()},
+                               {QStringLiteral("PCODPROD"), Item.GetCodprod()},
+                               {QStringLiteral("PCODGRADE"), Item.GetCodgrade()},
+                               {QStringLiteral("PIDITEM"), int(Item.GetId_Item())}});
 }
 
 bool TPedidoiDaoImpl::TemItemSemPreco(const QString& CodEmpresa, const QString& CodPedido, const QString& CodCliente)
@@ -857,11 +844,7 @@ double TPedidoiDaoImpl::DescontoDosItensDoCliente(const QString& Codempresa, con
 
 int TPedidoiDaoImpl::UltimoIdItemDaNota(const QString& Codempresa, const QString& Codpedido)
 {
-    return db::PrimeiroValor(conexao_,
-                             QStringLiteral("SELECT MAX(ID_ITEM) AS ULTIMO FROM PEDIDOI WHERE CODEMPRESA = :E "
-                                            "AND CODPEDIDO = :P AND TIPOPEDIDO = '51'"),
-                             {{QStringLiteral("E"), Codempresa}, {QStringLiteral("P"), Codpedido}})
-        .toInt();
+    return MaiorIdItemPedidoNota(Codempresa, Codpedido);
 }
 
 QStringList TPedidoiDaoImpl::UnidadesDoProdutoNoPedido(const QString& Codempresa, const QString& Tipopedido,

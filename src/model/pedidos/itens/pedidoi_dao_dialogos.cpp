@@ -1,6 +1,7 @@
 // The order item DAO's reads and writes for the invoicing dialogs: the
 // imports into a document.
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
 
@@ -8,26 +9,18 @@ void TPedidoiDaoImpl::InsereItemOrdemServicoImportada(const QString& Codempresa,
                                                       const QString& Codcliente,
                                                       const TItemOrdemServicoImportada& Item)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
-        "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, ALIQICM, "
-        "ALIQISS, QUANTIDADE, QTDEUNIDPADRAO, PRECOUNIT, PRECOTABELA, CFOP, CODTRIBUT, UNIDADESAIDA, ID_ITEM, "
-        "DESCONTOVLR) VALUES (:E, '55', :P, :C, :PR, '0000', :ICM, :ISS, :Q, :Q, :PU, :PU, :CFOP, :CST, :U, "
-        ":ID, :DV)");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("P")).SetAsString(Codpedido);
-    q.ParamByName(QStringLiteral("C")).SetAsString(Codcliente);
-    q.ParamByName(QStringLiteral("PR")).SetAsString(Item.Codprod);
-    q.ParamByName(QStringLiteral("ICM")).SetAsFloat(Item.AliqIcm);
-    q.ParamByName(QStringLiteral("ISS")).SetAsFloat(Item.AliqIss);
-    q.ParamByName(QStringLiteral("Q")).SetAsFloat(Item.Quantidade);
-    q.ParamByName(QStringLiteral("PU")).SetAsFloat(Item.PrecoUnit);
-    q.ParamByName(QStringLiteral("CFOP")).SetAsString(Item.Cfop);
-    q.ParamByName(QStringLiteral("CST")).SetAsString(Item.CodTribut);
-    q.ParamByName(QStringLiteral("U")).SetAsString(Item.UnidadeSaida);
-    q.ParamByName(QStringLiteral("ID")).SetAsInteger(Item.IdItem);
-    q.ParamByName(QStringLiteral("DV")).SetAsFloat(Item.DescontoVlr);
-    q.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
+                                             "CODPROD, CODGRADE, ALIQICM, ALIQISS, QUANTIDADE, QTDEUNIDPADRAO, "
+                                             "PRECOUNIT, PRECOTABELA, CFOP, CODTRIBUT, UNIDADESAIDA, ID_ITEM, "
+                                             "DESCONTOVLR) VALUES (:E, '55', :P, :C, :PR, '0000', :ICM, :ISS, :Q, "
+                                             ":Q, :PU, :PU, :CFOP, :CST, :U, :ID, :DV)"),
+                              {{QStringLiteral("E"), Codempresa}, {QStringLiteral("P"), Codpedido},
+                               {QStringLiteral("C"), Codcliente}, {QStringLiteral("PR"), Item.Codprod},
+                               {QStringLiteral("ICM"), Item.AliqIcm}, {QStringLiteral("ISS"), Item.AliqIss},
+                               {QStringLiteral("Q"), Item.Quantidade}, {QStringLiteral("PU"), Item.PrecoUnit},
+                               {QStringLiteral("CFOP"), Item.Cfop}, {QStringLiteral("CST"), Item.CodTribut},
+                               {QStringLiteral("U"), Item.UnidadeSaida}, {QStringLiteral("ID"), int(Item.IdItem)},
+                               {QStringLiteral("DV"), Item.DescontoVlr}});
 }
 
 bool TPedidoiDaoImpl::ExisteItemOrdemServicoImportada(const QString& Codempresa, const QString& Codpedido,

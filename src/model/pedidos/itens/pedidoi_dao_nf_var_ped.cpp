@@ -7,21 +7,18 @@
 
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 
 double TPedidoiDaoImpl::QuantidadePedido(const QString& CodEmpresa, const QString& TipoPedido,
                                          const QString& CodPedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT SUM(QUANTIDADE) FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA "
-                              "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v.toDouble();
+    return db::PrimeiroValor(conexao_, QStringLiteral("SELECT SUM(QUANTIDADE) FROM PEDIDOI WHERE CODEMPRESA = "
+                                                      ":PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = "
+                                                      ":PCODPEDIDO"),
+                                       {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
+                                        {QStringLiteral("PTIPOPEDIDO"), TipoPedido},
+                                        {QStringLiteral("PCODPEDIDO"), CodPedido}}).toDouble();
 }
 
 std::vector<std::pair<QString, QString>> TPedidoiDaoImpl::CsosnItensPedido(const QString& CodEmpresa,
@@ -209,14 +206,12 @@ void TPedidoiDaoImpl::PercorreCodigosTributarios(const QString& CodEmpresa, cons
 
 void TPedidoiDaoImpl::AjustaCst041(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("UPDATE PEDIDOI SET CODTRIBUT = '041', ALIQICM = 0, BASEICM = 0 WHERE CODEMPRESA = :E "
-                              "AND TIPOPEDIDO = :T AND CODPEDIDO = :C AND TRIM(SUBSTRING(COALESCE(CODTRIBUT, '') FROM 2 "
-                              "FOR 2)) NOT IN ('', '30', '60', '61')");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("C")).SetAsString(CodPedido);
-    q.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("UPDATE PEDIDOI SET CODTRIBUT = '041', ALIQICM = 0, BASEICM = 0 WHERE "
+                                             "CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :C AND "
+                                             "TRIM(SUBSTRING(COALESCE(CODTRIBUT, '') FROM 2 FOR 2)) NOT IN ('', "
+                                             "'30', '60', '61')"),
+                              {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("T"), TipoPedido},
+                               {QStringLiteral("C"), CodPedido}});
 }
 
 void TPedidoiDaoImpl::TrocaCodigoProduto(const QString& Novo, const QString& CodEmpresa, const QString& TipoPedido,

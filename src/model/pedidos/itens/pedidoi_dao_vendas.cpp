@@ -1,8 +1,39 @@
 // The order item DAO's statements for the counter orders and their exchange
 // orders.
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
+#include "model/pedidos/chave_pedido.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
+
+using pedidos::ChavePedido;
+using pedidos::VinculaChavePedido;
+
+namespace {
+
+// A counter order item's order key and product (:C), then the others.
+db::ValoresSql chaveItem(const TPedidoiDaoImpl::TItemLancamento& i, const db::ValoresSql& Mais)
+{
+    return ChavePedido(i.Codempresa, i.Tipopedido, i.Codpedido,
+                       db::ValoresSql{{QStringLiteral("C"), i.Codprod}} + Mais);
+}
+
+// The item keys of every row of the query (CODCLIENTE, CODPROD, CODGRADE
+// and, with ComOrigem, CODPEDIDOANT), opened here and left closed.
+QList<TPedidoiDaoImpl::TChaveItem> leChaves(TSQLQuery& q, bool ComOrigem)
+{
+    q.Open();
+    QList<TPedidoiDaoImpl::TChaveItem> chaves;
+    for (; !q.Eof(); q.Next())
+        chaves << TPedidoiDaoImpl::TChaveItem{
+            q.FieldByName(QStringLiteral("CODCLIENTE")).AsString(), q.FieldByName(QStringLiteral("CODPROD")).AsString(),
+            q.FieldByName(QStringLiteral("CODGRADE")).AsString(),
+            ComOrigem ? q.FieldByName(QStringLiteral("CODPEDIDOANT")).AsString() : QString()};
+    q.Close();
+    return chaves;
+}
+
+}  // namespace
 
 QList<TPedidoiDaoImpl::TChaveItem> TPedidoiDaoImpl::ChavesItensValidos(const QString& Codempresa,
                                                                        const QString& Tipopedido,
@@ -12,40 +43,19 @@ QList<TPedidoiDaoImpl::TChaveItem> TPedidoiDaoImpl::ChavesItensValidos(const QSt
     q.SQL() << QStringLiteral("SELECT CODCLIENTE, CODPROD, CODGRADE FROM PEDIDOI WHERE CODEMPRESA = :E AND "
                               "TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(CANCELADO, 'N') = 'N' ORDER BY "
                               "SEQUENCIA");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
-    q.ParamByName(QStringLiteral("P")).SetAsString(Codpedido);
-    q.Open();
-    QList<TChaveItem> chaves;
-    for (; !q.Eof(); q.Next())
-        chaves << TChaveItem{q.FieldByName(QStringLiteral("CODCLIENTE")).AsString(),
-                             q.FieldByName(QStringLiteral("CODPROD")).AsString(),
-                             q.FieldByName(QStringLiteral("CODGRADE")).AsString(),
-                             {}};
-    q.Close();
-    return chaves;
+    VinculaChavePedido(q, Codempresa, Tipopedido, Codpedido);
+    return leChaves(q, false);
 }
 
 QList<TPedidoiDaoImpl::TChaveItem> TPedidoiDaoImpl::ChavesItensValidosComOrigem(const QString& Codempresa,
                                                                                 const QString& Tipopedido,
                                                                                 const QString& Codpedido)
 {
-    TSQLQuery itens(conexao_);
-    itens.SQL() << QStringLiteral("SELECT CODCLIENTE, CODPROD, CODGRADE, CODPEDIDOANT FROM PEDIDOI WHERE CODEMPRESA = "
-                                  ":E "
-                                  "AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(CANCELADO, 'N') = 'N'");
-    itens.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    itens.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
-    itens.ParamByName(QStringLiteral("P")).SetAsString(Codpedido);
-    itens.Open();
-    QList<TChaveItem> chaves;
-    for (itens.First(); !itens.Eof(); itens.Next())
-        chaves << TChaveItem{itens.FieldByName(QStringLiteral("CODCLIENTE")).AsString(),
-                             itens.FieldByName(QStringLiteral("CODPROD")).AsString(),
-                             itens.FieldByName(QStringLiteral("CODGRADE")).AsString(),
-                             itens.FieldByName(QStringLiteral("CODPEDIDOANT")).AsString()};
-    itens.Close();
-    return chaves;
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT CODCLIENTE, CODPROD, CODGRADE, CODPEDIDOANT FROM PEDIDOI WHERE CODEMPRESA = "
+                              ":E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(CANCELADO, 'N') = 'N'");
+    VinculaChavePedido(q, Codempresa, Tipopedido, Codpedido);
+    return leChaves(q, true);
 }
 
 void TPedidoiDaoImpl::AbreItensValidos(TSQLQuery& Query, const QString& Codempresa, const QString& Tipopedido,
@@ -56,9 +66,7 @@ void TPedidoiDaoImpl::AbreItensValidos(TSQLQuery& Query, const QString& Codempre
                                   "WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
                                   "COALESCE(CANCELADO, "
                                   "'N') = 'N'");
-    Query.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    Query.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
-    Query.ParamByName(QStringLiteral("P")).SetAsString(Codpedido);
+    VinculaChavePedido(Query, Codempresa, Tipopedido, Codpedido);
     Query.Open();
 }
 
@@ -67,9 +75,7 @@ void TPedidoiDaoImpl::ExcluiItensValidos(const QString& Codempresa, const QStrin
 {
     TSQLQuery& q = Consulta(QStringLiteral("DELETE FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
                                            "CODPEDIDO = :P AND COALESCE(CANCELADO, 'N') = 'N'"),
-                            TCondicaoSQL({}, {{QStringLiteral("E"), Codempresa},
-                                              {QStringLiteral("T"), Tipopedido},
-                                              {QStringLiteral("P"), Codpedido}}));
+                            TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido)));
     q.ExecSQL();
 }
 
@@ -77,9 +83,7 @@ void TPedidoiDaoImpl::ExcluiItens(const QString& Codempresa, const QString& Tipo
 {
     TSQLQuery& q = Consulta(
         QStringLiteral("DELETE FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-        TCondicaoSQL({}, {{QStringLiteral("E"), Codempresa},
-                          {QStringLiteral("T"), Tipopedido},
-                          {QStringLiteral("P"), Codpedido}}));
+        TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido)));
     q.ExecSQL();
 }
 
@@ -92,24 +96,13 @@ void TPedidoiDaoImpl::InsereItemLancamento(const TItemLancamento& i)
             "CODTRIBUT, ALIQIPI, DESCONTOVLR, CODPEDIDOANT, CODGRADE, TOTALITEM, QTDEENTREGUE, QUANTORIG) VALUES (:E, "
             ":P, :T, :C, :CLI, :Q, :Q, :PT, :U, :PE, :PET, :PR, :ISS, :ICM, :BICM, :TRIB, 0, :DV, '', '0000', :TI, 0, "
             ":QO)"),
-        TCondicaoSQL({}, {{QStringLiteral("E"), i.Codempresa},
-                          {QStringLiteral("P"), i.Codpedido},
-                          {QStringLiteral("T"), i.Tipopedido},
-                          {QStringLiteral("C"), i.Codprod},
-                          {QStringLiteral("CLI"), i.Codcliente},
-                          {QStringLiteral("Q"), i.Quantidade},
-                          {QStringLiteral("PT"), i.Precotabela},
-                          {QStringLiteral("U"), i.Unidadesaida},
-                          {QStringLiteral("PE"), i.Peso},
-                          {QStringLiteral("PET"), i.Pesototal},
-                          {QStringLiteral("PR"), i.Precounit},
-                          {QStringLiteral("ISS"), i.Aliqiss},
-                          {QStringLiteral("ICM"), i.Aliqicm},
-                          {QStringLiteral("BICM"), i.Baseicm},
-                          {QStringLiteral("TRIB"), i.Codtribut},
-                          {QStringLiteral("DV"), i.Descontovlr},
-                          {QStringLiteral("TI"), i.Totalitem},
-                          {QStringLiteral("QO"), i.Quantorig}}));
+        TCondicaoSQL({}, chaveItem(i, {{QStringLiteral("CLI"), i.Codcliente}, {QStringLiteral("Q"), i.Quantidade},
+                                       {QStringLiteral("PT"), i.Precotabela}, {QStringLiteral("U"), i.Unidadesaida},
+                                       {QStringLiteral("PE"), i.Peso}, {QStringLiteral("PET"), i.Pesototal},
+                                       {QStringLiteral("PR"), i.Precounit}, {QStringLiteral("ISS"), i.Aliqiss},
+                                       {QStringLiteral("ICM"), i.Aliqicm}, {QStringLiteral("BICM"), i.Baseicm},
+                                       {QStringLiteral("TRIB"), i.Codtribut}, {QStringLiteral("DV"), i.Descontovlr},
+                                       {QStringLiteral("TI"), i.Totalitem}, {QStringLiteral("QO"), i.Quantorig}})));
     q.ExecSQL();
 }
 
@@ -119,13 +112,9 @@ int TPedidoiDaoImpl::SomaItemTroca(const TItemLancamento& i)
                                            "QTDEUNIDPADRAO + :Q, PRECOUNIT = :PR WHERE CODEMPRESA = :E AND TIPOPEDIDO "
                                            "= :T "
                                            "AND CODPEDIDO = :P AND CODPROD = :C AND CODGRADE = :G"),
-                            TCondicaoSQL({}, {{QStringLiteral("Q"), i.Quantidade},
-                                              {QStringLiteral("PR"), i.Precounit},
-                                              {QStringLiteral("E"), i.Codempresa},
-                                              {QStringLiteral("T"), i.Tipopedido},
-                                              {QStringLiteral("P"), i.Codpedido},
-                                              {QStringLiteral("C"), i.Codprod},
-                                              {QStringLiteral("G"), i.Codgrade}}));
+                            TCondicaoSQL({}, chaveItem(i, {{QStringLiteral("Q"), i.Quantidade},
+                                                           {QStringLiteral("PR"), i.Precounit},
+                                                           {QStringLiteral("G"), i.Codgrade}})));
     q.ExecSQL();
     return q.RowsAffected();
 }
@@ -138,15 +127,11 @@ void TPedidoiDaoImpl::InsereItemTroca(const TItemLancamento& i)
                                            "CODTRIBUT, DESCONTOVLR, CODPEDIDOANT) VALUES (:E, :P, :T, :C, :G, :CLI, "
                                            ":Q, "
                                            ":Q, :PR, 0, 0, 0, :TRIB, 0, '')"),
-                            TCondicaoSQL({}, {{QStringLiteral("E"), i.Codempresa},
-                                              {QStringLiteral("P"), i.Codpedido},
-                                              {QStringLiteral("T"), i.Tipopedido},
-                                              {QStringLiteral("C"), i.Codprod},
-                                              {QStringLiteral("G"), i.Codgrade},
-                                              {QStringLiteral("CLI"), i.Codcliente},
-                                              {QStringLiteral("Q"), i.Quantidade},
-                                              {QStringLiteral("PR"), i.Precounit},
-                                              {QStringLiteral("TRIB"), i.Codtribut}}));
+                            TCondicaoSQL({}, chaveItem(i, {{QStringLiteral("G"), i.Codgrade},
+                                                           {QStringLiteral("CLI"), i.Codcliente},
+                                                           {QStringLiteral("Q"), i.Quantidade},
+                                                           {QStringLiteral("PR"), i.Precounit},
+                                                           {QStringLiteral("TRIB"), i.Codtribut}})));
     q.ExecSQL();
 }
 
@@ -225,30 +210,22 @@ void TPedidoiDaoImpl::AbreItemVendido(TSQLQuery& Query, const QString& Codempres
 void TPedidoiDaoImpl::SomaEntregue(const QString& Codempresa, const QString& Codpedido, const QString& Codprod,
                                    double Quantidade, const QDateTime& Data)
 {
-    TSQLQuery u(conexao_);
-    u.SQL() << QStringLiteral("UPDATE PEDIDOI SET QTDEENTREGUE = COALESCE(QTDEENTREGUE, 0) + :Q, DATAENTREGA = :D "
-                              "WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND CODPEDIDO = :P AND CODGRADE = '0000' "
-                              "AND CODPROD = :PR");
-    u.ParamByName(QStringLiteral("Q")).SetAsFloat(Quantidade);
-    u.ParamByName(QStringLiteral("D")).SetAsDateTime(Data);
-    u.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    u.ParamByName(QStringLiteral("P")).SetAsString(Codpedido);
-    u.ParamByName(QStringLiteral("PR")).SetAsString(Codprod);
-    u.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("UPDATE PEDIDOI SET QTDEENTREGUE = COALESCE(QTDEENTREGUE, 0) + :Q, "
+                                             "DATAENTREGA = :D WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND "
+                                             "CODPEDIDO = :P AND CODGRADE = '0000' AND CODPROD = :PR"),
+                              {{QStringLiteral("Q"), Quantidade}, {QStringLiteral("D"), Data},
+                               {QStringLiteral("E"), Codempresa}, {QStringLiteral("P"), Codpedido},
+                               {QStringLiteral("PR"), Codprod}});
 }
 
 void TPedidoiDaoImpl::DescontaEntregue(const QString& Codempresa, const QString& Codpedido, const QString& Codprod,
                                        double Quantidade)
 {
-    TSQLQuery u(conexao_);
-    u.SQL() << QStringLiteral("UPDATE PEDIDOI SET QTDEENTREGUE = COALESCE(QTDEENTREGUE, 0) - :Q, DATAENTREGA = NULL "
-                              "WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND CODPEDIDO = :P AND CODGRADE = '0000' "
-                              "AND CODPROD = :PR");
-    u.ParamByName(QStringLiteral("Q")).SetAsFloat(Quantidade);
-    u.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    u.ParamByName(QStringLiteral("P")).SetAsString(Codpedido);
-    u.ParamByName(QStringLiteral("PR")).SetAsString(Codprod);
-    u.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("UPDATE PEDIDOI SET QTDEENTREGUE = COALESCE(QTDEENTREGUE, 0) - :Q, "
+                                             "DATAENTREGA = NULL WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND "
+                                             "CODPEDIDO = :P AND CODGRADE = '0000' AND CODPROD = :PR"),
+                              {{QStringLiteral("Q"), Quantidade}, {QStringLiteral("E"), Codempresa},
+                               {QStringLiteral("P"), Codpedido}, {QStringLiteral("PR"), Codprod}});
 }
 
 void TPedidoiDaoImpl::InsereItemAutorizacao(const TItemAutorizacao& Item, TSQLQuery* Vendido)
@@ -300,23 +277,18 @@ void TPedidoiDaoImpl::InsereItemAutorizacao(const TItemAutorizacao& Item, TSQLQu
 void TPedidoiDaoImpl::ExcluiItemAutorizacao(const QString& Codempresa, const QString& Codautorizacao,
                                             const QString& Codprod, const QString& Codpedidoant)
 {
-    TSQLQuery d(conexao_);
-    d.SQL() << QStringLiteral("DELETE FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = '66' AND CODPEDIDO = :A "
-                              "AND CODGRADE = '0000' AND CODPROD = :PR AND CODPEDIDOANT = :PA");
-    d.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    d.ParamByName(QStringLiteral("A")).SetAsString(Codautorizacao);
-    d.ParamByName(QStringLiteral("PR")).SetAsString(Codprod);
-    d.ParamByName(QStringLiteral("PA")).SetAsString(Codpedidoant);
-    d.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("DELETE FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = '66' AND "
+                                             "CODPEDIDO = :A AND CODGRADE = '0000' AND CODPROD = :PR AND "
+                                             "CODPEDIDOANT = :PA"),
+                              {{QStringLiteral("E"), Codempresa}, {QStringLiteral("A"), Codautorizacao},
+                               {QStringLiteral("PR"), Codprod}, {QStringLiteral("PA"), Codpedidoant}});
 }
 
 void TPedidoiDaoImpl::ExcluiItensAutorizacao(const QString& Codempresa, const QString& Codautorizacao)
 {
-    TSQLQuery d(conexao_);
-    d.SQL() << QStringLiteral("DELETE FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = '66' AND CODPEDIDO = :A");
-    d.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    d.ParamByName(QStringLiteral("A")).SetAsString(Codautorizacao);
-    d.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("DELETE FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = '66' AND "
+                                             "CODPEDIDO = :A"),
+                              {{QStringLiteral("E"), Codempresa}, {QStringLiteral("A"), Codautorizacao}});
 }
 
 QList<QPair<QString, QString>> TPedidoiDaoImpl::PedidosDaAutorizacao(const QString& Codempresa,
@@ -360,9 +332,7 @@ double TPedidoiDaoImpl::PesoTotal(const QString& Codempresa, const QString& Tipo
     TSQLQuery q(conexao_);
     q.SQL() << QStringLiteral("SELECT SUM(PESOTOTAL) FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
                               "CODPEDIDO = :P");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
-    q.ParamByName(QStringLiteral("P")).SetAsString(Codpedido);
+    VinculaChavePedido(q, Codempresa, Tipopedido, Codpedido);
     q.Open();
     return q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
 }
@@ -373,9 +343,7 @@ double TPedidoiDaoImpl::TotalDescontosItens(const QString& Codempresa, const QSt
     TSQLQuery q(conexao_);
     q.SQL() << QStringLiteral("SELECT SUM(QUANTIDADE * PRECOUNIT - TOTALRATEADO) FROM PEDIDOI WHERE CODEMPRESA = :E "
                               "AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(CANCELADO, 'N') = 'N'");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
-    q.ParamByName(QStringLiteral("P")).SetAsString(Codpedido);
+    VinculaChavePedido(q, Codempresa, Tipopedido, Codpedido);
     q.Open();
     return q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
 }
@@ -385,9 +353,7 @@ void TPedidoiDaoImpl::AbreValoresItens(TSQLQuery& Query, const QString& Codempre
 {
     Query.SQL() << QStringLiteral("SELECT QUANTIDADE, PRECOUNIT, DESCONTOVLR, ALIQIPI FROM PEDIDOI WHERE CODEMPRESA = "
                                   ":E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(CANCELADO, 'N') = 'N'");
-    Query.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    Query.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
-    Query.ParamByName(QStringLiteral("P")).SetAsString(Codpedido);
+    VinculaChavePedido(Query, Codempresa, Tipopedido, Codpedido);
     Query.Open();
 }
 

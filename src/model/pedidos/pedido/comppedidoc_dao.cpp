@@ -1,6 +1,7 @@
 #include "model/pedidos/pedido/comppedidoc_dao.h"
 
 #include "core/datas/datas.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/parceiros/clientes/cliente_dao.h"
@@ -147,45 +148,28 @@ bool TComppedidocDaoImpl::AtualizaComplemento(const TComppedidoc* Comppedidoc)
 QVariant TComppedidocDaoImpl::FlagDoPedido(const QString& CodPedido, const QString& TipoPedido,
                                            const QString& CodEmpresa, const QString& CodCliente)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT FLAG FROM COMPPEDIDOC WHERE CODPEDIDO = :C AND TIPOPEDIDO = :T "
-                              "AND CODEMPRESA = :E AND CODCLIENTE = :CLI");
-    q.ParamByName(QStringLiteral("C")).SetAsString(CodPedido);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("CLI")).SetAsString(CodCliente);
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return db::PrimeiroValor(Conexao(), QStringLiteral("SELECT FLAG FROM COMPPEDIDOC WHERE CODPEDIDO = :C AND "
+                                                       "TIPOPEDIDO = :T AND CODEMPRESA = :E AND CODCLIENTE = :CLI"),
+                                        {{QStringLiteral("C"), CodPedido}, {QStringLiteral("T"), TipoPedido},
+                                         {QStringLiteral("E"), CodEmpresa}, {QStringLiteral("CLI"), CodCliente}});
 }
 
 void TComppedidocDaoImpl::ZeraPontoBonus(const QString& CodPedido, const QString& TipoPedido,
                                          const QString& CodEmpresa, const QString& CodCliente)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("UPDATE COMPPEDIDOC SET PONTOBONUS = 0 WHERE CODPEDIDO = :C AND TIPOPEDIDO = :T "
-                              "AND CODEMPRESA = :E AND CODCLIENTE = :CLI");
-    q.ParamByName(QStringLiteral("C")).SetAsString(CodPedido);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("CLI")).SetAsString(CodCliente);
-    q.ExecSQL();
+    db::ExecutarSql(Conexao(), QStringLiteral("UPDATE COMPPEDIDOC SET PONTOBONUS = 0 WHERE CODPEDIDO = :C AND "
+                                              "TIPOPEDIDO = :T AND CODEMPRESA = :E AND CODCLIENTE = :CLI"),
+                               {{QStringLiteral("C"), CodPedido}, {QStringLiteral("T"), TipoPedido},
+                                {QStringLiteral("E"), CodEmpresa}, {QStringLiteral("CLI"), CodCliente}});
 }
 
 int TComppedidocDaoImpl::ComissoesGeradas(const QString& CodEmpresa, const QString& CodPedido,
                                           const QString& TipoPedido)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT COUNT(*) FROM COMPPEDIDOC WHERE CODEMPRESA = :E AND CODPEDIDO = :C "
-                              "AND TIPOPEDIDO = :T AND CODDOCTO IS NOT NULL");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("C")).SetAsString(CodPedido);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v.toInt();
+    return db::PrimeiroValor(Conexao(), QStringLiteral("SELECT COUNT(*) FROM COMPPEDIDOC WHERE CODEMPRESA = :E AND "
+                                                       "CODPEDIDO = :C AND TIPOPEDIDO = :T AND CODDOCTO IS NOT NULL"),
+                                        {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("C"), CodPedido},
+                                         {QStringLiteral("T"), TipoPedido}}).toInt();
 }
 
 // The invoice entry form's returns (entryform/specialdocs).

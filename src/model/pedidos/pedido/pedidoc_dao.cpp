@@ -566,28 +566,25 @@ QString TPedidocDaoImpl::RetornaTruncaValor(const QString& CodEmpresa, const QSt
 
 void TPedidocDaoImpl::InserePedidoNFSeDocumento(const TPedidoNFSeDocumento& P)
 {
-    TSQLQuery c(Conexao());
-    c.SQL() << QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, DATAPEDIDO, "
-                              "FATURADO, CODOPER, DATAFATURA, DATAENTREGA, HORAENTREGA, TIPOFRETE, TOTALPEDIDO, "
-                              "USUARIO, HORA, TIPOINTEGRACAOVDA, CODINTEGRACAOVDA) VALUES (:PCODEMPRESA, "
-                              ":PTIPOPEDIDO, :PCODPEDIDO, :PCODCLIENTE, :PDATAPEDIDO, 'S', :PCODOPER, :PDATAFATURA, "
-                              ":PDATAENTREGA, :PHORAENTREGA, '1', :PTOTALPEDIDO, :PUSUARIO, :PHORA, "
-                              ":PTIPOINTEGRACAOVDA, :PCODINTEGRACAOVDA)");
-    c.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(P.CodEmpresa);
-    c.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(P.TipoPedido);
-    c.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(P.CodPedido);
-    c.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(P.CodCliente);
-    c.ParamByName(QStringLiteral("PDATAPEDIDO")).SetAsDateTime(P.DataPedido);
-    c.ParamByName(QStringLiteral("PCODOPER")).SetAsString(P.CodOper);
-    c.ParamByName(QStringLiteral("PDATAFATURA")).SetAsDateTime(P.DataFatura);
-    c.ParamByName(QStringLiteral("PDATAENTREGA")).SetAsDateTime(P.DataEntrega);
-    c.ParamByName(QStringLiteral("PHORAENTREGA")).SetAsString(P.HoraEntrega);
-    c.ParamByName(QStringLiteral("PTOTALPEDIDO")).SetAsFloat(P.TotalPedido);
-    c.ParamByName(QStringLiteral("PUSUARIO")).SetAsString(P.Usuario);
-    c.ParamByName(QStringLiteral("PHORA")).SetAsString(P.Hora);
-    c.ParamByName(QStringLiteral("PTIPOINTEGRACAOVDA")).SetAsString(P.TipoIntegracaoVda);
-    c.ParamByName(QStringLiteral("PCODINTEGRACAOVDA")).SetAsString(P.CodIntegracaoVda);
-    c.ExecSQL();
+    db::ExecutarSql(Conexao(), QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
+                                              "DATAPEDIDO, FATURADO, CODOPER, DATAFATURA, DATAENTREGA, HORAENTREGA, "
+                                              "TIPOFRETE, TOTALPEDIDO, USUARIO, HORA, TIPOINTEGRACAOVDA, "
+                                              "CODINTEGRACAOVDA) VALUES (:PCODEMPRESA, :PTIPOPEDIDO, :PCODPEDIDO, "
+                                              ":PCODCLIENTE, :PDATAPEDIDO, 'S', :PCODOPER, :PDATAFATURA, "
+                                              ":PDATAENTREGA, :PHORAENTREGA, '1', :PTOTALPEDIDO, :PUSUARIO, :PHORA, "
+                                              ":PTIPOINTEGRACAOVDA, :PCODINTEGRACAOVDA)"),
+                               {{QStringLiteral("PCODEMPRESA"), P.CodEmpresa},
+                                {QStringLiteral("PTIPOPEDIDO"), P.TipoPedido},
+                                {QStringLiteral("PCODPEDIDO"), P.CodPedido},
+                                {QStringLiteral("PCODCLIENTE"), P.CodCliente},
+                                {QStringLiteral("PDATAPEDIDO"), P.DataPedido}, {QStringLiteral("PCODOPER"), P.CodOper},
+                                {QStringLiteral("PDATAFATURA"), P.DataFatura},
+                                {QStringLiteral("PDATAENTREGA"), P.DataEntrega},
+                                {QStringLiteral("PHORAENTREGA"), P.HoraEntrega},
+                                {QStringLiteral("PTOTALPEDIDO"), P.TotalPedido},
+                                {QStringLiteral("PUSUARIO"), P.Usuario}, {QStringLiteral("PHORA"), P.Hora},
+                                {QStringLiteral("PTIPOINTEGRACAOVDA"), P.TipoIntegracaoVda},
+                                {QStringLiteral("PCODINTEGRACAOVDA"), P.CodIntegracaoVda}});
 }
 
 // Used by the entry form (header, order printing).

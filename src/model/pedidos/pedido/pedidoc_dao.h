@@ -700,6 +700,10 @@ public:
 
 private:
     std::unique_ptr<TPedidoc> primeiro(const TCondicaoSQL& Onde);
+    // Which of the header's two observation columns a write names.
+    enum class TObservacao { Observacao, Observacao1 };
+    void atualizaObservacao(TObservacao Coluna, const QString& Codempresa, const QString& Codpedido,
+                            const QString& Tipopedido, const QString& Observacao);
     // USADOPOR and REGISTROEMUSO of the order's row when it was entered by
     // another user; false when there is no such row.
     bool lerUso(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,

@@ -1,6 +1,7 @@
 // The order header DAO's reads for the invoicing dialogs: the searches and
 // the imports into a document.
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 
@@ -42,21 +43,15 @@ void TPedidocDaoImpl::InsereOrdemServicoImportada(const QString& Codempresa, con
                                                   double DescontoVlr, double VlrAcrescimo, double TotalPedido,
                                                   const QString& Hora, const QString& Observacao)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
-        "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, DATAPEDIDO, DATAFATURA, FATURADO, "
-        "DESCONTOVLR, VLRACRESCIMO, TOTALPEDIDO, HORA, OBSERVACAO) VALUES (:E, '55', :P, :C, :D, :D, 'S', :DV, :AC, "
-        ":TP, :H, :O)");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("P")).SetAsString(Codpedido);
-    q.ParamByName(QStringLiteral("C")).SetAsString(Codcliente);
-    q.ParamByName(QStringLiteral("D")).SetAsDateTime(Data);
-    q.ParamByName(QStringLiteral("DV")).SetAsFloat(DescontoVlr);
-    q.ParamByName(QStringLiteral("AC")).SetAsFloat(VlrAcrescimo);
-    q.ParamByName(QStringLiteral("TP")).SetAsFloat(TotalPedido);
-    q.ParamByName(QStringLiteral("H")).SetAsString(Hora);
-    q.ParamByName(QStringLiteral("O")).SetAsString(Observacao);
-    q.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
+                                             "DATAPEDIDO, DATAFATURA, FATURADO, DESCONTOVLR, VLRACRESCIMO, "
+                                             "TOTALPEDIDO, HORA, OBSERVACAO) VALUES (:E, '55', :P, :C, :D, :D, 'S', "
+                                             ":DV, :AC, :TP, :H, :O)"),
+                              {{QStringLiteral("E"), Codempresa}, {QStringLiteral("P"), Codpedido},
+                               {QStringLiteral("C"), Codcliente}, {QStringLiteral("D"), Data},
+                               {QStringLiteral("DV"), DescontoVlr}, {QStringLiteral("AC"), VlrAcrescimo},
+                               {QStringLiteral("TP"), TotalPedido}, {QStringLiteral("H"), Hora},
+                               {QStringLiteral("O"), Observacao}});
 }
 
 int TPedidocDaoImpl::ContaPedidosDeServicos(const QString& Codempresa, const QString& Tipopedido,
@@ -107,34 +102,15 @@ void TPedidocDaoImpl::AbrePedidosPorVendedor(TSQLQuery& q, const QDate& Inicio, 
 
 QVariantHash TPedidocDaoImpl::PdvDoCodigo(const QString& Codempresa, const QString& Codpedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT CODPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND "
-                              "CODPEDIDO = :P");
-    q.ParamByName(QStringLiteral("E")).Value = QVariant(Codempresa);
-    q.ParamByName(QStringLiteral("P")).Value = QVariant(Codpedido);
-    q.Open();
-    QVariantHash linha;
-    if (!q.Eof())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-    q.Close();
-    return linha;
+    return db::PrimeiraLinha(conexao_, QStringLiteral("SELECT CODPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :E AND "
+                                                      "TIPOPEDIDO = '55' AND CODPEDIDO = :P"),
+                                       {{QStringLiteral("E"), Codempresa}, {QStringLiteral("P"), Codpedido}});
 }
 
 QList<QVariantHash> TPedidocDaoImpl::PedidosDoOrcamento(const QString& Codempresaorc, const QString& Codorc)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT TIPOPEDIDO FROM PEDIDOC WHERE CODEMPRESAORC = :PCODEMPRESA AND CODORC = :PCODORC");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).Value = QVariant(Codempresaorc);
-    q.ParamByName(QStringLiteral("PCODORC")).Value = QVariant(Codorc);
-    q.Open();
-    QList<QVariantHash> linhas;
-    for (q.First(); !q.Eof(); q.Next()) {
-        QVariantHash linha;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-        linhas << linha;
-    }
-    q.Close();
-    return linhas;
+    return db::TodasLinhas(conexao_, QStringLiteral("SELECT TIPOPEDIDO FROM PEDIDOC WHERE CODEMPRESAORC = "
+                                                    ":PCODEMPRESA AND CODORC = :PCODORC"),
+                                     {{QStringLiteral("PCODEMPRESA"), Codempresaorc},
+                                      {QStringLiteral("PCODORC"), Codorc}});
 }

@@ -8,6 +8,28 @@
 
 #include <QStringList>
 
+namespace {
+
+// Opens the statement on its values (bound as strings) and reads the two
+// columns of its first row as text; false, the two left as they were, when
+// it gives no row.
+bool leDoisTextos(TCustomConnection* Conexao, const QString& Sql, const QList<QPair<QString, QString>>& Valores,
+                  QString& Primeiro, QString& Segundo)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << Sql;
+    for (const auto& [nome, valor] : Valores)
+        q.ParamByName(nome).SetAsString(valor);
+    q.Open();
+    if (q.IsEmpty())
+        return false;
+    Primeiro = q.Fields(0).AsString();
+    Segundo = q.Fields(1).AsString();
+    return true;
+}
+
+}  // namespace
+
 QVariant TPedidocDaoImpl::OperacaoDoPedido(const QString& Codempresa, const QString& Codpedido,
                                            const QString& Tipopedido)
 {
@@ -44,38 +66,24 @@ void TPedidocDaoImpl::GravaNumOrdDevolucao(const QString& NumOrd, const QString&
 bool TPedidocDaoImpl::LeImportadoDoPedido(const QString& Codempresa, const QString& Tipopedido,
                                           const QString& Codpedido, QString& TipoImportado, QString& CodImportado)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT TIPOPEDIDOIMPORTADO, CODPEDIDOIMPORTADO FROM PEDIDOC WHERE CODEMPRESA = :E AND "
-                              "TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(FATURADO, 'N') <> 'X'");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
-    q.ParamByName(QStringLiteral("P")).SetAsString(Codpedido);
-    q.Open();
-    if (q.IsEmpty())
-        return false;
-    TipoImportado = q.FieldByName(QStringLiteral("TIPOPEDIDOIMPORTADO")).AsString();
-    CodImportado = q.FieldByName(QStringLiteral("CODPEDIDOIMPORTADO")).AsString();
-    q.Close();
-    return true;
+    return leDoisTextos(conexao_, QStringLiteral("SELECT TIPOPEDIDOIMPORTADO, CODPEDIDOIMPORTADO FROM PEDIDOC WHERE "
+                                                 "CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
+                                                 "COALESCE(FATURADO, 'N') <> 'X'"),
+                        {{QStringLiteral("E"), Codempresa}, {QStringLiteral("T"), Tipopedido},
+                         {QStringLiteral("P"), Codpedido}},
+                        TipoImportado, CodImportado);
 }
 
 bool TPedidocDaoImpl::LeImportadoDoPedidoNota(const QString& Codempresa, const QString& Codpedido,
                                               const QString& Codcliente, QString& TipoImportado,
                                               QString& CodImportado)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
-        "SELECT TIPOPEDIDOIMPORTADO, CODPEDIDOIMPORTADO FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' "
-        "AND CODPEDIDO = :P AND CODCLIENTE = :C AND COALESCE(FATURADO, 'N') <> 'X'");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("P")).SetAsString(Codpedido);
-    q.ParamByName(QStringLiteral("C")).SetAsString(Codcliente);
-    q.Open();
-    if (q.IsEmpty())
-        return false;
-    TipoImportado = q.FieldByName(QStringLiteral("TIPOPEDIDOIMPORTADO")).AsString();
-    CodImportado = q.FieldByName(QStringLiteral("CODPEDIDOIMPORTADO")).AsString();
-    return true;
+    return leDoisTextos(conexao_, QStringLiteral("SELECT TIPOPEDIDOIMPORTADO, CODPEDIDOIMPORTADO FROM PEDIDOC WHERE "
+                                                 "CODEMPRESA = :E AND TIPOPEDIDO = '51' AND CODPEDIDO = :P AND "
+                                                 "CODCLIENTE = :C AND COALESCE(FATURADO, 'N') <> 'X'"),
+                        {{QStringLiteral("E"), Codempresa}, {QStringLiteral("P"), Codpedido},
+                         {QStringLiteral("C"), Codcliente}},
+                        TipoImportado, CodImportado);
 }
 
 void TPedidocDaoImpl::AbrePedido(TSQLQuery& Query, const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido)
@@ -103,76 +111,54 @@ double TPedidocDaoImpl::TotalDoPedidoNota(const QString& Codempresa, const QStri
 void TPedidocDaoImpl::GravaDesconto(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
                                     double Valor, double Percentual)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("UPDATE PEDIDOC SET DESCONTOVLR = :VLR, DESCONTOPERC = :PERC WHERE CODEMPRESA = :EMP AND "
-                              "TIPOPEDIDO = :TIPO AND CODPEDIDO = :PED AND (DESCONTOVLR IS DISTINCT FROM :VLR OR "
-                              "DESCONTOPERC IS DISTINCT FROM :PERC)");
-    q.ParamByName(QStringLiteral("VLR")).SetAsFloat(Valor);
-    q.ParamByName(QStringLiteral("PERC")).SetAsFloat(Percentual);
-    q.ParamByName(QStringLiteral("EMP")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("TIPO")).SetAsString(Tipopedido);
-    q.ParamByName(QStringLiteral("PED")).SetAsString(Codpedido);
-    q.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("UPDATE PEDIDOC SET DESCONTOVLR = :VLR, DESCONTOPERC = :PERC WHERE "
+                                             "CODEMPRESA = :EMP AND TIPOPEDIDO = :TIPO AND CODPEDIDO = :PED AND "
+                                             "(DESCONTOVLR IS DISTINCT FROM :VLR OR DESCONTOPERC IS DISTINCT FROM "
+                                             ":PERC)"),
+                              {{QStringLiteral("VLR"), Valor}, {QStringLiteral("PERC"), Percentual},
+                               {QStringLiteral("EMP"), Codempresa}, {QStringLiteral("TIPO"), Tipopedido},
+                               {QStringLiteral("PED"), Codpedido}});
 }
 
 bool TPedidocDaoImpl::LeOrigemImportada(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
                                         QString& CodImportado, QString& TipoImportado)
 {
-    TSQLQuery o(conexao_);
-    o.SQL() << QStringLiteral(
-        "SELECT CODPEDIDOIMPORTADO, TIPOPEDIDOIMPORTADO FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA AND "
-        "TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND COALESCE(FATURADO, '') <> 'X'");
-    o.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
-    o.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(Tipopedido);
-    o.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(Codpedido);
-    o.Open();
-    if (o.IsEmpty())
-        return false;
-    CodImportado = o.FieldByName(QStringLiteral("CODPEDIDOIMPORTADO")).AsString();
-    TipoImportado = o.FieldByName(QStringLiteral("TIPOPEDIDOIMPORTADO")).AsString();
-    return true;
+    return leDoisTextos(conexao_, QStringLiteral("SELECT CODPEDIDOIMPORTADO, TIPOPEDIDOIMPORTADO FROM PEDIDOC WHERE "
+                                                 "CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND "
+                                                 "CODPEDIDO = :CODPEDIDO AND COALESCE(FATURADO, '') <> 'X'"),
+                        {{QStringLiteral("CODEMPRESA"), Codempresa}, {QStringLiteral("TIPOPEDIDO"), Tipopedido},
+                         {QStringLiteral("CODPEDIDO"), Codpedido}},
+                        CodImportado, TipoImportado);
 }
 
 bool TPedidocDaoImpl::LeSistemaEOperacao(const QString& Codempresa, const QString& Tipopedido,
                                          const QString& Codpedido, QString& SistemaOrigem, QString& CodOper)
 {
-    TSQLQuery o(conexao_);
-    o.SQL() << QStringLiteral(
-        "SELECT SISTEMAORIGEM, CODOPER FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
-        "AND CODPEDIDO = :CODPEDIDO");
-    o.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
-    o.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(Tipopedido);
-    o.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(Codpedido);
-    o.Open();
-    if (o.IsEmpty())
-        return false;
-    SistemaOrigem = o.FieldByName(QStringLiteral("SISTEMAORIGEM")).AsString();
-    CodOper = o.FieldByName(QStringLiteral("CODOPER")).AsString();
-    return true;
+    return leDoisTextos(conexao_, QStringLiteral("SELECT SISTEMAORIGEM, CODOPER FROM PEDIDOC WHERE CODEMPRESA = "
+                                                 ":CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO"),
+                        {{QStringLiteral("CODEMPRESA"), Codempresa}, {QStringLiteral("TIPOPEDIDO"), Tipopedido},
+                         {QStringLiteral("CODPEDIDO"), Codpedido}},
+                        SistemaOrigem, CodOper);
 }
 
 int TPedidocDaoImpl::TravaPedido(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("UPDATE PEDIDOC SET FATURADO = FATURADO WHERE CODEMPRESA = :CODEMPRESA "
-                              "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(Tipopedido);
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(Codpedido);
-    q.ExecSQL();
-    return q.RowsAffected();
+    return db::ExecutarSql(conexao_, QStringLiteral("UPDATE PEDIDOC SET FATURADO = FATURADO WHERE CODEMPRESA = "
+                                                    ":CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = "
+                                                    ":CODPEDIDO"),
+                                     {{QStringLiteral("CODEMPRESA"), Codempresa},
+                                      {QStringLiteral("TIPOPEDIDO"), Tipopedido},
+                                      {QStringLiteral("CODPEDIDO"), Codpedido}});
 }
 
 void TPedidocDaoImpl::GravaDataFaturaPreVenda(const QString& Codempresa, const QString& Codpedido,
                                               const QDateTime& Data)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("UPDATE PEDIDOC SET DATAFATURA = :DATAFATURA WHERE CODEMPRESA = :CODEMPRESA "
-                              "AND TIPOPEDIDO = '55' AND CODPEDIDO = :CODPEDIDO AND FATURADO = 'N'");
-    q.ParamByName(QStringLiteral("DATAFATURA")).SetAsDateTime(Data);
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(Codpedido);
-    q.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("UPDATE PEDIDOC SET DATAFATURA = :DATAFATURA WHERE CODEMPRESA = "
+                                             ":CODEMPRESA AND TIPOPEDIDO = '55' AND CODPEDIDO = :CODPEDIDO AND "
+                                             "FATURADO = 'N'"),
+                              {{QStringLiteral("DATAFATURA"), Data}, {QStringLiteral("CODEMPRESA"), Codempresa},
+                               {QStringLiteral("CODPEDIDO"), Codpedido}});
 }
 
 void TPedidocDaoImpl::MarcaPreVendaFaturada(const QString& Codempresa, const QString& Codpedido, const QDateTime& Data,
@@ -263,14 +249,10 @@ void TPedidocDaoImpl::GravaDescontoPermuta(const QString& Codempresa, const QStr
 void TPedidocDaoImpl::GravaTipoDocumento(const QString& Codempresa, const QString& Tipopedido,
                                          const QString& Codpedido, const QString& TipoDocto)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("UPDATE PEDIDOC SET TIPODOCTO = :TIPODOCTO WHERE CODEMPRESA = :CODEMPRESA "
-                              "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO");
-    q.ParamByName(QStringLiteral("TIPODOCTO")).SetAsString(TipoDocto);
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(Tipopedido);
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(Codpedido);
-    q.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("UPDATE PEDIDOC SET TIPODOCTO = :TIPODOCTO WHERE CODEMPRESA = "
+                                             ":CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO"),
+                              {{QStringLiteral("TIPODOCTO"), TipoDocto}, {QStringLiteral("CODEMPRESA"), Codempresa},
+                               {QStringLiteral("TIPOPEDIDO"), Tipopedido}, {QStringLiteral("CODPEDIDO"), Codpedido}});
 }
 
 QVariant TPedidocDaoImpl::CodigoOrcamento(const QString& Codempresa, const QString& Tipopedido,
@@ -288,18 +270,11 @@ bool TPedidocDaoImpl::LeIntegracaoVenda(const QString& Codempresa, const QString
                                         const QString& Codpedido, const QString& Codcliente,
                                         QString& TipoIntegracao, QString& CodIntegracao)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT TIPOINTEGRACAOVDA, CODINTEGRACAOVDA FROM PEDIDOC WHERE CODEMPRESA = "
-                              ":CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND "
-                              "CODCLIENTE = :CODCLIENTE AND COALESCE(FATURADO, 'N') <> 'X'");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(Tipopedido);
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(Codpedido);
-    q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(Codcliente);
-    q.Open();
-    if (q.Eof())
-        return false;
-    TipoIntegracao = q.FieldByName(QStringLiteral("TIPOINTEGRACAOVDA")).AsString();
-    CodIntegracao = q.FieldByName(QStringLiteral("CODINTEGRACAOVDA")).AsString();
-    return true;
+    return leDoisTextos(conexao_, QStringLiteral("SELECT TIPOINTEGRACAOVDA, CODINTEGRACAOVDA FROM PEDIDOC WHERE "
+                                                 "CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND "
+                                                 "CODPEDIDO = :CODPEDIDO AND CODCLIENTE = :CODCLIENTE AND "
+                                                 "COALESCE(FATURADO, 'N') <> 'X'"),
+                        {{QStringLiteral("CODEMPRESA"), Codempresa}, {QStringLiteral("TIPOPEDIDO"), Tipopedido},
+                         {QStringLiteral("CODPEDIDO"), Codpedido}, {QStringLiteral("CODCLIENTE"), Codcliente}},
+                        TipoIntegracao, CodIntegracao);
 }

@@ -7,6 +7,7 @@
 
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 
 void TPedidocDaoImpl::ExcluiPreVenda(const QString& CodEmpresa, const QString& CodPedido)
@@ -38,30 +39,29 @@ void TPedidocDaoImpl::ExcluiImportado(const QString& CodEmpresa, const QString& 
 
 void TPedidocDaoImpl::InsereCabecalhoAgrupado(const TCabecalhoAgrupado& Cabecalho)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
-        "INSERT INTO PEDIDOC (CODOPER, CODEMPRESA, CODPEDIDO, TIPOPEDIDO, CODCLIENTE, DATAPEDIDO, CODPRAZO, "
-        "OBSERVACAO1, OBSERVACAO2, OBSERVACAO3, DESCONTOVLR, VLRACRESCIMO, FRETE, FATURADO, DATAFATURA, "
-        "USUARIO, HORA, TIPOFRETE, DESCONTOPERC, CODTRANSPT) VALUES (:PCODOPER, :PCODEMPRESA, :PCODPEDIDO, "
-        "'51', :PCODCLIENTE, :PDATA, :PCODPRAZO, :POBS1, :POBS2, :POBS3, :PDESCONTO, :PACRESCIMO, 0, 'S', "
-        ":PDATAFATURA, :PUSUARIO, :PHORA, :PTIPOFRETE, 0, :PCODTRANSPT)");
-    q.ParamByName(QStringLiteral("PCODOPER")).SetAsString(Cabecalho.CodOper);
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(Cabecalho.CodEmpresa);
-    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(Cabecalho.CodPedido);
-    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(Cabecalho.CodCliente);
-    q.ParamByName(QStringLiteral("PDATA")).SetAsDateTime(Cabecalho.Data);
-    q.ParamByName(QStringLiteral("PCODPRAZO")).SetAsString(Cabecalho.CodPrazo);
-    q.ParamByName(QStringLiteral("POBS1")).SetAsString(Cabecalho.Observacao1);
-    q.ParamByName(QStringLiteral("POBS2")).SetAsString(Cabecalho.Observacao2);
-    q.ParamByName(QStringLiteral("POBS3")).SetAsString(Cabecalho.Observacao3);
-    q.ParamByName(QStringLiteral("PDESCONTO")).SetAsFloat(Cabecalho.Desconto);
-    q.ParamByName(QStringLiteral("PACRESCIMO")).SetAsFloat(Cabecalho.Acrescimo);
-    q.ParamByName(QStringLiteral("PDATAFATURA")).SetAsDateTime(Cabecalho.DataFatura);
-    q.ParamByName(QStringLiteral("PUSUARIO")).SetAsString(Cabecalho.Usuario);
-    q.ParamByName(QStringLiteral("PHORA")).SetAsString(Cabecalho.Hora);
-    q.ParamByName(QStringLiteral("PTIPOFRETE")).SetAsString(Cabecalho.TipoFrete);
-    q.ParamByName(QStringLiteral("PCODTRANSPT")).SetAsString(Cabecalho.CodTranspt);
-    q.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("INSERT INTO PEDIDOC (CODOPER, CODEMPRESA, CODPEDIDO, TIPOPEDIDO, "
+                                             "CODCLIENTE, DATAPEDIDO, CODPRAZO, OBSERVACAO1, OBSERVACAO2, "
+                                             "OBSERVACAO3, DESCONTOVLR, VLRACRESCIMO, FRETE, FATURADO, DATAFATURA, "
+                                             "USUARIO, HORA, TIPOFRETE, DESCONTOPERC, CODTRANSPT) VALUES "
+                                             "(:PCODOPER, :PCODEMPRESA, :PCODPEDIDO, '51', :PCODCLIENTE, :PDATA, "
+                                             ":PCODPRAZO, :POBS1, :POBS2, :POBS3, :PDESCONTO, :PACRESCIMO, 0, 'S', "
+                                             ":PDATAFATURA, :PUSUARIO, :PHORA, :PTIPOFRETE, 0, :PCODTRANSPT)"),
+                              {{QStringLiteral("PCODOPER"), Cabecalho.CodOper},
+                               {QStringLiteral("PCODEMPRESA"), Cabecalho.CodEmpresa},
+                               {QStringLiteral("PCODPEDIDO"), Cabecalho.CodPedido},
+                               {QStringLiteral("PCODCLIENTE"), Cabecalho.CodCliente},
+                               {QStringLiteral("PDATA"), Cabecalho.Data},
+                               {QStringLiteral("PCODPRAZO"), Cabecalho.CodPrazo},
+                               {QStringLiteral("POBS1"), Cabecalho.Observacao1},
+                               {QStringLiteral("POBS2"), Cabecalho.Observacao2},
+                               {QStringLiteral("POBS3"), Cabecalho.Observacao3},
+                               {QStringLiteral("PDESCONTO"), Cabecalho.Desconto},
+                               {QStringLiteral("PACRESCIMO"), Cabecalho.Acrescimo},
+                               {QStringLiteral("PDATAFATURA"), Cabecalho.DataFatura},
+                               {QStringLiteral("PUSUARIO"), Cabecalho.Usuario},
+                               {QStringLiteral("PHORA"), Cabecalho.Hora},
+                               {QStringLiteral("PTIPOFRETE"), Cabecalho.TipoFrete},
+                               {QStringLiteral("PCODTRANSPT"), Cabecalho.CodTranspt}});
 }
 
 std::optional<TPedidocDaoImpl::TValoresFaturamento> TPedidocDaoImpl::ValoresFaturamento(const QString& CodEmpresa,

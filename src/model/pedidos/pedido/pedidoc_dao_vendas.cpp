@@ -1,85 +1,101 @@
 // The order header DAO's statements for the counter orders, their exchange
 // orders and the day's totals.
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
+#include "model/pedidos/chave_pedido.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 
-QVariant TPedidocDaoImpl::MaiorCodigoPedido(const QString& Codempresa, const QString& Tipopedido)
+using pedidos::ChavePedido;
+using pedidos::VinculaChavePedido;
+
+namespace {
+
+// The values the counter order's insert and update both name: its key and
+// the columns of the header the form edits, then the statement's others.
+db::ValoresSql valoresLancamento(const TPedidocDaoImpl::TCabecalhoLancamento& c, const db::ValoresSql& Mais = {})
 {
-    TSQLQuery& q = Consulta(QStringLiteral("SELECT MAX(CODPEDIDO) FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = "
-                                           ":T"),
-                            TCondicaoSQL({}, {{QStringLiteral("E"), Codempresa}, {QStringLiteral("T"), Tipopedido}}));
+    return ChavePedido(c.Codempresa, c.Tipopedido, c.Codpedido,
+                       db::ValoresSql{{QStringLiteral("CLI"), c.Codcliente}, {QStringLiteral("D"), c.Datapedido},
+                                      {QStringLiteral("PZ"), c.Codprazo}, {QStringLiteral("F"), c.Faturado},
+                                      {QStringLiteral("V"), c.Codvendedor}, {QStringLiteral("COM"), c.Comissao},
+                                      {QStringLiteral("O1"), c.Observacao1}, {QStringLiteral("O"), c.Observacao},
+                                      {QStringLiteral("DF"), c.Datafatura}, {QStringLiteral("FR"), c.Frete},
+                                      {QStringLiteral("DV"), c.Descontovlr}, {QStringLiteral("DE"), c.Dataentrega},
+                                      {QStringLiteral("HE"), c.Horaentrega}, {QStringLiteral("TOT"), c.Totalpedido}}
+                           + Mais);
+}
+
+// The values the exit authorisation's insert and update both name: its
+// key (:E, :A) and the columns the exit form fills.
+db::ValoresSql valoresAutorizacao(const TPedidocDaoImpl::TCabecalhoAutorizacao& c)
+{
+    return {{QStringLiteral("E"), c.Codempresa},     {QStringLiteral("A"), c.Codautorizacao},
+            {QStringLiteral("OP"), c.Codoper},       {QStringLiteral("PL"), c.Placatransp},
+            {QStringLiteral("TR"), c.Codtranspt},    {QStringLiteral("NT"), c.Nometransp},
+            {QStringLiteral("D"), c.Data},           {QStringLiteral("OBS"), c.Observacao1},
+            {QStringLiteral("V"), c.Codvendedor}};
+}
+
+// The first column of the query's first row (invalid when there is none);
+// the query is left closed.
+QVariant primeiroValor(TSQLQuery& q)
+{
     q.Open();
     const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
     q.Close();
     return v;
 }
 
+}  // namespace
+
+QVariant TPedidocDaoImpl::MaiorCodigoPedido(const QString& Codempresa, const QString& Tipopedido)
+{
+    return primeiroValor(Consulta(
+        QStringLiteral("SELECT MAX(CODPEDIDO) FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T"),
+        TCondicaoSQL({}, {{QStringLiteral("E"), Codempresa}, {QStringLiteral("T"), Tipopedido}})));
+}
+
 QVariant TPedidocDaoImpl::MaiorCodigoDoTipo(const QString& Tipopedido, const QString& Codempresa)
 {
-    TSQLQuery& q = Consulta(QStringLiteral("SELECT MAX(CODPEDIDO) FROM PEDIDOC WHERE TIPOPEDIDO = :T AND CODEMPRESA = "
-                                           ":E"),
-                            TCondicaoSQL({}, {{QStringLiteral("T"), Tipopedido}, {QStringLiteral("E"), Codempresa}}));
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return primeiroValor(Consulta(
+        QStringLiteral("SELECT MAX(CODPEDIDO) FROM PEDIDOC WHERE TIPOPEDIDO = :T AND CODEMPRESA = :E"),
+        TCondicaoSQL({}, {{QStringLiteral("T"), Tipopedido}, {QStringLiteral("E"), Codempresa}})));
 }
 
 bool TPedidocDaoImpl::ExistePedidoValido(const QString& Codempresa, const QString& Tipopedido,
                                          const QString& Codpedido)
 {
-    TSQLQuery& q = Consulta(QStringLiteral("SELECT FIRST 1 CODPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :E AND "
-                                           "TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(FATURADO, 'N') <> 'X'"),
-                            TCondicaoSQL({}, {{QStringLiteral("E"), Codempresa},
-                                              {QStringLiteral("T"), Tipopedido},
-                                              {QStringLiteral("P"), Codpedido}}));
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return !v.isNull();
+    return !primeiroValor(Consulta(QStringLiteral("SELECT FIRST 1 CODPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :E AND "
+                                                  "TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(FATURADO, 'N') <> "
+                                                  "'X'"),
+                                   TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido))))
+                .isNull();
 }
 
 bool TPedidocDaoImpl::ExisteCabecalho(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido)
 {
-    TSQLQuery& q = Consulta(
-        QStringLiteral("SELECT 1 FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-        TCondicaoSQL({}, {{QStringLiteral("E"), Codempresa},
-                          {QStringLiteral("T"), Tipopedido},
-                          {QStringLiteral("P"), Codpedido}}));
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return !v.isNull();
+    return !primeiroValor(
+                Consulta(QStringLiteral(
+                             "SELECT 1 FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+                         TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido))))
+                .isNull();
 }
 
 QVariant TPedidocDaoImpl::ClienteDoPedido(const QString& Codempresa, const QString& Tipopedido,
                                           const QString& Codpedido)
 {
-    TSQLQuery& q = Consulta(
+    return primeiroValor(Consulta(
         QStringLiteral("SELECT CODCLIENTE FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-        TCondicaoSQL({}, {{QStringLiteral("E"), Codempresa},
-                          {QStringLiteral("T"), Tipopedido},
-                          {QStringLiteral("P"), Codpedido}}));
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+        TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido))));
 }
 
 QVariant TPedidocDaoImpl::VezesImpressoPedido(const QString& Codempresa, const QString& Tipopedido,
                                               const QString& Codpedido)
 {
-    TSQLQuery& q = Consulta(QStringLiteral("SELECT VEZESIMPRESSO FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = "
-                                           ":T "
-                                           "AND CODPEDIDO = :P"),
-                            TCondicaoSQL({}, {{QStringLiteral("E"), Codempresa},
-                                              {QStringLiteral("T"), Tipopedido},
-                                              {QStringLiteral("P"), Codpedido}}));
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return primeiroValor(Consulta(QStringLiteral("SELECT VEZESIMPRESSO FROM PEDIDOC WHERE CODEMPRESA = :E AND "
+                                                 "TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+                                  TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido))));
 }
 
 void TPedidocDaoImpl::InsereLancamento(const TCabecalhoLancamento& c)
@@ -91,27 +107,10 @@ void TPedidocDaoImpl::InsereLancamento(const TCabecalhoLancamento& c)
             "DATAENTREGA, HORAENTREGA, VLRACRESCIMO, DESCPERCTROCA, DESCONTOTROCA, TIPOFRETE, TOTALPEDIDO, "
             "CODCLIENTE2, USUARIO, HORA) VALUES (:E, :T, :P, :CLI, :D, :PZ, :F, :V, :COM, 0, :O1, :O, :OP, :DF, "
             ":FR, :DV, :DE, :HE, 0, 0, 0, '2', :TOT, :CLI2, :U, :H)"),
-        TCondicaoSQL({}, {{QStringLiteral("E"), c.Codempresa},
-                          {QStringLiteral("T"), c.Tipopedido},
-                          {QStringLiteral("P"), c.Codpedido},
-                          {QStringLiteral("CLI"), c.Codcliente},
-                          {QStringLiteral("D"), c.Datapedido},
-                          {QStringLiteral("PZ"), c.Codprazo},
-                          {QStringLiteral("F"), c.Faturado},
-                          {QStringLiteral("V"), c.Codvendedor},
-                          {QStringLiteral("COM"), c.Comissao},
-                          {QStringLiteral("O1"), c.Observacao1},
-                          {QStringLiteral("O"), c.Observacao},
-                          {QStringLiteral("OP"), c.Codoper},
-                          {QStringLiteral("DF"), c.Datafatura},
-                          {QStringLiteral("FR"), c.Frete},
-                          {QStringLiteral("DV"), c.Descontovlr},
-                          {QStringLiteral("DE"), c.Dataentrega},
-                          {QStringLiteral("HE"), c.Horaentrega},
-                          {QStringLiteral("TOT"), c.Totalpedido},
-                          {QStringLiteral("CLI2"), c.Codcliente2},
-                          {QStringLiteral("U"), c.Usuario},
-                          {QStringLiteral("H"), c.Hora}}));
+        TCondicaoSQL({}, valoresLancamento(c, {{QStringLiteral("OP"), c.Codoper},
+                                               {QStringLiteral("CLI2"), c.Codcliente2},
+                                               {QStringLiteral("U"), c.Usuario},
+                                               {QStringLiteral("H"), c.Hora}})));
     q.ExecSQL();
 }
 
@@ -124,36 +123,17 @@ void TPedidocDaoImpl::AtualizaLancamento(const TCabecalhoLancamento& c)
             "FATURADO = :F, DATAFATURA = :DF, DATAENTREGA = COALESCE(:DE, DATAENTREGA), HORAENTREGA = :HE, "
             "VLRACRESCIMO = 0, TOTALPEDIDO = :TOT, DESCONTOVLR = :DV, DESCONTOPERC = 0 "
             "WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-        TCondicaoSQL({}, {{QStringLiteral("V"), c.Codvendedor},
-                          {QStringLiteral("D"), c.Datapedido},
-                          {QStringLiteral("O"), c.Observacao},
-                          {QStringLiteral("O1"), c.Observacao1},
-                          {QStringLiteral("PZ"), c.Codprazo},
-                          {QStringLiteral("COM"), c.Comissao},
-                          {QStringLiteral("FR"), c.Frete},
-                          {QStringLiteral("CLI"), c.Codcliente},
-                          {QStringLiteral("F"), c.Faturado},
-                          {QStringLiteral("DF"), c.Datafatura},
-                          {QStringLiteral("DE"), c.Dataentrega},
-                          {QStringLiteral("HE"), c.Horaentrega},
-                          {QStringLiteral("TOT"), c.Totalpedido},
-                          {QStringLiteral("DV"), c.Descontovlr},
-                          {QStringLiteral("E"), c.Codempresa},
-                          {QStringLiteral("T"), c.Tipopedido},
-                          {QStringLiteral("P"), c.Codpedido}}));
+        TCondicaoSQL({}, valoresLancamento(c)));
     q.ExecSQL();
 }
 
 void TPedidocDaoImpl::InsereCabecalhoTroca(const QString& Codempresa, const QString& Tipopedido,
                                            const QString& Codpedido, const QString& Codcliente)
 {
-    TSQLQuery& q = Consulta(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
-                                           "FATURADO) VALUES (:E, :T, :P, :C, 'N')"),
-                            TCondicaoSQL({}, {{QStringLiteral("E"), Codempresa},
-                                              {QStringLiteral("T"), Tipopedido},
-                                              {QStringLiteral("P"), Codpedido},
-                                              {QStringLiteral("C"), Codcliente}}));
-    q.ExecSQL();
+    Consulta(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO) VALUES "
+                            "(:E, :T, :P, :C, 'N')"),
+             TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido, {{QStringLiteral("C"), Codcliente}})))
+        .ExecSQL();
 }
 
 void TPedidocDaoImpl::AtualizaPedidoTroca(const TCabecalhoLancamento& c)
@@ -164,20 +144,13 @@ void TPedidocDaoImpl::AtualizaPedidoTroca(const TCabecalhoLancamento& c)
                        "VLRACRESCIMO = 0, CODPEDIDOVENDA = :VENDA, CODPEDIDOORIGINAL = :ORIG, FATURADO = :F, "
                        "DATAFATURA = :DF, USUARIO = :U, HORA = :H WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
                        "CODPEDIDO = :P"),
-        TCondicaoSQL({}, {{QStringLiteral("D"), c.Datapedido},
-                          {QStringLiteral("PZ"), c.Codprazo},
-                          {QStringLiteral("V"), c.Codvendedor},
-                          {QStringLiteral("OP"), c.Codoper},
-                          {QStringLiteral("COM"), c.Comissao},
-                          {QStringLiteral("VENDA"), c.Codpedidovenda},
-                          {QStringLiteral("ORIG"), c.Codpedidooriginal},
-                          {QStringLiteral("F"), c.Faturado},
-                          {QStringLiteral("DF"), c.Datafatura},
-                          {QStringLiteral("U"), c.Usuario},
-                          {QStringLiteral("H"), c.Hora},
-                          {QStringLiteral("E"), c.Codempresa},
-                          {QStringLiteral("T"), c.Tipopedido},
-                          {QStringLiteral("P"), c.Codpedido}}));
+        TCondicaoSQL({}, ChavePedido(c.Codempresa, c.Tipopedido, c.Codpedido,
+                                     {{QStringLiteral("D"), c.Datapedido}, {QStringLiteral("PZ"), c.Codprazo},
+                                      {QStringLiteral("V"), c.Codvendedor}, {QStringLiteral("OP"), c.Codoper},
+                                      {QStringLiteral("COM"), c.Comissao}, {QStringLiteral("VENDA"), c.Codpedidovenda},
+                                      {QStringLiteral("ORIG"), c.Codpedidooriginal}, {QStringLiteral("F"), c.Faturado},
+                                      {QStringLiteral("DF"), c.Datafatura}, {QStringLiteral("U"), c.Usuario},
+                                      {QStringLiteral("H"), c.Hora}})));
     q.ExecSQL();
 }
 
@@ -188,12 +161,10 @@ int TPedidocDaoImpl::AtualizaTrocaDaVenda(const QString& Codempresa, const QStri
     TSQLQuery& q = Consulta(QStringLiteral("UPDATE PEDIDOC SET CODPEDIDOTROCA = :TR, DESCONTOTROCA = :DT, "
                                            "DESCPERCTROCA = :DP WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
                                            "CODPEDIDO = :P"),
-                            TCondicaoSQL({}, {{QStringLiteral("TR"), Codpedidotroca},
-                                              {QStringLiteral("DT"), Descontotroca},
-                                              {QStringLiteral("DP"), Descperctroca},
-                                              {QStringLiteral("E"), Codempresa},
-                                              {QStringLiteral("T"), Tipopedido},
-                                              {QStringLiteral("P"), Codpedido}}));
+                            TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido,
+                                                         {{QStringLiteral("TR"), Codpedidotroca},
+                                                          {QStringLiteral("DT"), Descontotroca},
+                                                          {QStringLiteral("DP"), Descperctroca}})));
     q.ExecSQL();
     return q.RowsAffected();
 }
@@ -201,12 +172,9 @@ int TPedidocDaoImpl::AtualizaTrocaDaVenda(const QString& Codempresa, const QStri
 void TPedidocDaoImpl::TotalizaPedido(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
                                      const QString& Codcliente)
 {
-    TSQLQuery& q = Consulta(QStringLiteral("EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI (:E, :T, :P, :C)"),
-                            TCondicaoSQL({}, {{QStringLiteral("E"), Codempresa},
-                                              {QStringLiteral("T"), Tipopedido},
-                                              {QStringLiteral("P"), Codpedido},
-                                              {QStringLiteral("C"), Codcliente}}));
-    q.ExecSQL();
+    Consulta(QStringLiteral("EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI (:E, :T, :P, :C)"),
+             TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido, {{QStringLiteral("C"), Codcliente}})))
+        .ExecSQL();
 }
 
 std::optional<QPair<QVariant, QVariant>> TPedidocDaoImpl::DatasDoPedido(const QString& Codempresa,
@@ -217,9 +185,7 @@ std::optional<QPair<QVariant, QVariant>> TPedidocDaoImpl::DatasDoPedido(const QS
     q.SQL() << QStringLiteral("SELECT DATAFATURA, DATAPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
                               "AND "
                               "CODPEDIDO = :P");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
-    q.ParamByName(QStringLiteral("P")).SetAsString(Codpedido);
+    VinculaChavePedido(q, Codempresa, Tipopedido, Codpedido);
     q.Open();
     if (q.IsEmpty())
         return std::nullopt;
@@ -235,9 +201,7 @@ std::optional<QPair<QString, QString>> TPedidocDaoImpl::FaturadoETroca(const QSt
     cab.SQL() << QStringLiteral("SELECT FATURADO, CODPEDIDOTROCA FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = "
                                 ":T "
                                 "AND CODPEDIDO = :P");
-    cab.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    cab.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
-    cab.ParamByName(QStringLiteral("P")).SetAsString(Codpedido);
+    VinculaChavePedido(cab, Codempresa, Tipopedido, Codpedido);
     cab.Open();
     if (cab.IsEmpty())
         return std::nullopt;
@@ -252,59 +216,50 @@ void TPedidocDaoImpl::AbrePedidoValido(TSQLQuery& Query, const QString& Codempre
         "SELECT CODCLIENTE, CODVENDEDOR, CODPRAZO, DATAPEDIDO, OBSERVACAO, OBSERVACAO1, COMISSAO, FRETE, "
         "FATURADO, DESCONTOPERC, DESCONTOVLR, CODPEDIDOTROCA FROM PEDIDOC WHERE CODEMPRESA = :E AND "
         "TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(FATURADO, 'N') <> 'X'");
-    Query.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    Query.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
-    Query.ParamByName(QStringLiteral("P")).SetAsString(Codpedido);
+    VinculaChavePedido(Query, Codempresa, Tipopedido, Codpedido);
     Query.Open();
 }
 
 void TPedidocDaoImpl::ExcluiCabecalho(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido)
 {
-    TSQLQuery& q = Consulta(
-        QStringLiteral("DELETE FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-        TCondicaoSQL({}, {{QStringLiteral("E"), Codempresa},
-                          {QStringLiteral("T"), Tipopedido},
-                          {QStringLiteral("P"), Codpedido}}));
-    q.ExecSQL();
+    Consulta(QStringLiteral("DELETE FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+             TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido)))
+        .ExecSQL();
 }
 
 void TPedidocDaoImpl::MarcaExcluido(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
                                     const QString& Codcliente)
 {
-    TSQLQuery& q = Consulta(QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'X' WHERE CODEMPRESA = :E AND TIPOPEDIDO = "
-                                           ":T "
-                                           "AND CODPEDIDO = :P AND CODCLIENTE = :C"),
-                            TCondicaoSQL({}, {{QStringLiteral("E"), Codempresa},
-                                              {QStringLiteral("T"), Tipopedido},
-                                              {QStringLiteral("P"), Codpedido},
-                                              {QStringLiteral("C"), Codcliente}}));
-    q.ExecSQL();
+    Consulta(QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'X' WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
+                            "CODPEDIDO = :P AND CODCLIENTE = :C"),
+             TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido, {{QStringLiteral("C"), Codcliente}})))
+        .ExecSQL();
 }
 
 void TPedidocDaoImpl::AtualizaObservacao(const QString& Codempresa, const QString& Codpedido,
                                          const QString& Tipopedido, const QString& Observacao)
 {
-    TSQLQuery& q = Consulta(QStringLiteral("UPDATE PEDIDOC SET OBSERVACAO = :O WHERE CODEMPRESA = :E AND CODPEDIDO = "
-                                           ":P "
-                                           "AND TIPOPEDIDO = :T"),
-                            TCondicaoSQL({}, {{QStringLiteral("O"), Observacao},
-                                              {QStringLiteral("E"), Codempresa},
-                                              {QStringLiteral("P"), Codpedido},
-                                              {QStringLiteral("T"), Tipopedido}}));
-    q.ExecSQL();
+    atualizaObservacao(TObservacao::Observacao, Codempresa, Codpedido, Tipopedido, Observacao);
 }
 
 void TPedidocDaoImpl::AtualizaObservacao1(const QString& Codempresa, const QString& Codpedido,
                                           const QString& Tipopedido, const QString& Observacao)
 {
-    TSQLQuery& q = Consulta(QStringLiteral("UPDATE PEDIDOC SET OBSERVACAO1 = :O WHERE CODEMPRESA = :E AND CODPEDIDO = "
-                                           ":P "
-                                           "AND TIPOPEDIDO = :T"),
-                            TCondicaoSQL({}, {{QStringLiteral("O"), Observacao},
-                                              {QStringLiteral("E"), Codempresa},
-                                              {QStringLiteral("P"), Codpedido},
-                                              {QStringLiteral("T"), Tipopedido}}));
-    q.ExecSQL();
+    atualizaObservacao(TObservacao::Observacao1, Codempresa, Codpedido, Tipopedido, Observacao);
+}
+
+void TPedidocDaoImpl::atualizaObservacao(TObservacao Coluna, const QString& Codempresa, const QString& Codpedido,
+                                         const QString& Tipopedido, const QString& Observacao)
+{
+    const QString texto =
+        Coluna == TObservacao::Observacao1
+            ? QStringLiteral("UPDATE PEDIDOC SET OBSERVACAO1 = :O WHERE CODEMPRESA = :E AND CODPEDIDO = :P AND "
+                             "TIPOPEDIDO = :T")
+            : QStringLiteral("UPDATE PEDIDOC SET OBSERVACAO = :O WHERE CODEMPRESA = :E AND CODPEDIDO = :P AND "
+                             "TIPOPEDIDO = :T");
+    Consulta(texto, TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido,
+                                                 {{QStringLiteral("O"), Observacao}})))
+        .ExecSQL();
 }
 
 std::optional<QPair<QString, QString>> TPedidocDaoImpl::LimitesLancamentosPeriodo(const QString& Codempresa,
@@ -345,9 +300,7 @@ std::optional<TPedidocDaoImpl::TUsoRegistro> TPedidocDaoImpl::UsoDoRegistro(cons
     TSQLQuery q(conexao_);
     q.SQL() << QStringLiteral("SELECT REGISTROEMUSO, USADOPOR, APLICATIVOUSANDOREGISTRO, NOMEMAQUINA, USUARIOWINDOWS "
                               "FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
-    q.ParamByName(QStringLiteral("P")).SetAsString(Codpedido);
+    VinculaChavePedido(q, Codempresa, Tipopedido, Codpedido);
     q.Open();
     if (q.IsEmpty())
         return std::nullopt;
@@ -359,114 +312,72 @@ std::optional<TPedidocDaoImpl::TUsoRegistro> TPedidocDaoImpl::UsoDoRegistro(cons
 int TPedidocDaoImpl::MarcaEmUsoSaida(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
                                      const QString& Usuario, const QString& Maquina, const QString& UsuarioWindows)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("UPDATE PEDIDOC SET REGISTROEMUSO = 'S', USADOPOR = :U, APLICATIVOUSANDOREGISTRO = "
-                              "'SAIDADEPEDIDOS', NOMEMAQUINA = :M, USUARIOWINDOWS = :W WHERE CODEMPRESA = :E AND "
-                              "TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(REGISTROEMUSO, 'N') <> 'S'");
-    q.ParamByName(QStringLiteral("U")).SetAsString(Usuario);
-    q.ParamByName(QStringLiteral("M")).SetAsString(Maquina);
-    q.ParamByName(QStringLiteral("W")).SetAsString(UsuarioWindows);
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
-    q.ParamByName(QStringLiteral("P")).SetAsString(Codpedido);
-    q.ExecSQL();
-    return q.RowsAffected();
+    return db::ExecutarSql(conexao_, QStringLiteral("UPDATE PEDIDOC SET REGISTROEMUSO = 'S', USADOPOR = :U, "
+                                                    "APLICATIVOUSANDOREGISTRO = 'SAIDADEPEDIDOS', NOMEMAQUINA = :M, "
+                                                    "USUARIOWINDOWS = :W WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
+                                                    "AND CODPEDIDO = :P AND COALESCE(REGISTROEMUSO, 'N') <> 'S'"),
+                                     ChavePedido(Codempresa, Tipopedido, Codpedido,
+                                                 {{QStringLiteral("U"), Usuario}, {QStringLiteral("M"), Maquina},
+                                                  {QStringLiteral("W"), UsuarioWindows}}));
 }
 
 void TPedidocDaoImpl::LiberaEmUsoSaida(const QString& Codempresa, const QString& Tipopedido,
                                        const QString& Codpedido, const QString& Usuario)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("UPDATE PEDIDOC SET REGISTROEMUSO = 'N', USADOPOR = NULL, APLICATIVOUSANDOREGISTRO = "
-                              "NULL, NOMEMAQUINA = NULL, USUARIOWINDOWS = NULL WHERE CODEMPRESA = :E AND TIPOPEDIDO = "
-                              ":T AND CODPEDIDO = :P AND USADOPOR = :U");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
-    q.ParamByName(QStringLiteral("P")).SetAsString(Codpedido);
-    q.ParamByName(QStringLiteral("U")).SetAsString(Usuario);
-    q.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("UPDATE PEDIDOC SET REGISTROEMUSO = 'N', USADOPOR = NULL, "
+                                             "APLICATIVOUSANDOREGISTRO = NULL, NOMEMAQUINA = NULL, USUARIOWINDOWS = "
+                                             "NULL WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
+                                             "USADOPOR = :U"),
+                              ChavePedido(Codempresa, Tipopedido, Codpedido, {{QStringLiteral("U"), Usuario}}));
 }
 
 void TPedidocDaoImpl::MarcaVendidoFaturado(const QString& Codempresa, const QString& Codpedido, const QDateTime& Data)
 {
-    TSQLQuery u(conexao_);
-    u.SQL() << QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'S', DATAFATURA = COALESCE(DATAFATURA, :D) "
-                              "WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND CODPEDIDO = :P");
-    u.ParamByName(QStringLiteral("D")).SetAsDateTime(Data);
-    u.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    u.ParamByName(QStringLiteral("P")).SetAsString(Codpedido);
-    u.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'S', DATAFATURA = COALESCE(DATAFATURA, "
+                                             ":D) WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND CODPEDIDO = :P"),
+                              {{QStringLiteral("D"), Data}, {QStringLiteral("E"), Codempresa},
+                               {QStringLiteral("P"), Codpedido}});
 }
 
 void TPedidocDaoImpl::AtualizaPedidosSaida(const QString& Codempresa, const QString& Codautorizacao,
                                            const QString& PedidosSaida)
 {
-    TSQLQuery u(conexao_);
-    u.SQL() << QStringLiteral("UPDATE PEDIDOC SET PEDIDOSSAIDA = :PS WHERE CODEMPRESA = :E AND TIPOPEDIDO = '66' "
-                              "AND CODPEDIDO = :A");
-    u.ParamByName(QStringLiteral("PS")).SetAsString(PedidosSaida);
-    u.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    u.ParamByName(QStringLiteral("A")).SetAsString(Codautorizacao);
-    u.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("UPDATE PEDIDOC SET PEDIDOSSAIDA = :PS WHERE CODEMPRESA = :E AND "
+                                             "TIPOPEDIDO = '66' AND CODPEDIDO = :A"),
+                              {{QStringLiteral("PS"), PedidosSaida}, {QStringLiteral("E"), Codempresa},
+                               {QStringLiteral("A"), Codautorizacao}});
 }
 
 void TPedidocDaoImpl::TotalizaAutorizacao(const QString& Codempresa, const QString& Codautorizacao,
                                           const QString& Codcliente)
 {
-    TSQLQuery t(conexao_);
-    t.SQL() << QStringLiteral("EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI(:E, '66', :A, :C)");
-    t.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    t.ParamByName(QStringLiteral("A")).SetAsString(Codautorizacao);
-    t.ParamByName(QStringLiteral("C")).SetAsString(Codcliente);
-    t.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI(:E, '66', :A, :C)"),
+                              {{QStringLiteral("E"), Codempresa}, {QStringLiteral("A"), Codautorizacao},
+                               {QStringLiteral("C"), Codcliente}});
 }
 
 void TPedidocDaoImpl::InsereAutorizacao(const TCabecalhoAutorizacao& Cabecalho)
 {
-    TSQLQuery c(conexao_);
-    c.SQL() << QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPRAZO, FATURADO, "
-                              "CODOPER, PLACATRANSP, CODTRANSPT, NOMETRANSP, DATAPEDIDO, DATAENTREGA, DATAFATURA, "
-                              "DESCONTOVLR, DESCONTOPERC, VLRACRESCIMO, OBSERVACAO1, CODVENDEDOR, "
-                              "LANCAMENTO_SAIDA_DAVPV) "
-                              "VALUES (:E, '66', :A, :C, '000', 'S', :OP, :PL, :TR, :NT, :D, :D, :D, 0, 0, 0, :OBS, "
-                              ":V, "
-                              ":LS)");
-    c.ParamByName(QStringLiteral("E")).SetAsString(Cabecalho.Codempresa);
-    c.ParamByName(QStringLiteral("A")).SetAsString(Cabecalho.Codautorizacao);
-    c.ParamByName(QStringLiteral("C")).SetAsString(Cabecalho.Codcliente);
-    c.ParamByName(QStringLiteral("OP")).SetAsString(Cabecalho.Codoper);
-    c.ParamByName(QStringLiteral("PL")).SetAsString(Cabecalho.Placatransp);
-    c.ParamByName(QStringLiteral("TR")).SetAsString(Cabecalho.Codtranspt);
-    c.ParamByName(QStringLiteral("NT")).SetAsString(Cabecalho.Nometransp);
-    c.ParamByName(QStringLiteral("D")).SetAsDateTime(Cabecalho.Data);
-    c.ParamByName(QStringLiteral("OBS")).SetAsString(Cabecalho.Observacao1);
-    c.ParamByName(QStringLiteral("V")).SetAsString(Cabecalho.Codvendedor);
-    auto& ls = c.ParamByName(QStringLiteral("LS"));
-    if (Cabecalho.LancamentoSaidaDav)
-        ls.SetAsInteger(1);
-    else
-        ls.SetAsInteger(0), ls.Clear();
-    c.ExecSQL();
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPRAZO, "
+                                   "FATURADO, CODOPER, PLACATRANSP, CODTRANSPT, NOMETRANSP, DATAPEDIDO, DATAENTREGA, "
+                                   "DATAFATURA, DESCONTOVLR, DESCONTOPERC, VLRACRESCIMO, OBSERVACAO1, CODVENDEDOR, "
+                                   "LANCAMENTO_SAIDA_DAVPV) VALUES (:E, '66', :A, :C, '000', 'S', :OP, :PL, :TR, "
+                                   ":NT, :D, :D, :D, 0, 0, 0, :OBS, :V, :LS)"),
+                    valoresAutorizacao(Cabecalho)
+                        + db::ValoresSql{
+                            {QStringLiteral("C"), Cabecalho.Codcliente},
+                            {QStringLiteral("LS"), Cabecalho.LancamentoSaidaDav ? QVariant(1) : QVariant()}});
 }
 
 void TPedidocDaoImpl::AtualizaAutorizacao(const TCabecalhoAutorizacao& Cabecalho)
 {
-    TSQLQuery u(conexao_);
-    u.SQL() << QStringLiteral("UPDATE PEDIDOC SET CODOPER = :OP, PLACATRANSP = :PL, CODTRANSPT = :TR, NOMETRANSP = "
-                              ":NT, "
-                              "DATAENTREGA = :D, DATAPEDIDO = :D, DATAFATURA = :D, OBSERVACAO1 = :OBS, CODVENDEDOR = "
-                              ":V, "
-                              "FATURADO = 'S' WHERE CODEMPRESA = :E AND TIPOPEDIDO = '66' AND CODPEDIDO = :A");
-    u.ParamByName(QStringLiteral("OP")).SetAsString(Cabecalho.Codoper);
-    u.ParamByName(QStringLiteral("PL")).SetAsString(Cabecalho.Placatransp);
-    u.ParamByName(QStringLiteral("TR")).SetAsString(Cabecalho.Codtranspt);
-    u.ParamByName(QStringLiteral("NT")).SetAsString(Cabecalho.Nometransp);
-    u.ParamByName(QStringLiteral("D")).SetAsDateTime(Cabecalho.Data);
-    u.ParamByName(QStringLiteral("OBS")).SetAsString(Cabecalho.Observacao1);
-    u.ParamByName(QStringLiteral("V")).SetAsString(Cabecalho.Codvendedor);
-    u.ParamByName(QStringLiteral("E")).SetAsString(Cabecalho.Codempresa);
-    u.ParamByName(QStringLiteral("A")).SetAsString(Cabecalho.Codautorizacao);
-    u.ExecSQL();
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("UPDATE PEDIDOC SET CODOPER = :OP, PLACATRANSP = :PL, CODTRANSPT = :TR, "
+                                   "NOMETRANSP = :NT, DATAENTREGA = :D, DATAPEDIDO = :D, DATAFATURA = :D, "
+                                   "OBSERVACAO1 = :OBS, CODVENDEDOR = :V, FATURADO = 'S' WHERE CODEMPRESA = :E AND "
+                                   "TIPOPEDIDO = '66' AND CODPEDIDO = :A"),
+                    valoresAutorizacao(Cabecalho));
 }
 
 std::optional<QPair<QDateTime, QString>> TPedidocDaoImpl::DataEClienteAutorizacao(const QString& Codempresa,
@@ -486,22 +397,16 @@ std::optional<QPair<QDateTime, QString>> TPedidocDaoImpl::DataEClienteAutorizaca
 
 void TPedidocDaoImpl::MarcaAutorizacaoExcluida(const QString& Codempresa, const QString& Codautorizacao)
 {
-    TSQLQuery h(conexao_);
-    h.SQL() << QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'X'")
-            << QStringLiteral("WHERE CODEMPRESA = :E AND TIPOPEDIDO = '66' AND CODPEDIDO = :A");
-    h.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    h.ParamByName(QStringLiteral("A")).SetAsString(Codautorizacao);
-    h.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'X' WHERE CODEMPRESA = :E AND "
+                                             "TIPOPEDIDO = '66' AND CODPEDIDO = :A"),
+                              {{QStringLiteral("E"), Codempresa}, {QStringLiteral("A"), Codautorizacao}});
 }
 
 void TPedidocDaoImpl::ExcluiAutorizacao(const QString& Codempresa, const QString& Codautorizacao)
 {
-    TSQLQuery h(conexao_);
-    h.SQL() << QStringLiteral("DELETE FROM PEDIDOC")
-            << QStringLiteral("WHERE CODEMPRESA = :E AND TIPOPEDIDO = '66' AND CODPEDIDO = :A");
-    h.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    h.ParamByName(QStringLiteral("A")).SetAsString(Codautorizacao);
-    h.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("DELETE FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '66' AND "
+                                             "CODPEDIDO = :A"),
+                              {{QStringLiteral("E"), Codempresa}, {QStringLiteral("A"), Codautorizacao}});
 }
 
 void TPedidocDaoImpl::AbreAutorizacao(TSQLQuery& Query, const QString& Codempresa, const QString& Codautorizacao)
@@ -531,32 +436,22 @@ std::optional<QPair<int, QString>> TPedidocDaoImpl::ImpressoesAutorizacao(const 
 
 int TPedidocDaoImpl::ImportadosNoEcf(const QString& Tipopedido, const QString& Codpedido, const QString& Codempresa)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT COUNT(*) FROM PEDIDOC WHERE TIPOPEDIDOIMPORTADO = :T AND CODPEDIDOIMPORTADO = :C "
-                              "AND CODEMPRESAIMPORTADO = :E AND TIPOPEDIDO = '56' AND FATURADO = 'S'");
-    q.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
-    q.ParamByName(QStringLiteral("C")).SetAsString(Codpedido);
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v.toInt();
+    return db::PrimeiroValor(conexao_, QStringLiteral("SELECT COUNT(*) FROM PEDIDOC WHERE TIPOPEDIDOIMPORTADO = :T "
+                                                      "AND CODPEDIDOIMPORTADO = :C AND CODEMPRESAIMPORTADO = :E AND "
+                                                      "TIPOPEDIDO = '56' AND FATURADO = 'S'"),
+                                       {{QStringLiteral("T"), Tipopedido}, {QStringLiteral("C"), Codpedido},
+                                        {QStringLiteral("E"), Codempresa}}).toInt();
 }
 
 bool TPedidocDaoImpl::ExisteDevolucaoDoPedido(const QString& Codpedido, const QString& Tipopedido,
                                               const QString& Codempresa, const QString& Codcliente)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT 1 FROM PEDIDOC WHERE CODPEDIDODEVOLUCAO = :C AND TIPOPEDIDODEVOLUCAO = :T "
-                              "AND CODEMPRESA = :E AND CODCLIENTE = :CLI ROWS 1");
-    q.ParamByName(QStringLiteral("C")).SetAsString(Codpedido);
-    q.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("CLI")).SetAsString(Codcliente);
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return !v.isNull();
+    return !db::PrimeiroValor(conexao_, QStringLiteral("SELECT 1 FROM PEDIDOC WHERE CODPEDIDODEVOLUCAO = :C AND "
+                                                       "TIPOPEDIDODEVOLUCAO = :T AND CODEMPRESA = :E AND CODCLIENTE "
+                                                       "= :CLI ROWS 1"),
+                                        {{QStringLiteral("C"), Codpedido}, {QStringLiteral("T"), Tipopedido},
+                                         {QStringLiteral("E"), Codempresa},
+                                         {QStringLiteral("CLI"), Codcliente}}).isNull();
 }
 
 std::optional<QPair<QString, QString>> TPedidocDaoImpl::OperacaoEDevolucao(const QString& Codpedido,
@@ -581,15 +476,9 @@ std::optional<QPair<QString, QString>> TPedidocDaoImpl::OperacaoEDevolucao(const
 
 QVariant TPedidocDaoImpl::PedidoComplementar(const QString& Numnf, const QString& Codempresa)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT CODPEDIDO FROM PEDIDOC WHERE NUMNFORIGCOMPL = :N AND TIPOPEDIDO = '51' "
-                              "AND CODEMPRESA = :E AND FATURADO = 'S'");
-    q.ParamByName(QStringLiteral("N")).SetAsString(Numnf);
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return db::PrimeiroValor(conexao_, QStringLiteral("SELECT CODPEDIDO FROM PEDIDOC WHERE NUMNFORIGCOMPL = :N AND "
+                                                      "TIPOPEDIDO = '51' AND CODEMPRESA = :E AND FATURADO = 'S'"),
+                                       {{QStringLiteral("N"), Numnf}, {QStringLiteral("E"), Codempresa}});
 }
 
 QStringList TPedidocDaoImpl::Pedidinhos(const QString& Codempresa, const QString& Tipopedido,
@@ -611,27 +500,17 @@ QStringList TPedidocDaoImpl::Pedidinhos(const QString& Codempresa, const QString
 QVariant TPedidocDaoImpl::DataFaturaDoPedido(const QString& Codempresa, const QString& Tipopedido,
                                              const QString& Codpedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT DATAFATURA FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
-                              "AND CODPEDIDO = :C");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
-    q.ParamByName(QStringLiteral("C")).SetAsString(Codpedido);
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return db::PrimeiroValor(conexao_, QStringLiteral("SELECT DATAFATURA FROM PEDIDOC WHERE CODEMPRESA = :E AND "
+                                                      "TIPOPEDIDO = :T AND CODPEDIDO = :C"),
+                                       {{QStringLiteral("E"), Codempresa}, {QStringLiteral("T"), Tipopedido},
+                                        {QStringLiteral("C"), Codpedido}});
 }
 
 QVariant TPedidocDaoImpl::SaldoMangaDoPedido(const QString& Codpedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 VALORSALDOMANGA FROM PEDIDOC WHERE CODPEDIDO = :C");
-    q.ParamByName(QStringLiteral("C")).SetAsString(Codpedido);
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return db::PrimeiroValor(conexao_, QStringLiteral("SELECT FIRST 1 VALORSALDOMANGA FROM PEDIDOC WHERE CODPEDIDO "
+                                                      "= :C"),
+                                       {{QStringLiteral("C"), Codpedido}});
 }
 
 std::optional<TPedidocDaoImpl::TOrcamentoDaVenda> TPedidocDaoImpl::OrcamentoDaVenda(const QString& Codempresa,
@@ -662,67 +541,44 @@ std::optional<TPedidocDaoImpl::TOrcamentoDaVenda> TPedidocDaoImpl::OrcamentoDaVe
 
 void TPedidocDaoImpl::ReabreOrcamentoDaVenda(const QString& Codempresa, const QString& Codpedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'N' WHERE CODEMPRESA = :E AND CODPEDIDO = :C AND "
-                              "TIPOPEDIDO = '55' AND TIPODAV = 'O'");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("C")).SetAsString(Codpedido);
-    q.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'N' WHERE CODEMPRESA = :E AND CODPEDIDO "
+                                             "= :C AND TIPOPEDIDO = '55' AND TIPODAV = 'O'"),
+                              {{QStringLiteral("E"), Codempresa}, {QStringLiteral("C"), Codpedido}});
 }
 
 QVariant TPedidocDaoImpl::ImportadoDoControle(const QString& Codpedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT CODPEDIDOIMPORTADO FROM PEDIDOC WHERE TIPOPEDIDO = '51' AND CODPEDIDO = :C");
-    q.ParamByName(QStringLiteral("C")).SetAsString(Codpedido);
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return db::PrimeiroValor(conexao_, QStringLiteral("SELECT CODPEDIDOIMPORTADO FROM PEDIDOC WHERE TIPOPEDIDO = "
+                                                      "'51' AND CODPEDIDO = :C"),
+                                       {{QStringLiteral("C"), Codpedido}});
 }
 
 QVariant TPedidocDaoImpl::ImportadoDoControleDaFilial(const QString& Codempresa, const QString& Codpedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT CODPEDIDOIMPORTADO FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' "
-                              "AND CODPEDIDO = :C");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("C")).SetAsString(Codpedido);
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return db::PrimeiroValor(conexao_, QStringLiteral("SELECT CODPEDIDOIMPORTADO FROM PEDIDOC WHERE CODEMPRESA = :E "
+                                                      "AND TIPOPEDIDO = '51' AND CODPEDIDO = :C"),
+                                       {{QStringLiteral("E"), Codempresa}, {QStringLiteral("C"), Codpedido}});
 }
 
 QVariant TPedidocDaoImpl::FaturadoDoImportador(const QString& Codpedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 FATURADO FROM PEDIDOC WHERE CODPEDIDOIMPORTADO = :C");
-    q.ParamByName(QStringLiteral("C")).SetAsString(Codpedido);
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return db::PrimeiroValor(conexao_, QStringLiteral("SELECT FIRST 1 FATURADO FROM PEDIDOC WHERE "
+                                                      "CODPEDIDOIMPORTADO = :C"),
+                                       {{QStringLiteral("C"), Codpedido}});
 }
 
 void TPedidocDaoImpl::ReiniciaEntrega(const QString& Codpedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("UPDATE PEDIDOC SET CODCONTENTREGA = '', STATUSPEDIDO = '', CONFERIDO = 'N' WHERE "
-                              "CODPEDIDO = :C");
-    q.ParamByName(QStringLiteral("C")).SetAsString(Codpedido);
-    q.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("UPDATE PEDIDOC SET CODCONTENTREGA = '', STATUSPEDIDO = '', CONFERIDO "
+                                             "= 'N' WHERE CODPEDIDO = :C"),
+                              {{QStringLiteral("C"), Codpedido}});
 }
 
 void TPedidocDaoImpl::IncrementaVezesImpresso(const QString& Codempresa, const QString& Tipopedido,
                                               const QString& Codpedido, const QString& Codcliente)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("UPDATE PEDIDOC SET VEZESIMPRESSO = COALESCE(VEZESIMPRESSO, 0) + 1 WHERE CODEMPRESA = :E "
-                              "AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODCLIENTE = :C");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
-    q.ParamByName(QStringLiteral("P")).SetAsString(Codpedido);
-    q.ParamByName(QStringLiteral("C")).SetAsString(Codcliente);
-    q.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("UPDATE PEDIDOC SET VEZESIMPRESSO = COALESCE(VEZESIMPRESSO, 0) + 1 "
+                                             "WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
+                                             "CODCLIENTE = :C"),
+                              ChavePedido(Codempresa, Tipopedido, Codpedido, {{QStringLiteral("C"), Codcliente}}));
 }

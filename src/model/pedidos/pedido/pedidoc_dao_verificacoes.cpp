@@ -320,12 +320,9 @@ int TPedidocDaoImpl::MarcaUso(const QString& Codempresa, const QString& Tipopedi
 
 void TPedidocDaoImpl::LiberaMarcasUsuario(const QString& Usuario, const QString& Codempresa)
 {
-    TSQLQuery u(conexao_);
-    u.SQL() << QStringLiteral("UPDATE PEDIDOC SET REGISTROEMUSO = 'N', USADOPOR = '' "
-                              "WHERE USADOPOR = :PUsuario AND CODEMPRESA = :PCodEmpresa");
-    u.ParamByName(QStringLiteral("PUsuario")).SetAsString(Usuario);
-    u.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(Codempresa);
-    u.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("UPDATE PEDIDOC SET REGISTROEMUSO = 'N', USADOPOR = '' WHERE USADOPOR "
+                                             "= :PUsuario AND CODEMPRESA = :PCodEmpresa"),
+                              {{QStringLiteral("PUsuario"), Usuario}, {QStringLiteral("PCodEmpresa"), Codempresa}});
 }
 
 bool TPedidocDaoImpl::LeCabecalhoReserva(TCustomConnection* Conexao, const QString& Codpedido,

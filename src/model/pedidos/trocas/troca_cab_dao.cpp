@@ -2,6 +2,7 @@
 
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "model/pagamentos/titulos/docurec_dao.h"
 #include "model/pagamentos/caixa/movimen_dao.h"
@@ -131,7 +132,5 @@ qint64 TTroca_cabDao::ProximoIdTroca()
 
 void TTroca_cabDao::ReiniciaGeradorTroca()
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("Alter Sequence Gen_Idtroca Restart With 1");
-    q.ExecSQL();
+    db::ExecutarSql(Conexao(), QStringLiteral("Alter Sequence Gen_Idtroca Restart With 1"));
 }

@@ -1,6 +1,7 @@
 #include "model/pedidos/venda/logpedidoentrega_dao.h"
 
 #include "core/db/params.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 
 bool TLogpedidoentregaDao::Insere(const TLinha& Linha)
@@ -28,16 +29,11 @@ void TLogpedidoentregaDao::InsereCancelamento(const QString& CodEmpresa, const Q
                                               const QString& CodCliente, const QString& Historico,
                                               const QString& Data, const QString& Hora, const QString& Usuario)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("INSERT INTO LOGPEDIDOENTREGA (CODEMPRESA, CODPEDIDO, TIPOPEDIDO, CODCLIENTE, CODSTATUS, "
-                              "DESCSTATUS, HISTORICO, DATA, HORA, USUARIO) VALUES (:E, :C, '55', :CLI, '', 'Em separação', "
-                              ":H, :D, :HR, :U)");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("C")).SetAsString(CodPedido);
-    q.ParamByName(QStringLiteral("CLI")).SetAsString(CodCliente);
-    q.ParamByName(QStringLiteral("H")).SetAsString(Historico);
-    q.ParamByName(QStringLiteral("D")).SetAsString(Data);
-    q.ParamByName(QStringLiteral("HR")).SetAsString(Hora);
-    q.ParamByName(QStringLiteral("U")).SetAsString(Usuario);
-    q.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("INSERT INTO LOGPEDIDOENTREGA (CODEMPRESA, CODPEDIDO, TIPOPEDIDO, "
+                                             "CODCLIENTE, CODSTATUS, DESCSTATUS, HISTORICO, DATA, HORA, USUARIO) "
+                                             "VALUES (:E, :C, '55', :CLI, '', 'Em separação', :H, :D, :HR, :U)"),
+                              {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("C"), CodPedido},
+                               {QStringLiteral("CLI"), CodCliente}, {QStringLiteral("H"), Historico},
+                               {QStringLiteral("D"), Data}, {QStringLiteral("HR"), Hora},
+                               {QStringLiteral("U"), Usuario}});
 }

@@ -1,6 +1,7 @@
 // The delivery history row the issuing form writes.
 #include "model/pedidos/venda/logpedidoentrega_dao.h"
 
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 
 void TLogpedidoentregaDao::InsereFaturamento(const QString& CodEmpresa, const QString& CodPedido,
@@ -8,17 +9,12 @@ void TLogpedidoentregaDao::InsereFaturamento(const QString& CodEmpresa, const QS
                                              const QString& Historico, const QString& Data, const QString& Hora,
                                              const QString& Usuario)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("INSERT INTO LOGPEDIDOENTREGA (CODEMPRESA, CODPEDIDO, TIPOPEDIDO, CODCLIENTE, CODSTATUS, "
-                              "DESCSTATUS, HISTORICO, DATA, HORA, USUARIO) VALUES (:CODEMPRESA, :CODPEDIDO, '55', "
-                              ":CODCLIENTE, '02', :DESCSTATUS, :HISTORICO, :DATA, :HORA, :USUARIO)");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-    q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(CodCliente);
-    q.ParamByName(QStringLiteral("DESCSTATUS")).SetAsString(DescStatus);
-    q.ParamByName(QStringLiteral("HISTORICO")).SetAsString(Historico);
-    q.ParamByName(QStringLiteral("DATA")).SetAsString(Data);
-    q.ParamByName(QStringLiteral("HORA")).SetAsString(Hora);
-    q.ParamByName(QStringLiteral("USUARIO")).SetAsString(Usuario);
-    q.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("INSERT INTO LOGPEDIDOENTREGA (CODEMPRESA, CODPEDIDO, TIPOPEDIDO, "
+                                             "CODCLIENTE, CODSTATUS, DESCSTATUS, HISTORICO, DATA, HORA, USUARIO) "
+                                             "VALUES (:CODEMPRESA, :CODPEDIDO, '55', :CODCLIENTE, '02', "
+                                             ":DESCSTATUS, :HISTORICO, :DATA, :HORA, :USUARIO)"),
+                              {{QStringLiteral("CODEMPRESA"), CodEmpresa}, {QStringLiteral("CODPEDIDO"), CodPedido},
+                               {QStringLiteral("CODCLIENTE"), CodCliente}, {QStringLiteral("DESCSTATUS"), DescStatus},
+                               {QStringLiteral("HISTORICO"), Historico}, {QStringLiteral("DATA"), Data},
+                               {QStringLiteral("HORA"), Hora}, {QStringLiteral("USUARIO"), Usuario}});
 }

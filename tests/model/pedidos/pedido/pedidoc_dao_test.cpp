@@ -257,3 +257,73 @@ TEST_F(PedidocDao, EmUsoNaoContaOPedidoDoProprioUsuario)
     EXPECT_FALSE(dao.GravaRegistroEmUso(p));
     EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM PEDIDOC").toInt(), 2);
 }
+
+TEST_F(PedidocDao, LancamentoDeBalcaoEAutorizacaoDeSaidaGravamCadaValorNaSuaColuna)
+{
+    TPedidocDaoImpl dao(cn.get());
+    const auto coluna = [&](const char* Coluna, const char* Tipo, const char* Pedido) {
+        return banco.valor(QStringLiteral("SELECT %1 FROM PEDIDOC WHERE CODEMPRESA = '01' AND TIPOPEDIDO = '%2' AND "
+                                          "CODPEDIDO = '%3'")
+                               .arg(QLatin1String(Coluna), QLatin1String(Tipo), QLatin1String(Pedido)));
+    };
+    const QDateTime dia(QDate(2024, 3, 5), QTime(0, 0));
+
+    TPedidocDaoImpl::TCabecalhoLancamento c;
+    c.Codempresa = QStringLiteral("01");
+    c.Tipopedido = QStringLiteral("55");
+    c.Codpedido = QStringLiteral("00000040");
+    c.Codcliente = QStringLiteral("00000001");
+    c.Codcliente2 = QStringLiteral("00000002");
+    c.Codvendedor = QStringLiteral("0003");
+    c.Codprazo = QStringLiteral("001");
+    c.Codoper = QStringLiteral("501");
+    c.Faturado = QStringLiteral("N");
+    c.Observacao = QStringLiteral("OBS");
+    c.Observacao1 = QStringLiteral("OBS1");
+    c.Usuario = QStringLiteral("ANA");
+    c.Datapedido = dia;
+    c.Frete = 2.5;
+    c.Totalpedido = 30;
+    dao.InsereLancamento(c);
+    EXPECT_EQ(coluna("CODCLIENTE2", "55", "00000040").toString(), QStringLiteral("00000002"));
+    EXPECT_EQ(coluna("CODOPER", "55", "00000040").toString(), QStringLiteral("501"));
+    EXPECT_EQ(coluna("TRIM(USUARIO)", "55", "00000040").toString(), QStringLiteral("ANA"));
+    EXPECT_DOUBLE_EQ(coluna("FRETE", "55", "00000040").toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(coluna("TOTALPEDIDO", "55", "00000040").toDouble(), 30);
+
+    // The update keeps the date when none is given.
+    c.Datapedido = QVariant();
+    c.Observacao = QStringLiteral("NOVA");
+    c.Totalpedido = 45;
+    dao.AtualizaLancamento(c);
+    EXPECT_EQ(coluna("DATAPEDIDO", "55", "00000040").toDateTime(), dia);
+    EXPECT_EQ(coluna("TRIM(OBSERVACAO)", "55", "00000040").toString(), QStringLiteral("NOVA"));
+    EXPECT_DOUBLE_EQ(coluna("TOTALPEDIDO", "55", "00000040").toDouble(), 45);
+
+    // Each observation write touches its own column only.
+    dao.AtualizaObservacao(QStringLiteral("01"), QStringLiteral("00000040"), QStringLiteral("55"),
+                           QStringLiteral("PRIMEIRA"));
+    dao.AtualizaObservacao1(QStringLiteral("01"), QStringLiteral("00000040"), QStringLiteral("55"),
+                            QStringLiteral("SEGUNDA"));
+    EXPECT_EQ(coluna("TRIM(OBSERVACAO)", "55", "00000040").toString(), QStringLiteral("PRIMEIRA"));
+    EXPECT_EQ(coluna("TRIM(OBSERVACAO1)", "55", "00000040").toString(), QStringLiteral("SEGUNDA"));
+
+    // The exit authorisation marks the DAV exits with 1, else leaves NULL.
+    TPedidocDaoImpl::TCabecalhoAutorizacao a;
+    a.Codempresa = QStringLiteral("01");
+    a.Codcliente = QStringLiteral("00000001");
+    a.Codoper = QStringLiteral("501");
+    a.Data = dia;
+    for (const bool saidaDav : {true, false}) {
+        a.Codautorizacao = saidaDav ? QStringLiteral("00000041") : QStringLiteral("00000042");
+        a.LancamentoSaidaDav = saidaDav;
+        dao.InsereAutorizacao(a);
+    }
+    EXPECT_EQ(coluna("LANCAMENTO_SAIDA_DAVPV", "66", "00000041").toInt(), 1);
+    EXPECT_EQ(coluna("COALESCE(LANCAMENTO_SAIDA_DAVPV, -1)", "66", "00000042").toInt(), -1);
+    EXPECT_EQ(coluna("CODCLIENTE", "66", "00000042").toString(), QStringLiteral("00000001"));
+    a.Nometransp = QStringLiteral("RAPIDO");
+    dao.AtualizaAutorizacao(a);
+    EXPECT_EQ(coluna("TRIM(NOMETRANSP)", "66", "00000042").toString(), QStringLiteral("RAPIDO"));
+    EXPECT_EQ(coluna("TRIM(COALESCE(NOMETRANSP, ''))", "66", "00000041").toString(), QString());
+}

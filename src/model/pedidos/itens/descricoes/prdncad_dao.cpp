@@ -1,6 +1,7 @@
 #include "model/pedidos/itens/descricoes/prdncad_dao.h"
 #include "core/db/params.h"
 #include "core/db/field.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 
 #include "core/db/cache_execucao.h"
@@ -112,16 +113,13 @@ void TPrdncadDao::InsereDescricaoNFSeDocumento(const QString& CodEmpresa, const 
                                                const QString& CodPedido, const QString& CodProd,
                                                const QString& Linha1, const QString& DescLivre)
 {
-    TSQLQuery d(Conexao());
-    d.SQL() << QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1, DESCLIVRE) "
-                              "VALUES (:PCODEMPRESA, :PTIPOPEDIDO, :PCODPEDIDO, :PCODPROD, :PLINHA1, :PDESCLIVRE)");
-    d.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    d.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
-    d.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
-    d.ParamByName(QStringLiteral("PCODPROD")).SetAsString(CodProd);
-    d.ParamByName(QStringLiteral("PLINHA1")).SetAsString(Linha1);
-    d.ParamByName(QStringLiteral("PDESCLIVRE")).SetAsMemo(DescLivre);
-    d.ExecSQL();
+    db::ExecutarSql(Conexao(), QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, "
+                                              "LINHA1, DESCLIVRE) VALUES (:PCODEMPRESA, :PTIPOPEDIDO, :PCODPEDIDO, "
+                                              ":PCODPROD, :PLINHA1, :PDESCLIVRE)"),
+                               {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
+                                {QStringLiteral("PTIPOPEDIDO"), TipoPedido}, {QStringLiteral("PCODPEDIDO"), CodPedido},
+                                {QStringLiteral("PCODPROD"), CodProd}, {QStringLiteral("PLINHA1"), Linha1},
+                                {QStringLiteral("PDESCLIVRE"), DescLivre}});
 }
 
 // The entry form's item display (invoicing/entryform/itementry).
@@ -129,21 +127,13 @@ void TPrdncadDao::InsereDescricaoNFSeDocumento(const QString& CodEmpresa, const 
 QVariantHash TPrdncadDao::DescricaoDoItemPedidoNota(const QString& Codempresa, const QString& Codpedido,
                                                     const QString& Codprod, int IdItem)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT DESCLIVRE, LINHA1, LINHA2, LINHA3 FROM PRDNCAD"
-                              " WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = '51'"
-                              " AND CODPEDIDO = :CODPEDIDO AND CODPROD = :CODPROD AND ID_ITEM = :ID_ITEM");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = Codempresa;
-    q.ParamByName(QStringLiteral("CODPEDIDO")).Value = Codpedido;
-    q.ParamByName(QStringLiteral("CODPROD")).Value = Codprod;
-    q.ParamByName(QStringLiteral("ID_ITEM")).Value = IdItem;
-    q.Open();
-    QVariantHash linha;
-    if (!q.Eof())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-    q.Close();
-    return linha;
+    return db::PrimeiraLinha(Conexao(), QStringLiteral("SELECT DESCLIVRE, LINHA1, LINHA2, LINHA3 FROM PRDNCAD WHERE "
+                                                       "CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = '51' AND "
+                                                       "CODPEDIDO = :CODPEDIDO AND CODPROD = :CODPROD AND ID_ITEM = "
+                                                       ":ID_ITEM"),
+                                        {{QStringLiteral("CODEMPRESA"), Codempresa},
+                                         {QStringLiteral("CODPEDIDO"), Codpedido}, {QStringLiteral("CODPROD"), Codprod},
+                                         {QStringLiteral("ID_ITEM"), IdItem}});
 }
 
 // The invoice entry form's deletion of an item (entryform/commands).

@@ -6,6 +6,7 @@
 #include "model/pedidos/itens/descricoes/prdncad_dao.h"
 
 #include "core/db/field.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 
 namespace {
@@ -47,16 +48,12 @@ bool TPrdncadDao::ExisteDoPedido51(const QString& Codempresa, const QString& Cod
 void TPrdncadDao::InsereDescricaoAvulsa(const QString& Codempresa, const QString& Codpedido, const QString& Codprod,
                                         const QString& Linha1, const QString& DescLivre, const QString& ReferenciaNova)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1, DESCLIVRE, "
-                              "REFERENCIANOVA) VALUES (:E, '51', :C, :P, :L1, :DL, :R)");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("C")).SetAsString(Codpedido);
-    q.ParamByName(QStringLiteral("P")).SetAsString(Codprod);
-    q.ParamByName(QStringLiteral("L1")).SetAsString(Linha1);
-    q.ParamByName(QStringLiteral("DL")).SetAsString(DescLivre);
-    q.ParamByName(QStringLiteral("R")).SetAsString(ReferenciaNova);
-    q.ExecSQL();
+    db::ExecutarSql(Conexao(), QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, "
+                                              "LINHA1, DESCLIVRE, REFERENCIANOVA) VALUES (:E, '51', :C, :P, :L1, "
+                                              ":DL, :R)"),
+                               {{QStringLiteral("E"), Codempresa}, {QStringLiteral("C"), Codpedido},
+                                {QStringLiteral("P"), Codprod}, {QStringLiteral("L1"), Linha1},
+                                {QStringLiteral("DL"), DescLivre}, {QStringLiteral("R"), ReferenciaNova}});
 }
 
 void TPrdncadDao::TrocaCodigoProduto(const QString& Novo, const QString& Codempresa, const QString& Tipopedido,

@@ -6,15 +6,12 @@
 void TServico_codatividadeDao::GravaCodigoAtividade(const QString& Codprod, const QString& Codmunicipio,
                                                     const QString& Codigoatividade, const QString& Codigolistaservico)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("UPDATE OR INSERT INTO SERVICO_CODATIVIDADE (CODPROD, CODMUNICIPIO, CODIGOATIVIDADE, "
-                              "CODIGOLISTASERVICO) VALUES (:COD, :MUN, :ATIV, :LISTA) MATCHING (CODPROD, "
-                              "CODMUNICIPIO)");
-    q.ParamByName(QStringLiteral("COD")).SetAsString(Codprod);
-    q.ParamByName(QStringLiteral("MUN")).SetAsString(Codmunicipio);
-    q.ParamByName(QStringLiteral("ATIV")).SetAsString(Codigoatividade);
-    q.ParamByName(QStringLiteral("LISTA")).SetAsString(Codigolistaservico);
-    q.ExecSQL();
+    db::ExecutarSql(Conexao(), QStringLiteral("UPDATE OR INSERT INTO SERVICO_CODATIVIDADE (CODPROD, CODMUNICIPIO, "
+                                              "CODIGOATIVIDADE, CODIGOLISTASERVICO) VALUES (:COD, :MUN, :ATIV, "
+                                              ":LISTA) MATCHING (CODPROD, CODMUNICIPIO)"),
+                               {{QStringLiteral("COD"), Codprod}, {QStringLiteral("MUN"), Codmunicipio},
+                                {QStringLiteral("ATIV"), Codigoatividade},
+                                {QStringLiteral("LISTA"), Codigolistaservico}});
 }
 
 // The entry form's item entry and item taxes (invoicing/entryform/itementry, taxes).

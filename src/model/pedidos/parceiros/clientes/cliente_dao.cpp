@@ -197,30 +197,22 @@ void TCompclieDao::GravaEnderecoImportado(const QString& Codcliente, const QStri
                                           const QString& Complemento, const QString& Bairro, const QString& Estado,
                                           const QString& CodCidade, const QString& Cep)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("UPDATE OR INSERT INTO COMPCLIE (CODCLIENTE, ENDERECONFE, NUMERONFE, COMPLEMENTONFE, "
-                              "BAIRRONFE, ESTADONFE, CODCIDADENFE, CEPNFE, IMPORTADOPORTOSEGURO) VALUES (:CLI, :END, "
-                              ":NRO, :CPL, :BAIRRO, :ESTADO, :CIDADE, :CEP, 'S') MATCHING (CODCLIENTE)");
-    q.ParamByName(QStringLiteral("CLI")).SetAsString(Codcliente);
-    q.ParamByName(QStringLiteral("END")).SetAsString(Endereco);
-    q.ParamByName(QStringLiteral("NRO")).SetAsString(Numero);
-    q.ParamByName(QStringLiteral("CPL")).SetAsString(Complemento);
-    q.ParamByName(QStringLiteral("BAIRRO")).SetAsString(Bairro);
-    q.ParamByName(QStringLiteral("ESTADO")).SetAsString(Estado);
-    q.ParamByName(QStringLiteral("CIDADE")).SetAsString(CodCidade);
-    q.ParamByName(QStringLiteral("CEP")).SetAsString(Cep);
-    q.ExecSQL();
+    db::ExecutarSql(Conexao(), QStringLiteral("UPDATE OR INSERT INTO COMPCLIE (CODCLIENTE, ENDERECONFE, NUMERONFE, "
+                                              "COMPLEMENTONFE, BAIRRONFE, ESTADONFE, CODCIDADENFE, CEPNFE, "
+                                              "IMPORTADOPORTOSEGURO) VALUES (:CLI, :END, :NRO, :CPL, :BAIRRO, "
+                                              ":ESTADO, :CIDADE, :CEP, 'S') MATCHING (CODCLIENTE)"),
+                               {{QStringLiteral("CLI"), Codcliente}, {QStringLiteral("END"), Endereco},
+                                {QStringLiteral("NRO"), Numero}, {QStringLiteral("CPL"), Complemento},
+                                {QStringLiteral("BAIRRO"), Bairro}, {QStringLiteral("ESTADO"), Estado},
+                                {QStringLiteral("CIDADE"), CodCidade}, {QStringLiteral("CEP"), Cep}});
 }
 
 void TCompclieDao::InsereEnderecoImportado(const QString& Codcliente, const QString& Endereco, const QString& Numero)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("INSERT INTO COMPCLIE (CODCLIENTE, ENDERECONFE, NUMERONFE, IMPORTADOPORTOSEGURO) VALUES "
-                              "(:CLI, :END, :NRO, 'S')");
-    q.ParamByName(QStringLiteral("CLI")).SetAsString(Codcliente);
-    q.ParamByName(QStringLiteral("END")).SetAsString(Endereco);
-    q.ParamByName(QStringLiteral("NRO")).SetAsString(Numero);
-    q.ExecSQL();
+    db::ExecutarSql(Conexao(), QStringLiteral("INSERT INTO COMPCLIE (CODCLIENTE, ENDERECONFE, NUMERONFE, "
+                                              "IMPORTADOPORTOSEGURO) VALUES (:CLI, :END, :NRO, 'S')"),
+                               {{QStringLiteral("CLI"), Codcliente}, {QStringLiteral("END"), Endereco},
+                                {QStringLiteral("NRO"), Numero}});
 }
 
 std::optional<QString> TClienteDao::CodigoPorCgccpf(const QString& Cgccpf)

@@ -1,11 +1,11 @@
 // The deletes of an old-style quote's rows: header side (TOrccabeDaoImpl)
 // and item side (TOrcitemDaoImpl). Table names are the program's own.
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "model/pedidos/falha_dao.h"
 #include "model/pedidos/pedido/orcamentos/orccabe_dao.h"
 #include "model/pedidos/pedido/orcamentos/orcitem_dao.h"
-#include "core/db/sql_direto.h"
 
 bool TOrccabeDaoImpl::ExcluirOrccabe(const QString& Codempresa, const QString& Codorc)
 {
@@ -24,14 +24,8 @@ bool TOrccabeDaoImpl::ExcluirOrcerro(const QString& Codempresa, const QString& C
 
 bool TOrccabeDaoImpl::ExisteOrcamento(const QString& Codempresa, const QString& Codorc)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT 1 FROM ORCCABE WHERE CODEMPRESA = :E AND CODORC = :O");
-    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
-    q.ParamByName(QStringLiteral("O")).SetAsString(Codorc);
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return !v.isNull();
+    return !db::PrimeiroValor(conexao_, QStringLiteral("SELECT 1 FROM ORCCABE WHERE CODEMPRESA = :E AND CODORC = :O"),
+                                        {{QStringLiteral("E"), Codempresa}, {QStringLiteral("O"), Codorc}}).isNull();
 }
 
 bool TOrccabeDaoImpl::excluir(const QString& Tabela, const QString& Codempresa, const QString& Codorc)
@@ -86,134 +80,70 @@ bool TOrcitemDaoImpl::excluir(const QString& Tabela, const QString& Codempresa, 
 
 QVariantHash TOrccabeDaoImpl::MotivoNaoVenda(const QString& Codorc, const QString& Codempresa)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT ORCCABE.CodMotivoNaoVenda FROM ORCCABE WHERE ORCCABE.CodOrc = "
-                              ":PCodOrc AND ORCCABE.CodEmpresa = :PCodEmpresa");
-    q.ParamByName(QStringLiteral("PCodOrc")).Value = QVariant(Codorc);
-    q.ParamByName(QStringLiteral("PCodEmpresa")).Value = QVariant(Codempresa);
-    q.Open();
-    QVariantHash linha;
-    if (!q.Eof())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-    q.Close();
-    return linha;
+    return db::PrimeiraLinha(conexao_, QStringLiteral("SELECT ORCCABE.CodMotivoNaoVenda FROM ORCCABE WHERE "
+                                                      "ORCCABE.CodOrc = :PCodOrc AND ORCCABE.CodEmpresa = "
+                                                      ":PCodEmpresa"),
+                                       {{QStringLiteral("PCodOrc"), Codorc},
+                                        {QStringLiteral("PCodEmpresa"), Codempresa}});
 }
 
 QVariantHash TOrcitemDaoImpl::TotalItens(const QString& Codempresa, const QString& Codorc)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("Select Count(CodEmpresa) As TotalItens From OrcItem Where "
-                              "CodEmpresa = :PCODEMPRESA And CodOrc = :PCODORC");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).Value = QVariant(Codempresa);
-    q.ParamByName(QStringLiteral("PCODORC")).Value = QVariant(Codorc);
-    q.Open();
-    QVariantHash linha;
-    if (!q.Eof())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-    q.Close();
-    return linha;
+    return db::PrimeiraLinha(conexao_, QStringLiteral("Select Count(CodEmpresa) As TotalItens From OrcItem Where "
+                                                      "CodEmpresa = :PCODEMPRESA And CodOrc = :PCODORC"),
+                                       {{QStringLiteral("PCODEMPRESA"), Codempresa},
+                                        {QStringLiteral("PCODORC"), Codorc}});
 }
 
 QVariantHash TOrcitemDaoImpl::PrimeiroItemAvulso(const QString& Codempresa, const QString& Codorc)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 CODPROD FROM ORCITEM WHERE CODEMPRESA = :PCODEMPRESA AND CODORC = "
-                              ":PCODORC AND NOT (SUBSTRING(OrcItem.CodProd FROM 1 FOR 1) BETWEEN '0' AND '9')");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).Value = QVariant(Codempresa);
-    q.ParamByName(QStringLiteral("PCODORC")).Value = QVariant(Codorc);
-    q.Open();
-    QVariantHash linha;
-    if (!q.Eof())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-    q.Close();
-    return linha;
+    return db::PrimeiraLinha(conexao_, QStringLiteral("SELECT FIRST 1 CODPROD FROM ORCITEM WHERE CODEMPRESA = "
+                                                      ":PCODEMPRESA AND CODORC = :PCODORC AND NOT "
+                                                      "(SUBSTRING(OrcItem.CodProd FROM 1 FOR 1) BETWEEN '0' AND '9')"),
+                                       {{QStringLiteral("PCODEMPRESA"), Codempresa},
+                                        {QStringLiteral("PCODORC"), Codorc}});
 }
 
 QList<QVariantHash> TOrcitemDaoImpl::Itens(const QString& Codempresa, const QString& Codorc)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT * FROM ORCITEM WHERE CODEMPRESA = :PCODEMPRESA AND CODORC = :PCODORC");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).Value = QVariant(Codempresa);
-    q.ParamByName(QStringLiteral("PCODORC")).Value = QVariant(Codorc);
-    q.Open();
-    QList<QVariantHash> linhas;
-    for (q.First(); !q.Eof(); q.Next()) {
-        QVariantHash linha;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-        linhas << linha;
-    }
-    q.Close();
-    return linhas;
+    return db::TodasLinhas(conexao_, QStringLiteral("SELECT * FROM ORCITEM WHERE CODEMPRESA = :PCODEMPRESA AND "
+                                                    "CODORC = :PCODORC"),
+                                     {{QStringLiteral("PCODEMPRESA"), Codempresa},
+                                      {QStringLiteral("PCODORC"), Codorc}});
 }
 
 QList<QVariantHash> TOrcitemDaoImpl::ComponentesDosKits(const QString& Codempresa, const QString& Codorc)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT CODEMPRESA, CODORC, CODKIT, CODPROD, QUANTIDADE FROM ORCITENSKIT WHERE CODEMPRESA = "
-                              ":PCODEMPRESA AND CODORC = :PCODORC ORDER BY CODPROD");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).Value = QVariant(Codempresa);
-    q.ParamByName(QStringLiteral("PCODORC")).Value = QVariant(Codorc);
-    q.Open();
-    QList<QVariantHash> linhas;
-    for (q.First(); !q.Eof(); q.Next()) {
-        QVariantHash linha;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-        linhas << linha;
-    }
-    q.Close();
-    return linhas;
+    return db::TodasLinhas(conexao_, QStringLiteral("SELECT CODEMPRESA, CODORC, CODKIT, CODPROD, QUANTIDADE FROM "
+                                                    "ORCITENSKIT WHERE CODEMPRESA = :PCODEMPRESA AND CODORC = "
+                                                    ":PCODORC ORDER BY CODPROD"),
+                                     {{QStringLiteral("PCODEMPRESA"), Codempresa},
+                                      {QStringLiteral("PCODORC"), Codorc}});
 }
 
 QList<QVariantHash> TOrcitemDaoImpl::ProdutosEGrades(const QString& Codempresa, const QString& Codorc)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("Select CodProd, CodGrade From OrcItem Where CodEmpresa = :E And CodOrc = :O Order By CodProd");
-    q.ParamByName(QStringLiteral("E")).Value = QVariant(Codempresa);
-    q.ParamByName(QStringLiteral("O")).Value = QVariant(Codorc);
-    q.Open();
-    QList<QVariantHash> linhas;
-    for (q.First(); !q.Eof(); q.Next()) {
-        QVariantHash linha;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-        linhas << linha;
-    }
-    q.Close();
-    return linhas;
+    return db::TodasLinhas(conexao_, QStringLiteral("Select CodProd, CodGrade From OrcItem Where CodEmpresa = :E "
+                                                    "And CodOrc = :O Order By CodProd"),
+                                     {{QStringLiteral("E"), Codempresa}, {QStringLiteral("O"), Codorc}});
 }
 
 QVariantHash TOrcitemDaoImpl::QuantidadeDoItem(const QString& Codempresa, const QString& Codorc, const QString& Codprod,
                                                const QString& Codgrade)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("Select coalesce(OrcItem.Quantidade,0) As Quantidade From OrcItem Where "
-                              "CodEmpresa = :E And CodOrc = :O And CodProd = :P And CodGrade = :G");
-    q.ParamByName(QStringLiteral("E")).Value = QVariant(Codempresa);
-    q.ParamByName(QStringLiteral("O")).Value = QVariant(Codorc);
-    q.ParamByName(QStringLiteral("P")).Value = QVariant(Codprod);
-    q.ParamByName(QStringLiteral("G")).Value = QVariant(Codgrade);
-    q.Open();
-    QVariantHash linha;
-    if (!q.Eof())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-    q.Close();
-    return linha;
+    return db::PrimeiraLinha(conexao_, QStringLiteral("Select coalesce(OrcItem.Quantidade,0) As Quantidade From "
+                                                      "OrcItem Where CodEmpresa = :E And CodOrc = :O And CodProd = "
+                                                      ":P And CodGrade = :G"),
+                                       {{QStringLiteral("E"), Codempresa}, {QStringLiteral("O"), Codorc},
+                                        {QStringLiteral("P"), Codprod}, {QStringLiteral("G"), Codgrade}});
 }
 
 // Used by the entry form's document services (TServicosDocumentoDigEmNf).
 void TOrccabeDaoImpl::LimpaCodigoFeed(const QString& Codempresa, const QString& Codorc)
 {
-    TSQLQuery u(conexao_);
-    u.SQL() << QStringLiteral("UPDATE ORCCABE SET CODIGOFEED = '' WHERE CODEMPRESA = :PCODEMPRESA AND CODORC = :PCODORC");
-    u.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(Codempresa);
-    u.ParamByName(QStringLiteral("PCODORC")).SetAsString(Codorc);
-    u.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("UPDATE ORCCABE SET CODIGOFEED = '' WHERE CODEMPRESA = :PCODEMPRESA "
+                                             "AND CODORC = :PCODORC"),
+                              {{QStringLiteral("PCODEMPRESA"), Codempresa}, {QStringLiteral("PCODORC"), Codorc}});
 }
 
 // The invoice entry form's item rules (invoicing/entryform/items).

@@ -49,14 +49,7 @@ bool TTipovendaDao::ExisteAtivo()
 
 QVariantHash TTipovendaDao::PrecoDoTipoVenda(const QString& Codtvenda)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT USARPRECO, PERC_LUCRO_P1 FROM TIPOVENDA WHERE CODTVENDA = :T");
-    q.ParamByName(QStringLiteral("T")).Value = Codtvenda;
-    q.Open();
-    QVariantHash linha;
-    if (!q.Eof())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-    q.Close();
-    return linha;
+    return db::PrimeiraLinha(Conexao(), QStringLiteral("SELECT USARPRECO, PERC_LUCRO_P1 FROM TIPOVENDA WHERE "
+                                                       "CODTVENDA = :T"),
+                                        {{QStringLiteral("T"), Codtvenda}});
 }
