@@ -13,6 +13,15 @@ void vincular(TSQLQuery& Query, const QString& Sql, const ValoresSql& Valores)
         Query.ParamByName(nome).Value = valor;
 }
 
+// The current row, by its columns' names in capitals.
+QVariantHash linhaAtual(TSQLQuery& Query)
+{
+    QVariantHash linha;
+    for (int i = 0; i < Query.FieldCount(); ++i)
+        linha.insert(Query.Fields(i).FieldName().toUpper(), Query.Fields(i).Value());
+    return linha;
+}
+
 }  // namespace
 
 QVariant PrimeiroValor(TCustomConnection* Conexao, const QString& Sql, const ValoresSql& Valores)
@@ -61,20 +70,20 @@ QList<QVariantHash> TodasLinhas(TCustomConnection* Conexao, const QString& Sql, 
     vincular(q, Sql, Valores);
     q.Open();
     QList<QVariantHash> linhas;
-    for (q.First(); !q.Eof(); q.Next()) {
-        QVariantHash linha;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-        linhas << linha;
-    }
+    for (q.First(); !q.Eof(); q.Next())
+        linhas << linhaAtual(q);
     q.Close();
     return linhas;
 }
 
 QVariantHash PrimeiraLinha(TCustomConnection* Conexao, const QString& Sql, const ValoresSql& Valores)
 {
-    const QList<QVariantHash> linhas = TodasLinhas(Conexao, Sql, Valores);
-    return linhas.isEmpty() ? QVariantHash() : linhas.first();
+    TSQLQuery q(Conexao);
+    vincular(q, Sql, Valores);
+    q.Open();
+    QVariantHash linha = q.IsEmpty() ? QVariantHash() : linhaAtual(q);
+    q.Close();
+    return linha;
 }
 
 void Abrir(TSQLQuery& Query, const QString& Sql, const ValoresSql& Valores)
