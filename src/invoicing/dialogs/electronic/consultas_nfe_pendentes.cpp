@@ -1,28 +1,37 @@
 #include "invoicing/dialogs/electronic/consultas_nfe_pendentes.h"
 
-#include "core/db/sql_query.h"
+#include "core/db/field.h"
+#include "core/db/sql_direto.h"
 #include "invoicing/dialogs/electronic/contingencia_nfe_bo.h"
 #include "invoicing/dialogs/electronic/lista_nfe_pendente_sefaz_bo.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// A column of a row read as a field reads it, trimmed.
+QString texto(const QVariantHash& Linha, const QString& Coluna) { return db::comoTexto(Linha.value(Coluna)).trimmed(); }
+QDateTime dataHora(const QVariantHash& Linha, const QString& Coluna) { return db::comoDataHora(Linha.value(Coluna)); }
+
+}  // namespace
+
 QList<TNotaContingencia> TConsultasNFePendentes::NotasEmContingencia(const QString& CodEmpresa)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT COMPLNFE.CODEMPRESA, COMPLNFE.NUMNF, COMPLNFE.SERIE, COMPLNFE.CHAVEACESSO, "
-               "NFSAIDC.DT_EMISSAO FROM COMPLNFE JOIN NFSAIDC ON NFSAIDC.CODEMPRESA = COMPLNFE.CODEMPRESA "
-               "AND NFSAIDC.NUMNF = COMPLNFE.NUMNF AND NFSAIDC.SERIE = COMPLNFE.SERIE "
-               "WHERE COMPLNFE.STATUS = 'T' AND NFSAIDC.CODEMPRESA = :PCODEMPRESA ORDER BY COMPLNFE.NUMNF"_s;
-    q.ParamByName(u"PCODEMPRESA"_s).SetAsString(CodEmpresa);
-    q.Open();
+    const QList<QVariantHash> linhas = db::TodasLinhas(
+        conexao_,
+        u"SELECT COMPLNFE.CODEMPRESA, COMPLNFE.NUMNF, COMPLNFE.SERIE, COMPLNFE.CHAVEACESSO, "
+         "NFSAIDC.DT_EMISSAO FROM COMPLNFE JOIN NFSAIDC ON NFSAIDC.CODEMPRESA = COMPLNFE.CODEMPRESA "
+         "AND NFSAIDC.NUMNF = COMPLNFE.NUMNF AND NFSAIDC.SERIE = COMPLNFE.SERIE "
+         "WHERE COMPLNFE.STATUS = 'T' AND NFSAIDC.CODEMPRESA = :PCODEMPRESA ORDER BY COMPLNFE.NUMNF"_s,
+        {{u"PCODEMPRESA"_s, CodEmpresa}});
     QList<TNotaContingencia> notas;
-    for (; !q.Eof(); q.Next()) {
+    for (const QVariantHash& l : linhas) {
         TNotaContingencia n;
-        n.CodEmpresa = q.FieldByName(u"CODEMPRESA"_s).AsString().trimmed();
-        n.NumNF = q.FieldByName(u"NUMNF"_s).AsString().trimmed();
-        n.Serie = q.FieldByName(u"SERIE"_s).AsString().trimmed();
-        n.ChaveAcesso = q.FieldByName(u"CHAVEACESSO"_s).AsString().trimmed();
-        n.DtEmissao = q.FieldByName(u"DT_EMISSAO"_s).AsDateTime();
+        n.CodEmpresa = texto(l, u"CODEMPRESA"_s);
+        n.NumNF = texto(l, u"NUMNF"_s);
+        n.Serie = texto(l, u"SERIE"_s);
+        n.ChaveAcesso = texto(l, u"CHAVEACESSO"_s);
+        n.DtEmissao = dataHora(l, u"DT_EMISSAO"_s);
         notas.append(n);
     }
     return notas;
@@ -31,36 +40,34 @@ QList<TNotaContingencia> TConsultasNFePendentes::NotasEmContingencia(const QStri
 QList<TNotaPendenteSefaz> TConsultasNFePendentes::NotasPendentes(const QDateTime& Inicio, const QDateTime& Fim,
                                                                  const QString& CodEmpresa)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT NFSAIDC.NUMNF, NFSAIDC.SERIE, NFSAIDC.DT_EMISSAO, CLIENTE.CODCLIENTE || ' - ' || "
-               "CLIENTE.NOME AS CLIENTE, NFSAIDC.TOTALNF, COMPLNFE.STATUS, CASE "
-               "WHEN COMPLNFE.STATUS = 'E' THEN 'Sem Retorno Sefaz' "
-               "WHEN COMPLNFE.STATUS IN ('I', 'V') THEN 'Inic. Transmissão' "
-               "WHEN COMPLNFE.STATUS = 'P' THEN 'Pendente' "
-               "WHEN COMPLNFE.STATUS = 'R' AND NFSAIDC.CANCELADO = 'S' THEN 'Rejeitada Sefaz/Canc.Qvd' "
-               "WHEN COMPLNFE.NFSUBSTITUIDASVC = 1 AND COMPLNFE.STATUS <> 'A' THEN 'NF Substituída/Contingência' "
-               "WHEN COMPLNFE.STATUS = 'S' THEN 'NF Substituída/Contingência' "
-               "WHEN COMPLNFE.STATUS = 'R' THEN 'Rejeitada' END AS NOMESTATUS "
-               "FROM NFSAIDC JOIN COMPLNFE ON COMPLNFE.CODEMPRESA = NFSAIDC.CODEMPRESA AND COMPLNFE.NUMNF = "
-               "NFSAIDC.NUMNF AND COMPLNFE.SERIE = NFSAIDC.SERIE JOIN CLIENTE ON CLIENTE.CODCLIENTE = "
-               "NFSAIDC.CODCLIENTE WHERE NFSAIDC.DT_EMISSAO BETWEEN :PDATAINI AND :PDATAFIM AND "
-               "(COMPLNFE.STATUS IN ('E', 'I', 'V', 'P', 'R', 'S') OR (COMPLNFE.NFSUBSTITUIDASVC = 1 AND "
-               "COALESCE(COMPLNFE.MOTIVOCANC, '') = '' AND COALESCE(COMPLNFE.CANCELXML, '') = '')) "
-               "AND COMPLNFE.CODEMPRESA = :PEMPRESA ORDER BY NFSAIDC.NUMNF"_s;
-    q.ParamByName(u"PDATAINI"_s).SetAsDateTime(Inicio);
-    q.ParamByName(u"PDATAFIM"_s).SetAsDateTime(Fim);
-    q.ParamByName(u"PEMPRESA"_s).SetAsString(CodEmpresa);
-    q.Open();
+    const QList<QVariantHash> linhas = db::TodasLinhas(
+        conexao_,
+        u"SELECT NFSAIDC.NUMNF, NFSAIDC.SERIE, NFSAIDC.DT_EMISSAO, CLIENTE.CODCLIENTE || ' - ' || "
+         "CLIENTE.NOME AS CLIENTE, NFSAIDC.TOTALNF, COMPLNFE.STATUS, CASE "
+         "WHEN COMPLNFE.STATUS = 'E' THEN 'Sem Retorno Sefaz' "
+         "WHEN COMPLNFE.STATUS IN ('I', 'V') THEN 'Inic. Transmissão' "
+         "WHEN COMPLNFE.STATUS = 'P' THEN 'Pendente' "
+         "WHEN COMPLNFE.STATUS = 'R' AND NFSAIDC.CANCELADO = 'S' THEN 'Rejeitada Sefaz/Canc.Qvd' "
+         "WHEN COMPLNFE.NFSUBSTITUIDASVC = 1 AND COMPLNFE.STATUS <> 'A' THEN 'NF Substituída/Contingência' "
+         "WHEN COMPLNFE.STATUS = 'S' THEN 'NF Substituída/Contingência' "
+         "WHEN COMPLNFE.STATUS = 'R' THEN 'Rejeitada' END AS NOMESTATUS "
+         "FROM NFSAIDC JOIN COMPLNFE ON COMPLNFE.CODEMPRESA = NFSAIDC.CODEMPRESA AND COMPLNFE.NUMNF = "
+         "NFSAIDC.NUMNF AND COMPLNFE.SERIE = NFSAIDC.SERIE JOIN CLIENTE ON CLIENTE.CODCLIENTE = "
+         "NFSAIDC.CODCLIENTE WHERE NFSAIDC.DT_EMISSAO BETWEEN :PDATAINI AND :PDATAFIM AND "
+         "(COMPLNFE.STATUS IN ('E', 'I', 'V', 'P', 'R', 'S') OR (COMPLNFE.NFSUBSTITUIDASVC = 1 AND "
+         "COALESCE(COMPLNFE.MOTIVOCANC, '') = '' AND COALESCE(COMPLNFE.CANCELXML, '') = '')) "
+         "AND COMPLNFE.CODEMPRESA = :PEMPRESA ORDER BY NFSAIDC.NUMNF"_s,
+        {{u"PDATAINI"_s, Inicio}, {u"PDATAFIM"_s, Fim}, {u"PEMPRESA"_s, CodEmpresa}});
     QList<TNotaPendenteSefaz> notas;
-    for (; !q.Eof(); q.Next()) {
+    for (const QVariantHash& l : linhas) {
         TNotaPendenteSefaz n;
-        n.NumNF = q.FieldByName(u"NUMNF"_s).AsString().trimmed();
-        n.Serie = q.FieldByName(u"SERIE"_s).AsString().trimmed();
-        n.DtEmissao = q.FieldByName(u"DT_EMISSAO"_s).AsDateTime();
-        n.Cliente = q.FieldByName(u"CLIENTE"_s).AsString().trimmed();
-        n.TotalNF = q.FieldByName(u"TOTALNF"_s).AsFloat();
-        n.Status = q.FieldByName(u"STATUS"_s).AsString().trimmed();
-        n.NomeStatus = q.FieldByName(u"NOMESTATUS"_s).AsString().trimmed();
+        n.NumNF = texto(l, u"NUMNF"_s);
+        n.Serie = texto(l, u"SERIE"_s);
+        n.DtEmissao = dataHora(l, u"DT_EMISSAO"_s);
+        n.Cliente = texto(l, u"CLIENTE"_s);
+        n.TotalNF = db::comoReal(l.value(u"TOTALNF"_s));
+        n.Status = texto(l, u"STATUS"_s);
+        n.NomeStatus = texto(l, u"NOMESTATUS"_s);
         notas.append(n);
     }
     return notas;

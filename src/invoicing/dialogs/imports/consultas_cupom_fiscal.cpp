@@ -1,5 +1,7 @@
 #include "invoicing/dialogs/imports/consultas_cupom_fiscal.h"
 
+#include "core/db/field.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 
 #include <QDateTime>
@@ -34,11 +36,10 @@ using namespace consultasCupomDetalhe;
 
 bool TConsultasCupomFiscal::EncerraTemFilial()
 {
-    TSQLQuery coluna(conexao_);
-    coluna.SQL() << QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'ENCERRA' AND "
-                                   "TRIM(RDB$FIELD_NAME) = 'CODEMPRESA'");
-    coluna.Open();
-    return coluna.Fields(0).AsInteger() > 0;
+    const QVariant colunas = db::PrimeiroValor(
+        conexao_, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'ENCERRA' AND "
+                                 "TRIM(RDB$FIELD_NAME) = 'CODEMPRESA'"));
+    return static_cast<int>(db::comoInteiro(colunas)) > 0;
 }
 
 void TConsultasCupomFiscal::AbreCuponsECF(TSQLQuery& q, const QDate& Inicio, const QDate& Fim,

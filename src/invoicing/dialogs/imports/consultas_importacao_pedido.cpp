@@ -1,9 +1,8 @@
 #include "invoicing/dialogs/imports/consultas_importacao_pedido.h"
 
+#include "core/db/field.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
-
-#include <QList>
-#include <QPair>
 
 namespace consultasImportacaoPedidoDetalhe {
 
@@ -38,14 +37,17 @@ QString filtroTipo(const QString& TipoPedido, bool ModoServicos, bool Validacao)
                                                                      : QString());
 }
 
-int contaPedido(TCustomConnection* Conexao, const QString& Sql, const QList<QPair<QString, QString>>& Parametros)
+// The count the query gives (0 without a row).
+int contaPedido(TCustomConnection* Conexao, const QString& Sql, const db::ValoresSql& Valores)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << Sql;
-    for (const auto& [nome, valor] : Parametros)
-        q.ParamByName(nome).SetAsString(valor);
-    q.Open();
-    return q.Eof() ? 0 : q.Fields(0).AsInteger();
+    return static_cast<int>(db::comoInteiro(db::PrimeiroValor(Conexao, Sql, Valores)));
+}
+
+// The order's key as the reads of one order bind it.
+db::ValoresSql chavePedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
+{
+    return {{QStringLiteral("CODEMPRESA"), CodEmpresa}, {QStringLiteral("TIPOPEDIDO"), TipoPedido},
+            {QStringLiteral("CODPEDIDO"), CodPedido}};
 }
 
 }  // namespace consultasImportacaoPedidoDetalhe
@@ -88,16 +90,13 @@ void TConsultasImportacaoPedido::AbrePedido(TSQLQuery& q, const QString& CodEmpr
 QString TConsultasImportacaoPedido::PedidoDaNotaVariosPedidos(const QString& CodEmpresa, const QString& TipoPedido,
                                                              const QString& CodPedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT FIRST 1 N.CODPEDIDO FROM NFEPEDI E INNER JOIN NFSAIDC N ON N.NUMNF = E.NUMNF AND "
-                              "N.SERIE = E.SERIE AND N.CODEMPRESA = E.CODEMPRESA WHERE E.CODEMPRESAPEDIDO = :CODEMPRESA "
-                              "AND E.TIPOPEDIDO = :TIPOPEDIDO AND E.CODPEDIDO = :CODPEDIDO AND COALESCE(N.CANCELADO, "
-                              "'N') <> 'S'");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-    q.Open();
-    return q.Eof() ? QString() : q.Fields(0).AsString();
+    return db::comoTexto(db::PrimeiroValor(
+        conexao_,
+        QStringLiteral("SELECT FIRST 1 N.CODPEDIDO FROM NFEPEDI E INNER JOIN NFSAIDC N ON N.NUMNF = E.NUMNF AND "
+                       "N.SERIE = E.SERIE AND N.CODEMPRESA = E.CODEMPRESA WHERE E.CODEMPRESAPEDIDO = :CODEMPRESA "
+                       "AND E.TIPOPEDIDO = :TIPOPEDIDO AND E.CODPEDIDO = :CODPEDIDO AND COALESCE(N.CANCELADO, "
+                       "'N') <> 'S'"),
+        chavePedido(CodEmpresa, TipoPedido, CodPedido)));
 }
 
 int TConsultasImportacaoPedido::ContaItensDeServico(const QString& CodEmpresa, const QString& TipoPedido,
@@ -107,9 +106,7 @@ int TConsultasImportacaoPedido::ContaItensDeServico(const QString& CodEmpresa, c
                        QStringLiteral("SELECT COUNT(*) FROM PEDIDOI I INNER JOIN PRODUTO R ON R.CODPROD = I.CODPROD WHERE "
                                       "I.CODEMPRESA = :CODEMPRESA AND I.TIPOPEDIDO = :TIPOPEDIDO AND I.CODPEDIDO = :CODPEDIDO AND "
                                       "R.TIPOPROD = 'S' AND COALESCE(I.CODPROD, '') <> ''"),
-                       {{QStringLiteral("CODEMPRESA"), CodEmpresa},
-                        {QStringLiteral("TIPOPEDIDO"), TipoPedido},
-                        {QStringLiteral("CODPEDIDO"), CodPedido}});
+                       chavePedido(CodEmpresa, TipoPedido, CodPedido));
 }
 
 int TConsultasImportacaoPedido::ContaItensComSerie(const QString& CodEmpresa, const QString& TipoPedido,
@@ -119,9 +116,7 @@ int TConsultasImportacaoPedido::ContaItensComSerie(const QString& CodEmpresa, co
                        QStringLiteral("SELECT COUNT(*) FROM PEDIDOI I INNER JOIN PRODUTO R ON R.CODPROD = I.CODPROD "
                                       "WHERE I.CODEMPRESA = :CODEMPRESA AND I.TIPOPEDIDO = :TIPOPEDIDO AND "
                                       "I.CODPEDIDO = :CODPEDIDO AND R.CONTROLESERIE = 'S'"),
-                       {{QStringLiteral("CODEMPRESA"), CodEmpresa},
-                        {QStringLiteral("TIPOPEDIDO"), TipoPedido},
-                        {QStringLiteral("CODPEDIDO"), CodPedido}});
+                       chavePedido(CodEmpresa, TipoPedido, CodPedido));
 }
 
 int TConsultasImportacaoPedido::ContaNotasDoPedido(const QString& CodPedido, const QString& CodEmpresa)

@@ -1,5 +1,6 @@
 #include "invoicing/dialogs/searches/consultas_pesquisas_faturamento.h"
 
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 
 #include <QDateTime>
@@ -7,17 +8,15 @@
 bool TConsultasPesquisasFaturamento::PossuiNFeVinculada(const QString& CodEmpresa, const QString& NumNf,
                                                         const QString& Serie)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
-        "SELECT FIRST 1 1 FROM NFEPEDI P INNER JOIN NFEPEDI O ON O.CODEMPRESA = P.CODEMPRESA AND O.CODEMPRESAPEDIDO "
-        "= P.CODEMPRESAPEDIDO AND O.CODPEDIDO = P.CODPEDIDO AND O.TIPOPEDIDO = P.TIPOPEDIDO AND O.NUMNF <> P.NUMNF "
-        "INNER JOIN COMPLNFE E ON E.CODEMPRESA = O.CODEMPRESA AND E.NUMNF = O.NUMNF AND E.SERIE = O.SERIE "
-        "WHERE P.CODEMPRESA = :PCODEMPRESA AND P.NUMNF = :PNUMNF AND P.SERIE = :PSERIE");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNf);
-    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie);
-    q.Open();
-    return !q.Eof();
+    return db::ExisteLinha(
+        conexao_,
+        QStringLiteral("SELECT FIRST 1 1 FROM NFEPEDI P INNER JOIN NFEPEDI O ON O.CODEMPRESA = P.CODEMPRESA AND "
+                       "O.CODEMPRESAPEDIDO = P.CODEMPRESAPEDIDO AND O.CODPEDIDO = P.CODPEDIDO AND O.TIPOPEDIDO = "
+                       "P.TIPOPEDIDO AND O.NUMNF <> P.NUMNF INNER JOIN COMPLNFE E ON E.CODEMPRESA = O.CODEMPRESA AND "
+                       "E.NUMNF = O.NUMNF AND E.SERIE = O.SERIE WHERE P.CODEMPRESA = :PCODEMPRESA AND P.NUMNF = "
+                       ":PNUMNF AND P.SERIE = :PSERIE"),
+        {{QStringLiteral("PCODEMPRESA"), CodEmpresa}, {QStringLiteral("PNUMNF"), NumNf},
+         {QStringLiteral("PSERIE"), Serie}});
 }
 
 void TConsultasPesquisasFaturamento::AbrePedidos(TSQLQuery& q, const QString& CodEmpresa,

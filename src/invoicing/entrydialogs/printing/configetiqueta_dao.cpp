@@ -1,5 +1,7 @@
 #include "invoicing/entrydialogs/printing/configetiqueta_dao.h"
 
+#include "core/db/field.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "invoicing/entrydialogs/printing/configuracao_etiqueta_nf_bo.h"
 
@@ -7,24 +9,28 @@ namespace configetiquetaDetalhe {
 
 QString simNaoEtiqueta(bool Valor) { return Valor ? QStringLiteral("S") : QStringLiteral("N"); }
 
-void vinculaEtiqueta(TSQLQuery& q, const TEtiquetaNF& e)
+// The layout's parameters (the columns of kColunasParametros), after the
+// values given before them: the code, and the name and command when given.
+db::ValoresSql valoresEtiqueta(db::ValoresSql Valores, const TEtiquetaNF& e)
 {
-    q.ParamByName(QStringLiteral("MARGEMLATERAL")).SetAsFloat(e.MargemLateral);
-    q.ParamByName(QStringLiteral("MARGEMSUPERIOR")).SetAsFloat(e.MargemSuperior);
-    q.ParamByName(QStringLiteral("LARGURA")).SetAsFloat(e.Largura);
-    q.ParamByName(QStringLiteral("ALTURA")).SetAsFloat(e.Altura);
-    q.ParamByName(QStringLiteral("LINHA")).SetAsInteger(e.Linha);
-    q.ParamByName(QStringLiteral("COLUNA")).SetAsInteger(e.Coluna);
-    q.ParamByName(QStringLiteral("MASCARA")).SetAsString(e.Mascara);
-    q.ParamByName(QStringLiteral("FONTE")).SetAsInteger(e.Fonte);
-    q.ParamByName(QStringLiteral("TAMANHOTEXTO")).SetAsInteger(e.TamanhoTexto);
-    q.ParamByName(QStringLiteral("LARGURACODBARRA")).SetAsFloat(e.LarguraCodBarra);
-    q.ParamByName(QStringLiteral("ALTURACODBARRA")).SetAsFloat(e.AlturaCodBarra);
-    q.ParamByName(QStringLiteral("USACODBARRA")).SetAsString(simNaoEtiqueta(e.UsaCodBarra));
-    q.ParamByName(QStringLiteral("CAMPOUSACODBARRA")).SetAsInteger(e.CampoUsaCodBarra);
-    q.ParamByName(QStringLiteral("USAROTULO")).SetAsString(simNaoEtiqueta(e.UsaRotulo));
-    q.ParamByName(QStringLiteral("ROTULO")).SetAsString(e.Rotulo);
-    q.ParamByName(QStringLiteral("MODELO")).SetAsInteger(e.Modelo);
+    Valores << db::ValoresSql{{QStringLiteral("MARGEMLATERAL"), e.MargemLateral},
+                              {QStringLiteral("MARGEMSUPERIOR"), e.MargemSuperior},
+                              {QStringLiteral("LARGURA"), e.Largura}, {QStringLiteral("ALTURA"), e.Altura},
+                              {QStringLiteral("LINHA"), e.Linha}, {QStringLiteral("COLUNA"), e.Coluna},
+                              {QStringLiteral("MASCARA"), e.Mascara}, {QStringLiteral("FONTE"), e.Fonte},
+                              {QStringLiteral("TAMANHOTEXTO"), e.TamanhoTexto},
+                              {QStringLiteral("LARGURACODBARRA"), e.LarguraCodBarra},
+                              {QStringLiteral("ALTURACODBARRA"), e.AlturaCodBarra},
+                              {QStringLiteral("USACODBARRA"), simNaoEtiqueta(e.UsaCodBarra)},
+                              {QStringLiteral("CAMPOUSACODBARRA"), e.CampoUsaCodBarra},
+                              {QStringLiteral("USAROTULO"), simNaoEtiqueta(e.UsaRotulo)},
+                              {QStringLiteral("ROTULO"), e.Rotulo}, {QStringLiteral("MODELO"), e.Modelo}};
+    return Valores;
+}
+
+db::ValoresSql codigoNomeComando(const QString& CodEtiq, const QString& Nome, const QString& Comando)
+{
+    return {{QStringLiteral("CODETIQ"), CodEtiq}, {QStringLiteral("NOME"), Nome}, {QStringLiteral("COMANDO"), Comando}};
 }
 
 const QString kColunasParametros = QStringLiteral(
@@ -39,10 +45,8 @@ using namespace configetiquetaDetalhe;
 
 QString TConfigetiquetaDao::MaiorCodigo()
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT MAX(CODETIQ) AS MAIOR FROM CONFIGETIQUETA");
-    q.Open();
-    return q.FieldByName(QStringLiteral("MAIOR")).AsString().trimmed();
+    return db::comoTexto(db::PrimeiroValor(conexao_, QStringLiteral("SELECT MAX(CODETIQ) AS MAIOR FROM CONFIGETIQUETA")))
+        .trimmed();
 }
 
 void TConfigetiquetaDao::AbreEtiqueta(TSQLQuery& q, const QString& CodEtiq)
@@ -55,49 +59,37 @@ void TConfigetiquetaDao::AbreEtiqueta(TSQLQuery& q, const QString& CodEtiq)
 void TConfigetiquetaDao::Inclui(const QString& CodEtiq, const QString& Nome, const QString& Comando,
                                 const TEtiquetaNF& Etiqueta)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("INSERT INTO CONFIGETIQUETA (CODETIQ, NOME, COMANDO, MARGEMLATERAL, "
-                              "MARGEMSUPERIOR, LARGURA, ALTURA, LINHA, COLUNA, MASCARA, FONTE, "
-                              "TAMANHOTEXTO, LARGURACODBARRA, ALTURACODBARRA, USACODBARRA, "
-                              "CAMPOUSACODBARRA, USAROTULO, ROTULO, MODELO, TABELA, ATENDERDECRETO5903) "
-                              "VALUES (:CODETIQ, :NOME, :COMANDO, :MARGEMLATERAL, :MARGEMSUPERIOR, "
-                              ":LARGURA, :ALTURA, :LINHA, :COLUNA, :MASCARA, :FONTE, :TAMANHOTEXTO, "
-                              ":LARGURACODBARRA, :ALTURACODBARRA, :USACODBARRA, :CAMPOUSACODBARRA, "
-                              ":USAROTULO, :ROTULO, :MODELO, 'N', 'N')");
-    q.ParamByName(QStringLiteral("CODETIQ")).SetAsString(CodEtiq);
-    q.ParamByName(QStringLiteral("NOME")).SetAsString(Nome);
-    q.ParamByName(QStringLiteral("COMANDO")).SetAsString(Comando);
-    vinculaEtiqueta(q, Etiqueta);
-    q.ExecSQL();
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("INSERT INTO CONFIGETIQUETA (CODETIQ, NOME, COMANDO, MARGEMLATERAL, "
+                                   "MARGEMSUPERIOR, LARGURA, ALTURA, LINHA, COLUNA, MASCARA, FONTE, "
+                                   "TAMANHOTEXTO, LARGURACODBARRA, ALTURACODBARRA, USACODBARRA, "
+                                   "CAMPOUSACODBARRA, USAROTULO, ROTULO, MODELO, TABELA, ATENDERDECRETO5903) "
+                                   "VALUES (:CODETIQ, :NOME, :COMANDO, :MARGEMLATERAL, :MARGEMSUPERIOR, "
+                                   ":LARGURA, :ALTURA, :LINHA, :COLUNA, :MASCARA, :FONTE, :TAMANHOTEXTO, "
+                                   ":LARGURACODBARRA, :ALTURACODBARRA, :USACODBARRA, :CAMPOUSACODBARRA, "
+                                   ":USAROTULO, :ROTULO, :MODELO, 'N', 'N')"),
+                    valoresEtiqueta(codigoNomeComando(CodEtiq, Nome, Comando), Etiqueta));
 }
 
 void TConfigetiquetaDao::Altera(const QString& CodEtiq, const QString& Nome, const QString& Comando,
                                 const TEtiquetaNF& Etiqueta)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("UPDATE CONFIGETIQUETA SET NOME = :NOME, COMANDO = :COMANDO, ") +
-                   kColunasParametros + QStringLiteral(" WHERE CODETIQ = :CODETIQ AND TABELA = 'N'");
-    q.ParamByName(QStringLiteral("CODETIQ")).SetAsString(CodEtiq);
-    q.ParamByName(QStringLiteral("NOME")).SetAsString(Nome);
-    q.ParamByName(QStringLiteral("COMANDO")).SetAsString(Comando);
-    vinculaEtiqueta(q, Etiqueta);
-    q.ExecSQL();
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("UPDATE CONFIGETIQUETA SET NOME = :NOME, COMANDO = :COMANDO, ") +
+                        kColunasParametros + QStringLiteral(" WHERE CODETIQ = :CODETIQ AND TABELA = 'N'"),
+                    valoresEtiqueta(codigoNomeComando(CodEtiq, Nome, Comando), Etiqueta));
 }
 
 void TConfigetiquetaDao::Exclui(const QString& CodEtiq)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("DELETE FROM CONFIGETIQUETA WHERE CODETIQ = :CODETIQ AND TABELA = 'N'");
-    q.ParamByName(QStringLiteral("CODETIQ")).SetAsString(CodEtiq);
-    q.ExecSQL();
+    db::ExecutarSql(conexao_, QStringLiteral("DELETE FROM CONFIGETIQUETA WHERE CODETIQ = :CODETIQ AND TABELA = 'N'"),
+                    {{QStringLiteral("CODETIQ"), CodEtiq}});
 }
 
 void TConfigetiquetaDao::AtualizaParametros(const QString& CodEtiq, const TEtiquetaNF& Etiqueta)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("UPDATE CONFIGETIQUETA SET ") + kColunasParametros +
-                   QStringLiteral(" WHERE CODETIQ = :CODETIQ AND TABELA = 'N'");
-    q.ParamByName(QStringLiteral("CODETIQ")).SetAsString(CodEtiq);
-    vinculaEtiqueta(q, Etiqueta);
-    q.ExecSQL();
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("UPDATE CONFIGETIQUETA SET ") + kColunasParametros +
+                        QStringLiteral(" WHERE CODETIQ = :CODETIQ AND TABELA = 'N'"),
+                    valoresEtiqueta({{QStringLiteral("CODETIQ"), CodEtiq}}, Etiqueta));
 }

@@ -1,17 +1,18 @@
 #include "invoicing/entrydialogs/printing/consultas_etiqueta_nf.h"
 
+#include "core/db/field.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 
 QStringList TConsultasEtiquetaNF::ColunasDaTabela(const QString& Tabela)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) AS COLUNA FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
-                              ":TABELA ORDER BY RDB$FIELD_POSITION");
-    q.ParamByName(QStringLiteral("TABELA")).SetAsString(Tabela);
-    q.Open();
     QStringList colunas;
-    for (; !q.Eof(); q.Next())
-        colunas << q.FieldByName(QStringLiteral("COLUNA")).AsString().trimmed();
+    for (const QVariant& coluna :
+         db::ValoresColuna(conexao_,
+                           QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) AS COLUNA FROM RDB$RELATION_FIELDS WHERE "
+                                          "RDB$RELATION_NAME = :TABELA ORDER BY RDB$FIELD_POSITION"),
+                           {{QStringLiteral("TABELA"), Tabela}}))
+        colunas << db::comoTexto(coluna).trimmed();
     return colunas;
 }
 

@@ -52,6 +52,5 @@ public:
     QList<QVariantHash> ItensComProduto(const QString& CodEmpresa, const QString& CodOrc);
 
 private:
-    static QList<QVariantHash> linhas(TSQLQuery& Query);
     TCustomConnection* conexao_;
 };

@@ -1,27 +1,8 @@
 #include "invoicing/entrydialogs/selection/consultas_ressarcimento_st.h"
 
-#include "core/db/sql_query.h"
+#include "core/db/sql_direto.h"
 
 using namespace Qt::Literals::StringLiterals;
-
-QList<QVariantHash> TConsultasRessarcimentoST::linhas(const QString& Sql,
-                                                      const QList<QPair<QString, QVariant>>& Parametros)
-{
-    TSQLQuery q(conexao_);
-    q.SQL() << Sql;
-    for (const auto& [nome, valor] : Parametros)
-        q.ParamByName(nome).Value = valor;
-    q.Open();
-    QList<QVariantHash> r;
-    for (q.First(); !q.Eof(); q.Next()) {
-        QVariantHash linha;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-        r << linha;
-    }
-    q.Close();
-    return r;
-}
 
 // The refunded items: each refund item with its entry invoice, and each
 // item of a refund header that names the entry invoice itself; "$" in the
@@ -29,17 +10,20 @@ QList<QVariantHash> TConsultasRessarcimentoST::linhas(const QString& Sql,
 QList<QVariantHash> TConsultasRessarcimentoST::ressarcidos(const QString& Juncao, const QString& Condicao,
                                                            const QList<QPair<QString, QVariant>>& Parametros)
 {
-    QList<QVariantHash> r = linhas(
+    QList<QVariantHash> r = db::TodasLinhas(
+        conexao_,
         u"Select I.Codprod, I.Codgrade, I.Coditem, I.Numnf, I.Serie, I.Numnfentrada, I.Serienfentrada, "
         "I.Codfornece, C.Dt_emissao From Nfsaidiressarcimentost I Left Join Nfsaidcressarcimentost C On "
         "C.Codempresa = I.Codempresa And C.Numnf = I.Numnf And C.Serie = I.Serie "_s +
             QString(Juncao).replace(u"$"_s, u"I"_s) + QString(Condicao).replace(u"$"_s, u"I"_s),
         Parametros);
-    r << linhas(u"Select C.Numnf, C.Serie, C.Numnfentrada, C.Serienfentrada, C.Codfornece, C.Dt_emissao, I.Codprod, "
-                "I.Codgrade, I.Coditem From Nfsaidcressarcimentost C Inner Join Nfsaidiressarcimentost I On "
-                "I.Codempresa = C.Codempresa And I.Numnf = C.Numnf And I.Serie = C.Serie "_s +
-                    QString(Juncao).replace(u"$"_s, u"C"_s) + QString(Condicao).replace(u"$"_s, u"C"_s),
-                Parametros);
+    r << db::TodasLinhas(
+        conexao_,
+        u"Select C.Numnf, C.Serie, C.Numnfentrada, C.Serienfentrada, C.Codfornece, C.Dt_emissao, I.Codprod, "
+        "I.Codgrade, I.Coditem From Nfsaidcressarcimentost C Inner Join Nfsaidiressarcimentost I On "
+        "I.Codempresa = C.Codempresa And I.Numnf = C.Numnf And I.Serie = C.Serie "_s +
+            QString(Juncao).replace(u"$"_s, u"C"_s) + QString(Condicao).replace(u"$"_s, u"C"_s),
+        Parametros);
     return r;
 }
 
@@ -63,7 +47,8 @@ QList<QVariantHash> TConsultasRessarcimentoST::ItensRessarcidosDaEntrada(const Q
 QList<QVariantHash> TConsultasRessarcimentoST::ItensComST(const QString& CodEmpresa, const QString& CodFornec,
                                                           const QString& NumeroNf)
 {
-    return linhas(
+    return db::TodasLinhas(
+        conexao_,
         u"Select Nfentri.Codempresa, Nfentri.Numeronf, Nfentri.Codfornec, Nfentri.Codprod, Nfentri.Codgrade, "
         "Nfentri.Valorsubstrib, Nfentri.Sequenciadigitacao, Nfentri.Aliqicm, Nfentri.Baseicm, "
         "Produto.Descricao, Produto.Grade From Nfentri Left Join Produto On Produto.Codprod = Nfentri.Codprod "

@@ -33,6 +33,5 @@ public:
 private:
     QList<QVariantHash> ressarcidos(const QString& Juncao, const QString& Condicao,
                                     const QList<QPair<QString, QVariant>>& Parametros);
-    QList<QVariantHash> linhas(const QString& Sql, const QList<QPair<QString, QVariant>>& Parametros);
     TCustomConnection* conexao_;
 };

@@ -1,6 +1,7 @@
 #include "invoicing/entrydialogs/selection/consultas_trocas.h"
 
 #include "core/db/condicao_sql.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -33,13 +34,7 @@ void TConsultasTrocas::AbreTrocas(TSQLQuery& q, const TCondicaoSQL& c)
 bool TConsultasTrocas::existe(const QString& Sql, const QString& CodEmpresa, const QString& TipoPedido,
                               const QString& CodPedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << Sql;
-    q.ParamByName(u"EMP"_s).SetAsString(CodEmpresa);
-    q.ParamByName(u"TIPO"_s).SetAsString(TipoPedido);
-    q.ParamByName(u"COD"_s).SetAsString(CodPedido);
-    q.Open();
-    return !q.IsEmpty();
+    return db::ExisteLinha(conexao_, Sql, {{u"EMP"_s, CodEmpresa}, {u"TIPO"_s, TipoPedido}, {u"COD"_s, CodPedido}});
 }
 
 bool TConsultasTrocas::ExisteNotaComProdutos(const QString& CodEmpresa, const QString& TipoPedido,

@@ -50,6 +50,19 @@ QList<TRestituicaoICMSSTBO::TNotaEntrada> entradasDe(TSQLQuery& Q)
     return r;
 }
 
+// One of the query class's reads, opened on a condition.
+using LeituraRestituicao = void (TConsultasRestituicaoICMSST::*)(TSQLQuery&, const TCondicaoSQL&);
+
+// The rows that read gives on the condition, as Ler takes them.
+template <class Leitor>
+auto lidas(TSQLConnection* Conexao, LeituraRestituicao Leitura, const TCondicaoSQL& Condicao, Leitor Ler)
+{
+    TConsultasRestituicaoICMSST consultas(Conexao);
+    TSQLQuery q(Conexao);
+    (consultas.*Leitura)(q, Condicao);
+    return Ler(q);
+}
+
 }  // namespace restituicaoSt
 
 using namespace restituicaoSt;
@@ -151,13 +164,8 @@ void TRestituicaoICMSSTBO::PesquisaNotas(const TFiltros& Filtros)
     }
     Limpa();
     c.Texto = devolucaoCompra + u"\n"_s + e;
-    TConsultasRestituicaoICMSST consultas(conexao_);
-    TSQLQuery d(conexao_);
-    consultas.AbreDevolucoesDeCompra(d, c);
-    devolucoes_ = devolucoesDe(d);
-    TSQLQuery en(conexao_);
-    consultas.AbreEntradasDevolvidas(en, c);
-    entradas_ = entradasDe(en);
+    devolucoes_ = lidas(conexao_, &TConsultasRestituicaoICMSST::AbreDevolucoesDeCompra, c, devolucoesDe);
+    entradas_ = lidas(conexao_, &TConsultasRestituicaoICMSST::AbreEntradasDevolvidas, c, entradasDe);
 }
 
 void TRestituicaoICMSSTBO::Recarrega(const TRestituicaoicmsstdev& Primeira)
@@ -169,13 +177,8 @@ void TRestituicaoICMSSTBO::Recarrega(const TRestituicaoicmsstdev& Primeira)
                           {u"CODPEDIDO"_s, Primeira.GetCodpedido()},
                           {u"TIPOPEDIDO"_s, Primeira.GetTipopedido()}});
     Limpa();
-    TConsultasRestituicaoICMSST consultas(conexao_);
-    TSQLQuery d(conexao_);
-    consultas.AbreDevolucoesRestituidas(d, c);
-    devolucoes_ = devolucoesDe(d);
-    TSQLQuery en(conexao_);
-    consultas.AbreEntradasRestituidas(en, c);
-    entradas_ = entradasDe(en);
+    devolucoes_ = lidas(conexao_, &TConsultasRestituicaoICMSST::AbreDevolucoesRestituidas, c, devolucoesDe);
+    entradas_ = lidas(conexao_, &TConsultasRestituicaoICMSST::AbreEntradasRestituidas, c, entradasDe);
 }
 
 void TRestituicaoICMSSTBO::Limpa()

@@ -1,5 +1,7 @@
 #include "invoicing/entryform/engine/consultas_dig_em_nf.h"
 
+#include "core/db/field.h"
+
 #include <QStringList>
 
 namespace digEmNf {
@@ -118,6 +120,21 @@ TCondicaoSQL CondicaoBaixaNf(const QString& CodEmpresa, const QString& TipoPedid
     c.se(true, QStringLiteral("BAIXANF.CODPEDIDO = :PCODPEDIDO"), QStringLiteral("PCODPEDIDO"), Pedido.texto());
     c.se(true, QStringLiteral("BAIXANF.CODKIT = :pCodKit"), QStringLiteral("pCodKit"), Kit.texto());
     return c.fim();
+}
+
+QString TextoDaLinha(const QVariantHash& Linha, const QString& Coluna)
+{
+    return db::comoTexto(Linha.value(Coluna));
+}
+
+double RealDaLinha(const QVariantHash& Linha, const QString& Coluna)
+{
+    return db::comoReal(Linha.value(Coluna));
+}
+
+int InteiroDaLinha(const QVariantHash& Linha, const QString& Coluna)
+{
+    return static_cast<int>(db::comoInteiro(Linha.value(Coluna)));
 }
 
 }  // namespace digEmNf

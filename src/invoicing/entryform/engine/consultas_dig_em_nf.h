@@ -4,6 +4,7 @@
 #include "invoicing/entryform/engine/chaves_dig_em_nf.h"
 
 #include <QString>
+#include <QVariantHash>
 
 // The conditions on which the entry form positions its data sets on one
 // document: the order header and items, the invoice of an order, its items,
@@ -46,5 +47,11 @@ TCondicaoSQL CondicaoNfSaidI(const QString& CodEmpresa, const QString& NumNF, co
 // type, order and kit.
 TCondicaoSQL CondicaoBaixaNf(const QString& CodEmpresa, const QString& TipoPedido, const CodPedido& Pedido,
                              const CodProd& Kit);
+
+// A column of a row the db:: reads hand back, read as a query's field reads
+// it: NULL, or a column the row lacks, as empty text or 0.
+QString TextoDaLinha(const QVariantHash& Linha, const QString& Coluna);
+double RealDaLinha(const QVariantHash& Linha, const QString& Coluna);
+int InteiroDaLinha(const QVariantHash& Linha, const QString& Coluna);
 
 }  // namespace digEmNf

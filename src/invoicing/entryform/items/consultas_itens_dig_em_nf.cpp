@@ -2,78 +2,96 @@
 
 #include "invoicing/entryform/items/consultas_itens_dig_em_nf.h"
 
-#include "core/db/field.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
+#include "core/db/sql_direto.h"
+#include "invoicing/entryform/engine/consultas_dig_em_nf.h"
+
+#include <QVariantHash>
+
+using digEmNf::TextoDaLinha;
+using digEmNf::RealDaLinha;
+using digEmNf::InteiroDaLinha;
+
+namespace {
+
+// CODPROD and QUANTIDADE of each row, as the kit reads hand them back.
+QList<QPair<QString, double>> produtosEQuantidadesDoKit(const QList<QVariantHash>& Linhas)
+{
+    QList<QPair<QString, double>> r;
+    for (const QVariantHash& l : Linhas)
+        r.append({TextoDaLinha(l, QStringLiteral("CODPROD")), RealDaLinha(l, QStringLiteral("QUANTIDADE"))});
+    return r;
+}
+
+// TIPOMOV and QUANTIDADE of each consignment movement.
+QList<QPair<QString, double>> movimentosConsignados(const QList<QVariantHash>& Linhas)
+{
+    QList<QPair<QString, double>> r;
+    for (const QVariantHash& l : Linhas)
+        r.append({l.value(QStringLiteral("TIPOMOV")).toString(), l.value(QStringLiteral("QUANTIDADE")).toDouble()});
+    return r;
+}
+
+}  // namespace
 
 // --- kits --------------------------------------------------------------------
 
 QList<TConsultasItensDigEmNf::TComponenteEstoque> TConsultasItensDigEmNf::ComponentesComEstoque(
     const QString& CodEmpresa, const QString& CodKit)
 {
-    TSQLQuery q(conexao_);
-    q.SQL().append(QStringLiteral(
-        "SELECT K.CODPROD, K.QUANTIDADE, P.TIPOPROD, (SELECT SUM(C.ESTOQUE) FROM COMPPROD C WHERE C.CODEMPRESA = "
-        ":PCODEMPRESA AND C.CODPROD = K.CODPROD) AS ESTOQUE FROM KITPADRAO K LEFT JOIN PRODUTO P ON P.CODPROD = "
-        "K.CODPROD WHERE K.CODKIT = :PCODKIT"));
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PCODKIT")).SetAsString(CodKit);
-    q.Open();
+    const QList<QVariantHash> linhas = db::TodasLinhas(
+        conexao_,
+        QStringLiteral("SELECT K.CODPROD, K.QUANTIDADE, P.TIPOPROD, (SELECT SUM(C.ESTOQUE) FROM COMPPROD C WHERE "
+                       "C.CODEMPRESA = :PCODEMPRESA AND C.CODPROD = K.CODPROD) AS ESTOQUE FROM KITPADRAO K LEFT JOIN "
+                       "PRODUTO P ON P.CODPROD = K.CODPROD WHERE K.CODKIT = :PCODKIT"),
+        {{QStringLiteral("PCODEMPRESA"), CodEmpresa}, {QStringLiteral("PCODKIT"), CodKit}});
     QList<TComponenteEstoque> componentes;
-    for (; !q.Eof(); q.Next())
-        componentes.append({q.FieldByName(QStringLiteral("CODPROD")).AsString(),
-                            q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(),
-                            q.FieldByName(QStringLiteral("TIPOPROD")).AsString(),
-                            q.FieldByName(QStringLiteral("ESTOQUE")).AsFloat()});
+    for (const QVariantHash& l : linhas)
+        componentes.append({TextoDaLinha(l, QStringLiteral("CODPROD")), RealDaLinha(l, QStringLiteral("QUANTIDADE")),
+                            TextoDaLinha(l, QStringLiteral("TIPOPROD")), RealDaLinha(l, QStringLiteral("ESTOQUE"))});
     return componentes;
 }
 
 std::optional<std::pair<QString, double>> TConsultasItensDigEmNf::TipoEEstoqueProduto(const QString& CodEmpresa,
                                                                                      const QString& CodProd)
 {
-    TSQLQuery q(conexao_);
-    q.SQL().append(QStringLiteral(
-        "SELECT P.TIPOPROD, (SELECT SUM(C.ESTOQUE) FROM COMPPROD C WHERE C.CODEMPRESA = :PCODEMPRESA AND "
-        "C.CODPROD = P.CODPROD) AS ESTOQUE FROM PRODUTO P WHERE P.CODPROD = :PCODPROD"));
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PCODPROD")).SetAsString(CodProd);
-    q.Open();
-    if (q.Eof())
+    const QVariantHash l = db::PrimeiraLinha(
+        conexao_,
+        QStringLiteral("SELECT P.TIPOPROD, (SELECT SUM(C.ESTOQUE) FROM COMPPROD C WHERE C.CODEMPRESA = :PCODEMPRESA "
+                       "AND C.CODPROD = P.CODPROD) AS ESTOQUE FROM PRODUTO P WHERE P.CODPROD = :PCODPROD"),
+        {{QStringLiteral("PCODEMPRESA"), CodEmpresa}, {QStringLiteral("PCODPROD"), CodProd}});
+    if (l.isEmpty())
         return std::nullopt;
-    return std::make_pair(q.FieldByName(QStringLiteral("TIPOPROD")).AsString(),
-                          q.FieldByName(QStringLiteral("ESTOQUE")).AsFloat());
+    return std::make_pair(TextoDaLinha(l, QStringLiteral("TIPOPROD")), RealDaLinha(l, QStringLiteral("ESTOQUE")));
 }
 
 QList<TConsultasItensDigEmNf::TComponentePreco> TConsultasItensDigEmNf::ComponentesComPreco(
     const QString& CodKit, const QString& ColunaPreco)
 {
-    TSQLQuery q(conexao_);
-    q.SQL().append(QStringLiteral("SELECT KITPADRAO.CODPROD, KITPADRAO.QUANTIDADE, ") + ColunaPreco +
-                   QStringLiteral(" FROM KITPADRAO JOIN PRODUTO ON PRODUTO.CODPROD = KITPADRAO.CODPROD WHERE "
-                                  "KITPADRAO.CODKIT = :PCODKIT"));
-    q.ParamByName(QStringLiteral("PCODKIT")).SetAsString(CodKit);
-    q.Open();
+    const QList<QVariantHash> linhas = db::TodasLinhas(
+        conexao_,
+        QStringLiteral("SELECT KITPADRAO.CODPROD, KITPADRAO.QUANTIDADE, ") + ColunaPreco +
+            QStringLiteral(" FROM KITPADRAO JOIN PRODUTO ON PRODUTO.CODPROD = KITPADRAO.CODPROD WHERE "
+                           "KITPADRAO.CODKIT = :PCODKIT"),
+        {{QStringLiteral("PCODKIT"), CodKit}});
     QList<TComponentePreco> componentes;
-    for (; !q.Eof(); q.Next())
-        componentes.append({q.FieldByName(QStringLiteral("CODPROD")).AsString(),
-                            q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(),
-                            q.FieldByName(QStringLiteral("PRECO")).AsFloat()});
+    for (const QVariantHash& l : linhas)
+        componentes.append({TextoDaLinha(l, QStringLiteral("CODPROD")), RealDaLinha(l, QStringLiteral("QUANTIDADE")),
+                            RealDaLinha(l, QStringLiteral("PRECO"))});
     return componentes;
 }
 
 QList<QPair<QString, QString>> TConsultasItensDigEmNf::TiposDosComponentes(const QString& CodKit)
 {
-    TSQLQuery q(conexao_);
-    q.SQL().append(QStringLiteral(
-        "SELECT P.CODTIPOPRODUTO, B.CODTIPOPRODUTO AS TIPOBAIXA FROM KITPADRAO K "
-        "JOIN PRODUTO P ON P.CODPROD = K.CODPROD LEFT JOIN PRODUTO B ON B.CODPROD = P.CODPRODBAIXA "
-        "WHERE K.CODKIT = :CODKIT"));
-    q.ParamByName(QStringLiteral("CODKIT")).SetAsString(CodKit);
-    q.Open();
+    const QList<QVariantHash> linhas = db::TodasLinhas(
+        conexao_,
+        QStringLiteral("SELECT P.CODTIPOPRODUTO, B.CODTIPOPRODUTO AS TIPOBAIXA FROM KITPADRAO K "
+                       "JOIN PRODUTO P ON P.CODPROD = K.CODPROD LEFT JOIN PRODUTO B ON B.CODPROD = P.CODPRODBAIXA "
+                       "WHERE K.CODKIT = :CODKIT"),
+        {{QStringLiteral("CODKIT"), CodKit}});
     QList<QPair<QString, QString>> tipos;
-    for (; !q.Eof(); q.Next())
-        tipos.append({q.FieldByName(QStringLiteral("CODTIPOPRODUTO")).AsString(),
-                      q.FieldByName(QStringLiteral("TIPOBAIXA")).AsString()});
+    for (const QVariantHash& l : linhas)
+        tipos.append({TextoDaLinha(l, QStringLiteral("CODTIPOPRODUTO")), TextoDaLinha(l, QStringLiteral("TIPOBAIXA"))});
     return tipos;
 }
 
@@ -81,60 +99,42 @@ QList<QPair<QString, double>> TConsultasItensDigEmNf::ComponentesDoKitVendido(co
                                                                              const QString& CodPedido,
                                                                              const QString& CodKit)
 {
-    TSQLQuery q(conexao_);
-    q.SQL().append(QStringLiteral("SELECT CODPROD, QUANTIDADE FROM PEDIDOIKIT WHERE CODEMPRESA = :CODEMPRESA AND "
-                                  "TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND CODKIT = :CODKIT "
-                                  "ORDER BY CODPROD"));
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(QStringLiteral("55"));
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-    q.ParamByName(QStringLiteral("CODKIT")).SetAsString(CodKit);
-    q.Open();
-    QList<QPair<QString, double>> componentes;
-    for (; !q.Eof(); q.Next())
-        componentes.append({q.FieldByName(QStringLiteral("CODPROD")).AsString(),
-                            q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat()});
-    return componentes;
+    return produtosEQuantidadesDoKit(db::TodasLinhas(
+        conexao_,
+        QStringLiteral("SELECT CODPROD, QUANTIDADE FROM PEDIDOIKIT WHERE CODEMPRESA = :CODEMPRESA AND "
+                       "TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND CODKIT = :CODKIT "
+                       "ORDER BY CODPROD"),
+        {{QStringLiteral("CODEMPRESA"), CodEmpresa}, {QStringLiteral("TIPOPEDIDO"), QStringLiteral("55")},
+         {QStringLiteral("CODPEDIDO"), CodPedido}, {QStringLiteral("CODKIT"), CodKit}}));
 }
 
 QList<QPair<QString, double>> TConsultasItensDigEmNf::BaixasDoKit(const QString& CodEmpresa,
                                                                  const QString& CodPedido, const QString& CodKit)
 {
-    TSQLQuery q(conexao_);
-    q.SQL().append(QStringLiteral("SELECT CODPROD, QUANTIDADE FROM BAIXANF WHERE CODEMPRESA = :E AND TIPOPEDIDO "
-                                  "= '51' AND CODKIT = :K AND CODPEDIDO = :P"));
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("K")).SetAsString(CodKit);
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodPedido);
-    q.Open();
-    QList<QPair<QString, double>> baixas;
-    for (; !q.Eof(); q.Next())
-        baixas.append({q.FieldByName(QStringLiteral("CODPROD")).AsString(),
-                       q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat()});
-    return baixas;
+    return produtosEQuantidadesDoKit(db::TodasLinhas(
+        conexao_,
+        QStringLiteral("SELECT CODPROD, QUANTIDADE FROM BAIXANF WHERE CODEMPRESA = :E AND TIPOPEDIDO "
+                       "= '51' AND CODKIT = :K AND CODPEDIDO = :P"),
+        {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("K"), CodKit}, {QStringLiteral("P"), CodPedido}}));
 }
 
 QList<TConsultasItensDigEmNf::TComponenteBaixado> TConsultasItensDigEmNf::ComponentesBaixadosDoKit(
     const QString& CodEmpresa, const QString& CodGrade, const QString& CodPedido, const QString& CodKit)
 {
-    TSQLQuery q(conexao_);
-    q.SQL().append(QStringLiteral(
-        "SELECT B.CODPROD, B.QUANTIDADE, P.DESCRICAO, P.TIPOPROD, C.ESTOQUE FROM BAIXANF B "
-        "JOIN PRODUTO P ON P.CODPROD = B.CODPROD "
-        "LEFT JOIN COMPPROD C ON C.CODEMPRESA = :FILIAL AND C.CODPROD = B.CODPROD AND C.CODGRADE = :CODGRADE "
-        "WHERE B.CODEMPRESA = :FILIAL AND B.TIPOPEDIDO = '51' AND B.CODPEDIDO = :CODPEDIDO AND B.CODKIT = :CODKIT"));
-    q.ParamByName(QStringLiteral("FILIAL")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(CodGrade);
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-    q.ParamByName(QStringLiteral("CODKIT")).SetAsString(CodKit);
-    q.Open();
+    const QList<QVariantHash> linhas = db::TodasLinhas(
+        conexao_,
+        QStringLiteral(
+            "SELECT B.CODPROD, B.QUANTIDADE, P.DESCRICAO, P.TIPOPROD, C.ESTOQUE FROM BAIXANF B "
+            "JOIN PRODUTO P ON P.CODPROD = B.CODPROD "
+            "LEFT JOIN COMPPROD C ON C.CODEMPRESA = :FILIAL AND C.CODPROD = B.CODPROD AND C.CODGRADE = :CODGRADE "
+            "WHERE B.CODEMPRESA = :FILIAL AND B.TIPOPEDIDO = '51' AND B.CODPEDIDO = :CODPEDIDO AND B.CODKIT = :CODKIT"),
+        {{QStringLiteral("FILIAL"), CodEmpresa}, {QStringLiteral("CODGRADE"), CodGrade},
+         {QStringLiteral("CODPEDIDO"), CodPedido}, {QStringLiteral("CODKIT"), CodKit}});
     QList<TComponenteBaixado> componentes;
-    for (; !q.Eof(); q.Next())
-        componentes.append({q.FieldByName(QStringLiteral("CODPROD")).AsString(),
-                            q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(),
-                            q.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
-                            q.FieldByName(QStringLiteral("TIPOPROD")).AsString(),
-                            q.FieldByName(QStringLiteral("ESTOQUE")).AsFloat()});
+    for (const QVariantHash& l : linhas)
+        componentes.append({TextoDaLinha(l, QStringLiteral("CODPROD")), RealDaLinha(l, QStringLiteral("QUANTIDADE")),
+                            TextoDaLinha(l, QStringLiteral("DESCRICAO")), TextoDaLinha(l, QStringLiteral("TIPOPROD")),
+                            RealDaLinha(l, QStringLiteral("ESTOQUE"))});
     return componentes;
 }
 
@@ -143,17 +143,11 @@ QList<TConsultasItensDigEmNf::TComponenteBaixado> TConsultasItensDigEmNf::Compon
 QList<QPair<QString, double>> TConsultasItensDigEmNf::MovimentosDoLoteConsignado(int IdConsignacao,
                                                                                 const QString& CodLote)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT M.TIPOMOV, L.QUANTIDADE FROM MVCONSIGNACAO M INNER JOIN MVCONSIGNACAOLOTE L ON "
-                              "L.IDMVCONSIGNACAO = M.IDMVCONSIGNACAO WHERE M.IDCONSIGNACAO = :C AND L.CODLOTE = :L");
-    q.ParamByName(QStringLiteral("C")).Value = QVariant(IdConsignacao);
-    q.ParamByName(QStringLiteral("L")).Value = QVariant(CodLote);
-    QList<QPair<QString, double>> movimentos;
-    for (q.Open(); !q.Eof(); q.Next())
-        movimentos.append({q.FieldByName(QStringLiteral("TIPOMOV")).Value().toString(),
-                           q.FieldByName(QStringLiteral("QUANTIDADE")).Value().toDouble()});
-    q.Close();
-    return movimentos;
+    return movimentosConsignados(db::TodasLinhas(
+        conexao_,
+        QStringLiteral("SELECT M.TIPOMOV, L.QUANTIDADE FROM MVCONSIGNACAO M INNER JOIN MVCONSIGNACAOLOTE L ON "
+                       "L.IDMVCONSIGNACAO = M.IDMVCONSIGNACAO WHERE M.IDCONSIGNACAO = :C AND L.CODLOTE = :L"),
+        {{QStringLiteral("C"), IdConsignacao}, {QStringLiteral("L"), CodLote}}));
 }
 
 QList<QPair<QString, double>> TConsultasItensDigEmNf::MovimentosConsignadosDoAgente(
@@ -164,48 +158,36 @@ QList<QPair<QString, double>> TConsultasItensDigEmNf::MovimentosConsignadosDoAge
         "SELECT M.TIPOMOV, M.QUANTIDADE FROM CONSIGNACAO C JOIN MVCONSIGNACAO M ON M.IDCONSIGNACAO = C.IDCONSIGNACAO "
         "WHERE C.TIPOAGENTE = :T AND C.CODIGOAGENTE = :A AND C.CODPROD = :P AND C.CODGRADE = :G AND "
         "COALESCE(C.SITUACAO, '') <> '2'");
-    if (CodEmpresa)
+    db::ValoresSql valores{{QStringLiteral("T"), TipoAgente}, {QStringLiteral("A"), CodigoAgente},
+                           {QStringLiteral("P"), CodProd}, {QStringLiteral("G"), CodGrade}};
+    if (CodEmpresa) {
         sql += QStringLiteral(" AND C.CODEMPRESA = :E");
-    if (Documento)
+        valores.append({QStringLiteral("E"), *CodEmpresa});
+    }
+    if (Documento) {
         sql += QStringLiteral(" AND C.DOCUMENTO = :D");
-    TSQLQuery q(conexao_);
-    q.SQL() << sql;
-    q.ParamByName(QStringLiteral("T")).Value = QVariant(TipoAgente);
-    q.ParamByName(QStringLiteral("A")).Value = QVariant(CodigoAgente);
-    q.ParamByName(QStringLiteral("P")).Value = QVariant(CodProd);
-    q.ParamByName(QStringLiteral("G")).Value = QVariant(CodGrade);
-    if (CodEmpresa)
-        q.ParamByName(QStringLiteral("E")).Value = QVariant(*CodEmpresa);
-    if (Documento)
-        q.ParamByName(QStringLiteral("D")).Value = QVariant(*Documento);
-    QList<QPair<QString, double>> movimentos;
-    for (q.Open(); !q.Eof(); q.Next())
-        movimentos.append({q.FieldByName(QStringLiteral("TIPOMOV")).Value().toString(),
-                           q.FieldByName(QStringLiteral("QUANTIDADE")).Value().toDouble()});
-    q.Close();
-    return movimentos;
+        valores.append({QStringLiteral("D"), *Documento});
+    }
+    return movimentosConsignados(db::TodasLinhas(conexao_, sql, valores));
 }
 
 QList<TConsultasItensDigEmNf::TItemComLote> TConsultasItensDigEmNf::ItensComControleLote(const QString& CodEmpresa,
                                                                                        const QString& TipoPedido,
                                                                                        const QString& CodPedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL().append(QStringLiteral(
-        "SELECT I.CODEMPRESA, I.CODPEDIDO, I.CODPROD, I.ID_ITEM, I.QTDEUNIDPADRAO FROM PEDIDOI I JOIN PRODUTO P ON "
-        "P.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T AND I.CODPEDIDO = :P AND "
-        "COALESCE(I.CANCELADO, 'N') <> 'S' AND P.CONTROLELOTE = 'S' ORDER BY I.SEQUENCIA, I.ID_ITEM"));
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodPedido);
-    q.Open();
+    const QList<QVariantHash> linhas = db::TodasLinhas(
+        conexao_,
+        QStringLiteral(
+            "SELECT I.CODEMPRESA, I.CODPEDIDO, I.CODPROD, I.ID_ITEM, I.QTDEUNIDPADRAO FROM PEDIDOI I JOIN PRODUTO P ON "
+            "P.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T AND I.CODPEDIDO = :P AND "
+            "COALESCE(I.CANCELADO, 'N') <> 'S' AND P.CONTROLELOTE = 'S' ORDER BY I.SEQUENCIA, I.ID_ITEM"),
+        {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("T"), TipoPedido}, {QStringLiteral("P"), CodPedido}});
     QList<TItemComLote> itens;
-    for (; !q.Eof(); q.Next())
-        itens.append({q.FieldByName(QStringLiteral("CODEMPRESA")).AsString(),
-                      q.FieldByName(QStringLiteral("CODPEDIDO")).AsString(),
-                      q.FieldByName(QStringLiteral("CODPROD")).AsString(),
-                      q.FieldByName(QStringLiteral("ID_ITEM")).AsInteger(),
-                      q.FieldByName(QStringLiteral("QTDEUNIDPADRAO")).AsFloat()});
+    for (const QVariantHash& l : linhas)
+        itens.append({TextoDaLinha(l, QStringLiteral("CODEMPRESA")), TextoDaLinha(l, QStringLiteral("CODPEDIDO")),
+                      TextoDaLinha(l, QStringLiteral("CODPROD")),
+                      InteiroDaLinha(l, QStringLiteral("ID_ITEM")),
+                      RealDaLinha(l, QStringLiteral("QTDEUNIDPADRAO"))});
     return itens;
 }
 
@@ -213,30 +195,26 @@ QList<TConsultasItensDigEmNf::TItemComLote> TConsultasItensDigEmNf::ItensComCont
 
 std::optional<std::pair<QString, QString>> TConsultasItensDigEmNf::TipoENcmProduto(const QString& CodProd)
 {
-    TSQLQuery q(conexao_);
-    q.SQL().append(QStringLiteral(
-        "SELECT P.TIPOPROD, TRIM(C.CODIGONCM) AS NCM FROM PRODUTO P "
-        "LEFT JOIN CLASFISC C ON C.CODCLASFIS = P.CODCLASFIS WHERE P.CODPROD = :CODPROD"));
-    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
-    q.Open();
-    if (q.IsEmpty())
+    const QVariantHash l = db::PrimeiraLinha(conexao_,
+                                             QStringLiteral("SELECT P.TIPOPROD, TRIM(C.CODIGONCM) AS NCM FROM PRODUTO P "
+                                                            "LEFT JOIN CLASFISC C ON C.CODCLASFIS = P.CODCLASFIS WHERE "
+                                                            "P.CODPROD = :CODPROD"),
+                                             {{QStringLiteral("CODPROD"), CodProd}});
+    if (l.isEmpty())
         return std::nullopt;
-    return std::make_pair(q.FieldByName(QStringLiteral("TIPOPROD")).AsString(),
-                          q.FieldByName(QStringLiteral("NCM")).AsString());
+    return std::make_pair(TextoDaLinha(l, QStringLiteral("TIPOPROD")), TextoDaLinha(l, QStringLiteral("NCM")));
 }
 
 double TConsultasItensDigEmNf::QuantidadeReservadaOrcamento(const QString& CodEmpresa, const QString& CodOrc,
                                                             const QString& CodProd)
 {
-    TSQLQuery q(conexao_);
-    q.SQL().append(QStringLiteral("SELECT I.QUANTIDADE FROM RESERVASC C JOIN RESERVASI I ON I.CODRESERVA = "
-                                  "C.CODRESERVA WHERE C.CODEMPRESA = :CODEMPRESA AND C.CODORC = :CODORC AND "
-                                  "I.CODPROD = :CODPROD"));
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("CODORC")).SetAsString(CodOrc);
-    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
-    q.Open();
-    if (q.IsEmpty() || q.Fields(0).IsNull())
+    const QVariant quantidade = db::PrimeiroValor(
+        conexao_,
+        QStringLiteral("SELECT I.QUANTIDADE FROM RESERVASC C JOIN RESERVASI I ON I.CODRESERVA = "
+                       "C.CODRESERVA WHERE C.CODEMPRESA = :CODEMPRESA AND C.CODORC = :CODORC AND "
+                       "I.CODPROD = :CODPROD"),
+        {{QStringLiteral("CODEMPRESA"), CodEmpresa}, {QStringLiteral("CODORC"), CodOrc}, {QStringLiteral("CODPROD"), CodProd}});
+    if (quantidade.isNull())
         return 0;
-    return q.Fields(0).Value().toDouble();
+    return quantidade.toDouble();
 }

@@ -2,40 +2,40 @@
 
 #include "invoicing/entryform/labels/consultas_etiquetas_dig_em_nf.h"
 
-#include "core/db/field.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
+#include "core/db/sql_direto.h"
+#include "invoicing/entryform/engine/consultas_dig_em_nf.h"
+
+#include <QVariantHash>
 
 namespace digEmNf {
 
 QList<QPair<QString, QString>> ModelosEtiquetaNF(TSQLConnection* Conexao)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT CODETIQ, NOME FROM CONFIGETIQUETA WHERE TABELA = 'N' ORDER BY NOME");
-    q.Open();
     QList<QPair<QString, QString>> modelos;
-    for (q.First(); !q.Eof(); q.Next())
-        modelos.append({q.FieldByName(QStringLiteral("CODETIQ")).AsString(),
-                        q.FieldByName(QStringLiteral("NOME")).AsString()});
+    const QList<QVariantHash> linhas = db::TodasLinhas(
+        Conexao, QStringLiteral("SELECT CODETIQ, NOME FROM CONFIGETIQUETA WHERE TABELA = 'N' ORDER BY NOME"));
+    for (const QVariantHash& l : linhas)
+        modelos.append({TextoDaLinha(l, QStringLiteral("CODETIQ")), TextoDaLinha(l, QStringLiteral("NOME"))});
     return modelos;
 }
 
 std::optional<TModeloEtiquetaNF> ModeloEtiquetaNF(TSQLConnection* Conexao, const QString& Codigo)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT CODETIQ, NOME, COMANDO FROM CONFIGETIQUETA WHERE TABELA = 'N'");
+    // The statement's two lines: the filter by code, or the order by name.
+    QString sql = QStringLiteral("SELECT CODETIQ, NOME, COMANDO FROM CONFIGETIQUETA WHERE TABELA = 'N'\n");
+    db::ValoresSql valores;
     if (!Codigo.isEmpty()) {
-        q.SQL() << QStringLiteral("AND CODETIQ LIKE :PCODETIQ");
-        q.ParamByName(QStringLiteral("PCODETIQ")).SetAsString(Codigo);
+        sql += QStringLiteral("AND CODETIQ LIKE :PCODETIQ");
+        valores.append({QStringLiteral("PCODETIQ"), Codigo});
     } else {
-        q.SQL() << QStringLiteral("ORDER BY NOME");
+        sql += QStringLiteral("ORDER BY NOME");
     }
-    q.Open();
-    if (q.IsEmpty())
+    const QVariantHash l = db::PrimeiraLinha(Conexao, sql, valores);
+    if (l.isEmpty())
         return std::nullopt;
-    return TModeloEtiquetaNF{q.FieldByName(QStringLiteral("CODETIQ")).AsString(),
-                             q.FieldByName(QStringLiteral("NOME")).AsString(),
-                             q.FieldByName(QStringLiteral("COMANDO")).AsString()};
+    return TModeloEtiquetaNF{TextoDaLinha(l, QStringLiteral("CODETIQ")), TextoDaLinha(l, QStringLiteral("NOME")),
+                             TextoDaLinha(l, QStringLiteral("COMANDO"))};
 }
 
 TConsultaModeloEtiqueta::TResultado CamposEtiquetaPadrao(TSQLConnection* Conexao)
@@ -47,26 +47,25 @@ TConsultaModeloEtiqueta::TResultado CamposEtiquetaPadrao(TSQLConnection* Conexao
 
 TEnderecoEtiqueta EnderecoEtiqueta(TSQLConnection* Conexao, const QString& CodCliente)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT C.NOME, C.ENDERECO, C.BAIRRO, C.ESTADO, CI.CIDADE FROM CLIENTE C")
-            << QStringLiteral("LEFT JOIN CIDADES CI ON CI.CODCIDADE = C.CODCIDADE WHERE C.CODCLIENTE = :PCODCLIENTE");
-    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(CodCliente);
-    q.Open();
-    if (q.IsEmpty())
+    const QVariantHash l = db::PrimeiraLinha(
+        Conexao,
+        QStringLiteral("SELECT C.NOME, C.ENDERECO, C.BAIRRO, C.ESTADO, CI.CIDADE FROM CLIENTE C\n"
+                       "LEFT JOIN CIDADES CI ON CI.CODCIDADE = C.CODCIDADE WHERE C.CODCLIENTE = :PCODCLIENTE"),
+        {{QStringLiteral("PCODCLIENTE"), CodCliente}});
+    if (l.isEmpty())
         return {};
-    return {q.FieldByName(QStringLiteral("NOME")).AsString(), q.FieldByName(QStringLiteral("ENDERECO")).AsString(),
-            q.FieldByName(QStringLiteral("BAIRRO")).AsString(), q.FieldByName(QStringLiteral("CIDADE")).AsString(),
-            q.FieldByName(QStringLiteral("ESTADO")).AsString()};
+    return {TextoDaLinha(l, QStringLiteral("NOME")), TextoDaLinha(l, QStringLiteral("ENDERECO")),
+            TextoDaLinha(l, QStringLiteral("BAIRRO")), TextoDaLinha(l, QStringLiteral("CIDADE")),
+            TextoDaLinha(l, QStringLiteral("ESTADO"))};
 }
 
 std::optional<int> CopiasImpressaoPedido(TSQLConnection* Conexao)
 {
-    TSQLQuery tabula(Conexao);
-    tabula.SQL() << QStringLiteral("SELECT TAMANHO FROM TABULAPD WHERE NOME = 'Numero de Copias'");
-    tabula.Open();
-    if (tabula.IsEmpty())
+    const QVariantHash tabula =
+        db::PrimeiraLinha(Conexao, QStringLiteral("SELECT TAMANHO FROM TABULAPD WHERE NOME = 'Numero de Copias'"));
+    if (tabula.isEmpty())
         return std::nullopt;
-    return tabula.FieldByName(QStringLiteral("TAMANHO")).AsInteger();
+    return InteiroDaLinha(tabula, QStringLiteral("TAMANHO"));
 }
 
 }  // namespace digEmNf

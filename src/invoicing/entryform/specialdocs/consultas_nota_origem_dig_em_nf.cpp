@@ -2,26 +2,26 @@
 
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
+
+#include <QVariantHash>
 
 std::optional<QPair<QString, QString>> TConsultasNotaOrigemDigEmNf::ClienteDaNota(const QString& CodEmpresa,
                                                                                   const QString& NumNf,
                                                                                   const QString& Serie)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT C.CODCLIENTE, CL.NOME FROM NFSAIDC C LEFT JOIN CLIENTE CL ON "
-                              "CL.CODCLIENTE = C.CODCLIENTE WHERE C.CODEMPRESA = :E AND C.NUMNF = :N AND "
-                              "C.SERIE = :S");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("N")).SetAsString(NumNf);
-    q.ParamByName(QStringLiteral("S")).SetAsString(Serie);
-    q.Open();
-    if (q.Eof())
+    const QVariantHash l =
+        db::PrimeiraLinha(conexao_,
+                          QStringLiteral("SELECT C.CODCLIENTE, CL.NOME FROM NFSAIDC C LEFT JOIN CLIENTE CL ON "
+                                         "CL.CODCLIENTE = C.CODCLIENTE WHERE C.CODEMPRESA = :E AND C.NUMNF = :N AND "
+                                         "C.SERIE = :S"),
+                          {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("N"), NumNf},
+                           {QStringLiteral("S"), Serie}});
+    if (l.isEmpty())
         return std::nullopt;
-    const QPair<QString, QString> cliente(q.FieldByName(QStringLiteral("CODCLIENTE")).AsString(),
-                                          q.FieldByName(QStringLiteral("NOME")).AsString());
-    q.Close();
-    return cliente;
+    return QPair<QString, QString>(db::comoTexto(l.value(QStringLiteral("CODCLIENTE"))),
+                                   db::comoTexto(l.value(QStringLiteral("NOME"))));
 }
 
 void TConsultasNotaOrigemDigEmNf::AbreItemDoProdutoNaNota(TSQLQuery& Query, const QString& CodEmpresa,
