@@ -1,5 +1,6 @@
 #include "core/db/sql_direto.h"
 
+#include "core/db/field.h"
 #include "core/db/sql_query.h"
 
 namespace db {
@@ -90,6 +91,21 @@ void Abrir(TSQLQuery& Query, const QString& Sql, const ValoresSql& Valores)
 {
     vincular(Query, Sql, Valores);
     Query.Open();
+}
+
+QString TextoDaLinha(const QVariantHash& Linha, const QString& Coluna)
+{
+    return comoTexto(Linha.value(Coluna));
+}
+
+double RealDaLinha(const QVariantHash& Linha, const QString& Coluna)
+{
+    return comoReal(Linha.value(Coluna));
+}
+
+int InteiroDaLinha(const QVariantHash& Linha, const QString& Coluna)
+{
+    return static_cast<int>(comoInteiro(Linha.value(Coluna)));
 }
 
 }  // namespace db

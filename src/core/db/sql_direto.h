@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <utility>
+
 class TCustomConnection;
 class TSQLQuery;
 
@@ -36,5 +38,26 @@ QVariantHash PrimeiraLinha(TCustomConnection* Conexao, const QString& Sql, const
 // Adds the statement to Query's text, sets its values the same way and
 // opens it, for a caller that reads the rows from Query itself.
 void Abrir(TSQLQuery& Query, const QString& Sql, const ValoresSql& Valores = {});
+
+// A row of TodasLinhas or PrimeiraLinha whose columns read as the query's
+// fields would give them (AsString, AsFloat, AsInteger): empty or 0 when
+// NULL or missing.
+QString TextoDaLinha(const QVariantHash& Linha, const QString& Coluna);
+double RealDaLinha(const QVariantHash& Linha, const QString& Coluna);
+int InteiroDaLinha(const QVariantHash& Linha, const QString& Coluna);
+
+// The same reads on one row kept whole.
+class TLinhaLida {
+public:
+    TLinhaLida(QVariantHash Linha) : linha_(std::move(Linha)) {}
+    bool Vazia() const { return linha_.isEmpty(); }
+    bool Nulo(const char* Coluna) const { return linha_.value(QLatin1String(Coluna)).isNull(); }
+    QString Texto(const char* Coluna) const { return TextoDaLinha(linha_, QLatin1String(Coluna)); }
+    double Real(const char* Coluna) const { return RealDaLinha(linha_, QLatin1String(Coluna)); }
+    int Inteiro(const char* Coluna) const { return InteiroDaLinha(linha_, QLatin1String(Coluna)); }
+
+private:
+    QVariantHash linha_;
+};
 
 }  // namespace db

@@ -122,19 +122,4 @@ TCondicaoSQL CondicaoBaixaNf(const QString& CodEmpresa, const QString& TipoPedid
     return c.fim();
 }
 
-QString TextoDaLinha(const QVariantHash& Linha, const QString& Coluna)
-{
-    return db::comoTexto(Linha.value(Coluna));
-}
-
-double RealDaLinha(const QVariantHash& Linha, const QString& Coluna)
-{
-    return db::comoReal(Linha.value(Coluna));
-}
-
-int InteiroDaLinha(const QVariantHash& Linha, const QString& Coluna)
-{
-    return static_cast<int>(db::comoInteiro(Linha.value(Coluna)));
-}
-
 }  // namespace digEmNf

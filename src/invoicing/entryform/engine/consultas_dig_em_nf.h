@@ -48,10 +48,4 @@ TCondicaoSQL CondicaoNfSaidI(const QString& CodEmpresa, const QString& NumNF, co
 TCondicaoSQL CondicaoBaixaNf(const QString& CodEmpresa, const QString& TipoPedido, const CodPedido& Pedido,
                              const CodProd& Kit);
 
-// A column of a row the db:: reads hand back, read as a query's field reads
-// it: NULL, or a column the row lacks, as empty text or 0.
-QString TextoDaLinha(const QVariantHash& Linha, const QString& Coluna);
-double RealDaLinha(const QVariantHash& Linha, const QString& Coluna);
-int InteiroDaLinha(const QVariantHash& Linha, const QString& Coluna);
-
 }  // namespace digEmNf

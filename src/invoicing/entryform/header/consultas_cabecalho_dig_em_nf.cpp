@@ -20,8 +20,8 @@ std::optional<TProjetoCabecalho> ProjetoDaFilial(TSQLConnection* Conexao, int Co
                                               {QStringLiteral("PCODEMPRESA"), CodEmpresa}});
     if (l.isEmpty())
         return std::nullopt;
-    return TProjetoCabecalho{!l.value(QStringLiteral("DATACONCLUSAO")).isNull(), TextoDaLinha(l, QStringLiteral("CODCLIENTE")),
-                             TextoDaLinha(l, QStringLiteral("NOME"))};
+    return TProjetoCabecalho{!l.value(QStringLiteral("DATACONCLUSAO")).isNull(), db::TextoDaLinha(l, QStringLiteral("CODCLIENTE")),
+                             db::TextoDaLinha(l, QStringLiteral("NOME"))};
 }
 
 std::optional<QString> NomeProjeto(TSQLConnection* Conexao, int CodProj)
@@ -31,7 +31,7 @@ std::optional<QString> NomeProjeto(TSQLConnection* Conexao, int CodProj)
                           {{QStringLiteral("CODPROJ"), CodProj}});
     if (projeto.isEmpty())
         return std::nullopt;
-    return TextoDaLinha(projeto, QStringLiteral("NOME"));
+    return db::TextoDaLinha(projeto, QStringLiteral("NOME"));
 }
 
 std::optional<TCTeAnulacao> CTeAnulacao(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumeroNF,
@@ -48,7 +48,7 @@ std::optional<TCTeAnulacao> CTeAnulacao(TSQLConnection* Conexao, const QString& 
          {QStringLiteral("PSERIE"), Serie}});
     if (l.isEmpty())
         return std::nullopt;
-    const auto aparado = [&l](const char* Campo) { return TextoDaLinha(l, QLatin1String(Campo)).trimmed(); };
+    const auto aparado = [&l](const char* Campo) { return db::TextoDaLinha(l, QLatin1String(Campo)).trimmed(); };
     TCTeAnulacao nota;
     nota.Numero = aparado("NUMERONF");
     nota.Serie = aparado("SERIE");
@@ -57,9 +57,9 @@ std::optional<TCTeAnulacao> CTeAnulacao(TSQLConnection* Conexao, const QString& 
     nota.CodCliente = aparado("CODCLIENTE");
     nota.Nop = aparado("NOP");
     nota.Chave = aparado("CHAVENFE");
-    nota.Valor = RealDaLinha(l, QStringLiteral("TOTALNF"));
-    nota.TotalIcm = RealDaLinha(l, QStringLiteral("TOTALICM"));
-    nota.BaseIcm = RealDaLinha(l, QStringLiteral("BASEICM"));
+    nota.Valor = db::RealDaLinha(l, QStringLiteral("TOTALNF"));
+    nota.TotalIcm = db::RealDaLinha(l, QStringLiteral("TOTALICM"));
+    nota.BaseIcm = db::RealDaLinha(l, QStringLiteral("BASEICM"));
     nota.ContribuinteIcms = aparado("CONTRIBUINTEICMS");
     return nota;
 }

@@ -7,9 +7,6 @@
 
 #include <QVariantHash>
 
-using digEmNf::TextoDaLinha;
-using digEmNf::RealDaLinha;
-using digEmNf::InteiroDaLinha;
 
 namespace {
 
@@ -37,7 +34,7 @@ std::optional<std::pair<QString, QString>> TConsultasItemDigEmNf::PrimeiroProdut
          {QStringLiteral("P"), CodPedido}});
     if (l.isEmpty())
         return std::nullopt;
-    return std::make_pair(TextoDaLinha(l, QStringLiteral("CODPROD")), TextoDaLinha(l, QStringLiteral("UNIDADESAIDA")));
+    return std::make_pair(db::TextoDaLinha(l, QStringLiteral("CODPROD")), db::TextoDaLinha(l, QStringLiteral("UNIDADESAIDA")));
 }
 
 bool TConsultasItemDigEmNf::TemTrocaDoProduto(const QString& CodEmpresa, const QString& TipoPedido,
@@ -93,8 +90,8 @@ QList<TConsultasItemDigEmNf::TItemBaixa> TConsultasItemDigEmNf::ItensQueBaixamNo
     }
     QList<TItemBaixa> itens;
     for (const QVariantHash& l : db::TodasLinhas(conexao_, sql + QStringLiteral("ORDER BY PEDIDOI.CODPROD"), valores))
-        itens.append({TextoDaLinha(l, QStringLiteral("CODPROD")), RealDaLinha(l, QStringLiteral("QUANTIDADE")),
-                      RealDaLinha(l, QStringLiteral("FATORCONVBAIXA")), TextoDaLinha(l, QStringLiteral("MULTDIVBAIXA"))});
+        itens.append({db::TextoDaLinha(l, QStringLiteral("CODPROD")), db::RealDaLinha(l, QStringLiteral("QUANTIDADE")),
+                      db::RealDaLinha(l, QStringLiteral("FATORCONVBAIXA")), db::TextoDaLinha(l, QStringLiteral("MULTDIVBAIXA"))});
     return itens;
 }
 
@@ -111,7 +108,7 @@ QHash<QString, QString> TConsultasItemDigEmNf::DescricoesDosProdutosDoPedido(con
                         {{QStringLiteral("PCODEMPRESA"), CodEmpresa}, {QStringLiteral("PTIPOPEDIDO"), TipoPedido},
                          {QStringLiteral("PCODPEDIDO"), CodPedido}});
     for (const QVariantHash& l : linhas)
-        descricoes.insert(TextoDaLinha(l, QStringLiteral("CODPROD")), TextoDaLinha(l, QStringLiteral("DESCRICAO")));
+        descricoes.insert(db::TextoDaLinha(l, QStringLiteral("CODPROD")), db::TextoDaLinha(l, QStringLiteral("DESCRICAO")));
     return descricoes;
 }
 
@@ -130,9 +127,9 @@ QList<TConsultasItemDigEmNf::TReservaSerieItem> TConsultasItemDigEmNf::ReservasD
         {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("T"), TipoPedido}, {QStringLiteral("P"), CodPedido}});
     QList<TReservaSerieItem> itens;
     for (const QVariantHash& l : linhas)
-        itens.append({TextoDaLinha(l, QStringLiteral("CODPROD")), TextoDaLinha(l, QStringLiteral("DESCRICAO")),
-                      RealDaLinha(l, QStringLiteral("QUANTIDADE")),
-                      InteiroDaLinha(l, QStringLiteral("RESERVADOS"))});
+        itens.append({db::TextoDaLinha(l, QStringLiteral("CODPROD")), db::TextoDaLinha(l, QStringLiteral("DESCRICAO")),
+                      db::RealDaLinha(l, QStringLiteral("QUANTIDADE")),
+                      db::InteiroDaLinha(l, QStringLiteral("RESERVADOS"))});
     return itens;
 }
 

@@ -8,9 +8,6 @@
 
 #include <QVariantHash>
 
-using digEmNf::TextoDaLinha;
-using digEmNf::RealDaLinha;
-using digEmNf::InteiroDaLinha;
 
 namespace {
 
@@ -19,7 +16,7 @@ QList<QPair<QString, double>> produtosEQuantidadesDoKit(const QList<QVariantHash
 {
     QList<QPair<QString, double>> r;
     for (const QVariantHash& l : Linhas)
-        r.append({TextoDaLinha(l, QStringLiteral("CODPROD")), RealDaLinha(l, QStringLiteral("QUANTIDADE"))});
+        r.append({db::TextoDaLinha(l, QStringLiteral("CODPROD")), db::RealDaLinha(l, QStringLiteral("QUANTIDADE"))});
     return r;
 }
 
@@ -47,8 +44,8 @@ QList<TConsultasItensDigEmNf::TComponenteEstoque> TConsultasItensDigEmNf::Compon
         {{QStringLiteral("PCODEMPRESA"), CodEmpresa}, {QStringLiteral("PCODKIT"), CodKit}});
     QList<TComponenteEstoque> componentes;
     for (const QVariantHash& l : linhas)
-        componentes.append({TextoDaLinha(l, QStringLiteral("CODPROD")), RealDaLinha(l, QStringLiteral("QUANTIDADE")),
-                            TextoDaLinha(l, QStringLiteral("TIPOPROD")), RealDaLinha(l, QStringLiteral("ESTOQUE"))});
+        componentes.append({db::TextoDaLinha(l, QStringLiteral("CODPROD")), db::RealDaLinha(l, QStringLiteral("QUANTIDADE")),
+                            db::TextoDaLinha(l, QStringLiteral("TIPOPROD")), db::RealDaLinha(l, QStringLiteral("ESTOQUE"))});
     return componentes;
 }
 
@@ -62,7 +59,7 @@ std::optional<std::pair<QString, double>> TConsultasItensDigEmNf::TipoEEstoquePr
         {{QStringLiteral("PCODEMPRESA"), CodEmpresa}, {QStringLiteral("PCODPROD"), CodProd}});
     if (l.isEmpty())
         return std::nullopt;
-    return std::make_pair(TextoDaLinha(l, QStringLiteral("TIPOPROD")), RealDaLinha(l, QStringLiteral("ESTOQUE")));
+    return std::make_pair(db::TextoDaLinha(l, QStringLiteral("TIPOPROD")), db::RealDaLinha(l, QStringLiteral("ESTOQUE")));
 }
 
 QList<TConsultasItensDigEmNf::TComponentePreco> TConsultasItensDigEmNf::ComponentesComPreco(
@@ -76,8 +73,8 @@ QList<TConsultasItensDigEmNf::TComponentePreco> TConsultasItensDigEmNf::Componen
         {{QStringLiteral("PCODKIT"), CodKit}});
     QList<TComponentePreco> componentes;
     for (const QVariantHash& l : linhas)
-        componentes.append({TextoDaLinha(l, QStringLiteral("CODPROD")), RealDaLinha(l, QStringLiteral("QUANTIDADE")),
-                            RealDaLinha(l, QStringLiteral("PRECO"))});
+        componentes.append({db::TextoDaLinha(l, QStringLiteral("CODPROD")), db::RealDaLinha(l, QStringLiteral("QUANTIDADE")),
+                            db::RealDaLinha(l, QStringLiteral("PRECO"))});
     return componentes;
 }
 
@@ -91,7 +88,7 @@ QList<QPair<QString, QString>> TConsultasItensDigEmNf::TiposDosComponentes(const
         {{QStringLiteral("CODKIT"), CodKit}});
     QList<QPair<QString, QString>> tipos;
     for (const QVariantHash& l : linhas)
-        tipos.append({TextoDaLinha(l, QStringLiteral("CODTIPOPRODUTO")), TextoDaLinha(l, QStringLiteral("TIPOBAIXA"))});
+        tipos.append({db::TextoDaLinha(l, QStringLiteral("CODTIPOPRODUTO")), db::TextoDaLinha(l, QStringLiteral("TIPOBAIXA"))});
     return tipos;
 }
 
@@ -132,9 +129,9 @@ QList<TConsultasItensDigEmNf::TComponenteBaixado> TConsultasItensDigEmNf::Compon
          {QStringLiteral("CODPEDIDO"), CodPedido}, {QStringLiteral("CODKIT"), CodKit}});
     QList<TComponenteBaixado> componentes;
     for (const QVariantHash& l : linhas)
-        componentes.append({TextoDaLinha(l, QStringLiteral("CODPROD")), RealDaLinha(l, QStringLiteral("QUANTIDADE")),
-                            TextoDaLinha(l, QStringLiteral("DESCRICAO")), TextoDaLinha(l, QStringLiteral("TIPOPROD")),
-                            RealDaLinha(l, QStringLiteral("ESTOQUE"))});
+        componentes.append({db::TextoDaLinha(l, QStringLiteral("CODPROD")), db::RealDaLinha(l, QStringLiteral("QUANTIDADE")),
+                            db::TextoDaLinha(l, QStringLiteral("DESCRICAO")), db::TextoDaLinha(l, QStringLiteral("TIPOPROD")),
+                            db::RealDaLinha(l, QStringLiteral("ESTOQUE"))});
     return componentes;
 }
 
@@ -184,10 +181,10 @@ QList<TConsultasItensDigEmNf::TItemComLote> TConsultasItensDigEmNf::ItensComCont
         {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("T"), TipoPedido}, {QStringLiteral("P"), CodPedido}});
     QList<TItemComLote> itens;
     for (const QVariantHash& l : linhas)
-        itens.append({TextoDaLinha(l, QStringLiteral("CODEMPRESA")), TextoDaLinha(l, QStringLiteral("CODPEDIDO")),
-                      TextoDaLinha(l, QStringLiteral("CODPROD")),
-                      InteiroDaLinha(l, QStringLiteral("ID_ITEM")),
-                      RealDaLinha(l, QStringLiteral("QTDEUNIDPADRAO"))});
+        itens.append({db::TextoDaLinha(l, QStringLiteral("CODEMPRESA")), db::TextoDaLinha(l, QStringLiteral("CODPEDIDO")),
+                      db::TextoDaLinha(l, QStringLiteral("CODPROD")),
+                      db::InteiroDaLinha(l, QStringLiteral("ID_ITEM")),
+                      db::RealDaLinha(l, QStringLiteral("QTDEUNIDPADRAO"))});
     return itens;
 }
 
@@ -202,7 +199,7 @@ std::optional<std::pair<QString, QString>> TConsultasItensDigEmNf::TipoENcmProdu
                                              {{QStringLiteral("CODPROD"), CodProd}});
     if (l.isEmpty())
         return std::nullopt;
-    return std::make_pair(TextoDaLinha(l, QStringLiteral("TIPOPROD")), TextoDaLinha(l, QStringLiteral("NCM")));
+    return std::make_pair(db::TextoDaLinha(l, QStringLiteral("TIPOPROD")), db::TextoDaLinha(l, QStringLiteral("NCM")));
 }
 
 double TConsultasItensDigEmNf::QuantidadeReservadaOrcamento(const QString& CodEmpresa, const QString& CodOrc,

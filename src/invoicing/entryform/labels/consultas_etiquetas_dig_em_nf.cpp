@@ -16,7 +16,7 @@ QList<QPair<QString, QString>> ModelosEtiquetaNF(TSQLConnection* Conexao)
     const QList<QVariantHash> linhas = db::TodasLinhas(
         Conexao, QStringLiteral("SELECT CODETIQ, NOME FROM CONFIGETIQUETA WHERE TABELA = 'N' ORDER BY NOME"));
     for (const QVariantHash& l : linhas)
-        modelos.append({TextoDaLinha(l, QStringLiteral("CODETIQ")), TextoDaLinha(l, QStringLiteral("NOME"))});
+        modelos.append({db::TextoDaLinha(l, QStringLiteral("CODETIQ")), db::TextoDaLinha(l, QStringLiteral("NOME"))});
     return modelos;
 }
 
@@ -34,8 +34,8 @@ std::optional<TModeloEtiquetaNF> ModeloEtiquetaNF(TSQLConnection* Conexao, const
     const QVariantHash l = db::PrimeiraLinha(Conexao, sql, valores);
     if (l.isEmpty())
         return std::nullopt;
-    return TModeloEtiquetaNF{TextoDaLinha(l, QStringLiteral("CODETIQ")), TextoDaLinha(l, QStringLiteral("NOME")),
-                             TextoDaLinha(l, QStringLiteral("COMANDO"))};
+    return TModeloEtiquetaNF{db::TextoDaLinha(l, QStringLiteral("CODETIQ")), db::TextoDaLinha(l, QStringLiteral("NOME")),
+                             db::TextoDaLinha(l, QStringLiteral("COMANDO"))};
 }
 
 TConsultaModeloEtiqueta::TResultado CamposEtiquetaPadrao(TSQLConnection* Conexao)
@@ -54,9 +54,9 @@ TEnderecoEtiqueta EnderecoEtiqueta(TSQLConnection* Conexao, const QString& CodCl
         {{QStringLiteral("PCODCLIENTE"), CodCliente}});
     if (l.isEmpty())
         return {};
-    return {TextoDaLinha(l, QStringLiteral("NOME")), TextoDaLinha(l, QStringLiteral("ENDERECO")),
-            TextoDaLinha(l, QStringLiteral("BAIRRO")), TextoDaLinha(l, QStringLiteral("CIDADE")),
-            TextoDaLinha(l, QStringLiteral("ESTADO"))};
+    return {db::TextoDaLinha(l, QStringLiteral("NOME")), db::TextoDaLinha(l, QStringLiteral("ENDERECO")),
+            db::TextoDaLinha(l, QStringLiteral("BAIRRO")), db::TextoDaLinha(l, QStringLiteral("CIDADE")),
+            db::TextoDaLinha(l, QStringLiteral("ESTADO"))};
 }
 
 std::optional<int> CopiasImpressaoPedido(TSQLConnection* Conexao)
@@ -65,7 +65,7 @@ std::optional<int> CopiasImpressaoPedido(TSQLConnection* Conexao)
         db::PrimeiraLinha(Conexao, QStringLiteral("SELECT TAMANHO FROM TABULAPD WHERE NOME = 'Numero de Copias'"));
     if (tabula.isEmpty())
         return std::nullopt;
-    return InteiroDaLinha(tabula, QStringLiteral("TAMANHO"));
+    return db::InteiroDaLinha(tabula, QStringLiteral("TAMANHO"));
 }
 
 }  // namespace digEmNf

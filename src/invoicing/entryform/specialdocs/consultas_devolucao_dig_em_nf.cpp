@@ -7,8 +7,6 @@
 
 #include <QVariantHash>
 
-using digEmNf::TextoDaLinha;
-using digEmNf::RealDaLinha;
 
 std::optional<TConsultasDevolucaoDigEmNf::TPedidoDevolvido> TConsultasDevolucaoDigEmNf::PedidoDevolvido(
     const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido, const QString& CodCliente)
@@ -24,7 +22,7 @@ std::optional<TConsultasDevolucaoDigEmNf::TPedidoDevolvido> TConsultasDevolucaoD
          {QStringLiteral("CODCLIENTE"), CodCliente.isEmpty() ? QStringLiteral("%") : CodCliente}});
     if (l.isEmpty())
         return std::nullopt;
-    const auto c = [&](const char* Coluna) { return TextoDaLinha(l, QLatin1String(Coluna)).trimmed(); };
+    const auto c = [&](const char* Coluna) { return db::TextoDaLinha(l, QLatin1String(Coluna)).trimmed(); };
     return TPedidoDevolvido{c("CODCLIENTE"), c("NOME"), c("FATURADO"), c("CODVENDEDOR"), c("CODOPER")};
 }
 
@@ -39,7 +37,7 @@ std::optional<double> TConsultasDevolucaoDigEmNf::DescontoForaNotaEntrada(const 
         {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("C"), CodCliente}, {QStringLiteral("N"), NumeroNF}});
     if (l.isEmpty())
         return std::nullopt;
-    return RealDaLinha(l, QStringLiteral("DESCBOLETA"));
+    return db::RealDaLinha(l, QStringLiteral("DESCBOLETA"));
 }
 
 void TConsultasDevolucaoDigEmNf::AbreLinhasDoProdutoNaOrigem(TSQLQuery& Query, const QString& CodEmpresa,
@@ -80,7 +78,7 @@ std::optional<TConsultasDevolucaoDigEmNf::TPrecoNotaEntrada> TConsultasDevolucao
     if (linhas.isEmpty())
         return std::nullopt;
     TPrecoNotaEntrada preco;
-    preco.Preco = RealDaLinha(linhas.first(), QStringLiteral("PRECONF"));
+    preco.Preco = db::RealDaLinha(linhas.first(), QStringLiteral("PRECONF"));
     preco.MaisDeUm = linhas.size() > 1;
     return preco;
 }
@@ -108,8 +106,8 @@ std::optional<TConsultasDevolucaoDigEmNf::TSaldosManifesto> TConsultasDevolucaoD
     if (l.isEmpty())
         return std::nullopt;
     TSaldosManifesto saldos;
-    saldos.Inicial = RealDaLinha(l, QStringLiteral("QUANTIDADE"));
-    saldos.Devolvido = RealDaLinha(l, QStringLiteral("QUANTIDADEDEV"));
-    saldos.Vendido = RealDaLinha(l, QStringLiteral("QUANTIDADEVENDA"));
+    saldos.Inicial = db::RealDaLinha(l, QStringLiteral("QUANTIDADE"));
+    saldos.Devolvido = db::RealDaLinha(l, QStringLiteral("QUANTIDADEDEV"));
+    saldos.Vendido = db::RealDaLinha(l, QStringLiteral("QUANTIDADEVENDA"));
     return saldos;
 }

@@ -74,21 +74,6 @@ Parametros chaveNotaP(const QString& CodEmpresa, const QString& NumNf, const QSt
             {QStringLiteral("PSERIE"), Serie}};
 }
 
-QString TLinhaLida::Texto(const char* Coluna) const
-{
-    return db::comoTexto(linha_.value(QLatin1String(Coluna)));
-}
-
-double TLinhaLida::Real(const char* Coluna) const
-{
-    return db::comoReal(linha_.value(QLatin1String(Coluna)));
-}
-
-int TLinhaLida::Inteiro(const char* Coluna) const
-{
-    return static_cast<int>(db::comoInteiro(linha_.value(QLatin1String(Coluna))));
-}
-
 TSQLQuery& TPreparadas::operator[](const QString& Sql)
 {
     std::unique_ptr<TSQLQuery>& q = queries_[Sql];

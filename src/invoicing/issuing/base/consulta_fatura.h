@@ -38,22 +38,6 @@ Parametros chavePedidoCol(const QString& CodEmpresa, const QString& TipoPedido, 
 // :PSERIE, as strings.
 Parametros chaveNotaP(const QString& CodEmpresa, const QString& NumNf, const QString& Serie);
 
-// A row of db::TodasLinhas or db::PrimeiraLinha whose columns read as the
-// query's fields would give them (AsString, AsFloat, AsInteger): empty or 0
-// when NULL or missing.
-class TLinhaLida {
-public:
-    TLinhaLida(QVariantHash Linha) : linha_(std::move(Linha)) {}
-    bool Vazia() const { return linha_.isEmpty(); }
-    bool Nulo(const char* Coluna) const { return linha_.value(QLatin1String(Coluna)).isNull(); }
-    QString Texto(const char* Coluna) const;
-    double Real(const char* Coluna) const;
-    int Inteiro(const char* Coluna) const;
-
-private:
-    QVariantHash linha_;
-};
-
 // The statements an object keeps for its life (reads its callers run in a
 // loop), each made on the connection and given its text on first use.
 class TPreparadas {

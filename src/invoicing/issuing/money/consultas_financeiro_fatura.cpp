@@ -31,7 +31,7 @@ bool TConsultasFinanceiroFatura::LeNotaEntradaDevolvida(const QString& CodEmpres
                                                         const QString& NumeroNF, QString& CodFornec,
                                                         double& DescBoleta)
 {
-    const consultaFatura::TLinhaLida nota = db::PrimeiraLinha(
+    const db::TLinhaLida nota = db::PrimeiraLinha(
         conexao_,
         QStringLiteral("SELECT N.CODFORNEC, N.NUMORD, COALESCE(N.DESCBOLETA, 0) AS DESCBOLETA FROM NFENTRC N "
                        "INNER JOIN CLIENTE C ON (C.CODFORNEC = N.CODFORNEC) WHERE N.CODEMPRESA = :E AND "
@@ -69,7 +69,7 @@ bool TConsultasFinanceiroFatura::ExisteCreditoDavPendente(const QString& CodEmpr
 void TConsultasFinanceiroFatura::CreditoDisponivel(const QString& CodEmpresa, const QString& CodCliente,
                                                    double& Limite, double& Credito)
 {
-    const consultaFatura::TLinhaLida credito =
+    const db::TLinhaLida credito =
         db::PrimeiraLinha(conexao_, QStringLiteral("SELECT PLIMITE, PCREDITO FROM PCREDITODISPONIVEL(:E, :C)"),
                           {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("C"), CodCliente}});
     Limite = credito.Real("PLIMITE");

@@ -63,7 +63,7 @@ bool TConsultasImpressaoFatura::LeTributoPaginaSeguinte(const QString& CodEmpres
                                                         const QString& Serie, int Pagina, bool Servicos,
                                                         QString& CodTribut, double& AliqIcm)
 {
-    const consultaFatura::TLinhaLida l = db::PrimeiraLinha(
+    const db::TLinhaLida l = db::PrimeiraLinha(
         conexao_,
         u"SELECT FIRST 1 ni.CODTRIBUT, ni.ALIQICM FROM NFSAIDI ni"_s
             + (Servicos ? u" LEFT JOIN PRODUTO pr ON pr.CODPROD = ni.CODPROD"_s : QString())
@@ -120,7 +120,7 @@ double TConsultasImpressaoFatura::TotalNota(const QString& Nome, const QString& 
 
 bool TConsultasImpressaoFatura::LeGrupoDoProduto(const QString& CodProd, QString& Grupo, QVariant& Subgrupo)
 {
-    const consultaFatura::TLinhaLida l =
+    const db::TLinhaLida l =
         db::PrimeiraLinha(conexao_,
                           u"SELECT COALESCE(g.DESCRICAONF, '') AS GRUPO, s.DESCRICAO AS SUBGRUPO FROM PRODUTO p "
                           "LEFT JOIN GRUPROD g ON g.CODGRUPO = p.CODGRUPO "

@@ -72,7 +72,7 @@ double TConsultasEstoqueFatura::QuantidadeReservadaDoPedido(const QString& CodEm
 std::optional<TConsultasEstoqueFatura::TPedidoImportado>
 TConsultasEstoqueFatura::PedidoImportado(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
 {
-    const consultaFatura::TLinhaLida o = db::PrimeiraLinha(
+    const db::TLinhaLida o = db::PrimeiraLinha(
         conexao_,
         QStringLiteral("SELECT IMP.CODPEDIDO, IMP.TIPOPEDIDO, IMP.SISTEMAORIGEM FROM PEDIDOC P JOIN PEDIDOC IMP ON "
                        "IMP.CODEMPRESA = P.CODEMPRESA AND IMP.CODPEDIDO = P.CODPEDIDOIMPORTADO AND "

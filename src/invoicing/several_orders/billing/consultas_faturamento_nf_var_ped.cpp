@@ -8,7 +8,7 @@
 
 namespace {
 
-using consultaFatura::TLinhaLida;
+using db::TLinhaLida;
 
 // An invoice's key as the reads bind it: :E, :N and :S.
 db::ValoresSql chaveNota(const QString& CodEmpresa, const QString& NumNf, const QString& Serie)

@@ -10,7 +10,7 @@
 
 namespace nfvarped_consultas {
 
-using consultaFatura::TLinhaLida;
+using db::TLinhaLida;
 
 // An order's key on a statement kept prepared: :E, :T and :C.
 void vinculaPedido(TSQLQuery& Q, const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)

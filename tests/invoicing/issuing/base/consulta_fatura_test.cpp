@@ -10,7 +10,7 @@
 
 namespace {
 
-using consultaFatura::TLinhaLida;
+using db::TLinhaLida;
 
 class ConsultaFatura : public TesteComConexao {};
 
