@@ -3,6 +3,7 @@
 #include "core/db/custom_connection.h"
 #include "core/db/field.h"
 #include "core/db/params.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/pesquisa/client_data_set.h"
@@ -227,10 +228,7 @@ QVariant TCadusuaDao::ValorDoUsuario(const QString& Coluna, const QString& Usuar
     TSQLQuery q(Conexao());
     q.SQL() << QStringLiteral("SELECT ") + Coluna + QStringLiteral(" FROM CADUSUA WHERE USUARIO = :USUARIO");
     q.ParamByName(QStringLiteral("USUARIO")).SetAsString(Usuario);
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return db::PrimeiroValor(q);
 }
 
 namespace {

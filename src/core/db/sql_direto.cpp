@@ -29,9 +29,14 @@ QVariant PrimeiroValor(TCustomConnection* Conexao, const QString& Sql, const Val
 {
     TSQLQuery q(Conexao);
     vincular(q, Sql, Valores);
-    q.Open();
-    QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
+    return PrimeiroValor(q);
+}
+
+QVariant PrimeiroValor(TSQLQuery& Query)
+{
+    Query.Open();
+    QVariant v = Query.IsEmpty() ? QVariant() : Query.Fields(0).AsVariant();
+    Query.Close();
     return v;
 }
 

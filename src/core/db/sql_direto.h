@@ -38,6 +38,9 @@ QVariantHash PrimeiraLinha(TCustomConnection* Conexao, const QString& Sql, const
 // Adds the statement to Query's text, sets its values the same way and
 // opens it, for a caller that reads the rows from Query itself.
 void Abrir(TSQLQuery& Query, const QString& Sql, const ValoresSql& Valores = {});
+// Opens Query as its caller bound it and answers the first column of its
+// first row (invalid without one); the query is left closed.
+QVariant PrimeiroValor(TSQLQuery& Query);
 
 // A row of TodasLinhas or PrimeiraLinha whose columns read as the query's
 // fields would give them (AsString, AsFloat, AsInteger): empty or 0 when

@@ -2,6 +2,7 @@
 
 #include "core/db/cache_execucao.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 
@@ -162,20 +163,14 @@ QVariant TCidadesDao::PrimeiraCidadeDoEstado(const QString& Estado)
 {
     TSQLQuery& q = Consulta(QStringLiteral("SELECT FIRST 1 CODCIDADE FROM CIDADES WHERE ESTADO = :UF"),
                             TCondicaoSQL({}, {{QStringLiteral("UF"), Estado}}));
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return db::PrimeiroValor(q);
 }
 
 QVariant TCidadesDao::NomeCidadeDoEstado(const QString& Codcidade, const QString& Estado)
 {
     TSQLQuery& q = Consulta(QStringLiteral("SELECT CIDADE FROM CIDADES WHERE CODCIDADE = :C AND ESTADO = :UF"),
                             TCondicaoSQL({}, {{QStringLiteral("C"), Codcidade}, {QStringLiteral("UF"), Estado}}));
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return db::PrimeiroValor(q);
 }
 
 void TCidadesDao::AbreTodas(TSQLQuery& Query)

@@ -1,5 +1,6 @@
 #include "model/pagamentos/bancos/moviban_dao.h"
 
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "core/texto/conversao_texto.h"
 #include "model/pagamentos/falha_escrita.h"
@@ -153,10 +154,7 @@ QVariant TMovibanDao::DepositoDoDia(const QString& CodEmpresaOrigem, const QStri
         q.ParamByName(QStringLiteral("D")).SetAsDateTime(Data.toDateTime());
     else
         q.ParamByName(QStringLiteral("D")).Clear();
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return db::PrimeiroValor(q);
 }
 
 double TMovibanDao::SomaDaOrigem(const QString& NumDocOrig)

@@ -63,20 +63,14 @@ QVariant TCondpagDaoImpl::DescricaoPrazo(const QString& CodPrazo)
 {
     TSQLQuery& q = Consulta(QStringLiteral("SELECT DESCRICAO FROM CONDPAG WHERE CODPRAZO = :C"));
     q.ParamByName(QStringLiteral("C")).SetAsString(CodPrazo);
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return db::PrimeiroValor(q);
 }
 
 QVariant TCondpagDaoImpl::AumentoPreco(const QString& CodPrazo)
 {
     TSQLQuery& q = Consulta(QStringLiteral("SELECT AUMENTOPRECO1 FROM CONDPAG WHERE CODPRAZO = :C"));
     q.ParamByName(QStringLiteral("C")).SetAsString(CodPrazo);
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return db::PrimeiroValor(q);
 }
 
 QList<QVariantHash> TCondpagDaoImpl::PrazosDoOrcamento(const QString& CodPrazo, const QString& CodPrazo2)

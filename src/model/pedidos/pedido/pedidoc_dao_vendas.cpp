@@ -37,28 +37,18 @@ db::ValoresSql valoresAutorizacao(const TPedidocDaoImpl::TCabecalhoAutorizacao& 
             {QStringLiteral("V"), c.Codvendedor}};
 }
 
-// The first column of the query's first row (invalid when there is none);
-// the query is left closed.
-QVariant primeiroValor(TSQLQuery& q)
-{
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
-}
-
 }  // namespace
 
 QVariant TPedidocDaoImpl::MaiorCodigoPedido(const QString& Codempresa, const QString& Tipopedido)
 {
-    return primeiroValor(Consulta(
+    return db::PrimeiroValor(Consulta(
         QStringLiteral("SELECT MAX(CODPEDIDO) FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T"),
         TCondicaoSQL({}, {{QStringLiteral("E"), Codempresa}, {QStringLiteral("T"), Tipopedido}})));
 }
 
 QVariant TPedidocDaoImpl::MaiorCodigoDoTipo(const QString& Tipopedido, const QString& Codempresa)
 {
-    return primeiroValor(Consulta(
+    return db::PrimeiroValor(Consulta(
         QStringLiteral("SELECT MAX(CODPEDIDO) FROM PEDIDOC WHERE TIPOPEDIDO = :T AND CODEMPRESA = :E"),
         TCondicaoSQL({}, {{QStringLiteral("T"), Tipopedido}, {QStringLiteral("E"), Codempresa}})));
 }
@@ -66,7 +56,7 @@ QVariant TPedidocDaoImpl::MaiorCodigoDoTipo(const QString& Tipopedido, const QSt
 bool TPedidocDaoImpl::ExistePedidoValido(const QString& Codempresa, const QString& Tipopedido,
                                          const QString& Codpedido)
 {
-    return !primeiroValor(Consulta(QStringLiteral("SELECT FIRST 1 CODPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :E AND "
+    return !db::PrimeiroValor(Consulta(QStringLiteral("SELECT FIRST 1 CODPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :E AND "
                                                   "TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(FATURADO, 'N') <> "
                                                   "'X'"),
                                    TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido))))
@@ -75,7 +65,7 @@ bool TPedidocDaoImpl::ExistePedidoValido(const QString& Codempresa, const QStrin
 
 bool TPedidocDaoImpl::ExisteCabecalho(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido)
 {
-    return !primeiroValor(
+    return !db::PrimeiroValor(
                 Consulta(QStringLiteral(
                              "SELECT 1 FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
                          TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido))))
@@ -85,7 +75,7 @@ bool TPedidocDaoImpl::ExisteCabecalho(const QString& Codempresa, const QString& 
 QVariant TPedidocDaoImpl::ClienteDoPedido(const QString& Codempresa, const QString& Tipopedido,
                                           const QString& Codpedido)
 {
-    return primeiroValor(Consulta(
+    return db::PrimeiroValor(Consulta(
         QStringLiteral("SELECT CODCLIENTE FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
         TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido))));
 }
@@ -93,7 +83,7 @@ QVariant TPedidocDaoImpl::ClienteDoPedido(const QString& Codempresa, const QStri
 QVariant TPedidocDaoImpl::VezesImpressoPedido(const QString& Codempresa, const QString& Tipopedido,
                                               const QString& Codpedido)
 {
-    return primeiroValor(Consulta(QStringLiteral("SELECT VEZESIMPRESSO FROM PEDIDOC WHERE CODEMPRESA = :E AND "
+    return db::PrimeiroValor(Consulta(QStringLiteral("SELECT VEZESIMPRESSO FROM PEDIDOC WHERE CODEMPRESA = :E AND "
                                                  "TIPOPEDIDO = :T AND CODPEDIDO = :P"),
                                   TCondicaoSQL({}, ChavePedido(Codempresa, Tipopedido, Codpedido))));
 }

@@ -815,10 +815,7 @@ QVariant TProdutoDaoImpl::PrecoProduto(const QString& Codprod)
 {
     TSQLQuery& q = Consulta(QStringLiteral("SELECT PRECO FROM PRODUTO WHERE CODPROD = :C"),
                             TCondicaoSQL({}, {{QStringLiteral("C"), Codprod}}));
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return db::PrimeiroValor(q);
 }
 
 std::optional<QString> TProdutoDaoImpl::TipoProduto(const QString& Codprod)

@@ -6,6 +6,7 @@
 #include "model/fiscal/notas/numeracao/numeracao_nf_dao.h"
 
 #include "core/db/field.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 
 qint64 TNumernfDao::ProximoGeradorNumNF()
@@ -26,10 +27,7 @@ QVariant TNumernfDao::AvancaNumNF(const QString& Codempresa)
     q.SQL() << QStringLiteral("UPDATE NUMERNF SET NUMNF = COALESCE(NUMNF, 0) + 1 "
                               "WHERE CODEMPRESA = :PCODEMPRESA RETURNING NUMNF");
     q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(Codempresa);
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return db::PrimeiroValor(q);
 }
 
 qint64 TNumernfDao::ProximoNumeroNFSe(const QString& Codempresa)

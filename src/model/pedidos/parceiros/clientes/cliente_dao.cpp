@@ -323,10 +323,7 @@ QVariant TClienteDao::NomeCliente(const QString& Codcliente)
 {
     TSQLQuery& q = Consulta(QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :C"));
     q.ParamByName(QStringLiteral("C")).SetAsString(Codcliente);
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return db::PrimeiroValor(q);
 }
 
 void TClienteDao::InsereClienteRapido(const TCliente& c)

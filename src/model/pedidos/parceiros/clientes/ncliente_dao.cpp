@@ -1,5 +1,6 @@
 #include "model/pedidos/parceiros/clientes/ncliente_dao.h"
 
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 
 TNclienteDao::TNclienteDao(TCustomConnection* Conexao) : conexao_(Conexao) {}
@@ -15,10 +16,7 @@ QVariant TNclienteDao::NumeroTravado(const QString& CodEmpresa)
     TSQLQuery& q = *travado_;
     q.Close();
     q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return db::PrimeiroValor(q);
 }
 
 void TNclienteDao::InsereNumeracao(const QString& CodEmpresa)

@@ -45,10 +45,7 @@ QVariant TVendedorDaoImpl::NomeVendedor(const QString& Codvendedor)
 {
     TSQLQuery& q = Consulta(QStringLiteral("SELECT NOME FROM VENDEND WHERE CODVENDEDOR = :C"));
     q.ParamByName(QStringLiteral("C")).SetAsString(Codvendedor);
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return db::PrimeiroValor(q);
 }
 
 QList<QPair<QString, QString>> TVendedorDaoImpl::ListaPorCodigo()
