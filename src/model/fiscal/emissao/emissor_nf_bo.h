@@ -111,6 +111,9 @@ public:
     // "Inconsistencia" whose invoice is still valid at the authority ends
     // True without an exception.
     bool TransmiteNFe(TVendaNF& Venda, int Opcao, bool& Contingencia, const QString& Texto);
+    // Whether this issuer has started an NF-e send since it was made: each
+    // hand-off to the send raises it before it starts.
+    bool EnvioNFeIniciado() const { return envioNFeIniciado_; }
     // Undoes the billing of the sale through the billing cancellation and
     // gives back the write-offs of its derived products; False when the
     // NF-e is checked at the authority (PARANFE.CONSULTARNFE "S"), and
@@ -158,6 +161,8 @@ private:
     TEmissorNFBO(TSQLConnection* Conexao, const QString& CodEmpresa, QObject* Dono);
     ~TEmissorNFBO();
     friend struct std::default_delete<TEmissorNFBO>;
+
+    bool envioNFeIniciado_ = false;
 
     // GeraProximoNumero's steps, in the transaction it runs them in.
     void tomaProximoNumero(TVendaNF& Venda);

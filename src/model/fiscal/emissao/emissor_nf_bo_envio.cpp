@@ -125,7 +125,7 @@ bool TEmissorNFBO::TransmiteNFe(TVendaNF& Venda, int Opcao, bool& Contingencia, 
                                       .trimmed();
             vencimentos = valor == QLatin1String("0") || valor == QLatin1String("2");
         }
-        servicosEmissaoNF::EnvioNFeIniciado = 1;
+        envioNFeIniciado_ = true;
 
         log("Criando EnviarNFE Nota:%s", Venda);
         TEnvioNFe envio;

@@ -144,8 +144,3 @@ public:
                                               const QString& CodGrade, const QString& CodProd,
                                               double Quantidade) = 0;
 };
-
-namespace servicosEmissaoNF {
-// Raised by each NF-e hand-off when it starts; other screens read it.
-extern int EnvioNFeIniciado;
-}  // namespace servicosEmissaoNF

@@ -214,7 +214,9 @@ TEST_F(EmissorEnvio, RespostasDoEnvioDaNFe)
         ServicosEmissaoFalsos servicos;
         servicos.resposta = c.resposta;
         servicos.falhaEnvio = c.falha;
-        servicosEmissaoNF::EnvioNFeIniciado = 0;
+        // A new issuer has started no send.
+        TEmissorNFBO::destruirInstancia();
+        ASSERT_FALSE(emissor()->EnvioNFeIniciado());
         auto v = nota();
         bool contingencia = !c.contingencia;
         try {
@@ -224,7 +226,7 @@ TEST_F(EmissorEnvio, RespostasDoEnvioDaNFe)
         } catch (const Exception& e) {
             EXPECT_EQ(MensagemDe(e), c.excecao);
         }
-        EXPECT_EQ(servicosEmissaoNF::EnvioNFeIniciado, 1);
+        EXPECT_TRUE(emissor()->EnvioNFeIniciado());
         ASSERT_EQ(servicos.envios.size(), 1u);
         const TEnvioNFe& envio = servicos.envios[0];
         EXPECT_EQ(QStringList({envio.NumNF, envio.Serie, envio.TipoPedido, envio.CodPedido, envio.Texto}),
