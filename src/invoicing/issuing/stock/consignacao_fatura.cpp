@@ -36,7 +36,7 @@ struct TConsignacaoFatura::TMovimento {
     TCompprodDaoImpl::SaldoConsignacao Saldo{};
     double Sinal = 1;
     QString TipoAgente = QStringLiteral("C");
-    QString Agente;
+    QString Agente = {};
     bool Faturamento = false;
 };
 
