@@ -44,6 +44,27 @@ TCondicaoSQL chaveDe(const TContser& Contser)
                                             {QStringLiteral("CODIGOAGENTE"), Contser.GetCodigoagente()}});
 }
 
+// The reservation of an order item's serials: :D, :T, :I, :E and :P.
+db::ValoresSql reservaDoItem(const QString& CodEmpresa, const QString& CodProd, const QString& TipoDocReserva,
+                             const QString& DoctoReserva, int IdItem)
+{
+    return {{QStringLiteral("D"), DoctoReserva},
+            {QStringLiteral("T"), TipoDocReserva},
+            {QStringLiteral("I"), IdItem},
+            {QStringLiteral("E"), CodEmpresa},
+            {QStringLiteral("P"), CodProd}};
+}
+
+// An item's serials of a document: :E, :P, :D and :I.
+db::ValoresSql documentoDoItem(const QString& CodEmpresa, const QString& CodProd, const QString& Documento,
+                               int IdItem)
+{
+    return {{QStringLiteral("E"), CodEmpresa},
+            {QStringLiteral("P"), CodProd},
+            {QStringLiteral("D"), Documento},
+            {QStringLiteral("I"), IdItem}};
+}
+
 }  // namespace
 
 TContserDaoImpl::TContserDaoImpl(TCustomConnection* Conexao)
@@ -513,32 +534,22 @@ QStringList TContserDaoImpl::SeriesLivresParaItem(const QString& CodEmpresa, con
 void TContserDaoImpl::ReservaSerieDoItem(const QString& CodEmpresa, const QString& CodProd, const QString& NumSerie,
                                          const QString& TipoDocReserva, const QString& DoctoReserva, int IdItem)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("UPDATE CONTSER SET DOCTORESERVA = :D, TIPODOCRESERVA = :T, ID_ITEM_RESERVA = :I "
-                              "WHERE CODEMPRESA = :E AND CODPROD = :P AND NUMSERIE = :S AND TIPOMOV < '50' "
-                              "AND MOVATUAL = 'S'");
-    q.ParamByName(QStringLiteral("D")).SetAsString(DoctoReserva);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoDocReserva);
-    q.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem);
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
-    q.ParamByName(QStringLiteral("S")).SetAsString(NumSerie);
-    q.ExecSQL();
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("UPDATE CONTSER SET DOCTORESERVA = :D, TIPODOCRESERVA = :T, ID_ITEM_RESERVA = :I "
+                                   "WHERE CODEMPRESA = :E AND CODPROD = :P AND NUMSERIE = :S AND TIPOMOV < '50' "
+                                   "AND MOVATUAL = 'S'"),
+                    reservaDoItem(CodEmpresa, CodProd, TipoDocReserva, DoctoReserva, IdItem)
+                        + db::ValoresSql{{QStringLiteral("S"), NumSerie}});
 }
 
 void TContserDaoImpl::LiberaReservasDoItem(const QString& CodEmpresa, const QString& CodProd,
                                            const QString& TipoDocReserva, const QString& DoctoReserva, int IdItem)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("UPDATE CONTSER SET DOCTORESERVA = NULL, TIPODOCRESERVA = NULL, ID_ITEM_RESERVA = 0 "
-                              "WHERE DOCTORESERVA = :D AND TIPODOCRESERVA = :T AND ID_ITEM_RESERVA = :I "
-                              "AND CODEMPRESA = :E AND CODPROD = :P");
-    q.ParamByName(QStringLiteral("D")).SetAsString(DoctoReserva);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoDocReserva);
-    q.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem);
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
-    q.ExecSQL();
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("UPDATE CONTSER SET DOCTORESERVA = NULL, TIPODOCRESERVA = NULL, ID_ITEM_RESERVA = 0 "
+                                   "WHERE DOCTORESERVA = :D AND TIPODOCRESERVA = :T AND ID_ITEM_RESERVA = :I "
+                                   "AND CODEMPRESA = :E AND CODPROD = :P"),
+                    reservaDoItem(CodEmpresa, CodProd, TipoDocReserva, DoctoReserva, IdItem));
 }
 
 void TContserDaoImpl::InsereSerieEntrada(const TSerieEntrada& Serie)
@@ -566,28 +577,20 @@ void TContserDaoImpl::InsereSerieEntrada(const TSerieEntrada& Serie)
 void TContserDaoImpl::ExcluiSeriesEntradaDoItem(const QString& CodEmpresa, const QString& CodProd,
                                                 const QString& Documento, int IdItem)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("DELETE FROM CONTSER WHERE CODPROD = :P AND CODEMPRESA = :E AND DOCUMENTO = :D "
-                              "AND TIPOMOV = '06' AND ID_ITEM = :I");
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("D")).SetAsString(Documento);
-    q.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem);
-    q.ExecSQL();
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("DELETE FROM CONTSER WHERE CODPROD = :P AND CODEMPRESA = :E AND DOCUMENTO = :D "
+                                   "AND TIPOMOV = '06' AND ID_ITEM = :I"),
+                    documentoDoItem(CodEmpresa, CodProd, Documento, IdItem));
 }
 
 void TContserDaoImpl::ExcluiSeriesAtuaisDoItem(const QString& CodEmpresa, const QString& CodProd,
                                                const QString& Documento, const QString& TipoMov, int IdItem)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("DELETE FROM CONTSER WHERE CODEMPRESA = :E AND CODPROD = :P AND DOCUMENTO = :D "
-                              "AND TIPOMOV = :T AND ID_ITEM = :I AND MOVATUAL = 'S'");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
-    q.ParamByName(QStringLiteral("D")).SetAsString(Documento);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoMov);
-    q.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem);
-    q.ExecSQL();
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("DELETE FROM CONTSER WHERE CODEMPRESA = :E AND CODPROD = :P AND DOCUMENTO = :D "
+                                   "AND TIPOMOV = :T AND ID_ITEM = :I AND MOVATUAL = 'S'"),
+                    documentoDoItem(CodEmpresa, CodProd, Documento, IdItem)
+                        + db::ValoresSql{{QStringLiteral("T"), TipoMov}});
 }
 
 // The invoice entry form's item rules (invoicing/entryform/items).
