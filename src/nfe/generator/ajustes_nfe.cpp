@@ -9,6 +9,7 @@
 #include "model/impostos/motor/imposto_bo.h"
 #include "model/impostos/ressarcimento/nfsaidc_credito_icms_dao.h"
 #include "nfe/generator/geracao_nfe.h"
+#include "nfe/generator/gerador_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "nfe/generator/grupo_xml_nfe.h"
 #include "params/faturamento/cdoperc.h"
@@ -29,14 +30,15 @@ inline Grupo novo(xmlDocPtr D, xmlNodePtr Pai, const char* Nome) { return TGrupo
 
 // What the single det of an adjustment or complement is made of.
 struct Det {
+    TGeradorNFe& gerador;
     TGeracaoNFe& ger;
     xmlNodePtr det = nullptr, prod = nullptr, imposto = nullptr;
 
-    explicit Det(TGeracaoNFe& Ger, int NItem = 1) : ger(Ger)
+    explicit Det(TGeradorNFe& Gerador, int NItem = 1) : gerador(Gerador), ger(Gerador.Estado())
     {
-        det = G::FCriarElemento(Ger.documento, QStringLiteral("det"));
-        G::PAdicionarAtributo(Ger.documento, det, QStringLiteral("nItem"), QString::number(NItem));
-        prod = novo(Ger.documento, det, "prod").no;
+        det = G::FCriarElemento(ger.documento, QStringLiteral("det"));
+        G::PAdicionarAtributo(ger.documento, det, QStringLiteral("nItem"), QString::number(NItem));
+        prod = novo(ger.documento, det, "prod").no;
     }
     Grupo p() const { return {ger.documento, prod}; }
     // The tags of prod, in the layout's order; empty ones are left out.
@@ -58,7 +60,8 @@ struct Det {
     void demaisImpostos(const QString& CstPis = {}, const QString& CstCofins = {}) const
     {
         const TField& base = ger.cabecalho.FieldByName(QStringLiteral("BASEIPI"));
-        G::PGerarGrupoIPITotais(ger, imposto, base.AsFloat(), ger.cabecalho.FieldByName(QStringLiteral("TOTALIPI")).AsFloat());
+        gerador.PGerarGrupoIPITotais(imposto, base.AsFloat(),
+                                     ger.cabecalho.FieldByName(QStringLiteral("TOTALIPI")).AsFloat());
         G::FGerarGrupoPIS(ger.documento, imposto, 0, 0, 0, CstPis);
         G::FGerarGrupoCOFINS(ger.documento, imposto, 0, 0, 0, CstCofins);
     }
@@ -72,22 +75,23 @@ QString n2(double V)
 
 }  // namespace ajustesNFeDetalhe
 
-void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens, int Forma, QString& Erro)
+void TGeradorNFe::PGravarDetalheAjuste(TSQLQuery& Itens, int Forma, QString& Erro)
 {
     using namespace ajustesNFeDetalhe;
-    const TCdoperc& op = *Ger.operacao;
-    TParametrosBO* parametros = Ger.parametros.get();
-    const auto valor = [&Ger](const char* Campo) {
-        return Ger.cabecalho.FieldByName(QString::fromLatin1(Campo)).AsFloat();
-    };
-    const QString cfop = Ger.campo("NOP").left(4);
-    const bool simples = Ger.crt == QLatin1String("1") && Ger.paranfeLogada->GetCodregtribut().trimmed() != QLatin1String("2");
-    const bool semGtin =
-        parametros->RetornaParaDivEmp(Ger.codEmpresa, QStringLiteral("ENVIARSEMGTINCOMPLEMENTO"))->GetCampoInteger() == 1;
+    const TCdoperc& op = *g_.operacao;
+    TParametrosBO* parametros = g_.parametros.get();
+    const auto valor
+        = [this](const char* Campo) { return g_.cabecalho.FieldByName(QString::fromLatin1(Campo)).AsFloat(); };
+    const QString cfop = g_.campo("NOP").left(4);
+    const bool simples
+        = g_.crt == QLatin1String("1") && g_.paranfeLogada->GetCodregtribut().trimmed() != QLatin1String("2");
+    const bool semGtin
+        = parametros->RetornaParaDivEmp(g_.codEmpresa, QStringLiteral("ENVIARSEMGTINCOMPLEMENTO"))->GetCampoInteger()
+          == 1;
     const QString vazioGtin = semGtin ? QStringLiteral("SEM GTIN") : QString();
     Itens.First();
     const QString fci = Itens.IsEmpty() ? QString() : TItemNFe{Itens}.texto("CODIGOFCI");
-    const QString descricaoOperacao = FRemoveAcentos(op.GetDescricao());
+    const QString descricaoOperacao = Nfe::FRemoveAcentos(op.GetDescricao());
     const auto icms90Simples = [&](Det& D) {
         D.abrirImposto();
         Grupo g = simples ? D.icms("ICMSSN900") : D.icms("ICMS90");
@@ -98,14 +102,14 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
 
     if (Forma == 1) {
         // One det per stored ICMS-ST or FEM value of the apportionment.
-        const QList<QPair<double, double>> valores =
-            TNfsaidcapuracaoicmsstDAO(Ger.conexao).RetornaValoresNota(Ger.codEmpresa, Ger.numNF, Ger.serie);
+        const QList<QPair<double, double>> valores
+            = TNfsaidcapuracaoicmsstDAO(g_.conexao).RetornaValoresNota(g_.codEmpresa, g_.numNF, g_.serie);
         if (valores.isEmpty()) {
             Erro = QString::fromUtf8("Dados de Complemento/Ressarcimento de ICMS ST (Decreto 47.547) não encontrada na "
                                      "base de dados.");
             return;
         }
-        const bool restituicao = Ger.apuracaoICMSST == 1;
+        const bool restituicao = g_.apuracaoICMSST == 1;
         int posicao = 0;
         for (const auto& [icmsST, fem] : valores)
             for (int tipo = 1; tipo <= 2; ++tipo) {
@@ -113,7 +117,7 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
                 const double v = FArredonda(2, tipo == 1 ? icmsST : fem);
                 if (!(v > 0.001))
                     continue;
-                Det d(Ger, posicao);
+                Det d(*this, posicao);
                 const QString tipoTexto = tipo == 1 ? QStringLiteral("ICMS ST") : QStringLiteral("FEM");
                 d.produto({{"cProd", QStringLiteral("CFOP") + cfop},
                            {"cEAN", vazioGtin},
@@ -132,7 +136,7 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
                            {"vUnTrib", QStringLiteral("0")},
                            {"indTot", QStringLiteral("1")},
                            {"nFCI", fci}});
-                Ger.totalProdutos += v;
+                g_.totalProdutos += v;
                 icms90Simples(d);
                 d.demaisImpostos();
                 d.fechar();
@@ -140,7 +144,7 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
         return;
     }
     if (Forma == 2) {
-        Det d(Ger);
+        Det d(*this);
         d.produto({{"cProd", QStringLiteral("CFOP") + cfop},
                    {"cEAN", vazioGtin},
                    {"xProd", descricaoOperacao},
@@ -162,10 +166,10 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
         return;
     }
     if (Forma == 3) {
-        const TCreditoIcmsNota credito =
-            TNfSaidcCreditoICMSDao(Ger.conexao).RetornaCreditoNota(Ger.codEmpresa, Ger.numNF, Ger.serie);
+        const TCreditoIcmsNota credito
+            = TNfSaidcCreditoICMSDao(g_.conexao).RetornaCreditoNota(g_.codEmpresa, g_.numNF, g_.serie);
         const double v = FArredonda(2, credito.ValorCreditoIcms);
-        Det d(Ger);
+        Det d(*this);
         d.produto({{"cProd", QStringLiteral("CFOP") + cfop},
                    {"cEAN", vazioGtin},
                    {"xProd", credito.Descricao},
@@ -181,7 +185,7 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
                    {"vUnTrib", n2(v)},
                    {"indTot", QStringLiteral("1")},
                    {"nFCI", fci}});
-        Ger.totalProdutos += v;
+        g_.totalProdutos += v;
         Grupo g = icms90Simples(d);
         if (!simples) {
             g("modBC", QStringLiteral("3"));
@@ -190,27 +194,27 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
             g("vICMS", credito.ValorCreditoIcms);
         }
         d.demaisImpostos();
-        PAdicionarTag(Ger.documento, d.det, QStringLiteral("infAdProd"), credito.ObservacaoFiscal.left(500), true,
-                      true);
-        Ger.valorCreditoICMS = credito.ValorCreditoIcms;
+        Nfe::PAdicionarTag(g_.documento, d.det, QStringLiteral("infAdProd"), credito.ObservacaoFiscal.left(500), true,
+                           true);
+        g_.valorCreditoICMS = credito.ValorCreditoIcms;
         d.fechar();
         return;
     }
 
     // The single det of the other adjustments and complements.
-    const QString k = FTipoAjusteOperacao(op).trimmed();
+    const QString k = Nfe::FTipoAjusteOperacao(op).trimmed();
     const bool kUmCinco = k == QLatin1String("1") || k == QLatin1String("5");
-    const bool ajuste6 = Ger.ressarcimentoICMSST;
+    const bool ajuste6 = g_.ressarcimentoICMSST;
     const bool ajuste8 = op.GetNfajusteicmsst() == 8;
     const bool estornoCredito = op.GetNfajusteicmsst() == 3;
-    const bool usoCredito = Ger.apropriacaoCredito;
+    const bool usoCredito = g_.apropriacaoCredito;
     const bool difal = op.GetNotacomplementodifal();
     const bool fcp = op.GetNotaComplementoFCP();
     bool okNumero = false;
-    const qlonglong numeroOrigem = Ger.numNFOrigCompl.toLongLong(&okNumero);
+    const qlonglong numeroOrigem = g_.numNFOrigCompl.toLongLong(&okNumero);
     const QString origem = okNumero ? QString::number(numeroOrigem) : QString();
     if (!origem.isEmpty() && k != QLatin1String("4")) {
-        if (!TNfsaidiDao(Ger.conexao).ExisteItemNota(Ger.codEmpresa, Ger.numNFOrigCompl, Ger.serieNFOrigem, cfop)) {
+        if (!TNfsaidiDao(g_.conexao).ExisteItemNota(g_.codEmpresa, g_.numNFOrigCompl, g_.serieNFOrigem, cfop)) {
             Erro = QString::fromUtf8("Nota Fiscal Complementar ") + origem
                    + QString::fromUtf8(" não encontrada na base de dados.");
             return;
@@ -227,13 +231,13 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
         cProd = QStringLiteral("CFOP1949");
     else
         cProd = fcp || origem.isEmpty() ? QStringLiteral("CFOP") + cfop : origem;
-    const QString cEAN = semGtin || ajuste6 || fcp || Ger.anulacaoFrete ? QStringLiteral("SEM GTIN") : QString();
+    const QString cEAN = semGtin || ajuste6 || fcp || g_.anulacaoFrete ? QStringLiteral("SEM GTIN") : QString();
     const double totalNF = valor("TOTALNF"), totalIcm = valor("TOTALICM"), baseIcm = valor("BASEICM");
     const double totalST = valor("TOTALICMSST"), baseST = valor("BASESUBSTRIB");
     const double totalFcp = valor("TOTALFCP"), totalFcpST = valor("TOTALFCPST");
 
-    if (Ger.anulacaoFrete) {
-        Det d(Ger);
+    if (g_.anulacaoFrete) {
+        Det d(*this);
         d.produto({{"cProd", cProd},
                    {"cEAN", cEAN},
                    {"xProd", QString::fromUtf8("Anulação de valor relativo a aquisição de serviço de transporte")},
@@ -251,13 +255,13 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
                    {"nItemPed", QStringLiteral("0")},
                    {"nFCI", fci}});
         d.abrirImposto();
-        const TFiliais* filial = Ger.filial(Ger.codEmpresa);
+        const TFiliais* filial = g_.filial(g_.codEmpresa);
         if (filial && filial->GetRegimetributario().trimmed() == QLatin1String("S")) {
             Grupo g = d.icms("ICMSSN900");
             g("orig", QStringLiteral("0"));
             g("CSOSN", QStringLiteral("900"));
-            FGerarGrupoPIS(Ger.documento, d.imposto, 0, 0, 0, QStringLiteral("99"));
-            FGerarGrupoCOFINS(Ger.documento, d.imposto, 0, 0, 0, QStringLiteral("99"));
+            Nfe::FGerarGrupoPIS(g_.documento, d.imposto, 0, 0, 0, QStringLiteral("99"));
+            Nfe::FGerarGrupoCOFINS(g_.documento, d.imposto, 0, 0, 0, QStringLiteral("99"));
         } else {
             Grupo g = d.icms("ICMS90");
             g("orig", QStringLiteral("0"));
@@ -266,18 +270,18 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
             g("vBC", totalNF);
             g("pICMS", Itens.IsEmpty() ? 0.0 : TItemNFe{Itens}.valor("ALIQICM"));
             g("vICMS", totalIcm);
-            Grupo ipi = novo(Ger.documento, d.imposto, "IPI");
+            Grupo ipi = novo(g_.documento, d.imposto, "IPI");
             ipi("cEnq", QStringLiteral("999"));
-            novo(Ger.documento, ipi.no, "IPINT")("CST", QStringLiteral("53"));
-            FGerarGrupoPIS(Ger.documento, d.imposto, 0, 0, 0, QStringLiteral("08"));
-            FGerarGrupoCOFINS(Ger.documento, d.imposto, 0, 0, 0, QStringLiteral("08"));
+            novo(g_.documento, ipi.no, "IPINT")("CST", QStringLiteral("53"));
+            Nfe::FGerarGrupoPIS(g_.documento, d.imposto, 0, 0, 0, QStringLiteral("08"));
+            Nfe::FGerarGrupoCOFINS(g_.documento, d.imposto, 0, 0, 0, QStringLiteral("08"));
         }
-        Ger.totalProdutos += totalNF;
+        g_.totalProdutos += totalNF;
         d.fechar();
         return;
     }
     if (ajuste8 && k == QLatin1String("5")) {
-        Det d(Ger);
+        Det d(*this);
         d.produto({{"cProd", QStringLiteral("CFOP") + cfop},
                    {"cEAN", cEAN},
                    {"xProd", descricaoOperacao},
@@ -307,7 +311,7 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
     QString xProd, ncm = QStringLiteral("00000000"), cest, cfopDet = cfop, cstPisCofins;
     if (estornoCredito) {
         TVlrExtenso extenso;
-        extenso.setValor(FTruncaDecimais(totalNF, 2));
+        extenso.setValor(Nfe::FTruncaDecimais(totalNF, 2));
         xProd = QStringLiteral("ESTORNO DE CREDITO {") + extenso.Texto() + QLatin1Char('}');
         ncm = QStringLiteral("00");
     } else if (k == QLatin1String("5")) {
@@ -343,10 +347,10 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
             cest = QStringLiteral("0000000");
     }
     const bool outros = !estornoCredito && k.isEmpty() && !difal && !fcp;
-    const bool semCBenef =
-        outros && Ger.finNFe == QLatin1String("2")
-        && parametros->RetornaParaDivEmp(Ger.codEmpresa, QStringLiteral("ENVIARSEMCBENEFCOMPLEMENTO"))->GetCampoInteger()
-               == 1;
+    const bool semCBenef = outros && g_.finNFe == QLatin1String("2")
+                           && parametros->RetornaParaDivEmp(g_.codEmpresa, QStringLiteral("ENVIARSEMCBENEFCOMPLEMENTO"))
+                                      ->GetCampoInteger()
+                                  == 1;
     QString qCom = QStringLiteral("0"), vUnCom = QStringLiteral("0"), vProd = QStringLiteral("0");
     QString qTrib = QStringLiteral("0"), vUnTrib = QStringLiteral("0");
     if (kUmCinco) {
@@ -361,7 +365,7 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
         qTrib = QStringLiteral("1");
         vUnTrib = n2(totalIcm);
     }
-    Det d(Ger);
+    Det d(*this);
     d.produto({{"cProd", cProd}, {"cEAN", cEAN}, {"xProd", xProd}, {"NCM", ncm}, {"CEST", cest}});
     if (semCBenef)
         d.p()("cBenef", QStringLiteral("SEM CBENEF"));
@@ -375,7 +379,7 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
                {"uTrib", QStringLiteral("0")},
                {"qTrib", qTrib},
                {"vUnTrib", vUnTrib}});
-    PAdicionarTag(Ger.documento, d.prod, QStringLiteral("vFrete"), n2(valor("FRETE")));
+    Nfe::PAdicionarTag(g_.documento, d.prod, QStringLiteral("vFrete"), n2(valor("FRETE")));
     d.produto({{"indTot", kUmCinco || k == QLatin1String("4") ? QStringLiteral("1") : QStringLiteral("0")},
                {"nFCI", fci}});
     d.abrirImposto();
@@ -389,10 +393,10 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
     };
     if (simples) {
         QString csosn = QStringLiteral("400");
-        if (Ger.inteiro("CONTRIBUINTEICMS") == 1) {
+        if (g_.inteiro("CONTRIBUINTEICMS") == 1) {
             csosn = QStringLiteral("900");
         } else {
-            if (TNfsaidiDao(Ger.conexao).ExisteItemCSOSN500(Ger.codEmpresa, Ger.numNFOrigCompl, Ger.serieNFOrigem))
+            if (TNfsaidiDao(g_.conexao).ExisteItemCSOSN500(g_.codEmpresa, g_.numNFOrigCompl, g_.serieNFOrigem))
                 csosn = QStringLiteral("500");
         }
         Grupo g = d.icms(csosn == QLatin1String("400") ? "ICMSSN102" : ("ICMSSN" + csosn.toLatin1()).constData());
@@ -412,9 +416,9 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
             g("vCredICMSSN", QStringLiteral("0.00"));
         }
         if (kUmCinco || usoCredito)
-            Ger.totalProdutos = totalNF;
+            g_.totalProdutos = totalNF;
         else if (k == QLatin1String("4"))
-            Ger.totalProdutos = totalIcm;
+            g_.totalProdutos = totalIcm;
     } else {
         const bool comoNoventa = (!k.isEmpty() && k != QLatin1String("0") && k != QLatin1String("5"))
                                  || (k == QLatin1String("5") && op.GetClienteEmpresaNFe() == 0) || totalST > 0
@@ -440,12 +444,12 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
                 g("vBC", QStringLiteral("0.00"));
                 g("pICMS", QStringLiteral("0.00"));
                 g("vICMS", QStringLiteral("0.00"));
-                Ger.totalProdutos = totalNF;
+                g_.totalProdutos = totalNF;
             } else if (fcp) {
                 g("vBC", QStringLiteral("0.00"));
                 g("pICMS", QStringLiteral("0.00"));
                 g("vICMS", QStringLiteral("0.00"));
-                Ger.totalProdutos = totalNF;
+                g_.totalProdutos = totalNF;
                 if (totalFcp > 0) {
                     g("pFCP", valor("ALIQFCPCOMPLEMENTO"));
                     g("vFCP", totalFcp);
@@ -465,7 +469,7 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
                 g("vBC", QStringLiteral("0.00"));
                 g("pICMS", QStringLiteral("0.00"));
                 g("vICMS", QStringLiteral("0.00"));
-                Ger.totalProdutos = totalIcm;
+                g_.totalProdutos = totalIcm;
             } else {
                 g("vBC", baseIcm);
                 g("pICMS", aliq);
@@ -482,16 +486,16 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
     }
     d.demaisImpostos(cstPisCofins, cstPisCofins);
     if (difal) {
-        TImpostoBO* imposto = TImpostoBO::getInstancia(Ger.conexao, Ger.codEmpresa);
+        TImpostoBO* imposto = TImpostoBO::getInstancia(g_.conexao, g_.codEmpresa);
         const double ufDest = valor("TOTALICMSUFDEST"), ufRemet = valor("TOTALICMSUFREMET"),
                      fcpDest = valor("TOTALFCPUFDEST");
-        const QString uf = Ger.campo("ESTADO");
-        const double aliqDest = Ger.cabecalho.FieldByName(QStringLiteral("ALIQICMSUFDEST")).AsFloat();
+        const QString uf = g_.campo("ESTADO");
+        const double aliqDest = g_.cabecalho.FieldByName(QStringLiteral("ALIQICMSUFDEST")).AsFloat();
         double pFcp = imposto->RetornaAliquotaUF(uf);
         if (fcpDest > 0 && pFcp == 0)
             pFcp = 2;
-        const double pInter = imposto->RetornaAliquotaInterestadualRegioes(Ger.ufFilialLogada, uf);
-        Grupo g = novo(Ger.documento, d.imposto, "ICMSUFDest");
+        const double pInter = imposto->RetornaAliquotaInterestadualRegioes(g_.ufFilialLogada, uf);
+        Grupo g = novo(g_.documento, d.imposto, "ICMSUFDest");
         g("vBCUFDest", ufDest + ufRemet != 0 && pInter != aliqDest && aliqDest != 0
                            ? (ufDest + ufRemet) / (std::abs(aliqDest) / 100)
                            : 0.0);
@@ -500,7 +504,7 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
         g("pICMSUFDest", aliqDest);
         g("pICMSInter", pInter);
         g("pICMSInterPart",
-          PercentualPartilhaDIFAL(Ger.cabecalho.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime().date()));
+          PercentualPartilhaDIFAL(g_.cabecalho.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime().date()));
         g("vFCPUFDest", fcpDest);
         g("vICMSUFDest", ufDest);
         g("vICMSUFRemet", ufRemet);
@@ -515,7 +519,7 @@ void TClassGerarXmlNfe::PGravarDetalheAjuste(TGeracaoNFe& Ger, TSQLQuery& Itens,
             texto = QStringLiteral("Valor BC FCP ST: 100,00 Aliquota FCP ST: ")
                     + formatarMascara(QStringLiteral("###,##0.00"), valor("ALIQFCPSTCOMPLEMENTO"))
                     + QStringLiteral(" Valor FCP ST: ") + formatarMascara(QStringLiteral("###,##0.00"), totalFcpST);
-        PAdicionarTag(Ger.documento, d.det, QStringLiteral("infAdProd"), texto.trimmed().left(500), true, true);
+        Nfe::PAdicionarTag(g_.documento, d.det, QStringLiteral("infAdProd"), texto.trimmed().left(500), true, true);
     }
     d.fechar();
 }

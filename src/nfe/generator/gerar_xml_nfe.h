@@ -34,8 +34,6 @@ class TCdoperc;
 class TCidades;
 class TSQLConnection;
 class TSQLQuery;
-struct TGeracaoNFe;
-struct TItemNFe;
 
 class TClassGerarXmlNfe {
 public:
@@ -43,147 +41,35 @@ public:
     // Serie) and saves it as XML_NFE<NumNF>.XML in PastaXml; the header row
     // is loaded into Cabecalho, which stays open for the caller. Chave gets
     // the access key. Resultado is empty on success, else the reason
-    // ("Erro ao gerar xml. Motivo: ..."); nothing is saved then.
+    // ("Erro ao gerar xml. Motivo: ..."); nothing is saved then. The
+    // document is built by a TGeradorNFe of its own (gerador_nfe.h).
     static void FMontaXMLNFe(TSQLConnection* Conexao, TSQLQuery& Cabecalho, const QString& CodEmpresa,
                              const QString& NumNF, const QString& Serie, const QString& TpEmis,
                              const QString& PastaXml, bool Faturamento, QString& Chave, QString& Resultado);
-    // The identification group, appended to infNFe.
-    static void PGerarTagIde(TGeracaoNFe& G, const QString& CMunFG);
-    // The parties and the commercial frame, each appended to infNFe when
-    // written.
-    static void PGerarTagEmit(TGeracaoNFe& G, const QString& CMunFG);
-    static void PGerarTagDest(TGeracaoNFe& G, const QString& CodCliente, bool FilialDestinataria,
-                              bool NaoContribuinte);
-    static void PGerarTagEntrega(TGeracaoNFe& G);
-    static void PGerarTagAutXML(TGeracaoNFe& G);
-    static void PGerarTagExporta(TGeracaoNFe& G);
-    static void PGerarTagCompra(TGeracaoNFe& G);
-    static void PGerarTagInfRespTec(TGeracaoNFe& G);
-    // The items query of the document, in the branch's item order.
-    static void PAbrirItens(TGeracaoNFe& G, TSQLQuery& Itens);
-    // One det per item of the ordinary document, with its product data,
-    // its tax groups and its additional text; keeps the running totals the
-    // totals group writes. Erro gets the reason the document cannot be
-    // made, empty on success. CidadeFilial is the logged branch's city, the
-    // last resort for a service item's city.
-    static void PGravarDetalhamentoProduto(TGeracaoNFe& G, TSQLQuery& Itens, const QString& CidadeFilial,
-                                           QString& Erro);
-    // The det of a document without goods: 1 the ICMS-ST apportionment rows,
-    // 2 an ICMS-ST adjustment of type 7, 3 an ICMS credit, 4 the other
-    // adjustments and complements, from the header's totals.
-    static void PGravarDetalheAjuste(TGeracaoNFe& G, TSQLQuery& Itens, int Forma, QString& Erro);
-    // 1 manufacturer's reference, 2 grade bar code, 3 unit bar code, 0 the reference.
-    static int FTipoReferenciaProduto(TGeracaoNFe& G);
     // The bar code of the product's unit; empty when none.
     static QString FCodigoBarraUnidade(TSQLConnection* Conexao, const QString& CodProd, const QString& Unidade);
-    // Whether item values are truncated (the invoice's coupons or order say so).
-    static bool FTruncarValorItem(TGeracaoNFe& G);
     static QString FCidadeMunicipio(const TCidades* Cidade);
-    // The item of the imported order whose sequence is the item's id.
-    static QString FIdItemImportado(TGeracaoNFe& G, const QString& CodEmpresa, const QString& IdItem);
     // The serial numbers of an order's item, joined by " / "; empty when none.
     static QString FNumerosSerieItem(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Tipo,
                                      const QString& Pedido, const QString& CodProd, const QString& IdItem);
-    // The municipality code of the order's NFS-e city; empty when none.
-    static QString FCidadeServicoPedido(TGeracaoNFe& G);
-    static void PGerarTagDetExport(TGeracaoNFe& G, xmlNodePtr Prod, const QString& CodProd);
-    // CRT for the tax decisions: "1" or "2" for a Simples Nacional branch
-    // (by the NF-e settings of the logged branch), "3" for any other.
-    static QString FRetornaCRT(TGeracaoNFe& G);
-    // The import data of an import entry into the state (none otherwise).
-    static void FCarregaInfoImportacao(TGeracaoNFe& G);
-    // The import declaration of the item and its import tax.
-    static void PGerarGrupoDI(TGeracaoNFe& G, xmlNodePtr Prod, bool Complemento, const QString& CodProd);
-    static void PGerarGrupoII(TGeracaoNFe& G, xmlNodePtr Imposto, const QString& CodProd);
-    // The taxable unit of a monophase fuel; false when the code is none.
-    static bool FUnidadeTributavelAnp(TGeracaoNFe& G, const QString& CodigoAnp, QString& Unidade);
-    // The fuel group of an item with an ANP code.
-    static void PGerarGrupoComb(TGeracaoNFe& G, const TItemNFe& Item, xmlNodePtr Prod);
-    // The branch's PIS and COFINS percentages (those of entries when tpNF is
-    // not "1"); an error text when they cannot be read, else empty.
-    static QString FPercentuaisPisCofins(TGeracaoNFe& G, const QString& CodEmpresa, const QString& TpNF,
-                                         double& PercPis, double& PercCofins);
-    // The pump readings of a fuel item (nothing when no reading matches;
-    // a database failure only warns).
-    static void PGerarGrupoEncerrante(TGeracaoNFe& G, xmlNodePtr Comb, const TItemNFe& Item);
-    // The ANP code is a monophase fuel whose origin goes in the document.
-    static bool FAnpMonofasico(TGeracaoNFe& G, const QString& CodigoAnp);
-    // The product group sold by pump nozzle at the logged branch; empty when none.
-    static QString FGrupoCombustivel(TGeracaoNFe& G);
-    // The new vehicle's group; the text for the item's additional information.
-    static QString PGerarGrupoVeicProd(TGeracaoNFe& G, xmlNodePtr Prod, const TItemNFe& Item);
-    // The item's batches (rastro, or med per batch before the 1.5 note) and
-    // its medicine group.
-    static void PGerarGruposRastreabilidade(TGeracaoNFe& G, const TItemNFe& Item, xmlNodePtr Prod);
-    // The item's batches as text for its additional information.
-    static QString FTextoLotesItem(TGeracaoNFe& G, const QString& CodProd);
-    // Reads the item groups' switches into the state, once per document.
-    static void PLerOpcoesItens(TGeracaoNFe& G);
-    // The item's ICMS group (always appended) with at most one subgroup.
-    static void PGerarGrupoICMS(TGeracaoNFe& G, xmlNodePtr Imposto, const TItemNFe& Item, const QString& Crt,
-                                bool UltimoItem);
-    // The retained-ST tags of ICMS60, ICMSSN500 or ICMSST.
-    static void PGerarTagsSTRetido(TGeracaoNFe& G, xmlNodePtr Grupo, const QString& NomeGrupo, const TItemNFe& Item);
-    // The per-unit retained ST of the latest source up to the date; values
-    // left as they are when none. Any failure raises "Houve um problema no
-    // calculo do ST Retido na nota.".
-    static void PBuscarSTRetidoUltimaEntrada(TGeracaoNFe& G, const QDate& Data, const QString& CodProd,
-                                             const QString& CodGrade, bool Fcp, double& Base, double& Valor,
-                                             double& Proprio, double& AliquotaFcp);
-    static double FAliquotaIcmsUFEmitente(TGeracaoNFe& G);
-    static double FAliquotaFcpPerfilImposto(TGeracaoNFe& G, const QString& CodProd, const QString& CodEmpresa,
-                                            const QString& CodOper);
-    static double FAliquotaFcpPorUF(TGeracaoNFe& G, const QString& CodProd);
-    // The other tax groups of an item.
-    static void PGerarGrupoIPI(TGeracaoNFe& G, xmlNodePtr Imposto, const TItemNFe& Item, double BaseAlternativa);
-    static void PGerarGrupoIPITotais(TGeracaoNFe& G, xmlNodePtr Imposto, double Base, double Valor);
     // The value written (cut to two decimals; 0 for a non-taxed CST).
     static double FGerarGrupoPIS(xmlDocPtr Documento, xmlNodePtr Imposto, double Valor, double Aliquota, double Base,
                                  const QString& Cst);
     static double FGerarGrupoCOFINS(xmlDocPtr Documento, xmlNodePtr Imposto, double Valor, double Aliquota,
                                     double Base, const QString& Cst);
-    static void PGerarGrupoISSQN(TGeracaoNFe& G, xmlNodePtr Imposto, const TItemNFe& Item, const QString& CidadeServico,
-                                 double Base, bool IssRetido);
-    static void PGerarGrupoICMSUFDest(TGeracaoNFe& G, xmlNodePtr Imposto, const TItemNFe& Item);
-    static bool FImprimeDecimaisIPI(TGeracaoNFe& G);
     // The branch's ISS requirement (Tipo 1) or incentive (Tipo 2) indicator.
     static QString PRetornaIndicadorISS(TSQLConnection* Conexao, const QString& CodEmpresa, int Tipo);
-    // The payment group.
-    static void PGerarTagPag(TGeracaoNFe& G, bool Faturamento);
-    // The billing group from the invoice's receivables; Parcelas gets the
-    // installments text for the additional information.
-    static void PGerarTagCobr(TGeracaoNFe& G, QString& Parcelas);
-    // The document totals: ICMSTot, ISSQNtot with services, retTrib.
-    static void PGerarTotais(TGeracaoNFe& G, const QString& TipoAjuste);
     // The stored relief total of the invoice's items.
     static double FTotalIcmsDesonerado(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
                                        const QString& Serie);
-    // The transport group: freight mode, carrier, vehicle and volumes.
-    static void PGerarTransporte(TGeracaoNFe& G, const QString& TipoAjuste);
-    // Whether the vehicle may be written.
-    static bool FGeraVeiculoTransporte(TGeracaoNFe& G);
     // The state of the registered vehicle's city; empty when none.
     static QString FUFPlacaVeiculo(TSQLConnection* Conexao, const QString& Placa);
     // The vehicle's RNTC as stored; empty when none or blank once "-" and
     // "/" are taken out.
     static QString FRetornaRNTC(TSQLConnection* Conexao, const QString& Placa);
-    // The additional information group, with the billing group's
-    // installments text.
-    static void PGerarTagInfAdic(TGeracaoNFe& G, const QString& Parcelas);
     // "MD-5: " and the digest of the control file, rewritten beside the
     // program from its table; empty when the table has no lines.
     static QString FDigestoArquivoControle(TSQLConnection* Conexao);
-    // CRT written in emit: the branch's NF-e CODREGTRIBUT when "2", else
-    // "1" for Simples Nacional and "3" for any other regime.
-    static QString FRetornaCRTEmitente(TGeracaoNFe& G);
-    // The referenced documents of ide: the reversed invoice's key (ChaveEstorno
-    // for a reversal), the complemented invoice's key, or the origin keys of
-    // an export of kind 3.
-    static void PGerarTagNFref(TGeracaoNFe& G, xmlNodePtr Ide, bool Reversao, const QString& ChaveEstorno);
-    // "0" entry, "1" exit; loads the complement switches into the state.
-    static QString FRetornaTpNF(TGeracaoNFe& G);
-    // The document's finality "1" to "4", kept in the state.
-    static QString FRetornaFinNFe(TGeracaoNFe& G, const QString& NumNFOrigCompl);
     // Date and time as the layout writes them, with the state's UTC offset.
     static QString FDataHoraUTC(TSQLConnection* Conexao, const QString& UF, const QDateTime& DataHora);
 

@@ -12,6 +12,7 @@
 #include "model/pedidos/parceiros/clientes/compclie.h"
 #include "nfe/generator/dadosresponsaveltecnico_dao.h"
 #include "nfe/generator/geracao_nfe.h"
+#include "nfe/generator/gerador_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
@@ -68,50 +69,49 @@ struct Destinatario {
 
 }  // namespace gruposCabecalhoDetalhe
 
-QString TClassGerarXmlNfe::FRetornaCRTEmitente(TGeracaoNFe& Ger)
+QString TGeradorNFe::FRetornaCRTEmitente()
 {
-    const TFiliais* filial = Ger.filial(Ger.codEmpresa);
+    const TFiliais* filial = g_.filial(g_.codEmpresa);
     const QString regime = filial ? filial->GetRegimetributario().trimmed() : QString();
-    if (Ger.paranfe->GetCodregtribut().trimmed() == QLatin1String("2"))
+    if (g_.paranfe->GetCodregtribut().trimmed() == QLatin1String("2"))
         return QStringLiteral("2");
     return regime == QLatin1String("S") ? QStringLiteral("1") : QStringLiteral("3");
 }
 
-void TClassGerarXmlNfe::PGerarTagEmit(TGeracaoNFe& Ger, const QString& CMunFG)
+void TGeradorNFe::PGerarTagEmit(const QString& CMunFG)
 {
     using namespace gruposCabecalhoDetalhe;
-    const TFiliais& f = *Ger.filialLogada;
-    Escritor emit_ = grupo(Ger, "emit");
+    const TFiliais& f = *g_.filialLogada;
+    Escritor emit_ = grupo(g_, "emit");
     emit_("CNPJ", f.GetCgc());
     emit_("xNome", f.GetRazaosocial().trimmed());
-    Escritor end = grupo(Ger, "enderEmit");
+    Escritor end = grupo(g_, "enderEmit");
     end("xLgr", f.GetEndereco().trimmed());
     end("nro", f.GetNumero().trimmed());
     end("xCpl", f.GetComplemento().trimmed());
     end("xBairro", f.GetBairro().trimmed());
     end("cMun", CMunFG);
-    end("xMun", FRemoveAcentos(cidade(Ger, f.GetCodcidade()).nome));
+    end("xMun", Nfe::FRemoveAcentos(cidade(g_, f.GetCodcidade()).nome));
     end("UF", f.GetEstado().trimmed());
     end("CEP", cep(f.GetCep()));
     end("cPais", QStringLiteral("1058"));
     end("xPais", QStringLiteral("BRASIL"));
-    end("fone", FRemoveZerosEsquerda(FSomenteNumeros(f.GetTelefone())).right(11));
-    PAdicionarNo(emit_.no, end.no);
+    end("fone", Nfe::FRemoveZerosEsquerda(Nfe::FSomenteNumeros(f.GetTelefone())).right(11));
+    Nfe::PAdicionarNo(emit_.no, end.no);
     emit_("IE", f.GetInscest());
     emit_("IM", f.GetInscmunicipal().trimmed());
     if (!f.GetInscmunicipal().trimmed().isEmpty())
         emit_("CNAE", f.GetCodcnae().trimmed());
-    emit_("CRT", FRetornaCRTEmitente(Ger));
-    PAdicionarNo(Ger.infNFe, emit_.no);
+    emit_("CRT", FRetornaCRTEmitente());
+    Nfe::PAdicionarNo(g_.infNFe, emit_.no);
 }
 
-void TClassGerarXmlNfe::PGerarTagDest(TGeracaoNFe& Ger, const QString& CodCliente, bool FilialDestinataria,
-                                      bool NaoContribuinte)
+void TGeradorNFe::PGerarTagDest(const QString& CodCliente, bool FilialDestinataria, bool NaoContribuinte)
 {
     using namespace gruposCabecalhoDetalhe;
     Destinatario d;
-    const auto cliente = TClienteDao(Ger.conexao).RetornaCliente(CodCliente);
-    const auto complemento = TCompclieDao(Ger.conexao).RetornaCompclie(CodCliente);
+    const auto cliente = TClienteDao(g_.conexao).RetornaCliente(CodCliente);
+    const auto complemento = TCompclieDao(g_.conexao).RetornaCompclie(CodCliente);
     if (complemento) {
         d.endereco = complemento->GetEndereconfe();
         d.numero = complemento->GetNumeronfe();
@@ -123,7 +123,7 @@ void TClassGerarXmlNfe::PGerarTagDest(TGeracaoNFe& Ger, const QString& CodClient
     }
     if (cliente)
         d.inscricaoSuframa = cliente->GetInscricaoSUFRAMA();
-    const auto avulso = TComplnfDao(Ger.conexao).RetornarComplnf(Ger.codEmpresa, Ger.serie, Ger.numNF);
+    const auto avulso = TComplnfDao(g_.conexao).RetornarComplnf(g_.codEmpresa, g_.serie, g_.numNF);
     if (avulso && avulso->GetClienteavulso().trimmed() == QLatin1String("S")) {
         d.avulso = true;
         d.razaoSocial = avulso->GetNome();
@@ -153,8 +153,8 @@ void TClassGerarXmlNfe::PGerarTagDest(TGeracaoNFe& Ger, const QString& CodClient
         d.inscMunicipal = cliente->GetInscmunicipal();
         d.email = cliente->GetEmail();
     }
-    if (FilialDestinataria && !Ger.ajusteST3 && !Ger.ressarcimentoICMSST && !Ger.restituicaoICMSST) {
-        const TFiliais* filial = Ger.filial(Ger.codEmpresa);
+    if (FilialDestinataria && !g_.ajusteST3 && !g_.ressarcimentoICMSST && !g_.restituicaoICMSST) {
+        const TFiliais* filial = g_.filial(g_.codEmpresa);
         const bool avulsoAntes = d.avulso;
         d = Destinatario{};
         d.avulso = avulsoAntes;
@@ -174,31 +174,31 @@ void TClassGerarXmlNfe::PGerarTagDest(TGeracaoNFe& Ger, const QString& CodClient
             d.email = filial->GetEmail();
         }
     }
-    d.principal = cidade(Ger, d.codCidade);
-    d.nfe = cidade(Ger, d.codCidadeNfe);
+    d.principal = cidade(g_, d.codCidade);
+    d.nfe = cidade(g_, d.codCidadeNfe);
 
-    const bool exterior = Ger.exportacao || Ger.importacao;
+    const bool exterior = g_.exportacao || g_.importacao;
     const bool enderecoNfe = !d.bairroNfe.trimmed().isEmpty() && !d.estadoNfe.trimmed().isEmpty()
                              && !d.codCidadeNfe.trimmed().isEmpty() && !d.cepNfe.trimmed().isEmpty();
     const QString cgc = d.cgc.trimmed();
     const QString inscEst = d.inscEst.trimmed();
     const bool semIE = inscEst == QLatin1String("ISENTO") || inscEst == QLatin1String("NAO INSCRITO");
 
-    Escritor dest = grupo(Ger, "dest");
-    Ger.documentoDestinatario.clear();
+    Escritor dest = grupo(g_, "dest");
+    g_.documentoDestinatario.clear();
     if (!exterior) {
-        Ger.documentoDestinatario = FStrZero(cgc, cgc.size() > 11 ? 14 : 11);
-        dest(cgc.size() > 11 ? "CNPJ" : "CPF", Ger.documentoDestinatario);
+        g_.documentoDestinatario = FStrZero(cgc, cgc.size() > 11 ? 14 : 11);
+        dest(cgc.size() > 11 ? "CNPJ" : "CPF", g_.documentoDestinatario);
     } else {
         dest("idEstrangeiro", d.documentoEstrangeiro.trimmed());
     }
-    Ger.nomeDestinatario = d.razaoSocial.trimmed();
-    dest("xNome", Ger.nomeDestinatario);
-    Escritor end = grupo(Ger, "enderDest");
-    end("xLgr", FRemoveAcentos(d.endereco));
+    g_.nomeDestinatario = d.razaoSocial.trimmed();
+    dest("xNome", g_.nomeDestinatario);
+    Escritor end = grupo(g_, "enderDest");
+    end("xLgr", Nfe::FRemoveAcentos(d.endereco));
     end("nro", d.numero.trimmed());
-    end("xCpl", FRemoveAcentos(d.complemento));
-    end("xBairro", FRemoveAcentos(!d.avulso && enderecoNfe ? d.bairroNfe : d.bairro));
+    end("xCpl", Nfe::FRemoveAcentos(d.complemento));
+    end("xBairro", Nfe::FRemoveAcentos(!d.avulso && enderecoNfe ? d.bairroNfe : d.bairro));
     QString cMun, xMun, uf;
     if (exterior) {
         cMun = QStringLiteral("9999999");
@@ -226,14 +226,14 @@ void TClassGerarXmlNfe::PGerarTagDest(TGeracaoNFe& Ger, const QString& CodClient
     } else if (!d.codPais.trimmed().isEmpty()) {
         end("cPais", d.codPais.trimmed());
         QString nomePais;
-        if (const auto paises = paises::TPaisesDao(Ger.conexao).Lista())
+        if (const auto paises = paises::TPaisesDao(g_.conexao).Lista())
             for (const auto* p : paises->Itens())
                 if (p->GetCodpais().trimmed() == d.codPais.trimmed())
                     nomePais = p->GetNomepais().trimmed();
         end("xPais", nomePais);
     }
-    end("fone", FRemoveZerosEsquerda(FSomenteNumeros(d.telefone).right(11)));
-    PAdicionarNo(dest.no, end.no);
+    end("fone", Nfe::FRemoveZerosEsquerda(Nfe::FSomenteNumeros(d.telefone).right(11)));
+    Nfe::PAdicionarNo(dest.no, end.no);
     QString indIEDest;
     if (exterior)
         indIEDest = QStringLiteral("9");
@@ -244,117 +244,117 @@ void TClassGerarXmlNfe::PGerarTagDest(TGeracaoNFe& Ger, const QString& CodClient
     else
         indIEDest = QStringLiteral("1");
     dest("indIEDest", indIEDest);
-    Ger.indIEDest = indIEDest == QLatin1String("9") ? QString() : indIEDest;
+    g_.indIEDest = indIEDest == QLatin1String("9") ? QString() : indIEDest;
     if (!exterior && !inscEst.isEmpty() && !semIE)
-        dest("IE", FSomenteNumeros(inscEst));
+        dest("IE", Nfe::FSomenteNumeros(inscEst));
     if (!d.inscricaoSuframa.trimmed().isEmpty() && TFuncoes::ValidarAreaLivreComercio(uf, cMun, false))
         dest("ISUF", d.inscricaoSuframa);
     if (!d.inscMunicipal.trimmed().isEmpty())
-        dest("IM", FSomenteNumeros(d.inscMunicipal));
+        dest("IM", Nfe::FSomenteNumeros(d.inscMunicipal));
     dest("email", d.email.trimmed());
-    Ger.ufDestinatario = uf;
-    PAdicionarNo(Ger.infNFe, dest.no);
+    g_.ufDestinatario = uf;
+    Nfe::PAdicionarNo(g_.infNFe, dest.no);
 }
 
-void TClassGerarXmlNfe::PGerarTagEntrega(TGeracaoNFe& Ger)
+void TGeradorNFe::PGerarTagEntrega()
 {
     using namespace gruposCabecalhoDetalhe;
-    Escritor e = grupo(Ger, "entrega");
-    e(Ger.documentoDestinatario.size() > 11 ? "CNPJ" : "CPF", Ger.documentoDestinatario);
-    e("xNome", Ger.nomeDestinatario);
-    e("xLgr", FRemoveAcentos(Ger.campo("ENDERECO_LOCAL_ENTREGA")));
-    e("nro", Ger.campo("NUMERO_LOCAL_ENTREGA"));
-    e("xCpl", FRemoveAcentos(Ger.campo("COMPLEMENTO_LOCAL_ENTREGA")));
-    e("xBairro", FRemoveAcentos(Ger.campo("BAIRRO_LOCAL_ENTREGA")));
-    const Cidade c = cidade(Ger, Ger.campo("CODCIDADE_LOCAL_ENTREGA"));
+    Escritor e = grupo(g_, "entrega");
+    e(g_.documentoDestinatario.size() > 11 ? "CNPJ" : "CPF", g_.documentoDestinatario);
+    e("xNome", g_.nomeDestinatario);
+    e("xLgr", Nfe::FRemoveAcentos(g_.campo("ENDERECO_LOCAL_ENTREGA")));
+    e("nro", g_.campo("NUMERO_LOCAL_ENTREGA"));
+    e("xCpl", Nfe::FRemoveAcentos(g_.campo("COMPLEMENTO_LOCAL_ENTREGA")));
+    e("xBairro", Nfe::FRemoveAcentos(g_.campo("BAIRRO_LOCAL_ENTREGA")));
+    const Cidade c = cidade(g_, g_.campo("CODCIDADE_LOCAL_ENTREGA"));
     e("cMun", c.municipio);
-    e("xMun", FRemoveAcentos(c.nome));
-    e("UF", Ger.campo("ESTADO_LOCAL_ENTREGA"));
-    e("CEP", cep(Ger.campo("CEP_LOCAL_ENTREGA")));
+    e("xMun", Nfe::FRemoveAcentos(c.nome));
+    e("UF", g_.campo("ESTADO_LOCAL_ENTREGA"));
+    e("CEP", cep(g_.campo("CEP_LOCAL_ENTREGA")));
     e("cPais", QStringLiteral("1058"));
     e("xPais", QStringLiteral("BRASIL"));
-    PAdicionarNo(Ger.infNFe, e.no);
+    Nfe::PAdicionarNo(g_.infNFe, e.no);
 }
 
-void TClassGerarXmlNfe::PGerarTagAutXML(TGeracaoNFe& Ger)
+void TGeradorNFe::PGerarTagAutXML()
 {
     using namespace gruposCabecalhoDetalhe;
-    const QString cnpj = Ger.filialLogada->GetCnpjcontador().trimmed();
-    const QString cpf = Ger.filialLogada->GetCpfcontador().trimmed();
+    const QString cnpj = g_.filialLogada->GetCnpjcontador().trimmed();
+    const QString cpf = g_.filialLogada->GetCpfcontador().trimmed();
     const char* tag = nullptr;
     QString valor;
-    if (!cnpj.isEmpty() && cnpj != Ger.documentoDestinatario) {
+    if (!cnpj.isEmpty() && cnpj != g_.documentoDestinatario) {
         tag = "CNPJ";
         valor = cnpj;
-    } else if (!cpf.isEmpty() && cpf != Ger.documentoDestinatario) {
+    } else if (!cpf.isEmpty() && cpf != g_.documentoDestinatario) {
         tag = "CPF";
         valor = cpf;
     }
     if (!tag)
         return;
-    Escritor a = grupo(Ger, "autXML");
+    Escritor a = grupo(g_, "autXML");
     a(tag, valor);
-    PAdicionarNo(Ger.infNFe, a.no);
+    Nfe::PAdicionarNo(g_.infNFe, a.no);
 }
 
-void TClassGerarXmlNfe::PGerarTagExporta(TGeracaoNFe& Ger)
+void TGeradorNFe::PGerarTagExporta()
 {
     using namespace gruposCabecalhoDetalhe;
     QString uf, local, despacho;
-    if (!TComplnfeDao(Ger.conexao).RetornaLocalExportacao(Ger.codEmpresa, Ger.numNF, Ger.serie, uf, local, despacho))
+    if (!TComplnfeDao(g_.conexao).RetornaLocalExportacao(g_.codEmpresa, g_.numNF, g_.serie, uf, local, despacho))
         return;
     if (uf.isEmpty() || local.isEmpty() || despacho.isEmpty())
         return;
-    Escritor e = grupo(Ger, "exporta");
+    Escritor e = grupo(g_, "exporta");
     e("UFSaidaPais", uf);
     e("xLocExporta", local);
     e("xLocDespacho", despacho);
-    PAdicionarNo(Ger.infNFe, e.no);
+    Nfe::PAdicionarNo(g_.infNFe, e.no);
 }
 
-void TClassGerarXmlNfe::PGerarTagCompra(TGeracaoNFe& Ger)
+void TGeradorNFe::PGerarTagCompra()
 {
     using namespace gruposCabecalhoDetalhe;
     try {
-        const QString empenho = Ger.campo("NOTAEMPENHO");
-        const QString pedido = Ger.campo("NUMEROPEDIDO");
-        const QString contrato = Ger.campo("NUMEROCONTRATO");
+        const QString empenho = g_.campo("NOTAEMPENHO");
+        const QString pedido = g_.campo("NUMEROPEDIDO");
+        const QString contrato = g_.campo("NUMEROCONTRATO");
         if (empenho.isEmpty() && pedido.isEmpty() && contrato.isEmpty())
             return;
-        Escritor c = grupo(Ger, "compra");
+        Escritor c = grupo(g_, "compra");
         c("xNEmp", empenho);
         c("xPed", pedido);
         c("xCont", contrato);
-        PAdicionarNo(Ger.infNFe, c.no);
+        Nfe::PAdicionarNo(g_.infNFe, c.no);
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Houve um problema ao gerar a tag de compra.\r") + MensagemDe(e));
     }
 }
 
-void TClassGerarXmlNfe::PGerarTagInfRespTec(TGeracaoNFe& Ger)
+void TGeradorNFe::PGerarTagInfRespTec()
 {
     using namespace gruposCabecalhoDetalhe;
-    TParametrosBO* parametros = Ger.parametros.get();
+    TParametrosBO* parametros = g_.parametros.get();
     const QString estados = parametros->RetornaParaDiv(QStringLiteral("UF_GERARESPONSAVELTECNICO"))->GetCampoString();
-    if (Ger.ufFilialLogada.isEmpty() || !estados.contains(Ger.ufFilialLogada))
+    if (g_.ufFilialLogada.isEmpty() || !estados.contains(g_.ufFilialLogada))
         return;
     TResponsavelTecnico responsavel;
-    if (!TDadosresponsaveltecnicoDao(Ger.conexao).RetornaResponsavel(Ger.ufFilialLogada, responsavel))
+    if (!TDadosresponsaveltecnicoDao(g_.conexao).RetornaResponsavel(g_.ufFilialLogada, responsavel))
         return;
     const auto texto = [](const QString& Valor, int Tamanho) {
-        QString t = FRemoveAcentos(Valor.left(Tamanho).trimmed());
+        QString t = Nfe::FRemoveAcentos(Valor.left(Tamanho).trimmed());
         t.replace(QLatin1Char('\r'), QLatin1Char(' '));
         t.remove(QLatin1Char('\n'));
         return t;
     };
-    Escritor r = grupo(Ger, "infRespTec");
+    Escritor r = grupo(g_, "infRespTec");
     r("CNPJ", responsavel.Cnpj);
     r("xContato", texto(responsavel.NomeContato, 60));
     r("email", texto(responsavel.Email, 60));
     r("fone", texto(responsavel.Telefone, 14));
     if (responsavel.EnviarDadosCsrt == 1) {
         r("idCSRT", FStrZero(QString::number(responsavel.IdCsrt.trimmed().toInt()), 2));
-        r("hashCSRT", FHashCSRT(Ger.chave, responsavel.Csrt.trimmed()));
+        r("hashCSRT", Nfe::FHashCSRT(g_.chave, responsavel.Csrt.trimmed()));
     }
-    PAdicionarNo(Ger.infNFe, r.no);
+    Nfe::PAdicionarNo(g_.infNFe, r.no);
 }

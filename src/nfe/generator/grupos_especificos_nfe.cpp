@@ -6,6 +6,7 @@
 #include "model/produto/cadastro/anp/produtoanp_dao.h"
 #include "nfe/generator/consultas_geracao_nfe.h"
 #include "nfe/generator/geracao_nfe.h"
+#include "nfe/generator/gerador_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "nfe/generator/grupo_xml_nfe.h"
 #include "params/faturamento/cdoperc.h"
@@ -33,18 +34,17 @@ QString data(const QDateTime& Data)
 
 }  // namespace gruposEspecificosDetalhe
 
-void TClassGerarXmlNfe::FCarregaInfoImportacao(TGeracaoNFe& Ger)
+void TGeradorNFe::FCarregaInfoImportacao()
 {
-    TGeracaoNFe::InfoImportacao& info = Ger.dadosImportacao;
+    TGeracaoNFe::InfoImportacao& info = g_.dadosImportacao;
     info = {};
-    const TCdoperc& op = *Ger.operacao;
+    const TCdoperc& op = *g_.operacao;
     const QString tp = op.GetTpoperacao().trimmed().toUpper();
     if (!(tp == QLatin1String("A") || (tp == QLatin1String("D") && op.GetNotaComplementoImportacao() == 1)))
         return;
-    if (!FOperacaoImportacao(Ger.campo("NOP"), Ger.campo("NOP2")) || FDevolucaoVenda(op))
+    if (!Nfe::FOperacaoImportacao(g_.campo("NOP"), g_.campo("NOP2")) || Nfe::FDevolucaoVenda(op))
         return;
-    const TImportacaoComplnfe c =
-        TComplnfeDao(Ger.conexao).RetornaDadosImportacao(Ger.codEmpresa, Ger.numNF, Ger.serie);
+    const TImportacaoComplnfe c = TComplnfeDao(g_.conexao).RetornaDadosImportacao(g_.codEmpresa, g_.numNF, g_.serie);
     if (!c.Existe)
         return;
     info.existe = true;
@@ -54,9 +54,9 @@ void TClassGerarXmlNfe::FCarregaInfoImportacao(TGeracaoNFe& Ger)
     info.uf = c.UFLocEmbarque;
     info.local = c.NomeLocEmbarque;
     info.via = c.ViaTransp;
-    info.exportador = Ger.campo("CODCLIENTE");
+    info.exportador = g_.campo("CODCLIENTE");
     for (const TImportacaoItemComplnfei& l :
-         TComplnfeiDao(Ger.conexao).RetornaImportacaoItens(Ger.codEmpresa, Ger.numNF, Ger.serie)) {
+         TComplnfeiDao(g_.conexao).RetornaImportacaoItens(g_.codEmpresa, g_.numNF, g_.serie)) {
         const QString prod = l.CodProd;
         if (info.produtos.contains(prod))
             continue;
@@ -64,12 +64,12 @@ void TClassGerarXmlNfe::FCarregaInfoImportacao(TGeracaoNFe& Ger)
     }
 }
 
-void TClassGerarXmlNfe::PGerarGrupoDI(TGeracaoNFe& Ger, xmlNodePtr Prod, bool Complemento, const QString& CodProd)
+void TGeradorNFe::PGerarGrupoDI(xmlNodePtr Prod, bool Complemento, const QString& CodProd)
 {
     using namespace gruposEspecificosDetalhe;
-    const TGeracaoNFe::InfoImportacao& info = Ger.dadosImportacao;
+    const TGeracaoNFe::InfoImportacao& info = g_.dadosImportacao;
     const TGeracaoNFe::InfoImportacao::Produto produto = info.produtos.value(CodProd);
-    Grupo di = novo(Ger.documento, Prod, "DI");
+    Grupo di = novo(g_.documento, Prod, "DI");
     di("nDI", info.numero);
     di("dDI", info.dataRegistro);
     di("xLocDesemb", info.local);
@@ -80,48 +80,48 @@ void TClassGerarXmlNfe::PGerarGrupoDI(TGeracaoNFe& Ger, xmlNodePtr Prod, bool Co
         di("vAFRMM", produto.afrmm);
     di("tpIntermedio", QStringLiteral("1"));
     di("cExportador", info.exportador);
-    Grupo adi = novo(Ger.documento, di.no, "adi");
+    Grupo adi = novo(g_.documento, di.no, "adi");
     adi("nAdicao", Complemento ? QStringLiteral("100") : QStringLiteral("1"));
     adi("nSeqAdic", QStringLiteral("1"));
     adi("cFabricante", Complemento ? QStringLiteral("000000000") : produto.fabricante);
 }
 
-void TClassGerarXmlNfe::PGerarGrupoII(TGeracaoNFe& Ger, xmlNodePtr Imposto, const QString& CodProd)
+void TGeradorNFe::PGerarGrupoII(xmlNodePtr Imposto, const QString& CodProd)
 {
-    const TGeracaoNFe::InfoImportacao::Produto produto = Ger.dadosImportacao.produtos.value(CodProd);
-    gruposEspecificosDetalhe::Grupo ii = gruposEspecificosDetalhe::novo(Ger.documento, Imposto, "II");
+    const TGeracaoNFe::InfoImportacao::Produto produto = g_.dadosImportacao.produtos.value(CodProd);
+    gruposEspecificosDetalhe::Grupo ii = gruposEspecificosDetalhe::novo(g_.documento, Imposto, "II");
     ii("vBC", produto.baseII);
     ii("vDespAdu", produto.despesas);
     ii("vII", produto.ii);
     ii("vIOF", produto.iof);
-    Ger.totalII += produto.ii;
+    g_.totalII += produto.ii;
 }
 
-bool TClassGerarXmlNfe::FUnidadeTributavelAnp(TGeracaoNFe& Ger, const QString& CodigoAnp, QString& Unidade)
+bool TGeradorNFe::FUnidadeTributavelAnp(const QString& CodigoAnp, QString& Unidade)
 {
     if (CodigoAnp.trimmed().isEmpty())
         return false;
     try {
-        return TProdutoanpDAO(Ger.conexao).RetornaUnidadeTributavelMonofasico(CodigoAnp.trimmed(), Unidade);
+        return TProdutoanpDAO(g_.conexao).RetornaUnidadeTributavelMonofasico(CodigoAnp.trimmed(), Unidade);
     } catch (const std::exception& e) {
         throw Exception(QString::fromUtf8("Falha ao verificar tipo de operação.") + MensagemDe(e));
     }
 }
 
-void TClassGerarXmlNfe::PGerarGrupoComb(TGeracaoNFe& Ger, const TItemNFe& Item, xmlNodePtr Prod)
+void TGeradorNFe::PGerarGrupoComb(const TItemNFe& Item, xmlNodePtr Prod)
 {
     using namespace gruposEspecificosDetalhe;
     const QString anp = Item.texto("CODPRODANP");
-    if (FCfopCombustivel(Item.texto("CFOP")) && anp.isEmpty())
+    if (Nfe::FCfopCombustivel(Item.texto("CFOP")) && anp.isEmpty())
         throw Exception(QStringLiteral("O código de produto ANP não foi encontrado para o produto (") + Item.texto("CODPROD")
                         + QStringLiteral(").\rVerifique no cadastro do produto se esta informado o campo \"Produto ANP\" "
                                          "na aba complementos corretamente."));
     if (anp.isEmpty())
         return;
-    Grupo comb = novo(Ger.documento, Prod, "comb");
+    Grupo comb = novo(g_.documento, Prod, "comb");
     comb("cProdANP", anp);
-    if (Ger.paranfeLogada->GetVersaolayout().trimmed() == QLatin1String("4.00")) {
-        QString desc = FRemoveAcentos(Item.texto("DESCPRODANP"));
+    if (g_.paranfeLogada->GetVersaolayout().trimmed() == QLatin1String("4.00")) {
+        QString desc = Nfe::FRemoveAcentos(Item.texto("DESCPRODANP"));
         desc.replace(QLatin1Char('\r'), QLatin1Char(' '));
         desc.remove(QLatin1Char('\n'));
         comb("descANP", desc.trimmed());
@@ -132,39 +132,39 @@ void TClassGerarXmlNfe::PGerarGrupoComb(TGeracaoNFe& Ger, const TItemNFe& Item, 
             comb("vPart", Item.valor("VALORPARTIDAANP"));
         }
     }
-    comb("UFCons", Ger.ufDestinatario.isEmpty() ? Ger.campo("ESTADO") : Ger.ufDestinatario);
-    const auto paramecf = Ger.parametros->RetornaParamecf();
+    comb("UFCons", g_.ufDestinatario.isEmpty() ? g_.campo("ESTADO") : g_.ufDestinatario);
+    const auto paramecf = g_.parametros->RetornaParamecf();
     const QString cfop = Item.texto("CFOP");
     if (paramecf && paramecf->GetUsaposto().trimmed() == QLatin1String("S")
         && (cfop == QLatin1String("5656") || cfop == QLatin1String("5667")))
-        PGerarGrupoEncerrante(Ger, comb.no, Item);
+        PGerarGrupoEncerrante(comb.no, Item);
     if (Item.valor("PERCBIO") > 0.001)
         comb("pBio", Item.valor("PERCBIO"), 4);
-    if (FAnpMonofasico(Ger, anp)) {
-        Grupo origem = novo(Ger.documento, comb.no, "origComb");
+    if (FAnpMonofasico(anp)) {
+        Grupo origem = novo(g_.documento, comb.no, "origComb");
         origem("indImport", QStringLiteral("0"));
-        origem("cUFOrig", QString::number(FRetornaCodigoUF(Ger.ufFilialLogada)));
+        origem("cUFOrig", QString::number(Nfe::FRetornaCodigoUF(g_.ufFilialLogada)));
         origem("pOrig", 100.0, 4);
     }
 }
 
-QString TClassGerarXmlNfe::FGrupoCombustivel(TGeracaoNFe& Ger)
+QString TGeradorNFe::FGrupoCombustivel()
 {
-    const auto paramecf = Ger.parametros->RetornaParamecf();
+    const auto paramecf = g_.parametros->RetornaParamecf();
     return paramecf ? paramecf->GetGrupocombustivel().trimmed() : QString();
 }
 
-void TClassGerarXmlNfe::PGerarGrupoEncerrante(TGeracaoNFe& Ger, xmlNodePtr Comb, const TItemNFe& Item)
+void TGeradorNFe::PGerarGrupoEncerrante(xmlNodePtr Comb, const TItemNFe& Item)
 {
     using namespace gruposEspecificosDetalhe;
-    const QString grupo = FGrupoCombustivel(Ger);
+    const QString grupo = FGrupoCombustivel();
     const bool grupoCombustivel = !grupo.isEmpty() && Item.texto("CODGRUPO") == grupo;
     QString bico, bomba, tanque;
     double inicial = 0, final_ = 0;
     try {
         const QString codBico = Item.texto("CODBICO");
         TEncerranteNFe leitura;
-        if (!TConsultasGeracaoNFe(Ger.conexao)
+        if (!TConsultasGeracaoNFe(g_.conexao)
                  .Encerrante(Item.texto("NUMNF"), Item.texto("SERIE"), Item.texto("CODPROD"), Item.texto("CODGRADE"),
                              grupoCombustivel ? &codBico : nullptr, leitura))
             return;
@@ -177,7 +177,7 @@ void TClassGerarXmlNfe::PGerarGrupoEncerrante(TGeracaoNFe& Ger, xmlNodePtr Comb,
         TMessageUtil::MostrarAlerta(QStringLiteral("Erro ao verificar abastecimentos na tabela MVABAST."));
         return;
     }
-    Grupo enc = novo(Ger.documento, Comb, "encerrante");
+    Grupo enc = novo(g_.documento, Comb, "encerrante");
     enc("nBico", bico);
     if (grupoCombustivel)
         enc("nBomba", bomba);
@@ -186,28 +186,28 @@ void TClassGerarXmlNfe::PGerarGrupoEncerrante(TGeracaoNFe& Ger, xmlNodePtr Comb,
     enc("vEncFin", final_, 3);
 }
 
-bool TClassGerarXmlNfe::FAnpMonofasico(TGeracaoNFe& Ger, const QString& CodigoAnp)
+bool TGeradorNFe::FAnpMonofasico(const QString& CodigoAnp)
 {
     if (CodigoAnp.trimmed().isEmpty())
         return false;
     try {
-        return TProdutoanpDAO(Ger.conexao).GeraOrigemCombustivelMonofasico(CodigoAnp.trimmed());
+        return TProdutoanpDAO(g_.conexao).GeraOrigemCombustivelMonofasico(CodigoAnp.trimmed());
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Falha ao verificar Origem Combustivel ANP Monofasico.") + MensagemDe(e));
     }
 }
 
-QString TClassGerarXmlNfe::PGerarGrupoVeicProd(TGeracaoNFe& Ger, xmlNodePtr Prod, const TItemNFe& Item)
+QString TGeradorNFe::PGerarGrupoVeicProd(xmlNodePtr Prod, const TItemNFe& Item)
 {
     using namespace gruposEspecificosDetalhe;
-    const QString tipo = Ger.campo("TIPOPEDIDO"), pedido = Ger.campo("CODPEDIDO"), produto = Item.texto("CODPROD"),
+    const QString tipo = g_.campo("TIPOPEDIDO"), pedido = g_.campo("CODPEDIDO"), produto = Item.texto("CODPROD"),
                   grade = Item.texto("CODGRADE");
-    if (Ger.codEmpresa.isEmpty() || tipo.isEmpty() || pedido.isEmpty() || produto.isEmpty() || grade.isEmpty())
+    if (g_.codEmpresa.isEmpty() || tipo.isEmpty() || pedido.isEmpty() || produto.isEmpty() || grade.isEmpty())
         return {};
     try {
-        const QVariantMap linha = TPedidoiVeiculoDAO(Ger.conexao)
-                                      .RetornaLinhaItem(Ger.codEmpresa, tipo, pedido, produto, grade,
-                                                        Item.texto("ID_ITEM"));
+        const QVariantMap linha
+            = TPedidoiVeiculoDAO(g_.conexao)
+                  .RetornaLinhaItem(g_.codEmpresa, tipo, pedido, produto, grade, Item.texto("ID_ITEM"));
         if (linha.isEmpty())
             return {};
         const TLinhaNFe v{linha};
@@ -215,7 +215,7 @@ QString TClassGerarXmlNfe::PGerarGrupoVeicProd(TGeracaoNFe& Ger, xmlNodePtr Prod
             const QString t = v.texto(Campo);
             return t.isEmpty() ? QStringLiteral("0") : t;
         };
-        Grupo g = novo(Ger.documento, Prod, "veicProd");
+        Grupo g = novo(g_.documento, Prod, "veicProd");
         g("tpOp", v.texto("TIPOOPERACAO"));
         g("chassi", v.texto("CHASSI"));
         g("cCor", v.texto("CODIGOCOR"));

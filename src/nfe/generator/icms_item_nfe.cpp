@@ -9,6 +9,7 @@
 #include "model/produto/unidades/unidades.h"
 #include "nfe/generator/consultas_geracao_nfe.h"
 #include "nfe/generator/geracao_nfe.h"
+#include "nfe/generator/gerador_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
@@ -72,27 +73,27 @@ bool produtoANP(const QString& Codigo)
 
 }  // namespace icmsItemNFeDetalhe
 
-QString TClassGerarXmlNfe::FRetornaCRT(TGeracaoNFe& Ger)
+QString TGeradorNFe::FRetornaCRT()
 {
-    const TFiliais* filial = Ger.filial(Ger.codEmpresa);
+    const TFiliais* filial = g_.filial(g_.codEmpresa);
     const QString regime = filial ? filial->GetRegimetributario().trimmed() : QString();
     if (regime == QLatin1String("S"))
-        return Ger.paranfeLogada->GetCodregtribut().trimmed() == QLatin1String("2") ? QStringLiteral("2")
-                                                                                     : QStringLiteral("1");
+        return g_.paranfeLogada->GetCodregtribut().trimmed() == QLatin1String("2") ? QStringLiteral("2")
+                                                                                   : QStringLiteral("1");
     return QStringLiteral("3");
 }
 
-void TClassGerarXmlNfe::PLerOpcoesItens(TGeracaoNFe& Ger)
+void TGeradorNFe::PLerOpcoesItens()
 {
-    TParametrosBO* parametros = Ger.parametros.get();
-    const QString logada = Ger.filialLogada->GetCodempresa();
+    TParametrosBO* parametros = g_.parametros.get();
+    const QString logada = g_.filialLogada->GetCodempresa();
     const auto inteiro = [&](const char* Chave) {
         return parametros->RetornaParaDiv(QString::fromLatin1(Chave))->GetCampoInteger();
     };
     const auto inteiroFilial = [&](const char* Chave) {
         return parametros->RetornaParaDivEmp(logada, QString::fromLatin1(Chave))->GetCampoInteger();
     };
-    TGeracaoNFe::OpcoesItens& o = Ger.opcoesItens;
+    TGeracaoNFe::OpcoesItens& o = g_.opcoesItens;
     o.omitirPRedBCST = inteiro("OMITIR_PREDBCST_NFE") == 1;
     o.ajustarDesoneracao = inteiro("AJUSTAR_DESONERACAO_ULTIMO_ITEM_NFE") == 1;
     o.fcpSTRetidoEmICMSST = inteiro("GERATAGSICMSSTFCPRETIDO") != 0;
@@ -101,20 +102,20 @@ void TClassGerarXmlNfe::PLerOpcoesItens(TGeracaoNFe& Ger)
     o.ufsDifalSimples = parametros->RetornaParaDiv(QStringLiteral("UF_GERARDIFALSIMPLESNACIONAL"))->GetCampoString();
     o.dadosSTRetido = inteiroFilial("ENVIARDADOS_STRET_ICMSSUBSTITUTO_NFE") == 1;
     o.icmsEfetivo = inteiroFilial("ENVIAR_ICMSEFETIVO") == 1;
-    o.operacoesVenda = TCdopercDaoImpl(Ger.conexao)
+    o.operacoesVenda = TCdopercDaoImpl(g_.conexao)
                            .Codigos(TCondicaoSQL(QStringLiteral("TPOPERACAO = 'A' AND COALESCE(DEVVENDA, 'N') <> 'S' "
                                                                 "AND COALESCE(DEVCMP, 'N') <> 'S'")));
 }
 
-void TClassGerarXmlNfe::PBuscarSTRetidoUltimaEntrada(TGeracaoNFe& Ger, const QDate& Data, const QString& CodProd,
-                                                      const QString& CodGrade, bool Fcp, double& Base, double& Valor,
-                                                      double& Proprio, double& AliquotaFcp)
+void TGeradorNFe::PBuscarSTRetidoUltimaEntrada(const QDate& Data, const QString& CodProd, const QString& CodGrade,
+                                               bool Fcp, double& Base, double& Valor, double& Proprio,
+                                               double& AliquotaFcp)
 {
     try {
-        TConsultasGeracaoNFe consultas(Ger.conexao);
-        const QString filial = Ger.filialLogada->GetCodempresa();
+        TConsultasGeracaoNFe consultas(g_.conexao);
+        const QString filial = g_.filialLogada->GetCodempresa();
         TSTRetidoNFe retido;
-        if (consultas.STRetidoUltimaEntrada(Fcp, Ger.opcoesItens.operacoesVenda, filial, CodProd, CodGrade, Data,
+        if (consultas.STRetidoUltimaEntrada(Fcp, g_.opcoesItens.operacoesVenda, filial, CodProd, CodGrade, Data,
                                             retido)) {
             Base = retido.Base;
             Valor = retido.Valor;
@@ -137,44 +138,42 @@ void TClassGerarXmlNfe::PBuscarSTRetidoUltimaEntrada(TGeracaoNFe& Ger, const QDa
     }
 }
 
-double TClassGerarXmlNfe::FAliquotaIcmsUFEmitente(TGeracaoNFe& Ger)
+double TGeradorNFe::FAliquotaIcmsUFEmitente()
 {
-    return TEstadosDao(Ger.conexao).RetornaAliquotaIcms(Ger.ufFilialLogada);
+    return TEstadosDao(g_.conexao).RetornaAliquotaIcms(g_.ufFilialLogada);
 }
 
-double TClassGerarXmlNfe::FAliquotaFcpPerfilImposto(TGeracaoNFe& Ger, const QString& CodProd,
-                                                    const QString& CodEmpresa, const QString& CodOper)
+double TGeradorNFe::FAliquotaFcpPerfilImposto(const QString& CodProd, const QString& CodEmpresa, const QString& CodOper)
 {
-    return TConsultasGeracaoNFe(Ger.conexao).AliquotaFcpPerfilImposto(Ger.ufFilialLogada, CodEmpresa, CodProd, CodOper);
+    return TConsultasGeracaoNFe(g_.conexao).AliquotaFcpPerfilImposto(g_.ufFilialLogada, CodEmpresa, CodProd, CodOper);
 }
 
-double TClassGerarXmlNfe::FAliquotaFcpPorUF(TGeracaoNFe& Ger, const QString& CodProd)
+double TGeradorNFe::FAliquotaFcpPorUF(const QString& CodProd)
 {
-    return TAliquotaFCPDao(Ger.conexao).RetornaAliquotaProdutoUF(CodProd, Ger.ufFilialLogada);
+    return TAliquotaFCPDao(g_.conexao).RetornaAliquotaProdutoUF(CodProd, g_.ufFilialLogada);
 }
 
-void TClassGerarXmlNfe::PGerarTagsSTRetido(TGeracaoNFe& Ger, xmlNodePtr Grupo, const QString& NomeGrupo,
-                                           const TItemNFe& Item)
+void TGeradorNFe::PGerarTagsSTRetido(xmlNodePtr Grupo, const QString& NomeGrupo, const TItemNFe& Item)
 {
     using namespace icmsItemNFeDetalhe;
     if (Item.texto("SUBSTRIB") != QLatin1String("S"))
         return;
-    const icmsItemNFeDetalhe::Grupo g{Ger.documento, Grupo};
-    const TGeracaoNFe::OpcoesItens& opcoes = Ger.opcoesItens;
+    const icmsItemNFeDetalhe::Grupo g{g_.documento, Grupo};
+    const TGeracaoNFe::OpcoesItens& opcoes = g_.opcoesItens;
     const bool icmsST = NomeGrupo == QLatin1String("ICMSST");
     const bool nota110 = opcoes.nota2018005;
     double fator = 1;
     if (const auto unidade = TUnidadeBO::getInstancia()->RetornaUnidade(Item.texto("UNIDADESAIDA")))
         fator = unidade->GetFatorconversao() > 0 ? unidade->GetFatorconversao() : 1;
     const double q = Item.valor("QTDE") * fator;
-    const QDate data = Ger.cabecalho.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime().date();
+    const QDate data = g_.cabecalho.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime().date();
     const QString codProd = Item.texto("CODPROD"), codGrade = Item.texto("CODGRADE");
     double b = 0, v = 0, p = 0, semUso = 0;
-    PBuscarSTRetidoUltimaEntrada(Ger, data, codProd, codGrade, false, b, v, p, semUso);
-    double f = FAliquotaFcpPerfilImposto(Ger, codProd, Ger.campo("CODEMPRESA"), Ger.campo("CODOPER"));
+    PBuscarSTRetidoUltimaEntrada(data, codProd, codGrade, false, b, v, p, semUso);
+    double f = FAliquotaFcpPerfilImposto(codProd, g_.campo("CODEMPRESA"), g_.campo("CODOPER"));
     if (f == 0)
-        f = FAliquotaFcpPorUF(Ger, codProd);
-    const double aliquotaEmitente = FAliquotaIcmsUFEmitente(Ger);
+        f = FAliquotaFcpPorUF(codProd);
+    const double aliquotaEmitente = FAliquotaIcmsUFEmitente();
     const double pST = aliquotaEmitente + f;
     const auto seValor = [v](double X) { return v > 0 ? X : 0.0; };
     if (icmsST) {
@@ -193,11 +192,11 @@ void TClassGerarXmlNfe::PGerarTagsSTRetido(TGeracaoNFe& Ger, xmlNodePtr Grupo, c
     }
 
     double bf = 0, vf = 0, pf = 0, gf = 0;
-    PBuscarSTRetidoUltimaEntrada(Ger, data, codProd, codGrade, true, bf, vf, pf, gf);
+    PBuscarSTRetidoUltimaEntrada(data, codProd, codGrade, true, bf, vf, pf, gf);
     if (gf == 0) {
-        gf = FAliquotaFcpPerfilImposto(Ger, codProd, Ger.campo("CODEMPRESA"), Ger.campo("CODOPER"));
+        gf = FAliquotaFcpPerfilImposto(codProd, g_.campo("CODEMPRESA"), g_.campo("CODOPER"));
         if (gf == 0)
-            gf = FAliquotaFcpPorUF(Ger, codProd);
+            gf = FAliquotaFcpPorUF(codProd);
     }
     if (gf > 0) {
         if (vf == 0 && bf > 0)
@@ -216,16 +215,16 @@ void TClassGerarXmlNfe::PGerarTagsSTRetido(TGeracaoNFe& Ger, xmlNodePtr Grupo, c
         g("vBCFCPSTRet", FArredonda(2, bf * q));
         g("pFCPSTRet", gf);
         g("vFCPSTRet", retido);
-        Ger.fcpSTRetidoTotal += retido;
+        g_.fcpSTRetidoTotal += retido;
     }
     if (vf == 0 && Item.valor("VALORFCP") > 0)
-        Ger.fcpItensSemRetido += Item.valor("VALORFCP");
+        g_.fcpItensSemRetido += Item.valor("VALORFCP");
     if (icmsST) {
-        const double r = Ger.cabecalho.FieldByName(QStringLiteral("ALIQICMSUFDEST")).AsFloat();
+        const double r = g_.cabecalho.FieldByName(QStringLiteral("ALIQICMSUFDEST")).AsFloat();
         g("vBCSTDest", seValor(q * b));
         g("vICMSSTDest", seValor(q * b * r / 100));
     }
-    if ((!icmsST || nota110) && Ger.campo("TIPOCLIENTE") == QLatin1String("0") && opcoes.icmsEfetivo) {
+    if ((!icmsST || nota110) && g_.campo("TIPOCLIENTE") == QLatin1String("0") && opcoes.icmsEfetivo) {
         const double bruto = Item.valor("PRECOUNIT") * Item.valor("QTDE");
         g("pRedBCEfet", Item.valor("VLRBASEICMS"));
         g("vBCEfet", bruto);
@@ -234,16 +233,15 @@ void TClassGerarXmlNfe::PGerarTagsSTRetido(TGeracaoNFe& Ger, xmlNodePtr Grupo, c
     }
 }
 
-void TClassGerarXmlNfe::PGerarGrupoICMS(TGeracaoNFe& Ger, xmlNodePtr Imposto, const TItemNFe& Item,
-                                        const QString& Crt, bool UltimoItem)
+void TGeradorNFe::PGerarGrupoICMS(xmlNodePtr Imposto, const TItemNFe& Item, const QString& Crt, bool UltimoItem)
 {
     using namespace icmsItemNFeDetalhe;
-    xmlDocPtr d = Ger.documento;
-    xmlNodePtr icms = FCriarElemento(d, QStringLiteral("ICMS"));
-    PAdicionarNo(Imposto, icms);
-    TParametrosBO* parametros = Ger.parametros.get();
-    const TCdoperc& op = *Ger.operacao;
-    const bool layout4 = Ger.paranfeLogada->GetVersaolayout().trimmed() == QLatin1String("4.00");
+    xmlDocPtr d = g_.documento;
+    xmlNodePtr icms = Nfe::FCriarElemento(d, QStringLiteral("ICMS"));
+    Nfe::PAdicionarNo(Imposto, icms);
+    TParametrosBO* parametros = g_.parametros.get();
+    const TCdoperc& op = *g_.operacao;
+    const bool layout4 = g_.paranfeLogada->GetVersaolayout().trimmed() == QLatin1String("4.00");
     const auto parafat = parametros->RetornaParafat();
     const auto paracad = parametros->RetornaParacad();
     const auto paranf = parametros->RetornaParanf();
@@ -252,7 +250,7 @@ void TClassGerarXmlNfe::PGerarGrupoICMS(TGeracaoNFe& Ger, xmlNodePtr Imposto, co
                     && op.GetIcmsbasereduzida().trimmed() != QLatin1String("S");
     const bool r2 = paranf && paranf->GetUsaSTnaSaidaPorUF().trimmed() == QLatin1String("S");
     const bool r3 = op.GetDevcmp().trimmed() == QLatin1String("S");
-    const bool interestadual = Ger.ufFilialLogada != Ger.campo("ESTADO");
+    const bool interestadual = g_.ufFilialLogada != g_.campo("ESTADO");
     const bool anp = produtoANP(Item.texto("CODPRODANP"));
     const QString codTribut = Item.texto("CODTRIBUT");
     const QString cst = codTribut.mid(1, 2);
@@ -264,14 +262,14 @@ void TClassGerarXmlNfe::PGerarGrupoICMS(TGeracaoNFe& Ger, xmlNodePtr Imposto, co
         mva -= 100;
     const bool pauta = Item.valor("VLRPAUTAFISCAL") > 0.001;
     const bool precoMaximo = Item.valor("PRECOMAXVENDA") > 0;
-    const auto n2 = [](double V) { return FFormataNumero(V, 2); };
+    const auto n2 = [](double V) { return Nfe::FFormataNumero(V, 2); };
     const QString vBC = n2(Item.valor("VLRBASEICMS")), pICMS = n2(Item.valor("ALIQICM"));
     const QString vICMS = n2(FArredondaFormato(3, Item.valor("VLRICMS")));
     const QString vBCST = n2(Item.valor("VLRBASEICMSST")), vICMSST = n2(Item.valor("VLRICMSST"));
-    const bool omitirRedST = Ger.opcoesItens.omitirPRedBCST;
+    const bool omitirRedST = g_.opcoesItens.omitirPRedBCST;
     const double redBCST = omitirRedST ? 0.0 : Item.valor("REDBASEST");
     QString vBCFCP = vBC, pFCP = n2(Item.valor("ALIQFCP")), vFCP = n2(Item.valor("VALORFCP"));
-    if (interestadual && Ger.campo("TIPOCLIENTE") == QLatin1String("0") && Ger.inteiro("CONTRIBUINTEICMS") == 0)
+    if (interestadual && g_.campo("TIPOCLIENTE") == QLatin1String("0") && g_.inteiro("CONTRIBUINTEICMS") == 0)
         vBCFCP = pFCP = vFCP = QStringLiteral("0");
     QString vICMSDeson = n2(Item.valor("VLRICMSDESONERADO"));
     const bool desonerado = Item.valor("ICMSDESONERADO") == 1;
@@ -300,11 +298,11 @@ void TClassGerarXmlNfe::PGerarGrupoICMS(TGeracaoNFe& Ger, xmlNodePtr Imposto, co
         }
     };
 
-    if (Crt == QLatin1String("1") && Ger.paranfeLogada->GetCodregtribut().trimmed() != QLatin1String("2")
+    if (Crt == QLatin1String("1") && g_.paranfeLogada->GetCodregtribut().trimmed() != QLatin1String("2")
         && cst.trimmed() != QLatin1String("61")) {
         double aliquotaST = Item.valor("ALIQICMSST");
         if (!(aliquotaST > 0))
-            aliquotaST = Ger.cabecalho.FieldByName(QStringLiteral("ALIQICMSUFDEST")).AsFloat();
+            aliquotaST = g_.cabecalho.FieldByName(QStringLiteral("ALIQICMSUFDEST")).AsFloat();
         const auto blocoST = [&](const icmsItemNFeDetalhe::Grupo& g) {
             if (pauta) {
                 g("modBCST", QStringLiteral("5"));
@@ -332,7 +330,7 @@ void TClassGerarXmlNfe::PGerarGrupoICMS(TGeracaoNFe& Ger, xmlNodePtr Imposto, co
                                                                                  : nullptr;
         if (!nome)
             return;
-        const icmsItemNFeDetalhe::Grupo g{d, FCriarElemento(d, QString::fromLatin1(nome))};
+        const icmsItemNFeDetalhe::Grupo g{d, Nfe::FCriarElemento(d, QString::fromLatin1(nome))};
         g("orig", Item.texto("CODCSOSN").left(1));
         g("CSOSN", csosn);
         if (csosn == QLatin1String("101")) {
@@ -345,7 +343,7 @@ void TClassGerarXmlNfe::PGerarGrupoICMS(TGeracaoNFe& Ger, xmlNodePtr Imposto, co
             blocoST(g);
             blocoFCPST(g);
         } else if (csosn == QLatin1String("500")) {
-            PGerarTagsSTRetido(Ger, g.no, QStringLiteral("ICMSSN500"), Item);
+            PGerarTagsSTRetido(g.no, QStringLiteral("ICMSSN500"), Item);
         } else if (csosn == QLatin1String("900")) {
             g("modBC", pauta ? QStringLiteral("1") : QStringLiteral("0"));
             g("vBC", vBC);
@@ -357,22 +355,23 @@ void TClassGerarXmlNfe::PGerarGrupoICMS(TGeracaoNFe& Ger, xmlNodePtr Imposto, co
             blocoFCPST(g);
             credito(g);
         }
-        PAdicionarNo(icms, g.no);
+        Nfe::PAdicionarNo(icms, g.no);
         return;
     }
 
     // Relief adjusted on the last item so the items add up to the stored total.
-    if (desonerado && Item.texto("MOTIVODESONERACAO") == QLatin1String("8")
-        && Ger.opcoesItens.ajustarDesoneracao) {
+    if (desonerado && Item.texto("MOTIVODESONERACAO") == QLatin1String("8") && g_.opcoesItens.ajustarDesoneracao) {
         double valorItem = vICMSDeson.toDouble();
-        Ger.totalDesonerado += valorItem;
+        g_.totalDesonerado += valorItem;
         if (UltimoItem) {
-            const double guardado = FFormataNumero(
-                FTotalIcmsDesonerado(Ger.conexao, Item.texto("CODEMPRESA"), Item.texto("NUMNF"), Item.texto("SERIE")), 2)
-                                        .toDouble();
-            if (std::abs(guardado - Ger.totalDesonerado) > 0.001) {
-                valorItem += guardado - Ger.totalDesonerado;
-                Ger.totalDesonerado = guardado;
+            const double guardado
+                = Nfe::FFormataNumero(Nfe::FTotalIcmsDesonerado(g_.conexao, Item.texto("CODEMPRESA"),
+                                                                Item.texto("NUMNF"), Item.texto("SERIE")),
+                                      2)
+                      .toDouble();
+            if (std::abs(guardado - g_.totalDesonerado) > 0.001) {
+                valorItem += guardado - g_.totalDesonerado;
+                g_.totalDesonerado = guardado;
                 vICMSDeson = n2(valorItem);
             }
         }
@@ -384,15 +383,15 @@ void TClassGerarXmlNfe::PGerarGrupoICMS(TGeracaoNFe& Ger, xmlNodePtr Imposto, co
         throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(cst));
     if (Item.texto("SUBSTRIB") == QLatin1String("S")
         && ((cstNumero == 60 && anp) || ((cstNumero == 41 || cstNumero == 60) && interestadual && !anp))) {
-        const icmsItemNFeDetalhe::Grupo g{d, FCriarElemento(d, QStringLiteral("ICMSST"))};
+        const icmsItemNFeDetalhe::Grupo g{d, Nfe::FCriarElemento(d, QStringLiteral("ICMSST"))};
         g("orig", codTribut.left(1));
         g("CST", cst);
-        PGerarTagsSTRetido(Ger, g.no, QStringLiteral("ICMSST"), Item);
-        PAdicionarNo(icms, g.no);
+        PGerarTagsSTRetido(g.no, QStringLiteral("ICMSST"), Item);
+        Nfe::PAdicionarNo(icms, g.no);
         return;
     }
     const QString nome = umDe(cst, {"40", "41", "50"}) ? QStringLiteral("ICMS40") : QStringLiteral("ICMS") + cst;
-    const icmsItemNFeDetalhe::Grupo g{d, FCriarElemento(d, nome)};
+    const icmsItemNFeDetalhe::Grupo g{d, Nfe::FCriarElemento(d, nome)};
     g("orig", codTribut.left(1));
     g("CST", cst);
     if (umDe(cst, {"00", "10", "20", "51", "70", "90"}))
@@ -463,7 +462,7 @@ void TClassGerarXmlNfe::PGerarGrupoICMS(TGeracaoNFe& Ger, xmlNodePtr Imposto, co
     }
     case 60:
         if (!interestadual && Item.texto("SUBSTRIB") == QLatin1String("S"))
-            PGerarTagsSTRetido(Ger, g.no, QStringLiteral("ICMS60"), Item);
+            PGerarTagsSTRetido(g.no, QStringLiteral("ICMS60"), Item);
         break;
     case 61:
         g("qBCMonoRet", Item.valor("BCMONORET"), 4);
@@ -493,5 +492,5 @@ void TClassGerarXmlNfe::PGerarGrupoICMS(TGeracaoNFe& Ger, xmlNodePtr Imposto, co
     default:
         break;
     }
-    PAdicionarNo(icms, g.no);
+    Nfe::PAdicionarNo(icms, g.no);
 }

@@ -3,6 +3,7 @@
 #include "core/texto/arredondamento.h"
 #include "core/texto/preenchimento.h"
 #include "nfe/generator/geracao_nfe.h"
+#include "nfe/generator/gerador_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "nfe/generator/grupo_xml_nfe.h"
 #include "params/faturamento/paranfe.h"
@@ -29,11 +30,11 @@ bool umDe(const QString& Valor, std::initializer_list<const char*> Valores)
 }
 
 // The IPI rate as the layout takes it: two decimals, or a whole number when
-// the branch does not print decimals.
-QString aliquotaIPI(TGeracaoNFe& Ger, double Aliquota)
+// the branch does not print decimals (Decimais false).
+QString aliquotaIPI(double Aliquota, bool Decimais)
 {
     const double a = FArredondaFormato(2, Aliquota);
-    return G::FImprimeDecimaisIPI(Ger) ? G::FFormataNumero(a, 2) : G::FFormataNumero(a, 0);
+    return Decimais ? G::FFormataNumero(a, 2) : G::FFormataNumero(a, 0);
 }
 
 // PIS and COFINS share their shapes; only the names differ.
@@ -104,49 +105,48 @@ double TLinhaNFe::valor(const char* Nome) const
     return v.isNull() ? 0.0 : db::comoReal(v);
 }
 
-bool TClassGerarXmlNfe::FImprimeDecimaisIPI(TGeracaoNFe& Ger)
+bool TGeradorNFe::FImprimeDecimaisIPI()
 {
-    return Ger.paranfeLogada->GetImpdecimaisipi().trimmed() == QLatin1String("S");
+    return g_.paranfeLogada->GetImpdecimaisipi().trimmed() == QLatin1String("S");
 }
 
-void TClassGerarXmlNfe::PGerarGrupoIPI(TGeracaoNFe& Ger, xmlNodePtr Imposto, const TItemNFe& Item,
-                                       double BaseAlternativa)
+void TGeradorNFe::PGerarGrupoIPI(xmlNodePtr Imposto, const TItemNFe& Item, double BaseAlternativa)
 {
     using namespace impostosItemNFeDetalhe;
     QString cst = Item.texto("CSTIPI");
     if (cst.isEmpty()) {
         if (!(Item.valor("ALIQIPI") > 0.001))
             return;
-        cst = Ger.tpNF == QLatin1String("1") ? QStringLiteral("50") : QStringLiteral("00");
+        cst = g_.tpNF == QLatin1String("1") ? QStringLiteral("50") : QStringLiteral("00");
     }
-    Grupo ipi = novo(Ger.documento, Imposto, "IPI");
+    Grupo ipi = novo(g_.documento, Imposto, "IPI");
     const QString enq = Item.texto("CODENQIPI");
     ipi("cEnq", enq.isEmpty() ? QStringLiteral("999") : enq);
     if (umDe(cst, {"01", "02", "03", "04", "05", "51", "52", "53", "54", "55"})) {
-        novo(Ger.documento, ipi.no, "IPINT")("CST", cst);
+        novo(g_.documento, ipi.no, "IPINT")("CST", cst);
         return;
     }
-    Grupo trib = novo(Ger.documento, ipi.no, "IPITrib");
+    Grupo trib = novo(g_.documento, ipi.no, "IPITrib");
     trib("CST", cst);
     const double base = Item.valor("VLRBASEIPI");
     trib("vBC", base > 0 ? base : BaseAlternativa);
-    trib("pIPI", aliquotaIPI(Ger, Item.valor("ALIQIPI")));
+    trib("pIPI", aliquotaIPI(Item.valor("ALIQIPI"), FImprimeDecimaisIPI()));
     trib("vIPI", FArredondaFormato(3, Item.valor("VALORIPI")));
 }
 
-void TClassGerarXmlNfe::PGerarGrupoIPITotais(TGeracaoNFe& Ger, xmlNodePtr Imposto, double Base, double Valor)
+void TGeradorNFe::PGerarGrupoIPITotais(xmlNodePtr Imposto, double Base, double Valor)
 {
     using namespace impostosItemNFeDetalhe;
     if (!(Valor > 0))
         return;
     if (Base == 0)
         throw std::runtime_error("Division by zero");
-    Grupo ipi = novo(Ger.documento, Imposto, "IPI");
+    Grupo ipi = novo(g_.documento, Imposto, "IPI");
     ipi("cEnq", QStringLiteral("999"));
-    Grupo trib = novo(Ger.documento, ipi.no, "IPITrib");
+    Grupo trib = novo(g_.documento, ipi.no, "IPITrib");
     trib("CST", QStringLiteral("50"));
     trib("vBC", Base);
-    trib("pIPI", aliquotaIPI(Ger, Valor / Base * 100));
+    trib("pIPI", aliquotaIPI(Valor / Base * 100, FImprimeDecimaisIPI()));
     trib("vIPI", FArredondaFormato(3, Valor));
 }
 
@@ -167,32 +167,32 @@ QString TClassGerarXmlNfe::PRetornaIndicadorISS(TSQLConnection* Conexao, const Q
     return TFiliaisDao(Conexao).RetornaIndicadoresISS(CodEmpresa).value(Tipo == 1 ? 0 : 1);
 }
 
-void TClassGerarXmlNfe::PGerarGrupoISSQN(TGeracaoNFe& Ger, xmlNodePtr Imposto, const TItemNFe& Item,
-                                         const QString& CidadeServico, double Base, bool IssRetido)
+void TGeradorNFe::PGerarGrupoISSQN(xmlNodePtr Imposto, const TItemNFe& Item, const QString& CidadeServico, double Base,
+                                   bool IssRetido)
 {
     using namespace impostosItemNFeDetalhe;
-    Grupo iss = novo(Ger.documento, Imposto, "ISSQN");
+    Grupo iss = novo(g_.documento, Imposto, "ISSQN");
     iss("vBC", Base);
     iss("vAliq", Item.valor("ALIQISS"));
     iss("vISSQN", Item.valor("VALORISS"));
     iss("cMunFG", CidadeServico);
     TListaServicosNfe dados;
-    consultasTributarias::PRetornaDadosISS(Ger.conexao, Item.texto("CODPROD"), Ger.codEmpresa, {}, dados);
+    consultasTributarias::PRetornaDadosISS(g_.conexao, Item.texto("CODPROD"), g_.codEmpresa, {}, dados);
     iss("cListServ", FStrZero(dados.CodigoListaServico, 5));
     if (IssRetido)
         iss("vISSRet", Item.valor("VALORISS"));
-    const QString logada = Ger.filialLogada->GetCodempresa();
-    iss("indISS", PRetornaIndicadorISS(Ger.conexao, logada, 1));
-    iss("indIncentivo", PRetornaIndicadorISS(Ger.conexao, logada, 2));
+    const QString logada = g_.filialLogada->GetCodempresa();
+    iss("indISS", Nfe::PRetornaIndicadorISS(g_.conexao, logada, 1));
+    iss("indIncentivo", Nfe::PRetornaIndicadorISS(g_.conexao, logada, 2));
 }
 
-void TClassGerarXmlNfe::PGerarGrupoICMSUFDest(TGeracaoNFe& Ger, xmlNodePtr Imposto, const TItemNFe& Item)
+void TGeradorNFe::PGerarGrupoICMSUFDest(xmlNodePtr Imposto, const TItemNFe& Item)
 {
     using namespace impostosItemNFeDetalhe;
-    if (umDe(Ger.indIEDest, {"1", "2"}) || Ger.ufFilialLogada == Ger.campo("ESTADO")
-        || !(Item.valor("ALIQICMSINTER") > 0) || !(Item.valor("ALIQICMSOPINTERESTADUAL") > 0))
+    if (umDe(g_.indIEDest, {"1", "2"}) || g_.ufFilialLogada == g_.campo("ESTADO") || !(Item.valor("ALIQICMSINTER") > 0)
+        || !(Item.valor("ALIQICMSOPINTERESTADUAL") > 0))
         return;
-    Grupo g = novo(Ger.documento, Imposto, "ICMSUFDest");
+    Grupo g = novo(g_.documento, Imposto, "ICMSUFDest");
     g("vBCUFDest", Item.valor("BASEDEST"));
     g("vBCFCPUFDest", Item.valor("BASEDEST"));
     g("pFCPUFDest", Item.valor("ALIQFCPUFDEST"));

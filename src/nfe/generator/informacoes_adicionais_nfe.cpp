@@ -11,6 +11,7 @@
 #include "model/pedidos/devolucoes/pedidoestorno_dao.h"
 #include "nfe/generator/dadosarqeleanexox_dao.h"
 #include "nfe/generator/geracao_nfe.h"
+#include "nfe/generator/gerador_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranfe.h"
@@ -103,27 +104,27 @@ QString TClassGerarXmlNfe::FDigestoArquivoControle(TSQLConnection* Conexao)
     return QStringLiteral("MD-5: ") + MD5ParaTexto(MD5DeArquivo(arquivo));
 }
 
-void TClassGerarXmlNfe::PGerarTagInfAdic(TGeracaoNFe& G, const QString& Parcelas)
+void TGeradorNFe::PGerarTagInfAdic(const QString& Parcelas)
 {
     using namespace infAdicNFeDetalhe;
     QString c, f;
-    const QString digesto = FDigestoArquivoControle(G.conexao);
+    const QString digesto = Nfe::FDigestoArquivoControle(g_.conexao);
     if (!digesto.isEmpty())
         c += QLatin1Char(' ') + digesto.trimmed();
-    c += QLatin1Char(' ') + FRemoveAcentos(G.cabecalho.FieldByName(QStringLiteral("DADOSADIC")).AsString());
+    c += QLatin1Char(' ') + Nfe::FRemoveAcentos(g_.cabecalho.FieldByName(QStringLiteral("DADOSADIC")).AsString());
     if (!Parcelas.isEmpty())
         c += QStringLiteral(" PARCELAS: ") + Parcelas;
     c = umaLinha(c).trimmed();
 
-    const TPedidoestorno* estorno = G.estorno();
+    const TPedidoestorno* estorno = g_.estorno();
     if (estorno && !estorno->GetNumnf().trimmed().isEmpty())
         f = estorno->GetJustificativa();
-    f = umaLinha(FRemoveAcentos(f));
+    f = umaLinha(Nfe::FRemoveAcentos(f));
 
-    const double totalFcp = G.cabecalho.FieldByName(QStringLiteral("TOTALFCP")).AsFloat();
-    const double totalFcpST = G.cabecalho.FieldByName(QStringLiteral("TOTALFCPST")).AsFloat();
-    if (G.paranfeLogada->GetVersaolayout().trimmed() == QLatin1String("4.00")) {
-        if (G.complementoFcp) {
+    const double totalFcp = g_.cabecalho.FieldByName(QStringLiteral("TOTALFCP")).AsFloat();
+    const double totalFcpST = g_.cabecalho.FieldByName(QStringLiteral("TOTALFCPST")).AsFloat();
+    if (g_.paranfeLogada->GetVersaolayout().trimmed() == QLatin1String("4.00")) {
+        if (g_.complementoFcp) {
             if (totalFcp > 0)
                 f += QStringLiteral("Valor FCP: ") + formatarMascara(QStringLiteral("###,##0.00"), totalFcp);
             else if (totalFcpST > 0)
@@ -131,16 +132,16 @@ void TClassGerarXmlNfe::PGerarTagInfAdic(TGeracaoNFe& G, const QString& Parcelas
         } else {
             QString v;
             if (totalFcp > 0) {
-                if (G.fcpItensSemRetido <= 0)
-                    v = FFormataNumero(totalFcp, 2);
-                else if (totalFcp - G.fcpItensSemRetido > 0)
-                    v = FFormataNumero(totalFcp - G.fcpItensSemRetido, 2);
+                if (g_.fcpItensSemRetido <= 0)
+                    v = Nfe::FFormataNumero(totalFcp, 2);
+                else if (totalFcp - g_.fcpItensSemRetido > 0)
+                    v = Nfe::FFormataNumero(totalFcp - g_.fcpItensSemRetido, 2);
                 f += QStringLiteral("; Tot.FECP: R$") + v;
             }
             if (totalFcpST > 0) {
-                f += QStringLiteral("; Tot.FECP-ST: R$") + FFormataNumero(totalFcpST, 2);
+                f += QStringLiteral("; Tot.FECP-ST: R$") + Nfe::FFormataNumero(totalFcpST, 2);
             } else if (v.trimmed().isEmpty()) {
-                TParametrosBO* parametros = G.parametros.get();
+                TParametrosBO* parametros = g_.parametros.get();
                 const QString naoCobranca =
                     parametros->RetornaParaDivEmp(sessaoAtual::codigoFilial(), QStringLiteral("TEXTODENAOCOBRANCAFCP"))
                         ->GetCampoString()
@@ -148,39 +149,39 @@ void TClassGerarXmlNfe::PGerarTagInfAdic(TGeracaoNFe& G, const QString& Parcelas
                 if (!naoCobranca.isEmpty())
                     c += naoCobranca;
             }
-            if (G.icmsOperacaoTributadosAntes > 0)
+            if (g_.icmsOperacaoTributadosAntes > 0)
                 c += QStringLiteral("; Total do ICMS OP relativo aos itens tributados anteriormente: R$ ")
-                     + FFormataNumero(G.icmsOperacaoTributadosAntes, 2);
+                     + Nfe::FFormataNumero(g_.icmsOperacaoTributadosAntes, 2);
         }
     }
-    acrescentaNota(c, notaDiferimento(G));
-    if (G.cabecalho.FieldByName(QStringLiteral("TOTALBCMONORET")).AsFloat() > 0.001)
+    acrescentaNota(c, notaDiferimento(g_));
+    if (g_.cabecalho.FieldByName(QStringLiteral("TOTALBCMONORET")).AsFloat() > 0.001)
         acrescentaNota(c, QString::fromUtf8("ICMS monofásico sobre combustíveis cobrado anteriormente nos termos da "
                                             "Lei Complementar nº 192/2022 e Convênio ICMS 199/2022"));
     f = f.trimmed();
 
-    const ProcessoReferenciado proc = processo(G);
+    const ProcessoReferenciado proc = processo(g_);
     if (c.isEmpty() && f.isEmpty() && !proc.achado)
         return;
-    xmlDocPtr d = G.documento;
-    xmlNodePtr infAdic = FCriarElemento(d, QStringLiteral("infAdic"));
+    xmlDocPtr d = g_.documento;
+    xmlNodePtr infAdic = Nfe::FCriarElemento(d, QStringLiteral("infAdic"));
     if (!f.isEmpty())
-        PAdicionarTag(d, infAdic, QStringLiteral("infAdFisco"), f);
+        Nfe::PAdicionarTag(d, infAdic, QStringLiteral("infAdFisco"), f);
     if (!c.trimmed().isEmpty())
-        PAdicionarTag(d, infAdic, QStringLiteral("infCpl"), c.trimmed());
-    const QString obsCampo = G.campo("OBSCAMPO");
-    const QString obsTexto = G.campo("OBSTEXTO");
+        Nfe::PAdicionarTag(d, infAdic, QStringLiteral("infCpl"), c.trimmed());
+    const QString obsCampo = g_.campo("OBSCAMPO");
+    const QString obsTexto = g_.campo("OBSTEXTO");
     if (!obsCampo.isEmpty() && !obsTexto.isEmpty()) {
-        xmlNodePtr obs = FCriarElemento(d, QStringLiteral("obsCont"));
-        PAdicionarAtributo(d, obs, QStringLiteral("xCampo"), obsCampo);
-        PAdicionarTag(d, obs, QStringLiteral("xTexto"), obsTexto);
-        PAdicionarNo(infAdic, obs);
+        xmlNodePtr obs = Nfe::FCriarElemento(d, QStringLiteral("obsCont"));
+        Nfe::PAdicionarAtributo(d, obs, QStringLiteral("xCampo"), obsCampo);
+        Nfe::PAdicionarTag(d, obs, QStringLiteral("xTexto"), obsTexto);
+        Nfe::PAdicionarNo(infAdic, obs);
     }
     if (proc.achado) {
-        xmlNodePtr procRef = FCriarElemento(d, QStringLiteral("procRef"));
-        PAdicionarTag(d, procRef, QStringLiteral("nProc"), proc.nProc.trimmed());
-        PAdicionarTag(d, procRef, QStringLiteral("indProc"), proc.indProc.trimmed());
-        PAdicionarNo(infAdic, procRef);
+        xmlNodePtr procRef = Nfe::FCriarElemento(d, QStringLiteral("procRef"));
+        Nfe::PAdicionarTag(d, procRef, QStringLiteral("nProc"), proc.nProc.trimmed());
+        Nfe::PAdicionarTag(d, procRef, QStringLiteral("indProc"), proc.indProc.trimmed());
+        Nfe::PAdicionarNo(infAdic, procRef);
     }
-    PAdicionarNo(G.infNFe, infAdic);
+    Nfe::PAdicionarNo(g_.infNFe, infAdic);
 }

@@ -19,6 +19,7 @@
 #include "model/produto/unidades/unidades.h"
 #include "nfe/generator/consultas_geracao_nfe.h"
 #include "nfe/generator/geracao_nfe.h"
+#include "nfe/generator/gerador_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranf.h"
@@ -151,15 +152,15 @@ void cortarDescricao(QString Texto, QString& XProd, QString& Resto)
 
 }  // namespace itensNFeDetalhe
 
-void TClassGerarXmlNfe::PAbrirItens(TGeracaoNFe& Ger, TSQLQuery& Itens)
+void TGeradorNFe::PAbrirItens(TSQLQuery& Itens)
 {
-    TConsultasGeracaoNFe(Ger.conexao)
-        .AbreItens(Itens, Ger.codEmpresa, Ger.numNF, Ger.serie, Ger.paranfe->GetOrdenaritenspor().trimmed());
+    TConsultasGeracaoNFe(g_.conexao)
+        .AbreItens(Itens, g_.codEmpresa, g_.numNF, g_.serie, g_.paranfe->GetOrdenaritenspor().trimmed());
 }
 
-int TClassGerarXmlNfe::FTipoReferenciaProduto(TGeracaoNFe& Ger)
+int TGeradorNFe::FTipoReferenciaProduto()
 {
-    const TParanfe& p = *Ger.paranfeLogada;
+    const TParanfe& p = *g_.paranfeLogada;
     if (p.GetUsarreffabricante().trimmed() == QLatin1String("S"))
         return 1;
     if (p.GetUsarrefgrade().trimmed() == QLatin1String("S"))
@@ -176,98 +177,94 @@ QString TClassGerarXmlNfe::FCodigoBarraUnidade(TSQLConnection* Conexao, const QS
     }
 }
 
-bool TClassGerarXmlNfe::FTruncarValorItem(TGeracaoNFe& Ger)
+bool TGeradorNFe::FTruncarValorItem()
 {
-    const QString cupom = TConsultasGeracaoNFe(Ger.conexao).TruncamentoCuponsNota(Ger.codEmpresa, Ger.serie, Ger.numNF);
+    const QString cupom = TConsultasGeracaoNFe(g_.conexao).TruncamentoCuponsNota(g_.codEmpresa, g_.serie, g_.numNF);
     if (!cupom.isEmpty())
         return cupom == QLatin1String("T");
-    return TPedidocDaoImpl(Ger.conexao)
-               .RetornaTruncaValor(Ger.codEmpresa, Ger.campo("TIPOPEDIDO"), Ger.campo("CODPEDIDO"))
+    return TPedidocDaoImpl(g_.conexao).RetornaTruncaValor(g_.codEmpresa, g_.campo("TIPOPEDIDO"), g_.campo("CODPEDIDO"))
            == QLatin1String("1");
 }
 
-void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& Itens, const QString& CidadeFilial,
-                                                   QString& Erro)
+void TGeradorNFe::PGravarDetalhamentoProduto(TSQLQuery& Itens, const QString& CidadeFilial, QString& Erro)
 {
     using namespace itensNFeDetalhe;
     Erro.clear();
-    Ger.totalProdutos = Ger.totalDescontos = Ger.totalServicos = 0;
-    Ger.pisProdutos = Ger.cofinsProdutos = Ger.pisServicos = Ger.cofinsServicos = 0;
-    Ger.totalDesonerado = 0;
-    Ger.totalII = 0;
-    Ger.icmsOperacaoTributadosAntes = 0;
-    Ger.cidadeServicoAnterior.clear();
+    g_.totalProdutos = g_.totalDescontos = g_.totalServicos = 0;
+    g_.pisProdutos = g_.cofinsProdutos = g_.pisServicos = g_.cofinsServicos = 0;
+    g_.totalDesonerado = 0;
+    g_.totalII = 0;
+    g_.icmsOperacaoTributadosAntes = 0;
+    g_.cidadeServicoAnterior.clear();
     try {
-        xmlDocPtr d = Ger.documento;
-        TParametrosBO* parametros = Ger.parametros.get();
-        const TCdoperc& op = *Ger.operacao;
-        const TParanfe& paranfe = *Ger.paranfe;
+        xmlDocPtr d = g_.documento;
+        TParametrosBO* parametros = g_.parametros.get();
+        const TCdoperc& op = *g_.operacao;
+        const TParanfe& paranfe = *g_.paranfe;
         const auto paratlm = parametros->RetornaParatlm();
         const auto paranf = parametros->RetornaParanf();
         const int concatenarGrade = paratlm ? paratlm->GetConcatenar_Produto_Grade() : 0;
         double percPis = 0, percCofins = 0;
-        Erro = FPercentuaisPisCofins(Ger, Ger.codEmpresa, Ger.tpNF, percPis, percCofins);
+        Erro = FPercentuaisPisCofins(g_.codEmpresa, g_.tpNF, percPis, percCofins);
         if (!Erro.isEmpty())
             return;
-        const auto paramsped = parametros->BuscaParamsped(Ger.codEmpresa);
+        const auto paramsped = parametros->BuscaParamsped(g_.codEmpresa);
         const QString detalheGrade = paramsped ? paramsped->GetSpeddetalhamentodegrade().trimmed() : QString();
         const bool consideraGrade =
             detalheGrade.isEmpty() || detalheGrade == QLatin1String("S") || concatenarGrade > 0;
         const bool tresDescricoes = paranf && paranf->GetProduto3descricoes().trimmed() == QLatin1String("S");
         const bool impReferencia = paranfe.GetImpreferencia().trimmed() == QLatin1String("S");
-        const QString logada = Ger.filialLogada->GetCodempresa();
-        const bool layout4 = Ger.paranfeLogada->GetVersaolayout().trimmed() == QLatin1String("4.00");
+        const QString logada = g_.filialLogada->GetCodempresa();
+        const bool layout4 = g_.paranfeLogada->GetVersaolayout().trimmed() == QLatin1String("4.00");
         const bool semGtin =
             layout4 && parametros->RetornaParaDivEmp(logada, QStringLiteral("ENVIARSEMGTIN"))->GetCampoInteger() == 1;
         const bool usaExTipi = parametros->RetornaParaDivEmp(logada, QStringLiteral("USAEXTIPI"))->GetCampoInteger() == 1;
-        Ger.crt = FRetornaCRT(Ger);
-        const QString& crt = Ger.crt;
-        const bool issRetido = Ger.cabecalho.FieldByName(QStringLiteral("VALORISSRETIDO")).AsFloat() > 0;
-        const bool simples = Ger.filialLogada->GetRegimetributario().trimmed() == QLatin1String("S")
-                             && Ger.paranfeLogada->GetCodregtribut().trimmed() != QLatin1String("2");
+        g_.crt = FRetornaCRT();
+        const QString& crt = g_.crt;
+        const bool issRetido = g_.cabecalho.FieldByName(QStringLiteral("VALORISSRETIDO")).AsFloat() > 0;
+        const bool simples = g_.filialLogada->GetRegimetributario().trimmed() == QLatin1String("S")
+                             && g_.paranfeLogada->GetCodregtribut().trimmed() != QLatin1String("2");
         const bool complementoValor = op.GetNotacomplementovalor() == 1;
         const bool complementoImportacao =
             op.GetTpoperacao() == QLatin1String("D") && op.GetNotaComplementoImportacao() == 1;
-        const QString tipoAjuste = FTipoAjusteOperacao(op);
+        const QString tipoAjuste = Nfe::FTipoAjusteOperacao(op);
         const bool devolucaoCompra = op.GetDevcmp().trimmed() == QLatin1String("S");
-        const bool semIpiDevolucao = layout4 && devolucaoCompra
-                                     && Ger.filialLogada->GetUsaripi().trimmed() != QLatin1String("S");
+        const bool semIpiDevolucao
+            = layout4 && devolucaoCompra && g_.filialLogada->GetUsaripi().trimmed() != QLatin1String("S");
         const bool ipiFrete = op.GetIpiincidefrete().trimmed() == QLatin1String("S");
         const bool naoGeraPisCofins = op.GetNaogerapiscofins() == 1;
-        const bool truncar = FTruncarValorItem(Ger);
-        const int tipoReferencia = FTipoReferenciaProduto(Ger);
+        const bool truncar = FTruncarValorItem();
+        const int tipoReferencia = FTipoReferenciaProduto();
         const bool refFabricanteAdic = paranfe.GetImreffabricante().trimmed() == QLatin1String("S");
         const bool quantidadeAdicional = paratlm && paratlm->GetUtiliza_Quantidade_Adicional() > 0;
 
         // Documents without goods carry one det built from the header.
         const bool semItens = Itens.IsEmpty();
         int forma = 0;
-        if (semItens && (Ger.apuracaoICMSST == 1 || Ger.apuracaoICMSST == 2) && !Ger.restituicaoICMSST)
+        if (semItens && (g_.apuracaoICMSST == 1 || g_.apuracaoICMSST == 2) && !g_.restituicaoICMSST)
             forma = 1;
-        else if (semItens && Ger.restituicaoICMSST)
+        else if (semItens && g_.restituicaoICMSST)
             forma = 2;
-        else if (Ger.notaCreditoICMS
-                 && !TNfSaidcCreditoICMSDao(Ger.conexao)
-                         .RetornaNumeroNota(Ger.codEmpresa, Ger.numNF, Ger.serie)
-                         .isEmpty())
+        else if (g_.notaCreditoICMS
+                 && !TNfSaidcCreditoICMSDao(g_.conexao).RetornaNumeroNota(g_.codEmpresa, g_.numNF, g_.serie).isEmpty())
             forma = 3;
-        else if (semItens || tipoAjuste.toInt() > 0 || Ger.anulacaoFrete)
+        else if (semItens || tipoAjuste.toInt() > 0 || g_.anulacaoFrete)
             forma = 4;
         if (forma > 0) {
-            PGravarDetalheAjuste(Ger, Itens, forma, Erro);
+            PGravarDetalheAjuste(Itens, forma, Erro);
             return;
         }
 
-        PLerOpcoesItens(Ger);
-        FCarregaInfoImportacao(Ger);
+        PLerOpcoesItens();
+        FCarregaInfoImportacao();
         const bool veiculos = (op.GetTpoperacao() == QLatin1String("2") || op.GetTpoperacao() == QLatin1String("3"))
                               && parametros->RetornaParaDiv(QStringLiteral("EMITENFVEICULO"))->GetCampoInteger() == 1;
         const QString gruposVeiculo =
             veiculos ? parametros->RetornaParaDiv(QStringLiteral("EMITENFVEICULOGRUPO"))->GetCampoString() : QString();
-        const QHash<QString, QString> livres = descricoesLivres(Ger);
-        Ger.quantidadeItens = 0;
+        const QHash<QString, QString> livres = descricoesLivres(g_);
+        g_.quantidadeItens = 0;
         for (Itens.First(); !Itens.Eof(); Itens.Next())
-            ++Ger.quantidadeItens;
+            ++g_.quantidadeItens;
         Itens.First();
 
         double descontosBrutos = 0, descontosEscritos = 0;
@@ -277,8 +274,8 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
             ++nItem;
             const bool servico = item.texto("TIPOPROD") == QLatin1String("S");
             const QString codProd = item.texto("CODPROD");
-            xmlNodePtr det = FCriarElemento(d, QStringLiteral("det"));
-            PAdicionarAtributo(d, det, QStringLiteral("nItem"), QString::number(nItem));
+            xmlNodePtr det = Nfe::FCriarElemento(d, QStringLiteral("det"));
+            Nfe::PAdicionarAtributo(d, det, QStringLiteral("nItem"), QString::number(nItem));
             Prod prod = novo(d, det, "prod");
 
             // PIS and COFINS of the item.
@@ -301,16 +298,16 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
                 descricao = item.texto("DESCRICAO");
             if (!livre && item.texto("CONTROLESERIE") == QLatin1String("S")) {
                 using G = TClassGerarXmlNfe;
-                QString series = G::FNumerosSerieItem(Ger.conexao, Ger.codEmpresa, Ger.campo("TIPOPEDIDO"),
-                                                      Ger.campo("CODPEDIDO"), codProd, item.texto("ID_ITEM"));
-                if (series.isEmpty() && !Ger.campo("CODPEDIDOIMPORTADO").isEmpty()) {
-                    const QString empresa = Ger.campo("CODEMPRESAIMPORTADO");
-                    series = G::FNumerosSerieItem(Ger.conexao, empresa, Ger.campo("TIPOPEDIDOIMPORTADO"),
-                                                  Ger.campo("CODPEDIDOIMPORTADO"), codProd, item.texto("ID_ITEM"));
+                QString series = G::FNumerosSerieItem(g_.conexao, g_.codEmpresa, g_.campo("TIPOPEDIDO"),
+                                                      g_.campo("CODPEDIDO"), codProd, item.texto("ID_ITEM"));
+                if (series.isEmpty() && !g_.campo("CODPEDIDOIMPORTADO").isEmpty()) {
+                    const QString empresa = g_.campo("CODEMPRESAIMPORTADO");
+                    series = G::FNumerosSerieItem(g_.conexao, empresa, g_.campo("TIPOPEDIDOIMPORTADO"),
+                                                  g_.campo("CODPEDIDOIMPORTADO"), codProd, item.texto("ID_ITEM"));
                     if (series.isEmpty())
-                        series = G::FNumerosSerieItem(Ger.conexao, empresa, Ger.campo("TIPOPEDIDOIMPORTADO"),
-                                                      Ger.campo("CODPEDIDOIMPORTADO"), codProd,
-                                                      FIdItemImportado(Ger, empresa, item.texto("ID_ITEM")));
+                        series = G::FNumerosSerieItem(g_.conexao, empresa, g_.campo("TIPOPEDIDOIMPORTADO"),
+                                                      g_.campo("CODPEDIDOIMPORTADO"), codProd,
+                                                      FIdItemImportado(empresa, item.texto("ID_ITEM")));
                 }
                 if (!series.isEmpty())
                     descricao += QStringLiteral(" No.Serie(s) - ") + series;
@@ -318,7 +315,7 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
             const QString tipoGrade = item.texto("GRADEPRODUTO");
             if (consideraGrade && !tipoGrade.isEmpty() && tipoGrade != QLatin1String("0")
                 && codGradeItem != QLatin1String("0000") && !codGradeItem.isEmpty()) {
-                const TextoGrade grade = textoGrade(Ger, tipoGrade, codGradeItem);
+                const TextoGrade grade = textoGrade(g_, tipoGrade, codGradeItem);
                 descricao = (descricao + (concatenarGrade > 0 ? QStringLiteral(" - ") : QStringLiteral(" "))
                              + grade.descricao)
                                 .trimmed();
@@ -329,7 +326,7 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
                         descricao = grade.subCompleta;
                 }
             }
-            descricao = FRemoveAcentos(descricao);
+            descricao = Nfe::FRemoveAcentos(descricao);
             descricao.replace(QLatin1Char('\r'), QLatin1Char(' '));
             descricao.remove(QLatin1Char('\n'));
             QString xProd, adicional;
@@ -352,10 +349,10 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
                     referencia = item.texto("REFFABRICANTE");
                     break;
                 case 2:
-                    referencia = grades::TProdgradeDaoImpl(Ger.conexao).RetornaCodigoBarra(codProd, codGrade);
+                    referencia = grades::TProdgradeDaoImpl(g_.conexao).RetornaCodigoBarra(codProd, codGrade);
                     break;
                 case 3:
-                    referencia = FCodigoBarraUnidade(Ger.conexao, codProd, unidadeItem);
+                    referencia = Nfe::FCodigoBarraUnidade(g_.conexao, codProd, unidadeItem);
                     if (referencia.isEmpty())
                         referencia = item.texto("REFERENCIA");
                     break;
@@ -363,7 +360,7 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
                     referencia = item.texto("REFERENCIA");
                 }
                 if (unidadesDiferem)
-                    candidatoUnidade = FCodigoBarraUnidade(Ger.conexao, codProd, unidadeItem);
+                    candidatoUnidade = Nfe::FCodigoBarraUnidade(g_.conexao, codProd, unidadeItem);
                 if (candidatoUnidade.isEmpty())
                     candidatoUnidade = referencia;
             }
@@ -381,7 +378,7 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
                 return complementoValor || complementoImportacao ? item.texto("CODIGONCM") : QStringLiteral("00");
             };
             if (!servico) {
-                if ((!Ger.numNFOrigCompl.isEmpty() && Ger.finNFe != QLatin1String("4"))
+                if ((!g_.numNFOrigCompl.isEmpty() && g_.finNFe != QLatin1String("4"))
                     || tipoAjuste == QLatin1String("1") || tipoAjuste == QLatin1String("2"))
                     ncm = ncmComplemento();
                 else
@@ -398,7 +395,7 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
                     const QString escala = item.valor("ESCALARELEVANTE") == 1 ? QStringLiteral("S") : QStringLiteral("N");
                     prod("indEscala", escala);
                     if (escala == QLatin1String("N"))
-                        prod("CNPJFab", FSomenteNumeros(item.texto("CGCFABRICANTE")));
+                        prod("CNPJFab", Nfe::FSomenteNumeros(item.texto("CGCFABRICANTE")));
                 }
             }
             prod("cBenef", item.texto("CODIGOBENEFICIO"));
@@ -408,10 +405,10 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
             prod("uCom", unidadeItem);
             double q = FArredondaFormato(4, item.valor("QTDE"));
             double p = FArredondaFormato(10, item.valor("PRECOUNIT"));
-            prod("qCom", complementoValor ? QStringLiteral("0.0000") : FFormataNumero(q, 4));
-            prod("vUnCom", FFormataNumero(p, 10));
-            const double vProd = truncar ? FTruncaDecimais(q * p, 2) : FArredonda(2, q * p);
-            prod("vProd", FFormataNumero(vProd, 2));
+            prod("qCom", complementoValor ? QStringLiteral("0.0000") : Nfe::FFormataNumero(q, 4));
+            prod("vUnCom", Nfe::FFormataNumero(p, 10));
+            const double vProd = truncar ? Nfe::FTruncaDecimais(q * p, 2) : FArredonda(2, q * p);
+            prod("vProd", Nfe::FFormataNumero(vProd, 2));
             const double bruto = q * p;
             if (item.texto("CODPRODANP") == QLatin1String("210203001")) {
                 const double peso = item.valor("PESOPRODUTO");
@@ -420,7 +417,7 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
             }
             prod("cEANTrib", gtinOk && gtinValido(referencia) && enviaGtin ? referencia : semCodigo);
             QString unidadeTributavel = unidadeProduto;
-            FUnidadeTributavelAnp(Ger, item.texto("CODPRODANP"), unidadeTributavel);
+            FUnidadeTributavelAnp(item.texto("CODPRODANP"), unidadeTributavel);
             prod("uTrib", unidadeTributavel.trimmed());
             double qTrib = q, vUnTrib = p;
             if (unidadesDiferem)
@@ -429,103 +426,103 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
                     qTrib = unidade->GetFatorconversao() * q;
                     vUnTrib = p / unidade->GetFatorconversao();
                 }
-            prod("qTrib", FFormataNumero(qTrib, 4));
-            prod("vUnTrib", FFormataNumero(complementoImportacao ? 0.0 : vUnTrib, 10));
+            prod("qTrib", Nfe::FFormataNumero(qTrib, 4));
+            prod("vUnTrib", Nfe::FFormataNumero(complementoImportacao ? 0.0 : vUnTrib, 10));
             prod.semZero("vFrete", item.valor("VLRRATEIOFRETE"));
             prod.semZero("vSeg", item.valor("VLRRATEIOSEGURO"));
             const double descontoBruto = item.valor("TOTDESCITEM");
             double desconto = FArredonda(2, descontoBruto);
             descontosBrutos += descontoBruto;
             descontosEscritos += desconto;
-            if (nItem == Ger.quantidadeItens
-                && std::abs(FArredonda(2, descontosBrutos) - descontosEscritos) > 0.001) {
+            if (nItem == g_.quantidadeItens && std::abs(FArredonda(2, descontosBrutos) - descontosEscritos) > 0.001) {
                 desconto = FArredonda(2, desconto + FArredonda(2, descontosBrutos) - descontosEscritos);
                 if (desconto < 0)
                     desconto = 0;
             }
             prod.semZero("vDesc", desconto);
-            Ger.totalDescontos += desconto;
+            g_.totalDescontos += desconto;
             if (!servico)
                 prod.semZero("vOutro", item.valor("VLRRATEIOODESPESAS"));
             prod("indTot", servico ? QStringLiteral("0") : QStringLiteral("1"));
-            if (Ger.dadosImportacao.existe)
-                PGerarGrupoDI(Ger, prod.no, complementoImportacao, codProd);
-            if (Ger.exportacao)
-                PGerarTagDetExport(Ger, prod.no, codProd);
-            prod("xPed", Ger.campo("PEDIDOCOMPRA"));
+            if (g_.dadosImportacao.existe)
+                PGerarGrupoDI(prod.no, complementoImportacao, codProd);
+            if (g_.exportacao)
+                PGerarTagDetExport(prod.no, codProd);
+            prod("xPed", g_.campo("PEDIDOCOMPRA"));
             prod("nItemPed", item.texto("LINHAPEDIDOCOMPRA"));
             prod("nFCI", item.texto("CODIGOFCI"));
-            const bool semPedido = Ger.campo("TIPOPEDIDO").isEmpty() && Ger.campo("CODPEDIDO").isEmpty();
+            const bool semPedido = g_.campo("TIPOPEDIDO").isEmpty() && g_.campo("CODPEDIDO").isEmpty();
             if (!semPedido || item.valor("TIPOLISTA") > 0)
-                PGerarGruposRastreabilidade(Ger, item, prod.no);
+                PGerarGruposRastreabilidade(item, prod.no);
             QString textoVeiculo;
             if (veiculos && !item.texto("CODGRUPO").isEmpty() && gruposVeiculo.contains(item.texto("CODGRUPO")))
-                textoVeiculo = PGerarGrupoVeicProd(Ger, prod.no, item);
+                textoVeiculo = PGerarGrupoVeicProd(prod.no, item);
 
             // Taxes.
-            xmlNodePtr imposto = FCriarElemento(d, QStringLiteral("imposto"));
-            PAdicionarNo(det, imposto);
-            if (Ger.totalAproxTributos > 0)
-                PAdicionarTag(d, imposto, QStringLiteral("vTotTrib"), FFormataNumero(Ger.totalAproxTributos, 2));
-            PGerarGrupoComb(Ger, item, prod.no);
+            xmlNodePtr imposto = Nfe::FCriarElemento(d, QStringLiteral("imposto"));
+            Nfe::PAdicionarNo(det, imposto);
+            if (g_.totalAproxTributos > 0)
+                Nfe::PAdicionarTag(d, imposto, QStringLiteral("vTotTrib"),
+                                   Nfe::FFormataNumero(g_.totalAproxTributos, 2));
+            PGerarGrupoComb(item, prod.no);
             const double v = vProd - descontoBruto;
             if (!servico && item.texto("CODTRIBUT").isEmpty() && !simples) {
                 Erro = QStringLiteral("Falta informação do Código da Tributação na nota fiscal %1 produto %2.")
-                           .arg(Ger.numNF, codProd);
-                PAdicionarNo(Ger.infNFe, det);
+                           .arg(g_.numNF, codProd);
+                Nfe::PAdicionarNo(g_.infNFe, det);
                 return;
             }
             if (!servico && item.texto("CODCSOSN").isEmpty() && simples) {
-                Erro = QStringLiteral("Falta informação do CSOSN na nota fiscal %1 produto %2.").arg(Ger.numNF, codProd);
-                PAdicionarNo(Ger.infNFe, det);
+                Erro = QStringLiteral("Falta informação do CSOSN na nota fiscal %1 produto %2.").arg(g_.numNF, codProd);
+                Nfe::PAdicionarNo(g_.infNFe, det);
                 return;
             }
             const bool comICMS = !servico && !(item.valor("ALIQISS") > 0);
             if (comICMS) {
-                Ger.totalProdutos += FArredondaFormato(2, vProd);
-                PGerarGrupoICMS(Ger, imposto, item, crt, nItem == Ger.quantidadeItens);
+                g_.totalProdutos += FArredondaFormato(2, vProd);
+                PGerarGrupoICMS(imposto, item, crt, nItem == g_.quantidadeItens);
                 if (!(semIpiDevolucao && item.valor("VALORIPI") > 0.001))
-                    PGerarGrupoIPI(Ger, imposto, item, ipiFrete ? v + item.valor("VLRRATEIOFRETE") : v);
+                    PGerarGrupoIPI(imposto, item, ipiFrete ? v + item.valor("VLRRATEIOFRETE") : v);
             } else {
-                Ger.totalServicos += vProd + descontoBruto;
+                g_.totalServicos += vProd + descontoBruto;
                 const double baseIss = crt == QLatin1String("1") && !(item.valor("ALIQISS") > 0) ? 0.0 : v;
                 QString cidade;
-                if (const TCidades* c = Ger.cidade(item.texto("CODCIDADESERVPREST")))
-                    cidade = FCidadeMunicipio(c);
+                if (const TCidades* c = g_.cidade(item.texto("CODCIDADESERVPREST")))
+                    cidade = Nfe::FCidadeMunicipio(c);
                 if (cidade.isEmpty())
-                    cidade = FCidadeServicoPedido(Ger);
+                    cidade = FCidadeServicoPedido();
                 if (cidade.isEmpty())
-                    cidade = Ger.cidadeServicoAnterior.isEmpty() ? CidadeFilial : Ger.cidadeServicoAnterior;
-                Ger.cidadeServicoAnterior = cidade;
-                PGerarGrupoISSQN(Ger, imposto, item, cidade, baseIss, issRetido);
+                    cidade = g_.cidadeServicoAnterior.isEmpty() ? CidadeFilial : g_.cidadeServicoAnterior;
+                g_.cidadeServicoAnterior = cidade;
+                PGerarGrupoISSQN(imposto, item, cidade, baseIss, issRetido);
             }
-            if (Ger.dadosImportacao.existe && !complementoImportacao)
-                PGerarGrupoII(Ger, imposto, codProd);
-            const double vPis = FGerarGrupoPIS(d, imposto, naoGeraPisCofins ? 0.0 : item.valor("VLRPIS"), aliqPis,
-                                               item.valor("BASEPIS"), cstPis);
-            const double vCofins = FGerarGrupoCOFINS(d, imposto, naoGeraPisCofins ? 0.0 : item.valor("VLRCOFINS"),
-                                                     aliqCofins, item.valor("BASECOFINS"), cstCofins);
-            (comICMS ? Ger.pisProdutos : Ger.pisServicos) += vPis;
-            (comICMS ? Ger.cofinsProdutos : Ger.cofinsServicos) += vCofins;
-            if (Ger.inteiro("CONTRIBUINTEICMS") == 0 && Ger.campo("TIPOCLIENTE") == QLatin1String("0")
-                && (crt != QLatin1String("1")
-                    || Ger.opcoesItens.ufsDifalSimples.contains(Ger.ufFilialLogada)
-                    || op.GetTpoperacao() == QLatin1String("9") || FDevolucaoVenda(op)))
-                PGerarGrupoICMSUFDest(Ger, imposto, item);
+            if (g_.dadosImportacao.existe && !complementoImportacao)
+                PGerarGrupoII(imposto, codProd);
+            const double vPis = Nfe::FGerarGrupoPIS(d, imposto, naoGeraPisCofins ? 0.0 : item.valor("VLRPIS"), aliqPis,
+                                                    item.valor("BASEPIS"), cstPis);
+            const double vCofins = Nfe::FGerarGrupoCOFINS(d, imposto, naoGeraPisCofins ? 0.0 : item.valor("VLRCOFINS"),
+                                                          aliqCofins, item.valor("BASECOFINS"), cstCofins);
+            (comICMS ? g_.pisProdutos : g_.pisServicos) += vPis;
+            (comICMS ? g_.cofinsProdutos : g_.cofinsServicos) += vCofins;
+            if (g_.inteiro("CONTRIBUINTEICMS") == 0 && g_.campo("TIPOCLIENTE") == QLatin1String("0")
+                && (crt != QLatin1String("1") || g_.opcoesItens.ufsDifalSimples.contains(g_.ufFilialLogada)
+                    || op.GetTpoperacao() == QLatin1String("9") || Nfe::FDevolucaoVenda(op)))
+                PGerarGrupoICMSUFDest(imposto, item);
             // Interstate sales to consumers from Minas Gerais of goods taxed before.
-            const QString ufDestino = Ger.ufDestinatario.isEmpty() ? Ger.campo("ESTADO") : Ger.ufDestinatario;
-            if (Ger.finNFe == QLatin1String("1") && Ger.inteiro("CONTRIBUINTEICMS") == 0
-                && Ger.campo("TIPOCLIENTE") == QLatin1String("0") && Ger.ufFilialLogada == QLatin1String("MG")
+            const QString ufDestino = g_.ufDestinatario.isEmpty() ? g_.campo("ESTADO") : g_.ufDestinatario;
+            if (g_.finNFe == QLatin1String("1") && g_.inteiro("CONTRIBUINTEICMS") == 0
+                && g_.campo("TIPOCLIENTE") == QLatin1String("0") && g_.ufFilialLogada == QLatin1String("MG")
                 && ufDestino != QLatin1String("MG") && cstItem == QLatin1String("60"))
-                Ger.icmsOperacaoTributadosAntes += TImpostoBO::getInstancia(Ger.conexao, Ger.codEmpresa)
-                                                       ->SimularICMSProduto(codProd, ufDestino, ufDestino, bruto, vProd,
-                                                                            Ger.campo("CODOPER"), Ger.campo("CODSEGMENTO"));
+                g_.icmsOperacaoTributadosAntes
+                    += TImpostoBO::getInstancia(g_.conexao, g_.codEmpresa)
+                           ->SimularICMSProduto(codProd, ufDestino, ufDestino, bruto, vProd, g_.campo("CODOPER"),
+                                                g_.campo("CODSEGMENTO"));
 
             if (semIpiDevolucao && item.valor("VALORIPI") > 0.001) {
                 Prod devol = novo(d, det, "impostoDevol");
-                devol("pDevol", FFormataNumero(item.valor("QTDEPERCDEVOLVIDA"), 2));
+                devol("pDevol", Nfe::FFormataNumero(item.valor("QTDEPERCDEVOLVIDA"), 2));
                 Prod ipi = novo(d, devol.no, "IPI");
-                ipi("vIPIDevol", FFormataNumero(item.valor("VALORIPI"), 2));
+                ipi("vIPIDevol", Nfe::FFormataNumero(item.valor("VALORIPI"), 2));
             }
 
             // Additional text of the item.
@@ -538,7 +535,7 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
             else if (lista == QLatin1String("3"))
                 texto += QStringLiteral(" Lista: Neutra");
             if (semPedido)
-                texto += FTextoLotesItem(Ger, codProd);
+                texto += FTextoLotesItem(codProd);
             if (refFabricanteAdic && !item.texto("REFFABRICANTE").isEmpty() && concatenarGrade == 0)
                 texto += QStringLiteral("\\\\R.Fab.:") + item.texto("REFFABRICANTE");
             if (layout4) {
@@ -551,7 +548,7 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
                              + QStringLiteral("; Alq.FECP-ST: ") + valorBR(item.valor("ALIQFCPST"))
                              + QStringLiteral("; Vlr.FECP-ST: R$") + valorBR(item.valor("VALORFCPST"));
                 else if (devolucaoCompra && crt == QLatin1String("1"))
-                    texto += textoFcpDevolucaoSimples(Ger, item);
+                    texto += textoFcpDevolucaoSimples(g_, item);
             }
             if (item.valor("PERCDIFERIM") > 0.0001) {
                 if (!texto.isEmpty())
@@ -562,24 +559,24 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
             texto = texto.trimmed();
             if (quantidadeAdicional && item.valor("SOLICITA_QUANTIDADE_ADICIONAL") == 1
                 && item.valor("QUANTIDADE_ADICIONAL") > 0)
-                texto += QStringLiteral("Qtde/Adic: ") + FFormataNumero(item.valor("QUANTIDADE_ADICIONAL"), 2);
+                texto += QStringLiteral("Qtde/Adic: ") + Nfe::FFormataNumero(item.valor("QUANTIDADE_ADICIONAL"), 2);
             if (!texto.trimmed().isEmpty()) {
                 texto = texto.left(500).trimmed();
                 if (texto != QLatin1String("/"))
-                    PAdicionarTag(d, det, QStringLiteral("infAdProd"), texto, true, true);
+                    Nfe::PAdicionarTag(d, det, QStringLiteral("infAdProd"), texto, true, true);
             }
-            PAdicionarNo(Ger.infNFe, det);
+            Nfe::PAdicionarNo(g_.infNFe, det);
         }
     } catch (const std::exception& e) {
         Erro = QStringLiteral("Erro ao gerar xml em Gravar Detalhamento Produto. Motivo: %1.").arg(MensagemDe(e));
     }
 }
 
-QString TClassGerarXmlNfe::FPercentuaisPisCofins(TGeracaoNFe& Ger, const QString& CodEmpresa, const QString& TpNF,
-                                                 double& PercPis, double& PercCofins)
+QString TGeradorNFe::FPercentuaisPisCofins(const QString& CodEmpresa, const QString& TpNF, double& PercPis,
+                                           double& PercCofins)
 {
     try {
-        const auto sped = Ger.parametros->BuscaParamsped(CodEmpresa);
+        const auto sped = g_.parametros->BuscaParamsped(CodEmpresa);
         const bool saida = TpNF == QLatin1String("1");
         PercPis = !sped ? 0 : saida ? sped->GetPercpis() : sped->GetPercpisent();
         PercCofins = !sped ? 0 : saida ? sped->GetPerccofins() : sped->GetPerccofinsent();
@@ -589,10 +586,10 @@ QString TClassGerarXmlNfe::FPercentuaisPisCofins(TGeracaoNFe& Ger, const QString
     }
 }
 
-QString TClassGerarXmlNfe::FIdItemImportado(TGeracaoNFe& Ger, const QString& CodEmpresa, const QString& IdItem)
+QString TGeradorNFe::FIdItemImportado(const QString& CodEmpresa, const QString& IdItem)
 {
-    return TPedidoiDaoImpl(Ger.conexao)
-        .RetornaIdItemSequencia(CodEmpresa, Ger.campo("TIPOPEDIDOIMPORTADO"), Ger.campo("CODPEDIDOIMPORTADO"), IdItem);
+    return TPedidoiDaoImpl(g_.conexao)
+        .RetornaIdItemSequencia(CodEmpresa, g_.campo("TIPOPEDIDOIMPORTADO"), g_.campo("CODPEDIDOIMPORTADO"), IdItem);
 }
 
 QString TClassGerarXmlNfe::FNumerosSerieItem(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Tipo,
@@ -613,27 +610,27 @@ QString TClassGerarXmlNfe::FCidadeMunicipio(const TCidades* Cidade)
     return Cidade ? Cidade->GetCodmunicipio().trimmed() : QString();
 }
 
-QString TClassGerarXmlNfe::FCidadeServicoPedido(TGeracaoNFe& Ger)
+QString TGeradorNFe::FCidadeServicoPedido()
 {
-    return TConsultasGeracaoNFe(Ger.conexao)
-        .MunicipioServicoPedido(Ger.codEmpresa, Ger.campo("TIPOPEDIDO"), Ger.campo("CODPEDIDO"));
+    return TConsultasGeracaoNFe(g_.conexao)
+        .MunicipioServicoPedido(g_.codEmpresa, g_.campo("TIPOPEDIDO"), g_.campo("CODPEDIDO"));
 }
 
-void TClassGerarXmlNfe::PGerarTagDetExport(TGeracaoNFe& Ger, xmlNodePtr Prod, const QString& CodProd)
+void TGeradorNFe::PGerarTagDetExport(xmlNodePtr Prod, const QString& CodProd)
 {
     for (const TExportacaoItemComplnfei& linha :
-         TComplnfeiDao(Ger.conexao).RetornaExportacaoItens(Ger.codEmpresa, Ger.numNF, Ger.serie, CodProd)) {
+         TComplnfeiDao(g_.conexao).RetornaExportacaoItens(g_.codEmpresa, g_.numNF, g_.serie, CodProd)) {
         const QString draw = linha.NrDrawback, re = linha.NrRegExport, chave = linha.ChaveNfeOrigem;
         if (draw.isEmpty() && re.isEmpty() && chave.isEmpty())
             continue;
-        itensNFeDetalhe::Prod det = itensNFeDetalhe::novo(Ger.documento, Prod, "detExport");
+        itensNFeDetalhe::Prod det = itensNFeDetalhe::novo(g_.documento, Prod, "detExport");
         if (!draw.isEmpty()) {
             det("nDraw", draw);
         } else if (!re.isEmpty() && !chave.isEmpty()) {
-            itensNFeDetalhe::Prod ind = itensNFeDetalhe::novo(Ger.documento, det.no, "exportInd");
+            itensNFeDetalhe::Prod ind = itensNFeDetalhe::novo(g_.documento, det.no, "exportInd");
             ind("nRE", re);
             ind("chNFe", chave);
-            ind("qExport", FFormataNumero(linha.QuantExport, 4));
+            ind("qExport", Nfe::FFormataNumero(linha.QuantExport, 4));
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "model/pedidos/devolucoes/pedidoestorno_dao.h"
 #include "nfe/generator/consultas_geracao_nfe.h"
 #include "nfe/generator/geracao_nfe.h"
+#include "nfe/generator/gerador_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranfe.h"
@@ -184,27 +185,28 @@ bool TClassGerarXmlNfe::FOperacaoImportacao(const QString& Nop, const QString& N
     return entradaExterior(Nop) || entradaExterior(Nop2);
 }
 
-QString TClassGerarXmlNfe::FRetornaTpNF(TGeracaoNFe& G)
+QString TGeradorNFe::FRetornaTpNF()
 {
-    const TCdoperc& op = *G.operacao;
-    G.complementoValor = op.GetNotacomplementovalor();
-    G.complementoDifal = op.GetNotacomplementodifal();
-    G.complementoFcp = op.GetNotaComplementoFCP();
-    return montagemNFeDetalhe::umDe(op.GetTpoperacao(), {"9", "A", "D"}) || FDevolucaoVenda(op) ? QStringLiteral("0")
-                                                                                             : QStringLiteral("1");
+    const TCdoperc& op = *g_.operacao;
+    g_.complementoValor = op.GetNotacomplementovalor();
+    g_.complementoDifal = op.GetNotacomplementodifal();
+    g_.complementoFcp = op.GetNotaComplementoFCP();
+    return montagemNFeDetalhe::umDe(op.GetTpoperacao(), {"9", "A", "D"}) || Nfe::FDevolucaoVenda(op)
+               ? QStringLiteral("0")
+               : QStringLiteral("1");
 }
 
-QString TClassGerarXmlNfe::FRetornaFinNFe(TGeracaoNFe& G, const QString& NumNFOrigCompl)
+QString TGeradorNFe::FRetornaFinNFe(const QString& NumNFOrigCompl)
 {
-    const TCdoperc& op = *G.operacao;
+    const TCdoperc& op = *g_.operacao;
     const QString tp = op.GetTpoperacao();
     const int ajusteST = op.GetNfajusteicmsst();
-    G.ajusteST3 = false;
-    G.apropriacaoCredito = false;
+    g_.ajusteST3 = false;
+    g_.apropriacaoCredito = false;
     QString fin = NumNFOrigCompl.isEmpty() ? QStringLiteral("1") : QStringLiteral("2");
     if (ajusteST == 3) {
         fin = QStringLiteral("3");
-        G.ajusteST3 = true;
+        g_.ajusteST3 = true;
     }
     if (montagemNFeDetalhe::umDe(op.GetNfeajuste(), {"1", "2", "3"}) || ajusteST == 1 || ajusteST == 2
         || op.GetAntecipaicmsarroz() == QLatin1String("S"))
@@ -216,18 +218,18 @@ QString TClassGerarXmlNfe::FRetornaFinNFe(TGeracaoNFe& G, const QString& NumNFOr
         fin = QStringLiteral("4");
     if (ajusteST >= 4 && ajusteST <= 9 && (op.GetApropriacaoCreditoICMS() == 1 || op.GetUtilizacaoCreditoICMS() == 1)) {
         fin = QStringLiteral("3");
-        G.apropriacaoCredito = true;
+        g_.apropriacaoCredito = true;
     }
-    if (G.ressarcimentoICMSST || G.apuracaoICMSST == 1 || G.apuracaoICMSST == 2 || G.restituicaoICMSST
+    if (g_.ressarcimentoICMSST || g_.apuracaoICMSST == 1 || g_.apuracaoICMSST == 2 || g_.restituicaoICMSST
         || op.GetNotacomplementodifal())
         fin = QStringLiteral("3");
     if (op.GetNotaComplementoFCP())
         fin = QStringLiteral("2");
-    if (G.anulacaoFrete)
+    if (g_.anulacaoFrete)
         fin = QStringLiteral("1");
-    if (G.notaCreditoICMS)
+    if (g_.notaCreditoICMS)
         fin = QStringLiteral("3");
-    G.finNFe = fin;
+    g_.finNFe = fin;
     return fin;
 }
 
@@ -244,19 +246,19 @@ QString TClassGerarXmlNfe::FDataHoraUTC(TSQLConnection* Conexao, const QString& 
     }
 }
 
-void TClassGerarXmlNfe::PGerarTagIde(TGeracaoNFe& G, const QString& CMunFG)
+void TGeradorNFe::PGerarTagIde(const QString& CMunFG)
 {
     using montagemNFeDetalhe::umDe;
-    xmlDocPtr d = G.documento;
-    const TCdoperc& op = *G.operacao;
-    xmlNodePtr ide = FCriarElemento(d, QStringLiteral("ide"));
+    xmlDocPtr d = g_.documento;
+    const TCdoperc& op = *g_.operacao;
+    xmlNodePtr ide = Nfe::FCriarElemento(d, QStringLiteral("ide"));
     const auto tag = [&](const char* Nome, const QString& Valor) {
-        PAdicionarTag(d, ide, QString::fromLatin1(Nome), Valor, true, true);
+        Nfe::PAdicionarTag(d, ide, QString::fromLatin1(Nome), Valor, true, true);
     };
-    tag("cUF", G.chave.left(2));
-    tag("cNF", G.chave.mid(35, 8));
+    tag("cUF", g_.chave.left(2));
+    tag("cNF", g_.chave.mid(35, 8));
 
-    QString natOp = G.campo("NOP") + QLatin1Char('/') + G.campo("NOP2") + QLatin1Char(' ') + op.GetDescricao();
+    QString natOp = g_.campo("NOP") + QLatin1Char('/') + g_.campo("NOP2") + QLatin1Char(' ') + op.GetDescricao();
     natOp.remove(QStringLiteral("    "));
     natOp.remove(QStringLiteral("//"));
     natOp = natOp.trimmed();
@@ -267,175 +269,189 @@ void TClassGerarXmlNfe::PGerarTagIde(TGeracaoNFe& G, const QString& CMunFG)
     const QString idDest = destino == 2 || destino == 6   ? QStringLiteral("2")
                            : destino == 3 || destino == 7 ? QStringLiteral("3")
                                                           : QStringLiteral("1");
-    const TPedidoestorno* estorno = G.estorno();
+    const TPedidoestorno* estorno = g_.estorno();
     const bool reversao = estorno && !estorno->GetNumnf().trimmed().isEmpty();
     if (reversao)
         natOp = op.GetNotacomplementodifal() ? QStringLiteral("COMPLEMENTO DE DIFAL")
                                              : QStringLiteral("999 Estorno de NFe nao cancelada no prazo legal");
-    if (G.restituicaoICMSST)
+    if (g_.restituicaoICMSST)
         natOp = op.GetDescricao();
-    if (G.ressarcimentoICMSST)
+    if (g_.ressarcimentoICMSST)
         natOp = QStringLiteral("Ressarcimento de ICMS-ST");
-    if (G.apuracaoICMSST == 1)
+    if (g_.apuracaoICMSST == 1)
         natOp = QStringLiteral("RESSARCIMENTO DE ICMS ST - ASPECTO QUANTITATIVO");
-    else if (G.apuracaoICMSST == 2)
+    else if (g_.apuracaoICMSST == 2)
         natOp = QStringLiteral("COMPLEMENTO DE ICMS ST - ASPECTO QUANTITATIVO");
-    if (G.anulacaoFrete)
+    if (g_.anulacaoFrete)
         natOp = QString::fromUtf8("ANULAÇÃO DE VALOR RELATIVO À AQUISIÇÃO DE SERVIÇO DE TRANSPORTE");
     tag("natOp", natOp.trimmed().left(60));
     tag("mod", QStringLiteral("55"));
-    tag("serie", G.serieChave);
-    tag("nNF", FRemoveZerosEsquerda(G.numNF));
-    const QDateTime emissao =
-        montagemNFeDetalhe::dataHora(G.cabecalho.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime(),
-                                     G.campo("HORAEMISSAO"));
-    tag("dhEmi", FDataHoraUTC(G.conexao, G.ufFilialLogada, emissao));
-    const TField& saida = G.cabecalho.FieldByName(QStringLiteral("DATASAIDA"));
+    tag("serie", g_.serieChave);
+    tag("nNF", Nfe::FRemoveZerosEsquerda(g_.numNF));
+    const QDateTime emissao = montagemNFeDetalhe::dataHora(
+        g_.cabecalho.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime(), g_.campo("HORAEMISSAO"));
+    tag("dhEmi", Nfe::FDataHoraUTC(g_.conexao, g_.ufFilialLogada, emissao));
+    const TField& saida = g_.cabecalho.FieldByName(QStringLiteral("DATASAIDA"));
     if (!saida.IsNull() && saida.AsDateTime().date() > datas::dataZero().date())
-        tag("dhSaiEnt", FDataHoraUTC(G.conexao, G.ufFilialLogada,
-                                     montagemNFeDetalhe::dataHora(saida.AsDateTime(), G.campo("HORASAIDA"))));
-    tag("tpNF", G.tpNF);
+        tag("dhSaiEnt", Nfe::FDataHoraUTC(g_.conexao, g_.ufFilialLogada,
+                                          montagemNFeDetalhe::dataHora(saida.AsDateTime(), g_.campo("HORASAIDA"))));
+    tag("tpNF", g_.tpNF);
     tag("idDest", idDest);
     tag("cMunFG", CMunFG);
-    G.numNFOrigCompl = G.campo("NUMNFORIGCOMPL");
-    G.serieNFOrigem = G.campo("SERIENFORIGEM");
-    tag("tpImp", G.paranfe->GetDanfepaisagem() == QLatin1String("S") ? QStringLiteral("2") : QStringLiteral("1"));
-    tag("tpEmis", G.tpEmis);
-    tag("cDV", G.chave.right(1));
-    tag("tpAmb", G.paranfe->GetTipoambiente());
-    const QString fin = FRetornaFinNFe(G, G.numNFOrigCompl);
+    g_.numNFOrigCompl = g_.campo("NUMNFORIGCOMPL");
+    g_.serieNFOrigem = g_.campo("SERIENFORIGEM");
+    tag("tpImp", g_.paranfe->GetDanfepaisagem() == QLatin1String("S") ? QStringLiteral("2") : QStringLiteral("1"));
+    tag("tpEmis", g_.tpEmis);
+    tag("cDV", g_.chave.right(1));
+    tag("tpAmb", g_.paranfe->GetTipoambiente());
+    const QString fin = FRetornaFinNFe(g_.numNFOrigCompl);
     tag("finNFe", reversao ? QStringLiteral("3") : fin);
-    const bool consumidorFinal =
-        G.campo("TIPOCLIENTE") == QLatin1String("0")
-        || (G.inteiro("CONTRIBUINTEICMS") == 0 && !umDe(G.campo("INSCEST"), {"ISENTO", "NAO INSCRITO"}));
+    const bool consumidorFinal
+        = g_.campo("TIPOCLIENTE") == QLatin1String("0")
+          || (g_.inteiro("CONTRIBUINTEICMS") == 0 && !umDe(g_.campo("INSCEST"), {"ISENTO", "NAO INSCRITO"}));
     tag("indFinal", consumidorFinal ? QStringLiteral("1") : QStringLiteral("0"));
     tag("indPres", umDe(fin, {"2", "3"}) ? QStringLiteral("0") : QStringLiteral("1"));
     tag("procEmi", QStringLiteral("0"));
-    tag("verProc", G.paranfe->GetVersaoapl());
-    if (umDe(G.tpEmis, {"2", "3", "4", "6", "7"})) {
-        tag("dhCont", FDataHoraUTC(G.conexao, G.ufFilialLogada, relogio::agora()));
-        const QString motivo = G.campo("MOTIVOENTRCONTING");
+    tag("verProc", g_.paranfe->GetVersaoapl());
+    if (umDe(g_.tpEmis, {"2", "3", "4", "6", "7"})) {
+        tag("dhCont", Nfe::FDataHoraUTC(g_.conexao, g_.ufFilialLogada, relogio::agora()));
+        const QString motivo = g_.campo("MOTIVOENTRCONTING");
         tag("xJust", motivo.isEmpty() ? QStringLiteral("Falha de comunicacao com a SEFAZ de origem") : motivo);
     }
-    PGerarTagNFref(G, ide, reversao, reversao ? estorno->GetChaveacesso() : QString());
-    PAdicionarNo(G.infNFe, ide);
+    PGerarTagNFref(ide, reversao, reversao ? estorno->GetChaveacesso() : QString());
+    Nfe::PAdicionarNo(g_.infNFe, ide);
+}
+
+TGeradorNFe::TGeradorNFe(TSQLConnection* Conexao, TSQLQuery& Cabecalho, const QString& CodEmpresa, const QString& NumNF,
+                         const QString& Serie, const QString& TpEmis)
+    : g_(Conexao, Cabecalho)
+{
+    g_.codEmpresa = CodEmpresa;
+    g_.numNF = NumNF;
+    g_.serie = Serie.trimmed();
+    g_.tpEmis = TpEmis;
+    // The document's settings are read once, on a facade of its own.
+    g_.parametros = TParametrosBO::NovaInstancia(Conexao);
+    TParametrosBO* parametros = g_.parametros.get();
+    const QString logada = sessaoAtual::codigoFilial();
+    g_.paranfe = parametros->RetornaParanfe(CodEmpresa);
+    g_.paranfeLogada = logada == CodEmpresa ? g_.paranfe : parametros->RetornaParanfe(logada);
+    g_.filialLogada = TFiliaisDao(Conexao).Busca(logada);
+    if (!g_.filialLogada)
+        g_.filialLogada = std::make_unique<TFiliais>();
+    g_.ufFilialLogada = g_.filialLogada->GetEstado().trimmed();
+    g_.cnpjFilialLogada = g_.filialLogada->GetCgc().trimmed();
+}
+
+void TGeradorNFe::Montar(const QString& PastaXml, bool Faturamento, QString& Chave, QString& Resultado)
+{
+    using montagemNFeDetalhe::log;
+    TSQLConnection* Conexao = g_.conexao;
+    TSQLQuery& Cabecalho = g_.cabecalho;
+    const QString& NumNF = g_.numNF;
+    const QString& TpEmis = g_.tpEmis;
+    TParametrosBO* parametros = g_.parametros.get();
+    TConsultasGeracaoNFe(Conexao).AbreCabecalho(Cabecalho, g_.codEmpresa, NumNF, g_.serie);
+    if (Cabecalho.IsEmpty())
+        throw Exception(QStringLiteral("Nota fiscal %1 série %2 não encontrada.").arg(NumNF, g_.serie));
+    g_.tipoPagamentoOutros = g_.inteiro("FORMAPGTOOUTROS");
+    g_.operacao = TCdopercDaoImpl(Conexao).BuscaPorCodigo(g_.campo("CODOPER"));
+    if (!g_.operacao)
+        g_.operacao = std::make_unique<TCdoperc>();
+    const TCdoperc& op = *g_.operacao;
+    g_.ressarcimentoICMSST = Nfe::FRessarcimentoICMSST(op);
+    g_.apuracaoICMSST = Nfe::FApuracaoICMSST(op);
+    g_.ajusteICMSST = Nfe::FAjusteICMSST(op);
+    g_.restituicaoICMSST = Nfe::FRestituicaoICMSST(op);
+    g_.notaCreditoICMS = Nfe::FNotaCreditoICMS(op);
+    g_.anulacaoFrete = Nfe::FAnulacaoFrete(op);
+
+    g_.documento = Nfe::FCriarDocumentoNFe();
+    g_.serieChave = montagemNFeDetalhe::serieDaChave(g_, *parametros);
+
+    const QString guardada = g_.campo("CHAVEACESSO");
+    const QDate emissao = Cabecalho.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime().date();
+    log(QStringLiteral("FBuscarChaveAcesso: %1").arg(guardada));
+    if (!guardada.isEmpty()) {
+        log(QStringLiteral("FAlteraChaveAcesso Antes:%1").arg(guardada));
+        g_.chave = Nfe::FAlteraChaveAcesso(guardada, TpEmis);
+        log(QStringLiteral("FAlteraChaveAcesso NovaChaveAcesso:%1").arg(g_.chave));
+    } else {
+        g_.chave = Nfe::FGerarChaveAcesso(Nfe::FRetornaCodigoUF(g_.ufFilialLogada), g_.cnpjFilialLogada, TpEmis, NumNF,
+                                          g_.serieChave, emissao);
+    }
+    log(QStringLiteral("ChaveAcesso : %1").arg(g_.chave));
+    g_.chave = Nfe::VerificaChaveAcesso(g_.chave, g_.cnpjFilialLogada, emissao);
+    log(QStringLiteral("VerificaChaveAcesso : %1").arg(g_.chave));
+    Chave = g_.chave;
+
+    g_.infNFe = Nfe::FCriarElemento(g_.documento, QStringLiteral("infNFe"));
+    Nfe::PAdicionarAtributo(g_.documento, g_.infNFe, QStringLiteral("Id"), QStringLiteral("NFe") + g_.chave);
+    Nfe::PAdicionarAtributo(g_.documento, g_.infNFe, QStringLiteral("versao"), g_.paranfe->GetVersaolayout().trimmed());
+    Nfe::PAdicionarNo(xmlDocGetRootElement(g_.documento), g_.infNFe);
+
+    g_.tpNF = FRetornaTpNF();
+    QString cMunFG;
+    if (const TCidades* cidade = g_.cidade(g_.filialLogada->GetCodcidade()))
+        cMunFG = cidade->GetCodmunicipio().trimmed();
+    PGerarTagIde(cMunFG);
+    PGerarTagEmit(cMunFG);
+
+    const QString ajuste = Nfe::FTipoAjusteOperacao(op);
+    const bool filialDestinataria = ajuste == QLatin1String("2") || ajuste == QLatin1String("3")
+                                    || ajuste == QLatin1String("4")
+                                    || (ajuste == QLatin1String("5") && op.GetClienteEmpresaNFe() == 1);
+    g_.importacao = Nfe::FOperacaoImportacao(g_.campo("NOP"), g_.campo("NOP2")) && !Nfe::FDevolucaoVenda(op);
+    g_.exportacao = op.GetOperacaoexportacao().trimmed().toInt() > 0;
+    PGerarTagDest(g_.campo("CODCLIENTE"), filialDestinataria, g_.inteiro("CONTRIBUINTEICMS") == 0);
+    if (!g_.campo("ENDERECO_LOCAL_ENTREGA").isEmpty() && g_.campo("ESTADO") != QLatin1String("EX"))
+        PGerarTagEntrega();
+    PGerarTagAutXML();
+    g_.fcpSTRetidoTotal = 0;
+    g_.fcpItensSemRetido = 0;
+
+    TSQLQuery itens(Conexao);
+    PAbrirItens(itens);
+    QString erroItens;
+    PGravarDetalhamentoProduto(itens, cMunFG, erroItens);
+    if (!erroItens.isEmpty()) {
+        Resultado = erroItens;
+        return;
+    }
+    PGerarTotais(ajuste);
+    PGerarTransporte(ajuste);
+    g_.grupoCobranca = false;
+    QString parcelas;
+    if (Faturamento || (!g_.campo("TIPOPEDIDO").isEmpty() && !g_.campo("CODPEDIDO").isEmpty()))
+        PGerarTagCobr(parcelas);
+    g_.usaFormasPagamento = op.GetUsaformadepagamento() == QLatin1String("S");
+    if (g_.paranfe->GetVersaolayout().trimmed() == QLatin1String("4.00"))
+        PGerarTagPag(Faturamento);
+    PGerarTagInfAdic(parcelas);
+
+    if (g_.exportacao)
+        PGerarTagExporta();
+    PGerarTagCompra();
+    const QDate hoje = relogio::hoje();
+    const auto dataNota = [&](const char* Chave) {
+        return parametros->RetornaParaDiv(QString::fromLatin1(Chave))->GetCampoDate().date();
+    };
+    if (hoje >= dataNota("DATA_NT_2018.005_1.0") || hoje >= dataNota("NOTATECNICA_2018.005_1.10"))
+        PGerarTagInfRespTec();
+
+    const QString arquivo = PastaXml + QStringLiteral("/XML_NFE") + NumNF + QStringLiteral(".XML");
+    if (xmlSaveFormatFileEnc(QFile::encodeName(arquivo).constData(), g_.documento, "UTF-8", 0) < 0)
+        throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
 }
 
 void TClassGerarXmlNfe::FMontaXMLNFe(TSQLConnection* Conexao, TSQLQuery& Cabecalho, const QString& CodEmpresa,
                                      const QString& NumNF, const QString& Serie, const QString& TpEmis,
                                      const QString& PastaXml, bool Faturamento, QString& Chave, QString& Resultado)
 {
-    using montagemNFeDetalhe::log;
     Resultado.clear();
     try {
-        TGeracaoNFe g(Conexao, Cabecalho);
-        g.codEmpresa = CodEmpresa;
-        g.numNF = NumNF;
-        g.serie = Serie.trimmed();
-        g.tpEmis = TpEmis;
-        // The document's settings are read once, on a facade of its own.
-        g.parametros = TParametrosBO::NovaInstancia(Conexao);
-        TParametrosBO* parametros = g.parametros.get();
-        const QString logada = sessaoAtual::codigoFilial();
-        g.paranfe = parametros->RetornaParanfe(CodEmpresa);
-        g.paranfeLogada = logada == CodEmpresa ? g.paranfe : parametros->RetornaParanfe(logada);
-        g.filialLogada = TFiliaisDao(Conexao).Busca(logada);
-        if (!g.filialLogada)
-            g.filialLogada = std::make_unique<TFiliais>();
-        g.ufFilialLogada = g.filialLogada->GetEstado().trimmed();
-        g.cnpjFilialLogada = g.filialLogada->GetCgc().trimmed();
-
-        TConsultasGeracaoNFe(Conexao).AbreCabecalho(Cabecalho, CodEmpresa, NumNF, g.serie);
-        if (Cabecalho.IsEmpty())
-            throw Exception(QStringLiteral("Nota fiscal %1 série %2 não encontrada.").arg(NumNF, g.serie));
-        g.tipoPagamentoOutros = g.inteiro("FORMAPGTOOUTROS");
-        g.operacao = TCdopercDaoImpl(Conexao).BuscaPorCodigo(g.campo("CODOPER"));
-        if (!g.operacao)
-            g.operacao = std::make_unique<TCdoperc>();
-        const TCdoperc& op = *g.operacao;
-        g.ressarcimentoICMSST = FRessarcimentoICMSST(op);
-        g.apuracaoICMSST = FApuracaoICMSST(op);
-        g.ajusteICMSST = FAjusteICMSST(op);
-        g.restituicaoICMSST = FRestituicaoICMSST(op);
-        g.notaCreditoICMS = FNotaCreditoICMS(op);
-        g.anulacaoFrete = FAnulacaoFrete(op);
-
-        g.documento = FCriarDocumentoNFe();
-        g.serieChave = montagemNFeDetalhe::serieDaChave(g, *parametros);
-
-        const QString guardada = g.campo("CHAVEACESSO");
-        const QDate emissao = Cabecalho.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime().date();
-        log(QStringLiteral("FBuscarChaveAcesso: %1").arg(guardada));
-        if (!guardada.isEmpty()) {
-            log(QStringLiteral("FAlteraChaveAcesso Antes:%1").arg(guardada));
-            g.chave = FAlteraChaveAcesso(guardada, TpEmis);
-            log(QStringLiteral("FAlteraChaveAcesso NovaChaveAcesso:%1").arg(g.chave));
-        } else {
-            g.chave = FGerarChaveAcesso(FRetornaCodigoUF(g.ufFilialLogada), g.cnpjFilialLogada, TpEmis, NumNF,
-                                        g.serieChave, emissao);
-        }
-        log(QStringLiteral("ChaveAcesso : %1").arg(g.chave));
-        g.chave = VerificaChaveAcesso(g.chave, g.cnpjFilialLogada, emissao);
-        log(QStringLiteral("VerificaChaveAcesso : %1").arg(g.chave));
-        Chave = g.chave;
-
-        g.infNFe = FCriarElemento(g.documento, QStringLiteral("infNFe"));
-        PAdicionarAtributo(g.documento, g.infNFe, QStringLiteral("Id"), QStringLiteral("NFe") + g.chave);
-        PAdicionarAtributo(g.documento, g.infNFe, QStringLiteral("versao"), g.paranfe->GetVersaolayout().trimmed());
-        PAdicionarNo(xmlDocGetRootElement(g.documento), g.infNFe);
-
-        g.tpNF = FRetornaTpNF(g);
-        QString cMunFG;
-        if (const TCidades* cidade = g.cidade(g.filialLogada->GetCodcidade()))
-            cMunFG = cidade->GetCodmunicipio().trimmed();
-        PGerarTagIde(g, cMunFG);
-        PGerarTagEmit(g, cMunFG);
-
-        const QString ajuste = FTipoAjusteOperacao(op);
-        const bool filialDestinataria = ajuste == QLatin1String("2") || ajuste == QLatin1String("3")
-                                        || ajuste == QLatin1String("4")
-                                        || (ajuste == QLatin1String("5") && op.GetClienteEmpresaNFe() == 1);
-        g.importacao = FOperacaoImportacao(g.campo("NOP"), g.campo("NOP2")) && !FDevolucaoVenda(op);
-        g.exportacao = op.GetOperacaoexportacao().trimmed().toInt() > 0;
-        PGerarTagDest(g, g.campo("CODCLIENTE"), filialDestinataria, g.inteiro("CONTRIBUINTEICMS") == 0);
-        if (!g.campo("ENDERECO_LOCAL_ENTREGA").isEmpty() && g.campo("ESTADO") != QLatin1String("EX"))
-            PGerarTagEntrega(g);
-        PGerarTagAutXML(g);
-        g.fcpSTRetidoTotal = 0;
-        g.fcpItensSemRetido = 0;
-
-        TSQLQuery itens(Conexao);
-        PAbrirItens(g, itens);
-        QString erroItens;
-        PGravarDetalhamentoProduto(g, itens, cMunFG, erroItens);
-        if (!erroItens.isEmpty()) {
-            Resultado = erroItens;
-            return;
-        }
-        PGerarTotais(g, ajuste);
-        PGerarTransporte(g, ajuste);
-        g.grupoCobranca = false;
-        QString parcelas;
-        if (Faturamento || (!g.campo("TIPOPEDIDO").isEmpty() && !g.campo("CODPEDIDO").isEmpty()))
-            PGerarTagCobr(g, parcelas);
-        g.usaFormasPagamento = op.GetUsaformadepagamento() == QLatin1String("S");
-        if (g.paranfe->GetVersaolayout().trimmed() == QLatin1String("4.00"))
-            PGerarTagPag(g, Faturamento);
-        PGerarTagInfAdic(g, parcelas);
-
-        if (g.exportacao)
-            PGerarTagExporta(g);
-        PGerarTagCompra(g);
-        const QDate hoje = relogio::hoje();
-        const auto dataNota = [&](const char* Chave) {
-            return parametros->RetornaParaDiv(QString::fromLatin1(Chave))->GetCampoDate().date();
-        };
-        if (hoje >= dataNota("DATA_NT_2018.005_1.0") || hoje >= dataNota("NOTATECNICA_2018.005_1.10"))
-            PGerarTagInfRespTec(g);
-
-        const QString arquivo = PastaXml + QStringLiteral("/XML_NFE") + NumNF + QStringLiteral(".XML");
-        if (xmlSaveFormatFileEnc(QFile::encodeName(arquivo).constData(), g.documento, "UTF-8", 0) < 0)
-            throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
+        TGeradorNFe gerador(Conexao, Cabecalho, CodEmpresa, NumNF, Serie, TpEmis);
+        gerador.Montar(PastaXml, Faturamento, Chave, Resultado);
     } catch (const std::exception& e) {
         Resultado = QStringLiteral("Erro ao gerar xml. Motivo: ") + MensagemDe(e);
     }

@@ -6,6 +6,7 @@
 #include "core/texto/preenchimento.h"
 #include "nfe/generator/consultas_pagamento_nfe.h"
 #include "nfe/generator/geracao_nfe.h"
+#include "nfe/generator/gerador_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/paranfe.h"
 #include "params/gerais/paradiv.h"
@@ -220,74 +221,73 @@ struct Coleta {
 
 }  // namespace pagamentoNFeDetalhe
 
-void TClassGerarXmlNfe::PGerarTagPag(TGeracaoNFe& Ger, bool Faturamento)
+void TGeradorNFe::PGerarTagPag(bool Faturamento)
 {
     using namespace pagamentoNFeDetalhe;
-    xmlDocPtr d = Ger.documento;
-    xmlNodePtr pagNo = FCriarElemento(d, QStringLiteral("pag"));
+    xmlDocPtr d = g_.documento;
+    xmlNodePtr pagNo = Nfe::FCriarElemento(d, QStringLiteral("pag"));
     const auto detPag = [&](const DetPag& P, bool ComIndPag, bool ComCnpj) {
-        xmlNodePtr n = FCriarElemento(d, QStringLiteral("detPag"));
-        PAdicionarNo(pagNo, n);
+        xmlNodePtr n = Nfe::FCriarElemento(d, QStringLiteral("detPag"));
+        Nfe::PAdicionarNo(pagNo, n);
         const auto tag = [&](xmlNodePtr Pai, const char* Nome, const QString& Valor) {
-            PAdicionarTag(d, Pai, QString::fromLatin1(Nome), Valor, true);
+            Nfe::PAdicionarTag(d, Pai, QString::fromLatin1(Nome), Valor, true);
         };
         if (ComIndPag)
             tag(n, "indPag", P.indPag);
         tag(n, "tPag", P.tPag);
         if (!P.xPag.isEmpty())
             tag(n, "xPag", P.xPag);
-        tag(n, "vPag", FFormataNumero(P.vPag, 2));
+        tag(n, "vPag", Nfe::FFormataNumero(P.vPag, 2));
         if (P.temCartao) {
-            xmlNodePtr c = FCriarElemento(d, QStringLiteral("card"));
-            PAdicionarNo(n, c);
+            xmlNodePtr c = Nfe::FCriarElemento(d, QStringLiteral("card"));
+            Nfe::PAdicionarNo(n, c);
             tag(c, "tpIntegra", P.cartao.tpIntegra);
-            const QString cnpj = FSomenteNumeros(P.cartao.cnpj);
+            const QString cnpj = Nfe::FSomenteNumeros(P.cartao.cnpj);
             if (ComCnpj && !cnpj.isEmpty())
                 tag(c, "CNPJ", cnpj);
             tag(c, "tBand", P.cartao.tBand);
             tag(c, "cAut", P.cartao.cAut);
         }
     };
-    if (Ger.complementoFcp) {
+    if (g_.complementoFcp) {
         DetPag p;
         p.indPag = QStringLiteral("0");
         p.tPag = QStringLiteral("90");
         detPag(p, true, false);
-        PAdicionarNo(Ger.infNFe, pagNo);
+        Nfe::PAdicionarNo(g_.infNFe, pagNo);
         return;
     }
-    TParametrosBO* parametros = Ger.parametros.get();
+    TParametrosBO* parametros = g_.parametros.get();
     const QString logada = sessaoAtual::codigoFilial();
     const QDate hoje = relogio::hoje();
     const auto desde = [&](const QString& CodEmpresa, const char* Chave) {
         return hoje >= parametros->RetornaParaDivEmp(CodEmpresa, QString::fromLatin1(Chave))->GetCampoDate().date();
     };
-    const QString codPedido = Ger.campo("CODPEDIDO"), numNF = Ger.numNF;
+    const QString codPedido = g_.campo("CODPEDIDO"), numNF = g_.numNF;
     if (codPedido.isEmpty() && numNF.isEmpty())
         throw Exception(QString::fromUtf8("É necessário informar o código do pedido ou da nota fiscal."));
     Pagamentos pag;
-    const int outrosTipo = Ger.tipoPagamentoOutros;
+    const int outrosTipo = g_.tipoPagamentoOutros;
     const QString padrao = Faturamento && outrosTipo != 1 ? QStringLiteral("15") : QStringLiteral("99");
-    if (Ger.finNFe != QLatin1String("3") && Ger.finNFe != QLatin1String("4")) {
-        Coleta coleta{Ger,
-                      pag,
-                      padrao,
-                      parametros->RetornaParaDivEmp(logada, QStringLiteral("RECEBERAVISTACOMODINHEIRO_NFE"))
-                              ->GetCampoInteger()
-                          != 0,
-                      desde(logada, "DATA_NT_2024.0107"),
-                      desde(logada, "DATA_NT_2020.006_1.0"),
-                      desde(logada, "DATA_NT_2020.006_1.20"),
-                      parametros->RetornaParaDivEmp(logada, QStringLiteral("TAG_CARD_PIX_NT_2023.004_NFE"))
-                              ->GetCampoInteger()
-                          == 1,
-                      Ger.campo("TIPOPEDIDO"),
-                      codPedido,
-                      numNF,
-                      Ger.serie,
-                      Ger.campo("CODCLIENTE"),
-                      Ger.cabecalho.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime().date(),
-                      {}};
+    if (g_.finNFe != QLatin1String("3") && g_.finNFe != QLatin1String("4")) {
+        Coleta coleta{
+            g_,
+            pag,
+            padrao,
+            parametros->RetornaParaDivEmp(logada, QStringLiteral("RECEBERAVISTACOMODINHEIRO_NFE"))->GetCampoInteger()
+                != 0,
+            desde(logada, "DATA_NT_2024.0107"),
+            desde(logada, "DATA_NT_2020.006_1.0"),
+            desde(logada, "DATA_NT_2020.006_1.20"),
+            parametros->RetornaParaDivEmp(logada, QStringLiteral("TAG_CARD_PIX_NT_2023.004_NFE"))->GetCampoInteger()
+                == 1,
+            g_.campo("TIPOPEDIDO"),
+            codPedido,
+            numNF,
+            g_.serie,
+            g_.campo("CODCLIENTE"),
+            g_.cabecalho.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime().date(),
+            {}};
         coleta.coletar();
     }
     const auto receber = [&pag](double Valor) {
@@ -300,44 +300,44 @@ void TClassGerarXmlNfe::PGerarTagPag(TGeracaoNFe& Ger, bool Faturamento)
     };
     const double total = pag.total();
     if (!pag.lista.isEmpty() && total > 0.001) {
-        if (total - pag.vTroco - Ger.vNF > 0.001) {
+        if (total - pag.vTroco - g_.vNF > 0.001) {
             pag.lista.clear();
-            if (outrosTipo != 1 && Ger.grupoCobranca) {
+            if (outrosTipo != 1 && g_.grupoCobranca) {
                 DetPag p;
                 p.indPag = QStringLiteral("1");
                 p.tPag = QStringLiteral("15");
-                p.vPag = Ger.vNF;
+                p.vPag = g_.vNF;
                 pag.lista.append(p);
             } else {
-                receber(Ger.vNF);
+                receber(g_.vNF);
             }
         }
         const double restante = pag.total() - pag.vTroco;
-        if (Ger.vNF - restante > 0.001)
-            receber(Ger.vNF - restante);
+        if (g_.vNF - restante > 0.001)
+            receber(g_.vNF - restante);
     }
     if (pag.lista.isEmpty()) {
-        if (Ger.finNFe != QLatin1String("3") && Ger.finNFe != QLatin1String("4") && Ger.usaFormasPagamento) {
-            receber(Ger.vNF);
+        if (g_.finNFe != QLatin1String("3") && g_.finNFe != QLatin1String("4") && g_.usaFormasPagamento) {
+            receber(g_.vNF);
         } else {
             DetPag p;
             p.indPag = QStringLiteral("0");
             p.tPag = QStringLiteral("90");
-            p.vPag = Ger.paranfeLogada->GetVersaolayout().trimmed() == QLatin1String("4.00")
-                             && desde(Ger.codEmpresa, "DATA_NT_1.6")
+            p.vPag = g_.paranfeLogada->GetVersaolayout().trimmed() == QLatin1String("4.00")
+                             && desde(g_.codEmpresa, "DATA_NT_1.6")
                          ? 0.0
-                         : Ger.vNF;
+                         : g_.vNF;
             pag.lista.append(p);
         }
     }
     const bool comIndPag = hoje >= parametros->RetornaParaDiv(QStringLiteral("DATA_NT_1.5"))->GetCampoDate().date();
     const bool comCnpj = parametros->RetornaParaDiv(QStringLiteral("UF_ENVIACNPJADMCARTAO"))
                              ->GetCampoString()
-                             .contains(Ger.filialLogada->GetEstado().trimmed())
-                         && !Ger.filialLogada->GetEstado().trimmed().isEmpty();
+                             .contains(g_.filialLogada->GetEstado().trimmed())
+                         && !g_.filialLogada->GetEstado().trimmed().isEmpty();
     for (const DetPag& p : pag.lista)
         detPag(p, comIndPag, comCnpj);
     if (pag.vTroco > 0.001)
-        PAdicionarTag(d, pagNo, QStringLiteral("vTroco"), FFormataNumero(pag.vTroco, 2), true);
-    PAdicionarNo(Ger.infNFe, pagNo);
+        Nfe::PAdicionarTag(d, pagNo, QStringLiteral("vTroco"), Nfe::FFormataNumero(pag.vTroco, 2), true);
+    Nfe::PAdicionarNo(g_.infNFe, pagNo);
 }

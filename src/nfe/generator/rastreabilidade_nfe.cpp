@@ -7,6 +7,7 @@
 #include "model/produto/cadastro/produto_dao.h"
 #include "nfe/generator/consultas_rastreabilidade_nfe.h"
 #include "nfe/generator/geracao_nfe.h"
+#include "nfe/generator/gerador_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranfe.h"
@@ -45,67 +46,68 @@ Datas datasDoLote(TSQLConnection* Conexao, const TItemNFe& Linha, const QString&
 
 }  // namespace rastreabilidadeDetalhe
 
-void TClassGerarXmlNfe::PGerarGruposRastreabilidade(TGeracaoNFe& Ger, const TItemNFe& Item, xmlNodePtr Prod)
+void TGeradorNFe::PGerarGruposRastreabilidade(const TItemNFe& Item, xmlNodePtr Prod)
 {
     using namespace rastreabilidadeDetalhe;
-    xmlDocPtr d = Ger.documento;
-    TParametrosBO* parametros = Ger.parametros.get();
+    xmlDocPtr d = g_.documento;
+    TParametrosBO* parametros = g_.parametros.get();
     const QDate hoje = relogio::hoje();
-    const bool rastro = Ger.paranfeLogada->GetVersaolayout().trimmed() == QLatin1String("4.00")
+    const bool rastro = g_.paranfeLogada->GetVersaolayout().trimmed() == QLatin1String("4.00")
                         && hoje >= parametros->RetornaParaDiv(QStringLiteral("DATA_NT_1.5"))->GetCampoDate().date();
     const QString codProd = Item.texto("CODPROD");
-    TConsultasRastreabilidadeNFe consultas(Ger.conexao);
+    TConsultasRastreabilidadeNFe consultas(g_.conexao);
     // The batches read; none until a query runs.
-    std::unique_ptr<TSQLQuery> lotes = std::make_unique<TSQLQuery>(Ger.conexao);
+    std::unique_ptr<TSQLQuery> lotes = std::make_unique<TSQLQuery>(g_.conexao);
     TSQLQuery* q = lotes.get();
-    QString filialLote = Ger.codEmpresa;
+    QString filialLote = g_.codEmpresa;
     const auto porPedido = [&](const QString& Tipo, const QString& Pedido, const QString& IdItem) {
         if (IdItem.isEmpty())
             return false;
-        lotes = consultas.LotesItemPedido(Ger.codEmpresa, Tipo, Pedido, codProd, IdItem);
+        lotes = consultas.LotesItemPedido(g_.codEmpresa, Tipo, Pedido, codProd, IdItem);
         q = lotes.get();
         return !q->IsEmpty();
     };
-    if (Ger.campo("TIPOPEDIDO").isEmpty() && Ger.campo("CODPEDIDO").isEmpty()) {
-        lotes = consultas.LotesItemNota(Ger.numNF, Ger.serie, Ger.codEmpresa, codProd);
+    if (g_.campo("TIPOPEDIDO").isEmpty() && g_.campo("CODPEDIDO").isEmpty()) {
+        lotes = consultas.LotesItemNota(g_.numNF, g_.serie, g_.codEmpresa, codProd);
         q = lotes.get();
-    } else if (!porPedido(Ger.campo("TIPOPEDIDO"), Ger.campo("CODPEDIDO"), Item.texto("ID_ITEM"))
-               && !(!Ger.campo("CODPEDIDOIMPORTADO").isEmpty()
-                    && porPedido(Ger.campo("TIPOPEDIDOIMPORTADO"), Ger.campo("CODPEDIDOIMPORTADO"),
-                                 FIdItemImportado(Ger, Ger.codEmpresa, Item.texto("ID_ITEM"))))
-               && !Ger.campo("CODPEDIDODEVOLUCAO").isEmpty()) {
-        porPedido(Ger.campo("TIPOPEDIDODEVOLUCAO"), Ger.campo("CODPEDIDODEVOLUCAO"), Item.texto("ID_ITEM"));
+    } else if (!porPedido(g_.campo("TIPOPEDIDO"), g_.campo("CODPEDIDO"), Item.texto("ID_ITEM"))
+               && !(!g_.campo("CODPEDIDOIMPORTADO").isEmpty()
+                    && porPedido(g_.campo("TIPOPEDIDOIMPORTADO"), g_.campo("CODPEDIDOIMPORTADO"),
+                                 FIdItemImportado(g_.codEmpresa, Item.texto("ID_ITEM"))))
+               && !g_.campo("CODPEDIDODEVOLUCAO").isEmpty()) {
+        porPedido(g_.campo("TIPOPEDIDODEVOLUCAO"), g_.campo("CODPEDIDODEVOLUCAO"), Item.texto("ID_ITEM"));
     }
-    const QString vPMC = FFormataNumero(Item.valor("PRECOMAXVENDA"), 2);
+    const QString vPMC = Nfe::FFormataNumero(Item.valor("PRECOMAXVENDA"), 2);
     for (q->First(); !q->Eof(); q->Next()) {
         const TItemNFe lote{*q};
-        const Datas datas = datasDoLote(Ger.conexao, lote, codProd,
-                                        lote.texto("CODEMPRESAPEDIDO").isEmpty() ? filialLote
-                                                                                 : lote.texto("CODEMPRESAPEDIDO"));
-        xmlNodePtr g = FCriarElemento(d, rastro ? QStringLiteral("rastro") : QStringLiteral("med"));
-        PAdicionarNo(Prod, g);
+        const Datas datas
+            = datasDoLote(g_.conexao, lote, codProd,
+                          lote.texto("CODEMPRESAPEDIDO").isEmpty() ? filialLote : lote.texto("CODEMPRESAPEDIDO"));
+        xmlNodePtr g = Nfe::FCriarElemento(d, rastro ? QStringLiteral("rastro") : QStringLiteral("med"));
+        Nfe::PAdicionarNo(Prod, g);
         const auto tag = [&](const char* Nome, const QString& Valor) {
-            PAdicionarTag(d, g, QString::fromLatin1(Nome), Valor, true, true);
+            Nfe::PAdicionarTag(d, g, QString::fromLatin1(Nome), Valor, true, true);
         };
         tag("nLote", lote.texto("CODLOTE"));
-        tag("qLote", FFormataNumero(lote.valor("QUANTIDADE"), 3));
-        tag("dFab", FFormataDataXML(datas.fabricacao));
-        tag("dVal", FFormataDataXML(datas.validade));
+        tag("qLote", Nfe::FFormataNumero(lote.valor("QUANTIDADE"), 3));
+        tag("dFab", Nfe::FFormataDataXML(datas.fabricacao));
+        tag("dVal", Nfe::FFormataDataXML(datas.validade));
         if (!rastro)
             tag("vPMC", vPMC);
     }
     if (!rastro)
         return;
     // The medicine group, without batch data.
-    const bool nota2018 = hoje >= parametros->RetornaParaDiv(QStringLiteral("DATA_NT_2018.005_1.0"))->GetCampoDate().date()
-                          || Ger.opcoesItens.nota2018005;
-    const bool devolucao = FDevolucaoVenda(*Ger.operacao);
+    const bool nota2018
+        = hoje >= parametros->RetornaParaDiv(QStringLiteral("DATA_NT_2018.005_1.0"))->GetCampoDate().date()
+          || g_.opcoesItens.nota2018005;
+    const bool devolucao = Nfe::FDevolucaoVenda(*g_.operacao);
     double registro = 0;
     int isento = 0;
     QString motivo;
     q->First();
     if (devolucao) {
-        if (!TProdutoDaoImpl(Ger.conexao).RetornaRegistroAnvisa(codProd, registro))
+        if (!TProdutoDaoImpl(g_.conexao).RetornaRegistroAnvisa(codProd, registro))
             registro = Item.valor("CODREGISTROANVISA");
         isento = int(Item.valor("ISENTOANVISA"));
         motivo = Item.texto("MOTIVOISENTOANVISA");
@@ -120,52 +122,51 @@ void TClassGerarXmlNfe::PGerarGruposRastreabilidade(TGeracaoNFe& Ger, const TIte
     const bool exento = nota2018 && isento == 1;
     if (!(registro > 0 || exento))
         return;
-    xmlNodePtr med = FCriarElemento(d, QStringLiteral("med"));
-    PAdicionarNo(Prod, med);
+    xmlNodePtr med = Nfe::FCriarElemento(d, QStringLiteral("med"));
+    Nfe::PAdicionarNo(Prod, med);
     if (exento) {
-        PAdicionarTag(d, med, QStringLiteral("cProdANVISA"), QStringLiteral("ISENTO"), true, true);
-        PAdicionarTag(d, med, QStringLiteral("xMotivoIsencao"), motivo.left(255), true, true);
+        Nfe::PAdicionarTag(d, med, QStringLiteral("cProdANVISA"), QStringLiteral("ISENTO"), true, true);
+        Nfe::PAdicionarTag(d, med, QStringLiteral("xMotivoIsencao"), motivo.left(255), true, true);
     } else {
-        QString codigo = FRemoveAcentos(FStrZero(QString::number(qlonglong(registro)), 13));
+        QString codigo = Nfe::FRemoveAcentos(FStrZero(QString::number(qlonglong(registro)), 13));
         codigo.replace(QLatin1Char('\r'), QLatin1Char(' '));
         codigo.remove(QLatin1Char('\n'));
         if (registro != 0 && codigo.trimmed() != QLatin1String("0"))
-            PAdicionarTag(d, med, QStringLiteral("cProdANVISA"), codigo.trimmed(), true, true);
+            Nfe::PAdicionarTag(d, med, QStringLiteral("cProdANVISA"), codigo.trimmed(), true, true);
     }
-    PAdicionarTag(d, med, QStringLiteral("vPMC"), vPMC, true, true);
+    Nfe::PAdicionarTag(d, med, QStringLiteral("vPMC"), vPMC, true, true);
 }
 
-QString TClassGerarXmlNfe::FTextoLotesItem(TGeracaoNFe& Ger, const QString& CodProd)
+QString TGeradorNFe::FTextoLotesItem(const QString& CodProd)
 {
     using namespace rastreabilidadeDetalhe;
-    if (!Ger.lotesNotaLidos) {
+    if (!g_.lotesNotaLidos) {
         // The orders' write-offs of every product; a product without them
         // takes the invoice's own write-offs.
         const auto ler = [](const QList<TLoteBaixaNota>& Lotes, QHash<QString, QList<TGeracaoNFe::LoteNota>>& Destino) {
             for (const TLoteBaixaNota& l : Lotes)
                 Destino[l.CodProd].append({l.CodLote, l.Quantidade, l.Fabricacao, l.Validade});
         };
-        ler(TConsultasRastreabilidadeNFe(Ger.conexao).LotesPedidosNota(Ger.numNF, Ger.serie, Ger.codEmpresa),
-            Ger.lotesNota);
+        ler(TConsultasRastreabilidadeNFe(g_.conexao).LotesPedidosNota(g_.numNF, g_.serie, g_.codEmpresa), g_.lotesNota);
         QHash<QString, QList<TGeracaoNFe::LoteNota>> proprios;
-        ler(TLotemovbaixaDaoImpl(Ger.conexao).RetornaLotesNota(Ger.numNF + QStringLiteral("CE"), Ger.codEmpresa),
+        ler(TLotemovbaixaDaoImpl(g_.conexao).RetornaLotesNota(g_.numNF + QStringLiteral("CE"), g_.codEmpresa),
             proprios);
         for (auto it = proprios.cbegin(); it != proprios.cend(); ++it)
-            if (!Ger.lotesNota.contains(it.key()))
-                Ger.lotesNota.insert(it.key(), it.value());
-        Ger.lotesNotaLidos = true;
+            if (!g_.lotesNota.contains(it.key()))
+                g_.lotesNota.insert(it.key(), it.value());
+        g_.lotesNotaLidos = true;
     }
     QStringList partes;
-    TLotesDaoImpl cadastro(Ger.conexao);
-    for (const TGeracaoNFe::LoteNota& lote : Ger.lotesNota.value(CodProd)) {
+    TLotesDaoImpl cadastro(g_.conexao);
+    for (const TGeracaoNFe::LoteNota& lote : g_.lotesNota.value(CodProd)) {
         QDateTime fabricacao, validade;
-        if (!cadastro.RetornaDatasLote(CodProd, Ger.codEmpresa, lote.codLote, fabricacao, validade))
+        if (!cadastro.RetornaDatasLote(CodProd, g_.codEmpresa, lote.codLote, fabricacao, validade))
             continue;
         Datas datas{lote.fabricacao, lote.validade};
         if (!datas.fabricacao.isValid() || !datas.validade.isValid() || datas.fabricacao <= QDate(1899, 12, 30))
             datas = {dataCadastro(fabricacao), dataCadastro(validade)};
         partes << QStringLiteral("Lote: %1 Qtd: %2 Fab: %3 Val: %4")
-                      .arg(lote.codLote, FFormataNumero(lote.quantidade, 2),
+                      .arg(lote.codLote, Nfe::FFormataNumero(lote.quantidade, 2),
                            datas.fabricacao.toString(QStringLiteral("dd/MM/yyyy")),
                            datas.validade.toString(QStringLiteral("dd/MM/yyyy")));
     }

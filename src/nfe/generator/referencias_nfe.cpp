@@ -15,6 +15,7 @@
 #include "nfe/generator/complcfesat_dao.h"
 #include "nfe/generator/consultas_referencias_nfe.h"
 #include "nfe/generator/geracao_nfe.h"
+#include "nfe/generator/gerador_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/parametros_bo.h"
@@ -205,163 +206,167 @@ QString fornecedorDoCliente(TGeracaoNFe& G)
 
 }  // namespace referenciasNFeDetalhe
 
-void TClassGerarXmlNfe::PGerarTagNFref(TGeracaoNFe& G, xmlNodePtr Ide, bool Reversao, const QString& ChaveEstorno)
+void TGeradorNFe::PGerarTagNFref(xmlNodePtr Ide, bool Reversao, const QString& ChaveEstorno)
 {
     using namespace referenciasNFeDetalhe;
     if (Reversao) {
-        refNFe(G, Ide, ChaveEstorno.trimmed());
+        refNFe(g_, Ide, ChaveEstorno.trimmed());
         return;
     }
-    const TCdoperc& op = *G.operacao;
-    if (G.restituicaoICMSST) {
+    const TCdoperc& op = *g_.operacao;
+    if (g_.restituicaoICMSST) {
         // Each return invoice's key once.
         QSet<QString> escritas;
         for (const QString& chave :
-             TRestituicaoicmsstdevDAO(G.conexao).RetornaChavesDevolucao(G.codEmpresa, G.numNF, G.serie))
+             TRestituicaoicmsstdevDAO(g_.conexao).RetornaChavesDevolucao(g_.codEmpresa, g_.numNF, g_.serie))
             if (!chave.isEmpty() && !escritas.contains(chave)) {
                 escritas.insert(chave);
-                refNFe(G, Ide, chave);
+                refNFe(g_, Ide, chave);
             }
         return;
     }
-    if (G.ressarcimentoICMSST) {
+    if (g_.ressarcimentoICMSST) {
         // The entry invoices of the refunded items: their keys, else their numbers.
         QSet<QString> escritas, notas;
-        const QList<TEntradaRessarcimentoST> entradas =
-            TNfsaidiressarcimentostDao(G.conexao).RetornaEntradasNota(G.codEmpresa, G.numNF, G.serie);
+        const QList<TEntradaRessarcimentoST> entradas
+            = TNfsaidiressarcimentostDao(g_.conexao).RetornaEntradasNota(g_.codEmpresa, g_.numNF, g_.serie);
         for (const TEntradaRessarcimentoST& l : entradas)
             if (const QString chave = l.ChaveAcessoNFEnt; !chave.isEmpty() && !escritas.contains(chave)) {
                 escritas.insert(chave);
-                refNFe(G, Ide, chave);
+                refNFe(g_, Ide, chave);
             }
         for (const TEntradaRessarcimentoST& l : entradas) {
-            const QString combinacao =
-                G.codEmpresa + QLatin1Char('|') + l.NumNFEntrada + QLatin1Char('|') + l.CodFornece;
+            const QString combinacao
+                = g_.codEmpresa + QLatin1Char('|') + l.NumNFEntrada + QLatin1Char('|') + l.CodFornece;
             if (!l.ChaveAcessoNFEnt.isEmpty() || notas.contains(combinacao))
                 continue;
             notas.insert(combinacao);
-            const auto e =
-                TConsultasReferenciasNFe(G.conexao).ModeloNotaEntrada(G.codEmpresa, l.CodFornece, l.NumNFEntrada);
+            const auto e
+                = TConsultasReferenciasNFe(g_.conexao).ModeloNotaEntrada(g_.codEmpresa, l.CodFornece, l.NumNFEntrada);
             if (e->IsEmpty())
                 continue;
             const TItemNFe entrada{*e};
-            Ref(G, Ide).nota("refNF", {{"cUF", QString::number(FRetornaCodigoUF(entrada.texto("ESTADO")))},
-                                       {"AAMM", anoMes(l.DtEmissaoNFEnt)},
-                                       {"CNPJ", entrada.texto("CGCCPF")},
-                                       {"mod", entrada.texto("MODELO")},
-                                       {"serie", l.SerieNFEntrada},
-                                       {"nNF", l.NumNFEntrada}});
+            Ref(g_, Ide).nota("refNF", {{"cUF", QString::number(Nfe::FRetornaCodigoUF(entrada.texto("ESTADO")))},
+                                        {"AAMM", anoMes(l.DtEmissaoNFEnt)},
+                                        {"CNPJ", entrada.texto("CGCCPF")},
+                                        {"mod", entrada.texto("MODELO")},
+                                        {"serie", l.SerieNFEntrada},
+                                        {"nNF", l.NumNFEntrada}});
         }
         return;
     }
-    if (!G.numNFOrigCompl.isEmpty() && G.finNFe != QLatin1String("4")) {
-        QString chave = TComplnfeDao(G.conexao).RetornaChaveAcesso(G.codEmpresa, G.numNFOrigCompl, G.serieNFOrigem);
+    if (!g_.numNFOrigCompl.isEmpty() && g_.finNFe != QLatin1String("4")) {
+        QString chave = TComplnfeDao(g_.conexao).RetornaChaveAcesso(g_.codEmpresa, g_.numNFOrigCompl, g_.serieNFOrigem);
         if (chave.isEmpty())
-            chave = TComplnfceDao(G.conexao).RetornaChaveAcesso(G.codEmpresa, G.numNFOrigCompl, G.serieNFOrigem);
-        refNFe(G, Ide, chave);
+            chave = TComplnfceDao(g_.conexao).RetornaChaveAcesso(g_.codEmpresa, g_.numNFOrigCompl, g_.serieNFOrigem);
+        refNFe(g_, Ide, chave);
         return;
     }
-    if (!G.numNFOrigCompl.isEmpty()) {
-        refNotaEntrada(G, Ide, G.numNFOrigCompl, fornecedorDoCliente(G), false);
+    if (!g_.numNFOrigCompl.isEmpty()) {
+        refNotaEntrada(g_, Ide, g_.numNFOrigCompl, fornecedorDoCliente(g_), false);
         return;
     }
-    if (G.finNFe != QLatin1String("4")) {
-        const QString cfop = G.campo("NOP").left(4);
+    if (g_.finNFe != QLatin1String("4")) {
+        const QString cfop = g_.campo("NOP").left(4);
         if (cfop == QLatin1String("5929") || cfop == QLatin1String("6929")) {
             // The coupons the invoice covers.
-            const auto q = TConsultasReferenciasNFe(G.conexao).PedidosECuponsNota(G.codEmpresa, G.numNF, G.serie);
+            const auto q = TConsultasReferenciasNFe(g_.conexao).PedidosECuponsNota(g_.codEmpresa, g_.numNF, g_.serie);
             for (; !q->Eof(); q->Next()) {
                 const TItemNFe l{*q};
                 if (l.texto("TIPOPEDIDO") != QLatin1String("56"))
                     continue;
                 const QString pedido = l.texto("CODPEDIDO");
-                if (refECF(G, Ide, FStrZero(pedido.left(2), 4), pedido.mid(2, 6)))
+                if (refECF(g_, Ide, FStrZero(pedido.left(2), 4), pedido.mid(2, 6)))
                     continue;
-                const QString chaveSAT =
-                    TComplcfesatDao(G.conexao).RetornaChavePorCupomInterno(l.texto("CODEMPRESA"), pedido);
+                const QString chaveSAT
+                    = TComplcfesatDao(g_.conexao).RetornaChavePorCupomInterno(l.texto("CODEMPRESA"), pedido);
                 if (!chaveSAT.isEmpty()) {
-                    Ref(G, Ide).chave(chaveSAT);
+                    Ref(g_, Ide).chave(chaveSAT);
                     continue;
                 }
-                const QString chave = TComplnfceDao(G.conexao)
-                                          .RetornaChaveAcesso(G.codEmpresa, FStrZero(pedido.mid(2), 8), pedido.left(2));
-                const Ref ref(G, Ide);
+                const QString chave
+                    = TComplnfceDao(g_.conexao)
+                          .RetornaChaveAcesso(g_.codEmpresa, FStrZero(pedido.mid(2), 8), pedido.left(2));
+                const Ref ref(g_, Ide);
                 if (!chave.isEmpty())
                     ref.chave(chave);
             }
         } else if (op.GetOperacaoexportacao().trimmed().toInt() == 3) {
-            for (const QString& chave : TComplnfeiDao(G.conexao).RetornaChavesOrigem(G.codEmpresa, G.numNF, G.serie))
+            for (const QString& chave :
+                 TComplnfeiDao(g_.conexao).RetornaChavesOrigem(g_.codEmpresa, g_.numNF, g_.serie))
                 if (!chave.isEmpty())
-                    refNFe(G, Ide, chave);
+                    refNFe(g_, Ide, chave);
         } else if (op.GetContranotaprodutor().trimmed() == QLatin1String("S")) {
-            const auto q = TConsultasReferenciasNFe(G.conexao)
-                               .ContraNotaProdutor(G.campo("CODCLIENTE"), G.campo("CODEMPRESA"), G.campo("TIPOPEDIDO"),
-                                                   G.campo("CODPEDIDO"));
+            const auto q = TConsultasReferenciasNFe(g_.conexao)
+                               .ContraNotaProdutor(g_.campo("CODCLIENTE"), g_.campo("CODEMPRESA"),
+                                                   g_.campo("TIPOPEDIDO"), g_.campo("CODPEDIDO"));
             if (!q->IsEmpty()) {
                 const TItemNFe l{*q};
                 const QString ie = l.texto("INSCEST");
-                Ref(G, Ide).nota("refNFP", {{"cUF", QString::number(FRetornaCodigoUF(l.texto("ESTADO")))},
-                                            {"AAMM", anoMes(l, "DTEMISSAONFPRODUTOR")},
-                                            documento(l),
-                                            {"IE", ie.isEmpty() ? QStringLiteral("ISENTO") : ie},
-                                            {"mod", l.texto("MODELONFPRODUTOR")},
-                                            {"serie", l.texto("SERIENFPRODUTOR")},
-                                            {"nNF", l.texto("NUMNFPRODUTOR")}});
+                Ref(g_, Ide).nota("refNFP", {{"cUF", QString::number(Nfe::FRetornaCodigoUF(l.texto("ESTADO")))},
+                                             {"AAMM", anoMes(l, "DTEMISSAONFPRODUTOR")},
+                                             documento(l),
+                                             {"IE", ie.isEmpty() ? QStringLiteral("ISENTO") : ie},
+                                             {"mod", l.texto("MODELONFPRODUTOR")},
+                                             {"serie", l.texto("SERIENFPRODUTOR")},
+                                             {"nNF", l.texto("NUMNFPRODUTOR")}});
                 // The CT-e that carried the producer's invoice.
-                if (const QString chave = TChavenfevinculadacteNfentrcmatDao(G.conexao)
-                                              .RetornaChaveCTe(G.codEmpresa, fornecedorDoCliente(G), G.numNF);
+                if (const QString chave = TChavenfevinculadacteNfentrcmatDao(g_.conexao)
+                                              .RetornaChaveCTe(g_.codEmpresa, fornecedorDoCliente(g_), g_.numNF);
                     !chave.isEmpty()) {
-                        xmlNodePtr ref = FCriarElemento(G.documento, QStringLiteral("NFref"));
-                        PAdicionarTag(G.documento, ref, QStringLiteral("refCTe"), chave, true, true);
-                        PAdicionarNo(Ide, ref);
-                    }
+                    xmlNodePtr ref = Nfe::FCriarElemento(g_.documento, QStringLiteral("NFref"));
+                    Nfe::PAdicionarTag(g_.documento, ref, QStringLiteral("refCTe"), chave, true, true);
+                    Nfe::PAdicionarNo(Ide, ref);
+                }
             }
         }
         return;
     }
 
     // A return without complemented invoice: its origin.
-    const QString codDevolucao = G.campo("CODPEDIDODEVOLUCAO"), tipoDevolucao = G.campo("TIPOPEDIDODEVOLUCAO");
+    const QString codDevolucao = g_.campo("CODPEDIDODEVOLUCAO"), tipoDevolucao = g_.campo("TIPOPEDIDODEVOLUCAO");
     if (codDevolucao.isEmpty()) {
         if (op.GetDevcmp().trimmed() == QLatin1String("S"))
-            refDevolucaoCompra(G, Ide, fornecedorDoCliente(G));
+            refDevolucaoCompra(g_, Ide, fornecedorDoCliente(g_));
         else
-            refDevolucaoVenda(G, Ide);
+            refDevolucaoVenda(g_, Ide);
     } else if (tipoDevolucao == QLatin1String("01")) {
-        refNotaEntrada(G, Ide, codDevolucao, fornecedorDoCliente(G), true);
+        refNotaEntrada(g_, Ide, codDevolucao, fornecedorDoCliente(g_), true);
     } else if (tipoDevolucao == QLatin1String("51")) {
-        const auto q = TConsultasReferenciasNFe(G.conexao).NotasDoPedido(G.codEmpresa, tipoDevolucao, codDevolucao);
-        const Ref ref(G, Ide);
+        const auto q = TConsultasReferenciasNFe(g_.conexao).NotasDoPedido(g_.codEmpresa, tipoDevolucao, codDevolucao);
+        const Ref ref(g_, Ide);
         if (!q->IsEmpty()) {
             const TItemNFe l{*q};
             if (!l.texto("CHAVEACESSO").isEmpty())
                 ref.chave(l.texto("CHAVEACESSO"));
             else
-                ref.nota("refNF", {{"cUF", QString::number(FRetornaCodigoUF(G.campo("ESTADO")))},
-                                   {"AAMM", G.cabecalho.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime().date().toString(
-                                                QStringLiteral("yyMM"))},
-                                   {"CNPJ", G.cnpjFilialLogada},
+                ref.nota("refNF", {{"cUF", QString::number(Nfe::FRetornaCodigoUF(g_.campo("ESTADO")))},
+                                   {"AAMM", g_.cabecalho.FieldByName(QStringLiteral("DT_EMISSAO"))
+                                                .AsDateTime()
+                                                .date()
+                                                .toString(QStringLiteral("yyMM"))},
+                                   {"CNPJ", g_.cnpjFilialLogada},
                                    {"mod", QStringLiteral("01")},
                                    {"serie", l.texto("SERIE")},
-                                   {"nNF", FRemoveZerosEsquerda(l.texto("NUMNF"))}});
+                                   {"nNF", Nfe::FRemoveZerosEsquerda(l.texto("NUMNF"))}});
         }
     } else if (tipoDevolucao == QLatin1String("56")) {
-        if (!refECF(G, Ide, FStrZero(codDevolucao.left(2), 4), FStrZero(codDevolucao.mid(2, 6), 6))) {
-            const auto q = TConsultasReferenciasNFe(G.conexao).ChavesNFCeDoCupom(G.codEmpresa, codDevolucao);
-            const Ref ref(G, Ide);
+        if (!refECF(g_, Ide, FStrZero(codDevolucao.left(2), 4), FStrZero(codDevolucao.mid(2, 6), 6))) {
+            const auto q = TConsultasReferenciasNFe(g_.conexao).ChavesNFCeDoCupom(g_.codEmpresa, codDevolucao);
+            const Ref ref(g_, Ide);
             if (!q->IsEmpty()) {
                 ref.chave(TItemNFe{*q}.texto("CHAVEACESSO"));
-            } else if (const QString chave =
-                           TConsultasReferenciasNFe(G.conexao).ChaveCFeSATDoCupom(G.codEmpresa, codDevolucao);
+            } else if (const QString chave
+                       = TConsultasReferenciasNFe(g_.conexao).ChaveCFeSATDoCupom(g_.codEmpresa, codDevolucao);
                        !chave.isEmpty()) {
                 // Into the group already opened: an empty one would fail the schema.
                 ref.chave(chave);
-            } else if (operacaoDeTroca(G)) {
+            } else if (operacaoDeTroca(g_)) {
                 // An exchange names the origins of its items instead; the empty
                 // group would fail the schema.
                 xmlUnlinkNode(ref.no);
                 xmlFreeNode(ref.no);
-                refDevolucaoVenda(G, Ide);
+                refDevolucaoVenda(g_, Ide);
             }
         }
     }

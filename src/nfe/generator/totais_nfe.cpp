@@ -4,6 +4,7 @@
 #include "core/texto/arredondamento.h"
 #include "model/fiscal/notas/nfsaidi_dao.h"
 #include "nfe/generator/geracao_nfe.h"
+#include "nfe/generator/gerador_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranf.h"
@@ -25,47 +26,46 @@ double TClassGerarXmlNfe::FTotalIcmsDesonerado(TSQLConnection* Conexao, const QS
     }
 }
 
-void TClassGerarXmlNfe::PGerarTotais(TGeracaoNFe& G, const QString& TipoAjuste)
+void TGeradorNFe::PGerarTotais(const QString& TipoAjuste)
 {
-    xmlDocPtr d = G.documento;
-    const TCdoperc& op = *G.operacao;
-    const auto valor = [&G](const char* Campo) {
-        return G.cabecalho.FieldByName(QString::fromLatin1(Campo)).AsFloat();
-    };
-    xmlNodePtr total = FCriarElemento(d, QStringLiteral("total"));
-    xmlNodePtr icmsTot = FCriarElemento(d, QStringLiteral("ICMSTot"));
+    xmlDocPtr d = g_.documento;
+    const TCdoperc& op = *g_.operacao;
+    const auto valor
+        = [this](const char* Campo) { return g_.cabecalho.FieldByName(QString::fromLatin1(Campo)).AsFloat(); };
+    xmlNodePtr total = Nfe::FCriarElemento(d, QStringLiteral("total"));
+    xmlNodePtr icmsTot = Nfe::FCriarElemento(d, QStringLiteral("ICMSTot"));
     const auto tag = [d](xmlNodePtr No, const char* Nome, double Valor) {
-        PAdicionarTag(d, No, QString::fromLatin1(Nome), FFormataNumero(Valor, 2), true);
+        Nfe::PAdicionarTag(d, No, QString::fromLatin1(Nome), Nfe::FFormataNumero(Valor, 2), true);
     };
     const bool ajuste14 = TipoAjuste == QLatin1String("1") || TipoAjuste == QLatin1String("4");
-    const bool layout4 = G.paranfeLogada->GetVersaolayout().trimmed() == QLatin1String("4.00");
-    const bool complementoFcp = G.complementoFcp;
-    const double produtos = FArredonda(2, G.totalProdutos);
+    const bool layout4 = g_.paranfeLogada->GetVersaolayout().trimmed() == QLatin1String("4.00");
+    const bool complementoFcp = g_.complementoFcp;
+    const double produtos = FArredonda(2, g_.totalProdutos);
 
     double vBC = valor("BASEICM"), vICMS = valor("TOTALICM");
     if (ajuste14) {
         vBC = vICMS = 0;
-    } else if (G.anulacaoFrete) {
+    } else if (g_.anulacaoFrete) {
         vBC = valor("TOTALNF");
-        vICMS = G.valorCreditoICMS > 0.001 ? G.valorCreditoICMS : valor("TOTALICM");
-    } else if (G.valorCreditoICMS > 0) {
-        vICMS = G.valorCreditoICMS;
+        vICMS = g_.valorCreditoICMS > 0.001 ? g_.valorCreditoICMS : valor("TOTALICM");
+    } else if (g_.valorCreditoICMS > 0) {
+        vICMS = g_.valorCreditoICMS;
     }
     tag(icmsTot, "vBC", vBC);
     tag(icmsTot, "vICMS", vICMS);
     double desonerado = 0;
-    if (G.totalDesonerado > 0.001)
-        desonerado = G.totalDesonerado;
-    else if (const double guardado = FTotalIcmsDesonerado(G.conexao, G.campo("CODEMPRESA"), G.campo("NUMNF"),
-                                                           G.campo("SERIE"));
+    if (g_.totalDesonerado > 0.001)
+        desonerado = g_.totalDesonerado;
+    else if (const double guardado
+             = Nfe::FTotalIcmsDesonerado(g_.conexao, g_.campo("CODEMPRESA"), g_.campo("NUMNF"), g_.campo("SERIE"));
              guardado > 0)
         desonerado = guardado;
     tag(icmsTot, "vICMSDeson", desonerado);
     const double ufDest = valor("TOTALICMSUFDEST"), ufRemet = valor("TOTALICMSUFREMET"),
                  fcpUfDest = valor("TOTALFCPUFDEST");
-    if (G.ufFilialLogada != G.campo("ESTADO")
-        && ((G.indIEDest != QLatin1String("1") && G.indIEDest != QLatin1String("2")) || G.complementoDifal)
-        && G.inteiro("CONTRIBUINTEICMS") == 0 && G.campo("TIPOCLIENTE") == QLatin1String("0")
+    if (g_.ufFilialLogada != g_.campo("ESTADO")
+        && ((g_.indIEDest != QLatin1String("1") && g_.indIEDest != QLatin1String("2")) || g_.complementoDifal)
+        && g_.inteiro("CONTRIBUINTEICMS") == 0 && g_.campo("TIPOCLIENTE") == QLatin1String("0")
         && (ufDest + ufRemet > 0 || fcpUfDest > 0)) {
         tag(icmsTot, "vFCPUFDest", fcpUfDest);
         tag(icmsTot, "vICMSUFDest", ufDest);
@@ -74,41 +74,41 @@ void TClassGerarXmlNfe::PGerarTotais(TGeracaoNFe& G, const QString& TipoAjuste)
     const double totalFcp = valor("TOTALFCP");
     if (layout4) {
         double vFCP = totalFcp;
-        if (!complementoFcp && G.fcpItensSemRetido > 0)
-            vFCP = totalFcp - G.fcpItensSemRetido > 0 ? totalFcp - G.fcpItensSemRetido : 0;
+        if (!complementoFcp && g_.fcpItensSemRetido > 0)
+            vFCP = totalFcp - g_.fcpItensSemRetido > 0 ? totalFcp - g_.fcpItensSemRetido : 0;
         tag(icmsTot, "vFCP", vFCP);
     }
     tag(icmsTot, "vBCST", valor("BASESUBSTRIB"));
     tag(icmsTot, "vST", valor("TOTALICMSST"));
     if (layout4) {
         tag(icmsTot, "vFCPST", valor("TOTALFCPST"));
-        tag(icmsTot, "vFCPSTRet", complementoFcp ? 0 : G.fcpSTRetidoTotal);
+        tag(icmsTot, "vFCPSTRet", complementoFcp ? 0 : g_.fcpSTRetidoTotal);
     }
     if (valor("TOTALBCMONORET") > 0.001) {
         tag(icmsTot, "qBCMonoRet", valor("TOTALBCMONORET"));
         tag(icmsTot, "vICMSMonoRet", valor("TOTALICMSMONORET"));
     }
     double vProd = produtos;
-    if (G.restituicaoICMSST || G.anulacaoFrete)
+    if (g_.restituicaoICMSST || g_.anulacaoFrete)
         vProd = valor("TOTALNF");
     else if (complementoFcp)
         vProd = 0;
     tag(icmsTot, "vProd", vProd);
     tag(icmsTot, "vFrete", valor("FRETE"));
     tag(icmsTot, "vSeg", valor("SEGURO"));
-    tag(icmsTot, "vDesc", G.totalDescontos);
-    tag(icmsTot, "vII", G.totalII);
+    tag(icmsTot, "vDesc", g_.totalDescontos);
+    tag(icmsTot, "vII", g_.totalII);
     if (!layout4) {
         tag(icmsTot, "vIPI", valor("TOTALIPI"));
-    } else if (op.GetDevcmp() == QLatin1String("S") && G.filialLogada->GetUsaripi().trimmed() != QLatin1String("S")) {
+    } else if (op.GetDevcmp() == QLatin1String("S") && g_.filialLogada->GetUsaripi().trimmed() != QLatin1String("S")) {
         tag(icmsTot, "vIPI", 0);
         tag(icmsTot, "vIPIDevol", valor("TOTALIPI"));
     } else {
         tag(icmsTot, "vIPI", valor("TOTALIPI"));
         tag(icmsTot, "vIPIDevol", 0);
     }
-    tag(icmsTot, "vPIS", G.pisProdutos);
-    tag(icmsTot, "vCOFINS", G.cofinsProdutos);
+    tag(icmsTot, "vPIS", g_.pisProdutos);
+    tag(icmsTot, "vCOFINS", g_.cofinsProdutos);
     tag(icmsTot, "vOutro", valor("OUTRASDESPESAS"));
     double vNF = valor("TOTALNF");
     if (op.GetTpoperacao() == QLatin1String("D") && op.GetNotaComplementoImportacao() == 1)
@@ -118,36 +118,37 @@ void TClassGerarXmlNfe::PGerarTotais(TGeracaoNFe& G, const QString& TipoAjuste)
     else if (complementoFcp)
         // Neither FCP total above 0 keeps the invoice's total.
         vNF = totalFcp > 0 ? 0 : valor("TOTALNF");
-    if (G.apuracaoICMSST == 1 || G.apuracaoICMSST == 2)
+    if (g_.apuracaoICMSST == 1 || g_.apuracaoICMSST == 2)
         vNF = produtos;
-    if (G.valorCreditoICMS > 0)
-        vNF = G.valorCreditoICMS;
+    if (g_.valorCreditoICMS > 0)
+        vNF = g_.valorCreditoICMS;
     tag(icmsTot, "vNF", vNF);
-    G.vNF = FArredonda(2, vNF);
-    PAdicionarNo(total, icmsTot);
-    if (G.totalAproxTributos > 0)
-        tag(icmsTot, "vTotTrib", G.totalAproxTributos);
+    g_.vNF = FArredonda(2, vNF);
+    Nfe::PAdicionarNo(total, icmsTot);
+    if (g_.totalAproxTributos > 0)
+        tag(icmsTot, "vTotTrib", g_.totalAproxTributos);
 
-    if (G.totalServicos > 0 || valor("BASEISS") > 0) {
-        xmlNodePtr iss = FCriarElemento(d, QStringLiteral("ISSQNtot"));
-        tag(iss, "vServ", G.totalServicos);
+    if (g_.totalServicos > 0 || valor("BASEISS") > 0) {
+        xmlNodePtr iss = Nfe::FCriarElemento(d, QStringLiteral("ISSQNtot"));
+        tag(iss, "vServ", g_.totalServicos);
         if (valor("BASEISS") > 0 && valor("TOTALISS") > 0) {
             tag(iss, "vBC", valor("BASEISS"));
             tag(iss, "vISS", valor("TOTALISS"));
         }
-        if (G.pisServicos > 0)
-            tag(iss, "vPIS", G.pisServicos);
-        if (G.cofinsServicos > 0)
-            tag(iss, "vCOFINS", G.cofinsServicos);
-        PAdicionarTag(d, iss, QStringLiteral("dCompet"),
-                      FFormataDataXML(G.cabecalho.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime().date()));
+        if (g_.pisServicos > 0)
+            tag(iss, "vPIS", g_.pisServicos);
+        if (g_.cofinsServicos > 0)
+            tag(iss, "vCOFINS", g_.cofinsServicos);
+        Nfe::PAdicionarTag(
+            d, iss, QStringLiteral("dCompet"),
+            Nfe::FFormataDataXML(g_.cabecalho.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime().date()));
         if (valor("VALORISSRETIDO") > 0)
             tag(iss, "vISSRet", valor("VALORISSRETIDO"));
-        PAdicionarNo(total, iss);
+        Nfe::PAdicionarNo(total, iss);
     }
 
-    xmlNodePtr ret = FCriarElemento(d, QStringLiteral("retTrib"));
-    TParametrosBO* parametros = G.parametros.get();
+    xmlNodePtr ret = Nfe::FCriarElemento(d, QStringLiteral("retTrib"));
+    TParametrosBO* parametros = g_.parametros.get();
     const auto paranf = parametros->RetornaParanf();
     const bool informa = paranf && paranf->GetInfvaloresretencaoimpostosnfe() == 1;
     if (informa
@@ -168,6 +169,6 @@ void TClassGerarXmlNfe::PGerarTotais(TGeracaoNFe& G, const QString& TipoAjuste)
             positivo("vBCRetPrev", "VALORBASEINSSRETIDO");
         positivo("vRetPrev", "INSSRETIDO");
     }
-    PAdicionarNo(total, ret);
-    PAdicionarNo(G.infNFe, total);
+    Nfe::PAdicionarNo(total, ret);
+    Nfe::PAdicionarNo(g_.infNFe, total);
 }

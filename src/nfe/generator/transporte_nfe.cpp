@@ -11,6 +11,7 @@
 #include "model/pedidos/parceiros/transportadoras/veiculos_dao.h"
 #include "nfe/generator/consultas_geracao_nfe.h"
 #include "nfe/generator/geracao_nfe.h"
+#include "nfe/generator/gerador_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranfe.h"
@@ -45,14 +46,14 @@ QString TClassGerarXmlNfe::FRetornaRNTC(TSQLConnection* Conexao, const QString& 
     return limpo.trimmed().isEmpty() ? QString() : rntc;
 }
 
-bool TClassGerarXmlNfe::FGeraVeiculoTransporte(TGeracaoNFe& G)
+bool TGeradorNFe::FGeraVeiculoTransporte()
 {
-    if (G.paranfeLogada->GetVersaolayout().trimmed() != QLatin1String("4.00"))
+    if (g_.paranfeLogada->GetVersaolayout().trimmed() != QLatin1String("4.00"))
         return true;
-    TParametrosBO* parametros = G.parametros.get();
+    TParametrosBO* parametros = g_.parametros.get();
     if (relogio::hoje() < parametros->RetornaParaDiv(QStringLiteral("DATA_NT_1.5"))->GetCampoDate().date())
         return true;
-    const QString nop = G.campo("NOP");
+    const QString nop = g_.campo("NOP");
     if (nop.isEmpty() || !nop[0].isDigit())
         throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(nop.left(1)));
     const int digito = nop[0].digitValue();
@@ -61,42 +62,42 @@ bool TClassGerarXmlNfe::FGeraVeiculoTransporte(TGeracaoNFe& G)
     if (digito == 1 || digito == 5) {
         const QString estados =
             parametros->RetornaParaDiv(QStringLiteral("UF_GERAVEICULOTRANSPORTE"))->GetCampoString();
-        const QString codCidadeCliente = TClienteDao(G.conexao).RetornaCodCidade(G.campo("CODCLIENTE"));
-        const QString municipioCliente = transporteNFeDetalhe::municipioDe(G, codCidadeCliente);
-        const QString municipioFilial = transporteNFeDetalhe::municipioDe(G, G.filialLogada->GetCodcidade());
-        if (!G.ufFilialLogada.isEmpty() && estados.contains(G.ufFilialLogada) && municipioCliente != municipioFilial
-            && G.ufFilialLogada != QLatin1String("BA"))
+        const QString codCidadeCliente = TClienteDao(g_.conexao).RetornaCodCidade(g_.campo("CODCLIENTE"));
+        const QString municipioCliente = transporteNFeDetalhe::municipioDe(g_, codCidadeCliente);
+        const QString municipioFilial = transporteNFeDetalhe::municipioDe(g_, g_.filialLogada->GetCodcidade());
+        if (!g_.ufFilialLogada.isEmpty() && estados.contains(g_.ufFilialLogada) && municipioCliente != municipioFilial
+            && g_.ufFilialLogada != QLatin1String("BA"))
             return false;
     }
     return true;
 }
 
-void TClassGerarXmlNfe::PGerarTransporte(TGeracaoNFe& G, const QString& TipoAjuste)
+void TGeradorNFe::PGerarTransporte(const QString& TipoAjuste)
 {
-    xmlDocPtr d = G.documento;
+    xmlDocPtr d = g_.documento;
     const auto escreve = [d](xmlNodePtr No, const char* Nome, const QString& Valor) {
-        PAdicionarTag(d, No, QString::fromLatin1(Nome), Valor.trimmed());
+        Nfe::PAdicionarTag(d, No, QString::fromLatin1(Nome), Valor.trimmed());
     };
     static const QHash<QString, QString> modos = {{QStringLiteral("1"), QStringLiteral("0")},
                                                   {QStringLiteral("2"), QStringLiteral("1")},
                                                   {QStringLiteral("3"), QStringLiteral("2")},
                                                   {QStringLiteral("4"), QStringLiteral("3")},
                                                   {QStringLiteral("5"), QStringLiteral("4")}};
-    QString modFrete = modos.value(G.campo("TIPOFRETE"), QStringLiteral("9"));
-    if (TipoAjuste == QLatin1String("1") || TipoAjuste == QLatin1String("4") || G.operacao->GetNfajusteicmsst() == 3
-        || G.ressarcimentoICMSST)
+    QString modFrete = modos.value(g_.campo("TIPOFRETE"), QStringLiteral("9"));
+    if (TipoAjuste == QLatin1String("1") || TipoAjuste == QLatin1String("4") || g_.operacao->GetNfajusteicmsst() == 3
+        || g_.ressarcimentoICMSST)
         modFrete = QStringLiteral("9");
-    xmlNodePtr transp = FCriarElemento(d, QStringLiteral("transp"));
+    xmlNodePtr transp = Nfe::FCriarElemento(d, QStringLiteral("transp"));
     escreve(transp, "modFrete", modFrete);
-    PAdicionarNo(G.infNFe, transp);
+    Nfe::PAdicionarNo(g_.infNFe, transp);
 
-    const QString codTransp = G.campo("CODTRANSPT");
+    const QString codTransp = g_.campo("CODTRANSPT");
     if (!codTransp.isEmpty()) {
-        auto transportadora = TTransptDao(G.conexao).RetornaTransportadora(codTransp);
+        auto transportadora = TTransptDao(g_.conexao).RetornaTransportadora(codTransp);
         if (!transportadora)
             transportadora = std::make_unique<TTranspt>();
         const TTranspt& t = *transportadora;
-        xmlNodePtr transporta = FCriarElemento(d, QStringLiteral("transporta"));
+        xmlNodePtr transporta = Nfe::FCriarElemento(d, QStringLiteral("transporta"));
         const QString cgc = t.GetCgccpf().trimmed();
         if (cgc.size() > 11)
             escreve(transporta, "CNPJ", FStrZero(cgc, 14));
@@ -112,21 +113,21 @@ void TClassGerarXmlNfe::PGerarTransporte(TGeracaoNFe& G, const QString& TipoAjus
         }
         escreve(transporta, "xEnder", endereco.left(60));
         if (!t.GetCodcidade().trimmed().isEmpty())
-            if (const TCidades* c = G.cidade(t.GetCodcidade()))
-                escreve(transporta, "xMun", FRemoveAcentos(c->GetCidade()));
+            if (const TCidades* c = g_.cidade(t.GetCodcidade()))
+                escreve(transporta, "xMun", Nfe::FRemoveAcentos(c->GetCidade()));
         escreve(transporta, "UF", t.GetEstado());
-        PAdicionarNo(transp, transporta);
+        Nfe::PAdicionarNo(transp, transporta);
 
-        if (FGeraVeiculoTransporte(G)) {
-            const auto dados = TTranspnfDao(G.conexao).RetornarTranspnf(G.codEmpresa, G.numNF, G.serie);
+        if (FGeraVeiculoTransporte()) {
+            const auto dados = TTranspnfDao(g_.conexao).RetornarTranspnf(g_.codEmpresa, g_.numNF, g_.serie);
             QString placa, uf, rntc;
             if (dados && !dados->GetPlaca().trimmed().isEmpty()) {
                 placa = dados->GetPlaca();
                 uf = dados->GetUfplaca().trimmed().isEmpty() ? t.GetEstado() : dados->GetUfplaca();
                 rntc = dados->GetRntc();
             } else if (!t.GetPlaca().trimmed().isEmpty()) {
-                const QString ufPlaca = FUFPlacaVeiculo(G.conexao, t.GetPlaca().trimmed());
-                const QString rntcPlaca = FRetornaRNTC(G.conexao, t.GetPlaca().trimmed());
+                const QString ufPlaca = Nfe::FUFPlacaVeiculo(g_.conexao, t.GetPlaca().trimmed());
+                const QString rntcPlaca = Nfe::FRetornaRNTC(g_.conexao, t.GetPlaca().trimmed());
                 if (!ufPlaca.isEmpty() && !rntcPlaca.trimmed().isEmpty()) {
                     placa = t.GetPlaca();
                     uf = ufPlaca;
@@ -134,16 +135,16 @@ void TClassGerarXmlNfe::PGerarTransporte(TGeracaoNFe& G, const QString& TipoAjus
                 }
             }
             if (!placa.isEmpty()) {
-                xmlNodePtr veiculo = FCriarElemento(d, QStringLiteral("veicTransp"));
+                xmlNodePtr veiculo = Nfe::FCriarElemento(d, QStringLiteral("veicTransp"));
                 escreve(veiculo, "placa", placa);
                 escreve(veiculo, "UF", uf);
                 escreve(veiculo, "RNTC", rntc);
-                PAdicionarNo(transp, veiculo);
+                Nfe::PAdicionarNo(transp, veiculo);
             }
         }
     }
 
-    const auto volumes = TTranspnfDao(G.conexao).RetornarTranspnf(G.codEmpresa, G.numNF, G.serie);
+    const auto volumes = TTranspnfDao(g_.conexao).RetornarTranspnf(g_.codEmpresa, g_.numNF, g_.serie);
     if (!volumes)
         return;
     const TTranspnf& v = *volumes;
@@ -152,7 +153,7 @@ void TClassGerarXmlNfe::PGerarTransporte(TGeracaoNFe& G, const QString& TipoAjus
                            || !v.GetNumerolacre().trimmed().isEmpty() || v.GetPesoliq() > 0 || v.GetPesobruto() > 0;
     if (!temVolume)
         return;
-    xmlNodePtr vol = FCriarElemento(d, QStringLiteral("vol"));
+    xmlNodePtr vol = Nfe::FCriarElemento(d, QStringLiteral("vol"));
     const int quantidade = int(v.GetQtdvolumes());
     if (quantidade > 0)
         escreve(vol, "qVol", QString::number(quantidade));
@@ -160,13 +161,13 @@ void TClassGerarXmlNfe::PGerarTransporte(TGeracaoNFe& G, const QString& TipoAjus
     escreve(vol, "marca", v.GetMarcavolume());
     escreve(vol, "nVol", v.GetNumeracaovolume());
     if (v.GetPesoliq() > 0)
-        escreve(vol, "pesoL", FFormataNumero(v.GetPesoliq(), 3));
+        escreve(vol, "pesoL", Nfe::FFormataNumero(v.GetPesoliq(), 3));
     if (v.GetPesobruto() > 0)
-        escreve(vol, "pesoB", FFormataNumero(v.GetPesobruto(), 3));
-    PAdicionarNo(transp, vol);
+        escreve(vol, "pesoB", Nfe::FFormataNumero(v.GetPesobruto(), 3));
+    Nfe::PAdicionarNo(transp, vol);
     if (!v.GetNumerolacre().trimmed().isEmpty()) {
-        xmlNodePtr lacres = FCriarElemento(d, QStringLiteral("lacres"));
+        xmlNodePtr lacres = Nfe::FCriarElemento(d, QStringLiteral("lacres"));
         escreve(lacres, "nLacre", v.GetNumerolacre());
-        PAdicionarNo(vol, lacres);
+        Nfe::PAdicionarNo(vol, lacres);
     }
 }
