@@ -186,9 +186,530 @@ bool TGeradorNFe::FTruncarValorItem()
            == QLatin1String("1");
 }
 
+namespace itensNFeDetalhe {
+
+// One item being written: its row, its det and prod, and what the later
+// steps of the item read from the earlier ones.
+struct LinhaItem {
+    LinhaItem(TSQLQuery& Itens, int NItem) : item{Itens}, nItem(NItem) {}
+
+    const TItemNFe item;
+    int nItem = 0;
+    bool servico = false;
+    QString codProd;
+    xmlNodePtr det = nullptr;
+    Prod prod{};
+    QString xProd, adicional;  // the description and what it cut off
+    QString unidadeItem, unidadeProduto;
+    bool unidadesDiferem = false;
+    QString referencia, semCodigo;
+    bool gtinOk = false, enviaGtin = false;
+    QString cstItem;
+    double vProd = 0, bruto = 0, descontoBruto = 0;
+    bool semPedido = false;
+    QString textoVeiculo;
+};
+
+// The dets of the ordinary document, one step per group of an item; the
+// settings the items share are read once, before the first.
+class DetalheProdutos {
+public:
+    DetalheProdutos(TGeradorNFe& Gerador, TSQLQuery& Itens, const QString& CidadeFilial)
+        : gerador(Gerador), g(Gerador.Estado()), itens(Itens), cidadeFilial(CidadeFilial), crt(g.crt)
+    {
+    }
+    // Every det, or the det of the adjustment; Erro as
+    // PGravarDetalhamentoProduto gives it.
+    void gravar(QString& Erro);
+
+private:
+    // The settings the items share; false with Erro when the PIS and
+    // COFINS percentages cannot be read.
+    bool lerOpcoes(QString& Erro);
+    // The form of the det of a document without goods (see
+    // PGravarDetalheAjuste); 0 for the ordinary items.
+    int formaAjuste() const;
+    // The settings read only for the ordinary items.
+    void lerOpcoesItens();
+    // One item's det, appended to infNFe; false with Erro when the item
+    // lacks its tax code (its det is appended all the same).
+    bool gravarItem(LinhaItem& L, QString& Erro);
+    // xProd and the additional text it cut off: the free description, the
+    // three descriptions or the product's, its serials and its grade.
+    void descricao(LinhaItem& L) const;
+    // cProd, cEAN and xProd.
+    void identificacao(LinhaItem& L) const;
+    // NCM, CEST and its scale, cBenef, EXTIPI, CFOP and uCom.
+    void classificacao(LinhaItem& L) const;
+    // Quantities, prices and the item's charges and discount, to indTot.
+    void valores(LinhaItem& L);
+    // The specific groups of prod: import, export, the buyer's order, FCI,
+    // batches and vehicle.
+    void gruposProduto(LinhaItem& L) const;
+    // The imposto group; false with Erro when the tax code is missing.
+    bool impostos(LinhaItem& L, QString& Erro) const;
+    // impostoDevol of a purchase return without IPI.
+    void impostoDevolvido(const LinhaItem& L) const;
+    // infAdProd.
+    void textoAdicional(const LinhaItem& L) const;
+
+    TGeradorNFe& gerador;
+    TGeracaoNFe& g;
+    TSQLQuery& itens;
+    const QString cidadeFilial;
+    const QString& crt;
+    xmlDocPtr d = nullptr;
+    TParametrosBO* parametros = nullptr;
+    const TCdoperc* op = nullptr;
+    const TParanfe* paranfe = nullptr;
+    int concatenarGrade = 0;
+    bool consideraGrade = false, tresDescricoes = false, impReferencia = false, layout4 = false;
+    bool semGtin = false, usaExTipi = false, issRetido = false, simples = false;
+    bool complementoValor = false, complementoImportacao = false;
+    QString tipoAjuste;
+    bool devolucaoCompra = false, semIpiDevolucao = false, ipiFrete = false, naoGeraPisCofins = false;
+    bool truncar = false;
+    int tipoReferencia = 0;
+    bool refFabricanteAdic = false, quantidadeAdicional = false;
+    bool veiculos = false;
+    QString gruposVeiculo;
+    QHash<QString, QString> livres;
+    // The discounts as given and as written, so that the last item takes
+    // up the rounding of the others.
+    double descontosBrutos = 0, descontosEscritos = 0;
+};
+
+void DetalheProdutos::gravar(QString& Erro)
+{
+    if (!lerOpcoes(Erro))
+        return;
+    // Documents without goods carry one det built from the header.
+    if (const int forma = formaAjuste(); forma > 0) {
+        gerador.PGravarDetalheAjuste(itens, forma, Erro);
+        return;
+    }
+    lerOpcoesItens();
+    int nItem = 0;
+    for (; !itens.Eof(); itens.Next()) {
+        LinhaItem linha(itens, ++nItem);
+        if (!gravarItem(linha, Erro))
+            return;
+    }
+}
+
+bool DetalheProdutos::lerOpcoes(QString& Erro)
+{
+    d = g.documento;
+    parametros = g.parametros.get();
+    op = g.operacao.get();
+    paranfe = g.paranfe.get();
+    const auto paratlm = parametros->RetornaParatlm();
+    const auto paranf = parametros->RetornaParanf();
+    concatenarGrade = paratlm ? paratlm->GetConcatenar_Produto_Grade() : 0;
+    double percPis = 0, percCofins = 0;
+    Erro = gerador.FPercentuaisPisCofins(g.codEmpresa, g.tpNF, percPis, percCofins);
+    if (!Erro.isEmpty())
+        return false;
+    const auto paramsped = parametros->BuscaParamsped(g.codEmpresa);
+    const QString detalheGrade = paramsped ? paramsped->GetSpeddetalhamentodegrade().trimmed() : QString();
+    consideraGrade = detalheGrade.isEmpty() || detalheGrade == QLatin1String("S") || concatenarGrade > 0;
+    tresDescricoes = paranf && paranf->GetProduto3descricoes().trimmed() == QLatin1String("S");
+    impReferencia = paranfe->GetImpreferencia().trimmed() == QLatin1String("S");
+    const QString logada = g.filialLogada->GetCodempresa();
+    layout4 = g.paranfeLogada->GetVersaolayout().trimmed() == QLatin1String("4.00");
+    semGtin = layout4 && parametros->RetornaParaDivEmp(logada, QStringLiteral("ENVIARSEMGTIN"))->GetCampoInteger() == 1;
+    usaExTipi = parametros->RetornaParaDivEmp(logada, QStringLiteral("USAEXTIPI"))->GetCampoInteger() == 1;
+    g.crt = gerador.FRetornaCRT();
+    issRetido = g.cabecalho.FieldByName(QStringLiteral("VALORISSRETIDO")).AsFloat() > 0;
+    simples = g.filialLogada->GetRegimetributario().trimmed() == QLatin1String("S")
+              && g.paranfeLogada->GetCodregtribut().trimmed() != QLatin1String("2");
+    complementoValor = op->GetNotacomplementovalor() == 1;
+    complementoImportacao = op->GetTpoperacao() == QLatin1String("D") && op->GetNotaComplementoImportacao() == 1;
+    tipoAjuste = G::FTipoAjusteOperacao(*op);
+    devolucaoCompra = op->GetDevcmp().trimmed() == QLatin1String("S");
+    semIpiDevolucao = layout4 && devolucaoCompra && g.filialLogada->GetUsaripi().trimmed() != QLatin1String("S");
+    ipiFrete = op->GetIpiincidefrete().trimmed() == QLatin1String("S");
+    naoGeraPisCofins = op->GetNaogerapiscofins() == 1;
+    truncar = gerador.FTruncarValorItem();
+    tipoReferencia = gerador.FTipoReferenciaProduto();
+    refFabricanteAdic = paranfe->GetImreffabricante().trimmed() == QLatin1String("S");
+    quantidadeAdicional = paratlm && paratlm->GetUtiliza_Quantidade_Adicional() > 0;
+    return true;
+}
+
+int DetalheProdutos::formaAjuste() const
+{
+    const bool semItens = itens.IsEmpty();
+    if (semItens && (g.apuracaoICMSST == 1 || g.apuracaoICMSST == 2) && !g.restituicaoICMSST)
+        return 1;
+    if (semItens && g.restituicaoICMSST)
+        return 2;
+    if (g.notaCreditoICMS
+        && !TNfSaidcCreditoICMSDao(g.conexao).RetornaNumeroNota(g.codEmpresa, g.numNF, g.serie).isEmpty())
+        return 3;
+    if (semItens || tipoAjuste.toInt() > 0 || g.anulacaoFrete)
+        return 4;
+    return 0;
+}
+
+void DetalheProdutos::lerOpcoesItens()
+{
+    gerador.PLerOpcoesItens();
+    gerador.FCarregaInfoImportacao();
+    veiculos = (op->GetTpoperacao() == QLatin1String("2") || op->GetTpoperacao() == QLatin1String("3"))
+               && parametros->RetornaParaDiv(QStringLiteral("EMITENFVEICULO"))->GetCampoInteger() == 1;
+    gruposVeiculo
+        = veiculos ? parametros->RetornaParaDiv(QStringLiteral("EMITENFVEICULOGRUPO"))->GetCampoString() : QString();
+    livres = descricoesLivres(g);
+    g.quantidadeItens = 0;
+    for (itens.First(); !itens.Eof(); itens.Next())
+        ++g.quantidadeItens;
+    itens.First();
+}
+
+bool DetalheProdutos::gravarItem(LinhaItem& L, QString& Erro)
+{
+    L.servico = L.item.texto("TIPOPROD") == QLatin1String("S");
+    L.codProd = L.item.texto("CODPROD");
+    L.det = G::FCriarElemento(d, QStringLiteral("det"));
+    G::PAdicionarAtributo(d, L.det, QStringLiteral("nItem"), QString::number(L.nItem));
+    L.prod = novo(d, L.det, "prod");
+    descricao(L);
+    identificacao(L);
+    classificacao(L);
+    valores(L);
+    gruposProduto(L);
+    if (!impostos(L, Erro))
+        return false;
+    impostoDevolvido(L);
+    textoAdicional(L);
+    G::PAdicionarNo(g.infNFe, L.det);
+    return true;
+}
+
+void DetalheProdutos::descricao(LinhaItem& L) const
+{
+    const TItemNFe& item = L.item;
+    const QString& codProd = L.codProd;
+    const QString codGradeItem = item.texto("CODGRADE");
+    QString descricao = livres.value(codProd + QLatin1Char('|') + item.texto("ID_ITEM"))
+                            .replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+                            .trimmed();
+    if (descricao.isEmpty() && tresDescricoes)
+        descricao = item.texto("DESCRICAO") + QLatin1Char(' ') + item.texto("DESCRICAO2") + QLatin1Char(' ')
+                    + item.texto("DESCRICAO3");
+    const bool livre = livres.contains(codProd + QLatin1Char('|') + item.texto("ID_ITEM"));
+    if (descricao.trimmed().isEmpty())
+        descricao = item.texto("DESCRICAO");
+    if (!livre && item.texto("CONTROLESERIE") == QLatin1String("S")) {
+        QString series = G::FNumerosSerieItem(g.conexao, g.codEmpresa, g.campo("TIPOPEDIDO"), g.campo("CODPEDIDO"),
+                                              codProd, item.texto("ID_ITEM"));
+        if (series.isEmpty() && !g.campo("CODPEDIDOIMPORTADO").isEmpty()) {
+            const QString empresa = g.campo("CODEMPRESAIMPORTADO");
+            series = G::FNumerosSerieItem(g.conexao, empresa, g.campo("TIPOPEDIDOIMPORTADO"),
+                                          g.campo("CODPEDIDOIMPORTADO"), codProd, item.texto("ID_ITEM"));
+            if (series.isEmpty())
+                series = G::FNumerosSerieItem(g.conexao, empresa, g.campo("TIPOPEDIDOIMPORTADO"),
+                                              g.campo("CODPEDIDOIMPORTADO"), codProd,
+                                              gerador.FIdItemImportado(empresa, item.texto("ID_ITEM")));
+        }
+        if (!series.isEmpty())
+            descricao += QStringLiteral(" No.Serie(s) - ") + series;
+    }
+    const QString tipoGrade = item.texto("GRADEPRODUTO");
+    if (consideraGrade && !tipoGrade.isEmpty() && tipoGrade != QLatin1String("0")
+        && codGradeItem != QLatin1String("0000") && !codGradeItem.isEmpty()) {
+        const TextoGrade grade = textoGrade(g, tipoGrade, codGradeItem);
+        descricao = (descricao + (concatenarGrade > 0 ? QStringLiteral(" - ") : QStringLiteral(" ")) + grade.descricao)
+                        .trimmed();
+        if (concatenarGrade < 1 && paranfe->GetImpdescprodgradecompl().trimmed() == QLatin1String("S")) {
+            if (!grade.completa.isEmpty())
+                descricao = grade.completa;
+            if (!grade.subCompleta.isEmpty())
+                descricao = grade.subCompleta;
+        }
+    }
+    descricao = G::FRemoveAcentos(descricao);
+    descricao.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    descricao.remove(QLatin1Char('\n'));
+    cortarDescricao(descricao.trimmed(), L.xProd, L.adicional);
+}
+
+void DetalheProdutos::identificacao(LinhaItem& L) const
+{
+    const TItemNFe& item = L.item;
+    const QString& codProd = L.codProd;
+    // Code.
+    const QString codGrade = item.texto("CODGRADE");
+    QString cProd = concatenarGrade > 0 && !codProd.isEmpty() && !codGrade.isEmpty() ? codProd + codGrade : codProd;
+    if (impReferencia && concatenarGrade == 0 && !item.texto("REFERENCIA").isEmpty())
+        cProd = item.texto("REFERENCIA").left(20);
+
+    // GTIN.
+    L.unidadeItem = item.texto("UNIDADESAIDA");
+    L.unidadeProduto = item.texto("UNIDADEPRODUTO");
+    L.unidadesDiferem = L.unidadeItem != L.unidadeProduto;
+    QString candidatoUnidade;
+    if (!L.servico) {
+        switch (tipoReferencia) {
+        case 1:
+            L.referencia = item.texto("REFFABRICANTE");
+            break;
+        case 2:
+            L.referencia = grades::TProdgradeDaoImpl(g.conexao).RetornaCodigoBarra(codProd, codGrade);
+            break;
+        case 3:
+            L.referencia = G::FCodigoBarraUnidade(g.conexao, codProd, L.unidadeItem);
+            if (L.referencia.isEmpty())
+                L.referencia = item.texto("REFERENCIA");
+            break;
+        default:
+            L.referencia = item.texto("REFERENCIA");
+        }
+        if (L.unidadesDiferem)
+            candidatoUnidade = G::FCodigoBarraUnidade(g.conexao, codProd, L.unidadeItem);
+        if (candidatoUnidade.isEmpty())
+            candidatoUnidade = L.referencia;
+    }
+    const QString gtin = L.unidadesDiferem ? candidatoUnidade : L.referencia;
+    L.enviaGtin = item.valor("ENVIARGTIN") == 1;
+    L.semCodigo = semGtin ? QStringLiteral("SEM GTIN") : QString();
+    L.gtinOk = gtinValido(gtin);
+    L.prod("cProd", cProd);
+    L.prod("cEAN", L.gtinOk && L.enviaGtin ? gtin : L.semCodigo);
+    L.prod("xProd", L.xProd);
+}
+
+void DetalheProdutos::classificacao(LinhaItem& L) const
+{
+    const TItemNFe& item = L.item;
+    const Prod& prod = L.prod;
+    QString ncm;
+    const auto ncmComplemento
+        = [&] { return complementoValor || complementoImportacao ? item.texto("CODIGONCM") : QStringLiteral("00"); };
+    if (!L.servico) {
+        if ((!g.numNFOrigCompl.isEmpty() && g.finNFe != QLatin1String("4")) || tipoAjuste == QLatin1String("1")
+            || tipoAjuste == QLatin1String("2"))
+            ncm = ncmComplemento();
+        else
+            ncm = item.texto("CODIGONCM");
+    } else {
+        ncm = ncmComplemento();
+    }
+    prod("NCM", ncm);
+    L.cstItem = item.texto("CODTRIBUT").mid(1, 2);
+    const QString csosnItem = item.texto("CODCSOSN").mid(1, 3);
+    if (!item.texto("CODCEST").isEmpty()
+        && consultasTributarias::FCSTComSubstituicao(csosnItem, L.cstItem, crt == QLatin1String("1"))) {
+        prod("CEST", item.texto("CODCEST"));
+        if (layout4) {
+            const QString escala = item.valor("ESCALARELEVANTE") == 1 ? QStringLiteral("S") : QStringLiteral("N");
+            prod("indEscala", escala);
+            if (escala == QLatin1String("N"))
+                prod("CNPJFab", G::FSomenteNumeros(item.texto("CGCFABRICANTE")));
+        }
+    }
+    prod("cBenef", item.texto("CODIGOBENEFICIO"));
+    if (usaExTipi && !item.texto("CODIGOEXTIPI").isEmpty())
+        prod("EXTIPI", FStrZero(item.texto("CODIGOEXTIPI"), 2));
+    prod("CFOP", item.texto("CFOP"));
+    prod("uCom", L.unidadeItem);
+}
+
+void DetalheProdutos::valores(LinhaItem& L)
+{
+    const TItemNFe& item = L.item;
+    const Prod& prod = L.prod;
+    double q = FArredondaFormato(4, item.valor("QTDE"));
+    double p = FArredondaFormato(10, item.valor("PRECOUNIT"));
+    prod("qCom", complementoValor ? QStringLiteral("0.0000") : G::FFormataNumero(q, 4));
+    prod("vUnCom", G::FFormataNumero(p, 10));
+    L.vProd = truncar ? G::FTruncaDecimais(q * p, 2) : FArredonda(2, q * p);
+    prod("vProd", G::FFormataNumero(L.vProd, 2));
+    L.bruto = q * p;
+    if (item.texto("CODPRODANP") == QLatin1String("210203001")) {
+        const double peso = item.valor("PESOPRODUTO");
+        q = q * peso;
+        p = peso == 0 ? 0 : p / peso;
+    }
+    prod("cEANTrib", L.gtinOk && gtinValido(L.referencia) && L.enviaGtin ? L.referencia : L.semCodigo);
+    QString unidadeTributavel = L.unidadeProduto;
+    gerador.FUnidadeTributavelAnp(item.texto("CODPRODANP"), unidadeTributavel);
+    prod("uTrib", unidadeTributavel.trimmed());
+    double qTrib = q, vUnTrib = p;
+    if (L.unidadesDiferem)
+        if (const auto unidade = TUnidadeBO::getInstancia()->RetornaUnidade(L.unidadeItem);
+            unidade && unidade->GetFatorconversao() != 0) {
+            qTrib = unidade->GetFatorconversao() * q;
+            vUnTrib = p / unidade->GetFatorconversao();
+        }
+    prod("qTrib", G::FFormataNumero(qTrib, 4));
+    prod("vUnTrib", G::FFormataNumero(complementoImportacao ? 0.0 : vUnTrib, 10));
+    prod.semZero("vFrete", item.valor("VLRRATEIOFRETE"));
+    prod.semZero("vSeg", item.valor("VLRRATEIOSEGURO"));
+    L.descontoBruto = item.valor("TOTDESCITEM");
+    double desconto = FArredonda(2, L.descontoBruto);
+    descontosBrutos += L.descontoBruto;
+    descontosEscritos += desconto;
+    if (L.nItem == g.quantidadeItens && std::abs(FArredonda(2, descontosBrutos) - descontosEscritos) > 0.001) {
+        desconto = FArredonda(2, desconto + FArredonda(2, descontosBrutos) - descontosEscritos);
+        if (desconto < 0)
+            desconto = 0;
+    }
+    prod.semZero("vDesc", desconto);
+    g.totalDescontos += desconto;
+    if (!L.servico)
+        prod.semZero("vOutro", item.valor("VLRRATEIOODESPESAS"));
+    prod("indTot", L.servico ? QStringLiteral("0") : QStringLiteral("1"));
+}
+
+void DetalheProdutos::gruposProduto(LinhaItem& L) const
+{
+    const TItemNFe& item = L.item;
+    const Prod& prod = L.prod;
+    if (g.dadosImportacao.existe)
+        gerador.PGerarGrupoDI(prod.no, complementoImportacao, L.codProd);
+    if (g.exportacao)
+        gerador.PGerarTagDetExport(prod.no, L.codProd);
+    prod("xPed", g.campo("PEDIDOCOMPRA"));
+    prod("nItemPed", item.texto("LINHAPEDIDOCOMPRA"));
+    prod("nFCI", item.texto("CODIGOFCI"));
+    L.semPedido = g.campo("TIPOPEDIDO").isEmpty() && g.campo("CODPEDIDO").isEmpty();
+    if (!L.semPedido || item.valor("TIPOLISTA") > 0)
+        gerador.PGerarGruposRastreabilidade(item, prod.no);
+    if (veiculos && !item.texto("CODGRUPO").isEmpty() && gruposVeiculo.contains(item.texto("CODGRUPO")))
+        L.textoVeiculo = gerador.PGerarGrupoVeicProd(prod.no, item);
+}
+
+bool DetalheProdutos::impostos(LinhaItem& L, QString& Erro) const
+{
+    const TItemNFe& item = L.item;
+    const QString& codProd = L.codProd;
+    // PIS and COFINS of the item.
+    const bool mpDoBem = item.valor("INCIDEMPDOBEM") == 1;
+    const double aliqPis = mpDoBem ? 0 : item.valor("ALIQPIS");
+    const double aliqCofins = mpDoBem ? 0 : item.valor("ALIQCOFINS");
+    const QString cstPis = mpDoBem ? QStringLiteral("09") : item.texto("CSTPIS");
+    const QString cstCofins = mpDoBem ? QStringLiteral("09") : item.texto("CSTCOFINS");
+
+    xmlNodePtr imposto = G::FCriarElemento(d, QStringLiteral("imposto"));
+    G::PAdicionarNo(L.det, imposto);
+    if (g.totalAproxTributos > 0)
+        G::PAdicionarTag(d, imposto, QStringLiteral("vTotTrib"), G::FFormataNumero(g.totalAproxTributos, 2));
+    gerador.PGerarGrupoComb(item, L.prod.no);
+    const double v = L.vProd - L.descontoBruto;
+    if (!L.servico && item.texto("CODTRIBUT").isEmpty() && !simples) {
+        Erro = QStringLiteral("Falta informação do Código da Tributação na nota fiscal %1 produto %2.")
+                   .arg(g.numNF, codProd);
+        G::PAdicionarNo(g.infNFe, L.det);
+        return false;
+    }
+    if (!L.servico && item.texto("CODCSOSN").isEmpty() && simples) {
+        Erro = QStringLiteral("Falta informação do CSOSN na nota fiscal %1 produto %2.").arg(g.numNF, codProd);
+        G::PAdicionarNo(g.infNFe, L.det);
+        return false;
+    }
+    const bool comICMS = !L.servico && !(item.valor("ALIQISS") > 0);
+    if (comICMS) {
+        g.totalProdutos += FArredondaFormato(2, L.vProd);
+        gerador.PGerarGrupoICMS(imposto, item, crt, L.nItem == g.quantidadeItens);
+        if (!(semIpiDevolucao && item.valor("VALORIPI") > 0.001))
+            gerador.PGerarGrupoIPI(imposto, item, ipiFrete ? v + item.valor("VLRRATEIOFRETE") : v);
+    } else {
+        g.totalServicos += L.vProd + L.descontoBruto;
+        const double baseIss = crt == QLatin1String("1") && !(item.valor("ALIQISS") > 0) ? 0.0 : v;
+        QString cidade;
+        if (const TCidades* c = g.cidade(item.texto("CODCIDADESERVPREST")))
+            cidade = G::FCidadeMunicipio(c);
+        if (cidade.isEmpty())
+            cidade = gerador.FCidadeServicoPedido();
+        if (cidade.isEmpty())
+            cidade = g.cidadeServicoAnterior.isEmpty() ? cidadeFilial : g.cidadeServicoAnterior;
+        g.cidadeServicoAnterior = cidade;
+        gerador.PGerarGrupoISSQN(imposto, item, cidade, baseIss, issRetido);
+    }
+    if (g.dadosImportacao.existe && !complementoImportacao)
+        gerador.PGerarGrupoII(imposto, codProd);
+    const double vPis = G::FGerarGrupoPIS(d, imposto, naoGeraPisCofins ? 0.0 : item.valor("VLRPIS"), aliqPis,
+                                          item.valor("BASEPIS"), cstPis);
+    const double vCofins = G::FGerarGrupoCOFINS(d, imposto, naoGeraPisCofins ? 0.0 : item.valor("VLRCOFINS"),
+                                                aliqCofins, item.valor("BASECOFINS"), cstCofins);
+    (comICMS ? g.pisProdutos : g.pisServicos) += vPis;
+    (comICMS ? g.cofinsProdutos : g.cofinsServicos) += vCofins;
+    if (g.inteiro("CONTRIBUINTEICMS") == 0 && g.campo("TIPOCLIENTE") == QLatin1String("0")
+        && (crt != QLatin1String("1") || g.opcoesItens.ufsDifalSimples.contains(g.ufFilialLogada)
+            || op->GetTpoperacao() == QLatin1String("9") || G::FDevolucaoVenda(*op)))
+        gerador.PGerarGrupoICMSUFDest(imposto, item);
+    // Interstate sales to consumers from Minas Gerais of goods taxed before.
+    const QString ufDestino = g.ufDestinatario.isEmpty() ? g.campo("ESTADO") : g.ufDestinatario;
+    if (g.finNFe == QLatin1String("1") && g.inteiro("CONTRIBUINTEICMS") == 0
+        && g.campo("TIPOCLIENTE") == QLatin1String("0") && g.ufFilialLogada == QLatin1String("MG")
+        && ufDestino != QLatin1String("MG") && L.cstItem == QLatin1String("60"))
+        g.icmsOperacaoTributadosAntes += TImpostoBO::getInstancia(g.conexao, g.codEmpresa)
+                                             ->SimularICMSProduto(codProd, ufDestino, ufDestino, L.bruto, L.vProd,
+                                                                  g.campo("CODOPER"), g.campo("CODSEGMENTO"));
+    return true;
+}
+
+void DetalheProdutos::impostoDevolvido(const LinhaItem& L) const
+{
+    if (!(semIpiDevolucao && L.item.valor("VALORIPI") > 0.001))
+        return;
+    Prod devol = novo(d, L.det, "impostoDevol");
+    devol("pDevol", G::FFormataNumero(L.item.valor("QTDEPERCDEVOLVIDA"), 2));
+    Prod ipi = novo(d, devol.no, "IPI");
+    ipi("vIPIDevol", G::FFormataNumero(L.item.valor("VALORIPI"), 2));
+}
+
+void DetalheProdutos::textoAdicional(const LinhaItem& L) const
+{
+    const TItemNFe& item = L.item;
+    QString texto = L.adicional + L.textoVeiculo;
+    const QString lista = item.texto("TIPOLISTA");
+    if (lista == QLatin1String("1"))
+        texto += QStringLiteral(" Lista: Positiva");
+    else if (lista == QLatin1String("2"))
+        texto += QStringLiteral(" Lista: Negativa");
+    else if (lista == QLatin1String("3"))
+        texto += QStringLiteral(" Lista: Neutra");
+    if (L.semPedido)
+        texto += gerador.FTextoLotesItem(L.codProd);
+    if (refFabricanteAdic && !item.texto("REFFABRICANTE").isEmpty() && concatenarGrade == 0)
+        texto += QStringLiteral("\\\\R.Fab.:") + item.texto("REFFABRICANTE");
+    if (layout4) {
+        if (item.valor("VLRICMS") > 0 && item.valor("ALIQFCP") > 0 && item.valor("VALORFCP") > 0)
+            texto += QStringLiteral(" B.C.FECP: R$") + valorBR(item.valor("VLRBASEICMS"))
+                     + QStringLiteral("; Alq.FECP: ") + valorBR(item.valor("ALIQFCP"))
+                     + QStringLiteral("; Vlr.FECP: R$") + valorBR(item.valor("VALORFCP"));
+        if (item.valor("VLRICMSST") > 0 && item.valor("ALIQFCPST") > 0)
+            texto += QStringLiteral(" B.C.FECP-ST: R$") + valorBR(item.valor("BASEFCPST"))
+                     + QStringLiteral("; Alq.FECP-ST: ") + valorBR(item.valor("ALIQFCPST"))
+                     + QStringLiteral("; Vlr.FECP-ST: R$") + valorBR(item.valor("VALORFCPST"));
+        else if (devolucaoCompra && crt == QLatin1String("1"))
+            texto += textoFcpDevolucaoSimples(g, item);
+    }
+    if (item.valor("PERCDIFERIM") > 0.0001) {
+        if (!texto.isEmpty())
+            texto += QStringLiteral("; ");
+        texto += QStringLiteral("Perc. Diferim. ")
+                 + formatarMascara(QStringLiteral("##0.0000"), item.valor("PERCDIFERIM"))
+                 + QStringLiteral("% Vlr. Diferido R$") + valorBR(item.valor("VALORICMSDIFERIM"));
+    }
+    texto = texto.trimmed();
+    if (quantidadeAdicional && item.valor("SOLICITA_QUANTIDADE_ADICIONAL") == 1
+        && item.valor("QUANTIDADE_ADICIONAL") > 0)
+        texto += QStringLiteral("Qtde/Adic: ") + G::FFormataNumero(item.valor("QUANTIDADE_ADICIONAL"), 2);
+    if (!texto.trimmed().isEmpty()) {
+        texto = texto.left(500).trimmed();
+        if (texto != QLatin1String("/"))
+            G::PAdicionarTag(d, L.det, QStringLiteral("infAdProd"), texto, true, true);
+    }
+}
+
+}  // namespace itensNFeDetalhe
+
 void TGeradorNFe::PGravarDetalhamentoProduto(TSQLQuery& Itens, const QString& CidadeFilial, QString& Erro)
 {
-    using namespace itensNFeDetalhe;
     Erro.clear();
     g_.totalProdutos = g_.totalDescontos = g_.totalServicos = 0;
     g_.pisProdutos = g_.cofinsProdutos = g_.pisServicos = g_.cofinsServicos = 0;
@@ -197,376 +718,7 @@ void TGeradorNFe::PGravarDetalhamentoProduto(TSQLQuery& Itens, const QString& Ci
     g_.icmsOperacaoTributadosAntes = 0;
     g_.cidadeServicoAnterior.clear();
     try {
-        xmlDocPtr d = g_.documento;
-        TParametrosBO* parametros = g_.parametros.get();
-        const TCdoperc& op = *g_.operacao;
-        const TParanfe& paranfe = *g_.paranfe;
-        const auto paratlm = parametros->RetornaParatlm();
-        const auto paranf = parametros->RetornaParanf();
-        const int concatenarGrade = paratlm ? paratlm->GetConcatenar_Produto_Grade() : 0;
-        double percPis = 0, percCofins = 0;
-        Erro = FPercentuaisPisCofins(g_.codEmpresa, g_.tpNF, percPis, percCofins);
-        if (!Erro.isEmpty())
-            return;
-        const auto paramsped = parametros->BuscaParamsped(g_.codEmpresa);
-        const QString detalheGrade = paramsped ? paramsped->GetSpeddetalhamentodegrade().trimmed() : QString();
-        const bool consideraGrade =
-            detalheGrade.isEmpty() || detalheGrade == QLatin1String("S") || concatenarGrade > 0;
-        const bool tresDescricoes = paranf && paranf->GetProduto3descricoes().trimmed() == QLatin1String("S");
-        const bool impReferencia = paranfe.GetImpreferencia().trimmed() == QLatin1String("S");
-        const QString logada = g_.filialLogada->GetCodempresa();
-        const bool layout4 = g_.paranfeLogada->GetVersaolayout().trimmed() == QLatin1String("4.00");
-        const bool semGtin =
-            layout4 && parametros->RetornaParaDivEmp(logada, QStringLiteral("ENVIARSEMGTIN"))->GetCampoInteger() == 1;
-        const bool usaExTipi = parametros->RetornaParaDivEmp(logada, QStringLiteral("USAEXTIPI"))->GetCampoInteger() == 1;
-        g_.crt = FRetornaCRT();
-        const QString& crt = g_.crt;
-        const bool issRetido = g_.cabecalho.FieldByName(QStringLiteral("VALORISSRETIDO")).AsFloat() > 0;
-        const bool simples = g_.filialLogada->GetRegimetributario().trimmed() == QLatin1String("S")
-                             && g_.paranfeLogada->GetCodregtribut().trimmed() != QLatin1String("2");
-        const bool complementoValor = op.GetNotacomplementovalor() == 1;
-        const bool complementoImportacao =
-            op.GetTpoperacao() == QLatin1String("D") && op.GetNotaComplementoImportacao() == 1;
-        const QString tipoAjuste = Nfe::FTipoAjusteOperacao(op);
-        const bool devolucaoCompra = op.GetDevcmp().trimmed() == QLatin1String("S");
-        const bool semIpiDevolucao
-            = layout4 && devolucaoCompra && g_.filialLogada->GetUsaripi().trimmed() != QLatin1String("S");
-        const bool ipiFrete = op.GetIpiincidefrete().trimmed() == QLatin1String("S");
-        const bool naoGeraPisCofins = op.GetNaogerapiscofins() == 1;
-        const bool truncar = FTruncarValorItem();
-        const int tipoReferencia = FTipoReferenciaProduto();
-        const bool refFabricanteAdic = paranfe.GetImreffabricante().trimmed() == QLatin1String("S");
-        const bool quantidadeAdicional = paratlm && paratlm->GetUtiliza_Quantidade_Adicional() > 0;
-
-        // Documents without goods carry one det built from the header.
-        const bool semItens = Itens.IsEmpty();
-        int forma = 0;
-        if (semItens && (g_.apuracaoICMSST == 1 || g_.apuracaoICMSST == 2) && !g_.restituicaoICMSST)
-            forma = 1;
-        else if (semItens && g_.restituicaoICMSST)
-            forma = 2;
-        else if (g_.notaCreditoICMS
-                 && !TNfSaidcCreditoICMSDao(g_.conexao).RetornaNumeroNota(g_.codEmpresa, g_.numNF, g_.serie).isEmpty())
-            forma = 3;
-        else if (semItens || tipoAjuste.toInt() > 0 || g_.anulacaoFrete)
-            forma = 4;
-        if (forma > 0) {
-            PGravarDetalheAjuste(Itens, forma, Erro);
-            return;
-        }
-
-        PLerOpcoesItens();
-        FCarregaInfoImportacao();
-        const bool veiculos = (op.GetTpoperacao() == QLatin1String("2") || op.GetTpoperacao() == QLatin1String("3"))
-                              && parametros->RetornaParaDiv(QStringLiteral("EMITENFVEICULO"))->GetCampoInteger() == 1;
-        const QString gruposVeiculo =
-            veiculos ? parametros->RetornaParaDiv(QStringLiteral("EMITENFVEICULOGRUPO"))->GetCampoString() : QString();
-        const QHash<QString, QString> livres = descricoesLivres(g_);
-        g_.quantidadeItens = 0;
-        for (Itens.First(); !Itens.Eof(); Itens.Next())
-            ++g_.quantidadeItens;
-        Itens.First();
-
-        double descontosBrutos = 0, descontosEscritos = 0;
-        int nItem = 0;
-        for (; !Itens.Eof(); Itens.Next()) {
-            const TItemNFe item{Itens};
-            ++nItem;
-            const bool servico = item.texto("TIPOPROD") == QLatin1String("S");
-            const QString codProd = item.texto("CODPROD");
-            xmlNodePtr det = Nfe::FCriarElemento(d, QStringLiteral("det"));
-            Nfe::PAdicionarAtributo(d, det, QStringLiteral("nItem"), QString::number(nItem));
-            Prod prod = novo(d, det, "prod");
-
-            // PIS and COFINS of the item.
-            const bool mpDoBem = item.valor("INCIDEMPDOBEM") == 1;
-            const double aliqPis = mpDoBem ? 0 : item.valor("ALIQPIS");
-            const double aliqCofins = mpDoBem ? 0 : item.valor("ALIQCOFINS");
-            const QString cstPis = mpDoBem ? QStringLiteral("09") : item.texto("CSTPIS");
-            const QString cstCofins = mpDoBem ? QStringLiteral("09") : item.texto("CSTCOFINS");
-
-            // Description.
-            const QString codGradeItem = item.texto("CODGRADE");
-            QString descricao = livres.value(codProd + QLatin1Char('|') + item.texto("ID_ITEM"))
-                                    .replace(QStringLiteral("\r\n"), QStringLiteral(" "))
-                                    .trimmed();
-            if (descricao.isEmpty() && tresDescricoes)
-                descricao = item.texto("DESCRICAO") + QLatin1Char(' ') + item.texto("DESCRICAO2") + QLatin1Char(' ')
-                            + item.texto("DESCRICAO3");
-            const bool livre = livres.contains(codProd + QLatin1Char('|') + item.texto("ID_ITEM"));
-            if (descricao.trimmed().isEmpty())
-                descricao = item.texto("DESCRICAO");
-            if (!livre && item.texto("CONTROLESERIE") == QLatin1String("S")) {
-                using G = TClassGerarXmlNfe;
-                QString series = G::FNumerosSerieItem(g_.conexao, g_.codEmpresa, g_.campo("TIPOPEDIDO"),
-                                                      g_.campo("CODPEDIDO"), codProd, item.texto("ID_ITEM"));
-                if (series.isEmpty() && !g_.campo("CODPEDIDOIMPORTADO").isEmpty()) {
-                    const QString empresa = g_.campo("CODEMPRESAIMPORTADO");
-                    series = G::FNumerosSerieItem(g_.conexao, empresa, g_.campo("TIPOPEDIDOIMPORTADO"),
-                                                  g_.campo("CODPEDIDOIMPORTADO"), codProd, item.texto("ID_ITEM"));
-                    if (series.isEmpty())
-                        series = G::FNumerosSerieItem(g_.conexao, empresa, g_.campo("TIPOPEDIDOIMPORTADO"),
-                                                      g_.campo("CODPEDIDOIMPORTADO"), codProd,
-                                                      FIdItemImportado(empresa, item.texto("ID_ITEM")));
-                }
-                if (!series.isEmpty())
-                    descricao += QStringLiteral(" No.Serie(s) - ") + series;
-            }
-            const QString tipoGrade = item.texto("GRADEPRODUTO");
-            if (consideraGrade && !tipoGrade.isEmpty() && tipoGrade != QLatin1String("0")
-                && codGradeItem != QLatin1String("0000") && !codGradeItem.isEmpty()) {
-                const TextoGrade grade = textoGrade(g_, tipoGrade, codGradeItem);
-                descricao = (descricao + (concatenarGrade > 0 ? QStringLiteral(" - ") : QStringLiteral(" "))
-                             + grade.descricao)
-                                .trimmed();
-                if (concatenarGrade < 1 && paranfe.GetImpdescprodgradecompl().trimmed() == QLatin1String("S")) {
-                    if (!grade.completa.isEmpty())
-                        descricao = grade.completa;
-                    if (!grade.subCompleta.isEmpty())
-                        descricao = grade.subCompleta;
-                }
-            }
-            descricao = Nfe::FRemoveAcentos(descricao);
-            descricao.replace(QLatin1Char('\r'), QLatin1Char(' '));
-            descricao.remove(QLatin1Char('\n'));
-            QString xProd, adicional;
-            cortarDescricao(descricao.trimmed(), xProd, adicional);
-
-            // Code.
-            const QString codGrade = item.texto("CODGRADE");
-            QString cProd = concatenarGrade > 0 && !codProd.isEmpty() && !codGrade.isEmpty() ? codProd + codGrade
-                                                                                            : codProd;
-            if (impReferencia && concatenarGrade == 0 && !item.texto("REFERENCIA").isEmpty())
-                cProd = item.texto("REFERENCIA").left(20);
-
-            // GTIN.
-            const QString unidadeItem = item.texto("UNIDADESAIDA"), unidadeProduto = item.texto("UNIDADEPRODUTO");
-            const bool unidadesDiferem = unidadeItem != unidadeProduto;
-            QString referencia, candidatoUnidade;
-            if (!servico) {
-                switch (tipoReferencia) {
-                case 1:
-                    referencia = item.texto("REFFABRICANTE");
-                    break;
-                case 2:
-                    referencia = grades::TProdgradeDaoImpl(g_.conexao).RetornaCodigoBarra(codProd, codGrade);
-                    break;
-                case 3:
-                    referencia = Nfe::FCodigoBarraUnidade(g_.conexao, codProd, unidadeItem);
-                    if (referencia.isEmpty())
-                        referencia = item.texto("REFERENCIA");
-                    break;
-                default:
-                    referencia = item.texto("REFERENCIA");
-                }
-                if (unidadesDiferem)
-                    candidatoUnidade = Nfe::FCodigoBarraUnidade(g_.conexao, codProd, unidadeItem);
-                if (candidatoUnidade.isEmpty())
-                    candidatoUnidade = referencia;
-            }
-            const QString gtin = unidadesDiferem ? candidatoUnidade : referencia;
-            const bool enviaGtin = item.valor("ENVIARGTIN") == 1;
-            const QString semCodigo = semGtin ? QStringLiteral("SEM GTIN") : QString();
-            const bool gtinOk = gtinValido(gtin);
-            prod("cProd", cProd);
-            prod("cEAN", gtinOk && enviaGtin ? gtin : semCodigo);
-            prod("xProd", xProd);
-
-            // NCM.
-            QString ncm;
-            const auto ncmComplemento = [&] {
-                return complementoValor || complementoImportacao ? item.texto("CODIGONCM") : QStringLiteral("00");
-            };
-            if (!servico) {
-                if ((!g_.numNFOrigCompl.isEmpty() && g_.finNFe != QLatin1String("4"))
-                    || tipoAjuste == QLatin1String("1") || tipoAjuste == QLatin1String("2"))
-                    ncm = ncmComplemento();
-                else
-                    ncm = item.texto("CODIGONCM");
-            } else {
-                ncm = ncmComplemento();
-            }
-            prod("NCM", ncm);
-            const QString cstItem = item.texto("CODTRIBUT").mid(1, 2), csosnItem = item.texto("CODCSOSN").mid(1, 3);
-            if (!item.texto("CODCEST").isEmpty()
-                && consultasTributarias::FCSTComSubstituicao(csosnItem, cstItem, crt == QLatin1String("1"))) {
-                prod("CEST", item.texto("CODCEST"));
-                if (layout4) {
-                    const QString escala = item.valor("ESCALARELEVANTE") == 1 ? QStringLiteral("S") : QStringLiteral("N");
-                    prod("indEscala", escala);
-                    if (escala == QLatin1String("N"))
-                        prod("CNPJFab", Nfe::FSomenteNumeros(item.texto("CGCFABRICANTE")));
-                }
-            }
-            prod("cBenef", item.texto("CODIGOBENEFICIO"));
-            if (usaExTipi && !item.texto("CODIGOEXTIPI").isEmpty())
-                prod("EXTIPI", FStrZero(item.texto("CODIGOEXTIPI"), 2));
-            prod("CFOP", item.texto("CFOP"));
-            prod("uCom", unidadeItem);
-            double q = FArredondaFormato(4, item.valor("QTDE"));
-            double p = FArredondaFormato(10, item.valor("PRECOUNIT"));
-            prod("qCom", complementoValor ? QStringLiteral("0.0000") : Nfe::FFormataNumero(q, 4));
-            prod("vUnCom", Nfe::FFormataNumero(p, 10));
-            const double vProd = truncar ? Nfe::FTruncaDecimais(q * p, 2) : FArredonda(2, q * p);
-            prod("vProd", Nfe::FFormataNumero(vProd, 2));
-            const double bruto = q * p;
-            if (item.texto("CODPRODANP") == QLatin1String("210203001")) {
-                const double peso = item.valor("PESOPRODUTO");
-                q = q * peso;
-                p = peso == 0 ? 0 : p / peso;
-            }
-            prod("cEANTrib", gtinOk && gtinValido(referencia) && enviaGtin ? referencia : semCodigo);
-            QString unidadeTributavel = unidadeProduto;
-            FUnidadeTributavelAnp(item.texto("CODPRODANP"), unidadeTributavel);
-            prod("uTrib", unidadeTributavel.trimmed());
-            double qTrib = q, vUnTrib = p;
-            if (unidadesDiferem)
-                if (const auto unidade = TUnidadeBO::getInstancia()->RetornaUnidade(unidadeItem);
-                    unidade && unidade->GetFatorconversao() != 0) {
-                    qTrib = unidade->GetFatorconversao() * q;
-                    vUnTrib = p / unidade->GetFatorconversao();
-                }
-            prod("qTrib", Nfe::FFormataNumero(qTrib, 4));
-            prod("vUnTrib", Nfe::FFormataNumero(complementoImportacao ? 0.0 : vUnTrib, 10));
-            prod.semZero("vFrete", item.valor("VLRRATEIOFRETE"));
-            prod.semZero("vSeg", item.valor("VLRRATEIOSEGURO"));
-            const double descontoBruto = item.valor("TOTDESCITEM");
-            double desconto = FArredonda(2, descontoBruto);
-            descontosBrutos += descontoBruto;
-            descontosEscritos += desconto;
-            if (nItem == g_.quantidadeItens && std::abs(FArredonda(2, descontosBrutos) - descontosEscritos) > 0.001) {
-                desconto = FArredonda(2, desconto + FArredonda(2, descontosBrutos) - descontosEscritos);
-                if (desconto < 0)
-                    desconto = 0;
-            }
-            prod.semZero("vDesc", desconto);
-            g_.totalDescontos += desconto;
-            if (!servico)
-                prod.semZero("vOutro", item.valor("VLRRATEIOODESPESAS"));
-            prod("indTot", servico ? QStringLiteral("0") : QStringLiteral("1"));
-            if (g_.dadosImportacao.existe)
-                PGerarGrupoDI(prod.no, complementoImportacao, codProd);
-            if (g_.exportacao)
-                PGerarTagDetExport(prod.no, codProd);
-            prod("xPed", g_.campo("PEDIDOCOMPRA"));
-            prod("nItemPed", item.texto("LINHAPEDIDOCOMPRA"));
-            prod("nFCI", item.texto("CODIGOFCI"));
-            const bool semPedido = g_.campo("TIPOPEDIDO").isEmpty() && g_.campo("CODPEDIDO").isEmpty();
-            if (!semPedido || item.valor("TIPOLISTA") > 0)
-                PGerarGruposRastreabilidade(item, prod.no);
-            QString textoVeiculo;
-            if (veiculos && !item.texto("CODGRUPO").isEmpty() && gruposVeiculo.contains(item.texto("CODGRUPO")))
-                textoVeiculo = PGerarGrupoVeicProd(prod.no, item);
-
-            // Taxes.
-            xmlNodePtr imposto = Nfe::FCriarElemento(d, QStringLiteral("imposto"));
-            Nfe::PAdicionarNo(det, imposto);
-            if (g_.totalAproxTributos > 0)
-                Nfe::PAdicionarTag(d, imposto, QStringLiteral("vTotTrib"),
-                                   Nfe::FFormataNumero(g_.totalAproxTributos, 2));
-            PGerarGrupoComb(item, prod.no);
-            const double v = vProd - descontoBruto;
-            if (!servico && item.texto("CODTRIBUT").isEmpty() && !simples) {
-                Erro = QStringLiteral("Falta informação do Código da Tributação na nota fiscal %1 produto %2.")
-                           .arg(g_.numNF, codProd);
-                Nfe::PAdicionarNo(g_.infNFe, det);
-                return;
-            }
-            if (!servico && item.texto("CODCSOSN").isEmpty() && simples) {
-                Erro = QStringLiteral("Falta informação do CSOSN na nota fiscal %1 produto %2.").arg(g_.numNF, codProd);
-                Nfe::PAdicionarNo(g_.infNFe, det);
-                return;
-            }
-            const bool comICMS = !servico && !(item.valor("ALIQISS") > 0);
-            if (comICMS) {
-                g_.totalProdutos += FArredondaFormato(2, vProd);
-                PGerarGrupoICMS(imposto, item, crt, nItem == g_.quantidadeItens);
-                if (!(semIpiDevolucao && item.valor("VALORIPI") > 0.001))
-                    PGerarGrupoIPI(imposto, item, ipiFrete ? v + item.valor("VLRRATEIOFRETE") : v);
-            } else {
-                g_.totalServicos += vProd + descontoBruto;
-                const double baseIss = crt == QLatin1String("1") && !(item.valor("ALIQISS") > 0) ? 0.0 : v;
-                QString cidade;
-                if (const TCidades* c = g_.cidade(item.texto("CODCIDADESERVPREST")))
-                    cidade = Nfe::FCidadeMunicipio(c);
-                if (cidade.isEmpty())
-                    cidade = FCidadeServicoPedido();
-                if (cidade.isEmpty())
-                    cidade = g_.cidadeServicoAnterior.isEmpty() ? CidadeFilial : g_.cidadeServicoAnterior;
-                g_.cidadeServicoAnterior = cidade;
-                PGerarGrupoISSQN(imposto, item, cidade, baseIss, issRetido);
-            }
-            if (g_.dadosImportacao.existe && !complementoImportacao)
-                PGerarGrupoII(imposto, codProd);
-            const double vPis = Nfe::FGerarGrupoPIS(d, imposto, naoGeraPisCofins ? 0.0 : item.valor("VLRPIS"), aliqPis,
-                                                    item.valor("BASEPIS"), cstPis);
-            const double vCofins = Nfe::FGerarGrupoCOFINS(d, imposto, naoGeraPisCofins ? 0.0 : item.valor("VLRCOFINS"),
-                                                          aliqCofins, item.valor("BASECOFINS"), cstCofins);
-            (comICMS ? g_.pisProdutos : g_.pisServicos) += vPis;
-            (comICMS ? g_.cofinsProdutos : g_.cofinsServicos) += vCofins;
-            if (g_.inteiro("CONTRIBUINTEICMS") == 0 && g_.campo("TIPOCLIENTE") == QLatin1String("0")
-                && (crt != QLatin1String("1") || g_.opcoesItens.ufsDifalSimples.contains(g_.ufFilialLogada)
-                    || op.GetTpoperacao() == QLatin1String("9") || Nfe::FDevolucaoVenda(op)))
-                PGerarGrupoICMSUFDest(imposto, item);
-            // Interstate sales to consumers from Minas Gerais of goods taxed before.
-            const QString ufDestino = g_.ufDestinatario.isEmpty() ? g_.campo("ESTADO") : g_.ufDestinatario;
-            if (g_.finNFe == QLatin1String("1") && g_.inteiro("CONTRIBUINTEICMS") == 0
-                && g_.campo("TIPOCLIENTE") == QLatin1String("0") && g_.ufFilialLogada == QLatin1String("MG")
-                && ufDestino != QLatin1String("MG") && cstItem == QLatin1String("60"))
-                g_.icmsOperacaoTributadosAntes
-                    += TImpostoBO::getInstancia(g_.conexao, g_.codEmpresa)
-                           ->SimularICMSProduto(codProd, ufDestino, ufDestino, bruto, vProd, g_.campo("CODOPER"),
-                                                g_.campo("CODSEGMENTO"));
-
-            if (semIpiDevolucao && item.valor("VALORIPI") > 0.001) {
-                Prod devol = novo(d, det, "impostoDevol");
-                devol("pDevol", Nfe::FFormataNumero(item.valor("QTDEPERCDEVOLVIDA"), 2));
-                Prod ipi = novo(d, devol.no, "IPI");
-                ipi("vIPIDevol", Nfe::FFormataNumero(item.valor("VALORIPI"), 2));
-            }
-
-            // Additional text of the item.
-            QString texto = adicional + textoVeiculo;
-            const QString lista = item.texto("TIPOLISTA");
-            if (lista == QLatin1String("1"))
-                texto += QStringLiteral(" Lista: Positiva");
-            else if (lista == QLatin1String("2"))
-                texto += QStringLiteral(" Lista: Negativa");
-            else if (lista == QLatin1String("3"))
-                texto += QStringLiteral(" Lista: Neutra");
-            if (semPedido)
-                texto += FTextoLotesItem(codProd);
-            if (refFabricanteAdic && !item.texto("REFFABRICANTE").isEmpty() && concatenarGrade == 0)
-                texto += QStringLiteral("\\\\R.Fab.:") + item.texto("REFFABRICANTE");
-            if (layout4) {
-                if (item.valor("VLRICMS") > 0 && item.valor("ALIQFCP") > 0 && item.valor("VALORFCP") > 0)
-                    texto += QStringLiteral(" B.C.FECP: R$") + valorBR(item.valor("VLRBASEICMS"))
-                             + QStringLiteral("; Alq.FECP: ") + valorBR(item.valor("ALIQFCP"))
-                             + QStringLiteral("; Vlr.FECP: R$") + valorBR(item.valor("VALORFCP"));
-                if (item.valor("VLRICMSST") > 0 && item.valor("ALIQFCPST") > 0)
-                    texto += QStringLiteral(" B.C.FECP-ST: R$") + valorBR(item.valor("BASEFCPST"))
-                             + QStringLiteral("; Alq.FECP-ST: ") + valorBR(item.valor("ALIQFCPST"))
-                             + QStringLiteral("; Vlr.FECP-ST: R$") + valorBR(item.valor("VALORFCPST"));
-                else if (devolucaoCompra && crt == QLatin1String("1"))
-                    texto += textoFcpDevolucaoSimples(g_, item);
-            }
-            if (item.valor("PERCDIFERIM") > 0.0001) {
-                if (!texto.isEmpty())
-                    texto += QStringLiteral("; ");
-                texto += QStringLiteral("Perc. Diferim. ") + formatarMascara(QStringLiteral("##0.0000"), item.valor("PERCDIFERIM"))
-                         + QStringLiteral("% Vlr. Diferido R$") + valorBR(item.valor("VALORICMSDIFERIM"));
-            }
-            texto = texto.trimmed();
-            if (quantidadeAdicional && item.valor("SOLICITA_QUANTIDADE_ADICIONAL") == 1
-                && item.valor("QUANTIDADE_ADICIONAL") > 0)
-                texto += QStringLiteral("Qtde/Adic: ") + Nfe::FFormataNumero(item.valor("QUANTIDADE_ADICIONAL"), 2);
-            if (!texto.trimmed().isEmpty()) {
-                texto = texto.left(500).trimmed();
-                if (texto != QLatin1String("/"))
-                    Nfe::PAdicionarTag(d, det, QStringLiteral("infAdProd"), texto, true, true);
-            }
-            Nfe::PAdicionarNo(g_.infNFe, det);
-        }
+        itensNFeDetalhe::DetalheProdutos(*this, Itens, CidadeFilial).gravar(Erro);
     } catch (const std::exception& e) {
         Erro = QStringLiteral("Erro ao gerar xml em Gravar Detalhamento Produto. Motivo: %1.").arg(MensagemDe(e));
     }
