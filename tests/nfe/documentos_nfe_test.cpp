@@ -478,6 +478,78 @@ TEST_F(DocumentosNFe, DocumentsWithoutGoodsTakeTheirDetFromTheHeader)
     EXPECT_EQ(nfe.texto(det("n:prod/n:vProd").toLatin1().constData()), QStringLiteral("3.50"));
 }
 
+// A form of the det of a document without goods: what its operation and
+// stored invoice differ in, and texts under det its single det must carry.
+struct CasoAjuste {
+    const char* nome;
+    std::vector<const char*> sql;
+    std::vector<std::pair<const char*, const char*>> textos;  // path under det, text
+};
+
+const CasoAjuste kAjustes[] = {
+    {"AnulacaoDeFreteDoRegimeNormal",
+     {"UPDATE CDOPERC SET TPOPERACAO = 'B', NOTAANULACAOFRETE = 1, NOP = '5206'",
+      "UPDATE NFSAIDC SET NOP = '5206', TOTALNF = 40, TOTALICM = 4.8"},
+     {{"n:prod/n:NCM", "00000000"},
+      {"n:prod/n:vProd", "40.00"},
+      {"n:imposto/n:ICMS/n:ICMS90/n:vBC", "40.00"},
+      {"n:imposto/n:ICMS/n:ICMS90/n:pICMS", "18.00"},
+      {"n:imposto/n:ICMS/n:ICMS90/n:vICMS", "4.80"},
+      {"n:imposto/n:IPI/n:IPINT/n:CST", "53"}}},
+    {"AjusteDeIcmsStOito",
+     {"UPDATE CDOPERC SET NFAJUSTEICMSST = 8, TPOPERACAO = '1', NOP = '5949', DESCRICAO = 'AJUSTE ST'",
+      "DELETE FROM NFSAIDI", "UPDATE NFSAIDC SET NOP = '5949', TOTALNF = 30, TOTALICM = 5.4"},
+     {{"n:prod/n:xProd", "AJUSTE ST"},
+      {"n:prod/n:NCM", "00000000"},
+      {"n:prod/n:vUnCom", "30.00"},
+      {"n:imposto/n:ICMS/n:ICMS90/n:modBC", "3"},
+      {"n:imposto/n:ICMS/n:ICMS90/n:vICMS", "5.40"}}},
+    {"ComplementoDeDifal",
+     {"UPDATE CDOPERC SET NOTACOMPLEMENTODIFAL = 1", "DELETE FROM NFSAIDI",
+      "UPDATE NFSAIDC SET TOTALNF = 8, BASEICM = 0, TOTALICM = 0, TOTALICMSUFDEST = 8"},
+     {{"n:prod/n:xProd", "Complemento de valor de DIFAL"},
+      {"n:imposto/n:ICMS/n:ICMS00/n:CST", "00"},
+      {"n:imposto/n:ICMSUFDest/n:vICMSUFDest", "8.00"}}},
+    {"ComplementoDeFcp",
+     {"UPDATE CDOPERC SET NOTACOMPLEMENTOFCP = 1", "DELETE FROM NFSAIDI",
+      "UPDATE NFSAIDC SET TOTALNF = 2, BASEICM = 0, TOTALICM = 0, TOTALFCP = 2, ALIQFCPCOMPLEMENTO = 2"},
+     {{"n:prod/n:xProd", "Complemento de valor de FCP"},
+      {"n:prod/n:uCom", "UN"},
+      {"n:imposto/n:ICMS/n:ICMS00/n:pFCP", "2.00"},
+      {"n:imposto/n:ICMS/n:ICMS00/n:vFCP", "2.00"},
+      {"n:infAdProd", "Valor BC FCP: 100,00 Aliquota FCP: 2,00 Valor FCP: 2,00"}}},
+    {"ComplementoDeFcpSt",
+     {"UPDATE CDOPERC SET NOTACOMPLEMENTOFCP = 1", "DELETE FROM NFSAIDI",
+      "UPDATE NFSAIDC SET TOTALNF = 3, BASEICM = 0, TOTALICM = 0, TOTALFCPST = 3, ALIQFCPSTCOMPLEMENTO = 1.5"},
+     {{"n:prod/n:CEST", "0000000"},
+      {"n:imposto/n:ICMS/n:ICMS10/n:vBCFCPST", "100.00"},
+      {"n:imposto/n:ICMS/n:ICMS10/n:pFCPST", "1.50"},
+      {"n:imposto/n:ICMS/n:ICMS10/n:vFCPST", "3.00"},
+      {"n:infAdProd", "Valor BC FCP ST: 100,00 Aliquota FCP ST: 1,50 Valor FCP ST: 3,00"}}},
+    {"AjusteDoSimplesNacional",
+     {"UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S' WHERE CODEMPRESA = '01'",
+      "UPDATE CDOPERC SET NFEAJUSTE = '1', NOP = '5949', DESCRICAO = 'AJUSTE DE ICMS'", "DELETE FROM NFSAIDI",
+      "UPDATE NFSAIDC SET NOP = '5949', TOTALNF = 40, BASEICM = 0, TOTALICM = 0"},
+     {{"n:prod/n:cProd", "CFOP5949"}, {"n:prod/n:vProd", "40.00"}, {"n:imposto/n:ICMS/n:ICMSSN102/n:CSOSN", "400"}}},
+};
+
+class FormaDeAjuste : public DocumentosNFe, public ::testing::WithParamInterface<CasoAjuste> {};
+
+TEST_P(FormaDeAjuste, SingleDetComesFromTheHeader)
+{
+    const CasoAjuste& c = GetParam();
+    for (const char* s : c.sql)
+        banco.executar(QString::fromUtf8(s));
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:det/@nItem"), QStringList({"1"}));
+    for (const auto& [caminho, texto] : c.textos)
+        EXPECT_EQ(nfe.texto(det(caminho).toLatin1().constData()), QString::fromUtf8(texto)) << caminho;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formas, FormaDeAjuste, ::testing::ValuesIn(kAjustes),
+                         [](const ::testing::TestParamInfo<CasoAjuste>& I) { return std::string(I.param.nome); });
+
 TEST_F(DocumentosNFe, FuelItemsCarryTheirAnpGroup)
 {
     banco.executar("UPDATE NFSAIDI SET CFOP = '5656'");
