@@ -16,6 +16,9 @@ struct TValoresLogin {
     QString Versao;           // the program's version text, set by the main window
     QString Empresa;          // the installation's company name (EMPRESA), read when the login screen is created
     QString CodCliente;       // the installation's client code with the maker; blank when none is configured
+    // The invoice series the last issuing form worked with ("U" at the
+    // start): a form that has not chosen its own series yet goes on with it.
+    QString SerieNotaFiscal = QStringLiteral("U");
     QString NomeFilial;       // name and state of the logged branch
     QString EstadoFilial;
     QString HubUrl;           // address and token of the usage-record service (PARADIV)

@@ -28,9 +28,6 @@
 #include "params/parametros_bo.h"
 #include "core/texto/formato_br.h"
 
-QString TMotorFatura::SerieAtual = QStringLiteral("U");
-QChar TMotorFatura::LetraSerieD = QLatin1Char('D');
-
 TMotorFatura::TMotorFatura(IVisaoFatura& Visao, IDocumentoEntrada& Entrada, TSQLConnection* Conexao)
     : visao_(Visao),
       entrada_(Entrada),

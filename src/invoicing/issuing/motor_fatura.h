@@ -91,87 +91,34 @@ public:
     const TCdoperc* CdOperc() const { return cdOperc_.get(); }
     void DefinirCdOperc(std::unique_ptr<TCdoperc> Operacao);
 
-    // --- State of the form (set up by Create) --------------------------
-    TDigitacaoEmissaoNfBO* FDocumentoDigitacao = nullptr;  // the entry form's document object, not owned
-    std::unique_ptr<TFormaPagamentoMovanta> FFormaPagamento;     // null when the operation uses none
-    std::unique_ptr<TFormaPagamentoMovanta> FFormaPagamentoAux;  // for the receivables steps
-    std::unique_ptr<TFormaPagamentoMovantaDAO> FFormaPagamentoDAO;
-    std::unique_ptr<TColNFeCupom> FCuponsNFe;
-    bool FUsaNFe = false;        // NF-e in use for this document
-    bool FUsaNFSe = false;       // the document is a service invoice
-    bool FSolicitaInssRetido = false;
-    bool FSimplesNacional = false;  // the branch's CRT is "1"
-    bool FAjusteCreditoIcms = false;
-    bool FFaturando = false;     // a billing run or a close is under way
-    bool FSubstituiContingencia = false;  // the send ended in contingency: bill again
-    QString FIdDavPv;
-    double FRetencaoISS = 0;
-    double FAliquotaISSRetido = 0;
-    bool FRetencaoISSCalculada = false;
-    bool EmitindoBoleto = false;       // the bank-slip step is running: the form may not close
-    bool MensagemIcmsExibida = false;  // the ICMS message was added
-    bool MensagemIpiExibida = false;   // the IPI message was added
-    bool DevolucaoComTroco = false;    // a return was paid as change
-    bool DevolucaoProcessada = false;  // the sale return of the billing was handled
-    bool FinanceiroDevolucaoFeito = false;  // the returns step ran in this billing
-    QString DocOrigemCaixa;            // "51" + NumOrdem: origin of the form's cash rows
-    // The answers to the return questions of this billing, by their text,
-    // and the payables write-off dialog's (-1: not opened).
-    QHash<QString, bool> RespostasDevolucao;
-    int RespostaFinanceiroDevolucao = -1;
-    bool TratandoTecla = false;        // the key handler is running
-    bool SemImpressao = false;         // skip printing after the commit (send failed)
-    bool Faturado = false;             // the last run billed the document
-    QString NumeroNotaAntiga;          // the number the older routine took
-    int QtdeDocumentosReceber = 0;     // counted by FExistemDocumentosReceber
-    bool FecharSolicitado = false;     // a step asked the form to close
-    // --- state: impostos ---
-    // The code of the last key pressed on the form (13 Enter); the exits
-    // of the value edits check their value only after an Enter.
-    int UltimaTecla = 0;
+    // --- What every topic reads, set up once by Create -----------------
+    // The facts of the document the set-up decides and every topic only
+    // reads.
+    struct TDadosEmissao {
+        bool UsaNFe = false;              // NF-e in use for this document
+        bool UsaNFSe = false;             // the document is a service invoice
+        bool SolicitaInssRetido = false;  // the service invoice asks for the INSS withheld
+        bool SimplesNacional = false;     // the branch's CRT is "1"
+    };
+    const TDadosEmissao& DadosEmissao() const { return dadosEmissao_; }
+    void DefinirDadosEmissao(const TDadosEmissao& Dados) { dadosEmissao_ = Dados; }
+    bool FUsaNFe() const { return dadosEmissao_.UsaNFe; }
+    bool FUsaNFSe() const { return dadosEmissao_.UsaNFSe; }
+    bool FSolicitaInssRetido() const { return dadosEmissao_.SolicitaInssRetido; }
+    bool FSimplesNacional() const { return dadosEmissao_.SimplesNacional; }
+    // The entry form's document object (not owned); null until the entry
+    // form hands it over.
+    TDigitacaoEmissaoNfBO* FDocumentoDigitacao() const { return documentoDigitacao_; }
+    void DefinirDocumentoDigitacao(TDigitacaoEmissaoNfBO* Documento) { documentoDigitacao_ = Documento; }
 
-    // --- Unit-wide state of the form (one copy for the program run) ----
+    // The order type of the invoice's order rows.
     static inline const QString TipoPedidoNota = QStringLiteral("51");
-    static QString SerieAtual;          // "U" at start
-    static QChar LetraSerieD;           // FILIAIS.SerieSintegraD, "D" when empty
-    bool CarregandoFatura = false;
-    bool UsaLinhasAdicionais = false;
-    bool UmReceberPorNotaAtivo = false;
-    int TipoBaixaEstoqueNF = 0;
-    double ValorPedidoEntrada = 0;
-    QStringList LinhasIcmsLucro;
-    QString TextoSemEstoque;
-    std::array<QString, 100> LinhasDadosAdicionais;
-
-    // --- state: stock and transport ---
-    // The items short of stock (CodProd, CodGrade, Quantidade), kept for
-    // the form's life: the set-up pass fills it, the billing pass extends it.
-    TClientDataSet ProdutosSemEst;
-    // The grade the item pass took the stock of ("0000": none).
-    QString CodGradeEstoque = QStringLiteral("0000");
-
-    // --- state: financeiro ---
-    int IntegracaoBancaria = 0;     // "Deseja gerar integração bancária?": 0 not asked, 1 yes, 2 no
-    double DescontoFinanceiro = 0;  // the financial discount of the last run (DescRec)
-    // The due dates the printed invoice shows when the order has no
-    // receivables (document, due date or "A VISTA", value), set by the run.
-    QList<QStringList> VencimentosSemReceber;
-    bool SenhaLiberada = false;     // a release was granted and not used yet
-    int NumeroLiberacao = 0;        // the last release request recorded for the form
-    QString CodPrazoInformado;      // the term typed in the payment screen
 
     // A numeric field of the screen (0 when empty or not a number), a check
     // box ticked, the parameters on the form's connection.
     double Numero(const QString& Controle);
     bool Marcado(const QString& Controle);
     TParametrosBO* Parametros() const;
-
-    // --- state: set-up ---
-    bool ImpressaoPedido = false;  // the form was set up as the order-print window
-    double ValorPermuta = 0;       // the used goods taken in exchange, for the receivables split
-
-    // --- state: checks and numbering ---
-    QString LayoutNotaFiscal = QStringLiteral("TABULANF");  // print layout table of the note
 
     // The logged branch, the movement date of the login.
     static QString Filial();
@@ -182,6 +129,8 @@ private:
     IDocumentoEntrada& entrada_;
     TSQLConnection* conexao_;
     std::unique_ptr<TCdoperc> cdOperc_;
+    TDadosEmissao dadosEmissao_;
+    TDigitacaoEmissaoNfBO* documentoDigitacao_ = nullptr;
     std::unique_ptr<TUnidadeFaturamento> unidade_;
     std::unique_ptr<TPreparacaoFatura> preparacao_;
     std::unique_ptr<TChecagensFatura> checagens_;

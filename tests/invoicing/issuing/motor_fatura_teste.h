@@ -26,6 +26,31 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// The set-up facts of the document a test decides for itself, one at a
+// time, the others kept as they are.
+inline void definirEmissao(TMotorFatura& Motor, bool TMotorFatura::TDadosEmissao::*Campo, bool Valor)
+{
+    TMotorFatura::TDadosEmissao dados = Motor.DadosEmissao();
+    dados.*Campo = Valor;
+    Motor.DefinirDadosEmissao(dados);
+}
+inline void definirUsaNFe(TMotorFatura& Motor, bool Valor)
+{
+    definirEmissao(Motor, &TMotorFatura::TDadosEmissao::UsaNFe, Valor);
+}
+inline void definirUsaNFSe(TMotorFatura& Motor, bool Valor)
+{
+    definirEmissao(Motor, &TMotorFatura::TDadosEmissao::UsaNFSe, Valor);
+}
+inline void definirSolicitaInssRetido(TMotorFatura& Motor, bool Valor)
+{
+    definirEmissao(Motor, &TMotorFatura::TDadosEmissao::SolicitaInssRetido, Valor);
+}
+inline void definirSimplesNacional(TMotorFatura& Motor, bool Valor)
+{
+    definirEmissao(Motor, &TMotorFatura::TDadosEmissao::SimplesNacional, Valor);
+}
+
 // Another station billing the order: its transaction holds the order's
 // header row until this object ends.
 class TPedidoEmOutraEstacao {
@@ -75,7 +100,6 @@ protected:
         ValoresLogin().FilialLogada = QStringLiteral("01");
         ValoresLogin().DataMovimento = QStringLiteral("19/12/2026");
         relogio::fixar(QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
-        TMotorFatura::SerieAtual = QStringLiteral("U");
         cenario.operacao = {{QStringLiteral("TPOPERACAO"), QStringLiteral("'2'")},
                             {QStringLiteral("DEVVENDA"), QStringLiteral("'N'")},
                             {QStringLiteral("DEVCMP"), QStringLiteral("'N'")},
@@ -240,6 +264,6 @@ protected:
     void criaMotor()
     {
         motor = std::make_unique<TMotorFatura>(visao, entrada, cn.get());
-        motor->FDocumentoDigitacao = entrada.documento.get();
+        motor->DefinirDocumentoDigitacao(entrada.documento.get());
     }
 };

@@ -13,6 +13,7 @@
 #include "core/validacoes/validacoes.h"
 #include "invoicing/entryform/engine/documento_entrada.h"
 #include "invoicing/issuing/money/financeiro_fatura.h"
+#include "invoicing/issuing/run/execucao_fatura.h"
 #include "invoicing/issuing/taxes/impostos_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/setup/numeracao_fatura.h"
@@ -105,7 +106,7 @@ bool TChecagensFatura::emiteNF() const
 
 bool TChecagensFatura::FValidaDadosNotaFiscal()
 {
-    if (m_.FSubstituiContingencia)
+    if (m_.Execucao().FSubstituiContingencia())
         return true;
     try {
         return etapasIniciais() && etapasDocumento() && etapasComplemento() && etapasFinais();
@@ -196,7 +197,7 @@ bool TChecagensFatura::etapasDocumento()
     const bool unica = v.Indice(u"rgTipoNota"_s) == 0;
     if (emiteNF() && unica && !FValidaItemSujeitoICMS())
         return false;
-    if (venda && venda->TipoNota != 4 && (m_.FUsaNFe || m_.FUsaNFSe) && emiteNF() && unica && FExistemItensAvulsos())
+    if (venda && venda->TipoNota != 4 && (m_.FUsaNFe() || m_.FUsaNFSe()) && emiteNF() && unica && FExistemItensAvulsos())
         return alerta(u"Não é possível emitir nota fiscal eletrônica com produto(s) ou serviços(s) avulso(s)."_s);
     if (v.Indice(u"TipoFrete"_s) == 2) {
         const double outras = numero(v, u"OutrasDespesas"_s);
@@ -233,7 +234,7 @@ bool TChecagensFatura::etapasComplemento()
     const bool devolucao =
         (letra == u"A"_s && op && op->GetDevvenda() == u"S"_s) || (op && op->GetDevolucaovariospedidos() == u"S"_s);
     const bool ajusteST6 = letra == u"C"_s && op && op->GetNfajusteicmsst() == 6;
-    if (m_.FUsaNFe && (complemento || devolucao) && v.Indice(u"rgTipoNota"_s) == 0 && emiteNF() && !ajusteST6) {
+    if (m_.FUsaNFe() && (complemento || devolucao) && v.Indice(u"rgTipoNota"_s) == 0 && emiteNF() && !ajusteST6) {
         // The form's own operation row, when it is the one the entry form
         // names.
         const TCdoperc* linha = m_.CdOperc() ? m_.CdOperc() : op;
@@ -275,7 +276,7 @@ bool TChecagensFatura::etapasComplemento()
     if (op && op->GetNotaComplementoFCP() && v.Habilitado(u"edtAliqFCP"_s) && letra == u"C"_s
         && !m_.Impostos().FValidaAliquotaFCP())
         return false;
-    if (m_.FUsaNFe && complemento) {
+    if (m_.FUsaNFe() && complemento) {
         const double st = FArredondaFormato(2, numero(v, u"IcmsSubsTrib"_s));
         const double baseST = FArredondaFormato(2, numero(v, u"BaseCalcSubsTrib"_s));
         if (v.Habilitado(u"IcmsSubsTrib"_s) && v.Habilitado(u"BaseCalcSubsTrib"_s) && baseST < st) {
@@ -321,8 +322,8 @@ bool TChecagensFatura::etapasFinais()
             "sistema não irá faturar este pedido."_s);
         // The form closes once the run has given up; it may close only
         // while no billing is marked as under way.
-        m_.FFaturando = false;
-        m_.FecharSolicitado = true;
+        m_.Execucao().DefinirFaturando(false);
+        m_.Preparacao().DefinirFecharSolicitado(true);
         return false;
     }
     if ((!op || op->GetNfajusteicmsst() != 3) && emiteNF()) {
@@ -363,8 +364,8 @@ bool TChecagensFatura::etapasFinais()
         return false;
     if (v.Visivel(u"ConstCivil"_s) && emiteNF() && !FValidaCeiArt())
         return false;
-    PValidaCuponsNFe(m_.FCuponsNFe.get());
-    if (m_.FSimplesNacional && !m_.Impostos().FVerificaSomaST(m_.Documento()))
+    PValidaCuponsNFe(m_.Preparacao().FCuponsNFe());
+    if (m_.FSimplesNacional() && !m_.Impostos().FVerificaSomaST(m_.Documento()))
         return false;
     return m_.Impostos().FValidaAliquotaICMS();
 }
@@ -382,7 +383,7 @@ bool TChecagensFatura::FCPFCNPJClienteInvalido()
         return false;
     if (c->GetEstado() == u"EX"_s || FValidaCPFCNPJ(c->GetCgccpf(), c->GetPessoa_fj()))
         return false;
-    if (m_.FUsaNFe && p->RetornaParanfe(TMotorFatura::Filial())->GetTipoambiente() != u"1"_s)
+    if (m_.FUsaNFe() && p->RetornaParanfe(TMotorFatura::Filial())->GetTipoambiente() != u"1"_s)
         return false;
     const QString qual = c->GetPessoa_fj() == u"F"_s ? u"CPF"_s : u"CNPJ"_s;
     TMessageUtil::MostrarInformacao(QString(47, u' ') + u"ATENÇÃO!!!\r\rNão será possível emitir uma NF para esse "
@@ -394,7 +395,7 @@ bool TChecagensFatura::FCPFCNPJClienteInvalido()
 bool TChecagensFatura::FValidaIEClienteNota()
 {
     const TCliente* c = m_.Entrada().Cliente();
-    if (!m_.FUsaNFe || !c || c->GetPessoa_fj() == u"F"_s)
+    if (!m_.FUsaNFe() || !c || c->GetPessoa_fj() == u"F"_s)
         return true;
     const QString ie = maiusculo(c->GetInscest());
     if (ie == u"ISENTO"_s || ie == u"NAO INSCRITO"_s || ie == u"NÃO INSCRITO"_s)
@@ -417,7 +418,7 @@ bool TChecagensFatura::FValidaIEClienteNota()
 
 bool TChecagensFatura::FSTSemCorrespondenciaCST()
 {
-    if (!m_.FUsaNFe || !emiteNF())
+    if (!m_.FUsaNFe() || !emiteNF())
         return false;
     for (const TPedidoi& item : m_.Entrada().PedidoI()) {
         const QString cst = item.GetCodtribut();
@@ -433,7 +434,7 @@ bool TChecagensFatura::FSTSemCorrespondenciaCST()
         m_.Impostos().PCalculaSTItem(item, st);
         if (st.BaseST == 0 && st.ValorST == 0)
             continue;
-        if (cst.mid(1, 2) == u"41"_s && m_.FSimplesNacional)
+        if (cst.mid(1, 2) == u"41"_s && m_.FSimplesNacional())
             continue;
         alerta(
             u"Alguns produtos não poderão ser inclusos, porque a nota fiscal eletrônica não\rtem referência da "
@@ -496,7 +497,7 @@ bool TChecagensFatura::FValidaLimiteDesconto()
 
 bool TChecagensFatura::FValidaListaServico()
 {
-    if (!emiteNF() || m_.Impostos().FTipoItensPedido() != 3 || !m_.FUsaNFe || m_.FUsaNFSe)
+    if (!emiteNF() || m_.Impostos().FTipoItensPedido() != 3 || !m_.FUsaNFe() || m_.FUsaNFSe())
         return true;
     static const QRegularExpression formato(u"^\\d\\d\\.\\d\\d$"_s);
     for (const TPedidoi& item : m_.Entrada().PedidoI()) {
@@ -527,7 +528,7 @@ bool TChecagensFatura::FConfirmaNotaConjugada()
 
 bool TChecagensFatura::FValidaItemSujeitoICMS()
 {
-    if (!m_.FUsaNFe || m_.FUsaNFSe)
+    if (!m_.FUsaNFe() || m_.FUsaNFSe())
         return true;
     const QString filial = TMotorFatura::Filial();
     const QString pedido = m_.Visao().Texto(u"NumOrdem"_s);
@@ -586,7 +587,7 @@ bool TChecagensFatura::FLucroPresumidoCaixa()
 
 bool TChecagensFatura::FValidaIndicadoresISS()
 {
-    if (!m_.FUsaNFe || m_.FUsaNFSe)
+    if (!m_.FUsaNFe() || m_.FUsaNFSe())
         return true;
     for (const TPedidoi& item : m_.Entrada().PedidoI()) {
         QString tipo;
@@ -677,7 +678,7 @@ bool TChecagensFatura::validaData(const QString& Edit, const QString& Mensagem, 
     IVisaoFatura& v = m_.Visao();
     if (!v.Habilitado(Edit))
         return true;
-    const bool enter = m_.UltimaTecla == kEnter;
+    const bool enter = m_.Preparacao().UltimaTecla() == kEnter;
     const bool branco = vazio(v.Texto(Edit));
     if (branco && (!SoComEnter || !enter))
         return true;
@@ -713,7 +714,7 @@ bool TChecagensFatura::validaHora(const QString& Edit)
         return true;
     }
     if (vazio(v.Texto(Edit))) {
-        if (m_.UltimaTecla == kEnter)
+        if (m_.Preparacao().UltimaTecla() == kEnter)
             v.DefinirTexto(Edit, relogio::agora().time().toString(u"HH:mm"_s));
         return true;
     }
@@ -752,25 +753,25 @@ bool TChecagensFatura::FValidaHoraEntrega()
 
 void TChecagensFatura::DataSaidaExit()
 {
-    if (m_.UltimaTecla == kEnter)
+    if (m_.Preparacao().UltimaTecla() == kEnter)
         FValidaDataSaida();
 }
 
 void TChecagensFatura::HoraSaidaExit()
 {
-    if (m_.UltimaTecla == kEnter)
+    if (m_.Preparacao().UltimaTecla() == kEnter)
         FValidaHoraSaida();
 }
 
 void TChecagensFatura::HoraEntregaExit()
 {
-    if (m_.UltimaTecla == kEnter)
+    if (m_.Preparacao().UltimaTecla() == kEnter)
         FValidaHoraEntrega();
 }
 
 void TChecagensFatura::ECampoLivre9Exit()
 {
-    if (m_.UltimaTecla == kEnter)
+    if (m_.Preparacao().UltimaTecla() == kEnter)
         FValidaCampoLivre9();
 }
 

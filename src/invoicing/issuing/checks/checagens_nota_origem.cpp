@@ -12,6 +12,7 @@
 #include "invoicing/documents/notas_mesmo_num_bo.h"
 #include "invoicing/entryform/engine/documento_entrada.h"
 #include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/setup/preparacao_fatura.h"
 #include "invoicing/issuing/transport/transporte_fatura.h"
 #include "invoicing/issuing/base/visao_fatura.h"
 #include "model/fiscal/complementos/complnfce_dao.h"
@@ -65,14 +66,14 @@ bool TChecagensFatura::FAntecipacaoIcmsArroz() const
 
 void TChecagensFatura::NotaComplementoExit()
 {
-    if (m_.UltimaTecla == kTeclaEnter)
+    if (m_.Preparacao().UltimaTecla() == kTeclaEnter)
         FValidaNotaOrigem(false);
 }
 
 void TChecagensFatura::edSerieNfOrigemExit()
 {
     PFormataSerieOrigem();
-    if (m_.UltimaTecla == kTeclaEnter)
+    if (m_.Preparacao().UltimaTecla() == kTeclaEnter)
         FValidaNotaOrigem(false);
 }
 

@@ -79,7 +79,7 @@ bool TChecagensFatura::FValidaDescontoFrete(const QString& Sender)
     auto paratlm = m_.Parametros()->RetornaParatlm();
     const double maximo = paratlm ? paratlm->GetPercmaxdescnf() : 0;
     if (maximo > 0 && perc > maximo) {
-        if (m_.CarregandoFatura)
+        if (m_.Preparacao().CarregandoFatura())
             return false;
         if (std::abs(perc - percPedido) > 1e-9) {
             TMessageUtil::MostrarAlerta(

@@ -17,6 +17,7 @@
 #include "invoicing/issuing/money/compcliente_dao.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/base/visao_fatura.h"
+#include "invoicing/issuing/setup/numeracao_fatura.h"
 #include "model/estoque/movimento/procedures_bd.h"
 #include "model/fiscal/contabil/contabil_bo.h"
 #include "model/fiscal/contabil/integracao_contabil_dao.h"
@@ -257,7 +258,7 @@ bool TContabilFatura::FGerarContabil()
         QString::number(TProceduresBD::get()->GerarNumOrdProcedimento(m_.Conexao())).rightJustified(12, QLatin1Char('0'));
     const QString filial = TMotorFatura::Filial();
     const QString numNF = m_.Visao().Texto(QStringLiteral("NumNotaFiscal"));
-    const QString serie = TMotorFatura::SerieAtual;
+    const QString serie = m_.Numeracao().SerieAtual();
     const QString emissao = m_.Visao().Texto(QStringLiteral("Dt_Emissao"));
     const QString codOper = m_.Entrada().Campos().CodOper;
 

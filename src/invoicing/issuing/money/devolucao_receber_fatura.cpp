@@ -79,13 +79,12 @@ bool simDevolucao(const QString& Valor) { return Valor.trimmed() == QLatin1Strin
 
 bool TDevolucaoReceberFatura::perguntar(const QString& Texto)
 {
-    auto& respostas = m_.RespostasDevolucao;
-    if (const auto it = respostas.constFind(Texto); it != respostas.constEnd())
-        return *it;
+    if (const std::optional<bool> guardada = m_.Financeiro().RespostaDevolucao(Texto))
+        return *guardada;
     if (!simulando_ && m_.Unidade().Ativa())
         throw Exception(QStringLiteral("As perguntas da devolução devem ser feitas antes da gravação."));
     const bool resposta = TMessageUtil::Perguntar(Texto);
-    respostas.insert(Texto, resposta);
+    m_.Financeiro().GuardarRespostaDevolucao(Texto, resposta);
     return resposta;
 }
 
@@ -97,10 +96,10 @@ void TDevolucaoReceberFatura::aviso(const QString& Texto)
 
 void TDevolucaoReceberFatura::PPerguntasDevolucao(bool Formularios)
 {
-    m_.RespostasDevolucao.clear();
-    m_.RespostaFinanceiroDevolucao = -1;
-    m_.DevolucaoProcessada = false;
-    m_.FinanceiroDevolucaoFeito = false;
+    m_.Financeiro().EsquecerRespostasDevolucao();
+    m_.Financeiro().DefinirRespostaFinanceiroDevolucao(-1);
+    m_.Financeiro().DefinirDevolucaoProcessada(false);
+    m_.Financeiro().DefinirFinanceiroDevolucaoFeito(false);
     const QString devVenda = campoOperacao(m_, &TCdoperc::GetDevvenda);
     const QString devCmp = campoOperacao(m_, &TCdoperc::GetDevcmp);
     if (devVenda != QLatin1String("S") && devCmp != QLatin1String("S"))
@@ -114,8 +113,8 @@ void TDevolucaoReceberFatura::PPerguntasDevolucao(bool Formularios)
     TPedidoc* pedido = venda && venda->vCabecalho ? venda->vCabecalho.get() : nullptr;
     const QString tipoOrigem = pedido ? pedido->GetTipopedidodevolucao() : QString();
     const QString codOrigem = pedido ? pedido->GetCodpedidodevolucao() : QString();
-    const bool troco = m_.DevolucaoComTroco;
-    const QString docCaixa = m_.DocOrigemCaixa;
+    const bool troco = m_.Financeiro().DevolucaoComTroco();
+    const QString docCaixa = m_.Financeiro().DocOrigemCaixa();
 
     simulando_ = true;
     try {
@@ -136,19 +135,19 @@ void TDevolucaoReceberFatura::PPerguntasDevolucao(bool Formularios)
         pedido->SetTipopedidodevolucao(tipoOrigem);
         pedido->SetCodpedidodevolucao(codOrigem);
     }
-    m_.DevolucaoComTroco = troco;
-    m_.DocOrigemCaixa = docCaixa;
-    m_.DevolucaoProcessada = false;
-    m_.FinanceiroDevolucaoFeito = false;
+    m_.Financeiro().DefinirDevolucaoComTroco(troco);
+    m_.Financeiro().DefinirDocOrigemCaixa(docCaixa);
+    m_.Financeiro().DefinirDevolucaoProcessada(false);
+    m_.Financeiro().DefinirFinanceiroDevolucaoFeito(false);
 }
 
 // ---------------------------------------------------------------- the steps
 
 bool TDevolucaoReceberFatura::PProcessaFinanceiroDevolucao()
 {
-    if (m_.FinanceiroDevolucaoFeito)
+    if (m_.Financeiro().FinanceiroDevolucaoFeito())
         return true;
-    m_.FinanceiroDevolucaoFeito = true;
+    m_.Financeiro().DefinirFinanceiroDevolucaoFeito(true);
     IDocumentoEntrada& e = m_.Entrada();
 
     if (campoOperacao(m_, &TCdoperc::GetDevvenda) == QLatin1String("S")) {
@@ -172,10 +171,10 @@ bool TDevolucaoReceberFatura::PProcessaFinanceiroDevolucao()
                     pedido->SetTipopedidodevolucao(e.Campos().TipoPedidoDevol);
                     pedido->SetCodpedidodevolucao(e.Campos().CodPedidoDevol);
                 }
-                m_.DevolucaoProcessada = true;
+                m_.Financeiro().DefinirDevolucaoProcessada(true);
                 return false;
             }
-            if (pedido && !m_.DevolucaoProcessada && FOrigemUnicaDevolucao(itens, chave)) {
+            if (pedido && !m_.Financeiro().DevolucaoProcessada() && FOrigemUnicaDevolucao(itens, chave)) {
                 pedido->SetTipopedidodevolucao(chave.left(2));
                 pedido->SetCodpedidodevolucao(chave.mid(2, 8));
             }
@@ -189,7 +188,7 @@ bool TDevolucaoReceberFatura::PProcessaFinanceiroDevolucao()
                                            "Devolução, devido ao seguinte Erro:")
                             + kQuebraDevolucao + MensagemDe(x));
         }
-        m_.DevolucaoProcessada = true;
+        m_.Financeiro().DefinirDevolucaoProcessada(true);
     }
     devolucaoCompra();
     return true;
@@ -197,11 +196,11 @@ bool TDevolucaoReceberFatura::PProcessaFinanceiroDevolucao()
 
 void TDevolucaoReceberFatura::PFinanceiroDevolucaoFormularios()
 {
-    if (m_.FinanceiroDevolucaoFeito)
+    if (m_.Financeiro().FinanceiroDevolucaoFeito())
         return;
-    m_.FinanceiroDevolucaoFeito = true;
+    m_.Financeiro().DefinirFinanceiroDevolucaoFeito(true);
     if (campoOperacao(m_, &TCdoperc::GetDevvenda) == QLatin1String("S")) {
-        m_.DevolucaoProcessada = false;
+        m_.Financeiro().DefinirDevolucaoProcessada(false);
         IDocumentoEntrada& e = m_.Entrada();
         try {
             if (campoOperacao(m_, &TCdoperc::GetUsaformadepagamento) == QLatin1String("S")) {
@@ -217,7 +216,7 @@ void TDevolucaoReceberFatura::PFinanceiroDevolucaoFormularios()
                                            "Devolução, devido ao seguinte Erro:")
                             + kQuebraDevolucao + MensagemDe(x));
         }
-        m_.DevolucaoProcessada = true;
+        m_.Financeiro().DefinirDevolucaoProcessada(true);
     }
     devolucaoCompra();
 }
@@ -232,14 +231,14 @@ void TDevolucaoReceberFatura::devolucaoCompra()
     int resposta = 0;
     if (abate == QLatin1String("S")) {
         // The dialog writes the payables itself: it opens before the run.
-        if (m_.RespostaFinanceiroDevolucao < 0) {
+        if (m_.Financeiro().RespostaFinanceiroDevolucao() < 0) {
             if (!simulando_ && m_.Unidade().Ativa())
                 throw Exception(QStringLiteral("As perguntas da devolução devem ser feitas antes da gravação."));
-            m_.RespostaFinanceiroDevolucao = TMotorFatura::Dialogos().FinanceiroDevolucao(
+            m_.Financeiro().DefinirRespostaFinanceiroDevolucao(TMotorFatura::Dialogos().FinanceiroDevolucao(
                 pedido->GetCodempresa(), pedido->GetCodcliente(), venda->TotalNF, pedido->GetCodpedido(),
-                pedido->GetTipopedido());
+                pedido->GetTipopedido()));
         }
-        resposta = m_.RespostaFinanceiroDevolucao;
+        resposta = m_.Financeiro().RespostaFinanceiroDevolucao();
     }
     if ((abate == QLatin1String("C") || resposta == 1) && !simulando_)
         TCreditoFornecedorController::get()->GeraCreditoNotaFiscal(venda->Numnf, venda->Serie, venda->TotalNF,
@@ -324,10 +323,10 @@ void TDevolucaoReceberFatura::PGerarReceberDevol(const QString& CodEmpresa, cons
                 credito = perguntar(pergunta(QStringLiteral(" para o cliente avulso desse pedido?")));
             if (credito) {
                 PGerarCreditoDevol(CodEmpresa, Valor);
-                m_.DevolucaoComTroco = false;
+                m_.Financeiro().DefinirDevolucaoComTroco(false);
             } else {
                 PGerarTrocoDevol(Valor);
-                m_.DevolucaoComTroco = true;
+                m_.Financeiro().DefinirDevolucaoComTroco(true);
             }
         }
     }
@@ -479,8 +478,8 @@ void TDevolucaoReceberFatura::PGerarTrocoDevol(double Valor)
     if (TPcontasDao(m_.Conexao()).ContaAnalitica(conta).isNull())
         return;
     IVisaoFatura& v = m_.Visao();
-    m_.DocOrigemCaixa = TMotorFatura::TipoPedidoNota + v.Texto(QStringLiteral("NumOrdem"));
-    TFormaPagamentoMovanta* forma = m_.FFormaPagamento.get();
+    m_.Financeiro().DefinirDocOrigemCaixa(TMotorFatura::TipoPedidoNota + v.Texto(QStringLiteral("NumOrdem")));
+    TFormaPagamentoMovanta* forma = m_.Financeiro().FFormaPagamento();
     if (simulando_ || !forma)
         return;
     QString numOrd;
@@ -497,7 +496,7 @@ void TDevolucaoReceberFatura::PGerarTrocoDevol(double Valor)
                                         + QStringLiteral(" de ") + emissao);
     mov.SetValormov(Valor);
     mov.SetDc(QStringLiteral("D"));
-    mov.SetNumdocorig(m_.DocOrigemCaixa);
+    mov.SetNumdocorig(m_.Financeiro().DocOrigemCaixa());
     mov.SetLancavulso(QStringLiteral("S"));
     mov.SetCodempresadespesa(TMotorFatura::Filial());
     mov.SetSimulado(QStringLiteral("N"));

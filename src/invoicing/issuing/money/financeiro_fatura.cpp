@@ -146,10 +146,36 @@ QString lancamentoAvulso(bool GeraReceber, const QString& Termo)
 
 // ---------------------------------------------------------------- load
 
+TFinanceiroFatura::TFinanceiroFatura(TMotorFatura& Motor) : m_(Motor) {}
+
+TFinanceiroFatura::~TFinanceiroFatura() = default;
+
+void TFinanceiroFatura::DefinirFormaPagamento(std::unique_ptr<TFormaPagamentoMovanta> Valor)
+{
+    formaPagamento_ = std::move(Valor);
+}
+
+void TFinanceiroFatura::DefinirFormaPagamentoAux(std::unique_ptr<TFormaPagamentoMovanta> Valor)
+{
+    formaPagamentoAux_ = std::move(Valor);
+}
+
+void TFinanceiroFatura::DefinirFormaPagamentoDAO(std::unique_ptr<TFormaPagamentoMovantaDAO> Valor)
+{
+    formaPagamentoDAO_ = std::move(Valor);
+}
+
+std::optional<bool> TFinanceiroFatura::RespostaDevolucao(const QString& Texto) const
+{
+    if (const auto it = respostasDevolucao_.constFind(Texto); it != respostasDevolucao_.constEnd())
+        return *it;
+    return std::nullopt;
+}
+
 void TFinanceiroFatura::PCarregaFormasPagamento(const QString& TipoPedido, const QString& CodPedido,
                                                 const QString& IdDavPv)
 {
-    TFormaPagamentoMovanta* forma = m_.FFormaPagamento.get();
+    TFormaPagamentoMovanta* forma = formaPagamento_.get();
     if (!forma)
         return;
     const TCamposEntrada campos = m_.Entrada().Campos();
@@ -180,9 +206,9 @@ void TFinanceiroFatura::PCarregaFormasPagamento(const QString& TipoPedido, const
     forma->CodPedido = CodPedido;
     forma->UsarCredito = FUsaCreditoPreVenda();
 
-    if (!m_.FFormaPagamentoDAO)
-        m_.FFormaPagamentoDAO = std::make_unique<TFormaPagamentoMovantaDAO>(m_.Conexao());
-    m_.FFormaPagamentoDAO->CarregarFormasPagamento(*forma, false);
+    if (!formaPagamentoDAO_)
+        formaPagamentoDAO_ = std::make_unique<TFormaPagamentoMovantaDAO>(m_.Conexao());
+    formaPagamentoDAO_->CarregarFormasPagamento(*forma, false);
 
     const double valorNota = m_.Numero(QStringLiteral("ValorNotaFiscal"));
     if (forma->ValorCredito > 0 && valorNota < forma->ValorCredito)
@@ -193,9 +219,9 @@ void TFinanceiroFatura::PCarregaFormasPagamento(const QString& TipoPedido, const
                                                        cab ? cab->GetCodpedidoimportado() : QString()) &&
                              FOperacaoGeraReceber();
 
-    if (!m_.FFormaPagamentoAux)
-        m_.FFormaPagamentoAux = std::make_unique<TFormaPagamentoMovanta>();
-    PCopiaFormasBanco(*forma, *m_.FFormaPagamentoAux);
+    if (!formaPagamentoAux_)
+        formaPagamentoAux_ = std::make_unique<TFormaPagamentoMovanta>();
+    PCopiaFormasBanco(*forma, *formaPagamentoAux_);
 
     const auto p = parafat();
     if (!p || p->GetManterTipoDoctoPed().trimmed() != QLatin1String("S"))
@@ -244,7 +270,7 @@ bool TFinanceiroFatura::FUsaCreditoPreVenda()
         v.Habilitar(QStringLiteral("DescRec"), descontoFinanceiro);
         return false;
     }
-    const QString prazo = m_.FFormaPagamento ? m_.FFormaPagamento->GetCondicao().GetCodPrazo().trimmed() : QString();
+    const QString prazo = formaPagamento_ ? formaPagamento_->GetCondicao().GetCodPrazo().trimmed() : QString();
     if (acimaDeZero(FCreditoPreVendaImportada(numOrdem(m_))) && FOperacaoGeraReceber() && descontoFinanceiro &&
         prazo != QLatin1String("000")) {
         v.Habilitar(QStringLiteral("DescRec"), false);
@@ -281,7 +307,7 @@ bool TFinanceiroFatura::FPrazoPermitidoTipoVenda(const QString& CodPrazo, const 
 
 bool TFinanceiroFatura::FPossuiConvenio() const
 {
-    return m_.FFormaPagamento && m_.FFormaPagamento->Convenios().Count() > 0;
+    return formaPagamento_ && formaPagamento_->Convenios().Count() > 0;
 }
 
 // ---------------------------------------------------------------- billing
@@ -315,17 +341,17 @@ void TFinanceiroFatura::PProcessaFinanceiroDevolucao()
 
 void TFinanceiroFatura::PPerguntaIntegracaoBancaria()
 {
-    TFormaPagamentoMovanta* forma = m_.FFormaPagamento.get();
+    TFormaPagamentoMovanta* forma = formaPagamento_.get();
     if (!forma || forma->CarteiraDigital().Count() == 0 || campoOperacao(m_, &TCdoperc::GetIntban) != QLatin1String("3") ||
-        m_.IntegracaoBancaria != 0)
+        integracaoBancaria_ != 0)
         return;
-    m_.IntegracaoBancaria = TMessageUtil::Perguntar(QStringLiteral("Deseja gerar integração bancária?")) ? 1 : 2;
+    integracaoBancaria_ = TMessageUtil::Perguntar(QStringLiteral("Deseja gerar integração bancária?")) ? 1 : 2;
 }
 
 void TFinanceiroFatura::PProcessaFormasPagamento()
 {
     PProcessaFinanceiroDevolucao();
-    TFormaPagamentoMovanta* forma = m_.FFormaPagamento.get();
+    TFormaPagamentoMovanta* forma = formaPagamento_.get();
     if (!forma)
         return;
     IVisaoFatura& v = m_.Visao();
@@ -350,7 +376,7 @@ void TFinanceiroFatura::PProcessaFormasPagamento()
     FRetornaNumOrd(numOrd);
     condicao.SetNumOrd(numOrd);
 
-    m_.DescontoFinanceiro = textoParafat(&TParafat::GetDescfinancnf) == QLatin1String("S")
+    descontoFinanceiro_ = textoParafat(&TParafat::GetDescfinancnf) == QLatin1String("S")
                                 ? m_.Numero(QStringLiteral("DescRec"))
                                 : 0;
 
@@ -363,8 +389,8 @@ void TFinanceiroFatura::PProcessaFormasPagamento()
     if (!doc.vCabecalho->GetCodvendedor().trimmed().isEmpty())
         forma->CodVendedor = doc.vCabecalho->GetCodvendedor();
 
-    if (m_.DescontoFinanceiro > 0)
-        condicao.SetValorTotal(std::max(0.0, condicao.GetValorTotal() - m_.DescontoFinanceiro));
+    if (descontoFinanceiro_ > 0)
+        condicao.SetValorTotal(std::max(0.0, condicao.GetValorTotal() - descontoFinanceiro_));
 
     forma->CodBanco = v.Texto(QStringLiteral("CBxBanco")).left(4);
     forma->CodCart = v.Texto(QStringLiteral("CbxCarteira")).left(3);
@@ -373,11 +399,11 @@ void TFinanceiroFatura::PProcessaFormasPagamento()
     condicao.SetObservacao((emitirNF(m_) ? QStringLiteral("Ref. Nota ") + numero + QLatin1Char('/') + serie
                                          : QStringLiteral("Ref. Pedido ") + v.Texto(QStringLiteral("NumOrdem")).trimmed())
                            + QStringLiteral(" do dia ") + v.Texto(QStringLiteral("Dt_Emissao")));
-    forma->GerarCaixaDevolucao = m_.DevolucaoComTroco;
+    forma->GerarCaixaDevolucao = devolucaoComTroco_;
 
     // The question belongs before the run's first write.
     if (forma->CarteiraDigital().Count() > 0 && campoOperacao(m_, &TCdoperc::GetIntban) == QLatin1String("3") &&
-        m_.IntegracaoBancaria == 0) {
+        integracaoBancaria_ == 0) {
         if (m_.Unidade().Ativa())
             throw EMovanta(QStringLiteral("A integração bancária deve ser perguntada antes da gravação."));
         PPerguntaIntegracaoBancaria();
@@ -385,13 +411,13 @@ void TFinanceiroFatura::PProcessaFormasPagamento()
 
     const TNotaFaturamento nota(doc);
     formasPagamentoBO(m_.Conexao())
-        .GerarFormasPagamento(*forma, nota, m_.FFormaPagamentoAux.get(), m_.IntegracaoBancaria);
+        .GerarFormasPagamento(*forma, nota, formaPagamentoAux_.get(), integracaoBancaria_);
 }
 
 std::unique_ptr<TCondicaoPagamento> TFinanceiroFatura::FGerarReceberNota(const QString& NumNF, const QString& Serie,
                                                                          double Valor)
 {
-    TFormaPagamentoMovanta* forma = m_.FFormaPagamento.get();
+    TFormaPagamentoMovanta* forma = formaPagamento_.get();
     if (!forma)
         return nullptr;
     TCondicaoPagamento& condicao = forma->GetCondicao();
@@ -409,7 +435,7 @@ QString TFinanceiroFatura::prazoDoPedido() const
     const QString prazo = m_.Entrada().Campos().CodPrazo.trimmed();
     if (!prazo.isEmpty())
         return prazo;
-    return m_.FFormaPagamento ? m_.FFormaPagamento->GetCondicao().GetCodPrazo().trimmed() : QString();
+    return formaPagamento_ ? formaPagamento_->GetCondicao().GetCodPrazo().trimmed() : QString();
 }
 
 void TFinanceiroFatura::PGerarCaixaReceberLiquidado()
@@ -417,7 +443,7 @@ void TFinanceiroFatura::PGerarCaixaReceberLiquidado()
     IVisaoFatura& v = m_.Visao();
     if (!integraCaixa(m_))
         return;
-    TFormaPagamentoMovanta* forma = m_.FFormaPagamento.get();
+    TFormaPagamentoMovanta* forma = formaPagamento_.get();
     const QString termo = forma ? forma->GetCondicao().GetCodPrazo().trimmed() : QString();
     const double credito = forma ? forma->GetValorCredito() : 0;
 
@@ -462,7 +488,7 @@ void TFinanceiroFatura::PGravaLivroCaixa(bool ISSRetido, bool GravarAgora, doubl
     if (!integraCaixa(m_))
         return;
 
-    TFormaPagamentoMovanta* forma = m_.FFormaPagamento.get();
+    TFormaPagamentoMovanta* forma = formaPagamento_.get();
     const QString condicao = forma ? forma->GetCondicao().GetCodPrazo().trimmed() : QString();
     const double credito = forma ? forma->GetValorCredito() : 0;
     const double dinheiro = forma ? forma->GetValorDinheiro() : 0;

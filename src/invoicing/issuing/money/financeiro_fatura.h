@@ -2,12 +2,15 @@
 
 #include "invoicing/issuing/money/liberacao_pedido.h"
 
+#include <QHash>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class TMotorFatura;
 class TCondicaoPagamento;
 class TFormaPagamentoMovanta;
+class TFormaPagamentoMovantaDAO;
 
 // The payment forms, receivables, cash and credits of the billing, the
 // release password and the credit limit.
@@ -17,7 +20,8 @@ class TFormaPagamentoMovanta;
 // connection inside the run's transaction and raise on failure; they ask
 // nothing: the bank-integration question (PPerguntaIntegracaoBancaria) and
 // the credit check (FChecaLimiteCredito) come before the run's first write.
-// The form's release state is the engine's; this class lends it to the
+// The payment composites, the release state and the returns' answers of
+// the form are this class's own; it lends the release state to the
 // release-password dialog as ILiberacaoPedido.
 //
 // A billing run calls, before its first write, FChecaLimiteCredito (among
@@ -26,7 +30,8 @@ class TFormaPagamentoMovanta;
 // PGerarCaixaReceberLiquidado in that order.
 class TFinanceiroFatura : public ILiberacaoPedido {
 public:
-    explicit TFinanceiroFatura(TMotorFatura& Motor) : m_(Motor) {}
+    explicit TFinanceiroFatura(TMotorFatura& Motor);
+    ~TFinanceiroFatura() override;
 
     // ----- the payment composite (load, header values) -----
 
@@ -148,6 +153,32 @@ public:
     // (the retentions step calls it when the retentions change).
     void PLimpaFormasPagamento();
 
+    // --- state of the form owned here ----------------------------------
+    TFormaPagamentoMovanta* FFormaPagamento() const { return formaPagamento_.get(); }
+    void DefinirFormaPagamento(std::unique_ptr<TFormaPagamentoMovanta> Valor);
+    TFormaPagamentoMovanta* FFormaPagamentoAux() const { return formaPagamentoAux_.get(); }
+    void DefinirFormaPagamentoAux(std::unique_ptr<TFormaPagamentoMovanta> Valor);
+    TFormaPagamentoMovantaDAO* FFormaPagamentoDAO() const { return formaPagamentoDAO_.get(); }
+    void DefinirFormaPagamentoDAO(std::unique_ptr<TFormaPagamentoMovantaDAO> Valor);
+    int IntegracaoBancaria() const { return integracaoBancaria_; }
+    void DefinirIntegracaoBancaria(int Valor) { integracaoBancaria_ = Valor; }
+    double DescontoFinanceiro() const { return descontoFinanceiro_; }
+    const QString& CodPrazoInformado() const { return codPrazoInformado_; }
+    bool DevolucaoComTroco() const { return devolucaoComTroco_; }
+    void DefinirDevolucaoComTroco(bool Valor) { devolucaoComTroco_ = Valor; }
+    bool DevolucaoProcessada() const { return devolucaoProcessada_; }
+    void DefinirDevolucaoProcessada(bool Valor) { devolucaoProcessada_ = Valor; }
+    bool FinanceiroDevolucaoFeito() const { return financeiroDevolucaoFeito_; }
+    void DefinirFinanceiroDevolucaoFeito(bool Valor) { financeiroDevolucaoFeito_ = Valor; }
+    const QString& DocOrigemCaixa() const { return docOrigemCaixa_; }
+    void DefinirDocOrigemCaixa(const QString& Valor) { docOrigemCaixa_ = Valor; }
+    // The answers to the return questions of this billing, by their text.
+    std::optional<bool> RespostaDevolucao(const QString& Texto) const;
+    void GuardarRespostaDevolucao(const QString& Texto, bool Resposta) { respostasDevolucao_.insert(Texto, Resposta); }
+    void EsquecerRespostasDevolucao() { respostasDevolucao_.clear(); }
+    int RespostaFinanceiroDevolucao() const { return respostaFinanceiroDevolucao_; }
+    void DefinirRespostaFinanceiroDevolucao(int Valor) { respostaFinanceiroDevolucao_ = Valor; }
+
 private:
     // The returns step of the billing (sales and purchase returns); once
     // per billing, nothing for a document without a return.
@@ -160,4 +191,20 @@ private:
     QString prazoDoPedido() const;
 
     TMotorFatura& m_;
+    // The form's state this topic owns; the others read it through the getters above.
+    // the payment composite; null when the operation uses none
+    std::unique_ptr<TFormaPagamentoMovanta> formaPagamento_;
+    std::unique_ptr<TFormaPagamentoMovanta> formaPagamentoAux_;  // the composite of the receivables steps
+    std::unique_ptr<TFormaPagamentoMovantaDAO> formaPagamentoDAO_;
+    int integracaoBancaria_ = 0;  // "Deseja gerar integração bancária?": 0 not asked, 1 yes, 2 no
+    double descontoFinanceiro_ = 0;  // the financial discount of the last run (DescRec)
+    bool senhaLiberada_ = false;  // a release was granted and not used yet
+    int numeroLiberacao_ = 0;  // the last release request recorded for the form
+    QString codPrazoInformado_;  // the term typed in the payment screen
+    bool devolucaoComTroco_ = false;  // a return was paid as change
+    bool devolucaoProcessada_ = false;  // the sale return of the billing was handled
+    bool financeiroDevolucaoFeito_ = false;  // the returns step ran in this billing
+    QString docOrigemCaixa_;  // "51" + NumOrdem: origin of the form's cash rows
+    QHash<QString, bool> respostasDevolucao_;
+    int respostaFinanceiroDevolucao_ = -1;  // the payables write-off dialog's answer (-1: not opened)
 };

@@ -12,6 +12,7 @@
 #include "invoicing/issuing/money/financeiro_fatura.h"
 #include "invoicing/issuing/money/financeiro_fatura_comum.h"
 #include "invoicing/issuing/money/pcontas_dao.h"
+#include "invoicing/issuing/setup/preparacao_fatura.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/impostos/regime/valida_regime_tributario.h"
 #include "model/impostos/tributos/retencoesimpostosprodutos.h"
@@ -85,20 +86,20 @@ void TFinanceiroFatura::PConfiguraFormasPagamento()
     IVisaoFatura& v = m_.Visao();
     if (campoOperacao(m_, &TCdoperc::GetUsaformadepagamento) == QLatin1String("N")) {
         if (!FOperacaoGeraReceber())
-            m_.FFormaPagamento.reset();
+            formaPagamento_.reset();
         for (const char* c : {"DiferencaTotal", "lbDiferenca", "btnFormaPagamento", "GroupBoxResumo", "sbInformacaoPrazo"})
             v.Habilitar(QLatin1String(c), false);
     }
     FUsaCreditoPreVenda();
 
-    TFormaPagamentoMovanta* forma = m_.FFormaPagamento.get();
+    TFormaPagamentoMovanta* forma = formaPagamento_.get();
     if (forma) {
         forma->RatearRetencao = false;
         forma->RetencaoRateada = false;
         const TPedidoc* cab = m_.Entrada().PedidoC();
         if (cab)
-            PCarregaFormasPagamento(cab->GetTipopedido(), cab->GetCodpedido(), m_.FIdDavPv);
-        forma = m_.FFormaPagamento.get();
+            PCarregaFormasPagamento(cab->GetTipopedido(), cab->GetCodpedido(), m_.Preparacao().FIdDavPv());
+        forma = formaPagamento_.get();
         PMostraTrocoCreditoDAV();
 
         const double valorNota = m_.Numero(QStringLiteral("ValorNotaFiscal"));
@@ -109,7 +110,7 @@ void TFinanceiroFatura::PConfiguraFormasPagamento()
             iguais(forma->GetValorBanco(), 0) && iguais(forma->GetValorCarteiraDigital(), 0)) {
             condicao.SetValorTotal(valorNota);
             TVendaNF* doc = m_.Documento();
-            if (m_.FUsaNFSe && doc && acimaDeZero(doc->GetTotalRetencoesServico()) &&
+            if (m_.FUsaNFSe() && doc && acimaDeZero(doc->GetTotalRetencoesServico()) &&
                 acimaDeZero(m_.Numero(QStringLiteral("Retencoes")))) {
                 forma->RatearRetencao = true;
                 forma->RetencaoRateada = true;
@@ -123,7 +124,7 @@ void TFinanceiroFatura::PConfiguraFormasPagamento()
         }
 
         const TColParcelas* parcelas = condicao.GetParcelas();
-        if (m_.FUsaNFe && parametroParanf(&TParanf::GetExibirPrazoPagtoNoDanfe) == 1 &&
+        if (m_.FUsaNFe() && parametroParanf(&TParanf::GetExibirPrazoPagtoNoDanfe) == 1 &&
             m_.Entrada().Campos().MostraPrazo.isEmpty() && condicao.ParcelasInformadas() && parcelas &&
             parcelas->Count() > 0) {
             QStringList linhas = v.Linhas(QStringLiteral("DadosAdic"));
@@ -146,7 +147,7 @@ void TFinanceiroFatura::btnFormaPagamentoClick()
 
 void TFinanceiroFatura::PInformaFormasPagamento()
 {
-    if (!m_.FFormaPagamento)
+    if (!formaPagamento_)
         return;
     IVisaoFatura& v = m_.Visao();
     TVendaNF* doc = m_.Documento();
@@ -159,7 +160,7 @@ void TFinanceiroFatura::PInformaFormasPagamento()
     abertura.DtMovimento = formatoBR::lerData(v.Texto(QStringLiteral("Dt_Emissao")));
     abertura.EmitirNF = emitirNF(m_);
     abertura.DAV = m_.Entrada().FVerificaUtilizacaoDAV();
-    abertura.RetencaoISS = m_.FRetencaoISS;
+    abertura.RetencaoISS = m_.Preparacao().FRetencaoISS();
 
     if (abertura.DAV && !m_.Entrada().Campos().CodPrazo.isEmpty() && !m_.Entrada().CodPrazoMemorizado().isEmpty())
         m_.Entrada().DefinirPrazo({}, {});
@@ -170,9 +171,9 @@ void TFinanceiroFatura::PInformaFormasPagamento()
     }
 
     IDialogosFatura::TRetornoFormasPagamento retorno =
-        TMotorFatura::Dialogos().TFrmFormaPagamento(std::move(m_.FFormaPagamento), abertura);
-    m_.FFormaPagamento = std::move(retorno.Forma);
-    m_.CodPrazoInformado = retorno.CodPrazoInformado;
+        TMotorFatura::Dialogos().TFrmFormaPagamento(std::move(formaPagamento_), abertura);
+    formaPagamento_ = std::move(retorno.Forma);
+    codPrazoInformado_ = retorno.CodPrazoInformado;
     PAtualizaTotaisFormasPagamento();
     PMostraResumoFormasPagamento();
 }
@@ -182,8 +183,8 @@ void TFinanceiroFatura::PAtualizaPrazoCabecalho()
     if (!m_.Entrada().FVerificaUtilizacaoDAV() || !m_.Entrada().Campos().CodPrazo.isEmpty() ||
         m_.Entrada().CodPrazoMemorizado().isEmpty())
         return;
-    m_.Entrada().DefinirPrazo(m_.CodPrazoInformado,
-                              TCondpagDaoImpl(m_.Conexao()).RetornarDescricao(m_.CodPrazoInformado));
+    m_.Entrada().DefinirPrazo(codPrazoInformado_,
+                              TCondpagDaoImpl(m_.Conexao()).RetornarDescricao(codPrazoInformado_));
 }
 
 void TFinanceiroFatura::sbInformacaoPrazoClick()
@@ -197,7 +198,7 @@ void TFinanceiroFatura::sbInformacaoPrazoClick()
 
 void TFinanceiroFatura::PAtualizaTotaisFormasPagamento()
 {
-    TFormaPagamentoMovanta* forma = m_.FFormaPagamento.get();
+    TFormaPagamentoMovanta* forma = formaPagamento_.get();
     if (!forma)
         return;
     IVisaoFatura& v = m_.Visao();
@@ -235,7 +236,7 @@ void TFinanceiroFatura::PAtualizaTotaisFormasPagamento()
 
 void TFinanceiroFatura::PMostraResumoFormasPagamento()
 {
-    const TFormaPagamentoMovanta* forma = m_.FFormaPagamento.get();
+    const TFormaPagamentoMovanta* forma = formaPagamento_.get();
     if (!forma)
         return;
     IVisaoFatura& v = m_.Visao();
@@ -270,9 +271,9 @@ int TFinanceiroFatura::VerificaTrocoCreditoDAV(const TFormaPagamentoMovanta& For
 
 void TFinanceiroFatura::PMostraTrocoCreditoDAV()
 {
-    if (!m_.FFormaPagamento)
+    if (!formaPagamento_)
         return;
-    const TFormaPagamentoMovanta& forma = *m_.FFormaPagamento;
+    const TFormaPagamentoMovanta& forma = *formaPagamento_;
     const int situacao = VerificaTrocoCreditoDAV(forma);
     if (situacao != 1 && situacao != 2)
         return;
@@ -289,7 +290,7 @@ void TFinanceiroFatura::PMostraTrocoCreditoDAV()
 
 void TFinanceiroFatura::PRateiaRetencoes(double Valor, bool AindaNaoRateada)
 {
-    TFormaPagamentoMovanta* forma = m_.FFormaPagamento.get();
+    TFormaPagamentoMovanta* forma = formaPagamento_.get();
     if (!forma)
         return;
     forma->RatearRetencao = true;
@@ -302,16 +303,16 @@ void TFinanceiroFatura::PRateiaRetencoes(double Valor, bool AindaNaoRateada)
 void TFinanceiroFatura::PLimpaFormasPagamento()
 {
     m_.Entrada().DefinirPrazo({}, {});
-    if (!m_.FFormaPagamento)
+    if (!formaPagamento_)
         return;
-    if (!m_.FFormaPagamentoDAO)
-        m_.FFormaPagamentoDAO = std::make_unique<TFormaPagamentoMovantaDAO>(m_.Conexao());
-    m_.FFormaPagamentoDAO->LimparFormasPagamento(*m_.FFormaPagamento);
+    if (!formaPagamentoDAO_)
+        formaPagamentoDAO_ = std::make_unique<TFormaPagamentoMovantaDAO>(m_.Conexao());
+    formaPagamentoDAO_->LimparFormasPagamento(*formaPagamento_);
 }
 
 bool TFinanceiroFatura::FValidaValorLiquidoImportado()
 {
-    const TFormaPagamentoMovanta* forma = m_.FFormaPagamento.get();
+    const TFormaPagamentoMovanta* forma = formaPagamento_.get();
     if (!forma)
         return true;
     IVisaoFatura& v = m_.Visao();
@@ -347,15 +348,15 @@ bool TFinanceiroFatura::FValidaValorLiquidoImportado()
 
 bool TFinanceiroFatura::FValidaFormasPagamento()
 {
-    if (!m_.FFormaPagamento)
+    if (!formaPagamento_)
         return true;
     const TCdoperc* op = operacao(m_);
     if (op && op->GetNotacomplementodifal()) {
-        m_.FFormaPagamento.reset();
+        formaPagamento_.reset();
         return true;
     }
     IVisaoFatura& v = m_.Visao();
-    const TFormaPagamentoMovanta& forma = *m_.FFormaPagamento;
+    const TFormaPagamentoMovanta& forma = *formaPagamento_;
     const TCondicaoPagamento& condicao = forma.GetCondicao();
     const QString prazo = condicao.GetCodPrazo().trimmed();
     const auto focaBotao = [&v] {
@@ -422,7 +423,7 @@ bool TFinanceiroFatura::FValidaRegimeCaixa()
                            "deverá estar marcado para notas emitidas na rotina \"Digitação/Emissão de NF\".      "));
         return false;
     }
-    const TFormaPagamentoMovanta* forma = m_.FFormaPagamento.get();
+    const TFormaPagamentoMovanta* forma = formaPagamento_.get();
     if (!forma)
         return false;
     TDadosEmpresa empresa;
@@ -485,8 +486,8 @@ void TFinanceiroFatura::MostraContaCxaExit(bool UltimaTeclaEnter) { ContaCxaExit
 void TFinanceiroFatura::MostraContaCxaClick(const QString& Conta)
 {
     m_.Visao().DefinirTexto(QStringLiteral("ContaCxa"), Conta);
-    if (m_.FFormaPagamento)
-        m_.FFormaPagamento->ContaCxa = Conta;
+    if (formaPagamento_)
+        formaPagamento_->ContaCxa = Conta;
 }
 
 void TFinanceiroFatura::DescRecExit(bool UltimaTeclaEnter)

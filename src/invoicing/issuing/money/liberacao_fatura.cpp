@@ -15,6 +15,7 @@
 #include "invoicing/issuing/money/financeiro_fatura_comum.h"
 #include "invoicing/issuing/base/unidade_faturamento.h"
 #include "invoicing/issuing/money/liberapedido_dao.h"
+#include "invoicing/issuing/setup/preparacao_fatura.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/condpag.h"
@@ -56,7 +57,7 @@ QString numeroRequisicao(int Numero) { return QStringLiteral("%1").arg(Numero, 8
 
 int TFinanceiroFatura::diasPrazo()
 {
-    const TFormaPagamentoMovanta* forma = m_.FFormaPagamento.get();
+    const TFormaPagamentoMovanta* forma = formaPagamento_.get();
     if (!forma)
         return 0;
     const TCondicaoPagamento& condicao = forma->GetCondicao();
@@ -78,9 +79,9 @@ int TFinanceiroFatura::diasPrazo()
 
 bool TFinanceiroFatura::pedeSenha(const QString& CodSenha)
 {
-    m_.SenhaLiberada = false;
+    senhaLiberada_ = false;
     TMotorFatura::Dialogos().TFInfSenha(CodSenha, *this);
-    return m_.SenhaLiberada;
+    return senhaLiberada_;
 }
 
 bool TFinanceiroFatura::FChecaLimiteCredito()
@@ -113,7 +114,7 @@ bool TFinanceiroFatura::FChecaLimiteCredito()
                             QStringLiteral("\r");
             if (checaLimite == QLatin1String("P")) {
                 TMessageUtil::MostrarInformacao(texto + QStringLiteral("O sistema não irá gerar este documento."));
-                m_.FecharSolicitado = true;
+                m_.Preparacao().DefinirFecharSolicitado(true);
                 return false;
             }
             TMessageUtil::MostrarInformacao(
@@ -123,7 +124,7 @@ bool TFinanceiroFatura::FChecaLimiteCredito()
                 focaOk();
                 return false;
             }
-            m_.SenhaLiberada = false;
+            senhaLiberada_ = false;
         }
     }
 
@@ -137,7 +138,7 @@ bool TFinanceiroFatura::FChecaLimiteCredito()
     case 1:
         TMessageUtil::MostrarInformacao(
             QStringLiteral("Contas a receber não podem ser geradas para clientes com documento(s) em atraso."));
-        m_.FecharSolicitado = true;
+        m_.Preparacao().DefinirFecharSolicitado(true);
         return false;
     case 2:
         TMessageUtil::MostrarAlerta(QStringLiteral("Atenção: cliente possui documento(s) em atraso."));
@@ -147,11 +148,11 @@ bool TFinanceiroFatura::FChecaLimiteCredito()
             return true;
         if (!TMessageUtil::Perguntar(QStringLiteral("Contas a receber não podem ser geradas para clientes com "
                                                     "documento(s) em atraso.\rDeseja informar a Senha de Liberação?"))) {
-            m_.FecharSolicitado = true;
+            m_.Preparacao().DefinirFecharSolicitado(true);
             return false;
         }
         if (pedeSenha(QStringLiteral("05"))) {
-            m_.SenhaLiberada = false;
+            senhaLiberada_ = false;
             return true;
         }
         focaOk();
@@ -208,9 +209,9 @@ void TFinanceiroFatura::BtAltClienteClick() { PLancaDadosClienteAv(true); }
 
 // ---------------------------------------------------------------- release requests
 
-int TFinanceiroFatura::NumeroLiberacao() const { return m_.NumeroLiberacao; }
-bool TFinanceiroFatura::SenhaLiberada() const { return m_.SenhaLiberada; }
-void TFinanceiroFatura::DefinirSenhaLiberada(bool Liberada) { m_.SenhaLiberada = Liberada; }
+int TFinanceiroFatura::NumeroLiberacao() const { return numeroLiberacao_; }
+bool TFinanceiroFatura::SenhaLiberada() const { return senhaLiberada_; }
+void TFinanceiroFatura::DefinirSenhaLiberada(bool Liberada) { senhaLiberada_ = Liberada; }
 
 bool TFinanceiroFatura::SenhaConfere(const QString& Digitada) const
 {
@@ -226,27 +227,27 @@ int TFinanceiroFatura::GravaRequisicaoLiberacao(const QString& CodSenha)
     // cannot ride on the billing's transaction.
     if (m_.Unidade().Ativa() || m_.Conexao()->InTransaction())
         throw EMovanta(prefixo + QStringLiteral("Existe uma gravação em andamento."));
-    const int anterior = m_.NumeroLiberacao;
+    const int anterior = numeroLiberacao_;
     try {
         m_.Conexao()->ExecutarEmTransacao([&] {
             TLiberapedidoDao requisicoes(m_.Conexao());
-            m_.NumeroLiberacao = requisicoes.MaiorCodigo() + 1;
-            const QString numero = numeroRequisicao(m_.NumeroLiberacao);
+            numeroLiberacao_ = requisicoes.MaiorCodigo() + 1;
+            const QString numero = numeroRequisicao(numeroLiberacao_);
             const QDateTime dia = relogio::agora().date().startOfDay();
             requisicoes.InsereRequisicao(numero, TMotorFatura::Filial(), dia, FMontaDadosRequis(), CodSenha);
         });
     } catch (const std::exception& e) {
-        m_.NumeroLiberacao = anterior;
+        numeroLiberacao_ = anterior;
         throw EMovanta(prefixo + MensagemDe(e));
     }
-    return m_.NumeroLiberacao;
+    return numeroLiberacao_;
 }
 
 bool TFinanceiroFatura::LiberacaoRemotaAprovada()
 {
-    if (m_.NumeroLiberacao <= 0)
+    if (numeroLiberacao_ <= 0)
         return false;
-    return TLiberapedidoDao(m_.Conexao()).RequisicaoAprovada(numeroRequisicao(m_.NumeroLiberacao));
+    return TLiberapedidoDao(m_.Conexao()).RequisicaoAprovada(numeroRequisicao(numeroLiberacao_));
 }
 
 QString TFinanceiroFatura::FMontaDadosRequis()
@@ -271,7 +272,7 @@ QString TFinanceiroFatura::FMontaDadosRequis()
     const TCliente* cliente = m_.Entrada().Cliente();
     const double limite = cliente ? cliente->GetLimitecredito() : 0;
 
-    linhas << QStringLiteral("Nº. Liberação: ") + numeroRequisicao(m_.NumeroLiberacao)
+    linhas << QStringLiteral("Nº. Liberação: ") + numeroRequisicao(numeroLiberacao_)
            << QStringLiteral("Usuário......: ") + ValoresLogin().UsuarioLogado;
     if (!campos.TipoVenda.isEmpty())
         linhas << QStringLiteral("Tipo Venda...: ") + campos.TipoVenda + QStringLiteral(" - ") + campos.MostraTipoVenda;
@@ -308,8 +309,8 @@ QString TFinanceiroFatura::FMontaDadosRequis()
     const auto valorFormatado = [](const QString& Texto) { return QStringLiteral("     ") + direita(Texto, 10); };
     QString prazo;
     QString descricaoPrazo;
-    if (m_.FFormaPagamento) {
-        prazo = m_.FFormaPagamento->GetCondicao().GetCodPrazo();
+    if (formaPagamento_) {
+        prazo = formaPagamento_->GetCondicao().GetCodPrazo();
         descricaoPrazo = TCondpagDaoImpl(m_.Conexao()).RetornarDescricao(prazo);
     }
     linhas << QString() << QStringLiteral("Desconto Vlr...:") + valorFormatado(v.Texto(QStringLiteral("DescontoVlr")))

@@ -20,6 +20,7 @@
 #include "invoicing/issuing/base/dialogos_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/printing/nosso_numero_fatura.h"
+#include "invoicing/issuing/run/execucao_fatura.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pagamentos/bancos/bancos.h"
@@ -197,7 +198,7 @@ void TBoletosFatura::PEmiteBoletaLazer(const QString& Prefixo, const QString& Nu
         carneAtivo_ = leiaute == 2;
         carne_.clear();
         emitidos_.clear();
-        m_.EmitindoBoleto = true;
+        m_.Execucao().DefinirEmitindoBoleto(true);
         PPreparaDadosBoleto(Prefixo, NumOrdem, CodBanco, Agencia, Conta, Carteira, Variacao, Convenio, Modelo);
 
         const QString pasta = PastaPDF.isEmpty() ? plataforma::pastaPrograma() : PastaPDF;
@@ -228,7 +229,7 @@ void TBoletosFatura::PEmiteBoletaLazer(const QString& Prefixo, const QString& Nu
     }
     carne_.clear();
     carneAtivo_ = false;
-    m_.EmitindoBoleto = false;
+    m_.Execucao().DefinirEmitindoBoleto(false);
 }
 
 void TBoletosFatura::PPreparaDadosBoleto(const QString& Prefixo, const QString& NumOrdem, const QString& CodBanco,
@@ -551,7 +552,7 @@ bool TBoletosFatura::EmiteBoletoACBr(const TBancos& Banco, const QString& Agenci
 {
     bool resultado = false;
     TSQLConnection* cn = m_.Conexao();
-    m_.EmitindoBoleto = true;
+    m_.Execucao().DefinirEmitindoBoleto(true);
     try {
         UltimoDestino = Registro<IServicosBoleto>::exigido().EscolheDestino();
         if (UltimoDestino != QLatin1String("C")) {
@@ -617,7 +618,7 @@ bool TBoletosFatura::EmiteBoletoACBr(const TBancos& Banco, const QString& Agenci
         erroBoleto(QStringLiteral("Exception EmiteBoletoACBr boleto: ") + MensagemDe(e));
     }
     listaInconsistencias::Limpar();
-    m_.EmitindoBoleto = false;
+    m_.Execucao().DefinirEmitindoBoleto(false);
     return resultado;
 }
 

@@ -6,6 +6,7 @@
 #include "core/sessao/valores_login.h"
 #include "invoicing/entryform/engine/documento_entrada.h"
 #include "invoicing/issuing/printing/consultas_boletos_fatura.h"
+#include "invoicing/issuing/money/financeiro_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/printing/nosso_numero_fatura.h"
 #include "invoicing/issuing/base/visao_fatura.h"
@@ -86,9 +87,9 @@ void TBoletosFatura::PImprimeBoleta(bool Imprimir)
     logPassoBoleto(QStringLiteral("Início do método PImprimeBoleta"));
     logPassoBoleto(QStringLiteral("Versão ") + QCoreApplication::applicationVersion());
     logPassoBoleto(QStringLiteral("Usuario ") + ValoresLogin().UsuarioLogado);
-    if (!m_.FFormaPagamento)
+    if (!m_.Financeiro().FFormaPagamento())
         return;
-    TCondicaoPagamento& condicao = m_.FFormaPagamento->GetCondicao();
+    TCondicaoPagamento& condicao = m_.Financeiro().FFormaPagamento()->GetCondicao();
     const QString prazo = condicao.GetCodPrazo().trimmed();
     TParametrosBO* parametros = TParametrosBO::get(m_.Conexao());
     const std::shared_ptr<const TParanf> paranf = parametros->RetornaParanf();

@@ -2,6 +2,7 @@
 // the surcharge and bank data written on them, and the bank and wallet
 // boxes of the form.
 #include "core/db/sql_connection.h"
+#include "invoicing/issuing/money/financeiro_fatura.h"
 #include "invoicing/issuing/printing/boletos_fatura.h"
 
 #include "core/db/sql_query.h"
@@ -63,8 +64,8 @@ void TBoletosFatura::GravaAcrescimoBoleto(const QString& CodEmpresa, const QStri
 {
     try {
         double taxa = 0;
-        const QString prazo =
-            m_.FFormaPagamento ? m_.FFormaPagamento->GetCondicao().GetCodPrazo().trimmed() : QString();
+        const TFormaPagamentoMovanta* forma = m_.Financeiro().FFormaPagamento();
+        const QString prazo = forma ? forma->GetCondicao().GetCodPrazo().trimmed() : QString();
         if (!prazo.isEmpty())
             if (const std::unique_ptr<TCondpag> termo = TCondpagDaoImpl(m_.Conexao()).RetornarCondpag(prazo))
                 taxa = termo->GetTxemissaoboleto();

@@ -16,6 +16,8 @@
 #include "core/texto/rotinas_numero.h"
 #include "core/texto/rotinas_texto.h"
 #include "invoicing/entryform/engine/documento_entrada.h"
+#include "invoicing/issuing/money/financeiro_fatura.h"
+#include "invoicing/issuing/run/execucao_fatura.h"
 #include "invoicing/issuing/taxes/impostos_fatura.h"
 #include "invoicing/issuing/printing/linhas_formulario_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
@@ -211,7 +213,7 @@ QList<TImpressaoFatura::TDocumentoImpresso> TImpressaoFatura::MatrizDocuRec(cons
         const bool umPorNota = parafat && MarcaSim(parafat->GetUmreceberpornota()) &&
                                m_.Marcado(u"CheckImprimir"_s);
         const double parte = parafat && MarcaSim(parafat->GetDescfinancnf()) && n > 0
-                                 ? m_.DescontoFinanceiro / n
+                                 ? m_.Financeiro().DescontoFinanceiro() / n
                                  : 0;
         for (q.First(); !q.Eof(); q.Next()) {
             const QString documento = q.FieldByName(u"CODDOCTO"_s).AsString();
@@ -230,7 +232,7 @@ QList<TImpressaoFatura::TDocumentoImpresso> TImpressaoFatura::MatrizDocuRec(cons
         // An order without receivables prints the due dates its payment
         // condition gives, worked out by the billing run.
         if (n == 0)
-            for (const QStringList& d : m_.VencimentosSemReceber)
+            for (const QStringList& d : m_.Execucao().VencimentosSemReceber())
                 linhas << TDocumentoImpresso{d.value(0), d.value(1), d.value(2)};
     }
     const double dinheiro =
@@ -279,7 +281,7 @@ void TImpressaoFatura::lerOpcoes()
     // Subtotals by tax group go with one invoice over its pages (forced for
     // the electronic and the service invoices).
     const TLinhaTabulacao* sub = leiaute_.Linha(u"SubTotalizar ICMS"_s);
-    SubtotalICMS = (notaUnica_ || m_.FUsaNFe || m_.FUsaNFSe) && sub && sub->Impresso();
+    SubtotalICMS = (notaUnica_ || m_.FUsaNFe() || m_.FUsaNFSe()) && sub && sub->Impresso();
     ColunaSubtotalICMS = sub && sub->GetColuna() > 0 ? sub->GetColuna() : 20;
 }
 
@@ -355,7 +357,7 @@ void TImpressaoFatura::PImprimeNota()
     descontoValor_ = m_.Numero(u"DescontoVlr"_s);
     descontoItens_ = 0;
     dadosAdic_.clear();
-    for (const QString& l : m_.LinhasDadosAdicionais)
+    for (const QString& l : m_.Textos().LinhasDadosAdicionais())
         dadosAdic_ << l;
     while (!dadosAdic_.isEmpty() && dadosAdic_.constLast().isEmpty())
         dadosAdic_.removeLast();

@@ -2,6 +2,7 @@
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "invoicing/issuing/setup/numeracao_fatura.h"
 #include "invoicing/issuing/stock/estoque_fatura.h"
 #include "invoicing/issuing/run/formularios_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
@@ -61,7 +62,7 @@ bool TLinhasFormularioFatura::operacaoAjuste() const
 
 bool TLinhasFormularioFatura::FLinhaLayout(const QString& Nome, int* Tamanho, int* Linha, QString* Rotulo)
 {
-    const QString tabela = m_.LayoutNotaFiscal.trimmed().toUpper();
+    const QString tabela = m_.Numeracao().LayoutNotaFiscal().trimmed().toUpper();
     if (!layoutDaNota(tabela))
         return false;
     const TTabelaTabulacao tipo = tabela == QLatin1String("TABULANFEMP") ? TTabelaTabulacao::NotaFiscalEmpresa
@@ -172,7 +173,7 @@ void TLinhasFormularioFatura::lerLeiaute()
 
     // The item rows as the printout reads them from the note's layout.
     camposItem_.clear();
-    const QString tabela = m_.LayoutNotaFiscal.trimmed().toUpper();
+    const QString tabela = m_.Numeracao().LayoutNotaFiscal().trimmed().toUpper();
     if (layoutDaNota(tabela)) {
         const TLeiauteTabulacao leiaute =
             tabela == QLatin1String("TABULANFEMP")
@@ -551,7 +552,7 @@ QList<int> TLinhasFormularioFatura::FLinhasItens()
 QHash<int, QString> TLinhasFormularioFatura::FGradesAgrupadas()
 {
     QHash<int, QString> grades;
-    if (m_.FUsaNFe || !FLinhaLayout(QStringLiteral("Agrupa Grades")))
+    if (m_.FUsaNFe() || !FLinhaLayout(QStringLiteral("Agrupa Grades")))
         return grades;
     // The branch's newer invoice print lays the forms itself and prints
     // every grade on its own row.
@@ -591,7 +592,7 @@ QHash<int, QString> TLinhasFormularioFatura::FGradesAgrupadas()
 bool TLinhasFormularioFatura::FSubtotalizaIcms()
 {
     return FLinhaLayout(QStringLiteral("SubTotalizar ICMS"))
-           && (FLinhaLayout(QStringLiteral("Gera Nota Unica")) || m_.FUsaNFe || m_.FUsaNFSe);
+           && (FLinhaLayout(QStringLiteral("Gera Nota Unica")) || m_.FUsaNFe() || m_.FUsaNFSe());
 }
 
 // ---------------------------------------------------------------------------

@@ -206,7 +206,7 @@ TFormulariosFatura::TInssFormulario TFormulariosFatura::FInssFormulario(double D
 {
     if (!m_.Marcado(QStringLiteral("CheckImprimir")))
         return {};
-    const double base = TFuncoes::Arredondar(2, m_.FSolicitaInssRetido ? TotalNota : Despesas);
+    const double base = TFuncoes::Arredondar(2, m_.FSolicitaInssRetido() ? TotalNota : Despesas);
     if (base <= 0)
         return {};
     return {base, TFuncoes::Arredondar(2, FCalculaValorINSS(base, m_.Numero(QStringLiteral("edINSS"))))};
@@ -219,7 +219,7 @@ double TFormulariosFatura::FTotalNotaFormulario(double TotalNota, double Permuta
 
 double TFormulariosFatura::FRetidoNotaServico(const TNfsaidc& Nota) const
 {
-    if (!m_.FUsaNFSe)
+    if (!m_.FUsaNFSe())
         return 0;
     const double federais = Nota.GetVlrretpiscofins();
     return Nota.GetIrrf() + (federais > 0 ? federais : 0);

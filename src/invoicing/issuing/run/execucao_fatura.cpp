@@ -141,7 +141,7 @@ void TExecucaoFatura::habilitaBotoes(bool Sim)
 
 void TExecucaoFatura::btOkClick()
 {
-    if (m_.FFaturando)
+    if (faturando_)
         return;
     if (!FExistePedido(TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota, codPedido())) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Pedido não cadastrado."));
@@ -151,7 +151,7 @@ void TExecucaoFatura::btOkClick()
         return;
     if (!m_.Transporte().FPreparaEstornoCredito())
         return;
-    m_.FSubstituiContingencia = false;
+    substituiContingencia_ = false;
     novaExecucao_ = false;
     PExecutaFaturamento();
     // A send that ended in contingency cancelled the invoice: the
@@ -166,7 +166,7 @@ void TExecucaoFatura::PExecutaFaturamento()
 {
     TVendaNF* venda = m_.Documento();
     IVisaoFatura& v = m_.Visao();
-    m_.FFaturando = true;
+    faturando_ = true;
     btnFormaPagamentoHabilitado_ = v.Habilitado(QStringLiteral("btnFormaPagamento"));
     habilitaBotoes(false);
     faturado_ = false;
@@ -179,7 +179,7 @@ void TExecucaoFatura::PExecutaFaturamento()
         const TCacheExecucao cacheDaExecucao;
         AoFinal fim{[&] {
             emissor->PontoDeConfirmacao = {};
-            m_.FFaturando = false;
+            faturando_ = false;
             habilitaBotoes(true);
         }};
         bool iniciada = false;
@@ -188,7 +188,7 @@ void TExecucaoFatura::PExecutaFaturamento()
                 throw Exception(QStringLiteral("Não há documento para faturar."));
             venda->SetFaturamentoDesfeito(false);
             emissor->DefineTipoNota(*venda, v.Indice(QStringLiteral("rgTipoNota")) == 1);
-            if (venda->TipoNota == 1 && !m_.FUsaNFSe)
+            if (venda->TipoNota == 1 && !m_.FUsaNFSe())
                 venda->TipoNota = 4;
             const bool caminhoNovoEscolhido = v.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S")
                                               && venda->TipoNota != 4 && v.Indice(QStringLiteral("rgTipoNota")) == 0;
@@ -300,7 +300,7 @@ void TExecucaoFatura::caminhoNovo()
         TFiliais* logada = TSessao::get()->RetornaFilial();
         const QString uf = logada ? logada->GetEstado().trimmed() : QString();
         if (!uf.isEmpty() && texto("BLOQUEIAVENDA_CBENEF").contains(uf) && texto("UF_OBRIGA_CBENEF").contains(uf)
-            && !m_.FSimplesNacional) {
+            && !m_.FSimplesNacional()) {
             listaInconsistencias::Limpar();
             TVendaBO(m_.Conexao()).ValidaCodigoBeneficio(nullptr, &venda);
             if (listaInconsistencias::Quantidade() > 0)
@@ -311,9 +311,9 @@ void TExecucaoFatura::caminhoNovo()
 
     TEmissorNFBO* emissor = TEmissorNFBO::getInstancia(m_.Conexao(), filial, nullptr);
     emissor->GeraProximoNumero(venda);
-    if (venda.TipoNota == 1 && venda.Serie.trimmed() != TMotorFatura::SerieAtual.trimmed())
-        venda.Serie = TMotorFatura::SerieAtual;
-    TMotorFatura::SerieAtual = venda.Serie;
+    if (venda.TipoNota == 1 && venda.Serie.trimmed() != m_.Numeracao().SerieAtual().trimmed())
+        venda.Serie = m_.Numeracao().SerieAtual();
+    m_.Numeracao().DefinirSerieAtual(venda.Serie);
 
     PPreencheDocumento();
 
@@ -350,23 +350,23 @@ bool TExecucaoFatura::FConcluiFaturamento()
     TVendaNF& venda = *m_.Documento();
     TPedidoc& cab = cabecalho(venda);
     const QString filial = TMotorFatura::Filial();
-    m_.SemImpressao = false;
+    semImpressao_ = false;
 
     const std::unique_ptr<TParanfe> paranfe = TParametrosBO::NovaInstancia(m_.Conexao())->BuscaParanfe(filial);
     const bool contingencia = paranfe && paranfe->GetContingencia() == QLatin1String("S");
 
     m_.Textos().PComplementaTextosImpostos();
-    if (m_.FCuponsNFe)
-        venda.Cupons = std::shared_ptr<TColNFeCupom>(m_.FCuponsNFe.get(), [](TColNFeCupom*) {});
+    if (m_.Preparacao().FCuponsNFe())
+        venda.Cupons = std::shared_ptr<TColNFeCupom>(m_.Preparacao().FCuponsNFe(), [](TColNFeCupom*) {});
     PPreencheDocumento();
 
     PAtualizaDAVFaturado();
 
     const TCdoperc* op = m_.CdOperc();
-    if (!m_.FSubstituiContingencia && op && op->GetDevvenda() == QLatin1String("S"))
+    if (!substituiContingencia_ && op && op->GetDevvenda() == QLatin1String("S"))
         FRedistribuiTrocasEntrega();
 
-    if (!m_.FSubstituiContingencia && m_.Numeracao().FSaltoNumeracaoNF(venda.Numnf, venda.Serie))
+    if (!substituiContingencia_ && m_.Numeracao().FSaltoNumeracaoNF(venda.Numnf, venda.Serie))
         throw Exception(QStringLiteral("Houve salto na numeração da nota fiscal.") + kQuebra
                         + QStringLiteral("Não será possível gerar esta nota fiscal."));
 
@@ -376,9 +376,9 @@ bool TExecucaoFatura::FConcluiFaturamento()
     m_.Estoque().PGravaSeriesPrdNCad(venda);
 
     TEmissorNFBO* emissor = TEmissorNFBO::getInstancia(m_.Conexao(), filial, nullptr);
-    if (!emissor->EmitirNota(venda, contingencia ? 1 : 0, m_.FSubstituiContingencia, QString())) {
-        m_.SemImpressao = true;
-        if (m_.FSubstituiContingencia) {
+    if (!emissor->EmitirNota(venda, contingencia ? 1 : 0, substituiContingencia_, QString())) {
+        semImpressao_ = true;
+        if (substituiContingencia_) {
             substituir_ = true;
             return false;
         }
@@ -394,7 +394,7 @@ bool TExecucaoFatura::FConcluiFaturamento()
         GetLog()->Erro(this, QStringLiteral("Emissão da nota ") + venda.Numnf + QStringLiteral(": ") + erro);
     }
 
-    if (m_.FUsaNFSe && m_.Visao().Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S"))
+    if (m_.FUsaNFSe() && m_.Visao().Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S"))
         PEnviaNFSePorEmail();
 
     PAtualizaTrocasFaturadas();
@@ -404,7 +404,7 @@ bool TExecucaoFatura::FConcluiFaturamento()
     if (status == QLatin1String("A") && op && op->GetFaturamentoEntregaFutura() == 2)
         PGravaEntregaFutura();
 
-    m_.FFaturando = false;
+    faturando_ = false;
     return true;
 }
 
@@ -414,7 +414,7 @@ void TExecucaoFatura::PEnviaNFSePorEmail()
     // number asks nothing.
     if (TNfsaidcDao(m_.Conexao())
             .NumeroNfse(TMotorFatura::Filial(), m_.Visao().Texto(QStringLiteral("NumNotaFiscal")),
-                        TMotorFatura::SerieAtual)
+                        m_.Numeracao().SerieAtual())
             .trimmed()
             .isEmpty())
         return;
@@ -472,10 +472,10 @@ void TExecucaoFatura::cancelaFaturamento(const QString& NumNF, const QString& Mo
 void TExecucaoFatura::trataFalha(const QString& Mensagem, bool Confirmada)
 {
     TVendaNF* venda = m_.Documento();
-    m_.FFaturando = true;
+    faturando_ = true;
     habilitaBotoes(false);
     AoFinal fim{[&] {
-        m_.FFaturando = false;
+        faturando_ = false;
         habilitaBotoes(true);
     }};
     IVisaoFatura& v = m_.Visao();
@@ -538,7 +538,7 @@ void TExecucaoFatura::substituiContingencia()
                                     + QStringLiteral("Motivo: ") + MensagemDe(e));
         return;
     }
-    m_.SemImpressao = false;
+    semImpressao_ = false;
     novaExecucao_ = true;
 }
 
@@ -553,16 +553,16 @@ void TExecucaoFatura::posFaturamento()
         btnFormaPagamentoHabilitado_ = v.Habilitado(QStringLiteral("btnFormaPagamento"));
         habilitaBotoes(false);
         AoFinal fim{[&] { habilitaBotoes(true); }};
-        if (!m_.SemImpressao) {
+        if (!semImpressao_) {
             try {
                 bool receberExiste = false;
                 const TCdoperc* op = m_.CdOperc();
                 if (op && op->GetGerarec() == QLatin1String("S")) {
                     QString tipo;
                     QString numOrd;
-                    if (m_.FFormaPagamento) {
-                        tipo = m_.FFormaPagamento->GetCondicao().GetTipoDocto();
-                        numOrd = m_.FFormaPagamento->GetCondicao().GetNumOrd();
+                    if (m_.Financeiro().FFormaPagamento()) {
+                        tipo = m_.Financeiro().FFormaPagamento()->GetCondicao().GetTipoDocto();
+                        numOrd = m_.Financeiro().FFormaPagamento()->GetCondicao().GetNumOrd();
                     }
                     if (tipo.isEmpty())
                         tipo = v.Texto(QStringLiteral("CodDocto")).left(2);
@@ -614,9 +614,9 @@ bool TExecucaoFatura::FExistePedido(const QString& CodEmpresa, const QString& Ti
 bool TExecucaoFatura::FExistemDocumentosReceber(const QString& CodEmpresa, const QString& TipoDocto,
                                                 const QString& NumOrd, const QString& CodCliente)
 {
-    m_.QtdeDocumentosReceber =
+    qtdeDocumentosReceber_ =
         TDocurecDao(m_.Conexao()).ContaDocumentosDoLancamento(CodEmpresa, TipoDocto, NumOrd, CodCliente);
-    return m_.QtdeDocumentosReceber > 0;
+    return qtdeDocumentosReceber_ > 0;
 }
 
 bool TExecucaoFatura::FPermiteAlterarISS(TSQLConnection* Conexao, bool Liberar)
@@ -867,11 +867,11 @@ void TExecucaoFatura::PPreencheDocumento()
 
     PLancaCeiArt();
 
-    if (m_.FFormaPagamento) {
-        const TCondicaoPagamento& condicao = m_.FFormaPagamento->GetCondicao();
+    if (m_.Financeiro().FFormaPagamento()) {
+        const TCondicaoPagamento& condicao = m_.Financeiro().FFormaPagamento()->GetCondicao();
         if (condicao.GetValorTotal() > 0)
             cab.SetCodprazo(condicao.GetCodPrazo());
-        if (condicao.GetCodPrazo().isEmpty() && m_.FFormaPagamento->GetValorDinheiro() > 0)
+        if (condicao.GetCodPrazo().isEmpty() && m_.Financeiro().FFormaPagamento()->GetValorDinheiro() > 0)
             cab.SetCodprazo(QStringLiteral("000"));
     }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class TColValoresdescontoatacado;
@@ -91,6 +93,24 @@ public:
     // The same for the invoice NumNF of the branch.
     static QString TextoComItemNFe(const QString& Mensagem, const QString& CodEmpresa, const QString& NumNF);
 
+    // --- state of the form owned here ----------------------------------
+    bool FFaturando() const { return faturando_; }
+    void DefinirFaturando(bool Valor) { faturando_ = Valor; }
+    bool FSubstituiContingencia() const { return substituiContingencia_; }
+    void DefinirSubstituiContingencia(bool Valor) { substituiContingencia_ = Valor; }
+    bool EmitindoBoleto() const { return emitindoBoleto_; }
+    void DefinirEmitindoBoleto(bool Valor) { emitindoBoleto_ = Valor; }
+    bool SemImpressao() const { return semImpressao_; }
+    void DefinirSemImpressao(bool Valor) { semImpressao_ = Valor; }
+    bool Faturado() const { return formulariosFaturados_; }
+    void DefinirFaturado(bool Valor) { formulariosFaturados_ = Valor; }
+    const QString& NumeroNotaAntiga() const { return numeroNotaAntiga_; }
+    void DefinirNumeroNotaAntiga(const QString& Valor) { numeroNotaAntiga_ = Valor; }
+    int QtdeDocumentosReceber() const { return qtdeDocumentosReceber_; }
+    void DefinirQtdeDocumentosReceber(int Valor) { qtdeDocumentosReceber_ = Valor; }
+    const QList<QStringList>& VencimentosSemReceber() const { return vencimentosSemReceber_; }
+    void DefinirVencimentosSemReceber(QList<QStringList> Valor) { vencimentosSemReceber_ = std::move(Valor); }
+
 private:
     // The run's steps once the transaction is open.
     void caminhoNovo();
@@ -116,6 +136,17 @@ private:
     QString codPedido() const;
 
     TMotorFatura& m_;
+    // The form's state this topic owns; the others read it through the getters above.
+    bool faturando_ = false;  // a billing run or a close is under way
+    bool substituiContingencia_ = false;  // the send ended in contingency: bill again
+    bool emitindoBoleto_ = false;  // the bank-slip step is running: the form may not close
+    bool semImpressao_ = false;  // skip printing after the commit (send failed)
+    bool formulariosFaturados_ = false;  // the last run on printed forms billed the document
+    QString numeroNotaAntiga_;  // the number the older routine took
+    int qtdeDocumentosReceber_ = 0;  // counted by FExistemDocumentosReceber
+    // the due dates the printed invoice shows when the order has no receivables
+    // (document, due date or "A VISTA", value), set by the run
+    QList<QStringList> vencimentosSemReceber_;
     bool btnFormaPagamentoHabilitado_ = false;
     bool faturado_ = false;
     // The send ended in contingency: the billing is cancelled and run again.

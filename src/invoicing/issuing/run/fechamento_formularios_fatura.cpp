@@ -4,6 +4,7 @@
 // receivable of a payment made only of the term, which takes the value the
 // invoices ended with, and what the billed order row keeps besides the
 // issuer's columns.
+#include "invoicing/issuing/money/financeiro_fatura.h"
 #include "invoicing/issuing/run/formularios_fatura.h"
 
 #include "access/usuarios/cadusua.h"
@@ -64,20 +65,21 @@ void TFormulariosFatura::PSomaSTFretePrimeiraNota(const QString& NumNF, const QS
         base = FArredonda(decimais, frete.toDouble() * BaseST / TotalProdutos);
         valor = FArredonda(decimais, frete.toDouble() * ValorST / TotalProdutos);
     }
-    if (m_.FUsaNFe || (base == 0 && valor == 0))
+    if (m_.FUsaNFe() || (base == 0 && valor == 0))
         return;
     notas.SomaSTDoFrete(TMotorFatura::Filial(), NumNF, Serie, base, valor);
 }
 
 void TFormulariosFatura::PReceberSomentePrazo()
 {
-    TCondicaoPagamento& condicao = m_.FFormaPagamento->GetCondicao();
+    TCondicaoPagamento& condicao = m_.Financeiro().FFormaPagamento()->GetCondicao();
     if (!(condicao.GetValorTotal() > 0))
         return;
     // Without an invoice the receivable takes the order's value less the
     // used goods taken in exchange.
     if (!m_.Marcado(QStringLiteral("CheckImprimir"))) {
-        condicao.SetValorTotal(qMax(0.0, FArredonda(2, m_.Numero(QStringLiteral("ValorNotaFiscal")) - m_.ValorPermuta)));
+        condicao.SetValorTotal(
+            qMax(0.0, FArredonda(2, m_.Numero(QStringLiteral("ValorNotaFiscal")) - m_.Preparacao().ValorPermuta())));
         return;
     }
     if (NotasImpressas.isEmpty())
@@ -98,9 +100,9 @@ void TFormulariosFatura::PReceberSomentePrazo()
 
 void TFormulariosFatura::PGravaTotaisReceberNota()
 {
-    if (!m_.FFormaPagamento || NotasImpressas.isEmpty())
+    if (!m_.Financeiro().FFormaPagamento() || NotasImpressas.isEmpty())
         return;
-    const TCondicaoPagamento& condicao = m_.FFormaPagamento->GetCondicao();
+    const TCondicaoPagamento& condicao = m_.Financeiro().FFormaPagamento()->GetCondicao();
     const TPedidoc* pedido = m_.Entrada().PedidoC();
     const bool dav = m_.Entrada().FVerificaUtilizacaoDAV() && pedido;
     TNfsaidcDao(m_.Conexao())

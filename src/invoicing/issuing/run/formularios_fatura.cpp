@@ -196,9 +196,10 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
         return TResultadoFormularios::Recusado;
     m_.Financeiro().PPerguntaIntegracaoBancaria();
     // Bank lines under an operation that asks for its bank integration.
-    if (m_.FFormaPagamento && m_.FFormaPagamento->Bancos().Count() > 0 && m_.CdOperc()
-        && m_.CdOperc()->GetIntban() == QLatin1String("3") && m_.IntegracaoBancaria == 0)
-        m_.IntegracaoBancaria = TMessageUtil::Perguntar(QStringLiteral("Deseja gerar integração bancária?")) ? 1 : 2;
+    if (m_.Financeiro().FFormaPagamento() && m_.Financeiro().FFormaPagamento()->Bancos().Count() > 0 && m_.CdOperc()
+        && m_.CdOperc()->GetIntban() == QLatin1String("3") && m_.Financeiro().IntegracaoBancaria() == 0)
+        m_.Financeiro().DefinirIntegracaoBancaria(
+            TMessageUtil::Perguntar(QStringLiteral("Deseja gerar integração bancária?")) ? 1 : 2);
     TDevolucaoReceberFatura(m_).PPerguntasDevolucao(true);
     // The fuel dispensings the invoice covers are checked before the first
     // write and tied once it is numbered.
@@ -207,7 +208,7 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
                                                TMotorFatura::TipoPedidoNota);
 
     bool jaFaturado = false;
-    m_.VencimentosSemReceber.clear();
+    m_.Execucao().DefinirVencimentosSemReceber({});
     NotasImpressas.clear();
     SeriesImpressas.clear();
     try {
@@ -242,7 +243,7 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
         return TResultadoFormularios::Falhou;
     }
     PVerificaTransacaoAberta();
-    m_.Faturado = true;
+    m_.Execucao().DefinirFaturado(true);
     // The DAV the order came from, in a transaction of its own: a failure
     // is told and the billing stays.
     try {
@@ -263,7 +264,7 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
     try {
         m_.Conexao()->ExecutarEmTransacao([&] {
             venda.Numnf = v.Texto(QStringLiteral("NumNotaFiscal"));
-            venda.Serie = TMotorFatura::SerieAtual;
+            venda.Serie = m_.Numeracao().SerieAtual();
             m_.Execucao().PAtualizaTrocasFaturadas();
         });
     } catch (const std::exception& e) {
@@ -290,12 +291,12 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
     }
     // A service invoice issues its NFS-e once committed; without it
     // nothing is printed, and a failure undid the billing.
-    if (m_.FUsaNFSe && m_.Marcado(QStringLiteral("CheckImprimir"))) {
+    if (m_.FUsaNFSe() && m_.Marcado(QStringLiteral("CheckImprimir"))) {
         TNFSeFormulariosFatura nfse(m_);
         if (!nfse.FGeraNFSeNota(v.Texto(QStringLiteral("NumNotaFiscal")))) {
             if (!nfse.Cancelado)
                 return TResultadoFormularios::Faturado;
-            m_.Faturado = false;
+            m_.Execucao().DefinirFaturado(false);
             return TResultadoFormularios::Falhou;
         }
     }
@@ -311,12 +312,12 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
     }
     // The new receivables by cost centre, once they are committed.
     const TCdoperc* operacao = m_.CdOperc();
-    if (operacao && operacao->GetGerarec() == QLatin1String("S") && m_.FFormaPagamento) {
+    if (operacao && operacao->GetGerarec() == QLatin1String("S") && m_.Financeiro().FFormaPagamento()) {
         try {
             TReceberFormulariosFatura receber(m_);
-            const QString numOrd = m_.FFormaPagamento->GetCondicao().GetNumOrd();
+            const QString numOrd = m_.Financeiro().FFormaPagamento()->GetCondicao().GetNumOrd();
             receber.PRateioCentroCusto(numOrd, venda.vCabecalho->GetCodcliente());
-            for (const TFormaConvenio* c : m_.FFormaPagamento->Convenios().Itens())
+            for (const TFormaConvenio* c : m_.Financeiro().FFormaPagamento()->Convenios().Itens())
                 receber.PRateioCentroCusto(numOrd, c->GetCodConvenio());
         } catch (const std::exception& e) {
             TMessageUtil::MostrarAlerta(MensagemDe(e));
@@ -327,12 +328,12 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
     // for them).
     if (instalacao::RenumeraDocumentosPLU() && m_.Marcado(QStringLiteral("CheckImprimir")))
         TReceberFormulariosFatura(m_).PTrocaNumeracaoDocumentosPLU();
-    if (!m_.SemImpressao) {
+    if (!m_.Execucao().SemImpressao()) {
         FImprimeNotaOuPedido();
         // The slips of the invoice's receivables.
-        if (m_.Marcado(QStringLiteral("CheckImprimir")) && m_.FFormaPagamento) {
+        if (m_.Marcado(QStringLiteral("CheckImprimir")) && m_.Financeiro().FFormaPagamento()) {
             try {
-                const TCondicaoPagamento& condicao = m_.FFormaPagamento->GetCondicao();
+                const TCondicaoPagamento& condicao = m_.Financeiro().FFormaPagamento()->GetCondicao();
                 QString tipo = condicao.GetTipoDocto();
                 if (tipo.isEmpty())
                     tipo = v.Texto(QStringLiteral("CodDocto")).left(2);
@@ -364,10 +365,10 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
 
 void TFormulariosFatura::PPreencheMatInfAoFinal()
 {
-    if (!m_.FFormaPagamento)
+    if (!m_.Financeiro().FFormaPagamento())
         return;
     matriz_.fill({});
-    const TColParcelas* parcelas = m_.FFormaPagamento->GetCondicao().GetParcelas();
+    const TColParcelas* parcelas = m_.Financeiro().FFormaPagamento()->GetCondicao().GetParcelas();
     if (!parcelas)
         return;
     // The matrix holds the most installments a payment condition takes.
@@ -391,7 +392,7 @@ int TFormulariosFatura::FLinhasPorFormulario()
 {
     QString observacao = m_.Visao().Texto(QStringLiteral("Observacao"));
     int linhasObservacao = 0;
-    m_.Textos().PCarregaMemos(observacao, linhasObservacao, m_.LinhasDadosAdicionais);
+    m_.Textos().PCarregaMemos(observacao, linhasObservacao);
     int tamanho = 0;
     if (!linhaLayout(QStringLiteral("Qtd. De Itens"), &tamanho))
         throw Exception(QStringLiteral("Não localizou o campo \"Qtd. De Itens\" do tabulador de NF.")
@@ -420,8 +421,8 @@ int TFormulariosFatura::FNumeroFormularios(int TotalLinhas, int LinhasPorFormula
 
 QString TFormulariosFatura::serieDaNota()
 {
-    if (!TMotorFatura::SerieAtual.trimmed().isEmpty() && TMotorFatura::SerieAtual != QLatin1String("U"))
-        return TMotorFatura::SerieAtual;
+    if (!m_.Numeracao().SerieAtual().trimmed().isEmpty() && m_.Numeracao().SerieAtual() != QLatin1String("U"))
+        return m_.Numeracao().SerieAtual();
     if (m_.Numeracao().FLocaliza_Filiais(TMotorFatura::Filial()) && m_.Numeracao().Filiais()
         && !m_.Numeracao().Filiais()->GetSeriefiliais().trimmed().isEmpty())
         return m_.Numeracao().Filiais()->GetSeriefiliais().trimmed();
@@ -442,7 +443,7 @@ void TFormulariosFatura::gravaFormularios()
     // own on each form (not for an NF-e of series "U").
     TLinhasFormularioFatura contagem(m_);
     const bool secaoServicos =
-        contagem.FSecaoServicos() && (!m_.FUsaNFe || serieDaNota() != QLatin1String("U"));
+        contagem.FSecaoServicos() && (!m_.FUsaNFe() || serieDaNota() != QLatin1String("U"));
     const int linhasServicoPorFormulario = secaoServicos ? contagem.FLinhasServicoPorFormulario() : 0;
     const bool notaUnica = FNotaUnica() || m_.Preparacao().FNotaComplemento();
     // A branch without its counter row is told; the numbering creates it.
@@ -520,7 +521,7 @@ void TFormulariosFatura::gravaFormularios()
     if (FEntradaImportacao())
         FValorPedidoImportacao();
     const QString serie = serieDaNota();
-    TMotorFatura::SerieAtual = serie;
+    m_.Numeracao().DefinirSerieAtual(serie);
     const QString digitadoSerieD = numeroDigitado_;
     TTranspnf& transp = *venda.GetTranspnf();
     const auto volumes = transp.GetQtdvolumes();
@@ -551,7 +552,7 @@ void TFormulariosFatura::gravaFormularios()
                             + QStringLiteral("Não será possível gerar esta nota fiscal."));
         if (i == 0) {
             v.DefinirTexto(QStringLiteral("NumNotaFiscal"), numero);
-            m_.NumeroNotaAntiga = numero;
+            m_.Execucao().DefinirNumeroNotaAntiga(numero);
             m_.Execucao().PDocumentoReceberDaNota(numero);
         }
         venda.Numnf = numero;
@@ -723,8 +724,8 @@ void TFormulariosFatura::faturaSemNota()
 void TFormulariosFatura::gravaComum()
 {
     const TCdoperc* operacao = m_.CdOperc();
-    if (operacao && operacao->GetGerarec() == QLatin1String("S") && m_.FFormaPagamento
-        && m_.FFormaPagamento->ExisteTefPendente())
+    if (operacao && operacao->GetGerarec() == QLatin1String("S") && m_.Financeiro().FFormaPagamento()
+        && m_.Financeiro().FFormaPagamento()->ExisteTefPendente())
         throw Exception(QStringLiteral("Existe uma operação de TEF prevista mas não realizada nas formas de "
                                        "pagamento.")
                         + kQuebraFormularios
@@ -735,14 +736,14 @@ void TFormulariosFatura::gravaComum()
     IVisaoFatura& v = m_.Visao();
     const QString origem = v.Texto(QStringLiteral("NotaComplemento")).trimmed();
     if (v.Habilitado(QStringLiteral("NotaComplemento")) && !origem.isEmpty() && m_.Marcado(QStringLiteral("CheckImprimir")))
-        PGravaReferenciaComplemento(v.Texto(QStringLiteral("NumNotaFiscal")), TMotorFatura::SerieAtual, origem);
+        PGravaReferenciaComplemento(v.Texto(QStringLiteral("NumNotaFiscal")), m_.Numeracao().SerieAtual(), origem);
     // The import declaration and the export data go into the invoice's
     // NF-e complement; without an invoice there is nothing to complete.
     if (m_.Marcado(QStringLiteral("CheckImprimir"))) {
         const QString numero = v.Texto(QStringLiteral("NumNotaFiscal"));
         if (m_.Impostos().FOperacaoImportacao())
-            m_.Transporte().PGravaComplNFeImportacao(TMotorFatura::Filial(), numero, TMotorFatura::SerieAtual);
-        m_.Transporte().PGravaComplNFeExportacao(TMotorFatura::Filial(), numero, TMotorFatura::SerieAtual);
+            m_.Transporte().PGravaComplNFeImportacao(TMotorFatura::Filial(), numero, m_.Numeracao().SerieAtual());
+        m_.Transporte().PGravaComplNFeExportacao(TMotorFatura::Filial(), numero, m_.Numeracao().SerieAtual());
     }
     const TCdoperc* op = operacao;
     // Items of an invoice whose CFOP generates no receivables keep their
@@ -753,14 +754,14 @@ void TFormulariosFatura::gravaComum()
         const double semReceber =
             receber.FValorSemReceberPedido(TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota, pedido);
         receber.PZeraQuantidadeSemReceber(TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota, pedido);
-        if (semReceber > 0 && m_.FFormaPagamento && operacao && operacao->GetGerarec() == QLatin1String("S")) {
-            TCondicaoPagamento& condicao = m_.FFormaPagamento->GetCondicao();
+        if (semReceber > 0 && m_.Financeiro().FFormaPagamento() && operacao && operacao->GetGerarec() == QLatin1String("S")) {
+            TCondicaoPagamento& condicao = m_.Financeiro().FFormaPagamento()->GetCondicao();
             condicao.SetValorTotal(qMax(0.0, TFuncoes::Arredondar(2, condicao.GetValorTotal() - semReceber)));
         }
     }
     // A payment made only of the term takes the invoices' whole value,
     // their ST on the freight included (without an invoice, the order's).
-    if (operacao && operacao->GetGerarec() == QLatin1String("S") && !m_.DevolucaoProcessada && FSomenteReceber())
+    if (operacao && operacao->GetGerarec() == QLatin1String("S") && !m_.Financeiro().DevolucaoProcessada() && FSomenteReceber())
         PReceberSomentePrazo();
     // The quote the order came from is released for delivery when the
     // branch controls deliveries.
@@ -780,10 +781,10 @@ void TFormulariosFatura::gravaComum()
     if (op && op->GetUsaformadepagamento() == QLatin1String("S")) {
         TFinanceiroFatura& f = m_.Financeiro();
         f.PGerarCaixaFaturamento();
-        TFormaPagamentoMovanta* forma = m_.FFormaPagamento.get();
+        TFormaPagamentoMovanta* forma = m_.Financeiro().FFormaPagamento();
         // The receivables of the order this one was imported from make
         // room for the new ones; a settled one stops the billing.
-        if (forma && !m_.DevolucaoProcessada && operacao && operacao->GetGerarec() == QLatin1String("S"))
+        if (forma && !m_.Financeiro().DevolucaoProcessada() && operacao && operacao->GetGerarec() == QLatin1String("S"))
             PExcluiReceberPedidoImportado(TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota,
                                           v.Texto(QStringLiteral("NumOrdem")).trimmed());
         // A handled sale return has settled its money against the returned
@@ -794,14 +795,14 @@ void TFormulariosFatura::gravaComum()
         // its own: each invoice gets its own once the payment forms are in.
         TReceberFormulariosFatura receberNotas(m_);
         const bool porNota = receberNotas.FUmReceberPorNota();
-        if (forma && (m_.DevolucaoProcessada || porNota))
+        if (forma && (m_.Financeiro().DevolucaoProcessada() || porNota))
             forma->SemReceber = true;
         // The bank lines are written with IntBan "2", and with "3" when the
         // clerk asked for the integration; no other setting writes them.
         const bool semBanco = forma && forma->SemBanco;
         if (forma)
             forma->SemBanco = !(op->GetIntban() == QLatin1String("2")
-                                || (op->GetIntban() == QLatin1String("3") && m_.IntegracaoBancaria == 1));
+                                || (op->GetIntban() == QLatin1String("3") && m_.Financeiro().IntegracaoBancaria() == 1));
         try {
             f.PProcessaFormasPagamento();
         } catch (...) {
@@ -817,10 +818,10 @@ void TFormulariosFatura::gravaComum()
         }
         if (porNota)
             receberNotas.PGeraReceberNotas(NotasImpressas, SeriesImpressas);
-        else if (forma && m_.Marcado(QStringLiteral("CheckImprimir")) && !m_.DevolucaoProcessada && operacao
+        else if (forma && m_.Marcado(QStringLiteral("CheckImprimir")) && !m_.Financeiro().DevolucaoProcessada() && operacao
                  && operacao->GetGerarec() == QLatin1String("S"))
             PGravaTotaisReceberNota();
-        if (!m_.DevolucaoProcessada)
+        if (!m_.Financeiro().DevolucaoProcessada())
             receberNotas.PIntegraReceberPedido();
         const std::shared_ptr<const TParafat> parafat = TParametrosBO::get()->RetornaParafat();
         f.PGerarCaixaReceberLiquidado();
@@ -829,7 +830,7 @@ void TFormulariosFatura::gravaComum()
     }
     if (m_.Marcado(QStringLiteral("CheckImprimir")))
         m_.Transporte().PGravaAbastecimentosEscolhidos(v.Texto(QStringLiteral("NumNotaFiscal")),
-                                                       TMotorFatura::SerieAtual);
+                                                       m_.Numeracao().SerieAtual());
 }
 
 // ---------------------------------------------------------------------------

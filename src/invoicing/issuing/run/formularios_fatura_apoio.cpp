@@ -6,6 +6,7 @@
 #include "core/negocio/ordem_servico.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/engine/documento_entrada.h"
+#include "invoicing/issuing/money/financeiro_fatura.h"
 #include "invoicing/issuing/run/consultas_formularios_fatura.h"
 #include "invoicing/issuing/run/formularios_fatura.h"
 #include "invoicing/issuing/stock/consultas_estoque_fatura.h"
@@ -106,7 +107,7 @@ double TFormulariosFatura::FCalculaValorINSS(double Base, double Percentual)
 
 bool TFormulariosFatura::FSomenteReceber() const
 {
-    const TFormaPagamentoMovanta* f = m_.FFormaPagamento.get();
+    const TFormaPagamentoMovanta* f = m_.Financeiro().FFormaPagamento();
     return f && f->GetValorReceber() > 0 && f->GetValorCredito() == 0 && f->GetValorDinheiro() == 0
            && f->GetValorCheque() == 0 && f->GetValorChequePreDatado() == 0 && f->GetValorConvenio() == 0
            && f->GetValorFinanciamento() == 0 && f->GetValorBanco() == 0;

@@ -20,7 +20,7 @@
 bool TFormulariosFatura::FDescartaIssRetidoDF() const
 {
     const TFiliais* filial = TSessao::get()->RetornaFilial();
-    return m_.FUsaNFe && !m_.FUsaNFSe && filial && filial->GetEstado().trimmed() == QLatin1String("DF");
+    return m_.FUsaNFe() && !m_.FUsaNFSe() && filial && filial->GetEstado().trimmed() == QLatin1String("DF");
 }
 
 double TFormulariosFatura::FImpostosCabecalhoNota(TNfsaidc& Nota, const TCabecalhoFormulario& Formulario,
@@ -34,8 +34,8 @@ double TFormulariosFatura::FImpostosCabecalhoNota(TNfsaidc& Nota, const TCabecal
     const bool stManual = op && op->GetSubstribmanual() == QLatin1String("S");
     const bool stNaoDestacado = op && op->GetStdadosadicnaodestacar() == QLatin1String("S");
     const bool digitados = m_.Preparacao().FNotaComplemento()
-                           || (m_.FUsaNFe && ajuste == QLatin1String("3") && tpOperacao == QLatin1String("A"));
-    const bool complementoIcms = !digitados && m_.FUsaNFe && ajuste == QLatin1String("1") && complementoCD;
+                           || (m_.FUsaNFe() && ajuste == QLatin1String("3") && tpOperacao == QLatin1String("A"));
+    const bool complementoIcms = !digitados && m_.FUsaNFe() && ajuste == QLatin1String("1") && complementoCD;
 
     // What the total carries on entry: the row's IPI and ST.
     const double ipiNoTotal = Nota.GetTotalipi();

@@ -14,6 +14,7 @@
 #include "invoicing/issuing/run/consultas_formularios_fatura.h"
 #include "invoicing/issuing/run/execucao_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/setup/numeracao_fatura.h"
 #include "model/estoque/movimento/cancela_fatur.h"
 #include "model/fiscal/emissao/obj_rps.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
@@ -81,7 +82,7 @@ bool TNFSeFormulariosFatura::FGeraNFSeNota(const QString& NumeroNota)
             m_.Conexao()->ExecutarEmTransacao([&] {
                 fabrica(m_.Conexao(), true)
                     ->FCancelaFaturamento(TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota, codPedido, NumeroNota,
-                                          TMotorFatura::SerieAtual, QString(), opcoes);
+                                          m_.Numeracao().SerieAtual(), QString(), opcoes);
             });
         } catch (const std::exception& c) {
             // The billing stays when it could not be undone: the clerk is
@@ -103,7 +104,7 @@ void TNFSeFormulariosFatura::PPreencheRPSNota(TObjRPS& Rps, const QString& Numer
 {
     TSQLConnection* cn = m_.Conexao();
     const QString filial = TMotorFatura::Filial();
-    const QString serie = TMotorFatura::SerieAtual;
+    const QString serie = m_.Numeracao().SerieAtual();
     const std::shared_ptr<const TParatlm> paratlm = TParametrosBO::get(cn)->RetornaParatlm();
     const double percPis = paratlm ? paratlm->GetPercpis() : 0;
     const double percCofins = paratlm ? paratlm->GetPerccofins() : 0;
@@ -274,7 +275,7 @@ void TNFSeFormulariosFatura::PPreencheRPSNota(TObjRPS& Rps, const QString& Numer
 bool TNFSeFormulariosFatura::FNumeroNFSeGravado(const QString& NumeroNota)
 {
     return !TNfsaidcDao(m_.Conexao())
-                .NumeroNfse(TMotorFatura::Filial(), NumeroNota, TMotorFatura::SerieAtual)
+                .NumeroNfse(TMotorFatura::Filial(), NumeroNota, m_.Numeracao().SerieAtual())
                 .trimmed()
                 .isEmpty();
 }
@@ -287,7 +288,7 @@ bool TNFSeFormulariosFatura::FPrefeitura4()
 
 void TNFSeFormulariosFatura::PDevolveNumeroNFSe(const QString& NumeroNota)
 {
-    if (!m_.FUsaNFSe)
+    if (!m_.FUsaNFSe())
         return;
     bool ok = false;
     const int numero = NumeroNota.trimmed().toInt(&ok);

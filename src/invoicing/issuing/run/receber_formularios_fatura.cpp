@@ -9,6 +9,7 @@
 #include "invoicing/issuing/run/formularios_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/base/visao_fatura.h"
+#include "invoicing/issuing/setup/preparacao_fatura.h"
 #include "model/fiscal/complementos/complnf_dao.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
@@ -69,17 +70,17 @@ double TReceberFormulariosFatura::FValorSemReceberPedido(const QString& CodEmpre
 bool TReceberFormulariosFatura::FUmReceberPorNota()
 {
     const TCdoperc* op = m_.CdOperc();
-    return m_.UmReceberPorNotaAtivo && m_.Marcado(QStringLiteral("CheckImprimir")) && m_.FFormaPagamento
-           && !m_.DevolucaoProcessada && op && op->GetGerarec() == QLatin1String("S");
+    return m_.Preparacao().UmReceberPorNotaAtivo() && m_.Marcado(QStringLiteral("CheckImprimir")) && m_.Financeiro().FFormaPagamento()
+           && !m_.Financeiro().DevolucaoProcessada() && op && op->GetGerarec() == QLatin1String("S");
 }
 
 void TReceberFormulariosFatura::PGeraReceberNotas(const QStringList& Notas, const QStringList& Series)
 {
-    if (!m_.FFormaPagamento)
+    if (!m_.Financeiro().FFormaPagamento())
         return;
     // The composite's condition lends each invoice its term; its own
     // number and observation come back afterwards.
-    TCondicaoPagamento& condicao = m_.FFormaPagamento->GetCondicao();
+    TCondicaoPagamento& condicao = m_.Financeiro().FFormaPagamento()->GetCondicao();
     struct TRestaura {
         TCondicaoPagamento& condicao;
         QString numDocumento = condicao.GetNumDocumento();
@@ -152,7 +153,7 @@ void TReceberFormulariosFatura::PIntegraReceber(const QString& CodEmpresa, const
 void TReceberFormulariosFatura::PIntegraReceberPedido()
 {
     const TCdoperc* op = m_.CdOperc();
-    if (!m_.FFormaPagamento || !op || op->GetGerarec() != QLatin1String("S"))
+    if (!m_.Financeiro().FFormaPagamento() || !op || op->GetGerarec() != QLatin1String("S"))
         return;
     PIntegraReceber(TMotorFatura::Filial(),
                     TMotorFatura::TipoPedidoNota + m_.Visao().Texto(QStringLiteral("NumOrdem")).trimmed());
@@ -162,7 +163,7 @@ void TReceberFormulariosFatura::PRateioCentroCusto(const QString& NumOrd, const 
 {
     const QString tipo = m_.Visao().Texto(QStringLiteral("CodDocto")).left(2);
     m_.Execucao().FExistemDocumentosReceber(TMotorFatura::Filial(), tipo, NumOrd, CodCliente);
-    if (m_.QtdeDocumentosReceber == 0
+    if (m_.Execucao().QtdeDocumentosReceber() == 0
         || !receberFormulariosDetalhe::marcaParanf(m_, &TParanf::GetUsarateiocxacentrocusto))
         return;
     TMotorFatura::Dialogos().RateioCentroCusto(TMotorFatura::Filial(), tipo, NumOrd, CodCliente);

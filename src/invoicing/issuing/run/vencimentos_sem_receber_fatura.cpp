@@ -1,6 +1,8 @@
 // The due dates an invoice of the older billing run prints when its order
 // makes no receivables: the installments of the payment condition, worked
 // out as its receivables would be and written nowhere.
+#include "invoicing/issuing/money/financeiro_fatura.h"
+#include "invoicing/issuing/run/execucao_fatura.h"
 #include "invoicing/issuing/run/receber_formularios_fatura.h"
 
 #include "core/texto/formato_br.h"
@@ -28,7 +30,7 @@ void TReceberFormulariosFatura::MatrizDocuRecTmp(const QString& NumOrdem, const 
     PLimpaMatrizDocuRec(Matriz);
     if (NumOrdem.trimmed().isEmpty())
         return;
-    m_.DocOrigemCaixa = TMotorFatura::TipoPedidoNota + NumOrdem;
+    m_.Financeiro().DefinirDocOrigemCaixa(TMotorFatura::TipoPedidoNota + NumOrdem);
     const QDate movimento = TMotorFatura::DataMovimento();
     for (const TDocuRecTmp& d : DocuRecTmp)
         Matriz << QStringList{d.CodDocto,
@@ -40,9 +42,9 @@ QList<TReceberFormulariosFatura::TDocuRecTmp> TReceberFormulariosFatura::PMontaP
     const TFormulariosFatura::TMatrizParcelas& Parcelas)
 {
     QList<TDocuRecTmp> docuRecTmp;
-    if (!m_.FFormaPagamento)
+    if (!m_.Financeiro().FFormaPagamento())
         return docuRecTmp;
-    const TCondicaoPagamento& atual = m_.FFormaPagamento->GetCondicao();
+    const TCondicaoPagamento& atual = m_.Financeiro().FFormaPagamento()->GetCondicao();
     IVisaoFatura& v = m_.Visao();
     TCondicaoPagamento condicao;
     condicao.SetCodEmpresa(TMotorFatura::Filial());
@@ -89,13 +91,15 @@ QList<TReceberFormulariosFatura::TDocuRecTmp> TReceberFormulariosFatura::PMontaP
 
 void TReceberFormulariosFatura::PVencimentosSemReceber(const TFormulariosFatura::TMatrizParcelas& Parcelas)
 {
-    m_.VencimentosSemReceber.clear();
+    m_.Execucao().DefinirVencimentosSemReceber({});
     const auto paratlm = TParametrosBO::get()->RetornaParatlm();
-    if (!paratlm || paratlm->GetImpvenctonfsemcr() != QLatin1String("S") || !m_.FFormaPagamento)
+    if (!paratlm || paratlm->GetImpvenctonfsemcr() != QLatin1String("S") || !m_.Financeiro().FFormaPagamento())
         return;
     const bool primeiraDigitada = !Parcelas[0].Vencimento.isEmpty() && Parcelas[0].Valor != 0;
-    if (!primeiraDigitada && m_.FFormaPagamento->GetCondicao().GetCodPrazo().trimmed().isEmpty())
+    if (!primeiraDigitada && m_.Financeiro().FFormaPagamento()->GetCondicao().GetCodPrazo().trimmed().isEmpty())
         return;
+    TMatrizDocuRec vencimentos;
     MatrizDocuRecTmp(m_.Visao().Texto(QStringLiteral("NumOrdem")).trimmed(), PMontaParcelasPrazo(Parcelas),
-                     m_.VencimentosSemReceber);
+                     vencimentos);
+    m_.Execucao().DefinirVencimentosSemReceber(std::move(vencimentos));
 }

@@ -137,12 +137,12 @@ const TLigacao kLigacoes[] = {
     {"sbInformacaoPrazo", TEvento::Clique, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Financeiro().sbInformacaoPrazoClick(); }},
     {"BtAltCliente", TEvento::Clique, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Financeiro().BtAltClienteClick(); }},
     {"ContaCxa", TEvento::Mudanca, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Financeiro().ContaCxaChange(); }},
-    {"ContaCxa", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Financeiro().ContaCxaExit(M.UltimaTecla == 13); }},
-    {"MostraContaCxa", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Financeiro().MostraContaCxaExit(M.UltimaTecla == 13); }},
-    {"DescRec", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Financeiro().DescRecExit(M.UltimaTecla == 13); }},
+    {"ContaCxa", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Financeiro().ContaCxaExit(M.Preparacao().UltimaTecla() == 13); }},
+    {"MostraContaCxa", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Financeiro().MostraContaCxaExit(M.Preparacao().UltimaTecla() == 13); }},
+    {"DescRec", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Financeiro().DescRecExit(M.Preparacao().UltimaTecla() == 13); }},
     {"DescRec", TEvento::Tecla, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; if (!TFinanceiroFatura::DescRecKeyPress(Tecla)) Tecla = QChar(); }},
-    {"CBxBanco", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; TBoletosFatura(M).CBxBancoExit(M.UltimaTecla == 13); }},
-    {"CbxCarteira", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; TBoletosFatura(M).CbxCarteiraExit(M.UltimaTecla == 13); }},
+    {"CBxBanco", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; TBoletosFatura(M).CBxBancoExit(M.Preparacao().UltimaTecla() == 13); }},
+    {"CbxCarteira", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; TBoletosFatura(M).CbxCarteiraExit(M.Preparacao().UltimaTecla() == 13); }},
 
     // The form's keys go to the engine's FormKeyDown (FormKeyDown below);
     // the close (FormClose) answers whether the form may close: closeEvent
@@ -167,12 +167,12 @@ const TLigacao kLigacoes[] = {
     // taxes and retentions
     // transport, import and export, complements
     {"CodTranspt", TEvento::Mudanca, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Transporte().CodTransptChange(); }},
-    {"CodTranspt", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Transporte().CodTransptExit(M.UltimaTecla == 13); }},
+    {"CodTranspt", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Transporte().CodTransptExit(M.Preparacao().UltimaTecla() == 13); }},
     {"MostraTransportadora", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Transporte().MostraTransportadoraExit(); }},
     {"MostraTransportadora", TEvento::Mudanca, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Transporte().DsTranspDataChange(); }},
     {"Placa", TEvento::Mudanca, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Transporte().PlacaChange(); }},
-    {"Placa", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Transporte().PlacaExit(M.UltimaTecla == 13); }},
-    {"UFVeiculo", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Transporte().UFVeiculoExit(M.UltimaTecla == 13); }},
+    {"Placa", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Transporte().PlacaExit(M.Preparacao().UltimaTecla() == 13); }},
+    {"UFVeiculo", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Transporte().UFVeiculoExit(M.Preparacao().UltimaTecla() == 13); }},
     {"QtdVolumes", TEvento::Tecla, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; if (!M.Transporte().QtdVolumesKeyPress(Tecla)) Tecla = QChar(); }},
     {"btnCalculaVolume", TEvento::Clique, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Transporte().btnCalculaVolumeClick(); }},
     {"TipoFreteAutonomo", TEvento::Tecla, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; if (!M.Transporte().TipoFreteAutonomoKeyPress(Tecla)) Tecla = QChar(); }},
@@ -791,7 +791,7 @@ void TFFatura::ligarEventos()
     // A currency picked with the mouse moves on to the next field.
     connect(static_cast<QComboBox*>(controles_.Controle(QStringLiteral("MostraMoeda"))), &QComboBox::activated, this,
             [this] {
-                if (motor_->UltimaTecla != VK_RETURN && motor_->UltimaTecla != VK_ESCAPE)
+                if (motor_->Preparacao().UltimaTecla() != VK_RETURN && motor_->Preparacao().UltimaTecla() != VK_ESCAPE)
                     FocaProximo(true);
             });
     for (const TLigacao& l : kLigacoes) {
@@ -872,7 +872,7 @@ void TFFatura::focoMudou(QWidget* Antes, QWidget* Depois)
     Disparar(entrou, TEvento::Entrada);
     // The currency and the state of shipment drop their lists when reached
     // with Enter (the currency only while no code is typed).
-    const bool comEnter = motor_->UltimaTecla == VK_RETURN;
+    const bool comEnter = motor_->Preparacao().UltimaTecla() == VK_RETURN;
     if (comEnter && entrou == QLatin1String("MostraMoeda") && Texto(QStringLiteral("CodMoeda")).isEmpty())
         static_cast<QComboBox*>(controles_.Controle(entrou))->showPopup();
     if (comEnter && entrou == QLatin1String("MostraEstado")) {
@@ -914,7 +914,7 @@ void TFFatura::Fechar()
 
 // --- IFormularioFatura --------------------------------------------------------------
 
-void TFFatura::PDefineDocumento(TDigitacaoEmissaoNfBO& Documento) { motor_->FDocumentoDigitacao = &Documento; }
+void TFFatura::PDefineDocumento(TDigitacaoEmissaoNfBO& Documento) { motor_->DefinirDocumentoDigitacao(&Documento); }
 
 void TFFatura::SetVlrNota(double Valor)
 {
@@ -931,7 +931,7 @@ void TFFatura::SetTipoFrete(int Indice) { DefinirIndice(QStringLiteral("TipoFret
 QStringList TFFatura::DadosAdic() const { return Linhas(QStringLiteral("DadosAdic")); }
 void TFFatura::SetDadosAdic(const QStringList& Linhas) { DefinirLinhas(QStringLiteral("DadosAdic"), Linhas); }
 void TFFatura::setBaseNotas(TSQLConnection* Base) { baseNotas_ = Base; }
-bool TFFatura::FFaturando() const { return motor_->FFaturando; }
+bool TFFatura::FFaturando() const { return motor_->Execucao().FFaturando(); }
 
 void TFFatura::PImprimePedidoTabulado(const TPedidoImpressao& Pedido, TPrintFast& Motor, bool Configurar)
 {
@@ -968,7 +968,7 @@ void TFFatura::Close() { TFrmChildBasico::Fechar(); }
 bool TFFatura::FormKeyDown(QKeyEvent* Evento)
 {
     // A key waits while another is still at work (a message it opened).
-    if (motor_->TratandoTecla)
+    if (motor_->Preparacao().TratandoTecla())
         return false;
     const int tecla = CodigoTecla(Evento);
     const QString foco = Focado();
@@ -983,11 +983,11 @@ bool TFFatura::FormKeyDown(QKeyEvent* Evento)
         estado.ListaAberta = lista;
         estado.SelecaoFocada = foco == QLatin1String("CBxBanco") || foco == QLatin1String("CbxCarteira") ||
                                foco == QLatin1String("MostraEstado");
-        const bool ocupado = motor_->FFaturando;
+        const bool ocupado = motor_->Execucao().FFaturando();
         using TAcaoTecla = TPreparacaoFatura::TAcaoTecla;
         TAcaoTecla acao = TAcaoTecla::Nenhuma;
         protegido([&] { acao = motor_->Preparacao().FormKeyDown(tecla, estado); });
-        UltimaTecla = motor_->UltimaTecla;
+        UltimaTecla = motor_->Preparacao().UltimaTecla();
         switch (acao) {
         case TAcaoTecla::Proximo:
             FocaProximo(true);
@@ -1009,10 +1009,10 @@ bool TFFatura::FormKeyDown(QKeyEvent* Evento)
         return ocupado || tecla == VK_ESCAPE || (tecla == VK_RETURN && !estado.MemoFocado) ||
                (tecla == VK_UP && !estado.SelecaoFocada && !estado.MemoFocado && !lista);
     }
-    motor_->UltimaTecla = tecla;
+    motor_->Preparacao().DefinirUltimaTecla(tecla);
     // While the billing runs or the form closes, keys do nothing.
-    if (motor_->FFaturando) {
-        motor_->UltimaTecla = 0;
+    if (motor_->Execucao().FFaturando()) {
+        motor_->Preparacao().DefinirUltimaTecla(0);
         UltimaTecla = 0;
         return true;
     }
@@ -1030,7 +1030,7 @@ bool TFFatura::eventFilter(QObject* Objeto, QEvent* Evento)
 {
     if (motor_ && Evento->type() == QEvent::KeyRelease && Objeto->isWidgetType()
         && (Objeto == this || isAncestorOf(static_cast<QWidget*>(Objeto))))
-        motor_->UltimaTecla = 0;
+        motor_->Preparacao().DefinirUltimaTecla(0);
     return TFrmChildBasico::eventFilter(Objeto, Evento);
 }
 
@@ -1038,7 +1038,7 @@ bool TFFatura::event(QEvent* Evento)
 {
     const bool r = TFrmChildBasico::event(Evento);
     if (motor_ && Evento->type() == QEvent::WindowActivate) {
-        motor_->UltimaTecla = 0;
+        motor_->Preparacao().DefinirUltimaTecla(0);
         Disparar(kForm, TEvento::Ativacao);
     }
     return r;
@@ -1059,7 +1059,7 @@ void TFFatura::closeEvent(QCloseEvent* Evento)
         return;
     }
     bool aceito = false;
-    if (motor_->FFaturando || motor_->EmitindoBoleto
+    if (motor_->Execucao().FFaturando() || motor_->Execucao().EmitindoBoleto()
         || !protegido([&] { aceito = motor_->Preparacao().FormClose(); }) || !aceito) {
         Evento->ignore();
         return;

@@ -5,6 +5,7 @@
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/engine/documento_entrada.h"
 #include "invoicing/issuing/checks/checagens_fatura.h"
+#include "invoicing/issuing/run/execucao_fatura.h"
 #include "invoicing/issuing/setup/idenmoe_dao.h"
 #include "invoicing/issuing/transport/transporte_fatura.h"
 #include "invoicing/issuing/taxes/impostos_fatura.h"
@@ -64,9 +65,9 @@ void TPreparacaoFatura::FormActivate()
         v.DefinirTexto(QStringLiteral("CodMoeda"), QStringLiteral("01"));
 
     // The used goods taken in exchange.
-    m_.ValorPermuta = 0;
+    valorPermuta_ = 0;
     if (um(parafat->GetControleserie(), "S"))
-        m_.ValorPermuta = TCtpermuDao(cn).ValorUsadoDoPedido(TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota,
+        valorPermuta_ = TCtpermuDao(cn).ValorUsadoDoPedido(TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota,
                                                              e.Campos().CodPedido);
 
     // Freight, other expenses and insurance of services; complements may
@@ -141,16 +142,16 @@ void TPreparacaoFatura::FormActivate()
 
 TPreparacaoFatura::TAcaoTecla TPreparacaoFatura::FormKeyDown(int Tecla, const TEstadoTeclado& Estado)
 {
-    if (m_.TratandoTecla)
+    if (tratandoTecla_)
         return TAcaoTecla::Nenhuma;
-    m_.TratandoTecla = true;
+    tratandoTecla_ = true;
     struct Fim {
         bool& f;
         ~Fim() { f = false; }
-    } fim{m_.TratandoTecla};
-    m_.UltimaTecla = Tecla;
-    if (m_.FFaturando) {
-        m_.UltimaTecla = 0;
+    } fim{tratandoTecla_};
+    ultimaTecla_ = Tecla;
+    if (m_.Execucao().FFaturando()) {
+        ultimaTecla_ = 0;
         return TAcaoTecla::Nenhuma;
     }
     switch (Tecla) {
@@ -173,15 +174,15 @@ TPreparacaoFatura::TAcaoTecla TPreparacaoFatura::FormKeyDown(int Tecla, const TE
 
 void TPreparacaoFatura::FormKeyUp()
 {
-    m_.UltimaTecla = 0;
+    ultimaTecla_ = 0;
 }
 
 bool TPreparacaoFatura::MostraMoedaEnter()
 {
-    return m_.UltimaTecla == 13 && m_.Visao().Texto(QStringLiteral("CodMoeda")).isEmpty();
+    return ultimaTecla_ == 13 && m_.Visao().Texto(QStringLiteral("CodMoeda")).isEmpty();
 }
 
 bool TPreparacaoFatura::MostraMoedaCloseUp()
 {
-    return m_.UltimaTecla != 13 && m_.UltimaTecla != 27;
+    return ultimaTecla_ != 13 && ultimaTecla_ != 27;
 }

@@ -105,7 +105,7 @@ void TPreparacaoFatura::R2ConstrucaoCivil()
 {
     IVisaoFatura& v = m_.Visao();
     v.Mostrar(QStringLiteral("ConstCivil"), false);
-    if (!(m_.FUsaNFSe && um(operacaoRegras(m_).GetTpoperacao(), "1")))
+    if (!(m_.FUsaNFSe() && um(operacaoRegras(m_).GetTpoperacao(), "1")))
         return;
     const QList<TPedidoi>& itens = m_.Entrada().PedidoI();
     const bool art =
@@ -145,7 +145,7 @@ void TPreparacaoFatura::R4EmitirNF()
         } else {
             v.DefinirTexto(QStringLiteral("CheckImprimir"), QStringLiteral("N"));
             v.Habilitar(QStringLiteral("rgTipoNota"), false);
-            if (m_.FUsaNFe || m_.FUsaNFSe)
+            if (m_.FUsaNFe() || m_.FUsaNFSe())
                 v.Habilitar(QStringLiteral("CheckImprimir"), false);
         }
     } else if (um(op.GetNfeajuste(), "3") || um(op.GetImprimenf(), "S")) {
@@ -165,7 +165,7 @@ void TPreparacaoFatura::R4EmitirNF()
 
 void TPreparacaoFatura::R5ProdutoServico()
 {
-    if (!((m_.FUsaNFe || m_.FUsaNFSe) && FPedidoProdutoServico()))
+    if (!((m_.FUsaNFe() || m_.FUsaNFSe()) && FPedidoProdutoServico()))
         return;
     marca(m_.Visao(), false, false);
     TMessageUtil::MostrarInformacao(
@@ -269,11 +269,11 @@ void TPreparacaoFatura::R12CamposImpostos()
     } else {
         // d. Every other operation.
         habilita(v, kValorNota, complemento || um(op.GetNfeajuste(), "1"));
-        const bool impostos = complemento || (devolucao && !m_.FUsaNFe);
+        const bool impostos = complemento || (devolucao && !m_.FUsaNFe());
         habilita(v, kIPI, impostos);
         habilita(v, kICMS, impostos);
         PHabilitaAliquotaIcmsComplemento();
-        const bool st = complemento || (devolucao && !m_.FUsaNFe && !um(op.GetSubstribmanual(), "S"));
+        const bool st = complemento || (devolucao && !m_.FUsaNFe() && !um(op.GetSubstribmanual(), "S"));
         habilita(v, kST, st);
         habilita(v, kMVA, st);
         habilita(v, kFCP, false);
@@ -291,7 +291,7 @@ void TPreparacaoFatura::R12CamposImpostos()
 
 void TPreparacaoFatura::R13AjusteNFe()
 {
-    if (!m_.FUsaNFe)
+    if (!m_.FUsaNFe())
         return;
     IVisaoFatura& v = m_.Visao();
     const TCdoperc& op = operacaoRegras(m_);
@@ -299,11 +299,11 @@ void TPreparacaoFatura::R13AjusteNFe()
     const int ajusteST = op.GetNfajusteicmsst();
     if (um(op.GetNfeajuste(), "3") && operacaoIgual(QStringLiteral("A")))
         habilita(v, {"LbValorIcm", "ValorIcm"}, true);
-    m_.FAjusteCreditoIcms = (um(tp, "C") || um(tp, "D")) && (ajusteST == 4 || ajusteST == 5);
+    ajusteCreditoIcms_ = (um(tp, "C") || um(tp, "D")) && (ajusteST == 4 || ajusteST == 5);
     const TVendaNF* doc = m_.Documento();
     const bool restrito = um(op.GetNfeajuste(), "1") || um(op.GetNfeajuste(), "2") ||
                           (um(op.GetNfeajuste(), "3") && um(tp, "A")) || um(op.GetAntecipaicmsarroz(), "S") ||
-                          ajusteST == 1 || ajusteST == 2 || m_.FAjusteCreditoIcms ||
+                          ajusteST == 1 || ajusteST == 2 || ajusteCreditoIcms_ ||
                           (um(tp, "C") && ajusteST == 6 && doc && doc->RessarcimentoST);
     if (!restrito)
         return;
@@ -317,7 +317,7 @@ void TPreparacaoFatura::R13AjusteNFe()
         habilita(v, {"IcmsSubsTrib", "BaseCalcSubsTrib", "VlrNota", "ValorIpi", "BaseIpi"}, false);
         habilita(v, kMVA, false);
     }
-    if (ajusteST == 1 || ajusteST == 2 || m_.FAjusteCreditoIcms) {
+    if (ajusteST == 1 || ajusteST == 2 || ajusteCreditoIcms_) {
         habilita(v, {"ValorIcm", "BaseIcm", "IcmsSubsTrib", "BaseCalcSubsTrib", "ValorIpi", "BaseIpi"}, false);
         v.Habilitar(QStringLiteral("VlrNota"), true);
     }
@@ -351,7 +351,7 @@ void TPreparacaoFatura::R16ImportacaoExportacao()
 
 void TPreparacaoFatura::R17VolumesNotaOrigem()
 {
-    if (!m_.FUsaNFe)
+    if (!m_.FUsaNFe())
         return;
     IVisaoFatura& v = m_.Visao();
     const TCdoperc& op = operacaoRegras(m_);
@@ -407,7 +407,7 @@ bool TPreparacaoFatura::FDevolucaoDocumentoFiscal()
         return false;
     for (int i = 0; i < doc->vItens->Count(); ++i) {
         TItem* item = doc->vItens->GetItem(i);
-        if (!item || !(m_.FUsaNFe || m_.FUsaNFSe))
+        if (!item || !(m_.FUsaNFe() || m_.FUsaNFSe()))
             return false;
         const auto& origens = item->GetDevolucaoItens();
         if (!origens)

@@ -5,6 +5,7 @@
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/instalacao/configuracao_instalacao.h"
+#include "core/sessao/valores_login.h"
 #include "core/funcoes/message_util.h"
 #include "core/texto/preenchimento.h"
 #include "invoicing/entryform/engine/documento_entrada.h"
@@ -58,9 +59,13 @@ bool emiteNF(TMotorFatura& m)
 TNumeracaoFatura::TNumeracaoFatura(TMotorFatura& Motor) : m_(Motor) {}
 TNumeracaoFatura::~TNumeracaoFatura() = default;
 
+QString TNumeracaoFatura::SerieAtual() const { return ValoresLogin().SerieNotaFiscal; }
+
+void TNumeracaoFatura::DefinirSerieAtual(const QString& Serie) { ValoresLogin().SerieNotaFiscal = Serie; }
+
 bool TNumeracaoFatura::notaServico() const
 {
-    return m_.FUsaNFSe;
+    return m_.FUsaNFSe();
 }
 
 bool TNumeracaoFatura::FLocaliza_Filiais(const QString& CodEmpresa)
@@ -72,22 +77,22 @@ bool TNumeracaoFatura::FLocaliza_Filiais(const QString& CodEmpresa)
 void TNumeracaoFatura::PConfiguraSerieNota()
 {
     IVisaoFatura& v = m_.Visao();
-    if (m_.FUsaNFSe) {
-        TMotorFatura::SerieAtual = u"A"_s;
+    if (m_.FUsaNFSe()) {
+        DefinirSerieAtual(u"A"_s);
         v.Habilitar(u"rgTipoNota"_s, false);
         v.DefinirTexto(u"lblDescNota"_s, u"Nº NF Serviço"_s);
         if (FLocaliza_Filiais(TMotorFatura::Filial()) && !filiais_->GetSeriefiliaisservico().isEmpty())
-            TMotorFatura::SerieAtual = filiais_->GetSeriefiliaisservico();
+            DefinirSerieAtual(filiais_->GetSeriefiliaisservico());
         return;
     }
     if (!FLocaliza_Filiais(TMotorFatura::Filial()))
         return;
     if (!filiais_->GetSeriefiliais().isEmpty())
-        TMotorFatura::SerieAtual = filiais_->GetSeriefiliais();
+        DefinirSerieAtual(filiais_->GetSeriefiliais());
     else
-        TMotorFatura::SerieAtual = v.Indice(u"rgTipoNota"_s) == 1 ? u"D"_s : u"U"_s;
+        DefinirSerieAtual(v.Indice(u"rgTipoNota"_s) == 1 ? u"D"_s : u"U"_s);
     const QString d = filiais_->GetSeriesintegrad();
-    TMotorFatura::LetraSerieD = d.isEmpty() ? QLatin1Char('D') : d.at(0);
+    letraSerieD_ = d.isEmpty() ? QLatin1Char('D') : d.at(0);
 }
 
 QString TNumeracaoFatura::codigoDocumento(const QString& Numero) const
@@ -129,7 +134,7 @@ QString TNumeracaoFatura::numeroContador()
     std::optional<TNumernfDao::Contador> coluna;
     if (notaServico())
         coluna = TNumernfDao::Contador::Servico;
-    else if (const QString l = m_.LayoutNotaFiscal.toUpper(); l == kTabulaNF || l == kTabulaNFEmp)
+    else if (const QString l = layoutNotaFiscal_.toUpper(); l == kTabulaNF || l == kTabulaNFEmp)
         coluna = TNumernfDao::Contador::Nota;
     else if (l == kTabulaNFD)
         coluna = TNumernfDao::Contador::NotaD;
@@ -192,7 +197,7 @@ void TNumeracaoFatura::FSelecionaLayoutNota()
     if (!v.Habilitado(u"rgTipoNota"_s))
         return;
     if (v.Indice(u"rgTipoNota"_s) != 1) {
-        m_.LayoutNotaFiscal = unica;
+        layoutNotaFiscal_ = unica;
         return;
     }
     QString aviso;
@@ -201,8 +206,8 @@ void TNumeracaoFatura::FSelecionaLayoutNota()
     } else {
         try {
             if (TTabulacaoDao(cn, TTabelaTabulacao::NotaFiscalD).ContaLinhasNotaD() > 0) {
-                m_.LayoutNotaFiscal = kTabulaNFD;
-                TMotorFatura::SerieAtual = u"D"_s;
+                layoutNotaFiscal_ = kTabulaNFD;
+                DefinirSerieAtual(u"D"_s);
                 return;
             }
             aviso =
@@ -214,9 +219,9 @@ void TNumeracaoFatura::FSelecionaLayoutNota()
     }
     TMessageUtil::MostrarInformacao(aviso);
     // The note stays a series-D note, printed on the single layout.
-    m_.LayoutNotaFiscal = unica;
+    layoutNotaFiscal_ = unica;
     if (FLocaliza_Filiais(TMotorFatura::Filial()))
-        TMotorFatura::SerieAtual = filiais_->GetSeriefiliais().isEmpty() ? u"D"_s : filiais_->GetSeriefiliais();
+        DefinirSerieAtual(filiais_->GetSeriefiliais().isEmpty() ? u"D"_s : filiais_->GetSeriefiliais());
 }
 
 bool TNumeracaoFatura::FSenhaGerenteSaltoNumeracao()
@@ -261,13 +266,12 @@ void TNumeracaoFatura::rgTipoNotaClick()
     const bool serieD = v.Indice(u"rgTipoNota"_s) == 1;
     if (serieD) {
         auto contador = TNumernfDao(m_.Conexao()).Busca(filial);
-        TMotorFatura::SerieAtual = u"D"_s;
+        DefinirSerieAtual(u"D"_s);
         v.Habilitar(u"NumNotaFiscal"_s, true);
         v.DefinirTexto(u"NumNotaFiscal"_s, oito(qint64(contador ? contador->GetNumnfd() : 0) + 1));
     } else {
         const bool achou = FLocaliza_Filiais(filial);
-        TMotorFatura::SerieAtual =
-            achou && !filiais_->GetSeriefiliais().isEmpty() ? filiais_->GetSeriefiliais() : u"U"_s;
+        DefinirSerieAtual(achou && !filiais_->GetSeriefiliais().isEmpty() ? filiais_->GetSeriefiliais() : u"U"_s);
         v.Habilitar(u"NumNotaFiscal"_s, false);
         v.DefinirTexto(u"NumNotaFiscal"_s, QString());
     }
@@ -306,7 +310,7 @@ bool TNumeracaoFatura::NumNotaFiscalExit2()
     const QString numero = FStrZero(v.Texto(u"NumNotaFiscal"_s).trimmed(), 8);
     v.DefinirTexto(u"NumNotaFiscal"_s, numero);
     const bool existe =
-        TNfsaidcDao(m_.Conexao()).ContaNotas(TMotorFatura::Filial(), numero, TMotorFatura::SerieAtual) > 0;
+        TNfsaidcDao(m_.Conexao()).ContaNotas(TMotorFatura::Filial(), numero, SerieAtual()) > 0;
     if (existe) {
         TMessageUtil::MostrarInformacao(u"Nota Fiscal já existente."_s);
         v.Focar(u"NumNotaFiscal"_s);

@@ -17,6 +17,14 @@ public:
     bool FLocaliza_Filiais(const QString& CodEmpresa);
     const TFiliais* Filiais() const { return filiais_.get(); }
 
+    // The series of the invoice. It is the login's (TValoresLogin::
+    // SerieNotaFiscal), not the form's: the billing reads it before this form
+    // may have set it, and then goes on with the last form's series.
+    QString SerieAtual() const;
+    void DefinirSerieAtual(const QString& Serie);
+    // FILIAIS.SerieSintegraD as PConfiguraSerieNota read it ("D" when empty).
+    QChar LetraSerieD() const { return letraSerieD_; }
+
     // Set-up: the series the form proposes (SerieAtual, LetraSerieD) and,
     // for a service invoice, the note-type box locked and the number's
     // caption.
@@ -51,9 +59,16 @@ public:
     // number inside its own transaction.
     bool NumNotaFiscalExit2();
 
+    // --- state of the form owned here ----------------------------------
+    const QString& LayoutNotaFiscal() const { return layoutNotaFiscal_; }
+    void DefinirLayoutNotaFiscal(const QString& Valor) { layoutNotaFiscal_ = Valor; }
+
 private:
     TMotorFatura& m_;
+    // The form's state this topic owns; the others read it through the getters above.
+    QString layoutNotaFiscal_ = QStringLiteral("TABULANF");  // print layout table of the note
     std::unique_ptr<TFiliais> filiais_;
+    QChar letraSerieD_ = QLatin1Char('D');
 
     bool notaServico() const;
     QString codigoDocumento(const QString& Numero) const;

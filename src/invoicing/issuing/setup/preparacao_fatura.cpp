@@ -16,6 +16,7 @@
 #include "invoicing/issuing/money/financeiro_fatura.h"
 #include "model/pagamentos/bancos/bancos_dao.h"
 #include "printing/layouts/leiaute_tabulacao.h"
+#include "invoicing/issuing/run/execucao_fatura.h"
 #include "invoicing/issuing/stock/estoque_fatura.h"
 #include "invoicing/issuing/taxes/impostos_fatura.h"
 #include "invoicing/issuing/texts/memo_fatura.h"
@@ -68,6 +69,12 @@ bool filialGeraRetencaoISS(TSQLConnection* Conexao)
 
 }  // namespace
 
+TPreparacaoFatura::TPreparacaoFatura(TMotorFatura& Motor) : m_(Motor) {}
+
+TPreparacaoFatura::~TPreparacaoFatura() = default;
+
+void TPreparacaoFatura::DefinirCuponsNFe(std::unique_ptr<TColNFeCupom> Valor) { cuponsNFe_ = std::move(Valor); }
+
 bool TPreparacaoFatura::operacaoIgual(const QString& Letra) const
 {
     return m_.Entrada().TpOperacao() == Letra;
@@ -98,15 +105,17 @@ void TPreparacaoFatura::Create()
     v.Habilitar(QStringLiteral("BtCancelar"), false);
     try {
         // 2. The document, the payment composites, the coupons, the regime.
-        m_.FFormaPagamento = std::make_unique<TFormaPagamentoMovanta>();
-        m_.FFormaPagamentoAux = std::make_unique<TFormaPagamentoMovanta>();
-        m_.FFormaPagamentoDAO = std::make_unique<TFormaPagamentoMovantaDAO>(cn);
-        m_.FCuponsNFe = std::make_unique<TColNFeCupom>();
-        m_.FSimplesNacional = TDadosEmissaoFilial::FRetornaCRT(cn, TMotorFatura::Filial()) == QLatin1String("1");
-        m_.FAjusteCreditoIcms = false;
-        m_.FFaturando = false;
-        m_.TratandoTecla = false;
-        m_.FRetencaoISSCalculada = false;
+        m_.Financeiro().DefinirFormaPagamento(std::make_unique<TFormaPagamentoMovanta>());
+        m_.Financeiro().DefinirFormaPagamentoAux(std::make_unique<TFormaPagamentoMovanta>());
+        m_.Financeiro().DefinirFormaPagamentoDAO(std::make_unique<TFormaPagamentoMovantaDAO>(cn));
+        cuponsNFe_ = std::make_unique<TColNFeCupom>();
+        TMotorFatura::TDadosEmissao emissao = m_.DadosEmissao();
+        emissao.SimplesNacional = TDadosEmissaoFilial::FRetornaCRT(cn, TMotorFatura::Filial()) == QLatin1String("1");
+        m_.DefinirDadosEmissao(emissao);
+        ajusteCreditoIcms_ = false;
+        m_.Execucao().DefinirFaturando(false);
+        tratandoTecla_ = false;
+        retencaoISSCalculada_ = false;
         e.LimparReservaSeries();
 
         // 4-5.
@@ -119,7 +128,7 @@ void TPreparacaoFatura::Create()
         const TCdoperc& op = opEntrada ? *opEntrada : vazia;
 
         // 6. The caption of NF-e adjustment notes.
-        if (m_.FUsaNFe) {
+        if (m_.FUsaNFe()) {
             if (op.GetNfeajuste() == QLatin1String("1"))
                 v.DefinirTitulo(QStringLiteral("Emissão Nota Fiscal  - Transferência de Crédito"));
             else if (op.GetNfeajuste() == QLatin1String("2"))
@@ -127,18 +136,18 @@ void TPreparacaoFatura::Create()
         }
 
         // 7. The order number and date, the shipping tab.
-        v.Habilitar(QStringLiteral("lblINSS"), m_.FSolicitaInssRetido);
-        v.Habilitar(QStringLiteral("edINSS"), m_.FSolicitaInssRetido);
-        m_.CarregandoFatura = true;
+        v.Habilitar(QStringLiteral("lblINSS"), m_.FSolicitaInssRetido());
+        v.Habilitar(QStringLiteral("edINSS"), m_.FSolicitaInssRetido());
+        carregandoFatura_ = true;
         v.DefinirTexto(QStringLiteral("NumOrdem"), e.Campos().CodPedido);
         v.DefinirTexto(QStringLiteral("Dt_Emissao"), formatoBR::data(TMotorFatura::DataMovimento()));
         R1Embarque();
-        m_.LinhasIcmsLucro.clear();
+        m_.Estoque().DefinirLinhasIcmsLucro({});
 
         // 10. The bank-slip flag and the older routine's values.
-        m_.EmitindoBoleto = false;
-        m_.NumeroNotaAntiga.clear();
-        m_.QtdeDocumentosReceber = 0;
+        m_.Execucao().DefinirEmitindoBoleto(false);
+        m_.Execucao().DefinirNumeroNotaAntiga({});
+        m_.Execucao().DefinirQtdeDocumentosReceber(0);
         v.Habilitar(QStringLiteral("BtAltCliente"), false);
 
         // 12-13. The comments page and the free fields.
@@ -152,10 +161,10 @@ void TPreparacaoFatura::Create()
 
         // 18. The print layout's additional lines.
         try {
-            m_.UsaLinhasAdicionais = TTabulacaoDao(cn, TTabelaTabulacao::NotaFiscal).ContaLinhasAdicionais() > 0;
+            usaLinhasAdicionais_ = TTabulacaoDao(cn, TTabelaTabulacao::NotaFiscal).ContaLinhasAdicionais() > 0;
             PLimpaGridMensagemTrib();
         } catch (const std::exception&) {
-            m_.UsaLinhasAdicionais = false;
+            usaLinhasAdicionais_ = false;
         }
 
         // 19, 21. Goods and services, cash account, header discount.
@@ -170,7 +179,7 @@ void TPreparacaoFatura::Create()
         m_.Impostos().PCalculaRetencoesServico(TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota,
                                                v.Texto(QStringLiteral("NumOrdem")));
         m_.Totais().PCalculaValorNotaFiscal();
-        m_.TextoSemEstoque.clear();
+        m_.Estoque().DefinirTextoSemEstoque({});
         v.DefinirTexto(QStringLiteral("PesoBruto"), formatoBR::numero(0, 2));
         v.DefinirTexto(QStringLiteral("cbBasePisCofinsIgualDI"), QStringLiteral("N"));
         v.Habilitar(QStringLiteral("btItensImportacao"), false);
@@ -189,8 +198,8 @@ void TPreparacaoFatura::Create()
         auto paratlm = ouVazio(TParametrosBO::getInstancia(cn)->RetornaParatlm());
         if (parafat->GetResumoicmdigemnf() == QLatin1String("S"))
             PMontaResumoICM();
-        m_.MensagemIcmsExibida = false;
-        m_.MensagemIpiExibida = false;
+        m_.Textos().DefinirMensagemIcmsExibida(false);
+        m_.Totais().DefinirMensagemIpiExibida(false);
         m_.Textos().PMontaDadosAdicionais(true);
 
         // 36. Observations of the operation and the set-up texts.
@@ -208,11 +217,11 @@ void TPreparacaoFatura::Create()
         if (paratlm->GetProdspiscofinsdadosadicnf() == QLatin1String("S"))
             PMontaTextoProdsRetPisCofins();
         m_.Totais().PAdicionaMensagemIPI();
-        m_.Textos().PFormataMemoDadosAdic(m_.LinhasDadosAdicionais);
+        m_.Textos().PFormataMemoDadosAdic();
 
         // 37-38.
         R11Livros();
-        m_.UmReceberPorNotaAtivo = parafat->GetUmreceberpornota() == QLatin1String("S");
+        umReceberPorNotaAtivo_ = parafat->GetUmreceberpornota() == QLatin1String("S");
         R12CamposImpostos();
         R13AjusteNFe();
         R14DeducaoISS();
@@ -223,7 +232,7 @@ void TPreparacaoFatura::Create()
         } else {
             // 42-44.
             R15Pesos();
-            m_.CarregandoFatura = false;
+            carregandoFatura_ = false;
             {
                 QStringList bancos;
                 for (const auto& [codigo, nome] : TBancosDao(cn).CodigosENomes())
@@ -233,7 +242,7 @@ void TPreparacaoFatura::Create()
             R16ImportacaoExportacao();
             v.DefinirTexto(QStringLiteral("gbxNotaComplemento"), QStringLiteral("Nota Complementar/Devolução"));
             m_.Textos().PAdicionaIcmsCupom();
-            m_.TipoBaixaEstoqueNF = paratlm->GetTipobaixaestdigemnf();
+            tipoBaixaEstoqueNF_ = paratlm->GetTipobaixaestdigemnf();
             const QString hoje = formatoBR::data(TMotorFatura::DataMovimento());
             const QString hora = relogio::agora().time().toString(QStringLiteral("hh:mm"));
             v.DefinirTexto(QStringLiteral("DataEntrega"), hoje);
@@ -257,18 +266,18 @@ void TPreparacaoFatura::Create()
             const TCliente* cliente = e.Cliente();
             if (filialGeraRetencaoISS(cn) && cliente && cliente->GetRetemiss() == QLatin1String("S") &&
                 m_.Marcado(kCheckImprimir)) {
-                m_.FRetencaoISS = FRetencaoISSServicos();
+                retencaoISS_ = FRetencaoISSServicos();
             } else {
-                m_.FRetencaoISS = 0;
-                m_.FAliquotaISSRetido = 0;
+                retencaoISS_ = 0;
+                aliquotaISSRetido_ = 0;
             }
             PHabilitaVolumes();
             m_.Numeracao().PConfiguraSerieNFSe();
-            m_.FDocumentoDigitacao = nullptr;
+            m_.DefinirDocumentoDigitacao(nullptr);
             PPreencheComplementoNF();
             PConfiguraRetencaoImpostos(true);
             PHabilitaDadosCompraPublica();
-            m_.DevolucaoComTroco = false;
+            m_.Financeiro().DefinirDevolucaoComTroco(false);
         }
     } catch (...) {
         liberaBotoes();
@@ -284,10 +293,12 @@ void TPreparacaoFatura::PDefineDocumentosEletronicos()
     const bool nfse = configuracoesFiscais::FUtilizaNFSe(cn);
     const QString letra = m_.Entrada().TpOperacao();
     // With both documents in use a service operation issues only the NFS-e.
-    m_.FUsaNFe = (nfe && nfse) ? letra != QLatin1String("1") : nfe;
-    m_.FUsaNFSe = letra == QLatin1String("1") || letra == QLatin1String("4");
-    m_.FSolicitaInssRetido = m_.FUsaNFSe && m_.Entrada().SolicitaInssRetido();
-    if ((m_.FUsaNFe || m_.FUsaNFSe) && relogio::agora().date() != TMotorFatura::DataMovimento())
+    TMotorFatura::TDadosEmissao emissao = m_.DadosEmissao();
+    emissao.UsaNFe = (nfe && nfse) ? letra != QLatin1String("1") : nfe;
+    emissao.UsaNFSe = letra == QLatin1String("1") || letra == QLatin1String("4");
+    emissao.SolicitaInssRetido = emissao.UsaNFSe && m_.Entrada().SolicitaInssRetido();
+    m_.DefinirDadosEmissao(emissao);
+    if ((m_.FUsaNFe() || m_.FUsaNFSe()) && relogio::agora().date() != TMotorFatura::DataMovimento())
         TMessageUtil::MostrarAlerta(
             QStringLiteral("A data de movimento do sistema está diferente da data do sistema operacional.\n"
                            "Verifique se as datas estão corretas para emissão da nota,\n"
@@ -393,7 +404,7 @@ void TPreparacaoFatura::PValoresPedido()
                        formatoBR::numero(m_.Numero(QStringLiteral("OutrasDespesas")) + cli->GetOutrasdespesasnf(), 2));
 
     // 31. The order's value as the entry form computes it.
-    m_.ValorPedidoEntrada = e.PII_CalculaValorPedidoQ(
+    valorPedidoEntrada_ = e.PII_CalculaValorPedidoQ(
         TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota, numOrdem, true, 0, 0, 0, 0, 0, 0,
         QString::number(v.Indice(QStringLiteral("TipoFrete")) + 1), 0, !m_.Totais().FDevolucaoImpostosInformados());
 }
@@ -427,7 +438,7 @@ void TPreparacaoFatura::PCarregaDadosExportacao()
 void TPreparacaoFatura::PJanelaImpressaoPedido()
 {
     IVisaoFatura& v = m_.Visao();
-    m_.ImpressaoPedido = true;
+    impressaoPedido_ = true;
     v.DefinirTitulo(QStringLiteral("Impressão do pedido "));
     v.DefinirTexto(QStringLiteral("lblCodPedido"), QStringLiteral("Pedido : ") + m_.Entrada().Campos().CodPedido);
     v.Mostrar(QStringLiteral("lblCodPedido"), true);
@@ -443,14 +454,14 @@ void TPreparacaoFatura::PJanelaImpressaoPedido()
 
 void TPreparacaoFatura::PDefineDocumento(TDigitacaoEmissaoNfBO* Documento)
 {
-    m_.FDocumentoDigitacao = Documento;
+    m_.DefinirDocumentoDigitacao(Documento);
 }
 
 void TPreparacaoFatura::FormShow()
 {
     TThreadDataAnalyticsRest::RegistrarRotina(m_.Visao().Titulo());
     DesabilitaCamposSistemaKWHE();
-    m_.SemImpressao = false;
+    m_.Execucao().DefinirSemImpressao(false);
 }
 
 void TPreparacaoFatura::DesabilitaCamposSistemaKWHE()
@@ -468,7 +479,7 @@ void TPreparacaoFatura::PLimpaGridMensagemTrib()
 
 double TPreparacaoFatura::FRetencaoISSServicos()
 {
-    if (m_.FRetencaoISSCalculada)
+    if (retencaoISSCalculada_)
         return 0;
     const TCamposEntrada c = m_.Entrada().Campos();
     TSQLQuery q(m_.Conexao());
@@ -476,14 +487,14 @@ double TPreparacaoFatura::FRetencaoISSServicos()
     double soma = 0;
     for (; !q.Eof(); q.Next()) {
         if (q.FieldByName(QStringLiteral("TIPOPROD")).AsString() != QLatin1String("S")) {
-            m_.FAliquotaISSRetido = 0;
+            aliquotaISSRetido_ = 0;
             return 0;
         }
         const double aliq = q.FieldByName(QStringLiteral("ALIQISS")).AsFloat();
-        m_.FAliquotaISSRetido = aliq;
+        aliquotaISSRetido_ = aliq;
         soma += aliq * q.FieldByName(QStringLiteral("TOTALITEM")).AsFloat() / 100;
     }
-    m_.FRetencaoISSCalculada = true;
+    retencaoISSCalculada_ = true;
     return soma;
 }
 
@@ -515,33 +526,33 @@ void TPreparacaoFatura::PSomaEncargosDevolucaoCompra(const QString& CodEmpresa, 
 
 bool TPreparacaoFatura::FormClose()
 {
-    if (m_.EmitindoBoleto || m_.FFaturando)
+    if (m_.Execucao().EmitindoBoleto() || m_.Execucao().FFaturando())
         return false;
-    m_.FFaturando = true;
+    m_.Execucao().DefinirFaturando(true);
     try {
         m_.Entrada().RetornaAoCabecalho(m_.Visao().Texto(QStringLiteral("NumOrdem")));
         // The relief on freight and the reduced-base discount go back.
         m_.Totais().PAtualizaDescontoICMSDispensado(false);
         m_.Totais().PRemoveDescontoICMSDispensado();
-        m_.FFormaPagamento.reset();
-        m_.FFormaPagamentoAux.reset();
-        m_.FFormaPagamentoDAO.reset();
-        m_.FCuponsNFe.reset();
-        m_.LinhasIcmsLucro.clear();
+        m_.Financeiro().DefinirFormaPagamento(nullptr);
+        m_.Financeiro().DefinirFormaPagamentoAux(nullptr);
+        m_.Financeiro().DefinirFormaPagamentoDAO(nullptr);
+        cuponsNFe_.reset();
+        m_.Estoque().DefinirLinhasIcmsLucro({});
         m_.Visao().Fechar();
     } catch (const std::exception& ex) {
         GetLogArquivo()->Erro("TPreparacaoFatura", QStringLiteral("Exceção Close: ") + MensagemDe(ex));
         // A close that failed may be asked again.
-        m_.FFaturando = false;
+        m_.Execucao().DefinirFaturando(false);
         return false;
     }
-    m_.FFaturando = false;
+    m_.Execucao().DefinirFaturando(false);
     return true;
 }
 
 void TPreparacaoFatura::BtCancelarClick()
 {
-    m_.FRetencaoISSCalculada = false;
+    retencaoISSCalculada_ = false;
     FormClose();
 }
 
@@ -561,7 +572,7 @@ void TPreparacaoFatura::PConfiguraRetencaoImpostos(bool NotaFiscal)
                                                  2));
                 doc->RetencoesImpostosProdutos.reset();
             }
-        } else if (m_.FUsaNFe || m_.FUsaNFSe) {
+        } else if (m_.FUsaNFe() || m_.FUsaNFSe()) {
             const QString l = m_.Entrada().TpOperacao();
             const bool tipo = l == QLatin1String("2") || l == QLatin1String("3") || l == QLatin1String("C") ||
                               l == QLatin1String("4");
@@ -581,7 +592,7 @@ bool TPreparacaoFatura::FNotaComplemento() const
     const QString letra = m_.Entrada().TpOperacao();
     if (letra != QLatin1String("C") && letra != QLatin1String("D"))
         return false;
-    if (!m_.FUsaNFe)
+    if (!m_.FUsaNFe())
         return true;
     const TCdoperc* op = m_.CdOperc();
     const QString ajuste = op ? op->GetNfeajuste() : QString();
@@ -599,11 +610,11 @@ void TPreparacaoFatura::CheckImprimirClick()
     // The services' ISS withheld.
     const TCliente* cliente = e.Cliente();
     if (filialGeraRetencaoISS(cn) && cliente && cliente->GetRetemiss() == QLatin1String("S") && marcado) {
-        m_.FRetencaoISS = FRetencaoISSServicos();
+        retencaoISS_ = FRetencaoISSServicos();
     } else {
-        m_.FRetencaoISS = 0;
-        m_.FAliquotaISSRetido = 0;
-        m_.FRetencaoISSCalculada = false;
+        retencaoISS_ = 0;
+        aliquotaISSRetido_ = 0;
+        retencaoISSCalculada_ = false;
     }
     m_.Impostos().PCalculaRetencoesServico(TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota, numOrdem);
     TVendaNF* doc = m_.Documento();
@@ -614,7 +625,7 @@ void TPreparacaoFatura::CheckImprimirClick()
     // just puts the mark back and ends.
     const TPedidoc* cab = e.PedidoC();
     const double retencoes = m_.Numero(QStringLiteral("Retencoes"));
-    if (marcado && m_.FFormaPagamento && retencoes > 0) {
+    if (marcado && m_.Financeiro().FFormaPagamento() && retencoes > 0) {
         m_.Financeiro().PRateiaRetencoes(retencoes, true);
         TMessageUtil::MostrarInformacao(
             QStringLiteral("Os valores das retenções foram rateados nas formas de pagamento."));
@@ -622,8 +633,8 @@ void TPreparacaoFatura::CheckImprimirClick()
         TMessageUtil::MostrarAlerta(QStringLiteral(
             "Este pedido é originado de uma importação.          \r\rAo marcar/desmarcar esta opção, a forma de "
             "pagamento\rserá retornada à original do pedido importado.      "));
-        m_.FIdDavPv = (e.FVerificaUtilizacaoDAV() || e.FImportadoDePreVenda()) ? cab->GetId_davpv() : QString();
-        m_.Financeiro().PCarregaFormasPagamento(cab->GetTipopedido(), cab->GetCodpedido(), m_.FIdDavPv);
+        idDavPv_ = (e.FVerificaUtilizacaoDAV() || e.FImportadoDePreVenda()) ? cab->GetId_davpv() : QString();
+        m_.Financeiro().PCarregaFormasPagamento(cab->GetTipopedido(), cab->GetCodpedido(), idDavPv_);
         m_.Financeiro().FValidaValorLiquidoImportado();
     } else if (retencoes > 0 && m_.Numero(QStringLiteral("TotalFormasPagamento")) > 0 &&
                e.Campos().CodPrazo.trimmed().isEmpty()) {
@@ -635,10 +646,10 @@ void TPreparacaoFatura::CheckImprimirClick()
             v.DefinirTexto(kCheckImprimir, QStringLiteral("S"));
             return;
         }
-        if (m_.FFormaPagamento) {
-            if (!m_.FFormaPagamentoDAO)
-                m_.FFormaPagamentoDAO = std::make_unique<TFormaPagamentoMovantaDAO>(cn);
-            m_.FFormaPagamentoDAO->LimparFormasPagamento(*m_.FFormaPagamento);
+        if (m_.Financeiro().FFormaPagamento()) {
+            if (!m_.Financeiro().FFormaPagamentoDAO())
+                m_.Financeiro().DefinirFormaPagamentoDAO(std::make_unique<TFormaPagamentoMovantaDAO>(cn));
+            m_.Financeiro().FFormaPagamentoDAO()->LimparFormasPagamento(*m_.Financeiro().FFormaPagamento());
         }
     }
 
@@ -666,10 +677,10 @@ void TPreparacaoFatura::CheckImprimirClick()
         m_.Numeracao().PConfiguraCodDocto();
         v.Habilitar(QStringLiteral("NoCopias"), false);
         v.Habilitar(QStringLiteral("LbVias"), false);
-        v.Habilitar(QStringLiteral("rgTipoNota"), !m_.FUsaNFSe);
+        v.Habilitar(QStringLiteral("rgTipoNota"), !m_.FUsaNFSe());
         v.Habilitar(QStringLiteral("BtAltCliente"), true);
         m_.Textos().PMontaDadosAdicionais(false);
-        v.Habilitar(QStringLiteral("edINSS"), m_.FSolicitaInssRetido);
+        v.Habilitar(QStringLiteral("edINSS"), m_.FSolicitaInssRetido());
     } else {
         v.Habilitar(QStringLiteral("NumNotaFiscal"), false);
         v.DefinirTexto(QStringLiteral("NumNotaFiscal"), QString());

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 class TMotorFatura;
 class TDigitacaoEmissaoNfBO;
+class TColNFeCupom;
 
 // Set-up of the issuing form, the controls by operation kind, the set-up
 // texts and recipient data, the close, the keys and the retention button.
 class TPreparacaoFatura {
 public:
-    explicit TPreparacaoFatura(TMotorFatura& Motor) : m_(Motor) {}
+    explicit TPreparacaoFatura(TMotorFatura& Motor);
+    ~TPreparacaoFatura();
 
     // --- set-up --------------------------------------------------------
 
@@ -127,6 +130,32 @@ public:
     // unless its NF-e adjustment is "1" or "2"), which is always an invoice.
     bool FNotaComplemento() const;
 
+    // --- state of the form owned here ----------------------------------
+    TColNFeCupom* FCuponsNFe() const { return cuponsNFe_.get(); }
+    void DefinirCuponsNFe(std::unique_ptr<TColNFeCupom> Valor);
+    bool FAjusteCreditoIcms() const { return ajusteCreditoIcms_; }
+    const QString& FIdDavPv() const { return idDavPv_; }
+    double FRetencaoISS() const { return retencaoISS_; }
+    double FAliquotaISSRetido() const { return aliquotaISSRetido_; }
+    void DefinirAliquotaISSRetido(double Valor) { aliquotaISSRetido_ = Valor; }
+    bool FRetencaoISSCalculada() const { return retencaoISSCalculada_; }
+    void DefinirRetencaoISSCalculada(bool Valor) { retencaoISSCalculada_ = Valor; }
+    bool TratandoTecla() const { return tratandoTecla_; }
+    int UltimaTecla() const { return ultimaTecla_; }
+    void DefinirUltimaTecla(int Valor) { ultimaTecla_ = Valor; }
+    bool FecharSolicitado() const { return fecharSolicitado_; }
+    void DefinirFecharSolicitado(bool Valor) { fecharSolicitado_ = Valor; }
+    bool CarregandoFatura() const { return carregandoFatura_; }
+    bool UsaLinhasAdicionais() const { return usaLinhasAdicionais_; }
+    void DefinirUsaLinhasAdicionais(bool Valor) { usaLinhasAdicionais_ = Valor; }
+    bool UmReceberPorNotaAtivo() const { return umReceberPorNotaAtivo_; }
+    void DefinirUmReceberPorNotaAtivo(bool Valor) { umReceberPorNotaAtivo_ = Valor; }
+    int TipoBaixaEstoqueNF() const { return tipoBaixaEstoqueNF_; }
+    double ValorPedidoEntrada() const { return valorPedidoEntrada_; }
+    bool ImpressaoPedido() const { return impressaoPedido_; }
+    double ValorPermuta() const { return valorPermuta_; }
+    void DefinirValorPermuta(double Valor) { valorPermuta_ = Valor; }
+
 private:
     // Loaders of import and export data of a later issue: nothing to load
     // for a document without them.
@@ -142,4 +171,23 @@ private:
     double FRetCreditoPreVendaImportada(const QString& CodPedido);
 
     TMotorFatura& m_;
+    // The form's state this topic owns; the others read it through the getters above.
+    std::unique_ptr<TColNFeCupom> cuponsNFe_;  // the coupons the NF-e refers to
+    bool ajusteCreditoIcms_ = false;
+    QString idDavPv_;
+    double retencaoISS_ = 0;
+    double aliquotaISSRetido_ = 0;
+    bool retencaoISSCalculada_ = false;
+    bool tratandoTecla_ = false;  // the key handler is running
+    // the code of the last key pressed on the form (13 Enter); the exits of the
+    // value edits check their value only after an Enter
+    int ultimaTecla_ = 0;
+    bool fecharSolicitado_ = false;  // a step asked the form to close
+    bool carregandoFatura_ = false;  // the set-up is filling the form
+    bool usaLinhasAdicionais_ = false;  // the print layout has additional lines
+    bool umReceberPorNotaAtivo_ = false;  // PARAFAT.UmReceberPorNota
+    int tipoBaixaEstoqueNF_ = 0;  // PARATLM.TipoBaixaEstDigEmNf
+    double valorPedidoEntrada_ = 0;  // the order value as the entry form computes it
+    bool impressaoPedido_ = false;  // the form was set up as the order-print window
+    double valorPermuta_ = 0;  // the used goods taken in exchange, for the receivables split
 };

@@ -167,7 +167,7 @@ void TPreparacaoFatura::PPreencheComplementoNF()
 
 void TPreparacaoFatura::PAtualizaDescontoDocumento()
 {
-    TDigitacaoEmissaoNfBO* d = m_.FDocumentoDigitacao;
+    TDigitacaoEmissaoNfBO* d = m_.FDocumentoDigitacao();
     if (!d)
         return;
     IVisaoFatura& v = m_.Visao();

@@ -1,5 +1,6 @@
 #include "invoicing/issuing/stock/consultas_estoque_fatura.h"
 #include "invoicing/issuing/stock/estoque_fatura.h"
+#include "invoicing/issuing/setup/preparacao_fatura.h"
 #include "invoicing/issuing/stock/estoque_fatura_util.h"
 
 #include "core/db/sql_connection.h"
@@ -157,7 +158,7 @@ QString TEstoqueFatura::dataMovimentoTexto() const
 
 bool TEstoqueFatura::FChecaEstoqueItens(bool Carregando)
 {
-    m_.TextoSemEstoque.clear();
+    textoSemEstoque_.clear();
     if (m_.Totais().FComplementoImpostosInformados())
         return true;
 
@@ -169,7 +170,7 @@ bool TEstoqueFatura::FChecaEstoqueItens(bool Carregando)
     const bool checaEstoque = acao != QLatin1String("I") && atualizaEstoque();
     const QString filial = TMotorFatura::Filial();
     const QString ordem = numOrdem();
-    TLiberacaoQuantidadeDigEmNf::PreparaLista(m_.ProdutosSemEst);
+    TLiberacaoQuantidadeDigEmNf::PreparaLista(produtosSemEst_);
 
     QCoreApplication::processEvents();
     const Passagem passagem(*this);
@@ -218,32 +219,32 @@ bool TEstoqueFatura::FChecaEstoqueItens(bool Carregando)
                     }
                 }
                 const int tipoGrade = produto ? produto->GetGrade() : 0;
-                m_.CodGradeEstoque = (tipoGrade == 1 || tipoGrade == 3) ? item.GetCodgrade() : estoqueFatura::gradeNenhuma();
+                codGradeEstoque_ = (tipoGrade == 1 || tipoGrade == 3) ? item.GetCodgrade() : estoqueFatura::gradeNenhuma();
 
                 bool passa = false;
                 auto* baixar = TItemBaixarBO::getInstancia();
                 if (baixar->ExisteProdutoBase(codEstoque)) {
                     passa = baixar->RetornaEstoqueDisponivel(codEstoque) != 0;
-                } else if (FLocalizaCompProd(item.GetCodempresa(), codEstoque, m_.CodGradeEstoque)) {
+                } else if (FLocalizaCompProd(item.GetCodempresa(), codEstoque, codGradeEstoque_)) {
                     passa = FArredondaFormato(decimais, FEstoqueDisponivelItem())
                                 >= FArredondaFormato(decimais, necessario)
-                            || m_.ProdutosSemEst.Locate(QStringLiteral("CodProd"), {codEstoque});
+                            || produtosSemEst_.Locate(QStringLiteral("CodProd"), {codEstoque});
                 }
                 if (!passa) {
-                    m_.TextoSemEstoque += item.GetCodprod() + QStringLiteral("/Grade ") + item.GetCodgrade()
+                    textoSemEstoque_ += item.GetCodprod() + QStringLiteral("/Grade ") + item.GetCodgrade()
                                           + QStringLiteral("  ");
-                    m_.ProdutosSemEst.Append();
-                    m_.ProdutosSemEst.FieldByName(QStringLiteral("CodProd")).SetValue(codEstoque);
-                    m_.ProdutosSemEst.FieldByName(QStringLiteral("CodGrade")).SetValue(item.GetCodgrade());
-                    m_.ProdutosSemEst.FieldByName(QStringLiteral("Quantidade")).SetValue(necessario);
-                    m_.ProdutosSemEst.Post();
+                    produtosSemEst_.Append();
+                    produtosSemEst_.FieldByName(QStringLiteral("CodProd")).SetValue(codEstoque);
+                    produtosSemEst_.FieldByName(QStringLiteral("CodGrade")).SetValue(item.GetCodgrade());
+                    produtosSemEst_.FieldByName(QStringLiteral("Quantidade")).SetValue(necessario);
+                    produtosSemEst_.Post();
                 }
             }
         }
 
         if (Carregando) {
             PSomaPesoBruto(item);
-            if (m_.UsaLinhasAdicionais)
+            if (m_.Preparacao().UsaLinhasAdicionais())
                 PCarregaGridMensagemTrib(item.GetCodprod(), item.GetMensagemtrib());
             PAdicionaIcmsLucro(item);
         }
@@ -267,23 +268,23 @@ bool TEstoqueFatura::PReacaoSemEstoque(bool Carregando)
     const QString acao = paratlm ? paratlm->GetAcaonfsemestoque() : QString();
     const TCdoperc* op = estoqueFatura::operacao(m_);
     if (acao == QLatin1String("I") || !atualizaEstoque() || (op && op->GetTpoperacao() == QLatin1String("A"))
-        || m_.TextoSemEstoque.isEmpty())
+        || textoSemEstoque_.isEmpty())
         return true;
     const QString mensagem =
-        QStringLiteral("O(s) produto(s) abaixo não possui(em) estoque suficiente.\n") + m_.TextoSemEstoque;
+        QStringLiteral("O(s) produto(s) abaixo não possui(em) estoque suficiente.\n") + textoSemEstoque_;
     if (acao == QLatin1String("B")) {
         if (!Carregando)
             throw EMovanta(mensagem);
         TMessageUtil::MostrarAlerta(mensagem);
-        m_.FecharSolicitado = true;
+        m_.Preparacao().DefinirFecharSolicitado(true);
         return false;
     } else if (acao == QLatin1String("S")) {
         if (Carregando)
             TMessageUtil::MostrarAlerta(mensagem);
-        if (!m_.Entrada().FAutorizQteProds(m_.ProdutosSemEst)) {
+        if (!m_.Entrada().FAutorizQteProds(produtosSemEst_)) {
             if (!Carregando)
                 throw EMovanta(mensagem);
-            m_.FecharSolicitado = true;
+            m_.Preparacao().DefinirFecharSolicitado(true);
             return false;
         }
     } else if (acao == QLatin1String("A")) {
@@ -432,7 +433,7 @@ void TEstoqueFatura::PAdicionaIcmsLucro(const TPedidoi& Item)
         aliquota = estado->GetAliqicm();
     }
     const auto valor = [](double v) { return formatoBR::numero(v, 2, false); };
-    m_.LinhasIcmsLucro << QStringLiteral("Produto ") + Item.GetCodprod() + QStringLiteral(" Base calculo ") + valor(base)
+    linhasIcmsLucro_ << QStringLiteral("Produto ") + Item.GetCodprod() + QStringLiteral(" Base calculo ") + valor(base)
                        << QStringLiteral("Aliq. ") + valor(aliquota) + QStringLiteral("   Valor icm lucro ")
                               + valor(base * aliquota / 100);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/interface/pesquisa/client_data_set.h"
+
 #include <QHash>
 #include <QSet>
 #include <QList>
@@ -88,6 +90,13 @@ public:
     void PGravaLinhasPrdNCad(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                              const QString& CodProd, const QString& Texto, int IdItem);
 
+    // --- state of the form owned here ----------------------------------
+    const QStringList& LinhasIcmsLucro() const { return linhasIcmsLucro_; }
+    void DefinirLinhasIcmsLucro(const QStringList& Valor) { linhasIcmsLucro_ = Valor; }
+    const QString& TextoSemEstoque() const { return textoSemEstoque_; }
+    void DefinirTextoSemEstoque(const QString& Valor) { textoSemEstoque_ = Valor; }
+    const TClientDataSet& ProdutosSemEst() const { return produtosSemEst_; }
+
 private:
     // The steps of the later issues (lots, kits, imports and exports): they
     // answer as for an order without them and raise "Rotina não
@@ -150,6 +159,13 @@ private:
     bool atualizaEstoque() const;
 
     TMotorFatura& m_;
+    // The form's state this topic owns; the others read it through the getters above.
+    QStringList linhasIcmsLucro_;  // the ICMS-on-profit base of each item, for the legal texts
+    QString textoSemEstoque_;  // the items short of stock, as the message lists them
+    // the items short of stock (CodProd, CodGrade, Quantidade), kept for the
+    // form's life: the set-up pass fills it, the billing pass extends it
+    TClientDataSet produtosSemEst_;
+    QString codGradeEstoque_ = QStringLiteral("0000");  // the grade the item pass took the stock of ("0000": none)
     const TPedidoi* item_ = nullptr;        // the item the pass is at
     std::shared_ptr<const TProduto> produto_;  // its product
     QHash<QString, std::shared_ptr<const TProduto>> produtosPassagem_;

@@ -311,7 +311,7 @@ void TEstoqueFatura::PGravaMvGeral_Permuta(const QString& CodEmpresa, const QStr
         bool gravou = false;
         try {
             gravou = TProceduresBD::getInstancia()->GravaMvGeral(
-                CodEmpresa, q.FieldByName(QStringLiteral("CODPRODUSADO")).AsString(), m_.CodGradeEstoque,
+                CodEmpresa, q.FieldByName(QStringLiteral("CODPRODUSADO")).AsString(), codGradeEstoque_,
                 QStringLiteral("C"), cliente, QStringLiteral("07"), CodPedido, data,
                 q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), 0, 0, 0, QString(), QString(),
                 QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("I"), cn);

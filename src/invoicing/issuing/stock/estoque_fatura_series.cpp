@@ -45,7 +45,7 @@ QString TEstoqueFatura::FRetSeries(const QString& CodProd, int IdItem)
     const auto parafat = m_.Parametros()->RetornaParafat();
     if (!parafat || parafat->GetControleserie() != QLatin1String("S"))
         return {};
-    if (!m_.FUsaNFe && !TLinhasFormularioFatura(m_).FLinhaLayout(QStringLiteral("Número de Séries")))
+    if (!m_.FUsaNFe() && !TLinhasFormularioFatura(m_).FLinhaLayout(QStringLiteral("Número de Séries")))
         return {};
     return PAbreSeriesItem(TMotorFatura::Filial(), tipoMovimento(), numOrdem(), CodProd, IdItem)
         .join(QStringLiteral(" / "))
@@ -55,7 +55,7 @@ QString TEstoqueFatura::FRetSeries(const QString& CodProd, int IdItem)
 void TEstoqueFatura::PGravaSeriesPrdNCad(TVendaNF& Venda)
 {
     const auto parafat = m_.Parametros()->RetornaParafat();
-    if (!m_.FUsaNFe || !parafat || parafat->GetControleserie() != QLatin1String("S") || !Venda.vItens)
+    if (!m_.FUsaNFe() || !parafat || parafat->GetControleserie() != QLatin1String("S") || !Venda.vItens)
         return;
     const TPedidoc* cab = Venda.vCabecalho.get();
     const QString empresa = cab ? cab->GetCodempresa() : TMotorFatura::Filial();

@@ -12,6 +12,7 @@
 #include "core/texto/formato_br.h"
 #include "core/texto/rotinas_texto.h"
 #include "invoicing/entryform/engine/documento_entrada.h"
+#include "invoicing/issuing/setup/preparacao_fatura.h"
 #include "invoicing/issuing/taxes/impostos_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/texts/textos_fatura.h"
@@ -62,7 +63,7 @@ double TImpostosFatura::FValorIIProduto(const QString& CodProd)
 
 void TImpostosFatura::PCalculaBaseICMSImportacao()
 {
-    if (!m_.FUsaNFe || m_.Visao().Indice(u"rgTipoNota"_s) != 1 || !FOperacaoImportacao())
+    if (!m_.FUsaNFe() || m_.Visao().Indice(u"rgTipoNota"_s) != 1 || !FOperacaoImportacao())
         return;
     const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
     const int modo = paranf ? paranf->GetCalcbaseicmsimportacao() : 0;
@@ -137,11 +138,11 @@ void TImpostosFatura::ValorIcmChange(const QString& Controle)
 void TImpostosFatura::ValorIcmExit()
 {
     const TCdoperc* op = m_.CdOperc();
-    if (!m_.FUsaNFe || !op || op->GetNfeajuste() != u"3"_s || m_.Entrada().TpOperacao() != u"A"_s)
+    if (!m_.FUsaNFe() || !op || op->GetNfeajuste() != u"3"_s || m_.Entrada().TpOperacao() != u"A"_s)
         return;
     m_.Visao().DefinirLinhas(u"DadosAdic"_s,
                              {u"Crédito de ICMS relativo à entrada de bem do ativo permanente"_s});
-    m_.Textos().PFormataMemoDadosAdic(m_.LinhasDadosAdicionais);
+    m_.Textos().PFormataMemoDadosAdic();
 }
 
 void TImpostosFatura::edtValorFCPExit()
@@ -182,7 +183,7 @@ void TImpostosFatura::edtAliqFCPExit()
 {
     if (ultimaTeclaEnter())
         FValidaAliquotaFCP();
-    m_.UltimaTecla = 0;
+    m_.Preparacao().DefinirUltimaTecla(0);
 }
 
 bool TImpostosFatura::FValidaAliquotaFCP()

@@ -3,6 +3,7 @@
 #include "core/texto/formato_br.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/base/visao_fatura.h"
+#include "invoicing/issuing/setup/preparacao_fatura.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,4 +14,4 @@ void TImpostosFatura::definirValor(const QString& Controle, double Valor)
 
 bool TImpostosFatura::emitirNF() const { return m_.Marcado(u"CheckImprimir"_s); }
 
-bool TImpostosFatura::ultimaTeclaEnter() const { return m_.UltimaTecla == 13; }
+bool TImpostosFatura::ultimaTeclaEnter() const { return m_.Preparacao().UltimaTecla() == 13; }

@@ -410,9 +410,9 @@ TImpostosLinhaFatura::TRegrasLinha TImpostosLinhaFatura::FRegrasLinha()
         r.SubsTribSaida = sim(paracad->GetSubstribsaida());
     if (const auto parafat = bo->RetornaParafat(); parafat && parafat->GetDecimaisprecodignf() > 0)
         r.Decimais = parafat->GetDecimaisprecodignf();
-    r.UsaNFe = m_.FUsaNFe;
-    r.UsaNFSe = m_.FUsaNFSe;
-    r.SimplesNacional = m_.FSimplesNacional;
+    r.UsaNFe = m_.FUsaNFe();
+    r.UsaNFSe = m_.FUsaNFSe();
+    r.SimplesNacional = m_.FSimplesNacional();
     if (const TPedidoc* pedido = m_.Entrada().PedidoC())
         r.DescontoPercPedido = pedido->GetDescontoperc();
     const TCliente* cliente = m_.Entrada().Cliente();
@@ -455,7 +455,7 @@ TImpostosLinhaFatura::TLinhasCalculadas TImpostosLinhaFatura::FCalculaImpostosLi
 
     // The entry form's tax document: its items and PIS/COFINS entries, by
     // product and grade (the order item's grade).
-    TDigitacaoEmissaoNfBO* documento = m_.FDocumentoDigitacao;
+    TDigitacaoEmissaoNfBO* documento = m_.FDocumentoDigitacao();
     const QHash<int, TRateioCabecalhoLinha> rateioCabecalho = FRateioCabecalhoLinhas(Regras);
 
     for (const auto& item : venda->vItens->Itens()) {
@@ -608,7 +608,7 @@ TImpostosLinhaFatura::FRateioCabecalhoLinhas(const TRegrasLinha& Regras)
     QHash<int, QString> grades;
     for (const TPedidoi& p : m_.Entrada().PedidoI())
         grades.insert(p.GetId_Item(), p.GetCodgrade());
-    TDigitacaoEmissaoNfBO* documento = m_.FDocumentoDigitacao;
+    TDigitacaoEmissaoNfBO* documento = m_.FDocumentoDigitacao();
     // The goods lines whose ICMS base takes the header amounts, by value;
     // the other expenses are the entry form's document's when it holds the
     // lines.

@@ -12,6 +12,7 @@
 #include "invoicing/entryform/engine/documento_entrada.h"
 #include "invoicing/issuing/base/dialogos_fatura.h"
 #include "invoicing/issuing/money/financeiro_fatura.h"
+#include "invoicing/issuing/setup/numeracao_fatura.h"
 #include "invoicing/issuing/taxes/impostos_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/texts/textos_fatura.h"
@@ -118,7 +119,7 @@ void TImpostosFatura::PCalculaRetencoesServico(const QString& CodEmpresa, const 
                                                const QString& CodPedido)
 {
     RetencoesServico = {};
-    if (!FPossuiItemServico() || !emitirNF() || FTipoItensPedido() == 3 || m_.FUsaNFSe)
+    if (!FPossuiItemServico() || !emitirNF() || FTipoItensPedido() == 3 || m_.FUsaNFSe())
         return;
     TRetencoesServico& r = RetencoesServico;
     const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
@@ -209,7 +210,7 @@ void TImpostosFatura::PAtualizaRetencoes(bool Mostrar)
     const auto filial = filialLogada(m_.Conexao());
     if ((!filial || filial->GetEstado() != u"DF"_s) && tipoItens == 3)
         return;
-    if (m_.FUsaNFSe) {
+    if (m_.FUsaNFSe()) {
         const double total = doc ? doc->GetTotalRetencoesServico() : 0;
         definirValor(u"Retencoes"_s, total);
         v.Habilitar(u"btnRetencoes"_s, total > 0);
@@ -269,7 +270,7 @@ bool TImpostosFatura::FValidaPercentualINSS()
         v.Focar(edit);
         return false;
     }
-    if (m_.FSolicitaInssRetido && m_.Numero(edit) > 100) {
+    if (m_.FSolicitaInssRetido() && m_.Numero(edit) > 100) {
         TMessageUtil::MostrarAlerta(u"O percentual de INSS não pode ser maior que 100%."_s);
         v.Focar(edit);
         return false;
@@ -286,7 +287,7 @@ void TImpostosFatura::btnRetencoesClick()
 
 void TImpostosFatura::btnInfRetImpostosClick()
 {
-    if (m_.FUsaNFSe && FTipoItensPedido() == 2) {
+    if (m_.FUsaNFSe() && FTipoItensPedido() == 2) {
         TMessageUtil::MostrarAlerta(
             u"Para a emissão de NFS-e, as retenções de impostos são realizadas automaticamente com base nos dados "
             "de configuração do sistema e não podem ser inseridas manualmente, uma vez que devem incidir sobre "
@@ -358,7 +359,7 @@ void TImpostosFatura::PInformaDeducoesISS()
     PAtualizaRetencoes(emitirNF() && doc->GetTotalRetencoesServico() > 0);
 }
 
-void TImpostosFatura::CbSerieNFseChange() { TMotorFatura::SerieAtual = m_.Visao().Texto(u"CbSerieNFse"_s); }
+void TImpostosFatura::CbSerieNFseChange() { m_.Numeracao().DefinirSerieAtual(m_.Visao().Texto(u"CbSerieNFse"_s)); }
 
 bool TImpostosFatura::edtNumeroArtKeyPress(QChar Tecla)
 {
@@ -381,7 +382,7 @@ bool TImpostosFatura::FConfirmaAliquotaISSZerada()
                 return true;
         }
     }
-    if (m_.FUsaNFSe)
+    if (m_.FUsaNFSe())
         if (const auto paranfse = TParametrosBO::getInstancia()->RetornaParanfse()) {
             const int aliquota = paranfse->GetALIQISSPREFEITURA();
             if (aliquota == 1 || (aliquota == 2 && retemIss == u"N"_s))

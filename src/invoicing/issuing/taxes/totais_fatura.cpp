@@ -1,3 +1,5 @@
+#include "invoicing/issuing/run/execucao_fatura.h"
+#include "invoicing/issuing/setup/preparacao_fatura.h"
 #include "invoicing/issuing/taxes/consultas_impostos_fatura.h"
 #include "invoicing/issuing/taxes/totais_fatura.h"
 #include "invoicing/issuing/transport/transporte_fatura.h"
@@ -55,7 +57,7 @@ bool diferente(double A, double B) { return std::abs(A - B) > 1e-9; }
 TTotaisFatura::~TTotaisFatura()
 {
     TVendaNF* doc = m_.Documento();
-    if (doc && doc->FormaPagamentoResultado && doc->FormaPagamentoResultado.get() == m_.FFormaPagamento.get())
+    if (doc && doc->FormaPagamentoResultado && doc->FormaPagamentoResultado.get() == m_.Financeiro().FFormaPagamento())
         doc->FormaPagamentoResultado.reset();
 }
 
@@ -97,7 +99,7 @@ void TTotaisFatura::adicionaLinha(const QString& Linha)
     m_.Visao().DefinirLinhas(u"DadosAdic"_s, m_.Visao().Linhas(u"DadosAdic"_s) << Linha);
 }
 
-bool TTotaisFatura::faturando() const { return m_.FFaturando; }
+bool TTotaisFatura::faturando() const { return m_.Execucao().FFaturando(); }
 
 // --- pushing the header values ---------------------------------------------
 
@@ -126,7 +128,7 @@ void TTotaisFatura::PAtualizaCabecalhoDocumento()
         if (diferente(cab->GetSeguro(), seguro))
             cab->SetSeguro(seguro);
     }
-    if (TDigitacaoEmissaoNfBO* d = m_.FDocumentoDigitacao) {
+    if (TDigitacaoEmissaoNfBO* d = m_.FDocumentoDigitacao()) {
         if (diferente(d->Frete(), frete))
             d->SetFrete(frete);
         if (diferente(d->OutrasDespesas(), outras))
@@ -219,7 +221,7 @@ bool TTotaisFatura::FAtualizaTotaisNota()
                 if (v.Habilitado(u"VlrNota"_s) && valor(u"VlrNota"_s) > 0)
                     doc->TotalNF = valor(u"VlrNota"_s);
                 else
-                    doc->TotalNF = FArredonda(2, motor->RetornaTotalNF(*doc, m_.FFaturando));
+                    doc->TotalNF = FArredonda(2, motor->RetornaTotalNF(*doc, m_.Execucao().FFaturando()));
             };
             totalNF();
 
@@ -287,11 +289,11 @@ bool TTotaisFatura::FAtualizaTotaisNota()
                 defineValor(u"BaseIcm"_s, doc->GetTotalBaseICMS());
             }
 
-            if (m_.FFormaPagamento)
+            if (m_.Financeiro().FFormaPagamento())
                 m_.Financeiro().PRateiaRetencoes(valor(u"Retencoes"_s), doc->TipoNota != 1);
         } else {
             PAtualizaCabecalhoDocumento();
-            const TDigitacaoEmissaoNfBO* d = m_.FDocumentoDigitacao;
+            const TDigitacaoEmissaoNfBO* d = m_.FDocumentoDigitacao();
             defineValor(u"ValorNotaFiscal"_s,
                         (d ? d->OutrasDespesas() : 0) + FTotalPedido() + (d ? d->Seguro() : 0));
         }
@@ -300,9 +302,9 @@ bool TTotaisFatura::FAtualizaTotaisNota()
         return false;
     }
     // The document refers to the form's composite; the form keeps owning it.
+    TFormaPagamentoMovanta* forma = m_.Financeiro().FFormaPagamento();
     doc->FormaPagamentoResultado =
-        m_.FFormaPagamento ? std::shared_ptr<TFormaPagamentoMovanta>(std::shared_ptr<void>(), m_.FFormaPagamento.get())
-                           : nullptr;
+        forma ? std::shared_ptr<TFormaPagamentoMovanta>(std::shared_ptr<void>(), forma) : nullptr;
     return true;
 }
 
@@ -373,7 +375,7 @@ bool TTotaisFatura::FComplementoImpostosInformados()
     const QString letra = letraOperacao();
     if (letra != u"C"_s && letra != u"D"_s)
         return false;
-    if (!m_.FUsaNFe)
+    if (!m_.FUsaNFe())
         return true;
     const TCdoperc* op = operacao();
     const QString ajuste = op ? op->GetNfeajuste() : QString();
@@ -509,7 +511,7 @@ void TTotaisFatura::ValorNotaFiscalChange()
 
 void TTotaisFatura::OutrasDespesasExit()
 {
-    if (m_.UltimaTecla == 13 && !FValidaValorNaoNegativo(u"OutrasDespesas"_s, u"outras despesas"_s))
+    if (m_.Preparacao().UltimaTecla() == 13 && !FValidaValorNaoNegativo(u"OutrasDespesas"_s, u"outras despesas"_s))
         return;
     m_.Textos().PMontaDadosAdicionais(true);
     m_.Checagens().FValidaDescontoFrete(u"OutrasDespesas"_s);
@@ -519,7 +521,7 @@ void TTotaisFatura::OutrasDespesasExit()
 
 void TTotaisFatura::SeguroExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Preparacao().UltimaTecla() == 13)
         FValidaValorNaoNegativo(u"Seguro"_s, u"seguro"_s);
     m_.Checagens().FValidaDescontoFrete(u"Seguro"_s);
     FAtualizaTotaisNota();
@@ -527,7 +529,7 @@ void TTotaisFatura::SeguroExit()
 
 void TTotaisFatura::FreteExit()
 {
-    if (m_.UltimaTecla == 13) {
+    if (m_.Preparacao().UltimaTecla() == 13) {
         if (!FValidaValorNaoNegativo(u"Frete"_s, u"frete"_s))
             return;
         if (tipoFrete() == 1 || tipoFrete() == 4)
@@ -554,7 +556,7 @@ void TTotaisFatura::DescontoPercExit(const QString& Sender)
 {
     IVisaoFatura& v = m_.Visao();
     const TCdoperc* op = operacao();
-    if (m_.FUsaNFe && op && op->GetNfeajuste() == u"1"_s) {
+    if (m_.FUsaNFe() && op && op->GetNfeajuste() == u"1"_s) {
         // A transfer of credit names its value in words.
         TVlrExtenso extenso;
         extenso.setValor(valor(u"VlrNota"_s));
@@ -564,7 +566,7 @@ void TTotaisFatura::DescontoPercExit(const QString& Sender)
         v.DefinirLinhas(u"DadosAdic"_s,
                         {u"Transferência de crédito nos termos do art. 488 da Parte 1 do Anexo IX do RICMS, "_s + palavras,
                          u"Pedido: "_s + v.Texto(u"NumOrdem"_s)});
-        m_.Textos().PFormataMemoDadosAdic(m_.LinhasDadosAdicionais);
+        m_.Textos().PFormataMemoDadosAdic();
     }
     PAtualizaCabecalhoDocumento();
     m_.Checagens().FValidaDescontoFrete(Sender);

@@ -116,6 +116,10 @@ public:
     static const QString Texto08C;
     static const QString TextoIcmsDispensado;
 
+    // --- state of the form owned here ----------------------------------
+    bool MensagemIpiExibida() const { return mensagemIpiExibida_; }
+    void DefinirMensagemIpiExibida(bool Valor) { mensagemIpiExibida_ = Valor; }
+
 private:
     // The not-cancelled item rows of the order grouped by IPI rate.
     struct TGrupoIPI {
@@ -154,6 +158,8 @@ private:
     void gravaDescontoNoPedido();
 
     TMotorFatura& m_;
+    // The form's state this topic owns; the others read it through the getters above.
+    bool mensagemIpiExibida_ = false;  // the IPI message was added
     double freteIcmsSerieD_ = 0;        // in OutrasDespesas
     double freteDispensadoSerieD_ = 0;  // in DescontoVlr
     double icmsDispensado_ = 0;         // in DescontoVlr and edVlrIcmsRed

@@ -239,7 +239,7 @@ void TTotaisFatura::PAplicaICMSDispensado()
         defineValor(u"edVlrIcmsRed"_s, valor(u"edVlrIcmsRed"_s) + icmsDispensado_);
         defineValor(u"DescontoVlr"_s, valor(u"DescontoVlr"_s) + icmsDispensado_);
         adicionaLinha(TextoIcmsDispensado + formatarMascara(u"0.00"_s, valor(u"edVlrIcmsRed"_s)));
-        m_.Textos().PFormataMemoDadosAdic(m_.LinhasDadosAdicionais);
+        m_.Textos().PFormataMemoDadosAdic();
     }
 }
 

@@ -30,11 +30,11 @@ double TTotaisFatura::FValorFreteTotalNota()
     const int tipo = tipoFrete();
     if (tipo == 2)
         return 0;
-    if ((tipo == 0 || tipo == 3) && !m_.FUsaNFe)
+    if ((tipo == 0 || tipo == 3) && !m_.FUsaNFe())
         return valor(u"Frete"_s);
     if (somaFreteCif())
         return valor(u"Frete"_s);
-    if (m_.FUsaNFe)
+    if (m_.FUsaNFe())
         return emiteNF() ? valor(u"Frete"_s) : 0;
     return 0;
 }
@@ -113,7 +113,7 @@ double TTotaisFatura::FValorTotalIPI() { return somaIPI(true, ipiIncideFrete());
 
 void TTotaisFatura::PAdicionaMensagemIPI()
 {
-    if (!m_.FUsaNFe || !FIPINaoDestacado() || m_.MensagemIpiExibida)
+    if (!m_.FUsaNFe() || !FIPINaoDestacado() || mensagemIpiExibida_)
         return;
     const double v = FValorTotalIPI();
     if (v == 0)
@@ -121,7 +121,7 @@ void TTotaisFatura::PAdicionaMensagemIPI()
     const QString linha = u"Valor do IPI: "_s + formatarMascara(u"###,###,##0.00"_s, v);
     if (!m_.Visao().Linhas(u"DadosAdic"_s).join(u"\n"_s).contains(linha))
         adicionaLinha(linha);
-    m_.MensagemIpiExibida = true;
+    mensagemIpiExibida_ = true;
 }
 
 bool TTotaisFatura::FIPINaoDestacado()

@@ -4,6 +4,7 @@
 
 #include "core/db/sql_connection.h"
 #include "core/texto/formato_br.h"
+#include "invoicing/issuing/setup/numeracao_fatura.h"
 #include "invoicing/issuing/texts/memo_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/texts/textos_fatura.h"
@@ -43,7 +44,7 @@ TMedidasMemos medidasDoLeiaute(const TTextosFatura::TVizinhos& Vizinhos, TMotorF
 {
     if (const TLeiauteTabulacao* escolhido = Vizinhos.LeiauteNota ? Vizinhos.LeiauteNota() : nullptr)
         return medidas(*escolhido);
-    return medidas(TLeiauteTabulacao::LerNotaFiscal(M.Conexao(), TMotorFatura::Filial(), TMotorFatura::SerieAtual));
+    return medidas(TLeiauteTabulacao::LerNotaFiscal(M.Conexao(), TMotorFatura::Filial(), M.Numeracao().SerieAtual()));
 }
 
 void tiraVaziasDasPontas(QStringList& Linhas, bool DoFim)
@@ -100,7 +101,7 @@ void TTextosFatura::PFormataMemoObservacao(QString& Texto, int& Linhas)
 void TTextosFatura::PFormataMemoDadosAdic(std::array<QString, 100>& LinhasAdic)
 {
     TMemoFatura dados(m_.Visao(), QStringLiteral("DadosAdic"));
-    if (m_.FUsaNFe) {
+    if (m_.FUsaNFe()) {
         QStringList l = dados.Linhas();
         l.removeIf([](const QString& Linha) { return Linha.trimmed().isEmpty(); });
         dados.DefinirLinhas(l);

@@ -14,6 +14,7 @@
 #include "core/texto/rotinas_numero.h"
 #include "invoicing/entryform/engine/documento_entrada.h"
 #include "invoicing/issuing/base/dialogos_fatura.h"
+#include "invoicing/issuing/taxes/totais_fatura.h"
 #include "invoicing/issuing/texts/memo_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/base/visao_fatura.h"
@@ -103,10 +104,10 @@ void TTextosFatura::PMontaDadosAdicionais(bool Reinicia)
     }
 
     // 4-8: ST, IPI, Simples Nacional, tax messages, retentions, PIS/COFINS.
-    m_.MensagemIcmsExibida = false;
+    mensagemIcmsExibida_ = false;
     if (Vizinhos.PAdicionaMensagemST)
         Vizinhos.PAdicionaMensagemST();
-    m_.MensagemIpiExibida = false;
+    m_.Totais().DefinirMensagemIpiExibida(false);
     if (Vizinhos.PAdicionaMensagemIPI)
         Vizinhos.PAdicionaMensagemIPI();
     PAdicionaMensagemSimples();
@@ -119,14 +120,14 @@ void TTextosFatura::PMontaDadosAdicionais(bool Reinicia)
         dados.Adiciona(pisCofins);
 
     // 9: the retained values of the services.
-    if (!m_.FUsaNFSe && paranf && paranf->GetExibirValoresImpostosDanfe() == 1) {
+    if (!m_.FUsaNFSe() && paranf && paranf->GetExibirValoresImpostosDanfe() == 1) {
         const double irrf = Vizinhos.ValorIRRFRetido ? Vizinhos.ValorIRRFRetido() : 0;
         if (irrf > 0)
             obs.Adiciona(QStringLiteral("Valor do IRRF R$ ") + formatarMascara(QStringLiteral("##0.00"), irrf));
         const double retido = Vizinhos.ValorPisCofinsCsllRetido ? Vizinhos.ValorPisCofinsCsllRetido() : 0;
         if (retido > 0) {
             dados.RemoveComecando(FPrefixoRetido(TLinhaRetido::PisCofinsCsllServicos).trimmed());
-            if (m_.FUsaNFe)
+            if (m_.FUsaNFe())
                 dados.Adiciona(FLinhaRetido(TLinhaRetido::PisCofinsCsllServicos, retido));
         }
     }
@@ -209,7 +210,7 @@ void TTextosFatura::PMontaDadosAdicionais(bool Reinicia)
     dados.AcrescentaAoTexto(referencias);
 
     // 21: the withheld taxes of the goods.
-    if (m_.FUsaNFe && venda && venda->RetencoesImpostosProdutos) {
+    if (m_.FUsaNFe() && venda && venda->RetencoesImpostosProdutos) {
         const TRetencoesimpostosprodutos& r = *venda->RetencoesImpostosProdutos;
         const QString mascara = QStringLiteral("#,###,##0.00");
         if (paranf && paranf->GetExibirValoresImpostosDanfe() == 1) {
@@ -237,7 +238,7 @@ void TTextosFatura::PMontaDadosAdicionais(bool Reinicia)
     }
 
     // 22, 23: the payment term, the desonerated ICMS.
-    if (m_.FUsaNFe && paranf && paranf->GetExibirPrazoPagtoNoDanfe() == 1) {
+    if (m_.FUsaNFe() && paranf && paranf->GetExibirPrazoPagtoNoDanfe() == 1) {
         const QString prazo = m_.Entrada().Campos().MostraPrazo;
         if (!prazo.isEmpty())
             dados.Adiciona(QStringLiteral(" Prazo de pagamento: ") + prazo);
@@ -414,7 +415,7 @@ void TTextosFatura::FPlacasKmVeiculos(QString& Texto)
 
 void TTextosFatura::PAdicionaObservacoesPedido()
 {
-    if (!m_.FUsaNFe)
+    if (!m_.FUsaNFe())
         return;
     const auto paranfe = m_.Parametros()->RetornaParanfe(TMotorFatura::Filial());
     if (!paranfe || paranfe->GetImportaobsdopdv().trimmed() != QLatin1String("S"))

@@ -98,6 +98,9 @@ public:
     void PCarregaMemos(QString& Texto, int& Linhas, std::array<QString, 100>& LinhasAdic);
     void PFormataMemoObservacao(QString& Texto, int& Linhas);
     void PFormataMemoDadosAdic(std::array<QString, 100>& LinhasAdic);
+    // The same, on the form's own additional lines (LinhasDadosAdicionais).
+    void PCarregaMemos(QString& Texto, int& Linhas) { PCarregaMemos(Texto, Linhas, linhasDadosAdicionais_); }
+    void PFormataMemoDadosAdic() { PFormataMemoDadosAdic(linhasDadosAdicionais_); }
     void PRemoveLinhasRepetidas(const QString& Memo);
     bool FLinhaRepetida(int Indice, const QString& Memo);
     // The laid-out observation the older printing reads, its printed line
@@ -143,6 +146,15 @@ public:
     };
     TVizinhos Vizinhos;
 
+    // --- state of the form owned here ----------------------------------
+    bool MensagemIcmsExibida() const { return mensagemIcmsExibida_; }
+    void DefinirMensagemIcmsExibida(bool Valor) { mensagemIcmsExibida_ = Valor; }
+    const std::array<QString, 100>& LinhasDadosAdicionais() const { return linhasDadosAdicionais_; }
+    void DefinirLinhaDadosAdicionais(int Indice, const QString& Linha) { linhasDadosAdicionais_[Indice] = Linha; }
+
 private:
     TMotorFatura& m_;
+    // The form's state this topic owns; the others read it through the getters above.
+    bool mensagemIcmsExibida_ = false;  // the ICMS message was added
+    std::array<QString, 100> linhasDadosAdicionais_;  // the additional-information lines of the printed form
 };

@@ -8,6 +8,7 @@
 #include "core/texto/formato_br.h"
 #include "core/texto/rotinas_numero.h"
 #include "invoicing/entryform/engine/documento_entrada.h"
+#include "invoicing/issuing/setup/preparacao_fatura.h"
 #include "invoicing/issuing/texts/memo_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/texts/textos_fatura.h"
@@ -107,7 +108,7 @@ void TTextosFatura::PComplementaTextosImpostos()
     }
     if ((!operacao || operacao->GetNaogerapiscofins() != 1) && venda->GetTotalRetencaoPisCofins() > 0) {
         dados.RemoveComecando(FPrefixoRetido(TLinhaRetido::PisCofinsCsllNota).trimmed());
-        if (m_.FUsaNFe || m_.FUsaNFSe)
+        if (m_.FUsaNFe() || m_.FUsaNFSe())
             dados.Adiciona(FLinhaRetido(TLinhaRetido::PisCofinsCsllNota, venda->GetTotalRetencaoPisCofins()));
     }
     if (venda->GetTotalINSS() > 0) {
@@ -127,13 +128,13 @@ void TTextosFatura::PComplementaTextosImpostos()
     }
 
     // 10: the referenced fiscal coupons.
-    if (m_.FCuponsNFe && m_.FCuponsNFe->Count() > 0) {
+    if (m_.Preparacao().FCuponsNFe() && m_.Preparacao().FCuponsNFe()->Count() > 0) {
         const QString marca = QStringLiteral("NF-e referente ao(s) cupom(ns) fiscal(is): ");
         venda->NumerosCupons.clear();
         dados.RemoveContendo(marca);
         QStringList numeros;
-        for (int i = 0; i < m_.FCuponsNFe->Count(); ++i)
-            numeros << m_.FCuponsNFe->Get(i)->GetCodpedido();
+        for (int i = 0; i < m_.Preparacao().FCuponsNFe()->Count(); ++i)
+            numeros << m_.Preparacao().FCuponsNFe()->Get(i)->GetCodpedido();
         venda->NumerosCupons = numeros.join(QLatin1Char(','));
         dados.Adiciona(marca + venda->NumerosCupons);
     }

@@ -10,6 +10,9 @@
 #include "core/texto/formato_br.h"
 #include "core/texto/rotinas_numero.h"
 #include "invoicing/entryform/engine/documento_entrada.h"
+#include "invoicing/issuing/run/execucao_fatura.h"
+#include "invoicing/issuing/setup/preparacao_fatura.h"
+#include "invoicing/issuing/stock/estoque_fatura.h"
 #include "invoicing/issuing/texts/consultas_textos_fatura.h"
 #include "invoicing/issuing/texts/memo_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
@@ -161,7 +164,7 @@ bool TTextosFatura::FItemGeraCreditoSimples(const QString& CodCsosn)
 void TTextosFatura::PAdicionaMensagemSimples()
 {
     const TCdoperc* operacao = m_.Entrada().CdOperc();
-    if (!m_.FUsaNFe || (operacao && operacao->GetNfeajuste() == QLatin1String("1")))
+    if (!m_.FUsaNFe() || (operacao && operacao->GetNfeajuste() == QLatin1String("1")))
         return;
     TMemoFatura dados(m_.Visao(), QStringLiteral("DadosAdic"));
     bool sublimite = false, permite = false;
@@ -174,7 +177,7 @@ void TTextosFatura::PAdicionaMensagemSimples()
             "FISCAL DE IPI."));
         return;
     }
-    if (!m_.FSimplesNacional)
+    if (!m_.FSimplesNacional())
         return;
     QString texto = QStringLiteral(
         "DOCUMENTO EMITIDO POR ME OU EPP OPTANTE PELO SIMPLES NACIONAL. NÃO GERA DIREITO A CRÉDITO FISCAL DE IPI.");
@@ -235,13 +238,13 @@ void TTextosFatura::PCarregaMensagemTrib()
             const QString citada = QLatin1Char('"') + mensagem + QLatin1Char('"');
             const QString texto =
                 parafat && parafat->GetMensprod() == QLatin1String("N") ? citada : produtos + QStringLiteral(" -> ") + citada;
-            if (!m_.FFaturando)
+            if (!m_.Execucao().FFaturando())
                 dados.AdicionaSeAusente(texto);
         }
-        PFormataMemoDadosAdic(m_.LinhasDadosAdicionais);
+        PFormataMemoDadosAdic(linhasDadosAdicionais_);
     }
     if (parafat && parafat->GetUsaricmlucroproduto() == QLatin1String("S"))
-        for (const QString& linha : m_.LinhasIcmsLucro)
+        for (const QString& linha : m_.Estoque().LinhasIcmsLucro())
             dados.Adiciona(linha);
 }
 
@@ -252,14 +255,14 @@ void TTextosFatura::PMensagemPisCofins(QString& Texto)
     Texto.clear();
     const auto paranf = m_.Parametros()->RetornaParanf();
     const QString calc = paranf ? paranf->GetCalctributpiscofins() : QString();
-    if (m_.UsaLinhasAdicionais && (calc == QLatin1String("S") || calc == QLatin1String("I")))
+    if (m_.Preparacao().UsaLinhasAdicionais() && (calc == QLatin1String("S") || calc == QLatin1String("I")))
         PMontaMensagemPisCofins(Texto);
 }
 
 void TTextosFatura::PMontaMensagemPisCofins(QString& Texto)
 {
     Texto.clear();
-    if (m_.FSimplesNacional)
+    if (m_.FSimplesNacional())
         return;
     TSQLQuery q(m_.Conexao());
     TConsultasTextosFatura(m_.Conexao())

@@ -77,8 +77,8 @@ void TTransporteFatura::btItensImportacaoClick()
     venda->SetInfoImportacaoNFE(
         TMotorFatura::Dialogos().InformarImportacaoNFE(m_.Conexao(), venda->GetInfoImportacaoNFE()));
     PCopiaValoresImportacao();
-    if (m_.FDocumentoDigitacao)
-        m_.FDocumentoDigitacao->InfoImportacaoNFE = venda->GetInfoImportacaoNFE();
+    if (m_.FDocumentoDigitacao())
+        m_.FDocumentoDigitacao()->InfoImportacaoNFE = venda->GetInfoImportacaoNFE();
     m_.Checagens().FValidaDescontoFrete(u"btItensImportacao"_s);
     m_.Totais().FAtualizaTotaisNota();
 }
@@ -96,8 +96,8 @@ void TTransporteFatura::btItensExportacaoClick()
 void TTransporteFatura::cbBasePisCofinsIgualDIClick()
 {
     const bool marcado = m_.Visao().Texto(u"cbBasePisCofinsIgualDI"_s) == u"S"_s;
-    if (m_.FDocumentoDigitacao)
-        m_.FDocumentoDigitacao->BasePisCofinsIgualDI = marcado;
+    if (m_.FDocumentoDigitacao())
+        m_.FDocumentoDigitacao()->BasePisCofinsIgualDI = marcado;
     if (TVendaNF* venda = m_.Documento())
         venda->BasePisCofinsIgualDI = marcado;
 }
@@ -293,7 +293,7 @@ void TTransporteFatura::PGravaComplNFeImportacao(const QString& CodEmpresa, cons
                                                  const QString& Serie)
 {
     TVendaNF* venda = m_.Documento();
-    if (!m_.FUsaNFe || !venda)
+    if (!m_.FUsaNFe() || !venda)
         return;
     const auto& di = venda->GetInfoImportacaoNFE();
     const QString numero = di->NumeroDI.trimmed();
@@ -321,7 +321,7 @@ void TTransporteFatura::PGravaComplNfeIImportacao(const QString& CodEmpresa, con
                                                   const QString& Serie)
 {
     TVendaNF* venda = m_.Documento();
-    if (!m_.FUsaNFe || !venda)
+    if (!m_.FUsaNFe() || !venda)
         return;
     const auto& di = venda->GetInfoImportacaoNFE();
     const QString serie = serieComplemento(Serie);
@@ -338,7 +338,7 @@ void TTransporteFatura::PGravaComplNfeIImportacao(const QString& CodEmpresa, con
 bool TTransporteFatura::exportacaoAtiva()
 {
     const TCdoperc* op = m_.Entrada().CdOperc();
-    return m_.FUsaNFe && op && configuracoesFiscais::FOperacaoExportacao(m_.Conexao(), op->GetCodoper()) != 0;
+    return m_.FUsaNFe() && op && configuracoesFiscais::FOperacaoExportacao(m_.Conexao(), op->GetCodoper()) != 0;
 }
 
 void TTransporteFatura::PGravaComplNFeExportacao(const QString& CodEmpresa, const QString& NumNf,

@@ -329,7 +329,7 @@ bool TTransporteFatura::FPreparaEstornoCredito()
 // Leaving the value or the discount edits of a credit reversal.
 bool TTransporteFatura::PSaidaValorEstornoCredito()
 {
-    if (!m_.FUsaNFe || !FEstornoCredito())
+    if (!m_.FUsaNFe() || !FEstornoCredito())
         return true;
     IVisaoFatura& v = m_.Visao();
     if (!FValorEstornoPositivo())

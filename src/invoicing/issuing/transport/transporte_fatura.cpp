@@ -10,6 +10,7 @@
 #include "core/texto/rotinas_texto.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/base/visao_fatura.h"
+#include "invoicing/issuing/setup/numeracao_fatura.h"
 #include "model/fiscal/complementos/complnf_dao.h"
 #include "model/fiscal/notas/transpnf.h"
 #include "model/impostos/motor/venda_nf.h"
@@ -385,7 +386,7 @@ void TTransporteFatura::PGravaTranspNF(const QString& NumNF)
     IVisaoFatura& v = m_.Visao();
     TSQLConnection* cn = m_.Conexao();
     TTranspnfDao transportes(cn);
-    transportes.ExcluiDaNota(TMotorFatura::Filial(), NumNF, TMotorFatura::SerieAtual);
+    transportes.ExcluiDaNota(TMotorFatura::Filial(), NumNF, m_.Numeracao().SerieAtual());
     QString rntrc;
     FTextoSemMascara(kRntrc, rntrc);
     TTranspnfDao::TTransporteNota t;
@@ -400,7 +401,7 @@ void TTransporteFatura::PGravaTranspNF(const QString& NumNF)
     t.Placa = v.Texto(kPlaca);
     t.UfPlaca = v.Texto(kUFVeiculo);
     t.Rntc = rntrc;
-    transportes.InsereTransporte(TMotorFatura::Filial(), NumNF, TMotorFatura::SerieAtual, t);
+    transportes.InsereTransporte(TMotorFatura::Filial(), NumNF, m_.Numeracao().SerieAtual(), t);
 }
 
 // --- added by checks and numbering ---

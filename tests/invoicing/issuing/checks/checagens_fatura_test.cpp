@@ -1,5 +1,7 @@
 #include "core/funcoes/excecao.h"
 #include "invoicing/issuing/checks/checagens_fatura.h"
+#include "invoicing/issuing/run/execucao_fatura.h"
+#include "invoicing/issuing/setup/preparacao_fatura.h"
 #include "invoicing/issuing/taxes/totais_fatura.h"
 #include "model/fiscal/complementos/complnf.h"
 #include "model/fiscal/pdv/nfe_cupom.h"
@@ -99,7 +101,7 @@ QList<Caso> casosDaSequencia()
         {"contingency skips every check",
          [=](Cenario& s) {
              cpfInvalido(s);
-             s.motor.FSubstituiContingencia = true;
+             s.motor.Execucao().DefinirSubstituiContingencia(true);
          },
          {},
          true,
@@ -124,7 +126,7 @@ QList<Caso> casosDaSequencia()
         {"invalid CPF on an NF-e in homologation",
          [=](Cenario& s) {
              cpfInvalido(s);
-             s.motor.FUsaNFe = true;
+             definirUsaNFe(s.motor, true);
              s.sql(u"UPDATE PARANFE SET TIPOAMBIENTE = '2'"_s);
          },
          {},
@@ -132,7 +134,7 @@ QList<Caso> casosDaSequencia()
          {}},
         {"company exempt from state registration",
          [=](Cenario& s) {
-             s.motor.FUsaNFe = true;
+             definirUsaNFe(s.motor, true);
              s.sql(u"UPDATE PARANFE SET TIPOAMBIENTE = '1'"_s);
              s.entrada.cliente->SetPessoa_fj(u"J"_s);
              s.entrada.cliente->SetCgccpf(u"11222333000181"_s);
@@ -143,7 +145,7 @@ QList<Caso> casosDaSequencia()
          {}},
         {"company without state registration billed as non-contributor",
          [=](Cenario& s) {
-             s.motor.FUsaNFe = true;
+             definirUsaNFe(s.motor, true);
              s.sql(u"UPDATE PARANFE SET TIPOAMBIENTE = '1'"_s);
              s.entrada.cliente->SetPessoa_fj(u"J"_s);
              s.entrada.cliente->SetCgccpf(u"11222333000181"_s);
@@ -154,7 +156,7 @@ QList<Caso> casosDaSequencia()
          {}},
         {"company without state registration, not confirmed",
          [=](Cenario& s) {
-             s.motor.FUsaNFe = true;
+             definirUsaNFe(s.motor, true);
              s.sql(u"UPDATE PARANFE SET TIPOAMBIENTE = '1'"_s);
              s.entrada.cliente->SetPessoa_fj(u"J"_s);
              s.entrada.cliente->SetCgccpf(u"11222333000181"_s);
@@ -220,7 +222,7 @@ QList<Caso> casosDaSequencia()
          {}, false, u"É obrigatório informar os dados do impostos de importação da nota fiscal."_s},
         {"complement with an IPI base and no IPI",
          [=](Cenario& s) {
-             s.motor.FUsaNFe = true;
+             definirUsaNFe(s.motor, true);
              s.sql(u"UPDATE PARANFE SET TIPOAMBIENTE = '1'"_s);
              s.entrada.cdOperc->SetTpoperacao(u"C"_s);
              s.entrada.tpOperacao = u"C"_s;
@@ -348,15 +350,15 @@ TEST_F(ChecagensFatura, VolumesAreRequiredByACarrierOrByWeights)
 TEST_F(ChecagensFatura, TheStockClosingAsksTheFormToClose)
 {
     parametros(u"PARAFAT"_s, u"DT_MOVBLOQUEIO = '2026-12-20'"_s);
-    motor->FFaturando = true;
+    motor->Execucao().DefinirFaturando(true);
     EXPECT_FALSE(checagens().FValidaDadosNotaFiscal());
-    EXPECT_FALSE(motor->FFaturando);
-    EXPECT_TRUE(motor->FecharSolicitado);
+    EXPECT_FALSE(motor->Execucao().FFaturando());
+    EXPECT_TRUE(motor->Preparacao().FecharSolicitado());
 }
 
 TEST_F(ChecagensFatura, AFailureInsideTheChecksIsRaisedWithItsReason)
 {
-    motor->FUsaNFe = true;
+    definirUsaNFe(*motor, true);
     banco.executar(u"UPDATE PARANFE SET TIPOAMBIENTE = '1'"_s);
     entrada.pedidoI[0].SetCodtribut(u"0X0"_s);
     try {
@@ -370,12 +372,12 @@ TEST_F(ChecagensFatura, AFailureInsideTheChecksIsRaisedWithItsReason)
 
 TEST_F(ChecagensFatura, RelatedCouponsThatCannotBeLinkedAreListedUpToTen)
 {
-    motor->FCuponsNFe = std::make_unique<TColNFeCupom>();
+    motor->Preparacao().DefinirCuponsNFe(std::make_unique<TColNFeCupom>());
     for (int i = 1; i <= 12; ++i) {
         auto c = std::make_unique<TNFeCupom>();
         c->SetCodempresapedido(u"01"_s);
         c->SetCodpedido(u"%1"_s.arg(i, 8, 10, QLatin1Char('0')));
-        motor->FCuponsNFe->Add(std::move(c));
+        motor->Preparacao().FCuponsNFe()->Add(std::move(c));
     }
     try {
         checagens().FValidaDadosNotaFiscal();
@@ -392,7 +394,7 @@ TEST_F(ChecagensFatura, ABlankDateLeftWithEnterTakesTheMovementDate)
 {
     EXPECT_TRUE(checagens().DataEntregaExit2());
     EXPECT_TRUE(visao.Texto(u"DataEntrega"_s).isEmpty());
-    motor->UltimaTecla = 13;
+    motor->Preparacao().DefinirUltimaTecla(13);
     EXPECT_TRUE(checagens().DataEntregaExit2());
     EXPECT_EQ(visao.Texto(u"DataEntrega"_s), u"19/12/2026"_s);
 

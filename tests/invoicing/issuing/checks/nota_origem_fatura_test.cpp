@@ -4,6 +4,7 @@
 #include "core/funcoes/excecao.h"
 #include "invoicing/documents/notas_mesmo_num_bo.h"
 #include "invoicing/issuing/checks/checagens_fatura.h"
+#include "invoicing/issuing/setup/preparacao_fatura.h"
 #include "invoicing/issuing/texts/textos_fatura.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "invoicing/issuing/motor_fatura_teste.h"
@@ -262,7 +263,7 @@ TEST_F(NotaOrigemFatura, SaidasDosCamposSoNormalizam)
     EXPECT_EQ(visao.textos[u"NotaComplemento"_s], u"123"_s);
     checagens().edSerieNfOrigemExit();
     EXPECT_EQ(visao.textos[u"edSerieNfOrigem"_s], u"12"_s);
-    motor->UltimaTecla = 13;
+    motor->Preparacao().DefinirUltimaTecla(13);
     banco.executar(u"DELETE FROM NFSAIDC"_s);
     checagens().NotaComplementoExit();
     EXPECT_EQ(visao.textos[u"NotaComplemento"_s], u"00000123"_s);

@@ -15,6 +15,7 @@
 #include "model/pedidos/devolucoes/pedidoidevolucao.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/parceiros/fornecedores/credito_fornecedor_controller.h"
+#include "invoicing/issuing/money/financeiro_fatura.h"
 #include "invoicing/issuing/motor_fatura_teste.h"
 
 #include <gmock/gmock.h>
@@ -76,7 +77,7 @@ protected:
         entrada.codDocumentoDevolvido = QStringLiteral("00000009");
         criaMotor();
         motor->DefinirCdOperc(TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper));
-        motor->FFormaPagamento = std::make_unique<TFormaPagamentoMovanta>();
+        motor->Financeiro().DefinirFormaPagamento(std::make_unique<TFormaPagamentoMovanta>());
         visao.DefinirTexto(QStringLiteral("NumOrdem"), QStringLiteral("00000001"));
         visao.DefinirTexto(QStringLiteral("Dt_Emissao"), QStringLiteral("19/12/2026"));
         visao.DefinirTexto(QStringLiteral("ValorNotaFiscal"), formatoBR::numero(Valor, 2));
@@ -189,7 +190,7 @@ TEST_P(DevolucaoAbate, AbateOReceberDaVendaEOQueSobraViraCredito)
         EXPECT_THAT(dialogos.textos(TipoMensagem::Informacao).join(QLatin1Char('|')).toStdString(),
                     HasSubstr("O sistema gerou um crédito no valor de R$ "));
     }
-    EXPECT_TRUE(motor->DevolucaoProcessada);
+    EXPECT_TRUE(motor->Financeiro().DevolucaoProcessada());
 }
 
 const CasoAbate kCasosAbate[] = {
@@ -226,7 +227,7 @@ TEST_P(DevolucaoSemReceber, ViraCreditoOuTroco)
                QStringLiteral("CLIENTEAV = '%1', GERANFCLIENTEAV = '%2', GERALANTROCO = '%3', CONTACXTROCO = '1010002'")
                    .arg(c.avulso ? QStringLiteral("00000001") : QStringLiteral("99999999"),
                         QLatin1String(c.geraNfClienteAv), QLatin1String(c.geraLanTroco)));
-    motor->DevolucaoComTroco = !c.troco;
+    motor->Financeiro().DefinirDevolucaoComTroco(!c.troco);
     if (c.perguntas)
         dialogos.responder(c.resposta);
 
@@ -242,8 +243,8 @@ TEST_P(DevolucaoSemReceber, ViraCreditoOuTroco)
                                  "R$ 150,00 para o cliente ")
                       + (c.avulso ? QStringLiteral("avulso desse pedido?") : QStringLiteral("desse pedido?")));
     EXPECT_DOUBLE_EQ(credito(), c.credito);
-    EXPECT_EQ(motor->DevolucaoComTroco, c.troco);
-    const TMovimen& caixa = motor->FFormaPagamento->Movimento();
+    EXPECT_EQ(motor->Financeiro().DevolucaoComTroco(), c.troco);
+    const TMovimen& caixa = motor->Financeiro().FFormaPagamento()->Movimento();
     EXPECT_DOUBLE_EQ(caixa.GetValormov(), c.valorCaixa);
     if (c.valorCaixa > 0) {
         EXPECT_EQ(caixa.GetContacx(), QStringLiteral("1010002"));
@@ -251,7 +252,7 @@ TEST_P(DevolucaoSemReceber, ViraCreditoOuTroco)
         EXPECT_EQ(caixa.GetNumdocorig(), QStringLiteral("5100000001"));
         EXPECT_EQ(caixa.GetHistorico(), QStringLiteral("Ref. Dev. PDV nº 00000009 de 19/12/2026"));
         EXPECT_EQ(caixa.GetNumord().size(), 12);
-        EXPECT_EQ(motor->DocOrigemCaixa, QStringLiteral("5100000001"));
+        EXPECT_EQ(motor->Financeiro().DocOrigemCaixa(), QStringLiteral("5100000001"));
     }
 }
 
@@ -383,7 +384,7 @@ TEST_F(DevolucaoReceber, OrigemUnicaDosItensAbateOReceberDela)
     EXPECT_EQ(entrada.venda->vCabecalho->GetTipopedidodevolucao(), QStringLiteral("51"));
     EXPECT_EQ(entrada.venda->vCabecalho->GetCodpedidodevolucao(), QStringLiteral("00000009"));
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT SITUACAO FROM DOCUREC")).toString(), QStringLiteral("6"));
-    EXPECT_TRUE(motor->DevolucaoProcessada);
+    EXPECT_TRUE(motor->Financeiro().DevolucaoProcessada());
     // The step runs once per billing.
     EXPECT_TRUE(processa());
     EXPECT_EQ(conta(QStringLiteral("MOVIREC")), 1);
@@ -402,7 +403,7 @@ TEST_F(DevolucaoReceber, PerguntaAntesDaGravacaoERespostaUsadaNoFaturamento)
     // Nothing was written, the flags and the entry form stay as they were.
     EXPECT_EQ(conta(QStringLiteral("DOCUREC"), QStringLiteral("SITUACAO = '1'")), 2);
     EXPECT_EQ(conta(QStringLiteral("MOVIREC")), 0);
-    EXPECT_FALSE(motor->DevolucaoProcessada);
+    EXPECT_FALSE(motor->Financeiro().DevolucaoProcessada());
     EXPECT_EQ(entrada.campos.TipoPedidoDevol, QStringLiteral("51"));
 
     motor->Unidade().Executar([&] { processa(); });
@@ -412,8 +413,8 @@ TEST_F(DevolucaoReceber, PerguntaAntesDaGravacaoERespostaUsadaNoFaturamento)
     EXPECT_EQ(conta(QStringLiteral("MOVIREC")), 2);
 
     // A new billing forgets the answers: unasked, the run stops.
-    motor->RespostasDevolucao.clear();
-    motor->FinanceiroDevolucaoFeito = false;
+    motor->Financeiro().EsquecerRespostasDevolucao();
+    motor->Financeiro().DefinirFinanceiroDevolucaoFeito(false);
     EXPECT_THROW(motor->Unidade().Executar([&] { processa(); }), std::exception);
     EXPECT_EQ(conta(QStringLiteral("MOVIREC")), 2);
 }

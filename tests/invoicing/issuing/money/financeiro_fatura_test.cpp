@@ -14,6 +14,7 @@
 #include "model/pagamentos/caixa/movimen.h"
 #include "model/pagamentos/digital/pagamento_digital.h"
 #include "invoicing/issuing/motor_fatura_teste.h"
+#include "invoicing/issuing/setup/preparacao_fatura.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -77,10 +78,10 @@ protected:
         visao.DefinirTexto(QStringLiteral("ValorNotaFiscal"), QStringLiteral("30,00"));
         visao.DefinirTexto(QStringLiteral("Dt_Emissao"), QStringLiteral("19/12/2026"));
         visao.DefinirTexto(QStringLiteral("CheckImprimir"), QStringLiteral("S"));
-        motor->FFormaPagamento = std::make_unique<TFormaPagamentoMovanta>();
+        motor->Financeiro().DefinirFormaPagamento(std::make_unique<TFormaPagamentoMovanta>());
         TFinanceiroFatura& f = motor->Financeiro();
         f.PCarregaFormasPagamento(QStringLiteral("51"), QStringLiteral("00000001"), {});
-        TFormaPagamentoMovanta& forma = *motor->FFormaPagamento;
+        TFormaPagamentoMovanta& forma = *motor->Financeiro().FFormaPagamento();
         forma.ValorDinheiro = Dinheiro;
         forma.GetCondicao().SetCodPrazo(QStringLiteral("003"));
         forma.GetCondicao().SetValorTotal(30 - Dinheiro);
@@ -166,7 +167,7 @@ TEST_F(FinanceiroFatura, PaymentsShortOfTheTotalByTheRetentionsLeaveNoDifference
     retencoes->SetVlrCofins(5);
     motor->Documento()->RetencoesImpostosProdutos = retencoes;
     visao.DefinirTexto(QStringLiteral("Retencoes"), QStringLiteral("25,00"));
-    motor->FFormaPagamento->GetCondicao().SetValorTotal(30 - 15);
+    motor->Financeiro().FFormaPagamento()->GetCondicao().SetValorTotal(30 - 15);
 
     f.PAtualizaTotaisFormasPagamento();
     EXPECT_EQ(visao.Texto(QStringLiteral("TotalFormasPagamento")), QStringLiteral("15,00"));
@@ -190,7 +191,7 @@ TEST_F(FinanceiroFatura, TheSummaryShowsOneLinePerPaymentKindAndHidesTheRest)
     EXPECT_TRUE(visao.Texto(QStringLiteral("FPagto1")).endsWith(QStringLiteral("Dinheiro: R$ 6,00")));
     EXPECT_TRUE(visao.Texto(QStringLiteral("FPagto2")).endsWith(QStringLiteral("Receber: R$ 24,00")));
 
-    motor->FFormaPagamento = std::make_unique<TFormaPagamentoMovanta>();
+    motor->Financeiro().DefinirFormaPagamento(std::make_unique<TFormaPagamentoMovanta>());
     f.PMostraResumoFormasPagamento();
     for (int i = 1; i <= 9; ++i)
         EXPECT_FALSE(visao.Visivel(QStringLiteral("FPagto%1").arg(i))) << i;
@@ -199,7 +200,7 @@ TEST_F(FinanceiroFatura, TheSummaryShowsOneLinePerPaymentKindAndHidesTheRest)
 TEST_F(FinanceiroFatura, TheNetValueOfAnImportedOrderMustStayTheSame)
 {
     TFinanceiroFatura& f = fatura(6);
-    motor->FFormaPagamento->CodOrc = QStringLiteral("000077");
+    motor->Financeiro().FFormaPagamento()->CodOrc = QStringLiteral("000077");
     visao.DefinirTexto(QStringLiteral("ValorNotaFiscal"), QStringLiteral("30,0009"));
     EXPECT_TRUE(f.FValidaValorLiquidoImportado());
 
@@ -207,7 +208,7 @@ TEST_F(FinanceiroFatura, TheNetValueOfAnImportedOrderMustStayTheSame)
     EXPECT_FALSE(f.FValidaValorLiquidoImportado());
     EXPECT_THAT(dialogos.textos(), ElementsAre("Houve alteração no valor líquido para a nota em relação ao pedido "
                                                "importado.\rAs formas de pagamento deverão ser informadas novamente."));
-    EXPECT_DOUBLE_EQ(motor->FFormaPagamento->GetValorTotal(), 0);
+    EXPECT_DOUBLE_EQ(motor->Financeiro().FFormaPagamento()->GetValorTotal(), 0);
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnFormaPagamento")));
 }
 
@@ -238,8 +239,8 @@ TEST_F(FinanceiroFatura, TheCashBookMovementTakesThePartPaidAtOnce)
         entrada.cdOperc->SetIntcxa(QLatin1String(c.intCxa));
         visao.Habilitar(QStringLiteral("GerarLivroCaixa"), c.livroHabilitado);
         visao.DefinirTexto(QStringLiteral("GerarLivroCaixa"), c.livroMarcado ? QStringLiteral("S") : QStringLiteral("N"));
-        motor->FFormaPagamento = std::make_unique<TFormaPagamentoMovanta>();
-        TFormaPagamentoMovanta& forma = *motor->FFormaPagamento;
+        motor->Financeiro().DefinirFormaPagamento(std::make_unique<TFormaPagamentoMovanta>());
+        TFormaPagamentoMovanta& forma = *motor->Financeiro().FFormaPagamento();
         forma.GetCondicao().SetCodPrazo(QLatin1String(c.prazo));
         forma.GetCondicao().SetValorTotal(c.receber);
         forma.ValorCredito = c.credito;
@@ -265,11 +266,11 @@ TEST_F(FinanceiroFatura, ReceivablesSettledAtBillingBecomeCashLessTheCreditUsed)
                                   "'10000123-A', '5100000001', '2', 30, 5, '2026-12-19')"));
     TFinanceiroFatura& f = motor->Financeiro();
     EXPECT_DOUBLE_EQ(f.FValorReceberLiquidado(QStringLiteral("01"), QStringLiteral("5100000001")), 25);
-    motor->FFormaPagamento->ValorCredito = 30;
+    motor->Financeiro().FFormaPagamento()->ValorCredito = 30;
     motor->Unidade().Executar([&] { f.PGerarCaixaReceberLiquidado(); });
     EXPECT_EQ(conta(QStringLiteral("MOVIMEN")), 0);  // the credit covers it
 
-    motor->FFormaPagamento->ValorCredito = 10;
+    motor->Financeiro().FFormaPagamento()->ValorCredito = 10;
     motor->Unidade().Executar([&] { f.PGerarCaixaReceberLiquidado(); });
     ASSERT_EQ(conta(QStringLiteral("MOVIMEN")), 1);
     EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT VALORMOV FROM MOVIMEN")).toDouble(), 15);
@@ -286,8 +287,8 @@ TEST_F(FinanceiroFatura, TheDocumentNumberOfTheReceivablesComesFromTheSeries)
     TParametrosBO::destruirInstancia();
     visao.DefinirTexto(QStringLiteral("DescRec"), QStringLiteral("50,00"));
     fatura(f);
-    EXPECT_EQ(motor->FFormaPagamento->GetCondicao().GetNumDocumento(), QStringLiteral("00000123"));
-    EXPECT_DOUBLE_EQ(motor->DescontoFinanceiro, 50);
+    EXPECT_EQ(motor->Financeiro().FFormaPagamento()->GetCondicao().GetNumDocumento(), QStringLiteral("00000123"));
+    EXPECT_DOUBLE_EQ(motor->Financeiro().DescontoFinanceiro(), 50);
     EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 0);  // the discount took the whole receivable
 }
 
@@ -297,14 +298,14 @@ TEST_F(FinanceiroFatura, TheBankIntegrationIsAskedBeforeTheRunAndOnlyOnce)
     entrada.cdOperc->SetIntban(QStringLiteral("3"));
     auto* pix = new TPagamentoDigital;
     pix->SetValor(1);
-    motor->FFormaPagamento->CarteiraDigital().Adicionar(pix);
+    motor->Financeiro().FFormaPagamento()->CarteiraDigital().Adicionar(pix);
     EXPECT_THROW(motor->Unidade().Executar([&] { f.PProcessaFormasPagamento(); }), EMovanta);
     EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 0);
 
     dialogos.responder(false);
     f.PPerguntaIntegracaoBancaria();
     f.PPerguntaIntegracaoBancaria();
-    EXPECT_EQ(motor->IntegracaoBancaria, 2);
+    EXPECT_EQ(motor->Financeiro().IntegracaoBancaria(), 2);
     EXPECT_THAT(dialogos.textos(), ElementsAre("Deseja gerar integração bancária?"));
 }
 
@@ -334,7 +335,7 @@ TEST_F(FinanceiroFatura, ThePaymentChecksRefuseWhatTheSaleCannotTake)
 
     entrada.cdOperc->SetNotacomplementodifal(true);
     EXPECT_TRUE(f.FValidaFormasPagamento());
-    EXPECT_EQ(motor->FFormaPagamento, nullptr);
+    EXPECT_EQ(motor->Financeiro().FFormaPagamento(), nullptr);
 }
 
 TEST_F(FinanceiroFatura, TheCashAccountMustBeRegisteredAndAnalytic)
@@ -367,9 +368,9 @@ TEST_F(FinanceiroFatura, TheCashAccountMustBeRegisteredAndAnalytic)
     visao.DefinirTexto(QStringLiteral("ContaCxa"), QStringLiteral("99"));
     f.ContaCxaExit(false);
     EXPECT_TRUE(dialogos.textos().isEmpty());
-    motor->FFormaPagamento = std::make_unique<TFormaPagamentoMovanta>();
+    motor->Financeiro().DefinirFormaPagamento(std::make_unique<TFormaPagamentoMovanta>());
     f.MostraContaCxaClick(QStringLiteral("1010001"));
-    EXPECT_EQ(motor->FFormaPagamento->ContaCxa, QStringLiteral("1010001"));
+    EXPECT_EQ(motor->Financeiro().FFormaPagamento()->ContaCxa, QStringLiteral("1010001"));
     f.ContaCxaExit(true);
     EXPECT_TRUE(dialogos.textos().isEmpty());
 
@@ -427,10 +428,10 @@ TEST_F(FinanceiroFatura, SetUpPutsTheWholeInvoiceOnATermTypedInTheHeader)
 {
     fatura(0);
     entrada.campos.CodPrazo = QStringLiteral("003");
-    motor->FFormaPagamento = std::make_unique<TFormaPagamentoMovanta>();
+    motor->Financeiro().DefinirFormaPagamento(std::make_unique<TFormaPagamentoMovanta>());
     motor->Financeiro().PConfiguraFormasPagamento();
-    ASSERT_NE(motor->FFormaPagamento, nullptr);
-    EXPECT_EQ(motor->FFormaPagamento->GetCondicao().GetCodPrazo(), QStringLiteral("003"));
+    ASSERT_NE(motor->Financeiro().FFormaPagamento(), nullptr);
+    EXPECT_EQ(motor->Financeiro().FFormaPagamento()->GetCondicao().GetCodPrazo(), QStringLiteral("003"));
     EXPECT_EQ(visao.Texto(QStringLiteral("DiferencaTotal")), QStringLiteral("0,00"));
     EXPECT_TRUE(visao.Texto(QStringLiteral("FPagto1")).endsWith(QStringLiteral("Receber: R$ 30,00")));
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnFormaPagamento")));
@@ -439,7 +440,7 @@ TEST_F(FinanceiroFatura, SetUpPutsTheWholeInvoiceOnATermTypedInTheHeader)
     entrada.cdOperc->SetUsaformadepagamento(QStringLiteral("N"));
     entrada.cdOperc->SetGerarec(QStringLiteral("N"));
     motor->Financeiro().PConfiguraFormasPagamento();
-    EXPECT_EQ(motor->FFormaPagamento, nullptr);
+    EXPECT_EQ(motor->Financeiro().FFormaPagamento(), nullptr);
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("btnFormaPagamento")));
     EXPECT_TRUE(motor->Financeiro().FValidaValorLiquidoImportado());
     EXPECT_TRUE(motor->Financeiro().FValidaFormasPagamento());
@@ -449,7 +450,7 @@ TEST_F(FinanceiroFatura, TheChangeOrCreditOfThePreSaleIsShownAtSetUp)
 {
     fatura(0);
     TFinanceiroFatura& f = motor->Financeiro();
-    TFormaPagamentoMovanta& forma = *motor->FFormaPagamento;
+    TFormaPagamentoMovanta& forma = *motor->Financeiro().FFormaPagamento();
     EXPECT_EQ(f.VerificaTrocoCreditoDAV(forma), 0);  // no DAV
     forma.Pedidos().GetItem(0)->SetIdDavpv(QStringLiteral("77"));
     EXPECT_EQ(f.VerificaTrocoCreditoDAV(forma), 0);  // no closing
@@ -510,7 +511,7 @@ TEST_F(LimiteCredito, OnlyASaleOnTermIsChecked)
     } casos[] = {{"000", true}, {"3X", false}, {"003", false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.prazo);
-        motor->FFormaPagamento->GetCondicao().SetCodPrazo(QLatin1String(c.prazo));
+        motor->Financeiro().FFormaPagamento()->GetCondicao().SetCodPrazo(QLatin1String(c.prazo));
         EXPECT_EQ(motor->Financeiro().FChecaLimiteCredito(), c.aceita);
     }
 }
@@ -525,11 +526,11 @@ TEST_F(LimiteCredito, OneCentMoreAsksForTheReleasePassword)
                             "CLIENTE DE TESTE\".\rSeu limite total é de R$ 100,00\rSeu limite disponível é de R$ "
                             "30,00\rInforme a senha de liberação ou utilize a forma de pagamento à vista."));
     EXPECT_THAT(senha.codigos, ElementsAre("08"));
-    EXPECT_FALSE(motor->FecharSolicitado);
+    EXPECT_FALSE(motor->Preparacao().FecharSolicitado());
 
     senha.digitada = QStringLiteral("LIBERA");
     EXPECT_TRUE(motor->Financeiro().FChecaLimiteCredito());
-    EXPECT_FALSE(motor->SenhaLiberada);  // used up
+    EXPECT_FALSE(motor->Financeiro().SenhaLiberada());  // used up
 }
 
 TEST_F(LimiteCredito, RefusedOutrightTheFormIsAskedToClose)
@@ -537,7 +538,7 @@ TEST_F(LimiteCredito, RefusedOutrightTheFormIsAskedToClose)
     EXPECT_FALSE(checa(QStringLiteral("30,01"), "P"));
     ASSERT_EQ(dialogos.textos().size(), 1);
     EXPECT_TRUE(dialogos.textos().at(0).endsWith(QStringLiteral("O sistema não irá gerar este documento.")));
-    EXPECT_TRUE(motor->FecharSolicitado);
+    EXPECT_TRUE(motor->Preparacao().FecharSolicitado());
     EXPECT_TRUE(senha.codigos.isEmpty());
 }
 
@@ -566,7 +567,7 @@ TEST_F(LimiteCredito, ARequestIsRecordedAndItsApprovalReleases)
             << QStringLiteral("UPDATE PEDIDOI SET CANCELADO = 'S' WHERE CODPROD = '000003'");
     EXPECT_FALSE(checa(QStringLiteral("31,00")));
     EXPECT_EQ(senha.numero, 42);
-    EXPECT_EQ(motor->NumeroLiberacao, 42);
+    EXPECT_EQ(motor->Financeiro().NumeroLiberacao(), 42);
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT STATUS || TIPOPEDIDO || CODEMPRESA || CODSENHA FROM LIBERAPEDIDO "
                                          "WHERE CODLIBERACAO = '00000042'"))
                   .toString(),
@@ -593,7 +594,7 @@ TEST_F(LimiteCredito, NoRequestIsWrittenWhileTheRunHoldsTheTransaction)
     TFinanceiroFatura& f = fatura(0);
     EXPECT_THROW(motor->Unidade().Executar([&] { f.GravaRequisicaoLiberacao(QStringLiteral("08")); }), EMovanta);
     EXPECT_EQ(conta(QStringLiteral("LIBERAPEDIDO")), 0);
-    EXPECT_EQ(motor->NumeroLiberacao, 0);
+    EXPECT_EQ(motor->Financeiro().NumeroLiberacao(), 0);
 }
 
 TEST_F(LimiteCredito, OverdueDocumentsRefuseWarnOrAskForThePassword)
@@ -630,11 +631,11 @@ TEST_F(LimiteCredito, OverdueDocumentsRefuseWarnOrAskForThePassword)
         banco.executar(QStringLiteral("UPDATE PARACAD SET SENHALIB = '%1'").arg(QLatin1String(c.senhaLib)));
         TParametrosBO::destruirInstancia();
         dialogos.limpar();
-        motor->FecharSolicitado = false;
+        motor->Preparacao().DefinirFecharSolicitado(false);
         if (c.respostaSim >= 0)
             dialogos.responder(c.respostaSim == 1);
         EXPECT_EQ(f.FChecaLimiteCredito(), c.aceita);
-        EXPECT_EQ(motor->FecharSolicitado, c.fecha);
+        EXPECT_EQ(motor->Preparacao().FecharSolicitado(), c.fecha);
         if (c.mensagem)
             EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(c.mensagem)));
         else
@@ -652,7 +653,7 @@ TEST_F(LimiteCredito, OverdueDocumentsRefuseWarnOrAskForThePassword)
     senha.digitada = QStringLiteral("LIBERA");
     EXPECT_TRUE(f.FChecaLimiteCredito());
     EXPECT_THAT(senha.codigos, ElementsAre("05"));
-    EXPECT_FALSE(motor->SenhaLiberada);
+    EXPECT_FALSE(motor->Financeiro().SenhaLiberada());
 }
 
 // The walk-in customer's dialog, recording what it was opened with.

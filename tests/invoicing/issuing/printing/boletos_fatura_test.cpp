@@ -17,7 +17,9 @@
 #include "support/lista_inconsistencias_gravada.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "invoicing/issuing/money/financeiro_fatura.h"
 #include "invoicing/issuing/motor_fatura_teste.h"
+#include "invoicing/issuing/run/execucao_fatura.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -94,8 +96,8 @@ protected:
         MotorFaturaTeste::SetUp();
         pedido(1);
         criaMotor();
-        motor->FFormaPagamento = std::make_unique<TFormaPagamentoMovanta>();
-        TCondicaoPagamento& c = motor->FFormaPagamento->GetCondicao();
+        motor->Financeiro().DefinirFormaPagamento(std::make_unique<TFormaPagamentoMovanta>());
+        TCondicaoPagamento& c = motor->Financeiro().FFormaPagamento()->GetCondicao();
         c.SetCodPrazo(QStringLiteral("003"));
         c.SetTipoDocto(QStringLiteral("NF"));
         c.SetNumDocumento(QStringLiteral("00000007"));
@@ -135,7 +137,7 @@ TEST_F(BoletosFatura, OsBoletosSaemSoQuandoDevidos)
             banco.executar(QStringLiteral("INSERT INTO PARAFATEMP (CODEMPRESA, IMPBOLETOAPOSFATURAR) VALUES ('01', %1)")
                                .arg(c.porFilial));
         parametros(QStringLiteral("PARANF"), QStringLiteral("EMITEBOLETANFVISTA = '%1'").arg(QLatin1String(c.aVista)));
-        motor->FFormaPagamento->GetCondicao().SetCodPrazo(QLatin1String(c.prazo));
+        motor->Financeiro().FFormaPagamento()->GetCondicao().SetCodPrazo(QLatin1String(c.prazo));
 
         TBoletosFatura(*motor).PImprimeBoleta(c.imprimir);
 
@@ -180,7 +182,7 @@ TEST_F(BoletosFatura, PassosDoBoletoNoLog)
     parametros(QStringLiteral("PARAFAT"), QStringLiteral("IMPBOLETAAPOSFATURAR = 'S'"));
     parametros(QStringLiteral("PARANF"), QStringLiteral("EMITEBOLETANFVISTA = 'N'"));
     visao.DefinirTexto(QStringLiteral("NumOrdem"), QStringLiteral("00000001"));
-    motor->FFormaPagamento->GetCondicao().SetCodPrazo(QStringLiteral("000"));
+    motor->Financeiro().FFormaPagamento()->GetCondicao().SetCodPrazo(QStringLiteral("000"));
     qint64 inicio = tamanhoLog();
     TBoletosFatura(*motor).PImprimeBoleta(true);
     const QStringList aVista = linhasLog(inicio);
@@ -190,7 +192,7 @@ TEST_F(BoletosFatura, PassosDoBoletoNoLog)
     EXPECT_TRUE(aVista[2].startsWith(QStringLiteral("Usuario ")));
     EXPECT_THAT(servicos.escolhas, IsEmpty());
 
-    motor->FFormaPagamento->GetCondicao().SetCodPrazo(QStringLiteral("003"));
+    motor->Financeiro().FFormaPagamento()->GetCondicao().SetCodPrazo(QStringLiteral("003"));
     inicio = tamanhoLog();
     TBoletosFatura(*motor).PImprimeBoleta(true);
     EXPECT_THAT(linhasLog(inicio).mid(3),
@@ -472,7 +474,7 @@ TEST_F(BoletosRotas, BoletoGraficoDoReceberEmAbertoComJurosMultaEPagadorDaCidade
     EXPECT_EQ(servicos.emails[0].Assunto, QStringLiteral("Boleto referente a nota fiscal de número: 00000005"));
     EXPECT_TRUE(servicos.emails[0].Corpo.startsWith(QStringLiteral("Sr(a) MARIA\r\n\r\n\r\nSegue anexo o boleto")));
     EXPECT_FALSE(QFile::exists(servicos.emails[0].Anexo));
-    EXPECT_FALSE(motor->EmitindoBoleto);
+    EXPECT_FALSE(motor->Execucao().EmitindoBoleto());
     // The bank was chosen for the invoice's two receivables, printed by
     // laser.
     EXPECT_THAT(servicos.escolhas, ElementsAre(QStringLiteral("2|L")));
@@ -696,7 +698,7 @@ TEST_F(BoletosRotas, BoletosRegistradosOnlineUmRecusadoNadaImprime)
     ASSERT_EQ(servicos.emails.size(), 1);
     EXPECT_EQ(servicos.emails[0].Anexo, controlador.pdf);
     EXPECT_FALSE(QFile::exists(controlador.pdf));
-    EXPECT_FALSE(motor->EmitindoBoleto);
+    EXPECT_FALSE(motor->Execucao().EmitindoBoleto());
 }
 
 }  // namespace

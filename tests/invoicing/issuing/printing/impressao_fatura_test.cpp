@@ -134,8 +134,8 @@ TEST_F(ImpressaoFatura, LinhasAdicionaisComORetidoDeCadaNota)
     campo({.nome = "Numero Nota Fiscal", .linha = 1, .coluna = 1});
     opcao("Qtd. De Itens", 1);
     opcao("Linhas Entre NF", 1);
-    motor->LinhasDadosAdicionais[0] = u"PEDIDO 00000001"_s;
-    motor->LinhasDadosAdicionais[1] = u"Valor do PIS/COFINS/CSLL retido: R$ 2,09"_s;
+    motor->Textos().DefinirLinhaDadosAdicionais(0, u"PEDIDO 00000001"_s);
+    motor->Textos().DefinirLinhaDadosAdicionais(1, u"Valor do PIS/COFINS/CSLL retido: R$ 2,09"_s);
     // The text of each printed line ("[PagN,LinM]= text").
     const auto linhasImpressas = [&] {
         static const QRegularExpression posicao(u"^\\[Pag[0-9]+,Lin[0-9]+\\]= *"_s);
@@ -192,7 +192,7 @@ TEST_F(ImpressaoFatura, SeriesEmLinhasDe110)
     campo({.nome = "Número de Séries", .produto = "S", .linha = 1, .coluna = 5});
     opcao("Qtd. De Itens", 10);
     parametros(u"PARAFAT"_s, u"CONTROLESERIE = 'S'"_s);
-    motor->FUsaNFe = true;
+    definirUsaNFe(*motor, true);
     nota(u"00000001"_s, 10);
     item(u"00000001"_s, 1, 1, 10);
     int serie = 0;

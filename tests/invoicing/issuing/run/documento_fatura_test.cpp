@@ -3,6 +3,7 @@
 // or read one table each.
 #include "core/conexao/conexao.h"
 #include "core/db/sql_query.h"
+#include "invoicing/issuing/money/financeiro_fatura.h"
 #include "invoicing/issuing/run/execucao_fatura.h"
 #include "invoicing/documents/documento_bo.h"
 #include "model/fiscal/complementos/complnf.h"
@@ -119,8 +120,8 @@ TEST_F(DocumentoFatura, HoraDeSaida)
 
 TEST_F(DocumentoFatura, VendaSoEmDinheiroTomaOPrazo000)
 {
-    motor->FFormaPagamento = std::make_unique<TFormaPagamentoMovanta>();
-    motor->FFormaPagamento->ValorDinheiro = 50;
+    motor->Financeiro().DefinirFormaPagamento(std::make_unique<TFormaPagamentoMovanta>());
+    motor->Financeiro().FFormaPagamento()->ValorDinheiro = 50;
     entrada.campos.CodPrazo = QStringLiteral("030");
     execucao().PPreencheDocumento();
     EXPECT_EQ(venda().vCabecalho->GetCodprazo(), QStringLiteral("000"));
@@ -178,10 +179,10 @@ TEST_F(DocumentoFatura, DocumentosAReceberEAliquotaDeISS)
                                   "VALUES ('01', 'DP', '00000001/1', '00000001', '000000000001')"));
     EXPECT_TRUE(execucao().FExistemDocumentosReceber(QStringLiteral("01"), QStringLiteral("DP"),
                                                      QStringLiteral("000000000001"), QStringLiteral("00000001")));
-    EXPECT_EQ(motor->QtdeDocumentosReceber, 1);
+    EXPECT_EQ(motor->Execucao().QtdeDocumentosReceber(), 1);
     EXPECT_FALSE(execucao().FExistemDocumentosReceber(QStringLiteral("01"), QStringLiteral("NF"),
                                                       QStringLiteral("000000000001"), QStringLiteral("00000001")));
-    EXPECT_EQ(motor->QtdeDocumentosReceber, 0);
+    EXPECT_EQ(motor->Execucao().QtdeDocumentosReceber(), 0);
 
     banco.executar(QStringLiteral("INSERT INTO PARANFSE (CODEMPRESA, PERMITEALTERARISS) VALUES ('01', 'N')"));
     EXPECT_FALSE(execucao().FPermiteAlterarISS(cn.get(), false));

@@ -5,6 +5,7 @@
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "invoicing/issuing/setup/numeracao_fatura.h"
 #include "invoicing/issuing/transport/abastecimentos_fatura.h"
 #include "invoicing/issuing/base/dialogos_fatura.h"
 #include "invoicing/issuing/run/execucao_fatura.h"
@@ -195,7 +196,7 @@ protected:
 
     void esperaFormularioLivre()
     {
-        EXPECT_FALSE(motor->FFaturando);
+        EXPECT_FALSE(motor->Execucao().FFaturando());
         EXPECT_FALSE(cn->InTransaction());
         for (const char* b : {"btOk", "BtCancelar", "BtAltCliente", "btnPrevisaoImpostos", "btnFormaPagamento"})
             EXPECT_TRUE(visao.Habilitado(QLatin1String(b))) << b;
@@ -222,7 +223,7 @@ TEST_F(ExecucaoFatura, UmPedidoDeTresItensFaturadoEEnviadoNumaSoTransacao)
     EXPECT_EQ(conta(QStringLiteral("COMPLNFE"), QStringLiteral("NUMNF = '00000001'")), 1);
     EXPECT_EQ(conta(QStringLiteral("MVGERAL"), QStringLiteral("DOCUMENTO = '00000001' AND TIPOMOV = '51'")), 3);
     EXPECT_EQ(numeroSerie(), 1);
-    EXPECT_EQ(TMotorFatura::SerieAtual, QStringLiteral("1"));
+    EXPECT_EQ(motor->Numeracao().SerieAtual(), QStringLiteral("1"));
     EXPECT_EQ(visao.Texto(QStringLiteral("NumNotaFiscal")), QStringLiteral("00000001"));
     EXPECT_TRUE(cancela.chamadas.isEmpty());
     EXPECT_EQ(visao.fechamentos, 1);
@@ -544,9 +545,9 @@ TEST_P(IntegracaoReceberNFe, ReceberDaNFeVaiParaAIntegracao)
     visao.DefinirTexto(QStringLiteral("ValorNotaFiscal"), QStringLiteral("30,00"));
     visao.DefinirTexto(QStringLiteral("CodDocto"), QStringLiteral("NF/00000001"));
     visao.Habilitar(QStringLiteral("ContaCxa"), false);
-    motor->FFormaPagamento = std::make_unique<TFormaPagamentoMovanta>();
+    motor->Financeiro().DefinirFormaPagamento(std::make_unique<TFormaPagamentoMovanta>());
     motor->Financeiro().PCarregaFormasPagamento(QStringLiteral("51"), QStringLiteral("00000001"), {});
-    TFormaPagamentoMovanta& forma = *motor->FFormaPagamento;
+    TFormaPagamentoMovanta& forma = *motor->Financeiro().FFormaPagamento();
     forma.ValorDinheiro = 6;
     forma.GetCondicao().SetCodPrazo(QStringLiteral("003"));
     forma.GetCondicao().SetValorTotal(24);

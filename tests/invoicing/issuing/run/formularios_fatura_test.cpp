@@ -7,6 +7,7 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/texto/formato_br.h"
+#include "invoicing/issuing/setup/numeracao_fatura.h"
 #include "invoicing/issuing/transport/abastecimentos_fatura.h"
 #include "invoicing/issuing/base/dialogos_fatura.h"
 #include "invoicing/issuing/printing/duplicatas_fatura.h"
@@ -149,9 +150,9 @@ protected:
         // A printed form: no electronic invoice for the document.
         visao.DefinirIndice(QStringLiteral("rgTipoNota"), 0);
         entrada.venda->TipoNota = 4;
-        motor->FFormaPagamento = std::make_unique<TFormaPagamentoMovanta>();
+        motor->Financeiro().DefinirFormaPagamento(std::make_unique<TFormaPagamentoMovanta>());
         motor->Financeiro().PCarregaFormasPagamento(QStringLiteral("51"), QStringLiteral("00000001"), {});
-        TFormaPagamentoMovanta& forma = *motor->FFormaPagamento;
+        TFormaPagamentoMovanta& forma = *motor->Financeiro().FFormaPagamento();
         forma.ValorDinheiro = Dinheiro;
         forma.GetCondicao().SetCodPrazo(QStringLiteral("003"));
         forma.GetCondicao().SetValorTotal(Itens * 10.0 - Dinheiro);
@@ -271,7 +272,7 @@ TEST_F(FormulariosFatura, TresItensNumFormularioFazemUmaNotaComItensEstoqueERece
     EXPECT_EQ(visao.fechamentos, 1);
     EXPECT_EQ(entrada.mostrado, 1);
     EXPECT_FALSE(cn->InTransaction());
-    EXPECT_FALSE(motor->FFaturando);
+    EXPECT_FALSE(motor->Execucao().FFaturando());
 }
 
 // The billing ends the order's stock reservation (the reserved quantity
@@ -364,7 +365,7 @@ TEST_P(PedidoFaturadoFormularios, PermutasEDavImportado)
                                   "WHERE TIPOPEDIDO = '51'"));
     visao.DefinirTexto(QStringLiteral("DataEntrega"), QStringLiteral("  /  /    "));
     visao.DefinirTexto(QStringLiteral("HoraEntrega"), QStringLiteral("  :  "));
-    motor->FFormaPagamento.reset();
+    motor->Financeiro().DefinirFormaPagamento(nullptr);
     motor->Execucao().btOkClick();
 
     EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
@@ -420,7 +421,7 @@ TEST_P(EntregaPedidoFormularios, BrancoSemNotaMantemOQueOPedidoGuarda)
                                   "WHERE TIPOPEDIDO = '51'"));
     visao.DefinirTexto(QStringLiteral("DataEntrega"), QLatin1String(caso.dataTela));
     visao.DefinirTexto(QStringLiteral("HoraEntrega"), QLatin1String(caso.horaTela));
-    motor->FFormaPagamento.reset();
+    motor->Financeiro().DefinirFormaPagamento(nullptr);
     motor->Execucao().btOkClick();
 
     EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
@@ -488,7 +489,7 @@ TEST_F(FormulariosFatura, OperacaoQueNaoDestacaOSTNomeiaODavNaNota)
     prepara(3, 10, true, 0);
     importadoDeDav("N");
     entrada.utilizacaoDAV = true;
-    motor->FFormaPagamento.reset();
+    motor->Financeiro().DefinirFormaPagamento(nullptr);
     motor->Execucao().btOkClick();
 
     EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
@@ -565,7 +566,7 @@ TEST_P(VencimentosSemReceber, SemReceberImprimeOsVencimentosDoPrazo)
     banco.executar(QStringLiteral("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, CODFORMA, PRAZO1, PRAZO2) "
                                   "VALUES ('004', 'A VISTA/30 DIAS', '05', 0, 30)"));
     parametros(QStringLiteral("PARATLM"), QStringLiteral("IMPVENCTONFSEMCR = '%1'").arg(QLatin1String(caso.imprime)));
-    motor->FFormaPagamento->GetCondicao().SetCodPrazo(QLatin1String(caso.prazo));
+    motor->Financeiro().FFormaPagamento()->GetCondicao().SetCodPrazo(QLatin1String(caso.prazo));
     motor->Execucao().btOkClick();
 
     ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
@@ -649,7 +650,7 @@ TEST_F(FormulariosFatura, ItemDeCfopSemReceberFicaForaDoReceber)
                      10);
     banco.executar(QStringLiteral("UPDATE NFSAIDI SET CFOP = '5949', ALIQIPI = 10 WHERE ID_ITEM = 3"));
     EXPECT_DOUBLE_EQ(receber.FValorSemReceberNota(QStringLiteral("01"), QStringLiteral("00000001"),
-                                                  TMotorFatura::SerieAtual),
+                                                  motor->Numeracao().SerieAtual()),
                      11);
     // The receivables, once committed, go to the cost-centre apportionment.
     const QString numOrd = banco.valor(QStringLiteral("SELECT FIRST 1 NUMORD FROM DOCUREC")).toString();
@@ -758,7 +759,7 @@ TEST_P(FreteIcmsFormularios, OFreteDoIcmsEntraNasLinhasDaNotaQueOCarrega)
                        .arg(cenario.codoper));
     parametros(QStringLiteral("PARATLM"), QStringLiteral("ICMSFRETEMAIORALIQUOTA = 'S'"));
     motor->DefinirCdOperc(TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper));
-    motor->FUsaNFe = c.nfe;
+    definirUsaNFe(*motor, c.nfe);
     entrada.cliente->SetInscest(QStringLiteral("ISENTO"));
     entrada.venda->vCabecalho->SetFrete(5);
     entrada.venda->vCabecalho->SetOutrasdespesas(c.outrasDespesas);
@@ -858,7 +859,7 @@ TEST_F(FormulariosFatura, MatrizDeParcelasPreenchidaELimpaPorInteiro)
         auto col = std::make_unique<TColParcelas>();
         for (int i = 1; i <= Quantas; ++i)
             col->Adicionar(new TParcelas(QStringLiteral("DP"), 0, i, QDate(2027, 1, i), QString()));
-        motor->FFormaPagamento->GetCondicao().SetParcelas(std::move(col));
+        motor->Financeiro().FFormaPagamento()->GetCondicao().SetParcelas(std::move(col));
     };
     parcelas(5);
     f.PPreencheMatInfAoFinal();
@@ -968,7 +969,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, ReceberOrigemFormularios, ::testing::Values(fals
 TEST_F(FormulariosFatura, SemNotaPagamentoSoAPrazoDeduzAsPermutas)
 {
     prepara(3, 10, false, 0);
-    motor->ValorPermuta = 4;
+    motor->Preparacao().DefinirValorPermuta(4);
     motor->Execucao().btOkClick();
 
     EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
@@ -1024,7 +1025,7 @@ TEST_P(ReceberPorNotaFormularios, CadaNotaTemOSeuReceber)
     prepara(15, 10, true, 0);
     parametros(QStringLiteral("PARAFAT"), caso.porNota ? QStringLiteral("UMRECEBERPORNOTA = 'S'")
                                                        : QStringLiteral("UMRECEBERPORNOTA = 'N'"));
-    motor->UmReceberPorNotaAtivo = caso.porNota;
+    motor->Preparacao().DefinirUmReceberPorNotaAtivo(caso.porNota);
     if (caso.cfopSemReceber) {
         banco.executar(QStringLiteral("UPDATE OR INSERT INTO CFOP (CFOP, DESCRICAO, NAOGERADIFAL, GERARECEBERCFOP) "
                                       "VALUES ('5949', 'OUTRA', 0, 'N') MATCHING (CFOP)"));
@@ -1037,7 +1038,7 @@ TEST_P(ReceberPorNotaFormularios, CadaNotaTemOSeuReceber)
                                       "IF (NEW.NUMNF = '00000002') THEN NEW.VALORISSRETIDO = %1; END")
                            .arg(caso.issRetido));
     if (caso.parcelasDigitadas) {
-        TCondicaoPagamento& condicao = motor->FFormaPagamento->GetCondicao();
+        TCondicaoPagamento& condicao = motor->Financeiro().FFormaPagamento()->GetCondicao();
         condicao.SetCodPrazo(QString());
         auto parcelas = std::make_unique<TColParcelas>();
         parcelas->Adicionar(new TParcelas({}, 0, 90, QDate(2027, 1, 18), {}));
@@ -1171,7 +1172,7 @@ TEST_P(RenumeracaoPLUFormularios, ReceberDaVendaIntegradaSoComAOpcaoDaInstalacao
         banco.pasta().escrever(QStringLiteral("MovantaInstalacao.ini"),
                                QStringLiteral("[Instalacao]\nTempoEsperaBloqueio=1\nRenumeraDocumentosPLU=S\n"));
     prepara(1, 10, true, 0);
-    motor->FFormaPagamento.reset();
+    motor->Financeiro().DefinirFormaPagamento(nullptr);
     banco.executar(QStringLiteral("UPDATE PEDIDOC SET TIPOINTEGRACAOVDA = 'PLU', CODINTEGRACAOVDA = 'V1'"));
     banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
                                   "SITUACAO, DT_EMISSAO, DT_VENCIMENTO, VALORDOCTO, CODBANCO) VALUES ('00', "
@@ -1201,7 +1202,7 @@ TEST_P(BancoFormularios, DepositoSoComIntegracaoBancariaPedida)
         if (c.first == QLatin1String("INTBAN"))
             c.second = QStringLiteral("'3'");
     prepara(3, 10, true, 0);
-    TFormaPagamentoMovanta& forma = *motor->FFormaPagamento;
+    TFormaPagamentoMovanta& forma = *motor->Financeiro().FFormaPagamento();
     auto linha = std::make_unique<TFormaBanco>();
     linha->SetCodBanco(QStringLiteral("001"));
     linha->SetCodAgen(QStringLiteral("1234"));
@@ -1281,9 +1282,9 @@ TEST_P(DevolucaoFormularios, DevolucaoDeVendaAbateOReceberDaVendaDevolvidaSemGer
     // The term "003" of the payment made no receivables for the return.
     EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 2);
     EXPECT_EQ(conta(QStringLiteral("MOVIREC")), 2);
-    EXPECT_TRUE(motor->DevolucaoProcessada);
-    if (motor->FFormaPagamento)
-        EXPECT_FALSE(motor->FFormaPagamento->SemReceber);
+    EXPECT_TRUE(motor->Financeiro().DevolucaoProcessada());
+    if (motor->Financeiro().FFormaPagamento())
+        EXPECT_FALSE(motor->Financeiro().FFormaPagamento()->SemReceber);
     EXPECT_FALSE(cn->InTransaction());
 }
 
@@ -1305,10 +1306,10 @@ TEST_F(FormulariosFatura, RotinasDeApoio)
     EXPECT_DOUBLE_EQ(f.AliquotaINSS, 11);
 
     // Only the term: true; any cash with it: false.
-    motor->FFormaPagamento->GetCondicao().SetValorTotal(20);
-    motor->FFormaPagamento->ValorDinheiro = 0;
+    motor->Financeiro().FFormaPagamento()->GetCondicao().SetValorTotal(20);
+    motor->Financeiro().FFormaPagamento()->ValorDinheiro = 0;
     EXPECT_TRUE(f.FSomenteReceber());
-    motor->FFormaPagamento->ValorDinheiro = 1;
+    motor->Financeiro().FFormaPagamento()->ValorDinheiro = 1;
     EXPECT_FALSE(f.FSomenteReceber());
 
     EXPECT_FALSE(f.FSomenteServicos());
@@ -1346,7 +1347,7 @@ TEST_F(FormulariosFatura, PermutasDescritasESubtraidasPorNota)
     EXPECT_DOUBLE_EQ(f.TotalPermuta, 0);
 
     banco.executar(QStringLiteral("UPDATE CTPERMU SET VALORUSADO = 3"));
-    motor->FFormaPagamento.reset();
+    motor->Financeiro().DefinirFormaPagamento(nullptr);
     motor->Execucao().btOkClick();
     EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT TOTALNF FROM NFSAIDC WHERE NUMNF = '00000001'")).toDouble(),
@@ -1362,8 +1363,8 @@ TEST_F(FormulariosFatura, SerieDDigitadaFaturaComONumeroOuRecusaExistente)
     prepara(2, 10, true, 0);
     banco.executar(QStringLiteral("INSERT INTO TABULANFD (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) "
                                   "VALUES (1, 'Qtd. De Itens', 10, 'S')"));
-    motor->LayoutNotaFiscal = QStringLiteral("TABULANFD");
-    TMotorFatura::SerieAtual = QStringLiteral("D");
+    motor->Numeracao().DefinirLayoutNotaFiscal(QStringLiteral("TABULANFD"));
+    motor->Numeracao().DefinirSerieAtual(QStringLiteral("D"));
     visao.DefinirIndice(QStringLiteral("rgTipoNota"), 1);
     visao.Habilitar(QStringLiteral("NumNotaFiscal"), true);
     banco.executar(QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO) "
@@ -2166,9 +2167,9 @@ TEST_F(FormulariosFatura, GradesAgrupadasContamUmaLinhaPorProduto)
                        .arg(QString(25, QLatin1Char('d'))));
     EXPECT_EQ(l.FLinhasItens(), (QList<int>{3, 1, 0}));
 
-    motor->FUsaNFe = true;
+    definirUsaNFe(*motor, true);
     EXPECT_EQ(l.FLinhasItens(), (QList<int>{3, 1, 1}));
-    motor->FUsaNFe = false;
+    definirUsaNFe(*motor, false);
     // The newer invoice print prints each grade on its own row.
     parametros(QStringLiteral("PARAFAT"), QStringLiteral("USAIMPRESSAONFNOVA = 'S'"));
     EXPECT_EQ(l.FLinhasItens(), (QList<int>{3, 1, 1}));
@@ -2827,7 +2828,7 @@ TEST_P(ComplementoFormularios, ImportacaoEExportacaoNoComplementoDaNota)
     if (c.exportacao)
         cenario.operacao << qMakePair(QStringLiteral("OPERACAOEXPORTACAO"), QStringLiteral("'2'"));
     prepara(2, 10, c.emitir, 0);
-    motor->FUsaNFe = true;
+    definirUsaNFe(*motor, true);
     entrada.cliente->SetInscest(QStringLiteral("ISENTO"));
     for (const char* campo : {"MostraEstado", "LocalEmbarque", "LocalDespacho"})
         visao.DefinirTexto(QLatin1String(campo), QStringLiteral("SP"));
@@ -2850,7 +2851,7 @@ TEST_P(ComplementoFormularios, ImportacaoEExportacaoNoComplementoDaNota)
     }
     motor->Execucao().btOkClick();
 
-    ASSERT_TRUE(motor->Faturado) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(motor->Execucao().Faturado()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(SERIE || '|' || COALESCE(NRODOCIMP, ''), ',') FROM COMPLNFE"))
                   .toString(),
               c.complnfe);
@@ -2911,7 +2912,7 @@ TEST_F(AbastecimentosFormularios, EscolhidosAntesDaGravacaoEVinculadosANota)
     };
     motor->Execucao().btOkClick();
 
-    ASSERT_TRUE(motor->Faturado) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(motor->Execucao().Faturado()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(semTransacao);
     EXPECT_EQ(linhas.size(), 3);
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT NUMNF || '/' || SERIE FROM NFSAIDC")).toString(),
@@ -2935,13 +2936,13 @@ TEST_F(AbastecimentosFormularios, FalhaOuSemNotaNaoVinculaNada)
         const TPedidoEmOutraEstacao outra(banco);
         motor->Execucao().btOkClick();
     }
-    EXPECT_FALSE(motor->Faturado);
+    EXPECT_FALSE(motor->Execucao().Faturado());
     EXPECT_EQ(vezes, 1);
     EXPECT_EQ(abastecimentos(), QStringLiteral("10:00:00:N:/,10:05:00:N:/,10:10:00:N:/"));
 
     visao.DefinirTexto(QStringLiteral("CheckImprimir"), QStringLiteral("N"));
     motor->Execucao().btOkClick();
-    EXPECT_TRUE(motor->Faturado) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(motor->Execucao().Faturado()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(vezes, 1);
     EXPECT_EQ(abastecimentos(), QStringLiteral("10:00:00:N:/,10:05:00:N:/,10:10:00:N:/"));
 }
@@ -3007,7 +3008,7 @@ TEST_F(FormulariosFatura, ColunasDoCabecalhoDeCadaFormulario)
     cab.SetCodpedidoimportado(QStringLiteral("00000077"));
     entrada.pedidoC = cab;
     entrada.utilizacaoDAV = true;
-    motor->FFormaPagamento.reset();
+    motor->Financeiro().DefinirFormaPagamento(nullptr);
     motor->Execucao().btOkClick();
 
     EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
@@ -3079,7 +3080,7 @@ TEST_F(FormulariosFatura, NotaDeUmFormularioSubtraiAsPermutas)
     prepara(3, 10, true, 0);
     permutas({"'000002', 'U1', 'S1', 4"});
     entrada.venda->TotalNF = 30;
-    motor->FFormaPagamento.reset();
+    motor->Financeiro().DefinirFormaPagamento(nullptr);
     motor->Execucao().btOkClick();
 
     EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
@@ -3123,7 +3124,7 @@ TEST_P(ImpostosFormularios, ImpostosDoCabecalhoPelaOrigem)
                      << qMakePair(QStringLiteral("SUBSTRIBMANUAL"),
                                   caso.STManual ? QStringLiteral("'S'") : QStringLiteral("'N'"));
     prepara(1, 10, true, 0);
-    motor->FUsaNFe = caso.UsaNFe;
+    definirUsaNFe(*motor, caso.UsaNFe);
     for (const auto& [campo, valor] : {std::pair{"ValorIcm", "3,00"}, std::pair{"BaseIcm", "20,00"},
                                        std::pair{"ValorIpi", "2,00"}, std::pair{"BaseIpi", "20,00"},
                                        std::pair{"BaseCalcSubsTrib", "40,00"}, std::pair{"IcmsSubsTrib", "4,00"},
@@ -3133,7 +3134,7 @@ TEST_P(ImpostosFormularios, ImpostosDoCabecalhoPelaOrigem)
     entrada.pedidoI[0].SetVlricmsst(1.5);
     entrada.pedidoI[0].SetVlrbaseicmsst(15);
     entrada.venda->TotalNF = 10;
-    motor->FFormaPagamento.reset();
+    motor->Financeiro().DefinirFormaPagamento(nullptr);
     motor->Execucao().btOkClick();
 
     ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
@@ -3194,7 +3195,7 @@ TEST_P(MargemLucroFormularios, IcmsDaMargemNoTotalDeCadaNota)
         item->GetProduto()->SetAliqinternaicmlucro(17);
     }
     entrada.venda->TotalNF = caso.Itens * 10.0;
-    motor->FFormaPagamento.reset();
+    motor->Financeiro().DefinirFormaPagamento(nullptr);
     motor->Execucao().btOkClick();
 
     ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), caso.Lucro.size())
@@ -3226,7 +3227,7 @@ TEST_F(FormulariosFatura, CadaFormularioGuardaAReducaoDoIcmsDasSuasLinhas)
         item->GetImpostos()->GetICMS()->SetAliquota(18);
         item->GetImpostos()->GetICMS()->SetBasePerc(50);
     }
-    motor->FFormaPagamento.reset();
+    motor->Financeiro().DefinirFormaPagamento(nullptr);
     motor->Execucao().btOkClick();
 
     ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 2) << dialogos.textos().join(QLatin1Char('|')).toStdString();
@@ -3251,8 +3252,8 @@ TEST_F(FormulariosFatura, ReducaoDoIcmsEIssRetidoNoDF)
           std::tuple{"N", false, false, "DF", 0.0, 5.0}}) {
         banco.executar(QStringLiteral("UPDATE CDOPERC SET ICMSBASEREDUZIDA = '%1'").arg(QLatin1String(reduzida)));
         motor->DefinirCdOperc(TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper));
-        motor->FUsaNFe = nfe;
-        motor->FUsaNFSe = nfse;
+        definirUsaNFe(*motor, nfe);
+        definirUsaNFSe(*motor, nfse);
         TSessao::get()->RetornaFilial()->SetEstado(QLatin1String(estado));
         TNfsaidc nota;
         nota.SetTotalnf(100);
@@ -3327,7 +3328,7 @@ TEST_P(DocumentoReceberFormularios, DocumentoDoReceberDaPrimeiraNota)
                QStringLiteral("TIPONUMREC = '%1', TIPODOCTONF = 'NF'").arg(QLatin1String(caso.TipoNumRec)));
     parametros(QStringLiteral("PARANF"), QStringLiteral("TIPODOCTONFS = 'NS'"));
     visao.DefinirTexto(QStringLiteral("CodDocto"), QStringLiteral("PD/00000001"));
-    motor->FFormaPagamento.reset();
+    motor->Financeiro().DefinirFormaPagamento(nullptr);
     motor->Execucao().btOkClick();
 
     ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
@@ -3390,7 +3391,7 @@ TEST_P(InssIcmsFormularios, CabecalhoDoFormularioComSeuInssEIcmsReduzido)
                        .arg(caso.BaseReduzida ? QLatin1Char('S') : QLatin1Char('N')));
     motor->DefinirCdOperc(TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper));
     entrada.tpOperacao = QStringLiteral("2");
-    motor->FSolicitaInssRetido = caso.SolicitaInss;
+    definirSolicitaInssRetido(*motor, caso.SolicitaInss);
     visao.DefinirTexto(QStringLiteral("edVlrIcmsRed"), QStringLiteral("7,50"));
     visao.DefinirTexto(QStringLiteral("edINSS"), QStringLiteral("11,00"));
     TNfsaidc nota;
@@ -3419,9 +3420,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FormulariosFatura, CadaFormularioRetemOInssDoSeuTotal)
 {
     prepara(3, 2, true, 0);
-    motor->FSolicitaInssRetido = true;
+    definirSolicitaInssRetido(*motor, true);
     visao.DefinirTexto(QStringLiteral("edINSS"), QStringLiteral("10,00"));
-    motor->FFormaPagamento.reset();
+    motor->Financeiro().DefinirFormaPagamento(nullptr);
     motor->Execucao().btOkClick();
 
     ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 2) << dialogos.textos().join(QLatin1Char('|')).toStdString();
@@ -3549,7 +3550,7 @@ TEST_P(DespesasImportacaoFormularios, CadaFormularioDaEntradaDeImportacao)
     visao.DefinirTexto(QStringLiteral("OutrasDespesas"), QStringLiteral("2,00"));
     visao.DefinirTexto(QStringLiteral("DescontoVlr"), QStringLiteral("1,00"));
     entrada.valorPedido = [] { return 40.0; };
-    motor->FFormaPagamento.reset();
+    motor->Financeiro().DefinirFormaPagamento(nullptr);
     motor->Execucao().btOkClick();
 
     ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 2) << dialogos.textos().join(QLatin1Char('|')).toStdString();
@@ -3671,10 +3672,10 @@ TEST_P(RetencoesDigitadasFormularios, RepartidasPeloTotalDeCadaNota)
         // for an NF-e: the typed IRRF and PIS/COFINS/CSLL, and the sale's
         // value without them.
         parametros(QStringLiteral("PARANF"), QStringLiteral("EXIBIRVALORESIMPOSTOSDANFE = 1"));
-        motor->FUsaNFe = true;
+        definirUsaNFe(*motor, true);
         motor->Textos().PMontaDadosAdicionais(true);
-        motor->FUsaNFe = false;
-        motor->FFormaPagamento.reset();
+        definirUsaNFe(*motor, false);
+        motor->Financeiro().DefinirFormaPagamento(nullptr);
         motor->Execucao().btOkClick();
 
         ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), notas) << dialogos.textos().join(QLatin1Char('|')).toStdString();
@@ -3737,7 +3738,7 @@ TEST_F(FormulariosFatura, CadaFormularioRetemOPisCofinsDasSuasLinhas)
     // The additional data states the sale's figure as the form shows it.
     visao.DefinirLinhas(QStringLiteral("DadosAdic"),
                         {QStringLiteral("DADOS DA FILIAL"), QStringLiteral("Valor do PIS/COFINS/CSLL retido R$ 1,50")});
-    motor->FFormaPagamento.reset();
+    motor->Financeiro().DefinirFormaPagamento(nullptr);
     dialogos.responder(true);  // services without an ISS rate
     motor->Execucao().btOkClick();
 
@@ -3780,10 +3781,10 @@ TEST_P(RetidoNotaServicoFormularios, TotalSemOsRetidosENFSeComOValorDosServicos)
     entrada.venda->TotalNF = 30;
     parametros(QStringLiteral("PARAFAT"),
                QStringLiteral("UMRECEBERPORNOTA = '%1'").arg(caso.PorNota ? QLatin1Char('S') : QLatin1Char('N')));
-    motor->UmReceberPorNotaAtivo = caso.PorNota;
+    motor->Preparacao().DefinirUmReceberPorNotaAtivo(caso.PorNota);
     banco.executar(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S'"));
     entrada.tpOperacao = QStringLiteral("1");
-    motor->FUsaNFSe = true;
+    definirUsaNFSe(*motor, true);
     for (const auto& item : entrada.venda->vItens->Itens())
         item->GetProduto()->SetTipoprod(QStringLiteral("S"));
     itensDocumento(3, [](int, documentoImpostos::TItemDocumento& Item) {

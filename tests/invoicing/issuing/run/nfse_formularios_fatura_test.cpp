@@ -92,7 +92,7 @@ protected:
                                       "('01', 2, '2', 'N')"));
         parametros(QStringLiteral("PARATLM"), QStringLiteral("PERCPIS = 0.65, PERCCOFINS = 3, PERCCSLL = 1, ALIQIRRF = 1.5"));
         criaMotor();
-        motor->FUsaNFSe = true;
+        definirUsaNFSe(*motor, true);
         Registro<TFabricaCancelaFatur>::registrar(
             [this](TSQLConnection*, bool) { return std::make_shared<CancelaFaturNFSeFalso>(cancelamentos); });
         Registro<IDialogosFatura>::registrar(&alerta);

@@ -4,6 +4,8 @@
 #include "core/screens/radio_group.h"
 #include "invoicing/issuing/base/dialogos_fatura.h"
 #include "invoicing/issuing/motor_fatura_teste.h"
+#include "invoicing/issuing/run/execucao_fatura.h"
+#include "invoicing/issuing/setup/preparacao_fatura.h"
 #include "support/tela_ativa.h"
 
 #include <QAction>
@@ -43,8 +45,8 @@ protected:
     void TearDown() override
     {
         if (TFFatura* f = TFFatura::Aberto()) {
-            f->Motor().FFaturando = false;
-            f->Motor().EmitindoBoleto = false;
+            f->Motor().Execucao().DefinirFaturando(false);
+            f->Motor().Execucao().DefinirEmitindoBoleto(false);
             delete f;
         }
         entryform::definirAtual(nullptr);
@@ -246,7 +248,7 @@ TEST_F(TelaFatura, TheEntryFormGetsTheOneOpenForm)
     primeiro.SetDadosAdic({QStringLiteral("uma linha")});
     EXPECT_THAT(primeiro.DadosAdic(), ElementsAre("uma linha"));
     primeiro.PDefineDocumento(*entrada.documento);
-    EXPECT_EQ(tela->Motor().FDocumentoDigitacao, entrada.documento.get());
+    EXPECT_EQ(tela->Motor().FDocumentoDigitacao(), entrada.documento.get());
     primeiro.setBaseNotas(cn.get());
     EXPECT_EQ(tela->BaseNotas(), cn.get());
 
@@ -274,22 +276,24 @@ TEST_F(TelaFatura, TheCloseIsRefusedWhileBilling)
 {
     abrir();
     mostrarAtiva(*tela);
-    for (bool* ocupado : {&tela->Motor().FFaturando, &tela->Motor().EmitindoBoleto}) {
-        *ocupado = true;
+    TExecucaoFatura& execucao = tela->Motor().Execucao();
+    using TDefine = void (TExecucaoFatura::*)(bool);
+    for (TDefine ocupado : {&TExecucaoFatura::DefinirFaturando, &TExecucaoFatura::DefinirEmitindoBoleto}) {
+        (execucao.*ocupado)(true);
         tela->Close();
         EXPECT_FALSE(telaFechada(tela));
         EXPECT_TRUE(tela->isVisible());
-        EXPECT_TRUE(tela->FFaturando() == tela->Motor().FFaturando);
-        *ocupado = false;
+        EXPECT_TRUE(tela->FFaturando() == tela->Motor().Execucao().FFaturando());
+        (execucao.*ocupado)(false);
     }
-    tela->Motor().FFaturando = true;
+    tela->Motor().Execucao().DefinirFaturando(true);
     w("NumOrdem")->setFocus();
     QTest::keyClick(w("NumOrdem"), Qt::Key_Escape);
     EXPECT_FALSE(telaFechada(tela));
     EXPECT_TRUE(tela->isVisible());
-    EXPECT_EQ(tela->Motor().UltimaTecla, 0);
+    EXPECT_EQ(tela->Motor().Preparacao().UltimaTecla(), 0);
 
-    tela->Motor().FFaturando = false;
+    tela->Motor().Execucao().DefinirFaturando(false);
     QTest::keyClick(w("NumOrdem"), Qt::Key_Escape);
     EXPECT_TRUE(telaFechada(tela));
 }
@@ -325,7 +329,7 @@ TEST_F(TelaFatura, EnterAndUpMoveBetweenFieldsExceptInMemosAndChoices)
     w("DescontoPerc")->setFocus();
     QTest::keyClick(w("DescontoPerc"), Qt::Key_Return);
     EXPECT_EQ(tela->Focado(), QStringLiteral("DescontoVlr"));
-    EXPECT_EQ(tela->Motor().UltimaTecla, 0);  // released
+    EXPECT_EQ(tela->Motor().Preparacao().UltimaTecla(), 0);  // released
     QTest::keyClick(w("DescontoVlr"), Qt::Key_Up);
     EXPECT_EQ(tela->Focado(), QStringLiteral("DescontoPerc"));
 

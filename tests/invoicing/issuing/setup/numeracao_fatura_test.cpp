@@ -86,8 +86,8 @@ TEST_F(NumeracaoFatura, EachLayoutMovesItsOwnCounter)
         banco.executar(
             u"UPDATE OR INSERT INTO NUMERNF (CODEMPRESA, NUMNF, NUMNFD, NUMNFA) VALUES ('01', 1233, 122, "
             "1233) MATCHING (CODEMPRESA)"_s);
-        motor->LayoutNotaFiscal = c.layout;
-        motor->FUsaNFSe = c.servico;
+        motor->Numeracao().DefinirLayoutNotaFiscal(c.layout);
+        definirUsaNFSe(*motor, c.servico);
         EXPECT_EQ(proximo(), c.numero);
         for (const QString& col : {u"NUMNF"_s, u"NUMNFD"_s, u"NUMNFA"_s}) {
             const int antes = col == u"NUMNFD"_s ? 122 : 1233;
@@ -107,7 +107,7 @@ TEST_F(NumeracaoFatura, TheGeneratorHandsOutADifferentNumberAtEachDraw)
     EXPECT_EQ(banco.valor(u"SELECT GEN_ID(G_NUMNF, 0) FROM RDB$DATABASE"_s).toInt(), 43);
 
     // A service invoice keeps to its branch's counter.
-    motor->FUsaNFSe = true;
+    definirUsaNFSe(*motor, true);
     EXPECT_EQ(proximo(), u"00000001"_s);
     EXPECT_EQ(banco.valor(u"SELECT GEN_ID(G_NUMNF, 0) FROM RDB$DATABASE"_s).toInt(), 43);
 }
@@ -118,10 +118,10 @@ TEST_F(NumeracaoFatura, ServiceSeriesAAndItsDocumentCode)
     banco.executar(u"INSERT INTO NUMERNF (CODEMPRESA, NUMNF, NUMNFD, NUMNFA) VALUES ('01', 7, 7, 1233)"_s);
     parametros(u"PARAFAT"_s, u"TIPONUMREC = 'N', TIPODOCTONF = 'NF', TIPODOCTOPED = 'PD'"_s);
     parametros(u"PARANF"_s, u"TIPODOCTONFS = 'NS'"_s);
-    motor->FUsaNFSe = true;
+    definirUsaNFSe(*motor, true);
 
     numeracao().PConfiguraSerieNota();
-    EXPECT_EQ(TMotorFatura::SerieAtual, u"A"_s);
+    EXPECT_EQ(motor->Numeracao().SerieAtual(), u"A"_s);
     EXPECT_FALSE(visao.Habilitado(u"rgTipoNota"_s));
     EXPECT_EQ(visao.Texto(u"lblDescNota"_s), u"Nº NF Serviço"_s);
 
@@ -149,13 +149,13 @@ TEST_F(NumeracaoFatura, TheBranchsSeriesAndSeriesDLetter)
     banco.executar(u"UPDATE FILIAIS SET SERIEFILIAIS = NULL, SERIESINTEGRAD = 'E' WHERE CODEMPRESA = '01'"_s);
     visao.indices[u"rgTipoNota"_s] = 1;
     numeracao().PConfiguraSerieNota();
-    EXPECT_EQ(TMotorFatura::SerieAtual, u"D"_s);
-    EXPECT_EQ(TMotorFatura::LetraSerieD, QLatin1Char('E'));
+    EXPECT_EQ(motor->Numeracao().SerieAtual(), u"D"_s);
+    EXPECT_EQ(motor->Numeracao().LetraSerieD(), QLatin1Char('E'));
 
     banco.executar(u"UPDATE FILIAIS SET SERIEFILIAIS = '1', SERIESINTEGRAD = NULL WHERE CODEMPRESA = '01'"_s);
     numeracao().PConfiguraSerieNota();
-    EXPECT_EQ(TMotorFatura::SerieAtual, u"1"_s);
-    EXPECT_EQ(TMotorFatura::LetraSerieD, QLatin1Char('D'));
+    EXPECT_EQ(motor->Numeracao().SerieAtual(), u"1"_s);
+    EXPECT_EQ(motor->Numeracao().LetraSerieD(), QLatin1Char('D'));
 }
 
 TEST_F(NumeracaoFatura, ATypedSeriesDNumberIsCheckedAndNothingIsWritten)
@@ -164,7 +164,7 @@ TEST_F(NumeracaoFatura, ATypedSeriesDNumberIsCheckedAndNothingIsWritten)
     parametros(u"PARAFAT"_s, u"TIPODOCTONF = 'NF'"_s);
     visao.indices[u"rgTipoNota"_s] = 1;
     numeracao().rgTipoNotaClick();
-    EXPECT_EQ(TMotorFatura::SerieAtual, u"D"_s);
+    EXPECT_EQ(motor->Numeracao().SerieAtual(), u"D"_s);
     EXPECT_TRUE(visao.Habilitado(u"NumNotaFiscal"_s));
     EXPECT_EQ(visao.Texto(u"NumNotaFiscal"_s), u"00000041"_s);
     EXPECT_FALSE(visao.Visivel(u"btnInfRetImpostos"_s));
@@ -187,7 +187,7 @@ TEST_F(NumeracaoFatura, ATypedSeriesDNumberIsCheckedAndNothingIsWritten)
     numeracao().rgTipoNotaClick();
     EXPECT_FALSE(visao.Habilitado(u"NumNotaFiscal"_s));
     EXPECT_TRUE(visao.Texto(u"NumNotaFiscal"_s).isEmpty());
-    EXPECT_EQ(TMotorFatura::SerieAtual, u"U"_s);
+    EXPECT_EQ(motor->Numeracao().SerieAtual(), u"U"_s);
     EXPECT_EQ(contador(u"NUMNFD"_s).toInt(), 40);
 }
 
@@ -273,28 +273,28 @@ TEST_F(NumeracaoFatura, TheServiceSeriesBox)
 TEST_F(NumeracaoFatura, TheLayoutOfTheNote)
 {
     numeracao().FSelecionaLayoutNota();
-    EXPECT_EQ(motor->LayoutNotaFiscal, u"TABULANF"_s);
+    EXPECT_EQ(motor->Numeracao().LayoutNotaFiscal(), u"TABULANF"_s);
 
     // Series D without its layout prints on the single one, keeping a
     // series-D note.
     banco.executar(u"UPDATE FILIAIS SET SERIEFILIAIS = NULL WHERE CODEMPRESA = '01'"_s);
     visao.indices[u"rgTipoNota"_s] = 1;
     numeracao().FSelecionaLayoutNota();
-    EXPECT_EQ(motor->LayoutNotaFiscal, u"TABULANF"_s);
-    EXPECT_EQ(TMotorFatura::SerieAtual, u"D"_s);
+    EXPECT_EQ(motor->Numeracao().LayoutNotaFiscal(), u"TABULANF"_s);
+    EXPECT_EQ(motor->Numeracao().SerieAtual(), u"D"_s);
     EXPECT_THAT(dialogos.textos(), ElementsAre(u"Não existe registro na tabela de nota fiscal série D.\rO sistema "
                                                "irá imprimir como nota fiscal única."_s));
 
     banco.executar(u"INSERT INTO TABULANFD (POSICAO, NOME) VALUES (1, 'LINHA')"_s);
     numeracao().FSelecionaLayoutNota();
-    EXPECT_EQ(motor->LayoutNotaFiscal, u"TABULANFD"_s);
+    EXPECT_EQ(motor->Numeracao().LayoutNotaFiscal(), u"TABULANFD"_s);
 
     // The branch's own layout, when one is selected for printing.
     banco.executar(
         u"INSERT INTO TABULANFEMP (POSICAO, CODEMPRESA, SERIE, FIXO, SELECIONADO_IMPRESSO) VALUES (1, '01', '1', 'N', 'S')"_s);
     visao.indices[u"rgTipoNota"_s] = 0;
     numeracao().FSelecionaLayoutNota();
-    EXPECT_EQ(motor->LayoutNotaFiscal, u"TABULANFEMP"_s);
+    EXPECT_EQ(motor->Numeracao().LayoutNotaFiscal(), u"TABULANFEMP"_s);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "model/pedidos/itens/item.h"
 #include "model/produto/cadastro/produto.h"
 #include "invoicing/issuing/motor_fatura_teste.h"
+#include "invoicing/issuing/run/execucao_fatura.h"
+#include "invoicing/issuing/texts/textos_fatura.h"
 
 #include "model/fiscal/notas/info_exportacao_nfe.h"
 #include "refdata/fiscal/info_importacao_nfe.h"
@@ -89,9 +91,9 @@ TEST_F(PreparacaoFatura, TheElectronicDocumentsFollowTheBranchAndTheOperationLet
         dialogos.limpar();
         criaMotor();
         prep().PDefineDocumentosEletronicos();
-        EXPECT_EQ(motor->FUsaNFe, c.usaNFe);
-        EXPECT_EQ(motor->FUsaNFSe, c.usaNFSe);
-        EXPECT_EQ(motor->FSolicitaInssRetido, c.usaNFSe);
+        EXPECT_EQ(motor->FUsaNFe(), c.usaNFe);
+        EXPECT_EQ(motor->FUsaNFSe(), c.usaNFSe);
+        EXPECT_EQ(motor->FSolicitaInssRetido(), c.usaNFSe);
         EXPECT_EQ(dialogos.textos().size(), c.aviso ? 1 : 0);
         if (c.aviso) {
             EXPECT_TRUE(dialogos.textos().first().startsWith(
@@ -116,13 +118,13 @@ TEST_F(PreparacaoFatura, SetsTheFormUpFromTheOrder)
     EXPECT_EQ(visao.paginas.value(QStringLiteral("PageComentarios")), QStringLiteral("TabAnotacoes"));
     EXPECT_EQ(visao.Grade(QStringLiteral("GridMensagemTrib")), (QList<QStringList>{{"", "", ""}}));
     EXPECT_TRUE(visao.Linhas(QStringLiteral("DadosAdic")).contains(QStringLiteral("VENDA DE MERCADORIA")));
-    EXPECT_EQ(motor->LinhasDadosAdicionais[0], QStringLiteral("VENDA DE MERCADORIA"));
+    EXPECT_EQ(motor->Textos().LinhasDadosAdicionais()[0], QStringLiteral("VENDA DE MERCADORIA"));
     EXPECT_EQ(visao.itens.value(QStringLiteral("CBxBanco")), QStringList{QStringLiteral("237-BANCO DO TESTE")});
-    EXPECT_FALSE(motor->CarregandoFatura);
-    EXPECT_FALSE(motor->ImpressaoPedido);
+    EXPECT_FALSE(motor->Preparacao().CarregandoFatura());
+    EXPECT_FALSE(motor->Preparacao().ImpressaoPedido());
     EXPECT_EQ(entrada.calculosValor, 1);
     EXPECT_FALSE(entrada.reservaSeries);
-    ASSERT_TRUE(motor->FFormaPagamento);
+    ASSERT_TRUE(motor->Financeiro().FFormaPagamento());
     ASSERT_TRUE(motor->CdOperc());
     EXPECT_EQ(motor->CdOperc()->GetCodoper(), QStringLiteral("500"));
     for (const char* b : {"btOk", "BtCancelar", "BtAltCliente"})
@@ -143,7 +145,7 @@ TEST_F(PreparacaoFatura, AFailingStepStillGivesTheButtonsBack)
     EXPECT_THROW(prep().Create(), EMovanta);
     for (const char* b : {"btOk", "BtCancelar", "BtAltCliente"})
         EXPECT_TRUE(habilitado(b)) << b;
-    EXPECT_TRUE(motor->CarregandoFatura);
+    EXPECT_TRUE(motor->Preparacao().CarregandoFatura());
 }
 
 TEST_F(PreparacaoFatura, TheFreeFieldsTabShowsOnlyTheNamedFields)
@@ -224,7 +226,7 @@ TEST_F(PreparacaoFatura, InPrintModeTheWindowOnlyPrintsTheOrder)
     entrada.modo = QStringLiteral("L");
     ValoresLogin().CodigoSistema = QStringLiteral("KWH");
     prep().Create();
-    EXPECT_TRUE(motor->ImpressaoPedido);
+    EXPECT_TRUE(motor->Preparacao().ImpressaoPedido());
     EXPECT_EQ(visao.titulo, QStringLiteral("Impressão do pedido "));
     EXPECT_EQ(texto("lblCodPedido"), QStringLiteral("Pedido : 00000001"));
     EXPECT_TRUE(visivel("gbFinal"));
@@ -233,7 +235,7 @@ TEST_F(PreparacaoFatura, InPrintModeTheWindowOnlyPrintsTheOrder)
     EXPECT_TRUE(habilitado("btOk"));
     EXPECT_TRUE(habilitado("BtCancelar"));
     // The rest of the set-up did not run.
-    EXPECT_TRUE(motor->CarregandoFatura);
+    EXPECT_TRUE(motor->Preparacao().CarregandoFatura());
     EXPECT_TRUE(texto("DataSaida").isEmpty());
 }
 
@@ -244,13 +246,13 @@ TEST_F(PreparacaoFatura, TheISSWithheldIsComputedOnceAndOnlyOnServices)
     // A goods item: nothing, as often as asked.
     EXPECT_EQ(prep().FRetencaoISSServicos(), 0);
     EXPECT_EQ(prep().FRetencaoISSServicos(), 0);
-    EXPECT_FALSE(motor->FRetencaoISSCalculada);
+    EXPECT_FALSE(motor->Preparacao().FRetencaoISSCalculada());
 
     banco.executar(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S'"));
     EXPECT_DOUBLE_EQ(prep().FRetencaoISSServicos(), 1.0);  // 5 % of two items of 10,00
-    EXPECT_DOUBLE_EQ(motor->FAliquotaISSRetido, 5);
+    EXPECT_DOUBLE_EQ(motor->Preparacao().FAliquotaISSRetido(), 5);
     EXPECT_EQ(prep().FRetencaoISSServicos(), 0);
-    motor->FRetencaoISSCalculada = false;
+    motor->Preparacao().DefinirRetencaoISSCalculada(false);
     EXPECT_DOUBLE_EQ(prep().FRetencaoISSServicos(), 1.0);
 }
 
@@ -313,7 +315,7 @@ TEST_F(PreparacaoFatura, HeaderRulesByOperationKind)
              operacao().SetDevvenda(QStringLiteral("S"));
              entrada.campos.CodPedidoDevol = QStringLiteral("00000009");
              entrada.campos.TipoPedidoDevol = QStringLiteral("55");
-             motor->FUsaNFe = true;
+             definirUsaNFe(*motor, true);
          },
          [&] { p.prep().R4EmitirNF(); },
          [&] {
@@ -341,7 +343,7 @@ TEST_F(PreparacaoFatura, HeaderRulesByOperationKind)
          [&] { p.prep().R4EmitirNF(); }, [&] { EXPECT_EQ(texto("CheckImprimir"), QStringLiteral("N")); }},
         {"R5 goods and services on NF-e",
          [&] {
-             motor->FUsaNFe = true;
+             definirUsaNFe(*motor, true);
              entrada.venda->vItens->GetItem(1)->GetProduto()->SetTipoprod(QStringLiteral("S"));
          },
          [&] { p.prep().R5ProdutoServico(); },
@@ -455,7 +457,7 @@ TEST_F(PreparacaoFatura, HeaderRulesByOperationKind)
          }},
         {"R13 an ICMS payment note",
          [&] {
-             motor->FUsaNFe = true;
+             definirUsaNFe(*motor, true);
              operacao().SetNfajusteicmsst(1);
          },
          [&] { p.prep().R13AjusteNFe(); },
@@ -463,17 +465,17 @@ TEST_F(PreparacaoFatura, HeaderRulesByOperationKind)
              EXPECT_FALSE(habilitado("Frete"));
              EXPECT_FALSE(habilitado("ValorIcm"));
              EXPECT_TRUE(habilitado("VlrNota"));
-             EXPECT_FALSE(motor->FAjusteCreditoIcms);
+             EXPECT_FALSE(motor->Preparacao().FAjusteCreditoIcms());
          }},
         {"R13 a credit appropriation",
          [&] {
-             motor->FUsaNFe = true;
+             definirUsaNFe(*motor, true);
              operacao().SetTpoperacao(QStringLiteral("C"));
              operacao().SetNfajusteicmsst(4);
          },
          [&] { p.prep().R13AjusteNFe(); },
          [&] {
-             EXPECT_TRUE(motor->FAjusteCreditoIcms);
+             EXPECT_TRUE(motor->Preparacao().FAjusteCreditoIcms());
              EXPECT_FALSE(habilitado("DescontoPerc"));
          }},
         {"R13 without NF-e nothing", [&] { operacao().SetNfajusteicmsst(1); }, [&] { p.prep().R13AjusteNFe(); },
@@ -501,7 +503,7 @@ TEST_F(PreparacaoFatura, HeaderRulesByOperationKind)
          }},
         {"R17 volumes and the origin of a complement",
          [&] {
-             motor->FUsaNFe = true;
+             definirUsaNFe(*motor, true);
              entrada.tpOperacao = QStringLiteral("C");
              operacao().SetTpoperacao(QStringLiteral("C"));
              visao.textos[QStringLiteral("QtdVolumes")] = QStringLiteral("0,5");
@@ -552,34 +554,34 @@ public:
 TEST_F(PreparacaoFatura, TheCloseIsRefusedWhileBusyAndAFailedCloseMayBeAskedAgain)
 {
     prepara();
-    motor->FFaturando = true;
+    motor->Execucao().DefinirFaturando(true);
     EXPECT_FALSE(prep().FormClose());
-    motor->FFaturando = false;
-    motor->EmitindoBoleto = true;
+    motor->Execucao().DefinirFaturando(false);
+    motor->Execucao().DefinirEmitindoBoleto(true);
     EXPECT_FALSE(prep().FormClose());
     EXPECT_EQ(visao.fechamentos, 0);
     EXPECT_TRUE(entrada.cabecalhosMostrados.isEmpty());
 
-    motor->EmitindoBoleto = false;
-    motor->FFormaPagamento = std::make_unique<TFormaPagamentoMovanta>();
+    motor->Execucao().DefinirEmitindoBoleto(false);
+    motor->Financeiro().DefinirFormaPagamento(std::make_unique<TFormaPagamentoMovanta>());
     visao.textos[QStringLiteral("NumOrdem")] = QStringLiteral("00000001");
     EXPECT_TRUE(prep().FormClose());
     EXPECT_EQ(visao.fechamentos, 1);
     EXPECT_EQ(entrada.cabecalhosMostrados, QStringList{QStringLiteral("00000001")});
-    EXPECT_FALSE(motor->FFormaPagamento);
-    EXPECT_FALSE(motor->FFaturando);
+    EXPECT_FALSE(motor->Financeiro().FFormaPagamento());
+    EXPECT_FALSE(motor->Execucao().FFaturando());
 
     VisaoQueNaoFecha ocupada;
     TMotorFatura outro(ocupada, entrada, cn.get());
     EXPECT_FALSE(outro.Preparacao().FormClose());
-    EXPECT_FALSE(outro.FFaturando);
+    EXPECT_FALSE(outro.Execucao().FFaturando());
 }
 
 TEST_F(PreparacaoFatura, TheRetentionButtonFollowsTheDocumentAndTheOperation)
 {
     prepara();
     parametro(QStringLiteral("UPDATE PARANF SET INFVALORESRETENCAOIMPOSTOSNFE = 1"));
-    motor->FUsaNFe = true;
+    definirUsaNFe(*motor, true);
     prep().PConfiguraRetencaoImpostos(true);
     EXPECT_TRUE(visivel("btnInfRetImpostos"));
     EXPECT_TRUE(habilitado("btnInfRetImpostos"));
@@ -696,7 +698,7 @@ TEST_F(PreparacaoFatura, ADiscountReplacesTheRememberedApproximateTaxText)
     EXPECT_EQ(entrada.textoTributosAproximados, novo);
 
     // Without the entry form's document object nothing happens.
-    motor->FDocumentoDigitacao = nullptr;
+    motor->DefinirDocumentoDigitacao(nullptr);
     entrada.textoTributosAproximados = QStringLiteral("outro");
     prep().PAtualizaDescontoDocumento();
     EXPECT_EQ(entrada.textoTributosAproximados, QStringLiteral("outro"));
@@ -759,7 +761,7 @@ TEST_F(PreparacaoFatura, KeysMoveThroughTheFormAndEscLeavesIt)
     memo.MemoFocado = true;
     banco_.SelecaoFocada = true;
     EXPECT_EQ(prep().FormKeyDown(13, nada), A::Proximo);
-    EXPECT_EQ(motor->UltimaTecla, 13);
+    EXPECT_EQ(motor->Preparacao().UltimaTecla(), 13);
     EXPECT_FALSE(prep().MostraMoedaCloseUp());
     EXPECT_TRUE(prep().MostraMoedaEnter());
     visao.textos[QStringLiteral("CodMoeda")] = QStringLiteral("01");
@@ -772,11 +774,11 @@ TEST_F(PreparacaoFatura, KeysMoveThroughTheFormAndEscLeavesIt)
     EXPECT_EQ(prep().FormKeyDown(38, banco_), A::Nenhuma);
 
     // While billing Esc does nothing and the key is forgotten.
-    motor->FFaturando = true;
+    motor->Execucao().DefinirFaturando(true);
     EXPECT_EQ(prep().FormKeyDown(27, nada), A::Nenhuma);
-    EXPECT_EQ(motor->UltimaTecla, 0);
+    EXPECT_EQ(motor->Preparacao().UltimaTecla(), 0);
     EXPECT_EQ(visao.fechamentos, 0);
-    motor->FFaturando = false;
+    motor->Execucao().DefinirFaturando(false);
 
     visao.Habilitar(QStringLiteral("btOk"), false);
     prep().FormKeyDown(27, nada);
@@ -784,7 +786,7 @@ TEST_F(PreparacaoFatura, KeysMoveThroughTheFormAndEscLeavesIt)
     visao.Habilitar(QStringLiteral("btOk"), true);
     prep().FormKeyDown(27, nada);
     EXPECT_EQ(visao.fechamentos, 1);
-    EXPECT_FALSE(motor->TratandoTecla);
+    EXPECT_FALSE(motor->Preparacao().TratandoTecla());
 }
 
 TEST_F(PreparacaoFatura, TheISSIsWithheldOnlyForAWithholdingBranchAndCustomerOnAnInvoice)
@@ -798,15 +800,15 @@ TEST_F(PreparacaoFatura, TheISSIsWithheldOnlyForAWithholdingBranchAndCustomerOnA
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET ALIQISS = 2"));
     entrada.cliente->SetRetemiss(QStringLiteral("S"));
     prep().Create();
-    EXPECT_DOUBLE_EQ(motor->FRetencaoISS, 0.2);
+    EXPECT_DOUBLE_EQ(motor->Preparacao().FRetencaoISS(), 0.2);
 
     visao = VisaoFaturaFalsa();
     entrada.cliente->SetRetemiss(QStringLiteral("N"));
     criaMotor();
-    motor->FAliquotaISSRetido = 3;
+    motor->Preparacao().DefinirAliquotaISSRetido(3);
     prep().Create();
-    EXPECT_EQ(motor->FRetencaoISS, 0);
-    EXPECT_EQ(motor->FAliquotaISSRetido, 0);
+    EXPECT_EQ(motor->Preparacao().FRetencaoISS(), 0);
+    EXPECT_EQ(motor->Preparacao().FAliquotaISSRetido(), 0);
 }
 
 TEST_F(PreparacaoFatura, ClearingThePaymentFormsClearsTheTermToo)
@@ -814,10 +816,10 @@ TEST_F(PreparacaoFatura, ClearingThePaymentFormsClearsTheTermToo)
     prepara();
     prep().Create();
     entrada.campos.CodPrazo = QStringLiteral("030");
-    motor->FFormaPagamento->ValorDinheiro = 5;
+    motor->Financeiro().FFormaPagamento()->ValorDinheiro = 5;
     motor->Financeiro().PLimpaFormasPagamento();
     EXPECT_TRUE(entrada.campos.CodPrazo.isEmpty());
-    EXPECT_EQ(motor->FFormaPagamento->GetValorDinheiro(), 0);
+    EXPECT_EQ(motor->Financeiro().FFormaPagamento()->GetValorDinheiro(), 0);
 }
 
 TEST_F(PreparacaoFatura, TheConstructionTabAsksForArtOrCeiServicesOnly)
@@ -826,7 +828,7 @@ TEST_F(PreparacaoFatura, TheConstructionTabAsksForArtOrCeiServicesOnly)
         QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, CADESPINSS_CEI) VALUES ('01', "
                        "'123456789012') MATCHING (CODEMPRESA)"));
     prepara();
-    motor->FUsaNFSe = true;
+    definirUsaNFSe(*motor, true);
     operacao().SetTpoperacao(QStringLiteral("1"));
     banco.executar(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S'"));
     banco.executar(
@@ -873,7 +875,7 @@ TEST_F(PreparacaoFatura, TheActivationReadsTheExchangedGoodsAndThePreSaleCredits
         QStringLiteral("INSERT INTO CTPERMU (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPRODNOVO, CODPRODUSADO, "
                        "NUMSERIE, VALORUSADO) VALUES ('01', '51', '00000001', '000001', '000009', 'S1', 150)"));
     prep().FormActivate();
-    EXPECT_DOUBLE_EQ(motor->ValorPermuta, 150);
+    EXPECT_DOUBLE_EQ(motor->Preparacao().ValorPermuta(), 150);
     EXPECT_TRUE(habilitado("DescRec"));
 
     // An order imported from a pre-sale whose credits were used.
@@ -920,9 +922,9 @@ TEST_F(PreparacaoFatura, AnImportOrExportOrderLoadsItsComplementRows)
 TEST_F(PreparacaoFatura, EachShowClearsTheSkipPrintingFlagAndHidesTheCashBookOnKWH)
 {
     prepara();
-    motor->SemImpressao = true;
+    motor->Execucao().DefinirSemImpressao(true);
     prep().FormShow();
-    EXPECT_FALSE(motor->SemImpressao);
+    EXPECT_FALSE(motor->Execucao().SemImpressao());
     EXPECT_TRUE(visivel("GerarLivroCaixa"));
     ValoresLogin().CodigoSistema = QStringLiteral("KWH");
     prep().FormShow();
@@ -1004,14 +1006,14 @@ TEST_F(EmitirNotaOuPedido, AComplementCannotBecomeAnOrder)
 TEST_F(EmitirNotaOuPedido, RefusingTheRetentionQuestionKeepsTheInvoice)
 {
     abre(QStringLiteral("TIPONUMREC = 'D', NUMERDP = 1"));
-    ASSERT_TRUE(motor->FFormaPagamento);
+    ASSERT_TRUE(motor->Financeiro().FFormaPagamento());
     // The goods' typed-in retentions stay the total withheld.
     auto retencoes = std::make_shared<TRetencoesimpostosprodutos>();
     retencoes->SetVlrIrrf(10);
     for (bool sim : {false, true}) {
         SCOPED_TRACE(sim);
         entrada.venda->RetencoesImpostosProdutos = retencoes;
-        motor->FFormaPagamento->ValorDinheiro = 50;
+        motor->Financeiro().FFormaPagamento()->ValorDinheiro = 50;
         entrada.campos.CodPrazo.clear();
         visao.textos[QStringLiteral("TotalFormasPagamento")] = QStringLiteral("50,00");
         dialogos.limpar();
@@ -1020,7 +1022,7 @@ TEST_F(EmitirNotaOuPedido, RefusingTheRetentionQuestionKeepsTheInvoice)
         ASSERT_FALSE(dialogos.textos().isEmpty());
         EXPECT_TRUE(dialogos.textos().first().contains(QStringLiteral("Deseja continuar?")));
         EXPECT_EQ(texto("CheckImprimir"), sim ? QStringLiteral("N") : QStringLiteral("S"));
-        EXPECT_EQ(motor->FFormaPagamento->GetValorDinheiro(), sim ? 0 : 50);
+        EXPECT_EQ(motor->Financeiro().FFormaPagamento()->GetValorDinheiro(), sim ? 0 : 50);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "model/impostos/tributos/imposto.h"
 #include "model/pedidos/itens/item.h"
 #include "invoicing/issuing/motor_fatura_teste.h"
+#include "invoicing/issuing/setup/preparacao_fatura.h"
 
 #include <gmock/gmock.h>
 
@@ -74,14 +75,14 @@ protected:
     QStringList emFalta()
     {
         QStringList r;
-        TClientDataSet& d = motor->ProdutosSemEst;
+        // The list's columns: CodProd, CodGrade, Quantidade.
+        const TClientDataSet& d = motor->Estoque().ProdutosSemEst();
         if (!d.Active())
             return r;
-        for (d.First(); !d.Eof(); d.Next())
+        for (int linha = 0; linha < d.RecordCount(); ++linha)
             r << QStringLiteral("%1/%2/%3")
-                     .arg(d.FieldByName(QStringLiteral("CodProd")).AsString(),
-                          d.FieldByName(QStringLiteral("CodGrade")).AsString())
-                     .arg(d.FieldByName(QStringLiteral("Quantidade")).AsFloat());
+                     .arg(d.ValorNaLinha(linha, 0).toString(), d.ValorNaLinha(linha, 1).toString())
+                     .arg(d.ValorNaLinha(linha, 2).toDouble());
         return r;
     }
     TEstoqueFatura& estoque() { return motor->Estoque(); }
@@ -127,12 +128,12 @@ TEST_F(EstoqueFatura, ShortStockReactsAsTheParameterSays)
         } else {
             EXPECT_EQ(estoque().FChecaEstoqueItens(c.carregando), c.resultado);
         }
-        EXPECT_EQ(motor->FecharSolicitado, c.fecha);
+        EXPECT_EQ(motor->Preparacao().FecharSolicitado(), c.fecha);
         EXPECT_EQ(dialogos.textos().size(), c.avisos);
         if (c.avisos)
             EXPECT_EQ(dialogos.textos().value(0), kSemEstoque + QStringLiteral("000001/Grade 0000  "));
         EXPECT_EQ(entrada.pedidosLiberacao, c.liberacoes);
-        EXPECT_EQ(motor->TextoSemEstoque.isEmpty(), QString::fromLatin1(c.acao) == QLatin1String("I"));
+        EXPECT_EQ(motor->Estoque().TextoSemEstoque().isEmpty(), QString::fromLatin1(c.acao) == QLatin1String("I"));
     }
 }
 
@@ -155,7 +156,7 @@ TEST_F(EstoqueFatura, ProductsBeginningWithPOrSAndServicesAndOwnEntriesAreNotWei
     recarregaItens();
     criaMotor();
     EXPECT_TRUE(estoque().FChecaEstoqueItens(true));
-    EXPECT_EQ(motor->TextoSemEstoque, QStringLiteral("000001/Grade 0000  "));
+    EXPECT_EQ(motor->Estoque().TextoSemEstoque(), QStringLiteral("000001/Grade 0000  "));
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
 
@@ -172,7 +173,7 @@ TEST_F(EstoqueFatura, TwoRowsOfOneProductAreSummedAgainstItsStock)
     estoque(QStringLiteral("000001"), 5);
     criaMotor();
     EXPECT_TRUE(estoque().FChecaEstoqueItens(true));
-    EXPECT_EQ(motor->TextoSemEstoque, QStringLiteral("000001/Grade 0000  "));
+    EXPECT_EQ(motor->Estoque().TextoSemEstoque(), QStringLiteral("000001/Grade 0000  "));
     EXPECT_THAT(emFalta(), ElementsAre(QStringLiteral("000001/0000/3")));
 
     // Enough for both: nothing listed. What is blocked is not free.
@@ -188,7 +189,7 @@ TEST_F(EstoqueFatura, TwoRowsOfOneProductAreSummedAgainstItsStock)
     // The billing pass does not list (nor ask for) what the set-up listed.
     dialogos.limpar();
     EXPECT_TRUE(estoque().FChecaEstoqueItens(false));
-    EXPECT_TRUE(motor->TextoSemEstoque.isEmpty());
+    EXPECT_TRUE(motor->Estoque().TextoSemEstoque().isEmpty());
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
 
@@ -211,14 +212,14 @@ TEST_F(EstoqueFatura, AProductMovingAnothersStockWeighsOnIt)
         estoque(QStringLiteral("000001"), c.estoque);
         criaMotor();
         estoque().FChecaEstoqueItens(false);
-        EXPECT_EQ(motor->TextoSemEstoque, QString::fromLatin1(c.falta));
+        EXPECT_EQ(motor->Estoque().TextoSemEstoque(), QString::fromLatin1(c.falta));
     }
 
     banco.executar(QStringLiteral("UPDATE PRODUTO SET FATORCONVBAIXA = 0 WHERE CODPROD = '000002'"));
     dialogos.limpar();
     criaMotor();
     estoque().FChecaEstoqueItens(false);
-    EXPECT_EQ(motor->TextoSemEstoque, QStringLiteral("000002/Grade 0000  "));
+    EXPECT_EQ(motor->Estoque().TextoSemEstoque(), QStringLiteral("000002/Grade 0000  "));
     EXPECT_EQ(dialogos.textos().value(0),
               QStringLiteral("ATENÇÃO: você colocou um produto para dar baixa em outro, mas,\nnão informou o fator de "
                              "conversão. O sistema dará a baixa no produto PRINCIPAL.\nProduto: 000002"));
@@ -235,7 +236,7 @@ TEST_F(EstoqueFatura, AnImportedOrderCountsWhatItsDavReserved)
     estoque(QStringLiteral("000001"), 2, 2);
     criaMotor();
     estoque().FChecaEstoqueItens(false);
-    EXPECT_EQ(motor->TextoSemEstoque, QStringLiteral("000001/Grade 0000  "));
+    EXPECT_EQ(motor->Estoque().TextoSemEstoque(), QStringLiteral("000001/Grade 0000  "));
 
     banco.executar(QStringLiteral("INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA, TIPOPEDIDO, CODPEDIDO) VALUES (7, "
                                   "'01', '55', '00000009')"));
@@ -245,7 +246,7 @@ TEST_F(EstoqueFatura, AnImportedOrderCountsWhatItsDavReserved)
     entrada.pedidoC->SetTipopedidoimportado(QStringLiteral("55"));
     criaMotor();
     estoque().FChecaEstoqueItens(false);
-    EXPECT_TRUE(motor->TextoSemEstoque.isEmpty());
+    EXPECT_TRUE(motor->Estoque().TextoSemEstoque().isEmpty());
     EXPECT_DOUBLE_EQ(estoque().FQuantidadeReservada(QStringLiteral("01"), QStringLiteral("55"),
                                                     QStringLiteral("00000009"), QStringLiteral("000001"),
                                                     QStringLiteral(" "), true),
@@ -273,7 +274,7 @@ TEST_F(EstoqueFatura, ABaseProductIsShortOnlyAtExactlyZero)
         TItemBaixarBO::destruirInstancia();
         criaMotor();
         EXPECT_TRUE(estoque().FChecaEstoqueItens(false));
-        EXPECT_EQ(!motor->TextoSemEstoque.isEmpty(), c.falta);
+        EXPECT_EQ(!motor->Estoque().TextoSemEstoque().isEmpty(), c.falta);
     }
 }
 
@@ -294,7 +295,7 @@ TEST_F(EstoqueFatura, TheSetUpPassAddsTheGrossWeightAndTheIcmsOnProfit)
     estoque().FChecaEstoqueItens(true);
     EXPECT_EQ(visao.Texto(QStringLiteral("PesoBruto")), QStringLiteral("1,000"));
     // A state outside ESTADOS: rate 7. Base (10 − 0) × 2 × 1,30.
-    EXPECT_THAT(motor->LinhasIcmsLucro, ElementsAre(QStringLiteral("Produto 000001 Base calculo 26,00"),
+    EXPECT_THAT(motor->Estoque().LinhasIcmsLucro(), ElementsAre(QStringLiteral("Produto 000001 Base calculo 26,00"),
                                                     QStringLiteral("Aliq. 7,00   Valor icm lucro 1,82")));
 
     // With a carrier the items' weight adds up; the volumes are counted
@@ -511,7 +512,7 @@ TEST_F(SeriesFatura, ReservedSerialsBecomeSaleMovementsOfTheInvoice)
               2);
 
     // On an NF-e they go into the item's description.
-    motor->FUsaNFe = true;
+    definirUsaNFe(*motor, true);
     EXPECT_EQ(estoque().FRetSeries(QStringLiteral("000001"), 1), QStringLiteral("SN-A / SN-B"));
     motor->Unidade().Executar([&] { estoque().PGravaSeriesPrdNCad(*motor->Documento()); });
     EXPECT_THAT(banco.valor(QStringLiteral("SELECT DESCLIVRE FROM PRDNCAD WHERE CODPROD = '000001' AND ID_ITEM = 1"))

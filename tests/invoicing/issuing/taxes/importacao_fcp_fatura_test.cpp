@@ -1,5 +1,6 @@
 #include "core/funcoes/excecao.h"
 #include "core/interface/relatorios/lista_inconsistencias.h"
+#include "invoicing/issuing/setup/preparacao_fatura.h"
 #include "invoicing/issuing/taxes/impostos_fatura.h"
 #include "model/pedidos/itens/item.h"
 #include "model/produto/cadastro/produto.h"
@@ -90,13 +91,13 @@ TEST_F(ImpostosDigitados, FCPRateBetweenZeroAndOneHundred)
     // Its exit checks only after Enter, and forgets the key.
     visao.Habilitar(u"edtAliqFCP"_s, true);
     dialogos.limpar();
-    motor->UltimaTecla = 9;
+    motor->Preparacao().DefinirUltimaTecla(9);
     impostos().edtAliqFCPExit();
     EXPECT_TRUE(dialogos.textos().isEmpty());
-    motor->UltimaTecla = 13;
+    motor->Preparacao().DefinirUltimaTecla(13);
     impostos().edtAliqFCPExit();
     EXPECT_EQ(dialogos.textos().size(), 1);
-    EXPECT_EQ(motor->UltimaTecla, 0);
+    EXPECT_EQ(motor->Preparacao().UltimaTecla(), 0);
 }
 
 TEST_F(ImpostosDigitados, ICMSRateWithinZeroAndOneHundredWithATolerance)
@@ -182,7 +183,7 @@ TEST_F(ImpostosDigitados, FixedAssetCreditReplacesTheAdditionalData)
     entrada.tpOperacao = u"A"_s;
     impostos().ValorIcmExit();
     EXPECT_THAT(visao.Linhas(u"DadosAdic"_s), ElementsAre(u"OUTRA LINHA"_s));  // no NF-e
-    motor->FUsaNFe = true;
+    definirUsaNFe(*motor, true);
     impostos().ValorIcmExit();
     EXPECT_THAT(visao.Linhas(u"DadosAdic"_s),
                 ElementsAre(u"Crédito de ICMS relativo à entrada de bem do ativo permanente"_s));
@@ -205,7 +206,7 @@ protected:
         entrada.campos.CFOPCabec = u"3102"_s;
         criaMotor();
         motor->DefinirCdOperc(std::make_unique<TCdoperc>(*entrada.cdOperc));
-        motor->FUsaNFe = true;
+        definirUsaNFe(*motor, true);
         visao.DefinirIndice(u"rgTipoNota"_s, 1);
         visao.DefinirTexto(u"Frete"_s, u"10,00"_s);
         visao.DefinirTexto(u"ValorNotaFiscal"_s, u"100,00"_s);

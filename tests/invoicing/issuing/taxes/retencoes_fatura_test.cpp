@@ -1,5 +1,8 @@
 #include "core/funcoes/excecao.h"
 #include "invoicing/issuing/base/dialogos_fatura.h"
+#include "invoicing/issuing/money/financeiro_fatura.h"
+#include "invoicing/issuing/setup/numeracao_fatura.h"
+#include "invoicing/issuing/setup/preparacao_fatura.h"
 #include "invoicing/issuing/taxes/impostos_fatura.h"
 #include "invoicing/issuing/texts/textos_fatura.h"
 #include "model/impostos/tributos/imposto.h"
@@ -118,17 +121,17 @@ TEST_F(RetencoesInformadas, NewRetentionsAfterThePaymentFormsAskForThemAgain)
     motor->Impostos().Vizinhos.FAtualizaTotaisNota = [&] { ++totais; };
     motor->Impostos().Vizinhos.PMostraResumoFormasPagamento = [&] { ++resumos; };
     entrada.campos.CodPrazo = u"001"_s;
-    motor->FFormaPagamento = std::make_unique<TFormaPagamentoMovanta>();
-    motor->FFormaPagamento->CodPedido = u"00000001"_s;
-    motor->FFormaPagamento->ValorDinheiro = 100;
+    motor->Financeiro().DefinirFormaPagamento(std::make_unique<TFormaPagamentoMovanta>());
+    motor->Financeiro().FFormaPagamento()->CodPedido = u"00000001"_s;
+    motor->Financeiro().FFormaPagamento()->ValorDinheiro = 100;
     visao.DefinirTexto(u"TotalFormasPagamento"_s, u"100,00"_s);
     dialogo.resposta = retencoes(10, 5, 10);
     motor->Impostos().btnInfRetImpostosClick();
     EXPECT_THAT(dialogos.textos(), ElementsAre(u"Houve alteração do valor líquido para a nota.\rAs formas de "
                                                "pagamento deverão ser informadas novamente."_s));
     EXPECT_TRUE(entrada.campos.CodPrazo.isEmpty());
-    EXPECT_DOUBLE_EQ(motor->FFormaPagamento->ValorDinheiro, 0);
-    EXPECT_EQ(motor->FFormaPagamento->CodPedido, u"00000001"_s);
+    EXPECT_DOUBLE_EQ(motor->Financeiro().FFormaPagamento()->ValorDinheiro, 0);
+    EXPECT_EQ(motor->Financeiro().FFormaPagamento()->CodPedido, u"00000001"_s);
     EXPECT_TRUE(visao.Habilitado(u"btnFormaPagamento"_s));
     EXPECT_FALSE(visao.Visivel(u"sbInformacaoPrazo"_s));
     EXPECT_EQ(visao.Texto(u"edtRetIRRF"_s), QString());  // the DANFE shows no IRRF discount
@@ -155,7 +158,7 @@ TEST_F(RetencoesInformadas, NewRetentionsAfterThePaymentFormsAskForThemAgain)
 TEST_F(RetencoesInformadas, AServicesOnlyNFSeRefusesManualRetentions)
 {
     banco.executar(u"UPDATE PRODUTO SET TIPOPROD = 'S'"_s);
-    motor->FUsaNFSe = true;
+    definirUsaNFSe(*motor, true);
     motor->Impostos().btnInfRetImpostosClick();
     EXPECT_EQ(dialogo.chamadas, 0);
     ASSERT_EQ(dialogos.textos().size(), 1);
@@ -204,7 +207,7 @@ TEST_F(RetencoesInformadas, INSSRateChecks)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto.toStdString());
         dialogos.limpar();
-        motor->FSolicitaInssRetido = c.solicita;
+        definirSolicitaInssRetido(*motor, c.solicita);
         visao.DefinirTexto(u"edINSS"_s, c.texto);
         EXPECT_EQ(motor->Impostos().FValidaPercentualINSS(), c.aceita);
         EXPECT_EQ(dialogos.textos(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
@@ -221,13 +224,13 @@ TEST_F(RetencoesInformadas, LeavingTheINSSRateChecksItOnlyAfterEnter)
     };
     motor->Impostos().Vizinhos.FAtualizaTotaisNota = [&] { chamadas << u"totais"_s; };
     visao.DefinirTexto(u"edINSS"_s, u"-5"_s);
-    motor->UltimaTecla = 9;
+    motor->Preparacao().DefinirUltimaTecla(9);
     motor->Impostos().edINSSExit();
     EXPECT_TRUE(dialogos.textos().isEmpty());
     EXPECT_THAT(chamadas, ElementsAre(u"frete edINSS"_s, u"totais"_s));
 
     chamadas.clear();
-    motor->UltimaTecla = 13;
+    motor->Preparacao().DefinirUltimaTecla(13);
     motor->Impostos().edINSSExit();
     EXPECT_THAT(dialogos.textos(), ElementsAre(u"O percentual não pode ser negativo."_s));
     EXPECT_THAT(chamadas, ElementsAre(u"frete edINSS"_s, u"totais"_s));
@@ -241,7 +244,7 @@ TEST_F(RetencoesInformadas, DetailSeriesAndConstructionKeys)
 
     visao.DefinirTexto(u"CbSerieNFse"_s, u"A1"_s);
     motor->Impostos().CbSerieNFseChange();
-    EXPECT_EQ(TMotorFatura::SerieAtual, u"A1"_s);
+    EXPECT_EQ(motor->Numeracao().SerieAtual(), u"A1"_s);
 
     for (QChar c : {QChar(u'0'), QChar(u'9'), QChar(8), QChar(13)})
         EXPECT_TRUE(TImpostosFatura::edtNumeroArtKeyPress(c)) << int(c.unicode());
@@ -338,7 +341,7 @@ TEST_F(RetencoesServico, EdgeCasesOfTheOrder)
          },
          10, 4.5, 1.95, 13.95, u"2,5/3,7"_s, u"28,45"_s},
         {"Emitir NF cleared", [&] { visao.DefinirTexto(u"CheckImprimir"_s, u"N"_s); }, 0, 0, 0, 0, {}, {}},
-        {"an NFS-e", [&] { motor->FUsaNFSe = true; }, 0, 0, 0, 0, {}, {}},
+        {"an NFS-e", [&] { definirUsaNFSe(*motor, true); }, 0, 0, 0, 0, {}, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -348,7 +351,7 @@ TEST_F(RetencoesServico, EdgeCasesOfTheOrder)
         banco.executar(u"UPDATE PARATLM SET VLRMINIMOIRRF = 0, VLRMINPISCOFINS = 0"_s);
         cliente().SetOptantesimples(u"N"_s);
         visao.DefinirTexto(u"CheckImprimir"_s, u"S"_s);
-        motor->FUsaNFSe = false;
+        definirUsaNFSe(*motor, false);
         c.ajuste();
         const TRetencoesServico& r = calcula();
         EXPECT_DOUBLE_EQ(r.ValorISS, c.iss);
@@ -397,7 +400,7 @@ TEST_F(RetencoesServico, GoodsOperationsShowTheInformedRetentions)
 
 TEST_F(RetencoesServico, AnNFSeShowsTheDocumentsRetentions)
 {
-    motor->FUsaNFSe = true;
+    definirUsaNFSe(*motor, true);
     TItem* item = entrada.venda->vItens->GetItem(0);
     item->GetImpostos()->GetIRRF()->SetValor(7);
     motor->Impostos().PAtualizaRetencoes(true);

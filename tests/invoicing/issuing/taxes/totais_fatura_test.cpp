@@ -2,6 +2,9 @@
 #include "core/funcoes/excecao.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/issuing/base/dialogos_fatura.h"
+#include "invoicing/issuing/money/financeiro_fatura.h"
+#include "invoicing/issuing/run/execucao_fatura.h"
+#include "invoicing/issuing/setup/preparacao_fatura.h"
 #include "invoicing/issuing/texts/textos_fatura.h"
 #include "invoicing/issuing/taxes/totais_fatura.h"
 #include "invoicing/issuing/base/unidade_faturamento.h"
@@ -186,7 +189,7 @@ TEST_F(TotaisFatura, ClosingWritesTheDiscountWithoutTheReliefAndShowsAFailedWrit
     motor->Unidade().Executar([&] { totais().PRemoveDescontoICMSDispensado(); });
     EXPECT_DOUBLE_EQ(noBanco(u"SELECT DESCONTOVLR FROM PEDIDOC"_s), 0.0);
     // The close keeps the form busy while it writes.
-    motor->FFaturando = true;
+    motor->Execucao().DefinirFaturando(true);
     totais().PRemoveDescontoICMSDispensado();
     EXPECT_DOUBLE_EQ(noBanco(u"SELECT DESCONTOVLR FROM PEDIDOC"_s), 1.0);
     EXPECT_DOUBLE_EQ(entrada.campos.DescontoVlr, 1.0);
@@ -240,11 +243,11 @@ TEST_F(TotaisFatura, AnAcceptedPercentageIsWrittenToTheOrderButNotWhileBilling)
 {
     prepara(2);
     texto(u"DescontoPerc"_s, 99.99);
-    motor->FFaturando = true;
+    motor->Execucao().DefinirFaturando(true);
     totais().DescontoPercExit();
     EXPECT_DOUBLE_EQ(noBanco(u"SELECT DESCONTOPERC FROM PEDIDOC"_s), 0.0);
 
-    motor->FFaturando = false;
+    motor->Execucao().DefinirFaturando(false);
     totais().DescontoPercExit();
     EXPECT_THAT(dialogos.textos(), IsEmpty());
     EXPECT_DOUBLE_EQ(noBanco(u"SELECT DESCONTOPERC FROM PEDIDOC"_s), 99.99);
@@ -257,7 +260,7 @@ TEST_F(TotaisFatura, ACreditTransferNamesItsValueInWords)
 {
     cenario.operacao.append({u"NFEAJUSTE"_s, u"'1'"_s});
     prepara(1);
-    motor->FUsaNFe = true;
+    definirUsaNFe(*motor, true);
     visao.linhas[u"DadosAdic"_s] = {u"texto anterior"_s};
     for (const auto& [vlrNota, palavras] : {std::pair{0.0, u"ZERO REAIS"_s}, std::pair{2.0, u"DOIS REAIS"_s}}) {
         texto(u"VlrNota"_s, vlrNota);
@@ -312,7 +315,7 @@ TEST_F(TotaisFatura, NegativeValuesAreClearedAndOnlyInsuranceStillRefreshes)
         dialogos.limpar();
         visao.textos.remove(u"ValorNotaFiscal"_s);
         texto(c.edit, -1);
-        motor->UltimaTecla = 13;
+        motor->Preparacao().DefinirUltimaTecla(13);
         (totais().*c.saida)();
         EXPECT_THAT(dialogos.textos(), ElementsAre(c.mensagem));
         EXPECT_EQ(visao.textos[c.edit], QString()) << c.edit.toStdString();
@@ -369,10 +372,10 @@ TEST_F(TotaisFatura, TheInvoiceTotalOfASingleSeriesAndATypedInValue)
 
     // The document refers to the form's payment forms only while the form
     // lives.
-    motor->FFormaPagamento = std::make_unique<TFormaPagamentoMovanta>();
+    motor->Financeiro().DefinirFormaPagamento(std::make_unique<TFormaPagamentoMovanta>());
     ASSERT_TRUE(totais().FAtualizaTotaisNota());
-    EXPECT_EQ(entrada.venda->FormaPagamentoResultado.get(), motor->FFormaPagamento.get());
-    EXPECT_TRUE(motor->FFormaPagamento->RatearRetencao);
+    EXPECT_EQ(entrada.venda->FormaPagamentoResultado.get(), motor->Financeiro().FFormaPagamento());
+    EXPECT_TRUE(motor->Financeiro().FFormaPagamento()->RatearRetencao);
     motor.reset();
     EXPECT_EQ(entrada.venda->FormaPagamentoResultado, nullptr);
 }
@@ -499,7 +502,7 @@ TEST_F(TotaisFatura, WhichFreightEntersTheTotal)
                           Caso{u"2"_s, 4, false, true, u"N"_s, 0}}) {
         entrada.tpOperacao = c.letra;
         visao.indices[u"TipoFrete"_s] = c.tipo;
-        motor->FUsaNFe = c.nfe;
+        definirUsaNFe(*motor, c.nfe);
         visao.textos[u"CheckImprimir"_s] = c.emite ? u"S"_s : u"N"_s;
         banco.executar(u"UPDATE PARANF SET SOMARFRETECIFTOTALNF = '%1'"_s.arg(c.soma));
         TParametrosBO::destruirInstancia();
@@ -539,16 +542,16 @@ TEST_F(TotaisFatura, TheIpiLineIsAddedOnceAndNotForNoIpi)
 {
     cenario.operacao.append({u"IPINFNAODESTACA"_s, u"'S'"_s});
     prepara(1);
-    motor->FUsaNFe = true;
+    definirUsaNFe(*motor, true);
     totais().PAdicionaMensagemIPI();
     EXPECT_THAT(visao.linhas[u"DadosAdic"_s], IsEmpty());
-    EXPECT_FALSE(motor->MensagemIpiExibida);
+    EXPECT_FALSE(motor->Totais().MensagemIpiExibida());
 
     banco.executar(u"UPDATE PEDIDOI SET ALIQIPI = 10, TOTALRATEADO = 12345.6"_s);
     totais().PAdicionaMensagemIPI();
     totais().PAdicionaMensagemIPI();
     EXPECT_THAT(visao.linhas[u"DadosAdic"_s], ElementsAre(u"Valor do IPI: 1.234,56"_s));
-    EXPECT_TRUE(motor->MensagemIpiExibida);
+    EXPECT_TRUE(motor->Totais().MensagemIpiExibida());
 }
 
 }  // namespace

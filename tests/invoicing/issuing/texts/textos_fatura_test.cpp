@@ -4,6 +4,7 @@
 #include "model/impostos/tributos/retencoesimpostosprodutos.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao.h"
 #include "invoicing/issuing/motor_fatura_teste.h"
+#include "invoicing/issuing/setup/preparacao_fatura.h"
 
 #include <gmock/gmock.h>
 
@@ -86,7 +87,7 @@ TEST_F(TextosFatura, ReturnedDocumentsAreReferencedOnceEachByKind)
 TEST_F(TextosFatura, TheIrrfDiscountLineNeedsMoreThanATenthOfACent)
 {
     banco.executar("UPDATE PARANF SET EXIBEIRRFCOMODESCONTODANFE = 1, EXIBIRVALORESIMPOSTOSDANFE = 0");
-    motor->FUsaNFe = true;
+    definirUsaNFe(*motor, true);
     auto retencoes = std::make_shared<TRetencoesimpostosprodutos>();
     motor->Documento()->RetencoesImpostosProdutos = retencoes;
     const QString linha =
@@ -121,8 +122,8 @@ TEST_F(TextosFatura, SimplesNacionalTexts)
 {
     const QString semCredito = QStringLiteral(
         "DOCUMENTO EMITIDO POR ME OU EPP OPTANTE PELO SIMPLES NACIONAL. NÃO GERA DIREITO A CRÉDITO FISCAL DE IPI.");
-    motor->FUsaNFe = true;
-    motor->FSimplesNacional = true;
+    definirUsaNFe(*motor, true);
+    definirSimplesNacional(*motor, true);
     banco.executar("UPDATE PARANFE SET PERMCREDITO = 'S', ALIQCREDITO = 2.5, CODREGTRIBUT = '1'");
     struct Caso {
         const char* nome;
@@ -165,7 +166,7 @@ TEST_F(TextosFatura, ProductTaxMessagesUpToEightRows)
     textos().PCarregaMensagemTrib();
     EXPECT_THAT(dados(), IsEmpty());
 
-    motor->FUsaNFe = true;  // keeps the memo's free form
+    definirUsaNFe(*motor, true);  // keeps the memo's free form
     visao.grades[QStringLiteral("GridMensagemTrib")] = grade(8);
     textos().PCarregaMensagemTrib();
     ASSERT_EQ(dados().size(), 8);
@@ -180,7 +181,7 @@ TEST_F(TextosFatura, ProductTaxMessagesUpToEightRows)
 
 TEST_F(TextosFatura, ThePisCofinsStatementOfTheMonophaseRegime)
 {
-    motor->UsaLinhasAdicionais = true;
+    motor->Preparacao().DefinirUsaLinhasAdicionais(true);
     banco.executar("UPDATE PARANF SET CALCTRIBUTPISCOFINS = 'S'");
     QString texto;
     textos().PMensagemPisCofins(texto);
@@ -190,7 +191,7 @@ TEST_F(TextosFatura, ThePisCofinsStatementOfTheMonophaseRegime)
     textos().PMensagemPisCofins(texto);
     EXPECT_EQ(texto, QStringLiteral("PIS/COFINS CONF. ART. 2° DA LEI 10.147/2000 TRIBUTADO R$ 20,00\n"
                                     "ALÍQUOTA REDUZIDA A ZERO R$ 0,00 ."));
-    motor->UsaLinhasAdicionais = false;
+    motor->Preparacao().DefinirUsaLinhasAdicionais(false);
     textos().PMensagemPisCofins(texto);
     EXPECT_TRUE(texto.isEmpty());
 }
@@ -238,7 +239,7 @@ TEST_F(TextosFatura, TheAdditionalDataFillsItsSlots)
                                      QString(50, QLatin1Char('c')), QStringLiteral("d"), QStringLiteral("e")));
     EXPECT_EQ(vagas[3], QStringLiteral("d"));
 
-    motor->FUsaNFe = true;
+    definirUsaNFe(*motor, true);
     dados() = {QString(300, QLatin1Char('z')), QStringLiteral("  ")};
     textos().PFormataMemoDadosAdic(vagas);
     EXPECT_EQ(dados(), QStringList{QString(300, QLatin1Char('z'))});
@@ -254,7 +255,7 @@ TEST_F(TextosFatura, RerunningTheTaxTextsReplacesWhatIsReplaceable)
     motor->Documento()->vCabecalho->GetCliente()->SetContribuinteICMS(0);
     item(0).GetImpostos()->GetIRRF()->SetValor(10);
     item(0).GetImpostos()->GetICMS()->SetValorICMSST(3);
-    motor->FUsaNFe = true;
+    definirUsaNFe(*motor, true);
 
     textos().PComplementaTextosImpostos();
     textos().PComplementaTextosImpostos();

@@ -27,7 +27,7 @@ protected:
         MotorFaturaTeste::SetUp();
         pedido(2);
         criaMotor();
-        motor->FUsaNFe = true;
+        definirUsaNFe(*motor, true);
         visao.textos[u"NumOrdem"_s] = u"00000001"_s;
     }
     TTransporteFatura& transporte() { return motor->Transporte(); }

@@ -29,7 +29,7 @@ protected:
         MotorFaturaTeste::SetUp();
         pedido(1);
         criaMotor();
-        motor->FUsaNFe = true;
+        definirUsaNFe(*motor, true);
         entrada.cdOperc->SetTpoperacao(u"C"_s);
         entrada.cdOperc->SetNfajusteicmsst(3);
         visao.textos[u"VlrNota"_s] = u"1500,00"_s;
