@@ -178,7 +178,6 @@ void TExecucaoFatura::PExecutaFaturamento()
         // under the run: read once, shared by its items.
         const TCacheExecucao cacheDaExecucao;
         AoFinal fim{[&] {
-            emissor->PontoDeConfirmacao = {};
             m_.FFaturando = false;
             habilitaBotoes(true);
         }};
@@ -208,7 +207,6 @@ void TExecucaoFatura::PExecutaFaturamento()
             m_.Transporte().PEscolheAbastecimentos(
                 venda->vCabecalho ? venda->vCabecalho->GetCodpedido() : codPedido(),
                 venda->vCabecalho ? venda->vCabecalho->GetTipopedido() : TMotorFatura::TipoPedidoNota);
-            emissor->PontoDeConfirmacao = [this] { m_.Unidade().PontoDeConfirmacao(); };
             iniciada = true;
             // The accounting of the invoice reads the run's own rows.
             TFonteDadosNota fonteContabil(m_.Conexao(), true);
@@ -310,7 +308,7 @@ void TExecucaoFatura::caminhoNovo()
     }
 
     TEmissorNFBO* emissor = TEmissorNFBO::getInstancia(m_.Conexao(), filial, nullptr);
-    emissor->GeraProximoNumero(venda);
+    emissor->GeraProximoNumero(venda, &m_.Unidade());
     if (venda.TipoNota == 1 && venda.Serie.trimmed() != TMotorFatura::SerieAtual.trimmed())
         venda.Serie = TMotorFatura::SerieAtual;
     TMotorFatura::SerieAtual = venda.Serie;
@@ -376,7 +374,7 @@ bool TExecucaoFatura::FConcluiFaturamento()
     m_.Estoque().PGravaSeriesPrdNCad(venda);
 
     TEmissorNFBO* emissor = TEmissorNFBO::getInstancia(m_.Conexao(), filial, nullptr);
-    if (!emissor->EmitirNota(venda, contingencia ? 1 : 0, m_.FSubstituiContingencia, QString())) {
+    if (!emissor->EmitirNota(venda, contingencia ? 1 : 0, m_.FSubstituiContingencia, QString(), &m_.Unidade())) {
         m_.SemImpressao = true;
         if (m_.FSubstituiContingencia) {
             substituir_ = true;
