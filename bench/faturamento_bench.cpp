@@ -52,7 +52,7 @@ const std::pair<const char*, const char*> kAlteradas[] = {{"COMPLNF", "CODEMPRES
 
 class EnvioAutorizado : public IEnvioNFe {
 public:
-    QString EnviaNFe(const TEnvioNFe&) override { return {}; }
+    TRetornoEnvioNFe EnviaNFe(const TEnvioNFe&) override { return {}; }
 };
 
 void gravarCadastros(BancoNovoBench& Banco, QList<vendaImpostos::ProdutoImpostos>& Produtos)

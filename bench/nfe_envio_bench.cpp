@@ -138,7 +138,7 @@ int main(int argc, char** argv)
                 pasta.remove(f);
             TParametrosBO::destruirInstancia();
         },
-        [&] { resultado = TEnvioNFeBO::ProcessarEnvio(&banco.cn, QStringLiteral("01"), janela, opcoes); });
+        [&] { resultado = TEnvioNFeBO::ProcessarEnvio(&banco.cn, QStringLiteral("01"), janela, opcoes).Texto(); });
     std::printf("Nota de 50 itens enviada de ponta a ponta (síncrona, pausas em zero): mediana %.0f ms, pior %.0f ms, "
                 "%.0f comandos (limite 1500 ms)%s\n",
                 envio.mediana, envio.pior, envio.comandos,

@@ -217,7 +217,7 @@ public:
 
 class EnvioAutorizado : public IEnvioNFe {
 public:
-    QString EnviaNFe(const TEnvioNFe&) override { return {}; }
+    TRetornoEnvioNFe EnviaNFe(const TEnvioNFe&) override { return {}; }
     // The DANFE after the send goes nowhere here.
     QString GeraDanfe(const QString&, const QString&) override { return {}; }
 };

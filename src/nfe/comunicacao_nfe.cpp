@@ -5,6 +5,7 @@
 #include "core/processos/executa_processo.h"
 #include "model/fiscal/emissao/comunicacao_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
+#include "nfe/exchange/retorno_certificado_a3.h"
 #include "nfe/registro_nfe.h"
 #include "nfe/send/envio_nfe_bo.h"
 
@@ -27,7 +28,7 @@ public:
     QString StatusServico(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Marca) override
     {
         QString mensagem;
-        return TClassGerarXmlNfe::FConsultaStatusServico(Conexao, Marca, mensagem, QString(), CodEmpresa);
+        return TClassGerarXmlNfe::FConsultaStatusServico(Conexao, Marca, mensagem, QString(), CodEmpresa, &a3_);
     }
     QString ProximoLote(TSQLConnection* Conexao) override
     {
@@ -78,7 +79,7 @@ public:
     {
         TNotasNFe troca = notasTroca(Notas);
         QString resultado;
-        TClassGerarXmlNfe::FTransmitirXML(Conexao, CodEmpresa, troca, false, false, false, resultado);
+        TClassGerarXmlNfe::FTransmitirXML(Conexao, CodEmpresa, troca, false, false, false, resultado, &a3_);
         devolve(troca, Notas);
         return resultado;
     }
@@ -108,9 +109,14 @@ public:
     {
         TSituacaoNFe s;
         TClassGerarXmlNfe::FConsultaNotaSefaz(Conexao, Chave, s.Retorno, false, CodEmpresa, s.Protocolo, s.DataHora,
-                                              s.Mensagem, s.CStat);
+                                              s.Mensagem, s.CStat, &a3_);
         return s;
     }
+
+private:
+    // The card's state of the dialogs' exchange: their status queries,
+    // transmissions and note queries share it.
+    TEstadoAssinaturaA3 a3_;
 };
 
 }  // namespace comunicacaoNFeTroca

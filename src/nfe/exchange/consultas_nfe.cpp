@@ -70,10 +70,12 @@ void TClassGerarXmlNfe::PGerarXMLConsStatServ(const QString& UF, const QString& 
 }
 
 QString TClassGerarXmlNfe::FConsultaStatusServico(TSQLConnection* Conexao, const QString& Marca, QString& Mensagem,
-                                                  const QString& Url, const QString& CodEmpresa)
+                                                  const QString& Url, const QString& CodEmpresa,
+                                                  TEstadoAssinaturaA3* A3)
 {
     Mensagem.clear();
-    TTrataRetornoCertificadoA3::FalhaAssinaturaA3 = false;
+    if (A3)
+        A3->FalhaAssinaturaA3 = false;
     const auto p = TParametrosBO::get(Conexao)->RetornaParanfe(CodEmpresa);
     const QString ambiente = p->GetTipoambiente().trimmed();
     if (ambiente.isEmpty()) {
@@ -103,7 +105,8 @@ QString TClassGerarXmlNfe::FConsultaStatusServico(TSQLConnection* Conexao, const
                                             valores().VersaoCabecXML,
                                    pedido, retorno}),
                 retorno, CodEmpresa, valores().A3 == QLatin1String("S"));
-    if (const QString a3 = TTrataRetornoCertificadoA3(Conexao, retorno, CodEmpresa).RetornaMensagem(); !a3.isEmpty()) {
+    if (const QString a3 = TTrataRetornoCertificadoA3(Conexao, retorno, CodEmpresa).RetornaMensagem(A3);
+        !a3.isEmpty()) {
         Mensagem = a3;
     } else if (!FAguardaArqRetorno(retorno, false)) {
         QString fatal;
@@ -167,7 +170,7 @@ void TClassGerarXmlNfe::PLerRetornoConsulta(TSQLConnection* Conexao, const QStri
 
 void TClassGerarXmlNfe::FConsultaNotaSefaz(TSQLConnection* Conexao, const QString& Chave, QString& Mensagem, bool SVC,
                                            const QString& CodEmpresa, QString& Protocolo, QString& DataHora,
-                                           QString& MensagemRetorno, QString& CStat)
+                                           QString& MensagemRetorno, QString& CStat, TEstadoAssinaturaA3* A3)
 {
     Mensagem.clear();
     CStat.clear();
@@ -193,7 +196,8 @@ void TClassGerarXmlNfe::FConsultaNotaSefaz(TSQLConnection* Conexao, const QStrin
                                        QLatin1Char(';') + versao,
                                    pedido, retorno}),
                 retorno, CodEmpresa, v.A3 == QLatin1String("S"));
-    if (const QString a3 = TTrataRetornoCertificadoA3(Conexao, retorno, CodEmpresa).RetornaMensagem(); !a3.isEmpty()) {
+    if (const QString a3 = TTrataRetornoCertificadoA3(Conexao, retorno, CodEmpresa).RetornaMensagem(A3);
+        !a3.isEmpty()) {
         Mensagem = a3;
         return;
     }

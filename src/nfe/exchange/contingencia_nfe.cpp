@@ -184,7 +184,7 @@ QString TEnviarNFEContigenciaSVC::UFContingenciaSVC(TSQLConnection* Conexao)
     return uf;
 }
 
-bool TEnviarNFEContigenciaSVC::ServicoSVCDisponivel(TSQLConnection* Conexao)
+bool TEnviarNFEContigenciaSVC::ServicoSVCDisponivel(TSQLConnection* Conexao, TEstadoAssinaturaA3* A3)
 {
     const auto p = TParametrosBO::get(Conexao)->RetornaParanfe(filialLogada());
     const QString url = G::FRetornaURLWebService(Conexao, UFContingenciaSVC(Conexao), QStringLiteral("1"),
@@ -193,7 +193,7 @@ bool TEnviarNFEContigenciaSVC::ServicoSVCDisponivel(TSQLConnection* Conexao)
         return false;
     QString mensagem;
     G::FConsultaStatusServico(Conexao, QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyhhmmss")),
-                              mensagem, url, filialLogada());
+                              mensagem, url, filialLogada(), A3);
     return mensagem.isEmpty();
 }
 
@@ -204,11 +204,11 @@ void TEnviarNFEContigenciaSVC::InformarResultado(const QString& Letra)
 }
 
 void TEnviarNFEContigenciaSVC::RotaEPEC(TSQLConnection* Conexao, TNotasNFe& Notas, QString& Mensagem,
-                                        const QString& Aviso)
+                                        const QString& Aviso, TEstadoAssinaturaA3* A3)
 {
     const QString numero = Notas.Numeros.value(0), serie = Notas.Series.value(0);
     const QString motivo = Mensagem;
-    if (!ServicoSVCDisponivel(Conexao)) {
+    if (!ServicoSVCDisponivel(Conexao, A3)) {
         bool conectado = trocaNFe::internet(false);
         for (int i = 0; i < 3 && !conectado; ++i) {
             trocaNFe::esperar(200);
@@ -245,7 +245,7 @@ void TEnviarNFEContigenciaSVC::RotaEPEC(TSQLConnection* Conexao, TNotasNFe& Nota
 }
 
 void TEnviarNFEContigenciaSVC::EnviarSVC(TSQLConnection* Conexao, TNotasNFe& Notas, QString& Mensagem,
-                                         bool Relatorio, bool OpcaoVencimentos)
+                                         bool Relatorio, bool OpcaoVencimentos, TEstadoAssinaturaA3* A3)
 {
     (void)Relatorio;
     Mensagem.clear();
@@ -291,7 +291,7 @@ void TEnviarNFEContigenciaSVC::EnviarSVC(TSQLConnection* Conexao, TNotasNFe& Not
             InformarResultado(QStringLiteral("S"));
             return;
         }
-        G::FTransmitirXML(Conexao, codEmpresa, Notas, false, true, true, resultado);
+        G::FTransmitirXML(Conexao, codEmpresa, Notas, false, true, true, resultado, A3);
         v.ForcarSVC = true;
         if (resultado.isEmpty()) {
             mostrarContingencia(QStringLiteral("Verificando chave de acesso."));
@@ -360,14 +360,14 @@ void TEnviarNFEContigenciaSVC::EnviarSVC(TSQLConnection* Conexao, TNotasNFe& Not
         } else if (m == QStringLiteral("Foi esperado o arquivo de retorno pela SEFAZ, mas não houve resposta.\r\n"
                                        "Consulte a NF-e, pela rotina de NF-e -> Pesquisa Status NF-e.")) {
             Mensagem.clear();
-            RotaEPEC(Conexao, Notas, Mensagem, b2);
+            RotaEPEC(Conexao, Notas, Mensagem, b2, A3);
         } else if (TTrataRetornoCertificadoA3::CodigoMensagem(m) != 0) {
             // The card, not the authority, failed: no contingency helps.
             TMessageUtil::MostrarAlerta(m, nullptr, QStringLiteral("Alerta"));
             InformarResultado(QStringLiteral("C"));
         } else {
             Mensagem = m;
-            RotaEPEC(Conexao, Notas, Mensagem, b3);
+            RotaEPEC(Conexao, Notas, Mensagem, b3, A3);
         }
     } catch (const std::exception& e) {
         logContingencia(MensagemDe(e));

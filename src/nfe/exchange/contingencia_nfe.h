@@ -14,7 +14,10 @@
 #include <QStringList>
 
 class TSQLConnection;
+struct TEstadoAssinaturaA3;
 
+// The senders take the card's state of the send they belong to (A3, may
+// be nullptr), which their status queries and transmissions share with it.
 class TEnviarNFEContigenciaSVC {
 public:
     // The logged branch's PARANFE.CONTINGENCIA "S" or "N"; raises on failure.
@@ -34,7 +37,7 @@ public:
     // The note's operation type is an export (no EPEC for it).
     static bool OperacaoExportacao(TSQLConnection* Conexao, const QString& NumNF, const QString& Serie);
     // The SVC authoriser's status service answers 107 or 113.
-    static bool ServicoSVCDisponivel(TSQLConnection* Conexao);
+    static bool ServicoSVCDisponivel(TSQLConnection* Conexao, TEstadoAssinaturaA3* A3 = nullptr);
     // "VA" or "VR" for the logged branch's state; empty when unknown.
     static QString UFContingenciaSVC(TSQLConnection* Conexao);
     static void InformarResultado(const QString& Letra);
@@ -42,14 +45,15 @@ public:
     // Regenerates the first note of the lists for SVC and sends it there,
     // falling back to EPEC when SVC cannot be reached.
     static void EnviarSVC(TSQLConnection* Conexao, TNotasNFe& Notas, QString& Mensagem, bool Relatorio,
-                          bool OpcaoVencimentos);
+                          bool OpcaoVencimentos, TEstadoAssinaturaA3* A3 = nullptr);
     // Regenerates the notes with emission type 4 and registers them
     // through one EPEC batch; on any failure the lists are given back as
     // they came and the message says why.
     static void EnviarEPEC(TSQLConnection* Conexao, TNotasNFe& Notas, QString& Mensagem);
 
 private:
-    static void RotaEPEC(TSQLConnection* Conexao, TNotasNFe& Notas, QString& Mensagem, const QString& Aviso);
+    static void RotaEPEC(TSQLConnection* Conexao, TNotasNFe& Notas, QString& Mensagem, const QString& Aviso,
+                         TEstadoAssinaturaA3* A3);
 };
 
 // One EPEC batch of notes already regenerated with emission type 4.

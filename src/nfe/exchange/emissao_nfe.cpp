@@ -57,7 +57,7 @@ bool assinaNaTransmissao(TSQLConnection* Conexao, const QString& CodEmpresa, con
 // itself, then leaves its answers and result code in the NF-e folder. The
 // answer name (its run log beside it) comes back.
 QString envioCompletoA3(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& UF,
-                        const TNotasNFe& Notas, QString& Resultado)
+                        const TNotasNFe& Notas, QString& Resultado, TEstadoAssinaturaA3* A3)
 {
     using G = TClassGerarXmlNfe;
     const QString nota = Notas.Numeros.value(0), chave = Notas.Chaves.value(0);
@@ -76,7 +76,7 @@ QString envioCompletoA3(TSQLConnection* Conexao, const QString& CodEmpresa, cons
                                                  {QString::number(G::FRetornaCodigoUF(UF)), nota});
     G::PExecutarWs(Conexao, comando, resposta, CodEmpresa, true);
     logEmissao(QStringLiteral("Executando enviocompleto Nota:%1 ChaveAcesso:%2").arg(nota, chave));
-    Resultado = TTrataRetornoCertificadoA3(Conexao, resposta, TSessao::get()->CodigoFilial()).RetornaMensagem();
+    Resultado = TTrataRetornoCertificadoA3(Conexao, resposta, TSessao::get()->CodigoFilial()).RetornaMensagem(A3);
     if (!Resultado.isEmpty())
         return resposta;
     G::FTratarRetornoA3(Conexao, CodEmpresa, retStatus, Notas, Resultado);
@@ -199,7 +199,8 @@ void TClassGerarXmlNfe::GerarXMLNFe(TSQLConnection* Conexao, const QString& CodE
 }
 
 void TClassGerarXmlNfe::FTransmitirXML(TSQLConnection* Conexao, const QString& CodEmpresa, TNotasNFe& Notas,
-                                       bool ConsultarLote, bool A3Completo, bool SVC, QString& Resultado)
+                                       bool ConsultarLote, bool A3Completo, bool SVC, QString& Resultado,
+                                       TEstadoAssinaturaA3* A3)
 {
     Resultado.clear();
     const QString nota = Notas.Numeros.value(0);
@@ -225,10 +226,10 @@ void TClassGerarXmlNfe::FTransmitirXML(TSQLConnection* Conexao, const QString& C
             logEmissao(QStringLiteral("FTransmitirXML Nota:%1 ChaveAcesso:%2").arg(nota, chave));
         }
         if (!Resultado.isEmpty()) {
-        } else if (TTrataRetornoCertificadoA3::FalhaAssinaturaA3) {
+        } else if (A3 && A3->FalhaAssinaturaA3) {
             Resultado = TTrataRetornoCertificadoA3::MensagemPorCodigo(3);
         } else if (v.A3 == QLatin1String("S") && A3Completo) {
-            retorno = envioCompletoA3(Conexao, CodEmpresa, uf, Notas, Resultado);
+            retorno = envioCompletoA3(Conexao, CodEmpresa, uf, Notas, Resultado, A3);
         } else if (v.A3 == QLatin1String("S") && !assinaNaTransmissao(Conexao, CodEmpresa, Notas, Resultado)) {
             // The signing's reason is the result.
         } else {
@@ -245,7 +246,7 @@ void TClassGerarXmlNfe::FTransmitirXML(TSQLConnection* Conexao, const QString& C
                 if (urlStatus.isEmpty())
                     Resultado = QStringLiteral("A URL para a consulta da situação do serviço na SEFAZ não foi cadastrada.");
                 else
-                    FConsultaStatusServico(Conexao, nota, mensagem, urlStatus, CodEmpresa);
+                    FConsultaStatusServico(Conexao, nota, mensagem, urlStatus, CodEmpresa, A3);
                 if (Resultado.isEmpty() && QFile::exists(respostaStatus)) {
                     QString recibo;
                     FTratarRetornoEnvio(Conexao, CodEmpresa, 1, respostaStatus, recibo, Notas, Resultado);

@@ -119,7 +119,7 @@ void TClassGerarXmlNfe::FProcessaRetornoA3(TSQLConnection* Conexao, const QStrin
 }
 
 void TClassGerarXmlNfe::FTestaAssinaturaA3(TSQLConnection* Conexao, const QString& Marca, const QString& CodEmpresa,
-                                           QString& Mensagem)
+                                           QString& Mensagem, TEstadoAssinaturaA3* A3)
 {
-    FConsultaStatusServico(Conexao, Marca, Mensagem, QString(), CodEmpresa);
+    FConsultaStatusServico(Conexao, Marca, Mensagem, QString(), CodEmpresa, A3);
 }

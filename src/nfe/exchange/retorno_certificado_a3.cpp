@@ -7,8 +7,6 @@
 #include <QStringDecoder>
 #include <QStringList>
 
-bool TTrataRetornoCertificadoA3::FalhaAssinaturaA3 = false;
-
 TTrataRetornoCertificadoA3::TTrataRetornoCertificadoA3(TSQLConnection* Conexao, const QString& Arquivo,
                                                        const QString& CodEmpresa)
     : conexao_(Conexao),
@@ -60,7 +58,7 @@ QString TTrataRetornoCertificadoA3::NormalizaTexto(const QString& Texto)
     return t;
 }
 
-QString TTrataRetornoCertificadoA3::RetornaMensagem() const
+QString TTrataRetornoCertificadoA3::RetornaMensagem(TEstadoAssinaturaA3* Estado) const
 {
     const std::unique_ptr<TParanfe> parametros = TParanfeDao(conexao_).Busca(codEmpresa_);
     if (!parametros || parametros->GetCertificadoa3() != QLatin1String("S"))
@@ -90,7 +88,8 @@ QString TTrataRetornoCertificadoA3::RetornaMensagem() const
         || normal.contains(QStringLiteral("certificado digital não encontrado")) || normal.contains(QStringLiteral("not found")))
         return MensagemPorCodigo(2);
     if (normal.contains(QStringLiteral("falha na etapa de assinatura")) || normal.contains(QStringLiteral("ssl"))) {
-        FalhaAssinaturaA3 = true;
+        if (Estado)
+            Estado->FalhaAssinaturaA3 = true;
         return MensagemPorCodigo(3);
     }
     return QString();

@@ -10,12 +10,21 @@
 
 class TSQLConnection;
 
+// What the card's answers leave for the rest of one run of the exchange (an
+// NF-e send, the billing dialogs' exchange): after a failed signature the
+// run's later transmissions answer that failure without calling the signer
+// again, until a service-status query asks the card afresh.
+struct TEstadoAssinaturaA3 {
+    bool FalhaAssinaturaA3 = false;
+};
+
 class TTrataRetornoCertificadoA3 {
 public:
     // Arquivo: the answer file, or its ".txt" output itself.
     TTrataRetornoCertificadoA3(TSQLConnection* Conexao, const QString& Arquivo, const QString& CodEmpresa);
 
-    QString RetornaMensagem() const;
+    // A signature failure (code 3) is also recorded in Estado, when given.
+    QString RetornaMensagem(TEstadoAssinaturaA3* Estado = nullptr) const;
 
     // The message of code 1, 2 or 3; empty for any other code.
     static QString MensagemPorCodigo(int Codigo);
@@ -23,10 +32,6 @@ public:
     static int CodigoMensagem(const QString& Mensagem);
     // The text trimmed, its accented letters plain and blanks single.
     static QString NormalizaTexto(const QString& Texto);
-
-    // Set whenever a signature failure (code 3) was reported; the screens
-    // reset it before they send.
-    static bool FalhaAssinaturaA3;
 
 private:
     TSQLConnection* conexao_;

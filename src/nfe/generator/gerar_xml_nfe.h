@@ -34,6 +34,7 @@ class TCdoperc;
 class TCidades;
 class TSQLConnection;
 class TSQLQuery;
+struct TEstadoAssinaturaA3;
 
 class TClassGerarXmlNfe {
 public:
@@ -168,8 +169,11 @@ public:
     static void GerarXMLNFe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& TpEmis,
                             const QString& NumNF, const QString& Serie, const QString& Lote, TNotasNFe& Notas,
                             bool Faturamento, bool A3Transmissao, QString& Resultado);
+    // A3, when given, is the card's state of the run the transmission
+    // belongs to: after a failed signature the signer is not called again.
     static void FTransmitirXML(TSQLConnection* Conexao, const QString& CodEmpresa, TNotasNFe& Notas,
-                               bool ConsultarLote, bool A3Completo, bool SVC, QString& Resultado);
+                               bool ConsultarLote, bool A3Completo, bool SVC, QString& Resultado,
+                               TEstadoAssinaturaA3* A3 = nullptr);
     // "Nota fiscal já foi autorizada." / "Nota fiscal já foi cancelada." or empty.
     static QString FVerificaSituacaoNota(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
                                          const QString& Serie);
@@ -193,17 +197,21 @@ public:
     // The authority's service status, its files stamped with Marca; empty
     // when the service is available (107 or 113), "SVC desabilitada..." for
     // 114, else why not. An empty Url takes the branch's status service. An
-    // answer with a status records the authority's clock and offset.
+    // answer with a status records the authority's clock and offset. The
+    // query asks the card afresh: A3, when given, is cleared first and
+    // records the signature failure of this answer.
     static QString FConsultaStatusServico(TSQLConnection* Conexao, const QString& Marca, QString& Mensagem,
-                                          const QString& Url, const QString& CodEmpresa);
+                                          const QString& Url, const QString& CodEmpresa,
+                                          TEstadoAssinaturaA3* A3 = nullptr);
     // The logged branch's service status asked only for the authority's
     // clock it records; nothing is shown and no failure goes out.
     static void PConsultarStatusServicoFilial();
     // The situation of the note of that key ("Concluído." once an answer
-    // came), through the SVC authoriser with SVC.
+    // came), through the SVC authoriser with SVC; a signature failure is
+    // recorded in A3, when given.
     static void FConsultaNotaSefaz(TSQLConnection* Conexao, const QString& Chave, QString& Mensagem, bool SVC,
                                    const QString& CodEmpresa, QString& Protocolo, QString& DataHora,
-                                   QString& MensagemRetorno, QString& CStat);
+                                   QString& MensagemRetorno, QString& CStat, TEstadoAssinaturaA3* A3 = nullptr);
     static void PLerRetornoConsulta(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Arquivo,
                                     QString& CStat, QString& Protocolo, QString& DataHora, QString& MensagemRetorno);
     // The percentage of the quantity returned against the incoming invoice's.
@@ -262,10 +270,10 @@ public:
     // processamento", or "-Rejeicao-" and why.
     static void FProcessaRetornoA3(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& RetStatus,
                                    const QString& Codigo, const TNotasNFe& Notas, QString& Resultado);
-    // A service-status query whose files carry Marca, run so that a missing
-    // A3 certificate sets the signing-failure flag.
+    // A service-status query whose files carry Marca, run so that a card
+    // that cannot sign sets the signing failure of A3.
     static void FTestaAssinaturaA3(TSQLConnection* Conexao, const QString& Marca, const QString& CodEmpresa,
-                                   QString& Mensagem);
+                                   QString& Mensagem, TEstadoAssinaturaA3* A3 = nullptr);
     static QString FRetornaUFEmpresa(TSQLConnection* Conexao, const QString& CodEmpresa);
     static void PApagaArquivo(const QString& Arquivo);
 

@@ -73,18 +73,22 @@ QString gerarDanfeEnvio(TSQLConnection* Conexao, const QString& CodEmpresa, cons
 
 }  // namespace
 
-QString TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QString& CodEmpresa, IStatusEnvioNFe& Janela,
-                                    const TOpcoesEnvioNFe& Opcoes)
+TRetornoEnvioNFe TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QString& CodEmpresa,
+                                             IStatusEnvioNFe& Janela, const TOpcoesEnvioNFe& Opcoes)
 {
     TRegistroCancelamento cancelamento(Janela);
+    // The card's state of this send: a failed signature stops its later
+    // transmissions before the signer runs again.
+    TEstadoAssinaturaA3 a3;
     TNotasNFe notas;
     QString resultado;
     const QString numero = Opcoes.NumNF;
     const auto saiu = [&] {
         Janela.SetStatus(QStringLiteral("T"));
         logEnvio(QStringLiteral("ESC Tela"));
-        return QStringLiteral("Saiu");
+        return TRetornoEnvioNFe{TResultadoEnvioNFe::Saiu, {}};
     };
+    using R = TRetornoEnvioNFe;
     if (Opcoes.IniciarSVC) {
         using S = TEnviarNFEContigenciaSVC;
         S::AtualizarContingencia(Conexao, true);
@@ -93,42 +97,43 @@ QString TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QString& CodE
             trocaNFe::internet(true);
             S::AtualizarContingencia(Conexao, false);
             logEnvio(QStringLiteral("Tirou Contigencia"));
-            return QStringLiteral("No envio da Nota Fiscal Eletrônica houve falha de comunicação \rcom a SEFAZ.\r\n"
-                                  "Não foi possível identificar o status do serviço SVC.\r\nO sistema será retirado "
-                                  "de contingência, tente emitir novamente a NF-e.");
+            return R::Falha(QStringLiteral(
+                "No envio da Nota Fiscal Eletrônica houve falha de comunicação \rcom a SEFAZ.\r\n"
+                "Não foi possível identificar o status do serviço SVC.\r\nO sistema será retirado "
+                "de contingência, tente emitir novamente a NF-e."));
         }
         Janela.AtualizaMensagem(QStringLiteral("Iniciando envio SVC."));
         notas.Numeros << numero;
         notas.Series << Opcoes.Serie.trimmed();
         logEnvio(QStringLiteral("Iniciando envio SVC.. Nota: ") + numero);
         QString texto;
-        S::EnviarSVC(Conexao, notas, texto, false, Opcoes.OpcaoVencimentos);
+        S::EnviarSVC(Conexao, notas, texto, false, Opcoes.OpcaoVencimentos, &a3);
         if (!texto.trimmed().isEmpty() && texto.left(36) == QStringLiteral("Falha de comunicação com a internet."))
-            return texto.left(36);
+            return {TResultadoEnvioNFe::FalhaComunicacao, texto.left(36)};
         if (!texto.trimmed().isEmpty() && texto.left(31) == QStringLiteral("Contigência SVC não disponível.")) {
             // An export cannot go through EPEC: the note is not sent.
             if (S::OperacaoExportacao(Conexao, numero, Opcoes.Serie))
-                return QStringLiteral("Operação Cancelada.");
+                return R::Falha(QStringLiteral("Operação Cancelada."));
             Janela.AtualizaMensagem(QStringLiteral("Iniciando envio EPEC."));
             logEnvio(QStringLiteral("Iniciando envio EPEC.. Nota: ") + numero);
             S::EnviarEPEC(Conexao, notas, texto);
         }
         const QString letra = Janela.GetStatus();
         if (letra == QLatin1String("C"))
-            return texto.isEmpty() ? QStringLiteral("Operação Cancelada.")
-                                   : texto + QStringLiteral("\rOperação Cancelada.");
+            return R::Falha(texto.isEmpty() ? QStringLiteral("Operação Cancelada.")
+                                            : texto + QStringLiteral("\rOperação Cancelada."));
         if (letra == QLatin1String("N")) {
             const QString erro = gerarDanfeEnvio(Conexao, CodEmpresa, Janela.GetNumNF(), Janela.GetSerie(), true, false, 1);
             if (!erro.isEmpty())
                 TMessageUtil::MostrarAlerta(erro + QStringLiteral("\r") + kLembreteReimpressao, nullptr,
                                             QStringLiteral("Atenção."));
-            return QString();
+            return {};
         }
         // Stopped by Esc is told as such; SVC unreachable leaves the note for a later query.
         if (letra == QLatin1String("S"))
-            return Janela.EscPressionado() ? saiu() : QString();
+            return Janela.EscPressionado() ? saiu() : R{};
         if (letra == QLatin1String("D"))
-            return texto.isEmpty() ? QStringLiteral("Uso Denegado") : texto;
+            return R::Falha(texto.isEmpty() ? QStringLiteral("Uso Denegado") : texto);
         if (Janela.EscPressionado())
             return saiu();
     }
@@ -139,19 +144,19 @@ QString TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QString& CodE
                    Opcoes.OpcaoVencimentos, true, resultado);
     if (!resultado.isEmpty()) {
         logEnvio(QStringLiteral("Não foi possível gerar o XML: ") + resultado);
-        return resultado;
+        return R::Falha(resultado);
     }
     if (Janela.EscPressionado())
         return saiu();
     Janela.AtualizaMensagem(QStringLiteral("Transmitindo XML."));
     logEnvio(QStringLiteral("Transmitindo Nota: ") + numero);
-    G::FTransmitirXML(Conexao, CodEmpresa, notas, false, true, false, resultado);
+    G::FTransmitirXML(Conexao, CodEmpresa, notas, false, true, false, resultado, &a3);
     if (resultado.isEmpty() && Janela.EscPressionado())
         return saiu();
     if (!resultado.isEmpty()) {
         if (resultado.left(36) == QStringLiteral("Falha de comunicação com a internet.")) {
             logEnvio(resultado);
-            return resultado;
+            return {TResultadoEnvioNFe::FalhaComunicacao, resultado};
         }
         QString motivo;
         bool rejeicao = true;
@@ -165,25 +170,27 @@ QString TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QString& CodE
             rejeicao = false;
         if (rejeicao) {
             logEnvio(QStringLiteral("Rejeicao: ") + motivo + QStringLiteral(". Nota: ") + numero);
-            return QStringLiteral("No envio da Nota Fiscal Eletrônica houve rejeição, avaliar a mensagem abaixo.\r\n")
-                   + motivo;
+            return R::Falha(
+                QStringLiteral("No envio da Nota Fiscal Eletrônica houve rejeição, avaliar a mensagem abaixo.\r\n")
+                + motivo);
         }
         if (resultado.left(12) == QLatin1String("Uso Denegado")) {
             QString denegacao;
             PRetornaMotivoDenegacao(CodEmpresa, notas.Numeros.value(0), notas.Series.value(0), Conexao, true, false,
                                     denegacao);
             logEnvio(QStringLiteral("Uso Denegado. ") + resultado + QStringLiteral(". Nota: ") + numero);
-            return denegacao + QStringLiteral("\r\nA numeração da nota fiscal não poderá ser reutilizada.");
+            return R::Falha(denegacao
+                            + QStringLiteral("\r\nA numeração da nota fiscal não poderá ser reutilizada."));
         }
         if (TTrataRetornoCertificadoA3::CodigoMensagem(resultado) != 0)
-            return resultado;
+            return R::Falha(resultado);
         // Any other text: the authority could not be reached, unless the A3
         // card cannot sign, which a service-status query shows.
-        if (trocaNFe::internet(false) && !TTrataRetornoCertificadoA3::FalhaAssinaturaA3) {
+        if (trocaNFe::internet(false) && !a3.FalhaAssinaturaA3) {
             QString mensagem;
-            G::FTestaAssinaturaA3(Conexao, QStringLiteral("TesteAssinaturaA3"), CodEmpresa, mensagem);
+            G::FTestaAssinaturaA3(Conexao, QStringLiteral("TesteAssinaturaA3"), CodEmpresa, mensagem, &a3);
         }
-        if (TTrataRetornoCertificadoA3::FalhaAssinaturaA3)
+        if (a3.FalhaAssinaturaA3)
             throw Exception(TTrataRetornoCertificadoA3::MensagemPorCodigo(3));
         if (Janela.EscPressionado())
             return saiu();
@@ -196,7 +203,7 @@ QString TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QString& CodE
             const QString n = notas.Numeros.value(0), serie = notas.Series.value(0);
             if (!G::PConsultarChaveAcesso(Conexao, CodEmpresa, n, serie, notas.Chaves.value(0), true)) {
                 Janela.AtualizaMensagem(QStringLiteral("Consultando Status SVC."));
-                if (!S::ServicoSVCDisponivel(Conexao)) {
+                if (!S::ServicoSVCDisponivel(Conexao, &a3)) {
                     logEnvio(QStringLiteral("A consulta ao servidor SVC não obteve retorno."));
                     logEnvio(QStringLiteral("Após tentativa de transmição SVC será realizada tentativa de envio EPEC."));
                 }
@@ -208,7 +215,7 @@ QString TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QString& CodE
                 S::MarcarNotaSubstituidaSVC(Conexao, n, serie, CodEmpresa);
                 logEnvio(QStringLiteral("Atualiza NFSaidc.. Nota: ") + n);
                 S::DesvincularPedido(Conexao, n, serie, CodEmpresa);
-                return QStringLiteral("Contigencia");
+                return {TResultadoEnvioNFe::Contingencia, {}};
             }
             S::AtualizarContingencia(Conexao, false);
             resultado.clear();
@@ -221,7 +228,7 @@ QString TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QString& CodE
                                "Consulte a NF-e, pela rotina de NF-e -> Pesquisa Status NF-e."),
                 nullptr, QStringLiteral("Alerta"));
             logEnvio(QStringLiteral("NF enviada para Pesquisa Status NF-e.. Nota: ") + numero);
-            return QStringLiteral("Falha de comunicação com a internet.");
+            return {TResultadoEnvioNFe::FalhaComunicacao, QStringLiteral("Falha de comunicação com a internet.")};
         }
     }
 
@@ -234,14 +241,14 @@ QString TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QString& CodE
                            "xml retornado pela SEFAZ.\r\n\r\nVerificar na função pesquisa status NF-e a situação "
                            "desta nota\rfiscal eletrônica com a opção de consultar."),
             nullptr, QStringLiteral("Operação Cancelada"));
-        return QStringLiteral("Chave");
+        return {TResultadoEnvioNFe::Chave, {}};
     }
     logEnvio(QStringLiteral("Conferindo Protocolo. Nota: ") + numero);
     if (!G::FNotaAutorizadaRegistrada(Conexao, CodEmpresa, numero, numero, Opcoes.Serie)) {
         TMessageUtil::MostrarAlerta(QStringLiteral("O número do protocolo da NF-e não foi registrado ou status da "
                                                    "NF-e difere de autorizada."),
                                     nullptr, QStringLiteral("Atenção."));
-        return QStringLiteral("Inconsistencia");
+        return {TResultadoEnvioNFe::Inconsistencia, {}};
     }
     bool imprimir = true;
     const auto paranfe = TParametrosBO::get(Conexao)->RetornaParanfe(CodEmpresa);
@@ -254,7 +261,7 @@ QString TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QString& CodE
         for (int tentativa = 0; tentativa < 3 && !imprimir; ++tentativa) {
             const bool svc = G::FNotaEmContingenciaSVC(Conexao, numero, CodEmpresa, Opcoes.Serie);
             G::FConsultaNotaSefaz(Conexao, notas.Chaves.value(0), mensagem, svc, CodEmpresa, protocolo, dataHora,
-                                  mensagemRetorno, cStat);
+                                  mensagemRetorno, cStat, &a3);
             respostaA3 = TTrataRetornoCertificadoA3::CodigoMensagem(mensagem) != 0;
             if (respostaA3) {
                 if (tentativa == 0)
@@ -281,16 +288,16 @@ QString TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QString& CodE
                                                 (mensagem == QStringLiteral("Concluído.") ? mensagemRetorno : mensagem),
                                             nullptr, QStringLiteral("Atenção."));
             logEnvio(QStringLiteral("Inconsistencia. Nota: ") + numero);
-            return QStringLiteral("Inconsistencia");
+            return {TResultadoEnvioNFe::Inconsistencia, {}};
         }
     }
     if (!imprimir)
-        return resultado;
+        return R::Falha(resultado);
     logEnvio(QStringLiteral("Gerar Danfe. Nota: ") + numero);
     const QString erroDanfe = gerarDanfeEnvio(Conexao, CodEmpresa, numero, Opcoes.Serie, Opcoes.ImprimirDanfe,
                                               Opcoes.ForcarImpressaoDireta, Opcoes.Copias);
     if (!erroDanfe.isEmpty())
         TMessageUtil::MostrarAlerta(erroDanfe + QStringLiteral("\r") + kLembreteReimpressao, nullptr,
                                     QStringLiteral("Atenção."));
-    return QString();
+    return {};
 }

@@ -7,6 +7,7 @@
 // interface; the DANFE step through IDanfeEnvioNFe.
 
 #include "core/funcoes/registro.h"
+#include "model/fiscal/emissao/retorno_envio_nfe.h"
 
 #include <QString>
 
@@ -36,10 +37,9 @@ public:
 
 class TEnvioNFeBO {
 public:
-    // The result the caller reads: empty when authorised, "Saiu",
-    // "Contigencia", "Chave", "Inconsistencia", or why it failed.
-    static QString ProcessarEnvio(TSQLConnection* Conexao, const QString& CodEmpresa, IStatusEnvioNFe& Janela,
-                                  const TOpcoesEnvioNFe& Opcoes);
+    // How the send ended, with the reason of a failure.
+    static TRetornoEnvioNFe ProcessarEnvio(TSQLConnection* Conexao, const QString& CodEmpresa,
+                                           IStatusEnvioNFe& Janela, const TOpcoesEnvioNFe& Opcoes);
     // The answer holds the friendly text of some row of MENSAGENSNFE.
     static bool FMensagemAmigavel(TSQLConnection* Conexao, const QString& Texto);
 };

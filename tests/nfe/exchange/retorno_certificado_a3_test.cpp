@@ -15,6 +15,8 @@ namespace {
 class RetornoCertificadoA3 : public TesteComConexao {
 protected:
     QTemporaryDir pasta;
+    // The run the answers belong to.
+    TEstadoAssinaturaA3 estado;
 
     QString mensagem(const QByteArray& Saida, const char* A3 = "S")
     {
@@ -26,13 +28,12 @@ protected:
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(Saida);
         f.close();
-        return TTrataRetornoCertificadoA3(cn.get(), resposta, QStringLiteral("01")).RetornaMensagem();
+        return TTrataRetornoCertificadoA3(cn.get(), resposta, QStringLiteral("01")).RetornaMensagem(&estado);
     }
 };
 
 TEST_F(RetornoCertificadoA3, FalhasConhecidasDoCartao)
 {
-    TTrataRetornoCertificadoA3::FalhaAssinaturaA3 = false;
     struct Caso {
         const char* saida;
         int codigo;
@@ -47,8 +48,11 @@ TEST_F(RetornoCertificadoA3, FalhasConhecidasDoCartao)
         SCOPED_TRACE(c.saida);
         EXPECT_EQ(mensagem(c.saida), TTrataRetornoCertificadoA3::MensagemPorCodigo(c.codigo));
     }
-    EXPECT_TRUE(TTrataRetornoCertificadoA3::FalhaAssinaturaA3);
-    TTrataRetornoCertificadoA3::FalhaAssinaturaA3 = false;
+    EXPECT_TRUE(estado.FalhaAssinaturaA3);
+    // Only a failed signature is recorded: a missing card is not.
+    estado = {};
+    EXPECT_EQ(mensagem("Erro Fatal\nKeyset not found\n"), TTrataRetornoCertificadoA3::MensagemPorCodigo(2));
+    EXPECT_FALSE(estado.FalhaAssinaturaA3);
     // A branch without an A3 certificate never gets one of these messages.
     EXPECT_EQ(mensagem("Erro Fatal\nThe operation was canceled by the user.\n", "N"), QString());
     EXPECT_EQ(TTrataRetornoCertificadoA3::CodigoMensagem(TTrataRetornoCertificadoA3::MensagemPorCodigo(2)), 2);

@@ -41,7 +41,6 @@ protected:
     {
         TesteComConexao::SetUp();
         TParametrosBO::destruirInstancia();
-        TTrataRetornoCertificadoA3::FalhaAssinaturaA3 = false;
         sessao_.emplace(QStringLiteral("01"));
         TSessao::get()->DefineFilial(QStringLiteral("01"));
         banco.executar("UPDATE FILIAIS SET CGC = '12345678000195', ESTADO = 'SP' WHERE CODEMPRESA = '01'");
@@ -87,7 +86,7 @@ protected:
     QString transmitir(TNotasNFe Notas = {{QStringLiteral("00000123")}, {QStringLiteral("1")}, {kChave1}})
     {
         QString resultado;
-        G::FTransmitirXML(cn.get(), QStringLiteral("01"), Notas, false, true, false, resultado);
+        G::FTransmitirXML(cn.get(), QStringLiteral("01"), Notas, false, true, false, resultado, &a3_);
         return resultado;
     }
 
@@ -113,6 +112,8 @@ protected:
     std::optional<SessaoDeTeste> sessao_;
     std::optional<nfeteste::AmbienteTroca> troca_;
     AutoridadeNFeFalsa* autoridade_ = nullptr;
+    // The card's state of the run the test's exchange calls belong to.
+    TEstadoAssinaturaA3 a3_;
 };
 
 TEST_F(TrocaNFe, ReceivedLotIsPolledAndItsAuthorisationStoredAndQueued)
@@ -653,11 +654,7 @@ protected:
         QFile::remove(arquivoXml(QStringLiteral("XML_LOTE00000123.XML")));
         banco.executar("UPDATE COMPLNFE SET NFEASSINADAXML = NULL");
     }
-    void TearDown() override
-    {
-        TTrataRetornoCertificadoA3::FalhaAssinaturaA3 = false;
-        TrocaNFe::TearDown();
-    }
+    void TearDown() override { TrocaNFe::TearDown(); }
     QString codigoA3() const
     {
         QFile f(arquivoXml(QStringLiteral("retorno_a3.txt")));
@@ -725,7 +722,7 @@ TEST_F(EnvioA3, CardFailuresComeBackAsTheirMessages)
         f.write("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe/></NFe>");
         f.close();
         EXPECT_EQ(transmitir(), TTrataRetornoCertificadoA3::MensagemPorCodigo(3));
-        EXPECT_TRUE(TTrataRetornoCertificadoA3::FalhaAssinaturaA3);
+        EXPECT_TRUE(a3_.FalhaAssinaturaA3);
         QFile::remove(arquivoXml(QStringLiteral("ProcA300000123.txt")));
         EXPECT_EQ(transmitir(), TTrataRetornoCertificadoA3::MensagemPorCodigo(3));
         EXPECT_FALSE(QFile::exists(arquivoXml(QStringLiteral("ProcA300000123.txt"))));
@@ -735,11 +732,11 @@ TEST_F(EnvioA3, CardFailuresComeBackAsTheirMessages)
         SCOPED_TRACE("no card: every exchange answers so, and a status query clears the flag");
         ASSERT_TRUE(QFile::remove(troca_->arquivoPrograma(QStringLiteral("Certificados/loja.pfx"))));
         QString mensagem, protocolo, dataHora, retorno, cStat;
-        G::FConsultaStatusServico(cn.get(), QStringLiteral("1"), mensagem, QString(), QStringLiteral("01"));
+        G::FConsultaStatusServico(cn.get(), QStringLiteral("1"), mensagem, QString(), QStringLiteral("01"), &a3_);
         EXPECT_EQ(mensagem, TTrataRetornoCertificadoA3::MensagemPorCodigo(2));
-        EXPECT_FALSE(TTrataRetornoCertificadoA3::FalhaAssinaturaA3);
+        EXPECT_FALSE(a3_.FalhaAssinaturaA3);
         G::FConsultaNotaSefaz(cn.get(), kChave1, mensagem, false, QStringLiteral("01"), protocolo, dataHora, retorno,
-                              cStat);
+                              cStat, &a3_);
         EXPECT_EQ(mensagem, TTrataRetornoCertificadoA3::MensagemPorCodigo(2));
         EXPECT_EQ(transmitir(), TTrataRetornoCertificadoA3::MensagemPorCodigo(2));
     }

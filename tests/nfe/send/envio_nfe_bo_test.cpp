@@ -71,7 +71,6 @@ public:
     {
         TesteComConexao::SetUp();
         TParametrosBO::destruirInstancia();
-        TTrataRetornoCertificadoA3::FalhaAssinaturaA3 = false;
         sessao_.emplace(QStringLiteral("01"));
         TSessao::get()->DefineFilial(QStringLiteral("01"));
         nfeteste::gravarNotaDeVenda(banco);
@@ -94,7 +93,8 @@ public:
         trocaNFe::valores() = {};
     }
 
-    QString enviar(bool SVC = false)
+    QString enviar(bool SVC = false) { return enviarComResultado(SVC).Texto(); }
+    TRetornoEnvioNFe enviarComResultado(bool SVC = false)
     {
         TOpcoesEnvioNFe opcoes;
         opcoes.NumNF = QStringLiteral("00000123");
@@ -198,6 +198,7 @@ struct CasoEnvio {
     std::function<void(EnvioNFe&)> preparar;
     const char* resultado;  // the start of the result
     const char* status;
+    TResultadoEnvioNFe tipo;  // how the send ended
 };
 
 class ResultadoEnvio : public EnvioNFe, public ::testing::WithParamInterface<CasoEnvio> {};
@@ -206,8 +207,10 @@ TEST_P(ResultadoEnvio, IsWhatTheCallerReads)
 {
     const CasoEnvio& c = GetParam();
     c.preparar(*this);
-    const QString r = enviar();
+    const TRetornoEnvioNFe retorno = enviarComResultado();
+    const QString r = retorno.Texto();
     EXPECT_TRUE(r.startsWith(QString::fromUtf8(c.resultado))) << r.toStdString();
+    EXPECT_EQ(retorno.Resultado, c.tipo);
     EXPECT_EQ(status(), QLatin1String(c.status));
     EXPECT_TRUE(danfe.chamadas.isEmpty());
     if (QLatin1String(c.nome) == QLatin1String("UsoDenegado"))
@@ -222,14 +225,16 @@ const CasoEnvio kCasosEnvio[] = {
          t.troca_->autoridade().definirProtocolos({QStringLiteral("539")});
          t.troca_->autoridade().definirSituacao(QStringLiteral("217"));
      },
-     "No envio da Nota Fiscal Eletrônica houve rejeição, avaliar a mensagem abaixo.\r\nStatus: 539 - ", "R"},
+     "No envio da Nota Fiscal Eletrônica houve rejeição, avaliar a mensagem abaixo.\r\nStatus: 539 - ", "R",
+     TResultadoEnvioNFe::Falha},
     {"UsoDenegado",
      [](EnvioNFe& t) {
          t.troca_->autoridade().definirProtocolos({QStringLiteral("301")});
          t.troca_->autoridade().definirSituacao(QStringLiteral("301"));
      },
-     "", "D"},
-    {"SemInternet", [](EnvioNFe& t) { t.internet = false; }, "Falha de comunicação com a internet.", "I"},
+     "", "D", TResultadoEnvioNFe::Falha},
+    {"SemInternet", [](EnvioNFe& t) { t.internet = false; }, "Falha de comunicação com a internet.", "I",
+     TResultadoEnvioNFe::FalhaComunicacao},
     {"Saiu",
      [](EnvioNFe& t) {
          t.janela.aoMostrar = [&t](const QString& Texto) {
@@ -237,31 +242,31 @@ const CasoEnvio kCasosEnvio[] = {
                  t.janela.esc = true;
          };
      },
-     "Saiu", "I"},
+     "Saiu", "I", TResultadoEnvioNFe::Saiu},
     {"Chave",
      [](EnvioNFe& t) {
          t.executar("CREATE TRIGGER T_CHAVE_TESTE FOR COMPLNFE BEFORE UPDATE AS BEGIN IF (NEW.STATUS = "
                           "'A') THEN NEW.CHAVEACESSO = '35240512345678000195550010000001231000099999'; END");
      },
-     "Chave", "A"},
+     "Chave", "A", TResultadoEnvioNFe::Chave},
     {"Inconsistencia",
      [](EnvioNFe& t) {
          t.executar("CREATE TRIGGER T_PROTOCOLO_TESTE FOR COMPLNFE BEFORE UPDATE AS BEGIN IF (NEW.STATUS = "
                           "'A') THEN NEW.PROTOCOLO = NULL; END");
      },
-     "Inconsistencia", "A"},
+     "Inconsistencia", "A", TResultadoEnvioNFe::Inconsistencia},
     {"Contigencia",
      [](EnvioNFe& t) {
          t.autoridadeInalcancavel();
          t.troca_->autoridade().definirSituacao(QStringLiteral("217"));
      },
-     "Contigencia", "S"},
+     "Contigencia", "S", TResultadoEnvioNFe::Contingencia},
     {"ConsultaAntesDoDanfe",
      [](EnvioNFe& t) {
          t.executar("UPDATE PARANFE SET CONSULTARNFE = 'S'");
          t.troca_->autoridade().definirSituacao(QStringLiteral("217"));
      },
-     "Inconsistencia", "A"},
+     "Inconsistencia", "A", TResultadoEnvioNFe::Inconsistencia},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, ResultadoEnvio, ::testing::ValuesIn(kCasosEnvio),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/fiscal/emissao/execucao_emissao.h"
+
 #include <QString>
 #include <functional>
 
@@ -11,7 +13,7 @@ class TSQLConnection;
 // left. The commit point is taken just before an outside service (the
 // NF-e or NFS-e send) is called; what follows it is undone by the billing
 // cancellation. A savepoint step undoes only its own writes when it fails.
-class TUnidadeFaturamento {
+class TUnidadeFaturamento : public IExecucaoEmissao {
 public:
     explicit TUnidadeFaturamento(TSQLConnection* Conexao) : conexao_(Conexao) {}
 
@@ -22,7 +24,7 @@ public:
     void Executar(const std::function<void()>& Trabalho);
     // Commits what the run wrote so far (the number and the invoice before
     // the send); the run goes on in a new transaction.
-    void PontoDeConfirmacao();
+    void PontoDeConfirmacao() override;
     // Runs Passo under a savepoint: a failure undoes the step's writes only
     // and is answered as its message (empty: the step succeeded).
     QString Salvaguarda(const QString& Nome, const std::function<void()>& Passo);

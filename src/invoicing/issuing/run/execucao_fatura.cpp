@@ -178,7 +178,6 @@ void TExecucaoFatura::PExecutaFaturamento()
         // under the run: read once, shared by its items.
         const TCacheExecucao cacheDaExecucao;
         AoFinal fim{[&] {
-            emissor->PontoDeConfirmacao = {};
             faturando_ = false;
             habilitaBotoes(true);
         }};
@@ -208,7 +207,6 @@ void TExecucaoFatura::PExecutaFaturamento()
             m_.Transporte().PEscolheAbastecimentos(
                 venda->vCabecalho ? venda->vCabecalho->GetCodpedido() : codPedido(),
                 venda->vCabecalho ? venda->vCabecalho->GetTipopedido() : TMotorFatura::TipoPedidoNota);
-            emissor->PontoDeConfirmacao = [this] { m_.Unidade().PontoDeConfirmacao(); };
             iniciada = true;
             // The accounting of the invoice reads the run's own rows.
             TFonteDadosNota fonteContabil(m_.Conexao(), true);
@@ -310,7 +308,7 @@ void TExecucaoFatura::caminhoNovo()
     }
 
     TEmissorNFBO* emissor = TEmissorNFBO::getInstancia(m_.Conexao(), filial, nullptr);
-    emissor->GeraProximoNumero(venda);
+    emissor->GeraProximoNumero(venda, &m_.Unidade());
     if (venda.TipoNota == 1 && venda.Serie.trimmed() != m_.Numeracao().SerieAtual().trimmed())
         venda.Serie = m_.Numeracao().SerieAtual();
     m_.Numeracao().DefinirSerieAtual(venda.Serie);
@@ -376,7 +374,7 @@ bool TExecucaoFatura::FConcluiFaturamento()
     m_.Estoque().PGravaSeriesPrdNCad(venda);
 
     TEmissorNFBO* emissor = TEmissorNFBO::getInstancia(m_.Conexao(), filial, nullptr);
-    if (!emissor->EmitirNota(venda, contingencia ? 1 : 0, substituiContingencia_, QString())) {
+    if (!emissor->EmitirNota(venda, contingencia ? 1 : 0, substituiContingencia_, QString(), &m_.Unidade())) {
         semImpressao_ = true;
         if (substituiContingencia_) {
             substituir_ = true;

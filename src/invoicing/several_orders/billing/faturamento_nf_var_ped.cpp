@@ -18,6 +18,7 @@
 #include "invoicing/several_orders/billing/numeracao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
+#include "model/fiscal/emissao/execucao_emissao.h"
 #include "model/fiscal/notas/cfop_tratamento.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
 #include "model/fiscal/notas/prdncadnf_dao.h"
@@ -234,15 +235,10 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
         // billing rolled back gives it back.
         TVendaNF venda;
         venda.TipoNota = 0;
-        TEmissorNFBO* emissor = TEmissorNFBO::getInstancia(conexao_, dados_.CodEmpresa, nullptr);
-        emissor->PontoDeConfirmacao = [] {};
-        try {
-            emissor->GeraProximoNumero(venda);
-        } catch (...) {
-            emissor->PontoDeConfirmacao = nullptr;
-            throw;
-        }
-        emissor->PontoDeConfirmacao = nullptr;
+        struct : IExecucaoEmissao {
+            void PontoDeConfirmacao() override {}
+        } execucao;
+        TEmissorNFBO::getInstancia(conexao_, dados_.CodEmpresa, nullptr)->GeraProximoNumero(venda, &execucao);
         dados_.NumerNf = venda.Numnf;
         if (!venda.Serie.isEmpty())
             dados_.Serie = venda.Serie;

@@ -140,7 +140,7 @@ void TMotorNfVarPed::PLimpaComplementoNFe(TComplnfe& Complemento)
     Complemento = vazio;
 }
 
-void TMotorNfVarPed::PGeraNumeroNotas(IDialogosNfVarPed& Dialogos)
+void TMotorNfVarPed::PGeraNumeroNotas(IDialogosNfVarPed& Dialogos, IExecucaoEmissao& Execucao)
 {
     try {
         TSQLConnection* conexao = conexaoNfVarPed();
@@ -153,7 +153,7 @@ void TMotorNfVarPed::PGeraNumeroNotas(IDialogosNfVarPed& Dialogos)
             TVendaNF& d = *Documentos->GetItem(i);
             if (d.TipoNota == 1 && !UsaNFSe_)
                 continue;
-            emissor->GeraProximoNumero(d);
+            emissor->GeraProximoNumero(d, &Execucao);
             if (d.TipoNota == 0 && v_.Texto(QStringLiteral("NumerNf")).trimmed().isEmpty()) {
                 v_.DefinirTexto(QStringLiteral("NumerNf"), d.Numnf);
                 v_.DefinirTexto(QStringLiteral("Serie"), d.Serie);
@@ -495,11 +495,6 @@ bool TMotorNfVarPed::faturaDocumentos(IDialogosNfVarPed& Dialogos)
     const QString filial = sessaoAtual::codigoFilial();
     TEmissorNFBO* emissor = TEmissorNFBO::getInstancia(conexao, filial, nullptr);
     TUnidadeFaturamento unidade(conexao);
-    struct TFim {
-        TEmissorNFBO* e;
-        ~TFim() { e->PontoDeConfirmacao = {}; }
-    } fim{emissor};
-    emissor->PontoDeConfirmacao = [&unidade] { unidade.PontoDeConfirmacao(); };
     const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(filial);
     const bool contingencia = paranfe && paranfe->GetContingencia() == QLatin1String("S");
     const QList<TVendaNF*> ordem = ordemDeEmissao(*Documentos);
@@ -520,7 +515,7 @@ bool TMotorNfVarPed::faturaDocumentos(IDialogosNfVarPed& Dialogos)
     try {
         const TCacheExecucao leituras;
         unidade.Executar([&] {
-            PGeraNumeroNotas(Dialogos);
+            PGeraNumeroNotas(Dialogos, unidade);
             PDadosFormaPagamentoNota();
             PPreparaMovimentoCaixa();
             PLiberaReservasDAV();

@@ -60,18 +60,19 @@ bool TTransmissaoNfVarPed::FEnviaNFe()
     envio.NumNF = docs_.NumNFProdutos;
     envio.Serie = docs_.SerieProdutos;
     envio.Opcao = 1;
-    const QString erro = Registro<IEnvioNFe>::exigido().EnviaNFe(envio);
-    EstadoEspecialNFe = erro == QLatin1String("Contigencia");
-    if (erro.isEmpty() || EstadoEspecialNFe)
+    const TRetornoEnvioNFe retorno = Registro<IEnvioNFe>::exigido().EnviaNFe(envio);
+    const QString erro = retorno.Texto();
+    EstadoEspecialNFe = retorno.Resultado == TResultadoEnvioNFe::Contingencia;
+    if (retorno.Resultado == TResultadoEnvioNFe::Autorizada || EstadoEspecialNFe)
         return true;
-    if (erro == QLatin1String("Chave"))
+    if (retorno.Resultado == TResultadoEnvioNFe::Chave)
         throw Exception(erro);
     if (erro.left(12) == QLatin1String("Uso Denegado")) {
         PCancelaFaturamentoDenegado();
         UsoDenegado = true;
         return true;
     }
-    PCancelaFaturamentoAutomatico(erro != QLatin1String("Inconsistencia"));
+    PCancelaFaturamentoAutomatico(retorno.Resultado != TResultadoEnvioNFe::Inconsistencia);
     throw Exception(erro);
 }
 

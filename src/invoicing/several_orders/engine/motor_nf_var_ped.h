@@ -12,6 +12,7 @@
 #include <vector>
 
 class IDialogosNfVarPed;
+class IExecucaoEmissao;
 class IVisaoNfVarPed;
 class TCdoperc;
 class TCliente;
@@ -731,7 +732,7 @@ public:
     // undoing every document the failure left billed.
     void PFaturaDocumentos(IDialogosNfVarPed& Dialogos);
     // Each document's number and series; the goods one shown on the screen.
-    void PGeraNumeroNotas(IDialogosNfVarPed& Dialogos);
+    void PGeraNumeroNotas(IDialogosNfVarPed& Dialogos, IExecucaoEmissao& Execucao);
     // The invoice data of the payment composite and its cash movement.
     void PDadosFormaPagamentoNota();
     void PPreparaMovimentoCaixa();

@@ -3,6 +3,7 @@
 #include "access/usuarios/cadusua.h"
 #include "access/sessao/sessao.h"
 #include "core/conexao/transacoes.h"
+#include "model/fiscal/emissao/execucao_emissao.h"
 #include "core/datas/datas.h"
 #include "core/db/cache_execucao.h"
 #include "core/db/condicao_sql.h"
@@ -154,20 +155,21 @@ void TEmissorNFBO::log(const QString& Texto) const
         l->Info(this, Texto);
 }
 
-bool TEmissorNFBO::EmitirNota(TVendaNF& Venda, int Opcao, bool& Contingencia, const QString& Texto)
+bool TEmissorNFBO::EmitirNota(TVendaNF& Venda, int Opcao, bool& Contingencia, const QString& Texto,
+                              IExecucaoEmissao* Execucao)
 {
     MensagemErro.clear();
     Venda.GetComplnfe()->Setnfsubstituidasvc(0);
     DefineTipoNota(Venda, false);
     if (Venda.TipoNota == 1) {
         GravaNotaServico(Venda);
-        if (PontoDeConfirmacao)
-            PontoDeConfirmacao();
+        if (Execucao)
+            Execucao->PontoDeConfirmacao();
         return EmiteNFSe(Venda);
     }
     GravaNota(Venda);
-    if (PontoDeConfirmacao)
-        PontoDeConfirmacao();
+    if (Execucao)
+        Execucao->PontoDeConfirmacao();
     return TransmiteNFe(Venda, Opcao, Contingencia, Texto);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+class IExecucaoEmissao;
 class QObject;
 class TCidades;
 class TColDocurec;
@@ -44,16 +45,14 @@ public:
     QObject* Dono;
     // The last failure of an issue that ended without an exception.
     QString MensagemErro;
-    // Set by a billing run that holds the transaction on Conexao, empty
-    // otherwise. While set, the numbering joins the run instead of
-    // committing on its own, and EmitirNota calls it after the save, just
-    // before the invoice leaves for the NF-e send or the NFS-e issue: the
-    // run's one commit.
-    std::function<void()> PontoDeConfirmacao;
 
     // Saves the note and sends it (NF-e) or issues it (NFS-e); the result is
     // the send's or the issue's. Failures of the save are raised unchanged.
-    bool EmitirNota(TVendaNF& Venda, int Opcao, bool& Contingencia, const QString& Texto);
+    // Inside a billing run (Execucao given, holding the transaction on
+    // Conexao) the run's commit point is taken after the save, just before
+    // the invoice leaves: the run's one commit.
+    bool EmitirNota(TVendaNF& Venda, int Opcao, bool& Contingencia, const QString& Texto,
+                    IExecucaoEmissao* Execucao = nullptr);
     // Sets Venda.TipoNota from the order's operation type (read afresh), the
     // branch's electronic documents and the sale's item mix.
     void DefineTipoNota(TVendaNF& Venda, bool SemDocumentoEletronico);
@@ -96,20 +95,20 @@ public:
 
     // Gives the sale its NumNF (8 digits) and Serie, committed at once in a
     // transaction of its own (the caller's transaction, if one is running,
-    // is left as it is), or inside a billing run (PontoDeConfirmacao set)
-    // written in the run and kept or undone with it: an NFS-e from the branch's generator GEN_NUMERONFSE +
+    // is left as it is), or inside a billing run (Execucao given) written
+    // in the run and kept or undone with it: an NFS-e from the branch's generator GEN_NUMERONFSE +
     // branch, with the branch's service series ("A" when empty); any other
     // kind from the numbering row of the workstation's series, else the
     // branch's first one. A failure is raised with its text; the numbering
     // row keeps its last number.
-    void GeraProximoNumero(TVendaNF& Venda);
-    // Hands the stored goods invoice to the NF-e send form and reads its
-    // answer: empty is True; "Saiu", "Contigencia" (Contingencia set) and
-    // the loss of internet are False; the two texts of an XML without root
-    // raise "Nó Raiz"; any other text is raised. Before a failure is
-    // raised the billing is undone (but for a DANFE failure); an
-    // "Inconsistencia" whose invoice is still valid at the authority ends
-    // True without an exception.
+    void GeraProximoNumero(TVendaNF& Venda, IExecucaoEmissao* Execucao = nullptr);
+    // Hands the stored goods invoice to the NF-e send form and reads how
+    // the send ended: authorised is True; stopped by Esc, the contingency
+    // (Contingencia set) and the loss of internet are False; the two
+    // failures of an XML without root raise "Nó Raiz"; any other outcome is
+    // raised with its text. Before a failure is raised the billing is undone
+    // (but for a DANFE failure); an inconsistent send whose invoice is still
+    // valid at the authority ends True without an exception.
     bool TransmiteNFe(TVendaNF& Venda, int Opcao, bool& Contingencia, const QString& Texto);
     // Whether this issuer has started an NF-e send since it was made: each
     // hand-off to the send raises it before it starts.

@@ -60,14 +60,14 @@ QString aliquotaTotalizadorEnvio(double Aliquota)
 
 }  // namespace
 
-void TEmissorNFBO::GeraProximoNumero(TVendaNF& Venda)
+void TEmissorNFBO::GeraProximoNumero(TVendaNF& Venda, IExecucaoEmissao* Execucao)
 {
     // The invoice goes to the tax authority's service with its number, so
     // the number must be kept before it leaves. Alone, it is committed at
     // once in a transaction of its own beside the caller's; a billing run
     // writes it with the invoice and commits both just before the send.
     try {
-        if (PontoDeConfirmacao)
+        if (Execucao)
             Conexao->ExecutarEmTransacao([&] { tomaProximoNumero(Venda); });
         else
             Conexao->ExecutarEmTransacaoPropria([&] { tomaProximoNumero(Venda); });
@@ -116,6 +116,9 @@ bool TEmissorNFBO::TransmiteNFe(TVendaNF& Venda, int Opcao, bool& Contingencia, 
     bool resultado = true;
     Contingencia = false;
     const bool registrosECF = instalacao::RegistrosECFNotas();
+    // Raised below for a send that ended inconsistent: a note the
+    // authority still holds as valid is not undone.
+    bool inconsistencia = false;
     try {
         bool vencimentos = true;
         if (Venda.Pedidos && Venda.Pedidos->Count() > 0) {
@@ -138,7 +141,8 @@ bool TEmissorNFBO::TransmiteNFe(TVendaNF& Venda, int Opcao, bool& Contingencia, 
         envio.Imprime = Venda.Imprimir;
         envio.ImprimeVencimentos = vencimentos;
         log("Transmitindo Nota:%s", Venda);
-        const QString retorno = Registro<IEnvioNFe>::exigido().EnviaNFe(envio);
+        const TRetornoEnvioNFe envioNFe = Registro<IEnvioNFe>::exigido().EnviaNFe(envio);
+        const QString retorno = envioNFe.Texto();
         log(QStringLiteral("Transmitindo Nota:%1 Retorno:%2").arg(Venda.Numnf, retorno));
 
         if (registrosECF) {
@@ -157,24 +161,35 @@ bool TEmissorNFBO::TransmiteNFe(TVendaNF& Venda, int Opcao, bool& Contingencia, 
             }
         }
 
-        if (retorno.isEmpty())
+        switch (envioNFe.Resultado) {
+        case TResultadoEnvioNFe::Autorizada:
             resultado = true;
-        else if (retorno == QLatin1String("Saiu") || retorno == QStringLiteral("Falha de comunicação com a internet."))
+            break;
+        case TResultadoEnvioNFe::Saiu:
+        case TResultadoEnvioNFe::FalhaComunicacao:
             resultado = false;
-        else if (retorno == QLatin1String("Contigencia")) {
+            break;
+        case TResultadoEnvioNFe::Contingencia:
             resultado = false;
             Contingencia = true;
-        } else if (retorno == semNoRaizEnvio() || retorno == semNoRaizGeracao())
-            throw Exception(QStringLiteral("Nó Raiz"));
-        else
+            break;
+        case TResultadoEnvioNFe::Inconsistencia:
+            inconsistencia = true;
             throw Exception(retorno);
+        case TResultadoEnvioNFe::Chave:
+            throw Exception(retorno);
+        case TResultadoEnvioNFe::Falha:
+            if (retorno == semNoRaizEnvio() || retorno == semNoRaizGeracao())
+                throw Exception(QStringLiteral("Nó Raiz"));
+            throw Exception(retorno);
+        }
     } catch (const std::exception& e) {
         const QString mensagem = MensagemDe(e);
         if (registrosECF) {
             ApagaRegistroJ1(Venda);
             ApagaRegistroJ2(Venda);
         }
-        if (mensagem == QLatin1String("Inconsistencia")) {
+        if (inconsistencia) {
             if (!DesfazFaturamento(Venda, false))
                 return true;
         } else if (mensagem.toUpper().contains(QLatin1String("DENEGADO"))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/funcoes/registro.h"
+#include "model/fiscal/emissao/retorno_envio_nfe.h"
 
 #include <QString>
 #include <memory>
@@ -72,9 +73,9 @@ class IEnvioNFe {
 public:
     virtual ~IEnvioNFe() = default;
     // Runs the send form on the stored invoice (the form is made for the
-    // call and released after it, also on failure) and answers its text:
-    // empty when authorised, "Saiu", "Contigencia", or why it failed.
-    virtual QString EnviaNFe(const TEnvioNFe& Envio) = 0;
+    // call and released after it, also on failure) and answers how the
+    // send ended.
+    virtual TRetornoEnvioNFe EnviaNFe(const TEnvioNFe& Envio) = 0;
     // The DANFE of the stored, authorised invoice printed and mailed to the
     // customer, without sending anything; the error text, empty when it went.
     virtual QString GeraDanfe(const QString& NumNF, const QString& Serie)

@@ -129,12 +129,12 @@ void TfEnviarNFE::keyPressEvent(QKeyEvent* Evento)
     QDialog::keyPressEvent(Evento);
 }
 
-void TfEnviarNFE::ProcessarEnvio(const TOpcoesEnvioNFe& Opcoes, QString& Resultado)
+void TfEnviarNFE::ProcessarEnvio(const TOpcoesEnvioNFe& Opcoes, TRetornoEnvioNFe& Resultado)
 {
     if (!isVisible()) {
         opcoes_ = Opcoes;
         esc_ = false;
-        resultado_.clear();
+        resultado_ = {};
         numNF_ = Opcoes.NumNF;
         serie_ = Opcoes.Serie;
         exec();
@@ -155,13 +155,14 @@ void TfEnviarNFE::ProcessarEnvio(const TOpcoesEnvioNFe& Opcoes, QString& Resulta
 void TfEnviarNFE::TimerFProcessarTimer()
 {
     TimerFProcessar->stop();
-    QString resultado;
+    TRetornoEnvioNFe resultado;
     try {
         ProcessarEnvio(opcoes_, resultado);
         resultado_ = resultado;
     } catch (const std::exception& e) {
-        if (resultado_.isEmpty())
-            resultado_ = MensagemDe(e);
+        // A send that failed with an exception ends with its text.
+        if (resultado_.Resultado == TResultadoEnvioNFe::Autorizada)
+            resultado_ = TRetornoEnvioNFe::Falha(MensagemDe(e));
     }
     accept();
 }
@@ -170,7 +171,7 @@ namespace {
 
 class TEnvioNFeTela : public IEnvioNFe {
 public:
-    QString EnviaNFe(const TEnvioNFe& Envio) override
+    TRetornoEnvioNFe EnviaNFe(const TEnvioNFe& Envio) override
     {
         TfEnviarNFE janela;
         TOpcoesEnvioNFe opcoes;
@@ -178,7 +179,7 @@ public:
         opcoes.Serie = Envio.Serie;
         opcoes.ImprimirDanfe = Envio.Imprime;
         opcoes.OpcaoVencimentos = Envio.ImprimeVencimentos;
-        QString resultado;
+        TRetornoEnvioNFe resultado;
         janela.ProcessarEnvio(opcoes, resultado);
         return resultado;
     }

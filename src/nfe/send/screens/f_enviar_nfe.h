@@ -23,7 +23,7 @@ public:
     // Phase 1 (window not showing): keeps the options, shows the window
     // modally and answers its result when the run ends. Phase 2 (showing,
     // from the timer): runs the send.
-    void ProcessarEnvio(const TOpcoesEnvioNFe& Opcoes, QString& Resultado);
+    void ProcessarEnvio(const TOpcoesEnvioNFe& Opcoes, TRetornoEnvioNFe& Resultado);
 
     void AtualizaMensagem(const QString& Texto) override;
     void ExibeMensagem(const QString& Texto, bool SomenteMensagem) override;
@@ -52,7 +52,7 @@ private:
     void TimerFProcessarTimer();
 
     TOpcoesEnvioNFe opcoes_;
-    QString resultado_;
+    TRetornoEnvioNFe resultado_;
     QString numNF_, serie_, status_, origem_;
     bool esc_ = false;
     bool somenteMensagem_ = false;

@@ -23,6 +23,7 @@
 #include "model/pagamentos/formas/forma_pagamento_bo.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "invoicing/issuing/motor_fatura_teste.h"
+#include "support/retorno_envio_nfe_teste.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,10 +38,10 @@ using ::testing::IsEmpty;
 // The NF-e send form: answers in order (then authorised), each call kept.
 class EnvioNFeFalso : public IEnvioNFe {
 public:
-    QString EnviaNFe(const TEnvioNFe& Envio) override
+    TRetornoEnvioNFe EnviaNFe(const TEnvioNFe& Envio) override
     {
         envios << Envio.NumNF;
-        return respostas.isEmpty() ? QString() : respostas.takeFirst();
+        return retornoEnvioNFeTeste(respostas.isEmpty() ? QString() : respostas.takeFirst());
     }
     QStringList respostas;
     QStringList envios;

@@ -13,6 +13,7 @@
 
 #include "core/db/sql_query.h"
 #include "core/texto/arredondamento.h"
+#include "support/retorno_envio_nfe_teste.h"
 
 #include <gtest/gtest.h>
 #include <array>
@@ -613,11 +614,11 @@ public:
     QStringList enviadas;
     QStringList notasGravadas;  // the invoices stored when the NF-e left
     std::function<QString()> notas;
-    QString EnviaNFe(const TEnvioNFe& Envio) override
+    TRetornoEnvioNFe EnviaNFe(const TEnvioNFe& Envio) override
     {
         enviadas << Envio.NumNF + QLatin1Char('/') + Envio.Serie;
         notasGravadas << notas();
-        return resposta;
+        return retornoEnvioNFeTeste(resposta);
     }
 };
 

@@ -24,6 +24,7 @@
 #include "invoicing/several_orders/motor_teste.h"
 #include "model/impostos/tributos/icms.h"
 #include "support/lista_inconsistencias_gravada.h"
+#include "support/retorno_envio_nfe_teste.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -63,11 +64,11 @@ public:
     QStringList enviadas;
     QStringList gravadas;
     std::function<QString()> notas;
-    QString EnviaNFe(const TEnvioNFe& Envio) override
+    TRetornoEnvioNFe EnviaNFe(const TEnvioNFe& Envio) override
     {
         enviadas << Envio.NumNF + QLatin1Char('/') + Envio.Serie;
         gravadas << notas();
-        return respostas.size() > 1 ? respostas.takeFirst() : respostas.first();
+        return retornoEnvioNFeTeste(respostas.size() > 1 ? respostas.takeFirst() : respostas.first());
     }
 };
 

@@ -12,6 +12,7 @@
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/sessao_teste.h"
+#include "support/retorno_envio_nfe_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,10 @@ class EnvioNFeFalso : public IEnvioNFe {
 public:
     QString resposta;
     QStringList enviadas;
-    QString EnviaNFe(const TEnvioNFe& Envio) override
+    TRetornoEnvioNFe EnviaNFe(const TEnvioNFe& Envio) override
     {
         enviadas << Envio.NumNF + QLatin1Char('/') + Envio.Serie;
-        return resposta;
+        return retornoEnvioNFeTeste(resposta);
     }
     QStringList danfes;
     QString GeraDanfe(const QString& NumNF, const QString& Serie) override

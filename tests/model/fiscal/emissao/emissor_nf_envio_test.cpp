@@ -7,6 +7,7 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "model/fiscal/complementos/complnfe.h"
+#include "model/fiscal/emissao/execucao_emissao.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "emissor_nf_teste.h"
 #include "servicos_emissao_falsos.h"
@@ -127,14 +128,15 @@ TEST_F(EmissorEnvio, NumeroTomadoDentroDaExecucaoVoltaComORollback)
 {
     MaquinaDeTeste maquina(QStringLiteral("OUTRA"));
     numeracao("3", 41);
-    emissor()->PontoDeConfirmacao = [] {};
+    struct : IExecucaoEmissao {
+        void PontoDeConfirmacao() override {}
+    } execucao;
     PIniciaTransacao(cn(), 1);
     TVendaNF v;
-    emissor()->GeraProximoNumero(v);
+    emissor()->GeraProximoNumero(v, &execucao);
     EXPECT_EQ(v.Numnf, QStringLiteral("00000042"));
     EXPECT_TRUE(cn()->InTransaction());
     PCancelaTransacao(cn(), 1);
-    emissor()->PontoDeConfirmacao = {};
     EXPECT_EQ(numero("3"), 41);
 }
 
@@ -311,7 +313,7 @@ TEST_F(EmissorEnvio, OEnvioDaNFeRegistradoSozinhoAutorizaANota)
 {
     struct SoEnvio : IEnvioNFe {
         QStringList notas;
-        QString EnviaNFe(const TEnvioNFe& Envio) override
+        TRetornoEnvioNFe EnviaNFe(const TEnvioNFe& Envio) override
         {
             notas << Envio.NumNF;
             return {};

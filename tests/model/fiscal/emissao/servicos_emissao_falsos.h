@@ -6,6 +6,7 @@
 #include "core/funcoes/excecao.h"
 #include "model/fiscal/emissao/obj_rps.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
+#include "support/retorno_envio_nfe_teste.h"
 
 #include <QStringList>
 #include <functional>
@@ -21,12 +22,12 @@ public:
     ServicosEmissaoFalsos(const ServicosEmissaoFalsos&) = delete;
     ServicosEmissaoFalsos& operator=(const ServicosEmissaoFalsos&) = delete;
 
-    QString EnviaNFe(const TEnvioNFe& Envio) override
+    TRetornoEnvioNFe EnviaNFe(const TEnvioNFe& Envio) override
     {
         envios.push_back(Envio);
         if (!falhaEnvio.isEmpty())
             throw Exception(falhaEnvio);
-        return resposta;
+        return retornoEnvioNFeTeste(resposta);
     }
     bool CancelaFaturamento(TSQLConnection*, const TCancelamentoFaturamento& Cancelamento) override
     {
