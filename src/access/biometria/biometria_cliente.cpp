@@ -1,4 +1,10 @@
 #include "access/biometria/biometria_cliente.h"
 
-bool BiometriaNaoConfirmada = false;
-QString CodClienteBiometria;
+#include "core/interface/liberacoes/liberacao_gerente.h"
+
+bool TVerificacaoBiometrica::AplicaLiberacao(const TResultadoLiberacaoGerente& Liberacao)
+{
+    if (Liberacao.Liberado)
+        NaoConfirmada = false;
+    return Liberacao.Liberado;
+}

@@ -2,14 +2,22 @@
 
 #include <QString>
 
-// The customer fingerprint check of the counter, shared by the
-// identification screen, the screens that ask for it and the manager
-// release that may stand in for it.
+struct TResultadoLiberacaoGerente;
+
+// The customer fingerprint check of one identification at the counter: the
+// caller that asks for it owns it, the identification screen fills it, and
+// a manager release that stands in for the finger settles it.
 //
-// BiometriaNaoConfirmada: the check has not been passed. A caller that must
-// confirm a chosen customer sets it before showing the identification;
-// cancelling sets it; a confirmed identification and a manager release clear
-// it. CodClienteBiometria: the customer code found when no customer was
-// expected.
-extern bool BiometriaNaoConfirmada;
-extern QString CodClienteBiometria;
+// NaoConfirmada: the check has not been passed. A caller that must confirm
+// a chosen customer sets it before showing the identification; cancelling
+// sets it; a confirmed identification and a manager release clear it.
+// CodCliente: the customer code found when no customer was expected.
+struct TVerificacaoBiometrica {
+    bool NaoConfirmada = false;
+    QString CodCliente;
+
+    // A manager's release stands for the customer's finger: a released
+    // answer clears NaoConfirmada; a refused one leaves the check as it is.
+    // Returns whether it was released.
+    bool AplicaLiberacao(const TResultadoLiberacaoGerente& Liberacao);
+};

@@ -1,6 +1,5 @@
 #include "access/biometria/screens/fsenha_biometrica.h"
 
-#include "access/biometria/biometria_cliente.h"
 #include "access/biometria/leitor_biometrico.h"
 #include "access/biometria/screens/controles_nomeados.h"
 #include "core/db/sql_connection.h"
@@ -78,11 +77,14 @@ TFSenhaBiometrica::~TFSenhaBiometrica()
     DesligaLeitor();
 }
 
-void TFSenhaBiometrica::Identifica(TSQLConnection* Conexao, const QString& CodClienteEsperado, QWidget* Dono)
+void TFSenhaBiometrica::Identifica(TSQLConnection* Conexao, const QString& CodClienteEsperado,
+                                   TVerificacaoBiometrica* Verificacao, QWidget* Dono)
 {
     auto tela = std::make_unique<TFSenhaBiometrica>(Conexao, Dono);
     tela->setAttribute(Qt::WA_DeleteOnClose, false);
     tela->CodClienteEsperado = CodClienteEsperado;
+    if (Verificacao)
+        tela->verificacao_ = Verificacao;
     dialogoModal::executar(*tela);
 }
 
@@ -177,7 +179,7 @@ void TFSenhaBiometrica::PVerificaSenhaBiometrica()
         lblNomeCliente->setText(QStringLiteral(" - ") + identificado->Usuario.left(20));
         lblCodigoCliente->setText(codigo);
         if (CodClienteEsperado.isEmpty())
-            CodClienteBiometria = codigo;
+            verificacao_->CodCliente = codigo;
         return;
     }
 
@@ -185,7 +187,7 @@ void TFSenhaBiometrica::PVerificaSenhaBiometrica()
         // The customer shown before is no longer on screen: OK must not take
         // him for the finger that was just refused.
         ClienteIdentificado = false;
-        CodClienteBiometria.clear();
+        verificacao_->CodCliente.clear();
         lblNomeCliente->clear();
         lblCodigoCliente->clear();
         MostraFotoEspera();
@@ -229,7 +231,8 @@ void TFSenhaBiometrica::PCarregaImagem(const QByteArray& Foto)
 bool TFSenhaBiometrica::FVerificaSenhaAlcada()
 {
     try {
-        return ILiberacaoGerente::SolicitaRegistrada(true, this).Liberado;
+        // A manager's release stands for the customer's finger.
+        return verificacao_->AplicaLiberacao(ILiberacaoGerente::SolicitaRegistrada(true, this));
     } catch (const std::exception& e) {
         TMessageUtil::MostrarErro(MensagemDe(e));
         return false;
@@ -241,16 +244,14 @@ void TFSenhaBiometrica::PInformaSenha()
     if (!FVerificaSenhaAlcada())
         return;
     if (CodClienteEsperado.isEmpty())
-        CodClienteBiometria.clear();
-    // A manager's release stands for the customer's finger.
-    BiometriaNaoConfirmada = false;
+        verificacao_->CodCliente.clear();
     Fechar();
 }
 
 void TFSenhaBiometrica::btnBtOkClick()
 {
     if (ClienteIdentificado) {
-        BiometriaNaoConfirmada = false;
+        verificacao_->NaoConfirmada = false;
         Fechar();
         return;
     }
@@ -259,7 +260,7 @@ void TFSenhaBiometrica::btnBtOkClick()
 
 void TFSenhaBiometrica::btnBtCancelarClick()
 {
-    BiometriaNaoConfirmada = true;
+    verificacao_->NaoConfirmada = true;
     Fechar();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "access/biometria/biometria_cliente.h"
 #include "core/screens/frm_basico.h"
 
 #include <QByteArray>
@@ -15,8 +16,8 @@ class TSQLConnection;
 // reader, either to find him (no customer expected) or to confirm that the
 // person at the counter is the customer already chosen (CodClienteEsperado,
 // the code zero-padded to 8 digits). Three failed attempts hand over to the
-// manager release. The outcome is left in BiometriaNaoConfirmada and
-// CodClienteBiometria (access/biometria_cliente.h).
+// manager release. The outcome is left in the check the caller hands over
+// (access/biometria_cliente.h), or in the screen's own one.
 class TFSenhaBiometrica : public TFrmBasico {
     Q_OBJECT
 public:
@@ -25,12 +26,16 @@ public:
     explicit TFSenhaBiometrica(TSQLConnection* Conexao, QWidget* Pai = nullptr);
     ~TFSenhaBiometrica() override;
 
-    // Shows the screen modally for the customer expected (empty: any).
-    static void Identifica(TSQLConnection* Conexao, const QString& CodClienteEsperado, QWidget* Dono = nullptr);
+    // Shows the screen modally for the customer expected (empty: any); the
+    // outcome goes to Verificacao (not owned; null: the screen's own check).
+    static void Identifica(TSQLConnection* Conexao, const QString& CodClienteEsperado,
+                           TVerificacaoBiometrica* Verificacao = nullptr, QWidget* Dono = nullptr);
 
     int Tentativas = 0;
     bool ClienteIdentificado = false;
     QString CodClienteEsperado;
+    // The check this identification fills.
+    TVerificacaoBiometrica& Verificacao() { return *verificacao_; }
 
     // Starts the reader and asks for a reading.
     void PVerificaLeitorBiometrico();
@@ -71,4 +76,6 @@ private:
     TSQLConnection* conexao_;
     std::unique_ptr<TColecaoUsuarioBiometrico> candidatos_;
     bool leitorDesligado_ = false;
+    TVerificacaoBiometrica propria_;
+    TVerificacaoBiometrica* verificacao_ = &propria_;
 };

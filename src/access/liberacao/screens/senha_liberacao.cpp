@@ -1,6 +1,5 @@
 #include "access/liberacao/screens/senha_liberacao.h"
 
-#include "access/biometria/biometria_cliente.h"
 #include "access/usuarios/cadusua.h"
 #include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"
@@ -68,7 +67,6 @@ void TFSenhaLiberacao::PConfirma()
 {
     UsuarioLiberacao = EdUsuario->text().trimmed();
     Liberado = true;
-    BiometriaNaoConfirmada = false;
     accept();
 }
 

@@ -78,9 +78,9 @@ public:
     }
     bool FLiberacaoBiometrica(const QString& CodCliente) override
     {
-        BiometriaNaoConfirmada = true;
-        TFSenhaBiometrica::Identifica(TConexao::getInstancia()->GetConexao(), CodCliente, tela_);
-        return !BiometriaNaoConfirmada;
+        TVerificacaoBiometrica verificacao{true};
+        TFSenhaBiometrica::Identifica(TConexao::getInstancia()->GetConexao(), CodCliente, &verificacao, tela_);
+        return !verificacao.NaoConfirmada;
     }
     bool FJanelaDigEmNfAberta(bool Trazer) override
     {

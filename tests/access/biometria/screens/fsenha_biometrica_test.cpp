@@ -46,8 +46,6 @@ protected:
         cliente("00000001", "ANTONIO DA SILVA PEREIRA NETO", "DEDO-ANTONIO");
         cliente("00000002", "BEATRIZ", "DEDO-BEATRIZ");
         Registro<ILiberacaoGerente>::registrar(&liberacao);
-        BiometriaNaoConfirmada = false;
-        CodClienteBiometria.clear();
         Registro<dialogoModal::Executor>::registrar([this](QDialog& d) {
             tela = qobject_cast<TFSenhaBiometrica*>(&d);
             EXPECT_NE(tela, nullptr);
@@ -71,13 +69,14 @@ protected:
     }
     void identificar(const QString& esperado = {})
     {
-        TFSenhaBiometrica::Identifica(cn.get(), esperado);
+        TFSenhaBiometrica::Identifica(cn.get(), esperado, &verificacao);
     }
     void clicar(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     // A key as the user presses it: to the control that has the focus.
     void tecla(Qt::Key k) { QTest::keyClick(tela->focusWidget() ? tela->focusWidget() : tela, k); }
 
     LeitorSimuladoTeste simulado{banco.pasta()};
+    TVerificacaoBiometrica verificacao;
     DialogosRoteirizados dialogos;
     LiberacaoGerenteFalsa liberacao;
     TFSenhaBiometrica* tela = nullptr;
@@ -109,7 +108,7 @@ TEST_F(FSenhaBiometrica, FindsTheCustomerOfTheFingerAndShowsHisPhoto)
         // No photo on file: the stand-by picture.
         EXPECT_TRUE(tela->ImgAux->isVisibleTo(tela));
         EXPECT_FALSE(tela->ImgFotoCliente->isVisibleTo(tela));
-        EXPECT_EQ(CodClienteBiometria, QStringLiteral("00000002"));
+        EXPECT_EQ(verificacao.CodCliente, QStringLiteral("00000002"));
 
         simulado.dedo(QStringLiteral("DEDO-ANTONIO"));
         EXPECT_EQ(tela->lblCodigoCliente->text(), QStringLiteral("00000001"));
@@ -118,11 +117,11 @@ TEST_F(FSenhaBiometrica, FindsTheCustomerOfTheFingerAndShowsHisPhoto)
         EXPECT_FALSE(tela->ImgFotoCliente->pixmap().isNull());
         clicar(tela->btnBtOk);
     };
-    BiometriaNaoConfirmada = true;
+    verificacao.NaoConfirmada = true;
     identificar();
     EXPECT_FALSE(aberta);
-    EXPECT_FALSE(BiometriaNaoConfirmada);
-    EXPECT_EQ(CodClienteBiometria, QStringLiteral("00000001"));
+    EXPECT_FALSE(verificacao.NaoConfirmada);
+    EXPECT_EQ(verificacao.CodCliente, QStringLiteral("00000001"));
     EXPECT_THAT(dialogos.textos(), ElementsAre(kInstrucao));
     // Closing let the reader go.
     EXPECT_FALSE(simulado.leitor()->Disponivel());
@@ -143,12 +142,12 @@ TEST_F(FSenhaBiometrica, ThirdFailureAsksTheManagerReleaseAndOnlyAReleaseCloses)
         liberacao.liberar = true;
         simulado.dedo(QStringLiteral("DEDO-BEATRIZ"));
     };
-    BiometriaNaoConfirmada = true;
+    verificacao.NaoConfirmada = true;
     identificar(QStringLiteral("00000001"));
     EXPECT_FALSE(aberta);
     EXPECT_EQ(liberacao.pedidos, 2);
-    EXPECT_FALSE(BiometriaNaoConfirmada);
-    EXPECT_TRUE(CodClienteBiometria.isEmpty());
+    EXPECT_FALSE(verificacao.NaoConfirmada);
+    EXPECT_TRUE(verificacao.CodCliente.isEmpty());
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre(kInstrucao,
                             QStringLiteral("Digital não corresponde ao cliente informado no cabeçalho. Tentativas "
@@ -165,7 +164,7 @@ TEST_F(FSenhaBiometrica, UnknownFingerCountsWhenAnyCustomerIsSought)
         // The customer found first is forgotten when the next finger is unknown.
         simulado.dedo(QStringLiteral("DEDO-DESCONHECIDO"));
         EXPECT_TRUE(tela->lblCodigoCliente->text().isEmpty());
-        EXPECT_TRUE(CodClienteBiometria.isEmpty());
+        EXPECT_TRUE(verificacao.CodCliente.isEmpty());
         EXPECT_EQ(tela->lblMensagem->text(), QStringLiteral("Coloque o dedo sobre o leitor e aguarde a identificação."));
         EXPECT_EQ(tela->Tentativas, 1);
         // Pressing OK while nobody is recognised asks for a new reading.
@@ -177,7 +176,7 @@ TEST_F(FSenhaBiometrica, UnknownFingerCountsWhenAnyCustomerIsSought)
     };
     identificar();
     EXPECT_FALSE(aberta);
-    EXPECT_TRUE(BiometriaNaoConfirmada);
+    EXPECT_TRUE(verificacao.NaoConfirmada);
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre(kInstrucao, QStringLiteral("Não há nenhum cliente que tenha essa digital cadastrada. "
                                                        "Tentativas restantes: 2.")));
@@ -192,7 +191,7 @@ TEST_F(FSenhaBiometrica, WithoutAReaderModelNothingIsStarted)
         clicar(tela->btnBtCancelar);
     };
     identificar();
-    EXPECT_TRUE(BiometriaNaoConfirmada);
+    EXPECT_TRUE(verificacao.NaoConfirmada);
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre(kInstrucao, QStringLiteral("Não foi encontrado leitor biométrico para ativar.\rVerifique "
                                                        "se o leitor esta instalado corretamente e reinicie o sistema.")));

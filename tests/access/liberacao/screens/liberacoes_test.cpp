@@ -249,7 +249,8 @@ TEST_F(Liberacoes, LiberacaoGerenteDaUmaTentativaPorVez)
     for (const CasoLiberacao& caso : casos) {
         SCOPED_TRACE(caso.nome);
         dialogos.limpar();
-        BiometriaNaoConfirmada = true;
+        TVerificacaoBiometrica pendente;
+        pendente.NaoConfirmada = true;
         aoMostrar = [&](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Senha Alçada"));
             tentar(d, QLatin1String(caso.usuario), QLatin1String(caso.senha));
@@ -258,16 +259,16 @@ TEST_F(Liberacoes, LiberacaoGerenteDaUmaTentativaPorVez)
             return resultado(d);
         };
         const TResultadoLiberacaoGerente r = ILiberacaoGerente::SolicitaRegistrada(caso.somenteGerente);
+        pendente.AplicaLiberacao(r);
         EXPECT_EQ(r.Liberado, caso.liberado);
         EXPECT_EQ(r.UsuarioLiberacao, caso.liberado ? QLatin1String(caso.usuario) : QString());
         // a release also settles a pending customer fingerprint check
-        EXPECT_EQ(BiometriaNaoConfirmada, !caso.liberado);
+        EXPECT_EQ(pendente.NaoConfirmada, !caso.liberado);
         if (caso.mensagem)
             EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(caso.mensagem)));
         else
             EXPECT_THAT(dialogos.textos(), IsEmpty());
     }
-    BiometriaNaoConfirmada = false;
 }
 
 TEST_F(Liberacoes, ParametroSemPerguntaNaInstalacaoLiberaSemRegistrar)
@@ -450,7 +451,8 @@ TEST_F(LiberacoesComLeitor, DispensaGerenteSoAceitaDigitalDeGerente)
 TEST_F(LiberacoesComLeitor, LiberacaoGerentePelaDigitalEReativacao)
 {
     Registro<ILiberacaoGerente>::registrar(TFSenhaLiberacao::Liberacao());
-    BiometriaNaoConfirmada = true;
+    TVerificacaoBiometrica pendente;
+    pendente.NaoConfirmada = true;
     aoMostrar = [&](QDialog& d) {
         EXPECT_TRUE(painelVisivel(d));
         QTest::keyClick(campo(d, "EdUsuario"), Qt::Key_F2);
@@ -459,9 +461,10 @@ TEST_F(LiberacoesComLeitor, LiberacaoGerentePelaDigitalEReativacao)
         return resultado(d);
     };
     const TResultadoLiberacaoGerente r = ILiberacaoGerente::SolicitaRegistrada(true);
+    pendente.AplicaLiberacao(r);
     EXPECT_TRUE(r.Liberado);
     EXPECT_EQ(r.UsuarioLiberacao, QStringLiteral("GERENTE"));
-    EXPECT_FALSE(BiometriaNaoConfirmada);
+    EXPECT_FALSE(pendente.NaoConfirmada);
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Reativação feita com sucesso.")));
     EXPECT_FALSE(static_cast<bool>(simulado.leitor()->OnMensagem));
 }
