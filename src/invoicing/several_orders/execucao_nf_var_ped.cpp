@@ -15,6 +15,7 @@
 #include "core/texto/formato_br.h"
 #include "invoicing/issuing/run/execucao_fatura.h"
 #include "invoicing/issuing/base/unidade_faturamento.h"
+#include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
@@ -142,7 +143,7 @@ bool TMotorNfVarPed::FValidaFaturamento(IDialogosNfVarPed& Dialogos)
             return false;
         // Whether it could copy or not, the billing goes on.
         FCopiaClienteAvulsoNotas();
-        if (!CodTransptExit2())
+        if (!Cabecalho().CodTransptExit2())
             return false;
         if (valorCampo(QStringLiteral("TotalFormasPagamento")) <= 0) {
             TMessageUtil::MostrarAlerta(

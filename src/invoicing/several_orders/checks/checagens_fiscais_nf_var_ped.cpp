@@ -8,6 +8,7 @@
 #include "core/texto/formato_br.h"
 #include "invoicing/dialogs/customer/dados_cli_avulso_bo.h"
 #include "invoicing/dialogs/taxes/dm_impostos.h"
+#include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
@@ -192,7 +193,7 @@ bool TMotorNfVarPed::FValidaItensNFe(bool ServicosEmPapel)
 
 bool TMotorNfVarPed::FValidaAtividadeNFSe()
 {
-    const QString cidade = ClienteNota ? ClienteNota->GetCodcidade() : QString();
+    const QString cidade = Cabecalho().ClienteNota() ? Cabecalho().ClienteNota()->GetCodcidade() : QString();
     QString lista;
     paraServicosMarcados(pedidos_, [&](const TItemFiscal& i) {
         const QString cidadeItem = i.CodCidadeServPrest.trimmed();
@@ -373,11 +374,13 @@ bool TMotorNfVarPed::FDadosClienteAvulso(IDialogosNfVarPed& Dialogos)
         throw Exception(QStringLiteral("Houve um problema ao consultar o número do endereço do cliente avulso."));
     }
     Dialogos.FDadosClienteAvulso(dados);
-    ClienteAvulso = {dados.Nome,  dados.Endereco, dados.Bairro, dados.CodCidade, dados.Estado,
-                     dados.Telefone, dados.Cep,   dados.CGCCPF, dados.InscEst,   dados.TipoPessoa};
-    ClienteAvulso.Numero = dados.Numero;
-    ClienteAvulso.Complemento = dados.Complemento;
-    if (ClienteAvulso.Nome.trimmed().isEmpty())
+    TClienteAvulsoNfVarPed avulso;
+    avulso = {dados.Nome,  dados.Endereco, dados.Bairro, dados.CodCidade, dados.Estado,
+              dados.Telefone, dados.Cep,   dados.CGCCPF, dados.InscEst,   dados.TipoPessoa};
+    avulso.Numero = dados.Numero;
+    avulso.Complemento = dados.Complemento;
+    Cabecalho().DefinirClienteAvulso(avulso);
+    if (avulso.Nome.trimmed().isEmpty())
         throw Exception(QStringLiteral("É necessário informar os dados do cliente avulso."));
     return true;
 }

@@ -8,6 +8,7 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
+#include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
@@ -175,7 +176,7 @@ bool TMotorNfVarPed::FValidaCFOPCupons(const TCdoperc* Operacao)
 
 bool TMotorNfVarPed::FValidaSaidaECadastros()
 {
-    if (!FValidaDataSaida() || !FValidaHoraSaida() || !FValidaSaidaInformada())
+    if (!Cabecalho().FValidaDataSaida() || !Cabecalho().FValidaHoraSaida() || !FValidaSaidaInformada())
         return false;
     const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(sessaoAtual::codigoFilial());
     const bool servicosEmPapel = paranfe && paranfe->GetNfservformcont() == QLatin1String("S");

@@ -7,6 +7,7 @@
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
+#include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
@@ -245,10 +246,10 @@ bool TMotorNfVarPed::FValidaImpostosParcelas()
 
 bool TMotorNfVarPed::FCopiaClienteAvulsoNotas()
 {
-    if (ClienteAvulso.Nome.trimmed().isEmpty() || !Documentos)
+    if (Cabecalho().ClienteAvulso().Nome.trimmed().isEmpty() || !Documentos)
         return true;
     try {
-        const TClienteAvulsoNfVarPed& a = ClienteAvulso;
+        const TClienteAvulsoNfVarPed& a = Cabecalho().ClienteAvulso();
         for (int i = 0; i < Documentos->Count(); ++i) {
             const std::shared_ptr<TComplnf>& c = Documentos->GetItem(i)->GetComplnf();
             if (!c)

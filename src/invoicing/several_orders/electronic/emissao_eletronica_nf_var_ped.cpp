@@ -3,6 +3,7 @@
 // the invoice issuer in one transaction, committed once before the first
 // leaves for the authority, then sent one by one.
 
+#include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
@@ -323,7 +324,7 @@ void TMotorNfVarPed::PCompletaDocumento(TVendaNF& Documento)
         for (const std::shared_ptr<TItem>& i : Documento.vItens->Itens())
             if (i->GetProduto() && i->GetProduto()->GetTipoprod() != QLatin1String("S"))
                 carga.push_back({i->GetProduto()->GetCodprod(), i->GetUnidade(), i->GetQuantidade()});
-    auto transporte = std::make_shared<TTranspnf>(PPreencheTransporte(carga));
+    auto transporte = std::make_shared<TTranspnf>(Cabecalho().PPreencheTransporte(carga));
     transporte->SetNumnf(Documento.Numnf);
     transporte->SetSerie(Documento.Serie);
     Documento.SetTranspnf(transporte);
@@ -351,7 +352,7 @@ void TMotorNfVarPed::PCompletaDocumento(TVendaNF& Documento)
     // The CNAE of a service document.
     const QString cnae = v_.Texto(QStringLiteral("edtCodCNAE")).trimmed();
     if (!cnae.isEmpty()) {
-        if (!FValidaCNAE())
+        if (!Cabecalho().FValidaCNAE())
             throw Exception(QStringLiteral("Não foi possível localizar o CNAE informado!"));
         if (Documento.TipoNota == 1)
             cab.SetCodCNAE(cnae);

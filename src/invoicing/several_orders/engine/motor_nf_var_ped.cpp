@@ -1,5 +1,7 @@
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
+// topics: selection, header, checks, closing
+#include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
 
 #include "core/conexao/conexao.h"
 #include "core/db/cache_execucao.h"
@@ -89,6 +91,8 @@ using namespace nfvarped_motor;
 TMotorNfVarPed::TMotorNfVarPed(IVisaoNfVarPed& Visao) : v_(Visao)
 {
     Opcoes.CopiaObservacaoParaDadosAdicionais = instalacao::CopiaObservacaoDadosAdic();
+    // topics: selection, header, checks, closing
+    cabecalho_ = std::make_unique<TCabecalhoNfVarPed>(*this);
 }
 
 TMotorNfVarPed::~TMotorNfVarPed() = default;
@@ -219,7 +223,7 @@ void TMotorNfVarPed::PCamposLimpa()
         v_.Mostrar(QString::fromLatin1(c), false);
     v_.DefinirIndice(QStringLiteral("cbTipoFrete"), -1);
     v_.DefinirIndice(QStringLiteral("tpSituacaoPedido"), 2);
-    PHabilitaDescontos(false);
+    Cabecalho().PHabilitaDescontos(false);
     QString dadosAdic;
     PRetornaDadosAdicPadrao(dadosAdic);
     v_.DefinirTexto(QStringLiteral("DadosAdic"), dadosAdic);
@@ -861,13 +865,6 @@ bool TMotorNfVarPed::FCarregaPedidosSelecionados()
     return true;
 }
 
-void TMotorNfVarPed::PHabilitaDescontos(bool Habilitar)
-{
-    for (const char* c : {"LbDesconto", "DescontoPerc", "LbDescontoVlr", "DescontoVlr", "LbOutrasDespesas",
-                          "OutrasDespesas"})
-        v_.Habilitar(QString::fromLatin1(c), Habilitar);
-}
-
 void TMotorNfVarPed::BtEncerraSelecaoClick()
 {
     // The closing writes only the locks: the registers, parameters and
@@ -912,7 +909,7 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
             fim();
             return;
         }
-        PHabilitaDescontos(false);
+        Cabecalho().PHabilitaDescontos(false);
         Documentos.reset();
         if ((UsaNFe_ || UsaNFSe_) && !FMontaNotasAgrupadas()) {
             fim();
@@ -923,7 +920,7 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
         PExibeFormasPagamento();
         PVerificaSomenteServicos();
         PAvisaServicosDesconsiderados();
-        PTransportadoraDoCliente();
+        Cabecalho().PTransportadoraDoCliente();
         PHabilitaRetencoesEncerramento();
         v_.Progresso(maximo, maximo);
         if (listaInconsistencias::Quantidade() > 0)
@@ -951,19 +948,6 @@ void TMotorNfVarPed::PAvisaServicosDesconsiderados()
                        "configurado para emissão de NFS-e!\rPortanto o valor do serviço será desconsiderado!\rFavor "
                        "atualizar as formas de pagamento."),
         0);
-}
-
-void TMotorNfVarPed::PTransportadoraDoCliente()
-{
-    const std::unique_ptr<TCliente> cliente =
-        TClienteBO::getInstancia()->RetornaCliente(v_.Texto(QStringLiteral("CodCliente")).trimmed());
-    if (!cliente || cliente->GetCodtranspt().trimmed().isEmpty())
-        return;
-    const QString codigo = cliente->GetCodtranspt().trimmed();
-    v_.DefinirTexto(QStringLiteral("CodTranspt"), codigo);
-    const std::unique_ptr<TTranspt> transportadora =
-        TTransptDao(TConexao::getInstancia()->GetConexao()).RetornaTransportadora(codigo);
-    v_.DefinirTexto(QStringLiteral("MostraTransportadora"), transportadora ? transportadora->GetNome() : QString());
 }
 
 void TMotorNfVarPed::PValidaRegimePrazo()

@@ -31,6 +31,8 @@ class TTranspnf;
 struct TTributacaoParceiro;
 class TVendaNF;
 struct TDadosFaturamentoNfVarPed;
+// topics: selection, header, checks, closing
+class TCabecalhoNfVarPed;
 
 // One row of the order grid: an order the search found, its totals and
 // its mark.
@@ -220,7 +222,6 @@ public:
     // Loads the marked orders and takes them for the user; false, with
     // the orders another user holds named, when some are taken.
     bool FCarregaPedidosSelecionados();
-    void PHabilitaDescontos(bool Habilitar);
 
     // --- the items' CFOPs at closing and the screen's windows ----------------
     // The windows the closing and "&Não Faturados" open, set by the screen
@@ -240,38 +241,6 @@ public:
     // be billed, read-only.
     void btNaoFaturadosClick();
 
-    // --- carrier, exit date and time, discounts, CNAE --------------------
-    // Each check passes a disabled or empty field; a refusal clears the
-    // field and focuses it.
-    bool CodTransptExit2();
-    bool FValidaDataSaida();
-    bool FValidaHoraSaida();
-    bool FValidaCNAE();
-    // The discount percentage and value follow each other while the one
-    // typed has the focus; without a selected total both are 0.
-    void DescontoPercChange();
-    void DescontoVlrChange();
-    // A discount of the whole selection or more is refused: both fields 0,
-    // the focus back on Campo.
-    void DescontoKeyUp(const QString& Campo);
-    // The transport data of the invoice, made by the carrier check.
-    std::shared_ptr<TTranspnf> Transporte;
-    // "Dados para Transporte": the record takes the typed carrier, the
-    // selection's goods weight (when no weight is set) and volumes, and the
-    // window edits it; the carrier field follows the record.
-    void btDadosTranspClick(IDialogosNfVarPed& Dialogos);
-    // The transport of an invoice of these goods lines: the screen's record
-    // with its carrier; with a carrier and weights worked out per line
-    // (PARAFAT PesoPorNota 0), the lines' weight and, when none was
-    // informed, their volumes (whole multiples with VOLUMEMULTIPLO "S").
-    TTranspnf PPreencheTransporte(const std::vector<TItemCargaNfVarPed>& Itens);
-    // The weight of a line: a kit's is its components'; a unit other than
-    // the product's is converted by that unit's factor.
-    double FPesoItem(const QString& CodProd, const QString& Unidade, double Quantidade);
-    bool FProdutoKit(const QString& CodProd);
-    double FPesoKit(const QString& CodKit, const QString& Unidade, double Quantidade);
-    // The goods items of the loaded orders.
-    std::vector<TItemCargaNfVarPed> FItensCargaSelecao();
     // Before an electronic billing the serial numbers of the items of the
     // orders made here ("VL") go into their free descriptions: after the
     // text already there, else after the product's description.
@@ -338,11 +307,6 @@ public:
     bool FRecusaServicosSemISS(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
 
     // --- services of the other steps ------------------------------------
-    // The invoice's customer record: the register row of the customer
-    // typed, with the walk-in data when it is the walk-in customer.
-    void PMontaClienteNota();
-    std::shared_ptr<TCliente> ClienteNota;
-    TClienteAvulsoNfVarPed ClienteAvulso;
     // The product's municipal activity code and service-list item, or
     // "SERVICO" when service invoices go on paper.
     QString FCodigoServico(const QString& CodProd, const QString& CodCidade);
@@ -767,8 +731,6 @@ public:
     // The closing's warning that the services of an NF-e without NFS-e are
     // left out of the invoice, when the payment no longer matches.
     void PAvisaServicosDesconsiderados();
-    // The customer's carrier, when it has one, proposed for the invoice.
-    void PTransportadoraDoCliente();
     // The payment term of the selection against the branch's tax regime;
     // a refusal is told, the closing goes on.
     void PValidaRegimePrazo();
@@ -834,6 +796,10 @@ public:
     const TColPedidoc* PedidosCarregados() const { return PedidosCarregados_.get(); }
     IVisaoNfVarPed& Visao() { return v_; }
 
+    // topics: selection, header, checks, closing
+    TCabecalhoNfVarPed& Cabecalho() { return *cabecalho_; }
+    double DescontosSelecionados() const { return DescontosSelecionados_; }
+
 private:
     // What the search asks of every order it lists.
     struct TBuscaPedidos {
@@ -882,6 +848,8 @@ private:
     QString TextoCEST_;
     // The financing (sale code and type) of a marked order.
     QString FinanciamentoLembrado_;
+    // topics: selection, header, checks, closing
+    std::unique_ptr<TCabecalhoNfVarPed> cabecalho_;
     // The product's outgoing ST flag of the set the customer falls in.
     QString flagSTCliente(const QString& CodProd, const TCliente& Cliente);
     std::shared_ptr<TVendaNF> novoDocumentoNfVarPed(uint8_t Tipo, const TPedidoi& Origem, bool ContemCupom);

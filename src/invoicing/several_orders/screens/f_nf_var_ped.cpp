@@ -8,6 +8,7 @@
 #include "core/texto/formato_br.h"
 #include "core/interface/liberacoes/liberacao_parametro.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
+#include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "printing/screens/tela_imp.h"
@@ -345,10 +346,10 @@ void TFNfVarPed::montarTela()
         connect(qobject_cast<QLineEdit*>(controles_.Controle(campo)), &QLineEdit::textEdited, this, [this, campo] {
             protegido([&] {
                 if (campo == QLatin1String("DescontoPerc"))
-                    motor_->DescontoPercChange();
+                    motor_->Cabecalho().DescontoPercChange();
                 else
-                    motor_->DescontoVlrChange();
-                motor_->DescontoKeyUp(campo);
+                    motor_->Cabecalho().DescontoVlrChange();
+                motor_->Cabecalho().DescontoKeyUp(campo);
             });
         });
     }
@@ -363,7 +364,7 @@ void TFNfVarPed::montarTela()
     });
     ligar(QStringLiteral("BtFatura"), [this] { motor_->BtFaturaClick(*dialogos_); });
     ligar(QStringLiteral("btnFormaPagamento"), [this] { motor_->btnFormaPagamentoClick(); });
-    ligar(QStringLiteral("btDadosTransp"), [this] { motor_->btDadosTranspClick(*dialogos_); });
+    ligar(QStringLiteral("btDadosTransp"), [this] { motor_->Cabecalho().btDadosTranspClick(*dialogos_); });
     ligar(QStringLiteral("BtConfigurar"), [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         try {
@@ -542,9 +543,10 @@ bool TFNfVarPed::TeclaEnter(int& Tecla)
     }
     // The fields checked when left with Enter keep the focus when refused.
     const QString nome = focusWidget() ? focusWidget()->objectName() : QString();
-    const std::function<bool()> checagens[] = {
-        [this] { return motor_->CodTransptExit2(); }, [this] { return motor_->FValidaDataSaida(); },
-        [this] { return motor_->FValidaHoraSaida(); }, [this] { return motor_->FValidaCNAE(); }};
+    const std::function<bool()> checagens[] = {[this] { return motor_->Cabecalho().CodTransptExit2(); },
+                                               [this] { return motor_->Cabecalho().FValidaDataSaida(); },
+                                               [this] { return motor_->Cabecalho().FValidaHoraSaida(); },
+                                               [this] { return motor_->Cabecalho().FValidaCNAE(); }};
     const QStringList campos = {QStringLiteral("CodTranspt"), QStringLiteral("DataSaida"), QStringLiteral("HoraSaida"),
                                 QStringLiteral("edtCodCNAE")};
     if (const qsizetype i = campos.indexOf(nome); i >= 0) {

@@ -1,3 +1,4 @@
+#include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/billing/grade_acumulo_nf_var_ped.h"
 #include "core/funcoes/excecao.h"
@@ -431,10 +432,12 @@ TEST_F(FaturamentoNfVarPedTeste, AWalkInCustomersInvoiceKeepsTheTypedData)
 {
     banco.executar(QStringLiteral("UPDATE PARAFAT SET GERANFCLIENTEAV = 'S', CLIENTEAV = '00000001'"));
     TParametrosBO::destruirInstancia();
-    motor.ClienteAvulso.Nome = QStringLiteral("FULANO DE TAL");
-    motor.ClienteAvulso.CgcCpf = QStringLiteral("12345678909");
-    motor.ClienteAvulso.Numero = QStringLiteral("12");
-    motor.ClienteAvulso.Complemento = QStringLiteral("FUNDOS");
+    TClienteAvulsoNfVarPed avulso;
+    avulso.Nome = QStringLiteral("FULANO DE TAL");
+    avulso.CgcCpf = QStringLiteral("12345678909");
+    avulso.Numero = QStringLiteral("12");
+    avulso.Complemento = QStringLiteral("FUNDOS");
+    motor.Cabecalho().DefinirClienteAvulso(avulso);
     ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
     EXPECT_EQ(texto(QStringLiteral("SELECT LIST(NUMNF || ':' || NOME || ':' || CGCCPF || ':' || CLIENTEAVULSO || ':' || "
                                    "NUMERONFE || ':' || COMPLEMENTONFE) FROM COMPLNF")),
@@ -471,8 +474,9 @@ TEST_F(FaturamentoNfVarPedTeste, TheGoodsInvoiceCarriesTheTransportOfItsLines)
 {
     banco.executar(QStringLiteral("UPDATE PRODUTO SET PESO = 2 WHERE CODPROD = '000001'"));
     visao.textos[QStringLiteral("CodTranspt")] = QStringLiteral("0001");
-    motor.Transporte = std::make_shared<TTranspnf>();
-    motor.Transporte->SetPlaca(QStringLiteral("ABC1234"));
+    const auto transporte = std::make_shared<TTranspnf>();
+    transporte->SetPlaca(QStringLiteral("ABC1234"));
+    motor.Cabecalho().DefinirTransporte(transporte);
     ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
     EXPECT_EQ(texto(QStringLiteral("SELECT CAST(QTDVOLUMES AS INTEGER) || '/' || CAST(PESOBRUTO AS INTEGER) || '/' || "
                                    "CAST(PESOLIQ AS INTEGER) FROM NFSAIDC")),

@@ -1,5 +1,6 @@
 #include "core/funcoes/excecao.h"
 #include "invoicing/dialogs/customer/dados_cli_avulso_bo.h"
+#include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "model/fiscal/notas/transpnf.h"
 
@@ -277,9 +278,9 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, TheWalkInRecipientIsAskedFromItsRegisterRo
     EXPECT_EQ(dlg.recebido.Endereco, QStringLiteral("RUA A"));
     EXPECT_EQ(dlg.recebido.Numero, QStringLiteral("12"));
     EXPECT_EQ(dlg.recebido.Bairro, QStringLiteral("CENTRO")) << "city and state of the address are empty";
-    EXPECT_EQ(motor.ClienteAvulso.Nome, QStringLiteral("FULANO"));
-    EXPECT_EQ(motor.ClienteAvulso.Numero, QStringLiteral("12"));
-    EXPECT_EQ(motor.ClienteAvulso.Complemento, QStringLiteral("FUNDOS"));
+    EXPECT_EQ(motor.Cabecalho().ClienteAvulso().Nome, QStringLiteral("FULANO"));
+    EXPECT_EQ(motor.Cabecalho().ClienteAvulso().Numero, QStringLiteral("12"));
+    EXPECT_EQ(motor.Cabecalho().ClienteAvulso().Complemento, QStringLiteral("FUNDOS"));
     banco.executar(QStringLiteral("UPDATE COMPCLIE SET ESTADONFE = 'RJ', CODCIDADENFE = '00002'"));
     motor.FDadosClienteAvulso(dlg);
     EXPECT_EQ(dlg.recebido.Bairro, QStringLiteral("VILA"));
@@ -303,15 +304,15 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, ALinesWeightConvertsItsUnitAndAKitWeighsIt
     banco.executar(QStringLiteral("UPDATE PRODUTO SET PESO = 2 WHERE CODPROD = '000001'"));
     banco.executar(QStringLiteral("INSERT INTO UNIDADES (UNIDADE, FATORCONVERSAO, MULTDIVIDE) VALUES ('CX', 12, 'M')"));
     banco.executar(QStringLiteral("INSERT INTO UNIDADES (UNIDADE, FATORCONVERSAO, MULTDIVIDE) VALUES ('DZ', 4, 'D')"));
-    EXPECT_DOUBLE_EQ(motor.FPesoItem(QStringLiteral("000001"), QStringLiteral("UN"), 3), 6);
-    EXPECT_DOUBLE_EQ(motor.FPesoItem(QStringLiteral("000001"), QStringLiteral("CX"), 3), 72);
-    EXPECT_DOUBLE_EQ(motor.FPesoItem(QStringLiteral("000001"), QStringLiteral("DZ"), 3), 1.5);
+    EXPECT_DOUBLE_EQ(motor.Cabecalho().FPesoItem(QStringLiteral("000001"), QStringLiteral("UN"), 3), 6);
+    EXPECT_DOUBLE_EQ(motor.Cabecalho().FPesoItem(QStringLiteral("000001"), QStringLiteral("CX"), 3), 72);
+    EXPECT_DOUBLE_EQ(motor.Cabecalho().FPesoItem(QStringLiteral("000001"), QStringLiteral("DZ"), 3), 1.5);
     // A kit line of 3 whose components weigh 1.5 (once) and 0.5 (twice).
     produto(QStringLiteral("K00001"), QStringLiteral("R"), 100);
     banco.executar(QStringLiteral("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('K00001', '000002', 1)"));
     banco.executar(QStringLiteral("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('K00001', '000003', 2)"));
-    EXPECT_TRUE(motor.FProdutoKit(QStringLiteral("K00001")));
-    EXPECT_DOUBLE_EQ(motor.FPesoItem(QStringLiteral("K00001"), QStringLiteral("UN"), 3), 7.5);
+    EXPECT_TRUE(motor.Cabecalho().FProdutoKit(QStringLiteral("K00001")));
+    EXPECT_DOUBLE_EQ(motor.Cabecalho().FPesoItem(QStringLiteral("K00001"), QStringLiteral("UN"), 3), 7.5);
 }
 
 TEST_F(ChecagensFiscaisNfVarPedTeste, TheInvoicesTransportTakesTheLinesWeightAndVolumes)
@@ -319,13 +320,14 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, TheInvoicesTransportTakesTheLinesWeightAnd
     banco.executar(QStringLiteral("UPDATE PRODUTO SET PESO = 2, MULTIPLO = 3 WHERE CODPROD = '000001'"));
     const std::vector<TItemCargaNfVarPed> linhas{{QStringLiteral("000001"), QString(), 7}};
     // Without a carrier nothing is weighed and the record keeps its weights.
-    motor.Transporte = std::make_shared<TTranspnf>();
-    motor.Transporte->SetPesobruto(9);
-    TTranspnf t = motor.PPreencheTransporte(linhas);
+    const auto transporte = std::make_shared<TTranspnf>();
+    motor.Cabecalho().DefinirTransporte(transporte);
+    transporte->SetPesobruto(9);
+    TTranspnf t = motor.Cabecalho().PPreencheTransporte(linhas);
     EXPECT_DOUBLE_EQ(t.GetPesobruto(), 9);
     EXPECT_DOUBLE_EQ(t.GetQtdvolumes(), 0);
     visao.textos[QStringLiteral("CodTranspt")] = QStringLiteral("0001");
-    t = motor.PPreencheTransporte(linhas);
+    t = motor.Cabecalho().PPreencheTransporte(linhas);
     EXPECT_EQ(t.GetCodtransp(), QStringLiteral("0001"));
     EXPECT_DOUBLE_EQ(t.GetQtdvolumes(), 7);
     EXPECT_DOUBLE_EQ(t.GetPesobruto(), 14);
@@ -333,10 +335,10 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, TheInvoicesTransportTakesTheLinesWeightAnd
     // Whole multiples with VOLUMEMULTIPLO "S": 7 of 3 make 2 volumes.
     banco.executar(QStringLiteral("UPDATE PARANF SET VOLUMEMULTIPLO = 'S'"));
     TParametrosBO::destruirInstancia();
-    EXPECT_DOUBLE_EQ(motor.PPreencheTransporte(linhas).GetQtdvolumes(), 2);
+    EXPECT_DOUBLE_EQ(motor.Cabecalho().PPreencheTransporte(linhas).GetQtdvolumes(), 2);
     // Volumes the clerk informed stay; only the weights follow the lines.
-    motor.Transporte->SetQtdvolumes(5);
-    t = motor.PPreencheTransporte(linhas);
+    transporte->SetQtdvolumes(5);
+    t = motor.Cabecalho().PPreencheTransporte(linhas);
     EXPECT_DOUBLE_EQ(t.GetQtdvolumes(), 5);
     EXPECT_DOUBLE_EQ(t.GetPesobruto(), 14);
 }
@@ -349,7 +351,7 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, TheTransportWindowOpensOnTheSelectionsWeig
     ASSERT_TRUE(motor.FCarregaPedidosSelecionados());
     visao.textos[QStringLiteral("CodTranspt")] = QStringLiteral("0001");
     dlg.carrierEscolhido = QStringLiteral("0002");
-    motor.btDadosTranspClick(dlg);
+    motor.Cabecalho().btDadosTranspClick(dlg);
     EXPECT_EQ(dlg.vistoTransporte.GetCodtransp(), QStringLiteral("0001"));
     EXPECT_DOUBLE_EQ(dlg.vistoTransporte.GetPesobruto(), 20);
     EXPECT_DOUBLE_EQ(dlg.opcoes.VolumesCalculados, 10);
@@ -359,8 +361,8 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, TheTransportWindowOpensOnTheSelectionsWeig
     // volumes.
     banco.executar(QStringLiteral("UPDATE PARANF SET QUANTIDADETRANSP = 'S'"));
     TParametrosBO::destruirInstancia();
-    motor.Transporte.reset();
-    motor.btDadosTranspClick(dlg);
+    motor.Cabecalho().DefinirTransporte(nullptr);
+    motor.Cabecalho().btDadosTranspClick(dlg);
     EXPECT_DOUBLE_EQ(dlg.vistoTransporte.GetQtdvolumes(), 10);
 }
 

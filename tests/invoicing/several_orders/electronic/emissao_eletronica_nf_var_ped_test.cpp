@@ -1,3 +1,4 @@
+#include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 
 #include "core/funcoes/excecao.h"
@@ -794,11 +795,14 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, TheWalkInDataReplaceTheRecipientWhereThey
     TComplnf& c = *motor.Documentos->GetItem(0)->GetComplnf();
     c.SetEndereco(QStringLiteral("RUA ANTIGA"));
     c.SetCep(QStringLiteral("01000000"));
-    motor.ClienteAvulso.Cep = QStringLiteral("02000000");
+    TClienteAvulsoNfVarPed avulso;
+    avulso.Cep = QStringLiteral("02000000");
+    motor.Cabecalho().DefinirClienteAvulso(avulso);
     EXPECT_TRUE(motor.FCopiaClienteAvulsoNotas());
     EXPECT_EQ(c.GetCep(), QStringLiteral("01000000"));
     EXPECT_NE(c.GetClienteavulso(), QStringLiteral("S"));
-    motor.ClienteAvulso.Nome = QStringLiteral("FULANO");
+    avulso.Nome = QStringLiteral("FULANO");
+    motor.Cabecalho().DefinirClienteAvulso(avulso);
     EXPECT_TRUE(motor.FCopiaClienteAvulsoNotas());
     EXPECT_EQ(c.GetNome(), QStringLiteral("FULANO"));
     EXPECT_EQ(c.GetEndereco(), QStringLiteral("RUA ANTIGA"));
