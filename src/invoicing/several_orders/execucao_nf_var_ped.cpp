@@ -16,6 +16,7 @@
 #include "invoicing/issuing/run/execucao_fatura.h"
 #include "invoicing/issuing/base/unidade_faturamento.h"
 #include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
@@ -303,7 +304,7 @@ void TMotorNfVarPed::PValidaEFaturaSelecao(IDialogosNfVarPed& Dialogos)
     const QString dadosAdic = v_.Texto(QStringLiteral("DadosAdic"));
     bool faturado = false;
     try {
-        PIncluiMensagemSimplesNacional();
+        Textos().PIncluiMensagemSimplesNacional();
         faturado = PFaturaSelecao(Dialogos);
     } catch (...) {
         // A screen cleared by a billing that stays keeps its new texts.

@@ -14,6 +14,7 @@
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "invoicing/documents/documento_bo.h"
+#include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 #include "invoicing/several_orders/printing/linhas_formulario_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "invoicing/several_orders/billing/numeracao_nf_var_ped.h"
@@ -1298,7 +1299,7 @@ void TFaturamentoNfVarPed::PGravaCabecalhoNF(TNotaFaturamentoNfVarPed& Nota, TRe
     QString dadosAdic = dados_.DadosAdic;
     if (Nota.Serie != dados_.SerieServico) {
         QString mensagens;
-        motor_.PMensagensTributarias(mensagens);
+        motor_.Textos().PMensagensTributarias(mensagens);
         if (!mensagens.isEmpty())
             dadosAdic += QLatin1Char(' ') + mensagens;
     }

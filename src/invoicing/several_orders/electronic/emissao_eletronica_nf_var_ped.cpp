@@ -4,6 +4,7 @@
 // leaves for the authority, then sent one by one.
 
 #include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
@@ -358,7 +359,7 @@ void TMotorNfVarPed::PCompletaDocumento(TVendaNF& Documento)
             cab.SetCodCNAE(cnae);
     }
 
-    Documento.DadosAdicionais = FMontaDadosAdicionais(Documento, *Documentos);
+    Documento.DadosAdicionais = Textos().FMontaDadosAdicionais(Documento, *Documentos);
     Documento.FormaPagamentoResultado = FormaPagamento;
     const QString prazo = FormaPagamento ? FormaPagamento->GetCondicao().GetCodPrazo().trimmed() : QString();
     cab.SetCodprazo(prazo.isEmpty() && FormaPagamento && FormaPagamento->GetValorDinheiro() > 0

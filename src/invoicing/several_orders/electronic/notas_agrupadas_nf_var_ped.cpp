@@ -3,6 +3,7 @@
 // document per service key, their order-level amounts spread over the
 // lines and their taxes worked out by the tax engine.
 
+#include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
@@ -406,7 +407,7 @@ void TMotorNfVarPed::PAcumulaItemNota(TItem& Item, const TPedidoi& Pedidoi, bool
 
     // 11. The tax message for the grid.
     if (operacao && operacao->GetIcms() == QLatin1String("S"))
-        PAdicionaMensagemTrib(Pedidoi.GetCodprod(), icms.GetMensagemTrib());
+        Textos().PAdicionaMensagemTrib(Pedidoi.GetCodprod(), icms.GetMensagemTrib());
 
     // 12. Truncation.
     if (tipo == QLatin1String("55") && !PreVendaDAV)

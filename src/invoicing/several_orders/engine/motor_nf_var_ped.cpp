@@ -2,6 +2,7 @@
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 // topics: selection, header, checks, closing
 #include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 
 #include "core/conexao/conexao.h"
 #include "core/db/cache_execucao.h"
@@ -93,6 +94,7 @@ TMotorNfVarPed::TMotorNfVarPed(IVisaoNfVarPed& Visao) : v_(Visao)
     Opcoes.CopiaObservacaoParaDadosAdicionais = instalacao::CopiaObservacaoDadosAdic();
     // topics: selection, header, checks, closing
     cabecalho_ = std::make_unique<TCabecalhoNfVarPed>(*this);
+    textos_ = std::make_unique<TTextosNfVarPed>(*this);
 }
 
 TMotorNfVarPed::~TMotorNfVarPed() = default;
@@ -130,42 +132,6 @@ void TMotorNfVarPed::PValidaRegimeTributario()
                            "tributário configurados nas telas de cadastro de filiais e parâmetros da nfe.\r"
                            "Solicite ao administrador do sistema que corrija a configuração pois erros\r"
                            "poderão ser gerados na nota fiscal se esta ação não for executada."));
-}
-
-void TMotorNfVarPed::PRetornaDadosAdicPadrao(QString& Texto)
-{
-    const std::unique_ptr<TFiliais> f =
-        TFiliaisDao(TConexao::getInstancia()->GetConexao()).Busca(sessaoAtual::codigoFilial());
-    if (f && !f->GetDadosadicnf().trimmed().isEmpty()) {
-        Texto = f->GetDadosadicnf();
-        return;
-    }
-    const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
-    if (parafat && !parafat->GetDadosadicnf().trimmed().isEmpty())
-        Texto = parafat->GetDadosadicnf();
-}
-
-void TMotorNfVarPed::Configurar1Click(IDialogosNfVarPed& Dialogos)
-{
-    Dialogos.ConfiguraObservacoesNF();
-    // The dialog writes the billing parameters too: read them again.
-    TParametrosBO::destruirInstancia();
-    QString dadosAdic;
-    PRetornaDadosAdicPadrao(dadosAdic);
-    v_.DefinirTexto(QStringLiteral("Observacao"), PRetornaObservacaoPadrao());
-    v_.DefinirTexto(QStringLiteral("DadosAdic"), dadosAdic);
-}
-
-QString TMotorNfVarPed::PRetornaObservacaoPadrao()
-{
-    const std::unique_ptr<TFiliais> f =
-        TFiliaisDao(TConexao::getInstancia()->GetConexao()).Busca(sessaoAtual::codigoFilial());
-    if (f && !f->GetObservacaonf().trimmed().isEmpty())
-        return f->GetObservacaonf();
-    const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
-    if (parafat && !parafat->GetObservacaonf().trimmed().isEmpty())
-        return parafat->GetObservacaonf();
-    return {};
 }
 
 void TMotorNfVarPed::FormCreate()
@@ -225,9 +191,9 @@ void TMotorNfVarPed::PCamposLimpa()
     v_.DefinirIndice(QStringLiteral("tpSituacaoPedido"), 2);
     Cabecalho().PHabilitaDescontos(false);
     QString dadosAdic;
-    PRetornaDadosAdicPadrao(dadosAdic);
+    Textos().PRetornaDadosAdicPadrao(dadosAdic);
     v_.DefinirTexto(QStringLiteral("DadosAdic"), dadosAdic);
-    v_.DefinirTexto(QStringLiteral("Observacao"), PRetornaObservacaoPadrao());
+    v_.DefinirTexto(QStringLiteral("Observacao"), Textos().PRetornaObservacaoPadrao());
     for (const char* c : {"LbTranspt", "CodTranspt", "BtIncluirTransp", "MostraTransportadora", "btDadosTransp"})
         v_.Habilitar(QString::fromLatin1(c), false);
     for (const QString& c : ControlesBusca)

@@ -33,6 +33,7 @@ class TVendaNF;
 struct TDadosFaturamentoNfVarPed;
 // topics: selection, header, checks, closing
 class TCabecalhoNfVarPed;
+class TTextosNfVarPed;
 
 // One row of the order grid: an order the search found, its totals and
 // its mark.
@@ -128,12 +129,6 @@ public:
     // with an NF-e environment of 1 or 2).
     bool FRegimeTributarioInconsistente();
     void PValidaRegimeTributario();
-    // The default additional data: the branch's, else the billing
-    // settings'; Texto stays as it was when neither has one.
-    void PRetornaDadosAdicPadrao(QString& Texto);
-    // The default observation: the branch's, else the billing settings',
-    // else empty.
-    QString PRetornaObservacaoPadrao();
     // Shown: the NF-e left in contingency are transmitted (listed, or
     // directly, as the branch's state says).
     void FormShowNFe(IDialogosNfVarPed& Dialogos);
@@ -147,9 +142,6 @@ public:
     // Back to the empty state: no rows, no totals, the search controls
     // enabled, the user's selection released.
     void PCamposLimpa();
-    // "Configurar" of the memos' menu: the default texts are set in their
-    // dialog and the memos take them again.
-    void Configurar1Click(IDialogosNfVarPed& Dialogos);
 
     // "&Cancelar": the empty state, payment and ISS deduction off.
     void BtCancelarClick();
@@ -391,40 +383,6 @@ public:
     // The order, or a marked one, has an item not cancelled without ISS rate.
     bool FPedidosItemSemISS(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
 
-    // --- the observation and additional-data texts ----------------------
-    // The marked orders as a line of the observation, after the default
-    // observation; only while "CkPedObs" is checked.
-    void PPedidosObs();
-    void CkPedObsClick();
-    // The line of the products of the marked orders whose PIS/COFINS is
-    // withheld, added to the additional data.
-    void PListaProdutosRetencaoPisCofins();
-    // Registers the message code for the item reference in the grid.
-    void PAdicionaMensagemTrib(const QString& Referencia, const QString& Codigo);
-    // Whether the message is valid on the movement date; its text in
-    // Descricao.
-    bool FMensagemVigente(const QString& Codigo, QString* Descricao = nullptr);
-    void PLimpaMensagensTrib() { MensagensTrib_.clear(); }
-    // The tax messages of the grid as they enter the additional data,
-    // each after a blank; empty when none.
-    void PMensagensTributarias(QString& Texto) const;
-    // The heading of the documents a document gathers.
-    static void PTituloDocumentosOrigem(const TVendaNF& Documento, QString& Texto);
-    // The final additional data of one document of the billing (all of
-    // them in Documentos); sets the observation of its order header.
-    QString FMontaDadosAdicionais(TVendaNF& Documento, const TColVendaNF& Documentos);
-    // The observation rebuilt with the substitution tax paid in advance on
-    // the cost of the marked orders' goods (PARATLM CalcSubstCusto "S" on
-    // the current cost, "T" on the last purchase; anything else leaves the
-    // memo untouched).
-    void PObservacaoSTCusto();
-    void PSTCustoPreco(double& Base, double& Debito, double& Credito);
-    void PSTCustoUltimaEntrada(double& Base, double& Debito, double& Credito);
-    // The plates and mileages of the service orders behind the selection.
-    QString FMontaPlacaKm();
-    // The withheld-tax sentence of a document; empty without one.
-    QString FMontaTextoRetencoes(const TVendaNF& Documento) const;
-
     // --- the item viewer ---------------------------------------------------
     // One row per product of the marked orders, in the orders' and items'
     // order, with its quantity summed over them.
@@ -606,14 +564,6 @@ public:
     // No loaded order has receivables settled in whole or in part (directly
     // or on the bill that gathered them); each one found is told.
     bool FValidaRecebimentosLiquidados();
-    // The simple-regime notice of an NF-e, with the ICMS credit the
-    // customer may take on the goods items, added to the additional data.
-    void PIncluiMensagemSimplesNacional();
-    // The CSOSN (origin digit and code) lets the customer take a credit.
-    static bool FCsosnSemCredito(const QString& CSOSN);
-    // Valor spread by the item's share of its order's goods.
-    double FRateioPorTotalRateado(const QString& CodEmpresa, const QString& CodPedido, const QString& TipoPedido,
-                                  const QString& CodProd, const QString& CodGrade, double Valor);
     // The invoices (number, series) the last billing wrote.
     QStringList NotasGeradas;
     QStringList SeriesGeradas;
@@ -782,7 +732,6 @@ public:
     // Every item of the billing is a service.
     bool SomenteServicos = false;
 
-    const std::vector<TMensagemTribNfVarPed>& MensagensTrib() const { return MensagensTrib_; }
     TOpcoesNfVarPed Opcoes;
     // The payment composite of the selection.
     std::shared_ptr<TFormaPagamentoMovanta> FormaPagamento;
@@ -798,7 +747,10 @@ public:
 
     // topics: selection, header, checks, closing
     TCabecalhoNfVarPed& Cabecalho() { return *cabecalho_; }
+    TTextosNfVarPed& Textos() { return *textos_; }
     double DescontosSelecionados() const { return DescontosSelecionados_; }
+    // The number a field of the screen holds; 0 when it holds none.
+    double valorCampo(const QString& Controle) const;
 
 private:
     // What the search asks of every order it lists.
@@ -816,7 +768,6 @@ private:
     bool FValidaMultiplosPedido(int Linha, const TPedidoc& Pedido);
     bool FValidaMisturaCupomFiscal(int Linha);
     void recusaPedido(int Linha, const QString& Descricao, const QString& Motivo);
-    double valorCampo(const QString& Controle) const;
 
     IVisaoNfVarPed& v_;
     IDialogosNfVarPed* Dialogos_ = nullptr;
@@ -832,7 +783,6 @@ private:
     double DescontosSelecionados_ = 0;
     int PedidosEncontrados_ = 0;
     std::unique_ptr<TColPedidoc> PedidosCarregados_;
-    std::vector<TMensagemTribNfVarPed> MensagensTrib_;
     std::vector<TItemVisualizadoNfVarPed> ItensVisualizados_;
     QString DAVsImportados_;
     QStringList PedidosImportados_;
@@ -850,6 +800,7 @@ private:
     QString FinanciamentoLembrado_;
     // topics: selection, header, checks, closing
     std::unique_ptr<TCabecalhoNfVarPed> cabecalho_;
+    std::unique_ptr<TTextosNfVarPed> textos_;
     // The product's outgoing ST flag of the set the customer falls in.
     QString flagSTCliente(const QString& CodProd, const TCliente& Cliente);
     std::shared_ptr<TVendaNF> novoDocumentoNfVarPed(uint8_t Tipo, const TPedidoi& Origem, bool ContemCupom);

@@ -9,6 +9,7 @@
 #include "core/interface/liberacoes/liberacao_parametro.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "printing/screens/tela_imp.h"
@@ -228,7 +229,7 @@ void TFNfVarPed::montarTela()
             [this](const QModelIndex& i) {
                 protegido([&] {
                     motor_->grdPedidosDblClick(i.row());
-                    motor_->PObservacaoSTCusto();
+                    motor_->Textos().PObservacaoSTCusto();
                 });
             });
 
@@ -293,7 +294,7 @@ void TFNfVarPed::montarTela()
         QAction* configurar = menuMemo->addAction(QStringLiteral("Configurar"));
         configurar->setObjectName(QStringLiteral("Configurar1"));
         connect(configurar, &QAction::triggered, this,
-                [this] { protegido([this] { motor_->Configurar1Click(*dialogos_); }); });
+                [this] { protegido([this] { motor_->Textos().Configurar1Click(*dialogos_); }); });
         for (const char* nome : {"Observacao", "DadosAdic"}) {
             auto* memo = new QPlainTextEdit(this);
             memo->setFixedHeight(48);
@@ -338,8 +339,8 @@ void TFNfVarPed::montarTela()
     ligar(QStringLiteral("btNaoFaturados"), [this] { motor_->btNaoFaturadosClick(); });
     ligar(QStringLiteral("BtCancelar"), [this] { motor_->BtCancelarClick(); });
     ligar(QStringLiteral("CkPedObs"), [this] {
-        motor_->CkPedObsClick();
-        motor_->PObservacaoSTCusto();
+        motor_->Textos().CkPedObsClick();
+        motor_->Textos().PObservacaoSTCusto();
     });
     for (const char* nome : {"DescontoPerc", "DescontoVlr"}) {
         const QString campo = QString::fromLatin1(nome);
@@ -378,7 +379,7 @@ void TFNfVarPed::montarTela()
     });
     ligar(QStringLiteral("chkMarcarTodos"), [this] {
         motor_->PMarcaTodosPedidos(Texto(QStringLiteral("chkMarcarTodos")) == QLatin1String("S"));
-        motor_->PObservacaoSTCusto();
+        motor_->Textos().PObservacaoSTCusto();
     });
 }
 
@@ -498,7 +499,7 @@ void TFNfVarPed::showEvent(QShowEvent* Evento)
     TFrmChildBasico::showEvent(Evento);
     protegido([this] {
         motor_->PAjustaBotoesNivelAcesso(FNivelAcessoNomeForm(objectName()));
-        motor_->PObservacaoSTCusto();
+        motor_->Textos().PObservacaoSTCusto();
     });
     protegido([this] { motor_->FormShowNFe(*dialogos_); });
 }

@@ -6,6 +6,7 @@
 
 #include "rotinas/financeiro/rotinas_moeda_juros.h"
 
+#include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 #include "invoicing/several_orders/motor_teste.h"
 
 #include <gtest/gtest.h>
@@ -570,7 +571,7 @@ TEST_P(SimplesNfVarPed, TheNoticeAndTheCreditOfTheEligibleItems)
     ASSERT_TRUE(motor.PLocalizaPedidos());
     motor.PMarcaTodosPedidos(c.marcar);
     visao.textos[QStringLiteral("DadosAdic")] = QStringLiteral("PADRAO");
-    motor.PIncluiMensagemSimplesNacional();
+    motor.Textos().PIncluiMensagemSimplesNacional();
     EXPECT_EQ(visao.textos[QStringLiteral("DadosAdic")].toStdString(), c.texto) << c.nome;
 }
 
