@@ -16,6 +16,7 @@
 #include "invoicing/issuing/run/execucao_fatura.h"
 #include "invoicing/issuing/base/unidade_faturamento.h"
 #include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
@@ -88,11 +89,11 @@ TDadosFaturamentoNfVarPed TMotorNfVarPed::FDadosFaturamento()
     d.Observacao = v_.Texto(QStringLiteral("Observacao"));
     d.DadosAdic = v_.Texto(QStringLiteral("DadosAdic"));
     d.Usuario = sessaoAtual::nomeUsuario();
-    d.DescricoesCarregadas = !ItensVisualizados_.empty();
-    for (const TItemVisualizadoNfVarPed& i : ItensVisualizados_)
+    d.DescricoesCarregadas = !Encerramento().ItensVisualizados().empty();
+    for (const TItemVisualizadoNfVarPed& i : Encerramento().ItensVisualizados())
         d.Descricoes.push_back({i.Codigo, i.Referencia, i.Descricao, i.Descricao2, i.Descricao3,
                                 i.ReferenciaCadastro, i.DescricaoCadastro});
-    d.FormaPagamento = FormaPagamento.get();
+    d.FormaPagamento = Encerramento().FormaPagamento().get();
     return d;
 }
 
@@ -191,7 +192,7 @@ bool TMotorNfVarPed::FValidaFaturamento(IDialogosNfVarPed& Dialogos)
             listaInconsistencias::Exibir();
             return false;
         }
-        if (FSimplesNacional() && !FValidaSomaST())
+        if (FSimplesNacional() && !Encerramento().FValidaSomaST())
             return false;
         return true;
     } catch (const std::exception& e) {
@@ -203,7 +204,7 @@ bool TMotorNfVarPed::FValidaFaturamento(IDialogosNfVarPed& Dialogos)
 
 void TMotorNfVarPed::PExecutaFaturamento(IDialogosNfVarPed& Dialogos)
 {
-    if (!FormaPagamento || FormaPagamento->GetValorTotal() <= 0) {
+    if (!Encerramento().FormaPagamento() || Encerramento().FormaPagamento()->GetValorTotal() <= 0) {
         TMessageUtil::MostrarAlerta(QStringLiteral("É necessário encerrar a seleção dos pedidos e informar as formas "
                                                    "de pagamento antes de faturar."));
         return;
@@ -280,7 +281,7 @@ void TMotorNfVarPed::PValidaEFaturaSelecao(IDialogosNfVarPed& Dialogos)
 {
     if (GuardaFaturamento_)
         return;
-    if (!FormaPagamento || FormaPagamento->GetValorTotal() <= 0) {
+    if (!Encerramento().FormaPagamento() || Encerramento().FormaPagamento()->GetValorTotal() <= 0) {
         TMessageUtil::MostrarAlerta(
             QStringLiteral("Encerre a seleção dos pedidos e informe as formas de pagamento antes de faturar."));
         return;
@@ -314,7 +315,7 @@ void TMotorNfVarPed::PValidaEFaturaSelecao(IDialogosNfVarPed& Dialogos)
     }
     if (faturado) {
         PCamposLimpa();
-        FormaPagamento.reset();
+        Encerramento().DescartarFormaPagamento();
     } else {
         v_.DefinirTexto(QStringLiteral("DadosAdic"), dadosAdic);
     }
@@ -377,7 +378,8 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
         a.Acrescimo = dados.OutrasDespesas;
         a.IndiceTipoFrete = dados.IndiceTipoFrete;
         a.CodTranspt = dados.CodTranspt;
-        a.CodPrazo = FormaPagamento ? FormaPagamento->GetCondicao().GetCodPrazo() : QString();
+        a.CodPrazo =
+            Encerramento().FormaPagamento() ? Encerramento().FormaPagamento()->GetCondicao().GetCodPrazo() : QString();
         a.Usuario = dados.Usuario;
         if (const auto op = TDocumentoBO::getInstancia()->RetornaOperacao(dados.CodOper)) {
             a.Nop = op->GetNop();
@@ -482,7 +484,7 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
         // The invoices stay written: the billed selection goes, so that
         // it cannot be billed a second time, and the failure is told.
         PCamposLimpa();
-        FormaPagamento.reset();
+        Encerramento().DescartarFormaPagamento();
         throw;
     }
     return true;

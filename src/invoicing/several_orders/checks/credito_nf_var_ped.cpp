@@ -7,6 +7,7 @@
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
@@ -47,9 +48,9 @@ double TMotorNfVarPed::FSaldoReceberPedidos()
 
 bool TMotorNfVarPed::FValidaCreditoCliente(IDialogosNfVarPed& Dialogos)
 {
-    if (!FormaPagamento)
+    if (!Encerramento().FormaPagamento())
         return false;
-    const TCondicaoPagamento& condicao = FormaPagamento->GetCondicao();
+    const TCondicaoPagamento& condicao = Encerramento().FormaPagamento()->GetCondicao();
     double dias = 0;
     int parcelas = 0;
     if (!condicao.GetCodPrazo().trimmed().isEmpty()) {

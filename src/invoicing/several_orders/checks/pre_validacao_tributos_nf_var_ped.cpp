@@ -2,6 +2,7 @@
 // document of its own, as it would be invoiced, and put through the item
 // checks.
 
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
@@ -75,7 +76,7 @@ bool TMotorNfVarPed::FPreValidaTributacaoItens(const QString& CodEmpresa, const 
     }
     const TCdoperc* operacao = ultimo ? ultimo->vCabecalho->GetCdoperc().get() : nullptr;
     const TCliente* cliente = ultimo ? ultimo->vCabecalho->GetCliente().get() : nullptr;
-    if (operacao && cliente && FPriorizaPerfilSimplesNacional(cliente->GetEstado()) &&
+    if (operacao && cliente && Encerramento().FPriorizaPerfilSimplesNacional(cliente->GetEstado()) &&
         TipoPedido != QLatin1String("56") && operacao->GetImprimenf().trimmed() != QLatin1String("N") &&
         operacao->GetDevvenda().trimmed() == QLatin1String("N") &&
         !impostos->ValidaPerfilImpostoItens(*pedido, *ultimo)) {

@@ -9,6 +9,7 @@
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
@@ -75,9 +76,9 @@ bool TMotorNfVarPed::FValidaPagamentoRegime(const TCdoperc* Operacao)
     TDadosEmpresa empresa;
     TValidaRegimeTributario::PCarregaRegimeEmpresa(conexao, sessaoAtual::codigoFilial(), empresa);
     TDadosPrazoPagamento prazo;
-    prazo.FormaPagamento = FormaPagamento.get();
-    if (FormaPagamento)
-        prazo.CodPrazo = FormaPagamento->GetCondicao().GetCodPrazo().trimmed();
+    prazo.FormaPagamento = Encerramento().FormaPagamento().get();
+    if (Encerramento().FormaPagamento())
+        prazo.CodPrazo = Encerramento().FormaPagamento()->GetCondicao().GetCodPrazo().trimmed();
     prazo.DataEmissao = formatoBR::lerData(v_.Texto(QStringLiteral("Dt_Emissao")));
     // The invoice of a coupon already issued moves no money of its own.
     if (Operacao) {
@@ -86,7 +87,9 @@ bool TMotorNfVarPed::FValidaPagamentoRegime(const TCdoperc* Operacao)
             return true;
     }
     const bool geraReceber = Operacao && Operacao->GetGerarec().trimmed() == QLatin1String("S");
-    if (FormaPagamento && std::fabs(FormaPagamento->GetValorTotal() - FormaPagamento->GetValorDinheiro()) > 0.001 &&
+    if (Encerramento().FormaPagamento() &&
+        std::fabs(Encerramento().FormaPagamento()->GetValorTotal() -
+                  Encerramento().FormaPagamento()->GetValorDinheiro()) > 0.001 &&
         TValidaRegimeTributario::FOperacaoNaoPermitida(conexao, empresa, geraReceber))
         return false;
     return !TValidaRegimeTributario::FPagamentoNaoPermitido(conexao, empresa, prazo);
@@ -184,7 +187,7 @@ bool TMotorNfVarPed::FValidaSaidaECadastros()
         return false;
     if (UsaNFSe_ && !FValidaAtividadeNFSe())
         return false;
-    if (!SomenteServicos || valorCampo(QStringLiteral("OutrasDespesas")) <= 0)
+    if (!Encerramento().SomenteServicos() || valorCampo(QStringLiteral("OutrasDespesas")) <= 0)
         return true;
     TMessageUtil::MostrarAlerta(QStringLiteral("Outras despesas não podem ser informadas pois o(s) pedido(s) "
                                                "selecionado(s) possui(em) apenas itens de serviços."));

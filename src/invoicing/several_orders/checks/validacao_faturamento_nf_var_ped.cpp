@@ -8,6 +8,7 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
@@ -69,9 +70,9 @@ bool TMotorNfVarPed::FSomenteCupons() const
 
 bool TMotorNfVarPed::FSomenteParcelas() const
 {
-    if (v_.Texto(QStringLiteral("CheckImprimir")) != QLatin1String("S") || !FormaPagamento)
+    if (v_.Texto(QStringLiteral("CheckImprimir")) != QLatin1String("S") || !Encerramento().FormaPagamento())
         return false;
-    const TFormaPagamentoMovanta& f = *FormaPagamento;
+    const TFormaPagamentoMovanta& f = *Encerramento().FormaPagamento();
     return f.GetCondicao().GetValorTotal() > 0 && f.GetValorCredito() == 0 && f.GetValorDinheiro() == 0 &&
            f.GetValorCheque() == 0 && f.GetValorChequePreDatado() == 0 && f.GetValorConvenio() == 0 &&
            f.GetValorFinanciamento() == 0 && f.GetValorBanco() == 0;
@@ -96,9 +97,9 @@ bool TMotorNfVarPed::FValidaVencimentosReceber(const TCdoperc* Operacao)
     if (paranf && paranf->GetPermitedatareceberretroativa().trimmed() == QLatin1String("S"))
         return true;
     if (v_.Texto(QStringLiteral("CheckImprimir")) != QLatin1String("S") || !Operacao ||
-        Operacao->GetGerarec().trimmed() != QLatin1String("S") || !FormaPagamento)
+        Operacao->GetGerarec().trimmed() != QLatin1String("S") || !Encerramento().FormaPagamento())
         return true;
-    const TColParcelas* parcelas = FormaPagamento->GetCondicao().GetParcelas();
+    const TColParcelas* parcelas = Encerramento().FormaPagamento()->GetCondicao().GetParcelas();
     const QDate movimento = formatoBR::lerData(ValoresLogin().DataMovimento);
     if (!parcelas || !movimento.isValid())
         return true;
@@ -294,6 +295,6 @@ bool TMotorNfVarPed::FRetencoesNaoInformadas(IDialogosNfVarPed& Dialogos, const 
             "retenção de PIS/COFINS, porém esses valores não foram informados.\rDeseja informar os valores de "
             "retenções de impostos?")))
         return false;
-    btnInfRetImpostosClick(Dialogos);
+    Encerramento().btnInfRetImpostosClick(Dialogos);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "invoicing/documents/documento_bo.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
@@ -335,8 +336,8 @@ QString TTextosNfVarPed::FMontaDadosAdicionais(TVendaNF& Documento, const TColVe
             ->RetornaDadosImpressorasFiscais(Documentos, impressoras);
         r += impressoras;
     }
-    if (m_.FormaPagamento) {
-        if (const TColParcelas* lista = m_.FormaPagamento->GetCondicao().GetParcelas())
+    if (m_.Encerramento().FormaPagamento()) {
+        if (const TColParcelas* lista = m_.Encerramento().FormaPagamento()->GetCondicao().GetParcelas())
             for (int i = 0; i < lista->Count(); ++i) {
                 const TParcelas* p = lista->GetItem(i);
                 parcelas += p->GetCodDocto() + QLatin1Char(' ') + formatoBR::data(p->GetVencimento()) +
@@ -461,14 +462,14 @@ QString TTextosNfVarPed::FMontaDadosAdicionais(TVendaNF& Documento, const TColVe
         Documento.vCabecalho->SetObservacao(observacao);
     }
 
-    if (m_.FormaPagamento && m_.FormaPagamento->GetValorCredito() > 0)
-        r += QStringLiteral(" Foi utilizado R$ ") + dinheiro(m_.FormaPagamento->GetValorCredito()) +
+    if (m_.Encerramento().FormaPagamento() && m_.Encerramento().FormaPagamento()->GetValorCredito() > 0)
+        r += QStringLiteral(" Foi utilizado R$ ") + dinheiro(m_.Encerramento().FormaPagamento()->GetValorCredito()) +
              QStringLiteral(" de crédito como forma de pagamento.");
     if (Documento.RetencoesImpostosProdutos)
         r += FMontaTextoRetencoes(Documento);
-    if (m_.UsaNFe() && paranf && paranf->GetExibirPrazoPagtoNoDanfe() == 1 && m_.FormaPagamento) {
+    if (m_.UsaNFe() && paranf && paranf->GetExibirPrazoPagtoNoDanfe() == 1 && m_.Encerramento().FormaPagamento()) {
         const QString prazo = TCondpagDaoImpl(TConexao::getInstancia()->GetConexao())
-                                  .RetornarDescricao(m_.FormaPagamento->GetCondicao().GetCodPrazo());
+                                  .RetornarDescricao(m_.Encerramento().FormaPagamento()->GetCondicao().GetCodPrazo());
         if (!prazo.isEmpty())
             r += QStringLiteral(" Prazo de pagamento: ") + prazo;
     }

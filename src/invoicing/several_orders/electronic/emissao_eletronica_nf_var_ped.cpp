@@ -4,6 +4,7 @@
 // leaves for the authority, then sent one by one.
 
 #include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
@@ -186,7 +187,7 @@ void TMotorNfVarPed::PGeraNumeroNotas(IDialogosNfVarPed& Dialogos)
 void TMotorNfVarPed::PDadosFormaPagamentoNota()
 {
     try {
-        TFormaPagamentoMovanta& f = *FormaPagamento;
+        TFormaPagamentoMovanta& f = *Encerramento().FormaPagamento();
         TCondicaoPagamento& c = f.GetCondicao();
         const QString numero = v_.Texto(QStringLiteral("NumerNf")).trimmed();
         const QString serie = v_.Texto(QStringLiteral("Serie")).trimmed();
@@ -234,7 +235,7 @@ void TMotorNfVarPed::PPreparaMovimentoCaixa()
         const std::unique_ptr<TCdoperc> op =
             TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
         const QString intCxa = op ? op->GetIntcxa().trimmed() : QString();
-        TFormaPagamentoMovanta& f = *FormaPagamento;
+        TFormaPagamentoMovanta& f = *Encerramento().FormaPagamento();
         const TCondicaoPagamento& c = f.GetCondicao();
         if (!TFaturamentoNfVarPed::FGeraCaixaOperacao(intCxa))
             return;
@@ -360,9 +361,12 @@ void TMotorNfVarPed::PCompletaDocumento(TVendaNF& Documento)
     }
 
     Documento.DadosAdicionais = Textos().FMontaDadosAdicionais(Documento, *Documentos);
-    Documento.FormaPagamentoResultado = FormaPagamento;
-    const QString prazo = FormaPagamento ? FormaPagamento->GetCondicao().GetCodPrazo().trimmed() : QString();
-    cab.SetCodprazo(prazo.isEmpty() && FormaPagamento && FormaPagamento->GetValorDinheiro() > 0
+    Documento.FormaPagamentoResultado = Encerramento().FormaPagamento();
+    const QString prazo = Encerramento().FormaPagamento()
+                              ? Encerramento().FormaPagamento()->GetCondicao().GetCodPrazo().trimmed()
+                              : QString();
+    cab.SetCodprazo(prazo.isEmpty() && Encerramento().FormaPagamento() &&
+                            Encerramento().FormaPagamento()->GetValorDinheiro() > 0
                         ? QStringLiteral("000")
                         : prazo);
 }
@@ -384,7 +388,7 @@ bool TMotorNfVarPed::FChecagensEmissao()
         listaInconsistencias::Exibir();
         return false;
     }
-    if (!FCodigosBeneficioDocumentos()) {
+    if (!Encerramento().FCodigosBeneficioDocumentos()) {
         listaInconsistencias::Exibir();
         return false;
     }
@@ -512,8 +516,8 @@ bool TMotorNfVarPed::faturaDocumentos(IDialogosNfVarPed& Dialogos)
     bool substituir = false;
     // The bank integration of digital-wallet payments is asked before the
     // transaction, for the goods document that takes the payment forms.
-    if (FormaPagamento && FormaPagamento->CarteiraDigital().Count() > 0 && !ordem.isEmpty() &&
-        ordem.first()->TipoNota == 0) {
+    if (Encerramento().FormaPagamento() && Encerramento().FormaPagamento()->CarteiraDigital().Count() > 0 &&
+        !ordem.isEmpty() && ordem.first()->TipoNota == 0) {
         const std::unique_ptr<TCdoperc> op =
             TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
         if (op && op->GetIntban().trimmed() == QLatin1String("3"))
@@ -535,9 +539,9 @@ bool TMotorNfVarPed::faturaDocumentos(IDialogosNfVarPed& Dialogos)
                     continue;
                 d->Pedidos = pedidos;
                 PCompletaDocumento(*d);
-                if (!formasGeradas && FormaPagamento) {
+                if (!formasGeradas && Encerramento().FormaPagamento()) {
                     TFormaPagamentoBO::getInstancia(conexao, filial)
-                        ->GerarFormasPagamento(*FormaPagamento, TVendaNFPagamento(*d), nullptr,
+                        ->GerarFormasPagamento(*Encerramento().FormaPagamento(), TVendaNFPagamento(*d), nullptr,
                                                d->TipoNota == 0 ? IntegracaoBancaria_ : 0);
                     formasGeradas = true;
                 }
@@ -628,6 +632,6 @@ bool TMotorNfVarPed::faturaDocumentos(IDialogosNfVarPed& Dialogos)
         SeriesGeradas << d->Serie;
     }
     PCamposLimpa();
-    FormaPagamento.reset();
+    Encerramento().DescartarFormaPagamento();
     return false;
 }

@@ -2,6 +2,7 @@
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 // topics: selection, header, checks, closing
 #include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 
 #include "core/conexao/conexao.h"
@@ -95,6 +96,7 @@ TMotorNfVarPed::TMotorNfVarPed(IVisaoNfVarPed& Visao) : v_(Visao)
     // topics: selection, header, checks, closing
     cabecalho_ = std::make_unique<TCabecalhoNfVarPed>(*this);
     textos_ = std::make_unique<TTextosNfVarPed>(*this);
+    encerramento_ = std::make_unique<TEncerramentoNfVarPed>(*this);
 }
 
 TMotorNfVarPed::~TMotorNfVarPed() = default;
@@ -202,7 +204,7 @@ void TMotorNfVarPed::PCamposLimpa()
     v_.Habilitar(QStringLiteral("MostraOperacao"), true);
     v_.DefinirTexto(QStringLiteral("chkMarcarTodos"), QStringLiteral("N"));
     v_.Habilitar(QStringLiteral("chkMarcarTodos"), false);
-    PZeraFormasPagamento();
+    Encerramento().PZeraFormasPagamento();
     v_.AtualizarPedidos();
     v_.Focar(QStringLiteral("CodOper"));
     TNFVariosPedidosBO::getInstancia()->LimpaPedidosSelecionados(sessaoAtual::nomeUsuario());
@@ -212,7 +214,7 @@ void TMotorNfVarPed::BtCancelarClick()
 {
     PExcluiPedidosImportados();
     PCamposLimpa();
-    PLimpaFormasPagamento();
+    Encerramento().PLimpaFormasPagamento();
     v_.Habilitar(QStringLiteral("btnFormaPagamento"), false);
     v_.Habilitar(QStringLiteral("btnDeducaoBaseISS"), false);
 }
@@ -331,13 +333,13 @@ void TMotorNfVarPed::preencheLinha(TPedidoc& Pedido, const TBuscaPedidos& Busca)
     std::shared_ptr<TNfsaidc> nfce;
     if (!Busca.ValorLiquido && Pedido.GetTipopedido() == QLatin1String("56") &&
         Pedido.GetTipoDocumentoPedido() == tiposPedido::tdNFCe)
-        PAjustaPrecosNFCe(Pedido, nfce);
+        Encerramento().PAjustaPrecosNFCe(Pedido, nfce);
     // An order whose destination is another one (2) is not billed here
     // when the branch's pre-sales name their destination.
     if (Busca.SemDestinoOutro && Pedido.GetDestinoPedido() == 2)
         return;
     if (Busca.ValorLiquido)
-        PAplicaValorLiquidoItens(Pedido);
+        Encerramento().PAplicaValorLiquidoItens(Pedido);
     double totalSemDesconto = 0;
     if (!Busca.ValorLiquido) {
         const QString tipoFrete = QString::number(v_.Indice(QStringLiteral("cbTipoFrete")) + 1);
@@ -509,7 +511,7 @@ bool TMotorNfVarPed::PLocalizaPedidos()
 
     TBuscaPedidos busca;
     busca.AbaterTrocas = paranf && paranf->GetAbaterQuantidadeTrocaNfVarPed() == 1;
-    busca.ValorLiquido = FUsaValorLiquidoTrocas();
+    busca.ValorLiquido = Encerramento().FUsaValorLiquidoTrocas();
     if (!ModoParceiro_ && v_.Indice(QStringLiteral("rdgTipopedido")) == 0) {
         const TLinhaParaDivEmp dav = parametros->RetornaParaDivEmp(filtros.Codempresa, QStringLiteral("UTILIZADAV"));
         if (dav && dav->GetCampoInteger() == 1) {
@@ -583,7 +585,8 @@ bool TMotorNfVarPed::FTotalizaSelecionados()
     const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
     const bool abater = paranf && paranf->GetAbaterQuantidadeTrocaNfVarPed() == 1;
     if (abater && !(std::fabs(LiquidoSelecionados_) >= 0.005 &&
-                    FPriorizaPerfilSimplesNacional(FEstadoCliente(v_.Texto(QStringLiteral("CodCliente")).trimmed()))))
+                    Encerramento().FPriorizaPerfilSimplesNacional(
+                        Encerramento().FEstadoCliente(v_.Texto(QStringLiteral("CodCliente")).trimmed()))))
         v_.DefinirTexto(QStringLiteral("lbTotalNota"),
                         formataValor(valorCampo(QStringLiteral("TotalFormasPagamento")) -
                                      std::fabs(valorCampo(QStringLiteral("DiferencaTotal")))));
@@ -604,7 +607,7 @@ void TMotorNfVarPed::PMarcaPedido(int Linha, bool Marcar)
     // The payment of the former selection is no longer the invoice's.
     v_.Habilitar(QStringLiteral("btnFormaPagamento"), false);
     v_.Habilitar(QStringLiteral("btnDeducaoBaseISS"), false);
-    PZeraFormasPagamento();
+    Encerramento().PZeraFormasPagamento();
     FTotalizaSelecionados();
 }
 
@@ -809,16 +812,16 @@ bool TMotorNfVarPed::FCarregaPedidosSelecionados()
             // values when the branch takes them so.
             bool liquido = false;
             if (abater) {
-                liquido = FUsaValorLiquidoTrocas();
+                liquido = Encerramento().FUsaValorLiquidoTrocas();
                 if (liquido)
-                    PAplicaValorLiquidoItens(*pedido);
+                    Encerramento().PAplicaValorLiquidoItens(*pedido);
                 if (l.TipoDevolucao != 0)
                     TTrocaBO::getInstancia()->AbateTrocasPedido(liquido, pedido.get());
             }
             if (!liquido && pedido->GetTipopedido() == QLatin1String("56") &&
                 pedido->GetTipoDocumentoPedido() == tiposPedido::tdNFCe) {
                 std::shared_ptr<TNfsaidc> nfce;
-                PAjustaPrecosNFCe(*pedido, nfce);
+                Encerramento().PAjustaPrecosNFCe(*pedido, nfce);
             }
             PedidosCarregados_->Add(std::move(pedido));
         }
@@ -881,13 +884,13 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
             fim();
             return;
         }
-        PChecagensDocumentosEncerramento();
-        PPreparaFormaPagamento();
-        PExibeFormasPagamento();
-        PVerificaSomenteServicos();
+        Encerramento().PChecagensDocumentosEncerramento();
+        Encerramento().PPreparaFormaPagamento();
+        Encerramento().PExibeFormasPagamento();
+        Encerramento().PVerificaSomenteServicos();
         PAvisaServicosDesconsiderados();
         Cabecalho().PTransportadoraDoCliente();
-        PHabilitaRetencoesEncerramento();
+        Encerramento().PHabilitaRetencoesEncerramento();
         v_.Progresso(maximo, maximo);
         if (listaInconsistencias::Quantidade() > 0)
             listaInconsistencias::Exibir();
@@ -895,7 +898,7 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
         for (const char* c : {"btnFormaPagamento", "LbTranspt", "CodTranspt", "BtIncluirTransp",
                               "MostraTransportadora", "btDadosTransp"})
             v_.Habilitar(QString::fromLatin1(c), true);
-        PExibeFormasPagamento();
+        Encerramento().PExibeFormasPagamento();
     } catch (...) {
         fim();
         throw;
@@ -922,8 +925,8 @@ void TMotorNfVarPed::PValidaRegimePrazo()
     TDadosEmpresa empresa;
     TValidaRegimeTributario::PCarregaRegimeEmpresa(conexao, sessaoAtual::codigoFilial(), empresa);
     TDadosPrazoPagamento prazo;
-    if (FormaPagamento)
-        prazo.CodPrazo = FormaPagamento->GetCondicao().GetCodPrazo().trimmed();
+    if (Encerramento().FormaPagamento())
+        prazo.CodPrazo = Encerramento().FormaPagamento()->GetCondicao().GetCodPrazo().trimmed();
     prazo.DataEmissao = formatoBR::lerData(ValoresLogin().DataMovimento);
     // The term alone is judged here; the refusal is only told.
     TValidaRegimeTributario::FPagamentoNaoPermitido(conexao, empresa, prazo);

@@ -34,6 +34,7 @@ struct TDadosFaturamentoNfVarPed;
 // topics: selection, header, checks, closing
 class TCabecalhoNfVarPed;
 class TTextosNfVarPed;
+class TEncerramentoNfVarPed;
 
 // One row of the order grid: an order the search found, its totals and
 // its mark.
@@ -169,24 +170,6 @@ public:
                          const QString& Rotulo) const;
     // The grid's type label of an order.
     static QString RotuloTipoPedido(const TPedidoc& Pedido);
-
-    // --- net item values of exchanges ----------------------------------------
-    // In use when exchanged quantities are deducted and the branch takes
-    // the exchanged items at their net value (setting present and on).
-    bool FUsaValorLiquidoTrocas() const;
-    // The order's total as billing counts it: pre-sales without a DAV by the
-    // till's truncation, the others by their own; its surcharge added.
-    double FRetornaTotalPedido(const TPedidoc& Pedidoc) const;
-    // Moves the order's discount and surcharge into its items' unit prices
-    // (their apportioned totals), keeping its total: the last item takes the
-    // cents left over. Only when the setting is on and the order has items.
-    void PAplicaValorLiquidoItens(TPedidoc& Pedidoc);
-    // A NFC-e order's items take the unit price and surcharge of the
-    // invoice's lines where the order's price is higher or the line has a
-    // surcharge; Nfsaidc receives the order's invoice (none without one).
-    void PAjustaPrecosNFCe(TPedidoc& Pedidoc, std::shared_ptr<TNfsaidc>& Nfsaidc);
-    // Some product occurs more than once among the items.
-    static bool FPossuiProdutoRepetido(const TColPedidoi& Itens);
 
     // Running totals of the marked rows; whether a row is marked.
     bool FTotalizaSelecionados();
@@ -382,23 +365,6 @@ public:
     bool FValidaCFOPCupom(int Linha);
     // The order, or a marked one, has an item not cancelled without ISS rate.
     bool FPedidosItemSemISS(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
-
-    // --- the item viewer ---------------------------------------------------
-    // One row per product of the marked orders, in the orders' and items'
-    // order, with its quantity summed over them.
-    void PMontaGradeItens();
-    std::vector<TItemVisualizadoNfVarPed>& ItensVisualizados() { return ItensVisualizados_; }
-    // "&Visualizar Itens": false, after its warning, when stock is kept by
-    // grade; otherwise the header controls are disabled and the rows filled.
-    bool BtVisualizarItensClick();
-    // "&Voltar": the header controls back, the closed selection's fields
-    // kept disabled.
-    void BtVoltarClick();
-    // The row picked in the viewer (0 based; -1 none): its product and
-    // quantity for the serial reservation; whether its texts may be edited.
-    bool GridAlteraDescProdSelectCell(int Linha);
-    QString ProdutoSelecionado;
-    double QuantidadeSelecionada = 0;
 
     // --- printing on pre-printed forms -------------------------------------
     // The invoices of the last billing (or of a reprint) and their series,
@@ -653,31 +619,6 @@ public:
     void PCompletaDocumento(TVendaNF& Documento);
     // Empties the NF-e complement of a document billed again.
     static void PLimpaComplementoNFe(TComplnfe& Complemento);
-    // "Retenção Impostos": the taxes the customer withholds on the last
-    // goods document; a changed total with payment forms informed has them
-    // informed again.
-    void btnInfRetImpostosClick(IDialogosNfVarPed& Dialogos);
-    // "Destacar INSS" (its new state): the INSS on the selection's total at
-    // the parameters' rate on every document, or none.
-    void chkDestacarINSSClick(bool Marcado);
-    // "Dedução base ISS": the deduction window over the documents, then
-    // their totals again.
-    void btnDeducaoBaseISSClick(IDialogosNfVarPed& Dialogos);
-    void PInformaDeducaoBaseISS(IDialogosNfVarPed& Dialogos);
-    // A simple-regime document's ST base is the sum of its items' (the
-    // items whose CSOSN takes no ST listed); false refuses.
-    bool FValidaSomaST();
-    // The IPI of the documents' items: a fractional rate the DANFE cannot
-    // show, or a rate without tax profile, listed; false when one was.
-    bool PCarregaIPIDocumentos();
-    // The checks of the documents a closing makes, and the retention and
-    // deduction buttons it leaves.
-    void PChecagensDocumentosEncerramento();
-    // The documents' items carry the benefit codes the branch's state asks
-    // for (an NF-e branch outside the simple regime whose state both lists
-    // name); false with the items listed.
-    bool FCodigosBeneficioDocumentos();
-    void PHabilitaRetencoesEncerramento();
     // The closing's warning that the services of an NF-e without NFS-e are
     // left out of the invoice, when the payment no longer matches.
     void PAvisaServicosDesconsiderados();
@@ -700,41 +641,7 @@ public:
     const QStringList& PedidosImportados() const { return PedidosImportados_; }
     bool ImportacaoRealizada() const { return ImportacaoRealizada_; }
 
-    // --- the payment forms -------------------------------------------------
-    // "Formas Pa&gamento": the payment-forms screen edits the composite
-    // (TTelaFormasPagamentoNfVarPed), then the summary is shown.
-    void btnFormaPagamentoClick();
-    void PInformaFormasPagamento();
-    // The summary lines in FPagto1 to FPagto9 and the two totals
-    // TotalFormasPagamento and DiferencaTotal.
-    void PExibeFormasPagamento();
-    // The summary hidden, both totals 0, the retention button off.
-    void PZeraFormasPagamento();
-    // Every form of the composite emptied.
-    void PLimpaFormasPagamento();
-    // A branch of "BA" under the simple regime that prefers the simple
-    // profile, and a consumer (a natural person) of its own state.
-    bool FPriorizaPerfilSimplesNacional(const QString& UF);
-    // The customer's state (CLIENTE.ESTADO), empty when unknown.
-    QString FEstadoCliente(const QString& CodCliente);
-    // The composite made for the closed selection: its orders, branch,
-    // customer, numbers, the amount to cover and the forms the orders were
-    // already paid with.
-    void PPreparaFormaPagamento();
-    // SomenteServicos for the closed selection: an electronic billing whose
-    // marked orders hold services only.
-    void PVerificaSomenteServicos();
-    // What the payment forms must cover, and the taxes withheld on it.
-    double ValorNotaPagamento = 0;
-    double TotalRetidoPagamento = 0;
-    // The payment screen rebuilds the payment from the orders.
-    bool ReformularPagamento = false;
-    // Every item of the billing is a service.
-    bool SomenteServicos = false;
-
     TOpcoesNfVarPed Opcoes;
-    // The payment composite of the selection.
-    std::shared_ptr<TFormaPagamentoMovanta> FormaPagamento;
 
     const std::vector<TLinhaPedidoNfVarPed>& Pedidos() const { return pedidos_; }
     int QtdeSelecionados() const { return QtdeSelecionados_; }
@@ -748,7 +655,10 @@ public:
     // topics: selection, header, checks, closing
     TCabecalhoNfVarPed& Cabecalho() { return *cabecalho_; }
     TTextosNfVarPed& Textos() { return *textos_; }
+    TEncerramentoNfVarPed& Encerramento() { return *encerramento_; }
+    const TEncerramentoNfVarPed& Encerramento() const { return *encerramento_; }
     double DescontosSelecionados() const { return DescontosSelecionados_; }
+    bool UsaNFSe() const { return UsaNFSe_; }
     // The number a field of the screen holds; 0 when it holds none.
     double valorCampo(const QString& Controle) const;
 
@@ -783,7 +693,6 @@ private:
     double DescontosSelecionados_ = 0;
     int PedidosEncontrados_ = 0;
     std::unique_ptr<TColPedidoc> PedidosCarregados_;
-    std::vector<TItemVisualizadoNfVarPed> ItensVisualizados_;
     QString DAVsImportados_;
     QStringList PedidosImportados_;
     QString ClienteImportado_;
@@ -794,13 +703,13 @@ private:
     // pre-sales' reservations back inside its billing.
     bool LiberaReservasNoFaturamento_ = false;
     bool GuardaFaturamento_ = false;
-    bool DestaqueINSSProprio_ = false;
     QString TextoCEST_;
     // The financing (sale code and type) of a marked order.
     QString FinanciamentoLembrado_;
     // topics: selection, header, checks, closing
     std::unique_ptr<TCabecalhoNfVarPed> cabecalho_;
     std::unique_ptr<TTextosNfVarPed> textos_;
+    std::unique_ptr<TEncerramentoNfVarPed> encerramento_;
     // The product's outgoing ST flag of the set the customer falls in.
     QString flagSTCliente(const QString& CodProd, const TCliente& Cliente);
     std::shared_ptr<TVendaNF> novoDocumentoNfVarPed(uint8_t Tipo, const TPedidoi& Origem, bool ContemCupom);

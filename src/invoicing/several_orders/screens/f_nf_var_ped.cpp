@@ -9,6 +9,7 @@
 #include "core/interface/liberacoes/liberacao_parametro.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
@@ -358,13 +359,13 @@ void TFNfVarPed::montarTela()
     ligar(QStringLiteral("btOSPortoSeguro"), [this] { motor_->btOSPortoSeguroClick(*dialogos_); });
     ligar(QStringLiteral("BtReimpressao"), [this] { motor_->BtReimpressaoClick(*dialogos_); });
     ligar(QStringLiteral("btnStatusNfe"), [this] { motor_->btnStatusNfeClick(*dialogos_); });
-    ligar(QStringLiteral("btnInfRetImpostos"), [this] { motor_->btnInfRetImpostosClick(*dialogos_); });
-    ligar(QStringLiteral("btnDeducaoBaseISS"), [this] { motor_->btnDeducaoBaseISSClick(*dialogos_); });
+    ligar(QStringLiteral("btnInfRetImpostos"), [this] { motor_->Encerramento().btnInfRetImpostosClick(*dialogos_); });
+    ligar(QStringLiteral("btnDeducaoBaseISS"), [this] { motor_->Encerramento().btnDeducaoBaseISSClick(*dialogos_); });
     ligar(QStringLiteral("chkDestacarINSS"), [this] {
-        motor_->chkDestacarINSSClick(Texto(QStringLiteral("chkDestacarINSS")) == QLatin1String("S"));
+        motor_->Encerramento().chkDestacarINSSClick(Texto(QStringLiteral("chkDestacarINSS")) == QLatin1String("S"));
     });
     ligar(QStringLiteral("BtFatura"), [this] { motor_->BtFaturaClick(*dialogos_); });
-    ligar(QStringLiteral("btnFormaPagamento"), [this] { motor_->btnFormaPagamentoClick(); });
+    ligar(QStringLiteral("btnFormaPagamento"), [this] { motor_->Encerramento().btnFormaPagamentoClick(); });
     ligar(QStringLiteral("btDadosTransp"), [this] { motor_->Cabecalho().btDadosTranspClick(*dialogos_); });
     ligar(QStringLiteral("BtConfigurar"), [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -410,7 +411,7 @@ void TFNfVarPed::montarPainelItens()
     painelItens_->hide();
     connect(gradeItens_, &QTableWidget::currentCellChanged, this, [this](int Linha, int, int, int) {
         protegido([&] {
-            const bool editavel = motor_->GridAlteraDescProdSelectCell(Linha);
+            const bool editavel = motor_->Encerramento().GridAlteraDescProdSelectCell(Linha);
             gradeItens_->setEditTriggers(editavel ? QAbstractItemView::AllEditTriggers
                                                   : QAbstractItemView::NoEditTriggers);
         });
@@ -419,7 +420,7 @@ void TFNfVarPed::montarPainelItens()
     connect(gradeItens_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* Item) {
         if (preenchendoItens_)
             return;
-        auto& itens = motor_->ItensVisualizados();
+        auto& itens = motor_->Encerramento().ItensVisualizados();
         const int linha = Item->row();
         if (linha < 0 || linha >= static_cast<int>(itens.size()))
             return;
@@ -429,7 +430,7 @@ void TFNfVarPed::montarPainelItens()
             itens[static_cast<size_t>(linha)].Descricao = Item->text();
     });
     ligar(QStringLiteral("BtVisualizarItens"), [this] {
-        if (!motor_->BtVisualizarItensClick())
+        if (!motor_->Encerramento().BtVisualizarItensClick())
             return;
         preencherGradeItens();
         painelItens_->setGeometry(rect());
@@ -439,7 +440,7 @@ void TFNfVarPed::montarPainelItens()
     });
     ligar(QStringLiteral("BtVoltar"), [this] {
         painelItens_->hide();
-        motor_->BtVoltarClick();
+        motor_->Encerramento().BtVoltarClick();
         controles_.Controle(QStringLiteral("BtVisualizarItens"))->setFocus();
     });
 }
@@ -447,7 +448,7 @@ void TFNfVarPed::montarPainelItens()
 void TFNfVarPed::preencherGradeItens()
 {
     preenchendoItens_ = true;
-    const auto& itens = motor_->ItensVisualizados();
+    const auto& itens = motor_->Encerramento().ItensVisualizados();
     gradeItens_->setRowCount(static_cast<int>(itens.size()));
     for (int r = 0; r < static_cast<int>(itens.size()); ++r) {
         const TItemVisualizadoNfVarPed& i = itens[static_cast<size_t>(r)];

@@ -1,4 +1,5 @@
 #include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/billing/grade_acumulo_nf_var_ped.h"
 #include "core/funcoes/excecao.h"
@@ -136,7 +137,7 @@ protected:
         auto parcelas = std::make_unique<TColParcelas>();
         parcelas->Adicionar(new TParcelas(QString(), 0, 52, QDate(2027, 1, 18), QString()));
         c.SetParcelas(std::move(parcelas));
-        motor.FormaPagamento = forma;
+        motor.Encerramento().DefinirFormaPagamento(forma);
         dialogos.limpar();
     }
     // A walk-in item P00001 of Preco in the order, with its free text.
@@ -553,7 +554,7 @@ TEST_F(FaturamentoNfVarPedTeste, BillingNeedsAClosedSelectionAndAPayment)
     motor.BtFaturaClick(dlg);
     EXPECT_EQ(dialogos.textos(), QStringList{texto});
     dialogos.limpar();
-    motor.FormaPagamento.reset();
+    motor.Encerramento().DescartarFormaPagamento();
     motor.BtFaturaClick(dlg);
     EXPECT_EQ(dialogos.textos(), QStringList{texto});
     EXPECT_EQ(estado(), "0|0|0|0|ANTIGO|0|000001,P00001");
@@ -580,7 +581,7 @@ TEST_F(FaturamentoNfVarPedTeste, APaperBillingPrintsTheDuplicatasAndTheBankSlips
 
     boletos.escolhas.clear();
     dlg.destinos.clear();
-    motor.FormaPagamento->GetCondicao().SetCodPrazo(QStringLiteral("000"));
+    motor.Encerramento().FormaPagamento()->GetCondicao().SetCodPrazo(QStringLiteral("000"));
     motor.PImprimeDuplicatasBoletosPapel(dlg);
     EXPECT_EQ(dlg.destinos, QStringList{QStringLiteral("DUPLINF")});
     EXPECT_TRUE(boletos.escolhas.isEmpty());
@@ -701,8 +702,8 @@ TEST_P(CaixaNFeNfVarPedTeste, ACashSaleMovesCashOnlyWhenTheParametersAskForIt)
 {
     banco.executar(QStringLiteral("UPDATE PARANF SET GERARCTACXAPGTOVISTA = '%1'").arg(QLatin1String(GetParam())));
     TParametrosBO::destruirInstancia();
-    motor.FormaPagamento->ValorDinheiro = 0;
-    TCondicaoPagamento& c = motor.FormaPagamento->GetCondicao();
+    motor.Encerramento().FormaPagamento()->ValorDinheiro = 0;
+    TCondicaoPagamento& c = motor.Encerramento().FormaPagamento()->GetCondicao();
     c.SetCodPrazo(QStringLiteral("000"));
     c.SetValorTotal(62);
     auto parcelas = std::make_unique<TColParcelas>();

@@ -4,6 +4,7 @@
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 
 #include "invoicing/entryform/visao_falsa.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/motor_teste.h"
 
 #include <gtest/gtest.h>
@@ -212,10 +213,10 @@ TEST_F(ChecagensEncerramentoNfVarPed, ATermAtSightIsToldOnlyToACashBasisBranch)
                     .arg(QLatin1String(c.integracao))
                     .toUtf8()
                     .constData());
-        motor.FormaPagamento.reset();
+        motor.Encerramento().DescartarFormaPagamento();
         if (c.prazo) {
-            motor.FormaPagamento = std::make_shared<TFormaPagamentoMovanta>();
-            motor.FormaPagamento->GetCondicao().SetCodPrazo(QString::fromLatin1(c.prazo));
+            motor.Encerramento().DefinirFormaPagamento(std::make_shared<TFormaPagamentoMovanta>());
+            motor.Encerramento().FormaPagamento()->GetCondicao().SetCodPrazo(QString::fromLatin1(c.prazo));
         }
         dialogos.limpar();
         motor.PValidaRegimePrazo();

@@ -1,4 +1,5 @@
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/closing/formas_pagamento_nf_var_ped.h"
 
 #include "model/pagamentos/formas/condicao_pagamento.h"
@@ -105,20 +106,20 @@ protected:
 TEST_F(FormasPagamentoNfVarPedTeste, TheClosingPreparesThePaymentAndTheScreenFillsTheSummary)
 {
     fecha();
-    ASSERT_TRUE(motor.FormaPagamento);
-    const TFormaPagamentoMovanta& f = *motor.FormaPagamento;
+    ASSERT_TRUE(motor.Encerramento().FormaPagamento());
+    const TFormaPagamentoMovanta& f = *motor.Encerramento().FormaPagamento();
     EXPECT_EQ(f.Pedidos().Count(), 2);
     EXPECT_EQ(f.TipoPedido, QStringLiteral("VP"));
     EXPECT_EQ(f.CodCliente, QStringLiteral("00000001"));
     EXPECT_EQ(f.DataMovimento, QDate(2026, 12, 19));
-    EXPECT_DOUBLE_EQ(motor.ValorNotaPagamento, 50);
+    EXPECT_DOUBLE_EQ(motor.Encerramento().ValorNotaPagamento(), 50);
     // two orders: the payment is rebuilt, which the closing told the clerk
-    EXPECT_TRUE(motor.ReformularPagamento);
+    EXPECT_TRUE(motor.Encerramento().ReformularPagamento());
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnFormaPagamento")));
 
     receber = 30;
     dinheiro = 15;
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().btnFormaPagamentoClick();
     EXPECT_EQ(aberturas, 1);
     EXPECT_TRUE(abertura.EmitirNF);
     EXPECT_TRUE(abertura.ExibePaginaPrazo);
@@ -139,7 +140,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, TheClosingPreparesThePaymentAndTheScreenFil
     EXPECT_EQ(t("TotalFormasPagamento"), "0,00");
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("btnFormaPagamento")));
     motor.BtCancelarClick();
-    EXPECT_DOUBLE_EQ(motor.FormaPagamento->GetValorTotal(), 0);
+    EXPECT_DOUBLE_EQ(motor.Encerramento().FormaPagamento()->GetValorTotal(), 0);
 }
 
 // Without the payment screen nothing can be informed.
@@ -148,7 +149,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, WithoutAPaymentScreenTheButtonRefuses)
     fecha();
     Registro<TTelaFormasPagamentoNfVarPed>::Substituicao semTela{{}};
     try {
-        motor.btnFormaPagamentoClick();
+        motor.Encerramento().btnFormaPagamentoClick();
         ADD_FAILURE() << "no refusal";
     } catch (const std::exception& e) {
         EXPECT_EQ(MensagemDe(e), QStringLiteral("Rotina não implementada!"));
@@ -165,10 +166,10 @@ TEST_F(FormasPagamentoNfVarPedTeste, AnElectronicBranchDeductsTheWithheldTotal)
     motor.FormCreate();
     ASSERT_TRUE(motor.UsaNFe());
     fecha();
-    motor.ValorNotaPagamento = 110;
-    motor.TotalRetidoPagamento = 10;
+    motor.Encerramento().DefinirValorNotaPagamento(110);
+    motor.Encerramento().DefinirTotalRetidoPagamento(10);
     receber = 100;
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().btnFormaPagamentoClick();
     EXPECT_EQ(t("TotalFormasPagamento"), "100,00");
     EXPECT_EQ(t("DiferencaTotal"), "0,00");
 }
@@ -185,14 +186,14 @@ TEST_F(FormasPagamentoNfVarPedTeste, ServicesOnlyWithoutNFSeOpenOnlyTheReceivabl
     motor.FormCreate();
     ASSERT_TRUE(motor.PLocalizaPedidos());
     motor.PMarcaTodosPedidos(true);
-    motor.PVerificaSomenteServicos();
-    ASSERT_TRUE(motor.SomenteServicos);
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().PVerificaSomenteServicos();
+    ASSERT_TRUE(motor.Encerramento().SomenteServicos());
+    motor.Encerramento().btnFormaPagamentoClick();
     EXPECT_TRUE(abertura.ApenasReceber);
     EXPECT_TRUE(abertura.PrazoPermitido);
 
     visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("N");
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().btnFormaPagamentoClick();
     EXPECT_FALSE(abertura.ApenasReceber);
     EXPECT_FALSE(abertura.PrazoPermitido);
 }
@@ -229,11 +230,12 @@ TEST_P(PerfilSimplesNfVarPed, OnlyAConsumerOfABranchInBAWithTheParameterOn)
                        .arg(c.parametro));
     banco.executar(QStringLiteral("UPDATE CDOPERC SET IMPRIMENF = 'S', DEVVENDA = 'N'"));
     TParametrosBO::destruirInstancia();
-    EXPECT_EQ(motor.FPriorizaPerfilSimplesNacional(QLatin1String(c.estadoCliente)), c.prioriza) << c.nome;
+    EXPECT_EQ(motor.Encerramento().FPriorizaPerfilSimplesNacional(QLatin1String(c.estadoCliente)), c.prioriza)
+        << c.nome;
     fecha();
-    motor.ValorNotaPagamento = 52;
+    motor.Encerramento().DefinirValorNotaPagamento(52);
     receber = 40;
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().btnFormaPagamentoClick();
     EXPECT_EQ(t("TotalFormasPagamento"), c.prioriza ? "52,00" : "40,00") << c.nome;
     EXPECT_EQ(t("DiferencaTotal"), c.prioriza ? "-2,00" : "10,00") << c.nome;
 }
@@ -278,7 +280,7 @@ TEST_P(ValidacaoFaturamentoNfVarPed, EachRuleRefusesWithItsMessage)
     fecha();
     receber = 50;
     vencimento = QDate(2026, 12, 19).addDays(c.diasVencimento);
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().btnFormaPagamentoClick();
     if (*c.controle)
         visao.textos[QString::fromLatin1(c.controle)] = QString::fromUtf8(c.valor);
     const bool passou = motor.FValidaFaturamento(dlg);
@@ -333,7 +335,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, TheFingerprintTheEntryWindowAndListedRefusa
     TParametrosBO::destruirInstancia();
     fecha();
     receber = 50;
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().btnFormaPagamentoClick();
     dialogos.limpar();
     EXPECT_FALSE(motor.FValidaFaturamento(dlg));
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
@@ -374,7 +376,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, TheSecondPassChecksTheOperationAndTheCashPe
     TParametrosBO::destruirInstancia();
     fecha();
     receber = 50;
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().btnFormaPagamentoClick();
     dialogos.limpar();
     EXPECT_TRUE(motor.FValidaDadosFaturamento(dlg)) << dialogos.textos().join(u'|').toStdString();
 
@@ -402,7 +404,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, AnOrderWithIPIIsRefusedAtBilling)
     banco.executar(QStringLiteral("UPDATE FILIAIS SET ABERTOINIFISC = '2026-12-01', ABERTOFIMFISC = '2026-12-31'"));
     fecha();
     receber = 50;
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().btnFormaPagamentoClick();
     banco.executar(QStringLiteral("UPDATE CDOPERC SET IPI = 'S'"));
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET ALIQIPI = 5 WHERE CODPEDIDO = '00000002'"));
     EXPECT_FALSE(motor.FValidaFaturamento(dlg));
@@ -419,7 +421,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, ATaxedOrderOnPaperIsPaidOnInstallmentsAlone
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET VLRICMSST = 5 WHERE CODPEDIDO = '00000001'"));
     receber = 40;
     dinheiro = 10;
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().btnFormaPagamentoClick();
     EXPECT_FALSE(motor.FValidaImpostosParcelas());
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral(
                                      "Quando a nota fiscal tiver incidência de impostos, será possível utilizar apenas "
@@ -428,7 +430,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, ATaxedOrderOnPaperIsPaidOnInstallmentsAlone
     dialogos.limpar();
     receber = 50;
     dinheiro = 0;
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().btnFormaPagamentoClick();
     EXPECT_TRUE(motor.FValidaImpostosParcelas());
     EXPECT_TRUE(dialogos.textos().isEmpty());
 }
@@ -443,7 +445,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, AReturnCFOPWarnsOnceAndTheBillingGoesOn)
     TParametrosBO::destruirInstancia();
     fecha();
     receber = 50;
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().btnFormaPagamentoClick();
     EXPECT_TRUE(motor.FValidaFaturamento(dlg));
     EXPECT_EQ(dialogos.textos().size(), 1) << dialogos.textos().join(u'|').toStdString();
 }
@@ -474,7 +476,7 @@ TEST_P(CreditoNfVarPed, TheCreditAndOverdueRulesOfTheInstallation)
         banco.executar(QString::fromUtf8(sql));
     TParametrosBO::destruirInstancia();
     fecha();
-    motor.FormaPagamento->GetCondicao().SetCodPrazo(QStringLiteral("030"));
+    motor.Encerramento().FormaPagamento()->GetCondicao().SetCodPrazo(QStringLiteral("030"));
     dlg.liberar = c.liberar;
     EXPECT_EQ(motor.FValidaCreditoCliente(dlg), c.aceito) << c.nome;
     EXPECT_EQ(dlg.liberacoes, c.liberacoes) << c.nome;
@@ -618,7 +620,7 @@ protected:
     bool fatura()
     {
         fecha();
-        motor.btnFormaPagamentoClick();
+        motor.Encerramento().btnFormaPagamentoClick();
         dialogos.limpar();
         return motor.PFaturaSelecao(dlg);
     }
@@ -648,7 +650,7 @@ TEST_F(FaturamentoComplementosNfVarPed, APrintThatFailsLeavesTheInvoiceAndClears
                                   "'2026-12-31')"));
     banco.executar(QStringLiteral("UPDATE FILIAIS SET ABERTOINIFISC = '2026-12-01', ABERTOFIMFISC = '2026-12-31'"));
     fecha();
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().btnFormaPagamentoClick();
     dialogos.limpar();
     dlg.destino = QStringLiteral("I");
     const Registro<TImpressaoFormularioNfVarPed>::Substituicao semImpressao{{}};
@@ -677,8 +679,8 @@ TEST_F(FaturamentoComplementosNfVarPed, ACouponInvoiceCarriesNoICMS)
     ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(u'|').toStdString();
     motor.PMarcaTodosPedidos(true);
     motor.FTotalizaSelecionados();
-    motor.PPreparaFormaPagamento();
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().PPreparaFormaPagamento();
+    motor.Encerramento().btnFormaPagamentoClick();
     dialogos.limpar();
     ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'|').toStdString();
     EXPECT_EQ(texto(QStringLiteral("SELECT CAST(COALESCE(TOTALICM, 0) * 100 AS INTEGER) || '/' || "
@@ -709,7 +711,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, AtBillingThePreSaleItemsAreTaxedAgain)
     ASSERT_EQ(motor.PedidosCarregados()->Count(), 2);
     receber = 50;
     vencimento = QDate(2026, 12, 19);
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().btnFormaPagamentoClick();
     dialogos.limpar();
     EXPECT_TRUE(motor.FValidaFaturamento(dlg)) << dialogos.textos().join(u'|').toStdString();
 

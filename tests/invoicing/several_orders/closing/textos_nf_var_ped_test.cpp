@@ -6,6 +6,7 @@
 #include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/pedido/pedidoc.h"
 
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 #include "invoicing/several_orders/motor_teste.h"
 
@@ -183,12 +184,12 @@ TEST_F(TextosNfVarPedTeste, TheDocumentsOfOneBillingNameEachOther)
     visao.textos[QStringLiteral("DadosAdic")] = QStringLiteral("DADOS");
     visao.textos[QStringLiteral("Observacao")] = QStringLiteral("OBS");
 
-    motor.FormaPagamento = std::make_shared<TFormaPagamentoMovanta>();
+    motor.Encerramento().DefinirFormaPagamento(std::make_shared<TFormaPagamentoMovanta>());
     auto parcelas = std::make_unique<TColParcelas>();
     parcelas->Adicionar(new TParcelas(QStringLiteral("DP"), 0, 15, QDate(2027, 1, 18), QStringLiteral("VP1")));
     parcelas->Adicionar(new TParcelas(QStringLiteral("DP"), 0, 1234.5, QDate(2027, 2, 17), QStringLiteral("VP2")));
-    motor.FormaPagamento->GetCondicao().SetParcelas(std::move(parcelas));
-    motor.FormaPagamento->ValorCredito = 5;
+    motor.Encerramento().FormaPagamento()->GetCondicao().SetParcelas(std::move(parcelas));
+    motor.Encerramento().FormaPagamento()->ValorCredito = 5;
 
     TColVendaNF documentos;
     auto produtos = std::make_shared<TVendaNF>();
@@ -229,7 +230,7 @@ TEST_F(TextosNfVarPedTeste, TheDocumentsOfOneBillingNameEachOther)
               QStringLiteral("OBS\rDedução de base ISS referente a nota fiscal nº000777/1 com valor de R$ 12,50"));
 
     // Without installments or service documents nothing links them.
-    motor.FormaPagamento.reset();
+    motor.Encerramento().DescartarFormaPagamento();
     TColVendaNF sozinho;
     sozinho.Adiciona(produtos);
     visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("N");
