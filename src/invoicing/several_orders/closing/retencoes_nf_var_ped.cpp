@@ -2,6 +2,7 @@
 // the customer withholds, the INSS highlight, the ISS base deduction, and
 // the substitution-tax and IPI checks of the documents.
 
+#include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
 #include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
@@ -239,7 +240,7 @@ bool TEncerramentoNfVarPed::PCarregaIPIDocumentos()
         const bool parceiro = TParceiroTributarioBO::getInstancia(conexaoNfVarPed())->UtilizaParceiroTributario();
         for (const std::shared_ptr<TItem>& item : doc.vItens->Itens()) {
             if (parceiro)
-                m_.PConsultaParceiroTributario(*item, doc);
+                m_.Checagens().PConsultaParceiroTributario(*item, doc);
             else
                 impostos->CarregarAliquotasItem(item.get());
             const TProduto* produto = item->GetProduto().get();
@@ -274,7 +275,7 @@ bool TEncerramentoNfVarPed::PCarregaIPIDocumentos()
 
 bool TEncerramentoNfVarPed::FCodigosBeneficioDocumentos()
 {
-    if (!m_.UsaNFe() || !m_.Documentos || m_.FSimplesNacional())
+    if (!m_.UsaNFe() || !m_.Documentos || m_.Checagens().FSimplesNacional())
         return true;
     const auto texto = [](const char* Chave) {
         const auto linha = TParametrosBO::getInstancia()->RetornaParaDiv(QLatin1String(Chave));

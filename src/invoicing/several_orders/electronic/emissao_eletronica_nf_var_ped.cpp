@@ -4,6 +4,7 @@
 // leaves for the authority, then sent one by one.
 
 #include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
 #include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
@@ -274,7 +275,7 @@ void TMotorNfVarPed::PPreparaMovimentoCaixa()
         QDate emissao = QDate::fromString(v_.Texto(QStringLiteral("Dt_Emissao")).trimmed(), QStringLiteral("dd/MM/yyyy"));
         if (!emissao.isValid())
             emissao = relogio::agora().date();
-        if (!FDataNoPeriodoCaixa(emissao))
+        if (!Checagens().FDataNoPeriodoCaixa(emissao))
             throw Exception(QStringLiteral(
                 "Esta operação gera caixa, mas a data do pedido está \rfora do período de lançamentos definido no "
                 "sistema de caixa!\rCaso necessário mude a data em Caixa -> movimento -> período de lançamentos."));

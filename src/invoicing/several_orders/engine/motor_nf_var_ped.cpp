@@ -2,6 +2,7 @@
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 // topics: selection, header, checks, closing
 #include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
 #include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 
@@ -97,6 +98,7 @@ TMotorNfVarPed::TMotorNfVarPed(IVisaoNfVarPed& Visao) : v_(Visao)
     cabecalho_ = std::make_unique<TCabecalhoNfVarPed>(*this);
     textos_ = std::make_unique<TTextosNfVarPed>(*this);
     encerramento_ = std::make_unique<TEncerramentoNfVarPed>(*this);
+    checagens_ = std::make_unique<TChecagensNfVarPed>(*this);
 }
 
 TMotorNfVarPed::~TMotorNfVarPed() = default;
@@ -781,7 +783,7 @@ bool TMotorNfVarPed::PValidaPedidosSelecionados()
     for (int i = 0; i < static_cast<int>(pedidos_.size()); ++i) {
         v_.Progresso(static_cast<int>(pedidos_.size()) + 10, i);
         if (pedidos_[i].Selecionado == 1 &&
-            (!FValidaPedidoImportacao(i) || !FValidaItensPedido(i) || !FValidaTributacaoPedido(i)))
+            (!FValidaPedidoImportacao(i) || !FValidaItensPedido(i) || !Checagens().FValidaTributacaoPedido(i)))
             PMarcaPedido(i, false);
     }
     PAtualizaMarcarTodos();
@@ -1071,7 +1073,7 @@ bool TMotorNfVarPed::FValidaItensPedido(int Linha)
         if (pedido && !FValidaMultiplosPedido(Linha, *pedido))
             return false;
         return l.Tipopedido == QLatin1String("55") || l.Tipopedido == QLatin1String("65") ||
-               FCSOSNPermiteSTPedido(l.Codempresa, l.Tipopedido, true, l.Codpedido);
+               Checagens().FCSOSNPermiteSTPedido(l.Codempresa, l.Tipopedido, true, l.Codpedido);
     }
     if (UsaNFe_ && dao.PossuiItemAvulso(l.Codempresa, l.Tipopedido, l.Codpedido)) {
         recusaPedido(Linha, QStringLiteral("ITEM AVULSO"),
@@ -1108,5 +1110,5 @@ bool TMotorNfVarPed::FValidaItensPedido(int Linha)
     // checked item by item later.
     if (l.Tipopedido == QLatin1String("55") || l.Tipopedido == QLatin1String("65"))
         return true;
-    return FCSOSNPermiteSTPedido(l.Codempresa, l.Tipopedido, true, l.Codpedido);
+    return Checagens().FCSOSNPermiteSTPedido(l.Codempresa, l.Tipopedido, true, l.Codpedido);
 }

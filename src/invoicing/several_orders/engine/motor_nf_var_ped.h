@@ -35,6 +35,7 @@ struct TDadosFaturamentoNfVarPed;
 class TCabecalhoNfVarPed;
 class TTextosNfVarPed;
 class TEncerramentoNfVarPed;
+class TChecagensNfVarPed;
 
 // One row of the order grid: an order the search found, its totals and
 // its mark.
@@ -318,54 +319,6 @@ public:
     // operation; otherwise the order (or the CFOP) is listed as refused.
     bool FValidaCFOPOperacaoCupom(const QString& Pedido);
 
-    // --- tax codes of the items -----------------------------------------
-    // One list of problems: up to 11 entries, one per key when a key is
-    // given.
-    struct TListaProblemas {
-        QStringList Entradas;
-        QStringList Chaves;
-        bool Adiciona(const QString& Entrada, const QString& Chave);
-    };
-    struct TListasTributarias {
-        TListaProblemas CfopCsosn;
-        TListaProblemas CsosnSemST;
-        TListaProblemas CfopCst;
-        TListaProblemas STSemCodigo;
-        TListaProblemas IPI;
-        TListaProblemas Retencao;
-        TListaProblemas ServicoSemISS;
-        TListaProblemas ServicoSemTipo;
-        // An NF-e of services only where it needs an item under ICMS.
-        bool NFeSemItemICMS = false;
-        bool Vazias() const;
-    };
-    TListasTributarias ListasTrib;
-    void PLimpaListasTributarias();
-    // Files the item's tax-code problems in the lists; true while every
-    // list is empty and the NF-e keeps an item under ICMS.
-    bool FValidaImpostosItem(TItem& Item, const TPedidoi& PedidoI, TVendaNF& Venda);
-    // False when the CSOSN forbids substitution tax and the product has it
-    // for the screen's customer (NF-e printed, Simples Nacional only).
-    bool FCSOSNPermiteST(const QString& CodProd, const QString& CSOSN);
-    bool FCSOSNPermiteSTPedido(const QString& CodEmpresa, const QString& TipoPedido, bool MostrarEmLista,
-                               const QString& CodPedido);
-    // Reports the lists as refusals of Codigo (grouped with their entries,
-    // or each in one sentence), asks about services without ISS rate when
-    // nothing else blocks, and empties the lists; whether billing may go on.
-    bool FExibeInconsistenciasTributarias(bool Agrupado, const QString& Codigo);
-    // The tax checks of the order of a grid row at the closing: services
-    // without ISS rate, codes without ST on products with ST, an NF-e without
-    // an item under ICMS, IPI, ST typed by hand.
-    bool FValidaTributacaoPedido(int Linha);
-    bool FValidaSTPorCST(int Linha);
-    // The operation takes ST typed by hand and the order is of type 51.
-    bool FPedidoSTManual(const QString& TipoPedido);
-    // A coupon order's items all allow, by their tax codes, the CFOP of the
-    // invoice of coupons; otherwise the first that does not is listed.
-    bool FValidaCFOPCupom(int Linha);
-    // The order, or a marked one, has an item not cancelled without ISS rate.
-    bool FPedidosItemSemISS(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
-
     // --- printing on pre-printed forms -------------------------------------
     // The invoices of the last billing (or of a reprint) and their series,
     // in print order.
@@ -403,41 +356,6 @@ public:
     void PTrataFalhaFaturamento(const QString& Mensagem, IDialogosNfVarPed& Dialogos);
     // The checks before a billing; false after the refusal's message.
     bool FValidaFaturamento(IDialogosNfVarPed& Dialogos);
-    // The second pass right before the billing transaction: the operation,
-    // the periods, the marked orders' receivables and services, the rules
-    // of an issued invoice, the exit date and time and the registers.
-    bool FValidaDadosFaturamento(IDialogosNfVarPed& Dialogos);
-    // The rules of a loaded order on an issued invoice: no loose items on
-    // an electronic one and, except for pre-sales and service orders, the
-    // NF-e withholding, no IPI, an item under ICMS and the CSOSN's ST.
-    bool FValidaPedidoEmissao(const TPedidoc& Pedido);
-    // The branch works on presumed profit on a cash basis.
-    bool FLucroPresumidoCaixa();
-    // Under that regime the payment of an issued invoice must go to
-    // receivables as the regime says; false after its message.
-    bool FValidaPagamentoRegime(const TCdoperc* Operacao);
-    // With the customer's fingerprint release on (PARATLM), the release
-    // of the customer; false when it was refused.
-    bool FLiberacaoBiometricaCliente(IDialogosNfVarPed& Dialogos);
-    // Without "Emitir NF" the invoice entry window may not be open: the
-    // clerk is told, the box ticked again and the window brought forward.
-    bool FJanelaEmissaoFechada(IDialogosNfVarPed& Dialogos);
-    // A fuel-station branch bills no stock-moving operation; false after
-    // its message, the operation cleared.
-    bool FValidaOperacaoPosto(const TCdoperc& Operacao);
-    // The steps both passes share; each false after its message.
-    bool FValidaOperacaoInformada();
-    // An NF-e whose operation puts the freight in the ICMS base may not take
-    // the destination state's rate for it: the operation is cleared.
-    bool FValidaFreteICMS(const TCdoperc* Operacao);
-    // Orders were listed and some are marked.
-    bool FValidaPedidosMarcados();
-    // A selection of coupons only needs the coupon invoice's CFOP in the
-    // operation.
-    bool FValidaCFOPCupons(const TCdoperc* Operacao);
-    // The exit date and time, the registers of the electronic documents and
-    // no other expenses on services alone.
-    bool FValidaSaidaECadastros();
     // The checks of a paper run, the billing transaction and, after its
     // commit, the screen back to its empty state.
     void PValidaEFaturaSelecao(IDialogosNfVarPed& Dialogos);
@@ -450,103 +368,12 @@ public:
     bool FSemItensServico();
     // What the screen holds for the billing, read from its fields.
     TDadosFaturamentoNfVarPed FDadosFaturamento();
-    // --- fiscal checks of the marked orders' items --------------------------
-    // Each false refuses after its message.
-    // The branch's NF-e regime code is the simple regime's ("1").
-    bool FSimplesNacional();
-    bool FProdutoServico(const QString& CodProd);
-    // A MEI of the simple regime may not have ISS withheld (true refuses);
-    // the twin raises a failure under its own heading.
-    bool FRetencaoISSMEI();
-    bool FValidaRetencaoISSMEI();
-    // An NF-e cannot carry withheld PIS/COFINS, nor ISS outside "DF".
-    bool FValidaRetencaoNFe(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
-    // The NF-e items have what the document needs: services a service type
-    // (unless services go on paper), goods a tax code.
-    bool FValidaItensNFe(bool ServicosEmPapel);
-    // Every service has an NFS-e activity code.
-    bool FValidaAtividadeNFSe();
-    // The items' CFOPs are registered for their tax codes (a simple-regime
-    // branch passes).
-    bool FValidaCFOPCSTPedidos();
-    bool FValidaCFOPCSTPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
-    // True when the tax code has no CFOP registered or has this one.
-    bool FCFOPCadastradoCST(const QString& CFOP, const QString& CodTribut, const QString& Descricao,
-                            const QString& CodProd);
-    // Services inside an NF-e: a valid service-list code and the branch's
-    // ISS indicators.
-    bool FValidaNFeConjugada();
-    // The ISS credit rate of the branch and customer; 0 when none.
-    double FAliquotaCreditoISS();
-    bool FConfirmaCreditoISS();
-    // For an invoice to the walk-in customer the clerk confirms the
-    // recipient (filled from its register rows); raises without a name.
-    bool FDadosClienteAvulso(IDialogosNfVarPed& Dialogos);
-    // The walk-in customer's typed data replace the recipient of every
-    // document wherever they are filled; false when the copy failed.
-    bool FCopiaClienteAvulsoNotas();
-    // A customer who withholds PIS/COFINS on goods, with the retention
-    // button shown and nothing informed on the last document: the clerk is
-    // asked to inform it; true (refuse) when the retention window was
-    // opened for that.
-    bool FRetencoesNaoInformadas(IDialogosNfVarPed& Dialogos, const TCdoperc* Operacao);
-
-    // The smaller checks of a billing; each false after its message.
-    // The branch's cash period holds the date.
-    bool FDataNoPeriodoCaixa(const QDate& Data);
-    // Every marked order is a consumer coupon.
-    bool FSomenteCupons() const;
-    // The payment goes on installments alone.
-    bool FSomenteParcelas() const;
-    // A return CFOP under an operation that is not a return warns; the
-    // billing goes on.
-    bool FValidaCFOPDevolucao(const QString& CFOP, const TCdoperc& Operacao);
-    // No installment of a billing that generates receivables falls due
-    // before the movement date, unless the installation allows it.
-    bool FValidaVencimentosReceber(const TCdoperc* Operacao);
-    // The issue date lies in the branch's open fiscal period.
-    bool FValidaPeriodoFiscal();
-    // An exit time needs an exit date and the other way round.
-    bool FValidaSaidaInformada();
-    // The loaded orders can be billed as the screen is set: services with
-    // ISS, no loose items on an electronic invoice, no IPI, an item under
-    // ICMS on an NF-e, CSOSNs that allow the ST shown, and the coupon CFOP
-    // in the operation when every order is a coupon.
-    bool FValidaPedidosFaturamento();
-    // An order with taxes (ISS withheld, PIS/COFINS, substitution tax) on
-    // an invoice; " code" of each such marked order in Texto.
-    bool FPedidoTemImpostos(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
-    void PPedidosComImpostos(QString& Texto);
-    // Taxed orders on a printed invoice are paid on installments alone;
-    // false after telling which orders.
-    bool FValidaImpostosParcelas();
-    // The customer's credit limit and overdue documents, with the release
-    // by password; false refuses the billing.
-    bool FValidaCreditoCliente(IDialogosNfVarPed& Dialogos);
-    bool FClienteEmAtraso(const QString& CodEmpresa, const QString& CodCliente);
-    // The open balance of the receivables already made for the marked
-    // orders.
-    double FSaldoReceberPedidos();
-    // No loaded order has receivables settled in whole or in part (directly
-    // or on the bill that gathered them); each one found is told.
-    bool FValidaRecebimentosLiquidados();
     // The invoices (number, series) the last billing wrote.
     QStringList NotasGeradas;
     QStringList SeriesGeradas;
     // The code of the merged order of the last billing without invoice.
     QString CodPedidoAgrupado;
     bool FaturamentoEmAndamento() const { return Faturando_; }
-
-    // --- the item tax pre-check of an order --------------------------------
-    // Every item of the order (but those of a confirmed warranty and refused
-    // services) taxed as it would be invoiced and put through the item
-    // checks; false when one failed, when the order cannot be loaded, or
-    // when the simple profile rejects the order (which is then unmarked).
-    bool FPreValidaTributacaoItens(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
-    // The item's own rates, with the tax-data partner's taxation over them
-    // when the partner has a profile for it.
-    void PConsultaParceiroTributario(TItem& Item, TVendaNF& Documento);
-    static bool FAplicaTributacaoParceiro(TItem* Item, const TTributacaoParceiro* Tributacao);
 
     // --- the invoice documents of an electronic billing --------------------
     // The closed selection gathered into at most one goods document and one
@@ -563,7 +390,6 @@ public:
     std::shared_ptr<TColVendaNF> Documentos;
     bool ValorServicoDesconsiderado = false;
     bool NotaProdutoPresente = false;
-    bool ProblemaTributarioBloqueante = false;
     int ContadorItensNotas = 0;
     // Every document goes out as an NF-e or an NFS-e (none on paper).
     bool FDocumentosEletronicos() const;
@@ -656,6 +482,7 @@ public:
     TCabecalhoNfVarPed& Cabecalho() { return *cabecalho_; }
     TTextosNfVarPed& Textos() { return *textos_; }
     TEncerramentoNfVarPed& Encerramento() { return *encerramento_; }
+    TChecagensNfVarPed& Checagens() { return *checagens_; }
     const TEncerramentoNfVarPed& Encerramento() const { return *encerramento_; }
     double DescontosSelecionados() const { return DescontosSelecionados_; }
     bool UsaNFSe() const { return UsaNFSe_; }
@@ -703,15 +530,15 @@ private:
     // pre-sales' reservations back inside its billing.
     bool LiberaReservasNoFaturamento_ = false;
     bool GuardaFaturamento_ = false;
-    QString TextoCEST_;
     // The financing (sale code and type) of a marked order.
     QString FinanciamentoLembrado_;
     // topics: selection, header, checks, closing
     std::unique_ptr<TCabecalhoNfVarPed> cabecalho_;
     std::unique_ptr<TTextosNfVarPed> textos_;
     std::unique_ptr<TEncerramentoNfVarPed> encerramento_;
-    // The product's outgoing ST flag of the set the customer falls in.
-    QString flagSTCliente(const QString& CodProd, const TCliente& Cliente);
+    std::unique_ptr<TChecagensNfVarPed> checagens_;
+    // The item tax pre-check builds its documents as the electronic run does.
+    friend class TChecagensNfVarPed;
     std::shared_ptr<TVendaNF> novoDocumentoNfVarPed(uint8_t Tipo, const TPedidoi& Origem, bool ContemCupom);
     // One electronic run; true when an SVC substitution asks for another.
     bool faturaDocumentos(IDialogosNfVarPed& Dialogos);

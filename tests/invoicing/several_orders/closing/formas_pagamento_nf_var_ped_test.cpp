@@ -1,4 +1,5 @@
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
+#include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
 #include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/closing/formas_pagamento_nf_var_ped.h"
 
@@ -378,10 +379,10 @@ TEST_F(FormasPagamentoNfVarPedTeste, TheSecondPassChecksTheOperationAndTheCashPe
     receber = 50;
     motor.Encerramento().btnFormaPagamentoClick();
     dialogos.limpar();
-    EXPECT_TRUE(motor.FValidaDadosFaturamento(dlg)) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_TRUE(motor.Checagens().FValidaDadosFaturamento(dlg)) << dialogos.textos().join(u'|').toStdString();
 
     banco.executar(QStringLiteral("UPDATE PERICXA SET DATAFIM = '2026-12-18'"));
-    EXPECT_FALSE(motor.FValidaDadosFaturamento(dlg));
+    EXPECT_FALSE(motor.Checagens().FValidaDadosFaturamento(dlg));
     QString periodo;
     FMensagemPeriodoCaixa(periodo);
     ASSERT_EQ(dialogos.mensagens().size(), 1);
@@ -391,7 +392,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, TheSecondPassChecksTheOperationAndTheCashPe
 
     dialogos.limpar();
     visao.textos[QStringLiteral("CodOper")] = QString();
-    EXPECT_FALSE(motor.FValidaDadosFaturamento(dlg));
+    EXPECT_FALSE(motor.Checagens().FValidaDadosFaturamento(dlg));
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Tipo de operação não informado.\rVerifique o tipo de "
                                                             "operação ou as permissões do usuário.")});
 }
@@ -422,7 +423,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, ATaxedOrderOnPaperIsPaidOnInstallmentsAlone
     receber = 40;
     dinheiro = 10;
     motor.Encerramento().btnFormaPagamentoClick();
-    EXPECT_FALSE(motor.FValidaImpostosParcelas());
+    EXPECT_FALSE(motor.Checagens().FValidaImpostosParcelas());
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral(
                                      "Quando a nota fiscal tiver incidência de impostos, será possível utilizar apenas "
                                      "a forma de pagamento parcelas/prazo de pagamento.\r\nPedido(s) com impostos: "
@@ -431,7 +432,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, ATaxedOrderOnPaperIsPaidOnInstallmentsAlone
     receber = 50;
     dinheiro = 0;
     motor.Encerramento().btnFormaPagamentoClick();
-    EXPECT_TRUE(motor.FValidaImpostosParcelas());
+    EXPECT_TRUE(motor.Checagens().FValidaImpostosParcelas());
     EXPECT_TRUE(dialogos.textos().isEmpty());
 }
 
@@ -478,7 +479,7 @@ TEST_P(CreditoNfVarPed, TheCreditAndOverdueRulesOfTheInstallation)
     fecha();
     motor.Encerramento().FormaPagamento()->GetCondicao().SetCodPrazo(QStringLiteral("030"));
     dlg.liberar = c.liberar;
-    EXPECT_EQ(motor.FValidaCreditoCliente(dlg), c.aceito) << c.nome;
+    EXPECT_EQ(motor.Checagens().FValidaCreditoCliente(dlg), c.aceito) << c.nome;
     EXPECT_EQ(dlg.liberacoes, c.liberacoes) << c.nome;
     if (*c.mensagem) {
         ASSERT_FALSE(dialogos.textos().isEmpty()) << c.nome;
@@ -536,11 +537,11 @@ TEST_F(FormasPagamentoNfVarPedTeste, EverySettledOrderIsToldAndTheBillingRefused
         banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
                                       "SITUACAO) VALUES ('01', '00000001', 'DP', %1)")
                            .arg(QLatin1String(linha)));
-    EXPECT_FALSE(motor.FValidaRecebimentosLiquidados());
+    EXPECT_FALSE(motor.Checagens().FValidaRecebimentosLiquidados());
     EXPECT_EQ(dialogos.textos(), QStringList(2, QStringLiteral("Um ou mais dos documentos do contas a receber foi "
                                                                "total ou parcialmente liquidado.")));
     motor.Opcoes.IgnoraRecebimentosBaixados = true;
-    EXPECT_TRUE(motor.FValidaRecebimentosLiquidados());
+    EXPECT_TRUE(motor.Checagens().FValidaRecebimentosLiquidados());
 }
 
 // --- the simple-regime notice ------------------------------------------------
@@ -726,7 +727,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, AtBillingThePreSaleItemsAreTaxedAgain)
     ASSERT_EQ(lista.exibidas[0].size(), 1);
     EXPECT_EQ(lista.exibidas[0][0].Codigo, QStringLiteral("000001"));
     EXPECT_EQ(lista.exibidas[0][0].MensagemDetalhe, QStringLiteral("CFOP não cadastrado para o CSOSN"));
-    EXPECT_TRUE(motor.ListasTrib.Vazias());
+    EXPECT_TRUE(motor.Checagens().ListasTrib().Vazias());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
 #include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 
@@ -765,26 +766,26 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, UninformedRetentionsOfAWithholdingCustome
         "de PIS/COFINS, porém esses valores não foram informados.\rDeseja informar os valores de retenções de "
         "impostos?");
     dialogos.responder(false);
-    EXPECT_FALSE(motor.FRetencoesNaoInformadas(dlg, op.get()));
+    EXPECT_FALSE(motor.Checagens().FRetencoesNaoInformadas(dlg, op.get()));
     EXPECT_EQ(dialogos.textos(), QStringList{pergunta});
     EXPECT_TRUE(dlg.valoresNota.isEmpty());
 
     dialogos.limpar();
     dialogos.responder(true);
-    EXPECT_TRUE(motor.FRetencoesNaoInformadas(dlg, op.get()));
+    EXPECT_TRUE(motor.Checagens().FRetencoesNaoInformadas(dlg, op.get()));
     EXPECT_EQ(dlg.valoresNota, QList<double>{50});
 
     dialogos.limpar();
     TRetencoesimpostosprodutos r;
     r.SetVlrPis(1);
     motor.Documentos->GetItem(0)->RetencoesImpostosProdutos = std::make_shared<TRetencoesimpostosprodutos>(r);
-    EXPECT_FALSE(motor.FRetencoesNaoInformadas(dlg, op.get()));
+    EXPECT_FALSE(motor.Checagens().FRetencoesNaoInformadas(dlg, op.get()));
     motor.Documentos->GetItem(0)->RetencoesImpostosProdutos.reset();
     op->SetTpoperacao(QStringLiteral("1"));
-    EXPECT_FALSE(motor.FRetencoesNaoInformadas(dlg, op.get()));
+    EXPECT_FALSE(motor.Checagens().FRetencoesNaoInformadas(dlg, op.get()));
     op->SetTpoperacao(QStringLiteral("2"));
     visao.Mostrar(QStringLiteral("btnInfRetImpostos"), false);
-    EXPECT_FALSE(motor.FRetencoesNaoInformadas(dlg, op.get()));
+    EXPECT_FALSE(motor.Checagens().FRetencoesNaoInformadas(dlg, op.get()));
     EXPECT_TRUE(dialogos.textos().isEmpty());
 }
 
@@ -799,12 +800,12 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, TheWalkInDataReplaceTheRecipientWhereThey
     TClienteAvulsoNfVarPed avulso;
     avulso.Cep = QStringLiteral("02000000");
     motor.Cabecalho().DefinirClienteAvulso(avulso);
-    EXPECT_TRUE(motor.FCopiaClienteAvulsoNotas());
+    EXPECT_TRUE(motor.Checagens().FCopiaClienteAvulsoNotas());
     EXPECT_EQ(c.GetCep(), QStringLiteral("01000000"));
     EXPECT_NE(c.GetClienteavulso(), QStringLiteral("S"));
     avulso.Nome = QStringLiteral("FULANO");
     motor.Cabecalho().DefinirClienteAvulso(avulso);
-    EXPECT_TRUE(motor.FCopiaClienteAvulsoNotas());
+    EXPECT_TRUE(motor.Checagens().FCopiaClienteAvulsoNotas());
     EXPECT_EQ(c.GetNome(), QStringLiteral("FULANO"));
     EXPECT_EQ(c.GetEndereco(), QStringLiteral("RUA ANTIGA"));
     EXPECT_EQ(c.GetCep(), QStringLiteral("02000000"));
