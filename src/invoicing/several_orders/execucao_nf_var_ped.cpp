@@ -15,6 +15,10 @@
 #include "core/texto/formato_br.h"
 #include "invoicing/issuing/run/execucao_fatura.h"
 #include "invoicing/issuing/base/unidade_faturamento.h"
+#include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
+#include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
@@ -86,11 +90,11 @@ TDadosFaturamentoNfVarPed TMotorNfVarPed::FDadosFaturamento()
     d.Observacao = v_.Texto(QStringLiteral("Observacao"));
     d.DadosAdic = v_.Texto(QStringLiteral("DadosAdic"));
     d.Usuario = sessaoAtual::nomeUsuario();
-    d.DescricoesCarregadas = !ItensVisualizados_.empty();
-    for (const TItemVisualizadoNfVarPed& i : ItensVisualizados_)
+    d.DescricoesCarregadas = !Encerramento().ItensVisualizados().empty();
+    for (const TItemVisualizadoNfVarPed& i : Encerramento().ItensVisualizados())
         d.Descricoes.push_back({i.Codigo, i.Referencia, i.Descricao, i.Descricao2, i.Descricao3,
                                 i.ReferenciaCadastro, i.DescricaoCadastro});
-    d.FormaPagamento = FormaPagamento.get();
+    d.FormaPagamento = Encerramento().FormaPagamento().get();
     return d;
 }
 
@@ -128,68 +132,71 @@ bool TMotorNfVarPed::FValidaFaturamento(IDialogosNfVarPed& Dialogos)
         const std::unique_ptr<TCdoperc> operacao =
             TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
         const bool emitir = v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S");
-        if (operacao && operacao->GetTpoperacao().trimmed() == QLatin1String("1") && FValidaRetencaoISSMEI())
+        if (operacao && operacao->GetTpoperacao().trimmed() == QLatin1String("1") &&
+            Checagens().FValidaRetencaoISSMEI())
             return false;
         // A return CFOP of the operation warns once; the billing goes on.
         if (operacao) {
             const QString nop = operacao->GetNop();
             const QString nop2 = operacao->GetNop2();
             for (const QString& cfop : {nop.mid(0, 4), nop.mid(5, 4), nop2.mid(0, 4), nop2.mid(5, 4)})
-                if (!FValidaCFOPDevolucao(cfop, *operacao))
+                if (!Checagens().FValidaCFOPDevolucao(cfop, *operacao))
                     break;
         }
-        if (GuardaFaturamento_ || !FDadosClienteAvulso(Dialogos))
+        if (GuardaFaturamento_ || !Checagens().FDadosClienteAvulso(Dialogos))
             return false;
         // Whether it could copy or not, the billing goes on.
-        FCopiaClienteAvulsoNotas();
-        if (!CodTransptExit2())
+        Checagens().FCopiaClienteAvulsoNotas();
+        if (!Cabecalho().CodTransptExit2())
             return false;
         if (valorCampo(QStringLiteral("TotalFormasPagamento")) <= 0) {
             TMessageUtil::MostrarAlerta(
                 QStringLiteral("Encerre a seleção dos pedidos e informe as formas de pagamento antes de faturar."));
             return false;
         }
-        if (!FValidaVencimentosReceber(operacao.get()) || FRetencoesNaoInformadas(Dialogos, operacao.get()))
+        if (!Checagens().FValidaVencimentosReceber(operacao.get()) ||
+            Checagens().FRetencoesNaoInformadas(Dialogos, operacao.get()))
             return false;
         if (qAbs(valorCampo(QStringLiteral("DiferencaTotal"))) >= 0.005) {
             TMessageUtil::MostrarAlerta(QStringLiteral("O valor total da nota fiscal/pedido deverá ser igual ao valor "
                                                        "total das formas de pagamento."));
             return false;
         }
-        if (FLucroPresumidoCaixa() && !FValidaPagamentoRegime(operacao.get()))
+        if (Checagens().FLucroPresumidoCaixa() && !Checagens().FValidaPagamentoRegime(operacao.get()))
             return false;
-        if (!FValidaCFOPCSTPedidos() || (emitir && !FValidaNFeConjugada()))
+        if (!Checagens().FValidaCFOPCSTPedidos() || (emitir && !Checagens().FValidaNFeConjugada()))
             return false;
-        if (!FLiberacaoBiometricaCliente(Dialogos) || !FJanelaEmissaoFechada(Dialogos))
+        if (!Checagens().FLiberacaoBiometricaCliente(Dialogos) || !Checagens().FJanelaEmissaoFechada(Dialogos))
             return false;
-        if (!FValidaFreteICMS(operacao.get()) || !FValidaOperacaoInformada() || !FValidaPedidosMarcados())
+        if (!Checagens().FValidaFreteICMS(operacao.get()) || !Checagens().FValidaOperacaoInformada() ||
+            !Checagens().FValidaPedidosMarcados())
             return false;
         if (operacao) {
-            if (!FValidaOperacaoPosto(*operacao))
+            if (!Checagens().FValidaOperacaoPosto(*operacao))
                 return false;
             const QDate movimento = QDate::fromString(ValoresLogin().DataMovimento, QStringLiteral("dd/MM/yyyy"));
-            if (operacao->GetIntcxa().trimmed() != QLatin1String("1") && !FDataNoPeriodoCaixa(movimento)) {
+            if (operacao->GetIntcxa().trimmed() != QLatin1String("1") && !Checagens().FDataNoPeriodoCaixa(movimento)) {
                 TMessageUtil::MostrarAlerta(QStringLiteral(
                     "O tipo de operação utilizado gera caixa e a data do movimento\restá fora do período de "
                     "lançamento de caixa.\rNota não poderá ser faturada.\rVerifique o período de lançamentos no "
                     "módulo Pembrast:\r(Movimento->Período de Lançamentos)."));
                 return false;
             }
-            if (!FValidaPeriodoFiscal())
+            if (!Checagens().FValidaPeriodoFiscal())
                 return false;
         }
-        if (!FValidaCreditoCliente(Dialogos) || !FValidaRecebimentosLiquidados())
+        if (!Checagens().FValidaCreditoCliente(Dialogos) || !Checagens().FValidaRecebimentosLiquidados())
             return false;
-        if (!FValidaPedidosFaturamento() || !FValidaSaidaECadastros())
+        if (!Checagens().FValidaPedidosFaturamento() || !Checagens().FValidaSaidaECadastros())
             return false;
-        if (ModoParceiro_ && ImportacaoRealizada_ && UsaNFSe_ && !FConfirmaCreditoISS())
+        if (ModoParceiro_ && ImportacaoRealizada_ && UsaNFSe_ && !Checagens().FConfirmaCreditoISS())
             return false;
         // What the checks listed as refusals stops the billing.
         if (listaInconsistencias::QuantidadeErros() > 0) {
             listaInconsistencias::Exibir();
             return false;
         }
-        if (FSimplesNacional() && !FValidaSomaST())
+        if (Checagens().FSimplesNacional() && !Encerramento().FValidaSomaST())
             return false;
         return true;
     } catch (const std::exception& e) {
@@ -201,7 +208,7 @@ bool TMotorNfVarPed::FValidaFaturamento(IDialogosNfVarPed& Dialogos)
 
 void TMotorNfVarPed::PExecutaFaturamento(IDialogosNfVarPed& Dialogos)
 {
-    if (!FormaPagamento || FormaPagamento->GetValorTotal() <= 0) {
+    if (!Encerramento().FormaPagamento() || Encerramento().FormaPagamento()->GetValorTotal() <= 0) {
         TMessageUtil::MostrarAlerta(QStringLiteral("É necessário encerrar a seleção dos pedidos e informar as formas "
                                                    "de pagamento antes de faturar."));
         return;
@@ -278,20 +285,20 @@ void TMotorNfVarPed::PValidaEFaturaSelecao(IDialogosNfVarPed& Dialogos)
 {
     if (GuardaFaturamento_)
         return;
-    if (!FormaPagamento || FormaPagamento->GetValorTotal() <= 0) {
+    if (!Encerramento().FormaPagamento() || Encerramento().FormaPagamento()->GetValorTotal() <= 0) {
         TMessageUtil::MostrarAlerta(
             QStringLiteral("Encerre a seleção dos pedidos e informe as formas de pagamento antes de faturar."));
         return;
     }
     // A printed invoice with taxes goes on installments only.
-    if (!UsaNFe_ && !UsaNFSe_ && !FValidaImpostosParcelas())
+    if (!UsaNFe_ && !UsaNFSe_ && !Checagens().FValidaImpostosParcelas())
         return;
     GuardaFaturamento_ = true;
     struct TFimGuarda {
         bool& g;
         ~TFimGuarda() { g = false; }
     } fim{GuardaFaturamento_};
-    if (!FValidaDadosFaturamento(Dialogos)) {
+    if (!Checagens().FValidaDadosFaturamento(Dialogos)) {
         // An imported partner order is not left behind unbilled.
         if (ModoParceiro_ && ImportacaoRealizada_)
             BtCancelarClick();
@@ -302,7 +309,7 @@ void TMotorNfVarPed::PValidaEFaturaSelecao(IDialogosNfVarPed& Dialogos)
     const QString dadosAdic = v_.Texto(QStringLiteral("DadosAdic"));
     bool faturado = false;
     try {
-        PIncluiMensagemSimplesNacional();
+        Textos().PIncluiMensagemSimplesNacional();
         faturado = PFaturaSelecao(Dialogos);
     } catch (...) {
         // A screen cleared by a billing that stays keeps its new texts.
@@ -312,7 +319,7 @@ void TMotorNfVarPed::PValidaEFaturaSelecao(IDialogosNfVarPed& Dialogos)
     }
     if (faturado) {
         PCamposLimpa();
-        FormaPagamento.reset();
+        Encerramento().DescartarFormaPagamento();
     } else {
         v_.DefinirTexto(QStringLiteral("DadosAdic"), dadosAdic);
     }
@@ -375,7 +382,8 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
         a.Acrescimo = dados.OutrasDespesas;
         a.IndiceTipoFrete = dados.IndiceTipoFrete;
         a.CodTranspt = dados.CodTranspt;
-        a.CodPrazo = FormaPagamento ? FormaPagamento->GetCondicao().GetCodPrazo() : QString();
+        a.CodPrazo =
+            Encerramento().FormaPagamento() ? Encerramento().FormaPagamento()->GetCondicao().GetCodPrazo() : QString();
         a.Usuario = dados.Usuario;
         if (const auto op = TDocumentoBO::getInstancia()->RetornaOperacao(dados.CodOper)) {
             a.Nop = op->GetNop();
@@ -480,7 +488,7 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
         // The invoices stay written: the billed selection goes, so that
         // it cannot be billed a second time, and the failure is told.
         PCamposLimpa();
-        FormaPagamento.reset();
+        Encerramento().DescartarFormaPagamento();
         throw;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
@@ -68,9 +69,9 @@ void TMotorNfVarPed::imprimeDuplicatasBoletos(IDialogosNfVarPed& Dialogos, const
             return;
         }
     }
-    if (!FormaPagamento)
+    if (!Encerramento().FormaPagamento())
         return;
-    const TCondicaoPagamento& condicao = FormaPagamento->GetCondicao();
+    const TCondicaoPagamento& condicao = Encerramento().FormaPagamento()->GetCondicao();
     const QString prazo = condicao.GetCodPrazo().trimmed();
     if (prazo == QLatin1String("000"))
         return;

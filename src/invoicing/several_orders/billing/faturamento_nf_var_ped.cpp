@@ -1,3 +1,4 @@
+#include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
 #include "invoicing/several_orders/billing/faturamento_nf_var_ped.h"
 #include "model/fiscal/complementos/complnf_dao.h"
 #include "model/fiscal/notas/transpnf.h"
@@ -13,6 +14,7 @@
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "invoicing/documents/documento_bo.h"
+#include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 #include "invoicing/several_orders/printing/linhas_formulario_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "invoicing/several_orders/billing/numeracao_nf_var_ped.h"
@@ -243,7 +245,7 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
         if (!venda.Serie.isEmpty())
             dados_.Serie = venda.Serie;
     }
-    motor_.PMontaClienteNota();
+    motor_.Cabecalho().PMontaClienteNota();
     grade_.Limpar();
     notas_.clear();
 
@@ -284,9 +286,9 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
     if (somenteCupons() && cstCuponsAlterado_)
         TMessageUtil::MostrarInformacao(avisoCst041());
 
-    if (motor_.ClienteNota) {
+    if (motor_.Cabecalho().ClienteNota()) {
         const std::optional<int> geraRetencao = TFiliaisDao(conexao_).GeraRetencaoISS(dados_.CodEmpresa);
-        retencaoISS_ = geraRetencao && *geraRetencao == 1 && sim(motor_.ClienteNota->GetRetemiss());
+        retencaoISS_ = geraRetencao && *geraRetencao == 1 && sim(motor_.Cabecalho().ClienteNota()->GetRetemiss());
     }
     grade_.PAjustaDescontoLinhas(totalDesconto_);
     grade_.PAjustaAcrescimoLinhas(0);
@@ -497,9 +499,9 @@ void TFaturamentoNfVarPed::PRateiaFreteDespesas(double OutrasDespesas, double Fr
         }
         double aliqEstado = -1;
         if (paratlm && !sim(paratlm->GetIcmsfretemaioraliquota()) && sim(paratlm->GetIcmsfreteestado()) &&
-            motor_.ClienteNota) {
+            motor_.Cabecalho().ClienteNota()) {
             if (const std::optional<double> aliquota =
-                    TEstadosDao(conexao_).AliquotaIcms(motor_.ClienteNota->GetEstado()))
+                    TEstadosDao(conexao_).AliquotaIcms(motor_.Cabecalho().ClienteNota()->GetEstado()))
                 aliqEstado = *aliquota;
         }
         int ultimoBem = -1;
@@ -746,8 +748,9 @@ TNotaFaturamentoNfVarPed& TFaturamentoNfVarPed::notaDaLinha(const TLinhaAcumuloN
     // Services go on an invoice of their own when the city issues them or
     // they are printed on continuous forms.
     if ((dados_.UsaNFSe || dados_.ServicoEmFormulario) && servico(Linha.CodProd)) {
-        chave = motor_.FCodigoServico(Linha.CodProd, motor_.ClienteNota ? motor_.ClienteNota->GetCodcidade()
-                                                                         : QString());
+        chave = motor_.FCodigoServico(Linha.CodProd, motor_.Cabecalho().ClienteNota()
+                                                         ? motor_.Cabecalho().ClienteNota()->GetCodcidade()
+                                                         : QString());
         serie = dados_.SerieServico;
     }
     for (TNotaFaturamentoNfVarPed& n : notas_)
@@ -1063,8 +1066,9 @@ void TFaturamentoNfVarPed::PGravaItemNF(const TLinhaAcumuloNfVarPed& Linha, TNot
             Nota.IpiFreteNasLinhas = Nota.IpiFreteNasLinhas || (comIpi && f != 0);
         }
     }
-    const bool ipiNaBase = (motor_.ClienteNota && motor_.ClienteNota->GetPessoa_fj() == QLatin1String("F")) ||
-                           sim(op.GetIpisemprebaseicm());
+    const bool ipiNaBase =
+        (motor_.Cabecalho().ClienteNota() && motor_.Cabecalho().ClienteNota()->GetPessoa_fj() == QLatin1String("F")) ||
+        sim(op.GetIpisemprebaseicm());
     const double baseBruta = q * p - d + (ipiNaBase ? ipi : 0);
     const double bicms = aliqIcm > 0 && basePerc > 0 ? FArredonda(2, baseBruta * basePerc / 100) : 0;
     const auto st = motor_.PDadosSubstTribSaida(Linha.CodProd, dados_.CodCliente);
@@ -1114,7 +1118,7 @@ void TFaturamentoNfVarPed::PGravaItemNF(const TLinhaAcumuloNfVarPed& Linha, TNot
         itemDocumento->AliqIss = aliqIss;
         itemDocumento->SetVlrIcmsST(vst);
         itemDocumento->SetVlrBaseIcmsST(bst);
-        const auto& cliente = motor_.ClienteNota;
+        const auto& cliente = motor_.Cabecalho().ClienteNota();
         itemDocumento->RetemPisCofins =
             cliente && consultasTributarias::FRetemPisCofins(op.GetTpoperacao().trimmed(), cliente->GetRetempisconfis().trimmed(),
                                        cliente->GetOptantesimples().trimmed(), cliente->GetCodsegmento().trimmed(),
@@ -1270,7 +1274,7 @@ void TFaturamentoNfVarPed::PGravaCabecalhoNF(TNotaFaturamentoNfVarPed& Nota, TRe
     double irrf = 0;
     double baseIrrf = 0;
     const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
-    const auto& cli = motor_.ClienteNota;
+    const auto& cli = motor_.Cabecalho().ClienteNota();
     if (!produto && !Nota.CodAtividade.isEmpty() && cli && !sim(cli->GetOptantesimples()) &&
         cli->GetPessoa_fj() == QLatin1String("J") && paratlm) {
         aliqIrrf = paratlm->GetAliqirrf();
@@ -1291,7 +1295,7 @@ void TFaturamentoNfVarPed::PGravaCabecalhoNF(TNotaFaturamentoNfVarPed& Nota, TRe
     QString dadosAdic = dados_.DadosAdic;
     if (Nota.Serie != dados_.SerieServico) {
         QString mensagens;
-        motor_.PMensagensTributarias(mensagens);
+        motor_.Textos().PMensagensTributarias(mensagens);
         if (!mensagens.isEmpty())
             dadosAdic += QLatin1Char(' ') + mensagens;
     }
@@ -1299,7 +1303,7 @@ void TFaturamentoNfVarPed::PGravaCabecalhoNF(TNotaFaturamentoNfVarPed& Nota, TRe
     // A goods invoice carries the screen's transport, weighed over its lines.
     TTranspnf transporte;
     if (produto)
-        transporte = motor_.PPreencheTransporte(Nota.Carga);
+        transporte = motor_.Cabecalho().PPreencheTransporte(Nota.Carga);
     bool aliqOk = false;
     const double aliqIssRetido = Nota.AliquotasIss.toDouble(&aliqOk);
     TNfsaidcDao::TCabecalhoNfVarPed c;
@@ -1359,7 +1363,7 @@ void TFaturamentoNfVarPed::PGravaComplNFClienteAvulso(const QString& NumNf, cons
     const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
     if (!parafat || !sim(parafat->GetGeranfclienteav()) || dados_.CodCliente != parafat->GetClienteav().trimmed())
         return;
-    const TClienteAvulsoNfVarPed& c = motor_.ClienteAvulso;
+    const TClienteAvulsoNfVarPed& c = motor_.Cabecalho().ClienteAvulso();
     TComplnfDao(conexao_).InsereClienteAvulso(dados_.CodEmpresa, NumNf, Serie,
                                               {c.Nome, c.Endereco, c.Bairro, c.CodCidade, c.Estado, c.Fone, c.Cep,
                                                c.CgcCpf, c.InscEst, c.Numero, c.Complemento});

@@ -1,6 +1,7 @@
 // The carrier, exit date and time, discount and CNAE fields of the
 // several-orders screen: the checks run when each is left with Enter and
-// again before billing.
+// again before billing; the carrier the customer proposes and the
+// invoice's customer record.
 
 #include "core/conexao/conexao.h"
 #include "core/funcoes/relogio.h"
@@ -11,11 +12,18 @@
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "core/validacoes/validacoes.h"
+#include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 #include "model/fiscal/notas/transpnf.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
+#include "model/pedidos/parceiros/clientes/cliente_bo.h"
+#include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "model/pedidos/parceiros/transportadoras/transpt.h"
 #include "model/pedidos/parceiros/transportadoras/transpt_dao.h"
+#include "params/faturamento/parafat.h"
+#include "params/parametros_bo.h"
 #include "refdata/filiais/cnaeporfilial_dao.h"
 
 namespace nfvarped_cabecalho {
@@ -38,11 +46,21 @@ bool soMascara(const QString& Texto)
     return true;
 }
 
+// The number a field of the screen holds; 0 when it holds none.
+double valorCabecalho(IVisaoNfVarPed& Visao, const QString& Controle)
+{
+    return formatoBR::lerNumero(Visao.Texto(Controle)).value_or(0);
+}
+
 }  // namespace nfvarped_cabecalho
 
 using namespace nfvarped_cabecalho;
 
-bool TMotorNfVarPed::CodTransptExit2()
+TCabecalhoNfVarPed::TCabecalhoNfVarPed(TMotorNfVarPed& Motor) : m_(Motor), v_(Motor.Visao()) {}
+
+TCabecalhoNfVarPed::~TCabecalhoNfVarPed() = default;
+
+bool TCabecalhoNfVarPed::CodTransptExit2()
 {
     const QString campo = QStringLiteral("CodTranspt");
     if (!v_.Habilitado(campo) || v_.Texto(campo).trimmed().isEmpty())
@@ -62,13 +80,13 @@ bool TMotorNfVarPed::CodTransptExit2()
         v_.Focar(campo);
         return false;
     }
-    if (!Transporte)
-        Transporte = std::make_shared<TTranspnf>();
-    Transporte->SetCodtransp(codigo);
+    if (!transporte_)
+        transporte_ = std::make_shared<TTranspnf>();
+    transporte_->SetCodtransp(codigo);
     return true;
 }
 
-bool TMotorNfVarPed::FValidaDataSaida()
+bool TCabecalhoNfVarPed::FValidaDataSaida()
 {
     const QString campo = QStringLiteral("DataSaida");
     if (!v_.Habilitado(campo) || soMascara(v_.Texto(campo)))
@@ -86,7 +104,7 @@ bool TMotorNfVarPed::FValidaDataSaida()
     return true;
 }
 
-bool TMotorNfVarPed::FValidaHoraSaida()
+bool TCabecalhoNfVarPed::FValidaHoraSaida()
 {
     const QString campo = QStringLiteral("HoraSaida");
     const QString texto = v_.Texto(campo);
@@ -106,7 +124,7 @@ bool TMotorNfVarPed::FValidaHoraSaida()
     return true;
 }
 
-bool TMotorNfVarPed::FValidaCNAE()
+bool TCabecalhoNfVarPed::FValidaCNAE()
 {
     const QString campo = QStringLiteral("edtCodCNAE");
     if (!v_.Habilitado(campo) || v_.Texto(campo).trimmed().isEmpty())
@@ -119,47 +137,93 @@ bool TMotorNfVarPed::FValidaCNAE()
     return true;
 }
 
-void TMotorNfVarPed::DescontoPercChange()
+void TCabecalhoNfVarPed::DescontoPercChange()
 {
-    FTotalizaSelecionados();
-    if (TotalSelecionados_ <= 0.001) {
+    m_.FTotalizaSelecionados();
+    if (m_.TotalSelecionados() <= 0.001) {
         v_.DefinirTexto(QStringLiteral("DescontoPerc"), formatoBR::numero(0, 2));
         v_.DefinirTexto(QStringLiteral("DescontoVlr"), formatoBR::numero(0, 2));
     } else if (v_.Focado() == QLatin1String("DescontoPerc")) {
-        v_.DefinirTexto(QStringLiteral("DescontoVlr"),
-                        formatoBR::numero(TFuncoes::CalcularPercentual(TotalSelecionados_,
-                                                                       valorCampo(QStringLiteral("DescontoPerc"))),
-                                          2, false));
+        v_.DefinirTexto(
+            QStringLiteral("DescontoVlr"),
+            formatoBR::numero(TFuncoes::CalcularPercentual(m_.TotalSelecionados(),
+                                                           valorCabecalho(v_, QStringLiteral("DescontoPerc"))),
+                              2, false));
     }
-    FTotalizaSelecionados();
+    m_.FTotalizaSelecionados();
 }
 
-void TMotorNfVarPed::DescontoVlrChange()
+void TCabecalhoNfVarPed::DescontoVlrChange()
 {
-    FTotalizaSelecionados();
-    if (TotalSelecionados_ <= 0.001) {
+    m_.FTotalizaSelecionados();
+    if (m_.TotalSelecionados() <= 0.001) {
         v_.DefinirTexto(QStringLiteral("DescontoPerc"), formatoBR::numero(0, 2));
         v_.DefinirTexto(QStringLiteral("DescontoVlr"), formatoBR::numero(0, 2));
     } else if (v_.Focado() == QLatin1String("DescontoVlr")) {
-        v_.DefinirTexto(QStringLiteral("DescontoPerc"),
-                        formatoBR::numero(valorCampo(QStringLiteral("DescontoVlr")) * 100 / TotalSelecionados_, 2,
-                                          false));
+        v_.DefinirTexto(
+            QStringLiteral("DescontoPerc"),
+            formatoBR::numero(valorCabecalho(v_, QStringLiteral("DescontoVlr")) * 100 / m_.TotalSelecionados(), 2,
+                              false));
     }
-    FTotalizaSelecionados();
+    m_.FTotalizaSelecionados();
 }
 
-void TMotorNfVarPed::DescontoKeyUp(const QString& Campo)
+void TCabecalhoNfVarPed::DescontoKeyUp(const QString& Campo)
 {
-    if (valorCampo(QStringLiteral("DescontoPerc")) <= 0)
+    if (valorCabecalho(v_, QStringLiteral("DescontoPerc")) <= 0)
         return;
-    FTotalizaSelecionados();
+    m_.FTotalizaSelecionados();
     // The net and the discounts the labels show, without reading them.
-    const double venda = LiquidoSelecionados_ + DescontosSelecionados_;
-    if (valorCampo(QStringLiteral("DescontoVlr")) < venda - 0.005)
+    const double venda = m_.LiquidoSelecionados() + m_.DescontosSelecionados();
+    if (valorCabecalho(v_, QStringLiteral("DescontoVlr")) < venda - 0.005)
         return;
     TMessageUtil::MostrarAlerta(QStringLiteral("Desconto não pode ser maior ou igual o valor da venda."));
     v_.DefinirTexto(QStringLiteral("DescontoPerc"), formatoBR::numero(0, 2));
     v_.DefinirTexto(QStringLiteral("DescontoVlr"), formatoBR::numero(0, 2));
-    FTotalizaSelecionados();
+    m_.FTotalizaSelecionados();
     v_.Focar(Campo);
+}
+
+void TCabecalhoNfVarPed::PHabilitaDescontos(bool Habilitar)
+{
+    for (const char* c :
+         {"LbDesconto", "DescontoPerc", "LbDescontoVlr", "DescontoVlr", "LbOutrasDespesas", "OutrasDespesas"})
+        v_.Habilitar(QString::fromLatin1(c), Habilitar);
+}
+
+void TCabecalhoNfVarPed::PTransportadoraDoCliente()
+{
+    const std::unique_ptr<TCliente> cliente =
+        TClienteBO::getInstancia()->RetornaCliente(v_.Texto(QStringLiteral("CodCliente")).trimmed());
+    if (!cliente || cliente->GetCodtranspt().trimmed().isEmpty())
+        return;
+    const QString codigo = cliente->GetCodtranspt().trimmed();
+    v_.DefinirTexto(QStringLiteral("CodTranspt"), codigo);
+    const std::unique_ptr<TTranspt> transportadora =
+        TTransptDao(TConexao::getInstancia()->GetConexao()).RetornaTransportadora(codigo);
+    v_.DefinirTexto(QStringLiteral("MostraTransportadora"), transportadora ? transportadora->GetNome() : QString());
+}
+
+void TCabecalhoNfVarPed::PMontaClienteNota()
+{
+    const QString codigo = v_.Texto(QStringLiteral("CodCliente")).trimmed();
+    // The invoice takes the customer's own row; none of its related
+    // registers.
+    std::unique_ptr<TCliente> cliente = TClienteDao(conexaoNfVarPed()).RetornaLinhaCliente(codigo);
+    if (!cliente)
+        cliente = std::make_unique<TCliente>();
+    const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
+    if (parafat && parafat->GetGeranfclienteav() == QLatin1String("S") && codigo == parafat->GetClienteav().trimmed()) {
+        cliente->SetNome(clienteAvulso_.Nome);
+        cliente->SetEndereco(clienteAvulso_.Endereco);
+        cliente->SetBairro(clienteAvulso_.Bairro);
+        cliente->SetCodcidade(clienteAvulso_.CodCidade);
+        cliente->SetEstado(clienteAvulso_.Estado);
+        cliente->SetFone(clienteAvulso_.Fone);
+        cliente->SetCep(clienteAvulso_.Cep);
+        cliente->SetCgccpf(clienteAvulso_.CgcCpf);
+        cliente->SetInscest(clienteAvulso_.InscEst);
+        cliente->SetPessoa_fj(clienteAvulso_.PessoaFJ);
+    }
+    clienteNota_ = std::move(cliente);
 }

@@ -8,6 +8,8 @@
 #include "core/texto/formato_br.h"
 #include "invoicing/dialogs/customer/dados_cli_avulso_bo.h"
 #include "invoicing/dialogs/taxes/dm_impostos.h"
+#include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
@@ -64,17 +66,17 @@ bool paraServicosMarcados(const std::vector<TLinhaPedidoNfVarPed>& Pedidos,
 
 }  // namespace
 
-bool TMotorNfVarPed::FSimplesNacional()
+bool TChecagensNfVarPed::FSimplesNacional()
 {
     return TDadosEmissaoFilial::FRetornaCRT(conexaoNfVarPed(), sessaoAtual::codigoFilial()) == QLatin1String("1");
 }
 
-bool TMotorNfVarPed::FProdutoServico(const QString& CodProd)
+bool TChecagensNfVarPed::FProdutoServico(const QString& CodProd)
 {
     return TProdutoDaoImpl(conexaoNfVarPed()).TipoProduto(CodProd).value_or(QString()) == QLatin1String("S");
 }
 
-bool TMotorNfVarPed::FRetencaoISSMEI()
+bool TChecagensNfVarPed::FRetencaoISSMEI()
 {
     if (!emitirNF(v_))
         return false;
@@ -91,7 +93,7 @@ bool TMotorNfVarPed::FRetencaoISSMEI()
     return true;
 }
 
-bool TMotorNfVarPed::FValidaRetencaoISSMEI()
+bool TChecagensNfVarPed::FValidaRetencaoISSMEI()
 {
     try {
         return FRetencaoISSMEI();
@@ -101,9 +103,10 @@ bool TMotorNfVarPed::FValidaRetencaoISSMEI()
     }
 }
 
-bool TMotorNfVarPed::FValidaRetencaoNFe(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
+bool TChecagensNfVarPed::FValidaRetencaoNFe(const QString& CodEmpresa, const QString& TipoPedido,
+                                            const QString& CodPedido)
 {
-    if (!emitirNF(v_) || !UsaNFe_)
+    if (!emitirNF(v_) || !m_.UsaNFe())
         return true;
     TSQLConnection* conexao = conexaoNfVarPed();
     const auto retencoes = TConsultasNfVarPed(conexao).RetencoesClientePedido(CodEmpresa, TipoPedido, CodPedido);
@@ -121,7 +124,7 @@ bool TMotorNfVarPed::FValidaRetencaoNFe(const QString& CodEmpresa, const QString
     bool marcaPisCofins = false;
     for (const TItemFiscal& i : itensPedido(CodEmpresa, TipoPedido, CodPedido)) {
         if (i.TipoProd == QLatin1String("S") && i.AliqIss > 0 && geraRetencaoISS && retemIss == QLatin1String("S") &&
-            i.TipoPedido != QLatin1String("56") && !UsaNFSe_)
+            i.TipoPedido != QLatin1String("56") && !m_.UsaNFSe())
             marcaISS = true;
         if (naoGeraPisCofins != 0) {
             TDadosPisCofins pisCofins;
@@ -141,9 +144,9 @@ bool TMotorNfVarPed::FValidaRetencaoNFe(const QString& CodEmpresa, const QString
     return true;
 }
 
-bool TMotorNfVarPed::FValidaItensNFe(bool ServicosEmPapel)
+bool TChecagensNfVarPed::FValidaItensNFe(bool ServicosEmPapel)
 {
-    if (!UsaNFe_)
+    if (!m_.UsaNFe())
         return true;
     const std::unique_ptr<TFiliais> filial = TFiliaisDao(conexaoNfVarPed()).Busca(sessaoAtual::codigoFilial());
     const bool regimeSimples = filial && filial->GetRegimetributario().trimmed() == QLatin1String("S");
@@ -151,7 +154,7 @@ bool TMotorNfVarPed::FValidaItensNFe(bool ServicosEmPapel)
     const QString codOper = v_.Texto(QStringLiteral("CodOper")).trimmed();
     std::unique_ptr<TdmImpostos> impostos;
     QString mensagem;
-    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
+    for (const TLinhaPedidoNfVarPed& l : m_.Pedidos()) {
         if (l.Selecionado != 1 || l.Tipopedido == QLatin1String("55") || l.Tipopedido == QLatin1String("65"))
             continue;
         QStringList semTipo;
@@ -159,7 +162,7 @@ bool TMotorNfVarPed::FValidaItensNFe(bool ServicosEmPapel)
         for (const TItemFiscal& i : itensPedido(l.Codempresa, l.Tipopedido, l.Codpedido)) {
             const QString produto = i.CodProd;
             if (i.TipoProd == QLatin1String("S")) {
-                if (!ServicosEmPapel && !FProdutoTipoServico(produto))
+                if (!ServicosEmPapel && !m_.FProdutoTipoServico(produto))
                     semTipo << produto;
             } else if (l.Tipopedido != QLatin1String("56")) {
                 if (i.CodTribut.trimmed().isEmpty())
@@ -190,13 +193,13 @@ bool TMotorNfVarPed::FValidaItensNFe(bool ServicosEmPapel)
     return false;
 }
 
-bool TMotorNfVarPed::FValidaAtividadeNFSe()
+bool TChecagensNfVarPed::FValidaAtividadeNFSe()
 {
-    const QString cidade = ClienteNota ? ClienteNota->GetCodcidade() : QString();
+    const QString cidade = m_.Cabecalho().ClienteNota() ? m_.Cabecalho().ClienteNota()->GetCodcidade() : QString();
     QString lista;
-    paraServicosMarcados(pedidos_, [&](const TItemFiscal& i) {
+    paraServicosMarcados(m_.Pedidos(), [&](const TItemFiscal& i) {
         const QString cidadeItem = i.CodCidadeServPrest.trimmed();
-        if (FCodigoServico(i.CodProd, cidadeItem.isEmpty() ? cidade : cidadeItem).isEmpty())
+        if (m_.FCodigoServico(i.CodProd, cidadeItem.isEmpty() ? cidade : cidadeItem).isEmpty())
             lista += i.CodProd + QLatin1Char('-') + i.Descricao + QLatin1Char('\r');
         return true;
     });
@@ -209,8 +212,8 @@ bool TMotorNfVarPed::FValidaAtividadeNFSe()
     return false;
 }
 
-bool TMotorNfVarPed::FCFOPCadastradoCST(const QString& CFOP, const QString& CodTribut, const QString& Descricao,
-                                        const QString& CodProd)
+bool TChecagensNfVarPed::FCFOPCadastradoCST(const QString& CFOP, const QString& CodTribut, const QString& Descricao,
+                                            const QString& CodProd)
 {
     bool algum = false;
     for (const QString& cfop : TConsultasNfVarPed(conexaoNfVarPed()).CfopsDoCodigoTributario(CodTribut)) {
@@ -231,8 +234,8 @@ bool TMotorNfVarPed::FCFOPCadastradoCST(const QString& CFOP, const QString& CodT
     return false;
 }
 
-bool TMotorNfVarPed::FValidaCFOPCSTPedido(const QString& CodEmpresa, const QString& TipoPedido,
-                                          const QString& CodPedido)
+bool TChecagensNfVarPed::FValidaCFOPCSTPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                              const QString& CodPedido)
 {
     if (FSimplesNacional())
         return true;
@@ -244,10 +247,10 @@ bool TMotorNfVarPed::FValidaCFOPCSTPedido(const QString& CodEmpresa, const QStri
         }
         return true;
     }
-    if (!PedidosCarregados_)
+    if (!m_.PedidosCarregados())
         return true;
-    for (int i = 0; i < PedidosCarregados_->Count(); ++i) {
-        const TPedidoc* p = PedidosCarregados_->GetItem(i);
+    for (int i = 0; i < m_.PedidosCarregados()->Count(); ++i) {
+        const TPedidoc* p = m_.PedidosCarregados()->GetItem(i);
         if (!p || p->GetCodpedido() != CodPedido || !p->GetItens())
             continue;
         for (int j = 0; j < p->GetItens()->Count(); ++j) {
@@ -259,23 +262,23 @@ bool TMotorNfVarPed::FValidaCFOPCSTPedido(const QString& CodEmpresa, const QStri
     return true;
 }
 
-bool TMotorNfVarPed::FValidaCFOPCSTPedidos()
+bool TChecagensNfVarPed::FValidaCFOPCSTPedidos()
 {
-    for (const TLinhaPedidoNfVarPed& l : pedidos_)
+    for (const TLinhaPedidoNfVarPed& l : m_.Pedidos())
         if (l.Selecionado == 1 && l.Tipopedido != QLatin1String("55") && l.Tipopedido != QLatin1String("65") &&
             !FValidaCFOPCSTPedido(l.Codempresa, l.Tipopedido, l.Codpedido))
             return false;
     return true;
 }
 
-bool TMotorNfVarPed::FValidaNFeConjugada()
+bool TChecagensNfVarPed::FValidaNFeConjugada()
 {
-    if (!UsaNFe_ || UsaNFSe_)
+    if (!m_.UsaNFe() || m_.UsaNFSe())
         return true;
     const std::unique_ptr<TFiliais> filial = TFiliaisDao(conexaoNfVarPed()).Busca(sessaoAtual::codigoFilial());
     static const QRegularExpression formato(QStringLiteral("\\d{2}\\.\\d{2}"));
     bool primeiro = true;
-    return paraServicosMarcados(pedidos_, [&](const TItemFiscal& i) {
+    return paraServicosMarcados(m_.Pedidos(), [&](const TItemFiscal& i) {
         const QString produto = i.CodProd;
         TListaServicosNfe iss;
         consultasTributarias::PRetornaDadosISS(conexaoNfVarPed(), produto, sessaoAtual::codigoFilial(), QString(), iss);
@@ -301,7 +304,7 @@ bool TMotorNfVarPed::FValidaNFeConjugada()
     });
 }
 
-double TMotorNfVarPed::FAliquotaCreditoISS()
+double TChecagensNfVarPed::FAliquotaCreditoISS()
 {
     try {
         const std::unique_ptr<TParanfse> p = TParanfseDao(conexaoNfVarPed()).Busca(sessaoAtual::codigoFilial());
@@ -329,7 +332,7 @@ double TMotorNfVarPed::FAliquotaCreditoISS()
     }
 }
 
-bool TMotorNfVarPed::FConfirmaCreditoISS()
+bool TChecagensNfVarPed::FConfirmaCreditoISS()
 {
     const double aliquota = FAliquotaCreditoISS();
     if (!(aliquota > 0))
@@ -345,7 +348,7 @@ bool TMotorNfVarPed::FConfirmaCreditoISS()
         QString::number(qRound(aliquota)) + QStringLiteral("% sobre o ISS.Deseja prosseguir?"));
 }
 
-bool TMotorNfVarPed::FDadosClienteAvulso(IDialogosNfVarPed& Dialogos)
+bool TChecagensNfVarPed::FDadosClienteAvulso(IDialogosNfVarPed& Dialogos)
 {
     const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
     const QString codCliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
@@ -373,11 +376,13 @@ bool TMotorNfVarPed::FDadosClienteAvulso(IDialogosNfVarPed& Dialogos)
         throw Exception(QStringLiteral("Houve um problema ao consultar o número do endereço do cliente avulso."));
     }
     Dialogos.FDadosClienteAvulso(dados);
-    ClienteAvulso = {dados.Nome,  dados.Endereco, dados.Bairro, dados.CodCidade, dados.Estado,
-                     dados.Telefone, dados.Cep,   dados.CGCCPF, dados.InscEst,   dados.TipoPessoa};
-    ClienteAvulso.Numero = dados.Numero;
-    ClienteAvulso.Complemento = dados.Complemento;
-    if (ClienteAvulso.Nome.trimmed().isEmpty())
+    TClienteAvulsoNfVarPed avulso;
+    avulso = {dados.Nome,  dados.Endereco, dados.Bairro, dados.CodCidade, dados.Estado,
+              dados.Telefone, dados.Cep,   dados.CGCCPF, dados.InscEst,   dados.TipoPessoa};
+    avulso.Numero = dados.Numero;
+    avulso.Complemento = dados.Complemento;
+    m_.Cabecalho().DefinirClienteAvulso(avulso);
+    if (avulso.Nome.trimmed().isEmpty())
         throw Exception(QStringLiteral("É necessário informar os dados do cliente avulso."));
     return true;
 }

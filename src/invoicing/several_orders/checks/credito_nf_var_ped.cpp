@@ -7,6 +7,8 @@
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
+#include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
@@ -25,18 +27,18 @@
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 
-bool TMotorNfVarPed::FClienteEmAtraso(const QString& CodEmpresa, const QString& CodCliente)
+bool TChecagensNfVarPed::FClienteEmAtraso(const QString& CodEmpresa, const QString& CodCliente)
 {
     return TDocurecDao(conexaoNfVarPed())
                .ContaVencidos(CodEmpresa, CodCliente,
                               QDateTime(formatoBR::lerData(ValoresLogin().DataMovimento), QTime(0, 0))) > 0;
 }
 
-double TMotorNfVarPed::FSaldoReceberPedidos()
+double TChecagensNfVarPed::FSaldoReceberPedidos()
 {
     TDocurecDao receber(conexaoNfVarPed());
     double saldo = 0;
-    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
+    for (const TLinhaPedidoNfVarPed& l : m_.Pedidos()) {
         if (l.Selecionado != 1)
             continue;
         saldo += receber.SaldoOrigem(sessaoAtual::codigoFilial(), v_.Texto(QStringLiteral("CodCliente")).trimmed(),
@@ -45,11 +47,11 @@ double TMotorNfVarPed::FSaldoReceberPedidos()
     return saldo;
 }
 
-bool TMotorNfVarPed::FValidaCreditoCliente(IDialogosNfVarPed& Dialogos)
+bool TChecagensNfVarPed::FValidaCreditoCliente(IDialogosNfVarPed& Dialogos)
 {
-    if (!FormaPagamento)
+    if (!m_.Encerramento().FormaPagamento())
         return false;
-    const TCondicaoPagamento& condicao = FormaPagamento->GetCondicao();
+    const TCondicaoPagamento& condicao = m_.Encerramento().FormaPagamento()->GetCondicao();
     double dias = 0;
     int parcelas = 0;
     if (!condicao.GetCodPrazo().trimmed().isEmpty()) {
@@ -72,7 +74,7 @@ bool TMotorNfVarPed::FValidaCreditoCliente(IDialogosNfVarPed& Dialogos)
     if (aPrazo && geraReceber && (checaLimite == QLatin1String("S") || checaLimite == QLatin1String("P"))) {
         const auto [limite, credito] = TClienteDao(conexaoNfVarPed()).CreditoDisponivel(filial, cliente);
         // Compared in cents: what equals the credit available passes.
-        if (limite > 0 && LiquidoSelecionados_ - FSaldoReceberPedidos() - credito > 0.005) {
+        if (limite > 0 && m_.LiquidoSelecionados() - FSaldoReceberPedidos() - credito > 0.005) {
             const QString texto =
                 QStringLiteral("O valor deste documento ultrapassou o limite de crédito do cliente\r\"") + cliente +
                 QStringLiteral(" - ") + v_.Texto(QStringLiteral("MostraCliente")).trimmed() +
@@ -86,7 +88,7 @@ bool TMotorNfVarPed::FValidaCreditoCliente(IDialogosNfVarPed& Dialogos)
                     return false;
             } else {
                 TMessageUtil::MostrarInformacao(texto + QStringLiteral("O sistema não irá gerar este documento."));
-                BtCancelarClick();
+                m_.BtCancelarClick();
                 return false;
             }
         }
@@ -102,7 +104,7 @@ bool TMotorNfVarPed::FValidaCreditoCliente(IDialogosNfVarPed& Dialogos)
     case 1:
         TMessageUtil::MostrarAlerta(QStringLiteral(
             "Este cliente não está podendo gerar contas a receber pois possui documentos em atraso."));
-        BtCancelarClick();
+        m_.BtCancelarClick();
         return false;
     case 2:
         TMessageUtil::MostrarAlerta(QStringLiteral("Cliente possui documentos em atraso."));
@@ -114,7 +116,7 @@ bool TMotorNfVarPed::FValidaCreditoCliente(IDialogosNfVarPed& Dialogos)
         if (TMessageUtil::Confirmar(QStringLiteral("Este cliente não está podendo gerar contas a receber pois possui "
                                                    "documentos em atraso.\rDeseja informar a senha de liberação?")))
             return Dialogos.FLiberaComSenha();
-        BtCancelarClick();
+        m_.BtCancelarClick();
         return false;
     }
     default:
@@ -122,9 +124,9 @@ bool TMotorNfVarPed::FValidaCreditoCliente(IDialogosNfVarPed& Dialogos)
     }
 }
 
-bool TMotorNfVarPed::FValidaRecebimentosLiquidados()
+bool TChecagensNfVarPed::FValidaRecebimentosLiquidados()
 {
-    if (!PedidosCarregados_ || Opcoes.IgnoraRecebimentosBaixados)
+    if (!m_.PedidosCarregados() || m_.Opcoes.IgnoraRecebimentosBaixados)
         return true;
     try {
         const auto operacao =
@@ -138,12 +140,12 @@ bool TMotorNfVarPed::FValidaRecebimentosLiquidados()
                                                    "parcialmente liquidado.");
         TDocurecDao receber(conexaoNfVarPed());
         bool recusado = false;
-        for (int i = 0; i < PedidosCarregados_->Count(); ++i) {
-            const TPedidoc* p = PedidosCarregados_->GetItem(i);
+        for (int i = 0; i < m_.PedidosCarregados()->Count(); ++i) {
+            const TPedidoc* p = m_.PedidosCarregados()->GetItem(i);
             const QString origem = p->GetTipopedido() + p->GetCodpedido();
             int liquidados = receber.ContaLiquidadosOrigem(p->GetCodempresa(), origem);
             if (liquidados == 0 && geraReceber) {
-                const QString fatura = FFaturaPedido(p->GetCodempresa(), cliente, origem);
+                const QString fatura = m_.FFaturaPedido(p->GetCodempresa(), cliente, origem);
                 if (!fatura.isEmpty())
                     liquidados = receber.ContaLiquidadosFatura(p->GetCodempresa(), cliente, fatura);
             }

@@ -2,6 +2,8 @@
 // document of its own, as it would be invoiced, and put through the item
 // checks.
 
+#include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
@@ -29,8 +31,8 @@
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
 
-bool TMotorNfVarPed::FPreValidaTributacaoItens(const QString& CodEmpresa, const QString& TipoPedido,
-                                               const QString& CodPedido)
+bool TChecagensNfVarPed::FPreValidaTributacaoItens(const QString& CodEmpresa, const QString& TipoPedido,
+                                                   const QString& CodPedido)
 {
     TSQLConnection* conexao = conexaoNfVarPed();
     const QString filial = sessaoAtual::codigoFilial();
@@ -52,10 +54,10 @@ bool TMotorNfVarPed::FPreValidaTributacaoItens(const QString& CodEmpresa, const 
     if (pedido->GetItens()) {
         for (TPedidoi* pi : pedido->GetItens()->Itens()) {
             const bool servico = pi->GetProduto() && pi->GetProduto()->GetTipoprod() == QLatin1String("S");
-            if (pi->GetGarantiaConfirmada() == QLatin1String("S") || (servico && FItemRecusado(*pi)))
+            if (pi->GetGarantiaConfirmada() == QLatin1String("S") || (servico && m_.FItemRecusado(*pi)))
                 continue;
-            const uint8_t tipo = servico && (UsaNFSe_ || servicoFormulario) ? 1 : 0;
-            ultimo = novoDocumentoNfVarPed(tipo, *pi, false);
+            const uint8_t tipo = servico && (m_.UsaNFSe() || servicoFormulario) ? 1 : 0;
+            ultimo = m_.novoDocumentoNfVarPed(tipo, *pi, false);
             auto item = std::make_shared<TItem>();
             item->SetProduto(std::shared_ptr<TProduto>(
                 itemBO->RetornaProdutoComEstoque(pi->GetCodprod(), pi->GetCodempresa(), false, true, false, false,
@@ -70,25 +72,25 @@ bool TMotorNfVarPed::FPreValidaTributacaoItens(const QString& CodEmpresa, const 
             else
                 impostos->CarregarAliquotasItem(item.get());
             if (!FValidaImpostosItem(*item, *pi, *ultimo))
-                ProblemaTributarioBloqueante = falhou = true;
+                ProblemaTributarioBloqueante_ = falhou = true;
         }
     }
     const TCdoperc* operacao = ultimo ? ultimo->vCabecalho->GetCdoperc().get() : nullptr;
     const TCliente* cliente = ultimo ? ultimo->vCabecalho->GetCliente().get() : nullptr;
-    if (operacao && cliente && FPriorizaPerfilSimplesNacional(cliente->GetEstado()) &&
+    if (operacao && cliente && m_.Encerramento().FPriorizaPerfilSimplesNacional(cliente->GetEstado()) &&
         TipoPedido != QLatin1String("56") && operacao->GetImprimenf().trimmed() != QLatin1String("N") &&
         operacao->GetDevvenda().trimmed() == QLatin1String("N") &&
         !impostos->ValidaPerfilImpostoItens(*pedido, *ultimo)) {
-        for (size_t i = 0; i < pedidos_.size(); ++i)
-            if (pedidos_[i].Codempresa == CodEmpresa && pedidos_[i].Tipopedido == TipoPedido &&
-                pedidos_[i].Codpedido == CodPedido)
-                PMarcaPedido(static_cast<int>(i), false);
+        for (size_t i = 0; i < m_.Pedidos().size(); ++i)
+            if (m_.Pedidos()[i].Codempresa == CodEmpresa && m_.Pedidos()[i].Tipopedido == TipoPedido &&
+                m_.Pedidos()[i].Codpedido == CodPedido)
+                m_.PMarcaPedido(static_cast<int>(i), false);
         return false;
     }
     return !falhou;
 }
 
-void TMotorNfVarPed::PConsultaParceiroTributario(TItem& Item, TVendaNF& Documento)
+void TChecagensNfVarPed::PConsultaParceiroTributario(TItem& Item, TVendaNF& Documento)
 {
     TSQLConnection* conexao = conexaoNfVarPed();
     if (!TParceiroTributarioBO::getInstancia(conexao)->UtilizaParceiroTributario())
@@ -117,7 +119,7 @@ void TMotorNfVarPed::PConsultaParceiroTributario(TItem& Item, TVendaNF& Document
         FAplicaTributacaoParceiro(&Item, &t);
 }
 
-bool TMotorNfVarPed::FAplicaTributacaoParceiro(TItem* Item, const TTributacaoParceiro* Tributacao)
+bool TChecagensNfVarPed::FAplicaTributacaoParceiro(TItem* Item, const TTributacaoParceiro* Tributacao)
 {
     if (!Item || !Tributacao || !Item->GetImpostos())
         return true;

@@ -4,6 +4,7 @@
 // CEST codes, each problem filed in its list for the closing to report.
 
 #include "core/conexao/conexao.h"
+#include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
 #include "core/interface/relatorios/lista_inconsistencias.h"
@@ -59,7 +60,11 @@ bool formularioContinuo()
 
 using namespace nfvarped_tributos;
 
-bool TMotorNfVarPed::TListaProblemas::Adiciona(const QString& Entrada, const QString& Chave)
+TChecagensNfVarPed::TChecagensNfVarPed(TMotorNfVarPed& Motor) : m_(Motor), v_(Motor.Visao()) {}
+
+TChecagensNfVarPed::~TChecagensNfVarPed() = default;
+
+bool TChecagensNfVarPed::TListaProblemas::Adiciona(const QString& Entrada, const QString& Chave)
 {
     if (Entradas.size() > 10 || (!Chave.isEmpty() && Chaves.contains(Chave)))
         return false;
@@ -68,9 +73,12 @@ bool TMotorNfVarPed::TListaProblemas::Adiciona(const QString& Entrada, const QSt
     return true;
 }
 
-void TMotorNfVarPed::PLimpaListasTributarias() { ListasTrib = {}; }
+void TChecagensNfVarPed::PLimpaListasTributarias()
+{
+    ListasTrib_ = {};
+}
 
-bool TMotorNfVarPed::TListasTributarias::Vazias() const
+bool TChecagensNfVarPed::TListasTributarias::Vazias() const
 {
     for (const TListaProblemas* l : {&CfopCsosn, &CsosnSemST, &CfopCst, &STSemCodigo, &IPI, &Retencao, &ServicoSemISS,
                                      &ServicoSemTipo})
@@ -79,7 +87,7 @@ bool TMotorNfVarPed::TListasTributarias::Vazias() const
     return true;
 }
 
-QString TMotorNfVarPed::flagSTCliente(const QString& CodProd, const TCliente& Cliente)
+QString TChecagensNfVarPed::flagSTCliente(const QString& CodProd, const TCliente& Cliente)
 {
     int conjunto = -1;
     if (Cliente.GetPessoa_fj() == QLatin1String("F")) {
@@ -87,7 +95,7 @@ QString TMotorNfVarPed::flagSTCliente(const QString& CodProd, const TCliente& Cl
         const QString casa = parafat ? parafat->GetRegiao00().trimmed() : QString();
         conjunto = Cliente.GetEstado().trimmed() != casa ? 4 : 3;
     } else {
-        const int regiao = FRegiaoCliente(Cliente);
+        const int regiao = m_.FRegiaoCliente(Cliente);
         if (regiao <= 2)
             conjunto = regiao;
     }
@@ -96,9 +104,9 @@ QString TMotorNfVarPed::flagSTCliente(const QString& CodProd, const TCliente& Cl
     return TProdutoDaoImpl(conexaoNfVarPed()).FlagSTSaida(CodProd, conjunto);
 }
 
-bool TMotorNfVarPed::FCSOSNPermiteST(const QString& CodProd, const QString& CSOSN)
+bool TChecagensNfVarPed::FCSOSNPermiteST(const QString& CodProd, const QString& CSOSN)
 {
-    if (!UsaNFe_ || v_.Texto(QStringLiteral("CheckImprimir")) != QLatin1String("S") ||
+    if (!m_.UsaNFe() || v_.Texto(QStringLiteral("CheckImprimir")) != QLatin1String("S") ||
         TDadosEmissaoFilial::FRetornaCRT(conexaoNfVarPed(), sessaoAtual::codigoFilial()) != QLatin1String("1") ||
         !CsosnSemST.contains(CSOSN.trimmed().mid(1, 3)))
         return true;
@@ -107,8 +115,8 @@ bool TMotorNfVarPed::FCSOSNPermiteST(const QString& CodProd, const QString& CSOS
     return !cliente || flagSTCliente(CodProd, *cliente) != QLatin1String("S");
 }
 
-bool TMotorNfVarPed::FCSOSNPermiteSTPedido(const QString& CodEmpresa, const QString& TipoPedido, bool MostrarEmLista,
-                                           const QString& CodPedido)
+bool TChecagensNfVarPed::FCSOSNPermiteSTPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                               bool MostrarEmLista, const QString& CodPedido)
 {
     for (const auto& [produto, csosn] :
          TPedidoiDaoImpl(conexaoNfVarPed()).CsosnItensPedido(CodEmpresa, TipoPedido, CodPedido)) {
@@ -126,7 +134,8 @@ bool TMotorNfVarPed::FCSOSNPermiteSTPedido(const QString& CodEmpresa, const QStr
     return true;
 }
 
-bool TMotorNfVarPed::FPedidosItemSemISS(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
+bool TChecagensNfVarPed::FPedidosItemSemISS(const QString& CodEmpresa, const QString& TipoPedido,
+                                            const QString& CodPedido)
 {
     TPedidocDaoImpl dao(conexaoNfVarPed());
     const auto temItem = [&](const QString& Empresa, const QString& Tipo, const QString& Pedido) {
@@ -146,16 +155,16 @@ bool TMotorNfVarPed::FPedidosItemSemISS(const QString& CodEmpresa, const QString
     };
     if (temItem(CodEmpresa, TipoPedido, CodPedido))
         return true;
-    for (const TLinhaPedidoNfVarPed& l : pedidos_)
+    for (const TLinhaPedidoNfVarPed& l : m_.Pedidos())
         if (l.Selecionado == 1 && temItem(l.Codempresa, l.Tipopedido, l.Codpedido))
             return true;
     return false;
 }
 
-bool TMotorNfVarPed::FValidaImpostosItem(TItem& Item, const TPedidoi& PedidoI, TVendaNF& Venda)
+bool TChecagensNfVarPed::FValidaImpostosItem(TItem& Item, const TPedidoi& PedidoI, TVendaNF& Venda)
 {
     if (PedidoI.GetCancelado() == QLatin1String("S"))
-        return !ListasTrib.NFeSemItemICMS && ListasTrib.Vazias();
+        return !ListasTrib_.NFeSemItemICMS && ListasTrib_.Vazias();
     TParametrosBO* parametros = TParametrosBO::getInstancia();
     const QString filial = sessaoAtual::codigoFilial();
     const TProduto* produto = Item.GetProduto().get();
@@ -174,7 +183,7 @@ bool TMotorNfVarPed::FValidaImpostosItem(TItem& Item, const TPedidoi& PedidoI, T
     const std::unique_ptr<TFiliais> dadosFilial = TFiliaisDao(conexaoNfVarPed()).Busca(filial);
     const QString crt = TDadosEmissaoFilial::FRetornaCRT(conexaoNfVarPed(), filial);
     const bool simples = crt == QLatin1String("1");
-    const bool nfeImpressa = UsaNFe_ && v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S");
+    const bool nfeImpressa = m_.UsaNFe() && v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S");
     const QString tipoPedido = PedidoI.GetTipopedido();
 
     // 1. The codes of pre-sales and service orders.
@@ -183,32 +192,31 @@ bool TMotorNfVarPed::FValidaImpostosItem(TItem& Item, const TPedidoi& PedidoI, T
             if (!servico && !TCsosn_cfopDAO(conexaoNfVarPed()).ExisteLigacao(csosn, cfop)) {
                 const QString texto = QStringLiteral("CFOP ") + cfop + QStringLiteral(" do item ") + item +
                                       QStringLiteral(" não cadastrado para o CSOSN ") + csosn;
-                if (ListasTrib.CfopCsosn.Adiciona(texto, codProd))
+                if (ListasTrib_.CfopCsosn.Adiciona(texto, codProd))
                     listaInconsistencias::Adicionar(codProd, produto ? produto->GetDescricao() : QString(), texto,
                                                     QStringLiteral("CFOP não cadastrado para o CSOSN"), 1);
             }
             if (nfeImpressa && CsosnSemST.contains(csosn.mid(1, 3)) && cliente &&
                 flagSTCliente(codProd, *cliente) == QLatin1String("S"))
-                ListasTrib.CsosnSemST.Adiciona(QStringLiteral("CSOSN: ") + csosn + QStringLiteral(" do item \"") +
-                                                   item + QLatin1Char('"'),
-                                               {});
+                ListasTrib_.CsosnSemST.Adiciona(
+                    QStringLiteral("CSOSN: ") + csosn + QStringLiteral(" do item \"") + item + QLatin1Char('"'), {});
         } else {
             if (!TCst_cfopDao(conexaoNfVarPed()).ExisteLigacao(cst, cfop))
-                ListasTrib.CfopCst.Adiciona(QStringLiteral("CFOP ") + cfop + QStringLiteral(" do item ") + item +
-                                                QStringLiteral(" não está cadastrado para o código tributário ") + cst,
-                                            codProd);
+                ListasTrib_.CfopCst.Adiciona(QStringLiteral("CFOP ") + cfop + QStringLiteral(" do item ") + item +
+                                                 QStringLiteral(" não está cadastrado para o código tributário ") + cst,
+                                             codProd);
             const QString grupo = cst.mid(1, 2);
             if (nfeImpressa && !grupo.trimmed().isEmpty() &&
                 QStringList{QStringLiteral("00"), QStringLiteral("20"), QStringLiteral("40"), QStringLiteral("41"),
                             QStringLiteral("50"), QStringLiteral("51")}
                     .contains(grupo) &&
                 cliente) {
-                const TDadosSTSaida st = PDadosSubstTribSaida(codProd, cliente->GetCodcliente());
+                const TMotorNfVarPed::TDadosSTSaida st = m_.PDadosSubstTribSaida(codProd, cliente->GetCodcliente());
                 if (st.PercBase != 0 && st.PercIcms != 0 && st.PercIVA != 0) {
-                    ListasTrib.STSemCodigo.Entradas << item;
-                    ListasTrib.STSemCodigo.Chaves << codProd;
+                    ListasTrib_.STSemCodigo.Entradas << item;
+                    ListasTrib_.STSemCodigo.Chaves << codProd;
                 } else if (st.PrecoMaxVenda != 0) {
-                    ListasTrib.STSemCodigo.Adiciona(item, codProd);
+                    ListasTrib_.STSemCodigo.Adiciona(item, codProd);
                 }
             }
         }
@@ -220,7 +228,7 @@ bool TMotorNfVarPed::FValidaImpostosItem(TItem& Item, const TPedidoi& PedidoI, T
         (cliente->GetRetemiss() != QLatin1String("N") || geraRetencaoIss) && operacao &&
         operacao->GetNaogerapiscofins() == 1) {
         const bool iss = aliqIss > 0 && geraRetencaoIss && cliente->GetRetemiss() == QLatin1String("S") &&
-                         tipoPedido != QLatin1String("56") && !UsaNFSe_;
+                         tipoPedido != QLatin1String("56") && !m_.UsaNFSe();
         const auto paratlm = parametros->RetornaParatlm();
         TDadosPisCofins pisCofins;
         consultasTributarias::PRetornaPisCofinsSaida(
@@ -231,35 +239,35 @@ bool TMotorNfVarPed::FValidaImpostosItem(TItem& Item, const TPedidoi& PedidoI, T
                           (pisCofins.AliqCofins > 0 && !pisCofins.CofinsST)) &&
                          cliente->GetRetempisconfis() == QLatin1String("S");
         if (pis || (iss && (!dadosFilial || dadosFilial->GetEstado() != QLatin1String("DF"))))
-            ListasTrib.Retencao.Adiciona(tipoPedido + QLatin1Char('|') + PedidoI.GetCodpedido(),
-                                         PedidoI.GetCodpedido());
+            ListasTrib_.Retencao.Adiciona(tipoPedido + QLatin1Char('|') + PedidoI.GetCodpedido(),
+                                          PedidoI.GetCodpedido());
     }
 
     // 3. IPI, unless the branch bills it here.
     if (parametros->RetornaParaDivEmp(filial, QStringLiteral("GERAIPIVARIOSPEDIDOS"))->GetCampoInteger() == 0 &&
         operacao && operacao->GetIpi() == QLatin1String("S") && impostos && impostos->GetIPI() &&
         (impostos->GetIPI()->GetAliquota() > 0 || impostos->GetIPI()->GetValor() > 0))
-        ListasTrib.IPI.Adiciona(QStringLiteral("Tipo|Pedido: ") + tipoPedido + QLatin1Char('|') +
-                                    PedidoI.GetCodpedido() + QStringLiteral(" - Produto: ") + item,
-                                PedidoI.GetCodpedido());
+        ListasTrib_.IPI.Adiciona(QStringLiteral("Tipo|Pedido: ") + tipoPedido + QLatin1Char('|') +
+                                     PedidoI.GetCodpedido() + QStringLiteral(" - Produto: ") + item,
+                                 PedidoI.GetCodpedido());
 
     // 4. Services on an NF-e.
-    if (UsaNFe_ && !UsaNFSe_ && nfeImpressa && servico) {
+    if (m_.UsaNFe() && !m_.UsaNFSe() && nfeImpressa && servico) {
         const auto paranf = parametros->RetornaParanf();
         if ((!operacao || operacao->GetIsencaoiss() != QLatin1String("S")) &&
             !(paranf && paranf->GetDestacaisssomenteretido() == QLatin1String("S")) && geraRetencaoIss && cliente &&
             cliente->GetRetemiss() == QLatin1String("S") && aliqIss <= 0)
-            ListasTrib.ServicoSemISS.Adiciona(item, codProd);
+            ListasTrib_.ServicoSemISS.Adiciona(item, codProd);
         if (!FPedidosItemSemISS(PedidoI.GetCodempresa(), tipoPedido, PedidoI.GetCodpedido()) && dadosFilial &&
             dadosFilial->GetEstado().trimmed() == QLatin1String("MG") && !formularioContinuo())
-            ListasTrib.NFeSemItemICMS = true;
+            ListasTrib_.NFeSemItemICMS = true;
     }
 
     // 5. Service types and CEST codes of an NF-e.
-    if (UsaNFe_) {
+    if (m_.UsaNFe()) {
         if (servico) {
-            if (!formularioContinuo() && !FProdutoTipoServico(codProd))
-                ListasTrib.ServicoSemTipo.Adiciona(item, codProd);
+            if (!formularioContinuo() && !m_.FProdutoTipoServico(codProd))
+                ListasTrib_.ServicoSemTipo.Adiciona(item, codProd);
         } else if (produto && produto->GetCodCEST().trimmed().isEmpty()) {
             QString codigo = simples ? csosn : cst;
             if (codigo.size() == (simples ? 4 : 3))
@@ -273,11 +281,12 @@ bool TMotorNfVarPed::FValidaImpostosItem(TItem& Item, const TPedidoi& PedidoI, T
             if (codigosST.contains(codigo)) {
                 if (TextoCEST_.isEmpty())
                     TextoCEST_ = QStringLiteral("A NF-e será rejeitada pela Sefaz ") +
-                                 (FAmbienteProducao() ? QStringLiteral("a partir do dia 01/07/2017 ") : QString()) +
-                                 QStringLiteral("caso não seja informado o código CEST no produto.\r\rPara informar "
-                                                "o código CEST no produto acesse \"Cadastro de Produtos > Dados "
-                                                "Tributários > ICMS/IPI\" ou utilize a atualização de dados dos "
-                                                "produtos em \"Cadastros > Produtos > Atualiza Dados de Produtos\".");
+                                 (m_.FAmbienteProducao() ? QStringLiteral("a partir do dia 01/07/2017 ") : QString()) +
+                                 QStringLiteral(
+                                     "caso não seja informado o código CEST no produto.\r\rPara informar "
+                                     "o código CEST no produto acesse \"Cadastro de Produtos > Dados "
+                                     "Tributários > ICMS/IPI\" ou utilize a atualização de dados dos "
+                                     "produtos em \"Cadastros > Produtos > Atualiza Dados de Produtos\".");
                 listaInconsistencias::Adicionar(codProd,
                                                 produto->GetDescricao() + produto->GetDescricao2() +
                                                     produto->GetDescricao3(),
@@ -285,12 +294,12 @@ bool TMotorNfVarPed::FValidaImpostosItem(TItem& Item, const TPedidoi& PedidoI, T
             }
         }
     }
-    return !ListasTrib.NFeSemItemICMS && ListasTrib.Vazias();
+    return !ListasTrib_.NFeSemItemICMS && ListasTrib_.Vazias();
 }
 
-bool TMotorNfVarPed::FExibeInconsistenciasTributarias(bool Agrupado, const QString& Codigo)
+bool TChecagensNfVarPed::FExibeInconsistenciasTributarias(bool Agrupado, const QString& Codigo)
 {
-    TListasTributarias& l = ListasTrib;
+    TListasTributarias& l = ListasTrib_;
     // A list as its lines, each closed by a line break.
     const auto texto = [](const TListaProblemas& Lista) {
         QString t;
@@ -372,12 +381,12 @@ bool TMotorNfVarPed::FExibeInconsistenciasTributarias(bool Agrupado, const QStri
     return !bloqueia;
 }
 
-bool TMotorNfVarPed::FValidaSTPorCST(int Linha)
+bool TChecagensNfVarPed::FValidaSTPorCST(int Linha)
 {
-    if (!UsaNFe_ || v_.Texto(QStringLiteral("CheckImprimir")) != QLatin1String("S") ||
+    if (!m_.UsaNFe() || v_.Texto(QStringLiteral("CheckImprimir")) != QLatin1String("S") ||
         TDadosEmissaoFilial::FRetornaCRT(conexaoNfVarPed(), sessaoAtual::codigoFilial()) == QLatin1String("1"))
         return true;
-    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
+    const TLinhaPedidoNfVarPed& l = m_.Pedidos()[Linha];
     const std::unique_ptr<TPedidoc> pedido =
         TPedidocDaoImpl(conexaoNfVarPed()).RetornaPedido(l.Codempresa, l.Tipopedido, l.Codpedido, true, {}, true);
     if (!pedido || !pedido->GetItens())
@@ -390,33 +399,34 @@ bool TMotorNfVarPed::FValidaSTPorCST(int Linha)
         const QString situacao = item->GetCodtribut().mid(1, 2);
         if (situacao.trimmed().isEmpty() || !semST.contains(situacao))
             continue;
-        const TDadosSTSaida st = PDadosSubstTribSaida(item->GetCodprod(), cliente);
+        const TMotorNfVarPed::TDadosSTSaida st = m_.PDadosSubstTribSaida(item->GetCodprod(), cliente);
         if ((st.PercBase != 0 && st.PercIcms != 0 && st.PercIVA != 0) || st.PrecoMaxVenda != 0) {
-            recusaPedido(Linha, QStringLiteral("SUBSTITUIÇÃO TRIBUTÁRIA"),
-                         QStringLiteral("Alguns produtos deste pedido não poderão ser inclusos, porque a nota fiscal "
-                                        "eletrônica não\rtem referência da substituição tributária com o código da "
-                                        "situação tributária.\rPara os códigos de situação tributária 00, 20, 40, 41, "
-                                        "50 e 51, a NF-e não possui\rcorrespondente para substituição tributária."));
+            m_.recusaPedido(
+                Linha, QStringLiteral("SUBSTITUIÇÃO TRIBUTÁRIA"),
+                QStringLiteral("Alguns produtos deste pedido não poderão ser inclusos, porque a nota fiscal "
+                               "eletrônica não\rtem referência da substituição tributária com o código da "
+                               "situação tributária.\rPara os códigos de situação tributária 00, 20, 40, 41, "
+                               "50 e 51, a NF-e não possui\rcorrespondente para substituição tributária."));
             return false;
         }
     }
     return true;
 }
 
-bool TMotorNfVarPed::FPedidoSTManual(const QString& TipoPedido)
+bool TChecagensNfVarPed::FPedidoSTManual(const QString& TipoPedido)
 {
     const std::unique_ptr<TCdoperc> operacao =
         TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
     return operacao && operacao->GetSubstribmanual() == QLatin1String("S") && TipoPedido == QLatin1String("51");
 }
 
-bool TMotorNfVarPed::FValidaCFOPCupom(int Linha)
+bool TChecagensNfVarPed::FValidaCFOPCupom(int Linha)
 {
-    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
-    if (l.Tipopedido != QLatin1String("56") || !FValidaCFOPOperacaoCupom(l.Codpedido))
+    const TLinhaPedidoNfVarPed& l = m_.Pedidos()[Linha];
+    if (l.Tipopedido != QLatin1String("56") || !m_.FValidaCFOPOperacaoCupom(l.Codpedido))
         return true;
     QString cfop;
-    PRetornaCFOPCupom(cfop);
+    m_.PRetornaCFOPCupom(cfop);
     const QString cliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
     const QString codOper = v_.Texto(QStringLiteral("CodOper")).trimmed();
     std::unique_ptr<TdmImpostos> impostos;
@@ -425,32 +435,32 @@ bool TMotorNfVarPed::FValidaCFOPCupom(int Linha)
             impostos = std::make_unique<TdmImpostos>(conexaoNfVarPed());
         TImpostosProd tributacao;
         impostos->CarregaImpostos(produto, cliente, tributacao, false, codOper);
-        if (tributacao.CST.trimmed().isEmpty() || FCFOPPermitidoCST(tributacao.CST, cfop))
+        if (tributacao.CST.trimmed().isEmpty() || m_.FCFOPPermitidoCST(tributacao.CST, cfop))
             continue;
-        recusaPedido(Linha, QStringLiteral("CFOP NÃO CADASTRADO"),
-                     QStringLiteral("O CFOP %1 não está cadastrado para o código tributário %2 do produto %3 - %4.")
-                         .arg(cfop, tributacao.CST, produto, descricao));
+        m_.recusaPedido(Linha, QStringLiteral("CFOP NÃO CADASTRADO"),
+                        QStringLiteral("O CFOP %1 não está cadastrado para o código tributário %2 do produto %3 - %4.")
+                            .arg(cfop, tributacao.CST, produto, descricao));
         return false;
     }
     return true;
 }
 
-bool TMotorNfVarPed::FValidaTributacaoPedido(int Linha)
+bool TChecagensNfVarPed::FValidaTributacaoPedido(int Linha)
 {
-    if (FIgnorarValidacaoPedido(Linha))
+    if (m_.FIgnorarValidacaoPedido(Linha))
         return true;
-    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
+    const TLinhaPedidoNfVarPed& l = m_.Pedidos()[Linha];
     const QString cliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
     const bool imprime = v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S");
     // Each order's items are checked from empty lists; the reasons of a
     // failed check are this order's refusal.
     PLimpaListasTributarias();
-    ProblemaTributarioBloqueante = false;
+    ProblemaTributarioBloqueante_ = false;
     const bool falhou = !FPreValidaTributacaoItens(l.Codempresa, l.Tipopedido, l.Codpedido);
-    const bool bloqueante = falhou && ProblemaTributarioBloqueante;
+    const bool bloqueante = falhou && ProblemaTributarioBloqueante_;
     const bool segue = !bloqueante || FExibeInconsistenciasTributarias(false, l.Codpedido);
     PLimpaListasTributarias();
-    ProblemaTributarioBloqueante = false;
+    ProblemaTributarioBloqueante_ = false;
     if (l.Tipopedido == QLatin1String("55") || l.Tipopedido == QLatin1String("65")) {
         if (!segue)
             return false;
@@ -459,26 +469,28 @@ bool TMotorNfVarPed::FValidaTributacaoPedido(int Linha)
         // let an order whose items failed go on.
         if (falhou && (!bloqueante || !segue))
             return false;
-        if (FRecusaServicosSemISS(l.Codempresa, l.Tipopedido, l.Codpedido) || !FValidaSTPorCST(Linha))
+        if (m_.FRecusaServicosSemISS(l.Codempresa, l.Tipopedido, l.Codpedido) || !FValidaSTPorCST(Linha))
             return false;
-        if (UsaNFe_ && !UsaNFSe_ && imprime && !FNFeTemItemICMS(l.Codempresa, l.Codpedido, cliente, l.Tipopedido)) {
-            recusaPedido(Linha, QStringLiteral("ITEM SUJEITO AO ICMS"),
-                         QStringLiteral("A NF-e deve ter pelo menos um item de produto sujeito ao ICMS."));
+        if (m_.UsaNFe() && !m_.UsaNFSe() && imprime &&
+            !m_.FNFeTemItemICMS(l.Codempresa, l.Codpedido, cliente, l.Tipopedido)) {
+            m_.recusaPedido(Linha, QStringLiteral("ITEM SUJEITO AO ICMS"),
+                            QStringLiteral("A NF-e deve ter pelo menos um item de produto sujeito ao ICMS."));
             return false;
         }
-        if (imprime && FPedidoTemIPI(l.Codempresa, l.Codpedido, cliente, l.Tipopedido)) {
-            recusaPedido(Linha, QStringLiteral("ALÍQUOTA DE IPI"),
-                         QStringLiteral("Não é permitido emitir nota fiscal de pedido com alíquota de IPI.\rUtilize a "
-                                        "rotina digitação/emissão de nota fiscal."));
+        if (imprime && m_.FPedidoTemIPI(l.Codempresa, l.Codpedido, cliente, l.Tipopedido)) {
+            m_.recusaPedido(
+                Linha, QStringLiteral("ALÍQUOTA DE IPI"),
+                QStringLiteral("Não é permitido emitir nota fiscal de pedido com alíquota de IPI.\rUtilize a "
+                               "rotina digitação/emissão de nota fiscal."));
             return false;
         }
     }
     if (!FValidaCFOPCupom(Linha))
         return false;
     if (FPedidoSTManual(l.Tipopedido)) {
-        recusaPedido(Linha, QStringLiteral("ST MANUAL"),
-                     QStringLiteral("Não é permitido emitir nota fiscal de pedido com ST informado manualmente.\r"
-                                    "Utilize a rotina digitação/emissão de nota fiscal."));
+        m_.recusaPedido(Linha, QStringLiteral("ST MANUAL"),
+                        QStringLiteral("Não é permitido emitir nota fiscal de pedido com ST informado manualmente.\r"
+                                       "Utilize a rotina digitação/emissão de nota fiscal."));
         return false;
     }
     return true;

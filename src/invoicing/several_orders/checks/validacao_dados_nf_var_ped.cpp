@@ -8,6 +8,9 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
+#include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
@@ -29,10 +32,10 @@
 
 #include <cmath>
 
-bool TMotorNfVarPed::FValidaPedidoEmissao(const TPedidoc& Pedido)
+bool TChecagensNfVarPed::FValidaPedidoEmissao(const TPedidoc& Pedido)
 {
     const QString tipo = Pedido.GetTipopedido();
-    if ((UsaNFe_ || UsaNFSe_) && FPedidoItemAvulsoNFe(Pedido)) {
+    if ((m_.UsaNFe() || m_.UsaNFSe()) && m_.FPedidoItemAvulsoNFe(Pedido)) {
         TMessageUtil::MostrarAlerta(QStringLiteral(
             "Não é possível emitir nota fiscal eletrônica de pedidos com produto(s) ou serviços(s) avulso(s)."));
         return false;
@@ -42,19 +45,20 @@ bool TMotorNfVarPed::FValidaPedidoEmissao(const TPedidoc& Pedido)
     const QString cliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
     if (!FValidaRetencaoNFe(Pedido.GetCodempresa(), tipo, Pedido.GetCodpedido()))
         return false;
-    if (FPedidoTemIPI(Pedido.GetCodempresa(), Pedido.GetCodpedido(), cliente, tipo)) {
+    if (m_.FPedidoTemIPI(Pedido.GetCodempresa(), Pedido.GetCodpedido(), cliente, tipo)) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Não é permitido emitir nota fiscal de pedido com alíquota de "
                                                    "IPI.\rUtilize a rotina digitação/emissão de nota fiscal."));
         return false;
     }
-    if (UsaNFe_ && !UsaNFSe_ && !FNFeTemItemICMS(Pedido.GetCodempresa(), Pedido.GetCodpedido(), cliente, tipo)) {
+    if (m_.UsaNFe() && !m_.UsaNFSe() &&
+        !m_.FNFeTemItemICMS(Pedido.GetCodempresa(), Pedido.GetCodpedido(), cliente, tipo)) {
         TMessageUtil::MostrarInformacao(QStringLiteral("A NF-e deve ter pelo menos um item de produto sujeito ao ICMS."));
         return false;
     }
     return FCSOSNPermiteSTPedido(Pedido.GetCodempresa(), tipo, false, Pedido.GetCodpedido());
 }
 
-bool TMotorNfVarPed::FLucroPresumidoCaixa()
+bool TChecagensNfVarPed::FLucroPresumidoCaixa()
 {
     const QString filial = sessaoAtual::codigoFilial();
     const std::unique_ptr<TFiliais> f = TFiliaisDao(conexaoNfVarPed()).Busca(filial);
@@ -66,7 +70,7 @@ bool TMotorNfVarPed::FLucroPresumidoCaixa()
            sped->GetApuracaolucropres().trimmed() == QLatin1String("C");
 }
 
-bool TMotorNfVarPed::FValidaPagamentoRegime(const TCdoperc* Operacao)
+bool TChecagensNfVarPed::FValidaPagamentoRegime(const TCdoperc* Operacao)
 {
     if (v_.Texto(QStringLiteral("CheckImprimir")) != QLatin1String("S"))
         return true;
@@ -74,9 +78,9 @@ bool TMotorNfVarPed::FValidaPagamentoRegime(const TCdoperc* Operacao)
     TDadosEmpresa empresa;
     TValidaRegimeTributario::PCarregaRegimeEmpresa(conexao, sessaoAtual::codigoFilial(), empresa);
     TDadosPrazoPagamento prazo;
-    prazo.FormaPagamento = FormaPagamento.get();
-    if (FormaPagamento)
-        prazo.CodPrazo = FormaPagamento->GetCondicao().GetCodPrazo().trimmed();
+    prazo.FormaPagamento = m_.Encerramento().FormaPagamento().get();
+    if (m_.Encerramento().FormaPagamento())
+        prazo.CodPrazo = m_.Encerramento().FormaPagamento()->GetCondicao().GetCodPrazo().trimmed();
     prazo.DataEmissao = formatoBR::lerData(v_.Texto(QStringLiteral("Dt_Emissao")));
     // The invoice of a coupon already issued moves no money of its own.
     if (Operacao) {
@@ -85,13 +89,15 @@ bool TMotorNfVarPed::FValidaPagamentoRegime(const TCdoperc* Operacao)
             return true;
     }
     const bool geraReceber = Operacao && Operacao->GetGerarec().trimmed() == QLatin1String("S");
-    if (FormaPagamento && std::fabs(FormaPagamento->GetValorTotal() - FormaPagamento->GetValorDinheiro()) > 0.001 &&
+    if (m_.Encerramento().FormaPagamento() &&
+        std::fabs(m_.Encerramento().FormaPagamento()->GetValorTotal() -
+                  m_.Encerramento().FormaPagamento()->GetValorDinheiro()) > 0.001 &&
         TValidaRegimeTributario::FOperacaoNaoPermitida(conexao, empresa, geraReceber))
         return false;
     return !TValidaRegimeTributario::FPagamentoNaoPermitido(conexao, empresa, prazo);
 }
 
-bool TMotorNfVarPed::FLiberacaoBiometricaCliente(IDialogosNfVarPed& Dialogos)
+bool TChecagensNfVarPed::FLiberacaoBiometricaCliente(IDialogosNfVarPed& Dialogos)
 {
     const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
     if (!paratlm || paratlm->GetBioliberafatcli().trimmed() != QLatin1String("S"))
@@ -99,7 +105,7 @@ bool TMotorNfVarPed::FLiberacaoBiometricaCliente(IDialogosNfVarPed& Dialogos)
     return Dialogos.FLiberacaoBiometrica(FStrZero(v_.Texto(QStringLiteral("CodCliente")), 8));
 }
 
-bool TMotorNfVarPed::FJanelaEmissaoFechada(IDialogosNfVarPed& Dialogos)
+bool TChecagensNfVarPed::FJanelaEmissaoFechada(IDialogosNfVarPed& Dialogos)
 {
     if (v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S") || !Dialogos.FJanelaDigEmNfAberta(false))
         return true;
@@ -110,7 +116,7 @@ bool TMotorNfVarPed::FJanelaEmissaoFechada(IDialogosNfVarPed& Dialogos)
     return false;
 }
 
-bool TMotorNfVarPed::FValidaOperacaoPosto(const TCdoperc& Operacao)
+bool TChecagensNfVarPed::FValidaOperacaoPosto(const TCdoperc& Operacao)
 {
     if (Operacao.GetAtualest().trimmed() != QLatin1String("S") ||
         !TParamecfDao(conexaoNfVarPed()).UsaPosto(sessaoAtual::codigoFilial()))
@@ -121,7 +127,7 @@ bool TMotorNfVarPed::FValidaOperacaoPosto(const TCdoperc& Operacao)
     return false;
 }
 
-bool TMotorNfVarPed::FValidaOperacaoInformada()
+bool TChecagensNfVarPed::FValidaOperacaoInformada()
 {
     if (!v_.Texto(QStringLiteral("CodOper")).trimmed().isEmpty())
         return true;
@@ -130,10 +136,10 @@ bool TMotorNfVarPed::FValidaOperacaoInformada()
     return false;
 }
 
-bool TMotorNfVarPed::FValidaFreteICMS(const TCdoperc* Operacao)
+bool TChecagensNfVarPed::FValidaFreteICMS(const TCdoperc* Operacao)
 {
     const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
-    if (!UsaNFe_ || !Operacao || Operacao->GetFreteincideicms().trimmed() != QLatin1String("S") || !paratlm ||
+    if (!m_.UsaNFe() || !Operacao || Operacao->GetFreteincideicms().trimmed() != QLatin1String("S") || !paratlm ||
         paratlm->GetIcmsfreteestado().trimmed() != QLatin1String("S"))
         return true;
     TMessageUtil::MostrarAlerta(QStringLiteral(
@@ -145,25 +151,25 @@ bool TMotorNfVarPed::FValidaFreteICMS(const TCdoperc* Operacao)
     return false;
 }
 
-bool TMotorNfVarPed::FValidaPedidosMarcados()
+bool TChecagensNfVarPed::FValidaPedidosMarcados()
 {
-    if (pedidos_.empty()) {
+    if (m_.Pedidos().empty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Nenhum pedido localizado ou botão \"Localizar\" não acionado."));
         return false;
     }
-    if (FTotalizaSelecionados())
+    if (m_.FTotalizaSelecionados())
         return true;
     TMessageUtil::MostrarAlerta(
         QStringLiteral("Nenhum pedido foi marcado para faturamento.\rUtilize o mouse ou a tecla <Enter>."));
     return false;
 }
 
-bool TMotorNfVarPed::FValidaCFOPCupons(const TCdoperc* Operacao)
+bool TChecagensNfVarPed::FValidaCFOPCupons(const TCdoperc* Operacao)
 {
     if (!FSomenteCupons())
         return true;
     QString cfop;
-    PRetornaCFOPCupom(cfop);
+    m_.PRetornaCFOPCupom(cfop);
     if (Operacao && (Operacao->GetNop().contains(cfop) || Operacao->GetNop2().contains(cfop)))
         return true;
     TMessageUtil::MostrarAlerta(
@@ -173,17 +179,17 @@ bool TMotorNfVarPed::FValidaCFOPCupons(const TCdoperc* Operacao)
     return false;
 }
 
-bool TMotorNfVarPed::FValidaSaidaECadastros()
+bool TChecagensNfVarPed::FValidaSaidaECadastros()
 {
-    if (!FValidaDataSaida() || !FValidaHoraSaida() || !FValidaSaidaInformada())
+    if (!m_.Cabecalho().FValidaDataSaida() || !m_.Cabecalho().FValidaHoraSaida() || !FValidaSaidaInformada())
         return false;
     const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(sessaoAtual::codigoFilial());
     const bool servicosEmPapel = paranfe && paranfe->GetNfservformcont() == QLatin1String("S");
-    if (UsaNFe_ && (!FValidaCadastrosDocumentoEletronico() || !FValidaItensNFe(servicosEmPapel)))
+    if (m_.UsaNFe() && (!m_.FValidaCadastrosDocumentoEletronico() || !FValidaItensNFe(servicosEmPapel)))
         return false;
-    if (UsaNFSe_ && !FValidaAtividadeNFSe())
+    if (m_.UsaNFSe() && !FValidaAtividadeNFSe())
         return false;
-    if (!SomenteServicos || valorCampo(QStringLiteral("OutrasDespesas")) <= 0)
+    if (!m_.Encerramento().SomenteServicos() || m_.valorCampo(QStringLiteral("OutrasDespesas")) <= 0)
         return true;
     TMessageUtil::MostrarAlerta(QStringLiteral("Outras despesas não podem ser informadas pois o(s) pedido(s) "
                                                "selecionado(s) possui(em) apenas itens de serviços."));
@@ -192,7 +198,7 @@ bool TMotorNfVarPed::FValidaSaidaECadastros()
     return false;
 }
 
-bool TMotorNfVarPed::FValidaDadosFaturamento(IDialogosNfVarPed& Dialogos)
+bool TChecagensNfVarPed::FValidaDadosFaturamento(IDialogosNfVarPed& Dialogos)
 {
     if (!FValidaOperacaoInformada() || !FJanelaEmissaoFechada(Dialogos))
         return false;
@@ -213,21 +219,21 @@ bool TMotorNfVarPed::FValidaDadosFaturamento(IDialogosNfVarPed& Dialogos)
         if (!FValidaPeriodoFiscal())
             return false;
     }
-    for (int i = 0; i < static_cast<int>(pedidos_.size()); ++i) {
-        const TLinhaPedidoNfVarPed& l = pedidos_[i];
+    for (int i = 0; i < static_cast<int>(m_.Pedidos().size()); ++i) {
+        const TLinhaPedidoNfVarPed& l = m_.Pedidos()[i];
         if (l.Selecionado != 1)
             continue;
-        if (!FSemRecebimentosBaixados(i)) {
+        if (!m_.FSemRecebimentosBaixados(i)) {
             TMessageUtil::MostrarAlerta(QStringLiteral(
                 "Um ou mais dos documentos do contas a receber foi total ou parcialmente liquidado."));
             return false;
         }
-        if (FRecusaServicosSemISS(l.Codempresa, l.Tipopedido, l.Codpedido))
+        if (m_.FRecusaServicosSemISS(l.Codempresa, l.Tipopedido, l.Codpedido))
             return false;
     }
-    if (v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S") && PedidosCarregados_)
-        for (int i = 0; i < PedidosCarregados_->Count(); ++i)
-            if (!FValidaPedidoEmissao(*PedidosCarregados_->GetItem(i)))
+    if (v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S") && m_.PedidosCarregados())
+        for (int i = 0; i < m_.PedidosCarregados()->Count(); ++i)
+            if (!FValidaPedidoEmissao(*m_.PedidosCarregados()->GetItem(i)))
                 return false;
     return FValidaPedidosMarcados() && FValidaCFOPCupons(operacao.get()) && FValidaSaidaECadastros();
 }

@@ -7,6 +7,9 @@
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
+#include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
@@ -45,7 +48,7 @@ bool vazioMascara(const QString& Texto)
 
 using namespace nfvarped_validacao;
 
-bool TMotorNfVarPed::FDataNoPeriodoCaixa(const QDate& Data)
+bool TChecagensNfVarPed::FDataNoPeriodoCaixa(const QDate& Data)
 {
     const auto periodo = TPericxaDao(conexaoNfVarPed()).Periodo(sessaoAtual::codigoFilial());
     if (!periodo)
@@ -53,10 +56,10 @@ bool TMotorNfVarPed::FDataNoPeriodoCaixa(const QDate& Data)
     return periodo->first <= Data && Data <= periodo->second;
 }
 
-bool TMotorNfVarPed::FSomenteCupons() const
+bool TChecagensNfVarPed::FSomenteCupons() const
 {
     bool algum = false;
-    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
+    for (const TLinhaPedidoNfVarPed& l : m_.Pedidos()) {
         if (l.Selecionado != 1)
             continue;
         if (l.Tipopedido != QLatin1String("56"))
@@ -66,17 +69,17 @@ bool TMotorNfVarPed::FSomenteCupons() const
     return algum;
 }
 
-bool TMotorNfVarPed::FSomenteParcelas() const
+bool TChecagensNfVarPed::FSomenteParcelas() const
 {
-    if (v_.Texto(QStringLiteral("CheckImprimir")) != QLatin1String("S") || !FormaPagamento)
+    if (v_.Texto(QStringLiteral("CheckImprimir")) != QLatin1String("S") || !m_.Encerramento().FormaPagamento())
         return false;
-    const TFormaPagamentoMovanta& f = *FormaPagamento;
+    const TFormaPagamentoMovanta& f = *m_.Encerramento().FormaPagamento();
     return f.GetCondicao().GetValorTotal() > 0 && f.GetValorCredito() == 0 && f.GetValorDinheiro() == 0 &&
            f.GetValorCheque() == 0 && f.GetValorChequePreDatado() == 0 && f.GetValorConvenio() == 0 &&
            f.GetValorFinanciamento() == 0 && f.GetValorBanco() == 0;
 }
 
-bool TMotorNfVarPed::FValidaCFOPDevolucao(const QString& CFOP, const TCdoperc& Operacao)
+bool TChecagensNfVarPed::FValidaCFOPDevolucao(const QString& CFOP, const TCdoperc& Operacao)
 {
     if (CFOP.trimmed().isEmpty() || Operacao.GetDevcmp().trimmed() == QLatin1String("S"))
         return true;
@@ -89,15 +92,15 @@ bool TMotorNfVarPed::FValidaCFOPDevolucao(const QString& CFOP, const TCdoperc& O
     return true;
 }
 
-bool TMotorNfVarPed::FValidaVencimentosReceber(const TCdoperc* Operacao)
+bool TChecagensNfVarPed::FValidaVencimentosReceber(const TCdoperc* Operacao)
 {
     const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
     if (paranf && paranf->GetPermitedatareceberretroativa().trimmed() == QLatin1String("S"))
         return true;
     if (v_.Texto(QStringLiteral("CheckImprimir")) != QLatin1String("S") || !Operacao ||
-        Operacao->GetGerarec().trimmed() != QLatin1String("S") || !FormaPagamento)
+        Operacao->GetGerarec().trimmed() != QLatin1String("S") || !m_.Encerramento().FormaPagamento())
         return true;
-    const TColParcelas* parcelas = FormaPagamento->GetCondicao().GetParcelas();
+    const TColParcelas* parcelas = m_.Encerramento().FormaPagamento()->GetCondicao().GetParcelas();
     const QDate movimento = formatoBR::lerData(ValoresLogin().DataMovimento);
     if (!parcelas || !movimento.isValid())
         return true;
@@ -111,7 +114,7 @@ bool TMotorNfVarPed::FValidaVencimentosReceber(const TCdoperc* Operacao)
     return true;
 }
 
-bool TMotorNfVarPed::FValidaPeriodoFiscal()
+bool TChecagensNfVarPed::FValidaPeriodoFiscal()
 {
     const QDate emissao = formatoBR::lerData(v_.Texto(QStringLiteral("Dt_Emissao")));
     if (!emissao.isValid())
@@ -135,7 +138,7 @@ bool TMotorNfVarPed::FValidaPeriodoFiscal()
     return false;
 }
 
-bool TMotorNfVarPed::FValidaSaidaInformada()
+bool TChecagensNfVarPed::FValidaSaidaInformada()
 {
     const bool semData = vazioMascara(v_.Texto(QStringLiteral("DataSaida")));
     const bool semHora = vazioMascara(v_.Texto(QStringLiteral("HoraSaida")));
@@ -154,25 +157,25 @@ bool TMotorNfVarPed::FValidaSaidaInformada()
     return true;
 }
 
-bool TMotorNfVarPed::FValidaPedidosFaturamento()
+bool TChecagensNfVarPed::FValidaPedidosFaturamento()
 {
-    if (!PedidosCarregados_)
+    if (!m_.PedidosCarregados())
         return true;
     const bool emitir = v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S");
-    for (int i = 0; i < PedidosCarregados_->Count(); ++i) {
-        const TPedidoc& p = *PedidosCarregados_->GetItem(i);
+    for (int i = 0; i < m_.PedidosCarregados()->Count(); ++i) {
+        const TPedidoc& p = *m_.PedidosCarregados()->GetItem(i);
         const QString tipo = p.GetTipopedido();
         // The items are taxed again as they will be invoiced: a CFOP their
         // code does not allow is listed, and the list refuses the billing
         // at its end.
         PLimpaListasTributarias();
-        ProblemaTributarioBloqueante = false;
+        ProblemaTributarioBloqueante_ = false;
         FPreValidaTributacaoItens(p.GetCodempresa(), tipo, p.GetCodpedido());
         PLimpaListasTributarias();
-        ProblemaTributarioBloqueante = false;
+        ProblemaTributarioBloqueante_ = false;
         if (tipo != QLatin1String("55") && tipo != QLatin1String("65") &&
             (!FValidaCFOPCSTPedido(p.GetCodempresa(), tipo, p.GetCodpedido()) ||
-             FRecusaServicosSemISS(p.GetCodempresa(), tipo, p.GetCodpedido())))
+             m_.FRecusaServicosSemISS(p.GetCodempresa(), tipo, p.GetCodpedido())))
             return false;
         if (emitir && !FValidaPedidoEmissao(p))
             return false;
@@ -181,7 +184,8 @@ bool TMotorNfVarPed::FValidaPedidosFaturamento()
     return FValidaCFOPCupons(operacao.get());
 }
 
-bool TMotorNfVarPed::FPedidoTemImpostos(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
+bool TChecagensNfVarPed::FPedidoTemImpostos(const QString& CodEmpresa, const QString& TipoPedido,
+                                            const QString& CodPedido)
 {
     TSQLConnection* conexao = conexaoNfVarPed();
     const QString codCliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
@@ -210,7 +214,7 @@ bool TMotorNfVarPed::FPedidoTemImpostos(const QString& CodEmpresa, const QString
             if ((pisCofins.AliqPis > 0 && !pisCofins.PisST) || (pisCofins.AliqCofins > 0 && !pisCofins.CofinsST))
                 return true;
         }
-        const TDadosSTSaida st = PDadosSubstTribSaida(produto, codCliente);
+        const TMotorNfVarPed::TDadosSTSaida st = m_.PDadosSubstTribSaida(produto, codCliente);
         if (st.PercBase != 0 || st.PercIcms != 0 || st.PercIVA != 0)
             return true;
         if (operacao && operacao->GetSubstribmanual() == QLatin1String("S") &&
@@ -220,17 +224,17 @@ bool TMotorNfVarPed::FPedidoTemImpostos(const QString& CodEmpresa, const QString
     return false;
 }
 
-void TMotorNfVarPed::PPedidosComImpostos(QString& Texto)
+void TChecagensNfVarPed::PPedidosComImpostos(QString& Texto)
 {
     Texto.clear();
     if (v_.Texto(QStringLiteral("CheckImprimir")) != QLatin1String("S"))
         return;
-    for (const TLinhaPedidoNfVarPed& l : pedidos_)
+    for (const TLinhaPedidoNfVarPed& l : m_.Pedidos())
         if (l.Selecionado == 1 && FPedidoTemImpostos(l.Codempresa, l.Tipopedido, l.Codpedido))
             Texto += QLatin1Char(' ') + l.Codpedido;
 }
 
-bool TMotorNfVarPed::FValidaImpostosParcelas()
+bool TChecagensNfVarPed::FValidaImpostosParcelas()
 {
     QString pedidos;
     PPedidosComImpostos(pedidos);
@@ -243,14 +247,14 @@ bool TMotorNfVarPed::FValidaImpostosParcelas()
     return false;
 }
 
-bool TMotorNfVarPed::FCopiaClienteAvulsoNotas()
+bool TChecagensNfVarPed::FCopiaClienteAvulsoNotas()
 {
-    if (ClienteAvulso.Nome.trimmed().isEmpty() || !Documentos)
+    if (m_.Cabecalho().ClienteAvulso().Nome.trimmed().isEmpty() || !m_.Documentos)
         return true;
     try {
-        const TClienteAvulsoNfVarPed& a = ClienteAvulso;
-        for (int i = 0; i < Documentos->Count(); ++i) {
-            const std::shared_ptr<TComplnf>& c = Documentos->GetItem(i)->GetComplnf();
+        const TClienteAvulsoNfVarPed& a = m_.Cabecalho().ClienteAvulso();
+        for (int i = 0; i < m_.Documentos->Count(); ++i) {
+            const std::shared_ptr<TComplnf>& c = m_.Documentos->GetItem(i)->GetComplnf();
             if (!c)
                 continue;
             const auto copia = [](const QString& Valor, const QString& Atual) {
@@ -276,13 +280,13 @@ bool TMotorNfVarPed::FCopiaClienteAvulsoNotas()
     return true;
 }
 
-bool TMotorNfVarPed::FRetencoesNaoInformadas(IDialogosNfVarPed& Dialogos, const TCdoperc* Operacao)
+bool TChecagensNfVarPed::FRetencoesNaoInformadas(IDialogosNfVarPed& Dialogos, const TCdoperc* Operacao)
 {
-    if (!Documentos || Documentos->Count() == 0 || !v_.Visivel(QStringLiteral("btnInfRetImpostos")))
+    if (!m_.Documentos || m_.Documentos->Count() == 0 || !v_.Visivel(QStringLiteral("btnInfRetImpostos")))
         return false;
     if (Operacao && Operacao->GetTpoperacao().trimmed() == QLatin1String("1"))
         return false;
-    TVendaNF* ultimo = Documentos->GetItem(Documentos->Count() - 1);
+    TVendaNF* ultimo = m_.Documentos->GetItem(m_.Documentos->Count() - 1);
     const auto& cliente = ultimo->vCabecalho->GetCliente();
     if (!cliente || cliente->GetRetempisconfis().trimmed() != QLatin1String("S"))
         return false;
@@ -293,6 +297,6 @@ bool TMotorNfVarPed::FRetencoesNaoInformadas(IDialogosNfVarPed& Dialogos, const 
             "retenção de PIS/COFINS, porém esses valores não foram informados.\rDeseja informar os valores de "
             "retenções de impostos?")))
         return false;
-    btnInfRetImpostosClick(Dialogos);
+    m_.Encerramento().btnInfRetImpostosClick(Dialogos);
     return true;
 }

@@ -2,6 +2,7 @@
 // closed selection, the payment-forms screen, the summary beside the totals
 // and the emptying of the composite.
 
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/closing/formas_pagamento_nf_var_ped.h"
 
 #include "core/funcoes/relogio.h"
@@ -47,33 +48,40 @@ QString rotuloResumo(int Indice) { return QStringLiteral("FPagto%1").arg(Indice)
 
 using namespace nfvarped_pagamento;
 
-void TMotorNfVarPed::btnFormaPagamentoClick() { PInformaFormasPagamento(); }
+TEncerramentoNfVarPed::TEncerramentoNfVarPed(TMotorNfVarPed& Motor) : m_(Motor), v_(Motor.Visao()) {}
 
-void TMotorNfVarPed::PInformaFormasPagamento()
+TEncerramentoNfVarPed::~TEncerramentoNfVarPed() = default;
+
+void TEncerramentoNfVarPed::btnFormaPagamentoClick()
+{
+    PInformaFormasPagamento();
+}
+
+void TEncerramentoNfVarPed::PInformaFormasPagamento()
 {
     const auto& tela = Registro<TTelaFormasPagamentoNfVarPed>::atual();
     if (!tela)
         registroDetalhe::naoImplementada();
-    if (!FormaPagamento)
-        FormaPagamento = std::make_shared<TFormaPagamentoMovanta>();
+    if (!FormaPagamento_)
+        FormaPagamento_ = std::make_shared<TFormaPagamentoMovanta>();
     TAberturaFormasPagamentoNfVarPed abertura;
     abertura.Conexao = conexaoNfVarPed();
     abertura.EmitirNF = v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S");
-    if (SomenteServicos && abertura.EmitirNF) {
-        abertura.ApenasReceber = !UsaNFSe_;
+    if (SomenteServicos_ && abertura.EmitirNF) {
+        abertura.ApenasReceber = !m_.UsaNFSe();
         abertura.PrazoPermitido = true;
     }
     abertura.ExibePaginaPrazo = true;
-    abertura.ReformularPagamento = ReformularPagamento;
-    abertura.ValorNota = ValorNotaPagamento;
-    abertura.TotalRetido = TotalRetidoPagamento;
-    std::shared_ptr<TFormaPagamentoMovanta> forma = tela(FormaPagamento, abertura);
+    abertura.ReformularPagamento = ReformularPagamento_;
+    abertura.ValorNota = ValorNotaPagamento_;
+    abertura.TotalRetido = TotalRetidoPagamento_;
+    std::shared_ptr<TFormaPagamentoMovanta> forma = tela(FormaPagamento_, abertura);
     if (forma)
-        FormaPagamento = std::move(forma);
+        FormaPagamento_ = std::move(forma);
     PExibeFormasPagamento();
 }
 
-bool TMotorNfVarPed::FPriorizaPerfilSimplesNacional(const QString& UF)
+bool TEncerramentoNfVarPed::FPriorizaPerfilSimplesNacional(const QString& UF)
 {
     const QString filial = sessaoAtual::codigoFilial();
     TFiliaisDao dao(conexaoNfVarPed());
@@ -93,17 +101,20 @@ bool TMotorNfVarPed::FPriorizaPerfilSimplesNacional(const QString& UF)
     return cliente.TipoCliente == QLatin1String("0") && cliente.PessoaFJ == QLatin1String("F");
 }
 
-QString TMotorNfVarPed::FEstadoCliente(const QString& CodCliente) { return dadosCliente(CodCliente).Estado; }
-
-void TMotorNfVarPed::PExibeFormasPagamento()
+QString TEncerramentoNfVarPed::FEstadoCliente(const QString& CodCliente)
 {
-    const QStringList resumo = FormaPagamento ? FormaPagamento->RetornaResumo() : QStringList();
+    return dadosCliente(CodCliente).Estado;
+}
+
+void TEncerramentoNfVarPed::PExibeFormasPagamento()
+{
+    const QStringList resumo = FormaPagamento_ ? FormaPagamento_->RetornaResumo() : QStringList();
     for (int i = 1; i <= 9; ++i) {
         const bool temLinha = i <= resumo.size();
         v_.DefinirTexto(rotuloResumo(i), temLinha ? resumo.at(i - 1) : QString());
         v_.Mostrar(rotuloResumo(i), temLinha);
     }
-    const double pago = FormaPagamento ? FormaPagamento->GetValorTotal() : 0;
+    const double pago = FormaPagamento_ ? FormaPagamento_->GetValorTotal() : 0;
     const auto mostra = [this](double Total, double Diferenca) {
         v_.DefinirTexto(QStringLiteral("TotalFormasPagamento"), formatoBR::numero(arredonda(Total), 2));
         v_.DefinirTexto(QStringLiteral("DiferencaTotal"), formatoBR::numero(arredonda(Diferenca), 2));
@@ -112,33 +123,33 @@ void TMotorNfVarPed::PExibeFormasPagamento()
     // The current order of the grid, as the rule of the simple profile
     // reads it; the first order when none is current.
     int linha = v_.Indice(QStringLiteral("grdPedidos"));
-    if (linha < 0 || linha >= static_cast<int>(pedidos_.size()))
-        linha = pedidos_.empty() ? -1 : 0;
-    const QString tipoAtual = linha >= 0 ? pedidos_[static_cast<size_t>(linha)].Tipopedido : QString();
+    if (linha < 0 || linha >= static_cast<int>(m_.Pedidos().size()))
+        linha = m_.Pedidos().empty() ? -1 : 0;
+    const QString tipoAtual = linha >= 0 ? m_.Pedidos()[static_cast<size_t>(linha)].Tipopedido : QString();
     const auto operacao = TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
     const QString uf = dadosCliente(v_.Texto(QStringLiteral("CodCliente")).trimmed()).Estado;
     if (operacao && FPriorizaPerfilSimplesNacional(uf) && tipoAtual != QLatin1String("56") &&
         operacao->GetImprimenf().trimmed() != QLatin1String("N") &&
         operacao->GetDevvenda().trimmed() == QLatin1String("N")) {
-        const double nota = ValorNotaPagamento;
-        mostra(nota, TFuncoes::CompararValores(0, pago, nota, 0.001) ? 0 : LiquidoSelecionados_ - nota);
+        const double nota = ValorNotaPagamento_;
+        mostra(nota, TFuncoes::CompararValores(0, pago, nota, 0.001) ? 0 : m_.LiquidoSelecionados() - nota);
         return;
     }
     const double total = arredonda(pago);
     double diferenca = 0;
-    if (UsaNFe_ || UsaNFSe_) {
+    if (m_.UsaNFe() || m_.UsaNFSe()) {
         // The invoice documents of the billing add up to what the composite
         // was made to cover.
-        diferenca = arredonda(ValorNotaPagamento - total);
-        if (TotalRetidoPagamento > 0)
-            diferenca = arredonda(diferenca - TotalRetidoPagamento);
+        diferenca = arredonda(ValorNotaPagamento_ - total);
+        if (TotalRetidoPagamento_ > 0)
+            diferenca = arredonda(diferenca - TotalRetidoPagamento_);
     } else {
-        diferenca = arredonda(LiquidoSelecionados_ - total);
+        diferenca = arredonda(m_.LiquidoSelecionados() - total);
     }
     mostra(total, diferenca);
 }
 
-void TMotorNfVarPed::PZeraFormasPagamento()
+void TEncerramentoNfVarPed::PZeraFormasPagamento()
 {
     for (int i = 1; i <= 9; ++i)
         v_.Mostrar(rotuloResumo(i), false);
@@ -148,11 +159,11 @@ void TMotorNfVarPed::PZeraFormasPagamento()
     v_.Habilitar(QStringLiteral("btnInfRetImpostos"), false);
 }
 
-void TMotorNfVarPed::PLimpaFormasPagamento()
+void TEncerramentoNfVarPed::PLimpaFormasPagamento()
 {
-    if (!FormaPagamento)
+    if (!FormaPagamento_)
         return;
-    TFormaPagamentoMovanta& f = *FormaPagamento;
+    TFormaPagamentoMovanta& f = *FormaPagamento_;
     TFormaPagamentoMovantaDAO(conexaoNfVarPed()).LimparFormasPagamento(f);
     TCondicaoPagamento& c = f.GetCondicao();
     c.SetContaCxa({});
@@ -165,15 +176,15 @@ void TMotorNfVarPed::PLimpaFormasPagamento()
     f.Movimento() = TMovimen();
 }
 
-void TMotorNfVarPed::PPreparaFormaPagamento()
+void TEncerramentoNfVarPed::PPreparaFormaPagamento()
 {
-    if (!FormaPagamento)
-        FormaPagamento = std::make_shared<TFormaPagamentoMovanta>();
-    TFormaPagamentoMovanta& f = *FormaPagamento;
+    if (!FormaPagamento_)
+        FormaPagamento_ = std::make_shared<TFormaPagamentoMovanta>();
+    TFormaPagamentoMovanta& f = *FormaPagamento_;
     TColPedidos& pedidos = f.Pedidos();
     while (pedidos.Count() > 0)
         pedidos.Remover(pedidos.Count() - 1);
-    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
+    for (const TLinhaPedidoNfVarPed& l : m_.Pedidos()) {
         if (l.Selecionado != 1)
             continue;
         auto* p = new TPedidos;
@@ -196,18 +207,18 @@ void TMotorNfVarPed::PPreparaFormaPagamento()
     f.Usuario = sessaoAtual::nomeUsuario();
     // What the payment must cover: the billing's invoice documents add up
     // to the net selected total.
-    ValorNotaPagamento = LiquidoSelecionados_;
+    ValorNotaPagamento_ = m_.LiquidoSelecionados();
     TCondicaoPagamento& condicao = f.GetCondicao();
     condicao.SetDtEmissao(movimento);
     condicao.SetCodCliente(cliente);
 
     const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
     const int abater = paranf ? paranf->GetAbaterQuantidadeTrocaNfVarPed() : 0;
-    const bool trocaParcial =
-        std::any_of(pedidos_.begin(), pedidos_.end(),
-                    [](const TLinhaPedidoNfVarPed& l) { return l.Selecionado == 1 && l.TipoDevolucao != 0; });
+    const bool trocaParcial = std::any_of(m_.Pedidos().begin(), m_.Pedidos().end(), [](const TLinhaPedidoNfVarPed& l) {
+        return l.Selecionado == 1 && l.TipoDevolucao != 0;
+    });
     if (pedidos.Count() > 0 && abater == 1 && trocaParcial) {
-        ReformularPagamento = true;
+        ReformularPagamento_ = true;
         listaInconsistencias::Adicionar(
             QStringLiteral("*"), QStringLiteral("ABATIMENTO DE TROCAS"),
             QStringLiteral("FORMA DE PAGAMENTO SERÁ REFORMULADA"),
@@ -215,9 +226,9 @@ void TMotorNfVarPed::PPreparaFormaPagamento()
                            "forma de pagamento da nota. Altere a forma de pagamento caso seja necessário."),
             0);
     } else if (pedidos.Count() < 2 || abater != 0) {
-        ReformularPagamento = false;
+        ReformularPagamento_ = false;
     } else {
-        ReformularPagamento = true;
+        ReformularPagamento_ = true;
         listaInconsistencias::Adicionar(
             QStringLiteral("*"), QStringLiteral("VÁRIOS PEDIDOS"), QStringLiteral("FORMA DE PAGAMENTO SERÁ REFORMULADA"),
             QStringLiteral("Por ter mais de um pedido selecionado, o sistema irá reformular a forma de pagamento da "
@@ -230,14 +241,14 @@ void TMotorNfVarPed::PPreparaFormaPagamento()
         condicao.SetTipoDocto({});
 }
 
-void TMotorNfVarPed::PVerificaSomenteServicos()
+void TEncerramentoNfVarPed::PVerificaSomenteServicos()
 {
-    SomenteServicos = false;
-    if (!UsaNFe_ && !UsaNFSe_)
+    SomenteServicos_ = false;
+    if (!m_.UsaNFe() && !m_.UsaNFSe())
         return;
     TConsultasNfVarPed consultas(conexaoNfVarPed());
     int itens = 0;
-    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
+    for (const TLinhaPedidoNfVarPed& l : m_.Pedidos()) {
         if (l.Selecionado != 1)
             continue;
         const auto [doPedido, produtos] = consultas.ItensEProdutosPedido(l.Codempresa, l.Tipopedido, l.Codpedido);
@@ -245,5 +256,5 @@ void TMotorNfVarPed::PVerificaSomenteServicos()
         if (produtos > 0)
             return;
     }
-    SomenteServicos = itens > 0;
+    SomenteServicos_ = itens > 0;
 }

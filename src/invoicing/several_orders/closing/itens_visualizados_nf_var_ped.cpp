@@ -3,6 +3,7 @@
 
 #include "core/conexao/conexao.h"
 #include "core/funcoes/message_util.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
@@ -40,13 +41,13 @@ bool filialNoDistritoFederal()
 
 using namespace nfvarped_itensvisualizados;
 
-void TMotorNfVarPed::PMontaGradeItens()
+void TEncerramentoNfVarPed::PMontaGradeItens()
 {
     ItensVisualizados_.clear();
     const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
     const bool tresDescricoes = paranf && paranf->GetProduto3descricoes() == QLatin1String("S");
     TConsultasNfVarPed consultas(TConexao::getInstancia()->GetConexao());
-    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
+    for (const TLinhaPedidoNfVarPed& l : m_.Pedidos()) {
         if (l.Selecionado != 1)
             continue;
         for (const TConsultasNfVarPed::TItemVisualizado& lido :
@@ -81,7 +82,7 @@ void TMotorNfVarPed::PMontaGradeItens()
     }
 }
 
-bool TMotorNfVarPed::BtVisualizarItensClick()
+bool TEncerramentoNfVarPed::BtVisualizarItensClick()
 {
     const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
     if (parafat && parafat->GetControlegrade() == QLatin1String("S")) {
@@ -93,28 +94,28 @@ bool TMotorNfVarPed::BtVisualizarItensClick()
     return true;
 }
 
-void TMotorNfVarPed::BtVoltarClick()
+void TEncerramentoNfVarPed::BtVoltarClick()
 {
     habilitaControlesVisualizacao(v_, true, filialNoDistritoFederal());
     for (const char* c : {"CodCliente", "MostraCliente", "CkPedObs", "DataIni", "DataFim"})
         v_.Habilitar(QString::fromLatin1(c), false);
     // An imported partner order keeps the fields that would change it.
-    if (ModoParceiro_ && ImportacaoRealizada_)
+    if (m_.ModoParceiro() && m_.ImportacaoRealizada())
         for (const char* c : {"chkAlterarInfoItens", "BtEncerraSelecao", "CheckImprimir", "CkPedObs", "CodTranspt",
                               "BtIncluirTransp", "MostraTransportadora", "btDadosTransp"})
             v_.Habilitar(QString::fromLatin1(c), false);
 }
 
-bool TMotorNfVarPed::GridAlteraDescProdSelectCell(int Linha)
+bool TEncerramentoNfVarPed::GridAlteraDescProdSelectCell(int Linha)
 {
-    ProdutoSelecionado.clear();
-    QuantidadeSelecionada = 0;
+    ProdutoSelecionado_.clear();
+    QuantidadeSelecionada_ = 0;
     v_.Habilitar(QStringLiteral("BtReservaSerie"), false);
     if (Linha < 0 || Linha >= static_cast<int>(ItensVisualizados_.size()))
         return false;
     const TItemVisualizadoNfVarPed& i = ItensVisualizados_[static_cast<size_t>(Linha)];
-    ProdutoSelecionado = i.Codigo.trimmed();
-    QuantidadeSelecionada = i.Quantidade;
+    ProdutoSelecionado_ = i.Codigo.trimmed();
+    QuantidadeSelecionada_ = i.Quantidade;
     v_.Habilitar(QStringLiteral("BtReservaSerie"), i.ControleSerie == QLatin1String("S"));
     return true;
 }

@@ -2,6 +2,8 @@
 // the customer withholds, the INSS highlight, the ISS base deduction, and
 // the substitution-tax and IPI checks of the documents.
 
+#include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
@@ -60,15 +62,15 @@ void recalculaDocumento(TVendaNF& Documento)
 
 }  // namespace
 
-void TMotorNfVarPed::btnInfRetImpostosClick(IDialogosNfVarPed& Dialogos)
+void TEncerramentoNfVarPed::btnInfRetImpostosClick(IDialogosNfVarPed& Dialogos)
 {
     try {
-        if (!Documentos)
+        if (!m_.Documentos)
             return;
         TVendaNF* doc = nullptr;
-        for (int i = 0; i < Documentos->Count(); ++i)
-            if (Documentos->GetItem(i)->TipoNota == 0)
-                doc = Documentos->GetItem(i);
+        for (int i = 0; i < m_.Documentos->Count(); ++i)
+            if (m_.Documentos->GetItem(i)->TipoNota == 0)
+                doc = m_.Documentos->GetItem(i);
         if (!doc)
             return;
         std::optional<TRetencoesimpostosprodutos> atual;
@@ -87,8 +89,8 @@ void TMotorNfVarPed::btnInfRetImpostosClick(IDialogosNfVarPed& Dialogos)
         if (!nova)
             return;
         const double total = nova->GetTotalRetencoes();
-        TotalRetidoPagamento = total;
-        if (total > 0 && valorCampo(QStringLiteral("TotalFormasPagamento")) > 0 && total != anterior) {
+        TotalRetidoPagamento_ = total;
+        if (total > 0 && m_.valorCampo(QStringLiteral("TotalFormasPagamento")) > 0 && total != anterior) {
             TMessageUtil::MostrarInformacao(QStringLiteral(
                 "Houve alteração do valor líquido para a nota.\rAs formas de pagamento deverão ser informadas "
                 "novamente."));
@@ -100,7 +102,7 @@ void TMotorNfVarPed::btnInfRetImpostosClick(IDialogosNfVarPed& Dialogos)
     }
 }
 
-void TMotorNfVarPed::chkDestacarINSSClick(bool Marcado)
+void TEncerramentoNfVarPed::chkDestacarINSSClick(bool Marcado)
 {
     if (DestaqueINSSProprio_)
         return;
@@ -115,15 +117,15 @@ void TMotorNfVarPed::chkDestacarINSSClick(bool Marcado)
         DestaqueINSSProprio_ = false;
         return;
     }
-    if (!Documentos)
+    if (!m_.Documentos)
         return;
-    for (int i = 0; i < Documentos->Count(); ++i) {
-        TVendaNF& doc = *Documentos->GetItem(i);
+    for (int i = 0; i < m_.Documentos->Count(); ++i) {
+        TVendaNF& doc = *m_.Documentos->GetItem(i);
         if (!doc.RetencoesImpostosProdutos)
             doc.RetencoesImpostosProdutos = std::make_shared<TRetencoesimpostosprodutos>();
         TRetencoesimpostosprodutos& r = *doc.RetencoesImpostosProdutos;
         if (Marcado) {
-            const double base = TotalSelecionados_;
+            const double base = m_.TotalSelecionados();
             r.SetBaseInss(base);
             r.SetAliqInss(aliquota);
             r.SetVlrInss(FArredonda(2, FArredonda(2, aliquota) * FArredonda(2, base) / 100));
@@ -137,41 +139,44 @@ void TMotorNfVarPed::chkDestacarINSSClick(bool Marcado)
                 item->GetImpostos()->GetINSS()->SetAliquota(Marcado ? aliquota : 0);
         recalculaDocumento(doc);
     }
-    ValorNotaPagamento = Documentos->RetornaTotal(5);
+    ValorNotaPagamento_ = m_.Documentos->RetornaTotal(5);
     PExibeFormasPagamento();
 }
 
-void TMotorNfVarPed::btnDeducaoBaseISSClick(IDialogosNfVarPed& Dialogos) { PInformaDeducaoBaseISS(Dialogos); }
-
-void TMotorNfVarPed::PInformaDeducaoBaseISS(IDialogosNfVarPed& Dialogos)
+void TEncerramentoNfVarPed::btnDeducaoBaseISSClick(IDialogosNfVarPed& Dialogos)
 {
-    if (!Documentos)
+    PInformaDeducaoBaseISS(Dialogos);
+}
+
+void TEncerramentoNfVarPed::PInformaDeducaoBaseISS(IDialogosNfVarPed& Dialogos)
+{
+    if (!m_.Documentos)
         return;
     QList<TVendaNF*> vendas;
-    for (int i = 0; i < Documentos->Count(); ++i)
-        vendas << Documentos->GetItem(i);
+    for (int i = 0; i < m_.Documentos->Count(); ++i)
+        vendas << m_.Documentos->GetItem(i);
     Dialogos.InformarDeducoesISS(vendas);
     for (TVendaNF* doc : vendas)
         recalculaDocumento(*doc);
     v_.Mostrar(QStringLiteral("Label9"), true);
     v_.Mostrar(QStringLiteral("lbTotalNota"), true);
-    v_.DefinirTexto(QStringLiteral("lbTotalNota"), formatoBR::numero(Documentos->RetornaTotal(5), 2));
+    v_.DefinirTexto(QStringLiteral("lbTotalNota"), formatoBR::numero(m_.Documentos->RetornaTotal(5), 2));
     PExibeFormasPagamento();
-    if ((UsaNFe_ || UsaNFSe_) && FormaPagamento)
-        ValorNotaPagamento = Documentos->RetornaTotal(5);
+    if ((m_.UsaNFe() || m_.UsaNFSe()) && FormaPagamento_)
+        ValorNotaPagamento_ = m_.Documentos->RetornaTotal(5);
 }
 
-bool TMotorNfVarPed::FValidaSomaST()
+bool TEncerramentoNfVarPed::FValidaSomaST()
 {
-    if (!Documentos)
+    if (!m_.Documentos)
         return true;
     try {
         static const QStringList cstComST = {QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("41"),
                                              QStringLiteral("60"), QStringLiteral("70"), QStringLiteral("90")};
         static const QStringList csosnSemST = {QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103"),
                                                QStringLiteral("300"), QStringLiteral("400"), QStringLiteral("500")};
-        for (int d = 0; d < Documentos->Count(); ++d) {
-            TVendaNF& doc = *Documentos->GetItem(d);
+        for (int d = 0; d < m_.Documentos->Count(); ++d) {
+            TVendaNF& doc = *m_.Documentos->GetItem(d);
             listaInconsistencias::Limpar();
             double soma = 0;
             if (doc.vItens)
@@ -212,9 +217,9 @@ bool TMotorNfVarPed::FValidaSomaST()
     }
 }
 
-bool TMotorNfVarPed::PCarregaIPIDocumentos()
+bool TEncerramentoNfVarPed::PCarregaIPIDocumentos()
 {
-    if (!Documentos)
+    if (!m_.Documentos)
         return true;
     const QString filial = sessaoAtual::codigoFilial();
     const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(filial);
@@ -223,8 +228,8 @@ bool TMotorNfVarPed::PCarregaIPIDocumentos()
         return true;
     bool resposta = true;
     TImpostoBO* impostos = motorImpostosNfVarPed();
-    for (int d = 0; d < Documentos->Count(); ++d) {
-        TVendaNF& doc = *Documentos->GetItem(d);
+    for (int d = 0; d < m_.Documentos->Count(); ++d) {
+        TVendaNF& doc = *m_.Documentos->GetItem(d);
         std::shared_ptr<TCdoperc> operacao = doc.vCabecalho->GetCdoperc();
         if (!operacao || operacao->GetIpi().trimmed().isEmpty())
             operacao = std::shared_ptr<TCdoperc>(
@@ -235,7 +240,7 @@ bool TMotorNfVarPed::PCarregaIPIDocumentos()
         const bool parceiro = TParceiroTributarioBO::getInstancia(conexaoNfVarPed())->UtilizaParceiroTributario();
         for (const std::shared_ptr<TItem>& item : doc.vItens->Itens()) {
             if (parceiro)
-                PConsultaParceiroTributario(*item, doc);
+                m_.Checagens().PConsultaParceiroTributario(*item, doc);
             else
                 impostos->CarregarAliquotasItem(item.get());
             const TProduto* produto = item->GetProduto().get();
@@ -268,9 +273,9 @@ bool TMotorNfVarPed::PCarregaIPIDocumentos()
     return resposta;
 }
 
-bool TMotorNfVarPed::FCodigosBeneficioDocumentos()
+bool TEncerramentoNfVarPed::FCodigosBeneficioDocumentos()
 {
-    if (!UsaNFe_ || !Documentos || FSimplesNacional())
+    if (!m_.UsaNFe() || !m_.Documentos || m_.Checagens().FSimplesNacional())
         return true;
     const auto texto = [](const char* Chave) {
         const auto linha = TParametrosBO::getInstancia()->RetornaParaDiv(QLatin1String(Chave));
@@ -281,13 +286,13 @@ bool TMotorNfVarPed::FCodigosBeneficioDocumentos()
     if (uf.isEmpty() || !texto("BLOQUEIAVENDA_CBENEF").contains(uf) || !texto("UF_OBRIGA_CBENEF").contains(uf))
         return true;
     const int antes = listaInconsistencias::Quantidade();
-    TVendaBO(conexaoNfVarPed()).ValidaCodigoBeneficio(Documentos.get(), nullptr);
+    TVendaBO(conexaoNfVarPed()).ValidaCodigoBeneficio(m_.Documentos.get(), nullptr);
     return listaInconsistencias::Quantidade() == antes;
 }
 
-void TMotorNfVarPed::PChecagensDocumentosEncerramento()
+void TEncerramentoNfVarPed::PChecagensDocumentosEncerramento()
 {
-    if (!Documentos)
+    if (!m_.Documentos)
         return;
     const QString filial = sessaoAtual::codigoFilial();
     TParametrosBO* p = TParametrosBO::getInstancia();
@@ -300,7 +305,7 @@ void TMotorNfVarPed::PChecagensDocumentosEncerramento()
         PCarregaIPIDocumentos();
 }
 
-void TMotorNfVarPed::PHabilitaRetencoesEncerramento()
+void TEncerramentoNfVarPed::PHabilitaRetencoesEncerramento()
 {
     // The withheld taxes of a goods invoice may be informed when the
     // invoice parameters ask for them.
@@ -309,13 +314,14 @@ void TMotorNfVarPed::PHabilitaRetencoesEncerramento()
         TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
     if (operacao)
         v_.Habilitar(QStringLiteral("btnDeducaoBaseISS"), operacao->GetInformardeducaobaseiss() != 0);
-    PValidaRegimePrazo();
+    m_.PValidaRegimePrazo();
     if (!emitir) {
         v_.Mostrar(QStringLiteral("btnInfRetImpostos"), false);
         v_.Habilitar(QStringLiteral("btnInfRetImpostos"), false);
         return;
     }
-    if (UsaNFe_ && operacao && operacao->GetTpoperacao().trimmed() != QLatin1String("1") && NotaProdutoPresente) {
+    if (m_.UsaNFe() && operacao && operacao->GetTpoperacao().trimmed() != QLatin1String("1") &&
+        m_.NotaProdutoPresente) {
         const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
         v_.Mostrar(QStringLiteral("btnInfRetImpostos"), paranf && paranf->GetInfvaloresretencaoimpostosnfe() == 1);
         v_.Habilitar(QStringLiteral("btnInfRetImpostos"), true);
@@ -323,6 +329,6 @@ void TMotorNfVarPed::PHabilitaRetencoesEncerramento()
     // Products whose last purchase carried retained FCP need the FCP rate
     // of the branch's state; those without it join the closing's list.
     const auto fcp = TParametrosBO::getInstancia()->RetornaParaDiv(QStringLiteral("GERATAGSICMSSTFCPRETIDO"));
-    if ((UsaNFe_ || UsaNFSe_) && Documentos && fcp && fcp->GetCampoInteger() != 0)
-        FVerificaFCPRetido();
+    if ((m_.UsaNFe() || m_.UsaNFSe()) && m_.Documentos && fcp && fcp->GetCampoInteger() != 0)
+        m_.FVerificaFCPRetido();
 }

@@ -4,6 +4,7 @@
 #include "core/funcoes/funcoes.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/formato_br.h"
+#include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
@@ -45,15 +46,15 @@ QString csosnSemOrigem(const QString& CSOSN)
 
 using namespace nfvarped_simples;
 
-bool TMotorNfVarPed::FCsosnSemCredito(const QString& CSOSN)
+bool TTextosNfVarPed::FCsosnSemCredito(const QString& CSOSN)
 {
     const QString c = csosnSemOrigem(CSOSN);
     return c != QLatin1String("500") && c != QLatin1String("102") && c != QLatin1String("202");
 }
 
-double TMotorNfVarPed::FRateioPorTotalRateado(const QString& CodEmpresa, const QString& CodPedido,
-                                              const QString& TipoPedido, const QString& CodProd,
-                                              const QString& CodGrade, double Valor)
+double TTextosNfVarPed::FRateioPorTotalRateado(const QString& CodEmpresa, const QString& CodPedido,
+                                               const QString& TipoPedido, const QString& CodProd,
+                                               const QString& CodGrade, double Valor)
 {
     const auto rateado =
         TConsultasNfVarPed(conexaoNfVarPed()).TotalRateadoItem(CodEmpresa, TipoPedido, CodPedido, CodProd, CodGrade);
@@ -66,9 +67,9 @@ double TMotorNfVarPed::FRateioPorTotalRateado(const QString& CodEmpresa, const Q
     return Valor * rateado->first / total;
 }
 
-void TMotorNfVarPed::PIncluiMensagemSimplesNacional()
+void TTextosNfVarPed::PIncluiMensagemSimplesNacional()
 {
-    if (!UsaNFe_)
+    if (!m_.UsaNFe())
         return;
     const QString codOper = v_.Texto(QStringLiteral("CodOper")).trimmed();
     const auto operacao = TDocumentoBO::getInstancia()->RetornaOperacao(codOper);
@@ -79,7 +80,8 @@ void TMotorNfVarPed::PIncluiMensagemSimplesNacional()
     const QString regime = paranfe ? paranfe->GetCodregtribut().trimmed() : QString();
     const bool permiteCredito = paranfe && paranfe->GetPermcredito().trimmed() == QLatin1String("S");
     const double aliquota = paranfe ? paranfe->GetAliqcredito() : 0;
-    if (std::none_of(pedidos_.begin(), pedidos_.end(), [](const TLinhaPedidoNfVarPed& l) { return l.Selecionado == 1; }))
+    if (std::none_of(m_.Pedidos().begin(), m_.Pedidos().end(),
+                     [](const TLinhaPedidoNfVarPed& l) { return l.Selecionado == 1; }))
         return;
     const auto acrescenta = [this](const QString& Texto) {
         v_.DefinirTexto(QStringLiteral("DadosAdic"), nfvarped_textos::comLinha(v_.Texto(QStringLiteral("DadosAdic")), Texto));
@@ -94,12 +96,12 @@ void TMotorNfVarPed::PIncluiMensagemSimplesNacional()
     const QString cliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
     const bool todosClientes = v_.Texto(QStringLiteral("CkDesconsiderarCliente")) == QLatin1String("S");
     const bool semFrete = v_.Indice(QStringLiteral("cbTipoFrete")) == 5;
-    const double descontoTela = valorCampo(QStringLiteral("DescontoPerc"));
+    const double descontoTela = m_.valorCampo(QStringLiteral("DescontoPerc"));
     TPedidocDaoImpl cabecalhos(conexaoNfVarPed());
     TPedidoiDaoImpl itens(conexaoNfVarPed());
     double base = 0;
     bool permite = false;
-    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
+    for (const TLinhaPedidoNfVarPed& l : m_.Pedidos()) {
         if (l.Selecionado != 1)
             continue;
         double descontoVlr = 0, descontoPerc = 0, frete = 0, despesas = 0;

@@ -7,6 +7,7 @@
 #include "core/texto/arredondamento.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/documents/documento_bo.h"
+#include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
@@ -47,7 +48,7 @@ double taxaLivreSTCusto(const QString& Texto)
 
 using namespace nfvarped_stcusto;
 
-void TMotorNfVarPed::PObservacaoSTCusto()
+void TTextosNfVarPed::PObservacaoSTCusto()
 {
     const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
     const QString modo = paratlm ? paratlm->GetCalcsubstcusto().trimmed() : QString();
@@ -80,10 +81,10 @@ void TMotorNfVarPed::PObservacaoSTCusto()
     v_.DefinirTexto(QStringLiteral("Observacao"), memo);
 }
 
-void TMotorNfVarPed::PSTCustoPreco(double& Base, double& Debito, double& Credito)
+void TTextosNfVarPed::PSTCustoPreco(double& Base, double& Debito, double& Credito)
 {
     Base = Debito = Credito = 0;
-    const std::vector<TPedidoConsultaNfVarPed> pedidos = pedidosSTCusto(pedidos_);
+    const std::vector<TPedidoConsultaNfVarPed> pedidos = pedidosSTCusto(m_.Pedidos());
     if (pedidos.empty())
         return;
     const auto custo = TConsultasNfVarPed(TConexao::getInstancia()->GetConexao()).STCustoPreco(pedidos);
@@ -95,10 +96,10 @@ void TMotorNfVarPed::PSTCustoPreco(double& Base, double& Debito, double& Credito
     Credito = custo->second;
 }
 
-void TMotorNfVarPed::PSTCustoUltimaEntrada(double& Base, double& Debito, double& Credito)
+void TTextosNfVarPed::PSTCustoUltimaEntrada(double& Base, double& Debito, double& Credito)
 {
     Base = Debito = Credito = 0;
-    const std::vector<TPedidoConsultaNfVarPed> pedidos = pedidosSTCusto(pedidos_);
+    const std::vector<TPedidoConsultaNfVarPed> pedidos = pedidosSTCusto(m_.Pedidos());
     if (pedidos.empty())
         return;
     const std::unique_ptr<TCdoperc> operacao =

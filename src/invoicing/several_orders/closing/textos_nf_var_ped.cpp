@@ -11,7 +11,10 @@
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "invoicing/documents/documento_bo.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
+#include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
+#include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
@@ -68,14 +71,54 @@ bool contemCfopCupom(const TCdoperc& Operacao)
 
 using namespace nfvarped_textos;
 
-void TMotorNfVarPed::PPedidosObs()
+TTextosNfVarPed::TTextosNfVarPed(TMotorNfVarPed& Motor) : m_(Motor), v_(Motor.Visao()) {}
+
+TTextosNfVarPed::~TTextosNfVarPed() = default;
+
+void TTextosNfVarPed::PRetornaDadosAdicPadrao(QString& Texto)
+{
+    const std::unique_ptr<TFiliais> f =
+        TFiliaisDao(TConexao::getInstancia()->GetConexao()).Busca(sessaoAtual::codigoFilial());
+    if (f && !f->GetDadosadicnf().trimmed().isEmpty()) {
+        Texto = f->GetDadosadicnf();
+        return;
+    }
+    const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
+    if (parafat && !parafat->GetDadosadicnf().trimmed().isEmpty())
+        Texto = parafat->GetDadosadicnf();
+}
+
+void TTextosNfVarPed::Configurar1Click(IDialogosNfVarPed& Dialogos)
+{
+    Dialogos.ConfiguraObservacoesNF();
+    // The dialog writes the billing parameters too: read them again.
+    TParametrosBO::destruirInstancia();
+    QString dadosAdic;
+    PRetornaDadosAdicPadrao(dadosAdic);
+    v_.DefinirTexto(QStringLiteral("Observacao"), PRetornaObservacaoPadrao());
+    v_.DefinirTexto(QStringLiteral("DadosAdic"), dadosAdic);
+}
+
+QString TTextosNfVarPed::PRetornaObservacaoPadrao()
+{
+    const std::unique_ptr<TFiliais> f =
+        TFiliaisDao(TConexao::getInstancia()->GetConexao()).Busca(sessaoAtual::codigoFilial());
+    if (f && !f->GetObservacaonf().trimmed().isEmpty())
+        return f->GetObservacaonf();
+    const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
+    if (parafat && !parafat->GetObservacaonf().trimmed().isEmpty())
+        return parafat->GetObservacaonf();
+    return {};
+}
+
+void TTextosNfVarPed::PPedidosObs()
 {
     if (v_.Texto(QStringLiteral("CkPedObs")) != QLatin1String("S"))
         return;
     QString observacao = PRetornaObservacaoPadrao();
     v_.Habilitar(QStringLiteral("grdPedidos"), false);
     QString texto = QStringLiteral("Cupons: \r\n");
-    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
+    for (const TLinhaPedidoNfVarPed& l : m_.Pedidos()) {
         if (l.Selecionado != 1)
             continue;
         if (l.Tipopedido != Cupom) {
@@ -91,7 +134,7 @@ void TMotorNfVarPed::PPedidosObs()
             break;
         }
     }
-    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
+    for (const TLinhaPedidoNfVarPed& l : m_.Pedidos()) {
         if (l.Selecionado != 1)
             continue;
         texto += (l.Tipopedido == Cupom ? QStringLiteral("00") + l.Codpedido.mid(2) : l.Codpedido) +
@@ -109,10 +152,10 @@ void TMotorNfVarPed::PPedidosObs()
     v_.Habilitar(QStringLiteral("grdPedidos"), true);
 }
 
-void TMotorNfVarPed::CkPedObsClick()
+void TTextosNfVarPed::CkPedObsClick()
 {
     PPedidosObs();
-    if (!Opcoes.CopiaObservacaoParaDadosAdicionais)
+    if (!m_.Opcoes.CopiaObservacaoParaDadosAdicionais)
         return;
     QString dados = v_.Texto(QStringLiteral("DadosAdic"));
     const QString observacao = v_.Texto(QStringLiteral("Observacao"));
@@ -121,7 +164,7 @@ void TMotorNfVarPed::CkPedObsClick()
     v_.DefinirTexto(QStringLiteral("DadosAdic"), dados);
 }
 
-void TMotorNfVarPed::PListaProdutosRetencaoPisCofins()
+void TTextosNfVarPed::PListaProdutosRetencaoPisCofins()
 {
     const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
     if (!paratlm || paratlm->GetProdspiscofinsdadosadicnf() != QLatin1String("S") ||
@@ -129,7 +172,7 @@ void TMotorNfVarPed::PListaProdutosRetencaoPisCofins()
         return;
     try {
         std::vector<TPedidoConsultaNfVarPed> pedidos;
-        for (const TLinhaPedidoNfVarPed& l : pedidos_)
+        for (const TLinhaPedidoNfVarPed& l : m_.Pedidos())
             if (l.Selecionado == 1)
                 pedidos.push_back({l.Codempresa, l.Tipopedido, l.Codpedido});
         if (pedidos.empty())
@@ -145,7 +188,7 @@ void TMotorNfVarPed::PListaProdutosRetencaoPisCofins()
     }
 }
 
-bool TMotorNfVarPed::FMensagemVigente(const QString& Codigo, QString* Descricao)
+bool TTextosNfVarPed::FMensagemVigente(const QString& Codigo, QString* Descricao)
 {
     try {
         QDate data = formatoBR::lerData(ValoresLogin().DataMovimento);
@@ -161,7 +204,7 @@ bool TMotorNfVarPed::FMensagemVigente(const QString& Codigo, QString* Descricao)
     }
 }
 
-void TMotorNfVarPed::PAdicionaMensagemTrib(const QString& Referencia, const QString& Codigo)
+void TTextosNfVarPed::PAdicionaMensagemTrib(const QString& Referencia, const QString& Codigo)
 {
     const QString codigo = Codigo.trimmed();
     if (codigo.isEmpty())
@@ -183,7 +226,7 @@ void TMotorNfVarPed::PAdicionaMensagemTrib(const QString& Referencia, const QStr
     MensagensTrib_.push_back(std::move(nova));
 }
 
-void TMotorNfVarPed::PMensagensTributarias(QString& Texto) const
+void TTextosNfVarPed::PMensagensTributarias(QString& Texto) const
 {
     Texto.clear();
     const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
@@ -198,7 +241,7 @@ void TMotorNfVarPed::PMensagensTributarias(QString& Texto) const
     }
 }
 
-void TMotorNfVarPed::PTituloDocumentosOrigem(const TVendaNF& Documento, QString& Texto)
+void TTextosNfVarPed::PTituloDocumentosOrigem(const TVendaNF& Documento, QString& Texto)
 {
     Texto = QStringLiteral("cupom(ns) fiscal(is): ");
     if (!Documento.Pedidos)
@@ -220,19 +263,19 @@ void TMotorNfVarPed::PTituloDocumentosOrigem(const TVendaNF& Documento, QString&
     }
 }
 
-QString TMotorNfVarPed::FMontaPlacaKm()
+QString TTextosNfVarPed::FMontaPlacaKm()
 {
     const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(sessaoAtual::codigoFilial());
     if (v_.Texto(QStringLiteral("CheckImprimir")) != QLatin1String("S") || !paranfe || !paranfe->GetIMPRIMEPLACAKM() ||
-        !PedidosCarregados_)
+        !m_.PedidosCarregados())
         return {};
     QString prefixo = QStringLiteral(" Tipo(s)/Pedido(s): ");
     if (paranfe->GetImpvendedordanfe() == QLatin1String("S") || paranfe->GetImppeddadosadic() == QLatin1String("S"))
         prefixo.clear();
     QString placas;
     TOs_oscabecalhoDAO dao(TConexao::getInstancia()->GetConexao());
-    for (int i = 0; i < PedidosCarregados_->Count(); ++i) {
-        const TPedidoc* p = PedidosCarregados_->GetItem(i);
+    for (int i = 0; i < m_.PedidosCarregados()->Count(); ++i) {
+        const TPedidoc* p = m_.PedidosCarregados()->GetItem(i);
         if (!prefixo.trimmed().isEmpty())
             prefixo += p->GetTipopedido() + QLatin1Char('-') + p->GetCodpedido() + QStringLiteral("; ");
         placas += dao.RetornaPlacaKm(p->GetTipopedido(), p->GetCodpedido(), p->GetCodempresa(), p->GetCodcliente());
@@ -243,10 +286,10 @@ QString TMotorNfVarPed::FMontaPlacaKm()
            placas;
 }
 
-QString TMotorNfVarPed::FMontaTextoRetencoes(const TVendaNF& Documento) const
+QString TTextosNfVarPed::FMontaTextoRetencoes(const TVendaNF& Documento) const
 {
     const TRetencoesimpostosprodutos* r = Documento.RetencoesImpostosProdutos.get();
-    if (!UsaNFe_ || !r)
+    if (!m_.UsaNFe() || !r)
         return {};
     QString texto;
     const auto valor = [](double v) { return formatoBR::numero(v, 2); };
@@ -262,7 +305,7 @@ QString TMotorNfVarPed::FMontaTextoRetencoes(const TVendaNF& Documento) const
     return QLatin1Char('\r') + texto;
 }
 
-QString TMotorNfVarPed::FMontaDadosAdicionais(TVendaNF& Documento, const TColVendaNF& Documentos)
+QString TTextosNfVarPed::FMontaDadosAdicionais(TVendaNF& Documento, const TColVendaNF& Documentos)
 {
     TParametrosBO* parametros = TParametrosBO::getInstancia();
     const QString filial = sessaoAtual::codigoFilial();
@@ -293,8 +336,8 @@ QString TMotorNfVarPed::FMontaDadosAdicionais(TVendaNF& Documento, const TColVen
             ->RetornaDadosImpressorasFiscais(Documentos, impressoras);
         r += impressoras;
     }
-    if (FormaPagamento) {
-        if (const TColParcelas* lista = FormaPagamento->GetCondicao().GetParcelas())
+    if (m_.Encerramento().FormaPagamento()) {
+        if (const TColParcelas* lista = m_.Encerramento().FormaPagamento()->GetCondicao().GetParcelas())
             for (int i = 0; i < lista->Count(); ++i) {
                 const TParcelas* p = lista->GetItem(i);
                 parcelas += p->GetCodDocto() + QLatin1Char(' ') + formatoBR::data(p->GetVencimento()) +
@@ -353,15 +396,15 @@ QString TMotorNfVarPed::FMontaDadosAdicionais(TVendaNF& Documento, const TColVen
         }
     }
 
-    if (v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S") && paranfe && PedidosCarregados_) {
+    if (v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S") && paranfe && m_.PedidosCarregados()) {
         const bool vendedor = paranfe->GetImpvendedordanfe() == QLatin1String("S");
         const bool pedidos = paranfe->GetImppeddadosadic() == QLatin1String("S");
         if (vendedor)
             r += QStringLiteral(" Tipo(s)/Pedido(s)/Vendedor(es): ");
         else if (pedidos)
             r += QStringLiteral(" Tipo(s)/Pedido(s): ");
-        for (int i = 0; i < PedidosCarregados_->Count() && (vendedor || pedidos); ++i) {
-            const TPedidoc* p = PedidosCarregados_->GetItem(i);
+        for (int i = 0; i < m_.PedidosCarregados()->Count() && (vendedor || pedidos); ++i) {
+            const TPedidoc* p = m_.PedidosCarregados()->GetItem(i);
             r += p->GetTipopedido() + QLatin1Char('-') + p->GetCodpedido();
             if (vendedor && p->GetVendedor())
                 r += QLatin1Char('-') + p->GetVendedor()->GetCodvendedor() + QLatin1Char('-') +
@@ -419,14 +462,14 @@ QString TMotorNfVarPed::FMontaDadosAdicionais(TVendaNF& Documento, const TColVen
         Documento.vCabecalho->SetObservacao(observacao);
     }
 
-    if (FormaPagamento && FormaPagamento->GetValorCredito() > 0)
-        r += QStringLiteral(" Foi utilizado R$ ") + dinheiro(FormaPagamento->GetValorCredito()) +
+    if (m_.Encerramento().FormaPagamento() && m_.Encerramento().FormaPagamento()->GetValorCredito() > 0)
+        r += QStringLiteral(" Foi utilizado R$ ") + dinheiro(m_.Encerramento().FormaPagamento()->GetValorCredito()) +
              QStringLiteral(" de crédito como forma de pagamento.");
     if (Documento.RetencoesImpostosProdutos)
         r += FMontaTextoRetencoes(Documento);
-    if (UsaNFe_ && paranf && paranf->GetExibirPrazoPagtoNoDanfe() == 1 && FormaPagamento) {
+    if (m_.UsaNFe() && paranf && paranf->GetExibirPrazoPagtoNoDanfe() == 1 && m_.Encerramento().FormaPagamento()) {
         const QString prazo = TCondpagDaoImpl(TConexao::getInstancia()->GetConexao())
-                                  .RetornarDescricao(FormaPagamento->GetCondicao().GetCodPrazo());
+                                  .RetornarDescricao(m_.Encerramento().FormaPagamento()->GetCondicao().GetCodPrazo());
         if (!prazo.isEmpty())
             r += QStringLiteral(" Prazo de pagamento: ") + prazo;
     }

@@ -3,6 +3,7 @@
 // aligned with its invoice.
 
 #include "invoicing/documents/documento_bo.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "invoicing/documents/totais.h"
 #include "model/fiscal/notas/nfsaidc.h"
@@ -17,14 +18,14 @@
 #include <QSet>
 #include <cmath>
 
-bool TMotorNfVarPed::FUsaValorLiquidoTrocas() const
+bool TEncerramentoNfVarPed::FUsaValorLiquidoTrocas() const
 {
     // A database without the net-values setting reads it as off.
     const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
     return paranf && paranf->GetAbaterQuantidadeTrocaNfVarPed() == 1 && paranf->GetUsaVLRLiqItemTrocaNFVarPed() == 1;
 }
 
-double TMotorNfVarPed::FRetornaTotalPedido(const TPedidoc& Pedidoc) const
+double TEncerramentoNfVarPed::FRetornaTotalPedido(const TPedidoc& Pedidoc) const
 {
     TDocumentoBO* documentos = TDocumentoBO::getInstancia();
     double total = 0;
@@ -42,7 +43,7 @@ double TMotorNfVarPed::FRetornaTotalPedido(const TPedidoc& Pedidoc) const
     return total + Pedidoc.GetVlracrescimo();
 }
 
-void TMotorNfVarPed::PAplicaValorLiquidoItens(TPedidoc& Pedidoc)
+void TEncerramentoNfVarPed::PAplicaValorLiquidoItens(TPedidoc& Pedidoc)
 {
     const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
     if (!paranf || paranf->GetUsaVLRLiqItemTrocaNFVarPed() == 0 || !Pedidoc.GetItens())
@@ -70,7 +71,7 @@ void TMotorNfVarPed::PAplicaValorLiquidoItens(TPedidoc& Pedidoc)
     }
 }
 
-bool TMotorNfVarPed::FPossuiProdutoRepetido(const TColPedidoi& Itens)
+bool TEncerramentoNfVarPed::FPossuiProdutoRepetido(const TColPedidoi& Itens)
 {
     QSet<QString> vistos;
     for (const TPedidoi* item : Itens.Itens()) {
@@ -82,7 +83,7 @@ bool TMotorNfVarPed::FPossuiProdutoRepetido(const TColPedidoi& Itens)
     return false;
 }
 
-void TMotorNfVarPed::PAjustaPrecosNFCe(TPedidoc& Pedidoc, std::shared_ptr<TNfsaidc>& Nfsaidc)
+void TEncerramentoNfVarPed::PAjustaPrecosNFCe(TPedidoc& Pedidoc, std::shared_ptr<TNfsaidc>& Nfsaidc)
 {
     if (Pedidoc.GetTipopedido() != QLatin1String("56") ||
         Pedidoc.GetTipoDocumentoPedido() != tiposPedido::tdNFCe)

@@ -3,6 +3,10 @@
 // the invoice issuer in one transaction, committed once before the first
 // leaves for the authority, then sent one by one.
 
+#include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
+#include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
@@ -184,7 +188,7 @@ void TMotorNfVarPed::PGeraNumeroNotas(IDialogosNfVarPed& Dialogos, IExecucaoEmis
 void TMotorNfVarPed::PDadosFormaPagamentoNota()
 {
     try {
-        TFormaPagamentoMovanta& f = *FormaPagamento;
+        TFormaPagamentoMovanta& f = *Encerramento().FormaPagamento();
         TCondicaoPagamento& c = f.GetCondicao();
         const QString numero = v_.Texto(QStringLiteral("NumerNf")).trimmed();
         const QString serie = v_.Texto(QStringLiteral("Serie")).trimmed();
@@ -232,7 +236,7 @@ void TMotorNfVarPed::PPreparaMovimentoCaixa()
         const std::unique_ptr<TCdoperc> op =
             TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
         const QString intCxa = op ? op->GetIntcxa().trimmed() : QString();
-        TFormaPagamentoMovanta& f = *FormaPagamento;
+        TFormaPagamentoMovanta& f = *Encerramento().FormaPagamento();
         const TCondicaoPagamento& c = f.GetCondicao();
         if (!TFaturamentoNfVarPed::FGeraCaixaOperacao(intCxa))
             return;
@@ -271,7 +275,7 @@ void TMotorNfVarPed::PPreparaMovimentoCaixa()
         QDate emissao = QDate::fromString(v_.Texto(QStringLiteral("Dt_Emissao")).trimmed(), QStringLiteral("dd/MM/yyyy"));
         if (!emissao.isValid())
             emissao = relogio::agora().date();
-        if (!FDataNoPeriodoCaixa(emissao))
+        if (!Checagens().FDataNoPeriodoCaixa(emissao))
             throw Exception(QStringLiteral(
                 "Esta operação gera caixa, mas a data do pedido está \rfora do período de lançamentos definido no "
                 "sistema de caixa!\rCaso necessário mude a data em Caixa -> movimento -> período de lançamentos."));
@@ -323,7 +327,7 @@ void TMotorNfVarPed::PCompletaDocumento(TVendaNF& Documento)
         for (const std::shared_ptr<TItem>& i : Documento.vItens->Itens())
             if (i->GetProduto() && i->GetProduto()->GetTipoprod() != QLatin1String("S"))
                 carga.push_back({i->GetProduto()->GetCodprod(), i->GetUnidade(), i->GetQuantidade()});
-    auto transporte = std::make_shared<TTranspnf>(PPreencheTransporte(carga));
+    auto transporte = std::make_shared<TTranspnf>(Cabecalho().PPreencheTransporte(carga));
     transporte->SetNumnf(Documento.Numnf);
     transporte->SetSerie(Documento.Serie);
     Documento.SetTranspnf(transporte);
@@ -351,16 +355,19 @@ void TMotorNfVarPed::PCompletaDocumento(TVendaNF& Documento)
     // The CNAE of a service document.
     const QString cnae = v_.Texto(QStringLiteral("edtCodCNAE")).trimmed();
     if (!cnae.isEmpty()) {
-        if (!FValidaCNAE())
+        if (!Cabecalho().FValidaCNAE())
             throw Exception(QStringLiteral("Não foi possível localizar o CNAE informado!"));
         if (Documento.TipoNota == 1)
             cab.SetCodCNAE(cnae);
     }
 
-    Documento.DadosAdicionais = FMontaDadosAdicionais(Documento, *Documentos);
-    Documento.FormaPagamentoResultado = FormaPagamento;
-    const QString prazo = FormaPagamento ? FormaPagamento->GetCondicao().GetCodPrazo().trimmed() : QString();
-    cab.SetCodprazo(prazo.isEmpty() && FormaPagamento && FormaPagamento->GetValorDinheiro() > 0
+    Documento.DadosAdicionais = Textos().FMontaDadosAdicionais(Documento, *Documentos);
+    Documento.FormaPagamentoResultado = Encerramento().FormaPagamento();
+    const QString prazo = Encerramento().FormaPagamento()
+                              ? Encerramento().FormaPagamento()->GetCondicao().GetCodPrazo().trimmed()
+                              : QString();
+    cab.SetCodprazo(prazo.isEmpty() && Encerramento().FormaPagamento() &&
+                            Encerramento().FormaPagamento()->GetValorDinheiro() > 0
                         ? QStringLiteral("000")
                         : prazo);
 }
@@ -382,7 +389,7 @@ bool TMotorNfVarPed::FChecagensEmissao()
         listaInconsistencias::Exibir();
         return false;
     }
-    if (!FCodigosBeneficioDocumentos()) {
+    if (!Encerramento().FCodigosBeneficioDocumentos()) {
         listaInconsistencias::Exibir();
         return false;
     }
@@ -505,8 +512,8 @@ bool TMotorNfVarPed::faturaDocumentos(IDialogosNfVarPed& Dialogos)
     bool substituir = false;
     // The bank integration of digital-wallet payments is asked before the
     // transaction, for the goods document that takes the payment forms.
-    if (FormaPagamento && FormaPagamento->CarteiraDigital().Count() > 0 && !ordem.isEmpty() &&
-        ordem.first()->TipoNota == 0) {
+    if (Encerramento().FormaPagamento() && Encerramento().FormaPagamento()->CarteiraDigital().Count() > 0 &&
+        !ordem.isEmpty() && ordem.first()->TipoNota == 0) {
         const std::unique_ptr<TCdoperc> op =
             TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
         if (op && op->GetIntban().trimmed() == QLatin1String("3"))
@@ -528,9 +535,9 @@ bool TMotorNfVarPed::faturaDocumentos(IDialogosNfVarPed& Dialogos)
                     continue;
                 d->Pedidos = pedidos;
                 PCompletaDocumento(*d);
-                if (!formasGeradas && FormaPagamento) {
+                if (!formasGeradas && Encerramento().FormaPagamento()) {
                     TFormaPagamentoBO::getInstancia(conexao, filial)
-                        ->GerarFormasPagamento(*FormaPagamento, TVendaNFPagamento(*d), nullptr,
+                        ->GerarFormasPagamento(*Encerramento().FormaPagamento(), TVendaNFPagamento(*d), nullptr,
                                                d->TipoNota == 0 ? IntegracaoBancaria_ : 0);
                     formasGeradas = true;
                 }
@@ -621,6 +628,6 @@ bool TMotorNfVarPed::faturaDocumentos(IDialogosNfVarPed& Dialogos)
         SeriesGeradas << d->Serie;
     }
     PCamposLimpa();
-    FormaPagamento.reset();
+    Encerramento().DescartarFormaPagamento();
     return false;
 }

@@ -3,6 +3,8 @@
 // document per service key, their order-level amounts spread over the
 // lines and their taxes worked out by the tax engine.
 
+#include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
+#include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
@@ -290,7 +292,7 @@ bool TMotorNfVarPed::FMontaNotasAgrupadas()
     }
 
     // 4. The tax lists.
-    if (!FExibeInconsistenciasTributarias(true, QString()) && !ModoParceiro_)
+    if (!Checagens().FExibeInconsistenciasTributarias(true, QString()) && !ModoParceiro_)
         return false;
 
     // 5. The screen's discount over every document, freight, insurance and
@@ -406,7 +408,7 @@ void TMotorNfVarPed::PAcumulaItemNota(TItem& Item, const TPedidoi& Pedidoi, bool
 
     // 11. The tax message for the grid.
     if (operacao && operacao->GetIcms() == QLatin1String("S"))
-        PAdicionaMensagemTrib(Pedidoi.GetCodprod(), icms.GetMensagemTrib());
+        Textos().PAdicionaMensagemTrib(Pedidoi.GetCodprod(), icms.GetMensagemTrib());
 
     // 12. Truncation.
     if (tipo == QLatin1String("55") && !PreVendaDAV)
@@ -434,8 +436,8 @@ void TMotorNfVarPed::PAcumulaItemNota(TItem& Item, const TPedidoi& Pedidoi, bool
     }
 
     // 14. The item's tax check.
-    if (!FValidaImpostosItem(Item, Pedidoi, VendaNF))
-        ProblemaTributarioBloqueante = true;
+    if (!Checagens().FValidaImpostosItem(Item, Pedidoi, VendaNF))
+        Checagens().MarcaProblemaTributarioBloqueante();
 
     // 15. A graded item takes its goods from the grade row of its code.
     if (Pedidoi.GetCodgrade() != QLatin1String("0000") && !Item.GetEstoqueVariacao())

@@ -1,5 +1,10 @@
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
+// topics: selection, header, checks, closing
+#include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
+#include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 
 #include "core/conexao/conexao.h"
 #include "core/db/cache_execucao.h"
@@ -89,6 +94,11 @@ using namespace nfvarped_motor;
 TMotorNfVarPed::TMotorNfVarPed(IVisaoNfVarPed& Visao) : v_(Visao)
 {
     Opcoes.CopiaObservacaoParaDadosAdicionais = instalacao::CopiaObservacaoDadosAdic();
+    // topics: selection, header, checks, closing
+    cabecalho_ = std::make_unique<TCabecalhoNfVarPed>(*this);
+    textos_ = std::make_unique<TTextosNfVarPed>(*this);
+    encerramento_ = std::make_unique<TEncerramentoNfVarPed>(*this);
+    checagens_ = std::make_unique<TChecagensNfVarPed>(*this);
 }
 
 TMotorNfVarPed::~TMotorNfVarPed() = default;
@@ -126,42 +136,6 @@ void TMotorNfVarPed::PValidaRegimeTributario()
                            "tributário configurados nas telas de cadastro de filiais e parâmetros da nfe.\r"
                            "Solicite ao administrador do sistema que corrija a configuração pois erros\r"
                            "poderão ser gerados na nota fiscal se esta ação não for executada."));
-}
-
-void TMotorNfVarPed::PRetornaDadosAdicPadrao(QString& Texto)
-{
-    const std::unique_ptr<TFiliais> f =
-        TFiliaisDao(TConexao::getInstancia()->GetConexao()).Busca(sessaoAtual::codigoFilial());
-    if (f && !f->GetDadosadicnf().trimmed().isEmpty()) {
-        Texto = f->GetDadosadicnf();
-        return;
-    }
-    const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
-    if (parafat && !parafat->GetDadosadicnf().trimmed().isEmpty())
-        Texto = parafat->GetDadosadicnf();
-}
-
-void TMotorNfVarPed::Configurar1Click(IDialogosNfVarPed& Dialogos)
-{
-    Dialogos.ConfiguraObservacoesNF();
-    // The dialog writes the billing parameters too: read them again.
-    TParametrosBO::destruirInstancia();
-    QString dadosAdic;
-    PRetornaDadosAdicPadrao(dadosAdic);
-    v_.DefinirTexto(QStringLiteral("Observacao"), PRetornaObservacaoPadrao());
-    v_.DefinirTexto(QStringLiteral("DadosAdic"), dadosAdic);
-}
-
-QString TMotorNfVarPed::PRetornaObservacaoPadrao()
-{
-    const std::unique_ptr<TFiliais> f =
-        TFiliaisDao(TConexao::getInstancia()->GetConexao()).Busca(sessaoAtual::codigoFilial());
-    if (f && !f->GetObservacaonf().trimmed().isEmpty())
-        return f->GetObservacaonf();
-    const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
-    if (parafat && !parafat->GetObservacaonf().trimmed().isEmpty())
-        return parafat->GetObservacaonf();
-    return {};
 }
 
 void TMotorNfVarPed::FormCreate()
@@ -219,11 +193,11 @@ void TMotorNfVarPed::PCamposLimpa()
         v_.Mostrar(QString::fromLatin1(c), false);
     v_.DefinirIndice(QStringLiteral("cbTipoFrete"), -1);
     v_.DefinirIndice(QStringLiteral("tpSituacaoPedido"), 2);
-    PHabilitaDescontos(false);
+    Cabecalho().PHabilitaDescontos(false);
     QString dadosAdic;
-    PRetornaDadosAdicPadrao(dadosAdic);
+    Textos().PRetornaDadosAdicPadrao(dadosAdic);
     v_.DefinirTexto(QStringLiteral("DadosAdic"), dadosAdic);
-    v_.DefinirTexto(QStringLiteral("Observacao"), PRetornaObservacaoPadrao());
+    v_.DefinirTexto(QStringLiteral("Observacao"), Textos().PRetornaObservacaoPadrao());
     for (const char* c : {"LbTranspt", "CodTranspt", "BtIncluirTransp", "MostraTransportadora", "btDadosTransp"})
         v_.Habilitar(QString::fromLatin1(c), false);
     for (const QString& c : ControlesBusca)
@@ -232,7 +206,7 @@ void TMotorNfVarPed::PCamposLimpa()
     v_.Habilitar(QStringLiteral("MostraOperacao"), true);
     v_.DefinirTexto(QStringLiteral("chkMarcarTodos"), QStringLiteral("N"));
     v_.Habilitar(QStringLiteral("chkMarcarTodos"), false);
-    PZeraFormasPagamento();
+    Encerramento().PZeraFormasPagamento();
     v_.AtualizarPedidos();
     v_.Focar(QStringLiteral("CodOper"));
     TNFVariosPedidosBO::getInstancia()->LimpaPedidosSelecionados(sessaoAtual::nomeUsuario());
@@ -242,7 +216,7 @@ void TMotorNfVarPed::BtCancelarClick()
 {
     PExcluiPedidosImportados();
     PCamposLimpa();
-    PLimpaFormasPagamento();
+    Encerramento().PLimpaFormasPagamento();
     v_.Habilitar(QStringLiteral("btnFormaPagamento"), false);
     v_.Habilitar(QStringLiteral("btnDeducaoBaseISS"), false);
 }
@@ -361,13 +335,13 @@ void TMotorNfVarPed::preencheLinha(TPedidoc& Pedido, const TBuscaPedidos& Busca)
     std::shared_ptr<TNfsaidc> nfce;
     if (!Busca.ValorLiquido && Pedido.GetTipopedido() == QLatin1String("56") &&
         Pedido.GetTipoDocumentoPedido() == tiposPedido::tdNFCe)
-        PAjustaPrecosNFCe(Pedido, nfce);
+        Encerramento().PAjustaPrecosNFCe(Pedido, nfce);
     // An order whose destination is another one (2) is not billed here
     // when the branch's pre-sales name their destination.
     if (Busca.SemDestinoOutro && Pedido.GetDestinoPedido() == 2)
         return;
     if (Busca.ValorLiquido)
-        PAplicaValorLiquidoItens(Pedido);
+        Encerramento().PAplicaValorLiquidoItens(Pedido);
     double totalSemDesconto = 0;
     if (!Busca.ValorLiquido) {
         const QString tipoFrete = QString::number(v_.Indice(QStringLiteral("cbTipoFrete")) + 1);
@@ -539,7 +513,7 @@ bool TMotorNfVarPed::PLocalizaPedidos()
 
     TBuscaPedidos busca;
     busca.AbaterTrocas = paranf && paranf->GetAbaterQuantidadeTrocaNfVarPed() == 1;
-    busca.ValorLiquido = FUsaValorLiquidoTrocas();
+    busca.ValorLiquido = Encerramento().FUsaValorLiquidoTrocas();
     if (!ModoParceiro_ && v_.Indice(QStringLiteral("rdgTipopedido")) == 0) {
         const TLinhaParaDivEmp dav = parametros->RetornaParaDivEmp(filtros.Codempresa, QStringLiteral("UTILIZADAV"));
         if (dav && dav->GetCampoInteger() == 1) {
@@ -613,7 +587,8 @@ bool TMotorNfVarPed::FTotalizaSelecionados()
     const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
     const bool abater = paranf && paranf->GetAbaterQuantidadeTrocaNfVarPed() == 1;
     if (abater && !(std::fabs(LiquidoSelecionados_) >= 0.005 &&
-                    FPriorizaPerfilSimplesNacional(FEstadoCliente(v_.Texto(QStringLiteral("CodCliente")).trimmed()))))
+                    Encerramento().FPriorizaPerfilSimplesNacional(
+                        Encerramento().FEstadoCliente(v_.Texto(QStringLiteral("CodCliente")).trimmed()))))
         v_.DefinirTexto(QStringLiteral("lbTotalNota"),
                         formataValor(valorCampo(QStringLiteral("TotalFormasPagamento")) -
                                      std::fabs(valorCampo(QStringLiteral("DiferencaTotal")))));
@@ -634,7 +609,7 @@ void TMotorNfVarPed::PMarcaPedido(int Linha, bool Marcar)
     // The payment of the former selection is no longer the invoice's.
     v_.Habilitar(QStringLiteral("btnFormaPagamento"), false);
     v_.Habilitar(QStringLiteral("btnDeducaoBaseISS"), false);
-    PZeraFormasPagamento();
+    Encerramento().PZeraFormasPagamento();
     FTotalizaSelecionados();
 }
 
@@ -808,7 +783,7 @@ bool TMotorNfVarPed::PValidaPedidosSelecionados()
     for (int i = 0; i < static_cast<int>(pedidos_.size()); ++i) {
         v_.Progresso(static_cast<int>(pedidos_.size()) + 10, i);
         if (pedidos_[i].Selecionado == 1 &&
-            (!FValidaPedidoImportacao(i) || !FValidaItensPedido(i) || !FValidaTributacaoPedido(i)))
+            (!FValidaPedidoImportacao(i) || !FValidaItensPedido(i) || !Checagens().FValidaTributacaoPedido(i)))
             PMarcaPedido(i, false);
     }
     PAtualizaMarcarTodos();
@@ -839,16 +814,16 @@ bool TMotorNfVarPed::FCarregaPedidosSelecionados()
             // values when the branch takes them so.
             bool liquido = false;
             if (abater) {
-                liquido = FUsaValorLiquidoTrocas();
+                liquido = Encerramento().FUsaValorLiquidoTrocas();
                 if (liquido)
-                    PAplicaValorLiquidoItens(*pedido);
+                    Encerramento().PAplicaValorLiquidoItens(*pedido);
                 if (l.TipoDevolucao != 0)
                     TTrocaBO::getInstancia()->AbateTrocasPedido(liquido, pedido.get());
             }
             if (!liquido && pedido->GetTipopedido() == QLatin1String("56") &&
                 pedido->GetTipoDocumentoPedido() == tiposPedido::tdNFCe) {
                 std::shared_ptr<TNfsaidc> nfce;
-                PAjustaPrecosNFCe(*pedido, nfce);
+                Encerramento().PAjustaPrecosNFCe(*pedido, nfce);
             }
             PedidosCarregados_->Add(std::move(pedido));
         }
@@ -859,13 +834,6 @@ bool TMotorNfVarPed::FCarregaPedidosSelecionados()
         return false;
     }
     return true;
-}
-
-void TMotorNfVarPed::PHabilitaDescontos(bool Habilitar)
-{
-    for (const char* c : {"LbDesconto", "DescontoPerc", "LbDescontoVlr", "DescontoVlr", "LbOutrasDespesas",
-                          "OutrasDespesas"})
-        v_.Habilitar(QString::fromLatin1(c), Habilitar);
 }
 
 void TMotorNfVarPed::BtEncerraSelecaoClick()
@@ -912,19 +880,19 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
             fim();
             return;
         }
-        PHabilitaDescontos(false);
+        Cabecalho().PHabilitaDescontos(false);
         Documentos.reset();
         if ((UsaNFe_ || UsaNFSe_) && !FMontaNotasAgrupadas()) {
             fim();
             return;
         }
-        PChecagensDocumentosEncerramento();
-        PPreparaFormaPagamento();
-        PExibeFormasPagamento();
-        PVerificaSomenteServicos();
+        Encerramento().PChecagensDocumentosEncerramento();
+        Encerramento().PPreparaFormaPagamento();
+        Encerramento().PExibeFormasPagamento();
+        Encerramento().PVerificaSomenteServicos();
         PAvisaServicosDesconsiderados();
-        PTransportadoraDoCliente();
-        PHabilitaRetencoesEncerramento();
+        Cabecalho().PTransportadoraDoCliente();
+        Encerramento().PHabilitaRetencoesEncerramento();
         v_.Progresso(maximo, maximo);
         if (listaInconsistencias::Quantidade() > 0)
             listaInconsistencias::Exibir();
@@ -932,7 +900,7 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
         for (const char* c : {"btnFormaPagamento", "LbTranspt", "CodTranspt", "BtIncluirTransp",
                               "MostraTransportadora", "btDadosTransp"})
             v_.Habilitar(QString::fromLatin1(c), true);
-        PExibeFormasPagamento();
+        Encerramento().PExibeFormasPagamento();
     } catch (...) {
         fim();
         throw;
@@ -953,27 +921,14 @@ void TMotorNfVarPed::PAvisaServicosDesconsiderados()
         0);
 }
 
-void TMotorNfVarPed::PTransportadoraDoCliente()
-{
-    const std::unique_ptr<TCliente> cliente =
-        TClienteBO::getInstancia()->RetornaCliente(v_.Texto(QStringLiteral("CodCliente")).trimmed());
-    if (!cliente || cliente->GetCodtranspt().trimmed().isEmpty())
-        return;
-    const QString codigo = cliente->GetCodtranspt().trimmed();
-    v_.DefinirTexto(QStringLiteral("CodTranspt"), codigo);
-    const std::unique_ptr<TTranspt> transportadora =
-        TTransptDao(TConexao::getInstancia()->GetConexao()).RetornaTransportadora(codigo);
-    v_.DefinirTexto(QStringLiteral("MostraTransportadora"), transportadora ? transportadora->GetNome() : QString());
-}
-
 void TMotorNfVarPed::PValidaRegimePrazo()
 {
     TSQLConnection* conexao = TConexao::getInstancia()->GetConexao();
     TDadosEmpresa empresa;
     TValidaRegimeTributario::PCarregaRegimeEmpresa(conexao, sessaoAtual::codigoFilial(), empresa);
     TDadosPrazoPagamento prazo;
-    if (FormaPagamento)
-        prazo.CodPrazo = FormaPagamento->GetCondicao().GetCodPrazo().trimmed();
+    if (Encerramento().FormaPagamento())
+        prazo.CodPrazo = Encerramento().FormaPagamento()->GetCondicao().GetCodPrazo().trimmed();
     prazo.DataEmissao = formatoBR::lerData(ValoresLogin().DataMovimento);
     // The term alone is judged here; the refusal is only told.
     TValidaRegimeTributario::FPagamentoNaoPermitido(conexao, empresa, prazo);
@@ -1118,7 +1073,7 @@ bool TMotorNfVarPed::FValidaItensPedido(int Linha)
         if (pedido && !FValidaMultiplosPedido(Linha, *pedido))
             return false;
         return l.Tipopedido == QLatin1String("55") || l.Tipopedido == QLatin1String("65") ||
-               FCSOSNPermiteSTPedido(l.Codempresa, l.Tipopedido, true, l.Codpedido);
+               Checagens().FCSOSNPermiteSTPedido(l.Codempresa, l.Tipopedido, true, l.Codpedido);
     }
     if (UsaNFe_ && dao.PossuiItemAvulso(l.Codempresa, l.Tipopedido, l.Codpedido)) {
         recusaPedido(Linha, QStringLiteral("ITEM AVULSO"),
@@ -1155,5 +1110,5 @@ bool TMotorNfVarPed::FValidaItensPedido(int Linha)
     // checked item by item later.
     if (l.Tipopedido == QLatin1String("55") || l.Tipopedido == QLatin1String("65"))
         return true;
-    return FCSOSNPermiteSTPedido(l.Codempresa, l.Tipopedido, true, l.Codpedido);
+    return Checagens().FCSOSNPermiteSTPedido(l.Codempresa, l.Tipopedido, true, l.Codpedido);
 }

@@ -30,31 +30,6 @@
 #include "refdata/filiais/filiais_dao.h"
 #include "rotinas/fiscal/consultas_tributarias.h"
 
-void TMotorNfVarPed::PMontaClienteNota()
-{
-    const QString codigo = v_.Texto(QStringLiteral("CodCliente")).trimmed();
-    // The invoice takes the customer's own row; none of its related
-    // registers.
-    std::unique_ptr<TCliente> cliente = TClienteDao(conexaoNfVarPed()).RetornaLinhaCliente(codigo);
-    if (!cliente)
-        cliente = std::make_unique<TCliente>();
-    const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
-    if (parafat && parafat->GetGeranfclienteav() == QLatin1String("S") &&
-        codigo == parafat->GetClienteav().trimmed()) {
-        cliente->SetNome(ClienteAvulso.Nome);
-        cliente->SetEndereco(ClienteAvulso.Endereco);
-        cliente->SetBairro(ClienteAvulso.Bairro);
-        cliente->SetCodcidade(ClienteAvulso.CodCidade);
-        cliente->SetEstado(ClienteAvulso.Estado);
-        cliente->SetFone(ClienteAvulso.Fone);
-        cliente->SetCep(ClienteAvulso.Cep);
-        cliente->SetCgccpf(ClienteAvulso.CgcCpf);
-        cliente->SetInscest(ClienteAvulso.InscEst);
-        cliente->SetPessoa_fj(ClienteAvulso.PessoaFJ);
-    }
-    ClienteNota = std::move(cliente);
-}
-
 QString TMotorNfVarPed::FCodigoServico(const QString& CodProd, const QString& CodCidade)
 {
     const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(sessaoAtual::codigoFilial());

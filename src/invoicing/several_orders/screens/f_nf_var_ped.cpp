@@ -8,6 +8,9 @@
 #include "core/texto/formato_br.h"
 #include "core/interface/liberacoes/liberacao_parametro.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
+#include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
+#include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "printing/screens/tela_imp.h"
@@ -227,7 +230,7 @@ void TFNfVarPed::montarTela()
             [this](const QModelIndex& i) {
                 protegido([&] {
                     motor_->grdPedidosDblClick(i.row());
-                    motor_->PObservacaoSTCusto();
+                    motor_->Textos().PObservacaoSTCusto();
                 });
             });
 
@@ -292,7 +295,7 @@ void TFNfVarPed::montarTela()
         QAction* configurar = menuMemo->addAction(QStringLiteral("Configurar"));
         configurar->setObjectName(QStringLiteral("Configurar1"));
         connect(configurar, &QAction::triggered, this,
-                [this] { protegido([this] { motor_->Configurar1Click(*dialogos_); }); });
+                [this] { protegido([this] { motor_->Textos().Configurar1Click(*dialogos_); }); });
         for (const char* nome : {"Observacao", "DadosAdic"}) {
             auto* memo = new QPlainTextEdit(this);
             memo->setFixedHeight(48);
@@ -337,18 +340,18 @@ void TFNfVarPed::montarTela()
     ligar(QStringLiteral("btNaoFaturados"), [this] { motor_->btNaoFaturadosClick(); });
     ligar(QStringLiteral("BtCancelar"), [this] { motor_->BtCancelarClick(); });
     ligar(QStringLiteral("CkPedObs"), [this] {
-        motor_->CkPedObsClick();
-        motor_->PObservacaoSTCusto();
+        motor_->Textos().CkPedObsClick();
+        motor_->Textos().PObservacaoSTCusto();
     });
     for (const char* nome : {"DescontoPerc", "DescontoVlr"}) {
         const QString campo = QString::fromLatin1(nome);
         connect(qobject_cast<QLineEdit*>(controles_.Controle(campo)), &QLineEdit::textEdited, this, [this, campo] {
             protegido([&] {
                 if (campo == QLatin1String("DescontoPerc"))
-                    motor_->DescontoPercChange();
+                    motor_->Cabecalho().DescontoPercChange();
                 else
-                    motor_->DescontoVlrChange();
-                motor_->DescontoKeyUp(campo);
+                    motor_->Cabecalho().DescontoVlrChange();
+                motor_->Cabecalho().DescontoKeyUp(campo);
             });
         });
     }
@@ -356,14 +359,14 @@ void TFNfVarPed::montarTela()
     ligar(QStringLiteral("btOSPortoSeguro"), [this] { motor_->btOSPortoSeguroClick(*dialogos_); });
     ligar(QStringLiteral("BtReimpressao"), [this] { motor_->BtReimpressaoClick(*dialogos_); });
     ligar(QStringLiteral("btnStatusNfe"), [this] { motor_->btnStatusNfeClick(*dialogos_); });
-    ligar(QStringLiteral("btnInfRetImpostos"), [this] { motor_->btnInfRetImpostosClick(*dialogos_); });
-    ligar(QStringLiteral("btnDeducaoBaseISS"), [this] { motor_->btnDeducaoBaseISSClick(*dialogos_); });
+    ligar(QStringLiteral("btnInfRetImpostos"), [this] { motor_->Encerramento().btnInfRetImpostosClick(*dialogos_); });
+    ligar(QStringLiteral("btnDeducaoBaseISS"), [this] { motor_->Encerramento().btnDeducaoBaseISSClick(*dialogos_); });
     ligar(QStringLiteral("chkDestacarINSS"), [this] {
-        motor_->chkDestacarINSSClick(Texto(QStringLiteral("chkDestacarINSS")) == QLatin1String("S"));
+        motor_->Encerramento().chkDestacarINSSClick(Texto(QStringLiteral("chkDestacarINSS")) == QLatin1String("S"));
     });
     ligar(QStringLiteral("BtFatura"), [this] { motor_->BtFaturaClick(*dialogos_); });
-    ligar(QStringLiteral("btnFormaPagamento"), [this] { motor_->btnFormaPagamentoClick(); });
-    ligar(QStringLiteral("btDadosTransp"), [this] { motor_->btDadosTranspClick(*dialogos_); });
+    ligar(QStringLiteral("btnFormaPagamento"), [this] { motor_->Encerramento().btnFormaPagamentoClick(); });
+    ligar(QStringLiteral("btDadosTransp"), [this] { motor_->Cabecalho().btDadosTranspClick(*dialogos_); });
     ligar(QStringLiteral("BtConfigurar"), [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         try {
@@ -377,7 +380,7 @@ void TFNfVarPed::montarTela()
     });
     ligar(QStringLiteral("chkMarcarTodos"), [this] {
         motor_->PMarcaTodosPedidos(Texto(QStringLiteral("chkMarcarTodos")) == QLatin1String("S"));
-        motor_->PObservacaoSTCusto();
+        motor_->Textos().PObservacaoSTCusto();
     });
 }
 
@@ -408,7 +411,7 @@ void TFNfVarPed::montarPainelItens()
     painelItens_->hide();
     connect(gradeItens_, &QTableWidget::currentCellChanged, this, [this](int Linha, int, int, int) {
         protegido([&] {
-            const bool editavel = motor_->GridAlteraDescProdSelectCell(Linha);
+            const bool editavel = motor_->Encerramento().GridAlteraDescProdSelectCell(Linha);
             gradeItens_->setEditTriggers(editavel ? QAbstractItemView::AllEditTriggers
                                                   : QAbstractItemView::NoEditTriggers);
         });
@@ -417,7 +420,7 @@ void TFNfVarPed::montarPainelItens()
     connect(gradeItens_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* Item) {
         if (preenchendoItens_)
             return;
-        auto& itens = motor_->ItensVisualizados();
+        auto& itens = motor_->Encerramento().ItensVisualizados();
         const int linha = Item->row();
         if (linha < 0 || linha >= static_cast<int>(itens.size()))
             return;
@@ -427,7 +430,7 @@ void TFNfVarPed::montarPainelItens()
             itens[static_cast<size_t>(linha)].Descricao = Item->text();
     });
     ligar(QStringLiteral("BtVisualizarItens"), [this] {
-        if (!motor_->BtVisualizarItensClick())
+        if (!motor_->Encerramento().BtVisualizarItensClick())
             return;
         preencherGradeItens();
         painelItens_->setGeometry(rect());
@@ -437,7 +440,7 @@ void TFNfVarPed::montarPainelItens()
     });
     ligar(QStringLiteral("BtVoltar"), [this] {
         painelItens_->hide();
-        motor_->BtVoltarClick();
+        motor_->Encerramento().BtVoltarClick();
         controles_.Controle(QStringLiteral("BtVisualizarItens"))->setFocus();
     });
 }
@@ -445,7 +448,7 @@ void TFNfVarPed::montarPainelItens()
 void TFNfVarPed::preencherGradeItens()
 {
     preenchendoItens_ = true;
-    const auto& itens = motor_->ItensVisualizados();
+    const auto& itens = motor_->Encerramento().ItensVisualizados();
     gradeItens_->setRowCount(static_cast<int>(itens.size()));
     for (int r = 0; r < static_cast<int>(itens.size()); ++r) {
         const TItemVisualizadoNfVarPed& i = itens[static_cast<size_t>(r)];
@@ -497,7 +500,7 @@ void TFNfVarPed::showEvent(QShowEvent* Evento)
     TFrmChildBasico::showEvent(Evento);
     protegido([this] {
         motor_->PAjustaBotoesNivelAcesso(FNivelAcessoNomeForm(objectName()));
-        motor_->PObservacaoSTCusto();
+        motor_->Textos().PObservacaoSTCusto();
     });
     protegido([this] { motor_->FormShowNFe(*dialogos_); });
 }
@@ -542,9 +545,10 @@ bool TFNfVarPed::TeclaEnter(int& Tecla)
     }
     // The fields checked when left with Enter keep the focus when refused.
     const QString nome = focusWidget() ? focusWidget()->objectName() : QString();
-    const std::function<bool()> checagens[] = {
-        [this] { return motor_->CodTransptExit2(); }, [this] { return motor_->FValidaDataSaida(); },
-        [this] { return motor_->FValidaHoraSaida(); }, [this] { return motor_->FValidaCNAE(); }};
+    const std::function<bool()> checagens[] = {[this] { return motor_->Cabecalho().CodTransptExit2(); },
+                                               [this] { return motor_->Cabecalho().FValidaDataSaida(); },
+                                               [this] { return motor_->Cabecalho().FValidaHoraSaida(); },
+                                               [this] { return motor_->Cabecalho().FValidaCNAE(); }};
     const QStringList campos = {QStringLiteral("CodTranspt"), QStringLiteral("DataSaida"), QStringLiteral("HoraSaida"),
                                 QStringLiteral("edtCodCNAE")};
     if (const qsizetype i = campos.indexOf(nome); i >= 0) {

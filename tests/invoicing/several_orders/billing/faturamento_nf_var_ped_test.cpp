@@ -1,3 +1,5 @@
+#include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/billing/grade_acumulo_nf_var_ped.h"
 #include "core/funcoes/excecao.h"
@@ -136,7 +138,7 @@ protected:
         auto parcelas = std::make_unique<TColParcelas>();
         parcelas->Adicionar(new TParcelas(QString(), 0, 52, QDate(2027, 1, 18), QString()));
         c.SetParcelas(std::move(parcelas));
-        motor.FormaPagamento = forma;
+        motor.Encerramento().DefinirFormaPagamento(forma);
         dialogos.limpar();
     }
     // A walk-in item P00001 of Preco in the order, with its free text.
@@ -432,10 +434,12 @@ TEST_F(FaturamentoNfVarPedTeste, AWalkInCustomersInvoiceKeepsTheTypedData)
 {
     banco.executar(QStringLiteral("UPDATE PARAFAT SET GERANFCLIENTEAV = 'S', CLIENTEAV = '00000001'"));
     TParametrosBO::destruirInstancia();
-    motor.ClienteAvulso.Nome = QStringLiteral("FULANO DE TAL");
-    motor.ClienteAvulso.CgcCpf = QStringLiteral("12345678909");
-    motor.ClienteAvulso.Numero = QStringLiteral("12");
-    motor.ClienteAvulso.Complemento = QStringLiteral("FUNDOS");
+    TClienteAvulsoNfVarPed avulso;
+    avulso.Nome = QStringLiteral("FULANO DE TAL");
+    avulso.CgcCpf = QStringLiteral("12345678909");
+    avulso.Numero = QStringLiteral("12");
+    avulso.Complemento = QStringLiteral("FUNDOS");
+    motor.Cabecalho().DefinirClienteAvulso(avulso);
     ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
     EXPECT_EQ(texto(QStringLiteral("SELECT LIST(NUMNF || ':' || NOME || ':' || CGCCPF || ':' || CLIENTEAVULSO || ':' || "
                                    "NUMERONFE || ':' || COMPLEMENTONFE) FROM COMPLNF")),
@@ -472,8 +476,9 @@ TEST_F(FaturamentoNfVarPedTeste, TheGoodsInvoiceCarriesTheTransportOfItsLines)
 {
     banco.executar(QStringLiteral("UPDATE PRODUTO SET PESO = 2 WHERE CODPROD = '000001'"));
     visao.textos[QStringLiteral("CodTranspt")] = QStringLiteral("0001");
-    motor.Transporte = std::make_shared<TTranspnf>();
-    motor.Transporte->SetPlaca(QStringLiteral("ABC1234"));
+    const auto transporte = std::make_shared<TTranspnf>();
+    transporte->SetPlaca(QStringLiteral("ABC1234"));
+    motor.Cabecalho().DefinirTransporte(transporte);
     ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
     EXPECT_EQ(texto(QStringLiteral("SELECT CAST(QTDVOLUMES AS INTEGER) || '/' || CAST(PESOBRUTO AS INTEGER) || '/' || "
                                    "CAST(PESOLIQ AS INTEGER) FROM NFSAIDC")),
@@ -550,7 +555,7 @@ TEST_F(FaturamentoNfVarPedTeste, BillingNeedsAClosedSelectionAndAPayment)
     motor.BtFaturaClick(dlg);
     EXPECT_EQ(dialogos.textos(), QStringList{texto});
     dialogos.limpar();
-    motor.FormaPagamento.reset();
+    motor.Encerramento().DescartarFormaPagamento();
     motor.BtFaturaClick(dlg);
     EXPECT_EQ(dialogos.textos(), QStringList{texto});
     EXPECT_EQ(estado(), "0|0|0|0|ANTIGO|0|000001,P00001");
@@ -577,7 +582,7 @@ TEST_F(FaturamentoNfVarPedTeste, APaperBillingPrintsTheDuplicatasAndTheBankSlips
 
     boletos.escolhas.clear();
     dlg.destinos.clear();
-    motor.FormaPagamento->GetCondicao().SetCodPrazo(QStringLiteral("000"));
+    motor.Encerramento().FormaPagamento()->GetCondicao().SetCodPrazo(QStringLiteral("000"));
     motor.PImprimeDuplicatasBoletosPapel(dlg);
     EXPECT_EQ(dlg.destinos, QStringList{QStringLiteral("DUPLINF")});
     EXPECT_TRUE(boletos.escolhas.isEmpty());
@@ -698,8 +703,8 @@ TEST_P(CaixaNFeNfVarPedTeste, ACashSaleMovesCashOnlyWhenTheParametersAskForIt)
 {
     banco.executar(QStringLiteral("UPDATE PARANF SET GERARCTACXAPGTOVISTA = '%1'").arg(QLatin1String(GetParam())));
     TParametrosBO::destruirInstancia();
-    motor.FormaPagamento->ValorDinheiro = 0;
-    TCondicaoPagamento& c = motor.FormaPagamento->GetCondicao();
+    motor.Encerramento().FormaPagamento()->ValorDinheiro = 0;
+    TCondicaoPagamento& c = motor.Encerramento().FormaPagamento()->GetCondicao();
     c.SetCodPrazo(QStringLiteral("000"));
     c.SetValorTotal(62);
     auto parcelas = std::make_unique<TColParcelas>();

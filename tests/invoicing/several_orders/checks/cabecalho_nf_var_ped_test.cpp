@@ -1,5 +1,7 @@
 #include "model/fiscal/notas/transpnf.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 
+#include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
 #include "invoicing/several_orders/motor_teste.h"
 
 #include <gtest/gtest.h>
@@ -20,29 +22,29 @@ TEST_F(CabecalhoNfVarPedTeste, TheCarrierIsPaddedLookedUpAndNeedsItsRegistration
 {
     banco.executar(QStringLiteral("INSERT INTO TRANSPT (CODTRANSPT, NOME, INSCEST) VALUES ('0012', 'RAPIDO', NULL)"));
     visao.textos[QStringLiteral("CodTranspt")] = QStringLiteral("13");
-    EXPECT_FALSE(motor.CodTransptExit2());
+    EXPECT_FALSE(motor.Cabecalho().CodTransptExit2());
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Código da transportadora não cadastrado.")});
     EXPECT_TRUE(visao.textos[QStringLiteral("CodTranspt")].isEmpty());
     EXPECT_EQ(visao.foco, QStringLiteral("CodTranspt"));
-    EXPECT_TRUE(motor.CodTransptExit2());
+    EXPECT_TRUE(motor.Cabecalho().CodTransptExit2());
 
     dialogos.limpar();
     visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("S");
     visao.textos[QStringLiteral("CodTranspt")] = QStringLiteral("12");
-    EXPECT_FALSE(motor.CodTransptExit2());
+    EXPECT_FALSE(motor.Cabecalho().CodTransptExit2());
     EXPECT_EQ(dialogos.textos(),
               QStringList{QStringLiteral("Inscrição estadual deve ser informada no cadastro da transportadora.")});
-    EXPECT_EQ(motor.Transporte, nullptr);
+    EXPECT_EQ(motor.Cabecalho().Transporte(), nullptr);
 
     visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("N");
-    EXPECT_TRUE(motor.CodTransptExit2());
+    EXPECT_TRUE(motor.Cabecalho().CodTransptExit2());
     EXPECT_EQ(visao.textos[QStringLiteral("CodTranspt")], QStringLiteral("0012"));
-    ASSERT_NE(motor.Transporte, nullptr);
-    EXPECT_EQ(motor.Transporte->GetCodtransp(), QStringLiteral("0012"));
+    ASSERT_NE(motor.Cabecalho().Transporte(), nullptr);
+    EXPECT_EQ(motor.Cabecalho().Transporte()->GetCodtransp(), QStringLiteral("0012"));
 
     visao.Habilitar(QStringLiteral("CodTranspt"), false);
     visao.textos[QStringLiteral("CodTranspt")] = QStringLiteral("99");
-    EXPECT_TRUE(motor.CodTransptExit2());
+    EXPECT_TRUE(motor.Cabecalho().CodTransptExit2());
 }
 
 TEST_F(CabecalhoNfVarPedTeste, TheExitDateAndTimeAreChecked)
@@ -57,27 +59,27 @@ TEST_F(CabecalhoNfVarPedTeste, TheExitDateAndTimeAreChecked)
     for (const Caso& c : casos) {
         dialogos.limpar();
         visao.textos[QStringLiteral("DataSaida")] = QLatin1String(c.data);
-        EXPECT_EQ(motor.FValidaDataSaida(), c.aceita) << c.data;
+        EXPECT_EQ(motor.Cabecalho().FValidaDataSaida(), c.aceita) << c.data;
         EXPECT_EQ(dialogos.textos(), c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList()) << c.data;
     }
     EXPECT_TRUE(visao.textos[QStringLiteral("DataSaida")].isEmpty());
     visao.textos[QStringLiteral("DataSaida")] = QStringLiteral("31/02/2026");
     dialogos.limpar();
-    EXPECT_FALSE(motor.FValidaDataSaida());
+    EXPECT_FALSE(motor.Cabecalho().FValidaDataSaida());
     EXPECT_EQ(dialogos.textos().size(), 1);
 
     dialogos.limpar();
     visao.textos[QStringLiteral("HoraSaida")] = QStringLiteral("25:10");
-    EXPECT_FALSE(motor.FValidaHoraSaida());
+    EXPECT_FALSE(motor.Cabecalho().FValidaHoraSaida());
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Hora inválida.")});
     EXPECT_TRUE(visao.textos[QStringLiteral("HoraSaida")].isEmpty());
-    EXPECT_TRUE(motor.FValidaHoraSaida());
+    EXPECT_TRUE(motor.Cabecalho().FValidaHoraSaida());
     visao.textos[QStringLiteral("HoraSaida")] = QStringLiteral("  :  ");
-    EXPECT_TRUE(motor.FValidaHoraSaida());
+    EXPECT_TRUE(motor.Cabecalho().FValidaHoraSaida());
     EXPECT_EQ(visao.textos[QStringLiteral("HoraSaida")], QStringLiteral("10:00"));
     EXPECT_EQ(visao.foco, QStringLiteral("BtFatura"));
     visao.Habilitar(QStringLiteral("HoraSaida"), false);
-    EXPECT_TRUE(motor.FValidaHoraSaida());
+    EXPECT_TRUE(motor.Cabecalho().FValidaHoraSaida());
     EXPECT_TRUE(visao.textos[QStringLiteral("HoraSaida")].isEmpty());
 }
 
@@ -86,10 +88,10 @@ TEST_F(CabecalhoNfVarPedTeste, OnlyTheBranchsCnaeCodesAreAccepted)
     banco.executar(QStringLiteral("INSERT INTO CNAEPORFILIAL (CODEMPRESA, CODIGOCNAE) VALUES ('01', '0000123')"));
     banco.executar(QStringLiteral("INSERT INTO CNAEPORFILIAL (CODEMPRESA, CODIGOCNAE) VALUES ('02', '0000124')"));
     visao.textos[QStringLiteral("edtCodCNAE")] = QStringLiteral("123");
-    EXPECT_TRUE(motor.FValidaCNAE());
+    EXPECT_TRUE(motor.Cabecalho().FValidaCNAE());
     EXPECT_EQ(visao.textos[QStringLiteral("edtCodCNAE")], QStringLiteral("0000123"));
     visao.textos[QStringLiteral("edtCodCNAE")] = QStringLiteral("124");
-    EXPECT_FALSE(motor.FValidaCNAE());
+    EXPECT_FALSE(motor.Cabecalho().FValidaCNAE());
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Código CNAE não cadastrado!")});
     EXPECT_TRUE(visao.textos[QStringLiteral("edtCodCNAE")].isEmpty());
 }
@@ -98,7 +100,7 @@ TEST_F(CabecalhoNfVarPedTeste, TheDiscountFieldsFollowEachOtherAndStayBelowTheSa
 {
     visao.foco = QStringLiteral("DescontoPerc");
     visao.textos[QStringLiteral("DescontoPerc")] = QStringLiteral("10");
-    motor.DescontoPercChange();
+    motor.Cabecalho().DescontoPercChange();
     EXPECT_EQ(visao.textos[QStringLiteral("DescontoPerc")], QStringLiteral("0,00"));
     EXPECT_EQ(visao.textos[QStringLiteral("DescontoVlr")], QStringLiteral("0,00"));
 
@@ -109,13 +111,13 @@ TEST_F(CabecalhoNfVarPedTeste, TheDiscountFieldsFollowEachOtherAndStayBelowTheSa
     motor.PMarcaTodosPedidos(true);
     visao.foco = QStringLiteral("DescontoPerc");
     visao.textos[QStringLiteral("DescontoPerc")] = QStringLiteral("10,555");
-    motor.DescontoPercChange();
+    motor.Cabecalho().DescontoPercChange();
     EXPECT_EQ(visao.textos[QStringLiteral("DescontoVlr")], QStringLiteral("3,16"));
     EXPECT_EQ(visao.textos[QStringLiteral("lblTotSelecionados")], QStringLiteral("26,84"));
 
     visao.foco = QStringLiteral("DescontoVlr");
     visao.textos[QStringLiteral("DescontoVlr")] = QStringLiteral("6");
-    motor.DescontoVlrChange();
+    motor.Cabecalho().DescontoVlrChange();
     EXPECT_EQ(visao.textos[QStringLiteral("DescontoPerc")], QStringLiteral("20,00"));
 
     // The sale: 30 net of the orders and their 0.50 discount.
@@ -123,12 +125,36 @@ TEST_F(CabecalhoNfVarPedTeste, TheDiscountFieldsFollowEachOtherAndStayBelowTheSa
         dialogos.limpar();
         visao.textos[QStringLiteral("DescontoVlr")] = QLatin1String(valor);
         visao.textos[QStringLiteral("DescontoPerc")] = QStringLiteral("99");
-        motor.DescontoKeyUp(QStringLiteral("DescontoVlr"));
+        motor.Cabecalho().DescontoKeyUp(QStringLiteral("DescontoVlr"));
         const bool recusado = QLatin1String(valor) == QLatin1String("30,50");
         EXPECT_EQ(dialogos.textos().size(), recusado ? 1 : 0) << valor;
         EXPECT_EQ(visao.textos[QStringLiteral("DescontoVlr")], recusado ? QStringLiteral("0,00") : QLatin1String(valor));
     }
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Desconto não pode ser maior ou igual o valor da venda.")});
+}
+
+TEST_F(CabecalhoNfVarPedTeste, TheInvoicesCustomerTakesTheWalkInDataOnlyForTheWalkInCode)
+{
+    banco.executar(
+        QStringLiteral("UPDATE CLIENTE SET NOME = 'CADASTRADO', CGCCPF = '111' WHERE CODCLIENTE = "
+                       "'00000001'"));
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET GERANFCLIENTEAV = 'S', CLIENTEAV = '00000002'"));
+    TParametrosBO::destruirInstancia();
+    TClienteAvulsoNfVarPed avulso;
+    avulso.Nome = QStringLiteral("AVULSO");
+    avulso.CgcCpf = QStringLiteral("222");
+    motor.Cabecalho().DefinirClienteAvulso(avulso);
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+    motor.Cabecalho().PMontaClienteNota();
+    ASSERT_NE(motor.Cabecalho().ClienteNota(), nullptr);
+    EXPECT_EQ(motor.Cabecalho().ClienteNota()->GetNome(), QStringLiteral("CADASTRADO"));
+
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET CLIENTEAV = '00000001'"));
+    TParametrosBO::destruirInstancia();
+    motor.Cabecalho().PMontaClienteNota();
+    EXPECT_EQ(motor.Cabecalho().ClienteNota()->GetNome(), QStringLiteral("AVULSO"));
+    EXPECT_EQ(motor.Cabecalho().ClienteNota()->GetCgccpf(), QStringLiteral("222"));
+    EXPECT_EQ(motor.Cabecalho().ClienteNota()->GetCodcliente(), QStringLiteral("00000001"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/funcoes/excecao.h"
 #include "invoicing/dialogs/customer/dados_cli_avulso_bo.h"
+#include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "model/fiscal/notas/transpnf.h"
 
@@ -78,29 +80,32 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, AnItemsCfopMustBeRegisteredForItsTaxCodeWh
     banco.executar(QStringLiteral("UPDATE OR INSERT INTO CFOP (CFOP) VALUES ('5102') MATCHING (CFOP)"));
     banco.executar(QStringLiteral("UPDATE OR INSERT INTO CFOP (CFOP) VALUES ('5405') MATCHING (CFOP)"));
     // No CFOP registered for the code: passes.
-    EXPECT_TRUE(motor.FCFOPCadastradoCST(QStringLiteral("5102"), QStringLiteral("000"), {}, QStringLiteral("000001")));
+    EXPECT_TRUE(motor.Checagens().FCFOPCadastradoCST(QStringLiteral("5102"), QStringLiteral("000"), {},
+                                                     QStringLiteral("000001")));
     banco.executar(QStringLiteral("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('000', '5405')"));
-    EXPECT_FALSE(motor.FCFOPCadastradoCST(QStringLiteral("5102"), QStringLiteral("000"), {}, QStringLiteral("000001")));
-    EXPECT_FALSE(motor.FCFOPCadastradoCST(QStringLiteral("5102"), QStringLiteral("000"), QStringLiteral("CANETA"),
-                                          QStringLiteral("000001")));
-    EXPECT_FALSE(motor.FCFOPCadastradoCST(QStringLiteral("5102"), QStringLiteral("000"), {}, {}));
+    EXPECT_FALSE(motor.Checagens().FCFOPCadastradoCST(QStringLiteral("5102"), QStringLiteral("000"), {},
+                                                      QStringLiteral("000001")));
+    EXPECT_FALSE(motor.Checagens().FCFOPCadastradoCST(QStringLiteral("5102"), QStringLiteral("000"),
+                                                      QStringLiteral("CANETA"), QStringLiteral("000001")));
+    EXPECT_FALSE(motor.Checagens().FCFOPCadastradoCST(QStringLiteral("5102"), QStringLiteral("000"), {}, {}));
     EXPECT_EQ(dialogos.textos(),
               (QStringList{QStringLiteral("CFOP do produto 000001 não cadastrado para o código tributário 000."),
                            QStringLiteral("CFOP do produto 000001 - CANETA não cadastrado para o código tributário 000."),
                            QStringLiteral("CFOP 5102 não cadastrado para este código tributário.")}));
     banco.executar(QStringLiteral("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('000', '5102')"));
-    EXPECT_TRUE(motor.FCFOPCadastradoCST(QStringLiteral("5102"), QStringLiteral("000"), {}, QStringLiteral("000001")));
+    EXPECT_TRUE(motor.Checagens().FCFOPCadastradoCST(QStringLiteral("5102"), QStringLiteral("000"), {},
+                                                     QStringLiteral("000001")));
 
     // The orders' items: the first refusal stops; a simple-regime branch
     // skips the check.
     banco.executar(QStringLiteral("DELETE FROM CST_CFOP WHERE CFOP = '5102'"));
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET CFOP = '5102', CODTRIBUT = '000'"));
     dialogos.limpar();
-    EXPECT_FALSE(motor.FValidaCFOPCSTPedidos());
+    EXPECT_FALSE(motor.Checagens().FValidaCFOPCSTPedidos());
     EXPECT_EQ(dialogos.textos().size(), 1);
     banco.executar(QStringLiteral("UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S'"));
     TParametrosBO::destruirInstancia();
-    EXPECT_TRUE(motor.FValidaCFOPCSTPedidos());
+    EXPECT_TRUE(motor.Checagens().FValidaCFOPCSTPedidos());
 }
 
 // --- what an NF-e item needs -------------------------------------------------
@@ -111,7 +116,7 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, OrdersLackingTaxCodesAreListedInOneBox)
 {
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET CODTRIBUT = NULL"));
     servico(QStringLiteral("00000002"), QStringLiteral("S00001"));
-    EXPECT_FALSE(motor.FValidaItensNFe(false));
+    EXPECT_FALSE(motor.Checagens().FValidaItensNFe(false));
     ASSERT_EQ(dialogos.textos().size(), 1);
     EXPECT_EQ(dialogos.textos()[0],
               QStringLiteral("No pedido 00000001 o(s) produto(s): 000001 não contém a informação \"Código "
@@ -120,7 +125,7 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, OrdersLackingTaxCodesAreListedInOneBox)
                              "Tributário\"."));
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET CODTRIBUT = '000'"));
     dialogos.limpar();
-    EXPECT_TRUE(motor.FValidaItensNFe(true));
+    EXPECT_TRUE(motor.Checagens().FValidaItensNFe(true));
     EXPECT_TRUE(dialogos.textos().isEmpty());
 }
 
@@ -132,7 +137,8 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, WithheldIssRefusesAnNFeButInDF)
     banco.executar(QStringLiteral("UPDATE FILIAIS SET GERARETENCAOISS = 1, ESTADO = 'SP'"));
     banco.executar(QStringLiteral("UPDATE CLIENTE SET RETEMISS = 'S', RETEMPISCONFIS = 'N'"));
     const auto checa = [&] {
-        return motor.FValidaRetencaoNFe(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000001"));
+        return motor.Checagens().FValidaRetencaoNFe(QStringLiteral("01"), QStringLiteral("51"),
+                                                    QStringLiteral("00000001"));
     };
     EXPECT_FALSE(checa());
     EXPECT_EQ(dialogos.textos(),
@@ -187,7 +193,7 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, ServicesInsideAnNFeNeedAValidListCodeAndTh
         banco.executar(QStringLiteral("UPDATE FILIAIS SET INDEXIGIBILIDADEISS = %1, INDINCENTIVOFISCAL = 2")
                            .arg(c.exigibilidade));
         dialogos.limpar();
-        EXPECT_EQ(motor.FValidaNFeConjugada(), c.passa) << c.lista.toStdString();
+        EXPECT_EQ(motor.Checagens().FValidaNFeConjugada(), c.passa) << c.lista.toStdString();
         EXPECT_EQ(dialogos.textos().join(u'|'), c.mensagem) << c.lista.toStdString();
     }
 }
@@ -196,7 +202,7 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, ServicesInsideAnNFeNeedAValidListCodeAndTh
 TEST_F(ChecagensFiscaisNfVarPedTeste, AServiceWithoutActivityCodeRefusesTheNFSe)
 {
     servico(QStringLiteral("00000001"), QStringLiteral("S00001"));
-    EXPECT_FALSE(motor.FValidaAtividadeNFSe());
+    EXPECT_FALSE(motor.Checagens().FValidaAtividadeNFSe());
     EXPECT_EQ(dialogos.textos(),
               QStringList{QStringLiteral("Nota fiscal de serviço eletrônica não poderá ser emitida. O código da "
                                          "atividade NFS-e deverá ser informada no cadastro produto.\r\n\rS00001-"
@@ -207,7 +213,7 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, AServiceWithoutActivityCodeRefusesTheNFSe)
                                   "VALUES ('3550308', 'A1', '1.05')"));
     banco.executar(QStringLiteral("INSERT INTO SERVICO_CODATIVIDADE (CODPROD, CODMUNICIPIO, CODIGOATIVIDADE, "
                                   "CODIGOLISTASERVICO) VALUES ('S00001', '3550308', 'A1', '1.05')"));
-    EXPECT_TRUE(motor.FValidaAtividadeNFSe());
+    EXPECT_TRUE(motor.Checagens().FValidaAtividadeNFSe());
 }
 
 // --- the ISS credit and the MEI withholding -----------------------------------
@@ -229,16 +235,16 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, TheIssCreditRateFollowsTheCustomersKind)
         banco.executar(QStringLiteral("UPDATE CLIENTE SET TIPOCLIENTE = '%1', PESSOA_FJ = '%2', OPTANTESIMPLES = '%3'")
                            .arg(QLatin1String(c.tipo), QLatin1String(c.pessoa), QLatin1String(c.optante)));
         TClienteBO::destruirInstancia();
-        EXPECT_DOUBLE_EQ(motor.FAliquotaCreditoISS(), c.aliquota) << c.tipo << c.pessoa << c.optante;
+        EXPECT_DOUBLE_EQ(motor.Checagens().FAliquotaCreditoISS(), c.aliquota) << c.tipo << c.pessoa << c.optante;
     }
     // The question names the rate; declined, the billing stops.
     dialogos.responder(false);
-    EXPECT_FALSE(motor.FConfirmaCreditoISS());
+    EXPECT_FALSE(motor.Checagens().FConfirmaCreditoISS());
     ASSERT_EQ(dialogos.textos().size(), 1);
     EXPECT_TRUE(dialogos.textos()[0].endsWith(QStringLiteral("alíquota de 2% sobre o ISS.Deseja prosseguir?")));
     banco.executar(QStringLiteral("UPDATE PARANFSE SET GERARCREDITOISS = 'N'"));
-    EXPECT_DOUBLE_EQ(motor.FAliquotaCreditoISS(), 0);
-    EXPECT_TRUE(motor.FConfirmaCreditoISS());
+    EXPECT_DOUBLE_EQ(motor.Checagens().FAliquotaCreditoISS(), 0);
+    EXPECT_TRUE(motor.Checagens().FConfirmaCreditoISS());
 }
 
 TEST_F(ChecagensFiscaisNfVarPedTeste, AMeiOfTheSimpleRegimeMayNotHaveIssWithheld)
@@ -248,12 +254,12 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, AMeiOfTheSimpleRegimeMayNotHaveIssWithheld
     banco.executar(QStringLiteral("UPDATE FILIAIS SET GERARETENCAOISS = 1"));
     banco.executar(QStringLiteral("UPDATE CLIENTE SET RETEMISS = 'S'"));
     TClienteBO::destruirInstancia();
-    EXPECT_TRUE(motor.FValidaRetencaoISSMEI());
+    EXPECT_TRUE(motor.Checagens().FValidaRetencaoISSMEI());
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Não é permitida retenção de ISS para contribuintes "
                                                             "configurados como MEI Simples Nacional.")});
     banco.executar(QStringLiteral("UPDATE CLIENTE SET RETEMISS = 'N'"));
     TClienteBO::destruirInstancia();
-    EXPECT_FALSE(motor.FValidaRetencaoISSMEI());
+    EXPECT_FALSE(motor.Checagens().FValidaRetencaoISSMEI());
 }
 
 // --- the walk-in recipient ------------------------------------------------------
@@ -264,7 +270,7 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, AMeiOfTheSimpleRegimeMayNotHaveIssWithheld
 // refused.
 TEST_F(ChecagensFiscaisNfVarPedTeste, TheWalkInRecipientIsAskedFromItsRegisterRows)
 {
-    EXPECT_TRUE(motor.FDadosClienteAvulso(dlg));
+    EXPECT_TRUE(motor.Checagens().FDadosClienteAvulso(dlg));
     EXPECT_TRUE(dlg.recebido.Nome.isEmpty()) << "not the walk-in customer: no window";
     banco.executar(QStringLiteral("UPDATE PARAFAT SET GERANFCLIENTEAV = 'S', CLIENTEAV = '00000001'"));
     banco.executar(QStringLiteral("UPDATE CLIENTE SET BAIRRO = 'CENTRO', CEP = '01000000'"));
@@ -272,22 +278,22 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, TheWalkInRecipientIsAskedFromItsRegisterRo
                                   "CEPNFE) VALUES ('00000001', 'RUA A', '12', 'FUNDOS', 'VILA', '02000000')"));
     TParametrosBO::destruirInstancia();
     TClienteBO::destruirInstancia();
-    EXPECT_TRUE(motor.FDadosClienteAvulso(dlg));
+    EXPECT_TRUE(motor.Checagens().FDadosClienteAvulso(dlg));
     EXPECT_EQ(dlg.recebido.Nome, QStringLiteral("CLIENTE DE TESTE"));
     EXPECT_EQ(dlg.recebido.Endereco, QStringLiteral("RUA A"));
     EXPECT_EQ(dlg.recebido.Numero, QStringLiteral("12"));
     EXPECT_EQ(dlg.recebido.Bairro, QStringLiteral("CENTRO")) << "city and state of the address are empty";
-    EXPECT_EQ(motor.ClienteAvulso.Nome, QStringLiteral("FULANO"));
-    EXPECT_EQ(motor.ClienteAvulso.Numero, QStringLiteral("12"));
-    EXPECT_EQ(motor.ClienteAvulso.Complemento, QStringLiteral("FUNDOS"));
+    EXPECT_EQ(motor.Cabecalho().ClienteAvulso().Nome, QStringLiteral("FULANO"));
+    EXPECT_EQ(motor.Cabecalho().ClienteAvulso().Numero, QStringLiteral("12"));
+    EXPECT_EQ(motor.Cabecalho().ClienteAvulso().Complemento, QStringLiteral("FUNDOS"));
     banco.executar(QStringLiteral("UPDATE COMPCLIE SET ESTADONFE = 'RJ', CODCIDADENFE = '00002'"));
-    motor.FDadosClienteAvulso(dlg);
+    motor.Checagens().FDadosClienteAvulso(dlg);
     EXPECT_EQ(dlg.recebido.Bairro, QStringLiteral("VILA"));
     EXPECT_EQ(dlg.recebido.Estado, QStringLiteral("RJ"));
     EXPECT_EQ(dlg.recebido.Cep, QStringLiteral("02000000"));
     dlg.nomeDigitado = QStringLiteral("  ");
     try {
-        motor.FDadosClienteAvulso(dlg);
+        motor.Checagens().FDadosClienteAvulso(dlg);
         ADD_FAILURE() << "an empty name is refused";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("É necessário informar os dados do cliente avulso."));
@@ -303,15 +309,15 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, ALinesWeightConvertsItsUnitAndAKitWeighsIt
     banco.executar(QStringLiteral("UPDATE PRODUTO SET PESO = 2 WHERE CODPROD = '000001'"));
     banco.executar(QStringLiteral("INSERT INTO UNIDADES (UNIDADE, FATORCONVERSAO, MULTDIVIDE) VALUES ('CX', 12, 'M')"));
     banco.executar(QStringLiteral("INSERT INTO UNIDADES (UNIDADE, FATORCONVERSAO, MULTDIVIDE) VALUES ('DZ', 4, 'D')"));
-    EXPECT_DOUBLE_EQ(motor.FPesoItem(QStringLiteral("000001"), QStringLiteral("UN"), 3), 6);
-    EXPECT_DOUBLE_EQ(motor.FPesoItem(QStringLiteral("000001"), QStringLiteral("CX"), 3), 72);
-    EXPECT_DOUBLE_EQ(motor.FPesoItem(QStringLiteral("000001"), QStringLiteral("DZ"), 3), 1.5);
+    EXPECT_DOUBLE_EQ(motor.Cabecalho().FPesoItem(QStringLiteral("000001"), QStringLiteral("UN"), 3), 6);
+    EXPECT_DOUBLE_EQ(motor.Cabecalho().FPesoItem(QStringLiteral("000001"), QStringLiteral("CX"), 3), 72);
+    EXPECT_DOUBLE_EQ(motor.Cabecalho().FPesoItem(QStringLiteral("000001"), QStringLiteral("DZ"), 3), 1.5);
     // A kit line of 3 whose components weigh 1.5 (once) and 0.5 (twice).
     produto(QStringLiteral("K00001"), QStringLiteral("R"), 100);
     banco.executar(QStringLiteral("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('K00001', '000002', 1)"));
     banco.executar(QStringLiteral("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('K00001', '000003', 2)"));
-    EXPECT_TRUE(motor.FProdutoKit(QStringLiteral("K00001")));
-    EXPECT_DOUBLE_EQ(motor.FPesoItem(QStringLiteral("K00001"), QStringLiteral("UN"), 3), 7.5);
+    EXPECT_TRUE(motor.Cabecalho().FProdutoKit(QStringLiteral("K00001")));
+    EXPECT_DOUBLE_EQ(motor.Cabecalho().FPesoItem(QStringLiteral("K00001"), QStringLiteral("UN"), 3), 7.5);
 }
 
 TEST_F(ChecagensFiscaisNfVarPedTeste, TheInvoicesTransportTakesTheLinesWeightAndVolumes)
@@ -319,13 +325,14 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, TheInvoicesTransportTakesTheLinesWeightAnd
     banco.executar(QStringLiteral("UPDATE PRODUTO SET PESO = 2, MULTIPLO = 3 WHERE CODPROD = '000001'"));
     const std::vector<TItemCargaNfVarPed> linhas{{QStringLiteral("000001"), QString(), 7}};
     // Without a carrier nothing is weighed and the record keeps its weights.
-    motor.Transporte = std::make_shared<TTranspnf>();
-    motor.Transporte->SetPesobruto(9);
-    TTranspnf t = motor.PPreencheTransporte(linhas);
+    const auto transporte = std::make_shared<TTranspnf>();
+    motor.Cabecalho().DefinirTransporte(transporte);
+    transporte->SetPesobruto(9);
+    TTranspnf t = motor.Cabecalho().PPreencheTransporte(linhas);
     EXPECT_DOUBLE_EQ(t.GetPesobruto(), 9);
     EXPECT_DOUBLE_EQ(t.GetQtdvolumes(), 0);
     visao.textos[QStringLiteral("CodTranspt")] = QStringLiteral("0001");
-    t = motor.PPreencheTransporte(linhas);
+    t = motor.Cabecalho().PPreencheTransporte(linhas);
     EXPECT_EQ(t.GetCodtransp(), QStringLiteral("0001"));
     EXPECT_DOUBLE_EQ(t.GetQtdvolumes(), 7);
     EXPECT_DOUBLE_EQ(t.GetPesobruto(), 14);
@@ -333,10 +340,10 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, TheInvoicesTransportTakesTheLinesWeightAnd
     // Whole multiples with VOLUMEMULTIPLO "S": 7 of 3 make 2 volumes.
     banco.executar(QStringLiteral("UPDATE PARANF SET VOLUMEMULTIPLO = 'S'"));
     TParametrosBO::destruirInstancia();
-    EXPECT_DOUBLE_EQ(motor.PPreencheTransporte(linhas).GetQtdvolumes(), 2);
+    EXPECT_DOUBLE_EQ(motor.Cabecalho().PPreencheTransporte(linhas).GetQtdvolumes(), 2);
     // Volumes the clerk informed stay; only the weights follow the lines.
-    motor.Transporte->SetQtdvolumes(5);
-    t = motor.PPreencheTransporte(linhas);
+    transporte->SetQtdvolumes(5);
+    t = motor.Cabecalho().PPreencheTransporte(linhas);
     EXPECT_DOUBLE_EQ(t.GetQtdvolumes(), 5);
     EXPECT_DOUBLE_EQ(t.GetPesobruto(), 14);
 }
@@ -349,7 +356,7 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, TheTransportWindowOpensOnTheSelectionsWeig
     ASSERT_TRUE(motor.FCarregaPedidosSelecionados());
     visao.textos[QStringLiteral("CodTranspt")] = QStringLiteral("0001");
     dlg.carrierEscolhido = QStringLiteral("0002");
-    motor.btDadosTranspClick(dlg);
+    motor.Cabecalho().btDadosTranspClick(dlg);
     EXPECT_EQ(dlg.vistoTransporte.GetCodtransp(), QStringLiteral("0001"));
     EXPECT_DOUBLE_EQ(dlg.vistoTransporte.GetPesobruto(), 20);
     EXPECT_DOUBLE_EQ(dlg.opcoes.VolumesCalculados, 10);
@@ -359,8 +366,8 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, TheTransportWindowOpensOnTheSelectionsWeig
     // volumes.
     banco.executar(QStringLiteral("UPDATE PARANF SET QUANTIDADETRANSP = 'S'"));
     TParametrosBO::destruirInstancia();
-    motor.Transporte.reset();
-    motor.btDadosTranspClick(dlg);
+    motor.Cabecalho().DefinirTransporte(nullptr);
+    motor.Cabecalho().btDadosTranspClick(dlg);
     EXPECT_DOUBLE_EQ(dlg.vistoTransporte.GetQtdvolumes(), 10);
 }
 

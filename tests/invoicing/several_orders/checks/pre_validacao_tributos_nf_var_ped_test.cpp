@@ -1,6 +1,7 @@
 #include "invoicing/entrydialogs/imports/consulta_parceiro_tributario.h"
 #include "model/impostos/parceiros/parceiro_tributario_bo.h"
 
+#include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
 #include "invoicing/several_orders/motor_teste.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,11 @@ protected:
         TParceiroTributarioBO::destruirInstancia();
         MotorNfVarPedTeste::TearDown();
     }
-    bool preValida() { return motor.FPreValidaTributacaoItens(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000001")); }
+    bool preValida()
+    {
+        return motor.Checagens().FPreValidaTributacaoItens(QStringLiteral("01"), QStringLiteral("51"),
+                                                           QStringLiteral("00000001"));
+    }
 };
 
 TEST_F(PreValidacaoNfVarPedTeste, AnItemIsTaxedThroughThePartnerWithTheDestinationInRange)
@@ -98,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PreValidacaoNfVarPedTeste, AnOrderThatCannotBeLoadedFails)
 {
-    EXPECT_FALSE(motor.FPreValidaTributacaoItens(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("99999999")));
+    EXPECT_FALSE(motor.Checagens().FPreValidaTributacaoItens(QStringLiteral("01"), QStringLiteral("51"),
+                                                             QStringLiteral("99999999")));
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Não foi possível carregar o pedido.")});
 }
 

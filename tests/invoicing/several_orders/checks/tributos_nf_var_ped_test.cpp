@@ -8,6 +8,7 @@
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/produto/cadastro/produto.h"
 
+#include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
 #include "invoicing/several_orders/motor_teste.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ protected:
         pedidoi.SetTipopedido(TipoPedido);
         pedidoi.SetCodpedido(QStringLiteral("00000001"));
         pedidoi.SetCodprod(CodProd);
-        return motor.FValidaImpostosItem(item, pedidoi, venda);
+        return motor.Checagens().FValidaImpostosItem(item, pedidoi, venda);
     }
 };
 
@@ -76,19 +77,19 @@ TEST_F(TributosNfVarPedTeste, TwelveUnregisteredCfopsListEleven)
     for (int i = 1; i <= 12; ++i)
         checa(QStringLiteral("P%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("5405"), QStringLiteral("0900"),
               {});
-    EXPECT_EQ(motor.ListasTrib.CfopCsosn.Entradas.size(), 11);
+    EXPECT_EQ(motor.Checagens().ListasTrib().CfopCsosn.Entradas.size(), 11);
     EXPECT_EQ(lista.linhas.size(), 11);
-    EXPECT_EQ(motor.ListasTrib.CfopCsosn.Entradas[0],
+    EXPECT_EQ(motor.Checagens().ListasTrib().CfopCsosn.Entradas[0],
               QStringLiteral("CFOP 5405 do item P00001 - PRODUTO P00001 não cadastrado para o CSOSN 0900"));
     EXPECT_EQ(lista.linhas[0].MensagemDetalhe, QStringLiteral("CFOP não cadastrado para o CSOSN"));
     EXPECT_EQ(lista.linhas[0].TipoMensagem, 1);
-    motor.PLimpaListasTributarias();
+    motor.Checagens().PLimpaListasTributarias();
     // The same product twice counts once; an order of type 51 skips the rule.
     checa(QStringLiteral("P00001"), QStringLiteral("5405"), QStringLiteral("0900"), {});
     checa(QStringLiteral("P00001"), QStringLiteral("5405"), QStringLiteral("0900"), {});
     checa(QStringLiteral("P00002"), QStringLiteral("5405"), QStringLiteral("0900"), {}, QStringLiteral("51"));
-    EXPECT_EQ(motor.ListasTrib.CfopCsosn.Entradas.size(), 1);
-    motor.PLimpaListasTributarias();
+    EXPECT_EQ(motor.Checagens().ListasTrib().CfopCsosn.Entradas.size(), 1);
+    motor.Checagens().PLimpaListasTributarias();
     banco.executar(QStringLiteral("INSERT INTO CSOSN_CFOP (CSOSN, CFOP) VALUES ('0900', '5405')"));
     EXPECT_TRUE(checa(QStringLiteral("P00001"), QStringLiteral("5405"), QStringLiteral("0900"), {}));
 }
@@ -102,20 +103,20 @@ TEST_F(TributosNfVarPedTeste, ACsosnWithoutSubstitutionRefusesAProductWithIt)
         banco.executar(QStringLiteral("INSERT INTO CSOSN_CFOP (CSOSN, CFOP) VALUES ('%1', '5102')")
                            .arg(QLatin1String(csosn)));
     EXPECT_TRUE(checa(QStringLiteral("000001"), QStringLiteral("5102"), QStringLiteral("0201"), {}));
-    EXPECT_TRUE(motor.FCSOSNPermiteST(QStringLiteral("000001"), QStringLiteral("0201")));
+    EXPECT_TRUE(motor.Checagens().FCSOSNPermiteST(QStringLiteral("000001"), QStringLiteral("0201")));
     EXPECT_FALSE(checa(QStringLiteral("000001"), QStringLiteral("5102"), QStringLiteral("0102"), {}));
-    EXPECT_EQ(motor.ListasTrib.CsosnSemST.Entradas,
+    EXPECT_EQ(motor.Checagens().ListasTrib().CsosnSemST.Entradas,
               QStringList{QStringLiteral("CSOSN: 0102 do item \"000001 - PRODUTO 000001\"")});
-    EXPECT_FALSE(motor.FCSOSNPermiteST(QStringLiteral("000001"), QStringLiteral("0102")));
+    EXPECT_FALSE(motor.Checagens().FCSOSNPermiteST(QStringLiteral("000001"), QStringLiteral("0102")));
     visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("N");
-    EXPECT_TRUE(motor.FCSOSNPermiteST(QStringLiteral("000001"), QStringLiteral("0102")));
+    EXPECT_TRUE(motor.Checagens().FCSOSNPermiteST(QStringLiteral("000001"), QStringLiteral("0102")));
 
     // The order check names the first item that fails.
     visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("S");
     pedido(QStringLiteral("00000001"), 1, 10);
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET CODCSOSN = '0102'"));
-    EXPECT_FALSE(motor.FCSOSNPermiteSTPedido(QStringLiteral("01"), QStringLiteral("51"), true,
-                                             QStringLiteral("00000001")));
+    EXPECT_FALSE(motor.Checagens().FCSOSNPermiteSTPedido(QStringLiteral("01"), QStringLiteral("51"), true,
+                                                         QStringLiteral("00000001")));
     ASSERT_EQ(lista.linhas.size(), 1);
     EXPECT_EQ(lista.linhas[0].Descricao, QStringLiteral("DESTAQUE DE ST"));
     EXPECT_EQ(lista.linhas[0].MensagemDetalhe,
@@ -126,17 +127,17 @@ TEST_F(TributosNfVarPedTeste, OtherRegimesCheckTheCstAndIpiAndCest)
 {
     regime(QStringLiteral("N"));
     EXPECT_FALSE(checa(QStringLiteral("000001"), QStringLiteral("5102"), {}, QStringLiteral("000")));
-    EXPECT_EQ(motor.ListasTrib.CfopCst.Entradas,
+    EXPECT_EQ(motor.Checagens().ListasTrib().CfopCst.Entradas,
               QStringList{QStringLiteral("CFOP 5102 do item 000001 - PRODUTO 000001 não está cadastrado para o "
                                          "código tributário 000")});
-    motor.PLimpaListasTributarias();
+    motor.Checagens().PLimpaListasTributarias();
 
     // An ordinary order: no CFOP rule, IPI refused unless the branch bills it.
     banco.executar(QStringLiteral("UPDATE CDOPERC SET IPI = 'S'"));
     EXPECT_FALSE(checa(QStringLiteral("000001"), QStringLiteral("5102"), {}, QStringLiteral("000"), QStringLiteral("51"), 5));
-    EXPECT_EQ(motor.ListasTrib.IPI.Entradas,
+    EXPECT_EQ(motor.Checagens().ListasTrib().IPI.Entradas,
               QStringList{QStringLiteral("Tipo|Pedido: 51|00000001 - Produto: 000001 - PRODUTO 000001")});
-    motor.PLimpaListasTributarias();
+    motor.Checagens().PLimpaListasTributarias();
     banco.executar(QStringLiteral("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) VALUES "
                                   "('01', 'GERAIPIVARIOSPEDIDOS', 'I', 1)"));
     TParametrosBO::destruirInstancia();
@@ -160,7 +161,7 @@ TEST_F(TributosNfVarPedTeste, TheReportRefusesTheOrderOrAsksAboutServicesWithout
     banco.executar(QStringLiteral("UPDATE CDOPERC SET IPI = 'S'"));
     checa(QStringLiteral("000001"), QStringLiteral("5102"), {}, QStringLiteral("000"), QStringLiteral("51"), 5);
     checa(QStringLiteral("000002"), QStringLiteral("5102"), {}, QStringLiteral("000"), QStringLiteral("55"), 5);
-    EXPECT_FALSE(motor.FExibeInconsistenciasTributarias(true, QStringLiteral("00000001")));
+    EXPECT_FALSE(motor.Checagens().FExibeInconsistenciasTributarias(true, QStringLiteral("00000001")));
     ASSERT_EQ(lista.linhas.size(), 2);
     EXPECT_EQ(lista.linhas[0].Codigo, QStringLiteral("00000001"));
     EXPECT_EQ(lista.linhas[0].Descricao, QStringLiteral("ALÍQUOTA DE IPI"));
@@ -168,14 +169,14 @@ TEST_F(TributosNfVarPedTeste, TheReportRefusesTheOrderOrAsksAboutServicesWithout
     EXPECT_TRUE(lista.linhas[0].MensagemDetalhe.endsWith(
         QStringLiteral("com IPI: \rTipo|Pedido: 51|00000001 - Produto: 000001 - PRODUTO 000001\r\n")));
     EXPECT_EQ(lista.linhas[1].Descricao, QStringLiteral("CFOP NÃO CADASTRADO"));
-    EXPECT_TRUE(motor.ListasTrib.Vazias());
-    EXPECT_TRUE(motor.FExibeInconsistenciasTributarias(true, QStringLiteral("00000001")));
+    EXPECT_TRUE(motor.Checagens().ListasTrib().Vazias());
+    EXPECT_TRUE(motor.Checagens().FExibeInconsistenciasTributarias(true, QStringLiteral("00000001")));
 
     for (bool continua : {true, false}) {
         dialogos.limpar();
         dialogos.responder(continua);
-        motor.ListasTrib.ServicoSemISS.Adiciona(QStringLiteral("000009 - SERVICO"), QStringLiteral("000009"));
-        EXPECT_EQ(motor.FExibeInconsistenciasTributarias(false, QStringLiteral("00000001")), continua);
+        motor.Checagens().AdicionaServicoSemISS(QStringLiteral("000009 - SERVICO"), QStringLiteral("000009"));
+        EXPECT_EQ(motor.Checagens().FExibeInconsistenciasTributarias(false, QStringLiteral("00000001")), continua);
         EXPECT_EQ(dialogos.textos(),
                   QStringList{QStringLiteral("Existe(m) serviço(s) com a alíquota de ISS zerada.\rAbaixo o(s) "
                                              "código(s) do(s) serviço(s):\n\r000009 - SERVICO\r\n\r\rDeseja "

@@ -4,6 +4,8 @@
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 
 #include "invoicing/entryform/visao_falsa.h"
+#include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/motor_teste.h"
 
 #include <gtest/gtest.h>
@@ -142,7 +144,7 @@ TEST_F(ChecagensEncerramentoNfVarPed, APreSaleWhoseItemsTakeAnUnregisteredCfopIs
         "item 000001 - PRODUTO não está cadastrado para o código tributário ")))
         << detalhe().toStdString();
     EXPECT_EQ(travasDoBanco(banco), QStringLiteral("00000001:ADMIN"));
-    EXPECT_TRUE(motor.ListasTrib.Vazias());
+    EXPECT_TRUE(motor.Checagens().ListasTrib().Vazias());
 
     executa("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('000', '5102')");
     motor.PCamposLimpa();
@@ -167,7 +169,7 @@ TEST_F(ChecagensEncerramentoNfVarPed, OrdinaryOrdersFailingTheTaxPreCheckAreRefu
         EXPECT_EQ(lista.exibidas.value(0).value(linha).Mensagem, QStringLiteral("PEDIDO NÃO SELECIONADO"));
     }
     EXPECT_EQ(travasDoBanco(banco), QString());
-    EXPECT_TRUE(motor.ListasTrib.Vazias());
+    EXPECT_TRUE(motor.Checagens().ListasTrib().Vazias());
 
     executa("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) VALUES "
             "('01', 'GERAIPIVARIOSPEDIDOS', 'I', 1)");
@@ -212,10 +214,10 @@ TEST_F(ChecagensEncerramentoNfVarPed, ATermAtSightIsToldOnlyToACashBasisBranch)
                     .arg(QLatin1String(c.integracao))
                     .toUtf8()
                     .constData());
-        motor.FormaPagamento.reset();
+        motor.Encerramento().DescartarFormaPagamento();
         if (c.prazo) {
-            motor.FormaPagamento = std::make_shared<TFormaPagamentoMovanta>();
-            motor.FormaPagamento->GetCondicao().SetCodPrazo(QString::fromLatin1(c.prazo));
+            motor.Encerramento().DefinirFormaPagamento(std::make_shared<TFormaPagamentoMovanta>());
+            motor.Encerramento().FormaPagamento()->GetCondicao().SetCodPrazo(QString::fromLatin1(c.prazo));
         }
         dialogos.limpar();
         motor.PValidaRegimePrazo();

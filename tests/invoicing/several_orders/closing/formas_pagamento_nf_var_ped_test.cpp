@@ -1,4 +1,6 @@
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
+#include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/closing/formas_pagamento_nf_var_ped.h"
 
 #include "model/pagamentos/formas/condicao_pagamento.h"
@@ -6,6 +8,7 @@
 
 #include "rotinas/financeiro/rotinas_moeda_juros.h"
 
+#include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 #include "invoicing/several_orders/motor_teste.h"
 
 #include <gtest/gtest.h>
@@ -104,20 +107,20 @@ protected:
 TEST_F(FormasPagamentoNfVarPedTeste, TheClosingPreparesThePaymentAndTheScreenFillsTheSummary)
 {
     fecha();
-    ASSERT_TRUE(motor.FormaPagamento);
-    const TFormaPagamentoMovanta& f = *motor.FormaPagamento;
+    ASSERT_TRUE(motor.Encerramento().FormaPagamento());
+    const TFormaPagamentoMovanta& f = *motor.Encerramento().FormaPagamento();
     EXPECT_EQ(f.Pedidos().Count(), 2);
     EXPECT_EQ(f.TipoPedido, QStringLiteral("VP"));
     EXPECT_EQ(f.CodCliente, QStringLiteral("00000001"));
     EXPECT_EQ(f.DataMovimento, QDate(2026, 12, 19));
-    EXPECT_DOUBLE_EQ(motor.ValorNotaPagamento, 50);
+    EXPECT_DOUBLE_EQ(motor.Encerramento().ValorNotaPagamento(), 50);
     // two orders: the payment is rebuilt, which the closing told the clerk
-    EXPECT_TRUE(motor.ReformularPagamento);
+    EXPECT_TRUE(motor.Encerramento().ReformularPagamento());
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnFormaPagamento")));
 
     receber = 30;
     dinheiro = 15;
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().btnFormaPagamentoClick();
     EXPECT_EQ(aberturas, 1);
     EXPECT_TRUE(abertura.EmitirNF);
     EXPECT_TRUE(abertura.ExibePaginaPrazo);
@@ -138,7 +141,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, TheClosingPreparesThePaymentAndTheScreenFil
     EXPECT_EQ(t("TotalFormasPagamento"), "0,00");
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("btnFormaPagamento")));
     motor.BtCancelarClick();
-    EXPECT_DOUBLE_EQ(motor.FormaPagamento->GetValorTotal(), 0);
+    EXPECT_DOUBLE_EQ(motor.Encerramento().FormaPagamento()->GetValorTotal(), 0);
 }
 
 // Without the payment screen nothing can be informed.
@@ -147,7 +150,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, WithoutAPaymentScreenTheButtonRefuses)
     fecha();
     Registro<TTelaFormasPagamentoNfVarPed>::Substituicao semTela{{}};
     try {
-        motor.btnFormaPagamentoClick();
+        motor.Encerramento().btnFormaPagamentoClick();
         ADD_FAILURE() << "no refusal";
     } catch (const std::exception& e) {
         EXPECT_EQ(MensagemDe(e), QStringLiteral("Rotina não implementada!"));
@@ -164,10 +167,10 @@ TEST_F(FormasPagamentoNfVarPedTeste, AnElectronicBranchDeductsTheWithheldTotal)
     motor.FormCreate();
     ASSERT_TRUE(motor.UsaNFe());
     fecha();
-    motor.ValorNotaPagamento = 110;
-    motor.TotalRetidoPagamento = 10;
+    motor.Encerramento().DefinirValorNotaPagamento(110);
+    motor.Encerramento().DefinirTotalRetidoPagamento(10);
     receber = 100;
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().btnFormaPagamentoClick();
     EXPECT_EQ(t("TotalFormasPagamento"), "100,00");
     EXPECT_EQ(t("DiferencaTotal"), "0,00");
 }
@@ -184,14 +187,14 @@ TEST_F(FormasPagamentoNfVarPedTeste, ServicesOnlyWithoutNFSeOpenOnlyTheReceivabl
     motor.FormCreate();
     ASSERT_TRUE(motor.PLocalizaPedidos());
     motor.PMarcaTodosPedidos(true);
-    motor.PVerificaSomenteServicos();
-    ASSERT_TRUE(motor.SomenteServicos);
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().PVerificaSomenteServicos();
+    ASSERT_TRUE(motor.Encerramento().SomenteServicos());
+    motor.Encerramento().btnFormaPagamentoClick();
     EXPECT_TRUE(abertura.ApenasReceber);
     EXPECT_TRUE(abertura.PrazoPermitido);
 
     visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("N");
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().btnFormaPagamentoClick();
     EXPECT_FALSE(abertura.ApenasReceber);
     EXPECT_FALSE(abertura.PrazoPermitido);
 }
@@ -228,11 +231,12 @@ TEST_P(PerfilSimplesNfVarPed, OnlyAConsumerOfABranchInBAWithTheParameterOn)
                        .arg(c.parametro));
     banco.executar(QStringLiteral("UPDATE CDOPERC SET IMPRIMENF = 'S', DEVVENDA = 'N'"));
     TParametrosBO::destruirInstancia();
-    EXPECT_EQ(motor.FPriorizaPerfilSimplesNacional(QLatin1String(c.estadoCliente)), c.prioriza) << c.nome;
+    EXPECT_EQ(motor.Encerramento().FPriorizaPerfilSimplesNacional(QLatin1String(c.estadoCliente)), c.prioriza)
+        << c.nome;
     fecha();
-    motor.ValorNotaPagamento = 52;
+    motor.Encerramento().DefinirValorNotaPagamento(52);
     receber = 40;
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().btnFormaPagamentoClick();
     EXPECT_EQ(t("TotalFormasPagamento"), c.prioriza ? "52,00" : "40,00") << c.nome;
     EXPECT_EQ(t("DiferencaTotal"), c.prioriza ? "-2,00" : "10,00") << c.nome;
 }
@@ -277,7 +281,7 @@ TEST_P(ValidacaoFaturamentoNfVarPed, EachRuleRefusesWithItsMessage)
     fecha();
     receber = 50;
     vencimento = QDate(2026, 12, 19).addDays(c.diasVencimento);
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().btnFormaPagamentoClick();
     if (*c.controle)
         visao.textos[QString::fromLatin1(c.controle)] = QString::fromUtf8(c.valor);
     const bool passou = motor.FValidaFaturamento(dlg);
@@ -332,7 +336,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, TheFingerprintTheEntryWindowAndListedRefusa
     TParametrosBO::destruirInstancia();
     fecha();
     receber = 50;
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().btnFormaPagamentoClick();
     dialogos.limpar();
     EXPECT_FALSE(motor.FValidaFaturamento(dlg));
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
@@ -373,12 +377,12 @@ TEST_F(FormasPagamentoNfVarPedTeste, TheSecondPassChecksTheOperationAndTheCashPe
     TParametrosBO::destruirInstancia();
     fecha();
     receber = 50;
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().btnFormaPagamentoClick();
     dialogos.limpar();
-    EXPECT_TRUE(motor.FValidaDadosFaturamento(dlg)) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_TRUE(motor.Checagens().FValidaDadosFaturamento(dlg)) << dialogos.textos().join(u'|').toStdString();
 
     banco.executar(QStringLiteral("UPDATE PERICXA SET DATAFIM = '2026-12-18'"));
-    EXPECT_FALSE(motor.FValidaDadosFaturamento(dlg));
+    EXPECT_FALSE(motor.Checagens().FValidaDadosFaturamento(dlg));
     QString periodo;
     FMensagemPeriodoCaixa(periodo);
     ASSERT_EQ(dialogos.mensagens().size(), 1);
@@ -388,7 +392,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, TheSecondPassChecksTheOperationAndTheCashPe
 
     dialogos.limpar();
     visao.textos[QStringLiteral("CodOper")] = QString();
-    EXPECT_FALSE(motor.FValidaDadosFaturamento(dlg));
+    EXPECT_FALSE(motor.Checagens().FValidaDadosFaturamento(dlg));
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Tipo de operação não informado.\rVerifique o tipo de "
                                                             "operação ou as permissões do usuário.")});
 }
@@ -401,7 +405,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, AnOrderWithIPIIsRefusedAtBilling)
     banco.executar(QStringLiteral("UPDATE FILIAIS SET ABERTOINIFISC = '2026-12-01', ABERTOFIMFISC = '2026-12-31'"));
     fecha();
     receber = 50;
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().btnFormaPagamentoClick();
     banco.executar(QStringLiteral("UPDATE CDOPERC SET IPI = 'S'"));
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET ALIQIPI = 5 WHERE CODPEDIDO = '00000002'"));
     EXPECT_FALSE(motor.FValidaFaturamento(dlg));
@@ -418,8 +422,8 @@ TEST_F(FormasPagamentoNfVarPedTeste, ATaxedOrderOnPaperIsPaidOnInstallmentsAlone
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET VLRICMSST = 5 WHERE CODPEDIDO = '00000001'"));
     receber = 40;
     dinheiro = 10;
-    motor.btnFormaPagamentoClick();
-    EXPECT_FALSE(motor.FValidaImpostosParcelas());
+    motor.Encerramento().btnFormaPagamentoClick();
+    EXPECT_FALSE(motor.Checagens().FValidaImpostosParcelas());
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral(
                                      "Quando a nota fiscal tiver incidência de impostos, será possível utilizar apenas "
                                      "a forma de pagamento parcelas/prazo de pagamento.\r\nPedido(s) com impostos: "
@@ -427,8 +431,8 @@ TEST_F(FormasPagamentoNfVarPedTeste, ATaxedOrderOnPaperIsPaidOnInstallmentsAlone
     dialogos.limpar();
     receber = 50;
     dinheiro = 0;
-    motor.btnFormaPagamentoClick();
-    EXPECT_TRUE(motor.FValidaImpostosParcelas());
+    motor.Encerramento().btnFormaPagamentoClick();
+    EXPECT_TRUE(motor.Checagens().FValidaImpostosParcelas());
     EXPECT_TRUE(dialogos.textos().isEmpty());
 }
 
@@ -442,7 +446,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, AReturnCFOPWarnsOnceAndTheBillingGoesOn)
     TParametrosBO::destruirInstancia();
     fecha();
     receber = 50;
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().btnFormaPagamentoClick();
     EXPECT_TRUE(motor.FValidaFaturamento(dlg));
     EXPECT_EQ(dialogos.textos().size(), 1) << dialogos.textos().join(u'|').toStdString();
 }
@@ -473,9 +477,9 @@ TEST_P(CreditoNfVarPed, TheCreditAndOverdueRulesOfTheInstallation)
         banco.executar(QString::fromUtf8(sql));
     TParametrosBO::destruirInstancia();
     fecha();
-    motor.FormaPagamento->GetCondicao().SetCodPrazo(QStringLiteral("030"));
+    motor.Encerramento().FormaPagamento()->GetCondicao().SetCodPrazo(QStringLiteral("030"));
     dlg.liberar = c.liberar;
-    EXPECT_EQ(motor.FValidaCreditoCliente(dlg), c.aceito) << c.nome;
+    EXPECT_EQ(motor.Checagens().FValidaCreditoCliente(dlg), c.aceito) << c.nome;
     EXPECT_EQ(dlg.liberacoes, c.liberacoes) << c.nome;
     if (*c.mensagem) {
         ASSERT_FALSE(dialogos.textos().isEmpty()) << c.nome;
@@ -533,11 +537,11 @@ TEST_F(FormasPagamentoNfVarPedTeste, EverySettledOrderIsToldAndTheBillingRefused
         banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
                                       "SITUACAO) VALUES ('01', '00000001', 'DP', %1)")
                            .arg(QLatin1String(linha)));
-    EXPECT_FALSE(motor.FValidaRecebimentosLiquidados());
+    EXPECT_FALSE(motor.Checagens().FValidaRecebimentosLiquidados());
     EXPECT_EQ(dialogos.textos(), QStringList(2, QStringLiteral("Um ou mais dos documentos do contas a receber foi "
                                                                "total ou parcialmente liquidado.")));
     motor.Opcoes.IgnoraRecebimentosBaixados = true;
-    EXPECT_TRUE(motor.FValidaRecebimentosLiquidados());
+    EXPECT_TRUE(motor.Checagens().FValidaRecebimentosLiquidados());
 }
 
 // --- the simple-regime notice ------------------------------------------------
@@ -570,7 +574,7 @@ TEST_P(SimplesNfVarPed, TheNoticeAndTheCreditOfTheEligibleItems)
     ASSERT_TRUE(motor.PLocalizaPedidos());
     motor.PMarcaTodosPedidos(c.marcar);
     visao.textos[QStringLiteral("DadosAdic")] = QStringLiteral("PADRAO");
-    motor.PIncluiMensagemSimplesNacional();
+    motor.Textos().PIncluiMensagemSimplesNacional();
     EXPECT_EQ(visao.textos[QStringLiteral("DadosAdic")].toStdString(), c.texto) << c.nome;
 }
 
@@ -617,7 +621,7 @@ protected:
     bool fatura()
     {
         fecha();
-        motor.btnFormaPagamentoClick();
+        motor.Encerramento().btnFormaPagamentoClick();
         dialogos.limpar();
         return motor.PFaturaSelecao(dlg);
     }
@@ -647,7 +651,7 @@ TEST_F(FaturamentoComplementosNfVarPed, APrintThatFailsLeavesTheInvoiceAndClears
                                   "'2026-12-31')"));
     banco.executar(QStringLiteral("UPDATE FILIAIS SET ABERTOINIFISC = '2026-12-01', ABERTOFIMFISC = '2026-12-31'"));
     fecha();
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().btnFormaPagamentoClick();
     dialogos.limpar();
     dlg.destino = QStringLiteral("I");
     const Registro<TImpressaoFormularioNfVarPed>::Substituicao semImpressao{{}};
@@ -676,8 +680,8 @@ TEST_F(FaturamentoComplementosNfVarPed, ACouponInvoiceCarriesNoICMS)
     ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(u'|').toStdString();
     motor.PMarcaTodosPedidos(true);
     motor.FTotalizaSelecionados();
-    motor.PPreparaFormaPagamento();
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().PPreparaFormaPagamento();
+    motor.Encerramento().btnFormaPagamentoClick();
     dialogos.limpar();
     ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'|').toStdString();
     EXPECT_EQ(texto(QStringLiteral("SELECT CAST(COALESCE(TOTALICM, 0) * 100 AS INTEGER) || '/' || "
@@ -708,7 +712,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, AtBillingThePreSaleItemsAreTaxedAgain)
     ASSERT_EQ(motor.PedidosCarregados()->Count(), 2);
     receber = 50;
     vencimento = QDate(2026, 12, 19);
-    motor.btnFormaPagamentoClick();
+    motor.Encerramento().btnFormaPagamentoClick();
     dialogos.limpar();
     EXPECT_TRUE(motor.FValidaFaturamento(dlg)) << dialogos.textos().join(u'|').toStdString();
 
@@ -723,7 +727,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, AtBillingThePreSaleItemsAreTaxedAgain)
     ASSERT_EQ(lista.exibidas[0].size(), 1);
     EXPECT_EQ(lista.exibidas[0][0].Codigo, QStringLiteral("000001"));
     EXPECT_EQ(lista.exibidas[0][0].MensagemDetalhe, QStringLiteral("CFOP não cadastrado para o CSOSN"));
-    EXPECT_TRUE(motor.ListasTrib.Vazias());
+    EXPECT_TRUE(motor.Checagens().ListasTrib().Vazias());
 }
 
 }  // namespace

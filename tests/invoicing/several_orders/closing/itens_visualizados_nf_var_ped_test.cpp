@@ -1,4 +1,5 @@
 #include "invoicing/several_orders/motor_teste.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,8 @@ TEST_F(ItensVisualizadosNfVarPed, OneRowPerProductWithTheSummedQuantity)
                                   "VALUES ('01', '51', '00000002', 'P00001', 'PECA SOB MEDIDA')"));
     localizaEMarca();
 
-    ASSERT_TRUE(motor.BtVisualizarItensClick());
-    const auto& itens = motor.ItensVisualizados();
+    ASSERT_TRUE(motor.Encerramento().BtVisualizarItensClick());
+    const auto& itens = motor.Encerramento().ItensVisualizados();
     ASSERT_EQ(itens.size(), 2u);
     EXPECT_EQ(itens[0].Codigo, QStringLiteral("000001"));
     EXPECT_EQ(itens[0].Referencia, QStringLiteral("REF1"));
@@ -44,13 +45,13 @@ TEST_F(ItensVisualizadosNfVarPed, OneRowPerProductWithTheSummedQuantity)
     EXPECT_EQ(itens[1].DescricaoCadastro, QStringLiteral("AVULSO"));
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("CodCliente")));
 
-    EXPECT_TRUE(motor.GridAlteraDescProdSelectCell(0));
-    EXPECT_EQ(motor.ProdutoSelecionado, QStringLiteral("000001"));
+    EXPECT_TRUE(motor.Encerramento().GridAlteraDescProdSelectCell(0));
+    EXPECT_EQ(motor.Encerramento().ProdutoSelecionado(), QStringLiteral("000001"));
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("BtReservaSerie")));
-    EXPECT_TRUE(motor.GridAlteraDescProdSelectCell(1));
+    EXPECT_TRUE(motor.Encerramento().GridAlteraDescProdSelectCell(1));
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtReservaSerie")));
 
-    motor.BtVoltarClick();
+    motor.Encerramento().BtVoltarClick();
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtFatura")));
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("CodCliente"))) << "the selection stays closed";
 }
@@ -67,15 +68,15 @@ TEST_F(ItensVisualizadosNfVarPed, ThreeDescriptionsAndTheGradeWarning)
     TParametrosBO::destruirInstancia();
     pedido(QStringLiteral("00000001"), 1, 10);
     localizaEMarca();
-    motor.PMontaGradeItens();
-    ASSERT_EQ(motor.ItensVisualizados().size(), 1u);
-    const auto& i = motor.ItensVisualizados()[0];
+    motor.Encerramento().PMontaGradeItens();
+    ASSERT_EQ(motor.Encerramento().ItensVisualizados().size(), 1u);
+    const auto& i = motor.Encerramento().ItensVisualizados()[0];
     EXPECT_EQ(QStringList({i.Descricao, i.Descricao2, i.Descricao3}),
               QStringList({QStringLiteral("A "), QStringLiteral("B "), QStringLiteral("C")}));
 
     banco.executar(QStringLiteral("UPDATE PARAFAT SET CONTROLEGRADE = 'S'"));
     TParametrosBO::destruirInstancia();
-    EXPECT_FALSE(motor.BtVisualizarItensClick());
+    EXPECT_FALSE(motor.Encerramento().BtVisualizarItensClick());
     EXPECT_TRUE(dialogos.textos().contains(QStringLiteral("Opção não disponível quando se usa grade.")));
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtFatura")));
 }

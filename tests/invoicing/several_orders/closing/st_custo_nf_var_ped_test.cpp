@@ -1,4 +1,5 @@
 #include "invoicing/several_orders/motor_teste.h"
+#include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ TEST_F(STCustoNfVarPed, AnotherMethodLeavesTheObservationUntouched)
 {
     for (const char* valor : {"N", ""}) {
         metodo(valor);
-        motor.PObservacaoSTCusto();
+        motor.Textos().PObservacaoSTCusto();
         EXPECT_EQ(observacao(), QStringLiteral("DIGITADA")) << valor;
     }
 }
@@ -52,14 +53,14 @@ TEST_F(STCustoNfVarPed, AnotherMethodLeavesTheObservationUntouched)
 TEST_F(STCustoNfVarPed, OnTheCostPriceASupplierWithoutStateCredits18Percent)
 {
     metodo("S");
-    motor.PObservacaoSTCusto();
+    motor.Textos().PObservacaoSTCusto();
     EXPECT_EQ(observacao(), QStringLiteral("OBS PADRAO\nICMS PAGO ANTECIPADAMENTE CONF. DECRETO 43708/03 DO RICMS.\n"
                                            "BASE S.T.: R$ 30,00   VALOR S.T.: R$ 1,80"));
 
     banco.executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('PR', 12)"));
     banco.executar(QStringLiteral("UPDATE FORNECE SET ESTADO = 'PR'"));
     double base = 0, debito = 0, credito = 0;
-    motor.PSTCustoPreco(base, debito, credito);
+    motor.Textos().PSTCustoPreco(base, debito, credito);
     EXPECT_DOUBLE_EQ(base, 30);
     EXPECT_DOUBLE_EQ(debito, 5.4);
     EXPECT_DOUBLE_EQ(credito, 2.4);
@@ -71,12 +72,12 @@ TEST_F(STCustoNfVarPed, OnTheCostPriceASupplierWithoutStateCredits18Percent)
 TEST_F(STCustoNfVarPed, OnTheLastPurchaseWithoutInvoiceTheProductsOwnValuesCount)
 {
     metodo("T");
-    motor.PObservacaoSTCusto();
+    motor.Textos().PObservacaoSTCusto();
     EXPECT_EQ(observacao(), QStringLiteral("OBS PADRAO\nICMS PAGO ANTECIPADAMENTE CONF. DECRETO 43708/03 DO RICMS.\n"
                                            "BASE S.T.: R$ 30,00   VALOR S.T.: R$ 4,00"));
 
     banco.executar(QStringLiteral("UPDATE PRODUTO SET CAMPOLIVRE2 = '40' WHERE CODPROD = '000001'"));
-    motor.PObservacaoSTCusto();
+    motor.Textos().PObservacaoSTCusto();
     EXPECT_EQ(observacao(), QStringLiteral("OBS PADRAO"));
 }
 

@@ -6,6 +6,8 @@
 #include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/pedido/pedidoc.h"
 
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
+#include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 #include "invoicing/several_orders/motor_teste.h"
 
 #include <gtest/gtest.h>
@@ -47,22 +49,22 @@ TEST_F(TextosNfVarPedTeste, TheObservationListsTheMarkedOrdersUnderTheirHeading)
 
     // Unchecked: nothing; checked without a marked order: only the default.
     visao.textos[QStringLiteral("Observacao")] = QStringLiteral("DIGITADA");
-    motor.PPedidosObs();
+    motor.Textos().PPedidosObs();
     EXPECT_EQ(visao.textos[QStringLiteral("Observacao")], QStringLiteral("DIGITADA"));
     visao.textos[QStringLiteral("CkPedObs")] = QStringLiteral("S");
-    motor.PPedidosObs();
+    motor.Textos().PPedidosObs();
     EXPECT_EQ(visao.textos[QStringLiteral("Observacao")], QStringLiteral("OBS PADRAO"));
 
     motor.PMarcaTodosPedidos(true);
     visao.textos[QStringLiteral("DadosAdic")] = QStringLiteral("DADOS");
-    motor.CkPedObsClick();
+    motor.Textos().CkPedObsClick();
     const QString esperado = QStringLiteral("OBS PADRAO\nPedidos: \r\n00000001, 00000002");
     EXPECT_EQ(visao.textos[QStringLiteral("Observacao")], esperado);
     EXPECT_EQ(visao.textos[QStringLiteral("DadosAdic")], QStringLiteral("DADOS"));
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("grdPedidos")));
 
     motor.Opcoes.CopiaObservacaoParaDadosAdicionais = true;
-    motor.CkPedObsClick();
+    motor.Textos().CkPedObsClick();
     EXPECT_EQ(visao.textos[QStringLiteral("DadosAdic")], QStringLiteral("DADOS\n") + esperado);
 }
 
@@ -88,7 +90,7 @@ TEST_F(TextosNfVarPedTeste, CouponsAreListedAsTheirDocumentKind)
         visao.textos[QStringLiteral("CkPedObs")] = QStringLiteral("S");
         ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
         motor.PMarcaTodosPedidos(true);
-        motor.PPedidosObs();
+        motor.Textos().PPedidosObs();
         EXPECT_EQ(visao.textos[QStringLiteral("Observacao")], QString::fromUtf8(c.esperado)) << c.tipoDocumento;
     }
 }
@@ -126,14 +128,14 @@ TEST_F(TextosNfVarPedTeste, ProductsWithWithheldPisCofinsAreNamedInTheAdditional
     motor.grdPedidosDblClick(1);
     visao.textos[QStringLiteral("DadosAdic")] = QStringLiteral("DADOS");
     visao.Habilitar(QStringLiteral("DadosAdic"), false);
-    motor.PListaProdutosRetencaoPisCofins();
+    motor.Textos().PListaProdutosRetencaoPisCofins();
     EXPECT_EQ(visao.textos[QStringLiteral("DadosAdic")], QStringLiteral("DADOS"));
     visao.Habilitar(QStringLiteral("DadosAdic"), true);
-    motor.PListaProdutosRetencaoPisCofins();
+    motor.Textos().PListaProdutosRetencaoPisCofins();
     EXPECT_EQ(visao.textos[QStringLiteral("DadosAdic")], QStringLiteral("DADOS\nProds. ret. PIS/COFINS: 000001"));
     motor.grdPedidosDblClick(2);
     visao.textos[QStringLiteral("DadosAdic")].clear();
-    motor.PListaProdutosRetencaoPisCofins();
+    motor.Textos().PListaProdutosRetencaoPisCofins();
     EXPECT_EQ(visao.textos[QStringLiteral("DadosAdic")], QStringLiteral("Prods. ret. PIS/COFINS: 000001, 000003"));
 }
 
@@ -145,26 +147,26 @@ TEST_F(TextosNfVarPedTeste, TaxMessagesGatherTheirReferencesAndOnlyValidTexts)
                                   "('008', 'VENCIDA', '2026-12-20')"));
     banco.executar(QStringLiteral("INSERT INTO TABMENS (CODMENSAGEM, DESCRICAO) VALUES ('009', 'SEMPRE')"));
     for (const char* r : {"r1", "r2", "r2", "r3"})
-        motor.PAdicionaMensagemTrib(QLatin1String(r), QStringLiteral(" 7"));
-    motor.PAdicionaMensagemTrib(QStringLiteral("r4"), QStringLiteral("8"));
-    motor.PAdicionaMensagemTrib(QStringLiteral("r5"), QStringLiteral("009"));
-    motor.PAdicionaMensagemTrib(QStringLiteral("r6"), QStringLiteral("  "));
-    ASSERT_EQ(motor.MensagensTrib().size(), 3u);
-    EXPECT_EQ(motor.MensagensTrib()[0].Codigo, QStringLiteral("007"));
-    EXPECT_EQ(motor.MensagensTrib()[0].Referencias, QStringLiteral("r1, r2 e r3"));
-    EXPECT_EQ(motor.MensagensTrib()[0].Mensagem, QStringLiteral("ISENTO"));
-    EXPECT_EQ(motor.MensagensTrib()[1].Mensagem, QString());
-    EXPECT_FALSE(motor.FMensagemVigente(QStringLiteral("008")));
+        motor.Textos().PAdicionaMensagemTrib(QLatin1String(r), QStringLiteral(" 7"));
+    motor.Textos().PAdicionaMensagemTrib(QStringLiteral("r4"), QStringLiteral("8"));
+    motor.Textos().PAdicionaMensagemTrib(QStringLiteral("r5"), QStringLiteral("009"));
+    motor.Textos().PAdicionaMensagemTrib(QStringLiteral("r6"), QStringLiteral("  "));
+    ASSERT_EQ(motor.Textos().MensagensTrib().size(), 3u);
+    EXPECT_EQ(motor.Textos().MensagensTrib()[0].Codigo, QStringLiteral("007"));
+    EXPECT_EQ(motor.Textos().MensagensTrib()[0].Referencias, QStringLiteral("r1, r2 e r3"));
+    EXPECT_EQ(motor.Textos().MensagensTrib()[0].Mensagem, QStringLiteral("ISENTO"));
+    EXPECT_EQ(motor.Textos().MensagensTrib()[1].Mensagem, QString());
+    EXPECT_FALSE(motor.Textos().FMensagemVigente(QStringLiteral("008")));
 
     QString texto;
-    motor.PMensagensTributarias(texto);
+    motor.Textos().PMensagensTributarias(texto);
     EXPECT_EQ(texto, QStringLiteral(" r1, r2 e r3 -> \"ISENTO\" r5 -> \"SEMPRE\""));
     banco.executar(QStringLiteral("UPDATE PARAFAT SET MENSPROD = 'N'"));
     TParametrosBO::destruirInstancia();
-    motor.PMensagensTributarias(texto);
+    motor.Textos().PMensagensTributarias(texto);
     EXPECT_EQ(texto, QStringLiteral(" \"ISENTO\" \"SEMPRE\""));
-    motor.PLimpaMensagensTrib();
-    motor.PMensagensTributarias(texto);
+    motor.Textos().PLimpaMensagensTrib();
+    motor.Textos().PMensagensTributarias(texto);
     EXPECT_EQ(texto, QString());
 }
 
@@ -182,12 +184,12 @@ TEST_F(TextosNfVarPedTeste, TheDocumentsOfOneBillingNameEachOther)
     visao.textos[QStringLiteral("DadosAdic")] = QStringLiteral("DADOS");
     visao.textos[QStringLiteral("Observacao")] = QStringLiteral("OBS");
 
-    motor.FormaPagamento = std::make_shared<TFormaPagamentoMovanta>();
+    motor.Encerramento().DefinirFormaPagamento(std::make_shared<TFormaPagamentoMovanta>());
     auto parcelas = std::make_unique<TColParcelas>();
     parcelas->Adicionar(new TParcelas(QStringLiteral("DP"), 0, 15, QDate(2027, 1, 18), QStringLiteral("VP1")));
     parcelas->Adicionar(new TParcelas(QStringLiteral("DP"), 0, 1234.5, QDate(2027, 2, 17), QStringLiteral("VP2")));
-    motor.FormaPagamento->GetCondicao().SetParcelas(std::move(parcelas));
-    motor.FormaPagamento->ValorCredito = 5;
+    motor.Encerramento().FormaPagamento()->GetCondicao().SetParcelas(std::move(parcelas));
+    motor.Encerramento().FormaPagamento()->ValorCredito = 5;
 
     TColVendaNF documentos;
     auto produtos = std::make_shared<TVendaNF>();
@@ -210,7 +212,7 @@ TEST_F(TextosNfVarPedTeste, TheDocumentsOfOneBillingNameEachOther)
 
     // The approximate taxes are on: their line (empty here) follows.
     const QString vencimentos = QStringLiteral("VP1 18/01/2027 R$15,00 / VP2 17/02/2027 R$1.234,50\r");
-    EXPECT_EQ(motor.FMontaDadosAdicionais(*produtos, documentos),
+    EXPECT_EQ(motor.Textos().FMontaDadosAdicionais(*produtos, documentos),
               QStringLiteral("DADOS  OBS: Esta NF-e vinculada a(s) nota(s) fiscal(is) de servico 45 e tem o(s) "
                              "seguinte(s) vencimento(s): ") +
                   vencimentos +
@@ -218,7 +220,7 @@ TEST_F(TextosNfVarPedTeste, TheDocumentsOfOneBillingNameEachOther)
                                  "como forma de pagamento.\rValor retido de IRRF R$ 1,50 Valor do PIS/COFINS/CSLL "
                                  "retido R$ 3,65"));
     EXPECT_EQ(produtos->vCabecalho->GetObservacao(), QStringLiteral("OBS"));
-    EXPECT_EQ(motor.FMontaDadosAdicionais(*servicos, documentos),
+    EXPECT_EQ(motor.Textos().FMontaDadosAdicionais(*servicos, documentos),
               QStringLiteral("DADOS  OBS: Esta NFS-e vinculada a nota fiscal eletronica 000123 que tem o(s) "
                              "seguinte(s) vencimento(s): ") +
                   vencimentos +
@@ -228,12 +230,12 @@ TEST_F(TextosNfVarPedTeste, TheDocumentsOfOneBillingNameEachOther)
               QStringLiteral("OBS\rDedução de base ISS referente a nota fiscal nº000777/1 com valor de R$ 12,50"));
 
     // Without installments or service documents nothing links them.
-    motor.FormaPagamento.reset();
+    motor.Encerramento().DescartarFormaPagamento();
     TColVendaNF sozinho;
     sozinho.Adiciona(produtos);
     visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("N");
     produtos->RetencoesImpostosProdutos.reset();
-    EXPECT_EQ(motor.FMontaDadosAdicionais(*produtos, sozinho), QStringLiteral("DADOS"));
+    EXPECT_EQ(motor.Textos().FMontaDadosAdicionais(*produtos, sozinho), QStringLiteral("DADOS"));
 }
 
 TEST_F(TextosNfVarPedTeste, TheSellersAndTheSimplesTextsFollowTheNFeSettings)
@@ -247,7 +249,7 @@ TEST_F(TextosNfVarPedTeste, TheSellersAndTheSimplesTextsFollowTheNFeSettings)
     TColVendaNF documentos;
     auto produtos = std::make_shared<TVendaNF>();
     documentos.Adiciona(produtos);
-    EXPECT_EQ(motor.FMontaDadosAdicionais(*produtos, documentos),
+    EXPECT_EQ(motor.Textos().FMontaDadosAdicionais(*produtos, documentos),
               QStringLiteral("Tipo(s)/Pedido(s)/Vendedor(es): 51-00000001/51-00000002/ DOCUMENTO EMITIDO POR ME OU "
                              "EPP OPTANTE PELO SIMPLES NACIONAL.\rESTABELECIMENTO IMPEDIDO DE RECOLHER O ICMS/ISS "
                              "PELO SIMPLES  \rNACIONAL, NOS TERMOS DO § 1º DO ART. 20 DA LC 123/2006.       \rNÃO GERA "
@@ -257,16 +259,16 @@ TEST_F(TextosNfVarPedTeste, TheSellersAndTheSimplesTextsFollowTheNFeSettings)
 TEST_F(TextosNfVarPedTeste, TheWithheldTaxSentenceNeedsNFeAndAnAmount)
 {
     TVendaNF documento;
-    EXPECT_EQ(motor.FMontaTextoRetencoes(documento), QString());
+    EXPECT_EQ(motor.Textos().FMontaTextoRetencoes(documento), QString());
     documento.RetencoesImpostosProdutos = std::make_shared<TRetencoesimpostosprodutos>();
     documento.RetencoesImpostosProdutos->SetVlrInss(1234.5);
-    EXPECT_EQ(motor.FMontaTextoRetencoes(documento), QString());
+    EXPECT_EQ(motor.Textos().FMontaTextoRetencoes(documento), QString());
     banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2') "
                                   "MATCHING (CODEMPRESA)"));
     recarregaParametros();
-    EXPECT_EQ(motor.FMontaTextoRetencoes(documento), QStringLiteral("\rValor do INSS R$ 1.234,50 "));
+    EXPECT_EQ(motor.Textos().FMontaTextoRetencoes(documento), QStringLiteral("\rValor do INSS R$ 1.234,50 "));
     documento.RetencoesImpostosProdutos->SetVlrInss(0);
-    EXPECT_EQ(motor.FMontaTextoRetencoes(documento), QString());
+    EXPECT_EQ(motor.Textos().FMontaTextoRetencoes(documento), QString());
 }
 
 }  // namespace

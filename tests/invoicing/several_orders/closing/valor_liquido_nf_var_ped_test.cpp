@@ -1,4 +1,5 @@
 #include "invoicing/several_orders/motor_teste.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 
 #include "invoicing/documents/documento_bo.h"
 #include "model/fiscal/notas/nfsaidc.h"
@@ -125,10 +126,10 @@ TEST_F(MotorNfVarPedTeste, NetValuesKeepTheOrdersTotalOnItsLastItem)
     item(1, 5, 4.5);
     pedido.SetItens(std::move(itens));
     // (3 x 3.333 = 9.99) + 5.00 = 14.99, less 10% of it, plus 1.00.
-    const double antes = motor.FRetornaTotalPedido(pedido);
+    const double antes = motor.Encerramento().FRetornaTotalPedido(pedido);
     EXPECT_NEAR(antes, 14.99 - 1.499 + 1, 1e-9);
 
-    motor.PAplicaValorLiquidoItens(pedido);
+    motor.Encerramento().PAplicaValorLiquidoItens(pedido);
 
     EXPECT_EQ(pedido.GetDescontoperc(), 0);
     EXPECT_EQ(pedido.GetDescontovlr(), 0);
@@ -147,7 +148,7 @@ TEST_F(MotorNfVarPedTeste, NetValuesKeepTheOrdersTotalOnItsLastItem)
     banco.executar(QStringLiteral("UPDATE PARANF SET USAVLRLIQITEMTROCANFVARPED = 0"));
     TParametrosBO::destruirInstancia();
     pedido.SetDescontoperc(5);
-    motor.PAplicaValorLiquidoItens(pedido);
+    motor.Encerramento().PAplicaValorLiquidoItens(pedido);
     EXPECT_EQ(pedido.GetDescontoperc(), 5);
 }
 
@@ -218,9 +219,9 @@ TEST_F(NFCeNfVarPedTeste, TheOrdersPricesFollowItsInvoice)
         std::unique_ptr<TPedidoc> pedido = carrega();
         ASSERT_NE(pedido, nullptr);
         ASSERT_EQ(pedido->GetItens()->Count(), 2);
-        EXPECT_TRUE(TMotorNfVarPed::FPossuiProdutoRepetido(*pedido->GetItens()));
+        EXPECT_TRUE(TEncerramentoNfVarPed::FPossuiProdutoRepetido(*pedido->GetItens()));
         std::shared_ptr<TNfsaidc> nota;
-        motor.PAjustaPrecosNFCe(*pedido, nota);
+        motor.Encerramento().PAjustaPrecosNFCe(*pedido, nota);
         ASSERT_NE(nota, nullptr);
         EXPECT_EQ(nota->GetNumnf(), QStringLiteral("00000123"));
         const TPedidoi* primeiro = pedido->GetItens()->GetItem(0);

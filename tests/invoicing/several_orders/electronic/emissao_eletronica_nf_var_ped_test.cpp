@@ -1,3 +1,6 @@
+#include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 
 #include "core/funcoes/excecao.h"
@@ -155,8 +158,8 @@ protected:
     }
     void paga()
     {
-        motor.PPreparaFormaPagamento();
-        TCondicaoPagamento& c = motor.FormaPagamento->GetCondicao();
+        motor.Encerramento().PPreparaFormaPagamento();
+        TCondicaoPagamento& c = motor.Encerramento().FormaPagamento()->GetCondicao();
         c.SetCodPrazo(QStringLiteral("030"));
         c.SetValorTotal(50);
         auto parcelas = std::make_unique<TColParcelas>();
@@ -425,7 +428,7 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, TheInssHighlightFollowsTheBoxAndNeedsARat
 {
     agrupa();
     TVendaNF& doc = *motor.Documentos->GetItem(0);
-    motor.chkDestacarINSSClick(true);
+    motor.Encerramento().chkDestacarINSSClick(true);
     EXPECT_EQ(dialogos.textos(),
               QStringList{QStringLiteral("Para utilizar o destaque de INSS, é necessário informar a alíquota de INSS "
                                          "na rotina de \"Configurações de Impostos\".")});
@@ -434,11 +437,11 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, TheInssHighlightFollowsTheBoxAndNeedsARat
 
     banco.executar(QStringLiteral("UPDATE PARATLM SET ALIQUOTAINSS = 11"));
     TParametrosBO::destruirInstancia();
-    motor.chkDestacarINSSClick(true);
+    motor.Encerramento().chkDestacarINSSClick(true);
     ASSERT_TRUE(doc.RetencoesImpostosProdutos);
     EXPECT_DOUBLE_EQ(doc.RetencoesImpostosProdutos->GetVlrInss(), 5.50);
     EXPECT_DOUBLE_EQ(doc.vItens->GetItem(0)->GetImpostos()->GetINSS()->GetAliquota(), 11);
-    motor.chkDestacarINSSClick(false);
+    motor.Encerramento().chkDestacarINSSClick(false);
     EXPECT_DOUBLE_EQ(doc.RetencoesImpostosProdutos->GetVlrInss(), 0);
     EXPECT_DOUBLE_EQ(doc.vItens->GetItem(0)->GetImpostos()->GetINSS()->GetAliquota(), 0);
 }
@@ -453,22 +456,22 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, ChangedWithholdingsAskForThePaymentAgain)
     TRetencoesimpostosprodutos r;
     r.SetVlrIrrf(3);
     dlg.retencoes = r;
-    motor.btnInfRetImpostosClick(dlg);
+    motor.Encerramento().btnInfRetImpostosClick(dlg);
     EXPECT_EQ(dlg.valoresNota, QList<double>{50});
-    EXPECT_DOUBLE_EQ(motor.TotalRetidoPagamento, 3);
+    EXPECT_DOUBLE_EQ(motor.Encerramento().TotalRetidoPagamento(), 3);
     EXPECT_TRUE(dialogos.textos().isEmpty());
 
     visao.textos[QStringLiteral("TotalFormasPagamento")] = QStringLiteral("50,00");
-    motor.btnInfRetImpostosClick(dlg);
+    motor.Encerramento().btnInfRetImpostosClick(dlg);
     EXPECT_TRUE(dialogos.textos().isEmpty());
     r.SetVlrIrrf(4);
     dlg.retencoes = r;
-    motor.btnInfRetImpostosClick(dlg);
+    motor.Encerramento().btnInfRetImpostosClick(dlg);
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Houve alteração do valor líquido para a nota.\rAs formas "
                                                             "de pagamento deverão ser informadas novamente.")});
     // Leaving none takes the document's retentions away.
     dlg.retencoes.reset();
-    motor.btnInfRetImpostosClick(dlg);
+    motor.Encerramento().btnInfRetImpostosClick(dlg);
     EXPECT_FALSE(motor.Documentos->GetItem(0)->RetencoesImpostosProdutos);
 }
 
@@ -479,7 +482,7 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, TheIssDeductionWindowGetsEveryDocument)
     agrupa();
     paga();
     visao.textos[QStringLiteral("lbTotalNota")].clear();
-    motor.btnDeducaoBaseISSClick(dlg);
+    motor.Encerramento().btnDeducaoBaseISSClick(dlg);
     EXPECT_EQ(dlg.deducoes, QList<int>{1});
     EXPECT_EQ(visao.textos[QStringLiteral("lbTotalNota")], QStringLiteral("50,00"));
 }
@@ -764,26 +767,26 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, UninformedRetentionsOfAWithholdingCustome
         "de PIS/COFINS, porém esses valores não foram informados.\rDeseja informar os valores de retenções de "
         "impostos?");
     dialogos.responder(false);
-    EXPECT_FALSE(motor.FRetencoesNaoInformadas(dlg, op.get()));
+    EXPECT_FALSE(motor.Checagens().FRetencoesNaoInformadas(dlg, op.get()));
     EXPECT_EQ(dialogos.textos(), QStringList{pergunta});
     EXPECT_TRUE(dlg.valoresNota.isEmpty());
 
     dialogos.limpar();
     dialogos.responder(true);
-    EXPECT_TRUE(motor.FRetencoesNaoInformadas(dlg, op.get()));
+    EXPECT_TRUE(motor.Checagens().FRetencoesNaoInformadas(dlg, op.get()));
     EXPECT_EQ(dlg.valoresNota, QList<double>{50});
 
     dialogos.limpar();
     TRetencoesimpostosprodutos r;
     r.SetVlrPis(1);
     motor.Documentos->GetItem(0)->RetencoesImpostosProdutos = std::make_shared<TRetencoesimpostosprodutos>(r);
-    EXPECT_FALSE(motor.FRetencoesNaoInformadas(dlg, op.get()));
+    EXPECT_FALSE(motor.Checagens().FRetencoesNaoInformadas(dlg, op.get()));
     motor.Documentos->GetItem(0)->RetencoesImpostosProdutos.reset();
     op->SetTpoperacao(QStringLiteral("1"));
-    EXPECT_FALSE(motor.FRetencoesNaoInformadas(dlg, op.get()));
+    EXPECT_FALSE(motor.Checagens().FRetencoesNaoInformadas(dlg, op.get()));
     op->SetTpoperacao(QStringLiteral("2"));
     visao.Mostrar(QStringLiteral("btnInfRetImpostos"), false);
-    EXPECT_FALSE(motor.FRetencoesNaoInformadas(dlg, op.get()));
+    EXPECT_FALSE(motor.Checagens().FRetencoesNaoInformadas(dlg, op.get()));
     EXPECT_TRUE(dialogos.textos().isEmpty());
 }
 
@@ -795,12 +798,15 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, TheWalkInDataReplaceTheRecipientWhereThey
     TComplnf& c = *motor.Documentos->GetItem(0)->GetComplnf();
     c.SetEndereco(QStringLiteral("RUA ANTIGA"));
     c.SetCep(QStringLiteral("01000000"));
-    motor.ClienteAvulso.Cep = QStringLiteral("02000000");
-    EXPECT_TRUE(motor.FCopiaClienteAvulsoNotas());
+    TClienteAvulsoNfVarPed avulso;
+    avulso.Cep = QStringLiteral("02000000");
+    motor.Cabecalho().DefinirClienteAvulso(avulso);
+    EXPECT_TRUE(motor.Checagens().FCopiaClienteAvulsoNotas());
     EXPECT_EQ(c.GetCep(), QStringLiteral("01000000"));
     EXPECT_NE(c.GetClienteavulso(), QStringLiteral("S"));
-    motor.ClienteAvulso.Nome = QStringLiteral("FULANO");
-    EXPECT_TRUE(motor.FCopiaClienteAvulsoNotas());
+    avulso.Nome = QStringLiteral("FULANO");
+    motor.Cabecalho().DefinirClienteAvulso(avulso);
+    EXPECT_TRUE(motor.Checagens().FCopiaClienteAvulsoNotas());
     EXPECT_EQ(c.GetNome(), QStringLiteral("FULANO"));
     EXPECT_EQ(c.GetEndereco(), QStringLiteral("RUA ANTIGA"));
     EXPECT_EQ(c.GetCep(), QStringLiteral("02000000"));
@@ -829,7 +835,7 @@ TEST_P(SomaSTNfVarPed, TheDocumentsSTBaseMustBeTheSumOfItsItems)
     icms.SetCST(QLatin1String(c.cst));
     icms.SetCSOSN(QLatin1String(c.csosn));
     icms.SetBaseICMSST(10);
-    EXPECT_EQ(motor.FValidaSomaST(), c.passa);
+    EXPECT_EQ(motor.Encerramento().FValidaSomaST(), c.passa);
     ASSERT_EQ(lista.exibidas.size(), c.linhas > 0 ? 1 : 0);
     if (c.linhas > 0)
         EXPECT_EQ(lista.exibidas[0][0].Mensagem,
@@ -853,7 +859,7 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, FractionalOrUnprofiledIpiRatesAreListed)
     TParametrosBO::destruirInstancia();
     agrupa();
     ListaGravada lista;
-    EXPECT_FALSE(motor.PCarregaIPIDocumentos());
+    EXPECT_FALSE(motor.Encerramento().PCarregaIPIDocumentos());
     QStringList mensagens;
     for (const TLinhaInconsistencia& l : lista.linhas)
         mensagens << l.Mensagem;
@@ -864,7 +870,7 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, FractionalOrUnprofiledIpiRatesAreListed)
     lista.linhas.clear();
     banco.executar(QStringLiteral("UPDATE PARANFE SET IMPDECIMAISIPI = 'S'"));
     TParametrosBO::destruirInstancia();
-    EXPECT_TRUE(motor.PCarregaIPIDocumentos());
+    EXPECT_TRUE(motor.Encerramento().PCarregaIPIDocumentos());
     EXPECT_TRUE(lista.linhas.isEmpty());
 }
 

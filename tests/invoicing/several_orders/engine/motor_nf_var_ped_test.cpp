@@ -1,4 +1,5 @@
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
+#include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 #include "invoicing/several_orders/motor_teste.h"
 
 #include "core/funcoes/excecao.h"
@@ -55,7 +56,7 @@ TEST_F(MotorNfVarPedTeste, ConfiguringTheMemosTakesTheStoredTexts)
     EXPECT_EQ(visao.textos[QStringLiteral("DadosAdic")], QStringLiteral("DADOS ANTIGOS"));
     visao.textos[QStringLiteral("Observacao")] = QStringLiteral("DIGITADA");
 
-    motor.Configurar1Click(configura);
+    motor.Textos().Configurar1Click(configura);
 
     EXPECT_EQ(visao.textos[QStringLiteral("Observacao")], QStringLiteral("NOVA OBS"));
     EXPECT_EQ(visao.textos[QStringLiteral("DadosAdic")], QStringLiteral("DADOS NOVOS"));

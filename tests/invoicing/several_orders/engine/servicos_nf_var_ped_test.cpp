@@ -31,27 +31,6 @@ TEST_F(ServicosNfVarPedTeste, StatesBelongToTheFirstRegionListingThem)
             << c.estado << c.alternativo;
 }
 
-TEST_F(ServicosNfVarPedTeste, TheInvoicesCustomerTakesTheWalkInDataOnlyForTheWalkInCode)
-{
-    banco.executar(QStringLiteral("UPDATE CLIENTE SET NOME = 'CADASTRADO', CGCCPF = '111' WHERE CODCLIENTE = "
-                                  "'00000001'"));
-    banco.executar(QStringLiteral("UPDATE PARAFAT SET GERANFCLIENTEAV = 'S', CLIENTEAV = '00000002'"));
-    TParametrosBO::destruirInstancia();
-    motor.ClienteAvulso.Nome = QStringLiteral("AVULSO");
-    motor.ClienteAvulso.CgcCpf = QStringLiteral("222");
-    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-    motor.PMontaClienteNota();
-    ASSERT_NE(motor.ClienteNota, nullptr);
-    EXPECT_EQ(motor.ClienteNota->GetNome(), QStringLiteral("CADASTRADO"));
-
-    banco.executar(QStringLiteral("UPDATE PARAFAT SET CLIENTEAV = '00000001'"));
-    TParametrosBO::destruirInstancia();
-    motor.PMontaClienteNota();
-    EXPECT_EQ(motor.ClienteNota->GetNome(), QStringLiteral("AVULSO"));
-    EXPECT_EQ(motor.ClienteNota->GetCgccpf(), QStringLiteral("222"));
-    EXPECT_EQ(motor.ClienteNota->GetCodcliente(), QStringLiteral("00000001"));
-}
-
 TEST_F(ServicosNfVarPedTeste, AServiceOnPaperHasOneKey)
 {
     EXPECT_EQ(motor.FCodigoServico(QStringLiteral("000001"), QString()), QString());

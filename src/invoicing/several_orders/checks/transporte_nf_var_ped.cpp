@@ -2,6 +2,7 @@
 // goods lines, and the transport data window of the screen.
 
 #include "core/sessao/sessao_atual.h"
+#include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
@@ -47,12 +48,12 @@ TUnidade unidade(const QString& Unidade)
 
 }  // namespace
 
-bool TMotorNfVarPed::FProdutoKit(const QString& CodProd)
+bool TCabecalhoNfVarPed::FProdutoKit(const QString& CodProd)
 {
     return TKitpadraoDao(conexaoNfVarPed()).EhKit(CodProd);
 }
 
-double TMotorNfVarPed::FPesoKit(const QString& CodKit, const QString& Unidade, double Quantidade)
+double TCabecalhoNfVarPed::FPesoKit(const QString& CodKit, const QString& Unidade, double Quantidade)
 {
     const std::vector<TConsultasNfVarPed::TComponenteKit> componentes =
         TConsultasNfVarPed(conexaoNfVarPed()).ComponentesKit(CodKit);
@@ -67,7 +68,7 @@ double TMotorNfVarPed::FPesoKit(const QString& CodKit, const QString& Unidade, d
     return peso;
 }
 
-double TMotorNfVarPed::FPesoItem(const QString& CodProd, const QString& Unidade, double Quantidade)
+double TCabecalhoNfVarPed::FPesoItem(const QString& CodProd, const QString& Unidade, double Quantidade)
 {
     if (FProdutoKit(CodProd))
         return FPesoKit(CodProd, Unidade, Quantidade);
@@ -82,13 +83,13 @@ double TMotorNfVarPed::FPesoItem(const QString& CodProd, const QString& Unidade,
     return Quantidade * unitario;
 }
 
-TTranspnf TMotorNfVarPed::PPreencheTransporte(const std::vector<TItemCargaNfVarPed>& Itens)
+TTranspnf TCabecalhoNfVarPed::PPreencheTransporte(const std::vector<TItemCargaNfVarPed>& Itens)
 {
-    if (!Transporte)
-        Transporte = std::make_shared<TTranspnf>();
-    Transporte->SetCodtransp(v_.Texto(QStringLiteral("CodTranspt")).trimmed());
-    Transporte->SetCodempresa(sessaoAtual::codigoFilial());
-    TTranspnf t = *Transporte;
+    if (!transporte_)
+        transporte_ = std::make_shared<TTranspnf>();
+    transporte_->SetCodtransp(v_.Texto(QStringLiteral("CodTranspt")).trimmed());
+    transporte_->SetCodempresa(sessaoAtual::codigoFilial());
+    TTranspnf t = *transporte_;
     const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
     if (t.GetCodtransp().isEmpty() || !parafat || parafat->GetPesopornota() != 0)
         return t;
@@ -110,14 +111,14 @@ TTranspnf TMotorNfVarPed::PPreencheTransporte(const std::vector<TItemCargaNfVarP
     return t;
 }
 
-std::vector<TItemCargaNfVarPed> TMotorNfVarPed::FItensCargaSelecao()
+std::vector<TItemCargaNfVarPed> TCabecalhoNfVarPed::FItensCargaSelecao()
 {
     std::vector<TItemCargaNfVarPed> itens;
-    if (!PedidosCarregados_)
+    if (!m_.PedidosCarregados())
         return itens;
     TProdutoDaoImpl produtos(conexaoNfVarPed());
-    for (int i = 0; i < PedidosCarregados_->Count(); ++i) {
-        const TPedidoc* p = PedidosCarregados_->GetItem(i);
+    for (int i = 0; i < m_.PedidosCarregados()->Count(); ++i) {
+        const TPedidoc* p = m_.PedidosCarregados()->GetItem(i);
         if (!p || !p->GetItens())
             continue;
         for (int j = 0; j < p->GetItens()->Count(); ++j) {
@@ -132,13 +133,13 @@ std::vector<TItemCargaNfVarPed> TMotorNfVarPed::FItensCargaSelecao()
     return itens;
 }
 
-void TMotorNfVarPed::btDadosTranspClick(IDialogosNfVarPed& Dialogos)
+void TCabecalhoNfVarPed::btDadosTranspClick(IDialogosNfVarPed& Dialogos)
 {
-    if (!Transporte)
-        Transporte = std::make_shared<TTranspnf>();
+    if (!transporte_)
+        transporte_ = std::make_shared<TTranspnf>();
     const QString codigo = v_.Texto(QStringLiteral("CodTranspt")).trimmed();
-    if (!codigo.isEmpty() && codigo != Transporte->GetCodtransp())
-        Transporte->SetCodtransp(codigo);
+    if (!codigo.isEmpty() && codigo != transporte_->GetCodtransp())
+        transporte_->SetCodtransp(codigo);
     double peso = 0;
     double quantidade = 0;
     for (const TItemCargaNfVarPed& i : FItensCargaSelecao()) {
@@ -146,23 +147,23 @@ void TMotorNfVarPed::btDadosTranspClick(IDialogosNfVarPed& Dialogos)
         quantidade += i.Quantidade;
     }
     const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
-    if (paranf && paranf->GetQuantidadetransp().trimmed() == QLatin1String("S") && !(Transporte->GetQtdvolumes() > 0))
-        Transporte->SetQtdvolumes(std::trunc(quantidade));
+    if (paranf && paranf->GetQuantidadetransp().trimmed() == QLatin1String("S") && !(transporte_->GetQtdvolumes() > 0))
+        transporte_->SetQtdvolumes(std::trunc(quantidade));
     TOpcoesDadosTransporteNfVarPed opcoes;
     opcoes.EmitirNF = v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S");
     if (codigo.isEmpty()) {
-        Transporte->SetCodtransp(QString());
+        transporte_->SetCodtransp(QString());
     } else {
-        if (Transporte->GetPesobruto() == 0 && Transporte->GetPesoliq() == 0) {
-            Transporte->SetPesobruto(peso);
-            Transporte->SetPesoliq(peso);
+        if (transporte_->GetPesobruto() == 0 && transporte_->GetPesoliq() == 0) {
+            transporte_->SetPesobruto(peso);
+            transporte_->SetPesoliq(peso);
         }
         const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
         opcoes.PesosHabilitados = !(parafat && parafat->GetPesopornota() == 0);
-        if (Transporte->GetQtdvolumes() == 0)
+        if (transporte_->GetQtdvolumes() == 0)
             opcoes.VolumesCalculados = quantidade;
     }
-    Dialogos.FDadosTransporte(*Transporte, opcoes);
-    if (v_.Texto(QStringLiteral("CodTranspt")).trimmed() != Transporte->GetCodtransp())
-        v_.DefinirTexto(QStringLiteral("CodTranspt"), Transporte->GetCodtransp());
+    Dialogos.FDadosTransporte(*transporte_, opcoes);
+    if (v_.Texto(QStringLiteral("CodTranspt")).trimmed() != transporte_->GetCodtransp())
+        v_.DefinirTexto(QStringLiteral("CodTranspt"), transporte_->GetCodtransp());
 }

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "invoicing/several_orders/engine/carga_nf_var_ped.h"
+#include "invoicing/several_orders/engine/motor_nf_var_ped.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class IDialogosNfVarPed;
+class IVisaoNfVarPed;
+class TCliente;
+class TTranspnf;
+
+// The header of the several-orders invoice: the carrier, exit date and time,
+// discount and CNAE fields with their checks, the transport data of the
+// invoice, and the invoice's customer with the walk-in data typed for it.
+class TCabecalhoNfVarPed {
+public:
+    explicit TCabecalhoNfVarPed(TMotorNfVarPed& Motor);
+    ~TCabecalhoNfVarPed();
+    TCabecalhoNfVarPed(const TCabecalhoNfVarPed&) = delete;
+    TCabecalhoNfVarPed& operator=(const TCabecalhoNfVarPed&) = delete;
+
+    // --- carrier, exit date and time, discounts, CNAE --------------------
+    // Each check passes a disabled or empty field; a refusal clears the
+    // field and focuses it.
+    bool CodTransptExit2();
+    bool FValidaDataSaida();
+    bool FValidaHoraSaida();
+    bool FValidaCNAE();
+    // The discount percentage and value follow each other while the one
+    // typed has the focus; without a selected total both are 0.
+    void DescontoPercChange();
+    void DescontoVlrChange();
+    // A discount of the whole selection or more is refused: both fields 0,
+    // the focus back on Campo.
+    void DescontoKeyUp(const QString& Campo);
+    void PHabilitaDescontos(bool Habilitar);
+    // The customer's carrier, when it has one, proposed for the invoice.
+    void PTransportadoraDoCliente();
+
+    // --- the transport data ------------------------------------------------
+    // The transport data of the invoice, made by the carrier check; nullptr
+    // before.
+    const TTranspnf* Transporte() const { return transporte_.get(); }
+    void DefinirTransporte(std::shared_ptr<TTranspnf> Transporte) { transporte_ = std::move(Transporte); }
+    // "Dados para Transporte": the record takes the typed carrier, the
+    // selection's goods weight (when no weight is set) and volumes, and the
+    // window edits it; the carrier field follows the record.
+    void btDadosTranspClick(IDialogosNfVarPed& Dialogos);
+    // The transport of an invoice of these goods lines: the screen's record
+    // with its carrier; with a carrier and weights worked out per line
+    // (PARAFAT PesoPorNota 0), the lines' weight and, when none was
+    // informed, their volumes (whole multiples with VOLUMEMULTIPLO "S").
+    TTranspnf PPreencheTransporte(const std::vector<TItemCargaNfVarPed>& Itens);
+    // The weight of a line: a kit's is its components'; a unit other than
+    // the product's is converted by that unit's factor.
+    double FPesoItem(const QString& CodProd, const QString& Unidade, double Quantidade);
+    bool FProdutoKit(const QString& CodProd);
+    double FPesoKit(const QString& CodKit, const QString& Unidade, double Quantidade);
+    // The goods items of the loaded orders.
+    std::vector<TItemCargaNfVarPed> FItensCargaSelecao();
+
+    // --- the invoice's customer ----------------------------------------------
+    // The invoice's customer record: the register row of the customer
+    // typed, with the walk-in data when it is the walk-in customer.
+    void PMontaClienteNota();
+    // The record PMontaClienteNota made; nullptr before.
+    const std::shared_ptr<TCliente>& ClienteNota() const { return clienteNota_; }
+    // The walk-in customer's data typed on the screen.
+    const TClienteAvulsoNfVarPed& ClienteAvulso() const { return clienteAvulso_; }
+    void DefinirClienteAvulso(const TClienteAvulsoNfVarPed& Dados) { clienteAvulso_ = Dados; }
+
+private:
+    TMotorNfVarPed& m_;
+    IVisaoNfVarPed& v_;
+    std::shared_ptr<TTranspnf> transporte_;
+    std::shared_ptr<TCliente> clienteNota_;
+    TClienteAvulsoNfVarPed clienteAvulso_;
+};
