@@ -2,6 +2,7 @@
 // document of its own, as it would be invoiced, and put through the item
 // checks.
 
+#include "invoicing/several_orders/electronic/agrupamento_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
@@ -55,7 +56,7 @@ bool TMotorNfVarPed::FPreValidaTributacaoItens(const QString& CodEmpresa, const 
             if (pi->GetGarantiaConfirmada() == QLatin1String("S") || (servico && FItemRecusado(*pi)))
                 continue;
             const uint8_t tipo = servico && (UsaNFSe_ || servicoFormulario) ? 1 : 0;
-            ultimo = novoDocumentoNfVarPed(tipo, *pi, false);
+            ultimo = Agrupamento().novoDocumentoNfVarPed(tipo, *pi, false);
             auto item = std::make_shared<TItem>();
             item->SetProduto(std::shared_ptr<TProduto>(
                 itemBO->RetornaProdutoComEstoque(pi->GetCodprod(), pi->GetCodempresa(), false, true, false, false,

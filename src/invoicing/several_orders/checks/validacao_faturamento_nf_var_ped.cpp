@@ -7,6 +7,7 @@
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
+#include "invoicing/several_orders/electronic/agrupamento_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
@@ -245,12 +246,12 @@ bool TMotorNfVarPed::FValidaImpostosParcelas()
 
 bool TMotorNfVarPed::FCopiaClienteAvulsoNotas()
 {
-    if (ClienteAvulso.Nome.trimmed().isEmpty() || !Documentos)
+    if (ClienteAvulso.Nome.trimmed().isEmpty() || !Agrupamento().Documentos())
         return true;
     try {
         const TClienteAvulsoNfVarPed& a = ClienteAvulso;
-        for (int i = 0; i < Documentos->Count(); ++i) {
-            const std::shared_ptr<TComplnf>& c = Documentos->GetItem(i)->GetComplnf();
+        for (int i = 0; i < Agrupamento().Documentos()->Count(); ++i) {
+            const std::shared_ptr<TComplnf>& c = Agrupamento().Documentos()->GetItem(i)->GetComplnf();
             if (!c)
                 continue;
             const auto copia = [](const QString& Valor, const QString& Atual) {
@@ -278,11 +279,12 @@ bool TMotorNfVarPed::FCopiaClienteAvulsoNotas()
 
 bool TMotorNfVarPed::FRetencoesNaoInformadas(IDialogosNfVarPed& Dialogos, const TCdoperc* Operacao)
 {
-    if (!Documentos || Documentos->Count() == 0 || !v_.Visivel(QStringLiteral("btnInfRetImpostos")))
+    if (!Agrupamento().Documentos() || Agrupamento().Documentos()->Count() == 0 ||
+        !v_.Visivel(QStringLiteral("btnInfRetImpostos")))
         return false;
     if (Operacao && Operacao->GetTpoperacao().trimmed() == QLatin1String("1"))
         return false;
-    TVendaNF* ultimo = Documentos->GetItem(Documentos->Count() - 1);
+    TVendaNF* ultimo = Agrupamento().Documentos()->GetItem(Agrupamento().Documentos()->Count() - 1);
     const auto& cliente = ultimo->vCabecalho->GetCliente();
     if (!cliente || cliente->GetRetempisconfis().trimmed() != QLatin1String("S"))
         return false;

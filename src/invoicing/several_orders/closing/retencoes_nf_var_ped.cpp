@@ -2,6 +2,8 @@
 // the customer withholds, the INSS highlight, the ISS base deduction, and
 // the substitution-tax and IPI checks of the documents.
 
+#include "invoicing/several_orders/electronic/agrupamento_nf_var_ped.h"
+#include "invoicing/several_orders/electronic/emissao_eletronica_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
@@ -63,12 +65,12 @@ void recalculaDocumento(TVendaNF& Documento)
 void TMotorNfVarPed::btnInfRetImpostosClick(IDialogosNfVarPed& Dialogos)
 {
     try {
-        if (!Documentos)
+        if (!Agrupamento().Documentos())
             return;
         TVendaNF* doc = nullptr;
-        for (int i = 0; i < Documentos->Count(); ++i)
-            if (Documentos->GetItem(i)->TipoNota == 0)
-                doc = Documentos->GetItem(i);
+        for (int i = 0; i < Agrupamento().Documentos()->Count(); ++i)
+            if (Agrupamento().Documentos()->GetItem(i)->TipoNota == 0)
+                doc = Agrupamento().Documentos()->GetItem(i);
         if (!doc)
             return;
         std::optional<TRetencoesimpostosprodutos> atual;
@@ -115,10 +117,10 @@ void TMotorNfVarPed::chkDestacarINSSClick(bool Marcado)
         DestaqueINSSProprio_ = false;
         return;
     }
-    if (!Documentos)
+    if (!Agrupamento().Documentos())
         return;
-    for (int i = 0; i < Documentos->Count(); ++i) {
-        TVendaNF& doc = *Documentos->GetItem(i);
+    for (int i = 0; i < Agrupamento().Documentos()->Count(); ++i) {
+        TVendaNF& doc = *Agrupamento().Documentos()->GetItem(i);
         if (!doc.RetencoesImpostosProdutos)
             doc.RetencoesImpostosProdutos = std::make_shared<TRetencoesimpostosprodutos>();
         TRetencoesimpostosprodutos& r = *doc.RetencoesImpostosProdutos;
@@ -137,7 +139,7 @@ void TMotorNfVarPed::chkDestacarINSSClick(bool Marcado)
                 item->GetImpostos()->GetINSS()->SetAliquota(Marcado ? aliquota : 0);
         recalculaDocumento(doc);
     }
-    ValorNotaPagamento = Documentos->RetornaTotal(5);
+    ValorNotaPagamento = Agrupamento().Documentos()->RetornaTotal(5);
     PExibeFormasPagamento();
 }
 
@@ -145,33 +147,33 @@ void TMotorNfVarPed::btnDeducaoBaseISSClick(IDialogosNfVarPed& Dialogos) { PInfo
 
 void TMotorNfVarPed::PInformaDeducaoBaseISS(IDialogosNfVarPed& Dialogos)
 {
-    if (!Documentos)
+    if (!Agrupamento().Documentos())
         return;
     QList<TVendaNF*> vendas;
-    for (int i = 0; i < Documentos->Count(); ++i)
-        vendas << Documentos->GetItem(i);
+    for (int i = 0; i < Agrupamento().Documentos()->Count(); ++i)
+        vendas << Agrupamento().Documentos()->GetItem(i);
     Dialogos.InformarDeducoesISS(vendas);
     for (TVendaNF* doc : vendas)
         recalculaDocumento(*doc);
     v_.Mostrar(QStringLiteral("Label9"), true);
     v_.Mostrar(QStringLiteral("lbTotalNota"), true);
-    v_.DefinirTexto(QStringLiteral("lbTotalNota"), formatoBR::numero(Documentos->RetornaTotal(5), 2));
+    v_.DefinirTexto(QStringLiteral("lbTotalNota"), formatoBR::numero(Agrupamento().Documentos()->RetornaTotal(5), 2));
     PExibeFormasPagamento();
     if ((UsaNFe_ || UsaNFSe_) && FormaPagamento)
-        ValorNotaPagamento = Documentos->RetornaTotal(5);
+        ValorNotaPagamento = Agrupamento().Documentos()->RetornaTotal(5);
 }
 
 bool TMotorNfVarPed::FValidaSomaST()
 {
-    if (!Documentos)
+    if (!Agrupamento().Documentos())
         return true;
     try {
         static const QStringList cstComST = {QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("41"),
                                              QStringLiteral("60"), QStringLiteral("70"), QStringLiteral("90")};
         static const QStringList csosnSemST = {QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103"),
                                                QStringLiteral("300"), QStringLiteral("400"), QStringLiteral("500")};
-        for (int d = 0; d < Documentos->Count(); ++d) {
-            TVendaNF& doc = *Documentos->GetItem(d);
+        for (int d = 0; d < Agrupamento().Documentos()->Count(); ++d) {
+            TVendaNF& doc = *Agrupamento().Documentos()->GetItem(d);
             listaInconsistencias::Limpar();
             double soma = 0;
             if (doc.vItens)
@@ -214,7 +216,7 @@ bool TMotorNfVarPed::FValidaSomaST()
 
 bool TMotorNfVarPed::PCarregaIPIDocumentos()
 {
-    if (!Documentos)
+    if (!Agrupamento().Documentos())
         return true;
     const QString filial = sessaoAtual::codigoFilial();
     const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(filial);
@@ -223,8 +225,8 @@ bool TMotorNfVarPed::PCarregaIPIDocumentos()
         return true;
     bool resposta = true;
     TImpostoBO* impostos = motorImpostosNfVarPed();
-    for (int d = 0; d < Documentos->Count(); ++d) {
-        TVendaNF& doc = *Documentos->GetItem(d);
+    for (int d = 0; d < Agrupamento().Documentos()->Count(); ++d) {
+        TVendaNF& doc = *Agrupamento().Documentos()->GetItem(d);
         std::shared_ptr<TCdoperc> operacao = doc.vCabecalho->GetCdoperc();
         if (!operacao || operacao->GetIpi().trimmed().isEmpty())
             operacao = std::shared_ptr<TCdoperc>(
@@ -270,7 +272,7 @@ bool TMotorNfVarPed::PCarregaIPIDocumentos()
 
 bool TMotorNfVarPed::FCodigosBeneficioDocumentos()
 {
-    if (!UsaNFe_ || !Documentos || FSimplesNacional())
+    if (!UsaNFe_ || !Agrupamento().Documentos() || FSimplesNacional())
         return true;
     const auto texto = [](const char* Chave) {
         const auto linha = TParametrosBO::getInstancia()->RetornaParaDiv(QLatin1String(Chave));
@@ -281,13 +283,13 @@ bool TMotorNfVarPed::FCodigosBeneficioDocumentos()
     if (uf.isEmpty() || !texto("BLOQUEIAVENDA_CBENEF").contains(uf) || !texto("UF_OBRIGA_CBENEF").contains(uf))
         return true;
     const int antes = listaInconsistencias::Quantidade();
-    TVendaBO(conexaoNfVarPed()).ValidaCodigoBeneficio(Documentos.get(), nullptr);
+    TVendaBO(conexaoNfVarPed()).ValidaCodigoBeneficio(Agrupamento().Documentos().get(), nullptr);
     return listaInconsistencias::Quantidade() == antes;
 }
 
 void TMotorNfVarPed::PChecagensDocumentosEncerramento()
 {
-    if (!Documentos)
+    if (!Agrupamento().Documentos())
         return;
     const QString filial = sessaoAtual::codigoFilial();
     TParametrosBO* p = TParametrosBO::getInstancia();
@@ -315,7 +317,8 @@ void TMotorNfVarPed::PHabilitaRetencoesEncerramento()
         v_.Habilitar(QStringLiteral("btnInfRetImpostos"), false);
         return;
     }
-    if (UsaNFe_ && operacao && operacao->GetTpoperacao().trimmed() != QLatin1String("1") && NotaProdutoPresente) {
+    if (UsaNFe_ && operacao && operacao->GetTpoperacao().trimmed() != QLatin1String("1") &&
+        Agrupamento().NotaProdutoPresente()) {
         const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
         v_.Mostrar(QStringLiteral("btnInfRetImpostos"), paranf && paranf->GetInfvaloresretencaoimpostosnfe() == 1);
         v_.Habilitar(QStringLiteral("btnInfRetImpostos"), true);
@@ -323,6 +326,6 @@ void TMotorNfVarPed::PHabilitaRetencoesEncerramento()
     // Products whose last purchase carried retained FCP need the FCP rate
     // of the branch's state; those without it join the closing's list.
     const auto fcp = TParametrosBO::getInstancia()->RetornaParaDiv(QStringLiteral("GERATAGSICMSSTFCPRETIDO"));
-    if ((UsaNFe_ || UsaNFSe_) && Documentos && fcp && fcp->GetCampoInteger() != 0)
-        FVerificaFCPRetido();
+    if ((UsaNFe_ || UsaNFSe_) && Agrupamento().Documentos() && fcp && fcp->GetCampoInteger() != 0)
+        Emissao().FVerificaFCPRetido();
 }

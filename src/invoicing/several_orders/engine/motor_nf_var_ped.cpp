@@ -89,6 +89,7 @@ using namespace nfvarped_motor;
 TMotorNfVarPed::TMotorNfVarPed(IVisaoNfVarPed& Visao) : v_(Visao)
 {
     Opcoes.CopiaObservacaoParaDadosAdicionais = instalacao::CopiaObservacaoDadosAdic();
+    criaTopicosFaturamento();
 }
 
 TMotorNfVarPed::~TMotorNfVarPed() = default;
@@ -913,7 +914,7 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
             return;
         }
         PHabilitaDescontos(false);
-        Documentos.reset();
+        DescartaDocumentos();
         if ((UsaNFe_ || UsaNFSe_) && !FMontaNotasAgrupadas()) {
             fim();
             return;
@@ -943,7 +944,7 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
 void TMotorNfVarPed::PAvisaServicosDesconsiderados()
 {
     if (valorCampo(QStringLiteral("DiferencaTotal")) == 0 || !UsaNFe_ || UsaNFSe_ ||
-        ValoresLogin().EstadoFilial == QLatin1String("DF") || !ValorServicoDesconsiderado)
+        ValoresLogin().EstadoFilial == QLatin1String("DF") || !ValorServicoDesconsiderado())
         return;
     listaInconsistencias::Adicionar(
         QStringLiteral("*"), QStringLiteral("PEDIDOS COM SERVIÇOS"), QStringLiteral("VALOR DO SERVIÇO SERÁ DESCONSIDERADO"),

@@ -10,6 +10,9 @@
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
+#include "invoicing/several_orders/electronic/abertura_nfe_nf_var_ped.h"
+#include "invoicing/several_orders/execucao_nf_var_ped.h"
+#include "invoicing/several_orders/printing/impressao_nf_var_ped.h"
 #include "printing/screens/tela_imp.h"
 #include "invoicing/several_orders/engine/screens/config_nf_var_ped_view.h"
 #include "invoicing/dialogs/imports/class_porto_seguro.h"
@@ -354,14 +357,14 @@ void TFNfVarPed::montarTela()
     }
     ligar(QStringLiteral("BtSair"), [this] { Fechar(); });
     ligar(QStringLiteral("btOSPortoSeguro"), [this] { motor_->btOSPortoSeguroClick(*dialogos_); });
-    ligar(QStringLiteral("BtReimpressao"), [this] { motor_->BtReimpressaoClick(*dialogos_); });
-    ligar(QStringLiteral("btnStatusNfe"), [this] { motor_->btnStatusNfeClick(*dialogos_); });
+    ligar(QStringLiteral("BtReimpressao"), [this] { motor_->Impressao().BtReimpressaoClick(*dialogos_); });
+    ligar(QStringLiteral("btnStatusNfe"), [this] { motor_->AberturaNFe().btnStatusNfeClick(*dialogos_); });
     ligar(QStringLiteral("btnInfRetImpostos"), [this] { motor_->btnInfRetImpostosClick(*dialogos_); });
     ligar(QStringLiteral("btnDeducaoBaseISS"), [this] { motor_->btnDeducaoBaseISSClick(*dialogos_); });
     ligar(QStringLiteral("chkDestacarINSS"), [this] {
         motor_->chkDestacarINSSClick(Texto(QStringLiteral("chkDestacarINSS")) == QLatin1String("S"));
     });
-    ligar(QStringLiteral("BtFatura"), [this] { motor_->BtFaturaClick(*dialogos_); });
+    ligar(QStringLiteral("BtFatura"), [this] { motor_->Execucao().BtFaturaClick(*dialogos_); });
     ligar(QStringLiteral("btnFormaPagamento"), [this] { motor_->btnFormaPagamentoClick(); });
     ligar(QStringLiteral("btDadosTransp"), [this] { motor_->btDadosTranspClick(*dialogos_); });
     ligar(QStringLiteral("BtConfigurar"), [this] {
@@ -499,14 +502,14 @@ void TFNfVarPed::showEvent(QShowEvent* Evento)
         motor_->PAjustaBotoesNivelAcesso(FNivelAcessoNomeForm(objectName()));
         motor_->PObservacaoSTCusto();
     });
-    protegido([this] { motor_->FormShowNFe(*dialogos_); });
+    protegido([this] { motor_->AberturaNFe().FormShowNFe(*dialogos_); });
 }
 
 bool TFNfVarPed::event(QEvent* Evento)
 {
     const bool r = TFrmChildBasico::event(Evento);
     if (Evento->type() == QEvent::WindowActivate && motor_)
-        protegido([this] { motor_->FormActivateNFe(*dialogos_); });
+        protegido([this] { motor_->AberturaNFe().FormActivateNFe(*dialogos_); });
     return r;
 }
 
