@@ -35,6 +35,7 @@
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/printing/formulario_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
+#include "invoicing/several_orders/execucao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
@@ -331,7 +332,7 @@ bool faturarEComparar(BancoNovoBench& Banco, TMotorNfVarPed& Motor, DialogosBenc
     if (qEnvironmentVariableIsSet("MOVANTA_BENCH_TABELAS")) {
         selecionar();
         const FotoTabelas antes = fotografarTabelas(Banco.cn);
-        Motor.PFaturaSelecao(Dialogos);
+        Motor.Execucao().PFaturaSelecao(Dialogos);
         std::printf("%s, tabelas mudadas:\n", Titulo);
         imprimirTabelasMudadas(antes, fotografarTabelas(Banco.cn));
     }
@@ -339,7 +340,7 @@ bool faturarEComparar(BancoNovoBench& Banco, TMotorNfVarPed& Motor, DialogosBenc
     // the two runs alternate, so that a load which comes and goes on the
     // machine weighs on both alike.
     selecionar();
-    gravou = Motor.PFaturaSelecao(Dialogos);
+    gravou = Motor.Execucao().PFaturaSelecao(Dialogos);
     if (!gravou || Avisos.quantas > 0 || contar(Banco, "SELECT COUNT(*) FROM NFSAIDC") != 1 ||
         contar(Banco, "SELECT COUNT(*) FROM NFEPEDI") != kPedidos) {
         std::fprintf(stderr, "%s: o faturamento não gravou a nota\n", Titulo);
@@ -358,7 +359,8 @@ bool faturarEComparar(BancoNovoBench& Banco, TMotorNfVarPed& Motor, DialogosBenc
     std::vector<Tempos> faturamentos;
     std::vector<Tempos> insercoesVezes;
     for (int n = 0; n < kVezesFaturamento; ++n) {
-        faturamentos.push_back(medir(1, selecionar, [&] { gravou = Motor.PFaturaSelecao(Dialogos) && gravou; }));
+        faturamentos.push_back(
+            medir(1, selecionar, [&] { gravou = Motor.Execucao().PFaturaSelecao(Dialogos) && gravou; }));
         insercoesVezes.push_back(medir(1, [&] { limparFaturamento(Banco); }, inserir));
     }
     if (!gravou || Avisos.quantas > 0) {
@@ -368,7 +370,7 @@ bool faturarEComparar(BancoNovoBench& Banco, TMotorNfVarPed& Motor, DialogosBenc
     const Tempos faturamento = mediana(faturamentos);
     const Tempos insercoes = mediana(insercoesVezes);
     if (qEnvironmentVariableIsSet("MOVANTA_BENCH_SQL"))
-        imprimirMaisExecutados(Titulo, 15, [&] { Motor.PFaturaSelecao(Dialogos); }, selecionar);
+        imprimirMaisExecutados(Titulo, 15, [&] { Motor.Execucao().PFaturaSelecao(Dialogos); }, selecionar);
     imprimir(Titulo, faturamento);
     imprimir(TituloInsercoes, insercoes);
     std::printf("  razão %.2f (no processador %.2f)\n", faturamento.mediana / insercoes.mediana,

@@ -2,6 +2,14 @@
 // transaction (the invoices on paper, or the merged order when no invoice
 // is issued) and what follows its commit.
 
+#include "invoicing/several_orders/execucao_nf_var_ped.h"
+
+#include "invoicing/several_orders/billing/financeiro_nf_var_ped.h"
+#include "invoicing/several_orders/electronic/agrupamento_nf_var_ped.h"
+#include "invoicing/several_orders/electronic/emissao_eletronica_nf_var_ped.h"
+#include "invoicing/several_orders/electronic/series_itens_nf_var_ped.h"
+#include "invoicing/several_orders/printing/impressao_nf_var_ped.h"
+#include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "core/funcoes/relogio.h"
 #include "core/db/cache_execucao.h"
@@ -48,70 +56,71 @@ namespace nfvarped_cabecalho {
 bool soMascara(const QString& Texto);
 }  // namespace nfvarped_cabecalho
 
-TDadosFaturamentoNfVarPed TMotorNfVarPed::FDadosFaturamento()
+TDadosFaturamentoNfVarPed TExecucaoNfVarPed::FDadosFaturamento()
 {
     TDadosFaturamentoNfVarPed d;
     d.CodEmpresa = sessaoAtual::codigoFilial();
-    for (const TLinhaPedidoNfVarPed& l : pedidos_)
+    for (const TLinhaPedidoNfVarPed& l : m_.Pedidos())
         if (l.Selecionado == 1)
             d.Pedidos.push_back(
                 {l.Codempresa, l.Tipopedido, l.Codpedido, l.Totalsemdesconto, l.Totalpedido, l.Valoracrescimo});
-    d.TotalSelecionados = TotalSelecionados_;
-    d.NumerNf = v_.Texto(QStringLiteral("NumerNf")).trimmed();
-    d.Serie = v_.Texto(QStringLiteral("Serie")).trimmed();
+    d.TotalSelecionados = m_.TotalSelecionados();
+    d.NumerNf = m_.Visao().Texto(QStringLiteral("NumerNf")).trimmed();
+    d.Serie = m_.Visao().Texto(QStringLiteral("Serie")).trimmed();
     d.SerieServico = TFiliaisDao(conexaoNfVarPed()).RetornaSerieServico(d.CodEmpresa);
     if (d.SerieServico.isEmpty())
         d.SerieServico = QStringLiteral("A");
-    d.CodOper = v_.Texto(QStringLiteral("CodOper")).trimmed();
-    d.CodCliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
-    d.TodasFiliais = v_.Texto(QStringLiteral("CbSelecionaFiliais")) == QLatin1String("S");
-    d.IndiceTipoFrete = v_.Indice(QStringLiteral("cbTipoFrete"));
-    d.DescontoVlr = valorCampo(QStringLiteral("DescontoVlr"));
-    d.OutrasDespesas = valorCampo(QStringLiteral("OutrasDespesas"));
-    d.EmitirNF = v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S");
-    d.UsaNFe = UsaNFe_;
-    d.UsaNFSe = UsaNFSe_;
+    d.CodOper = m_.Visao().Texto(QStringLiteral("CodOper")).trimmed();
+    d.CodCliente = m_.Visao().Texto(QStringLiteral("CodCliente")).trimmed();
+    d.TodasFiliais = m_.Visao().Texto(QStringLiteral("CbSelecionaFiliais")) == QLatin1String("S");
+    d.IndiceTipoFrete = m_.Visao().Indice(QStringLiteral("cbTipoFrete"));
+    d.DescontoVlr = m_.ValorCampo(QStringLiteral("DescontoVlr"));
+    d.OutrasDespesas = m_.ValorCampo(QStringLiteral("OutrasDespesas"));
+    d.EmitirNF = m_.Visao().Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S");
+    d.UsaNFe = m_.UsaNFe();
+    d.UsaNFSe = m_.UsaNFSe();
     const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(d.CodEmpresa);
     d.ServicoEmFormulario = paranfe && paranfe->GetNfservformcont() == QLatin1String("S");
-    d.AmbienteProducao = FAmbienteProducao();
+    d.AmbienteProducao = m_.FAmbienteProducao();
     d.Simples = TDadosEmissaoFilial::FRetornaCRT(conexaoNfVarPed(), d.CodEmpresa) == QLatin1String("1");
     const QDate hoje = relogio::agora().date();
-    d.DataEmissao = QDate::fromString(v_.Texto(QStringLiteral("Dt_Emissao")).trimmed(), QStringLiteral("dd/MM/yyyy"));
+    d.DataEmissao =
+        QDate::fromString(m_.Visao().Texto(QStringLiteral("Dt_Emissao")).trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!d.DataEmissao.isValid())
         d.DataEmissao = hoje;
     d.DataMovimento = QDate::fromString(ValoresLogin().DataMovimento, QStringLiteral("dd/MM/yyyy"));
     if (!d.DataMovimento.isValid())
         d.DataMovimento = hoje;
-    const QString saida = v_.Texto(QStringLiteral("DataSaida"));
+    const QString saida = m_.Visao().Texto(QStringLiteral("DataSaida"));
     d.DataSaida = nfvarped_cabecalho::soMascara(saida) ? QString() : saida.trimmed();
-    const QString hora = v_.Texto(QStringLiteral("HoraSaida"));
+    const QString hora = m_.Visao().Texto(QStringLiteral("HoraSaida"));
     d.HoraSaida = nfvarped_cabecalho::soMascara(hora) ? QString() : hora.trimmed();
-    d.CodTranspt = v_.Texto(QStringLiteral("CodTranspt")).trimmed();
-    d.Observacao = v_.Texto(QStringLiteral("Observacao"));
-    d.DadosAdic = v_.Texto(QStringLiteral("DadosAdic"));
+    d.CodTranspt = m_.Visao().Texto(QStringLiteral("CodTranspt")).trimmed();
+    d.Observacao = m_.Visao().Texto(QStringLiteral("Observacao"));
+    d.DadosAdic = m_.Visao().Texto(QStringLiteral("DadosAdic"));
     d.Usuario = sessaoAtual::nomeUsuario();
-    d.DescricoesCarregadas = !Encerramento().ItensVisualizados().empty();
-    for (const TItemVisualizadoNfVarPed& i : Encerramento().ItensVisualizados())
+    d.DescricoesCarregadas = !m_.Encerramento().ItensVisualizados().empty();
+    for (const TItemVisualizadoNfVarPed& i : m_.Encerramento().ItensVisualizados())
         d.Descricoes.push_back({i.Codigo, i.Referencia, i.Descricao, i.Descricao2, i.Descricao3,
                                 i.ReferenciaCadastro, i.DescricaoCadastro});
-    d.FormaPagamento = Encerramento().FormaPagamento().get();
+    d.FormaPagamento = m_.Encerramento().FormaPagamento().get();
     return d;
 }
 
-void TMotorNfVarPed::BtFaturaClick(IDialogosNfVarPed& Dialogos)
+void TExecucaoNfVarPed::BtFaturaClick(IDialogosNfVarPed& Dialogos)
 {
-    QString texto = v_.Texto(QStringLiteral("DadosAdic")).trimmed();
+    QString texto = m_.Visao().Texto(QStringLiteral("DadosAdic")).trimmed();
     texto.replace(QChar(0x2014), QLatin1Char('-'));
     texto = texto.trimmed();
     texto.replace(QChar(0x2013), QLatin1Char('-'));
-    v_.DefinirTexto(QStringLiteral("DadosAdic"), texto);
+    m_.Visao().DefinirTexto(QStringLiteral("DadosAdic"), texto);
     PExecutaFaturamento(Dialogos);
 }
 
-bool TMotorNfVarPed::FValidaFaturamento(IDialogosNfVarPed& Dialogos)
+bool TExecucaoNfVarPed::FValidaFaturamento(IDialogosNfVarPed& Dialogos)
 {
     try {
-        if (!PedidosCarregados_ || PedidosCarregados_->Count() == 0 || QtdeSelecionados_ == 0) {
+        if (!m_.PedidosCarregados() || m_.PedidosCarregados()->Count() == 0 || m_.QtdeSelecionados() == 0) {
             TMessageUtil::MostrarAlerta(QStringLiteral("É necessário encerrar a seleção dos pedidos e informar as "
                                                        "formas de pagamento antes de faturar."));
             return false;
@@ -120,7 +129,7 @@ bool TMotorNfVarPed::FValidaFaturamento(IDialogosNfVarPed& Dialogos)
         // taken an order since the closing.
         const QString usuario = sessaoAtual::nomeUsuario();
         QString emUso;
-        for (const TLinhaPedidoNfVarPed& l : pedidos_)
+        for (const TLinhaPedidoNfVarPed& l : m_.Pedidos())
             if (l.Selecionado == 1 && TNFVariosPedidosBO::getInstancia()->PedidoSelecionadoOutroUsuario(
                                           usuario, l.Codempresa, l.Tipopedido, l.Codpedido))
                 emUso += l.Tipopedido + QLatin1Char('/') + l.Codpedido + QLatin1Char('\r');
@@ -130,73 +139,70 @@ bool TMotorNfVarPed::FValidaFaturamento(IDialogosNfVarPed& Dialogos)
             return false;
         }
         const std::unique_ptr<TCdoperc> operacao =
-            TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
-        const bool emitir = v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S");
-        if (operacao && operacao->GetTpoperacao().trimmed() == QLatin1String("1") &&
-            Checagens().FValidaRetencaoISSMEI())
+            TDocumentoBO::getInstancia()->RetornaOperacao(m_.Visao().Texto(QStringLiteral("CodOper")).trimmed());
+        const bool emitir = m_.Visao().Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S");
+        if (operacao && operacao->GetTpoperacao().trimmed() == QLatin1String("1") && m_.Checagens().FValidaRetencaoISSMEI())
             return false;
         // A return CFOP of the operation warns once; the billing goes on.
         if (operacao) {
             const QString nop = operacao->GetNop();
             const QString nop2 = operacao->GetNop2();
             for (const QString& cfop : {nop.mid(0, 4), nop.mid(5, 4), nop2.mid(0, 4), nop2.mid(5, 4)})
-                if (!Checagens().FValidaCFOPDevolucao(cfop, *operacao))
+                if (!m_.Checagens().FValidaCFOPDevolucao(cfop, *operacao))
                     break;
         }
-        if (GuardaFaturamento_ || !Checagens().FDadosClienteAvulso(Dialogos))
+        if (GuardaFaturamento_ || !m_.Checagens().FDadosClienteAvulso(Dialogos))
             return false;
         // Whether it could copy or not, the billing goes on.
-        Checagens().FCopiaClienteAvulsoNotas();
-        if (!Cabecalho().CodTransptExit2())
+        m_.Checagens().FCopiaClienteAvulsoNotas();
+        if (!m_.Cabecalho().CodTransptExit2())
             return false;
-        if (valorCampo(QStringLiteral("TotalFormasPagamento")) <= 0) {
+        if (m_.ValorCampo(QStringLiteral("TotalFormasPagamento")) <= 0) {
             TMessageUtil::MostrarAlerta(
                 QStringLiteral("Encerre a seleção dos pedidos e informe as formas de pagamento antes de faturar."));
             return false;
         }
-        if (!Checagens().FValidaVencimentosReceber(operacao.get()) ||
-            Checagens().FRetencoesNaoInformadas(Dialogos, operacao.get()))
+        if (!m_.Checagens().FValidaVencimentosReceber(operacao.get()) || m_.Checagens().FRetencoesNaoInformadas(Dialogos, operacao.get()))
             return false;
-        if (qAbs(valorCampo(QStringLiteral("DiferencaTotal"))) >= 0.005) {
+        if (qAbs(m_.ValorCampo(QStringLiteral("DiferencaTotal"))) >= 0.005) {
             TMessageUtil::MostrarAlerta(QStringLiteral("O valor total da nota fiscal/pedido deverá ser igual ao valor "
                                                        "total das formas de pagamento."));
             return false;
         }
-        if (Checagens().FLucroPresumidoCaixa() && !Checagens().FValidaPagamentoRegime(operacao.get()))
+        if (m_.Checagens().FLucroPresumidoCaixa() && !m_.Checagens().FValidaPagamentoRegime(operacao.get()))
             return false;
-        if (!Checagens().FValidaCFOPCSTPedidos() || (emitir && !Checagens().FValidaNFeConjugada()))
+        if (!m_.Checagens().FValidaCFOPCSTPedidos() || (emitir && !m_.Checagens().FValidaNFeConjugada()))
             return false;
-        if (!Checagens().FLiberacaoBiometricaCliente(Dialogos) || !Checagens().FJanelaEmissaoFechada(Dialogos))
+        if (!m_.Checagens().FLiberacaoBiometricaCliente(Dialogos) || !m_.Checagens().FJanelaEmissaoFechada(Dialogos))
             return false;
-        if (!Checagens().FValidaFreteICMS(operacao.get()) || !Checagens().FValidaOperacaoInformada() ||
-            !Checagens().FValidaPedidosMarcados())
+        if (!m_.Checagens().FValidaFreteICMS(operacao.get()) || !m_.Checagens().FValidaOperacaoInformada() || !m_.Checagens().FValidaPedidosMarcados())
             return false;
         if (operacao) {
-            if (!Checagens().FValidaOperacaoPosto(*operacao))
+            if (!m_.Checagens().FValidaOperacaoPosto(*operacao))
                 return false;
             const QDate movimento = QDate::fromString(ValoresLogin().DataMovimento, QStringLiteral("dd/MM/yyyy"));
-            if (operacao->GetIntcxa().trimmed() != QLatin1String("1") && !Checagens().FDataNoPeriodoCaixa(movimento)) {
+            if (operacao->GetIntcxa().trimmed() != QLatin1String("1") && !m_.Checagens().FDataNoPeriodoCaixa(movimento)) {
                 TMessageUtil::MostrarAlerta(QStringLiteral(
                     "O tipo de operação utilizado gera caixa e a data do movimento\restá fora do período de "
                     "lançamento de caixa.\rNota não poderá ser faturada.\rVerifique o período de lançamentos no "
                     "módulo Pembrast:\r(Movimento->Período de Lançamentos)."));
                 return false;
             }
-            if (!Checagens().FValidaPeriodoFiscal())
+            if (!m_.Checagens().FValidaPeriodoFiscal())
                 return false;
         }
-        if (!Checagens().FValidaCreditoCliente(Dialogos) || !Checagens().FValidaRecebimentosLiquidados())
+        if (!m_.Checagens().FValidaCreditoCliente(Dialogos) || !m_.Checagens().FValidaRecebimentosLiquidados())
             return false;
-        if (!Checagens().FValidaPedidosFaturamento() || !Checagens().FValidaSaidaECadastros())
+        if (!m_.Checagens().FValidaPedidosFaturamento() || !m_.Checagens().FValidaSaidaECadastros())
             return false;
-        if (ModoParceiro_ && ImportacaoRealizada_ && UsaNFSe_ && !Checagens().FConfirmaCreditoISS())
+        if (m_.ModoParceiro() && m_.ImportacaoRealizada() && m_.UsaNFSe() && !m_.Checagens().FConfirmaCreditoISS())
             return false;
         // What the checks listed as refusals stops the billing.
         if (listaInconsistencias::QuantidadeErros() > 0) {
             listaInconsistencias::Exibir();
             return false;
         }
-        if (Checagens().FSimplesNacional() && !Encerramento().FValidaSomaST())
+        if (m_.Checagens().FSimplesNacional() && !m_.Encerramento().FValidaSomaST())
             return false;
         return true;
     } catch (const std::exception& e) {
@@ -206,37 +212,44 @@ bool TMotorNfVarPed::FValidaFaturamento(IDialogosNfVarPed& Dialogos)
     }
 }
 
-void TMotorNfVarPed::PExecutaFaturamento(IDialogosNfVarPed& Dialogos)
+void TExecucaoNfVarPed::PFaturaEletronica(IDialogosNfVarPed& Dialogos)
 {
-    if (!Encerramento().FormaPagamento() || Encerramento().FormaPagamento()->GetValorTotal() <= 0) {
+    if (m_.Emissao().FChecagensEmissao() && FValidaFaturamento(Dialogos))
+        m_.Emissao().PFaturaDocumentos(Dialogos);
+}
+
+void TExecucaoNfVarPed::PExecutaFaturamento(IDialogosNfVarPed& Dialogos)
+{
+    if (!m_.Encerramento().FormaPagamento() || m_.Encerramento().FormaPagamento()->GetValorTotal() <= 0) {
         TMessageUtil::MostrarAlerta(QStringLiteral("É necessário encerrar a seleção dos pedidos e informar as formas "
                                                    "de pagamento antes de faturar."));
         return;
     }
     struct TFimExecucao {
-        TMotorNfVarPed& m;
+        TExecucaoNfVarPed& m;
         ~TFimExecucao()
         {
-            m.v_.Habilitar(QStringLiteral("BtFatura"), true);
+            m.m_.Visao().Habilitar(QStringLiteral("BtFatura"), true);
             m.Faturando_ = false;
-            m.IntegracaoBancaria_ = 0;
+            m.m_.Financeiro().EsqueceIntegracaoBancaria();
             m.LiberaReservasNoFaturamento_ = false;
             listaInconsistencias::Limpar();
         }
     };
     Faturando_ = true;
-    v_.Habilitar(QStringLiteral("BtFatura"), false);
+    m_.Visao().Habilitar(QStringLiteral("BtFatura"), false);
     TFimExecucao fim{*this};
     try {
         // Every document is written and committed first; the electronic
         // ones leave for the authority after the commit, and a document
         // that cannot be issued undoes the billing of all of them.
-        if (v_.Texto(QStringLiteral("CheckImprimir")) != QLatin1String("S") || (!UsaNFe_ && !UsaNFSe_)) {
+        if (m_.Visao().Texto(QStringLiteral("CheckImprimir")) != QLatin1String("S") ||
+            (!m_.UsaNFe() && !m_.UsaNFSe())) {
             if (FValidaFaturamento(Dialogos))
                 PValidaEFaturaSelecao(Dialogos);
-        } else if (FDocumentosEletronicos()) {
+        } else if (m_.Emissao().FDocumentosEletronicos()) {
             PFaturaEletronica(Dialogos);
-        } else if (FChecagensEmissao() && FValidaFaturamento(Dialogos)) {
+        } else if (m_.Emissao().FChecagensEmissao() && FValidaFaturamento(Dialogos)) {
             // A document on paper among electronic ones: the whole run is
             // billed on paper, the pre-sales' reservations given back.
             LiberaReservasNoFaturamento_ = true;
@@ -247,7 +260,7 @@ void TMotorNfVarPed::PExecutaFaturamento(IDialogosNfVarPed& Dialogos)
     }
 }
 
-void TMotorNfVarPed::PTrataFalhaFaturamento(const QString& Mensagem, IDialogosNfVarPed& Dialogos)
+void TExecucaoNfVarPed::PTrataFalhaFaturamento(const QString& Mensagem, IDialogosNfVarPed& Dialogos)
 {
     // The city refused the ISS rate of the activity: its alert, nothing else.
     if (Mensagem.contains(QStringLiteral("A alíquota de ISS referente ao código da atividade"))) {
@@ -258,7 +271,7 @@ void TMotorNfVarPed::PTrataFalhaFaturamento(const QString& Mensagem, IDialogosNf
         TMessageUtil::MostrarAlerta(
             QStringLiteral("Não foi possível realizar a emissão da nota fiscal.\rMotivo: ") +
             TExecucaoFatura::TextoComItemNFe(Mensagem, sessaoAtual::codigoFilial(),
-                                             v_.Texto(QStringLiteral("NumerNf")).trimmed()));
+                                             m_.Visao().Texto(QStringLiteral("NumerNf")).trimmed()));
         return;
     }
     if (Mensagem == QStringLiteral("Nó Raiz")) {
@@ -273,59 +286,60 @@ void TMotorNfVarPed::PTrataFalhaFaturamento(const QString& Mensagem, IDialogosNf
                                 Mensagem);
     // A refusal for the benefit codes lists every item with its CST and
     // benefit code.
-    if (Mensagem.contains(QLatin1String("Status: 931")) && Documentos) {
+    const std::shared_ptr<TColVendaNF>& documentos = m_.Agrupamento().Documentos();
+    if (Mensagem.contains(QLatin1String("Status: 931")) && documentos) {
         listaInconsistencias::Limpar();
-        TVendaBO(conexaoNfVarPed()).ListaCodigosBeneficio(Documentos.get(), nullptr);
+        TVendaBO(conexaoNfVarPed()).ListaCodigosBeneficio(documentos.get(), nullptr);
         if (listaInconsistencias::Quantidade() > 0)
             listaInconsistencias::Exibir();
     }
 }
 
-void TMotorNfVarPed::PValidaEFaturaSelecao(IDialogosNfVarPed& Dialogos)
+void TExecucaoNfVarPed::PValidaEFaturaSelecao(IDialogosNfVarPed& Dialogos)
 {
     if (GuardaFaturamento_)
         return;
-    if (!Encerramento().FormaPagamento() || Encerramento().FormaPagamento()->GetValorTotal() <= 0) {
+    if (!m_.Encerramento().FormaPagamento() || m_.Encerramento().FormaPagamento()->GetValorTotal() <= 0) {
         TMessageUtil::MostrarAlerta(
             QStringLiteral("Encerre a seleção dos pedidos e informe as formas de pagamento antes de faturar."));
         return;
     }
     // A printed invoice with taxes goes on installments only.
-    if (!UsaNFe_ && !UsaNFSe_ && !Checagens().FValidaImpostosParcelas())
+    if (!m_.UsaNFe() && !m_.UsaNFSe() && !m_.Checagens().FValidaImpostosParcelas())
         return;
     GuardaFaturamento_ = true;
     struct TFimGuarda {
         bool& g;
         ~TFimGuarda() { g = false; }
     } fim{GuardaFaturamento_};
-    if (!Checagens().FValidaDadosFaturamento(Dialogos)) {
+    if (!m_.Checagens().FValidaDadosFaturamento(Dialogos)) {
         // An imported partner order is not left behind unbilled.
-        if (ModoParceiro_ && ImportacaoRealizada_)
-            BtCancelarClick();
+        if (m_.ModoParceiro() && m_.ImportacaoRealizada())
+            m_.BtCancelarClick();
         return;
     }
     // The notices added for this billing go with it when it does not end,
     // so that a new attempt does not repeat them.
-    const QString dadosAdic = v_.Texto(QStringLiteral("DadosAdic"));
+    const QString dadosAdic = m_.Visao().Texto(QStringLiteral("DadosAdic"));
     bool faturado = false;
     try {
-        Textos().PIncluiMensagemSimplesNacional();
+        m_.Textos().PIncluiMensagemSimplesNacional();
         faturado = PFaturaSelecao(Dialogos);
     } catch (...) {
         // A screen cleared by a billing that stays keeps its new texts.
-        if (!pedidos_.empty())
-            v_.DefinirTexto(QStringLiteral("DadosAdic"), dadosAdic);
+        if (!m_.Pedidos().empty())
+            m_.Visao().DefinirTexto(QStringLiteral("DadosAdic"), dadosAdic);
         throw;
     }
     if (faturado) {
-        PCamposLimpa();
-        Encerramento().DescartarFormaPagamento();
+        m_.PCamposLimpa();
+        m_.Encerramento().DescartarFormaPagamento();
     } else {
-        v_.DefinirTexto(QStringLiteral("DadosAdic"), dadosAdic);
+        m_.Visao().DefinirTexto(QStringLiteral("DadosAdic"), dadosAdic);
     }
 }
 
-void TMotorNfVarPed::PValidaDadosFilial()
+void TExecucaoNfVarPed::PValidaDadosFilial()
 {
     const auto filial = TConsultasNfVarPed(conexaoNfVarPed()).DadosFilialNFSe(sessaoAtual::codigoFilial());
     if (!filial)
@@ -338,22 +352,22 @@ void TMotorNfVarPed::PValidaDadosFilial()
         throw Exception(QStringLiteral("Código do Município da filial está em branco."));
 }
 
-bool TMotorNfVarPed::FSemItensServico()
+bool TExecucaoNfVarPed::FSemItensServico()
 {
-    const bool todosClientes = v_.Texto(QStringLiteral("CkDesconsiderarCliente")) == QLatin1String("S");
+    const bool todosClientes = m_.Visao().Texto(QStringLiteral("CkDesconsiderarCliente")) == QLatin1String("S");
     TConsultasNfVarPed consultas(conexaoNfVarPed());
-    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
+    for (const TLinhaPedidoNfVarPed& l : m_.Pedidos()) {
         if (l.Selecionado != 1)
             continue;
         const bool tem = consultas.ItensServicoPedido(l.Codempresa, l.Tipopedido, l.Codpedido, todosClientes,
-                                                      v_.Texto(QStringLiteral("CodCliente")).trimmed()) > 0;
+                                                      m_.Visao().Texto(QStringLiteral("CodCliente")).trimmed()) > 0;
         if (tem)
             return false;
     }
     return true;
 }
 
-bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
+bool TExecucaoNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
 {
     TSQLConnection* conexao = conexaoNfVarPed();
     // The branch's parameter rows, the operation and the customer do not
@@ -362,11 +376,11 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
     std::optional<TCacheExecucao> leiturasDaExecucao;
     leiturasDaExecucao.emplace();
     TDadosFaturamentoNfVarPed dados = FDadosFaturamento();
-    TFaturamentoNfVarPed faturamento(conexao, *this, Dialogos, dados);
+    TFaturamentoNfVarPed faturamento(conexao, m_, Dialogos, dados);
     TUnidadeFaturamento unidade(conexao);
-    NotasGeradas.clear();
-    SeriesGeradas.clear();
-    CodPedidoAgrupado.clear();
+    NotasGeradas_.clear();
+    SeriesGeradas_.clear();
+    CodPedidoAgrupado_.clear();
 
     if (!dados.EmitirNF) {
         TPedidoAgrupadoNfVarPed agrupado(conexao, faturamento);
@@ -382,8 +396,7 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
         a.Acrescimo = dados.OutrasDespesas;
         a.IndiceTipoFrete = dados.IndiceTipoFrete;
         a.CodTranspt = dados.CodTranspt;
-        a.CodPrazo =
-            Encerramento().FormaPagamento() ? Encerramento().FormaPagamento()->GetCondicao().GetCodPrazo() : QString();
+        a.CodPrazo = m_.Encerramento().FormaPagamento() ? m_.Encerramento().FormaPagamento()->GetCondicao().GetCodPrazo() : QString();
         a.Usuario = dados.Usuario;
         if (const auto op = TDocumentoBO::getInstancia()->RetornaOperacao(dados.CodOper)) {
             a.Nop = op->GetNop();
@@ -403,7 +416,7 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
             return false;
         }
         leiturasDaExecucao.reset();
-        CodPedidoAgrupado = codigo;
+        CodPedidoAgrupado_ = codigo;
         TPedidoAgrupadoNfVarPed::PImprimePedidoAgrupado(Dialogos, a, codigo);
         return true;
     }
@@ -414,7 +427,7 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
         TMessageUtil::MostrarInformacao(QStringLiteral("Erro ao gerar o XML da nota: ") + MensagemDe(e));
         return false;
     }
-    if ((UsaNFe_ || UsaNFSe_) && dados.DataMovimento != relogio::agora().date() &&
+    if ((m_.UsaNFe() || m_.UsaNFSe()) && dados.DataMovimento != relogio::agora().date() &&
         !TMessageUtil::Confirmar(QStringLiteral(
             "A data de movimento do sistema está diferente da data do sistema operacional.\rVerifique se as datas "
             "estão corretas para emissão da nota,\rpois isso pode causar problemas na consulta a nota fiscal "
@@ -424,9 +437,9 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
     try {
         unidade.Executar([&] {
             if (LiberaReservasNoFaturamento_)
-                PLiberaReservasDAV();
-            if (UsaNFe_ || UsaNFSe_)
-                PGravaNumeroSerieItens();
+                m_.Emissao().PLiberaReservasDAV();
+            if (m_.UsaNFe() || m_.UsaNFSe())
+                m_.SeriesItens().PGravaNumeroSerieItens();
             faturamento.PGravaNotaVariosPedidos(resultado);
             for (const TNotaFaturamentoNfVarPed& n : faturamento.Notas())
                 faturamento.PGravaPisCofinsRetencoesNota(dados.CodEmpresa, n.Nota, n.Serie);
@@ -442,12 +455,12 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
         return false;
     }
     for (const TNotaFaturamentoNfVarPed& n : faturamento.Notas()) {
-        NotasGeradas << n.Nota;
-        SeriesGeradas << n.Serie;
+        NotasGeradas_ << n.Nota;
+        SeriesGeradas_ << n.Serie;
     }
-    v_.DefinirTexto(QStringLiteral("NumerNf"), dados.NumerNf);
+    m_.Visao().DefinirTexto(QStringLiteral("NumerNf"), dados.NumerNf);
     faturamento.PGravaPercRateioItens();
-    if (UsaNFe_ || UsaNFSe_) {
+    if (m_.UsaNFe() || m_.UsaNFSe()) {
         TDocumentosEletronicosNfVarPed docs;
         docs.CodEmpresa = dados.CodEmpresa;
         docs.CodCliente = dados.CodCliente;
@@ -457,38 +470,35 @@ bool TMotorNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
         docs.NumNFProdutos = faturamento.NotaProduto();
         docs.SerieProdutos = faturamento.SerieProduto();
         docs.SerieServico = dados.SerieServico;
-        docs.UsaNFe = UsaNFe_;
-        docs.UsaNFSe = UsaNFSe_;
+        docs.UsaNFe = m_.UsaNFe();
+        docs.UsaNFSe = m_.UsaNFSe();
         docs.ServicoEmPapel = dados.ServicoEmFormulario;
         docs.GerouServico = faturamento.GerouServico();
-        TTransmissaoNfVarPed transmissao(conexao, docs, [this] { PExcluiPedidosImportados(); });
+        TTransmissaoNfVarPed transmissao(conexao, docs, [this] { m_.PExcluiPedidosImportados(); });
         transmissao.Dialogos = &Dialogos;
         if (!transmissao.FTransmiteDocumentosEletronicos() || transmissao.UsoDenegado)
             return false;
         // What was issued is printed; a failure of the print leaves the
         // billing as it is.
         try {
-            if (UsaNFe_ && !docs.NumNFProdutos.isEmpty())
+            if (m_.UsaNFe() && !docs.NumNFProdutos.isEmpty())
                 transmissao.PImprimeDanfe();
-            if (UsaNFSe_ && docs.GerouServico)
+            if (m_.UsaNFSe() && docs.GerouServico)
                 transmissao.PImprimeEnviaNFSe();
         } catch (const std::exception& e) {
             TMessageUtil::MostrarAlerta(MensagemDe(e));
         }
     }
-    NotasImpressao = NotasGeradas;
-    SeriesImpressao = SeriesGeradas;
-    SerieServicoImpressao = dados.SerieServico;
-    GerouServicoImpressao = faturamento.GerouServico();
+    m_.Impressao().DefineNotasImpressao(NotasGeradas_, SeriesGeradas_, dados.SerieServico, faturamento.GerouServico());
     try {
-        if (!dados.AmbienteProducao || (!UsaNFSe_ && dados.ServicoEmFormulario))
-            PImprimeNota(Dialogos);
-        PImprimeDuplicatasBoletosPapel(Dialogos);
+        if (!dados.AmbienteProducao || (!m_.UsaNFSe() && dados.ServicoEmFormulario))
+            m_.Impressao().PImprimeNota(Dialogos);
+        m_.Financeiro().PImprimeDuplicatasBoletosPapel(Dialogos, m_.Agrupamento().Documentos().get());
     } catch (...) {
         // The invoices stay written: the billed selection goes, so that
         // it cannot be billed a second time, and the failure is told.
-        PCamposLimpa();
-        Encerramento().DescartarFormaPagamento();
+        m_.PCamposLimpa();
+        m_.Encerramento().DescartarFormaPagamento();
         throw;
     }
     return true;

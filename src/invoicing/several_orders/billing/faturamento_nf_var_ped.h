@@ -28,6 +28,8 @@ class TSQLQuery;
 class TColecaoDocumentoVariosPedidos;
 class TVariosPedidosBO;
 class TRegistroCargatrib;
+class TNfsaidcDao;
+class TParatlm;
 struct TProdutoDocumentoNfVarPed;
 
 // A marked order of the grid as the billing reads it.
@@ -275,6 +277,18 @@ public:
     bool GerouServico() const { return !notasServico_.isEmpty(); }
 
 private:
+    // The steps of PGravaNotaVariosPedidos: the run's totals and lists
+    // emptied; the first invoice number (on paper the next free one, an
+    // NF-e's drawn in its series); each order checked and its items
+    // accumulated, the orders listed for the additional data when
+    // ListaPedidos asks (the list returned); the items of every invoice
+    // written; then
+    // the headers, their links and the spreads over their items.
+    void iniciaGravacao();
+    void numeroInicial(bool Eletronica);
+    QString acumulaPedidos(const TCdoperc& Op, bool Eletronica, bool ListaPedidos);
+    void gravaItensNotas(bool Eletronica);
+    void gravaCabecalhosNotas(TResultadoFaturamentoNfVarPed& Resultado, bool Eletronica);
     void geraReceberTodos(const QString& NumDocumento, const QString& TipoPedido, const QString& TipoDocto,
                           const TResultadoFaturamentoNfVarPed& Resultado);
     void walkPedido(const TPedidoFaturamentoNfVarPed& Pedido, const TCdoperc& Operacao);
@@ -408,6 +422,23 @@ private:
         double Valor, Rateado, AliqIcm, BaseIcm, AliqIpi;
     };
     QHash<QString, std::vector<TItemRateioLido>> itensRateioLidos_;
+    // What the operation and the settings say of the spread of freight and
+    // expenses, and the amounts spread.
+    struct TRegrasRateioFrete {
+        bool FreteIcms = false;
+        bool DespesaTributada = false;
+        bool IpiFrete = false;
+        bool OpIpi = false;
+        bool PorServico = false;
+        bool SoCupons = false;
+        std::shared_ptr<const TParatlm> Paratlm;
+        double OutrasDespesas = 0;
+        double Frete = 0;
+    };
+    // PRateiaFreteDespesas of one goods invoice: its items' shares (the rows
+    // the ICMS recount read, else read now) written, and its header's sums.
+    void rateiaFreteDespesasNota(const TNotaFaturamentoNfVarPed& n, const TRegrasRateioFrete& Regras,
+                                 QHash<QString, std::vector<TItemRateioLido>>& lidos, TNfsaidcDao& cabecalhos);
     // The invoices ("Nota|Serie") whose items were written with their share
     // of the header discount and their total after it, so the spreads of
     // the finishing steps have nothing left to write on them.
@@ -439,6 +470,12 @@ private:
     bool itensLidos_ = false;
     void carregaItensPedidos();
     std::vector<TItemPedidoLido> itensDoPedido(const TPedidoFaturamentoNfVarPed& Pedido);
+    // PAcumulaPedido's steps: an NF-e cannot carry the product's ST under
+    // CST 00, 20, 40, 50 and 51 outside the simple regime (raises); the
+    // order item's entry for its invoice's document.
+    void recusaSTSemCorrespondente(const QString& CodProd, const QString& CodTribut, bool RegimeSimples);
+    TItemPedidoDocumentoNfVarPed origemDoItem(const TPedidoFaturamentoNfVarPed& Pedido, const TItemPedidoLido& Item,
+                                              const QString& CodProd);
     // The receivables of the run's orders (by branch and NUMDOCORIG) and the
     // service order closed into each order without any, read at once when
     // the run starts; each order's are deleted in its turn.

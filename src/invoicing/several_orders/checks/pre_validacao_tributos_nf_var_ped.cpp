@@ -3,6 +3,7 @@
 // checks.
 
 #include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
+#include "invoicing/several_orders/electronic/agrupamento_nf_var_ped.h"
 #include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
@@ -57,7 +58,7 @@ bool TChecagensNfVarPed::FPreValidaTributacaoItens(const QString& CodEmpresa, co
             if (pi->GetGarantiaConfirmada() == QLatin1String("S") || (servico && m_.FItemRecusado(*pi)))
                 continue;
             const uint8_t tipo = servico && (m_.UsaNFSe() || servicoFormulario) ? 1 : 0;
-            ultimo = m_.novoDocumentoNfVarPed(tipo, *pi, false);
+            ultimo = m_.Agrupamento().novoDocumentoNfVarPed(tipo, *pi, false);
             auto item = std::make_shared<TItem>();
             item->SetProduto(std::shared_ptr<TProduto>(
                 itemBO->RetornaProdutoComEstoque(pi->GetCodprod(), pi->GetCodempresa(), false, true, false, false,

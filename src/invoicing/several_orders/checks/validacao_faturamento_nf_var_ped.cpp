@@ -3,6 +3,7 @@
 // and time, and what the marked orders and the payment are made of.
 
 #include "core/esquema/sondas_fiscais.h"
+#include "invoicing/several_orders/electronic/agrupamento_nf_var_ped.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
@@ -249,12 +250,12 @@ bool TChecagensNfVarPed::FValidaImpostosParcelas()
 
 bool TChecagensNfVarPed::FCopiaClienteAvulsoNotas()
 {
-    if (m_.Cabecalho().ClienteAvulso().Nome.trimmed().isEmpty() || !m_.Documentos)
+    if (m_.Cabecalho().ClienteAvulso().Nome.trimmed().isEmpty() || !m_.Agrupamento().Documentos())
         return true;
     try {
         const TClienteAvulsoNfVarPed& a = m_.Cabecalho().ClienteAvulso();
-        for (int i = 0; i < m_.Documentos->Count(); ++i) {
-            const std::shared_ptr<TComplnf>& c = m_.Documentos->GetItem(i)->GetComplnf();
+        for (int i = 0; i < m_.Agrupamento().Documentos()->Count(); ++i) {
+            const std::shared_ptr<TComplnf>& c = m_.Agrupamento().Documentos()->GetItem(i)->GetComplnf();
             if (!c)
                 continue;
             const auto copia = [](const QString& Valor, const QString& Atual) {
@@ -282,11 +283,11 @@ bool TChecagensNfVarPed::FCopiaClienteAvulsoNotas()
 
 bool TChecagensNfVarPed::FRetencoesNaoInformadas(IDialogosNfVarPed& Dialogos, const TCdoperc* Operacao)
 {
-    if (!m_.Documentos || m_.Documentos->Count() == 0 || !v_.Visivel(QStringLiteral("btnInfRetImpostos")))
+    if (!m_.Agrupamento().Documentos() || m_.Agrupamento().Documentos()->Count() == 0 || !v_.Visivel(QStringLiteral("btnInfRetImpostos")))
         return false;
     if (Operacao && Operacao->GetTpoperacao().trimmed() == QLatin1String("1"))
         return false;
-    TVendaNF* ultimo = m_.Documentos->GetItem(m_.Documentos->Count() - 1);
+    TVendaNF* ultimo = m_.Agrupamento().Documentos()->GetItem(m_.Agrupamento().Documentos()->Count() - 1);
     const auto& cliente = ultimo->vCabecalho->GetCliente();
     if (!cliente || cliente->GetRetempisconfis().trimmed() != QLatin1String("S"))
         return false;

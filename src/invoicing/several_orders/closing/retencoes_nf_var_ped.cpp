@@ -3,6 +3,8 @@
 // the substitution-tax and IPI checks of the documents.
 
 #include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
+#include "invoicing/several_orders/electronic/agrupamento_nf_var_ped.h"
+#include "invoicing/several_orders/electronic/emissao_eletronica_nf_var_ped.h"
 #include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
@@ -65,12 +67,12 @@ void recalculaDocumento(TVendaNF& Documento)
 void TEncerramentoNfVarPed::btnInfRetImpostosClick(IDialogosNfVarPed& Dialogos)
 {
     try {
-        if (!m_.Documentos)
+        if (!m_.Agrupamento().Documentos())
             return;
         TVendaNF* doc = nullptr;
-        for (int i = 0; i < m_.Documentos->Count(); ++i)
-            if (m_.Documentos->GetItem(i)->TipoNota == 0)
-                doc = m_.Documentos->GetItem(i);
+        for (int i = 0; i < m_.Agrupamento().Documentos()->Count(); ++i)
+            if (m_.Agrupamento().Documentos()->GetItem(i)->TipoNota == 0)
+                doc = m_.Agrupamento().Documentos()->GetItem(i);
         if (!doc)
             return;
         std::optional<TRetencoesimpostosprodutos> atual;
@@ -117,10 +119,10 @@ void TEncerramentoNfVarPed::chkDestacarINSSClick(bool Marcado)
         DestaqueINSSProprio_ = false;
         return;
     }
-    if (!m_.Documentos)
+    if (!m_.Agrupamento().Documentos())
         return;
-    for (int i = 0; i < m_.Documentos->Count(); ++i) {
-        TVendaNF& doc = *m_.Documentos->GetItem(i);
+    for (int i = 0; i < m_.Agrupamento().Documentos()->Count(); ++i) {
+        TVendaNF& doc = *m_.Agrupamento().Documentos()->GetItem(i);
         if (!doc.RetencoesImpostosProdutos)
             doc.RetencoesImpostosProdutos = std::make_shared<TRetencoesimpostosprodutos>();
         TRetencoesimpostosprodutos& r = *doc.RetencoesImpostosProdutos;
@@ -139,7 +141,7 @@ void TEncerramentoNfVarPed::chkDestacarINSSClick(bool Marcado)
                 item->GetImpostos()->GetINSS()->SetAliquota(Marcado ? aliquota : 0);
         recalculaDocumento(doc);
     }
-    ValorNotaPagamento_ = m_.Documentos->RetornaTotal(5);
+    ValorNotaPagamento_ = m_.Agrupamento().Documentos()->RetornaTotal(5);
     PExibeFormasPagamento();
 }
 
@@ -150,33 +152,33 @@ void TEncerramentoNfVarPed::btnDeducaoBaseISSClick(IDialogosNfVarPed& Dialogos)
 
 void TEncerramentoNfVarPed::PInformaDeducaoBaseISS(IDialogosNfVarPed& Dialogos)
 {
-    if (!m_.Documentos)
+    if (!m_.Agrupamento().Documentos())
         return;
     QList<TVendaNF*> vendas;
-    for (int i = 0; i < m_.Documentos->Count(); ++i)
-        vendas << m_.Documentos->GetItem(i);
+    for (int i = 0; i < m_.Agrupamento().Documentos()->Count(); ++i)
+        vendas << m_.Agrupamento().Documentos()->GetItem(i);
     Dialogos.InformarDeducoesISS(vendas);
     for (TVendaNF* doc : vendas)
         recalculaDocumento(*doc);
     v_.Mostrar(QStringLiteral("Label9"), true);
     v_.Mostrar(QStringLiteral("lbTotalNota"), true);
-    v_.DefinirTexto(QStringLiteral("lbTotalNota"), formatoBR::numero(m_.Documentos->RetornaTotal(5), 2));
+    v_.DefinirTexto(QStringLiteral("lbTotalNota"), formatoBR::numero(m_.Agrupamento().Documentos()->RetornaTotal(5), 2));
     PExibeFormasPagamento();
     if ((m_.UsaNFe() || m_.UsaNFSe()) && FormaPagamento_)
-        ValorNotaPagamento_ = m_.Documentos->RetornaTotal(5);
+        ValorNotaPagamento_ = m_.Agrupamento().Documentos()->RetornaTotal(5);
 }
 
 bool TEncerramentoNfVarPed::FValidaSomaST()
 {
-    if (!m_.Documentos)
+    if (!m_.Agrupamento().Documentos())
         return true;
     try {
         static const QStringList cstComST = {QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("41"),
                                              QStringLiteral("60"), QStringLiteral("70"), QStringLiteral("90")};
         static const QStringList csosnSemST = {QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103"),
                                                QStringLiteral("300"), QStringLiteral("400"), QStringLiteral("500")};
-        for (int d = 0; d < m_.Documentos->Count(); ++d) {
-            TVendaNF& doc = *m_.Documentos->GetItem(d);
+        for (int d = 0; d < m_.Agrupamento().Documentos()->Count(); ++d) {
+            TVendaNF& doc = *m_.Agrupamento().Documentos()->GetItem(d);
             listaInconsistencias::Limpar();
             double soma = 0;
             if (doc.vItens)
@@ -219,7 +221,7 @@ bool TEncerramentoNfVarPed::FValidaSomaST()
 
 bool TEncerramentoNfVarPed::PCarregaIPIDocumentos()
 {
-    if (!m_.Documentos)
+    if (!m_.Agrupamento().Documentos())
         return true;
     const QString filial = sessaoAtual::codigoFilial();
     const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(filial);
@@ -228,8 +230,8 @@ bool TEncerramentoNfVarPed::PCarregaIPIDocumentos()
         return true;
     bool resposta = true;
     TImpostoBO* impostos = motorImpostosNfVarPed();
-    for (int d = 0; d < m_.Documentos->Count(); ++d) {
-        TVendaNF& doc = *m_.Documentos->GetItem(d);
+    for (int d = 0; d < m_.Agrupamento().Documentos()->Count(); ++d) {
+        TVendaNF& doc = *m_.Agrupamento().Documentos()->GetItem(d);
         std::shared_ptr<TCdoperc> operacao = doc.vCabecalho->GetCdoperc();
         if (!operacao || operacao->GetIpi().trimmed().isEmpty())
             operacao = std::shared_ptr<TCdoperc>(
@@ -275,7 +277,7 @@ bool TEncerramentoNfVarPed::PCarregaIPIDocumentos()
 
 bool TEncerramentoNfVarPed::FCodigosBeneficioDocumentos()
 {
-    if (!m_.UsaNFe() || !m_.Documentos || m_.Checagens().FSimplesNacional())
+    if (!m_.UsaNFe() || !m_.Agrupamento().Documentos() || m_.Checagens().FSimplesNacional())
         return true;
     const auto texto = [](const char* Chave) {
         const auto linha = TParametrosBO::getInstancia()->RetornaParaDiv(QLatin1String(Chave));
@@ -286,13 +288,13 @@ bool TEncerramentoNfVarPed::FCodigosBeneficioDocumentos()
     if (uf.isEmpty() || !texto("BLOQUEIAVENDA_CBENEF").contains(uf) || !texto("UF_OBRIGA_CBENEF").contains(uf))
         return true;
     const int antes = listaInconsistencias::Quantidade();
-    TVendaBO(conexaoNfVarPed()).ValidaCodigoBeneficio(m_.Documentos.get(), nullptr);
+    TVendaBO(conexaoNfVarPed()).ValidaCodigoBeneficio(m_.Agrupamento().Documentos().get(), nullptr);
     return listaInconsistencias::Quantidade() == antes;
 }
 
 void TEncerramentoNfVarPed::PChecagensDocumentosEncerramento()
 {
-    if (!m_.Documentos)
+    if (!m_.Agrupamento().Documentos())
         return;
     const QString filial = sessaoAtual::codigoFilial();
     TParametrosBO* p = TParametrosBO::getInstancia();
@@ -321,7 +323,7 @@ void TEncerramentoNfVarPed::PHabilitaRetencoesEncerramento()
         return;
     }
     if (m_.UsaNFe() && operacao && operacao->GetTpoperacao().trimmed() != QLatin1String("1") &&
-        m_.NotaProdutoPresente) {
+        m_.Agrupamento().NotaProdutoPresente()) {
         const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
         v_.Mostrar(QStringLiteral("btnInfRetImpostos"), paranf && paranf->GetInfvaloresretencaoimpostosnfe() == 1);
         v_.Habilitar(QStringLiteral("btnInfRetImpostos"), true);
@@ -329,6 +331,6 @@ void TEncerramentoNfVarPed::PHabilitaRetencoesEncerramento()
     // Products whose last purchase carried retained FCP need the FCP rate
     // of the branch's state; those without it join the closing's list.
     const auto fcp = TParametrosBO::getInstancia()->RetornaParaDiv(QStringLiteral("GERATAGSICMSSTFCPRETIDO"));
-    if ((m_.UsaNFe() || m_.UsaNFSe()) && m_.Documentos && fcp && fcp->GetCampoInteger() != 0)
-        m_.FVerificaFCPRetido();
+    if ((m_.UsaNFe() || m_.UsaNFSe()) && m_.Agrupamento().Documentos() && fcp && fcp->GetCampoInteger() != 0)
+        m_.Emissao().FVerificaFCPRetido();
 }

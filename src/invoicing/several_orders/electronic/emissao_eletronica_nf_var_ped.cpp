@@ -3,10 +3,15 @@
 // the invoice issuer in one transaction, committed once before the first
 // leaves for the authority, then sent one by one.
 
+#include "invoicing/several_orders/electronic/emissao_eletronica_nf_var_ped.h"
 #include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
 #include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
 #include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/closing/textos_nf_var_ped.h"
+
+#include "invoicing/several_orders/billing/financeiro_nf_var_ped.h"
+#include "invoicing/several_orders/electronic/agrupamento_nf_var_ped.h"
+#include "invoicing/several_orders/electronic/series_itens_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
@@ -123,19 +128,24 @@ void devolveNumeroRPS(TSQLConnection* Conexao, const QString& CodEmpresa, const 
 
 }  // namespace
 
-bool TMotorNfVarPed::FDocumentosEletronicos() const
+const std::shared_ptr<TColVendaNF>& TEmissaoEletronicaNfVarPed::documentos() const
 {
-    if (!Documentos || Documentos->Count() == 0)
+    return m_.Agrupamento().Documentos();
+}
+
+bool TEmissaoEletronicaNfVarPed::FDocumentosEletronicos() const
+{
+    if (!documentos() || documentos()->Count() == 0)
         return false;
-    for (int i = 0; i < Documentos->Count(); ++i) {
-        const uint8_t tipo = Documentos->GetItem(i)->TipoNota;
-        if ((tipo == 0 && !UsaNFe_) || (tipo == 1 && !UsaNFSe_))
+    for (int i = 0; i < documentos()->Count(); ++i) {
+        const uint8_t tipo = documentos()->GetItem(i)->TipoNota;
+        if ((tipo == 0 && !m_.UsaNFe()) || (tipo == 1 && !m_.UsaNFSe()))
             return false;
     }
     return true;
 }
 
-void TMotorNfVarPed::PLimpaComplementoNFe(TComplnfe& Complemento)
+void TEmissaoEletronicaNfVarPed::PLimpaComplementoNFe(TComplnfe& Complemento)
 {
     TComplnfe vazio;
     vazio.SetCodempresa(Complemento.GetCodempresa());
@@ -144,7 +154,7 @@ void TMotorNfVarPed::PLimpaComplementoNFe(TComplnfe& Complemento)
     Complemento = vazio;
 }
 
-void TMotorNfVarPed::PGeraNumeroNotas(IDialogosNfVarPed& Dialogos, IExecucaoEmissao& Execucao)
+void TEmissaoEletronicaNfVarPed::PGeraNumeroNotas(IDialogosNfVarPed& Dialogos, IExecucaoEmissao& Execucao)
 {
     try {
         TSQLConnection* conexao = conexaoNfVarPed();
@@ -153,28 +163,29 @@ void TMotorNfVarPed::PGeraNumeroNotas(IDialogosNfVarPed& Dialogos, IExecucaoEmis
         TNumeracaoNfVarPed numeracao(Dialogos);
         QString numProduto;
         QString serieProduto;
-        for (int i = 0; i < Documentos->Count(); ++i) {
-            TVendaNF& d = *Documentos->GetItem(i);
-            if (d.TipoNota == 1 && !UsaNFSe_)
+        for (int i = 0; i < documentos()->Count(); ++i) {
+            TVendaNF& d = *documentos()->GetItem(i);
+            if (d.TipoNota == 1 && !m_.UsaNFSe())
                 continue;
             emissor->GeraProximoNumero(d, &Execucao);
-            if (d.TipoNota == 0 && v_.Texto(QStringLiteral("NumerNf")).trimmed().isEmpty()) {
-                v_.DefinirTexto(QStringLiteral("NumerNf"), d.Numnf);
-                v_.DefinirTexto(QStringLiteral("Serie"), d.Serie);
+            if (d.TipoNota == 0 && m_.Visao().Texto(QStringLiteral("NumerNf")).trimmed().isEmpty()) {
+                m_.Visao().DefinirTexto(QStringLiteral("NumerNf"), d.Numnf);
+                m_.Visao().DefinirTexto(QStringLiteral("Serie"), d.Serie);
                 numProduto = d.Numnf;
                 serieProduto = d.Serie;
             }
             if (numeracao.FVerificaSaltoNumeracao(conexao, filial, d.Numnf, d.Serie,
-                                                  v_.Texto(QStringLiteral("CodCliente")).trimmed(), UsaNFSe_))
+                                                  m_.Visao().Texto(QStringLiteral("CodCliente")).trimmed(),
+                                                  m_.UsaNFSe()))
                 throw Exception(QStringLiteral(
                     "Houve salto na numeração da nota fiscal.\rNão será possível gerar esta nota fiscal."));
         }
-        if (Documentos->Count() > 0 && v_.Texto(QStringLiteral("NumerNf")).trimmed().isEmpty()) {
-            v_.DefinirTexto(QStringLiteral("NumerNf"), Documentos->GetItem(0)->Numnf);
-            v_.DefinirTexto(QStringLiteral("Serie"), Documentos->GetItem(0)->Serie);
+        if (documentos()->Count() > 0 && m_.Visao().Texto(QStringLiteral("NumerNf")).trimmed().isEmpty()) {
+            m_.Visao().DefinirTexto(QStringLiteral("NumerNf"), documentos()->GetItem(0)->Numnf);
+            m_.Visao().DefinirTexto(QStringLiteral("Serie"), documentos()->GetItem(0)->Serie);
         }
-        for (int i = 0; i < Documentos->Count(); ++i) {
-            TVendaNF& d = *Documentos->GetItem(i);
+        for (int i = 0; i < documentos()->Count(); ++i) {
+            TVendaNF& d = *documentos()->GetItem(i);
             if (d.TipoNota == 1 && d.NumNotaRemessaProduto == QLatin1String("GERADA")) {
                 d.NumNotaRemessaProduto = numProduto;
                 d.SerieNfRemessaProduto = serieProduto;
@@ -185,13 +196,13 @@ void TMotorNfVarPed::PGeraNumeroNotas(IDialogosNfVarPed& Dialogos, IExecucaoEmis
     }
 }
 
-void TMotorNfVarPed::PDadosFormaPagamentoNota()
+void TEmissaoEletronicaNfVarPed::PDadosFormaPagamentoNota()
 {
     try {
-        TFormaPagamentoMovanta& f = *Encerramento().FormaPagamento();
+        TFormaPagamentoMovanta& f = *m_.Encerramento().FormaPagamento();
         TCondicaoPagamento& c = f.GetCondicao();
-        const QString numero = v_.Texto(QStringLiteral("NumerNf")).trimmed();
-        const QString serie = v_.Texto(QStringLiteral("Serie")).trimmed();
+        const QString numero = m_.Visao().Texto(QStringLiteral("NumerNf")).trimmed();
+        const QString serie = m_.Visao().Texto(QStringLiteral("Serie")).trimmed();
         QString numOrd;
         TCondicaoPagamentoDAO(conexaoNfVarPed()).GerarNumOrd(numOrd);
         c.SetNumOrd(numOrd);
@@ -200,7 +211,7 @@ void TMotorNfVarPed::PDadosFormaPagamentoNota()
         f.TipoPedido = QStringLiteral("VP");
         f.CodPedido = numero + serie;
         const std::unique_ptr<TCdoperc> op =
-            TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
+            TDocumentoBO::getInstancia()->RetornaOperacao(m_.Visao().Texto(QStringLiteral("CodOper")).trimmed());
         const QString tipoOperacao = op ? op->GetTpoperacao().trimmed() : QString();
         TParametrosBO* p = TParametrosBO::getInstancia();
         const auto parafat = p->RetornaParafat();
@@ -208,11 +219,11 @@ void TMotorNfVarPed::PDadosFormaPagamentoNota()
         const QString doctoServico = paranf ? paranf->GetTipodoctonfs().trimmed() : QString();
         bool produto = false;
         bool servicoEmitido = false;
-        for (int i = 0; i < Documentos->Count(); ++i)
-            (Documentos->GetItem(i)->TipoNota == 1 ? servicoEmitido : produto) = true;
+        for (int i = 0; i < documentos()->Count(); ++i)
+            (documentos()->GetItem(i)->TipoNota == 1 ? servicoEmitido : produto) = true;
         QString tipo = parafat ? parafat->GetTipodoctonf().trimmed() : QString();
         if ((tipoOperacao == QLatin1String("1") && !doctoServico.isEmpty()) ||
-            (servicoEmitido && UsaNFSe_ && !produto && tipoOperacao == QLatin1String("4")))
+            (servicoEmitido && m_.UsaNFSe() && !produto && tipoOperacao == QLatin1String("4")))
             tipo = doctoServico;
         if (tipo.isEmpty())
             tipo = QStringLiteral("NF");
@@ -222,21 +233,21 @@ void TMotorNfVarPed::PDadosFormaPagamentoNota()
         QString documento;
         TFormaPagamentoBO::RetornaNumeroDocumento(numero, serie, documento);
         c.SetNumDocumento(documento);
-        c.SetObservacao(QStringLiteral("Ref. Nota ") + numero + QLatin1Char('/') + serie +
-                        QStringLiteral(" do dia ") + v_.Texto(QStringLiteral("Dt_Emissao")).trimmed());
+        c.SetObservacao(QStringLiteral("Ref. Nota ") + numero + QLatin1Char('/') + serie + QStringLiteral(" do dia ") +
+                        m_.Visao().Texto(QStringLiteral("Dt_Emissao")).trimmed());
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Ocorreu um erro ao processar forma de pagamento:\rMotivo: ") +
                         MensagemDe(e));
     }
 }
 
-void TMotorNfVarPed::PPreparaMovimentoCaixa()
+void TEmissaoEletronicaNfVarPed::PPreparaMovimentoCaixa()
 {
     try {
         const std::unique_ptr<TCdoperc> op =
-            TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
+            TDocumentoBO::getInstancia()->RetornaOperacao(m_.Visao().Texto(QStringLiteral("CodOper")).trimmed());
         const QString intCxa = op ? op->GetIntcxa().trimmed() : QString();
-        TFormaPagamentoMovanta& f = *Encerramento().FormaPagamento();
+        TFormaPagamentoMovanta& f = *m_.Encerramento().FormaPagamento();
         const TCondicaoPagamento& c = f.GetCondicao();
         if (!TFaturamentoNfVarPed::FGeraCaixaOperacao(intCxa))
             return;
@@ -272,15 +283,16 @@ void TMotorNfVarPed::PPreparaMovimentoCaixa()
         if (conta.isEmpty())
             throw Exception(
                 QStringLiteral("Você optou por gerar caixa e nenhuma conta caixa foi informada nos parâmetros."));
-        QDate emissao = QDate::fromString(v_.Texto(QStringLiteral("Dt_Emissao")).trimmed(), QStringLiteral("dd/MM/yyyy"));
+        QDate emissao =
+            QDate::fromString(m_.Visao().Texto(QStringLiteral("Dt_Emissao")).trimmed(), QStringLiteral("dd/MM/yyyy"));
         if (!emissao.isValid())
             emissao = relogio::agora().date();
-        if (!Checagens().FDataNoPeriodoCaixa(emissao))
+        if (!m_.Checagens().FDataNoPeriodoCaixa(emissao))
             throw Exception(QStringLiteral(
                 "Esta operação gera caixa, mas a data do pedido está \rfora do período de lançamentos definido no "
                 "sistema de caixa!\rCaso necessário mude a data em Caixa -> movimento -> período de lançamentos."));
-        const QString numero = v_.Texto(QStringLiteral("NumerNf")).trimmed();
-        const QString serie = v_.Texto(QStringLiteral("Serie")).trimmed();
+        const QString numero = m_.Visao().Texto(QStringLiteral("NumerNf")).trimmed();
+        const QString serie = m_.Visao().Texto(QStringLiteral("Serie")).trimmed();
         QString numOrd;
         TCondicaoPagamentoDAO(conexaoNfVarPed()).GerarNumOrd(numOrd);
         TMovimen& m = f.Movimento();
@@ -308,7 +320,7 @@ void TMotorNfVarPed::PPreparaMovimentoCaixa()
     }
 }
 
-void TMotorNfVarPed::PCompletaDocumento(TVendaNF& Documento)
+void TEmissaoEletronicaNfVarPed::PCompletaDocumento(TVendaNF& Documento)
 {
     TPedidoc& cab = *Documento.vCabecalho;
     // The recipient and the NF-e complement carry the document's number.
@@ -327,25 +339,27 @@ void TMotorNfVarPed::PCompletaDocumento(TVendaNF& Documento)
         for (const std::shared_ptr<TItem>& i : Documento.vItens->Itens())
             if (i->GetProduto() && i->GetProduto()->GetTipoprod() != QLatin1String("S"))
                 carga.push_back({i->GetProduto()->GetCodprod(), i->GetUnidade(), i->GetQuantidade()});
-    auto transporte = std::make_shared<TTranspnf>(Cabecalho().PPreencheTransporte(carga));
+    auto transporte = std::make_shared<TTranspnf>(m_.Cabecalho().PPreencheTransporte(carga));
     transporte->SetNumnf(Documento.Numnf);
     transporte->SetSerie(Documento.Serie);
     Documento.SetTranspnf(transporte);
 
     // Emission and exit.
     const QDateTime agora = relogio::agora();
-    QDate emissao = QDate::fromString(v_.Texto(QStringLiteral("Dt_Emissao")).trimmed(), QStringLiteral("dd/MM/yyyy"));
+    QDate emissao =
+        QDate::fromString(m_.Visao().Texto(QStringLiteral("Dt_Emissao")).trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!emissao.isValid())
         emissao = agora.date();
     Documento.DtEmissao = QDateTime(emissao, QTime());
     Documento.HoraEmissao = agora.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
-    const QDate saida = QDate::fromString(v_.Texto(QStringLiteral("DataSaida")).trimmed(), QStringLiteral("dd/MM/yyyy"));
+    const QDate saida =
+        QDate::fromString(m_.Visao().Texto(QStringLiteral("DataSaida")).trimmed(), QStringLiteral("dd/MM/yyyy"));
     Documento.DataSaida = saida.isValid() ? QDateTime(saida, QTime()) : QDateTime();
-    QString hora = v_.Texto(QStringLiteral("HoraSaida")).trimmed();
+    QString hora = m_.Visao().Texto(QStringLiteral("HoraSaida")).trimmed();
     if (hora != QLatin1String(":") && !hora.isEmpty()) {
         if (saida.isValid() && saida == emissao && agora.toString(QStringLiteral("HH:mm")) > hora) {
             hora = agora.toString(QStringLiteral("HH:mm"));
-            v_.DefinirTexto(QStringLiteral("HoraSaida"), hora);
+            m_.Visao().DefinirTexto(QStringLiteral("HoraSaida"), hora);
         }
         Documento.HoraSaida = hora;
     } else if (saida.isValid()) {
@@ -353,50 +367,41 @@ void TMotorNfVarPed::PCompletaDocumento(TVendaNF& Documento)
     }
 
     // The CNAE of a service document.
-    const QString cnae = v_.Texto(QStringLiteral("edtCodCNAE")).trimmed();
+    const QString cnae = m_.Visao().Texto(QStringLiteral("edtCodCNAE")).trimmed();
     if (!cnae.isEmpty()) {
-        if (!Cabecalho().FValidaCNAE())
+        if (!m_.Cabecalho().FValidaCNAE())
             throw Exception(QStringLiteral("Não foi possível localizar o CNAE informado!"));
         if (Documento.TipoNota == 1)
             cab.SetCodCNAE(cnae);
     }
 
-    Documento.DadosAdicionais = Textos().FMontaDadosAdicionais(Documento, *Documentos);
-    Documento.FormaPagamentoResultado = Encerramento().FormaPagamento();
-    const QString prazo = Encerramento().FormaPagamento()
-                              ? Encerramento().FormaPagamento()->GetCondicao().GetCodPrazo().trimmed()
-                              : QString();
-    cab.SetCodprazo(prazo.isEmpty() && Encerramento().FormaPagamento() &&
-                            Encerramento().FormaPagamento()->GetValorDinheiro() > 0
+    Documento.DadosAdicionais = m_.Textos().FMontaDadosAdicionais(Documento, *documentos());
+    Documento.FormaPagamentoResultado = m_.Encerramento().FormaPagamento();
+    const QString prazo = m_.Encerramento().FormaPagamento() ? m_.Encerramento().FormaPagamento()->GetCondicao().GetCodPrazo().trimmed() : QString();
+    cab.SetCodprazo(prazo.isEmpty() && m_.Encerramento().FormaPagamento() && m_.Encerramento().FormaPagamento()->GetValorDinheiro() > 0
                         ? QStringLiteral("000")
                         : prazo);
 }
 
-void TMotorNfVarPed::PFaturaEletronica(IDialogosNfVarPed& Dialogos)
-{
-    if (FChecagensEmissao() && FValidaFaturamento(Dialogos))
-        PFaturaDocumentos(Dialogos);
-}
-
-bool TMotorNfVarPed::FChecagensEmissao()
+bool TEmissaoEletronicaNfVarPed::FChecagensEmissao()
 {
     const auto fcp = TParametrosBO::getInstancia()->RetornaParaDiv(QStringLiteral("GERATAGSICMSSTFCPRETIDO"));
-    if (Documentos && fcp && fcp->GetCampoInteger() != 0)
+    if (documentos() && fcp && fcp->GetCampoInteger() != 0)
         FVerificaFCPRetido();
     // The NCM of the goods and, where the branch's state asks for them, the
     // benefit codes, listed with what the FCP check found.
-    if (!FNCMItensValido() && listaInconsistencias::Quantidade() > 0) {
+    if (!m_.FNCMItensValido() && listaInconsistencias::Quantidade() > 0) {
         listaInconsistencias::Exibir();
         return false;
     }
-    if (!Encerramento().FCodigosBeneficioDocumentos()) {
+    if (!m_.Encerramento().FCodigosBeneficioDocumentos()) {
         listaInconsistencias::Exibir();
         return false;
     }
-    if (!Documentos)
+    if (!documentos())
         return true;
-    for (int i = 0; i < Documentos->Count(); ++i) {
-        TVendaNF& d = *Documentos->GetItem(i);
+    for (int i = 0; i < documentos()->Count(); ++i) {
+        TVendaNF& d = *documentos()->GetItem(i);
         d.SetFaturamentoDesfeito(false);
         if (d.TipoNota == 1 && !FValidaDiretorioG2KA())
             return false;
@@ -404,18 +409,19 @@ bool TMotorNfVarPed::FChecagensEmissao()
     return true;
 }
 
-QString TMotorNfVarPed::FVerificaFCPRetido()
+QString TEmissaoEletronicaNfVarPed::FVerificaFCPRetido()
 {
     TFCPRetidoBO fcp(conexaoNfVarPed(), sessaoAtual::codigoFilial());
-    for (int i = 0; i < Documentos->Count(); ++i) {
-        const TVendaNF& d = *Documentos->GetItem(i);
-        fcp.Examinar(d, d.vCabecalho ? d.vCabecalho->GetCodoper() : v_.Texto(QStringLiteral("CodOper")).trimmed());
+    for (int i = 0; i < documentos()->Count(); ++i) {
+        const TVendaNF& d = *documentos()->GetItem(i);
+        fcp.Examinar(d,
+                     d.vCabecalho ? d.vCabecalho->GetCodoper() : m_.Visao().Texto(QStringLiteral("CodOper")).trimmed());
     }
     fcp.AdicionaInconsistencias(QStringLiteral("\r"));
     return fcp.Linhas().join(QStringLiteral("\r\n"));
 }
 
-bool TMotorNfVarPed::FValidaDiretorioG2KA()
+bool TEmissaoEletronicaNfVarPed::FValidaDiretorioG2KA()
 {
     const auto p = TParametrosBO::getInstancia()->RetornaParanfse();
     const QString ambiente = p ? p->GetTipoambiente().trimmed() : QString();
@@ -438,14 +444,14 @@ bool TMotorNfVarPed::FValidaDiretorioG2KA()
     return false;
 }
 
-void TMotorNfVarPed::PLiberaReservasDAV()
+void TEmissaoEletronicaNfVarPed::PLiberaReservasDAV()
 {
-    if (!PedidosCarregados_)
+    if (!m_.PedidosCarregados())
         return;
     TSQLConnection* conexao = conexaoNfVarPed();
     TParametrosBO* p = TParametrosBO::getInstancia();
-    for (int i = 0; i < PedidosCarregados_->Count(); ++i) {
-        const TPedidoc& pedido = *PedidosCarregados_->GetItem(i);
+    for (int i = 0; i < m_.PedidosCarregados()->Count(); ++i) {
+        const TPedidoc& pedido = *m_.PedidosCarregados()->GetItem(i);
         if (pedido.GetTipopedido() != QLatin1String("55"))
             continue;
         // A branch without the setting does not use pre-sales.
@@ -457,27 +463,7 @@ void TMotorNfVarPed::PLiberaReservasDAV()
     }
 }
 
-void TMotorNfVarPed::PPerguntaIntegracaoBancaria()
-{
-    if (IntegracaoBancaria_ != 0)
-        return;
-    IntegracaoBancaria_ = TMessageUtil::Perguntar(QStringLiteral("Deseja gerar integração bancária?")) ? 1 : 2;
-}
-
-void TMotorNfVarPed::PExcluiPagamentoDigital(const QString& CodEmpresa, const QString& TipoPedido,
-                                             const QString& CodPedido)
-{
-    if (CodEmpresa.trimmed().isEmpty() || TipoPedido.trimmed().isEmpty() || CodPedido.trimmed().isEmpty())
-        return;
-    try {
-        TPagamentoDigitalDAO(conexaoNfVarPed()).CancelarPagamentosPedido(CodEmpresa, TipoPedido, CodPedido, true);
-    } catch (const std::exception& e) {
-        throw Exception(MensagemDe(e) + QStringLiteral("Ocorreu uma falha ao recriar o pagamento digital.\r") +
-                        QString::fromLatin1(typeid(e).name()));
-    }
-}
-
-void TMotorNfVarPed::PEnviaNFSeEmail(const TVendaNF& Documento)
+void TEmissaoEletronicaNfVarPed::PEnviaNFSeEmail(const TVendaNF& Documento)
 {
     TSQLConnection* conexao = conexaoNfVarPed();
     const QString filial = sessaoAtual::codigoFilial();
@@ -488,7 +474,7 @@ void TMotorNfVarPed::PEnviaNFSeEmail(const TVendaNF& Documento)
     Registro<IServicosNFSe>::exigido().EnviarEmailNFSe(conexao, filial, numero, Documento.Numnf, Documento.Serie);
 }
 
-void TMotorNfVarPed::PFaturaDocumentos(IDialogosNfVarPed& Dialogos)
+void TEmissaoEletronicaNfVarPed::PFaturaDocumentos(IDialogosNfVarPed& Dialogos)
 {
     // A substitution by the SVC service bills the documents again, under
     // new numbers that name the ones replaced.
@@ -496,7 +482,7 @@ void TMotorNfVarPed::PFaturaDocumentos(IDialogosNfVarPed& Dialogos)
     }
 }
 
-bool TMotorNfVarPed::faturaDocumentos(IDialogosNfVarPed& Dialogos)
+bool TEmissaoEletronicaNfVarPed::faturaDocumentos(IDialogosNfVarPed& Dialogos)
 {
     TSQLConnection* conexao = conexaoNfVarPed();
     const QString filial = sessaoAtual::codigoFilial();
@@ -504,20 +490,20 @@ bool TMotorNfVarPed::faturaDocumentos(IDialogosNfVarPed& Dialogos)
     TUnidadeFaturamento unidade(conexao);
     const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(filial);
     const bool contingencia = paranfe && paranfe->GetContingencia() == QLatin1String("S");
-    const QList<TVendaNF*> ordem = ordemDeEmissao(*Documentos);
-    const auto pedidos = std::shared_ptr<TColPedidoc>(PedidosCarregados_.get(), [](TColPedidoc*) {});
-    v_.DefinirTexto(QStringLiteral("NumerNf"), QString());
+    const QList<TVendaNF*> ordem = ordemDeEmissao(*documentos());
+    const auto pedidos = std::shared_ptr<TColPedidoc>(m_.PedidosParaFaturar(), [](TColPedidoc*) {});
+    m_.Visao().DefinirTexto(QStringLiteral("NumerNf"), QString());
     for (TVendaNF* d : ordem)
         d->SetFaturamentoDesfeito(false);
     bool substituir = false;
     // The bank integration of digital-wallet payments is asked before the
     // transaction, for the goods document that takes the payment forms.
-    if (Encerramento().FormaPagamento() && Encerramento().FormaPagamento()->CarteiraDigital().Count() > 0 &&
-        !ordem.isEmpty() && ordem.first()->TipoNota == 0) {
+    if (m_.Encerramento().FormaPagamento() && m_.Encerramento().FormaPagamento()->CarteiraDigital().Count() > 0 && !ordem.isEmpty() &&
+        ordem.first()->TipoNota == 0) {
         const std::unique_ptr<TCdoperc> op =
-            TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
+            TDocumentoBO::getInstancia()->RetornaOperacao(m_.Visao().Texto(QStringLiteral("CodOper")).trimmed());
         if (op && op->GetIntban().trimmed() == QLatin1String("3"))
-            PPerguntaIntegracaoBancaria();
+            m_.Financeiro().PPerguntaIntegracaoBancaria();
     }
     try {
         const TCacheExecucao leituras;
@@ -526,19 +512,19 @@ bool TMotorNfVarPed::faturaDocumentos(IDialogosNfVarPed& Dialogos)
             PDadosFormaPagamentoNota();
             PPreparaMovimentoCaixa();
             PLiberaReservasDAV();
-            PGravaNumeroSerieItens();
+            m_.SeriesItens().PGravaNumeroSerieItens();
             // Each document completed and written; the payment forms once,
             // with the first document reached.
             bool formasGeradas = false;
             for (TVendaNF* d : ordem) {
-                if (d->TipoNota == 1 && !UsaNFSe_)
+                if (d->TipoNota == 1 && !m_.UsaNFSe())
                     continue;
                 d->Pedidos = pedidos;
                 PCompletaDocumento(*d);
-                if (!formasGeradas && Encerramento().FormaPagamento()) {
+                if (!formasGeradas && m_.Encerramento().FormaPagamento()) {
                     TFormaPagamentoBO::getInstancia(conexao, filial)
-                        ->GerarFormasPagamento(*Encerramento().FormaPagamento(), TVendaNFPagamento(*d), nullptr,
-                                               d->TipoNota == 0 ? IntegracaoBancaria_ : 0);
+                        ->GerarFormasPagamento(*m_.Encerramento().FormaPagamento(), TVendaNFPagamento(*d), nullptr,
+                                               d->TipoNota == 0 ? m_.Financeiro().IntegracaoBancaria() : 0);
                     formasGeradas = true;
                 }
                 const uint8_t tipo = d->TipoNota;
@@ -554,7 +540,7 @@ bool TMotorNfVarPed::faturaDocumentos(IDialogosNfVarPed& Dialogos)
             unidade.PontoDeConfirmacao();
             try {
                 for (TVendaNF* d : ordem) {
-                    if (d->TipoNota == 1 && !UsaNFSe_)
+                    if (d->TipoNota == 1 && !m_.UsaNFSe())
                         continue;
                     bool svc = false;
                     const bool ok = d->TipoNota == 1 ? emissor->EmiteNFSe(*d)
@@ -572,8 +558,9 @@ bool TMotorNfVarPed::faturaDocumentos(IDialogosNfVarPed& Dialogos)
                         // documents.
                         for (TVendaNF* s : ordem)
                             if (s->vCabecalho)
-                                PExcluiPagamentoDigital(s->vCabecalho->GetCodempresa(), s->vCabecalho->GetTipopedido(),
-                                                        s->vCabecalho->GetCodpedido());
+                                m_.Financeiro().PExcluiPagamentoDigital(s->vCabecalho->GetCodempresa(),
+                                                                        s->vCabecalho->GetTipopedido(),
+                                                                        s->vCabecalho->GetCodpedido());
                         substituir = true;
                         break;
                     }
@@ -605,7 +592,7 @@ bool TMotorNfVarPed::faturaDocumentos(IDialogosNfVarPed& Dialogos)
     }
     if (substituir)
         return true;
-    if (UsaNFSe_ && v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S"))
+    if (m_.UsaNFSe() && m_.Visao().Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S"))
         for (TVendaNF* d : ordem)
             if (d->TipoNota == 1) {
                 // The documents are issued: the e-mail only tells what failed.
@@ -616,18 +603,18 @@ bool TMotorNfVarPed::faturaDocumentos(IDialogosNfVarPed& Dialogos)
                 }
             }
     try {
-        PImprimeBoletos(Dialogos);
+        m_.Financeiro().PImprimeBoletos(Dialogos, documentos().get());
     } catch (const std::exception& e) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Não foi possível realizar a impressão do boleto.\rMotivo: ") +
                                     MensagemDe(e));
     }
-    NotasGeradas.clear();
-    SeriesGeradas.clear();
+    NotasGeradas_.clear();
+    SeriesGeradas_.clear();
     for (TVendaNF* d : ordem) {
-        NotasGeradas << d->Numnf;
-        SeriesGeradas << d->Serie;
+        NotasGeradas_ << d->Numnf;
+        SeriesGeradas_ << d->Serie;
     }
-    PCamposLimpa();
-    Encerramento().DescartarFormaPagamento();
+    m_.PCamposLimpa();
+    m_.Encerramento().DescartarFormaPagamento();
     return false;
 }

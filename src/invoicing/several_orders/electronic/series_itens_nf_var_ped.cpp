@@ -2,6 +2,7 @@
 // descriptions (PRDNCAD) before an electronic billing, so that the document
 // carries them.
 
+#include "invoicing/several_orders/electronic/series_itens_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
@@ -9,7 +10,7 @@
 #include "model/pedidos/itens/descricoes/prdncad_dao.h"
 #include "model/pedidos/pedido/pedidoc.h"
 
-QStringList TMotorNfVarPed::FLinhasDescricao(const QString& Texto)
+QStringList TSeriesItensNfVarPed::FLinhasDescricao(const QString& Texto)
 {
     const QString t = Texto.trimmed();
     QStringList linhas;
@@ -18,8 +19,8 @@ QStringList TMotorNfVarPed::FLinhasDescricao(const QString& Texto)
     return linhas;
 }
 
-void TMotorNfVarPed::PGravaPrdNCad(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
-                                   const QString& CodProd, int IdItem, const QString& Texto)
+void TSeriesItensNfVarPed::PGravaPrdNCad(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                                         const QString& CodProd, int IdItem, const QString& Texto)
 {
     TSQLConnection* conexao = conexaoNfVarPed();
     const auto atual = TConsultasNfVarPed(conexao).LinhaEDescricaoItem(CodEmpresa, TipoPedido, CodPedido, CodProd);
@@ -40,13 +41,13 @@ void TMotorNfVarPed::PGravaPrdNCad(const QString& CodEmpresa, const QString& Tip
     textos.InsereLinhas(CodEmpresa, TipoPedido, CodPedido, CodProd, linhas, texto, IdItem);
 }
 
-void TMotorNfVarPed::PGravaNumeroSerieItens()
+void TSeriesItensNfVarPed::PGravaNumeroSerieItens()
 {
-    if (!PedidosCarregados_)
+    if (!m_.PedidosCarregados())
         return;
     int id = 0;
-    for (int i = 0; i < PedidosCarregados_->Count(); ++i) {
-        const TPedidoc* p = PedidosCarregados_->GetItem(i);
+    for (int i = 0; i < m_.PedidosCarregados()->Count(); ++i) {
+        const TPedidoc* p = m_.PedidosCarregados()->GetItem(i);
         if (!p || !p->GetItens())
             return;
         if (p->GetSistemaorigem().trimmed() != QLatin1String("VL"))

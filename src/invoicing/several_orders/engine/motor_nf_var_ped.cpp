@@ -99,6 +99,7 @@ TMotorNfVarPed::TMotorNfVarPed(IVisaoNfVarPed& Visao) : v_(Visao)
     textos_ = std::make_unique<TTextosNfVarPed>(*this);
     encerramento_ = std::make_unique<TEncerramentoNfVarPed>(*this);
     checagens_ = std::make_unique<TChecagensNfVarPed>(*this);
+    criaTopicosFaturamento();
 }
 
 TMotorNfVarPed::~TMotorNfVarPed() = default;
@@ -881,7 +882,7 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
             return;
         }
         Cabecalho().PHabilitaDescontos(false);
-        Documentos.reset();
+        DescartaDocumentos();
         if ((UsaNFe_ || UsaNFSe_) && !FMontaNotasAgrupadas()) {
             fim();
             return;
@@ -911,7 +912,7 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
 void TMotorNfVarPed::PAvisaServicosDesconsiderados()
 {
     if (valorCampo(QStringLiteral("DiferencaTotal")) == 0 || !UsaNFe_ || UsaNFSe_ ||
-        ValoresLogin().EstadoFilial == QLatin1String("DF") || !ValorServicoDesconsiderado)
+        ValoresLogin().EstadoFilial == QLatin1String("DF") || !ValorServicoDesconsiderado())
         return;
     listaInconsistencias::Adicionar(
         QStringLiteral("*"), QStringLiteral("PEDIDOS COM SERVIÇOS"), QStringLiteral("VALOR DO SERVIÇO SERÁ DESCONSIDERADO"),

@@ -110,6 +110,15 @@ struct TClienteAvulsoNfVarPed {
     QString Complemento;
 };
 
+// topics: grouping, billing, money, transmission, printing
+class TAberturaNFeNfVarPed;
+class TAgrupamentoNfVarPed;
+class TEmissaoEletronicaNfVarPed;
+class TExecucaoNfVarPed;
+class TFinanceiroNfVarPed;
+class TImpressaoNfVarPed;
+class TSeriesItensNfVarPed;
+
 // The engine of the several-orders invoice screen: its state and what it
 // decides, reads and writes, without a widget. The screen holds the
 // widgets, calls these operations from its handlers and shows what the
@@ -132,14 +141,6 @@ public:
     // with an NF-e environment of 1 or 2).
     bool FRegimeTributarioInconsistente();
     void PValidaRegimeTributario();
-    // Shown: the NF-e left in contingency are transmitted (listed, or
-    // directly, as the branch's state says).
-    void FormShowNFe(IDialogosNfVarPed& Dialogos);
-    // Activated: the certificate's validity warning, the pending-NF-e
-    // button, and once per opening the authority's certificate chain
-    // (whose failures are only recorded).
-    void FormActivateNFe(IDialogosNfVarPed& Dialogos);
-    void btnStatusNfeClick(IDialogosNfVarPed& Dialogos);
     // The user's selection goes with the screen.
     void FormClose();
     // Back to the empty state: no rows, no totals, the search controls
@@ -218,15 +219,6 @@ public:
     // be billed, read-only.
     void btNaoFaturadosClick();
 
-    // Before an electronic billing the serial numbers of the items of the
-    // orders made here ("VL") go into their free descriptions: after the
-    // text already there, else after the product's description.
-    void PGravaNumeroSerieItens();
-    void PGravaPrdNCad(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
-                       const QString& CodProd, int IdItem, const QString& Texto);
-    // The three print lines of a free description: 50-character slices of
-    // the trimmed text, each trimmed (empty when the text ran out).
-    static QStringList FLinhasDescricao(const QString& Texto);
 
     // --- questions about the orders, products and registers ------------
     // The order of the grid row has no settled receivable that keeps it
@@ -320,132 +312,6 @@ public:
     // operation; otherwise the order (or the CFOP) is listed as refused.
     bool FValidaCFOPOperacaoCupom(const QString& Pedido);
 
-    // --- printing on pre-printed forms -------------------------------------
-    // The invoices of the last billing (or of a reprint) and their series,
-    // in print order.
-    QStringList NotasImpressao;
-    QStringList SeriesImpressao;
-    // The series of the billing's service invoices (empty for a reprint)
-    // and whether the billing made one. When the branch's NF-e runs in
-    // production, or the services of a branch without NFS-e go on the
-    // continuous form that the layout prints them on, only the service
-    // invoices of the billing are printed.
-    QString SerieServicoImpressao;
-    bool GerouServicoImpressao = false;
-    // Prints them: "S" in USAIMPRESSAONFNOVA hands both lists to the invoice
-    // print module; otherwise the screen's own layout walk prints them
-    // (TImpressaoFormularioNfVarPed). "C" in the destination asked stops the
-    // printing only. Reads only.
-    void PImprimeNota(IDialogosNfVarPed& Dialogos);
-    bool FSomenteServicosImpressao();
-    // "&Reimpressão": an invoice issued earlier printed again; writes
-    // nothing and leaves the series "U" and the screen cleared.
-    void BtReimpressaoClick(IDialogosNfVarPed& Dialogos);
-    // The order (type, code) of the invoice last reprinted.
-    QStringList PedidoReimpressao;
-
-    // --- the billing run ---------------------------------------------------
-    // "&Faturar": the dashes of the additional data made plain, then the run.
-    void BtFaturaClick(IDialogosNfVarPed& Dialogos);
-    // The whole run: the checks, the billing transaction (paper invoices or
-    // the merged order) and what follows its commit. Any failure is shown;
-    // nothing of a failed run is kept.
-    void PExecutaFaturamento(IDialogosNfVarPed& Dialogos);
-    // How a failed run is told: an item of the signed NF-e named by its
-    // code, a signing without root node sent to the certificate binding,
-    // anything else with its reason.
-    void PTrataFalhaFaturamento(const QString& Mensagem, IDialogosNfVarPed& Dialogos);
-    // The checks before a billing; false after the refusal's message.
-    bool FValidaFaturamento(IDialogosNfVarPed& Dialogos);
-    // The checks of a paper run, the billing transaction and, after its
-    // commit, the screen back to its empty state.
-    void PValidaEFaturaSelecao(IDialogosNfVarPed& Dialogos);
-    // The billing transaction and what follows its commit; reports through
-    // messages. True when it committed.
-    bool PFaturaSelecao(IDialogosNfVarPed& Dialogos);
-    // Raises when the branch's data an invoice needs are blank.
-    void PValidaDadosFilial();
-    // No marked order has a service item.
-    bool FSemItensServico();
-    // What the screen holds for the billing, read from its fields.
-    TDadosFaturamentoNfVarPed FDadosFaturamento();
-    // The invoices (number, series) the last billing wrote.
-    QStringList NotasGeradas;
-    QStringList SeriesGeradas;
-    // The code of the merged order of the last billing without invoice.
-    QString CodPedidoAgrupado;
-    bool FaturamentoEmAndamento() const { return Faturando_; }
-
-    // --- the invoice documents of an electronic billing --------------------
-    // The closed selection gathered into at most one goods document and one
-    // service document per service key, with their taxes and totals; false
-    // when the tax lists refuse (outside the partner mode).
-    bool FMontaNotasAgrupadas();
-    // One order item added into a line of the document.
-    void PAcumulaItemNota(TItem& Item, const TPedidoi& Pedidoi, bool PreVendaDAV, bool ContemCupom,
-                          TVendaNF& VendaNF);
-    // The recipient of the screen's customer (its address for electronic
-    // documents when it has one); nullptr when the customer is unknown.
-    std::shared_ptr<TComplnf> FRetornaComplementoNF();
-    bool FContemCupomFiscal(const TColPedidoc& Pedidos) const;
-    std::shared_ptr<TColVendaNF> Documentos;
-    bool ValorServicoDesconsiderado = false;
-    bool NotaProdutoPresente = false;
-    int ContadorItensNotas = 0;
-    // Every document goes out as an NF-e or an NFS-e (none on paper).
-    bool FDocumentosEletronicos() const;
-    // The electronic run: the documents numbered, written through the
-    // invoice issuer and committed together, then sent one by one; a
-    // document the authority refuses undoes them all, and an SVC
-    // substitution undoes them and bills them again under new numbers.
-    void PFaturaEletronica(IDialogosNfVarPed& Dialogos);
-    // The checks of a run that issues documents, before any other: retained
-    // FCP without rate, NCM, benefit codes and the G2KA folder; false when
-    // the run stops (the list shown, or the folder warned).
-    bool FChecagensEmissao();
-    // Products with retained FCP on their last purchase and no FCP rate for
-    // the branch's state, each once, added to the inconsistency list; the
-    // list as text, one "code - description" line each.
-    QString FVerificaFCPRetido();
-    // A branch with the G2KA integration on in an NFS-e environment has its
-    // folder, with "Remessa" in it (created when missing); false warned.
-    bool FValidaDiretorioG2KA();
-    // The stock reservations of the selection's pre-sales given back, on a
-    // branch that works with pre-sales.
-    void PLiberaReservasDAV();
-    // "Deseja gerar integração bancária?", asked once per run.
-    void PPerguntaIntegracaoBancaria();
-    // 0 not asked, 1 yes, 2 no.
-    int IntegracaoBancaria() const { return IntegracaoBancaria_; }
-    // After an electronic run: the duplicatas and bank slips of the goods
-    // invoice on the screen; a duplicata that cannot be printed is told and
-    // no slip follows.
-    void PImprimeBoletos(IDialogosNfVarPed& Dialogos);
-    // After a paper run: the same for the invoice printed; a failure of
-    // the duplicatas is raised.
-    void PImprimeDuplicatasBoletosPapel(IDialogosNfVarPed& Dialogos);
-    // The duplicatas of the receivables of NumDocOrig, after the print
-    // destination "DUPLINF": one per receivable, or one for the whole
-    // invoice when the sale settings ask for it.
-    void PEmiteDuplicata(IDialogosNfVarPed& Dialogos, const QString& NumDocOrig);
-    // The order's digital-wallet payments deleted (nothing with a key
-    // blank); a failure raised with "Ocorreu uma falha ao recriar o
-    // pagamento digital.".
-    void PExcluiPagamentoDigital(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
-    // The issued NFS-e of the document offered by e-mail to the customer.
-    void PEnviaNFSeEmail(const TVendaNF& Documento);
-    // The run itself, once the checks passed; raises what failed, after
-    // undoing every document the failure left billed.
-    void PFaturaDocumentos(IDialogosNfVarPed& Dialogos);
-    // Each document's number and series; the goods one shown on the screen.
-    void PGeraNumeroNotas(IDialogosNfVarPed& Dialogos, IExecucaoEmissao& Execucao);
-    // The invoice data of the payment composite and its cash movement.
-    void PDadosFormaPagamentoNota();
-    void PPreparaMovimentoCaixa();
-    // What the screen adds to a document before it is written.
-    void PCompletaDocumento(TVendaNF& Documento);
-    // Empties the NF-e complement of a document billed again.
-    static void PLimpaComplementoNFe(TComplnfe& Complemento);
     // The closing's warning that the services of an NF-e without NFS-e are
     // left out of the invoice, when the payment no longer matches.
     void PAvisaServicosDesconsiderados();
@@ -513,7 +379,6 @@ private:
     bool ModoParceiro_ = false;
     bool UsaNFe_ = false;
     bool UsaNFSe_ = false;
-    bool CadeiaCertificadoAtualizada_ = false;
     bool Buscando_ = false;
     int QtdeSelecionados_ = 0;
     double TotalSelecionados_ = 0;
@@ -525,12 +390,6 @@ private:
     QStringList PedidosImportados_;
     QString ClienteImportado_;
     bool ImportacaoRealizada_ = false;
-    bool Faturando_ = false;
-    int IntegracaoBancaria_ = 0;
-    // A run with a document on paper beside electronic ones gives the
-    // pre-sales' reservations back inside its billing.
-    bool LiberaReservasNoFaturamento_ = false;
-    bool GuardaFaturamento_ = false;
     // The financing (sale code and type) of a marked order.
     QString FinanciamentoLembrado_;
     // topics: selection, header, checks, closing
@@ -540,11 +399,36 @@ private:
     std::unique_ptr<TChecagensNfVarPed> checagens_;
     // The item tax pre-check builds its documents as the electronic run does.
     friend class TChecagensNfVarPed;
-    std::shared_ptr<TVendaNF> novoDocumentoNfVarPed(uint8_t Tipo, const TPedidoi& Origem, bool ContemCupom);
-    // One electronic run; true when an SVC substitution asks for another.
-    bool faturaDocumentos(IDialogosNfVarPed& Dialogos);
-    // Duplicatas and slips of the receivables of NumDocOrig, the slips
-    // looked up by Padrao.
-    void imprimeDuplicatasBoletos(IDialogosNfVarPed& Dialogos, const QString& NumDocOrig, const QString& Padrao,
-                                  bool MostraFalhaDuplicata);
+
+    // topics: grouping, billing, money, transmission, printing
+public:
+    // The NF-e checks when the screen opens, the invoice documents of an
+    // electronic billing, the serials written into the items, the
+    // electronic run, the duplicatas and bank slips, the printing on
+    // pre-printed forms and the billing run.
+    TAberturaNFeNfVarPed& AberturaNFe();
+    TAgrupamentoNfVarPed& Agrupamento();
+    TSeriesItensNfVarPed& SeriesItens();
+    TEmissaoEletronicaNfVarPed& Emissao();
+    TFinanceiroNfVarPed& Financeiro();
+    TImpressaoNfVarPed& Impressao();
+    TExecucaoNfVarPed& Execucao();
+    // What those topics read of the engine.
+    TColPedidoc* PedidosParaFaturar() { return PedidosCarregados_.get(); }
+    double ValorCampo(const QString& Controle) const { return valorCampo(Controle); }
+    // The closing of the selection, in the engine's own room (below the
+    // electronic one), reaches the invoice documents through these.
+    void DescartaDocumentos();
+    bool FMontaNotasAgrupadas();
+    bool ValorServicoDesconsiderado() const;
+
+private:
+    // The topics live in rooms above the engine's: they are built and
+    // destroyed where those rooms are seen (topicos_nf_var_ped.cpp).
+    struct TTopicosFaturamentoNfVarPed;
+    struct TApagaTopicosFaturamento {
+        void operator()(TTopicosFaturamentoNfVarPed* Topicos) const;
+    };
+    void criaTopicosFaturamento();
+    std::unique_ptr<TTopicosFaturamentoNfVarPed, TApagaTopicosFaturamento> topicosFaturamento_;
 };

@@ -1,6 +1,8 @@
 // The printing of the several-orders invoices on pre-printed forms and the
 // reprint of an invoice issued earlier.
 
+#include "invoicing/several_orders/printing/impressao_nf_var_ped.h"
+
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
@@ -18,47 +20,56 @@
 #include "printing/layouts/dm_imprime_nf.h"
 #include "printing/layouts/leiaute_tabulacao.h"
 
-void TMotorNfVarPed::PImprimeNota(IDialogosNfVarPed& Dialogos)
+void TImpressaoNfVarPed::PImprimeNota(IDialogosNfVarPed& Dialogos)
 {
-    if (NotasImpressao.isEmpty())
+    if (NotasImpressao_.isEmpty())
         return;
     const QString destino = Dialogos.DestinoImpressao(QString());
     // Inside a run the billing is already kept: a cancelled destination
     // only leaves the forms unprinted.
     if (destino == QLatin1String("C"))
         return;
-    QStringList notas = NotasImpressao;
-    QStringList series = SeriesImpressao;
-    if (!SerieServicoImpressao.isEmpty() && FSomenteServicosImpressao()) {
+    QStringList notas = NotasImpressao_;
+    QStringList series = SeriesImpressao_;
+    if (!SerieServicoImpressao_.isEmpty() && FSomenteServicosImpressao()) {
         notas.clear();
         series.clear();
-        for (qsizetype i = 0; i < NotasImpressao.size(); ++i)
-            if (SeriesImpressao.value(i) == SerieServicoImpressao) {
-                notas << NotasImpressao[i];
-                series << SerieServicoImpressao;
+        for (qsizetype i = 0; i < NotasImpressao_.size(); ++i)
+            if (SeriesImpressao_.value(i) == SerieServicoImpressao_) {
+                notas << NotasImpressao_[i];
+                series << SerieServicoImpressao_;
             }
         if (notas.isEmpty())
             return;
     }
     PImprimeNotasFormulario(TConexao::getInstancia()->GetConexao(), sessaoAtual::codigoFilial(), notas, series,
-                            destino == QLatin1String("V"), SerieServicoImpressao.isEmpty());
+                            destino == QLatin1String("V"), SerieServicoImpressao_.isEmpty());
 }
 
-bool TMotorNfVarPed::FSomenteServicosImpressao()
+void TImpressaoNfVarPed::DefineNotasImpressao(const QStringList& Notas, const QStringList& Series,
+                                              const QString& SerieServico, bool GerouServico)
 {
-    if (FAmbienteProducao())
+    NotasImpressao_ = Notas;
+    SeriesImpressao_ = Series;
+    SerieServicoImpressao_ = SerieServico;
+    GerouServicoImpressao_ = GerouServico;
+}
+
+bool TImpressaoNfVarPed::FSomenteServicosImpressao()
+{
+    if (m_.FAmbienteProducao())
         return true;
-    if (UsaNFSe_ || !GerouServicoImpressao)
+    if (m_.UsaNFSe() || !GerouServicoImpressao_)
         return false;
     const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(sessaoAtual::codigoFilial());
     if (!paranfe || paranfe->GetNfservformcont() != QLatin1String("S"))
         return false;
     return TLeiauteTabulacao::LerNotaFiscal(TConexao::getInstancia()->GetConexao(), sessaoAtual::codigoFilial(),
-                                            SeriesImpressao.value(0))
+                                            SeriesImpressao_.value(0))
         .LigadoFixo(QStringLiteral("Serviços"));
 }
 
-void TMotorNfVarPed::BtReimpressaoClick(IDialogosNfVarPed& Dialogos)
+void TImpressaoNfVarPed::BtReimpressaoClick(IDialogosNfVarPed& Dialogos)
 {
     const TNotaLocalizadaNfVarPed nota = Dialogos.FLocalizaNF();
     if (nota.NumNF.isEmpty())
@@ -67,14 +78,14 @@ void TMotorNfVarPed::BtReimpressaoClick(IDialogosNfVarPed& Dialogos)
         TMotorNfVarPed& m;
         ~TFimReimpressao()
         {
-            m.v_.DefinirTexto(QStringLiteral("Serie"), QStringLiteral("U"));
+            m.Visao().DefinirTexto(QStringLiteral("Serie"), QStringLiteral("U"));
             m.PCamposLimpa();
         }
-    } fim{*this};
+    } fim{m_};
 
-    v_.DefinirTexto(QStringLiteral("CodCliente"), nota.CodCliente);
+    m_.Visao().DefinirTexto(QStringLiteral("CodCliente"), nota.CodCliente);
     if (const auto cliente = TClienteBO::getInstancia()->RetornaCliente(nota.CodCliente))
-        v_.DefinirTexto(QStringLiteral("MostraCliente"), cliente->GetNome());
+        m_.Visao().DefinirTexto(QStringLiteral("MostraCliente"), cliente->GetNome());
     TSQLConnection* conexao = TConexao::getInstancia()->GetConexao();
     const auto q = TNfsaidcDao(conexao).NotaReimpressao(sessaoAtual::codigoFilial(), nota.NumNF, nota.Serie);
     if (!q)
@@ -89,16 +100,16 @@ void TMotorNfVarPed::BtReimpressaoClick(IDialogosNfVarPed& Dialogos)
             codPedido = n->second;
         }
     }
-    PedidoReimpressao = {tipoPedido, codPedido};
-    v_.DefinirTexto(QStringLiteral("CodOper"), q->CodOper);
-    v_.DefinirTexto(QStringLiteral("Observacao"), q->Observacao);
-    v_.DefinirTexto(QStringLiteral("DadosAdic"), q->DadosAdic);
-    v_.DefinirTexto(QStringLiteral("NumerNf"), nota.NumNF);
-    v_.DefinirTexto(QStringLiteral("Serie"), nota.Serie);
-    v_.DefinirTexto(QStringLiteral("Dt_Emissao"), nota.DataEmissao);
-    NotasImpressao = {nota.NumNF};
-    SeriesImpressao = {nota.Serie};
-    SerieServicoImpressao.clear();
-    GerouServicoImpressao = false;
+    PedidoReimpressao_ = {tipoPedido, codPedido};
+    m_.Visao().DefinirTexto(QStringLiteral("CodOper"), q->CodOper);
+    m_.Visao().DefinirTexto(QStringLiteral("Observacao"), q->Observacao);
+    m_.Visao().DefinirTexto(QStringLiteral("DadosAdic"), q->DadosAdic);
+    m_.Visao().DefinirTexto(QStringLiteral("NumerNf"), nota.NumNF);
+    m_.Visao().DefinirTexto(QStringLiteral("Serie"), nota.Serie);
+    m_.Visao().DefinirTexto(QStringLiteral("Dt_Emissao"), nota.DataEmissao);
+    NotasImpressao_ = {nota.NumNF};
+    SeriesImpressao_ = {nota.Serie};
+    SerieServicoImpressao_.clear();
+    GerouServicoImpressao_ = false;
     PImprimeNota(Dialogos);
 }

@@ -13,6 +13,9 @@
 #include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
+#include "invoicing/several_orders/electronic/abertura_nfe_nf_var_ped.h"
+#include "invoicing/several_orders/execucao_nf_var_ped.h"
+#include "invoicing/several_orders/printing/impressao_nf_var_ped.h"
 #include "printing/screens/tela_imp.h"
 #include "invoicing/several_orders/engine/screens/config_nf_var_ped_view.h"
 #include "invoicing/dialogs/imports/class_porto_seguro.h"
@@ -357,14 +360,14 @@ void TFNfVarPed::montarTela()
     }
     ligar(QStringLiteral("BtSair"), [this] { Fechar(); });
     ligar(QStringLiteral("btOSPortoSeguro"), [this] { motor_->btOSPortoSeguroClick(*dialogos_); });
-    ligar(QStringLiteral("BtReimpressao"), [this] { motor_->BtReimpressaoClick(*dialogos_); });
-    ligar(QStringLiteral("btnStatusNfe"), [this] { motor_->btnStatusNfeClick(*dialogos_); });
+    ligar(QStringLiteral("BtReimpressao"), [this] { motor_->Impressao().BtReimpressaoClick(*dialogos_); });
+    ligar(QStringLiteral("btnStatusNfe"), [this] { motor_->AberturaNFe().btnStatusNfeClick(*dialogos_); });
     ligar(QStringLiteral("btnInfRetImpostos"), [this] { motor_->Encerramento().btnInfRetImpostosClick(*dialogos_); });
     ligar(QStringLiteral("btnDeducaoBaseISS"), [this] { motor_->Encerramento().btnDeducaoBaseISSClick(*dialogos_); });
     ligar(QStringLiteral("chkDestacarINSS"), [this] {
         motor_->Encerramento().chkDestacarINSSClick(Texto(QStringLiteral("chkDestacarINSS")) == QLatin1String("S"));
     });
-    ligar(QStringLiteral("BtFatura"), [this] { motor_->BtFaturaClick(*dialogos_); });
+    ligar(QStringLiteral("BtFatura"), [this] { motor_->Execucao().BtFaturaClick(*dialogos_); });
     ligar(QStringLiteral("btnFormaPagamento"), [this] { motor_->Encerramento().btnFormaPagamentoClick(); });
     ligar(QStringLiteral("btDadosTransp"), [this] { motor_->Cabecalho().btDadosTranspClick(*dialogos_); });
     ligar(QStringLiteral("BtConfigurar"), [this] {
@@ -502,14 +505,14 @@ void TFNfVarPed::showEvent(QShowEvent* Evento)
         motor_->PAjustaBotoesNivelAcesso(FNivelAcessoNomeForm(objectName()));
         motor_->Textos().PObservacaoSTCusto();
     });
-    protegido([this] { motor_->FormShowNFe(*dialogos_); });
+    protegido([this] { motor_->AberturaNFe().FormShowNFe(*dialogos_); });
 }
 
 bool TFNfVarPed::event(QEvent* Evento)
 {
     const bool r = TFrmChildBasico::event(Evento);
     if (Evento->type() == QEvent::WindowActivate && motor_)
-        protegido([this] { motor_->FormActivateNFe(*dialogos_); });
+        protegido([this] { motor_->AberturaNFe().FormActivateNFe(*dialogos_); });
     return r;
 }
 

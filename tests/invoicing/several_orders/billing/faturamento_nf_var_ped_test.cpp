@@ -172,9 +172,9 @@ protected:
 // place of the order's own, the cash of the cash part.
 TEST_F(FaturamentoNfVarPedTeste, APaperBillingWritesTheInvoiceItsLinksReceivablesAndCash)
 {
-    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    ASSERT_TRUE(motor.Execucao().PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
-    EXPECT_EQ(motor.NotasGeradas, QStringList{QStringLiteral("00000001")});
+    EXPECT_EQ(motor.Execucao().NotasGeradas(), QStringList{QStringLiteral("00000001")});
     EXPECT_EQ(visao.textos[QStringLiteral("NumerNf")], QStringLiteral("00000001"));
     EXPECT_EQ(texto(QStringLiteral("SELECT NUMNF || '/' || SERIE || '/' || CAST(TOTALNF * 100 AS INTEGER) || '/' || "
                                    "CODPRAZO FROM NFSAIDC")), "00000001/1/6200/030");
@@ -215,7 +215,7 @@ TEST_F(FaturamentoNfVarPedTeste, EachOrdersItemsOpenLinesInTheirSequence)
                             "SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) VALUES ('01', '51', "
                             "'00000002', '00000001', '000003', '0000', 4, 4, 1, 0, 0, 'N')"})
         banco.executar(QString::fromLatin1(sql));
-    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    ASSERT_TRUE(motor.Execucao().PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
     EXPECT_EQ(texto(QStringLiteral("SELECT LIST(CODPROD || ':' || CAST(QUANTIDADE AS INTEGER) || ':' || "
                                    "CAST(PRECOUNIT * 100 AS INTEGER), ' ') FROM (SELECT * FROM NFSAIDI ORDER BY "
                                    "ID_ITEM)")),
@@ -230,7 +230,7 @@ TEST_F(FaturamentoNfVarPedTeste, TheHeaderDiscountIsSpreadOverTheItemsWithTheCen
 {
     banco.executar(QStringLiteral("UPDATE PEDIDOC SET DESCONTOVLR = 1 WHERE CODPEDIDO = '00000001'"));
     motor.FTotalizaSelecionados();
-    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    ASSERT_TRUE(motor.Execucao().PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
     const double desconto = banco.valor(QStringLiteral("SELECT DESCONTOVLR FROM NFSAIDC")).toDouble();
     EXPECT_DOUBLE_EQ(desconto, 1);
     EXPECT_EQ(texto(QStringLiteral("SELECT LIST(CAST(ROUND(DESCRATEADO * 100, 0) AS INTEGER) || ':' || "
@@ -273,7 +273,7 @@ TEST_F(FaturamentoNfVarPedTeste, TheInvoiceCarriesItsItemsPisCofinsAndTheWithhol
     banco.executar(QStringLiteral("UPDATE CLIENTE SET RETEMPISCONFIS = 'S', OPTANTESIMPLES = 'N'"));
     banco.executar(QStringLiteral("UPDATE PARATLM SET PERCPIS = 0.65, PERCCOFINS = 3, PERCCSLL = 1, VLRMINPISCOFINS = 0"));
     TParametrosBO::destruirInstancia();
-    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    ASSERT_TRUE(motor.Execucao().PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
     EXPECT_EQ(texto(QStringLiteral("SELECT CSTPIS || ':' || CAST(ALIQPIS * 100 AS INTEGER) || ':' || "
                                    "CAST(VLRPIS * 100 AS INTEGER) || ':' || CSTCOFINS || ':' || "
                                    "CAST(VLRCOFINS * 100 AS INTEGER) FROM NFSAIDI WHERE CODPROD = '000001'")),
@@ -294,8 +294,8 @@ TEST_F(FaturamentoNfVarPedTeste, AFullFormClosesTheInvoiceAndTheNextLineStartsAN
 {
     banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, "
                                   "'Qtd. De Itens', 2, 'S')"));
-    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
-    EXPECT_EQ(motor.NotasGeradas, (QStringList{QStringLiteral("00000001"), QStringLiteral("00000002")}));
+    ASSERT_TRUE(motor.Execucao().PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(motor.Execucao().NotasGeradas(), (QStringList{QStringLiteral("00000001"), QStringLiteral("00000002")}));
     EXPECT_EQ(texto(QStringLiteral("SELECT LIST(NUMNF || ':' || CODPROD || ':' || PAGINA, ' ') FROM (SELECT * FROM "
                                    "NFSAIDI ORDER BY NUMNF, ID_ITEM)")),
               "00000001:000001:1 00000001:P00001:1 00000002:P00002:2");
@@ -336,7 +336,7 @@ TEST_P(ParteServicoNfVarPed, GoodsAndServicesFillTheirOwnLinesOfEachForm)
     banco.executar(QStringLiteral("INSERT INTO TABULASERVICO (CODIGO, POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) "
                                   "VALUES (1, 1, 'QuantidadeItens', %1, 'N')")
                        .arg(c.linhasServicos));
-    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    ASSERT_TRUE(motor.Execucao().PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
     EXPECT_EQ(texto(QStringLiteral("SELECT LIST(NUMNF || ':' || CODPROD || ':' || PAGINA, ' ') FROM (SELECT * FROM "
                                    "NFSAIDI ORDER BY NUMNF, ID_ITEM)")),
               c.itens);
@@ -364,7 +364,7 @@ TEST_F(FaturamentoNfVarPedTeste, AServicePartWithoutItsLineCountRefusesTheBillin
     const std::string antes = estado();
     banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, "
                                   "'Serviços', 0, 'S')"));
-    EXPECT_FALSE(motor.PFaturaSelecao(dlg));
+    EXPECT_FALSE(motor.Execucao().PFaturaSelecao(dlg));
     ASSERT_EQ(dialogos.textos().size(), 1);
     EXPECT_TRUE(dialogos.textos()[0].contains(QStringLiteral(
         "Não localizou o campo \"QuantidadeItens\" do tabulador de Serviços de NF.\rNão será possível gerar esta "
@@ -381,7 +381,7 @@ TEST_F(FaturamentoNfVarPedTeste, TheRecipientsFreightIsSpreadOverTheItemsAndEnte
 {
     banco.executar(QStringLiteral("UPDATE PEDIDOC SET FRETE = 10 WHERE CODPEDIDO = '00000001'"));
     visao.indices[QStringLiteral("cbTipoFrete")] = 1;
-    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    ASSERT_TRUE(motor.Execucao().PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
     EXPECT_EQ(texto(QStringLiteral("SELECT CAST(FRETE * 100 AS INTEGER) || '/' || CAST(TOTALNF * 100 AS INTEGER) FROM "
                                    "NFSAIDC")),
               "1000/7200");
@@ -400,7 +400,7 @@ TEST_F(FaturamentoNfVarPedTeste, TheFreightAndTaxedExpensesEnterTheHeadersIcmsOn
     TParametrosBO::destruirInstancia();
     visao.indices[QStringLiteral("cbTipoFrete")] = 1;
     visao.textos[QStringLiteral("OutrasDespesas")] = QStringLiteral("6,00");
-    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    ASSERT_TRUE(motor.Execucao().PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
     // Goods of 62.00, freight of 10.00 and expenses of 6.00 at 18 %.
     EXPECT_EQ(texto(QStringLiteral("SELECT CAST(BASEICM * 100 AS INTEGER) || '/' || CAST(TOTALICM * 100 AS INTEGER) "
                                    "FROM NFSAIDC")),
@@ -422,7 +422,7 @@ TEST_F(FaturamentoNfVarPedTeste, TheFreightsIpiIsCountedOnce)
     banco.executar(QStringLiteral("UPDATE PEDIDOC SET FRETE = 10 WHERE CODPEDIDO = '00000001'"));
     TParametrosBO::destruirInstancia();
     visao.indices[QStringLiteral("cbTipoFrete")] = 1;
-    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    ASSERT_TRUE(motor.Execucao().PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
     EXPECT_EQ(texto(QStringLiteral("SELECT CAST(TOTALIPI * 100 AS INTEGER) || '/' || CAST(FRETE * 100 AS INTEGER) || "
                                    "'/' || CAST(TOTALNF * 100 AS INTEGER) FROM NFSAIDC")),
               "720/1000/7920");
@@ -440,7 +440,7 @@ TEST_F(FaturamentoNfVarPedTeste, AWalkInCustomersInvoiceKeepsTheTypedData)
     avulso.Numero = QStringLiteral("12");
     avulso.Complemento = QStringLiteral("FUNDOS");
     motor.Cabecalho().DefinirClienteAvulso(avulso);
-    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    ASSERT_TRUE(motor.Execucao().PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
     EXPECT_EQ(texto(QStringLiteral("SELECT LIST(NUMNF || ':' || NOME || ':' || CGCCPF || ':' || CLIENTEAVULSO || ':' || "
                                    "NUMERONFE || ':' || COMPLEMENTONFE) FROM COMPLNF")),
               "00000001:FULANO DE TAL:12345678909:S:12:FUNDOS");
@@ -457,13 +457,13 @@ TEST_F(FaturamentoNfVarPedTeste, TheChecksRefuseAnUnregisteredCfopAndNeedTheWalk
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET CFOP = '5102', CODTRIBUT = '000'"));
     banco.executar(QStringLiteral("UPDATE OR INSERT INTO CFOP (CFOP) VALUES ('5405') MATCHING (CFOP)"));
     banco.executar(QStringLiteral("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('000', '5405')"));
-    EXPECT_FALSE(motor.FValidaFaturamento(dlg));
+    EXPECT_FALSE(motor.Execucao().FValidaFaturamento(dlg));
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("CFOP do produto 000001 não cadastrado para o código "
                                                             "tributário 000.")});
     banco.executar(QStringLiteral("UPDATE PARAFAT SET GERANFCLIENTEAV = 'S', CLIENTEAV = '00000001'"));
     TParametrosBO::destruirInstancia();
     try {
-        motor.FValidaFaturamento(dlg);
+        motor.Execucao().FValidaFaturamento(dlg);
         ADD_FAILURE() << "the walk-in window is needed";
     } catch (const Exception& e) {
         EXPECT_TRUE(e.Message().endsWith(QStringLiteral("Rotina não implementada!"))) << e.Message().toStdString();
@@ -479,7 +479,7 @@ TEST_F(FaturamentoNfVarPedTeste, TheGoodsInvoiceCarriesTheTransportOfItsLines)
     const auto transporte = std::make_shared<TTranspnf>();
     transporte->SetPlaca(QStringLiteral("ABC1234"));
     motor.Cabecalho().DefinirTransporte(transporte);
-    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    ASSERT_TRUE(motor.Execucao().PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
     EXPECT_EQ(texto(QStringLiteral("SELECT CAST(QTDVOLUMES AS INTEGER) || '/' || CAST(PESOBRUTO AS INTEGER) || '/' || "
                                    "CAST(PESOLIQ AS INTEGER) FROM NFSAIDC")),
               "5/6/6");
@@ -497,13 +497,13 @@ TEST_F(FaturamentoNfVarPedTeste, AFaultAtTheHeaderLeavesNothingOfTheBilling)
     banco.executar(QStringLiteral("CREATE EXCEPTION E_CABECALHO_TESTE 'falha no cabecalho'"));
     banco.executar(QStringLiteral("CREATE TRIGGER T_CABECALHO_TESTE FOR NFSAIDC BEFORE INSERT AS BEGIN EXCEPTION "
                                   "E_CABECALHO_TESTE; END"));
-    EXPECT_FALSE(motor.PFaturaSelecao(dlg));
+    EXPECT_FALSE(motor.Execucao().PFaturaSelecao(dlg));
     ASSERT_EQ(dialogos.textos().size(), 1);
     EXPECT_TRUE(dialogos.textos()[0].startsWith(QStringLiteral("Ocorreu um erro durante a geração da nota fiscal:\r")));
     EXPECT_TRUE(dialogos.textos()[0].contains(QStringLiteral("falha no cabecalho")));
     EXPECT_EQ(estado(), antes);
     EXPECT_EQ(antes, "0|0|0|0|ANTIGO|0|000001,P00001");
-    EXPECT_TRUE(motor.NotasGeradas.isEmpty());
+    EXPECT_TRUE(motor.Execucao().NotasGeradas().isEmpty());
 }
 
 // A cash step that cannot run (no cash account) undoes the invoice too.
@@ -511,7 +511,7 @@ TEST_F(FaturamentoNfVarPedTeste, ARefusedCashStepUndoesTheInvoice)
 {
     banco.executar(QStringLiteral("UPDATE PARAFAT SET CTACXAVDVISTA = NULL"));
     TParametrosBO::destruirInstancia();
-    EXPECT_FALSE(motor.PFaturaSelecao(dlg));
+    EXPECT_FALSE(motor.Execucao().PFaturaSelecao(dlg));
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Ocorreu um erro durante a geração da nota fiscal:\rVocê "
                                                             "optou por gerar caixa e nenhuma conta caixa foi "
                                                             "informada nos parâmetros.")});
@@ -526,7 +526,7 @@ TEST_F(FaturamentoNfVarPedTeste, DecliningTheCashWarningStopsTheBillingWithoutPr
     banco.executar(QStringLiteral("UPDATE PARATLM SET EXIBIRMSGTELAVARPEDINTCAIXA = 'S'"));
     TParametrosBO::destruirInstancia();
     dialogos.responder(false);
-    EXPECT_FALSE(motor.PFaturaSelecao(dlg));
+    EXPECT_FALSE(motor.Execucao().PFaturaSelecao(dlg));
     ASSERT_EQ(dialogos.textos().size(), 2);
     EXPECT_EQ(dialogos.textos()[1], QStringLiteral("Operação cancelada pelo usuário."));
     EXPECT_EQ(estado(), "0|0|0|0|ANTIGO|0|000001,P00001");
@@ -537,12 +537,12 @@ TEST_F(FaturamentoNfVarPedTeste, DecliningTheCashWarningStopsTheBillingWithoutPr
 TEST_F(FaturamentoNfVarPedTeste, WithoutAnInvoiceTheOrdersAreMergedIntoANewOrder)
 {
     visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("N");
-    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
-    ASSERT_FALSE(motor.CodPedidoAgrupado.isEmpty());
+    ASSERT_TRUE(motor.Execucao().PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    ASSERT_FALSE(motor.Execucao().CodPedidoAgrupado().isEmpty());
     EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM NFSAIDC")), "0");
     EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM PEDIDOSAGRUPADOS WHERE CODPEDIDOGERADO = '%1'")
-                        .arg(motor.CodPedidoAgrupado)), "2");
-    EXPECT_EQ(texto(QStringLiteral("SELECT TIPOPEDIDO FROM PEDIDOC WHERE CODPEDIDO = '%1'").arg(motor.CodPedidoAgrupado)), "51");
+                        .arg(motor.Execucao().CodPedidoAgrupado())), "2");
+    EXPECT_EQ(texto(QStringLiteral("SELECT TIPOPEDIDO FROM PEDIDOC WHERE CODPEDIDO = '%1'").arg(motor.Execucao().CodPedidoAgrupado())), "51");
     EXPECT_EQ(dlg.destinos, QStringList{QStringLiteral("PEDIDO51")});
 }
 
@@ -552,11 +552,11 @@ TEST_F(FaturamentoNfVarPedTeste, BillingNeedsAClosedSelectionAndAPayment)
 {
     const QString texto =
         QStringLiteral("É necessário encerrar a seleção dos pedidos e informar as formas de pagamento antes de faturar.");
-    motor.BtFaturaClick(dlg);
+    motor.Execucao().BtFaturaClick(dlg);
     EXPECT_EQ(dialogos.textos(), QStringList{texto});
     dialogos.limpar();
     motor.Encerramento().DescartarFormaPagamento();
-    motor.BtFaturaClick(dlg);
+    motor.Execucao().BtFaturaClick(dlg);
     EXPECT_EQ(dialogos.textos(), QStringList{texto});
     EXPECT_EQ(estado(), "0|0|0|0|ANTIGO|0|000001,P00001");
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtFatura")));
@@ -574,7 +574,7 @@ TEST_F(FaturamentoNfVarPedTeste, APaperBillingPrintsTheDuplicatasAndTheBankSlips
     banco.executar(QStringLiteral("UPDATE PARATLM SET EMITEDUPLICATANANF = 'S'"));
     banco.executar(QStringLiteral("UPDATE PARAFAT SET IMPBOLETAAPOSFATURAR = 'S', USAPARAMPORFILIAL = 0"));
     TParametrosBO::destruirInstancia();
-    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    ASSERT_TRUE(motor.Execucao().PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
     // the invoice's own print first, then the duplicatas
     ASSERT_FALSE(dlg.destinos.isEmpty());
     EXPECT_EQ(dlg.destinos.last(), QStringLiteral("DUPLINF"));
@@ -583,7 +583,7 @@ TEST_F(FaturamentoNfVarPedTeste, APaperBillingPrintsTheDuplicatasAndTheBankSlips
     boletos.escolhas.clear();
     dlg.destinos.clear();
     motor.Encerramento().FormaPagamento()->GetCondicao().SetCodPrazo(QStringLiteral("000"));
-    motor.PImprimeDuplicatasBoletosPapel(dlg);
+    motor.Financeiro().PImprimeDuplicatasBoletosPapel(dlg, motor.Agrupamento().Documentos().get());
     EXPECT_EQ(dlg.destinos, QStringList{QStringLiteral("DUPLINF")});
     EXPECT_TRUE(boletos.escolhas.isEmpty());
 }
@@ -597,11 +597,11 @@ TEST_F(FaturamentoNfVarPedTeste, AFailedRunIsToldByWhatItsTextNames)
         void PAssociaCertificado() override { ++vezes; }
         void AlertaAliquotaISS() override { ++alertasISS; }
     } certificado;
-    motor.PTrataFalhaFaturamento(QStringLiteral("Rejeicao: NCM invalido [nItem:12] no item"), certificado);
-    motor.PTrataFalhaFaturamento(QStringLiteral("Nó Raiz"), certificado);
-    motor.PTrataFalhaFaturamento(QStringLiteral("Falha: Nó Raiz"), certificado);
+    motor.Execucao().PTrataFalhaFaturamento(QStringLiteral("Rejeicao: NCM invalido [nItem:12] no item"), certificado);
+    motor.Execucao().PTrataFalhaFaturamento(QStringLiteral("Nó Raiz"), certificado);
+    motor.Execucao().PTrataFalhaFaturamento(QStringLiteral("Falha: Nó Raiz"), certificado);
     // the city's refusal of the ISS rate shows its alert alone
-    motor.PTrataFalhaFaturamento(
+    motor.Execucao().PTrataFalhaFaturamento(
         QStringLiteral("E116 - A alíquota de ISS referente ao código da atividade 1.07 está incorreta."), certificado);
     EXPECT_EQ(certificado.vezes, 1);
     EXPECT_EQ(certificado.alertasISS, 1);
@@ -685,7 +685,7 @@ protected:
 
 TEST_F(FaturamentoNFeNfVarPedTeste, TheNFeLeavesOnceAfterTheCommitWithTheNumberOfItsSeries)
 {
-    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    ASSERT_TRUE(motor.Execucao().PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
     EXPECT_EQ(envio.enviadas, QStringList{QStringLiteral("00000001/1")});
     EXPECT_EQ(envio.notasGravadas, QStringList{QStringLiteral("00000001")});
     EXPECT_EQ(texto(QStringLiteral("SELECT NUMERO FROM NUMERACAOSERIENFE")), "1");
@@ -710,7 +710,7 @@ TEST_P(CaixaNFeNfVarPedTeste, ACashSaleMovesCashOnlyWhenTheParametersAskForIt)
     auto parcelas = std::make_unique<TColParcelas>();
     parcelas->Adicionar(new TParcelas(QString(), 0, 62, QDate(2026, 12, 19), QString()));
     c.SetParcelas(std::move(parcelas));
-    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    ASSERT_TRUE(motor.Execucao().PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
     EXPECT_EQ(texto(QStringLiteral("SELECT LIST(HISTORICO || ':' || CAST(VALORMOV * 100 AS INTEGER)) FROM MOVIMEN")),
               QLatin1String(GetParam()) == QLatin1String("S") ? "Ref. Nota 00000001/1 do dia 19/12/2026:6200" : "");
 }
@@ -737,7 +737,7 @@ TEST_F(FaturamentoNFeNfVarPedTeste, ARefusedSendUndoesEveryDocumentOfTheRunAndIs
     dialogos.limpar();
     envio.resposta = QStringLiteral("Rejeicao: 999 - Erro nao catalogado");
     try {
-        motor.PFaturaSelecao(dlg);
+        motor.Execucao().PFaturaSelecao(dlg);
         ADD_FAILURE() << "no failure raised";
     } catch (const std::exception& e) {
         EXPECT_EQ(MensagemDe(e), envio.resposta);

@@ -375,9 +375,9 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, TheTransportWindowOpensOnTheSelectionsWeig
 
 TEST(DescricaoNfVarPed, ATextFillsThreeLinesOfFiftyCharacters)
 {
-    const QStringList l = TMotorNfVarPed::FLinhasDescricao(QString(120, QLatin1Char('x')));
+    const QStringList l = TSeriesItensNfVarPed::FLinhasDescricao(QString(120, QLatin1Char('x')));
     EXPECT_EQ(l, (QStringList{QString(50, QLatin1Char('x')), QString(50, QLatin1Char('x')), QString(20, QLatin1Char('x'))}));
-    EXPECT_EQ(TMotorNfVarPed::FLinhasDescricao(QStringLiteral("  curto  ")),
+    EXPECT_EQ(TSeriesItensNfVarPed::FLinhasDescricao(QStringLiteral("  curto  ")),
               (QStringList{QStringLiteral("curto"), QString(), QString()}));
 }
 
@@ -391,13 +391,13 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, TheSerialsOfOrdersMadeHereGoIntoTheirDescr
     banco.executar(QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1) VALUES "
                                   "('01', '51', '00000002', '000001', 'TEXTO LIVRE')"));
     ASSERT_TRUE(motor.FCarregaPedidosSelecionados());
-    motor.PGravaNumeroSerieItens();
-    motor.PGravaNumeroSerieItens();
+    motor.SeriesItens().PGravaNumeroSerieItens();
+    motor.SeriesItens().PGravaNumeroSerieItens();
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(CODPEDIDO || ':' || LINHA1 || ':' || ID_ITEM, '|') FROM (SELECT * "
                                          "FROM PRDNCAD ORDER BY CODPEDIDO)"))
                   .toString(),
               QStringLiteral("00000001:PRODUTO No.Série ->A1, A2:1|00000002:TEXTO LIVRE:0"));
-    motor.PGravaPrdNCad(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000002"), QStringLiteral("000001"),
+    motor.SeriesItens().PGravaPrdNCad(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000002"), QStringLiteral("000001"),
                         4, QStringLiteral("No.Série ->B9"));
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(LINHA1 || ':' || ID_ITEM) FROM PRDNCAD WHERE CODPEDIDO = "
                                          "'00000002'"))

@@ -284,7 +284,7 @@ TEST_P(ValidacaoFaturamentoNfVarPed, EachRuleRefusesWithItsMessage)
     motor.Encerramento().btnFormaPagamentoClick();
     if (*c.controle)
         visao.textos[QString::fromLatin1(c.controle)] = QString::fromUtf8(c.valor);
-    const bool passou = motor.FValidaFaturamento(dlg);
+    const bool passou = motor.Execucao().FValidaFaturamento(dlg);
     if (*c.mensagem) {
         EXPECT_FALSE(passou) << c.nome;
         EXPECT_EQ(dialogos.textos(), QStringList{QString::fromUtf8(c.mensagem)}) << c.nome;
@@ -338,17 +338,17 @@ TEST_F(FormasPagamentoNfVarPedTeste, TheFingerprintTheEntryWindowAndListedRefusa
     receber = 50;
     motor.Encerramento().btnFormaPagamentoClick();
     dialogos.limpar();
-    EXPECT_FALSE(motor.FValidaFaturamento(dlg));
+    EXPECT_FALSE(motor.Execucao().FValidaFaturamento(dlg));
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
     EXPECT_EQ(dlg.biometrias, QStringList{QStringLiteral("00000001")});
     dlg.liberarBiometria = true;
-    EXPECT_TRUE(motor.FValidaFaturamento(dlg)) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_TRUE(motor.Execucao().FValidaFaturamento(dlg)) << dialogos.textos().join(u'|').toStdString();
 
     // Without "Emitir NF" the entry window must be closed.
     dlg.janelaAberta = true;
-    EXPECT_TRUE(motor.FValidaFaturamento(dlg));
+    EXPECT_TRUE(motor.Execucao().FValidaFaturamento(dlg));
     visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("N");
-    EXPECT_FALSE(motor.FValidaFaturamento(dlg));
+    EXPECT_FALSE(motor.Execucao().FValidaFaturamento(dlg));
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("A janela de emissão de N.F. está aberta. \rFeche-a "
                                                             "antes de utilizar esta opção.")});
     EXPECT_EQ(visao.textos[QStringLiteral("CheckImprimir")], QStringLiteral("S"));
@@ -357,11 +357,11 @@ TEST_F(FormasPagamentoNfVarPedTeste, TheFingerprintTheEntryWindowAndListedRefusa
 
     // A notice in the list lets the billing go; a refusal stops it, shown.
     listaInconsistencias::Adicionar(QStringLiteral("*"), QStringLiteral("AVISO"), QStringLiteral("X"), QString(), 0);
-    EXPECT_TRUE(motor.FValidaFaturamento(dlg));
+    EXPECT_TRUE(motor.Execucao().FValidaFaturamento(dlg));
     lista.exibidas.clear();
     dialogos.limpar();
     listaInconsistencias::Adicionar(QStringLiteral("000001"), QStringLiteral("IPI"), QStringLiteral("Y"), QString(), 2);
-    EXPECT_FALSE(motor.FValidaFaturamento(dlg));
+    EXPECT_FALSE(motor.Execucao().FValidaFaturamento(dlg));
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
     ASSERT_FALSE(lista.exibidas.isEmpty());
     EXPECT_EQ(lista.exibidas.back().size(), 2);
@@ -408,7 +408,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, AnOrderWithIPIIsRefusedAtBilling)
     motor.Encerramento().btnFormaPagamentoClick();
     banco.executar(QStringLiteral("UPDATE CDOPERC SET IPI = 'S'"));
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET ALIQIPI = 5 WHERE CODPEDIDO = '00000002'"));
-    EXPECT_FALSE(motor.FValidaFaturamento(dlg));
+    EXPECT_FALSE(motor.Execucao().FValidaFaturamento(dlg));
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Não é permitido emitir nota fiscal de pedido com "
                                                             "alíquota de IPI.\rUtilize a rotina digitação/emissão de "
                                                             "nota fiscal.")});
@@ -447,7 +447,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, AReturnCFOPWarnsOnceAndTheBillingGoesOn)
     fecha();
     receber = 50;
     motor.Encerramento().btnFormaPagamentoClick();
-    EXPECT_TRUE(motor.FValidaFaturamento(dlg));
+    EXPECT_TRUE(motor.Execucao().FValidaFaturamento(dlg));
     EXPECT_EQ(dialogos.textos().size(), 1) << dialogos.textos().join(u'|').toStdString();
 }
 
@@ -623,7 +623,7 @@ protected:
         fecha();
         motor.Encerramento().btnFormaPagamentoClick();
         dialogos.limpar();
-        return motor.PFaturaSelecao(dlg);
+        return motor.Execucao().PFaturaSelecao(dlg);
     }
     std::string texto(const QString& Sql) const { return banco.valor(Sql).toString().toStdString(); }
 };
@@ -655,14 +655,14 @@ TEST_F(FaturamentoComplementosNfVarPed, APrintThatFailsLeavesTheInvoiceAndClears
     dialogos.limpar();
     dlg.destino = QStringLiteral("I");
     const Registro<TImpressaoFormularioNfVarPed>::Substituicao semImpressao{{}};
-    motor.BtFaturaClick(dlg);
+    motor.Execucao().BtFaturaClick(dlg);
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Não foi possível realizar a emissão da nota fiscal:\r"
                                                             "Motivo: Rotina não implementada!")});
     EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM NFSAIDC")), "1");
     EXPECT_TRUE(motor.Pedidos().empty());
     EXPECT_EQ(travasDoBanco(banco).toStdString(), "");
     dialogos.limpar();
-    motor.BtFaturaClick(dlg);
+    motor.Execucao().BtFaturaClick(dlg);
     EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM NFSAIDC")), "1");
 }
 
@@ -683,7 +683,7 @@ TEST_F(FaturamentoComplementosNfVarPed, ACouponInvoiceCarriesNoICMS)
     motor.Encerramento().PPreparaFormaPagamento();
     motor.Encerramento().btnFormaPagamentoClick();
     dialogos.limpar();
-    ASSERT_TRUE(motor.PFaturaSelecao(dlg)) << dialogos.textos().join(u'|').toStdString();
+    ASSERT_TRUE(motor.Execucao().PFaturaSelecao(dlg)) << dialogos.textos().join(u'|').toStdString();
     EXPECT_EQ(texto(QStringLiteral("SELECT CAST(COALESCE(TOTALICM, 0) * 100 AS INTEGER) || '/' || "
                                    "CAST(COALESCE(BASEICM, 0) * 100 AS INTEGER) FROM NFSAIDC")),
               "0/0");
@@ -714,7 +714,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, AtBillingThePreSaleItemsAreTaxedAgain)
     vencimento = QDate(2026, 12, 19);
     motor.Encerramento().btnFormaPagamentoClick();
     dialogos.limpar();
-    EXPECT_TRUE(motor.FValidaFaturamento(dlg)) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_TRUE(motor.Execucao().FValidaFaturamento(dlg)) << dialogos.textos().join(u'|').toStdString();
 
     banco.executar(QStringLiteral("UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S' WHERE CODEMPRESA = '01'"));
     banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, CODREGTRIBUT) VALUES ('01', '1') "
@@ -722,7 +722,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, AtBillingThePreSaleItemsAreTaxedAgain)
     TParametrosBO::destruirInstancia();
     TImpostoBO::destruirInstancia();
     lista.exibidas.clear();
-    EXPECT_FALSE(motor.FValidaFaturamento(dlg));
+    EXPECT_FALSE(motor.Execucao().FValidaFaturamento(dlg));
     ASSERT_EQ(lista.exibidas.size(), 1) << dialogos.textos().join(u'|').toStdString();
     ASSERT_EQ(lista.exibidas[0].size(), 1);
     EXPECT_EQ(lista.exibidas[0][0].Codigo, QStringLiteral("000001"));

@@ -152,8 +152,8 @@ protected:
         motor.PMarcaTodosPedidos(true);
         motor.FTotalizaSelecionados();
         ASSERT_TRUE(motor.FCarregaPedidosSelecionados());
-        ASSERT_TRUE(motor.FMontaNotasAgrupadas()) << dialogos.textos().join(u'|').toStdString();
-        ASSERT_TRUE(motor.Documentos);
+        ASSERT_TRUE(motor.Agrupamento().FMontaNotasAgrupadas()) << dialogos.textos().join(u'|').toStdString();
+        ASSERT_TRUE(motor.Agrupamento().Documentos());
         dialogos.limpar();
     }
     void paga()
@@ -192,10 +192,10 @@ TEST_P(AgrupamentoNfVarPed, TheOrdersItemsBecomeTheLinesOfOneGoodsDocument)
     banco.executar(QStringLiteral("UPDATE PARANF SET AGRUPARITENSVARIOSPEDIDOS = %1").arg(GetParam()));
     TParametrosBO::destruirInstancia();
     agrupa();
-    ASSERT_EQ(motor.Documentos->Count(), 1);
-    TVendaNF& doc = *motor.Documentos->GetItem(0);
+    ASSERT_EQ(motor.Agrupamento().Documentos()->Count(), 1);
+    TVendaNF& doc = *motor.Agrupamento().Documentos()->GetItem(0);
     EXPECT_EQ(doc.TipoNota, 0);
-    EXPECT_TRUE(motor.NotaProdutoPresente);
+    EXPECT_TRUE(motor.Agrupamento().NotaProdutoPresente());
     ASSERT_EQ(doc.vItens->Count(), GetParam() == 1 ? 1 : 2);
     if (GetParam() == 1) {
         EXPECT_DOUBLE_EQ(doc.vItens->GetItem(0)->GetQuantidade(), 3);
@@ -238,8 +238,8 @@ TEST_P(GradeAgrupadaNfVarPed, EachGradeIsALineOnItsStockRow)
                        .arg(QLatin1String(GetParam().gradeSegundo)));
     TParametrosBO::destruirInstancia();
     agrupa();
-    ASSERT_EQ(motor.Documentos->Count(), 1);
-    const TColItens& itens = *motor.Documentos->GetItem(0)->vItens;
+    ASSERT_EQ(motor.Agrupamento().Documentos()->Count(), 1);
+    const TColItens& itens = *motor.Agrupamento().Documentos()->GetItem(0)->vItens;
     QStringList linhas;
     for (int i = 0; i < itens.Count(); ++i) {
         const TItem& item = *itens.GetItem(i);
@@ -275,7 +275,7 @@ TEST_P(CupomTruncadoNfVarPed, ACouponsItemIsCutToTheCentWhenItsCouponWas)
     pedidoi.SetQuantidade(1);
     pedidoi.SetPrecounit(10);
     TItem item;
-    motor.PAcumulaItemNota(item, pedidoi, false, true, *motor.Documentos->GetItem(0));
+    motor.Agrupamento().PAcumulaItemNota(item, pedidoi, false, true, *motor.Agrupamento().Documentos()->GetItem(0));
     EXPECT_EQ(item.GetTruncaValorItem(), GetParam().second);
 }
 
@@ -297,8 +297,8 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, AnOrderDiscountReachesTheDocumentToTheCen
                            .arg(i));
     banco.executar(QStringLiteral("UPDATE PEDIDOC SET TOTALPEDIDO = 30, DESCONTOVLR = 10"));
     agrupa();
-    ASSERT_EQ(motor.Documentos->Count(), 1);
-    EXPECT_DOUBLE_EQ(motor.Documentos->GetItem(0)->vCabecalho->GetDescontovlr(), 10);
+    ASSERT_EQ(motor.Agrupamento().Documentos()->Count(), 1);
+    EXPECT_DOUBLE_EQ(motor.Agrupamento().Documentos()->GetItem(0)->vCabecalho->GetDescontovlr(), 10);
 }
 
 // The goods document is numbered from its series in the run, written by
@@ -308,7 +308,7 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, TheDocumentIsWrittenWholeBeforeItLeaves)
 {
     agrupa();
     paga();
-    motor.PFaturaDocumentos(dlg);
+    motor.Emissao().PFaturaDocumentos(dlg);
     EXPECT_EQ(envio.enviadas, QStringList{QStringLiteral("00000001/1")});
     EXPECT_EQ(envio.gravadas, QStringList{QStringLiteral("00000001")});
     EXPECT_EQ(texto("SELECT NUMERO FROM NUMERACAOSERIENFE"), "1");
@@ -316,7 +316,7 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, TheDocumentIsWrittenWholeBeforeItLeaves)
               "00000001,00000002");
     EXPECT_EQ(texto("SELECT COUNT(*) FROM NFSAIDI"), "2");
     EXPECT_EQ(texto("SELECT CAST(TOTALNF * 100 AS INTEGER) FROM NFSAIDC"), "5000");
-    EXPECT_EQ(motor.NotasGeradas, QStringList{QStringLiteral("00000001")});
+    EXPECT_EQ(motor.Emissao().NotasGeradas(), QStringList{QStringLiteral("00000001")});
     EXPECT_TRUE(cancelamentos.isEmpty());
     EXPECT_TRUE(motor.Pedidos().empty());
 }
@@ -369,7 +369,7 @@ TEST_P(ReservasDAVNfVarPed, APreSalesReservationsAreGivenBackWithTheBilling)
     agrupa();
     paga();
     try {
-        motor.PFaturaDocumentos(dlg);
+        motor.Emissao().PFaturaDocumentos(dlg);
         EXPECT_FALSE(c.falhaNaGravacao) << "no failure raised";
     } catch (const std::exception& e) {
         EXPECT_TRUE(c.falhaNaGravacao) << MensagemDe(e).toStdString();
@@ -396,7 +396,7 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, ARefusedSendUndoesTheRunAndIsRaised)
     paga();
     envio.respostas = {QStringLiteral("Rejeicao: 999 - Erro nao catalogado")};
     try {
-        motor.PFaturaDocumentos(dlg);
+        motor.Emissao().PFaturaDocumentos(dlg);
         ADD_FAILURE() << "no failure raised";
     } catch (const std::exception& e) {
         EXPECT_EQ(MensagemDe(e), envio.respostas.first());
@@ -415,10 +415,10 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, AnSvcSubstitutionBillsTheDocumentsAgain)
     agrupa();
     paga();
     envio.respostas = {QStringLiteral("Contigencia"), QString()};
-    motor.PFaturaDocumentos(dlg);
+    motor.Emissao().PFaturaDocumentos(dlg);
     EXPECT_EQ(envio.enviadas, (QStringList{QStringLiteral("00000001/1"), QStringLiteral("00000002/1")}));
     EXPECT_EQ(cancelamentos, QStringList{QStringLiteral("00000001/1 Cancelamento automatico substituicao SVC")});
-    EXPECT_EQ(motor.NotasGeradas, QStringList{QStringLiteral("00000002")});
+    EXPECT_EQ(motor.Emissao().NotasGeradas(), QStringList{QStringLiteral("00000002")});
 }
 
 // "Destacar INSS": the INSS on the selection's 50.00 at the parameters'
@@ -427,7 +427,7 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, AnSvcSubstitutionBillsTheDocumentsAgain)
 TEST_F(EmissaoEletronicaNfVarPedTeste, TheInssHighlightFollowsTheBoxAndNeedsARate)
 {
     agrupa();
-    TVendaNF& doc = *motor.Documentos->GetItem(0);
+    TVendaNF& doc = *motor.Agrupamento().Documentos()->GetItem(0);
     motor.Encerramento().chkDestacarINSSClick(true);
     EXPECT_EQ(dialogos.textos(),
               QStringList{QStringLiteral("Para utilizar o destaque de INSS, é necessário informar a alíquota de INSS "
@@ -472,7 +472,7 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, ChangedWithholdingsAskForThePaymentAgain)
     // Leaving none takes the document's retentions away.
     dlg.retencoes.reset();
     motor.Encerramento().btnInfRetImpostosClick(dlg);
-    EXPECT_FALSE(motor.Documentos->GetItem(0)->RetencoesImpostosProdutos);
+    EXPECT_FALSE(motor.Agrupamento().Documentos()->GetItem(0)->RetencoesImpostosProdutos);
 }
 
 // "Dedução base ISS" hands every document to the window and shows the
@@ -496,10 +496,10 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, RetainedFcpWithoutARateIsListed)
     ListaGravada lista;
     compraComFCPRetido();
     agrupa();
-    for (const auto& i : motor.Documentos->GetItem(0)->vItens->Itens())
+    for (const auto& i : motor.Agrupamento().Documentos()->GetItem(0)->vItens->Itens())
         i->GetProduto()->SetSubstrib(QStringLiteral("S"));
     const QString uf = banco.valor(QStringLiteral("SELECT ESTADO FROM FILIAIS WHERE CODEMPRESA = '01'")).toString();
-    const QString texto = motor.FVerificaFCPRetido();
+    const QString texto = motor.Emissao().FVerificaFCPRetido();
     EXPECT_TRUE(texto.startsWith(QStringLiteral("000001 - "))) << texto.toStdString();
     ASSERT_EQ(lista.linhas.size(), 1);
     EXPECT_EQ(lista.linhas[0].Codigo, QStringLiteral("000001"));
@@ -510,7 +510,7 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, RetainedFcpWithoutARateIsListed)
     lista.linhas.clear();
     banco.executar(QStringLiteral("INSERT INTO ALIQFCPPORUF (CODPROD, UF, ALIQUOTA) VALUES ('000001', '%1', 2)")
                        .arg(uf.trimmed()));
-    EXPECT_TRUE(motor.FVerificaFCPRetido().isEmpty());
+    EXPECT_TRUE(motor.Emissao().FVerificaFCPRetido().isEmpty());
     EXPECT_TRUE(lista.linhas.isEmpty());
 }
 
@@ -663,7 +663,7 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, TheG2kaFolderIsCheckedOnlyWithTheIntegrat
                                           "VALUES ('01', %1)")
                                .arg(QString::fromLatin1(c.linha).replace(QStringLiteral("PASTA"), pasta.path())));
         TParametrosBO::destruirInstancia();
-        EXPECT_EQ(motor.FValidaDiretorioG2KA(), c.passa);
+        EXPECT_EQ(motor.Emissao().FValidaDiretorioG2KA(), c.passa);
         EXPECT_EQ(dialogos.textos(), c.passa ? QStringList() : QStringList{aviso});
     }
     EXPECT_TRUE(QFileInfo(pasta.path() + QStringLiteral("/Remessa")).isDir());
@@ -680,7 +680,7 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, TheRunEndsWithTheBankSlipsOfTheInvoice)
     TParametrosBO::destruirInstancia();
     agrupa();
     paga();
-    motor.PFaturaDocumentos(dlg);
+    motor.Emissao().PFaturaDocumentos(dlg);
     EXPECT_EQ(texto("SELECT COUNT(*) FROM DOCUREC WHERE NUMDOCORIG = 'VP000000011'"), "1");
     EXPECT_EQ(boletos.escolhas, QStringList{QStringLiteral("10000001%")});
     EXPECT_TRUE(motor.Pedidos().empty());
@@ -696,12 +696,12 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, ATermWithoutSlipsIsToldAndTheBillingStays
     TParametrosBO::destruirInstancia();
     agrupa();
     paga();
-    motor.PFaturaDocumentos(dlg);
+    motor.Emissao().PFaturaDocumentos(dlg);
     EXPECT_TRUE(boletos.escolhas.isEmpty());
     EXPECT_EQ(dialogos.textos(TipoMensagem::Alerta),
               QStringList{QStringLiteral("O(s) boleto(s) para esta nota fiscal não serão emitidos.\rMotivo: prazo de "
                                          "pagamento configurado para não emissão de boleto.")});
-    EXPECT_EQ(motor.NotasGeradas, QStringList{QStringLiteral("00000001")});
+    EXPECT_EQ(motor.Emissao().NotasGeradas(), QStringList{QStringLiteral("00000001")});
 }
 
 // The duplicatas of the run go through the print destination "DUPLINF"
@@ -713,7 +713,7 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, TheDuplicatasAskForTheirPrintDestination)
     TParametrosBO::destruirInstancia();
     agrupa();
     paga();
-    motor.PFaturaDocumentos(dlg);
+    motor.Emissao().PFaturaDocumentos(dlg);
     EXPECT_EQ(dlg.destinos, QStringList{QStringLiteral("DUPLINF")});
 }
 
@@ -740,11 +740,11 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, AnIssuedNfseIsOfferedByEmail)
     TVendaNF doc;
     doc.Numnf = QStringLiteral("000012");
     doc.Serie = QStringLiteral("A");
-    motor.PEnviaNFSeEmail(doc);
+    motor.Emissao().PEnviaNFSeEmail(doc);
     EXPECT_TRUE(dialogos.textos().isEmpty());
     doc.Numnf = QStringLiteral("000011");
     dialogos.responder(true);
-    motor.PEnviaNFSeEmail(doc);
+    motor.Emissao().PEnviaNFSeEmail(doc);
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Deseja enviar a NFS-e para o e-mail do cliente?")});
     EXPECT_EQ(nfse.enviadas, QStringList{QStringLiteral("01|2026000000123|000011|A")});
     Registro<IServicosNFSe>::registrar(nullptr);
@@ -779,9 +779,9 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, UninformedRetentionsOfAWithholdingCustome
     dialogos.limpar();
     TRetencoesimpostosprodutos r;
     r.SetVlrPis(1);
-    motor.Documentos->GetItem(0)->RetencoesImpostosProdutos = std::make_shared<TRetencoesimpostosprodutos>(r);
+    motor.Agrupamento().Documentos()->GetItem(0)->RetencoesImpostosProdutos = std::make_shared<TRetencoesimpostosprodutos>(r);
     EXPECT_FALSE(motor.Checagens().FRetencoesNaoInformadas(dlg, op.get()));
-    motor.Documentos->GetItem(0)->RetencoesImpostosProdutos.reset();
+    motor.Agrupamento().Documentos()->GetItem(0)->RetencoesImpostosProdutos.reset();
     op->SetTpoperacao(QStringLiteral("1"));
     EXPECT_FALSE(motor.Checagens().FRetencoesNaoInformadas(dlg, op.get()));
     op->SetTpoperacao(QStringLiteral("2"));
@@ -795,7 +795,7 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, UninformedRetentionsOfAWithholdingCustome
 TEST_F(EmissaoEletronicaNfVarPedTeste, TheWalkInDataReplaceTheRecipientWhereTheyAreFilled)
 {
     agrupa();
-    TComplnf& c = *motor.Documentos->GetItem(0)->GetComplnf();
+    TComplnf& c = *motor.Agrupamento().Documentos()->GetItem(0)->GetComplnf();
     c.SetEndereco(QStringLiteral("RUA ANTIGA"));
     c.SetCep(QStringLiteral("01000000"));
     TClienteAvulsoNfVarPed avulso;
@@ -831,7 +831,7 @@ TEST_P(SomaSTNfVarPed, TheDocumentsSTBaseMustBeTheSumOfItsItems)
     const CasoSomaST& c = GetParam();
     agrupa();
     ListaGravada lista;
-    TICMS& icms = *motor.Documentos->GetItem(0)->vItens->GetItem(0)->GetImpostos()->GetICMS();
+    TICMS& icms = *motor.Agrupamento().Documentos()->GetItem(0)->vItens->GetItem(0)->GetImpostos()->GetICMS();
     icms.SetCST(QLatin1String(c.cst));
     icms.SetCSOSN(QLatin1String(c.csosn));
     icms.SetBaseICMSST(10);

@@ -579,7 +579,7 @@ TEST_F(MotorNfVarPedTeste, ActivationChecksTheCertificateThePendingNotesAndTheCh
 {
     DialogosNFeNfVarPed d;
     motor.FormCreate();
-    motor.FormActivateNFe(d);
+    motor.AberturaNFe().FormActivateNFe(d);
     EXPECT_TRUE(d.chamadas.isEmpty());
     EXPECT_FALSE(visao.Visivel(QStringLiteral("btnStatusNfe")));
 
@@ -589,19 +589,19 @@ TEST_F(MotorNfVarPedTeste, ActivationChecksTheCertificateThePendingNotesAndTheCh
     TParametrosBO::destruirInstancia();
     nfe.FormCreate();
     d.pendentes = true;
-    nfe.FormActivateNFe(d);
+    nfe.AberturaNFe().FormActivateNFe(d);
     EXPECT_EQ(d.chamadas, (QStringList{QStringLiteral("validade"), QStringLiteral("pendentes"), QStringLiteral("cadeia")}));
     EXPECT_TRUE(visao.Visivel(QStringLiteral("btnStatusNfe")));
     d.chamadas.clear();
     d.falhaPendentes = true;
-    nfe.FormActivateNFe(d);
+    nfe.AberturaNFe().FormActivateNFe(d);
     EXPECT_EQ(d.chamadas, (QStringList{QStringLiteral("validade"), QStringLiteral("pendentes")}));
     EXPECT_FALSE(visao.Visivel(QStringLiteral("btnStatusNfe")));
     EXPECT_FALSE(dialogos.textos().contains(QStringLiteral("lista indisponivel")));
-    nfe.btnStatusNfeClick(d);
+    nfe.AberturaNFe().btnStatusNfeClick(d);
     EXPECT_EQ(d.chamadas.last(), QStringLiteral("lista"));
     // No NF-e left in contingency: nothing opens on showing.
     d.chamadas.clear();
-    nfe.FormShowNFe(d);
+    nfe.AberturaNFe().FormShowNFe(d);
     EXPECT_TRUE(d.chamadas.isEmpty());
 }

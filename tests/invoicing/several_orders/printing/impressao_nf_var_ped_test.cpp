@@ -64,9 +64,9 @@ protected:
 TEST_F(ReimpressaoNfVarPed, AReprintTakesItsOrderFromTheLinksAndWritesNothing)
 {
     const QString antes = estado();
-    motor.BtReimpressaoClick(dlg);
+    motor.Impressao().BtReimpressaoClick(dlg);
     EXPECT_EQ(impressos, QStringList{QStringLiteral("01 000123/1 R")});
-    EXPECT_EQ(motor.PedidoReimpressao, (QStringList{QStringLiteral("51"), QStringLiteral("00000007")}));
+    EXPECT_EQ(motor.Impressao().PedidoReimpressao(), (QStringList{QStringLiteral("51"), QStringLiteral("00000007")}));
     EXPECT_EQ(observacao, QStringLiteral("OBS DA NOTA"));
     EXPECT_EQ(serie, QStringLiteral("1"));
     EXPECT_EQ(visao.textos[QStringLiteral("Serie")], QStringLiteral("U"));
@@ -78,13 +78,13 @@ TEST_F(ReimpressaoNfVarPed, AReprintTakesItsOrderFromTheLinksAndWritesNothing)
 TEST_F(ReimpressaoNfVarPed, ACancelledDestinationOrNoInvoicePrintsNothing)
 {
     dlg.destino = QStringLiteral("C");
-    motor.BtReimpressaoClick(dlg);
+    motor.Impressao().BtReimpressaoClick(dlg);
     EXPECT_TRUE(impressos.isEmpty());
     EXPECT_EQ(visao.textos[QStringLiteral("Serie")], QStringLiteral("U"));
 
     dlg.destino = QStringLiteral("V");
     dlg.nota.NumNF.clear();
-    motor.BtReimpressaoClick(dlg);
+    motor.Impressao().BtReimpressaoClick(dlg);
     EXPECT_TRUE(impressos.isEmpty());
 }
 
@@ -95,12 +95,10 @@ TEST_F(ReimpressaoNfVarPed, OnlyTheServiceInvoicesPrintWhenTheFormCarriesService
 {
     auto faturou = [this] {
         impressos.clear();
-        motor.NotasImpressao = {QStringLiteral("000123"), QStringLiteral("000124")};
-        motor.SeriesImpressao = {QStringLiteral("1"), QStringLiteral("A")};
-        motor.SerieServicoImpressao = QStringLiteral("A");
-        motor.GerouServicoImpressao = true;
+        motor.Impressao().DefineNotasImpressao({QStringLiteral("000123"), QStringLiteral("000124")},
+                                               {QStringLiteral("1"), QStringLiteral("A")}, QStringLiteral("A"), true);
         TParametrosBO::destruirInstancia();
-        motor.PImprimeNota(dlg);
+        motor.Impressao().PImprimeNota(dlg);
     };
     faturou();
     EXPECT_EQ(impressos, QStringList{QStringLiteral("01 000123,000124/1,A")});
@@ -122,7 +120,7 @@ TEST_F(ReimpressaoNfVarPed, OnlyTheServiceInvoicesPrintWhenTheFormCarriesService
 
     // A reprint prints the invoice it picked whatever the environment.
     impressos.clear();
-    motor.BtReimpressaoClick(dlg);
+    motor.Impressao().BtReimpressaoClick(dlg);
     EXPECT_EQ(impressos, QStringList{QStringLiteral("01 000123/1 R")});
 }
 

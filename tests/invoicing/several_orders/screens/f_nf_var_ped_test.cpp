@@ -1,3 +1,4 @@
+#include "invoicing/several_orders/printing/impressao_nf_var_ped.h"
 #include "invoicing/several_orders/screens/f_nf_var_ped.h"
 
 #include "access/sessao/sessao.h"
@@ -275,8 +276,8 @@ TEST_F(TelaNfVarPed, TheReprintUnbilledAndItemWindowsOpenFromTheScreen)
     QTest::mouseClick(w("BtReimpressao"), Qt::LeftButton);
     EXPECT_EQ(vistos, (QStringList{QStringLiteral("FLocalizaNFs"), QStringLiteral("TelaImp")}))
         << dialogos.textos().join(u'|').toStdString();
-    EXPECT_EQ(tela->Motor().NotasImpressao, QStringList{QStringLiteral("00000077")});
-    EXPECT_EQ(tela->Motor().PedidoReimpressao, (QStringList{QStringLiteral("51"), QStringLiteral("00000005")}));
+    EXPECT_EQ(tela->Motor().Impressao().NotasImpressao(), QStringList{QStringLiteral("00000077")});
+    EXPECT_EQ(tela->Motor().Impressao().PedidoReimpressao(), (QStringList{QStringLiteral("51"), QStringLiteral("00000005")}));
 
     vistos.clear();
     tela->DefinirIndice(QStringLiteral("rdgTipopedido"), 0);

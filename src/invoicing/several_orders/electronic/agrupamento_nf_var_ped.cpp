@@ -3,8 +3,7 @@
 // document per service key, their order-level amounts spread over the
 // lines and their taxes worked out by the tax engine.
 
-#include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
-#include "invoicing/several_orders/closing/textos_nf_var_ped.h"
+#include "invoicing/several_orders/electronic/agrupamento_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
@@ -65,7 +64,7 @@ bool truncaPreVenda()
 
 }  // namespace
 
-bool TMotorNfVarPed::FContemCupomFiscal(const TColPedidoc& Pedidos) const
+bool TAgrupamentoNfVarPed::FContemCupomFiscal(const TColPedidoc& Pedidos) const
 {
     for (const TPedidoc* p : Pedidos.Itens())
         if (p->GetTipopedido().trimmed() == QLatin1String("56"))
@@ -73,12 +72,13 @@ bool TMotorNfVarPed::FContemCupomFiscal(const TColPedidoc& Pedidos) const
     return false;
 }
 
-std::shared_ptr<TComplnf> TMotorNfVarPed::FRetornaComplementoNF()
+std::shared_ptr<TComplnf> TAgrupamentoNfVarPed::FRetornaComplementoNF()
 {
     std::shared_ptr<TComplnf> c;
     try {
         const std::optional<QHash<QString, QString>> linha =
-            TConsultasNfVarPed(conexaoNfVarPed()).DestinatarioCliente(v_.Texto(QStringLiteral("CodCliente")).trimmed());
+            TConsultasNfVarPed(conexaoNfVarPed())
+                .DestinatarioCliente(m_.Visao().Texto(QStringLiteral("CodCliente")).trimmed());
         if (!linha)
             return nullptr;
         const auto campo = [&linha](const char* Nome) { return linha->value(QLatin1String(Nome)); };
@@ -117,14 +117,15 @@ std::shared_ptr<TComplnf> TMotorNfVarPed::FRetornaComplementoNF()
     return c;
 }
 
-std::shared_ptr<TVendaNF> TMotorNfVarPed::novoDocumentoNfVarPed(uint8_t Tipo, const TPedidoi& Origem, bool ContemCupom)
+std::shared_ptr<TVendaNF> TAgrupamentoNfVarPed::novoDocumentoNfVarPed(uint8_t Tipo, const TPedidoi& Origem,
+                                                                      bool ContemCupom)
 {
     TSQLConnection* conexao = conexaoNfVarPed();
     auto doc = std::make_shared<TVendaNF>();
     doc->TipoNota = Tipo;
     TPedidoc& cab = *doc->vCabecalho;
-    const QString codOper = v_.Texto(QStringLiteral("CodOper")).trimmed();
-    const QString codCliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
+    const QString codOper = m_.Visao().Texto(QStringLiteral("CodOper")).trimmed();
+    const QString codCliente = m_.Visao().Texto(QStringLiteral("CodCliente")).trimmed();
     const QString filial = sessaoAtual::codigoFilial();
     cab.SetCodempresa(filial);
     cab.SetCodoper(codOper);
@@ -132,24 +133,24 @@ std::shared_ptr<TVendaNF> TMotorNfVarPed::novoDocumentoNfVarPed(uint8_t Tipo, co
     cab.SetFilial(std::shared_ptr<TFiliais>(TFiliaisDao(conexao).Busca(filial)));
     cab.SetCodcliente(codCliente);
     cab.SetCliente(std::shared_ptr<TCliente>(TClienteDao(conexao).RetornaCliente(codCliente)));
-    cab.SetTipofrete(QString::number(v_.Indice(QStringLiteral("cbTipoFrete")) + 1));
+    cab.SetTipofrete(QString::number(m_.Visao().Indice(QStringLiteral("cbTipoFrete")) + 1));
     if (ContemCupom)
         cab.SetTipopedidoimportado(QStringLiteral("56"));
     const QDateTime agora = relogio::agora();
     doc->DtEmissao = agora;
     doc->DataSaida = agora;
-    if (std::unique_ptr<TMunicipionfse> m = FMunicipioServico(Origem.GetCodcidadeservprest()))
+    if (std::unique_ptr<TMunicipionfse> m = m_.FMunicipioServico(Origem.GetCodcidadeservprest()))
         doc->SetMunicipioNFSe(std::shared_ptr<TMunicipionfse>(std::move(m)));
     return doc;
 }
 
-bool TMotorNfVarPed::FMontaNotasAgrupadas()
+bool TAgrupamentoNfVarPed::FMontaNotasAgrupadas()
 {
-    ContadorItensNotas = 0;
-    ValorServicoDesconsiderado = false;
-    NotaProdutoPresente = false;
-    Documentos = std::make_shared<TColVendaNF>();
-    if (!PedidosCarregados_)
+    ContadorItensNotas_ = 0;
+    ValorServicoDesconsiderado_ = false;
+    NotaProdutoPresente_ = false;
+    Documentos_ = std::make_shared<TColVendaNF>();
+    if (!m_.PedidosCarregados())
         return true;
     TSQLConnection* conexao = conexaoNfVarPed();
     const QString filial = sessaoAtual::codigoFilial();
@@ -163,13 +164,13 @@ bool TMotorNfVarPed::FMontaNotasAgrupadas()
     const int decimais = parafat ? parafat->GetDecimaisprecodignf() : 2;
     const std::unique_ptr<TFiliais> dadosFilial = TFiliaisDao(conexao).Busca(filial);
     const bool filialDF = dadosFilial && dadosFilial->GetEstado().trimmed() == QLatin1String("DF");
-    const int indiceFrete = v_.Indice(QStringLiteral("cbTipoFrete"));
+    const int indiceFrete = m_.Visao().Indice(QStringLiteral("cbTipoFrete"));
 
     // 2. The sums over the orders.
-    const TColPedidoc& pedidos = *PedidosCarregados_;
+    const TColPedidoc& pedidos = *m_.PedidosCarregados();
     double F = 0;
     double S = 0;
-    double O = valorCampo(QStringLiteral("OutrasDespesas"));
+    double O = m_.ValorCampo(QStringLiteral("OutrasDespesas"));
     bool haProdutos = false;
     for (const TPedidoc* p : pedidos.Itens()) {
         if (indiceFrete != 5)
@@ -211,17 +212,18 @@ bool TMotorNfVarPed::FMontaNotasAgrupadas()
             TPedidoi& pi = *itens[n];
             const bool ultimo = n == itens.size() - 1;
             const bool servico = servicoNfVarPed(pi);
-            if (pi.GetGarantiaConfirmada() == QLatin1String("S") || (servico && FItemRecusado(pi)) ||
-                (servico && UsaNFe_ && !UsaNFSe_ && !filialDF)) {
-                ValorServicoDesconsiderado = true;
+            if (pi.GetGarantiaConfirmada() == QLatin1String("S") || (servico && m_.FItemRecusado(pi)) ||
+                (servico && m_.UsaNFe() && !m_.UsaNFSe() && !filialDF)) {
+                ValorServicoDesconsiderado_ = true;
                 continue;
             }
-            const uint8_t kind = servico && (UsaNFSe_ || servicoFormulario) ? 1 : 0;
-            ++ContadorItensNotas;
-            const QString chave = kind == 1 ? FCodigoServico(pi.GetCodprod(), pi.GetCodcidadeservprest()) : QString();
+            const uint8_t kind = servico && (m_.UsaNFSe() || servicoFormulario) ? 1 : 0;
+            ++ContadorItensNotas_;
+            const QString chave =
+                kind == 1 ? m_.FCodigoServico(pi.GetCodprod(), pi.GetCodcidadeservprest()) : QString();
             TVendaNF* doc = nullptr;
-            for (int d = 0; d < Documentos->Count() && !doc; ++d) {
-                TVendaNF* candidato = Documentos->GetItem(d);
+            for (int d = 0; d < Documentos_->Count() && !doc; ++d) {
+                TVendaNF* candidato = Documentos_->GetItem(d);
                 if (candidato->TipoNota != kind)
                     continue;
                 if (kind == 1) {
@@ -229,7 +231,7 @@ bool TMotorNfVarPed::FMontaNotasAgrupadas()
                                                 ? candidato->vItens->GetItem(0)
                                                 : nullptr;
                     if (!primeiro || !primeiro->GetProduto() ||
-                        FCodigoServico(primeiro->GetProduto()->GetCodprod(), primeiro->GetCodCidadeServPrest()) !=
+                        m_.FCodigoServico(primeiro->GetProduto()->GetCodprod(), primeiro->GetCodCidadeServPrest()) !=
                             chave ||
                         primeiro->GetCodCidadeServPrest() != pi.GetCodcidadeservprest())
                         continue;
@@ -237,12 +239,12 @@ bool TMotorNfVarPed::FMontaNotasAgrupadas()
                 doc = candidato;
             }
             if (!doc) {
-                const int indice = Documentos->Adiciona(novoDocumentoNfVarPed(kind, pi, contemCupom));
-                doc = Documentos->GetItem(indice);
+                const int indice = Documentos_->Adiciona(novoDocumentoNfVarPed(kind, pi, contemCupom));
+                doc = Documentos_->GetItem(indice);
             }
             TItem* linha = nullptr;
             if (doc->vItens && doc->vItens->Count() > 0)
-                linha = doc->vItens->BuscaItem(pi.GetCodprod(), pi.GetCodgrade(), agrupar ? 0 : ContadorItensNotas);
+                linha = doc->vItens->BuscaItem(pi.GetCodprod(), pi.GetCodgrade(), agrupar ? 0 : ContadorItensNotas_);
             if (contemCupom)
                 doc->vCabecalho->SetTipopedidoimportado(QStringLiteral("56"));
             // The order's discount by the item's share; the last item, or
@@ -285,23 +287,23 @@ bool TMotorNfVarPed::FMontaNotasAgrupadas()
                 doc->TotalNFSe = impostos->RetornaTotalNFServico(*doc);
             } else {
                 doc->TotalNF = impostos->RetornaTotalNF(*doc, false);
-                NotaProdutoPresente = true;
+                NotaProdutoPresente_ = true;
             }
             doc->SetComplnf(FRetornaComplementoNF());
         }
     }
 
     // 4. The tax lists.
-    if (!Checagens().FExibeInconsistenciasTributarias(true, QString()) && !ModoParceiro_)
+    if (!m_.Checagens().FExibeInconsistenciasTributarias(true, QString()) && !m_.ModoParceiro())
         return false;
 
     // 5. The screen's discount over every document, freight, insurance and
     // other expenses over the goods ones.
-    const double G = Documentos->RetornaTotal(0);
-    const double N = Documentos->RetornaTotal(5);
-    const double desconto = valorCampo(QStringLiteral("DescontoVlr"));
-    for (int d = 0; d < Documentos->Count(); ++d) {
-        TVendaNF& doc = *Documentos->GetItem(d);
+    const double G = Documentos_->RetornaTotal(0);
+    const double N = Documentos_->RetornaTotal(5);
+    const double desconto = m_.ValorCampo(QStringLiteral("DescontoVlr"));
+    for (int d = 0; d < Documentos_->Count(); ++d) {
+        TVendaNF& doc = *Documentos_->GetItem(d);
         TPedidoc& cab = *doc.vCabecalho;
         cab.SetDescontovlr(FArredonda(2, cab.GetDescontovlr()));
         cab.SetVlracrescimo(FArredonda(2, cab.GetVlracrescimo()));
@@ -324,14 +326,14 @@ bool TMotorNfVarPed::FMontaNotasAgrupadas()
     }
 
     // 6. The total of the documents.
-    v_.Mostrar(QStringLiteral("Label9"), true);
-    v_.Mostrar(QStringLiteral("lbTotalNota"), true);
-    v_.DefinirTexto(QStringLiteral("lbTotalNota"), formatoBR::numero(Documentos->RetornaTotal(5), 2));
+    m_.Visao().Mostrar(QStringLiteral("Label9"), true);
+    m_.Visao().Mostrar(QStringLiteral("lbTotalNota"), true);
+    m_.Visao().DefinirTexto(QStringLiteral("lbTotalNota"), formatoBR::numero(Documentos_->RetornaTotal(5), 2));
     return true;
 }
 
-void TMotorNfVarPed::PAcumulaItemNota(TItem& Item, const TPedidoi& Pedidoi, bool PreVendaDAV, bool ContemCupom,
-                                      TVendaNF& VendaNF)
+void TAgrupamentoNfVarPed::PAcumulaItemNota(TItem& Item, const TPedidoi& Pedidoi, bool PreVendaDAV, bool ContemCupom,
+                                            TVendaNF& VendaNF)
 {
     TSQLConnection* conexao = conexaoNfVarPed();
     const QString tipo = Pedidoi.GetTipopedido().trimmed();
@@ -408,7 +410,7 @@ void TMotorNfVarPed::PAcumulaItemNota(TItem& Item, const TPedidoi& Pedidoi, bool
 
     // 11. The tax message for the grid.
     if (operacao && operacao->GetIcms() == QLatin1String("S"))
-        Textos().PAdicionaMensagemTrib(Pedidoi.GetCodprod(), icms.GetMensagemTrib());
+        m_.Textos().PAdicionaMensagemTrib(Pedidoi.GetCodprod(), icms.GetMensagemTrib());
 
     // 12. Truncation.
     if (tipo == QLatin1String("55") && !PreVendaDAV)
@@ -436,8 +438,8 @@ void TMotorNfVarPed::PAcumulaItemNota(TItem& Item, const TPedidoi& Pedidoi, bool
     }
 
     // 14. The item's tax check.
-    if (!Checagens().FValidaImpostosItem(Item, Pedidoi, VendaNF))
-        Checagens().MarcaProblemaTributarioBloqueante();
+    if (!m_.Checagens().FValidaImpostosItem(Item, Pedidoi, VendaNF))
+        m_.Checagens().MarcaProblemaTributarioBloqueante();
 
     // 15. A graded item takes its goods from the grade row of its code.
     if (Pedidoi.GetCodgrade() != QLatin1String("0000") && !Item.GetEstoqueVariacao())

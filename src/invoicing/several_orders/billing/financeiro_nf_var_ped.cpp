@@ -1,5 +1,9 @@
-// What follows a billing of the several-orders screen on paper: the
-// duplicatas of the invoice's receivables and its bank slips.
+// The money side of a billing of several orders: the bank integration
+// question, the digital-wallet payments of an order billed again, and what
+// follows a billing: the duplicatas of the invoice's receivables and its
+// bank slips.
+
+#include "invoicing/several_orders/billing/financeiro_nf_var_ped.h"
 
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
@@ -13,6 +17,7 @@
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 #include "model/fiscal/emissao/prazo_nao_gera_boleto_dao.h"
 #include "model/impostos/motor/venda_nf.h"
+#include "model/pagamentos/digital/pagamento_digital_dao.h"
 #include "model/pagamentos/boleto/imprime_boleta.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
@@ -27,13 +32,34 @@
 
 #include <QList>
 #include <QPair>
+#include <typeinfo>
 
-void TMotorNfVarPed::PEmiteDuplicata(IDialogosNfVarPed& Dialogos, const QString& NumDocOrig)
+void TFinanceiroNfVarPed::PPerguntaIntegracaoBancaria()
+{
+    if (IntegracaoBancaria_ != 0)
+        return;
+    IntegracaoBancaria_ = TMessageUtil::Perguntar(QStringLiteral("Deseja gerar integração bancária?")) ? 1 : 2;
+}
+
+void TFinanceiroNfVarPed::PExcluiPagamentoDigital(const QString& CodEmpresa, const QString& TipoPedido,
+                                                  const QString& CodPedido)
+{
+    if (CodEmpresa.trimmed().isEmpty() || TipoPedido.trimmed().isEmpty() || CodPedido.trimmed().isEmpty())
+        return;
+    try {
+        TPagamentoDigitalDAO(conexaoNfVarPed()).CancelarPagamentosPedido(CodEmpresa, TipoPedido, CodPedido, true);
+    } catch (const std::exception& e) {
+        throw Exception(MensagemDe(e) + QStringLiteral("Ocorreu uma falha ao recriar o pagamento digital.\r") +
+                        QString::fromLatin1(typeid(e).name()));
+    }
+}
+
+void TFinanceiroNfVarPed::PEmiteDuplicata(IDialogosNfVarPed& Dialogos, const QString& NumDocOrig)
 {
     const QString destino = Dialogos.DestinoImpressao(QStringLiteral("DUPLINF"));
     if (destino == QLatin1String("C"))
         return;
-    const QString cliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
+    const QString cliente = m_.Visao().Texto(QStringLiteral("CodCliente")).trimmed();
     TEmissaoDuplicatas emissao(conexaoNfVarPed());
     const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
     if (paratlm && paratlm->GetUmaduplicatapornf() == QLatin1String("S")) {
@@ -50,8 +76,9 @@ void TMotorNfVarPed::PEmiteDuplicata(IDialogosNfVarPed& Dialogos, const QString&
     emissao.ImprimeDuplicatas(destino, clienteReceber, receber);
 }
 
-void TMotorNfVarPed::imprimeDuplicatasBoletos(IDialogosNfVarPed& Dialogos, const QString& NumDocOrig,
-                                              const QString& Padrao, bool MostraFalhaDuplicata)
+void TFinanceiroNfVarPed::imprimeDuplicatasBoletos(IDialogosNfVarPed& Dialogos, const QString& NumDocOrig,
+                                                   const QString& Padrao, bool MostraFalhaDuplicata,
+                                                   const TColVendaNF* Documentos)
 {
     TSQLConnection* conexao = conexaoNfVarPed();
     if (TDocurecDao(conexao).ContaDocumentosOrigem(sessaoAtual::codigoFilial(), NumDocOrig) == 0)
@@ -69,9 +96,9 @@ void TMotorNfVarPed::imprimeDuplicatasBoletos(IDialogosNfVarPed& Dialogos, const
             return;
         }
     }
-    if (!Encerramento().FormaPagamento())
+    if (!m_.Encerramento().FormaPagamento())
         return;
-    const TCondicaoPagamento& condicao = Encerramento().FormaPagamento()->GetCondicao();
+    const TCondicaoPagamento& condicao = m_.Encerramento().FormaPagamento()->GetCondicao();
     const QString prazo = condicao.GetCodPrazo().trimmed();
     if (prazo == QLatin1String("000"))
         return;
@@ -89,7 +116,7 @@ void TMotorNfVarPed::imprimeDuplicatasBoletos(IDialogosNfVarPed& Dialogos, const
         return;
     }
     const std::unique_ptr<TCdoperc> op =
-        TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
+        TDocumentoBO::getInstancia()->RetornaOperacao(m_.Visao().Texto(QStringLiteral("CodOper")).trimmed());
     const QString tipoOperacao = op ? op->GetTpoperacao().trimmed() : QString();
     const auto paranf = p->RetornaParanf();
     const QString doctoServico = paranf ? paranf->GetTipodoctonfs().trimmed() : QString();
@@ -105,25 +132,26 @@ void TMotorNfVarPed::imprimeDuplicatasBoletos(IDialogosNfVarPed& Dialogos, const
     if (!condicao.GetTipoDocto().trimmed().isEmpty())
         tipo = condicao.GetTipoDocto().trimmed();
     TFImprimeBoleta boletos(conexao);
-    boletos.ImprimeBoleta(tipo, Padrao, v_.Texto(QStringLiteral("CodCliente")).trimmed(), 0,
-                          v_.Texto(QStringLiteral("Serie")).trimmed(), v_.Texto(QStringLiteral("NumerNf")).trimmed());
+    boletos.ImprimeBoleta(tipo, Padrao, m_.Visao().Texto(QStringLiteral("CodCliente")).trimmed(), 0,
+                          m_.Visao().Texto(QStringLiteral("Serie")).trimmed(),
+                          m_.Visao().Texto(QStringLiteral("NumerNf")).trimmed());
 }
 
-void TMotorNfVarPed::PImprimeBoletos(IDialogosNfVarPed& Dialogos)
+void TFinanceiroNfVarPed::PImprimeBoletos(IDialogosNfVarPed& Dialogos, const TColVendaNF* Documentos)
 {
-    const QString numero = v_.Texto(QStringLiteral("NumerNf")).trimmed();
-    const QString serie = v_.Texto(QStringLiteral("Serie")).trimmed();
+    const QString numero = m_.Visao().Texto(QStringLiteral("NumerNf")).trimmed();
+    const QString serie = m_.Visao().Texto(QStringLiteral("Serie")).trimmed();
     // The receivables' document numbers begin with the series (0 for a
     // lettered one) and go on with the invoice number after its first digit.
     const QChar primeira = serie.isEmpty() ? QChar() : serie.at(0).toUpper();
     const QString prefixo =
         primeira >= QLatin1Char('A') && primeira <= QLatin1Char('Z') ? QStringLiteral("0") : QString::number(serie.toInt());
     imprimeDuplicatasBoletos(Dialogos, QStringLiteral("VP") + numero + serie,
-                             prefixo + numero.mid(1, 7) + QLatin1Char('%'), true);
+                             prefixo + numero.mid(1, 7) + QLatin1Char('%'), true, Documentos);
 }
 
-void TMotorNfVarPed::PImprimeDuplicatasBoletosPapel(IDialogosNfVarPed& Dialogos)
+void TFinanceiroNfVarPed::PImprimeDuplicatasBoletosPapel(IDialogosNfVarPed& Dialogos, const TColVendaNF* Documentos)
 {
-    const QString numero = v_.Texto(QStringLiteral("NumerNf")).trimmed();
-    imprimeDuplicatasBoletos(Dialogos, QStringLiteral("VP") + numero, numero + QLatin1Char('%'), false);
+    const QString numero = m_.Visao().Texto(QStringLiteral("NumerNf")).trimmed();
+    imprimeDuplicatasBoletos(Dialogos, QStringLiteral("VP") + numero, numero + QLatin1Char('%'), false, Documentos);
 }
