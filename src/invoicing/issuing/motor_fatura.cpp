@@ -44,24 +44,24 @@ TMotorFatura::TMotorFatura(IVisaoFatura& Visao, IDocumentoEntrada& Entrada, TSQL
       financeiro_(std::make_unique<TFinanceiroFatura>(*this)),
       execucao_(std::make_unique<TExecucaoFatura>(*this))
 {
-    // --- wiring: impostos ---
-    TTextosFatura::TVizinhos& textos = textos_->Vizinhos;
+    // What the texts ask of the taxes; handed to the texts at the end.
+    TTextosFatura::TVizinhos textos;
     TImpostosFatura& impostos = *impostos_;
     textos.PAdicionaMensagemST = [&impostos] { impostos.PAdicionaMensagemST(); };
     textos.PCalculaRetencoesServico = [&impostos](const QString& CodEmpresa, const QString& TipoPedido,
                                                   const QString& CodPedido) {
         impostos.PCalculaRetencoesServico(CodEmpresa, TipoPedido, CodPedido);
     };
-    textos.ValorIRRFRetido = [&impostos] { return impostos.RetencoesServico.ValorIRRF; };
-    textos.ValorISSRetido = [&impostos] { return impostos.RetencoesServico.ValorISS; };
-    textos.ValorPisCofinsCsllRetido = [&impostos] { return impostos.RetencoesServico.PisCofinsCsllRetidos; };
+    textos.ValorIRRFRetido = [&impostos] { return impostos.RetencoesServico().ValorIRRF; };
+    textos.ValorISSRetido = [&impostos] { return impostos.RetencoesServico().ValorISS; };
+    textos.ValorPisCofinsCsllRetido = [&impostos] { return impostos.RetencoesServico().PisCofinsCsllRetidos; };
     TTotaisFatura& totais = *totais_;
-    impostos.Vizinhos.FValidaValorNaoNegativo = [&totais](const QString& Edit, const QString& Nome) {
+    TImpostosFatura::TVizinhos vizinhosImpostos;
+    vizinhosImpostos.FValidaValorNaoNegativo = [&totais](const QString& Edit, const QString& Nome) {
         return totais.FValidaValorNaoNegativo(Edit, Nome);
     };
-    // --- wired by Totais ---
     // What the texts ask of the totals and of the freight and discount check.
-    TTextosFatura::TVizinhos& v = textos_->Vizinhos;
+    TTextosFatura::TVizinhos& v = textos;
     v.FReduzBaseICMSFreteTodos = [this] { return totais_->FReduzBaseICMSFreteTodos(); };
     v.FClienteForaDoEstado = [this] { return totais_->FClienteForaDoEstado(); };
     v.FICMSBaseReduzida = [this] { return totais_->FICMSBaseReduzida(); };
@@ -70,8 +70,8 @@ TMotorFatura::TMotorFatura(IVisaoFatura& Visao, IDocumentoEntrada& Entrada, TSQL
     v.PAdicionaMensagemIPI = [this] { totais_->PAdicionaMensagemIPI(); };
     v.DescontoPercExit = [this] { totais_->DescontoPercExit(); };
     // The entry invoice that a rice anticipation's origin check resolved.
-    v.FNotaEntradaNumeroOriginal = [this] { return checagens_->FNotaEntradaNumeroOriginal; };
-    v.FNotaEntradaEmissao = [this] { return checagens_->FNotaEntradaEmissao; };
+    v.FNotaEntradaNumeroOriginal = [this] { return checagens_->FNotaEntradaNumeroOriginal(); };
+    v.FNotaEntradaEmissao = [this] { return checagens_->FNotaEntradaEmissao(); };
     // An item's share of the freight or other expenses in the order.
     v.FRateioItemPedido = [this](const QString& CodEmpresa, const QString& CodPedido, bool SoTributados,
                                  double Valor, const QString& CodGrade, const QString& CodProd,
@@ -81,11 +81,13 @@ TMotorFatura::TMotorFatura(IVisaoFatura& Visao, IDocumentoEntrada& Entrada, TSQL
     };
 
     // What the taxes ask of the totals, the checks and the payment forms.
-    impostos.Vizinhos.FAtualizaTotaisNota = [this] { totais_->FAtualizaTotaisNota(); };
-    impostos.Vizinhos.FValidaFreteDesconto = [this](const QString& Sender) {
+    vizinhosImpostos.FAtualizaTotaisNota = [this] { totais_->FAtualizaTotaisNota(); };
+    vizinhosImpostos.FValidaFreteDesconto = [this](const QString& Sender) {
         return checagens_->FValidaDescontoFrete(Sender);
     };
-    impostos.Vizinhos.PMostraResumoFormasPagamento = [this] { financeiro_->PMostraResumoFormasPagamento(); };
+    vizinhosImpostos.PMostraResumoFormasPagamento = [this] { financeiro_->PMostraResumoFormasPagamento(); };
+    textos_->DefinirVizinhos(std::move(textos));
+    impostos.DefinirVizinhos(std::move(vizinhosImpostos));
 }
 
 TMotorFatura::~TMotorFatura() = default;

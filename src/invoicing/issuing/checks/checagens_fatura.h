@@ -97,14 +97,20 @@ public:
 
     // The entry invoice of a rice anticipation, kept for the form's life
     // (the legal text names its supplier number and issue date).
-    QString FNotaEntradaNumero;
-    QString FNotaEntradaFornecedor;
-    QString FNotaEntradaNumeroOriginal;
-    QString FNotaEntradaEmissao;  // "DD/MM/YYYY"
-    bool FNotaEntradaResolvida = false;
+    const QString& FNotaEntradaNumero() const { return notaEntradaNumero_; }
+    const QString& FNotaEntradaFornecedor() const { return notaEntradaFornecedor_; }
+    const QString& FNotaEntradaNumeroOriginal() const { return notaEntradaNumeroOriginal_; }
+    // "DD/MM/YYYY"
+    const QString& FNotaEntradaEmissao() const { return notaEntradaEmissao_; }
+    bool FNotaEntradaResolvida() const { return notaEntradaResolvida_; }
 
 private:
     TMotorFatura& m_;
+    QString notaEntradaNumero_;
+    QString notaEntradaFornecedor_;
+    QString notaEntradaNumeroOriginal_;
+    QString notaEntradaEmissao_;
+    bool notaEntradaResolvida_ = false;
 
     bool emiteNF() const;
     bool etapasIniciais();

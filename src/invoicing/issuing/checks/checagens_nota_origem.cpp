@@ -77,7 +77,7 @@ void TChecagensFatura::edSerieNfOrigemExit()
         FValidaNotaOrigem(false);
 }
 
-void TChecagensFatura::NotaComplementoChange() { FNotaEntradaResolvida = false; }
+void TChecagensFatura::NotaComplementoChange() { notaEntradaResolvida_ = false; }
 
 void TChecagensFatura::PFormataSerieOrigem()
 {
@@ -101,19 +101,19 @@ bool TChecagensFatura::FValidaNotaOrigem(bool Validar)
     if (!arroz) {
         v.DefinirTexto(u"NotaComplemento"_s, FStrZero(v.Texto(u"NotaComplemento"_s), 8));
     } else {
-        FNotaEntradaFornecedor = FFornecedorCliente(m_.Entrada().Campos().CodCliente);
-        if (!FNotaEntradaResolvida)
+        notaEntradaFornecedor_ = FFornecedorCliente(m_.Entrada().Campos().CodCliente);
+        if (!notaEntradaResolvida_)
             TNotasMesmoNumBO(m_.Conexao())
-                .PSelecionaNota(v.Texto(u"NotaComplemento"_s), TMotorFatura::Filial(), FNotaEntradaNumero,
-                                FNotaEntradaFornecedor);
-        v.DefinirTexto(u"NotaComplemento"_s, FNotaEntradaOriginal(FNotaEntradaNumero, FNotaEntradaFornecedor));
+                .PSelecionaNota(v.Texto(u"NotaComplemento"_s), TMotorFatura::Filial(), notaEntradaNumero_,
+                                notaEntradaFornecedor_);
+        v.DefinirTexto(u"NotaComplemento"_s, FNotaEntradaOriginal(notaEntradaNumero_, notaEntradaFornecedor_));
         if (!v.Texto(u"NotaComplemento"_s).isEmpty()) {
-            FNotaEntradaResolvida = true;
+            notaEntradaResolvida_ = true;
             return true;
         }
         TMessageUtil::MostrarAlerta(u"Informe um número de nota fiscal de entrada original válido."_s);
         v.Focar(u"NotaComplemento"_s);
-        FNotaEntradaResolvida = false;
+        notaEntradaResolvida_ = false;
         return false;
     }
     if (!Validar)
@@ -214,9 +214,9 @@ QString TChecagensFatura::FNotaEntradaOriginal(const QString& NumeroNF, const QS
     QDateTime emissao;
     if (!TNfentrcDao(m_.Conexao()).LeNumeroOriginal(NumeroNF, CodFornec, TMotorFatura::Filial(), original, emissao))
         return {};
-    FNotaEntradaNumeroOriginal = original;
-    FNotaEntradaEmissao = formatoBR::data(emissao.date());
-    return FNotaEntradaNumeroOriginal.isEmpty() ? NumeroNF : FNotaEntradaNumeroOriginal;
+    notaEntradaNumeroOriginal_ = original;
+    notaEntradaEmissao_ = formatoBR::data(emissao.date());
+    return notaEntradaNumeroOriginal_.isEmpty() ? NumeroNF : notaEntradaNumeroOriginal_;
 }
 
 QString TChecagensFatura::FFornecedorCliente(const QString& CodCliente)

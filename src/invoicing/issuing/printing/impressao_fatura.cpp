@@ -353,7 +353,7 @@ void TImpressaoFatura::PImprimeNota()
     pf_->PageHeader = false;
 
     // 4. the item area and the discount carried from the form
-    areaItens_ = leiaute_.ValorFixo(tabulacao::QtdItens) - m_.Textos().QtdLinhasObservacao;
+    areaItens_ = leiaute_.ValorFixo(tabulacao::QtdItens) - m_.Textos().QtdLinhasObservacao();
     descontoValor_ = m_.Numero(u"DescontoVlr"_s);
     descontoItens_ = 0;
     dadosAdic_.clear();

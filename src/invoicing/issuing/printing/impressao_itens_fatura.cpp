@@ -169,8 +169,8 @@ void TImpressaoFatura::areaItens(int& Indice)
         }
     }
 
-    const QString observacao = m_.Textos().ObservacaoImpressa;
-    const int colunaObs = m_.Textos().ColunaObservacao;
+    const QString observacao = m_.Textos().ObservacaoImpressa();
+    const int colunaObs = m_.Textos().ColunaObservacao();
     if (impressos < areaItens_) {
         linhaDesconto(true, impressos + extras);
         if (instalacao::DozeLinhasAposItens())

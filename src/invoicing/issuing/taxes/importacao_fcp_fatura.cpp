@@ -73,7 +73,7 @@ void TImpostosFatura::PCalculaBaseICMSImportacao()
     double totalProdutos = 0;
     for (const TPedidoi& i : itens)
         totalProdutos += i.GetQuantidade() * i.GetPrecounit();
-    TotalProdutosImportacao = totalProdutos;
+    totalProdutosImportacao_ = totalProdutos;
     if (totalProdutos == 0)
         return;
 
@@ -148,11 +148,11 @@ void TImpostosFatura::ValorIcmExit()
 void TImpostosFatura::edtValorFCPExit()
 {
     const QString nome = m_.Marcado(u"chkFCPST"_s) ? u"valor de FCP ST"_s : u"valor de FCP"_s;
-    if (Vizinhos.FValidaValorNaoNegativo && !Vizinhos.FValidaValorNaoNegativo(u"edtValorFCP"_s, nome))
+    if (vizinhos_.FValidaValorNaoNegativo && !vizinhos_.FValidaValorNaoNegativo(u"edtValorFCP"_s, nome))
         return;
     definirValor(u"VlrNota"_s, m_.Numero(u"edtValorFCP"_s));
-    if (Vizinhos.FAtualizaTotaisNota)
-        Vizinhos.FAtualizaTotaisNota();
+    if (vizinhos_.FAtualizaTotaisNota)
+        vizinhos_.FAtualizaTotaisNota();
 }
 
 bool TImpostosFatura::edtPercMVAKeyPress(QChar Tecla) const { return Tecla != u'-'; }

@@ -84,18 +84,19 @@ public:
 
     // The running ST totals (cleared by PCalculaSTSaida, added to by each
     // PCalculaSTItem) and the last item's result.
-    double TotalBaseST = 0;
-    double TotalValorST = 0;
-    double SomaPercBaseST = 0;
-    double SomaAliquotaST = 0;
-    TResultadoST UltimoST;
+    double TotalBaseST() const { return totalBaseST_; }
+    double TotalValorST() const { return totalValorST_; }
+    double SomaPercBaseST() const { return somaPercBaseST_; }
+    double SomaAliquotaST() const { return somaAliquotaST_; }
+    const TResultadoST& UltimoST() const { return ultimoST_; }
     // The invoice's ST value and base after the last FSTManual or
     // PCalculaSTSaida.
-    double ValorSTNota = 0;
-    double BaseSTNota = 0;
+    double ValorSTNota() const { return valorSTNota_; }
+    double BaseSTNota() const { return baseSTNota_; }
     // PAdicionaMensagemST added its lines; the freight and discount check
     // clears it when it rebuilds the additional data.
-    bool MensagemSTExibida = false;
+    bool MensagemSTExibida() const { return mensagemSTExibida_; }
+    void DefinirMensagemSTExibida(bool Valor) { mensagemSTExibida_ = Valor; }
 
     // --- import base, typed-in tax values, FCP ----------------------------
 
@@ -104,7 +105,7 @@ public:
     // The ICMS and IPI of an import of series D on the older path.
     void PCalculaBaseICMSImportacao();
     // The goods total of the import the last PCalculaBaseICMSImportacao took.
-    double TotalProdutosImportacao = 0;
+    double TotalProdutosImportacao() const { return totalProdutosImportacao_; }
     // The import tax of the product in the invoice's import data; 0 when
     // it has none.
     double FValorIIProduto(const QString& CodProd);
@@ -148,7 +149,7 @@ public:
     // 1 and informed retentions); 0 otherwise.
     double FIRRFComoDesconto() const;
 
-    TRetencoesServico RetencoesServico;
+    const TRetencoesServico& RetencoesServico() const { return retencoesServico_; }
 
     // --- retentions and service invoices ----------------------------------
 
@@ -174,7 +175,8 @@ public:
         std::function<bool(const QString& Edit, const QString& Nome)> FValidaValorNaoNegativo;
         std::function<void()> PMostraResumoFormasPagamento;
     };
-    TVizinhos Vizinhos;
+    const TVizinhos& Vizinhos() const { return vizinhos_; }
+    void DefinirVizinhos(TVizinhos Novos) { vizinhos_ = std::move(Novos); }
 
 private:
     // 0 to 3: the first PARAFAT region list holding the delivery (else the
@@ -186,4 +188,15 @@ private:
     bool ultimaTeclaEnter() const;
 
     TMotorFatura& m_;
+    double totalBaseST_ = 0;
+    double totalValorST_ = 0;
+    double somaPercBaseST_ = 0;
+    double somaAliquotaST_ = 0;
+    TResultadoST ultimoST_;
+    double valorSTNota_ = 0;
+    double baseSTNota_ = 0;
+    bool mensagemSTExibida_ = false;
+    double totalProdutosImportacao_ = 0;
+    TRetencoesServico retencoesServico_;
+    TVizinhos vizinhos_;
 };

@@ -429,7 +429,7 @@ TImpostosLinhaFatura::TRegrasLinha TImpostosLinhaFatura::FRegrasLinha()
     if (r.Frete > 0 && !(op && op->GetFreteincideicms() == QLatin1String("N")))
         m_.Totais().PCalculaAliquotaFreteICMS(r.AliqIcmsFrete, r.PercBaseIcmsFrete);
     if (TVendaNF* venda = m_.Documento(); venda && r.ModoImportacao != 0) {
-        r.TotalMercadoriasImportacao = m_.Impostos().TotalProdutosImportacao;
+        r.TotalMercadoriasImportacao = m_.Impostos().TotalProdutosImportacao();
         if (r.TotalMercadoriasImportacao <= 0 && venda->vItens)
             for (const auto& item : venda->vItens->Itens())
                 r.TotalMercadoriasImportacao += item->GetQuantidade() * item->GetPrecoVenda();

@@ -118,10 +118,10 @@ bool TImpostosFatura::FRetemPisCofins(bool Servico)
 void TImpostosFatura::PCalculaRetencoesServico(const QString& CodEmpresa, const QString& TipoPedido,
                                                const QString& CodPedido)
 {
-    RetencoesServico = {};
+    retencoesServico_ = {};
     if (!FPossuiItemServico() || !emitirNF() || FTipoItensPedido() == 3 || m_.FUsaNFSe())
         return;
-    TRetencoesServico& r = RetencoesServico;
+    TRetencoesServico& r = retencoesServico_;
     const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
     const TCliente* cliente = m_.Entrada().Cliente();
     const TCdoperc* op = m_.CdOperc();
@@ -217,11 +217,11 @@ void TImpostosFatura::PAtualizaRetencoes(bool Mostrar)
         return;
     }
     const TCliente* cliente = m_.Entrada().Cliente();
-    double total = RetencoesServico.ValorIRRF;
+    double total = retencoesServico_.ValorIRRF;
     if (filial && filial->GetGeraRetencaoISS() == 1 && cliente && cliente->GetRetemiss() == u"S"_s)
-        total += RetencoesServico.ValorISS;
+        total += retencoesServico_.ValorISS;
     if (cliente && cliente->GetRetempisconfis() == u"S"_s)
-        total += RetencoesServico.PisCofinsCsllRetidos;
+        total += retencoesServico_.PisCofinsCsllRetidos;
     definirValor(u"Retencoes"_s, total);
 }
 
@@ -251,11 +251,11 @@ void TImpostosFatura::edINSSExit()
 {
     if (ultimaTeclaEnter())
         FValidaPercentualINSS();
-    if (Vizinhos.FValidaFreteDesconto)
-        Vizinhos.FValidaFreteDesconto(u"edINSS"_s);
+    if (vizinhos_.FValidaFreteDesconto)
+        vizinhos_.FValidaFreteDesconto(u"edINSS"_s);
     m_.Textos().PMontaDadosAdicionais(true);
-    if (Vizinhos.FAtualizaTotaisNota)
-        Vizinhos.FAtualizaTotaisNota();
+    if (vizinhos_.FAtualizaTotaisNota)
+        vizinhos_.FAtualizaTotaisNota();
 }
 
 bool TImpostosFatura::FValidaPercentualINSS()
@@ -330,11 +330,11 @@ void TImpostosFatura::btnInfRetImpostosClick()
                                   && op->GetUsaformadepagamento() == u"S"_s;
             v.Habilitar(u"btnFormaPagamento"_s, habilita);
             v.Mostrar(u"sbInformacaoPrazo"_s, !habilita);
-            if (Vizinhos.PMostraResumoFormasPagamento)
-                Vizinhos.PMostraResumoFormasPagamento();
+            if (vizinhos_.PMostraResumoFormasPagamento)
+                vizinhos_.PMostraResumoFormasPagamento();
         }
-        if (Vizinhos.FAtualizaTotaisNota)
-            Vizinhos.FAtualizaTotaisNota();
+        if (vizinhos_.FAtualizaTotaisNota)
+            vizinhos_.FAtualizaTotaisNota();
         m_.Textos().PMontaDadosAdicionais(true);
     } catch (const std::exception& e) {
         const auto* movanta = dynamic_cast<const EMovanta*>(&e);
@@ -354,8 +354,8 @@ void TImpostosFatura::PInformaDeducoesISS()
     impostos->CalcularImpostos(*doc, false);
     doc->TotalNFSe = impostos->RetornaTotalNFServico(*doc);
     definirValor(u"ValorNotaFiscal"_s, doc->GetTotalNota());
-    if (Vizinhos.PMostraResumoFormasPagamento)
-        Vizinhos.PMostraResumoFormasPagamento();
+    if (vizinhos_.PMostraResumoFormasPagamento)
+        vizinhos_.PMostraResumoFormasPagamento();
     PAtualizaRetencoes(emitirNF() && doc->GetTotalRetencoesServico() > 0);
 }
 

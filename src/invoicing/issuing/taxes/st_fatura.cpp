@@ -262,12 +262,12 @@ void TImpostosFatura::PCalculaSTItem(const TPedidoi& Item, TResultadoST& Resulta
             itemDoc->SetVlrBaseIcmsST(baseST);
         }
 
-    TotalBaseST = R2(TotalBaseST + baseST);
-    TotalValorST = R2(TotalValorST + valorST);
-    SomaPercBaseST += percBase;
-    SomaAliquotaST += aliquota;
-    Resultado = {SomaPercBaseST, aliquota, mva, reducao, TotalValorST, TotalBaseST, baseST, valorST};
-    UltimoST = Resultado;
+    totalBaseST_ = R2(totalBaseST_ + baseST);
+    totalValorST_ = R2(totalValorST_ + valorST);
+    somaPercBaseST_ += percBase;
+    somaAliquotaST_ += aliquota;
+    Resultado = {somaPercBaseST_, aliquota, mva, reducao, totalValorST_, totalBaseST_, baseST, valorST};
+    ultimoST_ = Resultado;
 }
 
 bool TImpostosFatura::FSTManual()
@@ -277,20 +277,20 @@ bool TImpostosFatura::FSTManual()
         return false;
     IVisaoFatura& v = m_.Visao();
     if (!emitirNF()) {
-        definirValor(u"ValorNotaFiscal"_s, m_.Numero(u"ValorNotaFiscal"_s) - ValorSTNota);
-        ValorSTNota = BaseSTNota = 0;
+        definirValor(u"ValorNotaFiscal"_s, m_.Numero(u"ValorNotaFiscal"_s) - valorSTNota_);
+        valorSTNota_ = baseSTNota_ = 0;
         return true;
     }
     const bool informados = m_.Totais().FComplementoImpostosInformados();
     for (const QString& c : {u"IcmsSubsTrib"_s, u"BaseCalcSubsTrib"_s, u"edtPercMVA"_s, u"lblMVA"_s})
         v.Habilitar(c, informados);
-    ValorSTNota = BaseSTNota = 0;
+    valorSTNota_ = baseSTNota_ = 0;
     for (const TPedidoi& i : m_.Entrada().PedidoI()) {
-        ValorSTNota += i.GetVlricmsst();
-        BaseSTNota += i.GetVlrbaseicmsst();
+        valorSTNota_ += i.GetVlricmsst();
+        baseSTNota_ += i.GetVlrbaseicmsst();
     }
     if (op->GetStdadosadicnaodestacar() != u"S"_s)
-        definirValor(u"ValorNotaFiscal"_s, m_.Numero(u"ValorNotaFiscal"_s) + ValorSTNota);
+        definirValor(u"ValorNotaFiscal"_s, m_.Numero(u"ValorNotaFiscal"_s) + valorSTNota_);
     return true;
 }
 
@@ -301,21 +301,21 @@ void TImpostosFatura::PCalculaSTSaida()
     const auto paracad = TParametrosBO::getInstancia()->RetornaParacad();
     if (!paracad || paracad->GetSubstribsaida() != u"S"_s || m_.Totais().FComplementoImpostosInformados())
         return;
-    TotalBaseST = TotalValorST = SomaPercBaseST = SomaAliquotaST = 0;
+    totalBaseST_ = totalValorST_ = somaPercBaseST_ = somaAliquotaST_ = 0;
     TResultadoST r;
     for (const TPedidoi& i : m_.Entrada().PedidoI())
         PCalculaSTItem(i, r);
-    ValorSTNota = TotalValorST;
-    BaseSTNota = TotalBaseST;
+    valorSTNota_ = totalValorST_;
+    baseSTNota_ = totalBaseST_;
     const TCdoperc* op = m_.CdOperc();
     if (emitirNF()) {
         if ((!op || op->GetStdadosadicnaodestacar() != u"S"_s) && !m_.Totais().FDevolucaoImpostosInformados())
-            definirValor(u"ValorNotaFiscal"_s, m_.Numero(u"ValorNotaFiscal"_s) + ValorSTNota);
+            definirValor(u"ValorNotaFiscal"_s, m_.Numero(u"ValorNotaFiscal"_s) + valorSTNota_);
     } else {
-        ValorSTNota = BaseSTNota = 0;
+        valorSTNota_ = baseSTNota_ = 0;
         // The clerk has just cleared "Emitir NF": the ST leaves the total.
         if (m_.Visao().Focado() == u"CheckImprimir"_s)
-            definirValor(u"ValorNotaFiscal"_s, m_.Numero(u"ValorNotaFiscal"_s) - TotalValorST);
+            definirValor(u"ValorNotaFiscal"_s, m_.Numero(u"ValorNotaFiscal"_s) - totalValorST_);
     }
 }
 
@@ -330,11 +330,11 @@ void TImpostosFatura::PAdicionaMensagemST()
 {
     const TCdoperc* op = m_.CdOperc();
     const bool naoDestacar = op && op->GetStdadosadicnaodestacar() == u"S"_s;
-    if ((!FSTNaoDestacado() && !naoDestacar) || MensagemSTExibida)
+    if ((!FSTNaoDestacado() && !naoDestacar) || mensagemSTExibida_)
         return;
     const bool manual = op && op->GetSubstribmanual() == u"S"_s;
-    const double valorST = manual ? ValorSTNota : TotalValorST;
-    const double baseST = manual ? BaseSTNota : TotalBaseST;
+    const double valorST = manual ? valorSTNota_ : totalValorST_;
+    const double baseST = manual ? baseSTNota_ : totalBaseST_;
     IVisaoFatura& v = m_.Visao();
     QStringList linhas = v.Linhas(u"DadosAdic"_s);
     auto acrescenta = [&](double Valor, const QString& Rotulo) {
@@ -343,7 +343,7 @@ void TImpostosFatura::PAdicionaMensagemST()
         const QString linha = Rotulo + formatoBR::numero(Valor, 2, false);
         if (!linhas.join(u'\n').contains(linha))
             linhas << linha;
-        MensagemSTExibida = true;
+        mensagemSTExibida_ = true;
     };
     acrescenta(valorST, u"Valor ICMS ST "_s);
     acrescenta(baseST, u"Base cálculo ST "_s);

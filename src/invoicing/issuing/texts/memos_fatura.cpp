@@ -40,9 +40,9 @@ TMedidasMemos medidas(const TLeiauteTabulacao& Leiaute)
 
 // The sizes of the memos in the layout the billing chose, else in the
 // branch's invoice layout for the form's series.
-TMedidasMemos medidasDoLeiaute(const TTextosFatura::TVizinhos& Vizinhos, TMotorFatura& M)
+TMedidasMemos medidasDoLeiaute(const TTextosFatura::TVizinhos& vizinhos_, TMotorFatura& M)
 {
-    if (const TLeiauteTabulacao* escolhido = Vizinhos.LeiauteNota ? Vizinhos.LeiauteNota() : nullptr)
+    if (const TLeiauteTabulacao* escolhido = vizinhos_.LeiauteNota ? vizinhos_.LeiauteNota() : nullptr)
         return medidas(*escolhido);
     return medidas(TLeiauteTabulacao::LerNotaFiscal(M.Conexao(), TMotorFatura::Filial(), M.Numeracao().SerieAtual()));
 }
@@ -69,8 +69,8 @@ void TTextosFatura::PFormataMemoObservacao(QString& Texto, int& Linhas)
 {
     Texto.clear();
     Linhas = 0;
-    const TMedidasMemos m = medidasDoLeiaute(Vizinhos, m_);
-    ColunaObservacao = m.ColunaObs;
+    const TMedidasMemos m = medidasDoLeiaute(vizinhos_, m_);
+    colunaObservacao_ = m.ColunaObs;
     TMemoFatura obs(m_.Visao(), QStringLiteral("Observacao"));
     QStringList lista = obs.Linhas();
     tiraVaziasDasPontas(lista, true);
@@ -92,8 +92,8 @@ void TTextosFatura::PFormataMemoObservacao(QString& Texto, int& Linhas)
             ++Linhas;
         }
     }
-    ObservacaoImpressa = Texto;
-    QtdLinhasObservacao = Linhas;
+    observacaoImpressa_ = Texto;
+    qtdLinhasObservacao_ = Linhas;
     if (!Texto.isEmpty())
         m_.Visao().DefinirLinhas(QStringLiteral("Observacao"), {Texto});
 }
@@ -107,7 +107,7 @@ void TTextosFatura::PFormataMemoDadosAdic(std::array<QString, 100>& LinhasAdic)
         dados.DefinirLinhas(l);
         return;
     }
-    const TMedidasMemos m = medidasDoLeiaute(Vizinhos, m_);
+    const TMedidasMemos m = medidasDoLeiaute(vizinhos_, m_);
     const int n = m.LinhasAdic;
     for (int k = 0; k < n; ++k)
         LinhasAdic[k].clear();

@@ -93,27 +93,27 @@ void TTextosFatura::PMontaDadosAdicionais(bool Reinicia)
     }
 
     // 3: the freight ICMS of an autonomous carrier on a Série D note.
-    if (Vizinhos.FReduzBaseICMSFreteTodos && Vizinhos.FClienteForaDoEstado && Vizinhos.FReduzBaseICMSFreteTodos()
-        && Vizinhos.FClienteForaDoEstado() && emitir && v.Indice(QStringLiteral("rgTipoNota")) == 1
+    if (vizinhos_.FReduzBaseICMSFreteTodos && vizinhos_.FClienteForaDoEstado && vizinhos_.FReduzBaseICMSFreteTodos()
+        && vizinhos_.FClienteForaDoEstado() && emitir && v.Indice(QStringLiteral("rgTipoNota")) == 1
         && v.Indice(QStringLiteral("TipoFrete")) == 2 && m_.Numero(QStringLiteral("Frete")) > 0
         && !dados.Contem(QStringLiteral("08/C anexo IV do RICMS"))) {
-        if (Vizinhos.FValidaFreteDescontoTipoFrete)
-            Vizinhos.FValidaFreteDescontoTipoFrete();
-        if (Vizinhos.FAtualizaTotaisNota)
-            Vizinhos.FAtualizaTotaisNota();
+        if (vizinhos_.FValidaFreteDescontoTipoFrete)
+            vizinhos_.FValidaFreteDescontoTipoFrete();
+        if (vizinhos_.FAtualizaTotaisNota)
+            vizinhos_.FAtualizaTotaisNota();
     }
 
     // 4-8: ST, IPI, Simples Nacional, tax messages, retentions, PIS/COFINS.
     mensagemIcmsExibida_ = false;
-    if (Vizinhos.PAdicionaMensagemST)
-        Vizinhos.PAdicionaMensagemST();
+    if (vizinhos_.PAdicionaMensagemST)
+        vizinhos_.PAdicionaMensagemST();
     m_.Totais().DefinirMensagemIpiExibida(false);
-    if (Vizinhos.PAdicionaMensagemIPI)
-        Vizinhos.PAdicionaMensagemIPI();
+    if (vizinhos_.PAdicionaMensagemIPI)
+        vizinhos_.PAdicionaMensagemIPI();
     PAdicionaMensagemSimples();
     PCarregaMensagemTrib();
-    if (Vizinhos.PCalculaRetencoesServico)
-        Vizinhos.PCalculaRetencoesServico(filial, TMotorFatura::TipoPedidoNota, numOrdem);
+    if (vizinhos_.PCalculaRetencoesServico)
+        vizinhos_.PCalculaRetencoesServico(filial, TMotorFatura::TipoPedidoNota, numOrdem);
     QString pisCofins;
     PMensagemPisCofins(pisCofins);
     if (!pisCofins.isEmpty())
@@ -121,10 +121,10 @@ void TTextosFatura::PMontaDadosAdicionais(bool Reinicia)
 
     // 9: the retained values of the services.
     if (!m_.FUsaNFSe() && paranf && paranf->GetExibirValoresImpostosDanfe() == 1) {
-        const double irrf = Vizinhos.ValorIRRFRetido ? Vizinhos.ValorIRRFRetido() : 0;
+        const double irrf = vizinhos_.ValorIRRFRetido ? vizinhos_.ValorIRRFRetido() : 0;
         if (irrf > 0)
             obs.Adiciona(QStringLiteral("Valor do IRRF R$ ") + formatarMascara(QStringLiteral("##0.00"), irrf));
-        const double retido = Vizinhos.ValorPisCofinsCsllRetido ? Vizinhos.ValorPisCofinsCsllRetido() : 0;
+        const double retido = vizinhos_.ValorPisCofinsCsllRetido ? vizinhos_.ValorPisCofinsCsllRetido() : 0;
         if (retido > 0) {
             dados.RemoveComecando(FPrefixoRetido(TLinhaRetido::PisCofinsCsllServicos).trimmed());
             if (m_.FUsaNFe())
@@ -179,7 +179,7 @@ void TTextosFatura::PMontaDadosAdicionais(bool Reinicia)
         }
         const auto filialRow = TFiliaisDao(m_.Conexao()).Busca(filial);
         const TCliente* cliente = m_.Entrada().Cliente();
-        const double iss = Vizinhos.ValorISSRetido ? Vizinhos.ValorISSRetido() : 0;
+        const double iss = vizinhos_.ValorISSRetido ? vizinhos_.ValorISSRetido() : 0;
         if (filialRow && filialRow->GetGeraRetencaoISS() == 1 && cliente && cliente->GetRetemiss().trimmed() == QLatin1String("S") && iss > 0)
             dados.Adiciona(FLinhaRetido(TLinhaRetido::IssRecolhido, iss));
     }
@@ -513,8 +513,8 @@ void TTextosFatura::Configurar1Click()
         if (!obs.trimmed().toLower().isEmpty() && !dados.Texto().toLower().contains(obs.trimmed().toLower()))
             dados.Adiciona(obs);
     }
-    if (Vizinhos.DescontoPercExit)
-        Vizinhos.DescontoPercExit();
+    if (vizinhos_.DescontoPercExit)
+        vizinhos_.DescontoPercExit();
 }
 
 void TTextosFatura::DadosAdicExit()

@@ -105,9 +105,9 @@ public:
     bool FLinhaRepetida(int Indice, const QString& Memo);
     // The laid-out observation the older printing reads, its printed line
     // count and its start column.
-    QString ObservacaoImpressa;
-    int QtdLinhasObservacao = 0;
-    int ColunaObservacao = 10;
+    const QString& ObservacaoImpressa() const { return observacaoImpressa_; }
+    int QtdLinhasObservacao() const { return qtdLinhasObservacao_; }
+    int ColunaObservacao() const { return colunaObservacao_; }
 
     // What the texts need of the other rooms of the form, wired by the
     // engine (tests may set their own).
@@ -144,7 +144,8 @@ public:
         std::function<QString()> FNotaEntradaNumeroOriginal;
         std::function<QString()> FNotaEntradaEmissao;
     };
-    TVizinhos Vizinhos;
+    const TVizinhos& Vizinhos() const { return vizinhos_; }
+    void DefinirVizinhos(TVizinhos Novos) { vizinhos_ = std::move(Novos); }
 
     // --- state of the form owned here ----------------------------------
     bool MensagemIcmsExibida() const { return mensagemIcmsExibida_; }
@@ -154,6 +155,10 @@ public:
 
 private:
     TMotorFatura& m_;
+    QString observacaoImpressa_;
+    int qtdLinhasObservacao_ = 0;
+    int colunaObservacao_ = 10;
+    TVizinhos vizinhos_;
     // The form's state this topic owns; the others read it through the getters above.
     bool mensagemIcmsExibida_ = false;  // the ICMS message was added
     std::array<QString, 100> linhasDadosAdicionais_;  // the additional-information lines of the printed form

@@ -64,7 +64,7 @@ void TTextosFatura::PComplementaTextosImpostos()
     const TCdoperc* operacaoPedido = cab && cab->GetCdoperc() ? cab->GetCdoperc().get() : operacao;
 
     // 1: the reduced-base relief.
-    if (Vizinhos.FICMSBaseReduzida && Vizinhos.FICMSBaseReduzida() && venda->GetTotalICMSReduzido() > 0) {
+    if (vizinhos_.FICMSBaseReduzida && vizinhos_.FICMSBaseReduzida() && venda->GetTotalICMSReduzido() > 0) {
         const QString marca = QStringLiteral(
             "ICMS com reducao base de calculo nos termos do item 08/C anexo IV do RICMS/MG2002 desc. ref");
         dados.RemoveContendo(marca);
@@ -97,9 +97,9 @@ void TTextosFatura::PComplementaTextosImpostos()
     if (v.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S") && operacao
         && operacao->GetAntecipaicmsarroz() == QLatin1String("S"))
         dados.Adiciona(QStringLiteral("Nota Fiscal emitida nos termos do art. 4º do Anexo XVI do RICMS, referente a NF ")
-                       + (Vizinhos.FNotaEntradaNumeroOriginal ? Vizinhos.FNotaEntradaNumeroOriginal() : QString())
+                       + (vizinhos_.FNotaEntradaNumeroOriginal ? vizinhos_.FNotaEntradaNumeroOriginal() : QString())
                        + QStringLiteral(" e data de entrada ")
-                       + (Vizinhos.FNotaEntradaEmissao ? Vizinhos.FNotaEntradaEmissao() : QString()) + QLatin1Char('.'));
+                       + (vizinhos_.FNotaEntradaEmissao ? vizinhos_.FNotaEntradaEmissao() : QString()) + QLatin1Char('.'));
 
     // 6-8: IRRF, PIS/COFINS/CSLL and INSS withheld.
     if (venda->GetTotalIRRF() > 0) {
@@ -153,7 +153,7 @@ void TTextosFatura::PComplementaTextosImpostos()
     }
 
     // 12: the credit used as payment.
-    if (const double credito = Vizinhos.ValorCreditoUtilizado ? Vizinhos.ValorCreditoUtilizado() : 0; credito > 0)
+    if (const double credito = vizinhos_.ValorCreditoUtilizado ? vizinhos_.ValorCreditoUtilizado() : 0; credito > 0)
         dados.Adiciona(QStringLiteral(" Foi utilizado R$ ") + valor("###,###,##0.00", credito)
                        + QStringLiteral(" de crédito como forma de pagamento."));
 

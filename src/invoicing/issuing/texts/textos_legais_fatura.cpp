@@ -200,8 +200,8 @@ void TTextosFatura::PAdicionaMensagemSimples()
         if (c != QLatin1String("101") && c != QLatin1String("201") && c != QLatin1String("900"))
             continue;
         const auto rateio = [&](double Valor) {
-            return Valor > 0 && Vizinhos.FRateioItemPedido
-                       ? FArredonda(2, Vizinhos.FRateioItemPedido(TMotorFatura::Filial(), item.GetCodpedido(), false,
+            return Valor > 0 && vizinhos_.FRateioItemPedido
+                       ? FArredonda(2, vizinhos_.FRateioItemPedido(TMotorFatura::Filial(), item.GetCodpedido(), false,
                                                                   Valor, item.GetCodgrade(), item.GetCodprod(),
                                                                   item.GetTipopedido()))
                        : 0.0;

@@ -298,9 +298,9 @@ TEST_F(NotaOrigemFatura, AntecipacaoArrozResolveNotaEntrada)
     ASSERT_EQ(escolha.listas.size(), 1);
     EXPECT_EQ(escolha.listas[0].size(), 2);  // the other branch's entry is not offered
     EXPECT_EQ(visao.textos[u"NotaComplemento"_s], u" 77 "_s);
-    EXPECT_EQ(checagens().FNotaEntradaNumero, u"00000500"_s);
-    EXPECT_EQ(checagens().FNotaEntradaEmissao, u"01/12/2026"_s);
-    EXPECT_EQ(motor->Textos().Vizinhos.FNotaEntradaNumeroOriginal(), u" 77 "_s);
+    EXPECT_EQ(checagens().FNotaEntradaNumero(), u"00000500"_s);
+    EXPECT_EQ(checagens().FNotaEntradaEmissao(), u"01/12/2026"_s);
+    EXPECT_EQ(motor->Textos().Vizinhos().FNotaEntradaNumeroOriginal(), u" 77 "_s);
 
     // Checked again before billing: no second choice.
     EXPECT_TRUE(checagens().FValidaNotaOrigem(true));

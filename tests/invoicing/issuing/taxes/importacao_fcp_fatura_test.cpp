@@ -144,11 +144,13 @@ TEST_F(ImpostosDigitados, TheFCPValueGoesToTheInvoiceValueWhenNotNegative)
 {
     QStringList chamadas;
     bool aceita = false;
-    motor->Impostos().Vizinhos.FValidaValorNaoNegativo = [&](const QString& Edit, const QString& Nome) {
+    TImpostosFatura::TVizinhos vizinhos = motor->Impostos().Vizinhos();
+    vizinhos.FValidaValorNaoNegativo = [&](const QString& Edit, const QString& Nome) {
         chamadas << Edit + u" "_s + Nome;
         return aceita;
     };
-    motor->Impostos().Vizinhos.FAtualizaTotaisNota = [&] { chamadas << u"totais"_s; };
+    vizinhos.FAtualizaTotaisNota = [&] { chamadas << u"totais"_s; };
+    motor->Impostos().DefinirVizinhos(vizinhos);
     visao.DefinirTexto(u"VlrNota"_s, u"50,00"_s);
     visao.DefinirTexto(u"edtValorFCP"_s, u"7,50"_s);
     motor->Impostos().edtValorFCPExit();
@@ -223,7 +225,7 @@ TEST_F(ImportacaoSerieD, FreightSharesFollowTheItemsWeight)
     modo(3);
     motor->Impostos().PCalculaBaseICMSImportacao();
     // (60 + 6) / 0,9 and (40 + 4) / 0,8: ICMS 7,33 + 11,00.
-    EXPECT_DOUBLE_EQ(motor->Impostos().TotalProdutosImportacao, 100);
+    EXPECT_DOUBLE_EQ(motor->Impostos().TotalProdutosImportacao(), 100);
     EXPECT_EQ(visao.Texto(u"BaseIcm"_s), u"128,33"_s);
     EXPECT_EQ(visao.Texto(u"ValorIcm"_s), u"18,33"_s);
     EXPECT_EQ(visao.Texto(u"ValorNotaFiscal"_s), u"118,33"_s);

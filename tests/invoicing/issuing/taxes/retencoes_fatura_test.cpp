@@ -118,8 +118,10 @@ TEST_F(RetencoesInformadas, IRRFShownAsADiscountLeavesThePaymentFormsNothingToCo
 TEST_F(RetencoesInformadas, NewRetentionsAfterThePaymentFormsAskForThemAgain)
 {
     int totais = 0, resumos = 0;
-    motor->Impostos().Vizinhos.FAtualizaTotaisNota = [&] { ++totais; };
-    motor->Impostos().Vizinhos.PMostraResumoFormasPagamento = [&] { ++resumos; };
+    TImpostosFatura::TVizinhos vizinhos = motor->Impostos().Vizinhos();
+    vizinhos.FAtualizaTotaisNota = [&] { ++totais; };
+    vizinhos.PMostraResumoFormasPagamento = [&] { ++resumos; };
+    motor->Impostos().DefinirVizinhos(vizinhos);
     entrada.campos.CodPrazo = u"001"_s;
     motor->Financeiro().DefinirFormaPagamento(std::make_unique<TFormaPagamentoMovanta>());
     motor->Financeiro().FFormaPagamento()->CodPedido = u"00000001"_s;
@@ -218,11 +220,13 @@ TEST_F(RetencoesInformadas, INSSRateChecks)
 TEST_F(RetencoesInformadas, LeavingTheINSSRateChecksItOnlyAfterEnter)
 {
     QStringList chamadas;
-    motor->Impostos().Vizinhos.FValidaFreteDesconto = [&](const QString& Sender) {
+    TImpostosFatura::TVizinhos vizinhos = motor->Impostos().Vizinhos();
+    vizinhos.FValidaFreteDesconto = [&](const QString& Sender) {
         chamadas << u"frete "_s + Sender;
         return true;
     };
-    motor->Impostos().Vizinhos.FAtualizaTotaisNota = [&] { chamadas << u"totais"_s; };
+    vizinhos.FAtualizaTotaisNota = [&] { chamadas << u"totais"_s; };
+    motor->Impostos().DefinirVizinhos(vizinhos);
     visao.DefinirTexto(u"edINSS"_s, u"-5"_s);
     motor->Preparacao().DefinirUltimaTecla(9);
     motor->Impostos().edINSSExit();
@@ -285,7 +289,7 @@ protected:
     {
         TParametrosBO::destruirInstancia();
         motor->Impostos().PRecalculaRetencoesServico();
-        return motor->Impostos().RetencoesServico;
+        return motor->Impostos().RetencoesServico();
     }
 };
 
@@ -303,9 +307,9 @@ TEST_F(RetencoesServico, WithheldValuesOfTheServiceItems)
     EXPECT_DOUBLE_EQ(r.ValorIRRF, 4.5);
 
     // The additional data read the same figures.
-    EXPECT_DOUBLE_EQ(motor->Textos().Vizinhos.ValorIRRFRetido(), 4.5);
-    EXPECT_DOUBLE_EQ(motor->Textos().Vizinhos.ValorISSRetido(), 9);
-    EXPECT_NEAR(motor->Textos().Vizinhos.ValorPisCofinsCsllRetido(), 13.95, 1e-9);
+    EXPECT_DOUBLE_EQ(motor->Textos().Vizinhos().ValorIRRFRetido(), 4.5);
+    EXPECT_DOUBLE_EQ(motor->Textos().Vizinhos().ValorISSRetido(), 9);
+    EXPECT_NEAR(motor->Textos().Vizinhos().ValorPisCofinsCsllRetido(), 13.95, 1e-9);
 
     motor->Impostos().PAtualizaRetencoes(true);
     EXPECT_EQ(visao.Texto(u"Retencoes"_s), u"27,45"_s);

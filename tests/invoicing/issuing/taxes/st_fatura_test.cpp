@@ -130,8 +130,8 @@ TEST_F(STFatura, TheInvoiceTakesTheItemsSTAndTheRunningTotalsRestart)
     visao.DefinirTexto(u"CheckImprimir"_s, u"S"_s);
     visao.DefinirTexto(u"ValorNotaFiscal"_s, u"10,00"_s);
     impostos().PCalculaSTSaida();
-    EXPECT_DOUBLE_EQ(impostos().ValorSTNota, 2.52);
-    EXPECT_DOUBLE_EQ(impostos().BaseSTNota, 14);
+    EXPECT_DOUBLE_EQ(impostos().ValorSTNota(), 2.52);
+    EXPECT_DOUBLE_EQ(impostos().BaseSTNota(), 14);
     EXPECT_EQ(visao.Texto(u"ValorNotaFiscal"_s), u"12,52"_s);
     EXPECT_DOUBLE_EQ(itemDoc->VlrIcmsST(), 2.52);
     EXPECT_DOUBLE_EQ(itemDoc->VlrBaseIcmsST(), 14);
@@ -139,7 +139,7 @@ TEST_F(STFatura, TheInvoiceTakesTheItemsSTAndTheRunningTotalsRestart)
     // A second pass counts the items once, not twice.
     visao.DefinirTexto(u"ValorNotaFiscal"_s, u"10,00"_s);
     impostos().PCalculaSTSaida();
-    EXPECT_DOUBLE_EQ(impostos().TotalValorST, 2.52);
+    EXPECT_DOUBLE_EQ(impostos().TotalValorST(), 2.52);
 
     // "Emitir NF" cleared: the invoice carries no ST, and the clerk's
     // click takes it out of the total.
@@ -147,7 +147,7 @@ TEST_F(STFatura, TheInvoiceTakesTheItemsSTAndTheRunningTotalsRestart)
     visao.Focar(u"CheckImprimir"_s);
     visao.DefinirTexto(u"ValorNotaFiscal"_s, u"12,52"_s);
     impostos().PCalculaSTSaida();
-    EXPECT_DOUBLE_EQ(impostos().ValorSTNota, 0);
+    EXPECT_DOUBLE_EQ(impostos().ValorSTNota(), 0);
     EXPECT_EQ(visao.Texto(u"ValorNotaFiscal"_s), u"10,00"_s);
 }
 
@@ -159,8 +159,8 @@ TEST_F(STFatura, TypedInSTIsTheSumOfTheItems)
     visao.DefinirTexto(u"CheckImprimir"_s, u"S"_s);
     visao.DefinirTexto(u"ValorNotaFiscal"_s, u"10,00"_s);
     impostos().PCalculaSTSaida();
-    EXPECT_DOUBLE_EQ(impostos().ValorSTNota, 3.5);
-    EXPECT_DOUBLE_EQ(impostos().BaseSTNota, 20);
+    EXPECT_DOUBLE_EQ(impostos().ValorSTNota(), 3.5);
+    EXPECT_DOUBLE_EQ(impostos().BaseSTNota(), 20);
     EXPECT_EQ(visao.Texto(u"ValorNotaFiscal"_s), u"13,50"_s);
     EXPECT_FALSE(visao.Habilitado(u"IcmsSubsTrib"_s));
 
@@ -171,7 +171,7 @@ TEST_F(STFatura, TypedInSTIsTheSumOfTheItems)
     visao.DefinirTexto(u"CheckImprimir"_s, u"N"_s);
     impostos().PCalculaSTSaida();
     EXPECT_EQ(visao.Texto(u"ValorNotaFiscal"_s), u"10,00"_s);
-    EXPECT_DOUBLE_EQ(impostos().ValorSTNota, 0);
+    EXPECT_DOUBLE_EQ(impostos().ValorSTNota(), 0);
 }
 
 TEST_F(STFatura, AnSTLookupThatFailsStopsInsteadOfBillingWithoutST)
@@ -209,7 +209,7 @@ TEST_F(STFatura, NotHighlightedSTGoesIntoTheAdditionalDataOnce)
     EXPECT_THAT(visao.Linhas(u"DadosAdic"_s),
                 testing::ElementsAre(u"OBSERVACAO"_s, u"Valor ICMS ST 2,52"_s, u"Base cálculo ST 14,00"_s));
     // Rebuilt by the freight and discount check: the lines come back once.
-    impostos().MensagemSTExibida = false;
+    impostos().DefinirMensagemSTExibida(false);
     impostos().PAdicionaMensagemST();
     EXPECT_EQ(visao.Linhas(u"DadosAdic"_s).size(), 3);
 }
