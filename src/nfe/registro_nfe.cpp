@@ -9,6 +9,7 @@
 #include "nfe/danfe/danfe_previa.h"
 #include "nfe/exchange/troca_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
+#include "nfe/send/envio_nfe_bo.h"
 #include "nfe/sync/thread_sincronizacao_nfe.h"
 
 namespace {
@@ -38,6 +39,10 @@ void registrarNfe()
     // The issuer's returns take the returned share of the origin invoice.
     static TPercentualDevolvidoNFe percentual;
     Registro<IPercentualDevolvido>::registrar(&percentual);
+
+    // The issuer's NF-e send, in the status window of the screens.
+    static TEnvioNFeServico envio;
+    Registro<IEnvioNFe>::registrar(&envio);
 
     // The send form's DANFE step: print, PDF and the customer's e-mail.
     static TDanfeEnvioNFe danfe;

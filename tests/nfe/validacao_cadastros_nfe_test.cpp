@@ -1,4 +1,5 @@
 #include "model/fiscal/emissao/dados_emissao_filial.h"
+#include "model/fiscal/emissao/servicos_emissao_nf.h"
 #include "nfe/exchange/troca_nfe.h"
 #include "nfe/send/envio_nfe_bo.h"
 #include "nfe/generator/gerar_xml_nfe.h"
@@ -91,6 +92,7 @@ TEST_F(ValidacaoCadastrosNFe, EntryFormReachesItThroughItsPortOnceRegistered)
     // The background synchronisation stays off for the tests that follow.
     const Registro<TIniciaSincronizacaoNFe>::Substituicao semSincronizacao{{}};
     const Registro<IDanfeEnvioNFe>::Substituicao semDanfe{nullptr};
+    const Registro<IEnvioNFe>::Substituicao semEnvio{nullptr};
     registrarNfe();
     EXPECT_EQ(TValidacaoCadastrosNFe::FValidaCadastrosNFe(cn.get(), QStringLiteral("01"), QStringLiteral("00000001")),
               QStringLiteral(" - Informar email no cadastro de clientes.\r\n"));

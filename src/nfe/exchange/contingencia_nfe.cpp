@@ -41,16 +41,14 @@ void logContingencia(const QString& Texto)
     GetLog()->Info("TEnviarNFEContigenciaSVC", Texto);
 }
 
-void mostrarContingencia(const QString& Texto)
+void mostrarContingencia(IStatusEnvioNFe& Janela, const QString& Texto)
 {
-    if (IStatusEnvioNFe* janela = janelaStatusNFe())
-        janela->AtualizaMensagem(Texto);
+    Janela.AtualizaMensagem(Texto);
 }
 
-bool escContingencia()
+bool escContingencia(IStatusEnvioNFe& Janela)
 {
-    IStatusEnvioNFe* janela = janelaStatusNFe();
-    return janela && janela->EscPressionado();
+    return Janela.EscPressionado();
 }
 
 QString filialLogada()
@@ -197,14 +195,14 @@ bool TEnviarNFEContigenciaSVC::ServicoSVCDisponivel(TSQLConnection* Conexao, TEs
     return mensagem.isEmpty();
 }
 
-void TEnviarNFEContigenciaSVC::InformarResultado(const QString& Letra)
+void TEnviarNFEContigenciaSVC::InformarResultado(IStatusEnvioNFe& Janela, const QString& Letra)
 {
-    if (IStatusEnvioNFe* janela = janelaStatusNFe())
-        janela->SetStatus(Letra);
+    Janela.SetStatus(Letra);
 }
 
-void TEnviarNFEContigenciaSVC::RotaEPEC(TSQLConnection* Conexao, TNotasNFe& Notas, QString& Mensagem,
-                                        const QString& Aviso, TEstadoAssinaturaA3* A3)
+TFimEnvioSVC TEnviarNFEContigenciaSVC::RotaEPEC(TSQLConnection* Conexao, TNotasNFe& Notas, QString& Mensagem,
+                                                const QString& Aviso, IStatusEnvioNFe& Janela,
+                                                TEstadoAssinaturaA3* A3)
 {
     const QString numero = Notas.Numeros.value(0), serie = Notas.Series.value(0);
     const QString motivo = Mensagem;
@@ -219,33 +217,35 @@ void TEnviarNFEContigenciaSVC::RotaEPEC(TSQLConnection* Conexao, TNotasNFe& Nota
             TMessageUtil::MostrarAlerta(Aviso, nullptr, QStringLiteral("Alerta"));
             GravarStatusContingenciaSVC(Conexao, numero, serie, filialLogada());
             AtualizarContingencia(Conexao, false);
-            InformarResultado(QStringLiteral("S"));
-            return;
+            InformarResultado(Janela, QStringLiteral("S"));
+            return TFimEnvioSVC::SemInternet;
         }
     }
     if (OperacaoExportacao(Conexao, numero, serie)) {
         Mensagem.clear();
         TMessageUtil::MostrarAlerta(motivo, nullptr, QStringLiteral("Alerta"));
         AtualizarContingencia(Conexao, false);
-        InformarResultado(QStringLiteral("C"));
-        return;
+        InformarResultado(Janela, QStringLiteral("C"));
+        return TFimEnvioSVC::Encerrado;
     }
-    mostrarContingencia(QStringLiteral("Iniciando envio EPEC."));
+    mostrarContingencia(Janela, QStringLiteral("Iniciando envio EPEC."));
     logContingencia(QStringLiteral("Iniciando envio EPEC."));
     QString erro;
-    EnviarEPEC(Conexao, Notas, erro);
+    EnviarEPEC(Conexao, Notas, erro, Janela);
     if (!erro.isEmpty()) {
         Mensagem.clear();
         TMessageUtil::MostrarAlerta(erro, nullptr, QStringLiteral("Alerta"));
         AtualizarContingencia(Conexao, false);
-        InformarResultado(QStringLiteral("C"));
-        return;
+        InformarResultado(Janela, QStringLiteral("C"));
+        return TFimEnvioSVC::Encerrado;
     }
     Mensagem.clear();
+    return TFimEnvioSVC::Encerrado;
 }
 
-void TEnviarNFEContigenciaSVC::EnviarSVC(TSQLConnection* Conexao, TNotasNFe& Notas, QString& Mensagem,
-                                         bool Relatorio, bool OpcaoVencimentos, TEstadoAssinaturaA3* A3)
+TFimEnvioSVC TEnviarNFEContigenciaSVC::EnviarSVC(TSQLConnection* Conexao, TNotasNFe& Notas, QString& Mensagem,
+                                                 bool Relatorio, bool OpcaoVencimentos, IStatusEnvioNFe& Janela,
+                                                 TEstadoAssinaturaA3* A3)
 {
     (void)Relatorio;
     Mensagem.clear();
@@ -264,37 +264,38 @@ void TEnviarNFEContigenciaSVC::EnviarSVC(TSQLConnection* Conexao, TNotasNFe& Not
     v.ForcarSVC = true;
     v.UFSVC = ufSVC;
     const QString codEmpresa = filialLogada();
+    TFimEnvioSVC fim = TFimEnvioSVC::Encerrado;
     try {
-        mostrarContingencia(QStringLiteral("Iniciando envio da NF-e (SVC)."));
+        mostrarContingencia(Janela, QStringLiteral("Iniciando envio da NF-e (SVC)."));
         const QString numero = Notas.Numeros.value(0);
         const QString serie = Notas.Series.value(0);
         Notas = {};
-        mostrarContingencia(QStringLiteral("Gerando XML (SVC)."));
+        mostrarContingencia(Janela, QStringLiteral("Gerando XML (SVC)."));
         logContingencia(QStringLiteral("Processando Nota:%1 SVC ChaveAcesso:%2").arg(numero, serie));
         QString aviso;
         GravarMotivoContingencia(Conexao, numero, serie, aviso, contingenciaNFeDetalhe::kMotivoContingencia);
         const QString tpEmis = ufSVC == QLatin1String("VA") ? QStringLiteral("6") : QStringLiteral("7");
-        if (escContingencia()) {
-            InformarResultado(QStringLiteral("S"));
-            return;
+        if (escContingencia(Janela)) {
+            InformarResultado(Janela, QStringLiteral("S"));
+            return fim;
         }
         QString resultado;
         G::GerarXMLNFe(Conexao, codEmpresa, tpEmis, numero, serie, QStringLiteral("S"), Notas, OpcaoVencimentos, false,
                        resultado);
         if (!resultado.isEmpty()) {
             Mensagem = QStringLiteral("Não foi possível gerar o XML.\r\r Avaliar a mensagem abaixo:\r\n") + resultado;
-            InformarResultado(QStringLiteral("C"));
-            return;
+            InformarResultado(Janela, QStringLiteral("C"));
+            return fim;
         }
-        mostrarContingencia(QStringLiteral("Transmitindo XML (SVC)."));
-        if (escContingencia()) {
-            InformarResultado(QStringLiteral("S"));
-            return;
+        mostrarContingencia(Janela, QStringLiteral("Transmitindo XML (SVC)."));
+        if (escContingencia(Janela)) {
+            InformarResultado(Janela, QStringLiteral("S"));
+            return fim;
         }
-        G::FTransmitirXML(Conexao, codEmpresa, Notas, false, true, true, resultado, A3);
+        const bool conectado = G::FTransmitirXML(Conexao, codEmpresa, Notas, false, true, true, resultado, A3);
         v.ForcarSVC = true;
         if (resultado.isEmpty()) {
-            mostrarContingencia(QStringLiteral("Verificando chave de acesso."));
+            mostrarContingencia(Janela, QStringLiteral("Verificando chave de acesso."));
             for (int i = 0; i < Notas.Numeros.size(); ++i)
                 if (!G::FConfirmaAutorizacaoLote(Conexao, codEmpresa, Notas.Numeros[i], Notas.Series.value(i))) {
                     TMessageUtil::MostrarAlerta(
@@ -302,19 +303,17 @@ void TEnviarNFEContigenciaSVC::EnviarSVC(TSQLConnection* Conexao, TNotasNFe& Not
                                        "o arquivo xml retornado pela SEFAZ.\r\n\r\nVerificar na função pesquisa status "
                                        "NF-e a situação desta nota fiscal eletrônica com a opção de consultar."),
                         nullptr, QStringLiteral("Operação Cancelada"));
-                    InformarResultado(QStringLiteral("C"));
-                    return;
+                    InformarResultado(Janela, QStringLiteral("C"));
+                    return fim;
                 }
             for (int i = 0; i < Notas.Numeros.size(); ++i) {
                 GravarStatusContingenciaSVC(Conexao, Notas.Numeros[i], Notas.Series.value(i), codEmpresa);
-                if (IStatusEnvioNFe* janela = janelaStatusNFe()) {
-                    janela->SetNumNF(Notas.Numeros[i]);
-                    janela->SetSerie(Notas.Series.value(i));
-                }
+                Janela.SetNumNF(Notas.Numeros[i]);
+                Janela.SetSerie(Notas.Series.value(i));
             }
             AtualizarContingencia(Conexao, true);
-            InformarResultado(QStringLiteral("N"));
-            return;
+            InformarResultado(Janela, QStringLiteral("N"));
+            return fim;
         }
         const QString& m = resultado;
         const QString rejeicao = QStringLiteral("No envio da Nota Fiscal Eletrônica houve rejeição, avaliar a mensagem "
@@ -325,58 +324,63 @@ void TEnviarNFEContigenciaSVC::EnviarSVC(TSQLConnection* Conexao, TNotasNFe& Not
                                           "Pesquisa Status NF-e.");
         QString b2 = b3;
         b2.replace(QStringLiteral("NF-e, \rpela"), QStringLiteral("NF-e, \r pela"));
-        if (m.left(36) == QStringLiteral("Falha de comunicação com a internet.")) {
-            Mensagem = m.left(36);
+        if (!conectado) {
+            Mensagem = m;
+            fim = TFimEnvioSVC::SemInternet;
             TMessageUtil::MostrarAlerta(
                 QStringLiteral("No envio da Nota Fiscal Eletrônica houve falha de comunicação com a SEFAZ.\r\nNão foi "
                                "possível identificar o status do serviço SVC.\r\nO sistema será retirado de "
                                "contingência, tente emitir novamente a NF-e."),
                 nullptr, QStringLiteral("Alerta"));
             AtualizarContingencia(Conexao, false);
-            InformarResultado(QStringLiteral("C"));
+            InformarResultado(Janela, QStringLiteral("C"));
         } else if (m.startsWith(QLatin1String("-SVC desabilitada-"))) {
             Mensagem = QStringLiteral("Contigência SVC não disponível.");
-            InformarResultado(QStringLiteral("C"));
+            fim = TFimEnvioSVC::SVCIndisponivel;
+            InformarResultado(Janela, QStringLiteral("C"));
         } else if (m.startsWith(QLatin1String("-Rejeicao-"))) {
             Mensagem = QStringLiteral("No envio da Nota Fiscal Eletrônica houve rejeição, avaliar a mensagem abaixo:\r\n")
                        + m.mid(10);
-            InformarResultado(QStringLiteral("C"));
+            InformarResultado(Janela, QStringLiteral("C"));
         } else if (m.mid(4, 11) == QLatin1String("- Rejeicao:")) {
             Mensagem = rejeicao + m.mid(11);
-            InformarResultado(QStringLiteral("C"));
+            InformarResultado(Janela, QStringLiteral("C"));
         } else if (m.trimmed().contains(QLatin1String("- Rejeicao:"))) {
             Mensagem = rejeicao + m;
-            InformarResultado(QStringLiteral("C"));
+            InformarResultado(Janela, QStringLiteral("C"));
         } else if (TEnvioNFeBO::FMensagemAmigavel(Conexao, m)) {
             Mensagem = rejeicao + m;
             logContingencia(QStringLiteral("Rejeicao: ") + m + QStringLiteral(". Nota: ") + numero);
-            InformarResultado(QStringLiteral("C"));
+            InformarResultado(Janela, QStringLiteral("C"));
         } else if (m.startsWith(QLatin1String("Uso Denegado"))) {
             QString denegacao;
             PRetornaMotivoDenegacao(codEmpresa, numero, serie, Conexao, true, false, denegacao);
             Mensagem = denegacao + QStringLiteral("\r\nA numeração da nota fiscal não poderá ser reutilizada.");
             logContingencia(QStringLiteral("Uso Denegado. ") + m + QStringLiteral(". Nota: ") + numero);
-            InformarResultado(QStringLiteral("D"));
+            InformarResultado(Janela, QStringLiteral("D"));
         } else if (m == QStringLiteral("Foi esperado o arquivo de retorno pela SEFAZ, mas não houve resposta.\r\n"
                                        "Consulte a NF-e, pela rotina de NF-e -> Pesquisa Status NF-e.")) {
             Mensagem.clear();
-            RotaEPEC(Conexao, Notas, Mensagem, b2, A3);
+            fim = RotaEPEC(Conexao, Notas, Mensagem, b2, Janela, A3);
         } else if (TTrataRetornoCertificadoA3::CodigoMensagem(m) != 0) {
             // The card, not the authority, failed: no contingency helps.
             TMessageUtil::MostrarAlerta(m, nullptr, QStringLiteral("Alerta"));
-            InformarResultado(QStringLiteral("C"));
+            InformarResultado(Janela, QStringLiteral("C"));
         } else {
             Mensagem = m;
-            RotaEPEC(Conexao, Notas, Mensagem, b3, A3);
+            fim = RotaEPEC(Conexao, Notas, Mensagem, b3, Janela, A3);
         }
     } catch (const std::exception& e) {
         logContingencia(MensagemDe(e));
         Mensagem = MensagemDe(e);
-        InformarResultado(QStringLiteral("C"));
+        InformarResultado(Janela, QStringLiteral("C"));
+        fim = TFimEnvioSVC::Encerrado;
     }
+    return fim;
 }
 
-void TEnviarNFEContigenciaSVC::EnviarEPEC(TSQLConnection* Conexao, TNotasNFe& Notas, QString& Mensagem)
+void TEnviarNFEContigenciaSVC::EnviarEPEC(TSQLConnection* Conexao, TNotasNFe& Notas, QString& Mensagem,
+                                          IStatusEnvioNFe& Janela)
 {
     Mensagem.clear();
     const QString codEmpresa = filialLogada();
@@ -387,7 +391,7 @@ void TEnviarNFEContigenciaSVC::EnviarEPEC(TSQLConnection* Conexao, TNotasNFe& No
         for (int i = 0; i < trabalho.Numeros.size(); ++i)
             GravarMotivoContingencia(Conexao, trabalho.Numeros[i], trabalho.Series.value(i), aviso, QString());
         Notas = trabalho;
-        mostrarContingencia(QStringLiteral("Operação Cancelada.\rMotivo : ") + Motivo);
+        mostrarContingencia(Janela, QStringLiteral("Operação Cancelada.\rMotivo : ") + Motivo);
         Mensagem = Motivo;
     };
     for (int i = 0; i < trabalho.Numeros.size(); ++i) {
@@ -413,12 +417,11 @@ void TEnviarNFEContigenciaSVC::EnviarEPEC(TSQLConnection* Conexao, TNotasNFe& No
         return desfazer(resultado);
     QString erro;
     G::PAtualizaStatusComplNFe(Conexao, codEmpresa, QStringLiteral("T"), Notas, erro);
-    for (int i = 0; i < Notas.Numeros.size(); ++i)
-        if (IStatusEnvioNFe* janela = janelaStatusNFe()) {
-            janela->SetNumNF(Notas.Numeros[i]);
-            janela->SetSerie(Notas.Series.value(i));
-        }
-    InformarResultado(QStringLiteral("N"));
+    for (int i = 0; i < Notas.Numeros.size(); ++i) {
+        Janela.SetNumNF(Notas.Numeros[i]);
+        Janela.SetSerie(Notas.Series.value(i));
+    }
+    InformarResultado(Janela, QStringLiteral("N"));
 }
 
 TGeraXMLEPEC::TGeraXMLEPEC(TSQLConnection* Conexao) : conexao_(Conexao) {}

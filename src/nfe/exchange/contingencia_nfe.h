@@ -4,17 +4,30 @@
 // through the virtual authoriser SVC ("VA" with emission type 6, "VR" with
 // 7, by the branch's state), and when SVC cannot authorise it either, the
 // prior-issue event EPEC at the national environment. The senders report
-// to the send form through its status window: texts, the NF-e sent and the
-// result letter ("N" sent, "C" cancelled, "D" denied, "S" stopped). Every
-// write runs on the send's own connection.
+// to the send form through the status window the send hands them: texts,
+// the NF-e sent and the result letter ("N" sent, "C" cancelled, "D"
+// denied, "S" stopped). Every write runs on the send's own connection.
 
 #include "nfe/generator/gerar_xml_nfe.h"
 
 #include <QString>
 #include <QStringList>
 
+class IStatusEnvioNFe;
 class TSQLConnection;
 struct TEstadoAssinaturaA3;
+
+// How an SVC send ended, beside its message and the window's letter.
+enum class TFimEnvioSVC {
+    // Any other end: the letter says how.
+    Encerrado,
+    // The internet could not be reached (message "Falha de comunicação com
+    // a internet.").
+    SemInternet,
+    // The state's SVC service is disabled (message "Contigência SVC não
+    // disponível.").
+    SVCIndisponivel
+};
 
 // The senders take the card's state of the send they belong to (A3, may
 // be nullptr), which their status queries and transmissions share with it.
@@ -40,20 +53,21 @@ public:
     static bool ServicoSVCDisponivel(TSQLConnection* Conexao, TEstadoAssinaturaA3* A3 = nullptr);
     // "VA" or "VR" for the logged branch's state; empty when unknown.
     static QString UFContingenciaSVC(TSQLConnection* Conexao);
-    static void InformarResultado(const QString& Letra);
+    static void InformarResultado(IStatusEnvioNFe& Janela, const QString& Letra);
 
     // Regenerates the first note of the lists for SVC and sends it there,
-    // falling back to EPEC when SVC cannot be reached.
-    static void EnviarSVC(TSQLConnection* Conexao, TNotasNFe& Notas, QString& Mensagem, bool Relatorio,
-                          bool OpcaoVencimentos, TEstadoAssinaturaA3* A3 = nullptr);
+    // falling back to EPEC when SVC cannot be reached; answers how it
+    // ended.
+    static TFimEnvioSVC EnviarSVC(TSQLConnection* Conexao, TNotasNFe& Notas, QString& Mensagem, bool Relatorio,
+                                  bool OpcaoVencimentos, IStatusEnvioNFe& Janela, TEstadoAssinaturaA3* A3 = nullptr);
     // Regenerates the notes with emission type 4 and registers them
     // through one EPEC batch; on any failure the lists are given back as
     // they came and the message says why.
-    static void EnviarEPEC(TSQLConnection* Conexao, TNotasNFe& Notas, QString& Mensagem);
+    static void EnviarEPEC(TSQLConnection* Conexao, TNotasNFe& Notas, QString& Mensagem, IStatusEnvioNFe& Janela);
 
 private:
-    static void RotaEPEC(TSQLConnection* Conexao, TNotasNFe& Notas, QString& Mensagem, const QString& Aviso,
-                         TEstadoAssinaturaA3* A3);
+    static TFimEnvioSVC RotaEPEC(TSQLConnection* Conexao, TNotasNFe& Notas, QString& Mensagem,
+                                 const QString& Aviso, IStatusEnvioNFe& Janela, TEstadoAssinaturaA3* A3);
 };
 
 // One EPEC batch of notes already regenerated with emission type 4.

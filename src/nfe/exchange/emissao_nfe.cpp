@@ -198,7 +198,7 @@ void TClassGerarXmlNfe::GerarXMLNFe(TSQLConnection* Conexao, const QString& CodE
     }
 }
 
-void TClassGerarXmlNfe::FTransmitirXML(TSQLConnection* Conexao, const QString& CodEmpresa, TNotasNFe& Notas,
+bool TClassGerarXmlNfe::FTransmitirXML(TSQLConnection* Conexao, const QString& CodEmpresa, TNotasNFe& Notas,
                                        bool ConsultarLote, bool A3Completo, bool SVC, QString& Resultado,
                                        TEstadoAssinaturaA3* A3)
 {
@@ -210,15 +210,17 @@ void TClassGerarXmlNfe::FTransmitirXML(TSQLConnection* Conexao, const QString& C
     if (!v.ForcarSVC)
         v.ForcarSVC = SVC;
     QString retorno;
+    bool conectado = true;
     try {
         logEmissao(QStringLiteral("Verificando conexão internet, Nota:%1 ChaveAcesso:%2").arg(nota, chave));
-        bool conectado = trocaNFe::internet(false);
-        for (int i = 0; i < 3 && !conectado; ++i) {
+        bool respondeu = trocaNFe::internet(false);
+        for (int i = 0; i < 3 && !respondeu; ++i) {
             trocaNFe::esperar(200);
             logEmissao(QStringLiteral("Testando conexão Nota:%1 ChaveAcesso:%2").arg(nota, chave));
-            conectado = trocaNFe::internet(false);
+            respondeu = trocaNFe::internet(false);
         }
-        if (!conectado && !trocaNFe::internet(true)) {
+        if (!respondeu && !trocaNFe::internet(true)) {
+            conectado = false;
             Resultado = QStringLiteral("Falha de comunicação com a internet.");
             logEmissao(QStringLiteral("Falha de comunicação com a internet. Nota:%1 ChaveAcesso:%2").arg(nota, chave));
         } else {
@@ -314,6 +316,8 @@ void TClassGerarXmlNfe::FTransmitirXML(TSQLConnection* Conexao, const QString& C
             }
         }
     } catch (const std::exception& e) {
+        // A failure tells its own text, whatever came before it.
+        conectado = true;
         Resultado = MensagemDe(e);
     }
     logEmissao(QStringLiteral("Fim FTransmitirXML Nota:%1 ChaveAcesso:%2").arg(nota, chave));
@@ -336,6 +340,7 @@ void TClassGerarXmlNfe::FTransmitirXML(TSQLConnection* Conexao, const QString& C
         }
     }
     v.ForcarSVC = false;
+    return conectado;
 }
 
 QString TClassGerarXmlNfe::FConsultaSituacaoXml(const QString& Chave, const QString& Versao, const QString& Ambiente)

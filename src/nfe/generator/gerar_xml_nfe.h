@@ -171,7 +171,9 @@ public:
                             bool Faturamento, bool A3Transmissao, QString& Resultado);
     // A3, when given, is the card's state of the run the transmission
     // belongs to: after a failed signature the signer is not called again.
-    static void FTransmitirXML(TSQLConnection* Conexao, const QString& CodEmpresa, TNotasNFe& Notas,
+    // False when the internet could not be reached (Resultado "Falha de
+    // comunicação com a internet.").
+    static bool FTransmitirXML(TSQLConnection* Conexao, const QString& CodEmpresa, TNotasNFe& Notas,
                                bool ConsultarLote, bool A3Completo, bool SVC, QString& Resultado,
                                TEstadoAssinaturaA3* A3 = nullptr);
     // "Nota fiscal já foi autorizada." / "Nota fiscal já foi cancelada." or empty.

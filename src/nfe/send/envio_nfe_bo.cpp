@@ -2,6 +2,7 @@
 
 #include "nfe/exchange/contingencia_nfe.h"
 
+#include "access/sessao/sessao.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/log/log.h"
@@ -13,6 +14,7 @@
 #include "nfe/send/status_envio_nfe.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
+#include "refdata/filiais/filiais.h"
 #include "rotinas/documentos/rotinas_pedido_documento.h"
 
 namespace {
@@ -107,16 +109,16 @@ TRetornoEnvioNFe TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QStr
         notas.Series << Opcoes.Serie.trimmed();
         logEnvio(QStringLiteral("Iniciando envio SVC.. Nota: ") + numero);
         QString texto;
-        S::EnviarSVC(Conexao, notas, texto, false, Opcoes.OpcaoVencimentos, &a3);
-        if (!texto.trimmed().isEmpty() && texto.left(36) == QStringLiteral("Falha de comunicação com a internet."))
-            return {TResultadoEnvioNFe::FalhaComunicacao, texto.left(36)};
-        if (!texto.trimmed().isEmpty() && texto.left(31) == QStringLiteral("Contigência SVC não disponível.")) {
+        const TFimEnvioSVC fim = S::EnviarSVC(Conexao, notas, texto, false, Opcoes.OpcaoVencimentos, Janela, &a3);
+        if (fim == TFimEnvioSVC::SemInternet)
+            return {TResultadoEnvioNFe::FalhaComunicacao, texto};
+        if (fim == TFimEnvioSVC::SVCIndisponivel) {
             // An export cannot go through EPEC: the note is not sent.
             if (S::OperacaoExportacao(Conexao, numero, Opcoes.Serie))
                 return R::Falha(QStringLiteral("Operação Cancelada."));
             Janela.AtualizaMensagem(QStringLiteral("Iniciando envio EPEC."));
             logEnvio(QStringLiteral("Iniciando envio EPEC.. Nota: ") + numero);
-            S::EnviarEPEC(Conexao, notas, texto);
+            S::EnviarEPEC(Conexao, notas, texto, Janela);
         }
         const QString letra = Janela.GetStatus();
         if (letra == QLatin1String("C"))
@@ -150,11 +152,11 @@ TRetornoEnvioNFe TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QStr
         return saiu();
     Janela.AtualizaMensagem(QStringLiteral("Transmitindo XML."));
     logEnvio(QStringLiteral("Transmitindo Nota: ") + numero);
-    G::FTransmitirXML(Conexao, CodEmpresa, notas, false, true, false, resultado, &a3);
+    const bool conectado = G::FTransmitirXML(Conexao, CodEmpresa, notas, false, true, false, resultado, &a3);
     if (resultado.isEmpty() && Janela.EscPressionado())
         return saiu();
     if (!resultado.isEmpty()) {
-        if (resultado.left(36) == QStringLiteral("Falha de comunicação com a internet.")) {
+        if (!conectado) {
             logEnvio(resultado);
             return {TResultadoEnvioNFe::FalhaComunicacao, resultado};
         }
@@ -300,4 +302,25 @@ TRetornoEnvioNFe TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QStr
         TMessageUtil::MostrarAlerta(erroDanfe + QStringLiteral("\r") + kLembreteReimpressao, nullptr,
                                     QStringLiteral("Atenção."));
     return {};
+}
+
+TRetornoEnvioNFe TEnvioNFeServico::EnviaNFe(const TEnvioNFe& Envio)
+{
+    IJanelaEnvioNFe& janela = Registro<IJanelaEnvioNFe>::exigido();
+    TOpcoesEnvioNFe opcoes;
+    opcoes.NumNF = Envio.NumNF;
+    opcoes.Serie = Envio.Serie;
+    opcoes.ImprimirDanfe = Envio.Imprime;
+    opcoes.OpcaoVencimentos = Envio.ImprimeVencimentos;
+    return janela.Executar(opcoes, [&](IStatusEnvioNFe& Status) {
+        return TEnvioNFeBO::ProcessarEnvio(janela.ConexaoPrincipal(), TSessao::get()->RetornaFilial()->GetCodempresa(),
+                                           Status, opcoes);
+    });
+}
+
+QString TEnvioNFeServico::GeraDanfe(const QString& NumNF, const QString& Serie)
+{
+    return Registro<IDanfeEnvioNFe>::exigido().FGerarDanfe(Registro<IJanelaEnvioNFe>::exigido().ConexaoPrincipal(),
+                                                           TSessao::get()->RetornaFilial()->GetCodempresa(), NumNF,
+                                                           Serie, true, true, false, 1);
 }

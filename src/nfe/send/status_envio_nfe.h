@@ -5,8 +5,9 @@
 // The status window of the NF-e exchange: the send form shows where a send
 // stands and takes Esc; the waiting loops of the exchange write their
 // countdowns into it and read its Esc flag through the registered cancel
-// check. There is one window at a time; the exchange reaches it through
-// janelaStatusNFe(), which is nullptr while none exists.
+// check. There is one window at a time: a send hands it to the routines it
+// calls; the exchange's other routines reach it through janelaStatusNFe(),
+// which is nullptr while none exists.
 class IStatusEnvioNFe {
 public:
     virtual ~IStatusEnvioNFe() = default;

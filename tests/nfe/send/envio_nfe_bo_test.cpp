@@ -193,6 +193,40 @@ TEST_F(EnvioNFe, DanfeFailureLeavesTheSendAuthorised)
               QStringList{QStringLiteral("Impressora indisponível\rTente reimprimir através da Pesquisa/Status NF-e")});
 }
 
+// The issuer's send as the NF-e folder registers it: the invoice's options
+// handed to the window the screens make, the send run in it on their main
+// connection, and its outcome answered.
+TEST_F(EnvioNFe, IssuersSendRunsInTheWindowOfTheScreens)
+{
+    struct Janelas : IJanelaEnvioNFe {
+        Janelas(IStatusEnvioNFe& J, TSQLConnection* C) : janela(J), conexao(C) {}
+        TRetornoEnvioNFe Executar(const TOpcoesEnvioNFe& Opcoes, const TEnvio& Envio) override
+        {
+            opcoes = Opcoes;
+            return Envio(janela);
+        }
+        TSQLConnection* ConexaoPrincipal() override { return conexao; }
+        IStatusEnvioNFe& janela;
+        TSQLConnection* conexao;
+        TOpcoesEnvioNFe opcoes;
+    } janelas(janela, cn.get());
+    const Registro<IJanelaEnvioNFe>::Substituicao registro(&janelas);
+    TEnvioNFe envio;
+    envio.NumNF = QStringLiteral("00000123");
+    envio.Serie = QStringLiteral("1");
+    envio.Imprime = true;
+    envio.ImprimeVencimentos = false;
+    TParametrosBO::destruirInstancia();
+    const TRetornoEnvioNFe r = TEnvioNFeServico().EnviaNFe(envio);
+    EXPECT_EQ(r.Resultado, TResultadoEnvioNFe::Autorizada);
+    EXPECT_EQ(janelas.opcoes.NumNF, QStringLiteral("00000123"));
+    EXPECT_EQ(janelas.opcoes.Serie, QStringLiteral("1"));
+    EXPECT_TRUE(janelas.opcoes.ImprimirDanfe);
+    EXPECT_FALSE(janelas.opcoes.OpcaoVencimentos);
+    EXPECT_EQ(status(), QStringLiteral("A"));
+    EXPECT_EQ(danfe.chamadas, QStringList{QStringLiteral("00000123 impressa")});
+}
+
 struct CasoEnvio {
     const char* nome;
     std::function<void(EnvioNFe&)> preparar;
@@ -378,7 +412,7 @@ TEST_F(EnvioNFe, SvcDisabledFallsBackToEpec)
         TNotasNFe notas{{QStringLiteral("00000123")}, {QStringLiteral("1")}, {}};
         QString mensagem;
         TParametrosBO::destruirInstancia();
-        TEnviarNFEContigenciaSVC::EnviarSVC(cn.get(), notas, mensagem, false, true);
+        TEnviarNFEContigenciaSVC::EnviarSVC(cn.get(), notas, mensagem, false, true, janela);
         EXPECT_EQ(mensagem, QStringLiteral("Contigência SVC não disponível."));
         EXPECT_EQ(janela.status, QStringLiteral("C"));
         EXPECT_TRUE(troca_->autoridade().mensagens(QStringLiteral("RecepcaoEPEC")).isEmpty());

@@ -1,11 +1,8 @@
 #include "nfe/send/screens/f_enviar_nfe.h"
 
-#include "access/sessao/sessao.h"
 #include "core/funcoes/excecao.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/frm_basico.h"
-#include "model/fiscal/emissao/servicos_emissao_nf.h"
-#include "refdata/filiais/filiais.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -129,10 +126,12 @@ void TfEnviarNFE::keyPressEvent(QKeyEvent* Evento)
     QDialog::keyPressEvent(Evento);
 }
 
-void TfEnviarNFE::ProcessarEnvio(const TOpcoesEnvioNFe& Opcoes, TRetornoEnvioNFe& Resultado)
+void TfEnviarNFE::ProcessarEnvio(const TOpcoesEnvioNFe& Opcoes, const IJanelaEnvioNFe::TEnvio& Envio,
+                                 TRetornoEnvioNFe& Resultado)
 {
     if (!isVisible()) {
         opcoes_ = Opcoes;
+        envio_ = Envio;
         esc_ = false;
         resultado_ = {};
         numNF_ = Opcoes.NumNF;
@@ -143,8 +142,7 @@ void TfEnviarNFE::ProcessarEnvio(const TOpcoesEnvioNFe& Opcoes, TRetornoEnvioNFe
     }
     executando_ = true;
     try {
-        Resultado = TEnvioNFeBO::ProcessarEnvio(TFrmBasico::ConexaoPrincipal(),
-                                                TSessao::get()->RetornaFilial()->GetCodempresa(), *this, opcoes_);
+        Resultado = envio_(*this);
     } catch (...) {
         executando_ = false;
         throw;
@@ -157,7 +155,7 @@ void TfEnviarNFE::TimerFProcessarTimer()
     TimerFProcessar->stop();
     TRetornoEnvioNFe resultado;
     try {
-        ProcessarEnvio(opcoes_, resultado);
+        ProcessarEnvio(opcoes_, envio_, resultado);
         resultado_ = resultado;
     } catch (const std::exception& e) {
         // A send that failed with an exception ends with its text.
@@ -169,32 +167,23 @@ void TfEnviarNFE::TimerFProcessarTimer()
 
 namespace {
 
-class TEnvioNFeTela : public IEnvioNFe {
+// The send form made for one send and released after it, also on failure.
+class TJanelaEnvioNFeTela : public IJanelaEnvioNFe {
 public:
-    TRetornoEnvioNFe EnviaNFe(const TEnvioNFe& Envio) override
+    TRetornoEnvioNFe Executar(const TOpcoesEnvioNFe& Opcoes, const TEnvio& Envio) override
     {
         TfEnviarNFE janela;
-        TOpcoesEnvioNFe opcoes;
-        opcoes.NumNF = Envio.NumNF;
-        opcoes.Serie = Envio.Serie;
-        opcoes.ImprimirDanfe = Envio.Imprime;
-        opcoes.OpcaoVencimentos = Envio.ImprimeVencimentos;
         TRetornoEnvioNFe resultado;
-        janela.ProcessarEnvio(opcoes, resultado);
+        janela.ProcessarEnvio(Opcoes, Envio, resultado);
         return resultado;
     }
-    QString GeraDanfe(const QString& NumNF, const QString& Serie) override
-    {
-        return Registro<IDanfeEnvioNFe>::exigido().FGerarDanfe(
-            TFrmBasico::ConexaoPrincipal(), TSessao::get()->RetornaFilial()->GetCodempresa(), NumNF, Serie, true,
-            true, false, 1);
-    }
+    TSQLConnection* ConexaoPrincipal() override { return TFrmBasico::ConexaoPrincipal(); }
 };
 
 }  // namespace
 
 void registrarTelasNFe()
 {
-    static TEnvioNFeTela envio;
-    Registro<IEnvioNFe>::registrar(&envio);
+    static TJanelaEnvioNFeTela janela;
+    Registro<IJanelaEnvioNFe>::registrar(&janela);
 }

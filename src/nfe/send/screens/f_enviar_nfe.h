@@ -20,10 +20,11 @@ public:
     explicit TfEnviarNFE(QWidget* Pai = nullptr);
     ~TfEnviarNFE() override;
 
-    // Phase 1 (window not showing): keeps the options, shows the window
-    // modally and answers its result when the run ends. Phase 2 (showing,
-    // from the timer): runs the send.
-    void ProcessarEnvio(const TOpcoesEnvioNFe& Opcoes, TRetornoEnvioNFe& Resultado);
+    // Phase 1 (window not showing): keeps the options and the send, shows
+    // the window modally and answers its result when the run ends. Phase 2
+    // (showing, from the timer): runs the send.
+    void ProcessarEnvio(const TOpcoesEnvioNFe& Opcoes, const IJanelaEnvioNFe::TEnvio& Envio,
+                        TRetornoEnvioNFe& Resultado);
 
     void AtualizaMensagem(const QString& Texto) override;
     void ExibeMensagem(const QString& Texto, bool SomenteMensagem) override;
@@ -52,6 +53,7 @@ private:
     void TimerFProcessarTimer();
 
     TOpcoesEnvioNFe opcoes_;
+    IJanelaEnvioNFe::TEnvio envio_;
     TRetornoEnvioNFe resultado_;
     QString numNF_, serie_, status_, origem_;
     bool esc_ = false;
@@ -59,5 +61,5 @@ private:
     bool executando_ = false;
 };
 
-// Registers the send form as the invoice issuer's NF-e send.
+// Registers the send form as the status window of the NF-e send.
 void registrarTelasNFe();

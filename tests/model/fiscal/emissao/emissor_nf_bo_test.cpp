@@ -11,6 +11,7 @@
 #include "model/fiscal/complementos/complnfe.h"
 #include "model/fiscal/contabil/contabil_bo.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
+#include "model/fiscal/emissao/execucao_emissao.h"
 #include "model/fiscal/pdv/nfe_cupom.h"
 #include "model/fiscal/notas/transpnf.h"
 #include "model/impostos/tributos/icms.h"
@@ -335,6 +336,35 @@ TEST_F(EmissorNF, NotaDeServicoSemTotalDeServicosRateiaPeloProprioTotal)
     EXPECT_DOUBLE_EQ(valor("SELECT PERCRATEIOITEM FROM NFSAIDI").toDouble(), 80);
     EXPECT_EQ(linhas("NFSAIDC"), 1);
     EXPECT_EQ(valor("SELECT FATURADO FROM PEDIDOC").toString(), QStringLiteral("S"));
+}
+
+// Inside a billing run the issue takes the run's commit point once, after
+// the save and before the invoice leaves for the send.
+TEST_F(EmissorNF, EmitirNotaNaExecucaoConfirmaAntesDoEnvio)
+{
+    filial(QStringLiteral("SP"));
+    banco.executar("UPDATE PARANFE SET TIPOAMBIENTE = '2' WHERE CODEMPRESA = '01'");
+    struct Execucao : IExecucaoEmissao {
+        void PontoDeConfirmacao() override { ++confirmacoes; }
+        int confirmacoes = 0;
+    } execucao;
+    struct Envio : IEnvioNFe {
+        explicit Envio(const Execucao& E) : execucao(E) {}
+        TRetornoEnvioNFe EnviaNFe(const TEnvioNFe&) override
+        {
+            confirmacoesNoEnvio = execucao.confirmacoes;
+            return {};
+        }
+        const Execucao& execucao;
+        int confirmacoesNoEnvio = -1;
+    } envio(execucao);
+    const Registro<IEnvioNFe>::Substituicao registro(&envio);
+    auto v = vendaDaNota(tresProdutos());
+    bool contingencia = true;
+    EXPECT_TRUE(emissor()->EmitirNota(*v, 0, contingencia, QString(), &execucao));
+    EXPECT_FALSE(contingencia);
+    EXPECT_EQ(envio.confirmacoesNoEnvio, 1);
+    EXPECT_EQ(execucao.confirmacoes, 1);
 }
 
 TEST_F(EmissorNF, EmitirNotaEntregaANFeAoEnvioEFalhaSemEnvioRegistrado)

@@ -1,3 +1,4 @@
+#include "core/funcoes/excecao.h"
 #include "nfe/exchange/troca_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "nfe/nfe_teste.h"
@@ -58,6 +59,33 @@ TEST(EnviarNFE, GaugeOfAWaitShowsTheWindowWithoutStartingASend)
     EXPECT_FALSE(janela.TimerFProcessar->isActive());
     EXPECT_EQ(janela.Progresso->maximum(), 51);
     EXPECT_EQ(janela.Progresso->value(), 3);
+}
+
+// The screens' window of a send: shown modally, it runs the send once it is
+// on screen, closes when the send ends and answers its outcome, or the text
+// of the failure the send raised.
+TEST(EnviarNFE, TheSendRunsInTheWindowOnceItIsShown)
+{
+    const Registro<IJanelaEnvioNFe>::Substituicao antes(nullptr);
+    registrarTelasNFe();
+    IJanelaEnvioNFe& janelas = Registro<IJanelaEnvioNFe>::exigido();
+    TOpcoesEnvioNFe opcoes;
+    opcoes.NumNF = QStringLiteral("00000123");
+    opcoes.Serie = QStringLiteral("1");
+    QStringList vistos;
+    const TRetornoEnvioNFe saiu = janelas.Executar(opcoes, [&](IStatusEnvioNFe& Janela) {
+        const auto* tela = dynamic_cast<TfEnviarNFE*>(&Janela);
+        vistos << Janela.GetNumNF() + QLatin1Char('/') + Janela.GetSerie()
+               << QLatin1String(tela && tela->isVisible() ? "visible" : "hidden");
+        return TRetornoEnvioNFe{TResultadoEnvioNFe::Saiu, {}};
+    });
+    EXPECT_EQ(saiu.Resultado, TResultadoEnvioNFe::Saiu);
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("00000123/1"), QStringLiteral("visible")}));
+    EXPECT_EQ(janelaStatusNFe(), nullptr);
+    const TRetornoEnvioNFe falha = janelas.Executar(
+        opcoes, [](IStatusEnvioNFe&) -> TRetornoEnvioNFe { throw Exception(QStringLiteral("Sem certificado")); });
+    EXPECT_EQ(falha.Resultado, TResultadoEnvioNFe::Falha);
+    EXPECT_EQ(falha.Mensagem, QStringLiteral("Sem certificado"));
 }
 
 TEST(EnviarNFE, WindowIsGoneForTheExchangeOnceFreed)
