@@ -2,21 +2,6 @@
 
 #include "platform/win1252.h"
 
-QString LigaCompr175;
-QString DesligaCompr175;
-QString LigaCompr20;
-QString DesligaCompr20;
-QString LigaElite12;
-QString DesligaElite12;
-QString LigaNegrito;
-QString DesligaNegrito;
-QString LigaExpandido;
-QString DesligaExpandido;
-QString Entrelinha8;
-QString Entrelinha6;
-QString SaltoPagina;
-QString TamanhoPagina;
-
 namespace codigosImpressora {
 
 namespace {
@@ -34,10 +19,15 @@ QString esc(const char* texto)
     return QChar(0x1B) + QString::fromLatin1(texto);
 }
 
-QString* const kSlots[kQuantidade] = {
-    &LigaCompr175, &DesligaCompr175, &LigaCompr20,   &DesligaCompr20,   &LigaElite12,
-    &DesligaElite12, &LigaNegrito,   &DesligaNegrito, &LigaExpandido,   &DesligaExpandido,
-    &Entrelinha8,  &Entrelinha6,     &SaltoPagina,    &TamanhoPagina,
+// The values of a set in slot order.
+QString TCodigosImpressora::* const kSlots[kQuantidade] = {
+    &TCodigosImpressora::LigaCompr175,  &TCodigosImpressora::DesligaCompr175,
+    &TCodigosImpressora::LigaCompr20,   &TCodigosImpressora::DesligaCompr20,
+    &TCodigosImpressora::LigaElite12,   &TCodigosImpressora::DesligaElite12,
+    &TCodigosImpressora::LigaNegrito,   &TCodigosImpressora::DesligaNegrito,
+    &TCodigosImpressora::LigaExpandido, &TCodigosImpressora::DesligaExpandido,
+    &TCodigosImpressora::Entrelinha8,   &TCodigosImpressora::Entrelinha6,
+    &TCodigosImpressora::SaltoPagina,   &TCodigosImpressora::TamanhoPagina,
 };
 
 QList<QString> deskjet(bool modelo600)
@@ -83,22 +73,6 @@ QList<QString> codigosDoModelo(int Modelo)
     default:
         return {};
     }
-}
-
-void carregar(int Modelo)
-{
-    const QList<QString> codigos = codigosDoModelo(Modelo);
-    if (codigos.size() != kQuantidade)
-        return;
-    for (int i = 0; i < kQuantidade; ++i)
-        *kSlots[i] = codigos[i];
-}
-
-QString codigo(int Slot)
-{
-    if (Slot < 0 || Slot >= kQuantidade)
-        return {};
-    return *kSlots[Slot];
 }
 
 QList<QPair<QChar, QChar>> tabelaCaracteres()
@@ -197,3 +171,19 @@ void acrescentarConvertido(QByteArray& Destino, QStringView Texto, const QList<Q
 }
 
 }  // namespace codigosImpressora
+
+void TCodigosImpressora::carregar(int Modelo)
+{
+    const QList<QString> codigos = codigosImpressora::codigosDoModelo(Modelo);
+    if (codigos.size() != codigosImpressora::kQuantidade)
+        return;
+    for (int i = 0; i < codigosImpressora::kQuantidade; ++i)
+        this->*codigosImpressora::kSlots[i] = codigos[i];
+}
+
+QString TCodigosImpressora::codigo(int Slot) const
+{
+    if (Slot < 0 || Slot >= codigosImpressora::kQuantidade)
+        return {};
+    return this->*codigosImpressora::kSlots[Slot];
+}

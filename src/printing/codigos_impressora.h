@@ -21,25 +21,34 @@ enum TPrinterName {
     pfBematech,
 };
 
-// The fourteen control codes of the printer in use, one set for the whole
-// program, loaded at the start of every report from the engine's model.
-// Each character of a code stands for one byte sent to the device
-// (U+0000..U+00FF are the bytes 00..FF). Any screen may read them and pass
-// them as the code prefix of TPrintFast::ImprimeTexto or to EnviaCodigo.
-extern QString LigaCompr175;      // 0: condensed (17.5 cpi) on, "pCompr175"
-extern QString DesligaCompr175;   // 1
-extern QString LigaCompr20;       // 2: compressed (20 cpi) on, "pCompr20"
-extern QString DesligaCompr20;    // 3
-extern QString LigaElite12;       // 4: elite (12 cpi) on, "pElite12"
-extern QString DesligaElite12;    // 5
-extern QString LigaNegrito;       // 6: bold on
-extern QString DesligaNegrito;    // 7
-extern QString LigaExpandido;     // 8: expanded on
-extern QString DesligaExpandido;  // 9
-extern QString Entrelinha8;       // 10: 1/8 inch line spacing
-extern QString Entrelinha6;       // 11: 1/6 inch line spacing
-extern QString SaltoPagina;       // 12: page end (form feed, paper cut on pfBematech)
-extern QString TamanhoPagina;     // 13: page-length command prefix (ESC C)
+// The fourteen control codes of a printer model, held by the report engine
+// that loads them when a report starts (TPrintFast::DefineCodigosImpressora)
+// and hands them to the code that writes the print. Each character of a
+// code stands for one byte sent to the device (U+0000..U+00FF are the bytes
+// 00..FF); a screen passes them as the code prefix of
+// TPrintFast::ImprimeTexto or to EnviaCodigo.
+struct TCodigosImpressora {
+    QString LigaCompr175;      // 0: condensed (17.5 cpi) on, "pCompr175"
+    QString DesligaCompr175;   // 1
+    QString LigaCompr20;       // 2: compressed (20 cpi) on, "pCompr20"
+    QString DesligaCompr20;    // 3
+    QString LigaElite12;       // 4: elite (12 cpi) on, "pElite12"
+    QString DesligaElite12;    // 5
+    QString LigaNegrito;       // 6: bold on
+    QString DesligaNegrito;    // 7
+    QString LigaExpandido;     // 8: expanded on
+    QString DesligaExpandido;  // 9
+    QString Entrelinha8;       // 10: 1/8 inch line spacing
+    QString Entrelinha6;       // 11: 1/6 inch line spacing
+    QString SaltoPagina;       // 12: page end (form feed, paper cut on pfBematech)
+    QString TamanhoPagina;     // 13: page-length command prefix (ESC C)
+
+    // Loads the fourteen values for the model. A model outside the list
+    // leaves the values of the previous report.
+    void carregar(int Modelo);
+    // The value of a slot (0..13); empty outside the range.
+    QString codigo(int Slot) const;
+};
 
 namespace codigosImpressora {
 
@@ -48,13 +57,6 @@ constexpr int kQuantidade = 14;
 // The codes of a model in slot order; empty when the model is not one of
 // the list.
 QList<QString> codigosDoModelo(int Modelo);
-
-// Loads the fourteen shared values for the model. A model outside the list
-// leaves the values of the previous report.
-void carregar(int Modelo);
-
-// The shared value of a slot (0..13); empty outside the range.
-QString codigo(int Slot);
 
 // The 43 accented characters of Windows-1252 with their code-page-850
 // codes, in table order (first: the character, second: the printer code).

@@ -56,20 +56,21 @@ void TMotorImpressaoPrintFast::EscreveCodigo(const QString& Codigo) { motor_.Env
 
 QString TMotorImpressaoPrintFast::CodigoEstilo(Estilo Qual, bool Ligado) const
 {
+    const TCodigosImpressora& c = motor_.Codigos();
     switch (Qual) {
     case Estilo::Comprimido175:
-        return Ligado ? LigaCompr175 : DesligaCompr175;
+        return Ligado ? c.LigaCompr175 : c.DesligaCompr175;
     case Estilo::Comprimido20:
-        return Ligado ? LigaCompr20 : DesligaCompr20;
+        return Ligado ? c.LigaCompr20 : c.DesligaCompr20;
     case Estilo::Elite12:
-        return Ligado ? LigaElite12 : DesligaElite12;
+        return Ligado ? c.LigaElite12 : c.DesligaElite12;
     case Estilo::Negrito:
-        return Ligado ? LigaNegrito : DesligaNegrito;
+        return Ligado ? c.LigaNegrito : c.DesligaNegrito;
     case Estilo::Expandido:
-        return Ligado ? LigaExpandido : DesligaExpandido;
+        return Ligado ? c.LigaExpandido : c.DesligaExpandido;
     case Estilo::XL_P:
         // Eight lines per inch on, back to six off.
-        return Ligado ? Entrelinha8 : Entrelinha6;
+        return Ligado ? c.Entrelinha8 : c.Entrelinha6;
     }
     return {};
 }

@@ -6,8 +6,8 @@ class TPrintFast;
 
 // The text report engine seen through the print set-up's interface
 // (configura_impressao.h): each call reaches the engine given, which must
-// outlive the adapter. The style codes are the shared codes the engine
-// loads for its printer model when a report starts (codigos_impressora.h).
+// outlive the adapter. The style codes are the engine's own, loaded for its
+// printer model when a report starts (codigos_impressora.h).
 class TMotorImpressaoPrintFast : public IMotorImpressaoTexto {
 public:
     explicit TMotorImpressaoPrintFast(TPrintFast& Motor);

@@ -498,7 +498,7 @@ void TPrintFast::NovaPagina()
     Estado& e = estado();
     if (ImprimePagina(PageNumber)) {
         if (!GerarRelatorioMemoria && (!Reimpressao || ReimprimindoArquivo))
-            escreverDispositivo(codigosImpressora::bytesDispositivo(SaltoPagina), true);
+            escreverDispositivo(codigosImpressora::bytesDispositivo(codigos_.SaltoPagina), true);
         if (!Reimpressao) {
             for (int linha = LineNumber; linha <= QtLines; ++linha)
                 adicionarColetado(QStringLiteral(" "));
@@ -919,7 +919,7 @@ void TPrintFast::ImprimePaginasArquivo()
 
 void TPrintFast::DefineCodigosImpressora()
 {
-    codigosImpressora::carregar(PrinterName);
+    codigos_.carregar(PrinterName);
 }
 
 void TPrintFast::ConverteCaracteres(const QString& Texto, QString& Resultado) const

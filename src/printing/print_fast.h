@@ -156,7 +156,9 @@ public:
     // "-;", ";-", a descending range) from an empty one.
     static QString ExpandePaginas(const QString& Texto, bool* Recusado = nullptr);
 
-    // Control codes and conversion.
+    // Control codes and conversion. The codes are this engine's, loaded for
+    // PrinterName when a report starts (DefineCodigosImpressora).
+    const TCodigosImpressora& Codigos() const { return codigos_; }
     void DefineCodigosImpressora();
     void ConverteCaracteres(const QString& Texto, QString& Resultado) const;
     void InicializaTabelaCaracteres();
@@ -188,4 +190,5 @@ private:
     quint8 pCol_ = 0;
     bool guarda_ = false;  // set while OnBeforeNewPage runs
     QString data_, hora_;  // of the report start
+    TCodigosImpressora codigos_;
 };

@@ -61,13 +61,14 @@ TEST(CodigosImpressora, CodigosPorModelo)
     EXPECT_EQ(dj500[11], QStringLiteral("\x1B(s0P"));
 
     // Loading: a model outside the list keeps the previous report's values.
-    codigosImpressora::carregar(pfBematech);
-    EXPECT_EQ(hex(SaltoPagina), "1B 69");
-    codigosImpressora::carregar(42);
-    EXPECT_EQ(hex(SaltoPagina), "1B 69");
-    codigosImpressora::carregar(pfRima);
-    EXPECT_EQ(hex(SaltoPagina), "0C");
-    EXPECT_EQ(hex(codigosImpressora::codigo(3)), "1B 5B 00");
+    TCodigosImpressora codigos;
+    codigos.carregar(pfBematech);
+    EXPECT_EQ(hex(codigos.SaltoPagina), "1B 69");
+    codigos.carregar(42);
+    EXPECT_EQ(hex(codigos.SaltoPagina), "1B 69");
+    codigos.carregar(pfRima);
+    EXPECT_EQ(hex(codigos.SaltoPagina), "0C");
+    EXPECT_EQ(hex(codigos.codigo(3)), "1B 5B 00");
 }
 
 TEST(CodigosImpressora, ConversaoParaCp850)

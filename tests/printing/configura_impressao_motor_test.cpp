@@ -72,7 +72,7 @@ TEST_F(ConfiguraImpressaoMotor, LinhaDeRelatorPConfiguraOMotorEOsCodigosChegamAo
     EXPECT_FALSE(ValoresImpressao().ImpressaoWindows);
 
     motor.ImprimeTexto(QString(), QStringLiteral("Relatório de vendas"), 0, true);
-    adaptador.ImprimeTexto(LigaNegrito, QStringLiteral("Ação"), true, 4);
+    adaptador.ImprimeTexto(motor.Codigos().LigaNegrito, QStringLiteral("Ação"), true, 4);
     motor.FinalizaImpressao();
 
     // Off: condensed 17.5, condensed 20, elite 12, bold, expanded, 1/6 inch;

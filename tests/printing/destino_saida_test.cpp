@@ -62,7 +62,7 @@ void pequenoRelatorio(TPrintFast& motor)
 {
     motor.PageHeader = false;
     ASSERT_TRUE(motor.IniciaImpressao());
-    motor.ImprimeTexto(LigaNegrito, QStringLiteral("Situação"), 0, false);
+    motor.ImprimeTexto(motor.Codigos().LigaNegrito, QStringLiteral("Situação"), 0, false);
     motor.ImprimeTexto(QString(), QStringLiteral("ok"), 10, true);
     motor.NovaPagina();
     motor.FinalizaImpressao();

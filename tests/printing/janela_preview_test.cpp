@@ -82,7 +82,7 @@ TEST_F(PreviewTexto, RelatorioNoPreview)
     ValoresImpressao().ImpressaoWindows = true;
     motor.DefineArquivoSaida(QString());
     ASSERT_TRUE(motor.IniciaImpressao());
-    motor.ImprimeTexto(LigaNegrito, QStringLiteral("Ação"), 0, true);
+    motor.ImprimeTexto(motor.Codigos().LigaNegrito, QStringLiteral("Ação"), 0, true);
     motor.ImprimeTexto(QString(), QString(), 0, true);
     motor.NovaPagina();
     QString texto;

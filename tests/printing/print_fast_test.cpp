@@ -39,7 +39,7 @@ TEST_F(MotorTexto, RelatorioDeDuasPaginasByteAByte)
     motor.DefineArquivoSaida(pasta.arquivo(QStringLiteral("paginas.txt")));
 
     ASSERT_TRUE(motor.IniciaImpressao());
-    motor.ImprimeTexto(LigaNegrito, QStringLiteral("Item"), 0, false);
+    motor.ImprimeTexto(motor.Codigos().LigaNegrito, QStringLiteral("Item"), 0, false);
     EXPECT_EQ(motor.PCol(), 6);  // code prefix included
     motor.ImprimeTexto(QString(), QStringLiteral("Nº 1"), 10, true);
     motor.ImprimeTexto(QString(), QStringLiteral("45°"), 5, true);
@@ -118,8 +118,8 @@ TEST_F(MotorTexto, SomenteMemoriaNaoGravaArquivo)
     motor.DefineArquivoSaida(QString());  // would otherwise go to the temporary folder
 
     ASSERT_TRUE(motor.IniciaImpressao());
-    motor.EnviaCodigo(LigaNegrito);
-    motor.ImprimeTexto(LigaNegrito, QStringLiteral("Ação"), 2, true);
+    motor.EnviaCodigo(motor.Codigos().LigaNegrito);
+    motor.ImprimeTexto(motor.Codigos().LigaNegrito, QStringLiteral("Ação"), 2, true);
     motor.ImprimeTexto(QString(), QString(), 0, true);
     motor.NovaPagina();
     motor.FinalizaImpressao();
@@ -158,8 +158,8 @@ TEST_F(MotorTexto, ImpressaoWindowsSemCodigosELimpezaSoDosProprios)
     motor.DefineArquivoSaida(pasta.arquivo(QStringLiteral("pag.txt")));
 
     ASSERT_TRUE(motor.IniciaImpressao());
-    motor.ImprimeTexto(LigaExpandido, QStringLiteral("Título"), 1, true);
-    motor.EnviaCodigo(LigaNegrito);
+    motor.ImprimeTexto(motor.Codigos().LigaExpandido, QStringLiteral("Título"), 1, true);
+    motor.EnviaCodigo(motor.Codigos().LigaNegrito);
     const QString temporario = TPrintFast::ArquivoTemporario();
     EXPECT_EQ(temporario, pasta.arquivo(QStringLiteral("pag.07")));
     QString texto;
@@ -291,8 +291,8 @@ TEST_F(MotorTexto, PecaChegaNaHoraSoAoDispositivo)
         motor.PrinterPort = QStringLiteral("LPT1");
         motor.PageHeader = false;
         ASSERT_TRUE(motor.IniciaImpressao());
-        motor.ImprimeTexto(LigaNegrito, QStringLiteral("abc"), 0, false);
-        motor.EnviaCodigo(DesligaNegrito);
+        motor.ImprimeTexto(motor.Codigos().LigaNegrito, QStringLiteral("abc"), 0, false);
+        motor.EnviaCodigo(motor.Codigos().DesligaNegrito);
         const bool dispositivo = QLatin1String(tipo) == QLatin1String("dispositivo");
         EXPECT_EQ(ler(alvo), dispositivo ? QByteArray("\x1B" "Eabc\x1B" "F") : QByteArray());
         motor.FinalizaImpressao();

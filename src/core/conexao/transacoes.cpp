@@ -6,37 +6,38 @@
 
 #include <QObject>
 
-TTransactionDesc DescritorTransacao{};
-
 void PIniciaTransacao(TSQLConnection* Conexao, int ID)
 {
-    // The connection's own state decides: the descriptor is shared by every
-    // connection and tells nothing of this one.
+    // The connection's own state decides: the descriptor only carries the
+    // identifier and the isolation level of the call.
     if (ID >= 0 && Conexao->InTransaction()) {
         Conexao->JuntarTransacao();
         return;
     }
-    DescritorTransacao.TransactionID = static_cast<quint32>(ID);
-    DescritorTransacao.IsolationLevel = xilREADCOMMITTED;
-    Conexao->StartTransaction(DescritorTransacao);
+    TTransactionDesc& descritor = Conexao->DescritorTransacao;
+    descritor.TransactionID = static_cast<quint32>(ID);
+    descritor.IsolationLevel = xilREADCOMMITTED;
+    Conexao->StartTransaction(descritor);
 }
 
 void PConfirmaTransacao(TSQLConnection* Conexao, int ID)
 {
     if (!Conexao->InTransaction())
         return;
-    DescritorTransacao.TransactionID = static_cast<quint32>(ID);
-    DescritorTransacao.IsolationLevel = xilREADCOMMITTED;
-    Conexao->Commit(DescritorTransacao);
+    TTransactionDesc& descritor = Conexao->DescritorTransacao;
+    descritor.TransactionID = static_cast<quint32>(ID);
+    descritor.IsolationLevel = xilREADCOMMITTED;
+    Conexao->Commit(descritor);
 }
 
 void PCancelaTransacao(TSQLConnection* Conexao, int ID)
 {
     if (!Conexao->InTransaction())
         return;
-    DescritorTransacao.TransactionID = static_cast<quint32>(ID);
-    DescritorTransacao.IsolationLevel = xilREADCOMMITTED;
-    Conexao->Rollback(DescritorTransacao);
+    TTransactionDesc& descritor = Conexao->DescritorTransacao;
+    descritor.TransactionID = static_cast<quint32>(ID);
+    descritor.IsolationLevel = xilREADCOMMITTED;
+    Conexao->Rollback(descritor);
 }
 
 void PIniciaTransacaoBDE(TDatabase* Database)

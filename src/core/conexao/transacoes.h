@@ -14,8 +14,8 @@ class TDatabase;
 // statements commit nothing and their commit raises, until the outermost one
 // rolls back (see TCustomConnection::JuntarTransacao). The same holds for
 // the BDE routines. A commit or rollback without a transaction does nothing.
-// Driver errors reach the caller unchanged. For the main thread only.
-extern TTransactionDesc DescritorTransacao;
+// Driver errors reach the caller unchanged. For the main thread only. The
+// descriptor each call passes is the connection's own (DescritorTransacao).
 
 void PIniciaTransacao(TSQLConnection* Conexao, int ID);
 void PConfirmaTransacao(TSQLConnection* Conexao, int ID);

@@ -42,6 +42,11 @@ public:
     // Count of open transactions (0 or 1).
     int TransactionsOpen() const { return InTransaction() ? 1 : 0; }
 
+    // The descriptor that the transaction routines (core/conexao/transacoes.h)
+    // and the business objects pass on this connection's calls: its own, so
+    // no call on another connection changes it.
+    TTransactionDesc DescritorTransacao{};
+
 protected:
     NomesParametros Nomes() const override;
 };

@@ -12,8 +12,6 @@
 #include <QTextLayout>
 #include <QVBoxLayout>
 
-TFDlgMemo* FDlgMemo = nullptr;
-
 namespace {
 
 // Trailing blanks and line ends off.
@@ -104,8 +102,13 @@ TFDlgMemo::TFDlgMemo(QWidget* Pai) : QDialog(Pai)
 
 TFDlgMemo::~TFDlgMemo()
 {
-    if (FDlgMemo == this)
-        FDlgMemo = nullptr;
+    soltarReferencia();
+}
+
+void TFDlgMemo::soltarReferencia()
+{
+    if (Referencia && *Referencia == this)
+        *Referencia = nullptr;
 }
 
 int TFDlgMemo::QuantidadeLinhas() const
@@ -203,8 +206,7 @@ void TFDlgMemo::showEvent(QShowEvent* Evento)
 void TFDlgMemo::done(int Resultado)
 {
     QDialog::done(Resultado);
-    if (FDlgMemo == this)
-        FDlgMemo = nullptr;
+    soltarReferencia();
 }
 
 bool TFDlgMemo::eventFilter(QObject* Objeto, QEvent* Evento)

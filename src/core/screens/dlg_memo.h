@@ -21,6 +21,9 @@ public:
     int MaxColunas = 0;   // wrap width in characters; 0: no wrapping
     int MaxLinhas = 0;    // maximum number of lines; 0: no limit
     int UltimaTecla = 0;  // code of the last key pressed
+    // The pointer through which the screen showing the dialog holds it (not
+    // owned; null: none): emptied when the dialog closes or is destroyed.
+    TFDlgMemo** Referencia = nullptr;
 
     QPlainTextEdit* Memo1() const { return memo1_; }
 
@@ -46,6 +49,7 @@ protected:
     void done(int Resultado) override;
 
 private:
+    void soltarReferencia();
     void atualizarLinhas();
     void aplicarFormato();
     QStringList linhasExibidas(const QString& Texto) const;
@@ -56,6 +60,3 @@ private:
     QPushButton* btOk_;
     QPushButton* btCancela_;
 };
-
-// The dialog while it exists; emptied when it closes or is destroyed.
-extern TFDlgMemo* FDlgMemo;

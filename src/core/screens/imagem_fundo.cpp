@@ -13,8 +13,6 @@
 #include <QLabel>
 #include <QPixmap>
 
-bool ImagemFundoCarregada = false;
-
 namespace {
 
 void limparImagemFundo(QLabel* Imagem)
@@ -26,9 +24,9 @@ void limparImagemFundo(QLabel* Imagem)
 
 }  // namespace
 
-void PCarregaImagemFundo(TSQLConnection* Conexao, QLabel* Imagem)
+void PCarregaImagemFundo(TSQLConnection* Conexao, QLabel* Imagem, bool& Carregada)
 {
-    ImagemFundoCarregada = false;
+    Carregada = false;
     const QByteArray dados =
         TImagemFundoBO(Conexao).Imagem(ValoresLogin().UsuarioLogado, ValoresLogin().FilialLogada);
     if (dados.isEmpty())
@@ -36,20 +34,20 @@ void PCarregaImagemFundo(TSQLConnection* Conexao, QLabel* Imagem)
     QImage imagem;
     if (imagem.loadFromData(dados, "JPEG")) {
         Imagem->setPixmap(QPixmap::fromImage(imagem));
-        ImagemFundoCarregada = true;
+        Carregada = true;
         return;
     }
     if (!imagem.loadFromData(dados, "BMP"))
         throw Exception(QStringLiteral("A imagem de fundo não é uma imagem JPEG nem bitmap."));
     Imagem->setPixmap(QPixmap::fromImage(imagem));
-    ImagemFundoCarregada = true;
+    Carregada = true;
     TMessageUtil::MostrarInformacao(
         QStringLiteral("Você está usando um plano de fundo com formato antigo. Recomenda-se trocá-lo ou "
                        "atualizá-lo!\rInstruções: Clique com o botão direito do mouse no atual plano de fundo e "
                        "escolha gravar imagem no fundo\rda Tela. Escolha então sua imagem!"));
 }
 
-void PApagaImagemFundo(TSQLConnection* Conexao, QLabel* Imagem)
+void PApagaImagemFundo(TSQLConnection* Conexao, QLabel* Imagem, bool& Carregada)
 {
     try {
         TImagemFundoBO(Conexao).Apaga(ValoresLogin().UsuarioLogado, ValoresLogin().FilialLogada);
@@ -58,12 +56,12 @@ void PApagaImagemFundo(TSQLConnection* Conexao, QLabel* Imagem)
             QStringLiteral("Atenção: Ocorreu um erro ao tentar apagar a imagem de fundo do banco de dados:\r")
             + e.Message());
     }
-    if (ImagemFundoCarregada)
+    if (Carregada)
         limparImagemFundo(Imagem);
-    ImagemFundoCarregada = false;
+    Carregada = false;
 }
 
-void PGravaImagemFundo(TSQLConnection* Conexao, QLabel* Imagem)
+void PGravaImagemFundo(TSQLConnection* Conexao, QLabel* Imagem, bool& Carregada)
 {
     dialogoArquivo::PedidoAbrir pedido;
     pedido.Filtro = QStringLiteral("Imagens(JPEG, BMP)|*.jpg;*.jpeg;*.bmp");
@@ -96,7 +94,7 @@ void PGravaImagemFundo(TSQLConnection* Conexao, QLabel* Imagem)
             QStringLiteral("Atenção: Ocorreu um erro ao tentar salvar a imagem de fundo no banco de dados:\r")
             + e.Message());
     }
-    ImagemFundoCarregada = true;
+    Carregada = true;
 }
 
 void PAlternaAjusteImagemFundo(QLabel* Imagem, QAction* Item)

@@ -32,7 +32,7 @@ protected:
     void TearDown() override
     {
         Registro<dialogoModal::Executor>::registrar({});
-        delete FDlgMemo;
+        delete memo;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -43,12 +43,14 @@ protected:
 
     DialogosRoteirizados dialogos;
     std::function<void(TFDlgMemo&)> acao;
+    TFDlgMemo* memo = nullptr;  // the dialog as the screen showing it holds it
 };
 
 TEST_F(DialogoMemo, SomenteLeituraOkNoLugarDoCancelarEEnterFecha)
 {
-    FDlgMemo = new TFDlgMemo;
-    const QRect lugarCancelar = botao(*FDlgMemo, "btCancela")->geometry();
+    memo = new TFDlgMemo;
+    memo->Referencia = &memo;
+    const QRect lugarCancelar = botao(*memo, "btCancela")->geometry();
     QString titulo, linhas;
     bool somenteLeitura = false, cancelarVisivel = true, fechou = false;
     QRect lugarOk;
@@ -62,16 +64,16 @@ TEST_F(DialogoMemo, SomenteLeituraOkNoLugarDoCancelarEEnterFecha)
         fechou = !d.isVisible();
         EXPECT_EQ(d.Memo1()->toPlainText(), QStringLiteral("Primeira observação\nSegunda linha"));
     };
-    QPointer<TFDlgMemo> dialogo = FDlgMemo;
-    FDlgMemo->MostraTextoSomenteLeitura(QStringLiteral("Observação/Anotações Originais"),
-                                        QStringLiteral("Primeira observação\nSegunda linha"));
+    QPointer<TFDlgMemo> dialogo = memo;
+    memo->MostraTextoSomenteLeitura(QStringLiteral("Observação/Anotações Originais"),
+                                    QStringLiteral("Primeira observação\nSegunda linha"));
     EXPECT_EQ(titulo, QStringLiteral("Observação/Anotações Originais"));
     EXPECT_TRUE(somenteLeitura);
     EXPECT_EQ(linhas, QStringLiteral("2 Linha(s)"));
     EXPECT_FALSE(cancelarVisivel);
     EXPECT_EQ(lugarOk, lugarCancelar);
     EXPECT_TRUE(fechou);
-    EXPECT_EQ(FDlgMemo, nullptr);
+    EXPECT_EQ(memo, nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dialogo.isNull());  // released
 }

@@ -25,7 +25,6 @@ protected:
     {
         ValoresLogin().UsuarioLogado = QStringLiteral("JOAO");
         ValoresLogin().FilialLogada = QStringLiteral("02");
-        ImagemFundoCarregada = false;
     }
     void TearDown() override
     {
@@ -61,6 +60,7 @@ protected:
     }
 
     QLabel tela;
+    bool carregada = false;
     DialogosRoteirizados dialogos;
     QTemporaryDir pasta;
 };
@@ -68,13 +68,13 @@ protected:
 TEST_F(ImagemFundo, SemImagemPropriaMostraADeTodosEApagarNaoRemoveNada)
 {
     gravarLinha(QStringLiteral("ALL"), QString(), imagemDeTeste(Qt::red, "JPEG"));
-    PCarregaImagemFundo(conexao(), &tela);
+    PCarregaImagemFundo(conexao(), &tela, carregada);
     EXPECT_EQ(corExibida(tela), QStringLiteral("vermelho"));
-    EXPECT_TRUE(ImagemFundoCarregada);
-    PApagaImagemFundo(conexao(), &tela);
+    EXPECT_TRUE(carregada);
+    PApagaImagemFundo(conexao(), &tela, carregada);
     EXPECT_EQ(linhas(), 1);
     EXPECT_EQ(corExibida(tela), QStringLiteral("nada"));
-    EXPECT_FALSE(ImagemFundoCarregada);
+    EXPECT_FALSE(carregada);
     EXPECT_TRUE(dialogos.mensagens().isEmpty());
 }
 
@@ -82,7 +82,7 @@ TEST_F(ImagemFundo, PorFilialMostraApagaESubstituiAImagemDaFilialLogada)
 {
     gravarLinha(QStringLiteral("JOAO"), QStringLiteral("01"), imagemDeTeste(Qt::red, "JPEG"));
     gravarLinha(QStringLiteral("JOAO"), QStringLiteral("02"), imagemDeTeste(Qt::green, "JPEG"));
-    PCarregaImagemFundo(conexao(), &tela);
+    PCarregaImagemFundo(conexao(), &tela, carregada);
     EXPECT_EQ(corExibida(tela), QStringLiteral("verde"));
 
     const QString bmp = pasta.filePath(QStringLiteral("fundo.bmp"));
@@ -91,16 +91,16 @@ TEST_F(ImagemFundo, PorFilialMostraApagaESubstituiAImagemDaFilialLogada)
     f.write(imagemDeTeste(Qt::blue, "BMP"));
     f.close();
     escolher(bmp);
-    PGravaImagemFundo(conexao(), &tela);
+    PGravaImagemFundo(conexao(), &tela, carregada);
     EXPECT_EQ(corExibida(tela), QStringLiteral("azul"));
     EXPECT_EQ(linhas(), 2);
     EXPECT_TRUE(guardada(QStringLiteral("JOAO"), QStringLiteral("02")).startsWith("\xFF\xD8"));  // a JPEG
     EXPECT_EQ(corExibida(tela), QStringLiteral("azul"));
 
-    PApagaImagemFundo(conexao(), &tela);
+    PApagaImagemFundo(conexao(), &tela, carregada);
     EXPECT_EQ(linhas(), 1);
     EXPECT_FALSE(guardada(QStringLiteral("JOAO"), QStringLiteral("01")).isEmpty());
-    PCarregaImagemFundo(conexao(), &tela);  // no row of branch 02: the user's other picture
+    PCarregaImagemFundo(conexao(), &tela, carregada);  // no row of branch 02: the user's other picture
     EXPECT_EQ(corExibida(tela), QStringLiteral("vermelho"));
     EXPECT_TRUE(dialogos.mensagens().isEmpty());
 }
@@ -114,21 +114,21 @@ TEST_F(ImagemFundo, JpegGuardaOsBytesDoArquivoENovaLinhaDaFilial)
     f.write(jpeg);
     f.close();
     escolher(arquivo);
-    PGravaImagemFundo(conexao(), &tela);
+    PGravaImagemFundo(conexao(), &tela, carregada);
     EXPECT_EQ(guardada(QStringLiteral("JOAO"), QStringLiteral("02")), jpeg);
-    EXPECT_TRUE(ImagemFundoCarregada);
+    EXPECT_TRUE(carregada);
 
     // Cancelled, or a file that is no picture: nothing stored.
     escolher(QStringLiteral("  "));
-    PGravaImagemFundo(conexao(), &tela);
+    PGravaImagemFundo(conexao(), &tela, carregada);
     f.open(QIODevice::WriteOnly);
     f.write("isto nao e imagem");
     f.close();
     escolher(arquivo);
-    ImagemFundoCarregada = false;
-    PGravaImagemFundo(conexao(), &tela);
+    carregada = false;
+    PGravaImagemFundo(conexao(), &tela, carregada);
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Atenção: Ocorreu um erro ao tentar carregar a imagem de fundo!")});
-    EXPECT_FALSE(ImagemFundoCarregada);
+    EXPECT_FALSE(carregada);
     EXPECT_EQ(guardada(QStringLiteral("JOAO"), QStringLiteral("02")), jpeg);
     EXPECT_EQ(linhas(), 1);
 }
@@ -136,7 +136,7 @@ TEST_F(ImagemFundo, JpegGuardaOsBytesDoArquivoENovaLinhaDaFilial)
 TEST_F(ImagemFundo, BitmapAntigoEMostradoComAviso)
 {
     gravarLinha(QStringLiteral("JOAO"), QStringLiteral("02"), imagemDeTeste(Qt::blue, "BMP"));
-    PCarregaImagemFundo(conexao(), &tela);
+    PCarregaImagemFundo(conexao(), &tela, carregada);
     EXPECT_EQ(corExibida(tela), QStringLiteral("azul"));
     ASSERT_EQ(dialogos.mensagens().size(), 1);
     EXPECT_EQ(dialogos.mensagens().at(0).tipo, TipoMensagem::Informacao);
@@ -152,13 +152,13 @@ TEST_F(ImagemFundo, SemAColunaDaFilial)
     f.write(imagemDeTeste(Qt::red, "JPEG"));
     f.close();
     escolher(arquivo);
-    PGravaImagemFundo(conexao(), &tela);
-    PGravaImagemFundo(conexao(), &tela);  // the same row again
+    PGravaImagemFundo(conexao(), &tela, carregada);
+    PGravaImagemFundo(conexao(), &tela, carregada);  // the same row again
     EXPECT_EQ(linhas(), 1);
     tela.clear();
-    PCarregaImagemFundo(conexao(), &tela);
+    PCarregaImagemFundo(conexao(), &tela, carregada);
     EXPECT_EQ(corExibida(tela), QStringLiteral("vermelho"));
-    PApagaImagemFundo(conexao(), &tela);
+    PApagaImagemFundo(conexao(), &tela, carregada);
     EXPECT_EQ(linhas(), 0);
     EXPECT_TRUE(dialogos.mensagens().isEmpty());
 }

@@ -212,10 +212,10 @@ void TFormaPagamentoBO::GerarFormasPagamento(TFormaPagamentoMovanta& Forma, cons
     const bool daChamadora = conexao_->InTransaction();
     try {
         if (!daChamadora)
-            conexao_->StartTransaction(DescritorTransacao);
+            conexao_->StartTransaction(conexao_->DescritorTransacao);
         faturar(Forma, FormaAnterior, IntegracaoBancaria);
         if (!daChamadora)
-            conexao_->Commit(DescritorTransacao);
+            conexao_->Commit(conexao_->DescritorTransacao);
     } catch (const std::exception& e) {
         // Undo everything the billing wrote. In the caller's transaction
         // this rolls it back as a routine holding it, so the caller's run is
@@ -224,7 +224,7 @@ void TFormaPagamentoBO::GerarFormasPagamento(TFormaPagamentoMovanta& Forma, cons
             if (conexao_->InTransaction()) {
                 if (daChamadora)
                     conexao_->JuntarTransacao();
-                conexao_->Rollback(DescritorTransacao);
+                conexao_->Rollback(conexao_->DescritorTransacao);
             }
         } catch (...) {
         }

@@ -14,18 +14,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-QString& DataIniPeriodo()
-{
-    static QString v;
-    return v;
-}
-
-QString& DataFimPeriodo()
-{
-    static QString v;
-    return v;
-}
-
 namespace {
 
 bool dataEmBranco(const QLineEdit* Edit)
@@ -55,20 +43,21 @@ QPointer<TFDigitaData>& TFDigitaData::Instancia()
     return f;
 }
 
-void TFDigitaData::Executa(QWidget* Pai)
+void TFDigitaData::Executa(TPeriodoDigitado& Periodo, QWidget* Pai)
 {
     if (!Instancia())
-        Instancia() = new TFDigitaData(Pai);
+        Instancia() = new TFDigitaData(Periodo, Pai);
+    Instancia()->periodo_ = &Periodo;
     dialogoModal::executar(*Instancia());
 }
 
-TFDigitaData::TFDigitaData(QWidget* Pai) : TFrmBasico(Pai)
+TFDigitaData::TFDigitaData(TPeriodoDigitado& Periodo, QWidget* Pai) : TFrmBasico(Pai), periodo_(&Periodo)
 {
     setObjectName(QStringLiteral("FDigitaData"));
     setWindowTitle(QStringLiteral("Digite um período"));
     setAttribute(Qt::WA_DeleteOnClose);
-    DataIniPeriodo().clear();
-    DataFimPeriodo().clear();
+    periodo_->DataIni.clear();
+    periodo_->DataFim.clear();
     auto* layout = new QVBoxLayout(this);
     auto* datas = new QHBoxLayout;
     const auto data = [this](const char* Nome) {
@@ -133,15 +122,15 @@ void TFDigitaData::Ok()
 {
     if (!ValidaDataFim())
         return;
-    DataIniPeriodo() = edtDataIni->text();
-    DataFimPeriodo() = edtDataFim->text();
+    periodo_->DataIni = edtDataIni->text();
+    periodo_->DataFim = edtDataFim->text();
     accept();
 }
 
 void TFDigitaData::Cancelar()
 {
-    DataIniPeriodo().clear();
-    DataFimPeriodo().clear();
+    periodo_->DataIni.clear();
+    periodo_->DataFim.clear();
     reject();
 }
 

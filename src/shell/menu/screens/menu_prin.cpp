@@ -714,7 +714,7 @@ void TMenuPrin::AoAtivarAposLogin()
 {
     atualizaStatus();
     try {
-        PCarregaImagemFundo(Conexao(), image_);
+        PCarregaImagemFundo(Conexao(), image_, imagemFundoCarregada_);
     } catch (const std::exception& e) {
         TMessageUtil::MostrarErro(MensagemDe(e));
     }
@@ -901,11 +901,11 @@ void TMenuPrin::criarImagens()
     limparImagem_->setEnabled(false);
     connect(pImagem_, &QMenu::aboutToShow, this, &TMenuPrin::aoMostrarPImagem);
     connect(gravarImagem_, &QAction::triggered, this, [this] {
-        PGravaImagemFundo(Conexao(), image_);
+        PGravaImagemFundo(Conexao(), image_, imagemFundoCarregada_);
         PHabilitaMenuImagem();
     });
     connect(limparImagem_, &QAction::triggered, this, [this] {
-        PApagaImagemFundo(Conexao(), image_);
+        PApagaImagemFundo(Conexao(), image_, imagemFundoCarregada_);
         PHabilitaMenuImagem();
     });
     connect(ampliarImagem_, &QAction::triggered, this, [this] {
@@ -961,7 +961,7 @@ void TMenuPrin::PAjustaImagem(bool TemImagem)
 
 void TMenuPrin::PHabilitaMenuImagem()
 {
-    const bool temImagem = ImagemFundoCarregada;
+    const bool temImagem = imagemFundoCarregada_;
     ampliarImagem_->setEnabled(temImagem);
     limparImagem_->setEnabled(temImagem);
     PAjustaImagem(ampliarImagem_->isEnabled());

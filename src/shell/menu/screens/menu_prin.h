@@ -199,6 +199,7 @@ private:
     QToolButton* btCalendario = nullptr;
     QToolButton* btcalculadora = nullptr;
     QLabel* image_ = nullptr;
+    bool imagemFundoCarregada_ = false;  // a stored picture is on display (imagem_fundo.h)
     QLabel* imgLogo_ = nullptr;
     QMenu* pImagem_ = nullptr;
     QAction* ampliarImagem_ = nullptr;

@@ -143,7 +143,6 @@ protected:
         ValoresMenu() = TValoresMenu();
         ValoresSistema() = TValoresSistema();
         Registro<dialogoArquivo::Abridor>::registrar({});
-        ImagemFundoCarregada = false;
     }
 
     // The login's part: the session and the access walk over the menu.

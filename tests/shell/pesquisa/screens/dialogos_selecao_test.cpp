@@ -38,24 +38,25 @@ protected:
     }
     DialogosRoteirizados dialogos;
     std::unique_ptr<TSQLConnection> cn;
+    TPeriodoDigitado periodo;  // the period dialog's answer
 };
 
 TEST_F(DialogosSelecao, PeriodoVazioVaiDe1950A2099)
 {
-    DataIniPeriodo() = QStringLiteral("x");
-    QPointer<TFDigitaData> f = new TFDigitaData;
-    EXPECT_TRUE(DataIniPeriodo().isEmpty()) << "emptied when created";
+    periodo.DataIni = QStringLiteral("x");
+    QPointer<TFDigitaData> f = new TFDigitaData(periodo);
+    EXPECT_TRUE(periodo.DataIni.isEmpty()) << "emptied when created";
     mostrarAtiva(*f);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Digite um período"));
     QTest::mouseClick(f->BtOk, Qt::LeftButton);
     EXPECT_TRUE(telaFechada(f));
-    EXPECT_EQ(DataIniPeriodo(), QStringLiteral("01/01/1950"));
-    EXPECT_EQ(DataFimPeriodo(), QStringLiteral("31/12/2099"));
+    EXPECT_EQ(periodo.DataIni, QStringLiteral("01/01/1950"));
+    EXPECT_EQ(periodo.DataFim, QStringLiteral("31/12/2099"));
 }
 
 TEST_F(DialogosSelecao, PeriodoInvertidoRecusadoECancelarEsvazia)
 {
-    QPointer<TFDigitaData> f = new TFDigitaData;
+    QPointer<TFDigitaData> f = new TFDigitaData(periodo);
     mostrarAtiva(*f);
     f->edtDataIni->setText(QStringLiteral("10/05/2024"));
     f->edtDataFim->setText(QStringLiteral("01/05/2024"));
@@ -65,21 +66,21 @@ TEST_F(DialogosSelecao, PeriodoInvertidoRecusadoECancelarEsvazia)
     EXPECT_EQ(f->focusWidget(), f->edtDataFim);
     f->edtDataFim->setText(QStringLiteral("20/05/2024"));
     QTest::mouseClick(f->BtOk, Qt::LeftButton);
-    EXPECT_EQ(DataIniPeriodo(), QStringLiteral("10/05/2024"));
-    EXPECT_EQ(DataFimPeriodo(), QStringLiteral("20/05/2024"));
+    EXPECT_EQ(periodo.DataIni, QStringLiteral("10/05/2024"));
+    EXPECT_EQ(periodo.DataFim, QStringLiteral("20/05/2024"));
 
-    f = new TFDigitaData;
+    f = new TFDigitaData(periodo);
     mostrarAtiva(*f);
     f->edtDataIni->setText(QStringLiteral("10/05/2024"));
     QTest::mouseClick(f->BtCancelar, Qt::LeftButton);
     EXPECT_TRUE(telaFechada(f));
-    EXPECT_TRUE(DataIniPeriodo().isEmpty());
-    EXPECT_TRUE(DataFimPeriodo().isEmpty());
+    EXPECT_TRUE(periodo.DataIni.isEmpty());
+    EXPECT_TRUE(periodo.DataFim.isEmpty());
 }
 
 TEST_F(DialogosSelecao, PeriodoEscEsvaziaAsDatasEDepoisFecha)
 {
-    QPointer<TFDigitaData> f = new TFDigitaData;
+    QPointer<TFDigitaData> f = new TFDigitaData(periodo);
     mostrarAtiva(*f);
     f->edtDataIni->setFocus();
     QTest::keyClicks(f->edtDataIni, QStringLiteral("0105"));
@@ -88,7 +89,7 @@ TEST_F(DialogosSelecao, PeriodoEscEsvaziaAsDatasEDepoisFecha)
     EXPECT_EQ(f->edtDataIni->text(), QStringLiteral("//"));
     QTest::keyClick(f->edtDataIni, Qt::Key_Escape);
     EXPECT_TRUE(telaFechada(f));
-    EXPECT_TRUE(DataIniPeriodo().isEmpty());
+    EXPECT_TRUE(periodo.DataIni.isEmpty());
 }
 
 TEST_F(DialogosSelecao, GruposNaOrdemEscolhidaPreselecionadosMantidosECancelarDevolveALista)
