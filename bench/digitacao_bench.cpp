@@ -124,8 +124,8 @@ class Digitacao {
 public:
     explicit Digitacao(TSQLConnection* Conexao) : motor(visao, Conexao)
     {
-        motor.NivelAcesso = QStringLiteral("3");
-        motor.UFEmpresa = QStringLiteral("SP");
+        motor.Quadro().DefinirNivelAcesso(QStringLiteral("3"));
+        motor.GravacaoCab().DefinirUFEmpresa(QStringLiteral("SP"));
     }
 
     // F2, the header typed field by field, OK: the new order and its items open.
@@ -148,7 +148,7 @@ public:
     // The item of that number typed on the panel, ready for OK.
     void digitarItem(int Numero)
     {
-        if (motor.OpcaoItem.isEmpty())
+        if (motor.Quadro().OpcaoItem().isEmpty())
             motor.Quadro().BtIncItemClick();
         motor.UltimaTecla = 13;
         digitar("CodProd", qPrintable(QStringLiteral("%1").arg(Numero, 6, 10, QLatin1Char('0'))),
@@ -202,7 +202,7 @@ int main(int argc, char** argv)
 
     auto form = std::make_unique<Digitacao>(conexao);
     form->novoCabecalho();
-    if (!form->motor.EmItens) {
+    if (!form->motor.Quadro().EmItens()) {
         std::fprintf(stderr, "o cabeçalho não foi gravado\n");
         return 1;
     }

@@ -39,6 +39,10 @@
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -219,9 +223,9 @@ int main(int argc, char** argv)
         motor.PedidoI.clear();
         motor.VendaAtual.reset();
         motor.CdOperc.reset();
-        motor.OpcaoCab = QStringLiteral("I");
-        motor.OpcaoItem.clear();
-        motor.UFEmpresa = QStringLiteral("SP");
+        motor.Quadro().DefinirOpcaoCab(QStringLiteral("I"));
+        motor.Quadro().DefinirOpcaoItem({});
+        motor.GravacaoCab().DefinirUFEmpresa(QStringLiteral("SP"));
         for (const auto& [campo, texto] :
              {std::pair{"CodPedido", "00000200"}, {"CodCliente", "00000001"}, {"CodOper", "007"},
               {"DataPedido", "19/12/2026"}, {"CodVendedor", "0012"}, {"CFOPCabec", "5102"}, {"CodPrazo", ""}})
@@ -253,10 +257,10 @@ int main(int argc, char** argv)
         limparOrcamento();
         banco.executar(QStringLiteral("UPDATE PEDIDOC SET STATUSPEDIDO = NULL WHERE TIPOPEDIDO = '55'"));
         motor.CdOperc = *TCdopercDaoImpl(conexao).BuscaPorCodigo(QStringLiteral("007"));
-        motor.TpOperacaoAtual = QStringLiteral("2");
+        motor.Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("2"));
         motor.Importacao().EmpresaPedidoImp = QStringLiteral("01");
         motor.Importacao().TipoPedidoImp = QStringLiteral("55");
-        motor.CodPedidoImp = QStringLiteral("00000777");
+        motor.Importacao().DefinirCodPedidoImp(QStringLiteral("00000777"));
     };
     const auto importarPdv = [&] {
         if (!motor.Importacao().PImportaPDV())

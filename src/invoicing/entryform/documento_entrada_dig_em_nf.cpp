@@ -13,6 +13,9 @@
 #include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/impostos/motor/digitacao_emissao_nf_bo.h"
 #include "model/impostos/motor/venda_nf.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/items/escolha_lotes_dig_em_nf.h"
 
 namespace {
 IDocumentoEntrada* documentoAtual = nullptr;
@@ -99,11 +102,11 @@ void TDocumentoEntradaDigEmNf::DefinirDesconto(double DescontoPerc, double Desco
 TPedidoc* TDocumentoEntradaDigEmNf::PedidoC() { return m_.PedidoC ? &*m_.PedidoC : nullptr; }
 QList<TPedidoi>& TDocumentoEntradaDigEmNf::PedidoI() { return m_.PedidoI; }
 const TCdoperc* TDocumentoEntradaDigEmNf::CdOperc() const { return m_.CdOperc ? &*m_.CdOperc : nullptr; }
-const TCliente* TDocumentoEntradaDigEmNf::Cliente() const { return m_.Cliente.get(); }
+const TCliente* TDocumentoEntradaDigEmNf::Cliente() const { return m_.Cabecalho().Cliente().get(); }
 
-QString TDocumentoEntradaDigEmNf::Modo() const { return m_.OpcaoCab; }
-QString TDocumentoEntradaDigEmNf::TpOperacao() const { return m_.TpOperacaoAtual; }
-bool TDocumentoEntradaDigEmNf::SolicitaInssRetido() const { return m_.SolicitaInssRetido; }
+QString TDocumentoEntradaDigEmNf::Modo() const { return m_.Quadro().OpcaoCab(); }
+QString TDocumentoEntradaDigEmNf::TpOperacao() const { return m_.Cabecalho().TpOperacaoAtual(); }
+bool TDocumentoEntradaDigEmNf::SolicitaInssRetido() const { return m_.Cabecalho().SolicitaInssRetido(); }
 double TDocumentoEntradaDigEmNf::ValorDescontoAtacado() const { return m_.ValorDescontoAtacado; }
 int TDocumentoEntradaDigEmNf::NumeroTroca() const { return m_.NumeroTroca; }
 bool TDocumentoEntradaDigEmNf::ImportadoDeOrcamento() const { return m_.OrcamentoImportado; }
@@ -113,8 +116,8 @@ bool TDocumentoEntradaDigEmNf::FVerificaOrcImportado(const QString& CodEmpresa, 
 {
     return m_.Importacao().FVerificaOrcImportado(CodEmpresa, CodOrc);
 }
-bool TDocumentoEntradaDigEmNf::BoletoConfigurado() const { return m_.BoletoConfigurado; }
-bool TDocumentoEntradaDigEmNf::ModoProposta() const { return m_.ModoProposta; }
+bool TDocumentoEntradaDigEmNf::BoletoConfigurado() const { return m_.GravacaoCab().BoletoConfigurado(); }
+bool TDocumentoEntradaDigEmNf::ModoProposta() const { return m_.GravacaoCab().ModoProposta(); }
 QString TDocumentoEntradaDigEmNf::CodPrazoMemorizado() const { return m_.CodPrazoMemorizado; }
 void TDocumentoEntradaDigEmNf::LimparPrazoMemorizado() { m_.CodPrazoMemorizado.clear(); }
 QString TDocumentoEntradaDigEmNf::TextoTributosAproximados() const { return m_.TextoTributosAproximados; }
@@ -177,7 +180,7 @@ void TDocumentoEntradaDigEmNf::Mostrar()
 
 bool TDocumentoEntradaDigEmNf::EmItens() const
 {
-    return m_.EmItens;
+    return m_.Quadro().EmItens();
 }
 
 bool TDocumentoEntradaDigEmNf::FMudaDeOpcao()

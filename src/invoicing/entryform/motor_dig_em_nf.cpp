@@ -56,7 +56,6 @@ TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
       entrada_(std::make_unique<TDocumentoEntradaDigEmNf>(*this))
 {
     CriarTabelaLotesNota(MvLotesTmp, false);
-    CriarTabelaLotesNota(MvLotesTmpPesquisa, true);
     ligaSalas();
 }
 

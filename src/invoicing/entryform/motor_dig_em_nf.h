@@ -134,15 +134,7 @@ public:
     bool FVerificaUtilizacaoDAV(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido) const;
     bool FVerificaUtilizacaoDAV() const { return FVerificaUtilizacaoDAV({}, {}, {}); }
 
-    // --- State of the form ---------------------------------------------
-    QString OpcaoCab;        // header mode: "", I, A, E, C, L
-    QString OpcaoAnterior;   // last mode chosen by a mode button
-    QString OpcaoItem;       // item mode: "", I, A, E, C
-    bool EmItens = false;    // the item section is active
-    bool PedidoSelecionado = false;  // a saved header is shown
-    bool ItemSelecionado = false;    // a saved item is shown
     bool ItensDaOrigem = false;      // the document may not receive items
-    QString TpOperacaoAtual;         // TpOperacao of the header operation
     int UltimaTecla = 0;             // last key, 0 after its release
     QString TipoMovSerieOperacao = QStringLiteral("51");
     int QtdeTrocasDocumento = 0;     // exchange items of an entry
@@ -164,50 +156,18 @@ public:
     int NumeroTroca = 0;             // kind of an exchange import (0, 1, 2)
     bool OrcamentoImportado = false;
     QString ChaveCupomImportacao;
-    bool VariosCFOP = false;
-    bool EmiteNFe = false;
-    bool CRTSimplesNacional = false;
-    QString UFEmpresa;
     int IdItemAtual = 0;
     QString DocumentoDevolvido;      // number of the returned document
     QString NotaEntradaEscolhida;    // incoming invoice a purchase return names
-    bool EmiteNFSe = false;          // the branch issues NFS-e
     bool LiberacaoBiometrica = false;  // billing asked the fingerprint release
     double PercDiferimentoItem = 0;  // ICMS deferral of the item being edited
 
-    // --- state: frame ---
-    QString NivelAcesso = QStringLiteral("0");  // the user's level on the form: "1" consult, "2" enter, "3" delete
-    bool FormFechando = false;       // the window accepted to close: keys are ignored
-    bool PesquisandoPedido = false;  // the order search is open: Enter and Esc are ignored
-    bool MostrandoCabecalho = false; // the header is being shown: keys are ignored
-    bool PedidoNaoSelecionavel = false;  // the display refused the order (in use elsewhere)
-    bool ItensCopiados = false;      // items were copied in from another document since the header was cleared
-    bool FecharJanela = false;       // the frame asks the screen to close
-    bool FormAtivado = false;        // the window was activated once
-    bool CadeiaCertificadoAtualizada = false;  // the certificate chain was brought up to date once
-    bool IgnorarAtivacao = false;    // the measures dialog was shown: the next activation only clears this
-    bool CadastroProdutoAberto = false;  // the product register was opened from the form
-    bool PedeSegundoVendedor = false;    // the header asks for a second seller
-    // The main window started the calculator (answers and forgets it); not
-    // set: it never did.
-    std::function<bool()> RetornoDaCalculadora;
     QStringList Observacoes = QStringList(3);  // the three observation lines of the header
 
-    // --- state: item rules (units, prices, stock, releases) ---
-    int NumPrecoAtual = 0;          // price list proposed (0 until the clerk cycles it)
-    QString StatusPrecoSalvo;       // status panel 1 as it stood when PrecoNf was entered
-    std::shared_ptr<const TProdunid> ProdunidAtual;  // sale unit chosen for the item, or none
-    QString GradeAtual = QStringLiteral("0000");     // grade of the item ("0000": none)
-    QStringList UnidadesItem;       // the sale units the Unidade list offers
-    bool DescPercDigitadoPorUltimo = false;  // of DescPerc and DescVlr, the percentage was typed last
-    // Products released by password (CodProd, CodGrade, Quantidade), and the
-    // products found short during an import, for the document being typed.
-    TClientDataSet ProdutosAutoriz;
     TClientDataSet ProdutosSemEst;
     // The lots chosen for the item being edited and the lots the lot
     // dialogs offer (both open from the start).
     TClientDataSet MvLotesTmp;
-    TClientDataSet MvLotesTmpPesquisa;
 
     // --- state: taxes of the item ---
     // The sale of the document on the form and the item being edited, kept
@@ -220,27 +180,7 @@ public:
     TDigitacaoEmissaoNfBO* GetDigitacaoEmissaoNfBO() const { return DigitacaoEmissaoNfBO.get(); }
     // The form's PIS/COFINS validator, made once.
     std::unique_ptr<TValidaPisCofins> ValidaPisCofins;
-    QString CodMensagemTrib;        // first 3 characters of the item's tax message
-    QString CodEnqIPIItem;          // IPI enquadramento accepted for the item
-    int MotivoDesoneracaoItem = 0;
-    QString CodPedidoImp;           // the order an import is copying, empty when none
-    bool ValorIPIDigitadoPorUltimo = false;  // of AliqIpi and ValorIPI, the value was typed last
 
-    // --- state: header fields and checks ---
-    std::unique_ptr<TCliente> Cliente;  // the header's customer as last checked
-    QString IcmsOperacao;               // the operation's ICMS switch
-    bool SolicitaInssRetido = false;    // the operation asks for the INSS withheld
-    QString AtualEstOperacao;           // the operation moves stock (AtualEst)
-    QString GeraLivrosOperacao;         // the operation's fiscal books kind
-    QString CodFornecCliente;           // supplier linked to the customer
-    QString PessoaFJCliente;
-    double ValorDocumentoCliente = 0;   // document total when the customer was checked
-    QString UFDestino;                  // state the goods go to
-    QString UFLocalEntrega;             // state of the delivery place, empty: none
-    QString MensagemImportacao;         // appended to the CFOP notices while importing
-    bool TipoVendaClienteAplicado = false;  // the customer's sale type was applied
-    bool CodPedidoSaiuComEnter = false;
-    bool ReceberPelaEmissao = false;    // an imported quote's receivables follow the invoice date
     // The entries (code, name) of the header's lookups.
     QList<QPair<QString, QString>> ListaOperacoes, ListaVendedores, ListaTransportadoras, ListaTiposVenda,
         ListaPrazos;
@@ -257,7 +197,8 @@ public:
     bool RepeticaoRecusada = false;  // the clerk declined to repeat a product
     bool ProdutoPesquisado = false;  // the code came from the product search
     QString EncontradoPor;           // "Código Produto", "Referência", "Referência Fabricante"
-    QString SegundaDescricao, TerceiraDescricao;
+    QString SegundaDescricao;
+    QString TerceiraDescricao;
     double QuantidadeNaEntrada = 0;
     // The product row of the item being entered, by column name (upper
     // case); empty when no product is open.
@@ -273,15 +214,6 @@ public:
     // DATABASENF), open for the form's life once found; absent: none.
     std::unique_ptr<TSQLConnection> DbNfRemota;
     QString CodPedidoDevolucao;     // the chosen return document
-    bool ConectarBD = false;        // "Caminho.Dir" asks for the connection
-    // The slips after the invoice can be printed: on unless they are wanted
-    // but no wallet is configured for them (checked when the form opens).
-    bool BoletoConfigurado = true;
-    // Quotes are billed with their proposal: PARATLM's OrcComProposta is
-    // "S" (read when the form opens; off on a database without it).
-    bool ModoProposta = false;
-    bool UtilizaCNAE = false;       // the branch lists CNAEs (services)
-    QString CodCidadeFilial;        // the logged branch's city code
     // The place of service of the order (NFS-e), absent when none.
     std::shared_ptr<TMunicipionfse> MunicipioNFSeCab;
     // The invoice of the order and its items, the product's components.

@@ -44,6 +44,7 @@
 #include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
 #include "rotinas/diarios/rotinas_diarios.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 
 using digEmNf::CodCliente;
 using digEmNf::CodGrade;
@@ -102,7 +103,7 @@ void TExclusaoDigEmNf::excluiCabecalho(const TPedidoc& Cab)
 
 void TExclusaoDigEmNf::voltaConsulta()
 {
-    if (m_.PedidoSelecionado)
+    if (m_.Quadro().PedidoSelecionado())
         m_.Quadro().VoltaConsCab();
     else
         m_.Quadro().PExecutaOpcaoCab(false);
@@ -204,7 +205,7 @@ void TExclusaoDigEmNf::excluiDocumento()
     const QString filial = sessaoAtual::codigoFilial();
     const QString pedido = v.Texto(QStringLiteral("CodPedido"));
     const QString cliente = v.Texto(QStringLiteral("CodCliente"));
-    m_.OpcaoItem = QStringLiteral("E");
+    m_.Quadro().DefinirOpcaoItem(QStringLiteral("E"));
     const TPedidoc cab = m_.PedidoC.value_or(TPedidoc());
     // Serial movements of entries and sales returns are kept under "06".
     const bool entrada = m_.CdOperc && (m_.CdOperc->GetTpoperacao() == QLatin1String("A") ||
@@ -247,8 +248,8 @@ void TExclusaoDigEmNf::excluiDocumento()
                                 MensagemDe(e) + QLatin1Char('\r') + NomeClasseDe(e));
             }
         }
-        const bool servicoCnae = v.Visivel(QStringLiteral("edtCodCNAE")) && m_.TpOperacaoAtual == QLatin1String("1");
-        if (servicoCnae || m_.UFEmpresa == QLatin1String("DF"))
+        const bool servicoCnae = v.Visivel(QStringLiteral("edtCodCNAE")) && m_.Cabecalho().TpOperacaoAtual() == QLatin1String("1");
+        if (servicoCnae || m_.GravacaoCab().UFEmpresa() == QLatin1String("DF"))
             TMunicipionfseDao(cn).Excluir(filial, k51, pedido);
         TPedidoestornoDAO(cn).ExcluiLinhaDoPedido(filial, k51, pedido);
         TValoresdescontoatacadoDao(cn).Excluir(filial, pedido, k51);
@@ -272,7 +273,7 @@ void TExclusaoDigEmNf::excluiDocumento()
 
 void TExclusaoDigEmNf::recusaItem()
 {
-    if (m_.ItemSelecionado)
+    if (m_.Quadro().ItemSelecionado())
         m_.Itens().VoltaConsItem();
     else
         m_.Itens().PExecutaOpcaoItem();
@@ -380,9 +381,9 @@ bool TExclusaoDigEmNf::FExcluiItem()
 void TExclusaoDigEmNf::semItens()
 {
     if (TMessageUtil::Perguntar(QStringLiteral("Deseja informar os itens do pedido atual?"))) {
-        m_.OpcaoItem.clear();
+        m_.Quadro().DefinirOpcaoItem({});
         m_.GravacaoItem().PCancelaItem();
-        m_.ItemSelecionado = false;
+        m_.Quadro().DefinirItemSelecionado(false);
         m_.Visao().Clicar(QStringLiteral("BtIncItem"));
         return;
     }

@@ -117,7 +117,7 @@ bool TFaturamentoDigEmNf::fatura()
             v.Focar(QStringLiteral("BtCancelCab"));
         return false;
     }
-    if (m_.OpcaoItem == QLatin1String("I")) {
+    if (m_.Quadro().OpcaoItem() == QLatin1String("I")) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Foi iniciada a inclusão de um produto na digitação da nota,\r"
                                                    "finalize ou cancele o procedimento para dar continuidade."));
         v.Focar(QStringLiteral("CodProd"));
@@ -129,7 +129,7 @@ bool TFaturamentoDigEmNf::fatura()
     // not change it.
     const TCdoperc op = operacao();
     const QString tpOperacao = op.GetTpoperacao().trimmed();
-    if (tpOperacao == QLatin1String("B") && op.GetNotaAnulacaoFrete() == 1 && m_.OpcaoCab == QLatin1String("I"))
+    if (tpOperacao == QLatin1String("B") && op.GetNotaAnulacaoFrete() == 1 && m_.Quadro().OpcaoCab() == QLatin1String("I"))
         m_.GravacaoCab().BtOkCabClick();
 
     m_.Itens().VoltaConsItem();
@@ -143,7 +143,7 @@ bool TFaturamentoDigEmNf::fatura()
         return recusa(QStringLiteral("O pedido ") + texto(QStringLiteral("CodPedidoDevol"))
                       + QStringLiteral(" não pode ser devolvido, pois o mesmo não está faturado."));
 
-    if (!m_.OpcaoItem.isEmpty())
+    if (!m_.Quadro().OpcaoItem().isEmpty())
         m_.GravacaoItem().PCancelaItem();
 
     if (m_.Quadro().FNotaVinculadaPedido(QStringLiteral("faturar")))
@@ -225,7 +225,7 @@ bool TFaturamentoDigEmNf::fatura()
     if (!FValidaDescontoMaximoGrupo())
         return voltaCabecalho();
 
-    if (m_.TpOperacaoAtual == QLatin1String("C") && op.GetNfajusteicmsst() == 6 && !ressarcimentoEscolhido())
+    if (m_.Cabecalho().TpOperacaoAtual() == QLatin1String("C") && op.GetNfajusteicmsst() == 6 && !ressarcimentoEscolhido())
         return recusa(QStringLiteral(
             "Atenção. É necessário que seja informada uma nota fiscal de entrada para dar sequência no "
             "preenchimento desta nota. Utilize o botão de seleção de notas posicionado à direita do campo de CFOP "
@@ -240,13 +240,13 @@ bool TFaturamentoDigEmNf::fatura()
     if (!validaApuracaoST())
         return false;
 
-    const bool semAjuste = m_.TpOperacaoAtual != QLatin1String("C") && m_.TpOperacaoAtual != QLatin1String("D")
-                        && m_.TpOperacaoAtual != QLatin1String("B") && m_.TpOperacaoAtual != QLatin1String("A")
+    const bool semAjuste = m_.Cabecalho().TpOperacaoAtual() != QLatin1String("C") && m_.Cabecalho().TpOperacaoAtual() != QLatin1String("D")
+                        && m_.Cabecalho().TpOperacaoAtual() != QLatin1String("B") && m_.Cabecalho().TpOperacaoAtual() != QLatin1String("A")
                         && op.GetNfajusteicmsst() != 3 && !eh(op.GetNfeajuste(), "3");
     if (semAjuste) {
         if (!validaDocumentoSemItens())
             return false;
-        if (m_.EmItens) {
+        if (m_.Quadro().EmItens()) {
             m_.Itens().PCamposNaoEnabledItem();
             m_.ItemAtual.reset();
             m_.Itens().PMostraDadosItem();
@@ -277,7 +277,7 @@ bool TFaturamentoDigEmNf::fatura()
     TImpostoBO::getInstancia(m_.Conexao(), filial)->CalcularImpostos(*m_.VendaAtual, false);
 
     if (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}.contains(
-            m_.TpOperacaoAtual)) {
+            m_.Cabecalho().TpOperacaoAtual())) {
         TIBPTController* ibpt = TIBPTController::get();
         if (ibpt->CalculaTributosAproximados())
             m_.VendaAtual->GetTextoTributosAproximados(m_.TextoTributosAproximados);
@@ -290,7 +290,7 @@ bool TFaturamentoDigEmNf::fatura()
     if (paratlm && eh(paratlm->GetBioliberafatcli(), "S"))
         m_.RegimeAmbiente().PLiberacaoBiometrica(texto(QStringLiteral("CodCliente")).trimmed());
 
-    if (m_.TpOperacaoAtual == QLatin1String("D") && eh(op.GetAntecipaicmsarroz(), "S"))
+    if (m_.Cabecalho().TpOperacaoAtual() == QLatin1String("D") && eh(op.GetAntecipaicmsarroz(), "S"))
         TMessageUtil::MostrarInformacao(QStringLiteral(
             "De acordo com o Decreto nº 46.517 sobre a lei de antecipação do ICMS - arroz, \ros dados do "
             "destinatário da nota fiscal serão os mesmos do emitente."));
@@ -300,7 +300,7 @@ bool TFaturamentoDigEmNf::fatura()
     if (m_.VendaAtual->vItens)
         m_.VendaNF().PAtualizaImpostosVendaNF(*m_.VendaAtual, true);
 
-    m_.EmItens = true;
+    m_.Quadro().DefinirEmItens(true);
     m_.Itens().FMudaDeOpcao();
 
     if (tpOperacao == QLatin1String("C") && op.GetNotacomplementovalor() == 1 && !validaDocumentoSemItens())
@@ -404,7 +404,7 @@ bool TFaturamentoDigEmNf::abreFormularioFatura()
         cab->SetNumero_Local_Entrega(local.Numero);
         cab->SetComplemento_Local_Entrega(local.Complemento);
         cab->SetBairro_Local_Entrega(local.Bairro);
-        cab->SetEstado_Local_Entrega(m_.UFLocalEntrega);
+        cab->SetEstado_Local_Entrega(m_.Cabecalho().UFLocalEntrega());
         cab->SetCodCidade_Local_Entrega(local.CodCidade);
     }
 

@@ -118,6 +118,45 @@ public:
     // The order was taken from the header grid.
     bool PedidoEscolhidoNaGrade = false;
 
+    // --- State of the form ---------------------------------------------
+    // header mode: "", I, A, E, C, L
+    const QString& OpcaoCab() const { return opcaoCab_; }
+    void DefinirOpcaoCab(QString Valor) { opcaoCab_ = std::move(Valor); }
+    // last mode chosen by a mode button
+    const QString& OpcaoAnterior() const { return opcaoAnterior_; }
+    void DefinirOpcaoAnterior(QString Valor) { opcaoAnterior_ = std::move(Valor); }
+    // item mode: "", I, A, E, C
+    const QString& OpcaoItem() const { return opcaoItem_; }
+    void DefinirOpcaoItem(QString Valor) { opcaoItem_ = std::move(Valor); }
+    // the item section is active
+    bool EmItens() const { return emItens_; }
+    void DefinirEmItens(bool Valor) { emItens_ = Valor; }
+    // a saved header is shown
+    bool PedidoSelecionado() const { return pedidoSelecionado_; }
+    void DefinirPedidoSelecionado(bool Valor) { pedidoSelecionado_ = Valor; }
+    // a saved item is shown
+    bool ItemSelecionado() const { return itemSelecionado_; }
+    void DefinirItemSelecionado(bool Valor) { itemSelecionado_ = Valor; }
+    // --- state: frame ---
+    // the user's level on the form: "1" consult, "2" enter, "3" delete
+    const QString& NivelAcesso() const { return nivelAcesso_; }
+    void DefinirNivelAcesso(QString Valor) { nivelAcesso_ = std::move(Valor); }
+    // the window accepted to close: keys are ignored
+    bool FormFechando() const { return formFechando_; }
+    void DefinirFormFechando(bool Valor) { formFechando_ = Valor; }
+    // the order search is open: Enter and Esc are ignored
+    bool PesquisandoPedido() const { return pesquisandoPedido_; }
+    void DefinirPesquisandoPedido(bool Valor) { pesquisandoPedido_ = Valor; }
+    // the display refused the order (in use elsewhere)
+    bool PedidoNaoSelecionavel() const { return pedidoNaoSelecionavel_; }
+    void DefinirPedidoNaoSelecionavel(bool Valor) { pedidoNaoSelecionavel_ = Valor; }
+    // items were copied in from another document since the header was cleared
+    bool ItensCopiados() const { return itensCopiados_; }
+    void DefinirItensCopiados(bool Valor) { itensCopiados_ = Valor; }
+    // the frame asks the screen to close
+    bool FecharJanela() const { return fecharJanela_; }
+    void DefinirFecharJanela(bool Valor) { fecharJanela_ = Valor; }
+
 private:
     QString nivel() const;
     bool nivelUm() const { return nivel() == QLatin1String("1"); }
@@ -139,5 +178,17 @@ private:
     void habilita(const QStringList& Controles, bool Sim);
 
     TMotorDigEmNf& m_;
+    QString opcaoCab_;
+    QString opcaoAnterior_;
+    QString opcaoItem_;
+    bool emItens_ = false;
+    bool pedidoSelecionado_ = false;
+    bool itemSelecionado_ = false;
+    QString nivelAcesso_ = QStringLiteral("0");
+    bool formFechando_ = false;
+    bool pesquisandoPedido_ = false;
+    bool pedidoNaoSelecionavel_ = false;
+    bool itensCopiados_ = false;
+    bool fecharJanela_ = false;
     bool validandoSaida_ = false;
 };

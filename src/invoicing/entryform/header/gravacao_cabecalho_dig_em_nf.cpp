@@ -113,7 +113,7 @@ bool TGravacaoCabecalhoDigEmNf::validaCabecalho()
         return false;
     TCdopercDaoImpl operacoes(m_.Conexao());
     const auto op = operacoes.BuscaPorCodigo(v.Texto(QStringLiteral("CodOper")).trimmed());
-    const bool inclusao = m_.OpcaoCab == QLatin1String("I");
+    const bool inclusao = m_.Quadro().OpcaoCab() == QLatin1String("I");
     const bool foraMunicipio = v.Texto(QStringLiteral("cbxForaMunicipio")) == QLatin1String("S");
     TDocumentosIcmsStDigEmNf icmsSt(m_);
     if (icmsSt.OperacaoCreditamento()
@@ -154,7 +154,7 @@ bool TGravacaoCabecalhoDigEmNf::validaCabecalho()
         TMessageUtil::MostrarAlerta(QStringLiteral("Atenção. \rÉ necessário que seja informado nota de devolução para a "
                                                    "nota Restituição de ICMS ST\rpara dar sequência no preenchimento "
                                                    "desta nota."));
-        if ((m_.OpcaoCab == QLatin1String("I") || m_.OpcaoCab == QLatin1String("A")) && !m_.RestituicoesST)
+        if ((m_.Quadro().OpcaoCab() == QLatin1String("I") || m_.Quadro().OpcaoCab() == QLatin1String("A")) && !m_.RestituicoesST)
             icmsSt.FSelecionaNotasRestituicaoST();
         return false;
     }
@@ -216,7 +216,7 @@ bool TGravacaoCabecalhoDigEmNf::confirmaSemDevolucao()
 
 void TGravacaoCabecalhoDigEmNf::BtOkCabClick()
 {
-    const QString modo = m_.OpcaoCab;
+    const QString modo = m_.Quadro().OpcaoCab();
     if (modo == QLatin1String("E")) {
         m_.Quadro().VoltaConsCab();
         return;
@@ -437,7 +437,7 @@ void TGravacaoCabecalhoDigEmNf::PGravaCamposPedidoC(const QString& Modo)
 
     PGravaNotaProdutorRural(p.GetCodempresa(), digEmNf::CodPedido(p.GetCodpedido()));
 
-    if (m_.UFEmpresa == QLatin1String("DF") || (m_.TpOperacaoAtual == QLatin1String("1") && m_.UtilizaCNAE))
+    if (uFEmpresa_ == QLatin1String("DF") || (m_.Cabecalho().TpOperacaoAtual() == QLatin1String("1") && utilizaCNAE_))
         PGravaMunicipioServico(p.GetCodempresa(), digEmNf::CodPedido(p.GetCodpedido()), cab::kTipoPedido);
 
     m_.Observacoes = QStringList(3);
@@ -456,7 +456,7 @@ void TGravacaoCabecalhoDigEmNf::DsCdOpercDataChange(const QString& CodOper)
         v.DefinirTexto(QStringLiteral("CFOPCabec2"), op->GetNop2());
     }
     if (op) {
-        m_.TpOperacaoAtual = op->GetTpoperacao();
+        m_.Cabecalho().DefinirTpOperacaoAtual(op->GetTpoperacao());
         v.DefinirTexto(QStringLiteral("MostraOperacao"), op->GetDescricao());
     }
     m_.TipoMovSerieOperacao =

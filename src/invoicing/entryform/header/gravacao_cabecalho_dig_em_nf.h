@@ -121,6 +121,55 @@ public:
     // default the item's proposed price (FPrecoPadrao without conversion).
     std::function<double(const TPedidoi&)> PrecoDoItem;
 
+    // the header is being shown: keys are ignored
+    bool MostrandoCabecalho() const { return mostrandoCabecalho_; }
+    void DefinirMostrandoCabecalho(bool Valor) { mostrandoCabecalho_ = Valor; }
+    // the window was activated once
+    bool FormAtivado() const { return formAtivado_; }
+    void DefinirFormAtivado(bool Valor) { formAtivado_ = Valor; }
+    // the certificate chain was brought up to date once
+    bool CadeiaCertificadoAtualizada() const { return cadeiaCertificadoAtualizada_; }
+    void DefinirCadeiaCertificadoAtualizada(bool Valor) { cadeiaCertificadoAtualizada_ = Valor; }
+    // the measures dialog was shown: the next activation only clears this
+    bool IgnorarAtivacao() const { return ignorarAtivacao_; }
+    void DefinirIgnorarAtivacao(bool Valor) { ignorarAtivacao_ = Valor; }
+    // the product register was opened from the form
+    bool CadastroProdutoAberto() const { return cadastroProdutoAberto_; }
+    void DefinirCadastroProdutoAberto(bool Valor) { cadastroProdutoAberto_ = Valor; }
+    // the header asks for a second seller
+    bool PedeSegundoVendedor() const { return pedeSegundoVendedor_; }
+    void DefinirPedeSegundoVendedor(bool Valor) { pedeSegundoVendedor_ = Valor; }
+    // The main window started the calculator (answers and forgets it); not
+    // set: it never did.
+    const std::function<bool()>& RetornoDaCalculadora() const { return retornoDaCalculadora_; }
+    void DefinirRetornoDaCalculadora(std::function<bool()> Valor) { retornoDaCalculadora_ = std::move(Valor); }
+    bool EmiteNFe() const { return emiteNFe_; }
+    void DefinirEmiteNFe(bool Valor) { emiteNFe_ = Valor; }
+    bool CRTSimplesNacional() const { return cRTSimplesNacional_; }
+    void DefinirCRTSimplesNacional(bool Valor) { cRTSimplesNacional_ = Valor; }
+    const QString& UFEmpresa() const { return uFEmpresa_; }
+    void DefinirUFEmpresa(QString Valor) { uFEmpresa_ = std::move(Valor); }
+    // the branch issues NFS-e
+    bool EmiteNFSe() const { return emiteNFSe_; }
+    void DefinirEmiteNFSe(bool Valor) { emiteNFSe_ = Valor; }
+    // "Caminho.Dir" asks for the connection
+    bool ConectarBD() const { return conectarBD_; }
+    void DefinirConectarBD(bool Valor) { conectarBD_ = Valor; }
+    // The slips after the invoice can be printed: on unless they are wanted
+    // but no wallet is configured for them (checked when the form opens).
+    bool BoletoConfigurado() const { return boletoConfigurado_; }
+    void DefinirBoletoConfigurado(bool Valor) { boletoConfigurado_ = Valor; }
+    // Quotes are billed with their proposal: PARATLM's OrcComProposta is
+    // "S" (read when the form opens; off on a database without it).
+    bool ModoProposta() const { return modoProposta_; }
+    void DefinirModoProposta(bool Valor) { modoProposta_ = Valor; }
+    // the branch lists CNAEs (services)
+    bool UtilizaCNAE() const { return utilizaCNAE_; }
+    void DefinirUtilizaCNAE(bool Valor) { utilizaCNAE_ = Valor; }
+    // the logged branch's city code
+    const QString& CodCidadeFilial() const { return codCidadeFilial_; }
+    void DefinirCodCidadeFilial(QString Valor) { codCidadeFilial_ = std::move(Valor); }
+
 private:
     bool validaCabecalho();
     // The machine's certificate chain, once per form (errors only logged).
@@ -142,5 +191,21 @@ private:
     bool numeracaoAutomatica() const;
 
     TMotorDigEmNf& m_;
+    bool mostrandoCabecalho_ = false;
+    bool formAtivado_ = false;
+    bool cadeiaCertificadoAtualizada_ = false;
+    bool ignorarAtivacao_ = false;
+    bool cadastroProdutoAberto_ = false;
+    bool pedeSegundoVendedor_ = false;
+    std::function<bool()> retornoDaCalculadora_;
+    bool emiteNFe_ = false;
+    bool cRTSimplesNacional_ = false;
+    QString uFEmpresa_;
+    bool emiteNFSe_ = false;
+    bool conectarBD_ = false;
+    bool boletoConfigurado_ = true;
+    bool modoProposta_ = false;
+    bool utilizaCNAE_ = false;
+    QString codCidadeFilial_;
     bool repreciarItens_ = false;  // the sale type changed: the save reprices
 };

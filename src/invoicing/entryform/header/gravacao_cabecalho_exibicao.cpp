@@ -143,7 +143,7 @@ void TGravacaoCabecalhoDigEmNf::PCamposLimpaCab()
     for (const QString& campo : cab::kCamposCabecalho)
         v.DefinirTexto(campo, {});
     m_.Observacoes = QStringList(3);
-    m_.ItensCopiados = false;
+    m_.Quadro().DefinirItensCopiados(false);
     m_.CodPedidoDevolucao.clear();
     m_.ItensDaOrigem = false;
     m_.ImportadoDeTrocas = false;
@@ -180,8 +180,8 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
                                    cab::usuario()},
                                   m_.Conexao());
     // Keys wait while the header is filled.
-    m_.MostrandoCabecalho = true;
-    const std::shared_ptr<void> fim(nullptr, [this](void*) { m_.MostrandoCabecalho = false; });
+    mostrandoCabecalho_ = true;
+    const std::shared_ptr<void> fim(nullptr, [this](void*) { mostrandoCabecalho_ = false; });
     if (!controle.MarcaEmUso()) {
         TStatusPedido status;
         controle.RetornaStatus(status);
@@ -190,9 +190,9 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
         PCamposLimpaCab();
         for (const QString& campo : cab::kCamposCabecalho)
             v.Habilitar(campo, false);
-        m_.OpcaoCab.clear();
-        m_.PedidoSelecionado = false;
-        m_.PedidoNaoSelecionavel = true;
+        m_.Quadro().DefinirOpcaoCab({});
+        m_.Quadro().DefinirPedidoSelecionado(false);
+        m_.Quadro().DefinirPedidoNaoSelecionavel(true);
         m_.PedidoC.reset();
         m_.Quadro().HabilitaOpcaoCab();
         return;
@@ -210,7 +210,7 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
     const auto op = p.GetCodoper().trimmed().isEmpty() ? nullptr : operacoes.BuscaPorCodigo(p.GetCodoper());
     // Unless the items carry CFOPs of their own, the header's is the
     // operation's.
-    if (op && !m_.VariosCFOP)
+    if (op && !m_.Cabecalho().VariosCFOP())
         v.DefinirTexto(QStringLiteral("CFOPCabec"), op->GetNop());
     v.DefinirTexto(QStringLiteral("CodPedido"), p.GetCodpedido());
     v.DefinirTexto(QStringLiteral("DataPedido"), formatoBR::data(p.GetDatapedido().date()));
@@ -218,14 +218,14 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
     v.DefinirTexto(QStringLiteral("CodCliente"), p.GetCodcliente());
     v.DefinirTexto(QStringLiteral("EdtNotaComplemento"), p.GetNumNFOrigCompl());
 
-    m_.PessoaFJCliente.clear();
-    m_.CodFornecCliente.clear();
+    m_.Cabecalho().DefinirPessoaFJCliente({});
+    m_.Cabecalho().DefinirCodFornecCliente({});
     QString tipoVendaCliente;
     if (!p.GetCodcliente().trimmed().isEmpty()) {
         TClienteDao clientes(m_.Conexao());
         if (const auto c = clientes.RetornaCliente(p.GetCodcliente())) {
-            m_.PessoaFJCliente = c->GetPessoa_fj();
-            m_.CodFornecCliente = c->GetCodfornec();
+            m_.Cabecalho().DefinirPessoaFJCliente(c->GetPessoa_fj());
+            m_.Cabecalho().DefinirCodFornecCliente(c->GetCodfornec());
             tipoVendaCliente = c->GetCodtvenda();
             v.DefinirTexto(QStringLiteral("MostraCliente"), c->GetNome());
         }
@@ -342,9 +342,9 @@ void TGravacaoCabecalhoDigEmNf::mostrarRetorno(const TPedidoc& p, const TCdoperc
 
     // A return of goods bought shows the supplier's own invoice number.
     QString numero = p.GetCodpedidodevolucao();
-    if (!numero.trimmed().isEmpty() && !m_.CodFornecCliente.trimmed().isEmpty()) {
+    if (!numero.trimmed().isEmpty() && !m_.Cabecalho().CodFornecCliente().trimmed().isEmpty()) {
         TNfentrcDao entradas(m_.Conexao());
-        if (const auto nota = entradas.RetornaNota(p.GetCodempresa(), m_.CodFornecCliente, numero))
+        if (const auto nota = entradas.RetornaNota(p.GetCodempresa(), m_.Cabecalho().CodFornecCliente(), numero))
             numero = nota->GetNumeronforiginal();
     }
     v.DefinirTexto(QStringLiteral("CodPedidoDevol"), numero);

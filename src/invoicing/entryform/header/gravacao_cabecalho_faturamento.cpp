@@ -19,10 +19,11 @@
 #include "model/fiscal/contabil/integracao_contabil_dao.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
 #include "model/pedidos/pedido/pedidoc.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 void TGravacaoCabecalhoDigEmNf::BtModNFClick()
 {
-    if (!m_.OpcaoCab.isEmpty()) {
+    if (!m_.Quadro().OpcaoCab().isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Para acessar as configurações saia do modo de ") +
                                     m_.Visao().Painel(1).toLower() + QStringLiteral("."));
         return;

@@ -58,6 +58,7 @@
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
 #include "rotinas/diarios/rotinas_diarios.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <QColor>
 #include <algorithm>
@@ -73,7 +74,7 @@ void TGravacaoCabecalhoDigEmNf::PGravaMunicipioServico(const QString& CodEmpresa
 {
     IVisaoDigEmNf& v = m_.Visao();
     TMunicipionfseDao dao(m_.Conexao());
-    const QString modo = m_.OpcaoCab;
+    const QString modo = m_.Quadro().OpcaoCab();
     const bool todosNoMunicipio = v.Texto(QStringLiteral("chkTodosServMesmoMunic")) == QLatin1String("S");
     const bool foraMunicipio = v.Texto(QStringLiteral("cbxForaMunicipio")) == QLatin1String("S");
     if (!todosNoMunicipio) {
@@ -88,8 +89,8 @@ void TGravacaoCabecalhoDigEmNf::PGravaMunicipioServico(const QString& CodEmpresa
     }
     if (!m_.MunicipioNFSeCab || !foraMunicipio) {
         m_.MunicipioNFSeCab = std::make_shared<TMunicipionfse>();
-        m_.MunicipioNFSeCab->SetUf(m_.UFEmpresa);
-        m_.MunicipioNFSeCab->SetCodcidade(m_.CodCidadeFilial);
+        m_.MunicipioNFSeCab->SetUf(uFEmpresa_);
+        m_.MunicipioNFSeCab->SetCodcidade(codCidadeFilial_);
     }
     m_.MunicipioNFSeCab->SetCodempresa(CodEmpresa);
     m_.MunicipioNFSeCab->SetCodpedido(Pedido.texto());
@@ -150,7 +151,7 @@ void TGravacaoCabecalhoDigEmNf::PCarregaNotaProdutorRural()
     if (m_.NotaProdutorRural)
         return;
     m_.NotaProdutorRural = std::make_shared<TNotaProdutoRural>();
-    if (m_.OpcaoCab != QLatin1String("A"))
+    if (m_.Quadro().OpcaoCab() != QLatin1String("A"))
         return;
     TNotaProdutoRuralDao dao(m_.Conexao());
     if (auto gravada = dao.RetornarNotaProdutoRural(digEmNf::CodEmpresaConsulta(cab::filial()),
@@ -169,7 +170,7 @@ void TGravacaoCabecalhoDigEmNf::PGravaNotaProdutorRural(const QString& CodEmpres
     nota->SetCodPedido(Pedido.texto());
     nota->SetTipoPedido(cab::kTipoPedido);
     TNotaProdutoRuralDao dao(m_.Conexao());
-    if (m_.OpcaoCab == QLatin1String("A"))
+    if (m_.Quadro().OpcaoCab() == QLatin1String("A"))
         dao.Excluir(CodEmpresa, Pedido.texto(), cab::kTipoPedido);
     dao.Inserir(*nota);
     m_.Visao().Habilitar(QStringLiteral("btnContraNotaProdRural"), false);

@@ -54,8 +54,8 @@ void mostraPedidoCopiado(TMotorDigEmNf& m, const TPedidoc& Novo)
     v.DefinirTexto(QStringLiteral("CodPedido"), Novo.GetCodpedido());
     v.DefinirTexto(QStringLiteral("CodCliente"), Novo.GetCodcliente());
     // The header's customer is the copy's.
-    m.Cliente = TClienteDao(m.Conexao()).RetornaCliente(Novo.GetCodcliente());
-    v.DefinirTexto(QStringLiteral("MostraCliente"), m.Cliente ? m.Cliente->GetNome() : QString());
+    m.Cabecalho().DefinirCliente(TClienteDao(m.Conexao()).RetornaCliente(Novo.GetCodcliente()));
+    v.DefinirTexto(QStringLiteral("MostraCliente"), m.Cabecalho().Cliente() ? m.Cabecalho().Cliente()->GetNome() : QString());
     v.DefinirTexto(QStringLiteral("CodVendedor"), Novo.GetCodvendedor());
     v.DefinirTexto(QStringLiteral("DescontoPerc"), formatoBR::numero(Novo.GetDescontoperc(), 2));
     v.DefinirTexto(QStringLiteral("DescontoVlr"), formatoBR::numero(Novo.GetDescontovlr(), 2));
@@ -68,7 +68,7 @@ void mostraPedidoCopiado(TMotorDigEmNf& m, const TPedidoc& Novo)
         Novo.GetCodempresa(), Novo.GetTipopedido(), Novo.GetCodpedido(), true, Novo.GetDescontoperc(),
         Novo.GetDescontovlr(), 0, 0, 0, 0, QString(), 2, true);
     v.DefinirTexto(QStringLiteral("ValorTotal"), formatoBR::numero(FArredondaFormato(2, valor), 2));
-    m.OpcaoItem = QStringLiteral("C");
+    m.Quadro().DefinirOpcaoItem(QStringLiteral("C"));
     m.Itens().PCamposNaoEnabledItem();
     m.Itens().PMostraDadosItem();
     v.AtualizarGrades();
@@ -117,9 +117,9 @@ void TImportacaoDigEmNf::N51e551Click()
     }
     IDialogosDigEmNf& dialogos = TMotorDigEmNf::Dialogos();
     m_.ChaveCupomImportacao = dialogos.ImportaCupomFiscal(v.Texto(QStringLiteral("CodOper")).trimmed());
-    m_.OpcaoAnterior.clear();
+    m_.Quadro().DefinirOpcaoAnterior({});
     if (FDocumentoDeCupom())
-        m_.VariosCFOP = false;
+        m_.Cabecalho().DefinirVariosCFOP(false);
     const QString chave = m_.ChaveCupomImportacao;
     if (chave.isEmpty())
         return;
@@ -219,8 +219,8 @@ std::shared_ptr<TVenda> TImportacaoDigEmNf::FSelecionaPreVenda()
     const TPedidoc& cab = *venda->vCabecalho;
     const TCliente* cliente = cab.GetCliente().get();
     if (cliente) {
-        if (m_.UFDestino.isEmpty())
-            m_.UFDestino = cliente->GetEstadoent().isEmpty() ? cliente->GetEstado() : cliente->GetEstadoent();
+        if (m_.Cabecalho().UFDestino().isEmpty())
+            m_.Cabecalho().DefinirUFDestino(cliente->GetEstadoent().isEmpty() ? cliente->GetEstado() : cliente->GetEstadoent());
         if (m_.CdOperc && !m_.Cabecalho().FValidaCFOPDestino(m_.CdOperc->GetTpoperacao(), m_.CdOperc->GetNop(),
                                                              cliente->GetTipocliente(), cliente->GetEstadoent()))
             return nullptr;
@@ -229,7 +229,7 @@ std::shared_ptr<TVenda> TImportacaoDigEmNf::FSelecionaPreVenda()
             TMessageUtil::MostrarInformacao(QStringLiteral("O cliente ") + nome +
                                             QStringLiteral(" está bloqueado, portanto, ") +
                                             QStringLiteral("não será habilitada a opção de forma de pagamento."));
-        if (m_.EmiteNFe && cliente->GetEmail().trimmed().isEmpty()) {
+        if (m_.GravacaoCab().EmiteNFe() && cliente->GetEmail().trimmed().isEmpty()) {
             TMessageUtil::MostrarAlerta(QStringLiteral("O cliente ") + nome + QStringLiteral(" não possui endereço de ") +
                                         QStringLiteral("e-mail informado em seu cadastro.") + QStringLiteral("\r\n") +
                                         QStringLiteral("A nota fiscal eletrônica não poderá ser emitida."));
@@ -308,7 +308,7 @@ void TImportacaoDigEmNf::mniImportarDavFaturadoClick()
     m_.LocalEntrega = {novo->GetCep_Local_Entrega(),      novo->GetEndereco_Local_Entrega(),
                        novo->GetNumero_Local_Entrega(),   novo->GetComplemento_Local_Entrega(),
                        novo->GetBairro_Local_Entrega(),   novo->GetCodCidade_Local_Entrega()};
-    m_.UFLocalEntrega = novo->GetEstado_Local_Entrega();
+    m_.Cabecalho().DefinirUFLocalEntrega(novo->GetEstado_Local_Entrega());
     // The copy's sale type, unless the one shown is no longer active.
     if (!novo->GetCodtvenda().trimmed().isEmpty()) {
         m_.Cabecalho().PAbreTiposVenda(false);
@@ -339,7 +339,7 @@ void TImportacaoDigEmNf::mniImportarDavFaturadoClick()
         Operacoes.PImportaLotesDAV(*preVenda);
     else
         registroDetalhe::naoImplementada();
-    m_.OpcaoCab = QStringLiteral("C");
+    m_.Quadro().DefinirOpcaoCab(QStringLiteral("C"));
     for (const char* c : {"TipoVenda", "MostraTipoVenda", "BtTipoVenda"})
         v.Habilitar(QLatin1String(c), false);
     m_.GravacaoCab().PMostraDadosCab();

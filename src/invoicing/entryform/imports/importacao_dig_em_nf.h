@@ -183,6 +183,13 @@ public:
     // Runs when CodPedidoImp is pending; false when the activation ends here.
     bool PImportaPDV();
 
+    // the order an import is copying, empty when none
+    const QString& CodPedidoImp() const { return codPedidoImp_; }
+    void DefinirCodPedidoImp(QString Valor) { codPedidoImp_ = std::move(Valor); }
+    // appended to the CFOP notices while importing
+    const QString& MensagemImportacao() const { return mensagemImportacao_; }
+    void DefinirMensagemImportacao(QString Valor) { mensagemImportacao_ = std::move(Valor); }
+
 private:
     enum class TResultadoCopia { Continua, Encerra };
     // The checks of the origin before the copy; Copiar false: nothing is
@@ -223,4 +230,6 @@ private:
     void limpaOperacao(const QString& Mensagem);
 
     TMotorDigEmNf& m_;
+    QString codPedidoImp_;
+    QString mensagemImportacao_;
 };

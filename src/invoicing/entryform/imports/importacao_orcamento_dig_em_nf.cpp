@@ -136,7 +136,7 @@ void TImportacaoDigEmNf::ImportarOramento1Click()
         AlterarInfoItens = *escolha->AlterarInfoItens;
     if (escolha && FImportaOrcamento(*escolha))
         m_.OrcamentoImportado = true;
-    m_.OpcaoAnterior.clear();
+    m_.Quadro().DefinirOpcaoAnterior({});
 }
 
 bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEscolhido& Escolha)
@@ -178,9 +178,9 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
         TMessageUtil::MostrarAlerta(QStringLiteral("O vendedor do orçamento é diferente do vendedor que você já "
                                                    "informou.\rO sistema irá considerar o vendedor do orçamento."));
     v.DefinirTexto(QStringLiteral("CodCliente"), clienteOrc);
-    m_.MensagemImportacao = QStringLiteral("O Orçamento ") + codOrc + QStringLiteral(" não será importado.");
+    mensagemImportacao_ = QStringLiteral("O Orçamento ") + codOrc + QStringLiteral(" não será importado.");
     const bool clienteAceito = m_.Cabecalho().CodClienteExit2(QStringLiteral("CodCliente"));
-    m_.MensagemImportacao.clear();
+    mensagemImportacao_.clear();
     if (!clienteAceito) {
         v.DefinirTexto(QStringLiteral("CodCliente"), QString());
         return false;
@@ -217,14 +217,14 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
     const auto paracad = p->RetornaParacad();
     const QString estadoCliente = TClienteDao(cn).EstadoEntrega(clienteOrc).toString();
     const bool rateia = paratlm && paratlm->GetRateiafreteaoimportar() == QLatin1String("S") &&
-                        m_.UFEmpresa == QLatin1String("DF") && estadoCliente == QLatin1String("DF");
+                        m_.GravacaoCab().UFEmpresa() == QLatin1String("DF") && estadoCliente == QLatin1String("DF");
     const double frete = orc::numeroDe(orcamento, "FRETE");
     const double taxaServico = orc::numeroDe(orcamento, "TAXASERVICO");
     try {
         cn->ExecutarEmTransacao([&] {
             // The header.
             v.DefinirTexto(QStringLiteral("CodVendedor"), vendedorOrc);
-            if (m_.PedeSegundoVendedor)
+            if (m_.GravacaoCab().PedeSegundoVendedor())
                 v.DefinirTexto(QStringLiteral("CodVendedor2"), orc::textoDe(orcamento, "CODVENDEDOR2"));
             const double descontoVlr = std::max(0.0, orc::numeroDe(orcamento, "DESCONTOVALOR"));
             const double descontoPerc = std::max(0.0, orc::numeroDe(orcamento, "DESCONTOPERC"));
@@ -254,7 +254,7 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
             cab.SetCodcliente(clienteOrc);
             cab.SetDatapedido(formatoBR::lerData(texto("DataPedido")).startOfDay());
             cab.SetCodvendedor(texto("CodVendedor"));
-            if (m_.PedeSegundoVendedor)
+            if (m_.GravacaoCab().PedeSegundoVendedor())
                 cab.SetCodvendedor2(texto("CodVendedor2"));
             if (m_.CdOperc && tpOperacao == QLatin1String("C") &&
                 (m_.CdOperc->GetNotacomplementovalor() == 1 || m_.CdOperc->GetNotaComplementoFCP())) {
@@ -296,7 +296,7 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
             TPedidocDaoImpl(cn).GravaRecebimentoDataOrcamento(filial, orc::k51, cab.GetCodpedido(),
                                                               Escolha.ReceberPelaEmissao ? 0 : 1);
             m_.Observacoes = QStringList(3);
-            m_.OpcaoItem = QStringLiteral("I");
+            m_.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
 
             // The items: the dialog's list where the parameters take it,
             // else the quote's rows.
@@ -323,7 +323,7 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
                 v.DefinirTexto(QStringLiteral("PrecoNf"), formatoBR::numero(orc::numeroDe(item, "PRECOUNIT"), 2));
                 v.DefinirTexto(QStringLiteral("Quantidade"), formatoBR::numero(quantidade, 3));
                 const int tipoGrade = m_.Produto.value(QStringLiteral("GRADE")).toInt();
-                m_.GradeAtual = (tipoGrade == 1 || tipoGrade == 3) ? grade.left(4) : QStringLiteral("0000");
+                m_.Itens().DefinirGradeAtual((tipoGrade == 1 || tipoGrade == 3) ? grade.left(4) : QStringLiteral("0000"));
                 m_.ImpostosItem().PCarregaTributacaoItem(QStringLiteral("I"));
                 m_.ImpostosItem().PSugereCFOPItem(texto("CT"), m_.CdOperc ? m_.CdOperc->GetNop() : QString(),
                                                   m_.CdOperc ? m_.CdOperc->GetNop2() : QString());
@@ -359,7 +359,7 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
                 d.AliqCofins = numero("AliqCofins");
                 d.CodCidadeServPrest = m_.MunicipioNFSeCab && !m_.MunicipioNFSeCab->GetCodcidade().isEmpty()
                                            ? m_.MunicipioNFSeCab->GetCodcidade()
-                                           : m_.CodCidadeFilial;
+                                           : m_.GravacaoCab().CodCidadeFilial();
                 PAdicionaItemImportado(d);
                 registraItemOrcamento(orc::textoDe(item, "CODEMPRESA"), codOrc, d);
                 m_.ItemAtual.reset();
@@ -380,7 +380,7 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
     }
 
     const QString pedido = PMostraDocumentoImportado(clienteOrc);
-    if (m_.EmiteNFSe && m_.PedidoC)
+    if (m_.GravacaoCab().EmiteNFSe() && m_.PedidoC)
         m_.GravacaoCab().PGravaMunicipioServico(filial, CodPedido(pedido), orc::k51);
     if (pedido.isEmpty())
         return false;
@@ -424,7 +424,7 @@ bool TImportacaoDigEmNf::FLocalizaOrcamentoECF(const QString& CodEmpresa, const 
 
 void TImportacaoDigEmNf::mostraReceberImportacao(bool PelaEmissao)
 {
-    m_.ReceberPelaEmissao = PelaEmissao;
+    m_.Cabecalho().DefinirReceberPelaEmissao(PelaEmissao);
     m_.Cabecalho().PMostraReceberImportacao(PelaEmissao);
 }
 
@@ -528,7 +528,7 @@ TImportacaoDigEmNf::TItemImportado TImportacaoDigEmNf::FItemImportadoDoPainel(co
     d.CFOPCabec2 = texto("CFOPCabec2");
     d.CFOP = texto("CFOPItens");
     d.UnidadeSaida = m_.Produto.value(QStringLiteral("UNIDADESAIDA")).toString();
-    d.MensagemTrib = m_.CodMensagemTrib;
+    d.MensagemTrib = m_.ImpostosItem().CodMensagemTrib();
     d.CodProdAgrupado = texto("CodProdAgrup");
     d.PrecoTabela = m_.Produto.value(QStringLiteral("PRECO")).toDouble();
     d.CodEnqIPI = m_.Produto.value(QStringLiteral("CODENQIPI")).toString();

@@ -84,7 +84,7 @@ bool TImportacaoDigEmNf::PImportaPDV()
     bool continua = true;
     try {
         const auto origem = TPedidocDaoImpl(m_.Conexao())
-                                .RetornaPedido(EmpresaPedidoImp, TipoPedidoImp, m_.CodPedidoImp, false);
+                                .RetornaPedido(EmpresaPedidoImp, TipoPedidoImp, codPedidoImp_, false);
         PAvancaProgresso(1);
         bool copiar = origem && origem->GetFaturado() != QLatin1String("X");
         if (copiar && verificaOrigem(*origem, copiar) == TResultadoCopia::Encerra) {
@@ -117,11 +117,11 @@ bool TImportacaoDigEmNf::PImportaPDV()
             passosFinais();
     } catch (...) {
         PMostraProgresso(false);
-        m_.CodPedidoImp.clear();
+        codPedidoImp_.clear();
         throw;
     }
     PMostraProgresso(false);
-    m_.CodPedidoImp.clear();
+    codPedidoImp_.clear();
     return continua;
 }
 
@@ -133,7 +133,7 @@ TImportacaoDigEmNf::TResultadoCopia TImportacaoDigEmNf::verificaOrigem(const TPe
         TMessageUtil::MostrarAlerta(QStringLiteral("O pedido que você deseja importar não é de um cliente cadastrado."
                                                    "\rVocê terá que colocar uma código de cliente no PDV\rantes de "
                                                    "fazer a importação."));
-        m_.CodPedidoImp.clear();
+        codPedidoImp_.clear();
         Copiar = false;
         return TResultadoCopia::Continua;
     }
@@ -141,21 +141,21 @@ TImportacaoDigEmNf::TResultadoCopia TImportacaoDigEmNf::verificaOrigem(const TPe
     if (!cliente.isEmpty() && cliente != clienteOrigem) {
         TMessageUtil::MostrarAlerta(QStringLiteral("O cliente do pedido é diferente do cliente que você já informou."
                                                    "\rA importação não será efetuada."));
-        m_.CodPedidoImp.clear();
+        codPedidoImp_.clear();
         return TResultadoCopia::Encerra;
     }
     PAvancaProgresso(1);
-    if (m_.CdOperc && m_.CdOperc->GetGerarec() == QLatin1String("S") && FPDVDeTroca(m_.CodPedidoImp, EmpresaPedidoImp)) {
+    if (m_.CdOperc && m_.CdOperc->GetGerarec() == QLatin1String("S") && FPDVDeTroca(codPedidoImp_, EmpresaPedidoImp)) {
         TMessageUtil::MostrarAlerta(
             QStringLiteral("O pedido informado é um PDV de troca e o tipo de operação \rselecionado na "
                            "Digitação/Emissão de NF gera movimentação  \rfinanceira, dessa forma o pedido não será "
                            "importado.\r\rInforme um tipo de operação que não gere movimentação     \rfinanceira para "
                            "poder importar o pedido."));
-        m_.CodPedidoImp.clear();
+        codPedidoImp_.clear();
         return TResultadoCopia::Encerra;
     }
-    if (!FValidaItensOrigem(EmpresaPedidoImp, m_.CodPedidoImp, TipoPedidoImp, QStringLiteral("PDV"), QString())) {
-        m_.CodPedidoImp.clear();
+    if (!FValidaItensOrigem(EmpresaPedidoImp, codPedidoImp_, TipoPedidoImp, QStringLiteral("PDV"), QString())) {
+        codPedidoImp_.clear();
         return TResultadoCopia::Encerra;
     }
     if (!verificaEstoqueOrigem())
@@ -173,14 +173,14 @@ TImportacaoDigEmNf::TResultadoCopia TImportacaoDigEmNf::verificaOrigem(const TPe
         return TResultadoCopia::Encerra;
     }
     v.DefinirTexto(QStringLiteral("CodCliente"), clienteOrigem);
-    m_.MensagemImportacao = QStringLiteral("A importação do pedido ") + Origem.GetCodpedido() +
+    mensagemImportacao_ = QStringLiteral("A importação do pedido ") + Origem.GetCodpedido() +
                             QStringLiteral(" não será efetuada.");
     if (!m_.Cabecalho().CodClienteExit2(QStringLiteral("CodCliente"))) {
-        m_.MensagemImportacao.clear();
+        mensagemImportacao_.clear();
         v.DefinirTexto(QStringLiteral("CodCliente"), QString());
         return TResultadoCopia::Encerra;
     }
-    m_.MensagemImportacao.clear();
+    mensagemImportacao_.clear();
     if (ImportacaoPreVendaPendente &&
         m_.GravacaoCab().FMontaSqlPedidoC(EmpresaPedidoImp, pdv::k51,
                                           CodPedido(v.Texto(QStringLiteral("CodPedido")).trimmed())))
@@ -198,7 +198,7 @@ bool TImportacaoDigEmNf::verificaEstoqueOrigem()
     if (acao == QLatin1String("I"))
         return true;
     QList<TPedidoi> linhas;
-    if (!m_.GravacaoCab().FMontaSqlPedidoI(EmpresaPedidoImp, TipoPedidoImp, CodPedido(m_.CodPedidoImp), {}, {}, {},
+    if (!m_.GravacaoCab().FMontaSqlPedidoI(EmpresaPedidoImp, TipoPedidoImp, CodPedido(codPedidoImp_), {}, {}, {},
                                            &linhas) ||
         linhas.isEmpty())
         return true;
@@ -206,11 +206,10 @@ bool TImportacaoDigEmNf::verificaEstoqueOrigem()
     for (const TPedidoi& linha : linhas) {
         const QString codProd = linha.GetCodprod();
         const QVariantHash produto = TProdutoDaoImpl(m_.Conexao()).GradeETipo(codProd);
-        m_.GradeAtual =
-            produto.value(QStringLiteral("GRADE")).toInt() == 2 ? QStringLiteral("0000") : linha.GetCodgrade();
+        m_.Itens().DefinirGradeAtual(produto.value(QStringLiteral("GRADE")).toInt() == 2 ? QStringLiteral("0000") : linha.GetCodgrade());
         const QChar inicial = codProd.trimmed().isEmpty() ? QChar() : codProd.trimmed().at(0).toUpper();
         if (inicial != QLatin1Char('P') && inicial != QLatin1Char('S'))
-            m_.RegrasItem().FVerificaEst(codProd, m_.GradeAtual, linha.GetQuantidade());
+            m_.RegrasItem().FVerificaEst(codProd, m_.Itens().GradeAtual(), linha.GetQuantidade());
     }
     TClientDataSet& faltas = m_.ProdutosSemEst;
     if (!faltas.Active() || faltas.IsEmpty())
@@ -270,7 +269,7 @@ bool TImportacaoDigEmNf::copiaOrigem(const TPedidoc& Origem)
     double descontoVlr = 0;
     if (Origem.GetDescontovlr() >= 0) {
         descontoVlr = Origem.GetDescontovlr();
-        if (m_.FVerificaUtilizacaoDAV(filial, pdv::k51, m_.CodPedidoImp))
+        if (m_.FVerificaUtilizacaoDAV(filial, pdv::k51, codPedidoImp_))
             descontoVlr -= Origem.GetDescontoAtacado();
     }
     if (Origem.GetDescontotroca() > 0) {
@@ -292,8 +291,8 @@ bool TImportacaoDigEmNf::copiaOrigem(const TPedidoc& Origem)
     v.DefinirTexto(QStringLiteral("DescontoPerc"), formatoBR::numero(descontoPerc, 2));
     // A DAV whose service order is closed is known by that order.
     QString tipoOrigemDav = QStringLiteral("55");
-    QString codOrigemDav = m_.CodPedidoImp;
-    const QString idOS = PRetornaIdOS(cn, QStringLiteral("55"), m_.CodPedidoImp, texto("CodCliente"), EmpresaPedidoImp);
+    QString codOrigemDav = codPedidoImp_;
+    const QString idOS = PRetornaIdOS(cn, QStringLiteral("55"), codPedidoImp_, texto("CodCliente"), EmpresaPedidoImp);
     if (!idOS.trimmed().isEmpty()) {
         tipoOrigemDav = QStringLiteral("OS");
         codOrigemDav = idOS.trimmed().rightJustified(8, QLatin1Char('0'));
@@ -335,7 +334,7 @@ bool TImportacaoDigEmNf::copiaOrigem(const TPedidoc& Origem)
             if (!Operacoes.PImportaLotesDAV || !Operacoes.FImportaDocumentoKitDAV)
                 registroDetalhe::naoImplementada();
             Operacoes.PImportaLotesDAV(*VendaImportacao);
-            auto kits = Operacoes.FImportaDocumentoKitDAV(EmpresaPedidoImp, TipoPedidoImp, pedido, m_.CodPedidoImp);
+            auto kits = Operacoes.FImportaDocumentoKitDAV(EmpresaPedidoImp, TipoPedidoImp, pedido, codPedidoImp_);
             if (kits) {
                 // A kit row that cannot be stored fails the import.
                 TDocumentokitDao dao(cn);
@@ -363,13 +362,13 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
     const bool receituario = parafat && parafat->GetControlereceituario() == QLatin1String("S");
     const QString importaCFOP = paranf ? paranf->GetImportacfoporcpdv() : QString();
 
-    m_.OpcaoItem = QStringLiteral("I");
+    m_.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     TPedidoiDaoImpl itensDao(cn);
     const TCondicaoSQL ondeOrigem(
         QStringLiteral("CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(CANCELADO, 'N') = 'N'"),
         {{QStringLiteral("E"), EmpresaPedidoImp},
          {QStringLiteral("T"), TipoPedidoImp},
-         {QStringLiteral("P"), m_.CodPedidoImp}});
+         {QStringLiteral("P"), codPedidoImp_}});
     const QList<TPedidoi> itens = itensDao.RetornaLinhas(ondeOrigem, QStringLiteral("ID_ITEM"));
     QList<TPedidoi> troca;
     if (!Origem.GetCodpedidotroca().trimmed().isEmpty())
@@ -416,7 +415,7 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
             v.DefinirTexto(QStringLiteral("edtQtdAdic"), formatoBR::numero(linha.GetQuantidade_Adicional(), 3));
             v.DefinirTexto(QStringLiteral("CodProd"), linha.GetCodprod());
             const int tipoGrade = m_.Produto.value(QStringLiteral("GRADE")).toInt();
-            m_.GradeAtual = (tipoGrade == 1 || tipoGrade == 3) ? linha.GetCodgrade().left(4) : QStringLiteral("0000");
+            m_.Itens().DefinirGradeAtual((tipoGrade == 1 || tipoGrade == 3) ? linha.GetCodgrade().left(4) : QStringLiteral("0000"));
             // The item's taxes as a typed item gets them.
             m_.VendaNF().PCriaValidaPisCofins();
             m_.ImpostosItem().PCarregaTributacaoItem(QStringLiteral("I"));
@@ -429,7 +428,7 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
                 m_.ItemAtual->SetCodCidadeServPrest(m_.MunicipioNFSeCab &&
                                                             !m_.MunicipioNFSeCab->GetCodcidade().isEmpty()
                                                         ? m_.MunicipioNFSeCab->GetCodcidade()
-                                                        : m_.CodCidadeFilial);
+                                                        : m_.GravacaoCab().CodCidadeFilial());
             TImposto* impostos = m_.ItemAtual->GetImpostos().get();
             const QString cstIcms = impostos && impostos->GetICMS() && !impostos->GetICMS()->GetCST().isEmpty()
                                         ? impostos->GetICMS()->GetCST()
@@ -494,10 +493,10 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
             d.CFOP = texto("CFOPItens");
             d.UnidadeSaida = linha.GetUnidadesaida();
             d.CodProdAgrupado = texto("CodProdAgrup");
-            d.MensagemTrib = m_.CodMensagemTrib;
+            d.MensagemTrib = m_.ImpostosItem().CodMensagemTrib();
             if (m_.Produto.value(QStringLiteral("TIPOPROD")).toString() == QLatin1String("S"))
                 d.CodCidadeServPrest = m_.ItemAtual->GetCodCidadeServPrest().isEmpty()
-                                           ? m_.CodCidadeFilial
+                                           ? m_.GravacaoCab().CodCidadeFilial()
                                            : m_.ItemAtual->GetCodCidadeServPrest();
             d.AliqIPI = numero("AliqIpi");
             d.AliqICM = numero("AliqIcm");
@@ -557,7 +556,7 @@ TImportacaoDigEmNf::TCabecalhoImportado TImportacaoDigEmNf::cabecalhoImportadoDo
     d.Faturado = QStringLiteral("N");
     d.PedidoCompra = texto("EdPedidoCompra");
     d.TipoFrete = Origem.GetTipofrete();
-    d.CodPedidoImportado = m_.CodPedidoImp;
+    d.CodPedidoImportado = codPedidoImp_;
     d.CodEmpresaImportado = EmpresaPedidoImp;
     d.TipoPedidoImportado = TipoPedidoImp;
     d.CodTVenda = texto("TipoVenda");
@@ -582,7 +581,7 @@ QString TImportacaoDigEmNf::PMostraDocumentoImportado(const QString& CodCliente)
     const double valor = m_.ValorDocumento().PII_CalculaValorPedidoQ(
         filial, pdv::k51, pedido, true, numero("DescontoPerc"), numero("DescontoVlr"), 0, 0, 0, 0, QString(), 2, true);
     v.DefinirTexto(QStringLiteral("ValorTotal"), formatoBR::numero(FArredondaFormato(2, valor), 2));
-    m_.OpcaoItem = QStringLiteral("C");
+    m_.Quadro().DefinirOpcaoItem(QStringLiteral("C"));
     m_.Itens().PCamposNaoEnabledItem();
     m_.Quadro().HabilitaOpcaoItem(true);
     v.AtualizarGrades();
@@ -591,10 +590,10 @@ QString TImportacaoDigEmNf::PMostraDocumentoImportado(const QString& CodCliente)
 
 void TImportacaoDigEmNf::passosFinais()
 {
-    if (m_.CodPedidoImp.isEmpty())
+    if (codPedidoImp_.isEmpty())
         return;
     confirmaItensImportados();
-    if (m_.EmiteNFSe && m_.PedidoC)
+    if (m_.GravacaoCab().EmiteNFSe() && m_.PedidoC)
         m_.GravacaoCab().PGravaMunicipioServico(m_.PedidoC->GetCodempresa(), CodPedido(m_.PedidoC->GetCodpedido()),
                                                 m_.PedidoC->GetTipopedido());
 }
@@ -613,8 +612,8 @@ void TImportacaoDigEmNf::confirmaItensImportados()
         m_.GravacaoCab().FMontaSqlPedidoI(sessaoAtual::codigoFilial(), pdv::k51, CodPedido(pedido), {}, {}, {});
         m_.Itens().PMostraDadosItem();
     };
-    if (m_.UFEmpresa != QLatin1String("DF")) {
-        if (paranf && paranf->GetImportacfoporcpdv() == QLatin1String("S") && m_.VariosCFOP &&
+    if (m_.GravacaoCab().UFEmpresa() != QLatin1String("DF")) {
+        if (paranf && paranf->GetImportacfoporcpdv() == QLatin1String("S") && m_.Cabecalho().VariosCFOP() &&
             !(perfil && perfil->GetObrigaPerfilImposto()))
             confirmaItens();
     } else if (AlterarInfoItens) {

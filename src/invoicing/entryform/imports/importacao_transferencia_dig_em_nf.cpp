@@ -82,7 +82,7 @@ void TImportacaoTransferenciaDigEmNf::ImportarTransfernciaemTrnsito1Click()
     FImportaTransferenciaTransito(selecao.value_or(IDialogosDigEmNf::TTransferenciaImportada()));
     if (!selecao)
         m_.Importacao().PMostraProgresso(false);
-    m_.OpcaoAnterior.clear();
+    m_.Quadro().DefinirOpcaoAnterior({});
 }
 
 bool TImportacaoTransferenciaDigEmNf::FImportaTransferenciaTransito(
@@ -128,7 +128,7 @@ bool TImportacaoTransferenciaDigEmNf::FImportaTransferenciaTransito(
         cn->ExecutarEmTransacao([&] {
             TPedidoc cab = cabecalhoImportadoDigEmNf(m_);
             cab.SetTipopedidoimportado(QStringLiteral("99"));
-            if (m_.PedeSegundoVendedor)
+            if (m_.GravacaoCab().PedeSegundoVendedor())
                 cab.SetCodvendedor2(texto("CodVendedor2"));
             cab.SetCodtvenda(texto("TipoVenda"));
             cab.SetComissao(numero("Comissao"));
@@ -151,7 +151,7 @@ bool TImportacaoTransferenciaDigEmNf::FImportaTransferenciaTransito(
                                 QStringLiteral("I"), log, QString());
             }
             importacao.PAvancaProgresso(10);
-            m_.OpcaoItem = QStringLiteral("I");
+            m_.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
 
             const QString pedido = cab.GetCodpedido();
             int idItem = 0;
@@ -169,8 +169,8 @@ bool TImportacaoTransferenciaDigEmNf::FImportaTransferenciaTransito(
                                formatoBR::numero(l.value(QStringLiteral("PRECOCUSTO")).toDouble(), 2));
                 v.DefinirTexto(QStringLiteral("Quantidade"), formatoBR::numero(quantidade, 3));
                 const int tipoGrade = m_.Produto.value(QStringLiteral("GRADE")).toInt();
-                m_.GradeAtual = (tipoGrade == 1 || tipoGrade == 3) && !grade.isEmpty() ? grade.left(4)
-                                                                                        : QStringLiteral("0000");
+                m_.Itens().DefinirGradeAtual((tipoGrade == 1 || tipoGrade == 3) && !grade.isEmpty() ? grade.left(4)
+                                                                                        : QStringLiteral("0000"));
                 m_.ImpostosItem().PCarregaTributacaoItem(QStringLiteral("I"));
                 m_.ImpostosItem().PSugereCFOPItem(texto("CT"), m_.CdOperc ? m_.CdOperc->GetNop() : QString(),
                                                   m_.CdOperc ? m_.CdOperc->GetNop2() : QString());
@@ -186,7 +186,7 @@ bool TImportacaoTransferenciaDigEmNf::FImportaTransferenciaTransito(
                 d.AliqCofins = numero("AliqCofins");
                 d.CodCsosn = texto("CodCsosn");
                 d.ImportaCFOPOrcPDV = QStringLiteral("N");
-                d.CodCidadeServPrest = m_.CodCidadeFilial;
+                d.CodCidadeServPrest = m_.GravacaoCab().CodCidadeFilial();
                 importacao.PAdicionaItemImportado(d);
                 {
                     TSQLQuery log(cn);

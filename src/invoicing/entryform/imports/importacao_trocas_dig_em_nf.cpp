@@ -142,7 +142,7 @@ int TImportacaoTrocasDigEmNf::FImportaTroca(const QString& CodOper)
     if (v.Texto(QStringLiteral("CodPedido")).trimmed().isEmpty())
         return 0;
     m_.Quadro().BtDownClick();
-    m_.TipoVendaClienteAplicado = true;
+    m_.Cabecalho().DefinirTipoVendaClienteAplicado(true);
     return selecao->Tipo;
 }
 
@@ -198,7 +198,7 @@ bool TImportacaoTrocasDigEmNf::importa(const IDialogosDigEmNf::TTrocasSelecionad
             const QString pedido = cab.GetCodpedido();
             m_.VendaAtual.reset();
             m_.VendaNF().PCarregaVendaNF(pedido, false);
-            m_.OpcaoItem = QStringLiteral("I");
+            m_.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
             TDocumentosOrigemDigEmNf origens(m_);
             TTrocaBO& trocas = *TTrocaBO::get();
 
@@ -211,8 +211,8 @@ bool TImportacaoTrocasDigEmNf::importa(const IDialogosDigEmNf::TTrocasSelecionad
                 v.DefinirTexto(QStringLiteral("PrecoNf"), formatoBR::numero(l->GetPrecounit(), 2));
                 v.DefinirTexto(QStringLiteral("Quantidade"), formatoBR::numero(l->GetQuantidade(), 3));
                 const int tipoGrade = m_.Produto.value(QStringLiteral("GRADE")).toInt();
-                m_.GradeAtual = (tipoGrade == 1 || tipoGrade == 3) && !grade.isEmpty() ? grade.left(4)
-                                                                                        : QStringLiteral("0000");
+                m_.Itens().DefinirGradeAtual((tipoGrade == 1 || tipoGrade == 3) && !grade.isEmpty() ? grade.left(4)
+                                                                                        : QStringLiteral("0000"));
                 m_.ImpostosItem().PCarregaTributacaoItem(QStringLiteral("I"));
                 QString cfop;
                 m_.ImpostosItem().PRetornaCFOPCST(texto("CT"), cfop);

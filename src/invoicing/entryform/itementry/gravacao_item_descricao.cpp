@@ -26,6 +26,7 @@
 #include "params/parametros_bo.h"
 #include "params/pdv/parapdv.h"
 #include "rotinas/diarios/rotinas_diarios.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <QRegularExpression>
 
@@ -301,7 +302,7 @@ void TGravacaoItemDigEmNf::PCancelaItem()
     // The measures of a square or cubic metre item come back from its row
     // where the measures dialog is in use.
     IVisaoDigEmNf& v = m_.Visao();
-    const QString modo = m_.OpcaoItem;
+    const QString modo = m_.Quadro().OpcaoItem();
     const QString unidade = texto(QStringLiteral("Unidade")).toUpper();
     if ((unidade == QLatin1String("M2") || unidade == QLatin1String("M3")) && m_.ItemAtual &&
         parametros::FExibeTelaDeMedida(m_.Conexao()))
@@ -356,7 +357,7 @@ double TGravacaoItemDigEmNf::FEstoqueDescontadoItens(const QString& CodEmpresa, 
     const auto itens = TConsultasItemDigEmNf(cn).ItensQueBaixamNoProduto(
         CodEmpresa, v.Texto(QStringLiteral("CodPedido")), v.Texto(QStringLiteral("CodCliente")), CodProdBaixa,
         gradeComum, CodGrade,
-        m_.OpcaoItem != QLatin1String("I") ? std::optional<QString>(codProdItem) : std::nullopt);
+        m_.Quadro().OpcaoItem() != QLatin1String("I") ? std::optional<QString>(codProdItem) : std::nullopt);
 
     // How a row of the base product itself counts: back through the
     // conversion of the product being typed.

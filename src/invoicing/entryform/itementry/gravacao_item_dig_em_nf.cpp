@@ -39,6 +39,7 @@
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "rotinas/diarios/rotinas_diarios.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 
 #include <QHash>
 #include <algorithm>
@@ -197,16 +198,16 @@ void TGravacaoItemDigEmNf::PConfirmaItem()
     listaRelida_ = true;
 
     IVisaoDigEmNf& v = m_.Visao();
-    const QString modo = m_.OpcaoItem;
+    const QString modo = m_.Quadro().OpcaoItem();
     if (modo == QLatin1String("A") || modo == QLatin1String("E")) {
         if (m_.RetornaListaItens)
             Contexto::chamar(operacoes_.VoltaConsItem);
         else
             Contexto::chamar(operacoes_.PExecutaOpcaoItem);
     }
-    m_.OpcaoItem.clear();
+    m_.Quadro().DefinirOpcaoItem({});
     Contexto::chamar(operacoes_.PProximoItem);
-    m_.OpcaoItem.clear();
+    m_.Quadro().DefinirOpcaoItem({});
     Contexto::chamar(operacoes_.PItemAnterior);
     if (v.Habilitado(QStringLiteral("BtIncItem")) && v.Visivel(QStringLiteral("BtIncItem")))
         v.Focar(QStringLiteral("BtIncItem"));
@@ -215,7 +216,7 @@ void TGravacaoItemDigEmNf::PConfirmaItem()
 
 bool TGravacaoItemDigEmNf::FSTSemReferenciaNFe()
 {
-    if (!m_.EmiteNFe)
+    if (!m_.GravacaoCab().EmiteNFe())
         return false;
     if (valor(QStringLiteral("VlrIcmsST")) <= 0 && valor(QStringLiteral("BaseST")) <= 0
         && valor(QStringLiteral("AliqIcmsST")) <= 0)
@@ -244,7 +245,7 @@ bool TGravacaoItemDigEmNf::gravar(Contexto& C)
     QString codProd = texto(QStringLiteral("CodProd"));
     const double qtdePadrao = FConvQuantidade(codProd, QStringLiteral("N"), valor(QStringLiteral("Quantidade")));
     const QString filial = ValoresLogin().FilialLogada;
-    const QString modo = m_.OpcaoItem;
+    const QString modo = m_.Quadro().OpcaoItem();
     // A new item takes the panel's tax data into its sale item first: when
     // they cannot be taken (the user was told why) nothing is written.
     const bool novo = modo != QLatin1String("A");
@@ -360,7 +361,7 @@ void TGravacaoItemDigEmNf::PGravaCamposPedidoI(const QString& CodEmpresa, const 
     r.SetCodcfps(QString());
     r.SetUnidadesaida(texto(QStringLiteral("Unidade")));
     r.SetAliqipi(valor(QStringLiteral("AliqIpi")));
-    r.SetCodEnqIPI(m_.CodEnqIPIItem);
+    r.SetCodEnqIPI(m_.ImpostosItem().CodEnqIPIItem());
     r.SetAliqicm(valor(QStringLiteral("AliqIcm")));
     r.SetBaseicm(valor(QStringLiteral("BaseIcm")));
     r.SetAliqiss(valor(QStringLiteral("AliqISS")));
@@ -382,14 +383,14 @@ void TGravacaoItemDigEmNf::PGravaCamposPedidoI(const QString& CodEmpresa, const 
     const QString fci = texto(QStringLiteral("EdtCodFCI")).trimmed();
     r.SetCodigoFCI(fci.size() == 36 ? fci : QString());
     r.SetIcmsdesonerado(c.IcmsDesonerado() ? 1 : 0);
-    r.SetMotivoDesoneracao(m_.MotivoDesoneracaoItem);
+    r.SetMotivoDesoneracao(m_.ImpostosItem().MotivoDesoneracaoItem());
     r.SetIdSeqKit(0);
     r.SetPeso(valor(QStringLiteral("edtPesoUnit")));
     r.SetPesoTotal(valor(QStringLiteral("edtPesoTotal")));
     // The item's returned quantity and the destination-state ICMS come with
     // the item's tax object; without one they keep what the row holds.
     if (inserir) {
-        r.SetMensagemtrib(m_.CodMensagemTrib);
+        r.SetMensagemtrib(m_.ImpostosItem().CodMensagemTrib());
         r.SetComissaoperc(0);
     }
     gravaColunasSt(c, r);
@@ -397,7 +398,7 @@ void TGravacaoItemDigEmNf::PGravaCamposPedidoI(const QString& CodEmpresa, const 
     r.SetComprimento(0);
     r.SetLargura(0);
     r.SetEspessura(0);
-    if (m_.EmiteNFSe)
+    if (m_.GravacaoCab().EmiteNFSe())
         r.SetCodCNAE(texto(QStringLiteral("edtCodCNAE")));
     if (!(c.Produto() && c.Produto()->GetTipoprod() == QLatin1String("S")))
         r.SetCodcidadeservprest(QString());

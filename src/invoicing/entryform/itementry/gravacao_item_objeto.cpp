@@ -29,6 +29,8 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "rotinas/diarios/rotinas_diarios.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 
 namespace {
 
@@ -106,7 +108,7 @@ void TGravacaoItemDigEmNf::PGravaPedidoIDoItem(const TItem& Item, const QString&
     }
     r.SetIdSeqKit(0);
     if (inserir || Modo == QLatin1String("I")) {
-        r.SetMensagemtrib(m_.CodMensagemTrib);
+        r.SetMensagemtrib(m_.ImpostosItem().CodMensagemTrib());
         r.SetComissaoperc(0);
     }
     // The ST columns carry the object's values only where the panel's would.
@@ -173,7 +175,7 @@ bool TGravacaoItemDigEmNf::PGravaItensObjeto(const QList<std::shared_ptr<TItem>>
                             filial + kTipoPedidoObjeto + codPedido + codCliente + codProd
                                 + FStrZero(item->GetCodGrade().isEmpty() ? QStringLiteral("0") : item->GetCodGrade(), 4)
                                 + QString::number(m_.IdItemAtual),
-                            m_.OpcaoItem, log, QString());
+                            m_.Quadro().OpcaoItem(), log, QString());
             origens.PGravaItensDevolucao(*item);
             if (parafat && produto && parafat->GetControleserie() == QLatin1String("S")
                 && produto->GetControleserie() == QLatin1String("S") && m_.SeriaisSel)

@@ -29,6 +29,9 @@
 #include "params/faturamento/paranf.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/items/descontos_dig_em_nf.h"
 
 #include <QColor>
 
@@ -258,7 +261,7 @@ bool TItensDigEmNf::FRegraLote()
 bool TItensDigEmNf::ipiPermitido()
 {
     const TCdoperc& op = Operacao();
-    const QString tp = m_.TpOperacaoAtual;
+    const QString tp = m_.Cabecalho().TpOperacaoAtual();
     return tp == QLatin1String("2") || (tp == QLatin1String("B") && op.GetDevcmp() == QLatin1String("S"))
         || op.GetIpi() == QLatin1String("S") || (m_.FOperacaoImportacao() && !m_.ItemNaBaseISSQN);
 }
@@ -273,7 +276,7 @@ bool TItensDigEmNf::ipiFechadoPeloProduto()
 
 bool TItensDigEmNf::FSolicitaQuantidadeAdicional()
 {
-    return m_.EmItens && NumeroProduto(QStringLiteral("SOLICITA_QUANTIDADE_ADICIONAL")) == 1
+    return m_.Quadro().EmItens() && NumeroProduto(QStringLiteral("SOLICITA_QUANTIDADE_ADICIONAL")) == 1
         && QStringList{"2", "3", "4", "B"}.contains(Operacao().GetTpoperacao());
 }
 
@@ -299,7 +302,7 @@ void TItensDigEmNf::alteraKit()
 {
     if (Dependencias.FAlteraKit)
         Dependencias.FAlteraKit();
-    m_.OpcaoItem.clear();
+    m_.Quadro().DefinirOpcaoItem({});
     if (Dependencias.PCancelaItem)
         Dependencias.PCancelaItem();
     m_.Visao().Habilitar(QStringLiteral("BtLeftItem"), true);
@@ -327,11 +330,11 @@ bool TItensDigEmNf::FMudaDeOpcao()
 {
     IVisaoDigEmNf& v = m_.Visao();
     if (documentoSemItens()) {
-        m_.EmItens = false;
+        m_.Quadro().DefinirEmItens(false);
         return false;
     }
-    if (m_.NivelAcesso == QLatin1String("1") && !m_.EmItens) {
-        m_.EmItens = true;
+    if (m_.Quadro().NivelAcesso() == QLatin1String("1") && !m_.Quadro().EmItens()) {
+        m_.Quadro().DefinirEmItens(true);
         v.Habilitar(QStringLiteral("BtLeftItem"), true);
         v.Habilitar(QStringLiteral("BtRightItem"), true);
         if (!m_.PedidoI.isEmpty())
@@ -342,7 +345,7 @@ bool TItensDigEmNf::FMudaDeOpcao()
             v.Habilitar(QStringLiteral("BtReservaSerie"), true);
         return false;
     }
-    if (m_.EmItens) {
+    if (m_.Quadro().EmItens()) {
         PVoltaCabecalho();
         if (!v.Visivel(QStringLiteral("GridPedidoC"))) {
             v.Habilitar(QStringLiteral("lblQtdAdic"), FSolicitaQuantidadeAdicional());
@@ -372,7 +375,7 @@ bool TItensDigEmNf::FMudaDeOpcao()
             QStringLiteral("Não há nenhum cabeçalho cadastrado. Proibida a alteração de itens."));
         return false;
     }
-    if (m_.OpcaoCab == QLatin1String("I"))
+    if (m_.Quadro().OpcaoCab() == QLatin1String("I"))
         TMessageUtil::MostrarAlerta(
             QStringLiteral("Não se pode alterar os itens em um pedido que ainda não foi incluído."));
     v.Habilitar(QStringLiteral("lblQtdAdic"), FSolicitaQuantidadeAdicional());
@@ -389,20 +392,20 @@ bool TItensDigEmNf::abreItens()
 {
     IVisaoDigEmNf& v = m_.Visao();
     const TCdoperc& op = Operacao();
-    const QString tp = m_.TpOperacaoAtual;
+    const QString tp = m_.Cabecalho().TpOperacaoAtual();
 
-    m_.EmItens = true;
+    m_.Quadro().DefinirEmItens(true);
     v.DefinirPainel(0, QStringLiteral("Itens"));
     v.DefinirCor(QStringLiteral("GBItems"), kCorAtiva);
     v.DefinirCor(QStringLiteral("GBCab"), kCorInativa);
     habilitaCabecalho(false);
     for (const QString& b : kBotoesCabecalho)
         v.Habilitar(b, false);
-    m_.OpcaoCab = QStringLiteral("C");
+    m_.Quadro().DefinirOpcaoCab(QStringLiteral("C"));
 
     const bool devolucao = op.GetDevvenda() == QLatin1String("S") || op.GetDevcmp() == QLatin1String("S");
-    const bool modoPermite = m_.OpcaoItem.isEmpty() || m_.OpcaoItem == QLatin1String("I")
-        || m_.OpcaoItem == QLatin1String("A");
+    const bool modoPermite = m_.Quadro().OpcaoItem().isEmpty() || m_.Quadro().OpcaoItem() == QLatin1String("I")
+        || m_.Quadro().OpcaoItem() == QLatin1String("A");
     v.Habilitar(QStringLiteral("sbDocumentoOrigem"), devolucao && modoPermite);
     v.Habilitar(QStringLiteral("EdLinhaPedidoCompra"), true);
     for (const QString& c : kCamposIPI)
@@ -466,18 +469,18 @@ void TItensDigEmNf::PVoltaCabecalho()
     const TCdoperc& op = Operacao();
     if (m_.FImportadoDeDAV() && !permiteAlterarImportado()) {
         v.Habilitar(QStringLiteral("PedidoCliente"), false);
-        m_.EmItens = false;
+        m_.Quadro().DefinirEmItens(false);
         PCamposLimpaItem();
         if (Dependencias.HabilitaOpcaoCab)
             Dependencias.HabilitaOpcaoCab();
-        m_.OpcaoItem.clear();
-        m_.OpcaoCab = QStringLiteral("C");
+        m_.Quadro().DefinirOpcaoItem({});
+        m_.Quadro().DefinirOpcaoCab(QStringLiteral("C"));
         if (v.Habilitado(QStringLiteral("BtFatCab")) && v.Visivel(QStringLiteral("BtFatCab")))
             v.Focar(QStringLiteral("BtFatCab"));
         return;
     }
 
-    m_.EmItens = false;
+    m_.Quadro().DefinirEmItens(false);
     v.DefinirPainel(1, QStringLiteral("Consulta"));
     if (v.Visivel(QStringLiteral("GridPedidoI")))
         v.Mostrar(QStringLiteral("GridPedidoI"), false);
@@ -495,10 +498,10 @@ void TItensDigEmNf::PVoltaCabecalho()
         v.Habilitar(c, false);
     for (const QString& b : kBotoesItemTodos)
         v.Habilitar(b, false);
-    m_.ValorIPIDigitadoPorUltimo = false;
-    m_.DescPercDigitadoPorUltimo = false;
-    m_.OpcaoItem.clear();
-    m_.OpcaoCab = QStringLiteral("C");
+    m_.Tributos().DefinirValorIPIDigitadoPorUltimo(false);
+    m_.RegrasItem().Descontos().DefinirDescPercDigitadoPorUltimo(false);
+    m_.Quadro().DefinirOpcaoItem({});
+    m_.Quadro().DefinirOpcaoCab(QStringLiteral("C"));
     if (op.GetTpoperacao() == QLatin1String("A") && op.GetNfajusteicmsst() == 8)
         v.Habilitar(QStringLiteral("BtDown"), false);
 }
@@ -525,7 +528,7 @@ void TItensDigEmNf::PExecutaOpcaoItem()
         v.Habilitar(b, false);
     v.Mostrar(QStringLiteral("btnDadosVeiculo"), false);
 
-    if (m_.OpcaoItem == QLatin1String("I")) {
+    if (m_.Quadro().OpcaoItem() == QLatin1String("I")) {
         v.DefinirPainel(1, QStringLiteral("Inclusão"));
         v.Habilitar(QStringLiteral("BtOkItem"), true);
         PCamposLimpaItem();
@@ -534,11 +537,11 @@ void TItensDigEmNf::PExecutaOpcaoItem()
         PAjustaIcmsDesonerado();
         m_.UtilitariosItem().PZeraDiferimento();
         v.Focar(QStringLiteral("CodProd"));
-    } else if (m_.OpcaoItem == QLatin1String("C")) {
+    } else if (m_.Quadro().OpcaoItem() == QLatin1String("C")) {
         v.Habilitar(QStringLiteral("btLote"), FRegraLote());
-    } else if (m_.OpcaoItem == QLatin1String("A")) {
+    } else if (m_.Quadro().OpcaoItem() == QLatin1String("A")) {
         v.DefinirPainel(1, QStringLiteral("Alteração \\ Tecle F11 para informar medidas."));
-        if (!m_.ItemSelecionado) {
+        if (!m_.Quadro().ItemSelecionado()) {
             PCamposNaoEnabledItem();
             v.Habilitar(QStringLiteral("CodProd"), true);
             v.Habilitar(QStringLiteral("MostraProduto"), true);
@@ -574,9 +577,9 @@ void TItensDigEmNf::PExecutaOpcaoItem()
             v.Focar(QStringLiteral("Quantidade"));
         if (v.Habilitado(QStringLiteral("CodProdAgrup")))
             v.Focar(QStringLiteral("CodProdAgrup"));
-    } else if (m_.OpcaoItem == QLatin1String("E")) {
+    } else if (m_.Quadro().OpcaoItem() == QLatin1String("E")) {
         v.DefinirPainel(1, QStringLiteral("Exclusão"));
-        if (m_.ItemSelecionado) {
+        if (m_.Quadro().ItemSelecionado()) {
             if (itemDeKit()) {
                 if (Dependencias.FExcluiKit)
                     Dependencias.FExcluiKit();
@@ -597,7 +600,7 @@ void TItensDigEmNf::PCamposEnabledItem()
 {
     IVisaoDigEmNf& v = m_.Visao();
     const TCdoperc& op = Operacao();
-    const QString tp = m_.TpOperacaoAtual;
+    const QString tp = m_.Cabecalho().TpOperacaoAtual();
     const bool autorizacaoSaida = m_.PedidoC && m_.PedidoC->GetTipopedidoimportado() == QLatin1String("66");
 
     if (op.GetDevcmp() == QLatin1String("S") || op.GetSubstribmanual() == QLatin1String("S")) {
@@ -618,7 +621,7 @@ void TItensDigEmNf::PCamposEnabledItem()
         v.Habilitar(QStringLiteral("AliqISS"),
                     op.GetIsencaoiss() != QLatin1String("S")
                         && !(paranf && paranf->GetDestacaisssomenteretido() == QLatin1String("S"))
-                        && m_.UFEmpresa != QLatin1String("DF"));
+                        && m_.GravacaoCab().UFEmpresa() != QLatin1String("DF"));
 
     const bool icms = autorizacaoSaida
         || (QStringList{"2", "3", "4", "A", "B"}.contains(tp) && op.GetIcms() == QLatin1String("S"));
@@ -645,9 +648,9 @@ void TItensDigEmNf::PCamposEnabledItem()
     v.Habilitar(QStringLiteral("DescVlr"), desconto);
     v.Habilitar(QStringLiteral("DescPerc"), desconto);
 
-    v.Habilitar(QStringLiteral("CFOPItens"), autorizacaoSaida || m_.VariosCFOP);
+    v.Habilitar(QStringLiteral("CFOPItens"), autorizacaoSaida || m_.Cabecalho().VariosCFOP());
     v.Habilitar(QStringLiteral("EdLinhaPedidoCompra"), true);
-    v.Habilitar(QStringLiteral("CodCsosn"), m_.EmiteNFe && m_.CRTSimplesNacional);
+    v.Habilitar(QStringLiteral("CodCsosn"), m_.GravacaoCab().EmiteNFe() && m_.GravacaoCab().CRTSimplesNacional());
     for (const QString& c : {QStringLiteral("CSTPis"), QStringLiteral("AliqPis"), QStringLiteral("CSTCofins"),
                              QStringLiteral("AliqCofins")})
         v.Habilitar(c, true);
@@ -689,8 +692,8 @@ void TItensDigEmNf::PCamposNaoEnabledItem()
     m_.Tributos().PHabilitaServPrestadoItem(false);
     m_.Tributos().PHabilitaDadosVeiculo(false);
     m_.Tributos().PHabilitaIcmsStDifal(false);
-    m_.ValorIPIDigitadoPorUltimo = false;
-    m_.DescPercDigitadoPorUltimo = false;
+    m_.Tributos().DefinirValorIPIDigitadoPorUltimo(false);
+    m_.RegrasItem().Descontos().DefinirDescPercDigitadoPorUltimo(false);
 }
 
 void TItensDigEmNf::PCamposLimpaItem()
@@ -710,7 +713,7 @@ void TItensDigEmNf::PCamposLimpaItem()
         v.DefinirTexto(c, {});
     m_.IdItemAtual = 0;
     m_.IdItemOrigem = 0;
-    m_.GradeAtual = QStringLiteral("0000");
+    gradeAtual_ = QStringLiteral("0000");
     v.Habilitar(QStringLiteral("ComboGrade"), false);
     v.Mostrar(QStringLiteral("PrimLinhaProdNaoCad"), false);
     v.Mostrar(QStringLiteral("Promocao"), false);
@@ -730,7 +733,7 @@ void TItensDigEmNf::CodProdChange()
         v.DefinirTexto(c, {});
     for (const QString& c : {QStringLiteral("btKit"), QStringLiteral("btLote"), QStringLiteral("ComboGrade")})
         v.Habilitar(c, false);
-    m_.GradeAtual = QStringLiteral("0000");
+    gradeAtual_ = QStringLiteral("0000");
     for (const QString& c :
          {QStringLiteral("Quantidade"), QStringLiteral("EstoqueAtual"), QStringLiteral("PrecoNf"),
           QStringLiteral("DescVlr"), QStringLiteral("DescPerc"), QStringLiteral("AliqIpi"), QStringLiteral("ValorIPI"),
@@ -747,7 +750,7 @@ void TItensDigEmNf::VoltaConsItem()
     PCamposNaoEnabledItem();
     // The button set-up ends the item mode; the mode chosen still tells
     // which row the typed product selected.
-    const QString modo = m_.OpcaoItem;
+    const QString modo = m_.Quadro().OpcaoItem();
     if (Dependencias.HabilitaOpcaoItem)
         Dependencias.HabilitaOpcaoItem(false);
     const QString codigo = v.Texto(QStringLiteral("CodProd")).trimmed();
@@ -759,15 +762,15 @@ void TItensDigEmNf::VoltaConsItem()
             }
     v.Habilitar(QStringLiteral("BtPesqItem"), true);
     PMostraDadosItem();
-    m_.ItemSelecionado = true;
+    m_.Quadro().DefinirItemSelecionado(true);
     v.Habilitar(QStringLiteral("btDescAvulsa"), false);
     CodProdChange();
     const TCdoperc& op = Operacao();
     const bool devolucao = op.GetDevvenda() == QLatin1String("S") || op.GetDevcmp() == QLatin1String("S");
     v.Habilitar(QStringLiteral("sbDocumentoOrigem"),
                 devolucao
-                    && (m_.OpcaoItem.isEmpty() || m_.OpcaoItem == QLatin1String("I")
-                        || m_.OpcaoItem == QLatin1String("A")));
+                    && (m_.Quadro().OpcaoItem().isEmpty() || m_.Quadro().OpcaoItem() == QLatin1String("I")
+                        || m_.Quadro().OpcaoItem() == QLatin1String("A")));
     v.Focar(QStringLiteral("BtIncItem"));
 }
 
@@ -776,7 +779,7 @@ void TItensDigEmNf::BtPesqItemClick()
     IVisaoDigEmNf& v = m_.Visao();
     // The first press only reads the rows; the grid opens on the next one.
     if (m_.PedidoI.isEmpty()) {
-        if (m_.OpcaoItem != QLatin1String("I") && !leItens())
+        if (m_.Quadro().OpcaoItem() != QLatin1String("I") && !leItens())
             TMessageUtil::MostrarAlerta(QStringLiteral("Não existem itens cadastrados para este pedido."));
         return;
     }

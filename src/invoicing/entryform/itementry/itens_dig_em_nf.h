@@ -127,6 +127,13 @@ public:
     QString CampoProduto(const QString& Coluna) const;
     double NumeroProduto(const QString& Coluna) const;
 
+    // sale unit chosen for the item, or none
+    const std::shared_ptr<const TProdunid>& ProdunidAtual() const { return produnidAtual_; }
+    void DefinirProdunidAtual(std::shared_ptr<const TProdunid> Valor) { produnidAtual_ = std::move(Valor); }
+    // grade of the item ("0000": none)
+    const QString& GradeAtual() const { return gradeAtual_; }
+    void DefinirGradeAtual(QString Valor) { gradeAtual_ = std::move(Valor); }
+
 private:
     struct Dados;
 
@@ -154,5 +161,7 @@ private:
     bool permiteAlterarImportado();
 
     TMotorDigEmNf& m_;
+    std::shared_ptr<const TProdunid> produnidAtual_;
+    QString gradeAtual_ = QStringLiteral("0000");
     std::unique_ptr<Dados> d_;
 };

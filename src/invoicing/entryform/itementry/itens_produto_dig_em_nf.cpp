@@ -34,6 +34,10 @@
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 #include "params/parametros_bo.h"
 #include "rotinas/diarios/rotinas_diarios.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/items/descontos_dig_em_nf.h"
 
 #include <QRegularExpression>
 
@@ -81,7 +85,7 @@ void TItensDigEmNf::PMostraDadosItem()
     // The percentage follows the value only while the value drives it; a
     // price that rounds to nothing gives no percentage at all.
     double percentual = 0;
-    if (!m_.DescPercDigitadoPorUltimo && formatoBR::numero(item.GetPrecounit(), 2) != formatoBR::numero(0, 2)
+    if (!m_.RegrasItem().Descontos().DescPercDigitadoPorUltimo() && formatoBR::numero(item.GetPrecounit(), 2) != formatoBR::numero(0, 2)
         && item.GetPrecounit() > 0)
         percentual = item.GetDescontovlr() / item.GetPrecounit() * 100;
     defineNumero(QStringLiteral("DescPerc"), percentual, 2);
@@ -132,15 +136,15 @@ void TItensDigEmNf::PMostraDadosItem()
             Dependencias.PMontaGrade(item.GetCodprod(), tipoGrade);
         v.DefinirTexto(QStringLiteral("ComboGrade"), item.GetCodgrade());
     }
-    m_.GradeAtual = (tipoGrade == 1 || tipoGrade == 3) ? v.Texto(QStringLiteral("ComboGrade")).left(4)
+    gradeAtual_ = (tipoGrade == 1 || tipoGrade == 3) ? v.Texto(QStringLiteral("ComboGrade")).left(4)
                                                        : QStringLiteral("0000");
 
     double estoque = 0;
-    const bool temEstoque = existeEstoque(m_.Conexao(), item.GetCodprod(), m_.GradeAtual);
+    const bool temEstoque = existeEstoque(m_.Conexao(), item.GetCodprod(), gradeAtual_);
     if (temEstoque && Dependencias.FEstoqueDisponivel) {
         const TCdoperc& op = Operacao();
         const double baixado = Dependencias.FQuantidadeJaBaixada
-            ? Dependencias.FQuantidadeJaBaixada(item.GetCodprod(), m_.GradeAtual)
+            ? Dependencias.FQuantidadeJaBaixada(item.GetCodprod(), gradeAtual_)
             : 0;
         const bool entrada = op.GetTpoperacao() == QLatin1String("A") || op.GetDevvenda() == QLatin1String("S");
         estoque = Dependencias.FEstoqueDisponivel(false) + (entrada ? -baixado : baixado);
@@ -212,7 +216,7 @@ bool TItensDigEmNf::CodProdExit2(bool Validar, bool Exato)
                              QStringLiteral("btLote"), QStringLiteral("btKit")})
         v.Habilitar(b, false);
     if (Operacao().GetGeraicmsdesonerado() == 1 && v.Visivel(QStringLiteral("chkIcmsDesonerado"))
-        && !m_.CRTSimplesNacional)
+        && !m_.GravacaoCab().CRTSimplesNacional())
         v.DefinirTexto(QStringLiteral("chkIcmsDesonerado"), QStringLiteral("S"));
 
     m_.ProdutoPesquisado = false;
@@ -258,7 +262,7 @@ bool TItensDigEmNf::CodProdExit2(bool Validar, bool Exato)
         }
     }
     const QString codigo = v.Texto(codProd).trimmed().toUpper();
-    if (m_.OpcaoItem == QLatin1String("I") && Operacao().GetDevvenda() == QLatin1String("S")
+    if (m_.Quadro().OpcaoItem() == QLatin1String("I") && Operacao().GetDevvenda() == QLatin1String("S")
         && m_.UtilitariosItem().FEntregaPendenteDevolucao(codigo.rightJustified(6, u'0'),
                                                           v.Texto(QStringLiteral("CodPedidoDevol")).trimmed(),
                                                           v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed())) {
@@ -266,7 +270,7 @@ bool TItensDigEmNf::CodProdExit2(bool Validar, bool Exato)
         return false;
     }
     // Inclusion ends here for kits, refused or written as their components.
-    if (m_.OpcaoItem == QLatin1String("I") && kitNaInclusao(codigo))
+    if (m_.Quadro().OpcaoItem() == QLatin1String("I") && kitNaInclusao(codigo))
         return false;
     if (ehCodigoAvulso(codigo))
         return produtoAvulso(codigo);
@@ -453,7 +457,7 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
     // a new item's identity, unit, price and stock.
     const int tipoGrade = static_cast<int>(NumeroProduto(QStringLiteral("GRADE")));
     if (v.Focado() != QLatin1String("BtOkItem")) {
-        m_.GradeAtual = QStringLiteral("0000");
+        gradeAtual_ = QStringLiteral("0000");
         if (tipoGrade < 1) {
             v.DefinirTexto(QStringLiteral("ComboGrade"), kGradePadrao);
         } else {
@@ -474,18 +478,18 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
         const bool noDocumento = itemJaNoDocumento();
         if (d_->recusado)
             return false;
-        if (noDocumento && m_.OpcaoItem != QLatin1String("I"))
-            return m_.OpcaoItem == QLatin1String("A");
+        if (noDocumento && m_.Quadro().OpcaoItem() != QLatin1String("I"))
+            return m_.Quadro().OpcaoItem() == QLatin1String("A");
     }
     // Deletion ends with the item found; a product with grade goes on to
     // have its grade chosen.
-    if (m_.OpcaoItem == QLatin1String("E") && tipoGrade <= 0)
+    if (m_.Quadro().OpcaoItem() == QLatin1String("E") && tipoGrade <= 0)
         return false;
 
     if (v.Focado() != QLatin1String("BtOkItem")) {
         // A new item is a new sale item: the one saved before stays in the
         // document's sale.
-        if (m_.OpcaoItem == QLatin1String("I")) {
+        if (m_.Quadro().OpcaoItem() == QLatin1String("I")) {
             proximoIdItem();
             m_.ItemAtual.reset();
         }
@@ -504,44 +508,44 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
         // inclusion, the clerk may choose among the product's units.
         const QString produto = CampoProduto(QStringLiteral("CODPROD"));
         const bool temUnidades = TProdunidDao(m_.Conexao()).TemUnidades(produto);
-        v.Habilitar(QStringLiteral("Unidade"), m_.OpcaoItem == QLatin1String("I") && temUnidades);
+        v.Habilitar(QStringLiteral("Unidade"), m_.Quadro().OpcaoItem() == QLatin1String("I") && temUnidades);
         if (v.Habilitado(QStringLiteral("Unidade")) && Dependencias.PCarregaOutrasUnidades)
             Dependencias.PCarregaOutrasUnidades();
-        m_.ProdunidAtual.reset();
+        produnidAtual_.reset();
         if (d_->tipoEncontrado == 4) {
             auto parafat = d_->parametros(m_.Conexao()).RetornaParafat();
             const bool porFilial = parafat && parafat->GetPrecoporfilial() == QLatin1String("S");
-            m_.ProdunidAtual = TProdunidDao(m_.Conexao())
+            produnidAtual_ = TProdunidDao(m_.Conexao())
                                    .RetornaProdunidPorCodBarra(d_->textoDigitado,
                                                                porFilial ? sessaoAtual::codigoFilial() : QString());
-            if (m_.ProdunidAtual) {
-                v.DefinirTexto(QStringLiteral("Unidade"), m_.ProdunidAtual->GetUnidade());
-                v.DefinirTexto(QStringLiteral("LbUnidade"), m_.ProdunidAtual->GetUnidade());
+            if (produnidAtual_) {
+                v.DefinirTexto(QStringLiteral("Unidade"), produnidAtual_->GetUnidade());
+                v.DefinirTexto(QStringLiteral("LbUnidade"), produnidAtual_->GetUnidade());
                 v.Habilitar(QStringLiteral("Unidade"), false);
             }
         }
         defineNumero(QStringLiteral("edtPesoTotal"), NumeroProduto(QStringLiteral("PESO")) * numero(QStringLiteral("Quantidade")),
                      kCasasQuantidade);
         // A new item takes the tax data of its product.
-        if (m_.OpcaoItem == QLatin1String("I")) {
-            m_.ImpostosItem().PCarregaTributacaoItem(m_.OpcaoItem);
+        if (m_.Quadro().OpcaoItem() == QLatin1String("I")) {
+            m_.ImpostosItem().PCarregaTributacaoItem(m_.Quadro().OpcaoItem());
             if (m_.ItemAtual)
                 m_.ItemAtual->SetIdItem(m_.IdItemAtual);
         }
         m_.ImpostosItem().PAplicaMpDoBem();
-        if (m_.OpcaoItem == QLatin1String("I") && m_.ProdunidAtual) {
+        if (m_.Quadro().OpcaoItem() == QLatin1String("I") && produnidAtual_) {
             if (Dependencias.FPrecoPadraoPorUnidade)
-                defineNumero(QStringLiteral("PrecoNf"), Dependencias.FPrecoPadraoPorUnidade(*m_.ProdunidAtual),
+                defineNumero(QStringLiteral("PrecoNf"), Dependencias.FPrecoPadraoPorUnidade(*produnidAtual_),
                              kCasasPreco);
             v.Focar(QStringLiteral("PrecoNf"));
-        } else if (m_.OpcaoItem == QLatin1String("I") && Dependencias.FPrecoPadrao) {
+        } else if (m_.Quadro().OpcaoItem() == QLatin1String("I") && Dependencias.FPrecoPadrao) {
             defineNumero(QStringLiteral("PrecoNf"),
-                         Dependencias.FPrecoPadrao(true, CampoProduto(QStringLiteral("CODPROD")), m_.GradeAtual),
+                         Dependencias.FPrecoPadrao(true, CampoProduto(QStringLiteral("CODPROD")), gradeAtual_),
                          kCasasPreco);
         }
     }
     if (tipoGrade <= 0 || tipoGrade == 2) {
-        const bool temEstoque = existeEstoque(m_.Conexao(), CampoProduto(QStringLiteral("CODPROD")), m_.GradeAtual);
+        const bool temEstoque = existeEstoque(m_.Conexao(), CampoProduto(QStringLiteral("CODPROD")), gradeAtual_);
         defineNumero(QStringLiteral("EstoqueAtual"),
                      temEstoque && Dependencias.FEstoqueDisponivel ? Dependencias.FEstoqueDisponivel(false) : 0,
                      kCasasQuantidade);
@@ -570,13 +574,13 @@ bool TItensDigEmNf::itemJaNoDocumento(const QString& Grade, bool PelaGrade)
         if (m_.PedidoI.at(i).GetCodprod() == codigo && m_.PedidoI.at(i).GetCodgrade() == Grade)
             linhas << i;
     if (linhas.isEmpty()) {
-        if (m_.OpcaoItem != QLatin1String("I")) {
+        if (m_.Quadro().OpcaoItem() != QLatin1String("I")) {
             recusaProduto(QStringLiteral("Item não cadastrado."));
             d_->recusado = true;
         }
         return false;
     }
-    if (m_.OpcaoItem == QLatin1String("I")) {
+    if (m_.Quadro().OpcaoItem() == QLatin1String("I")) {
         if (!TMessageUtil::Perguntar(QStringLiteral("Item já cadastrado. Deseja repetir o item?"))) {
             recusaProduto({});
             if (Dependencias.PCancelaItem)
@@ -614,12 +618,12 @@ bool TItensDigEmNf::itemJaNoDocumento(const QString& Grade, bool PelaGrade)
     if (m_.PedidoC && m_.PedidoC->GetFaturado() == QLatin1String("S"))
         return true;
     const bool deKit = m_.PedidoI.at(m_.PosicaoItem).GetIdSeqKit() >= 1;
-    if (m_.OpcaoItem == QLatin1String("A") && deKit) {
+    if (m_.Quadro().OpcaoItem() == QLatin1String("A") && deKit) {
         alteraKit();
-    } else if (m_.OpcaoItem == QLatin1String("E") && deKit) {
+    } else if (m_.Quadro().OpcaoItem() == QLatin1String("E") && deKit) {
         if (Dependencias.FExcluiKit)
             Dependencias.FExcluiKit();
-    } else if (m_.OpcaoItem == QLatin1String("A") && PelaGrade) {
+    } else if (m_.Quadro().OpcaoItem() == QLatin1String("A") && PelaGrade) {
         // Altering the item of a grade: the product and its grade stay as
         // they are; only the item's own values are opened.
         PCamposEnabledItem();
@@ -639,7 +643,7 @@ bool TItensDigEmNf::itemJaNoDocumento(const QString& Grade, bool PelaGrade)
         CodProdChange();
         v.Habilitar(QStringLiteral("btLote"), FRegraLote());
         v.Focar(QStringLiteral("Quantidade"));
-    } else if (m_.OpcaoItem == QLatin1String("A")) {
+    } else if (m_.Quadro().OpcaoItem() == QLatin1String("A")) {
         PCamposEnabledItem();
         for (const QString& c : {QStringLiteral("CodProd"), QStringLiteral("MostraProduto"),
                                  QStringLiteral("CodProdAgrup"), QStringLiteral("ComboGrade"),
@@ -649,10 +653,10 @@ bool TItensDigEmNf::itemJaNoDocumento(const QString& Grade, bool PelaGrade)
         v.Habilitar(QStringLiteral("BtOkItem"), true);
         v.Habilitar(QStringLiteral("btLote"), FRegraLote());
         v.Focar(QStringLiteral("Quantidade"));
-    } else if (m_.OpcaoItem == QLatin1String("E")) {
+    } else if (m_.Quadro().OpcaoItem() == QLatin1String("E")) {
         const bool excluiu = Dependencias.FExcluiItem && Dependencias.FExcluiItem();
         if (!excluiu) {
-            if (m_.ItemSelecionado)
+            if (m_.Quadro().ItemSelecionado())
                 VoltaConsItem();
             else
                 PExecutaOpcaoItem();
@@ -686,7 +690,7 @@ bool TItensDigEmNf::produtoAvulso(const QString& Codigo)
     itemJaNoDocumento();
     if (d_->recusado)
         return false;
-    if (m_.OpcaoItem != QLatin1String("E")) {
+    if (m_.Quadro().OpcaoItem() != QLatin1String("E")) {
         const TCdoperc& op = Operacao();
         auto paranf = d_->parametros(m_.Conexao()).RetornaParanf();
         if (normalizado.startsWith(u'S')) {
@@ -702,7 +706,7 @@ bool TItensDigEmNf::produtoAvulso(const QString& Codigo)
         }
         // A new item is a new sale item: the one saved before stays in the
         // document's sale.
-        if (m_.OpcaoItem == QLatin1String("I")) {
+        if (m_.Quadro().OpcaoItem() == QLatin1String("I")) {
             proximoIdItem();
             m_.ItemAtual.reset();
         }
@@ -716,15 +720,15 @@ void TItensDigEmNf::caudaComum(bool Aceito)
     IVisaoDigEmNf& v = m_.Visao();
     if (Aceito)
         v.Habilitar(QStringLiteral("CodProd"), false);
-    if (m_.OpcaoItem == QLatin1String("I"))
+    if (m_.Quadro().OpcaoItem() == QLatin1String("I"))
         v.DefinirPainel(1, QStringLiteral("Inclusão \\ Tecle F11 para informar medidas."));
-    else if (m_.OpcaoItem == QLatin1String("A"))
+    else if (m_.Quadro().OpcaoItem() == QLatin1String("A"))
         v.DefinirPainel(1, QStringLiteral("Alteração \\ Tecle F11 para informar medidas."));
 
     if (v.Texto(QStringLiteral("CFOPItens")).trimmed().isEmpty()) {
         const QString cabec = v.Texto(QStringLiteral("CFOPCabec"));
         if (cabec.size() > 5 && cabec.at(5) != u' ') {
-            m_.VariosCFOP = true;
+            m_.Cabecalho().DefinirVariosCFOP(true);
             v.DefinirTexto(QStringLiteral("CFOPItens"),
                            Dependencias.CST_CFOP ? Dependencias.CST_CFOP(v.Texto(QStringLiteral("CFOPItens")),
                                                                  v.Texto(QStringLiteral("CT")))
@@ -733,14 +737,14 @@ void TItensDigEmNf::caudaComum(bool Aceito)
             v.DefinirTexto(QStringLiteral("CFOPItens"), cabec.left(4));
         }
     }
-    if (m_.VariosCFOP && m_.FImportadoDeCupom()) {
-        m_.VariosCFOP = false;
+    if (m_.Cabecalho().VariosCFOP() && m_.FImportadoDeCupom()) {
+        m_.Cabecalho().DefinirVariosCFOP(false);
         v.DefinirTexto(QStringLiteral("CFOPItens"), QStringLiteral("5929"));
     }
     // Serials are reserved here only where the invoice does not move stock.
     const TCdoperc& op = Operacao();
     auto parafat = d_->parametros(m_.Conexao()).RetornaParafat();
-    if ((m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A")) && !m_.Produto.isEmpty()
+    if ((m_.Quadro().OpcaoItem() == QLatin1String("I") || m_.Quadro().OpcaoItem() == QLatin1String("A")) && !m_.Produto.isEmpty()
         && op.GetAtualest() == QLatin1String("N") && parafat && parafat->GetControleserie() == QLatin1String("S")
         && CampoProduto(QStringLiteral("CONTROLESERIE")) == QLatin1String("S")
         && op.GetTpoperacao() != QLatin1String("A") && op.GetFaturamentoEntregaFutura() == 0)

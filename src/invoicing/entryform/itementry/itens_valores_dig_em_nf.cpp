@@ -18,6 +18,8 @@
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
 #include "rotinas/documentos/rotinas_pedido_documento.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/items/descontos_dig_em_nf.h"
 
 #include <cmath>
 
@@ -146,8 +148,8 @@ bool TItensDigEmNf::QuantidadeExit2()
     const bool devolucao = op.GetDevvenda() == QLatin1String("S") || op.GetDevcmp() == QLatin1String("S");
     v.Habilitar(QStringLiteral("sbDocumentoOrigem"),
                 devolucao
-                    && (m_.OpcaoItem.isEmpty() || m_.OpcaoItem == QLatin1String("I")
-                        || m_.OpcaoItem == QLatin1String("A")));
+                    && (m_.Quadro().OpcaoItem().isEmpty() || m_.Quadro().OpcaoItem() == QLatin1String("I")
+                        || m_.Quadro().OpcaoItem() == QLatin1String("A")));
     defineNumero(QStringLiteral("edtPesoTotal"), numero(QStringLiteral("edtPesoUnit")) * quantidade, kCasasQuantidade);
     return true;
 }
@@ -208,7 +210,7 @@ bool TItensDigEmNf::DescVlrExit2()
             return false;
         }
     }
-    if (v.Focado() != QLatin1String("BtOkItem") && !m_.DescPercDigitadoPorUltimo)
+    if (v.Focado() != QLatin1String("BtOkItem") && !m_.RegrasItem().Descontos().DescPercDigitadoPorUltimo())
         defineNumero(QStringLiteral("DescPerc"), preco == 0 ? 0 : desconto / preco * 100, 2);
     return true;
 }
@@ -295,7 +297,7 @@ double TItensDigEmNf::FPrecoTipoVenda()
     const auto custo = [&](const char* Coluna) {
         const auto comp = TCompprodDaoImpl(m_.Conexao())
                               .RetornaCompprod(CampoProduto(QStringLiteral("CODPROD")), sessaoAtual::codigoFilial(),
-                                               m_.GradeAtual);
+                                               gradeAtual_);
         if (!comp)
             return 0.0;
         return qstrcmp(Coluna, "PRECOMEDIO") == 0 ? comp->GetPrecomedio() : comp->GetPrecocusto();

@@ -30,10 +30,15 @@ public:
     double FTotalDescontoItens();
     bool FVerificaDescontoValorVenda();
 
+    // of DescPerc and DescVlr, the percentage was typed last
+    bool DescPercDigitadoPorUltimo() const { return descPercDigitadoPorUltimo_; }
+    void DefinirDescPercDigitadoPorUltimo(bool Valor) { descPercDigitadoPorUltimo_ = Valor; }
+
 private:
     double valor(const QString& Controle) const;
     void limparEFocar(const QString& Controle);
     double percMaxDescNF();
 
     TMotorDigEmNf& m_;
+    bool descPercDigitadoPorUltimo_ = false;
 };

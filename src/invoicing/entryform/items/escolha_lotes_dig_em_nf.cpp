@@ -28,6 +28,9 @@
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 #include <cmath>
 
@@ -115,9 +118,9 @@ QString TEscolhaLotesDigEmNf::CodPedidoDevol() const
 {
     return m_.Visao().Texto(QStringLiteral("CodPedidoDevol")).trimmed();
 }
-QString TEscolhaLotesDigEmNf::CodFornecCliente() const { return m_.CodFornecCliente.trimmed(); }
+QString TEscolhaLotesDigEmNf::CodFornecCliente() const { return m_.Cabecalho().CodFornecCliente().trimmed(); }
 TClientDataSet* TEscolhaLotesDigEmNf::MvLotesTmp() { return &m_.MvLotesTmp; }
-TClientDataSet* TEscolhaLotesDigEmNf::MvLotesTmpPesquisa() { return &m_.MvLotesTmpPesquisa; }
+TClientDataSet* TEscolhaLotesDigEmNf::MvLotesTmpPesquisa() { return &mvLotesTmpPesquisa_; }
 
 // --- helpers -------------------------------------------------------------------
 
@@ -173,7 +176,7 @@ void TEscolhaLotesDigEmNf::btLoteClick()
         return;
     }
     if (operacaoConsignacao()) {
-        const bool editavel = m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A");
+        const bool editavel = m_.Quadro().OpcaoItem() == QLatin1String("I") || m_.Quadro().OpcaoItem() == QLatin1String("A");
         if (FLoteConsigActivate())
             TMotorDigEmNf::Dialogos().BaixaLotesConsignacao(
                 *this,
@@ -200,7 +203,7 @@ void TEscolhaLotesDigEmNf::btLoteClick()
         return;
     }
     IDialogosDigEmNf::TAberturaLancaLote a;
-    a.Modo = m_.OpcaoItem;
+    a.Modo = m_.Quadro().OpcaoItem();
     const int casas = casasQuantidade();
     a.Mascara = QStringLiteral("0.") + QString(casas, u'0');
     a.Produto = CodProd() + QStringLiteral(" - ") + v.Texto(QStringLiteral("MostraProduto")).trimmed();
@@ -208,7 +211,7 @@ void TEscolhaLotesDigEmNf::btLoteClick()
     a.BloqueiaLotes = m_.FImportadoDeDAV() || m_.FImportadoDeCupom() || m_.FVerificaUtilizacaoDAV();
     if (!a.BloqueiaLotes)
         a.BloqueiaLotes = (marcado(DevVenda()) || marcado(DevCmp())) && porItem;
-    if (!m_.OpcaoItem.isEmpty() && m_.OpcaoItem != QLatin1String("C") && m_.FVerificaUtilizacaoDAV() && paranf
+    if (!m_.Quadro().OpcaoItem().isEmpty() && m_.Quadro().OpcaoItem() != QLatin1String("C") && m_.FVerificaUtilizacaoDAV() && paranf
         && marcado(paranf->GetPermitealterarpdvimportado())) {
         if (m_.PedidoC && !m_.PedidoC->GetCodpedidoimportado().trimmed().isEmpty()
             && m_.PedidoC->GetFaturado().trimmed() == QLatin1String("N"))
@@ -226,7 +229,7 @@ void TEscolhaLotesDigEmNf::btLoteClick()
 
 bool TEscolhaLotesDigEmNf::FPreencheLoteAuto(const QString& CodProd)
 {
-    if (m_.OpcaoItem != QLatin1String("I"))
+    if (m_.Quadro().OpcaoItem() != QLatin1String("I"))
         return true;
     const auto [entradas, soma] = TLotesDaoImpl(m_.Conexao()).EntradasESaldoDoProduto(CodProd);
     const bool moveEstoque = marcado(AtualEst());
@@ -250,7 +253,7 @@ bool TEscolhaLotesDigEmNf::FPreencheLoteAuto(const QString& CodProd)
             return false;
         }
     }
-    TClientDataSet& pesquisa = m_.MvLotesTmpPesquisa;
+    TClientDataSet& pesquisa = mvLotesTmpPesquisa_;
     pesquisa.Close();
     pesquisa.CreateDataSet();
     const QString filial = sessaoAtual::codigoFilial();

@@ -33,6 +33,9 @@
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "rotinas/diarios/rotinas_diarios.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/items/escolha_lotes_dig_em_nf.h"
 
 #include <algorithm>
 
@@ -162,7 +165,7 @@ bool TKitsDocumentoDigEmNf::FInsereItensKit(const QString& CodKit, bool GravaLog
     a.CodOperacao = v.Texto(QStringLiteral("CodOper")).trimmed();
     a.CodCliente = v.Texto(QStringLiteral("CodCliente")).trimmed();
     const std::shared_ptr<TColItens> itens = TMotorDigEmNf::Dialogos().DetalhamentoDeKit(kit, a);
-    m_.OpcaoItem = QStringLiteral("I");
+    m_.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     if (!itens || itens->Count() == 0)
         return false;
 
@@ -247,7 +250,7 @@ void TKitsDocumentoDigEmNf::gravaSeriaisELotes(const TItem& Item, const TPedidoi
         m_.MvLotesTmp.Close();
         m_.MvLotesTmp.CreateDataSet();
         for (const IVariacaoEstoque::TLoteItem& l : variacao->Lotes())
-            lotes.PIncluiLoteTmp(filial, QStringLiteral("51"), m_.TpOperacaoAtual, pedido, Linha.GetCodprod(),
+            lotes.PIncluiLoteTmp(filial, QStringLiteral("51"), m_.Cabecalho().TpOperacaoAtual(), pedido, Linha.GetCodprod(),
                                  l.Codlote, {}, {}, pedido,
                                  l.Codfornec.isEmpty() ? QStringLiteral("000000") : l.Codfornec, l.Quantidade, id, 0);
         m_.RegrasItem().Lotes().PGravaLotes(Linha.GetCodprod(), id, 0);
@@ -444,7 +447,7 @@ bool TKitsDocumentoDigEmNf::FExcluiKit(int IdSeqKit, bool GravaLog)
     if (!TMessageUtil::Perguntar(QStringLiteral("Esse item pertence ao kit \"") + codKit
                                  + QStringLiteral("\". Ao excluir esse item os outros itens desse kit também serão "
                                                   "excluídos.\rDeseja excluir o kit completo?"))) {
-        if (v.Focado() == QLatin1String("GridPedidoI") || m_.ItemSelecionado)
+        if (v.Focado() == QLatin1String("GridPedidoI") || m_.Quadro().ItemSelecionado())
             m_.Itens().VoltaConsItem();
         else
             m_.Itens().PExecutaOpcaoItem();

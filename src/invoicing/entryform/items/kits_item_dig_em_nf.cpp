@@ -13,6 +13,7 @@
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/parapdv.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <QHash>
 
@@ -97,7 +98,7 @@ void TKitsItemDigEmNf::btKitClick()
         QList<QPair<QString, double>> baixas;
         const TPedidoi* item = m_.PosicaoItem >= 0 && m_.PosicaoItem < m_.PedidoI.size() ? &m_.PedidoI.at(m_.PosicaoItem)
                                                                                           : nullptr;
-        if (m_.OpcaoItem == QLatin1String("A")) {
+        if (m_.Quadro().OpcaoItem() == QLatin1String("A")) {
             for (const auto& [produto, quantidade] : consultas.BaixasDoKit(
                      sessaoAtual::codigoFilial(), v.Texto(QStringLiteral("CodPedido")).trimmed(), codKit))
                 baixas.append({produto.trimmed(), quantidade});
@@ -119,7 +120,7 @@ void TKitsItemDigEmNf::btKitClick()
     }
     const auto paranf = p->RetornaParanf();
     const bool editavel = paranf && paranf->GetAlteracomponenteskit().trimmed() == QLatin1String("S") &&
-                          (m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A"));
+                          (m_.Quadro().OpcaoItem() == QLatin1String("I") || m_.Quadro().OpcaoItem() == QLatin1String("A"));
     if (const auto editados = TMotorDigEmNf::Dialogos().AlteraKit(codKit, kit.Componentes, editavel))
         kit.Componentes = *editados;
     if (indice >= 0)

@@ -19,6 +19,7 @@
 #include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <cmath>
 
@@ -250,7 +251,7 @@ bool TLotesItemDigEmNf::FVerificaLote()
 bool TLotesItemDigEmNf::FVerificaLotePedidoI(const QString& CodEmpresa, const QString& DocPreVenda, int IdItem,
                                              double Quantidade, const QString& CodProd, const QString& CodPedido)
 {
-    if (m_.OpcaoCab == QLatin1String("L"))
+    if (m_.Quadro().OpcaoCab() == QLatin1String("L"))
         return true;
     const auto lotes = lotesGravados(CodEmpresa, CodPedido, CodProd, IdItem);
     if (lotes->Count() == 0) {

@@ -23,6 +23,7 @@
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <cmath>
 
@@ -71,7 +72,7 @@ void TSeriaisItemDigEmNf::BtSerieClick()
     IDialogosDigEmNf::TAberturaSeriais a;
     a.Tipo = devVenda ? QStringLiteral("D") : QStringLiteral("E");
     a.CodEmpresa = sessaoAtual::codigoFilial();
-    a.SomenteLeitura = !(m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A")) || (devVenda && porItem);
+    a.SomenteLeitura = !(m_.Quadro().OpcaoItem() == QLatin1String("I") || m_.Quadro().OpcaoItem() == QLatin1String("A")) || (devVenda && porItem);
     a.TipoPedidoDevol = v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed();
     a.DocumentoDevolvido = m_.DocumentoDevolvido;
     a.Quantidade = static_cast<int>(std::trunc(formatoBR::lerNumero(v.Texto(QStringLiteral("Quantidade"))).value_or(0)));
@@ -111,7 +112,7 @@ void TSeriaisItemDigEmNf::BtReservaSerieClick()
 
     // While the item is typed the clerk picks among the free serials,
     // unless the document's origin fixes them.
-    if (!m_.OpcaoItem.isEmpty() && m_.OpcaoItem != QLatin1String("C")) {
+    if (!m_.Quadro().OpcaoItem().isEmpty() && m_.Quadro().OpcaoItem() != QLatin1String("C")) {
         const bool origemFixa = m_.FImportadoDeDAV() && paranf &&
                                 paranf->GetPermitealterarpdvimportado().trimmed() == QLatin1String("N");
         if (!origemFixa && !m_.FVerificaUtilizacaoDAV() && !m_.FImportadoDeCupom() &&

@@ -16,6 +16,7 @@
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paramentrega.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ void TUtilitariosItemDigEmNf::btnICMSDiferimClick()
 {
     if (!diferimento(m_.Visao().Texto(QStringLiteral("CT"))))
         return;
-    const bool editavel = m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A");
+    const bool editavel = m_.Quadro().OpcaoItem() == QLatin1String("I") || m_.Quadro().OpcaoItem() == QLatin1String("A");
     double percentual = m_.PercDiferimentoItem;
     if (TMotorDigEmNf::Dialogos().InformaPercentualDiferimento(percentual, editavel) && editavel)
         m_.PercDiferimentoItem = percentual;

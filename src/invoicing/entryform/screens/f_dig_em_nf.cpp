@@ -71,13 +71,13 @@ TFDigEmNf::TFDigEmNf(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IV
     ligarBotoes();
     connect(qApp, &QApplication::focusChanged, this, &TFDigEmNf::focoMudou);
 
-    motor_->NivelAcesso = FNivelAcessoNomeForm(objectName());
+    motor_->Quadro().DefinirNivelAcesso(FNivelAcessoNomeForm(objectName()));
     motor_->Quadro().PCamposNaoEnabledCab();
     motor_->Quadro().HabilitaOpcaoCab();
-    motor_->RetornoDaCalculadora = [] {
+    motor_->GravacaoCab().DefinirRetornoDaCalculadora([] {
         const auto& retorno = Registro<TMenuPrin::FuncaoRetornoFerramenta>::atual();
         return retorno && retorno();
-    };
+    });
     motor_->MostrarFormulario = [this] {
         show();
         raise();
@@ -512,9 +512,9 @@ void TFDigEmNf::ligarBotoes()
         {"BtSair",
          [this, &q] {
              q.BtSairClick();
-             if (motor_->FecharJanela) {
+             if (motor_->Quadro().FecharJanela()) {
                  // the leave checks were made: closing does not ask again
-                 motor_->FormFechando = true;
+                 motor_->Quadro().DefinirFormFechando(true);
                  Fechar();
              }
          }},
@@ -870,7 +870,7 @@ bool TFDigEmNf::FormKeyDown(QKeyEvent* Evento)
 {
     // Keys wait while the window closes, the header is shown or another
     // key is still at work (a message it opened, say).
-    if (motor_->FormFechando || motor_->MostrandoCabecalho || tratandoTecla_)
+    if (motor_->Quadro().FormFechando() || motor_->GravacaoCab().MostrandoCabecalho() || tratandoTecla_)
         return true;
     tratandoTecla_ = true;
     struct Fim {
@@ -946,7 +946,7 @@ bool TFDigEmNf::TeclaF10(int& Tecla) { return teclaFuncao(Tecla); }
 bool TFDigEmNf::TeclaEsc(int& Tecla)
 {
     Tecla = 0;
-    if (motor_->PesquisandoPedido)
+    if (motor_->Quadro().PesquisandoPedido())
         return true;
     // A dropped list is closed first; a lookup's code is cleared with it.
     if (ListaAberta()) {
@@ -980,7 +980,7 @@ bool TFDigEmNf::TeclaEsc(int& Tecla)
 
 bool TFDigEmNf::TeclaEnter(int& Tecla)
 {
-    if (motor_->PesquisandoPedido) {
+    if (motor_->Quadro().PesquisandoPedido()) {
         Tecla = 0;
         return true;
     }
@@ -1006,7 +1006,7 @@ bool TFDigEmNf::TeclaAcima(int& Tecla)
 
 void TFDigEmNf::focoMudou(QWidget* Antes, QWidget* Depois)
 {
-    if (motor_->FormFechando)
+    if (motor_->Quadro().FormFechando())
         return;
     const QString saiu = Antes && isAncestorOf(Antes) ? nomeControle(Antes) : QString();
     const QString entrou = Depois && isAncestorOf(Depois) ? nomeControle(Depois) : QString();
@@ -1042,7 +1042,7 @@ void TFDigEmNf::showEvent(QShowEvent* Evento)
 void TFDigEmNf::closeEvent(QCloseEvent* Evento)
 {
     bool pode = true;
-    if (!motor_->FormFechando)
+    if (!motor_->Quadro().FormFechando())
         protegido([&] { pode = motor_->Quadro().PodeSairDoDocumento(); });
     if (pode)
         protegido([&] { pode = motor_->GravacaoCab().FormClose(); });
@@ -1050,6 +1050,6 @@ void TFDigEmNf::closeEvent(QCloseEvent* Evento)
         Evento->ignore();
         return;
     }
-    motor_->FormFechando = true;
+    motor_->Quadro().DefinirFormFechando(true);
     TFrmChildBasico::closeEvent(Evento);
 }

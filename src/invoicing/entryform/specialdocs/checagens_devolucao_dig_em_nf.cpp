@@ -16,6 +16,7 @@
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void TChecagensDevolucaoDigEmNf::PCopiaProfissionalDevolucao()
     cn->ExecutarEmTransacao([&] {
         TComppedidocDaoImpl complementos(cn);
         const QString pedido = v.Texto(QStringLiteral("CodPedido"));
-        if (m_.OpcaoCab == QLatin1String("I"))
+        if (m_.Quadro().OpcaoCab() == QLatin1String("I"))
             complementos.InsereProfissional(empresa, QStringLiteral("51"), pedido, cliente, *profissional);
         else
             complementos.AtualizaProfissional(empresa, QStringLiteral("51"), pedido, cliente, *profissional);

@@ -116,7 +116,7 @@ void TCreditoIcmsDigEmNf::btnIncluirClick()
         TMessageUtil::MostrarAlerta(creditoIcmsDetalhe::kItemFaturado);
         return;
     }
-    m_.OpcaoItem = QStringLiteral("I");
+    m_.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     m_.Visao().DefinirPainel(1, QStringLiteral("Inclusão"));
     habilitaGrupo(true);
     m_.Visao().DefinirTexto(QStringLiteral("edtDescricao"), QStringLiteral("Creditamento de ICMS"));
@@ -133,7 +133,7 @@ void TCreditoIcmsDigEmNf::btnAlterarClick()
         TMessageUtil::MostrarAlerta(QStringLiteral("Não existe item cadastrado para este pedido."));
         return;
     }
-    m_.OpcaoItem = QStringLiteral("A");
+    m_.Quadro().DefinirOpcaoItem(QStringLiteral("A"));
     m_.Visao().DefinirPainel(1, QStringLiteral("Alteração"));
     habilitaGrupo(true);
     m_.Visao().Focar(QStringLiteral("edtDescricao"));

@@ -24,6 +24,7 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <vector>
 
@@ -99,7 +100,7 @@ bool TDocumentosOrigemDigEmNf::FValidaDevolucaoVariosPedidos()
         m_.Visao().Focar(QStringLiteral("Quantidade"));
         return false;
     }
-    if (m_.OpcaoItem == QLatin1String("I") && !nota.ValidarTotalmenteDevolvido(codProd, grade, quantidade, codPedido))
+    if (m_.Quadro().OpcaoItem() == QLatin1String("I") && !nota.ValidarTotalmenteDevolvido(codProd, grade, quantidade, codPedido))
         return recusa(mensagem(), false);
     if (series && nota.QuantidadeSeriaisNota(codProd) == 0) {
         QString texto;
@@ -187,10 +188,10 @@ void TDocumentosOrigemDigEmNf::PEscolheItemOrigemRepetido()
     q.Close();
     if (itens.isEmpty())
         return;
-    if (FItemRepetido(itens, codProd, m_.GradeAtual)) {
+    if (FItemRepetido(itens, codProd, m_.Itens().GradeAtual())) {
         QList<IDialogosDigEmNf::TItemRepetido> repetidos;
         for (qsizetype i = 0; i < itens.size(); ++i)
-            if (gradeDoItem(*itens[i]) == m_.GradeAtual)
+            if (gradeDoItem(*itens[i]) == m_.Itens().GradeAtual())
                 repetidos << itensDigEmNf::itemRepetido(*linhas[static_cast<size_t>(i)], itens[i]->GetProduto().get());
         const std::optional<int> escolhido = TMotorDigEmNf::Dialogos().SelecionaItemRepetido(
             codProd, repetidos,
@@ -211,7 +212,7 @@ void TDocumentosOrigemDigEmNf::PEscolheItemOrigemRepetido()
         m_.IdItemOrigem = itens.first()->GetIdItem();
     }
     if (tipoGrade == 2)
-        m_.GradeAtual = QStringLiteral("0000");
+        m_.Itens().DefinirGradeAtual(QStringLiteral("0000"));
 }
 
 double TDocumentosOrigemDigEmNf::FPrecoNotaEntrada(const QString& CodEmpresa, const QString& NumeroNF,

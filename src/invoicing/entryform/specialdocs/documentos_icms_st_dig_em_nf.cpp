@@ -111,7 +111,7 @@ bool TDocumentosIcmsStDigEmNf::FConfereApuracaoST(const TNfsaidcapuracaoicmsst* 
         tipo = QStringLiteral("Ressarcimento");
     TMessageUtil::MostrarAlerta(QStringLiteral("Atenção. \rÉ necessário que seja informado período e valor para ") + tipo
                                 + QStringLiteral("\r") + QStringLiteral("para dar sequência no preenchimento desta nota."));
-    const bool emEdicao = m_.OpcaoCab == QLatin1String("I") || m_.OpcaoCab == QLatin1String("A");
+    const bool emEdicao = m_.Quadro().OpcaoCab() == QLatin1String("I") || m_.Quadro().OpcaoCab() == QLatin1String("A");
     const bool pedeValores = !Dados || (Dados->GetValoricmsst() != 0 && !Dados->GetDt_emissao().isValid())
                              || Dados->GetValoricmsst() == 0;
     if (emEdicao && !m_.Visao().Texto(QStringLiteral("CodOper")).trimmed().isEmpty() && pedeValores)

@@ -33,6 +33,9 @@
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -180,7 +183,7 @@ void TDocumentosOrigemDigEmNf::PHabilitaDocumentoOrigem()
 {
     IVisaoDigEmNf& v = m_.Visao();
     v.Habilitar(QStringLiteral("sbDocumentoOrigem"), false);
-    const QString modo = m_.OpcaoItem;
+    const QString modo = m_.Quadro().OpcaoItem();
     if ((devolucaoVenda() || devolucaoCompra())
         && (modo.isEmpty() || modo == QLatin1String("I") || modo == QLatin1String("A")))
         v.Habilitar(QStringLiteral("sbDocumentoOrigem"), true);
@@ -193,7 +196,7 @@ void TDocumentosOrigemDigEmNf::PSelecionaDocumentosOrigem()
     IVisaoDigEmNf& v = m_.Visao();
     const QString codProd = texto(QStringLiteral("CodProd")).trimmed();
     const bool comProduto = !codProd.isEmpty();
-    const bool digitando = m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A");
+    const bool digitando = m_.Quadro().OpcaoItem() == QLatin1String("I") || m_.Quadro().OpcaoItem() == QLatin1String("A");
     auto linhasLocais = std::make_shared<TColPedidoidevolucao>();
 
     if (!operacao())
@@ -220,10 +223,10 @@ void TDocumentosOrigemDigEmNf::PSelecionaDocumentosOrigem()
         return;
     }
     if (!devolucaoVenda() && comProduto) {
-        m_.GradeAtual = QStringLiteral("0000");
+        m_.Itens().DefinirGradeAtual(QStringLiteral("0000"));
         const int grade = m_.Produto.value(QStringLiteral("GRADE")).toInt();
         if (grade == 1 || grade == 3)
-            m_.GradeAtual = texto(QStringLiteral("ComboGrade")).left(4);
+            m_.Itens().DefinirGradeAtual(texto(QStringLiteral("ComboGrade")).left(4));
         if (op.GetAtualest() == kS) {
             const auto paratlm = TParametrosBO::getInstancia(m_.Conexao())->RetornaParatlm();
             const int casas = paratlm ? paratlm->GetDecimaisqtdedignf() : 0;
@@ -235,7 +238,7 @@ void TDocumentosOrigemDigEmNf::PSelecionaDocumentosOrigem()
                                             + QStringLiteral("\" não tem estoque."));
                 if (acao == QLatin1String("B")
                     || (acao == QLatin1String("S")
-                        && !m_.RegrasItem().Liberacao().FAutorizQteProd(codProd, m_.GradeAtual, quantidade))) {
+                        && !m_.RegrasItem().Liberacao().FAutorizQteProd(codProd, m_.Itens().GradeAtual(), quantidade))) {
                     v.Focar(QStringLiteral("Quantidade"));
                     return;
                 }
@@ -246,13 +249,13 @@ void TDocumentosOrigemDigEmNf::PSelecionaDocumentosOrigem()
     if (digitando && v.Focado() == QLatin1String("BtCancelItem"))
         return;
     IDialogosDigEmNf::TAberturaDocumentoOrigem a;
-    a.CRTSimplesNacional = m_.CRTSimplesNacional;
-    a.AtualizaEstoque = m_.AtualEstOperacao == kS;
+    a.CRTSimplesNacional = m_.GravacaoCab().CRTSimplesNacional();
+    a.AtualizaEstoque = m_.Cabecalho().AtualEstOperacao() == kS;
     {
         const auto paratlm = TParametrosBO::getInstancia(m_.Conexao())->RetornaParatlm();
         a.ProntaEntrega = paratlm && op.GetCodoper() == paratlm->GetCodoperprontaentredev();
     }
-    a.Alteracao = m_.OpcaoItem == QLatin1String("A");
+    a.Alteracao = m_.Quadro().OpcaoItem() == QLatin1String("A");
     a.Consulta = !digitando;
     a.DevolucaoCompra = devolucaoCompra();
     a.DevolucaoVenda = devolucaoVenda();
@@ -511,7 +514,7 @@ void TDocumentosOrigemDigEmNf::PPreencheLotesSeriaisDevolucao(TItem& Item)
         m_.MvLotesTmp.Close();
         m_.MvLotesTmp.CreateDataSet();
     }
-    if (m_.AtualEstOperacao != kS)
+    if (m_.Cabecalho().AtualEstOperacao() != kS)
         return;
     const TPedidoc* cab = m_.VendaAtual && m_.VendaAtual->vCabecalho ? m_.VendaAtual->vCabecalho.get() : nullptr;
     const QString empresa = cab ? cab->GetCodempresa() : sessaoAtual::codigoFilial();
@@ -519,7 +522,7 @@ void TDocumentosOrigemDigEmNf::PPreencheLotesSeriaisDevolucao(TItem& Item)
                                 ? QStringLiteral("06")
                                 : (cab ? cab->GetTipopedido() : QStringLiteral("51"));
     const QString documento = texto(QStringLiteral("CodPedido")).trimmed();
-    const QString fornecedor = m_.CodFornecCliente.trimmed().isEmpty() ? QStringLiteral("000000") : m_.CodFornecCliente;
+    const QString fornecedor = m_.Cabecalho().CodFornecCliente().trimmed().isEmpty() ? QStringLiteral("000000") : m_.Cabecalho().CodFornecCliente();
     for (const std::shared_ptr<TPedidoidevolucao>& linha : linhas->Itens()) {
         if (serie) {
             TSerialSelecionado s;
@@ -577,7 +580,7 @@ bool TDocumentosOrigemDigEmNf::FConfirmaQuantidadeDevolucao()
         if (TMessageUtil::Perguntar(QStringLiteral(
                 "Existem documentos de origem já informados, se alterar a quantidade, os documentos serão \rexcluídos "
                 "para que seja realizado um novo lançamento de documentos de origem. \rDeseja prosseguir?"))) {
-            if (m_.OpcaoItem == QLatin1String("A"))
+            if (m_.Quadro().OpcaoItem() == QLatin1String("A"))
                 PExcluiItensDevolucao();
             linhas->Limpa();
         } else {
@@ -721,7 +724,7 @@ QString TDocumentosOrigemDigEmNf::FTipoDocumentoOrigem()
 
 void TDocumentosOrigemDigEmNf::PAvisaClienteDevolucaoFilial()
 {
-    if ((m_.OpcaoCab != QLatin1String("I") && m_.OpcaoCab != QLatin1String("A")) || !devolucaoVenda())
+    if ((m_.Quadro().OpcaoCab() != QLatin1String("I") && m_.Quadro().OpcaoCab() != QLatin1String("A")) || !devolucaoVenda())
         return;
     if (porItem() && TDevolucaoVendaBO::getInstancia()->ClienteDevolucaoEhFilial(m_.VendaAtual.get()))
         TMessageUtil::MostrarInformacao(QStringLiteral(

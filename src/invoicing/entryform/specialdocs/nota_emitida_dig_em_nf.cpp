@@ -34,6 +34,8 @@
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/faturamento/cdoperc.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 namespace notaEmitidaDetalhe {
 
@@ -128,7 +130,7 @@ void TNotaEmitidaDigEmNf::preencheCabecalho(const IDialogosDigEmNf::TNotaEmitida
 // its product, written with their links to the billed lines.
 void TNotaEmitidaDigEmNf::gravaItensEntrega(const IDialogosDigEmNf::TNotaEmitidaEscolhida& Escolha)
 {
-    if (!Escolha.Relacionados || Escolha.Relacionados->Count() == 0 || m_.OpcaoCab == QLatin1String("E"))
+    if (!Escolha.Relacionados || Escolha.Relacionados->Count() == 0 || m_.Quadro().OpcaoCab() == QLatin1String("E"))
         return;
     const TCdoperc* op = operacao();
     TDocumentosOrigemDigEmNf origens(m_, op);
@@ -219,7 +221,7 @@ void TNotaEmitidaDigEmNf::gravaItens(const IDialogosDigEmNf::TNotaEmitidaEscolhi
         gravaItensEntrega(Escolha);
         return;
     }
-    if (!Escolha.Devolvidos || Escolha.Devolvidos->Count() == 0 || m_.OpcaoCab == QLatin1String("E"))
+    if (!Escolha.Devolvidos || Escolha.Devolvidos->Count() == 0 || m_.Quadro().OpcaoCab() == QLatin1String("E"))
         return;
     const TCdoperc* op = operacao();
     TDocumentosOrigemDigEmNf origens(m_, op);
@@ -236,7 +238,7 @@ bool TNotaEmitidaDigEmNf::iniciaFaturamento() const
     const TCdoperc* op = operacao();
     if (!op)
         return false;
-    const QString tp = m_.TpOperacaoAtual;
+    const QString tp = m_.Cabecalho().TpOperacaoAtual();
     const bool c = tp == QLatin1String("C"), d = tp == QLatin1String("D");
     return (c && op->GetNotacomplementovalor() == 0) || (c && !op->GetNotaComplementoFCP())
            || (d && op->GetNotaComplementoImportacao() == 0)
@@ -248,7 +250,7 @@ bool TNotaEmitidaDigEmNf::PCopiaCabecalhoNotaOrigem(const IDialogosDigEmNf::TNot
 {
     IVisaoDigEmNf& v = m_.Visao();
     preencheCabecalho(Escolha);
-    const bool inclusao = m_.OpcaoCab == QLatin1String("I");
+    const bool inclusao = m_.Quadro().OpcaoCab() == QLatin1String("I");
     const QString numeroDigitado = v.Texto(QStringLiteral("CodPedido"));
     try {
         m_.Conexao()->ExecutarEmTransacao([&] {
@@ -285,7 +287,7 @@ bool TNotaEmitidaDigEmNf::PCopiaCabecalhoNotaOrigem(const IDialogosDigEmNf::TNot
     m_.GravacaoCab().FMontaSqlPedidoI(sessaoAtual::codigoFilial(), QStringLiteral("51"),
                                       digEmNf::CodPedido(v.Texto(QStringLiteral("CodPedido")).trimmed()),
                                       digEmNf::CodCliente(v.Texto(QStringLiteral("CodCliente")).trimmed()), {}, {});
-    m_.OpcaoItem.clear();
+    m_.Quadro().DefinirOpcaoItem({});
     if (!entregaFutura())
         v.Habilitar(QStringLiteral("BtDown"), false);
     if (inclusao && iniciaFaturamento())

@@ -18,6 +18,7 @@
 #include "model/fiscal/notas/nfsaidi_dao.h"
 #include "model/pedidos/parceiros/clientes/cliente.h"
 #include "params/faturamento/cdoperc.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 namespace {
 
@@ -78,9 +79,9 @@ void TNotaOrigemDigEmNf::PHabilitaNotaOrigem()
     }
     if (complementoValorOuFcp()) {
         mostrar(devolucao, false);
-        if (m_.OpcaoCab == QLatin1String("I")) {
+        if (m_.Quadro().OpcaoCab() == QLatin1String("I")) {
             habilitar(origem, true);
-        } else if (m_.OpcaoCab == QLatin1String("A")) {
+        } else if (m_.Quadro().OpcaoCab() == QLatin1String("A")) {
             FValidaNotaOrigem();
             habilitar(origem, true);
         }
@@ -150,7 +151,7 @@ void TNotaOrigemDigEmNf::preencheCliente(const QString& CodCliente)
 
 bool TNotaOrigemDigEmNf::FValidaNotaOrigem()
 {
-    const bool editando = m_.OpcaoCab == QLatin1String("I") || m_.OpcaoCab == QLatin1String("A");
+    const bool editando = m_.Quadro().OpcaoCab() == QLatin1String("I") || m_.Quadro().OpcaoCab() == QLatin1String("A");
     if (texto(kSerieOrigem).trimmed().isEmpty()) {
         if (editando) {
             TMessageUtil::MostrarAlerta(QStringLiteral("A série da nota fiscal de origem não pode ficar em branco."));
@@ -295,7 +296,7 @@ bool TNotaOrigemDigEmNf::FCarregaItemNotaOrigem()
     const QString csosn = campo("CODCSOSN").AsString().trimmed();
     v.DefinirTexto(QStringLiteral("CodCsosn"), csosn.isEmpty() ? QString() : FStrZero(csosn, 4));
     const TCdoperc* op = operacao();
-    const bool consumidor = m_.Cliente && m_.Cliente->GetTipocliente() == QLatin1String("0");
+    const bool consumidor = m_.Cabecalho().Cliente() && m_.Cabecalho().Cliente()->GetTipocliente() == QLatin1String("0");
     const bool copiaSt = op && (op->GetDevcmp() == QLatin1String("S")
                                 || (!consumidor && op->GetSubstribmanual() == QLatin1String("S")));
     const std::pair<const char*, const char*> st[] = {{"VlrIcmsST", "VLRICMSST"},    {"BaseST", "VLRBASEICMSST"},

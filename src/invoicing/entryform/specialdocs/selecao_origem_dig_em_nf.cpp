@@ -37,7 +37,7 @@ void TSelecaoOrigemDigEmNf::btnSelNFEmitidasClick()
 void TSelecaoOrigemDigEmNf::gravaEFatura()
 {
     QCoreApplication::processEvents();
-    if (m_.OpcaoCab != QLatin1String("I"))
+    if (m_.Quadro().OpcaoCab() != QLatin1String("I"))
         return;
     m_.GravacaoCab().BtOkCabClick();
     m_.Faturamento().BtFatCabClick();
@@ -98,7 +98,7 @@ bool TSelecaoOrigemDigEmNf::FSelecionaCTeAnulacao(bool& Confirmado)
     cte.TotalIcm = nota.TotalIcm;
     cte.BaseIcm = nota.BaseIcm;
     try {
-        Confirmado = TMotorDigEmNf::Dialogos().SelecionaCTeRecebido(cte, m_.OpcaoCab, v.Texto(QStringLiteral("CodPedido")));
+        Confirmado = TMotorDigEmNf::Dialogos().SelecionaCTeRecebido(cte, m_.Quadro().OpcaoCab(), v.Texto(QStringLiteral("CodPedido")));
     } catch (const EMovanta& e) {
         throw Exception(QStringLiteral("Houve um erro ao verificar o CTE utilizado para anulação de frete.\r")
                         + e.Message());

@@ -19,6 +19,7 @@
 #include "model/pedidos/itens/descricoes/prdncad_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "rotinas/fiscal/consultas_tributarias.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 
 namespace {
 
@@ -72,17 +73,17 @@ bool TImpostosItemDigEmNf::FValidaCFOPCSTItens()
         const QString codProd = item.GetCodprod();
         const QString cst = item.GetCodtribut();
         const QString csosn = item.GetCodcsosn();
-        if (!m_.CRTSimplesNacional && !vazio(cst) && !vazio(item.GetCfop())
+        if (!m_.GravacaoCab().CRTSimplesNacional() && !vazio(cst) && !vazio(item.GetCfop())
             && !TFuncoes::ValidarVinculoCSTCFOP(m_.Conexao(), cst, item.GetCfop(), codProd, 0))
             return false;
         if (vazio(cst))
             juntarCodigo(semCst, contador, codProd);
         if (vazio(item.GetCfop()))
             juntarCodigo(semCfop, contador, codProd);
-        if (m_.EmiteNFe && m_.CRTSimplesNacional && vazio(csosn))
+        if (m_.GravacaoCab().EmiteNFe() && m_.GravacaoCab().CRTSimplesNacional() && vazio(csosn))
             juntarCodigo(semCsosn, contadorCsosn, codProd);
-        if (m_.EmiteNFe && !regras.FProdutoServico(codProd) && vazio(FCestProduto(codProd))
-            && consultasTributarias::FCSTComSubstituicao(csosn, cst, m_.CRTSimplesNacional))
+        if (m_.GravacaoCab().EmiteNFe() && !regras.FProdutoServico(codProd) && vazio(FCestProduto(codProd))
+            && consultasTributarias::FCSTComSubstituicao(csosn, cst, m_.GravacaoCab().CRTSimplesNacional()))
             juntarCodigo(semCest, contadorCest, codProd);
         if (!regras.FProdutoTemClassificacao(codProd))
             return alerta(QStringLiteral("Informar Classificação Fiscal no Cadastro de Produtos => aba Dados Tributários "
@@ -141,7 +142,7 @@ bool TImpostosItemDigEmNf::FValidaCFOPCSTItens()
 
     // A Simples Nacional purchase return credits no ICMS of goods the branch
     // bought under substitution or without credit.
-    if (m_.EmiteNFe && m_.CRTSimplesNacional && op && op->GetDevcmp() == QLatin1String("S")) {
+    if (m_.GravacaoCab().EmiteNFe() && m_.GravacaoCab().CRTSimplesNacional() && op && op->GetDevcmp() == QLatin1String("S")) {
         static const QStringList csosns{QStringLiteral("0101"), QStringLiteral("0102"), QStringLiteral("0201"),
                                         QStringLiteral("0202"), QStringLiteral("0500")};
         QList<TPedidoi> itens = m_.PedidoI;
@@ -167,7 +168,7 @@ bool TImpostosItemDigEmNf::FValidaCFOPCSTItens()
 
     // Exports leave without ICMS: immune under Simples Nacional, exempt
     // otherwise.
-    if (m_.EmiteNFe && texto(QStringLiteral("CFOPCabec")).startsWith(QLatin1Char('7'))) {
+    if (m_.GravacaoCab().EmiteNFe() && texto(QStringLiteral("CFOPCabec")).startsWith(QLatin1Char('7'))) {
         QList<TPedidoi> itens = m_.PedidoI;
         bool mudar = false;
         for (const TPedidoi& item : itens)
@@ -180,7 +181,7 @@ bool TImpostosItemDigEmNf::FValidaCFOPCSTItens()
                 item.SetAliqicm(0);
                 item.SetBaseicm(0);
             }
-            const QString codigo = m_.CRTSimplesNacional ? QStringLiteral("o CSOSN alterado para 0300 (Imune).")
+            const QString codigo = m_.GravacaoCab().CRTSimplesNacional() ? QStringLiteral("o CSOSN alterado para 0300 (Imune).")
                                                          : QStringLiteral("o CST alterado para 041 (Isento).");
             try {
                 gravarItens(itens, [&] {

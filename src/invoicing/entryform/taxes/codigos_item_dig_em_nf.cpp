@@ -32,6 +32,9 @@
 #include "refdata/fiscal/cst_cfop_dao.h"
 #include "rotinas/fiscal/configuracoes_fiscais.h"
 #include "rotinas/fiscal/consultas_tributarias.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 
 namespace {
 
@@ -72,7 +75,7 @@ QString TImpostosItemDigEmNf::juntarNaoVazios(const Slots& S)
 
 bool TImpostosItemDigEmNf::crtSimplesComNFe() const
 {
-    return m_.EmiteNFe && TDadosEmissaoFilial::FRetornaCRT(m_.Conexao(), codEmpresa()) == QLatin1String("1");
+    return m_.GravacaoCab().EmiteNFe() && TDadosEmissaoFilial::FRetornaCRT(m_.Conexao(), codEmpresa()) == QLatin1String("1");
 }
 
 bool TImpostosItemDigEmNf::CTKeyPress(int Tecla)
@@ -147,13 +150,13 @@ void TImpostosItemDigEmNf::CTExit()
                 cst, op ? op->GetGeraicmsdesonerado() : 0, cliente, numero(QStringLiteral("AliqIcm")),
                 numero(QStringLiteral("BaseIcm")), 0, false);
         }
-        if (desonera && m_.MotivoDesoneracaoItem <= 0 && modoEditavel(m_.OpcaoItem)) {
+        if (desonera && motivoDesoneracaoItem_ <= 0 && modoEditavel(m_.Quadro().OpcaoItem())) {
             const int motivo = FInformaMotivoDesoneracao();
             if (motivo == -5) {
                 v.DefinirTexto(caixa, QStringLiteral("N"));
-                m_.MotivoDesoneracaoItem = 0;
+                motivoDesoneracaoItem_ = 0;
             } else {
-                m_.MotivoDesoneracaoItem = motivo;
+                motivoDesoneracaoItem_ = motivo;
             }
         }
         if (cst.mid(1, 2) == QLatin1String("51")) {
@@ -247,7 +250,7 @@ void TImpostosItemDigEmNf::PRetornaCFOPCST(const QString& CST, QString& CFOP)
 
 void TImpostosItemDigEmNf::PSugereCFOPItem(const QString& CST, const QString& Nop, const QString& Nop2)
 {
-    if (m_.CRTSimplesNacional)
+    if (m_.GravacaoCab().CRTSimplesNacional())
         return;
     const QStringList vinculados = TCst_cfopDao(m_.Conexao()).CfopsCadastrados(CST);
     if (vinculados.isEmpty()) {
@@ -276,7 +279,7 @@ void TImpostosItemDigEmNf::PRetornaCFOPImportacao(const QString& CodProd, const 
         return;
     }
     const QString cst = texto(campoCT);
-    if (!vazio(m_.CodPedidoImp)) {
+    if (!vazio(m_.Importacao().CodPedidoImp())) {
         QString daOperacao;
         TCFOPTratamento::RetornaCFOPOperacao(m_.Conexao(), CodProd, daOperacao, CFOPs1, CFOPs2, texto(campoCsosn), cst);
         if (!daOperacao.isEmpty()) {
@@ -287,7 +290,7 @@ void TImpostosItemDigEmNf::PRetornaCFOPImportacao(const QString& CodProd, const 
     const std::unique_ptr<TCliente> cliente =
         TClienteDao(m_.Conexao()).RetornaCliente(texto(QStringLiteral("CodCliente")).trimmed());
     QString doProduto;
-    consultasTributarias::PRetornaCFOPProduto(CodProd, m_.UFEmpresa, cliente ? cliente->GetEstado() : QString(),
+    consultasTributarias::PRetornaCFOPProduto(CodProd, m_.GravacaoCab().UFEmpresa(), cliente ? cliente->GetEstado() : QString(),
                                               m_.Conexao(), doProduto);
     if (!vazio(doProduto) && FExisteCSTCFOP(doProduto)) {
         CFOP = doProduto;

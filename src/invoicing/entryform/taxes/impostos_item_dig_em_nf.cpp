@@ -36,6 +36,9 @@
 #include "params/parametros_bo.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/items/descontos_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 
 namespace {
 
@@ -236,12 +239,12 @@ bool TImpostosItemDigEmNf::preencherPeloPerfil()
                        QStringLiteral("Perfil de imposto não vinculado."));
 
     const TPerfilimposto_tributacao_uf& primeira = *perfil->GetTributacoesUF()->GetItem(0);
-    const bool doEstado = primeira.GetUf() == m_.UFEmpresa;
+    const bool doEstado = primeira.GetUf() == m_.GravacaoCab().UFEmpresa();
     const QString csosn = primeira.GetCsosn();
     TICMS& icms = *m_.ItemAtual->GetImpostos()->GetICMS();
     if (doEstado && (csosn == QLatin1String("0101") || csosn == QLatin1String("0102"))) {
         QString operacaoST;
-        POperacaoPerfilImposto(codProd, m_.UFEmpresa, codEmpresa(), operacaoST);
+        POperacaoPerfilImposto(codProd, m_.GravacaoCab().UFEmpresa(), codEmpresa(), operacaoST);
         const std::unique_ptr<TPerfilimposto> perfilST =
             perfis->RetornaPerfilImpostoST(codProd, codEmpresa(), operacaoST, clasfis, segmento);
         if (semLinhas(perfilST.get()))
@@ -284,8 +287,8 @@ bool TImpostosItemDigEmNf::preencherPeloPerfil()
 // The IPI rate and the discount value drive their pairs.
 void TImpostosItemDigEmNf::aliquotaIpiEDescontoLideram()
 {
-    m_.ValorIPIDigitadoPorUltimo = false;
-    m_.DescPercDigitadoPorUltimo = false;
+    m_.Tributos().DefinirValorIPIDigitadoPorUltimo(false);
+    m_.RegrasItem().Descontos().DefinirDescPercDigitadoPorUltimo(false);
 }
 
 // A state row of a profile and its taxation; CT and the CFOP are the
@@ -300,7 +303,7 @@ void TImpostosItemDigEmNf::preencherDaLinhaDoPerfil(const TPerfilimposto& Perfil
     definir(QStringLiteral("BaseIcm"), Linha.GetBaseicms());
     definir(QStringLiteral("AliqIpi"), tributacao ? tributacao->GetAliqipi() : 0.0);
     definir(QStringLiteral("edtCstIpi"), tributacao ? tributacao->GetCstipi() : QString());
-    m_.CodEnqIPIItem = impostos.GetIPI()->GetCodEnq();
+    codEnqIPIItem_ = impostos.GetIPI()->GetCodEnq();
     definir(QStringLiteral("AliqISS"), impostos.GetISS()->GetAliquota());
     regraDiferimento();
     definir(QStringLiteral("CodCsosn"), Linha.GetCsosn());
@@ -324,7 +327,7 @@ void TImpostosItemDigEmNf::preencherDoItem()
     definir(QStringLiteral("BaseIcm"), icms.GetBasePerc());
     definir(QStringLiteral("AliqIpi"), impostos.GetIPI()->GetAliquota());
     definir(QStringLiteral("edtCstIpi"), impostos.GetIPI()->GetCST());
-    m_.CodEnqIPIItem = impostos.GetIPI()->GetCodEnq();
+    codEnqIPIItem_ = impostos.GetIPI()->GetCodEnq();
     definir(QStringLiteral("AliqISS"), impostos.GetISS()->GetAliquota());
     regraDiferimento();
     definir(QStringLiteral("CodCsosn"), icms.GetCSOSN());
@@ -358,12 +361,12 @@ void TImpostosItemDigEmNf::regraDiferimento()
 void TImpostosItemDigEmNf::caudaComum()
 {
     TItem& item = *m_.ItemAtual;
-    m_.CodMensagemTrib = item.GetImpostos()->GetICMS()->GetMensagemTrib().left(3);
+    codMensagemTrib_ = item.GetImpostos()->GetICMS()->GetMensagemTrib().left(3);
     const TCdoperc* op = operacao();
     if (op && op->GetTpoperacao() == QLatin1String("C") && op->GetNotacomplementovalor() == 1)
         FCarregaItemNotaOrigem();
     PCalculaAliquotaIPI(numero(QStringLiteral("ValorIPI")));
-    m_.MotivoDesoneracaoItem = item.GetMotivoDesoneracao();
+    motivoDesoneracaoItem_ = item.GetMotivoDesoneracao();
 }
 
 // Without the profile the item cannot be taxed: the findings are shown and

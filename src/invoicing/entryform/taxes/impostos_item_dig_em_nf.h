@@ -89,6 +89,15 @@ public:
     // The item's IPI brought up to date (the item discount calls it).
     void PAtualizaIPIItem();
 
+    // first 3 characters of the item's tax message
+    const QString& CodMensagemTrib() const { return codMensagemTrib_; }
+    void DefinirCodMensagemTrib(QString Valor) { codMensagemTrib_ = std::move(Valor); }
+    // IPI enquadramento accepted for the item
+    const QString& CodEnqIPIItem() const { return codEnqIPIItem_; }
+    void DefinirCodEnqIPIItem(QString Valor) { codEnqIPIItem_ = std::move(Valor); }
+    int MotivoDesoneracaoItem() const { return motivoDesoneracaoItem_; }
+    void DefinirMotivoDesoneracaoItem(int Valor) { motivoDesoneracaoItem_ = Valor; }
+
 private:
     // The header CFOP slots of CFOPCabec and CFOPCabec2 (or of the two
     // "xxxx/yyyy" texts given), in slot order.
@@ -142,4 +151,7 @@ private:
     bool FCarregaItemNotaOrigem();
 
     TMotorDigEmNf& m_;
+    QString codMensagemTrib_;
+    QString codEnqIPIItem_;
+    int motivoDesoneracaoItem_ = 0;
 };

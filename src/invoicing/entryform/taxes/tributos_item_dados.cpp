@@ -26,6 +26,8 @@
 #include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 #include <typeinfo>
 
@@ -81,7 +83,7 @@ bool TTributosItemDigEmNf::FValidaQuantidadeAdicional(const TProduto* p)
     const auto paratlm = TParametrosBO::getInstancia(m_.Conexao())->RetornaParatlm();
     if (!paratlm || paratlm->GetUtiliza_Quantidade_Adicional() < 1)
         return true;
-    QString tipo = m_.TpOperacaoAtual;
+    QString tipo = m_.Cabecalho().TpOperacaoAtual();
     if (tipo.isEmpty() && operacao())
         tipo = operacao()->GetTpoperacao();
     if (tipo.isEmpty() || !QStringLiteral("2;3;4;B").split(QLatin1Char(';')).contains(tipo))
@@ -126,7 +128,7 @@ bool TTributosItemDigEmNf::FProdutoEmiteNFVeiculo(const QString& CodGrupo)
 
 void TTributosItemDigEmNf::PHabilitaDadosVeiculo(bool Habilita)
 {
-    const QString tipo = m_.TpOperacaoAtual;
+    const QString tipo = m_.Cabecalho().TpOperacaoAtual();
     const bool habilitar = (tipo == QLatin1String("2") || tipo == QLatin1String("3")) && Habilita;
     m_.Visao().Habilitar(QStringLiteral("btnDadosVeiculo"), habilitar);
     m_.Visao().Mostrar(QStringLiteral("btnDadosVeiculo"), habilitar);
@@ -143,7 +145,7 @@ void TTributosItemDigEmNf::PInformaDadosVeiculo(const QString& CodProd, const QS
         return;
     auto veiculo = m_.ItemAtual->GetPedidoiVeiculo() ? std::make_shared<TPedidoiVeiculo>(*m_.ItemAtual->GetPedidoiVeiculo())
                                                      : std::make_shared<TPedidoiVeiculo>();
-    const bool editavel = m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A");
+    const bool editavel = m_.Quadro().OpcaoItem() == QLatin1String("I") || m_.Quadro().OpcaoItem() == QLatin1String("A");
     if (TMotorDigEmNf::Dialogos().InformaDadosVeiculo(*veiculo, CodProd, Descricao, editavel) && editavel)
         m_.ItemAtual->SetPedidoiVeiculo(std::move(veiculo));
 }
@@ -211,10 +213,10 @@ void TTributosItemDigEmNf::btnLocalEntregaClick()
 {
     auto& local = m_.LocalEntrega;
     IDialogosDigEmNf::TLocalEntregaDialogo dados{local.Cep,    local.Endereco,   local.Numero,  local.Complemento,
-                                                 local.Bairro, m_.UFLocalEntrega, local.CodCidade};
+                                                 local.Bairro, m_.Cabecalho().UFLocalEntrega(), local.CodCidade};
     if (TMotorDigEmNf::Dialogos().DefineLocalEntrega(texto(QStringLiteral("CodCliente")).trimmed(), dados)) {
         local = {dados.Cep, dados.Endereco, dados.Numero, dados.Complemento, dados.Bairro, dados.CodCidade};
-        m_.UFLocalEntrega = dados.Estado;
+        m_.Cabecalho().DefinirUFLocalEntrega(dados.Estado);
     }
     m_.Cabecalho().CodClienteExit2(QStringLiteral("btnLocalEntrega"));
 }
@@ -229,7 +231,7 @@ QString TTributosItemDigEmNf::FCIVazio()
 void TTributosItemDigEmNf::BtFCIClick()
 {
     IVisaoDigEmNf& v = m_.Visao();
-    if (m_.OpcaoItem == QLatin1String("A")) {
+    if (m_.Quadro().OpcaoItem() == QLatin1String("A")) {
         // The field's mask literals alone are no code.
         const QString digitado =
             QString(texto(kCodFCI)).remove(QLatin1Char('-')).trimmed().isEmpty() ? QString() : texto(kCodFCI);
@@ -293,7 +295,7 @@ bool TTributosItemDigEmNf::FUsaPedidoCompra()
 
 void TTributosItemDigEmNf::PMostraPedidoCompra()
 {
-    const bool mostra = m_.EmiteNFe && FUsaPedidoCompra();
+    const bool mostra = m_.GravacaoCab().EmiteNFe() && FUsaPedidoCompra();
     for (const char* c : {"EdPedidoCompra", "LbPedidoCompra", "EdLinhaPedidoCompra", "LbLinhaPedidoCompra"})
         m_.Visao().Mostrar(QLatin1String(c), mostra);
 }

@@ -33,6 +33,9 @@
 #include "params/parametros_bo.h"
 #include "refdata/fiscal/cst_ipi_dao.h"
 #include "rotinas/fiscal/consultas_tributarias.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 #include <cmath>
 
@@ -158,7 +161,7 @@ void TTributosItemDigEmNf::PCalculaValorIPI()
         return recusaAliquota(QStringLiteral("Aliq. IPI não pode ser menor que 0%."));
     if (aliquota > 100 && !devCmp)
         return recusaAliquota(QStringLiteral("Aliq. IPI não pode ser maior que 100%."));
-    if (m_.ValorIPIDigitadoPorUltimo)
+    if (valorIPIDigitadoPorUltimo_)
         return;
     const double quantidade = numero(QStringLiteral("Quantidade"));
     double base = (numero(QStringLiteral("PrecoNf")) + valorImportacaoUnitario()) * quantidade;
@@ -173,7 +176,7 @@ void TTributosItemDigEmNf::PCalculaAliquotaIPI(double Valor)
     const double quantidade = numero(QStringLiteral("Quantidade"));
     const double desconto = numero(QStringLiteral("DescVlr")) * quantidade;
     const double bruto = (preco + valorImportacaoUnitario()) * quantidade;
-    if (m_.ValorIPIDigitadoPorUltimo && bruto > 0 && bruto > desconto)
+    if (valorIPIDigitadoPorUltimo_ && bruto > 0 && bruto > desconto)
         definir(kAliqIpi, Valor * 100 / (descontoAbateIpi() ? bruto - desconto : bruto));
     const bool comBase = preco > 0 && quantidade > 0;
     const TCdoperc* op = operacao();
@@ -204,7 +207,7 @@ void TTributosItemDigEmNf::PAtualizaIPIItem()
     PCalculaValorIPI();
     const TProduto* p = produto();
     if (p && p->GetAliqipi() <= 0 && p->GetValoripi() > 0) {
-        m_.ValorIPIDigitadoPorUltimo = true;
+        valorIPIDigitadoPorUltimo_ = true;
         const double quantidade = numero(QStringLiteral("Quantidade"));
         definir(kValorIPI, quantidade != 0 ? quantidade * p->GetValoripi() : p->GetValoripi());
     }
@@ -256,14 +259,14 @@ bool TTributosItemDigEmNf::FValidaCstIpiItem()
 bool TTributosItemDigEmNf::FValidaEnquadramentoIPI()
 {
     const QString cst = texto(kCstIpi).trimmed();
-    QString codigo = m_.CodEnqIPIItem;
+    QString codigo = m_.ImpostosItem().CodEnqIPIItem();
     if (codigo.trimmed().isEmpty()) {
         const TProduto* p = produto();
         codigo = p ? p->GetCodEnqIpi().trimmed() : QString();
     }
     if (!codigo.trimmed().isEmpty()) {
         if (TImpostosItemDigEmNf::FCstIpiCompativelEnquadramento(codigo, cst)) {
-            m_.CodEnqIPIItem = codigo;
+            m_.ImpostosItem().DefinirCodEnqIPIItem(codigo);
             return true;
         }
         return recusa(QStringLiteral("O CST informado não pode ser utilizado com o código de enquadramento ") + codigo
@@ -273,7 +276,7 @@ bool TTributosItemDigEmNf::FValidaEnquadramentoIPI()
     QString informado;
     TMotorDigEmNf::Dialogos().SolicitaCodEnquadramentoIPI(texto(QStringLiteral("CodProd")).trimmed(), informado);
     if (TImpostosItemDigEmNf::FCstIpiCompativelEnquadramento(informado, cst)) {
-        m_.CodEnqIPIItem = informado;
+        m_.ImpostosItem().DefinirCodEnqIPIItem(informado);
         return true;
     }
     return recusa(QStringLiteral("O cst informado não pode ser utilizado com o código de enquadramento ") + informado
@@ -312,12 +315,12 @@ void TTributosItemDigEmNf::ValorIPIExit()
 
 void TTributosItemDigEmNf::AliqIpiKeyPress()
 {
-    m_.ValorIPIDigitadoPorUltimo = false;
+    valorIPIDigitadoPorUltimo_ = false;
 }
 
 void TTributosItemDigEmNf::ValorIPIKeyPress()
 {
-    m_.ValorIPIDigitadoPorUltimo = true;
+    valorIPIDigitadoPorUltimo_ = true;
 }
 
 bool TTributosItemDigEmNf::edtCstIpiKeyPress(int Tecla)
@@ -327,7 +330,7 @@ bool TTributosItemDigEmNf::edtCstIpiKeyPress(int Tecla)
 
 void TTributosItemDigEmNf::edtCstIpiChange()
 {
-    m_.CodEnqIPIItem.clear();
+    m_.ImpostosItem().DefinirCodEnqIPIItem({});
 }
 
 void TTributosItemDigEmNf::edtCstIpiExit()
@@ -424,10 +427,10 @@ void TTributosItemDigEmNf::PHabilitaCamposIPI(const QString& CodProd)
     const TCdoperc* op = operacao();
     if (tipoProduto == QLatin1String("S") || (op && op->GetDevolucaovariospedidos() == QLatin1String("S"))) {
         habilitar(false);
-        m_.ValorIPIDigitadoPorUltimo = false;
+        valorIPIDigitadoPorUltimo_ = false;
         return;
     }
-    const QString tipo = m_.TpOperacaoAtual;
+    const QString tipo = m_.Cabecalho().TpOperacaoAtual();
     if (tipo == QLatin1String("2") || (tipo == QLatin1String("B") && op && op->GetDevcmp() == QLatin1String("S"))
         || (op && op->GetIpi() == QLatin1String("S")) || (m_.FOperacaoImportacao() && !m_.ItemNaBaseISSQN))
         habilitar(true);
@@ -477,9 +480,9 @@ QString textoParaDiv(TSQLConnection* Conexao, const char* Chave)
 
 bool TTributosItemDigEmNf::FExigeCodigoBeneficio(const QString& CST, const QString& CodProd)
 {
-    if (m_.CRTSimplesNacional)
+    if (m_.GravacaoCab().CRTSimplesNacional())
         return false;
-    const QString uf = m_.UFEmpresa.trimmed();
+    const QString uf = m_.GravacaoCab().UFEmpresa().trimmed();
     if (uf.isEmpty() || !textoParaDiv(m_.Conexao(), "UF_OBRIGA_CBENEF").contains(uf))
         return false;
     auto* controller = TCodigoBeneficioController::getInstancia();
@@ -499,11 +502,11 @@ bool TTributosItemDigEmNf::FExigeCodigoBeneficio(const QString& CST, const QStri
 
 bool TTributosItemDigEmNf::FValidaCodigoBeneficio()
 {
-    if (!m_.EmiteNFe)
+    if (!m_.GravacaoCab().EmiteNFe())
         return true;
     const QString ct = texto(QStringLiteral("CT"));
     const QString cst = ct.mid(1, 2);
-    const QString uf = m_.UFEmpresa.trimmed();
+    const QString uf = m_.GravacaoCab().UFEmpresa().trimmed();
     const bool bloqueia = !uf.isEmpty() && textoParaDiv(m_.Conexao(), "BLOQUEIAVENDA_CBENEF").contains(uf);
     const QString codProd = texto(QStringLiteral("CodProd")).trimmed();
     if (ct.trimmed().isEmpty() || codProd.isEmpty() || !FExigeCodigoBeneficio(cst, codProd))

@@ -24,6 +24,9 @@
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "refdata/filiais/filiais_dao.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 
 #include <cmath>
 
@@ -113,7 +116,7 @@ bool TTributosItemDigEmNf::FValidaConsistenciaST()
         resultado = false;
     }
     const TCdoperc* op = operacao();
-    if (m_.EmiteNFe && base > 0 && valor > 0 && zero(numero(QStringLiteral("edtPercMVA"))) && op
+    if (m_.GravacaoCab().EmiteNFe() && base > 0 && valor > 0 && zero(numero(QStringLiteral("edtPercMVA"))) && op
         && op->GetSubstribmanual() == QLatin1String("S"))
         TMessageUtil::MostrarAlerta(
             QStringLiteral("Para a modalidade de determinação da base do ICMS ST como Margem Valor Agregado (MVA)\r"
@@ -158,7 +161,7 @@ bool TTributosItemDigEmNf::FValidaRegiaoST(const QString& CodProd)
 bool TTributosItemDigEmNf::FValidaCsosnST(const QString& CodProd)
 {
     const QString csosn = texto(QStringLiteral("CodCsosn")).trimmed();
-    if (!m_.CRTSimplesNacional || csosn.size() < 4
+    if (!m_.GravacaoCab().CRTSimplesNacional() || csosn.size() < 4
         || !QStringLiteral("101/102/103/300/400/500").contains(csosn.mid(1, 3)))
         return true;
     const TCliente* c = cliente();
@@ -217,7 +220,7 @@ void TTributosItemDigEmNf::edtFCPSTExit()
 void TTributosItemDigEmNf::PHabilitaIcmsDesonerado(bool Habilita)
 {
     IVisaoDigEmNf& v = m_.Visao();
-    const bool emEdicao = m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A");
+    const bool emEdicao = m_.Quadro().OpcaoItem() == QLatin1String("I") || m_.Quadro().OpcaoItem() == QLatin1String("A");
     v.Habilitar(kDesonerado, emEdicao && Habilita);
     const QString ct = texto(QStringLiteral("CT")).trimmed();
     if (ct.size() >= 3 && QStringList{QStringLiteral("00"), QStringLiteral("10"), QStringLiteral("60")}.contains(ct.mid(1, 2))) {
@@ -236,7 +239,7 @@ void TTributosItemDigEmNf::PVerificaIcmsDesonerado()
     auto* controlador = TMotivoDesoneracaoController::getInstancia();
     if (!controlador->ExigeIcmsDesonerado(QString(), gera, nullptr, 0, 0, 0, true))
         return;
-    m_.MotivoDesoneracaoItem = 0;
+    m_.ImpostosItem().DefinirMotivoDesoneracaoItem(0);
     PHabilitaIcmsDesonerado(true);
     if (m_.Visao().Habilitado(kDesonerado)
         && !controlador->ExigeIcmsDesonerado(ct, gera, cliente(), numero(QStringLiteral("AliqIcm")),
@@ -256,7 +259,7 @@ void TTributosItemDigEmNf::CTChange()
 
 void TTributosItemDigEmNf::chkIcmsDesoneradoClick()
 {
-    m_.MotivoDesoneracaoItem = 0;
+    m_.ImpostosItem().DefinirMotivoDesoneracaoItem(0);
 }
 
 int TTributosItemDigEmNf::FInformaMotivoDesoneracao()
@@ -289,7 +292,7 @@ bool TTributosItemDigEmNf::FValidaMotivoDesoneracao()
             ct, op ? op->GetGeraicmsdesonerado() : 0, cliente(), numero(QStringLiteral("AliqIcm")),
             numero(QStringLiteral("BaseIcm")), 0, false))
         return true;
-    return MotivoAceitoPeloCST(ct, m_.MotivoDesoneracaoItem);
+    return MotivoAceitoPeloCST(ct, m_.ImpostosItem().MotivoDesoneracaoItem());
 }
 
 void TTributosItemDigEmNf::PHabilitaIcmsStDifal(bool Habilita)
@@ -304,7 +307,7 @@ void TTributosItemDigEmNf::PHabilitaIcmsStDifal(bool Habilita)
         ufFilial = ufFilial.trimmed();
         habilitar = paracad && paracad->GetSubstribsaida() == QLatin1String("S") && c && c->GetContribuinteICMS() == 1
                     && c->GetEstado().trimmed() != ufFilial;
-        if (habilitar && !m_.CRTSimplesNacional) {
+        if (habilitar && !m_.GravacaoCab().CRTSimplesNacional()) {
             const auto& impostos = m_.ItemAtual->GetImpostos();
             const TICMS* icms = impostos ? impostos->GetICMS() : nullptr;
             habilitar = icms && icms->GetAliquotaICMSST() > 0 && icms->GetBasePercICMSST() > 0;

@@ -47,6 +47,9 @@
 #include "refdata/filiais/filiais_dao.h"
 #include "refdata/fiscal/info_importacao_nfe.h"
 #include "rotinas/fiscal/consultas_tributarias.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 namespace {
 
@@ -134,7 +137,7 @@ void TVendaNFDigEmNf::PCarregaVendaNF(const QString& CodPedido, bool AplicaDados
     TPedidoc& cab = *vendaNF.vCabecalho;
 
     const TCdoperc* op = operacao(&vendaNF);
-    if ((op && op->GetTpoperacao() == QLatin1String("1")) || m_.EmiteNFSe) {
+    if ((op && op->GetTpoperacao() == QLatin1String("1")) || m_.GravacaoCab().EmiteNFSe()) {
         const QString cnae = texto(QStringLiteral("edtCodCNAE")).trimmed();
         if (!cnae.isEmpty()) {
             cab.SetCodCNAE(cnae);
@@ -186,7 +189,7 @@ void TVendaNFDigEmNf::carregaDocumentosEspeciais(TVendaNF& Venda)
     if (lugar && !(lugar->GetUf().trimmed().isEmpty() && lugar->GetCodcidade().trimmed().isEmpty()
                    && lugar->GetDescricaoCidade().trimmed().isEmpty()))
         m_.Visao().DefinirTexto(QStringLiteral("chkTodosServMesmoMunic"), QStringLiteral("S"));
-    else if (m_.UFEmpresa == QLatin1String("DF"))
+    else if (m_.GravacaoCab().UFEmpresa() == QLatin1String("DF"))
         m_.Visao().DefinirTexto(QStringLiteral("chkTodosServMesmoMunic"), QStringLiteral("N"));
 
     // ICMS ST refund, restitution and apuration, ICMS OP crediting, the
@@ -196,7 +199,7 @@ void TVendaNFDigEmNf::carregaDocumentosEspeciais(TVendaNF& Venda)
         return;
     const QString tipo = op->GetTpoperacao();
     const int ajusteSt = op->GetNfajusteicmsst();
-    if (m_.TpOperacaoAtual == QLatin1String("C") && m_.RessarcimentoST && ajusteSt == 6)
+    if (m_.Cabecalho().TpOperacaoAtual() == QLatin1String("C") && m_.RessarcimentoST && ajusteSt == 6)
         Venda.RessarcimentoST = m_.RessarcimentoST;
     if (tipo == QLatin1String("C") && ajusteSt == 7 && m_.RestituicoesST) {
         Venda.RestituicoesICMSST = m_.RestituicoesST;
@@ -376,7 +379,7 @@ bool TVendaNFDigEmNf::FAtualizaImpostosItemAtual()
         item.SetQuantidade(numero(QStringLiteral("Quantidade")));
         item.SetPrecoVenda(numero(QStringLiteral("PrecoNf")));
         item.SetUsaICMSSTDifal(texto(QStringLiteral("chkIcmsStDifal")) == QLatin1String("S"));
-        item.SetMotivoDesoneracao(m_.MotivoDesoneracaoItem);
+        item.SetMotivoDesoneracao(m_.ImpostosItem().MotivoDesoneracaoItem());
         TImposto& impostos = *item.GetImpostos();
         impostos.SetCFOP(texto(QStringLiteral("CFOPItens")));
         TICMS& icms = *impostos.GetICMS();
@@ -385,7 +388,7 @@ bool TVendaNFDigEmNf::FAtualizaImpostosItemAtual()
         icms.SetAliquota(numero(QStringLiteral("AliqIcm")));
         icms.SetBasePerc(numero(QStringLiteral("BaseIcm")));
         impostos.GetIPI()->SetCST(texto(QStringLiteral("edtCstIpi")));
-        impostos.GetIPI()->SetCodEnq(m_.CodEnqIPIItem);
+        impostos.GetIPI()->SetCodEnq(m_.ImpostosItem().CodEnqIPIItem());
         impostos.GetIPI()->SetAliquota(numero(QStringLiteral("AliqIpi")));
         impostos.GetISS()->SetAliquota(numero(QStringLiteral("AliqISS")));
         impostos.GetPIS()->SetCST(texto(QStringLiteral("CSTPis")));
@@ -400,8 +403,8 @@ bool TVendaNFDigEmNf::FAtualizaImpostosItemAtual()
         if (!item.GetProduto())
             item.SetProduto(std::make_shared<TProduto>());
         TProduto& produto = *item.GetProduto();
-        if (m_.ProdunidAtual)
-            produto.SetProdunid(std::make_unique<TProdunid>(*m_.ProdunidAtual));
+        if (m_.Itens().ProdunidAtual())
+            produto.SetProdunid(std::make_unique<TProdunid>(*m_.Itens().ProdunidAtual()));
 
         const QString livre = texto(QStringLiteral("DescLivre")).trimmed();
         const QString mostrada = texto(QStringLiteral("MostraProduto")).trimmed();
@@ -509,7 +512,7 @@ std::unique_ptr<TDigitacaoEmissaoNfBO> TVendaNFDigEmNf::FCriaDocumentoImpostos()
         classproduto::TClassProdutoDAO::RetornaCodigoNBS(cn, linha.GetCodprod(), item->CodigoNBS);
         item->IdItem = linha.GetId_Item();
         // A Simples Nacional branch pays PIS and COFINS in its single levy.
-        if (m_.CRTSimplesNacional) {
+        if (m_.GravacaoCab().CRTSimplesNacional()) {
             item->CstPis = item->CstCofins = QStringLiteral("99");
             item->AliqPis = item->AliqCofins = 0;
         } else {

@@ -30,6 +30,8 @@
 #include "refdata/fiscal/cst_cfop_dao.h"
 #include "support/falha.h"
 #include "support/venda_impostos_teste.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -58,7 +60,7 @@ public:
         banco.executar(QStringLiteral("UPDATE CDOPERC SET %1 WHERE CODOPER = '500'").arg(Atribuicoes));
         if (auto op = TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("500")))
             motor->CdOperc = std::move(*op);
-        motor->TpOperacaoAtual = motor->CdOperc->GetTpoperacao();
+        motor->Cabecalho().DefinirTpOperacaoAtual(motor->CdOperc->GetTpoperacao());
     }
     // The billing users' list, with the clerk "CAIX" logged in.
     void usuariosQueFaturam(const QString& Lista)
@@ -97,9 +99,9 @@ protected:
         banco.executar("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('000', '5102')");
         ValoresLogin().FilialLogada = QStringLiteral("01");
         ValoresLogin().DataMovimento = QStringLiteral("19/12/2026");
-        motor->TpOperacaoAtual = QStringLiteral("2");
-        motor->OpcaoCab = QStringLiteral("C");
-        motor->NivelAcesso = QStringLiteral("3");
+        motor->Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("2"));
+        motor->Quadro().DefinirOpcaoCab(QStringLiteral("C"));
+        motor->Quadro().DefinirNivelAcesso(QStringLiteral("3"));
         visao.textos[QStringLiteral("DataPedido")] = QStringLiteral("19/12/2026");
         visao.ocultos << QStringLiteral("GridPedidoI");
         item();
@@ -187,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoRecusa{"SemPedido", [](FaturamentoDigEmNf& t) { t.visao.textos[QStringLiteral("CodPedido")].clear(); }, "",
                    "BtCancelCab"},
-        CasoRecusa{"InclusaoDeItemAberta", [](FaturamentoDigEmNf& t) { t.motor->OpcaoItem = QStringLiteral("I"); },
+        CasoRecusa{"InclusaoDeItemAberta", [](FaturamentoDigEmNf& t) { t.motor->Quadro().DefinirOpcaoItem(QStringLiteral("I")); },
                    "Foi iniciada a inclusão de um produto na digitação da nota,\rfinalize ou cancele o procedimento "
                    "para dar continuidade.",
                    "CodProd"},
@@ -373,7 +375,7 @@ TEST_F(FaturamentoDigEmNf, EntregaODocumentoTributadoAoFormularioDeFatura)
     EXPECT_DOUBLE_EQ(icms.GetValor(), 3.6);
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("BtOkCab")));
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtFatCab")));
-    EXPECT_FALSE(motor->EmItens);
+    EXPECT_FALSE(motor->Quadro().EmItens());
     EXPECT_EQ(visao.Painel(1), QStringLiteral("Consulta"));
 }
 

@@ -5,6 +5,9 @@
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "model/pedidos/parceiros/clientes/cliente.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -26,7 +29,7 @@ protected:
         c->SetEstado(Estado);
         c->SetInscest(InscEst);
         c->SetCgccpf("11222333000181");
-        motor->Cliente = std::move(c);
+        motor->Cabecalho().DefinirCliente(std::move(c));
     }
 };
 
@@ -54,13 +57,13 @@ TEST_F(CabecalhoTestesCliente, InscricaoInvalidaSoAvisaSemBloqueio)
 TEST_F(CabecalhoTestesCliente, CNPJInvalido)
 {
     clienteJuridico("SP", "ISENTO");
-    motor->Cliente->SetCgccpf("11222333000100");
+    motor->Cabecalho().Cliente()->SetCgccpf("11222333000100");
     EXPECT_TRUE(cab().FValidaCPFCNPJCliente());
     EXPECT_THAT(dialogos.textos(), ElementsAre("CNPJ do cliente inválido."));
     banco.executar("UPDATE PARACAD SET BLOQCGCINVCLI = 'S'");
     parametrosMudaram();
     EXPECT_FALSE(cab().FValidaCPFCNPJCliente());
-    motor->Cliente->SetCodcliente("99999999");
+    motor->Cabecalho().Cliente()->SetCodcliente("99999999");
     EXPECT_TRUE(cab().FValidaCPFCNPJCliente());
 }
 
@@ -171,7 +174,7 @@ TEST_F(CabecalhoVerificacoes, ListaDeOperacoes)
     EXPECT_EQ(visao.listas.value("MostraOperacao"), motor->ListaOperacoes);
     EXPECT_EQ(visao.listas.value("MostraVendedor2"), motor->ListaVendedores);
     EXPECT_EQ(visao.listas.value("MostraTipoVenda"), motor->ListaTiposVenda);
-    motor->UFEmpresa = "MG";
+    motor->GravacaoCab().DefinirUFEmpresa("MG");
     cab().PAbreListasCabecalho();
     EXPECT_THAT(codigos(motor->ListaOperacoes), ElementsAre("050", "060", "001"));
     banco.executar("INSERT INTO CDOPERC_CADUSUA (CODOPER, USUARIO) VALUES ('050', 'JOAO')");
@@ -302,7 +305,7 @@ TEST_F(CabecalhoHabilitacao, NumeroDoPedidoComNumeracaoAutomatica)
     cab().PHabilitaCamposCab(true);
     EXPECT_FALSE(visao.Habilitado("CodPedido"));
     EXPECT_TRUE(visao.Habilitado("CodPrazo"));
-    motor->OpcaoCab = "A";
+    motor->Quadro().DefinirOpcaoCab("A");
     cab().PHabilitaCamposCab(false);
     EXPECT_TRUE(visao.Habilitado("CodPedido"));
     EXPECT_FALSE(visao.Habilitado("CodPrazo"));
@@ -468,8 +471,8 @@ TEST_F(CabecalhoCFOPDestino, Casos)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        motor->UFDestino = c.destino;
-        motor->UFLocalEntrega = c.localEntrega;
+        motor->Cabecalho().DefinirUFDestino(c.destino);
+        motor->Cabecalho().DefinirUFLocalEntrega(c.localEntrega);
         dialogos.limpar();
         visao.foco.clear();
         const bool aceito = cab().FValidaCFOPDestino(c.tipo, c.cfop, c.tipoCliente, c.localEntrega);
@@ -488,7 +491,7 @@ TEST_F(CabecalhoCFOPDestino, Casos)
 // is never tested.
 TEST_F(CabecalhoCFOPDestino, AvisoSemBloqueioEClienteAvulso)
 {
-    motor->UFDestino = "RJ";
+    motor->Cabecalho().DefinirUFDestino("RJ");
     EXPECT_TRUE(cab().FValidaCFOPDestino("2", "5102", "1", ""));
     EXPECT_EQ(dialogos.textos().size(), 1);
     banco.executar("UPDATE PARAFAT SET AVISARNOPERRO = 'S', GERANFCLIENTEAV = 'S', CLIENTEAV = '00000001'");
@@ -504,7 +507,7 @@ TEST_F(CabecalhoCFOPDestino, AvisoSemBloqueioEClienteAvulso)
 TEST_F(CabecalhoCFOPDestino, EmissaoDaNFe)
 {
     EXPECT_TRUE(cab().FValidaEmissaoNFe());
-    motor->EmiteNFe = true;
+    motor->GravacaoCab().DefinirEmiteNFe(true);
     EXPECT_THROW(cab().FValidaEmissaoNFe(), Exception);  // no NF-e builder registered
     QString cliente;
     Registro<TValidacaoCadastrosNFe>::Substituicao validacao(
@@ -526,7 +529,7 @@ TEST_F(CabecalhoCFOPDestino, EmissaoDaNFe)
 // An NFS-e branch without its city in the register may not issue.
 TEST_F(CabecalhoCFOPDestino, EmissaoDaNFSeSemCidade)
 {
-    motor->EmiteNFSe = true;
+    motor->GravacaoCab().DefinirEmiteNFSe(true);
     EXPECT_FALSE(cab().FValidaEmissaoNFe());
     ASSERT_EQ(dialogos.mensagens().size(), 1);
     EXPECT_EQ(dialogos.mensagens().first().titulo, "Operação Cancelada");

@@ -6,6 +6,7 @@
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/pedido/pedidoc.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -119,13 +120,13 @@ TEST_F(ExibicaoCabecalho, PedidoEmUsoPorOutroUsuarioNaoEMostrado)
 {
     banco.executar("UPDATE PEDIDOC SET REGISTROEMUSO = 'S', USADOPOR = 'ANA', USUARIO = 'ANA', "
                    "OBSERVACAO1 = 'X'");
-    motor->OpcaoCab = QStringLiteral("A");
+    motor->Quadro().DefinirOpcaoCab(QStringLiteral("A"));
     ASSERT_TRUE(mostrar("00000150"));
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre(QStringLiteral("O pedido selecionado está em uso pelo usuário ANA.\rA operação será cancelada.")));
     EXPECT_EQ(visao.Texto("Observacao"), QString());
-    EXPECT_EQ(motor->OpcaoCab, QString());
-    EXPECT_FALSE(motor->PedidoSelecionado);
+    EXPECT_EQ(motor->Quadro().OpcaoCab(), QString());
+    EXPECT_FALSE(motor->Quadro().PedidoSelecionado());
     EXPECT_FALSE(visao.Habilitado("CodPedido"));
 }
 

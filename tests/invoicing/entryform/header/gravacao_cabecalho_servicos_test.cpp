@@ -2,6 +2,8 @@
 
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "model/fiscal/notas/nota_produto_rural.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -28,7 +30,7 @@ protected:
 TEST_F(ServicosCabecalho, MunicipioDoServicoConformeOsCheckboxes)
 {
     emBrasilia();
-    motor->CodCidadeFilial = QStringLiteral("5300108");
+    motor->GravacaoCab().DefinirCodCidadeFilial(QStringLiteral("5300108"));
     struct Caso {
         const char* modo;
         const char* todosNoMunicipio;
@@ -51,7 +53,7 @@ TEST_F(ServicosCabecalho, MunicipioDoServicoConformeOsCheckboxes)
         if (c.antes)
             cidadeGravada();
         motor->MunicipioNFSeCab.reset();
-        motor->OpcaoCab = QLatin1String(c.modo);
+        motor->Quadro().DefinirOpcaoCab(QLatin1String(c.modo));
         visao.textos["chkTodosServMesmoMunic"] = QLatin1String(c.todosNoMunicipio);
         visao.textos["cbxForaMunicipio"] = QLatin1String(c.foraMunicipio);
         gravacao().PGravaMunicipioServico("01", CodPedido(QStringLiteral("00000150")), "51");

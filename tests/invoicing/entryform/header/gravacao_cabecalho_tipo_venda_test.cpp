@@ -2,6 +2,8 @@
 
 #include "core/funcoes/excecao.h"
 #include "model/pedidos/itens/pedidoi.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -47,7 +49,7 @@ TEST_F(TipoVendaCabecalho, EscolhaNaListaDeOperacoesPreencheOsCampos)
     gravacao().DsCdOpercDataChange(QStringLiteral("007"));
     EXPECT_EQ(visao.Texto("CodOper"), QStringLiteral("007"));
     EXPECT_EQ(visao.Texto("CFOPCabec"), QStringLiteral("5102"));
-    EXPECT_EQ(motor->TpOperacaoAtual, QStringLiteral("2"));
+    EXPECT_EQ(motor->Cabecalho().TpOperacaoAtual(), QStringLiteral("2"));
 }
 
 // A sale type is padded and must be active; a cash-only one accepts only
@@ -126,7 +128,7 @@ TEST_F(TipoVendaCabecalho, TrocaDoTipoDeVendaRepreciaOsItensEAvisaAsFalhas)
     };
     ASSERT_TRUE(gravacao().FMontaSqlPedidoC("01", "51", digEmNf::CodPedido(QStringLiteral("00000150"))));
     gravacao().PMostraDadosCab();
-    motor->OpcaoCab = QStringLiteral("A");
+    motor->Quadro().DefinirOpcaoCab(QStringLiteral("A"));
     visao.desabilitados = {QStringLiteral("CodOper"), QStringLiteral("CodPedido")};  // as alteration leaves them
     visao.textos["DataPedido"] = QStringLiteral("19/12/2026");
     visao.textos["CodPrazo"] = QStringLiteral("000");

@@ -14,6 +14,7 @@
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/venda/venda.h"
 #include "model/produto/cadastro/produto.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -286,7 +287,7 @@ TEST_F(ImportacaoCupomPreVenda, PreVendaCopiadaComOperacaoPrazoETipoDeVenda)
         SCOPED_TRACE(c.tipoMostrado);
         digitarCabecalhoNovo();
         visao.textos[QStringLiteral("CodPedido")] = QStringLiteral("00000200");
-        motor->UFDestino = QStringLiteral("SP");
+        motor->Cabecalho().DefinirUFDestino(QStringLiteral("SP"));
         visao.textos[QStringLiteral("TipoVenda")] = QString::fromLatin1(c.tipoMostrado);
         visao.Mostrar(QStringLiteral("TipoVenda"), true);
         preVenda.operacoes.clear();

@@ -1,5 +1,6 @@
 #include "gravacao_item_cenario.h"
 #include "support/falha.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ TEST_F(DescricaoItem, MemoVazioSegueAsTresDescricoes)
 
     banco.executar("UPDATE PARANF SET PRODUTO3DESCRICOES = 'N'");
     TParametrosBO::destruirInstancia();
-    motor->OpcaoItem = QStringLiteral("A");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("A"));
     painel({{"DescLivre", ""}});
     confirmar();
     EXPECT_EQ(linhasPrdncad(), 0);
@@ -48,7 +49,7 @@ TEST_F(DescricaoItem, AlteracaoReescreveALinhaDoItem)
 {
     painel({{"DescLivre", "PRIMEIRA"}});
     confirmar();
-    motor->OpcaoItem = QStringLiteral("A");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("A"));
     painel({{"DescLivre", "OUTRA\nSEGUNDA"}});
     confirmar();
     EXPECT_EQ(linhasPrdncad(), 1);

@@ -1,4 +1,5 @@
 #include "itens_fixture.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(ItensExibicao, GradeDoisFicaNaPadrao)
     };
     abreItens();
     EXPECT_EQ(montagens, 1);
-    EXPECT_EQ(motor->GradeAtual, QStringLiteral("0000"));
+    EXPECT_EQ(motor->Itens().GradeAtual(), QStringLiteral("0000"));
 }
 
 // The stock shown adds back what this document already took in a sale and

@@ -4,6 +4,9 @@
 #include "model/pedidos/itens/item.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/unidades/produnid.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -117,8 +120,8 @@ TEST_F(ItensProduto, RecusasDoCadastro)
             banco.executar(QStringLiteral("UPDATE PRODUTO SET ") + ajuste + QStringLiteral(" WHERE CODPROD = '000010'"));
         operacao(QString::fromLatin1(c.tipoOperacao));
         TMotorDigEmNf novo(visao, cn.get());
-        novo.TpOperacaoAtual = QString::fromLatin1(c.tipoOperacao);
-        novo.OpcaoItem = QStringLiteral("I");
+        novo.Cabecalho().DefinirTpOperacaoAtual(QString::fromLatin1(c.tipoOperacao));
+        novo.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
         visao.Habilitar(QStringLiteral("CodProd"), true);
         visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000010");
         novo.UltimaTecla = 13;
@@ -142,7 +145,7 @@ TEST_F(ItensProduto, ServicoEUsoEConsumoConformeAOperacao)
     produto(QStringLiteral("000030"), QStringLiteral("CODTIPOPRODUTO"), QStringLiteral("'07'"));
     banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = 'A'"));
     TMotorDigEmNf entrada(visao, cn.get());
-    entrada.OpcaoItem = QStringLiteral("I");
+    entrada.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     visao.Habilitar(QStringLiteral("CodProd"), true);
     visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000030");
     entrada.UltimaTecla = 13;
@@ -205,7 +208,7 @@ TEST_F(ItensProduto, AlteracaoPeloProdutoDigitado)
     item(QStringLiteral("000010"), 1, 2);
     item(QStringLiteral("000011"), 2, 7);
     abreItens();
-    motor->ItemSelecionado = false;
+    motor->Quadro().DefinirItemSelecionado(false);
     modo(QStringLiteral("A"));
     EXPECT_FALSE(digitaProduto(QStringLiteral("000012")));
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Código não cadastrado.")));
@@ -256,7 +259,7 @@ TEST_F(ItensProduto, DoisCFOPsNoCabecalho)
         return CST == QLatin1String("060") ? QStringLiteral("5405") : QStringLiteral("5102");
     };
     EXPECT_TRUE(digitaProduto(QStringLiteral("000010")));
-    EXPECT_TRUE(motor->VariosCFOP);
+    EXPECT_TRUE(motor->Cabecalho().VariosCFOP());
     EXPECT_EQ(visao.Texto(QStringLiteral("CFOPItens")), QStringLiteral("5405"));
 }
 
@@ -313,7 +316,7 @@ protected:
         item(QStringLiteral("000010"), 1, 2);
         item(QStringLiteral("000010"), 3, 9);
         abreItens();
-        motor->ItemSelecionado = false;
+        motor->Quadro().DefinirItemSelecionado(false);
         modo(QStringLiteral("A"));
     }
 };
@@ -405,7 +408,7 @@ TEST_F(ItensProduto, ExclusaoPeloProdutoDigitado)
     produto(QStringLiteral("000010"));
     item(QStringLiteral("000010"), 1);
     abreItens();
-    motor->ItemSelecionado = false;
+    motor->Quadro().DefinirItemSelecionado(false);
     modo(QStringLiteral("E"));
     int exclusoes = 0;
     bool excluir = false;
@@ -452,7 +455,7 @@ TEST_F(ItensProduto, CodigoDeBarrasDaUnidade)
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("Unidade")));
     EXPECT_EQ(visao.Texto(QStringLiteral("PrecoNf")), QStringLiteral("55,00"));
     EXPECT_EQ(unidade, QStringLiteral("CX"));
-    ASSERT_TRUE(motor->ProdunidAtual);
+    ASSERT_TRUE(motor->Itens().ProdunidAtual());
     EXPECT_EQ(visao.Focado(), QStringLiteral("PrecoNf"));
 
     modo(QStringLiteral("I"));
@@ -496,7 +499,7 @@ TEST_F(ItensProduto, KitNaInclusao)
                                   "'0000', 1)"));
     banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = '2'"));
     motor = std::make_unique<TMotorDigEmNf>(visao, cn.get());
-    motor->OpcaoItem = QStringLiteral("I");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     visao.Habilitar(QStringLiteral("CodProd"), true);
     EXPECT_FALSE(digitaProduto(QStringLiteral("000050")));
     EXPECT_THAT(dialogos.textos(),

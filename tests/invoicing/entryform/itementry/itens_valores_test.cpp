@@ -1,4 +1,5 @@
 #include "itens_fixture.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -240,7 +241,7 @@ TEST_F(ItensValores, PrecoPorTipoDeVenda)
     banco.executar(QStringLiteral("UPDATE PRODUTO SET PRECO = 10, PRECO2 = 20, PRECO3 = 0, PRECO4 = 40"));
     estoque(QStringLiteral("000010"), 1);
     banco.executar(QStringLiteral("UPDATE COMPPROD SET PRECOCUSTO = 5, PRECOMEDIO = 6"));
-    motor->OpcaoItem = QStringLiteral("I");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     ASSERT_TRUE(digitaProduto(QStringLiteral("000010")));
     visao.textos[QStringLiteral("TipoVenda")] = QStringLiteral("1");
     struct Caso {

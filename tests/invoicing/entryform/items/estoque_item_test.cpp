@@ -5,6 +5,8 @@
 
 #include "core/interface/pesquisa/client_data_set.h"
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -53,7 +55,7 @@ TEST_F(EstoqueItem, EstoqueLivreDescontaBloqueadoEOsOutrosItensDoDocumento)
     banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, FATURADO) "
                    "VALUES ('01', '51', '00000010', '00000001', '001', 'N')");
     item(QStringLiteral("000200"), 1.5, 1);
-    motor->OpcaoItem = QStringLiteral("I");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
 
     paratlm(QStringLiteral("DECIMAISQTDEDIGNF = 2"));
     EXPECT_DOUBLE_EQ(regras().FEstoqueDisponivel(false), 2.5);
@@ -164,7 +166,7 @@ TEST_F(EstoqueItem, DevolucaoCodigoGenericoEServicoNaoFaltam)
 
     EXPECT_TRUE(regras().FVerificaEst(QStringLiteral("P00001"), QStringLiteral("0000"), 3));
     EXPECT_TRUE(regras().FVerificaEst(QStringLiteral("000300"), QStringLiteral("0000"), 3));
-    motor->TpOperacaoAtual = QStringLiteral("A");
+    motor->Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("A"));
     EXPECT_TRUE(regras().FVerificaEst(QStringLiteral("000200"), QStringLiteral("0000"), 99));
     EXPECT_THAT(emFalta(), IsEmpty());
     // No stock row at all is a shortage, whatever the operation.
@@ -275,7 +277,7 @@ TEST_F(EstoqueKit, KitDaPreVendaImportadaRegistraOsComponentesCurtos)
                                       "QUANTIDADE, CODKIT) VALUES ('01', '55', %1, '000400')")
                            .arg(QLatin1String(linha)));
     motor->Importacao().EmpresaPedidoImp = QStringLiteral("01");
-    motor->CodPedidoImp = QStringLiteral("00000077");
+    motor->Importacao().DefinirCodPedidoImp(QStringLiteral("00000077"));
 
     EXPECT_TRUE(regras().FVerificaEst(QStringLiteral("000400"), QStringLiteral("0000"), 2));
     EXPECT_THAT(emFalta(), ElementsAre(QStringLiteral("000200/0000/6")));
@@ -362,12 +364,12 @@ TEST_F(EstoqueKit, BotaoKitGuardaOsComponentesEditados)
     banco.executar("UPDATE PARAFAT SET USAKIT = 'S'");
     banco.executar("UPDATE PARANF SET ALTERACOMPONENTESKIT = 'S'");
     TParametrosBO::destruirInstancia();
-    motor->OpcaoItem = QStringLiteral("I");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     regras().Kits().btKitClick();
     ASSERT_EQ(motor->ColecaoKits.size(), 1);
     EXPECT_DOUBLE_EQ(regras().Kits().FEstoqueKit(QStringLiteral("000500")), 5);
     EXPECT_EQ(visao.textos.value(QStringLiteral("EstoqueAtual")), QStringLiteral("5,00"));
-    motor->OpcaoItem = QStringLiteral("C");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("C"));
     regras().Kits().btKitClick();
     EXPECT_THAT(dialogo.vistos, ElementsAre(QStringLiteral("000501:2:4 000502:3:6 E"),
                                             QStringLiteral("000501:2:4 000502:3:6")));

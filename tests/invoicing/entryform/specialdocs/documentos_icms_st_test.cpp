@@ -11,6 +11,9 @@
 #include "model/impostos/ressarcimento/nfsaidcapuracaoicmsst.h"
 #include "model/impostos/ressarcimento/restituicaoicmsstdev.h"
 #include "model/impostos/ressarcimento/restituicaoicmsstentdev.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -102,7 +105,7 @@ protected:
                                           "NFAJUSTEICMSST, NOTACREDITOICMS, NOP2, ATIVO, ICMS, GERALIVROS) VALUES "
                                           "(%1, '', 'S', 'S', '1')")
                                .arg(QLatin1String(valores)));
-        motor->UFEmpresa = QStringLiteral("MG");
+        motor->GravacaoCab().DefinirUFEmpresa(QStringLiteral("MG"));
         Registro<IDialogosDigEmNf>::registrar(&falsos);
     }
     void TearDown() override
@@ -113,7 +116,7 @@ protected:
     void operacao(const char* Codigo)
     {
         motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QLatin1String(Codigo));
-        motor->TpOperacaoAtual = motor->CdOperc->GetTpoperacao();
+        motor->Cabecalho().DefinirTpOperacaoAtual(motor->CdOperc->GetTpoperacao());
     }
     void cabecalhoNovo(const char* Operacao, const char* Cliente = "00000009")
     {
@@ -313,11 +316,11 @@ TEST_F(DocumentosIcmsSt, ComandosDoItemCredito)
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("btnAlterar")));
 
     // The operation shows the credit group in place of the items.
-    motor->OpcaoCab = QStringLiteral("A");
+    motor->Quadro().DefinirOpcaoCab(QStringLiteral("A"));
     motor->Cabecalho().CodOperExit();
     EXPECT_FALSE(visao.Visivel(QStringLiteral("GBItems")));
     EXPECT_TRUE(visao.Visivel(QStringLiteral("grpItemCreditoICMS")));
-    motor->OpcaoCab = QStringLiteral("C");
+    motor->Quadro().DefinirOpcaoCab(QStringLiteral("C"));
 
     dialogos.limpar();
     credito.btnAlterarClick();

@@ -9,6 +9,7 @@
 #include "model/pedidos/itens/item.h"
 #include "model/produto/cadastro/produto.h"
 #include "support/dialogos_roteirizados.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -265,13 +266,13 @@ TEST_F(DocumentosOrigem, BotaoDeOrigem)
     EXPECT_TRUE(visao.Visivel(QStringLiteral("TipoPedidoDevol")));
 
     for (const char* modo : {"", "I", "A", "E"}) {
-        motor->OpcaoItem = QLatin1String(modo);
+        motor->Quadro().DefinirOpcaoItem(QLatin1String(modo));
         origens().PHabilitaDocumentoOrigem();
         EXPECT_EQ(visao.Habilitado(QStringLiteral("sbDocumentoOrigem")), QLatin1String(modo) != QLatin1String("E"))
             << modo;
     }
     motor->CdOperc->SetDevvenda(QStringLiteral("N"));
-    motor->OpcaoItem = QStringLiteral("I");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     origens().PHabilitaDocumentoOrigem();
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("sbDocumentoOrigem")));
 }

@@ -6,6 +6,7 @@
 #include "model/impostos/ressarcimento/nfsaidcressarcimentost.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/parametros_bo.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ protected:
         MotorDigEmNfTeste::SetUp();
         banco.executar("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, CGC, ESTADO) VALUES ('01', '11.222.333/0001-81', "
                        "'SP') MATCHING (CODEMPRESA)");
-        motor->OpcaoCab = QStringLiteral("I");
+        motor->Quadro().DefinirOpcaoCab(QStringLiteral("I"));
         Registro<IDialogosDigEmNf>::registrar(&falsos);
     }
     void TearDown() override
@@ -131,7 +132,7 @@ TEST_F(SelecaoOrigem, CTeDaAnulacaoDeFrete)
     EXPECT_EQ(visao.Texto(QStringLiteral("ValorTotal")), QStringLiteral("150,46"));
 
     // From the operation exit with the CT-e already chosen: no dialog.
-    motor->OpcaoCab = QStringLiteral("C");
+    motor->Quadro().DefinirOpcaoCab(QStringLiteral("C"));
     falsos.CTes = 0;
     selecao().PSelecionaDocumentoOrigem(true);
     EXPECT_EQ(falsos.CTes, 0);
@@ -144,7 +145,7 @@ TEST_F(SelecaoOrigem, SaidaDoPedidoAbreOCTeDaAnulacao)
 {
     falsos.Ok = false;  // the clerk leaves the CT-e dialog without one
     const auto sair = [&](int Tecla) {
-        motor->OpcaoCab = QStringLiteral("I");
+        motor->Quadro().DefinirOpcaoCab(QStringLiteral("I"));
         motor->UltimaTecla = Tecla;
         visao.DefinirTexto(QStringLiteral("CodPedido"), QStringLiteral("123"));
         return motor->Cabecalho().CodPedidoExit2();

@@ -2,6 +2,9 @@
 #include "invoicing/entryform/taxes/impostos_item_teste.h"
 #include "model/pedidos/itens/item.h"
 #include "model/produto/cadastro/produto.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 
 #include <gtest/gtest.h>
 
@@ -220,7 +223,7 @@ TEST_F(CodigosDoItem, SugestaoDeCFOPDoItem)
     EXPECT_EQ(vinculos(), 2);
 
     // A Simples Nacional branch keeps the CFOP it has.
-    motor->CRTSimplesNacional = true;
+    motor->GravacaoCab().DefinirCRTSimplesNacional(true);
     impostos().PSugereCFOPItem(QStringLiteral("020"), QStringLiteral("5102/5405"), QStringLiteral("6102/6405"));
     EXPECT_EQ(campo("CFOPItens"), QStringLiteral("5405"));
 }
@@ -304,7 +307,7 @@ TEST_F(CodigosDoItem, SaidaDeCSTDiferidoComEnterPedeODiferimento)
     campo("AliqIcm", QStringLiteral("18,00"));
     campo("BaseIcm", QStringLiteral("100,00"));
     campo("CT", QStringLiteral("051"));
-    motor->OpcaoItem = QStringLiteral("I");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     DiferimentoInformado dialogo;
 
     motor->UltimaTecla = 9;
@@ -340,20 +343,20 @@ TEST_F(CodigosDoItem, IcmsDesoneradoPedeOMotivo)
     motor->UltimaTecla = 13;
     DiferimentoInformado dialogo;
 
-    motor->OpcaoItem = QStringLiteral("C");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("C"));
     impostos().CTExit();
     EXPECT_TRUE(dialogo.perguntas.isEmpty());
 
-    motor->OpcaoItem = QStringLiteral("A");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("A"));
     impostos().CTExit();
     EXPECT_EQ(dialogo.perguntas, QStringList{QStringLiteral("040/00000001")});
     EXPECT_EQ(campo("chkIcmsDesonerado"), QStringLiteral("N"));
-    EXPECT_EQ(motor->MotivoDesoneracaoItem, 0);
+    EXPECT_EQ(motor->ImpostosItem().MotivoDesoneracaoItem(), 0);
 
     campo("chkIcmsDesonerado", QStringLiteral("S"));
     dialogo.motivo = 9;
     impostos().CTExit();
-    EXPECT_EQ(motor->MotivoDesoneracaoItem, 9);
+    EXPECT_EQ(motor->ImpostosItem().MotivoDesoneracaoItem(), 9);
     impostos().CTExit();
     EXPECT_EQ(dialogo.perguntas.size(), 2);  // a reason is kept
 }
@@ -378,7 +381,7 @@ TEST_F(CodigosDoItem, SaidaDoCFOPConfereOVinculoComOCST)
     // Simples Nacional with NF-e: refused links leave the field open.
     gravarCenario();
     banco.executar(QStringLiteral("UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S'"));
-    motor->EmiteNFe = true;
+    motor->GravacaoCab().DefinirEmiteNFe(true);
     dialogos.limpar();
     visao.Habilitar(QStringLiteral("CFOPItens"), false);
     motor->ItemAtual = std::make_shared<TItem>();

@@ -4,6 +4,9 @@
 #include "model/pedidos/itens/item.h"
 #include "support/falha.h"
 #include "support/lista_inconsistencias_gravada.h"
+#include "invoicing/entryform/items/descontos_dig_em_nf.h"
+#include "invoicing/entryform/engine/tributos_item_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +47,7 @@ TEST_F(TributacaoDoItem, SemProdutoNadaAcontece)
 TEST_F(TributacaoDoItem, ItemNovoPreencheOsCamposDeImposto)
 {
     produto(QStringLiteral("020"));
-    motor->DescPercDigitadoPorUltimo = true;
+    motor->RegrasItem().Descontos().DefinirDescPercDigitadoPorUltimo(true);
     impostos().PCarregaTributacaoItem(QStringLiteral("I"));
 
     ASSERT_TRUE(motor->VendaAtual);
@@ -59,8 +62,8 @@ TEST_F(TributacaoDoItem, ItemNovoPreencheOsCamposDeImposto)
 
     EXPECT_EQ(campo("CT"), QStringLiteral("020"));
     EXPECT_EQ(campo("AliqPis"), QStringLiteral("0,00"));
-    EXPECT_FALSE(motor->ValorIPIDigitadoPorUltimo);
-    EXPECT_FALSE(motor->DescPercDigitadoPorUltimo);
+    EXPECT_FALSE(motor->Tributos().ValorIPIDigitadoPorUltimo());
+    EXPECT_FALSE(motor->RegrasItem().Descontos().DescPercDigitadoPorUltimo());
     EXPECT_TRUE(dialogos.textos().isEmpty());
 }
 

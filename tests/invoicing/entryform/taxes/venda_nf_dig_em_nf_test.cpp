@@ -22,6 +22,9 @@
 #include "support/venda_impostos_teste.h"
 
 #include "model/impostos/ressarcimento/nfsaidcressarcimentost.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 
 #include <gtest/gtest.h>
 
@@ -168,7 +171,7 @@ TEST_F(VendaNFDigEmNf, DadosDosDocumentosEspeciaisVaoParaAVenda)
         banco.executar(QStringLiteral("UPDATE CDOPERC SET %1").arg(QLatin1String(Colunas)));
         if (auto op = TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("500")))
             motor->CdOperc = std::move(*op);
-        motor->TpOperacaoAtual = QLatin1String(Tipo);
+        motor->Cabecalho().DefinirTpOperacaoAtual(QLatin1String(Tipo));
         motor->VendaAtual.reset();
         vendaNF().PCarregaVendaNF(QStringLiteral("00000001"), true);
         return motor->VendaAtual.get();
@@ -225,7 +228,7 @@ TEST_F(VendaNFDigEmNf, DocumentoDeImpostosDasLinhas)
 
     for (const bool simples : {false, true}) {
         SCOPED_TRACE(simples);
-        motor->CRTSimplesNacional = simples;
+        motor->GravacaoCab().DefinirCRTSimplesNacional(simples);
         const std::unique_ptr<TDigitacaoEmissaoNfBO> documento = vendaNF().FCriaDocumentoImpostos();
         EXPECT_TRUE(documento->Incidencias.PisCofinsIncideFrete);
         EXPECT_FALSE(documento->Incidencias.PisCofinsIncideIpi);
@@ -248,7 +251,7 @@ TEST_F(VendaNFDigEmNf, DocumentoDeImpostosDasLinhas)
 TEST_F(VendaNFDigEmNf, PainelVaiParaOItemAtual)
 {
     motor->IdItemAtual = 3;
-    motor->CodEnqIPIItem = QStringLiteral("999");
+    motor->ImpostosItem().DefinirCodEnqIPIItem(QStringLiteral("999"));
     for (const auto& [nome, valor] : {std::pair{"Quantidade", "2,00"}, {"PrecoNf", "10,00"}, {"DescVlr", "1,00"},
                                       {"CFOPItens", "5102"}, {"CT", "020"}, {"AliqIcm", "18,00"},
                                       {"BaseIcm", "50,00"}, {"CSTPis", "07"}, {"MostraProduto", " CANETA "},
