@@ -135,7 +135,7 @@ public:
         // a sale: no returned order
         visao.Mostrar(QStringLiteral("TipoPedidoDevol"), false);
         visao.Mostrar(QStringLiteral("CodPedidoDevol"), false);
-        motor.UltimaTecla = 13;
+        motor.Quadro().DefinirUltimaTecla(13);
         digitar("CodOper", "007", [this] { motor.Cabecalho().CodOperExit(); });
         digitar("CodCliente", "00000001", [this] { motor.Cabecalho().CodClienteExit(); });
         digitar("CodVendedor", "0012", [this] { motor.Cabecalho().CodVendedorExit(); });
@@ -150,7 +150,7 @@ public:
     {
         if (motor.Quadro().OpcaoItem().isEmpty())
             motor.Quadro().BtIncItemClick();
-        motor.UltimaTecla = 13;
+        motor.Quadro().DefinirUltimaTecla(13);
         digitar("CodProd", qPrintable(QStringLiteral("%1").arg(Numero, 6, 10, QLatin1Char('0'))),
                 [this] { motor.Itens().CodProdExit(); });
         digitar("Quantidade", "2", [this] { motor.Itens().QuantidadeExit(); });

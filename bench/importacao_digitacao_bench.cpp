@@ -43,6 +43,7 @@
 #include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -157,8 +158,8 @@ int main(int argc, char** argv)
         banco.executar(QStringLiteral("DELETE FROM PEDIDOI"));
         banco.executar(QStringLiteral("DELETE FROM DOCUMENTOKIT"));
         motor.PedidoI.clear();
-        motor.VendaAtual = std::make_shared<TVendaNF>();
-        motor.VendaAtual->vCabecalho = std::make_shared<TPedidoc>(cab);
+        motor.VendaNF().DefinirVendaAtual(std::make_shared<TVendaNF>());
+        motor.VendaNF().VendaAtual()->vCabecalho = std::make_shared<TPedidoc>(cab);
     };
     const auto inserirKit = [&] {
         if (!motor.RegrasItem().KitsDocumento().FInsereItensKit(QStringLiteral("000900"), false))
@@ -172,7 +173,7 @@ int main(int argc, char** argv)
     if (listarComandos)
         imprimirMaisExecutados("(a)", 8, inserirKit, limparKit);
 
-    motor.IdItemAtual = 1;
+    motor.Itens().DefinirIdItemAtual(1);
     const QString produtoSerial = codigo(kComponentes + 1);
     const auto carregar = [&] { motor.RegrasItem().Seriais().PCarregaSeriesItem(produtoSerial, false); };
     const Tempos tempoSeriais = medir(kVezes, [] {}, carregar);
@@ -221,7 +222,7 @@ int main(int argc, char** argv)
         banco.executar(QStringLiteral("DELETE FROM PEDIDOC WHERE CODPEDIDO = '00000200'"));
         motor.PedidoC.reset();
         motor.PedidoI.clear();
-        motor.VendaAtual.reset();
+        motor.VendaNF().DefinirVendaAtual(nullptr);
         motor.CdOperc.reset();
         motor.Quadro().DefinirOpcaoCab(QStringLiteral("I"));
         motor.Quadro().DefinirOpcaoItem({});

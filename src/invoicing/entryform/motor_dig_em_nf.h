@@ -134,134 +134,24 @@ public:
     bool FVerificaUtilizacaoDAV(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido) const;
     bool FVerificaUtilizacaoDAV() const { return FVerificaUtilizacaoDAV({}, {}, {}); }
 
-    bool ItensDaOrigem = false;      // the document may not receive items
-    int UltimaTecla = 0;             // last key, 0 after its release
-    QString TipoMovSerieOperacao = QStringLiteral("51");
-    int QtdeTrocasDocumento = 0;     // exchange items of an entry
-    bool ImportadoDeTrocas = false;  // the document was filled by the exchange import
-    // The DIFAL of a DIFAL complement, typed on choosing its origin invoice:
-    // FCP and ICMS due to the destination state, ICMS due to the origin.
-    struct TDifalComplemento {
-        double FcpUfDest = 0, IcmsUfDest = 0, IcmsUfOrig = 0;
-    };
-    TDifalComplemento DifalComplemento;
-    bool FaltamSeriesImportadas = false;  // an imported item shown holds fewer serials than its quantity
-    // The standard kits opened with "&Kit" in this form, each with its
-    // components as the clerk left them.
-    struct TKitPadrao {
-        QString CodKit;
-        QList<IDialogosDigEmNf::TComponenteKit> Componentes;
-    };
-    QList<TKitPadrao> ColecaoKits;
-    int NumeroTroca = 0;             // kind of an exchange import (0, 1, 2)
-    bool OrcamentoImportado = false;
-    QString ChaveCupomImportacao;
-    int IdItemAtual = 0;
-    QString DocumentoDevolvido;      // number of the returned document
-    QString NotaEntradaEscolhida;    // incoming invoice a purchase return names
-    bool LiberacaoBiometrica = false;  // billing asked the fingerprint release
-    double PercDiferimentoItem = 0;  // ICMS deferral of the item being edited
-
-    QStringList Observacoes = QStringList(3);  // the three observation lines of the header
-
+    // The products found short during an import, for the document being typed.
     TClientDataSet ProdutosSemEst;
     // The lots chosen for the item being edited and the lots the lot
     // dialogs offer (both open from the start).
     TClientDataSet MvLotesTmp;
 
-    // --- state: taxes of the item ---
-    // The sale of the document on the form and the item being edited, kept
-    // in step with the item panel; made on first need.
-    std::shared_ptr<TVendaNF> VendaAtual;
-    std::shared_ptr<TItem> ItemAtual;
     // The issuing object of the whole document, rebuilt at each billing
     // start; the issuing form reads it while it is open.
     std::unique_ptr<TDigitacaoEmissaoNfBO> DigitacaoEmissaoNfBO;
     TDigitacaoEmissaoNfBO* GetDigitacaoEmissaoNfBO() const { return DigitacaoEmissaoNfBO.get(); }
     // The form's PIS/COFINS validator, made once.
     std::unique_ptr<TValidaPisCofins> ValidaPisCofins;
-
-    // The entries (code, name) of the header's lookups.
-    QList<QPair<QString, QString>> ListaOperacoes, ListaVendedores, ListaTransportadoras, ListaTiposVenda,
-        ListaPrazos;
-
-    // --- state: item section ---
-    int IdItemOrigem = 0;        // ID_ITEM of the sold item a return item refers to
-    // The invoice of several orders a sales return names, loaded by the
-    // header; absent until it is (the process's object is used then).
-    std::shared_ptr<TDevolucaoBO> DevolucaoVariosPedidos;
-    QString NumNfDevolucaoVariosPedidos;  // number of that invoice as accepted
-    int PosicaoItem = 0;         // the cursor of PedidoI (the item grid's row); out of range: none
-    bool AvisoSemEstoque = false;    // "Não há estoque disponível." shown for this entry
-    bool ItemNaBaseISSQN = false;    // a goods item takes part in the ISSQN base
-    bool RepeticaoRecusada = false;  // the clerk declined to repeat a product
-    bool ProdutoPesquisado = false;  // the code came from the product search
-    QString EncontradoPor;           // "Código Produto", "Referência", "Referência Fabricante"
-    QString SegundaDescricao;
-    QString TerceiraDescricao;
-    double QuantidadeNaEntrada = 0;
-    // The product row of the item being entered, by column name (upper
-    // case); empty when no product is open.
-    QVariantHash Produto;
-
-    // --- state: item save ---
-    bool RetornaListaItens = false;  // a saved change goes back to the item list
     // The serials chosen for the item being typed; absent while closed.
     std::optional<QList<TSerialSelecionado>> SeriaisSel;
 
-    // --- state: header display, save and opening ---
     // The installation's separate invoice database ("caminho.ini", section
     // DATABASENF), open for the form's life once found; absent: none.
     std::unique_ptr<TSQLConnection> DbNfRemota;
-    QString CodPedidoDevolucao;     // the chosen return document
-    // The place of service of the order (NFS-e), absent when none.
-    std::shared_ptr<TMunicipionfse> MunicipioNFSeCab;
-    // The invoice of the order and its items, the product's components.
-    std::shared_ptr<TNfsaidc> NfSaidC;
-    std::shared_ptr<TColNfsaidi> NfSaidI;
-    std::shared_ptr<TCompprod> CompProd;
-    // The producer's note of a counter-note being typed, absent when none.
-    std::shared_ptr<TNotaProdutoRural> NotaProdutorRural;
-    // The accounting integration of the operation and the history the
-    // issuing form reads while it writes the invoice's entries.
-    std::shared_ptr<TIntcontabilc> IntContabilC;
-    std::shared_ptr<TColIntcontabili> IntContabilI;
-    std::shared_ptr<THistctb> HistCtb;
-    // The operation types the clerk may choose, by description.
-    QList<std::shared_ptr<TCdoperc>> CdOpercLista;
-
-    // --- state: billing start ---
-    // The delivery place of the header (its state is UFLocalEntrega).
-    struct TLocalEntrega {
-        QString Cep, Endereco, Numero, Complemento, Bairro, CodCidade;
-    };
-    TLocalEntrega LocalEntrega;
-    // The CT-e a freight-annulment note annuls; empty when none was chosen.
-    struct TNotaAnulada {
-        QString Numero, Serie, Chave;
-        QDateTime DataEmissao;
-        double Valor = 0;
-        QString CodFornec, CodCliente, Nop, ContribuinteIcms;
-        double TotalIcm = 0, BaseIcm = 0;
-    };
-    TNotaAnulada NotaAnulada;
-    double ValorCreditoIcmsOp = 0;      // ICMS OP credit of an adjustment note (its total typed)
-    QDateTime DataCreditamentoIcmsOp;   // its reference month (first day), invalid until typed
-    // The ICMS ST apuração of the document (period, ICMS ST and FEM) and
-    // the return notes an ST restitution claims back with its value;
-    // absent until typed or loaded.
-    std::shared_ptr<TNfsaidcapuracaoicmsst> ApuracaoST;
-    std::shared_ptr<TColRestituicaoicmsstdev> RestituicoesST;
-    double ValorRestituicaoST = 0;
-    // The last entry document an ST refund names, kept between calls.
-    std::shared_ptr<TNfsaidcressarcimentost> RessarcimentoST;
-    bool TipoVendaRecusado = false;     // billing stopped on an inactive sale type
-    bool FalhaAssinaturaA3 = false;     // the NF-e send could not sign with the A3 certificate
-    bool SelecaoNotasPeloBotao = false; // the issued-invoice selection runs from its button
-    bool AvisoImpressaoFatura = false;  // the issuing form warned about printing
-    QString TextoTributosAproximados;   // approximate-tax text of the billed document
-
-    // --- state: measures ---
     // The measures typed with F11, one entry per product, grade (first four
     // characters) and the item they were first typed for.
     struct TMedidaItem {
@@ -271,20 +161,7 @@ public:
         double NumPecas = 0, Comprimento = 0, Largura = 0, Espessura = 0;
     };
     QList<TMedidaItem> MedidasItens;
-    // The multiples setting, read when the form is created (or first needed).
-    std::optional<QString> ValidaMultiplos;
-    // An import checks the multiples of its items: the messages name the product.
-    bool ValidandoImportacao = false;
 
-    // --- state: what the billing screens read and call ---
-    double ValorDescontoAtacado = 0;  // the document's wholesale discount
-    QString CodPrazoMemorizado;       // term taken from the sale's payment forms
-    bool ReservaSeries = false;       // serials were reserved for the document
-    // The prescription products of the document and their numbers, kept
-    // between billing starts.
-    QList<TReceituarioItem> Receituarios;
-    // Brings the form's window back to the front (set by the screen).
-    std::function<void()> MostrarFormulario;
     // The document as the billing screens see it.
     IDocumentoEntrada& Entrada() { return *entrada_; }
 

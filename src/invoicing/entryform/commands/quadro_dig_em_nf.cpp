@@ -26,6 +26,8 @@
 #include "params/pdv/paramecf.h"
 #include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 
 namespace {
 
@@ -73,10 +75,7 @@ TQuadroDigEmNf::TQuadroDigEmNf(TMotorDigEmNf& Motor) : m_(Motor) {}
 
 TQuadroDigEmNf::~TQuadroDigEmNf() = default;
 
-QString TQuadroDigEmNf::nivel() const
-{
-    return nivelAcesso_;
-}
+QString TQuadroDigEmNf::nivel() const { return nivelAcesso_; }
 
 bool TQuadroDigEmNf::pedidoAberto() const
 {
@@ -126,9 +125,10 @@ bool TQuadroDigEmNf::bloqueadoPorImportacao() const
 {
     if (!pedidoAberto())
         return false;
-    return (m_.FImportadoDeDAV() && !alteraPdvImportado()) || davImportado() || m_.FImportadoDeCupom()
-           || (Vizinhos.FImportadoDeCupomSat && Vizinhos.FImportadoDeCupomSat()) || m_.QtdeTrocasDocumento >= 1
-           || m_.ImportadoDeTrocas || m_.NumeroTroca != 0;
+    return (m_.FImportadoDeDAV() && !alteraPdvImportado()) || davImportado() || m_.FImportadoDeCupom() ||
+           (Vizinhos.FImportadoDeCupomSat && Vizinhos.FImportadoDeCupomSat()) ||
+           m_.Importacao().QtdeTrocasDocumento() >= 1 || m_.Importacao().ImportadoDeTrocas() ||
+           m_.Importacao().NumeroTroca() != 0;
 }
 
 // A billed order, or one of an operation only imports fill, takes no item
@@ -326,10 +326,10 @@ void TQuadroDigEmNf::PTestaPermissao()
         return;
     const bool preVenda = m_.FImportadoDeDAV();
     const bool alteraPdv = alteraPdvImportado();
-    const bool bloqueado = (preVenda && !alteraPdv) || davImportado()
-                           || m_.FImportadoDeCupom()
-                           || (m_.Cabecalho().TpOperacaoAtual() == QLatin1String("A") && m_.QtdeTrocasDocumento > 0)
-                           || itensCopiados_;
+    const bool bloqueado =
+        (preVenda && !alteraPdv) || davImportado() || m_.FImportadoDeCupom() ||
+        (m_.Cabecalho().TpOperacaoAtual() == QLatin1String("A") && m_.Importacao().QtdeTrocasDocumento() > 0) ||
+        itensCopiados_;
     if (bloqueado)
         habilita({QStringLiteral("BtIncItem"), QStringLiteral("BtExcItem")}, false);
     if (preVenda && alteraPdv)
@@ -345,14 +345,14 @@ void TQuadroDigEmNf::BtIncCabClick()
         Vizinhos.FMudaDeOpcao();
     navegacaoCab(false);
     TUtilitariosCabecalhoDigEmNf(m_).PLimpaCTeAnulacao();
-    m_.OrcamentoImportado = false;
+    m_.Importacao().DefinirOrcamentoImportado(false);
     itensCopiados_ = false;
     v.DefinirTexto(QStringLiteral("EdtNotaComplemento"), QString());
     escolheModo(QStringLiteral("I"));
     // No order is shown until the new one is saved.
     m_.PedidoC.reset();
     m_.PedidoI.clear();
-    m_.PosicaoItem = -1;
+    m_.Itens().DefinirPosicaoItem(-1);
     v.AtualizarGrades();
 }
 
@@ -368,8 +368,9 @@ void TQuadroDigEmNf::BtAltCabClick()
             return;
         }
         const TCdoperc* oper = operacao();
-        if (oper && oper->GetFaturamentoEntregaFutura() == 2
-            && (m_.Cabecalho().TpOperacaoAtual() == QLatin1String("2") || m_.Cabecalho().TpOperacaoAtual() == QLatin1String("3"))) {
+        if (oper && oper->GetFaturamentoEntregaFutura() == 2 &&
+            (m_.Cabecalho().TpOperacaoAtual() == QLatin1String("2") ||
+             m_.Cabecalho().TpOperacaoAtual() == QLatin1String("3"))) {
             habilita({QStringLiteral("CodTranspt"), QStringLiteral("MostraTransportadora"),
                       QStringLiteral("BtIncluirTransp")},
                      true);
@@ -480,7 +481,7 @@ void TQuadroDigEmNf::GridPedidoCDblClick()
 void TQuadroDigEmNf::GridPedidoIDblClick()
 {
     m_.Visao().Mostrar(QStringLiteral("GridPedidoI"), false);
-    if (m_.PosicaoItem < 0 || m_.PosicaoItem >= m_.PedidoI.size())
+    if (m_.Itens().PosicaoItem() < 0 || m_.Itens().PosicaoItem() >= m_.PedidoI.size())
         return;
     if (!Vizinhos.FVerificaPedidoEmUso || Vizinhos.FVerificaPedidoEmUso())
         mostraItem();
@@ -490,7 +491,7 @@ void TQuadroDigEmNf::GridPedidoIKeyDown(int Tecla)
 {
     if (Tecla == 13) {
         m_.Visao().Mostrar(QStringLiteral("GridPedidoI"), false);
-        if (m_.PosicaoItem >= 0 && m_.PosicaoItem < m_.PedidoI.size())
+        if (m_.Itens().PosicaoItem() >= 0 && m_.Itens().PosicaoItem() < m_.PedidoI.size())
             mostraItem();
     } else if (Tecla == 46) {
         PExcluiItemGrade();
@@ -501,10 +502,10 @@ void TQuadroDigEmNf::PExcluiItemGrade()
 {
     if (!(opcaoCab_ == QLatin1String("I") || opcaoCab_ == QLatin1String("A")) || nivel() == QLatin1String("2"))
         return;
-    if (m_.PosicaoItem < 0 || m_.PosicaoItem >= m_.PedidoI.size())
+    if (m_.Itens().PosicaoItem() < 0 || m_.Itens().PosicaoItem() >= m_.PedidoI.size())
         return;
-    const TPedidoi& linha = m_.PedidoI.at(m_.PosicaoItem);
-    m_.IdItemAtual = linha.GetId_Item();
+    const TPedidoi& linha = m_.PedidoI.at(m_.Itens().PosicaoItem());
+    m_.Itens().DefinirIdItemAtual(linha.GetId_Item());
     bool excluido = false;
     if (linha.GetIdSeqKit() != 0) {
         const auto paracad = TParametrosBO::get(m_.Conexao())->RetornaParacad();
@@ -688,8 +689,9 @@ void TQuadroDigEmNf::HabilitaOpcaoItem(bool Foco)
                 oper && ehSim(oper->GetDevcmp()) && !v.Texto(QStringLiteral("CodProd")).trimmed().isEmpty());
 
     const QString n = nivel();
-    const bool ajusteSt = (m_.Cabecalho().TpOperacaoAtual() == QLatin1String("C") || m_.Cabecalho().TpOperacaoAtual() == QLatin1String("D"))
-                          && oper && oper->GetNfajusteicmsst() >= 3;
+    const bool ajusteSt = (m_.Cabecalho().TpOperacaoAtual() == QLatin1String("C") ||
+                           m_.Cabecalho().TpOperacaoAtual() == QLatin1String("D")) &&
+                          oper && oper->GetNfajusteicmsst() >= 3;
     const QStringList comandos{QStringLiteral("BtIncItem"), QStringLiteral("BtAltItem"), QStringLiteral("BtExcItem"),
                                QStringLiteral("BtPesqItem")};
     QString foco;
@@ -721,8 +723,8 @@ void TQuadroDigEmNf::HabilitaOpcaoItem(bool Foco)
 void TQuadroDigEmNf::mostraItem()
 {
     itemSelecionado_ = true;
-    const TPedidoi& item = m_.PedidoI.at(m_.PosicaoItem);
-    m_.IdItemAtual = item.GetId_Item();
+    const TPedidoi& item = m_.PedidoI.at(m_.Itens().PosicaoItem());
+    m_.Itens().DefinirIdItemAtual(item.GetId_Item());
     if (Vizinhos.VoltaConsItem)
         Vizinhos.VoltaConsItem();
 }
@@ -731,7 +733,9 @@ void TQuadroDigEmNf::PItemAnterior()
 {
     if (!opcaoItem_.isEmpty() || m_.PedidoI.isEmpty())
         return;
-    m_.PosicaoItem = m_.PosicaoItem <= 0 || m_.PosicaoItem > m_.PedidoI.size() ? int(m_.PedidoI.size()) - 1 : m_.PosicaoItem - 1;
+    m_.Itens().DefinirPosicaoItem(m_.Itens().PosicaoItem() <= 0 || m_.Itens().PosicaoItem() > m_.PedidoI.size()
+                                      ? int(m_.PedidoI.size()) - 1
+                                      : m_.Itens().PosicaoItem() - 1);
     mostraItem();
 }
 
@@ -739,7 +743,9 @@ void TQuadroDigEmNf::PProximoItem()
 {
     if (!opcaoItem_.isEmpty() || m_.PedidoI.isEmpty())
         return;
-    m_.PosicaoItem = m_.PosicaoItem < 0 || m_.PosicaoItem + 1 >= m_.PedidoI.size() ? 0 : m_.PosicaoItem + 1;
+    m_.Itens().DefinirPosicaoItem(m_.Itens().PosicaoItem() < 0 || m_.Itens().PosicaoItem() + 1 >= m_.PedidoI.size()
+                                      ? 0
+                                      : m_.Itens().PosicaoItem() + 1);
     mostraItem();
 }
 
@@ -794,7 +800,7 @@ void TQuadroDigEmNf::BtAltItemClick()
                 || (ehSim(parafat->GetControlelote()) && ehSim(parafat->GetBaixarlotenavenda()))))
             Vizinhos.PCamposNaoEnabledItem();
     }
-    if (m_.QtdeTrocasDocumento > 0)
+    if (m_.Importacao().QtdeTrocasDocumento() > 0)
         habilita({QStringLiteral("Quantidade"), QStringLiteral("PrecoNf"), QStringLiteral("DescVlr"),
                   QStringLiteral("DescPerc"), QStringLiteral("btDescAvulsa"), QStringLiteral("sbDocumentoOrigem")},
                  false);
@@ -862,16 +868,15 @@ void TQuadroDigEmNf::BtUpClick()
             Vizinhos.FMudaDeOpcao();
         emItens_ = false;
     }
-    v.Habilitar(QStringLiteral("BtDown"), !m_.ItensDaOrigem);
+    v.Habilitar(QStringLiteral("BtDown"), !m_.GravacaoCab().ItensDaOrigem());
 }
 
 void TQuadroDigEmNf::BtDownClick()
 {
     IVisaoDigEmNf& v = m_.Visao();
     const TCdoperc* oper = operacao();
-    if (oper
-        && ((m_.Cabecalho().TpOperacaoAtual() == QLatin1String("A") && oper->GetNfajusteicmsst() == 8)
-            || (m_.Cabecalho().TpOperacaoAtual() == QLatin1String("B") && oper->GetNotaAnulacaoFrete() == 1))) {
+    if (oper && ((m_.Cabecalho().TpOperacaoAtual() == QLatin1String("A") && oper->GetNfajusteicmsst() == 8) ||
+                 (m_.Cabecalho().TpOperacaoAtual() == QLatin1String("B") && oper->GetNotaAnulacaoFrete() == 1))) {
         TMessageUtil::MostrarAlerta(QStringLiteral(
             "Para o tipo de operação informado no cabeçalho, \rnão é permitido acessar os itens da NF-e."));
         return;
@@ -917,9 +922,15 @@ bool TQuadroDigEmNf::TeclaFuncao(int Tecla)
         return false;
     QString botao;
     switch (f) {
-    case 2: botao = emItens_ ? QStringLiteral("BtIncItem") : QStringLiteral("BtIncCab"); break;
-    case 3: botao = emItens_ ? QStringLiteral("BtAltItem") : QStringLiteral("BtAltCab"); break;
-    case 4: botao = emItens_ ? QStringLiteral("BtExcItem") : QStringLiteral("BtExcCab"); break;
+    case 2:
+        botao = emItens_ ? QStringLiteral("BtIncItem") : QStringLiteral("BtIncCab");
+        break;
+    case 3:
+        botao = emItens_ ? QStringLiteral("BtAltItem") : QStringLiteral("BtAltCab");
+        break;
+    case 4:
+        botao = emItens_ ? QStringLiteral("BtExcItem") : QStringLiteral("BtExcCab");
+        break;
     case 5:
         if (!emItens_)
             botao = QStringLiteral("BtConsCab");
@@ -929,7 +940,9 @@ bool TQuadroDigEmNf::TeclaFuncao(int Tecla)
         if (emItens_)
             botao = QStringLiteral("btGradeSub");
         break;
-    case 8: botao = emItens_ ? QStringLiteral("BtPesqItem") : QStringLiteral("BtPesqCab"); break;
+    case 8:
+        botao = emItens_ ? QStringLiteral("BtPesqItem") : QStringLiteral("BtPesqCab");
+        break;
     case 9: botao = QStringLiteral("BtImp"); break;
     case 10:
         // the free description, where the product allows one
@@ -966,7 +979,7 @@ bool TQuadroDigEmNf::PInformaMedidas()
     });
     TMotorDigEmNf::TMedidaItem medida = guardada != m_.MedidasItens.end()
                                             ? *guardada
-                                            : TMotorDigEmNf::TMedidaItem{produto, grade, m_.IdItemAtual};
+                                            : TMotorDigEmNf::TMedidaItem{produto, grade, m_.Itens().IdItemAtual()};
     if (!TMotorDigEmNf::Dialogos().Medidas(medida.NumPecas, medida.Comprimento, medida.Largura, medida.Espessura))
         return true;
     const double quantidade = medida.NumPecas * medida.Comprimento * medida.Largura * medida.Espessura;
@@ -1012,7 +1025,7 @@ TQuadroDigEmNf::TResultadoEsc TQuadroDigEmNf::TeclaEsc()
     IVisaoDigEmNf& v = m_.Visao();
     if (formFechando_ || pesquisandoPedido_ || m_.GravacaoCab().MostrandoCabecalho())
         return TResultadoEsc::Nada;
-    m_.Observacoes = QStringList(3);
+    m_.GravacaoCab().DefinirObservacoes(QStringList(3));
     if (v.Visivel(QStringLiteral("gbGrade")) && !v.Habilitado(QStringLiteral("GBItems"))) {
         m_.RegrasItem().Grades().btCancelSubClick(false);
         return TResultadoEsc::Nada;

@@ -119,43 +119,51 @@ public:
     bool PedidoEscolhidoNaGrade = false;
 
     // --- State of the form ---------------------------------------------
-    // header mode: "", I, A, E, C, L
+    // Header mode: "", I, A, E, C, L
     const QString& OpcaoCab() const { return opcaoCab_; }
     void DefinirOpcaoCab(QString Valor) { opcaoCab_ = std::move(Valor); }
-    // last mode chosen by a mode button
+    // Last mode chosen by a mode button
     const QString& OpcaoAnterior() const { return opcaoAnterior_; }
     void DefinirOpcaoAnterior(QString Valor) { opcaoAnterior_ = std::move(Valor); }
-    // item mode: "", I, A, E, C
+    // Item mode: "", I, A, E, C
     const QString& OpcaoItem() const { return opcaoItem_; }
     void DefinirOpcaoItem(QString Valor) { opcaoItem_ = std::move(Valor); }
-    // the item section is active
+    // The item section is active
     bool EmItens() const { return emItens_; }
     void DefinirEmItens(bool Valor) { emItens_ = Valor; }
-    // a saved header is shown
+    // A saved header is shown
     bool PedidoSelecionado() const { return pedidoSelecionado_; }
     void DefinirPedidoSelecionado(bool Valor) { pedidoSelecionado_ = Valor; }
-    // a saved item is shown
+    // A saved item is shown
     bool ItemSelecionado() const { return itemSelecionado_; }
     void DefinirItemSelecionado(bool Valor) { itemSelecionado_ = Valor; }
     // --- state: frame ---
-    // the user's level on the form: "1" consult, "2" enter, "3" delete
+    // The user's level on the form: "1" consult, "2" enter, "3" delete
     const QString& NivelAcesso() const { return nivelAcesso_; }
     void DefinirNivelAcesso(QString Valor) { nivelAcesso_ = std::move(Valor); }
-    // the window accepted to close: keys are ignored
+    // The window accepted to close: keys are ignored
     bool FormFechando() const { return formFechando_; }
     void DefinirFormFechando(bool Valor) { formFechando_ = Valor; }
-    // the order search is open: Enter and Esc are ignored
+    // The order search is open: Enter and Esc are ignored
     bool PesquisandoPedido() const { return pesquisandoPedido_; }
     void DefinirPesquisandoPedido(bool Valor) { pesquisandoPedido_ = Valor; }
-    // the display refused the order (in use elsewhere)
+    // The display refused the order (in use elsewhere)
     bool PedidoNaoSelecionavel() const { return pedidoNaoSelecionavel_; }
     void DefinirPedidoNaoSelecionavel(bool Valor) { pedidoNaoSelecionavel_ = Valor; }
-    // items were copied in from another document since the header was cleared
+    // Items were copied in from another document since the header was cleared
     bool ItensCopiados() const { return itensCopiados_; }
     void DefinirItensCopiados(bool Valor) { itensCopiados_ = Valor; }
-    // the frame asks the screen to close
+    // The frame asks the screen to close
     bool FecharJanela() const { return fecharJanela_; }
     void DefinirFecharJanela(bool Valor) { fecharJanela_ = Valor; }
+
+    // Last key, 0 after its release
+    int UltimaTecla() const { return ultimaTecla_; }
+    void DefinirUltimaTecla(int Valor) { ultimaTecla_ = Valor; }
+
+    // Brings the form's window back to the front (set by the screen).
+    const std::function<void()>& MostrarFormulario() const { return mostrarFormulario_; }
+    void DefinirMostrarFormulario(std::function<void()> Valor) { mostrarFormulario_ = std::move(Valor); }
 
 private:
     QString nivel() const;
@@ -178,6 +186,8 @@ private:
     void habilita(const QStringList& Controles, bool Sim);
 
     TMotorDigEmNf& m_;
+    std::function<void()> mostrarFormulario_;
+    int ultimaTecla_ = 0;
     QString opcaoCab_;
     QString opcaoAnterior_;
     QString opcaoItem_;

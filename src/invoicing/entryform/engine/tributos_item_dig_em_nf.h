@@ -199,7 +199,7 @@ public:
     static bool EdPedidoCompraKeyPress(QChar Tecla);
     static bool EdLinhaPedidoCompraKeyPress(QChar Tecla);
 
-    // of AliqIpi and ValorIPI, the value was typed last
+    // Of AliqIpi and ValorIPI, the value was typed last
     bool ValorIPIDigitadoPorUltimo() const { return valorIPIDigitadoPorUltimo_; }
     void DefinirValorIPIDigitadoPorUltimo(bool Valor) { valorIPIDigitadoPorUltimo_ = Valor; }
 

@@ -47,7 +47,7 @@ using namespace Qt::StringLiterals;
 
 // --- shared helpers ------------------------------------------------------
 
-TCabecalhoDigEmNf::TCabecalhoDigEmNf(TMotorDigEmNf& Motor) : m_(Motor) {}
+TCabecalhoDigEmNf::TCabecalhoDigEmNf(TMotorDigEmNf& Motor) : m_(Motor) { }
 
 TCabecalhoDigEmNf::~TCabecalhoDigEmNf() = default;
 
@@ -73,9 +73,9 @@ TParametrosBO& TCabecalhoDigEmNf::parametrosBO() const { return *TParametrosBO::
 
 // UltimaTecla holds the keyboard's key code, as the screen records it:
 // 13 Enter (either key), 27 Esc.
-bool TCabecalhoDigEmNf::saiuComEnter() const { return m_.UltimaTecla == 13; }
+bool TCabecalhoDigEmNf::saiuComEnter() const { return m_.Quadro().UltimaTecla() == 13; }
 
-bool TCabecalhoDigEmNf::saiuComEsc() const { return m_.UltimaTecla == 27; }
+bool TCabecalhoDigEmNf::saiuComEsc() const { return m_.Quadro().UltimaTecla() == 27; }
 
 QString TCabecalhoDigEmNf::filial() const { return sessaoAtual::codigoFilial(); }
 
@@ -205,7 +205,8 @@ bool TCabecalhoDigEmNf::CodOperExit2()
                 return false;
             }
             auto paratlm = parametrosBO().RetornaParatlm();
-            if (m_.GravacaoCab().EmiteNFe() && op.GetFreteincideicms() == S && paratlm && paratlm->GetIcmsfreteestado() == S) {
+            if (m_.GravacaoCab().EmiteNFe() && op.GetFreteincideicms() == S && paratlm &&
+                paratlm->GetIcmsfreteestado() == S) {
                 recusaOperacao(u"O tipo de operação selecionado possui o parâmetro \"Frete incide sobre o ICMS\" configurado e o parâmetro\r"
                                u"\"Alíquota ICMS frete = Alíquota do estado destino\" também configurado na digitação/emissão de NF.\r"
                                u"Esta configuração provocará rejeição da nota pela Sefaz."_s,
@@ -213,8 +214,9 @@ bool TCabecalhoDigEmNf::CodOperExit2()
                 m_.CdOperc.reset();
                 return false;
             }
-            if (m_.GravacaoCab().UFEmpresa() != u"DF"_s && configuracoesFiscais::FOperacaoExportacao(m_.Conexao(), cod) > 0
-                && !umDe(op.GetTpoperacao(), {u"2", u"3", u"A", u"B"})) {
+            if (m_.GravacaoCab().UFEmpresa() != u"DF"_s &&
+                configuracoesFiscais::FOperacaoExportacao(m_.Conexao(), cod) > 0 &&
+                !umDe(op.GetTpoperacao(), {u"2", u"3", u"A", u"B"})) {
                 TMessageUtil::MostrarAlerta(u"Para emissão de  nota fiscal de exportação o tipo de operação deve ser 2-Venda, 3- Revenda, A- Ent. Via doc Próprio ou B- Outras Saídas.\r"
                                             u"Verificar em Cadastros -> Tipos de Operação."_s);
                 v.Focar(u"CodOper"_s);
@@ -279,7 +281,8 @@ bool TCabecalhoDigEmNf::CodOperExit2()
             PCamposDevolucaoOperacao(op);
             // A service operation of an NFS-e branch (any in the Federal
             // District) says where its services are rendered.
-            m_.Tributos().PHabilitaTributacaoNFSe(m_.Tributos().FEmiteNFSe() || m_.GravacaoCab().UFEmpresa() == u"DF"_s);
+            m_.Tributos().PHabilitaTributacaoNFSe(m_.Tributos().FEmiteNFSe() ||
+                                                  m_.GravacaoCab().UFEmpresa() == u"DF"_s);
 
             const bool complemento = umDe(tpOperacaoAtual_, {u"C", u"D"});
             auto parafat = parametrosBO().RetornaParafat();
@@ -490,7 +493,7 @@ bool TCabecalhoDigEmNf::FInclusaoSemAnulacaoFrete()
     if (!saiuComEnter() || !anulacaoFrete(operacao()) || !v.Habilitado(u"CodOper"_s)
         || !v.Habilitado(u"btnSelNFEmitidas"_s))
         return true;
-    m_.UltimaTecla = 0;
+    m_.Quadro().DefinirUltimaTecla(0);
     abreSelecaoAnulacaoFrete();
     return false;
 }
@@ -513,9 +516,9 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
             if (parafat && parafat->GetNumerarpedauto() == S)
                 return true;
             // Not while the issued-invoice selection fills the header.
-            if (!m_.SelecaoNotasPeloBotao)
+            if (!m_.Devolucao().SelecaoNotasPeloBotao())
                 TMessageUtil::MostrarAlerta(u"Pedido não pode ficar em branco."_s);
-            m_.UltimaTecla = 0;
+            m_.Quadro().DefinirUltimaTecla(0);
             v.Focar(u"CodPedido"_s);
             return false;
         }

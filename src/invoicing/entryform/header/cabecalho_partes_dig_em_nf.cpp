@@ -80,8 +80,8 @@ void TCabecalhoDigEmNf::CodClienteExit()
         CodClienteExit2(u"CodCliente"_s);
     // Without its tax characteristic the customer's taxes cannot be asked
     // of the tax-data partner.
-    if (cliente_ && cliente_->GetCaracteristica_Tributaria() == 99
-        && TParceiroTributarioBO::NovaInstancia(m_.Conexao())->UtilizaParceiroTributario())
+    if (cliente_ && cliente_->GetCaracteristica_Tributaria() == 99 &&
+        TParceiroTributarioBO::NovaInstancia(m_.Conexao())->UtilizaParceiroTributario())
         TMessageUtil::MostrarInformacao(u"Característica tributária deste cliente não foi configurada.\r"
                                         u"Não será possível realizar a Integração Tributária."_s);
 }
@@ -103,7 +103,7 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
         const QString escolhido = TMotorDigEmNf::Dialogos().PesquisaCliente().trimmed();
         if (escolhido.isEmpty()) {
             codFornecCliente_.clear();
-            m_.UltimaTecla = 0;
+            m_.Quadro().DefinirUltimaTecla(0);
             v.Focar(u"CodCliente"_s);
             return false;
         }
@@ -174,8 +174,8 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
         op = operacao();
         if (op && tpOperacaoAtual_ == u"C"_s && op->GetNfajusteicmsst() == 3 && !FValidaEnderecoFilialCliente())
             return false;
-        if (op && tpOperacaoAtual_ == u"C"_s && op->GetNfajusteicmsst() == 6
-            && !mesmoCnpjDaFilial(m_.Conexao(), filial(), cli)) {
+        if (op && tpOperacaoAtual_ == u"C"_s && op->GetNfajusteicmsst() == 6 &&
+            !mesmoCnpjDaFilial(m_.Conexao(), filial(), cli)) {
             recusaCliente(msgRessarcimento);
             return false;
         }
@@ -236,15 +236,15 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
         }
 
         valorDocumentoCliente_ = formatoBR::lerNumero(v.Texto(u"ValorTotal"_s)).value_or(0);
-        uFDestino_ = !uFLocalEntrega_.trimmed().isEmpty() ? uFLocalEntrega_
-                       : !cli.GetEstadoent().trimmed().isEmpty() ? cli.GetEstadoent()
-                                                                 : cli.GetEstado();
+        uFDestino_ = !uFLocalEntrega_.trimmed().isEmpty()      ? uFLocalEntrega_
+                     : !cli.GetEstadoent().trimmed().isEmpty() ? cli.GetEstadoent()
+                                                               : cli.GetEstado();
         const QString cfop1 = v.Texto(u"CFOPCabec"_s);
         const QString cfop2 = v.Texto(u"CFOPCabec2"_s);
         if (!FValidaCFOPDestino(tpOperacaoAtual_, cfop1, cli.GetTipocliente(), cli.GetEstadoent()))
             return false;
-        if (!cfop2.trimmed().isEmpty()
-            && !FValidaCFOPDestino(tpOperacaoAtual_, cfop2, cli.GetTipocliente(), cli.GetEstadoent()))
+        if (!cfop2.trimmed().isEmpty() &&
+            !FValidaCFOPDestino(tpOperacaoAtual_, cfop2, cli.GetTipocliente(), cli.GetEstadoent()))
             return false;
 
         const bool outroEstado = uFDestino_ != m_.GravacaoCab().UFEmpresa();
@@ -259,9 +259,9 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
             return false;
         }
         if (outroEstado && !m_.GravacaoCab().CRTSimplesNacional() && !aliquotaEstadoCadastrada(uFDestino_)) {
-            TMessageUtil::MostrarAlerta(u"Não foi identificado a alíquota de ICMS no cadastro do estado \""_s
-                                        + uFDestino_
-                                        + u"\".\rFavor alterar o cadastro do estado e informar a devida aliquota."_s);
+            TMessageUtil::MostrarAlerta(u"Não foi identificado a alíquota de ICMS no cadastro do estado \""_s +
+                                        uFDestino_ +
+                                        u"\".\rFavor alterar o cadastro do estado e informar a devida aliquota."_s);
             v.Focar(u"CodCliente"_s);
             return false;
         }
@@ -280,8 +280,8 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
             return false;
         }
     }
-    v.Habilitar(u"btnSelNFEmitidas"_s, !v.Texto(u"CodOper"_s).trimmed().isEmpty() && m_.Quadro().OpcaoCab() != u"E"_s
-                                           && !(m_.CdOperc && m_.CdOperc->GetNfajusteicmsst() == 3));
+    v.Habilitar(u"btnSelNFEmitidas"_s, !v.Texto(u"CodOper"_s).trimmed().isEmpty() && m_.Quadro().OpcaoCab() != u"E"_s &&
+                                           !(m_.CdOperc && m_.CdOperc->GetNfajusteicmsst() == 3));
     return true;
 }
 

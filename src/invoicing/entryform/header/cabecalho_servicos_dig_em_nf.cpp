@@ -203,22 +203,24 @@ void TCabecalhoDigEmNf::CodOperChange()
 
 void TCabecalhoDigEmNf::ObservacaoChange()
 {
-    if (m_.Observacoes.isEmpty())
-        m_.Observacoes.append(QString());
-    m_.Observacoes[0] = m_.Visao().Texto(u"Observacao"_s);
+    if (m_.GravacaoCab().Observacoes().isEmpty())
+        m_.GravacaoCab().DefinirObservacoes(QStringList(1));
+    m_.GravacaoCab().DefinirObservacao(0, m_.Visao().Texto(u"Observacao"_s));
 }
 
 void TCabecalhoDigEmNf::BtObsClick()
 {
-    QStringList& linhas = m_.Observacoes;
+    QStringList linhas = m_.GravacaoCab().Observacoes();
     while (linhas.size() < 3)
         linhas.append(QString());
     linhas[0] = m_.Visao().Texto(u"Observacao"_s);
+    m_.GravacaoCab().DefinirObservacoes(linhas);
     TMotorDigEmNf::Dialogos().ObservacaoEmNf(linhas[0], linhas[1], linhas[2]);
+    m_.GravacaoCab().DefinirObservacoes(linhas);
     // The header's edit shows the first line as the window left it.
     const QString primeira = linhas[0];
     m_.Visao().DefinirTexto(u"Observacao"_s, primeira);
-    m_.Observacoes[0] = primeira;
+    m_.GravacaoCab().DefinirObservacao(0, primeira);
 }
 
 void TCabecalhoDigEmNf::btPedVendClick() { TMotorDigEmNf::Dialogos().PedidosPorVendedor(); }
@@ -250,24 +252,24 @@ void TCabecalhoDigEmNf::PAbreListasCabecalho()
 {
     QList<QPair<QString, QVariant>> params;
     const QString condicao = condicaoOperacoes(params);
-    m_.ListaOperacoes.clear();
+    listaOperacoes_.clear();
     if (auto lista = TCdopercDaoImpl(m_.Conexao()).Lista(TCondicaoSQL(u"WHERE "_s + condicao, params)))
         for (const TCdoperc* op : lista->Itens())
-            m_.ListaOperacoes.append({op->GetCodoper(), op->GetDescricao()});
-    std::stable_sort(m_.ListaOperacoes.begin(), m_.ListaOperacoes.end(),
+            listaOperacoes_.append({op->GetCodoper(), op->GetDescricao()});
+    std::stable_sort(listaOperacoes_.begin(), listaOperacoes_.end(),
                      [](const auto& a, const auto& b) { return a.second < b.second; });
-    m_.ListaVendedores = aparados(TVendedorDaoImpl(m_.Conexao()).AtivosPorNome());
-    m_.ListaTransportadoras.clear();
+    listaVendedores_ = aparados(TVendedorDaoImpl(m_.Conexao()).AtivosPorNome());
+    listaTransportadoras_.clear();
     for (const TTransportadoraListada& t : TTransptDao(m_.Conexao()).ListaPorNome())
-        m_.ListaTransportadoras.append({t.CodTranspt, t.Nome});
-    m_.ListaPrazos = aparados(TCondpagDaoImpl(m_.Conexao()).PrazosAtivos());
+        listaTransportadoras_.append({t.CodTranspt, t.Nome});
+    listaPrazos_ = aparados(TCondpagDaoImpl(m_.Conexao()).PrazosAtivos());
     PAbreTiposVenda(false);
     IVisaoDigEmNf& v = m_.Visao();
-    v.DefinirLista(u"MostraOperacao"_s, m_.ListaOperacoes);
-    v.DefinirLista(u"MostraVendedor"_s, m_.ListaVendedores);
-    v.DefinirLista(u"MostraVendedor2"_s, m_.ListaVendedores);
-    v.DefinirLista(u"MostraTransportadora"_s, m_.ListaTransportadoras);
-    v.DefinirLista(u"MostraPrazo"_s, m_.ListaPrazos);
+    v.DefinirLista(u"MostraOperacao"_s, listaOperacoes_);
+    v.DefinirLista(u"MostraVendedor"_s, listaVendedores_);
+    v.DefinirLista(u"MostraVendedor2"_s, listaVendedores_);
+    v.DefinirLista(u"MostraTransportadora"_s, listaTransportadoras_);
+    v.DefinirLista(u"MostraPrazo"_s, listaPrazos_);
 }
 
 bool TCabecalhoDigEmNf::entraNaLista(const QString& Codigo, const QString& Lookup,
@@ -288,23 +290,23 @@ bool TCabecalhoDigEmNf::entraNaLista(const QString& Codigo, const QString& Looku
 
 bool TCabecalhoDigEmNf::MostraOperacaoEnter()
 {
-    return entraNaLista(u"CodOper"_s, u"MostraOperacao"_s, m_.ListaOperacoes);
+    return entraNaLista(u"CodOper"_s, u"MostraOperacao"_s, listaOperacoes_);
 }
 
 bool TCabecalhoDigEmNf::MostraVendedorEnter()
 {
-    return entraNaLista(u"CodVendedor"_s, u"MostraVendedor"_s, m_.ListaVendedores);
+    return entraNaLista(u"CodVendedor"_s, u"MostraVendedor"_s, listaVendedores_);
 }
 
 bool TCabecalhoDigEmNf::MostraTransportadoraEnter()
 {
-    return entraNaLista(u"CodTranspt"_s, u"MostraTransportadora"_s, m_.ListaTransportadoras);
+    return entraNaLista(u"CodTranspt"_s, u"MostraTransportadora"_s, listaTransportadoras_);
 }
 
 void TCabecalhoDigEmNf::PAbreTiposVenda(bool SomenteAtivos)
 {
-    m_.ListaTiposVenda = aparados(TTipovendaDao(m_.Conexao()).ListaPorDescricao(SomenteAtivos));
-    m_.Visao().DefinirLista(u"MostraTipoVenda"_s, m_.ListaTiposVenda);
+    listaTiposVenda_ = aparados(TTipovendaDao(m_.Conexao()).ListaPorDescricao(SomenteAtivos));
+    m_.Visao().DefinirLista(u"MostraTipoVenda"_s, listaTiposVenda_);
 }
 
 bool TCabecalhoDigEmNf::FTipoVendaAtivo(const QString& CodTVenda)
@@ -465,12 +467,13 @@ void TCabecalhoDigEmNf::PHabilitaCamposCab(bool HabilitaPrazo)
              true);
     const TCdoperc* op = operacao();
     const bool operacao = !v.Texto(u"CodOper"_s).trimmed().isEmpty();
-    v.Habilitar(u"btnSelNFEmitidas"_s, operacao && m_.Quadro().OpcaoCab() != u"E"_s && !(op && op->GetNfajusteicmsst() == 3));
+    v.Habilitar(u"btnSelNFEmitidas"_s,
+                operacao && m_.Quadro().OpcaoCab() != u"E"_s && !(op && op->GetNfajusteicmsst() == 3));
     const bool faturado = m_.PedidoC && m_.PedidoC->GetFaturado() == S;
     v.Habilitar(u"btnContraNotaProdRural"_s,
                 operacao && op && op->GetContranotaprodutor() == S && !faturado && modoEdicao(m_.Quadro().OpcaoCab()));
-    if (param(&TParafat::GetDescontocab) == S && op && op->GetIcmsbasereduzida() == u"N"_s
-        && op->GetTpoperacao() != u"C"_s && op->GetTpoperacao() != u"D"_s && modoEdicao(m_.Quadro().OpcaoCab()))
+    if (param(&TParafat::GetDescontocab) == S && op && op->GetIcmsbasereduzida() == u"N"_s &&
+        op->GetTpoperacao() != u"C"_s && op->GetTpoperacao() != u"D"_s && modoEdicao(m_.Quadro().OpcaoCab()))
         habilitaDescontosCab(true);
     habilita({u"Observacao"_s, u"LbObs"_s, u"BtObs"_s}, true);
     auto paratlm = p.RetornaParatlm();
@@ -503,10 +506,7 @@ void TCabecalhoDigEmNf::MostraPrazoClick()
         m_.Visao().DefinirTexto(u"CodPrazo"_s, valor);
 }
 
-bool TCabecalhoDigEmNf::MostraPrazoEnter()
-{
-    return entraNaLista(u"CodPrazo"_s, u"MostraPrazo"_s, m_.ListaPrazos);
-}
+bool TCabecalhoDigEmNf::MostraPrazoEnter() { return entraNaLista(u"CodPrazo"_s, u"MostraPrazo"_s, listaPrazos_); }
 
 void TCabecalhoDigEmNf::MostraPrazoExit()
 {

@@ -85,12 +85,12 @@ namespace cab = digEmNf::cabecalho;
 bool TGravacaoCabecalhoDigEmNf::FormCreate()
 {
     TParametrosBO::destruirInstancia();
-    m_.ValidaMultiplos = m_.RegrasItem().Quantidades().FParametroValidaMultiplo();
+    m_.Itens().DefinirValidaMultiplos(m_.RegrasItem().Quantidades().FParametroValidaMultiplo());
     m_.Quadro().DefinirEmItens(false);
     m_.Quadro().DefinirPedidoSelecionado(false);
     m_.Quadro().DefinirOpcaoCab({});
     m_.Cabecalho().DefinirTpOperacaoAtual({});
-    m_.Observacoes = QStringList(3);
+    observacoes_ = QStringList(3);
     m_.Visao().DefinirPainel(0, QStringLiteral("Cabeçalho"));
 
     TFiliaisDao filiais(m_.Conexao());
@@ -197,11 +197,11 @@ void TGravacaoCabecalhoDigEmNf::PMontaCdOperc()
     QString filtroUsuario;
     parametros::FFiltroOperacoesUsuario(m_.Conexao(), filtroUsuario);
     TCdopercDaoImpl operacoes(m_.Conexao());
-    m_.CdOpercLista.clear();
+    cdOpercLista_.clear();
     if (auto lista = operacoes.Lista(TCondicaoSQL(condicao + filtroUsuario)))
         for (TCdoperc* op : lista->Itens())
-            m_.CdOpercLista.append(std::make_shared<TCdoperc>(*op));
-    std::stable_sort(m_.CdOpercLista.begin(), m_.CdOpercLista.end(),
+            cdOpercLista_.append(std::make_shared<TCdoperc>(*op));
+    std::stable_sort(cdOpercLista_.begin(), cdOpercLista_.end(),
                      [](const auto& a, const auto& b) { return a->GetDescricao() < b->GetDescricao(); });
 }
 
@@ -277,7 +277,7 @@ void TGravacaoCabecalhoDigEmNf::FormActivate()
                           "LbComissao2"})
         v.Habilitar(QLatin1String(c), false);
     pedeSegundoVendedor_ = p->ParafatTemColuna(QStringLiteral("PEDE2VENDEDORESNF")) && parafat &&
-                             parafat->GetPede2vendedoresnf() == QLatin1String("S");
+                           parafat->GetPede2vendedoresnf() == QLatin1String("S");
     if (!formAtivado_)
         m_.Quadro().HabilitaOpcaoCab();
     formAtivado_ = true;
@@ -288,8 +288,8 @@ void TGravacaoCabecalhoDigEmNf::FormActivate()
         ignorarAtivacao_ = false;
         return;
     }
-    if ((!m_.Quadro().OpcaoCab().isEmpty() || !m_.Quadro().OpcaoItem().isEmpty()) && m_.Importacao().CodPedidoImp().isEmpty() &&
-        m_.ChaveCupomImportacao.isEmpty())
+    if ((!m_.Quadro().OpcaoCab().isEmpty() || !m_.Quadro().OpcaoItem().isEmpty()) &&
+        m_.Importacao().CodPedidoImp().isEmpty() && m_.Importacao().ChaveCupomImportacao().isEmpty())
         return;
     const QString pedido = v.Texto(QStringLiteral("CodPedido")).trimmed();
     if (!pedido.isEmpty())
@@ -356,9 +356,9 @@ bool TGravacaoCabecalhoDigEmNf::FormClose()
     }
     m_.PedidoC.reset();
     m_.PedidoI.clear();
-    m_.NfSaidC.reset();
-    m_.NfSaidI.reset();
-    m_.CompProd.reset();
+    nfSaidC_.reset();
+    nfSaidI_.reset();
+    compProd_.reset();
     TClassControlePedido::LiberaRegistrosUsuario(cab::usuario(), m_.Conexao());
     TParametrosBO::destruirInstancia();
     return true;

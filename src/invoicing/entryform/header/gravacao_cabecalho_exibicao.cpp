@@ -64,6 +64,7 @@
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
 #include "rotinas/diarios/rotinas_diarios.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 
 #include <QColor>
 #include <algorithm>
@@ -107,32 +108,32 @@ bool TGravacaoCabecalhoDigEmNf::FMontaSqlNfSaidC(const QString& CodEmpresa, cons
                                                  const QString& Serie)
 {
     TNfsaidcDao dao(m_.Conexao());
-    m_.NfSaidC = dao.BuscaPorFiltro(digEmNf::CondicaoNfSaidC(CodEmpresa, NumNF, Serie), false);
-    return m_.NfSaidC != nullptr;
+    nfSaidC_ = dao.BuscaPorFiltro(digEmNf::CondicaoNfSaidC(CodEmpresa, NumNF, Serie), false);
+    return nfSaidC_ != nullptr;
 }
 
 bool TGravacaoCabecalhoDigEmNf::FMontaSqlNfSaidCMP(const QString& CodEmpresa, const QString& TipoPedido,
                                                    const digEmNf::CodPedido& Pedido)
 {
     TNfsaidcDao dao(m_.Conexao());
-    m_.NfSaidC = dao.BuscaPorFiltro(digEmNf::CondicaoNfSaidCMP(CodEmpresa, TipoPedido, Pedido), false);
-    return m_.NfSaidC != nullptr;
+    nfSaidC_ = dao.BuscaPorFiltro(digEmNf::CondicaoNfSaidCMP(CodEmpresa, TipoPedido, Pedido), false);
+    return nfSaidC_ != nullptr;
 }
 
 bool TGravacaoCabecalhoDigEmNf::FMontaSqlNfSaidI(const QString& CodEmpresa, const QString& NumNF,
                                                  const QString& Serie, const digEmNf::CodProd& Produto)
 {
     TNfsaidiDao dao(m_.Conexao());
-    m_.NfSaidI = dao.RetornaItens(digEmNf::CondicaoNfSaidI(CodEmpresa, NumNF, Serie, Produto));
-    return m_.NfSaidI && m_.NfSaidI->Count() > 0;
+    nfSaidI_ = dao.RetornaItens(digEmNf::CondicaoNfSaidI(CodEmpresa, NumNF, Serie, Produto));
+    return nfSaidI_ && nfSaidI_->Count() > 0;
 }
 
 bool TGravacaoCabecalhoDigEmNf::FLocalizaCompProd(const QString& CodEmpresa, const digEmNf::CodProd& Produto,
                                                   const digEmNf::CodGrade& Grade)
 {
     TCompprodDaoImpl dao(m_.Conexao());
-    m_.CompProd = dao.RetornaCompprod(Produto.texto(), CodEmpresa, Grade.texto());
-    return m_.CompProd != nullptr;
+    compProd_ = dao.RetornaCompprod(Produto.texto(), CodEmpresa, Grade.texto());
+    return compProd_ != nullptr;
 }
 
 // --- display and clearing ----------------------------------------------
@@ -142,22 +143,22 @@ void TGravacaoCabecalhoDigEmNf::PCamposLimpaCab()
     IVisaoDigEmNf& v = m_.Visao();
     for (const QString& campo : cab::kCamposCabecalho)
         v.DefinirTexto(campo, {});
-    m_.Observacoes = QStringList(3);
+    observacoes_ = QStringList(3);
     m_.Quadro().DefinirItensCopiados(false);
-    m_.CodPedidoDevolucao.clear();
-    m_.ItensDaOrigem = false;
-    m_.ImportadoDeTrocas = false;
-    m_.DifalComplemento = {};
-    m_.MunicipioNFSeCab.reset();
-    m_.NotaProdutorRural.reset();
+    codPedidoDevolucao_.clear();
+    itensDaOrigem_ = false;
+    m_.Importacao().DefinirImportadoDeTrocas(false);
+    m_.Devolucao().DefinirDifalComplemento({});
+    municipioNFSeCab_.reset();
+    notaProdutorRural_.reset();
     // The data of the ICMS ST documents belong to the header shown.
-    m_.ApuracaoST.reset();
-    m_.RestituicoesST.reset();
-    m_.ValorRestituicaoST = 0;
-    m_.DataCreditamentoIcmsOp = QDateTime();
-    m_.ValorCreditoIcmsOp = 0;
-    m_.ItemAtual.reset();
-    m_.VendaAtual.reset();
+    m_.Devolucao().DefinirApuracaoST(nullptr);
+    m_.Devolucao().DefinirRestituicoesST(nullptr);
+    m_.Devolucao().DefinirValorRestituicaoST(0);
+    m_.Devolucao().DefinirDataCreditamentoIcmsOp(QDateTime());
+    m_.Devolucao().DefinirValorCreditoIcmsOp(0);
+    m_.VendaNF().DefinirItemAtual(nullptr);
+    m_.VendaNF().DefinirVendaAtual(nullptr);
     TQuantidadesItemDigEmNf::PLimpaMedidas(m_.MedidasItens);
     for (const char* campo : {"edtCodCNAE", "lblCNAE", "MostraCNAE"})
         v.Mostrar(QLatin1String(campo), false);
@@ -237,8 +238,8 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
 
     mostrarRetorno(p, op.get());
     // A document whose quote is stored came from it.
-    m_.OrcamentoImportado =
-        !p.GetCodorc().trimmed().isEmpty() && m_.Importacao().FVerificaOrcImportado(p.GetCodempresa(), p.GetCodorc());
+    m_.Importacao().DefinirOrcamentoImportado(!p.GetCodorc().trimmed().isEmpty() &&
+                                              m_.Importacao().FVerificaOrcImportado(p.GetCodempresa(), p.GetCodorc()));
     // A freight-annulment note shows the received CT-e it annuls.
     if (op && op->GetTpoperacao() == QLatin1String("B") && op->GetNotaAnulacaoFrete() == 1
         && !p.GetNumeroCTEAnulacao().trimmed().isEmpty())
@@ -261,9 +262,9 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
     // previous document had.
     const bool temObservacao = !(p.GetObservacao1().isEmpty() && p.GetObservacao2().isEmpty() &&
                                  p.GetObservacao3().isEmpty());
-    m_.Observacoes = temObservacao ? QStringList{p.GetObservacao1(), p.GetObservacao2(), p.GetObservacao3()}
-                                   : QStringList(3);
-    v.DefinirTexto(QStringLiteral("Observacao"), m_.Observacoes[0]);
+    observacoes_ =
+        temObservacao ? QStringList{p.GetObservacao1(), p.GetObservacao2(), p.GetObservacao3()} : QStringList(3);
+    v.DefinirTexto(QStringLiteral("Observacao"), observacoes_[0]);
 
     v.DefinirTexto(QStringLiteral("TipoVenda"), p.GetCodtvenda());
     if (!p.GetCodtvenda().trimmed().isEmpty()) {
@@ -304,7 +305,7 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
     v.DefinirTexto(QStringLiteral("ValorTotal"), cab::textoNumero(total));
     v.DefinirPainel(2, {});
     if (faturado && FMontaSqlNfSaidCMP(p.GetCodempresa(), p.GetTipopedido(), digEmNf::CodPedido(p.GetCodpedido()))) {
-        const TNfsaidc& nf = *m_.NfSaidC;
+        const TNfsaidc& nf = *nfSaidC_;
         v.DefinirPainel(2, !nf.GetNumeronfse().trimmed().isEmpty()
                                ? QStringLiteral("Número NFS-e: ") + nf.GetNumeronfse()
                                : QStringLiteral("Número NF-e: ") + nf.GetNumnf() + QStringLiteral("/Série: ") +
@@ -317,10 +318,10 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
     TPedidoestornoDAO estornos(m_.Conexao());
     const bool remessaEntregaFutura = op && !faturado && op->GetFaturamentoEntregaFutura() == 2 &&
                                       (op->GetTpoperacao() == QLatin1String("2") || op->GetTpoperacao() == QLatin1String("3"));
-    m_.ItensDaOrigem = remessaEntregaFutura ||
-                       estornos.RetornaPedidoestorno(p.GetCodempresa(), p.GetTipopedido(), p.GetCodpedido()) != nullptr;
-    v.Habilitar(QStringLiteral("BtDown"), !m_.ItensDaOrigem);
-    if (m_.ItensDaOrigem)
+    itensDaOrigem_ = remessaEntregaFutura ||
+                     estornos.RetornaPedidoestorno(p.GetCodempresa(), p.GetTipopedido(), p.GetCodpedido()) != nullptr;
+    v.Habilitar(QStringLiteral("BtDown"), !itensDaOrigem_);
+    if (itensDaOrigem_)
         v.Habilitar(QStringLiteral("BtAltCab"), false);
 
     for (const QString& campo : cab::kCamposCabecalho)
@@ -348,5 +349,5 @@ void TGravacaoCabecalhoDigEmNf::mostrarRetorno(const TPedidoc& p, const TCdoperc
             numero = nota->GetNumeronforiginal();
     }
     v.DefinirTexto(QStringLiteral("CodPedidoDevol"), numero);
-    m_.CodPedidoDevolucao = p.GetCodpedidodevolucao();
+    codPedidoDevolucao_ = p.GetCodpedidodevolucao();
 }

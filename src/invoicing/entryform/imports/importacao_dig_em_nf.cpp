@@ -42,6 +42,7 @@
 #include "params/parametros_bo.h"
 #include "rotinas/fiscal/consultas_tributarias.h"
 #include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <cmath>
 
@@ -286,7 +287,8 @@ bool TImportacaoDigEmNf::FValidaItensOrigem(const QString& CodEmpresa, const QSt
             TListaServicosNfe dados;
             dados.CodigoAtividade = atividadeAnterior;
             consultasTributarias::PRetornaDadosISS(m_.Conexao(), codProd, sessaoAtual::codigoFilial(), QString(), dados);
-            if (m_.GravacaoCab().EmiteNFSe() && tpOperacao == QLatin1String("1") && dados.CodigoAtividade.trimmed().isEmpty()) {
+            if (m_.GravacaoCab().EmiteNFSe() && tpOperacao == QLatin1String("1") &&
+                dados.CodigoAtividade.trimmed().isEmpty()) {
                 TMessageUtil::MostrarAlerta(QStringLiteral("Existem serviços a serem importados que não possuem um "
                                                            "código de \"Atividade NFS-e\" em seu cadastro."));
                 return false;
@@ -326,9 +328,9 @@ bool TImportacaoDigEmNf::FValidaItensOrigem(const QString& CodEmpresa, const QSt
         return false;
     }
     if (falhasMultiplo == 1) {
-        m_.ValidandoImportacao = true;
+        validandoImportacao_ = true;
         quantidades.FValidaMultiplo(produtoMultiplo, quantidadeMultiplo);
-        m_.ValidandoImportacao = false;
+        validandoImportacao_ = false;
         return false;
     }
     if (falhasMultiplo > 1) {
@@ -437,7 +439,7 @@ void TImportacaoDigEmNf::PPreencheCabecalhoImportado(TPedidoc& p, const TCabecal
         p.SetCodtvenda(d.CodTVenda);
         p.SetOutrasdespesas(d.OutrasDespesas);
         p.SetObservacao(d.Observacao);
-        const TMotorDigEmNf::TLocalEntrega& l = m_.LocalEntrega;
+        const TLocalEntrega& l = localEntrega_;
         p.SetCep_Local_Entrega(l.Cep);
         p.SetEndereco_Local_Entrega(l.Endereco);
         p.SetNumero_Local_Entrega(l.Numero);
@@ -483,9 +485,9 @@ void TImportacaoDigEmNf::PAdicionaItemImportado(const TItemImportado& d)
         QString cfop = d.CFOP;
         if (d.ImportaCFOPOrcPDV != QLatin1String("S") || m_.Cabecalho().VariosCFOP())
             m_.ImpostosItem().PRetornaCFOPImportacao(d.CodProd, d.CFOPCabec, cfop, d.CFOPCabec2);
-        if (m_.ItemAtual && m_.ItemAtual->GetImpostos() &&
-            !m_.ItemAtual->GetImpostos()->GetCFOP().trimmed().isEmpty())
-            cfop = m_.ItemAtual->GetImpostos()->GetCFOP();
+        if (m_.VendaNF().ItemAtual() && m_.VendaNF().ItemAtual()->GetImpostos() &&
+            !m_.VendaNF().ItemAtual()->GetImpostos()->GetCFOP().trimmed().isEmpty())
+            cfop = m_.VendaNF().ItemAtual()->GetImpostos()->GetCFOP();
         r.SetCfop(cfop);
         r.SetDescontovlr(d.DescontoVlr);
         r.SetUnidadesaida(d.UnidadeSaida);
@@ -521,7 +523,7 @@ bool TImportacaoDigEmNf::FDocumentoDeCupom() const
 {
     if (m_.PedidoC)
         return m_.PedidoC->GetTipopedidoimportado() == QLatin1String("56");
-    return !m_.ChaveCupomImportacao.isEmpty();
+    return !chaveCupomImportacao_.isEmpty();
 }
 
 bool TImportacaoDigEmNf::FVerificaCodOperPdvImportadoAtualEstoque(const QString& CodPedidoImportado,

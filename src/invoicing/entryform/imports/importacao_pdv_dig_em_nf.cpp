@@ -83,8 +83,8 @@ bool TImportacaoDigEmNf::PImportaPDV()
     PAvancaProgresso(1);
     bool continua = true;
     try {
-        const auto origem = TPedidocDaoImpl(m_.Conexao())
-                                .RetornaPedido(EmpresaPedidoImp, TipoPedidoImp, codPedidoImp_, false);
+        const auto origem =
+            TPedidocDaoImpl(m_.Conexao()).RetornaPedido(EmpresaPedidoImp, TipoPedidoImp, codPedidoImp_, false);
         PAvancaProgresso(1);
         bool copiar = origem && origem->GetFaturado() != QLatin1String("X");
         if (copiar && verificaOrigem(*origem, copiar) == TResultadoCopia::Encerra) {
@@ -173,8 +173,8 @@ TImportacaoDigEmNf::TResultadoCopia TImportacaoDigEmNf::verificaOrigem(const TPe
         return TResultadoCopia::Encerra;
     }
     v.DefinirTexto(QStringLiteral("CodCliente"), clienteOrigem);
-    mensagemImportacao_ = QStringLiteral("A importação do pedido ") + Origem.GetCodpedido() +
-                            QStringLiteral(" não será efetuada.");
+    mensagemImportacao_ =
+        QStringLiteral("A importação do pedido ") + Origem.GetCodpedido() + QStringLiteral(" não será efetuada.");
     if (!m_.Cabecalho().CodClienteExit2(QStringLiteral("CodCliente"))) {
         mensagemImportacao_.clear();
         v.DefinirTexto(QStringLiteral("CodCliente"), QString());
@@ -206,7 +206,8 @@ bool TImportacaoDigEmNf::verificaEstoqueOrigem()
     for (const TPedidoi& linha : linhas) {
         const QString codProd = linha.GetCodprod();
         const QVariantHash produto = TProdutoDaoImpl(m_.Conexao()).GradeETipo(codProd);
-        m_.Itens().DefinirGradeAtual(produto.value(QStringLiteral("GRADE")).toInt() == 2 ? QStringLiteral("0000") : linha.GetCodgrade());
+        m_.Itens().DefinirGradeAtual(produto.value(QStringLiteral("GRADE")).toInt() == 2 ? QStringLiteral("0000")
+                                                                                         : linha.GetCodgrade());
         const QChar inicial = codProd.trimmed().isEmpty() ? QChar() : codProd.trimmed().at(0).toUpper();
         if (inicial != QLatin1Char('P') && inicial != QLatin1Char('S'))
             m_.RegrasItem().FVerificaEst(codProd, m_.Itens().GradeAtual(), linha.GetQuantidade());
@@ -259,10 +260,11 @@ bool TImportacaoDigEmNf::copiaOrigem(const TPedidoc& Origem)
     }
     v.DefinirTexto(QStringLiteral("CodVendedor2"), Origem.GetCodvendedor2());
     const double comissao2 = Origem.GetComissao2();
-    m_.Observacoes = QStringList(3);
+    m_.GravacaoCab().DefinirObservacoes(QStringList(3));
     v.DefinirTexto(QStringLiteral("Observacao"), QString());
     if (!Origem.GetObservacao1().isEmpty() || !Origem.GetObservacao2().isEmpty() || !Origem.GetObservacao3().isEmpty()) {
-        m_.Observacoes = QStringList{Origem.GetObservacao1(), Origem.GetObservacao2(), Origem.GetObservacao3()};
+        m_.GravacaoCab().DefinirObservacoes(
+            QStringList{Origem.GetObservacao1(), Origem.GetObservacao2(), Origem.GetObservacao3()});
         v.DefinirTexto(QStringLiteral("Observacao"), Origem.GetObservacao1());
     }
     const QString filial = sessaoAtual::codigoFilial();
@@ -381,7 +383,7 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
     const bool sistemaTW = Origem.GetSistemaorigem() == QLatin1String("TW");
     const bool origemDav = m_.FVerificaUtilizacaoDAV(filial, TipoOrigemDav, CodOrigemDav);
     PFaixaProgresso(0, static_cast<int>(itens.size()) + 3);
-    m_.IdItemAtual = 0;
+    m_.Itens().DefinirIdItemAtual(0);
     QStringList copiadosTW;
 
     for (const TPedidoi& linha : itens) {
@@ -404,32 +406,35 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
             CodGrade(linha.GetCodgrade()), nullptr, {}, IdItem(linha.GetId_Item()));
         if (quantidade > 0 && !jaCopiado) {
             // The product and the item panel.
-            m_.Produto = TProdutoDaoImpl(cn).ColunasDoProduto(linha.GetCodprod());
-            if (somenteServicos_ && m_.Produto.value(QStringLiteral("TIPOPROD")).toString().trimmed() != QLatin1String("S")) {
+            m_.Itens().DefinirProduto(TProdutoDaoImpl(cn).ColunasDoProduto(linha.GetCodprod()));
+            if (somenteServicos_ &&
+                m_.Itens().Produto().value(QStringLiteral("TIPOPROD")).toString().trimmed() != QLatin1String("S")) {
                 PAvancaProgresso(1);
-                m_.ItemAtual.reset();
+                m_.VendaNF().DefinirItemAtual(nullptr);
                 continue;
             }
             v.DefinirTexto(QStringLiteral("Quantidade"), formatoBR::numero(quantidade, 3));
             v.DefinirTexto(QStringLiteral("PrecoNf"), formatoBR::numero(preco, 2));
             v.DefinirTexto(QStringLiteral("edtQtdAdic"), formatoBR::numero(linha.GetQuantidade_Adicional(), 3));
             v.DefinirTexto(QStringLiteral("CodProd"), linha.GetCodprod());
-            const int tipoGrade = m_.Produto.value(QStringLiteral("GRADE")).toInt();
-            m_.Itens().DefinirGradeAtual((tipoGrade == 1 || tipoGrade == 3) ? linha.GetCodgrade().left(4) : QStringLiteral("0000"));
+            const int tipoGrade = m_.Itens().Produto().value(QStringLiteral("GRADE")).toInt();
+            m_.Itens().DefinirGradeAtual((tipoGrade == 1 || tipoGrade == 3) ? linha.GetCodgrade().left(4)
+                                                                            : QStringLiteral("0000"));
             // The item's taxes as a typed item gets them.
             m_.VendaNF().PCriaValidaPisCofins();
             m_.ImpostosItem().PCarregaTributacaoItem(QStringLiteral("I"));
-            if (!m_.ItemAtual || !m_.ItemAtual->GetProduto()) {
-                m_.ItemAtual.reset();
+            if (!m_.VendaNF().ItemAtual() || !m_.VendaNF().ItemAtual()->GetProduto()) {
+                m_.VendaNF().DefinirItemAtual(nullptr);
                 continue;
             }
             m_.VendaNF().PAtribuiGradeItemAtual();
-            if (m_.ItemAtual->GetCodCidadeServPrest().isEmpty())
-                m_.ItemAtual->SetCodCidadeServPrest(m_.MunicipioNFSeCab &&
-                                                            !m_.MunicipioNFSeCab->GetCodcidade().isEmpty()
-                                                        ? m_.MunicipioNFSeCab->GetCodcidade()
-                                                        : m_.GravacaoCab().CodCidadeFilial());
-            TImposto* impostos = m_.ItemAtual->GetImpostos().get();
+            if (m_.VendaNF().ItemAtual()->GetCodCidadeServPrest().isEmpty())
+                m_.VendaNF().ItemAtual()->SetCodCidadeServPrest(
+                    m_.GravacaoCab().MunicipioNFSeCab() &&
+                            !m_.GravacaoCab().MunicipioNFSeCab()->GetCodcidade().isEmpty()
+                        ? m_.GravacaoCab().MunicipioNFSeCab()->GetCodcidade()
+                        : m_.GravacaoCab().CodCidadeFilial());
+            TImposto* impostos = m_.VendaNF().ItemAtual()->GetImpostos().get();
             const QString cstIcms = impostos && impostos->GetICMS() && !impostos->GetICMS()->GetCST().isEmpty()
                                         ? impostos->GetICMS()->GetCST()
                                         : linha.GetCodtribut();
@@ -458,7 +463,7 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
                     novo.SetNumreceituario(r->GetNumreceituario());
                     receituarios.Inserir(novo);
                 }
-                m_.Receituarios.clear();
+                receituarios_.clear();
             }
             // A DAV keeps its own PIS and COFINS.
             if (VendaImportacao) {
@@ -467,8 +472,8 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
                 v.DefinirTexto(QStringLiteral("AliqCofins"), formatoBR::numero(linha.GetAliqcofins(), 2));
                 v.DefinirTexto(QStringLiteral("CSTCofins"), linha.GetCstcofins());
             }
-            ++m_.IdItemAtual;
-            m_.ItemAtual->SetAcrescimo(linha.GetAcrescimovlr());
+            m_.Itens().DefinirIdItemAtual(m_.Itens().IdItemAtual() + 1);
+            m_.VendaNF().ItemAtual()->SetAcrescimo(linha.GetAcrescimovlr());
             m_.ImpostosItem().PAplicaMpDoBem();
             if (somenteServicos_)
                 zeraIssImportado();
@@ -485,7 +490,7 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
             d.CodCsosn = texto("CodCsosn");
             d.CSTPis = texto("CSTPis");
             d.CSTIPI = texto("edtCstIpi");
-            d.CodEnqIPI = m_.Produto.value(QStringLiteral("CODENQIPI")).toString();
+            d.CodEnqIPI = m_.Itens().Produto().value(QStringLiteral("CODENQIPI")).toString();
             d.CSTCofins = texto("CSTCofins");
             d.ImportaCFOPOrcPDV = importaCFOP;
             d.CFOPCabec = texto("CFOPCabec");
@@ -494,10 +499,10 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
             d.UnidadeSaida = linha.GetUnidadesaida();
             d.CodProdAgrupado = texto("CodProdAgrup");
             d.MensagemTrib = m_.ImpostosItem().CodMensagemTrib();
-            if (m_.Produto.value(QStringLiteral("TIPOPROD")).toString() == QLatin1String("S"))
-                d.CodCidadeServPrest = m_.ItemAtual->GetCodCidadeServPrest().isEmpty()
+            if (m_.Itens().Produto().value(QStringLiteral("TIPOPROD")).toString() == QLatin1String("S"))
+                d.CodCidadeServPrest = m_.VendaNF().ItemAtual()->GetCodCidadeServPrest().isEmpty()
                                            ? m_.GravacaoCab().CodCidadeFilial()
-                                           : m_.ItemAtual->GetCodCidadeServPrest();
+                                           : m_.VendaNF().ItemAtual()->GetCodCidadeServPrest();
             d.AliqIPI = numero("AliqIpi");
             d.AliqICM = numero("AliqIcm");
             d.AliqISS = numero("AliqISS");
@@ -508,24 +513,24 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
             d.AliqCofins = numero("AliqCofins");
             d.DescontoVlr = linha.GetDescontovlr();
             d.ComissaoPerc = linha.GetComissaoperc();
-            d.PrecoTabela = m_.Produto.value(QStringLiteral("PRECO")).toDouble();
+            d.PrecoTabela = m_.Itens().Produto().value(QStringLiteral("PRECO")).toDouble();
             d.Peso = linha.GetPeso();
             d.PesoTotal = linha.GetPesoTotal();
             d.PIS_ST = impostos && impostos->GetPIS() && impostos->GetPIS()->GetST() ? 1 : 0;
             d.COFINS_ST = impostos && impostos->GetCOFINS() && impostos->GetCOFINS()->GetST() ? 1 : 0;
-            d.IdItem = m_.IdItemAtual;
+            d.IdItem = m_.Itens().IdItemAtual();
             d.IdSeqKit = linha.GetIdSeqKit();
             d.QuantidadeAdicional = linha.GetQuantidade_Adicional();
             PAdicionaItemImportado(d);
             m_.GravacaoItem().PCopiaDescricaoImportada(linha.GetCodempresa(), linha.GetTipopedido(),
                                                        CodPedido(linha.GetCodpedido()), CodProd(linha.GetCodprod()),
-                                                       IdItem(m_.IdItemAtual));
-            if (m_.Produto.value(QStringLiteral("CONTROLESERIE")).toString() == QLatin1String("S")) {
+                                                       IdItem(m_.Itens().IdItemAtual()));
+            if (m_.Itens().Produto().value(QStringLiteral("CONTROLESERIE")).toString() == QLatin1String("S")) {
                 if (!Operacoes.PImportaSeriesItem)
                     registroDetalhe::naoImplementada();
                 Operacoes.PImportaSeriesItem(linha.GetCodempresa(), linha.GetCodpedido(), linha.GetTipopedido(), filial,
                                              pedido, pdv::k51, linha.GetCodprod(), cliente, linha.GetId_Item(),
-                                             m_.IdItemAtual);
+                                             m_.Itens().IdItemAtual());
             }
             pdv::auditoriaImportacao(cn, QStringLiteral("PEDIDOI"),
                                      filial + pdv::k51 + pedido + cliente + linha.GetCodprod() + QStringLiteral("V") +
@@ -534,7 +539,7 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
                 copiadosTW << linha.GetCodprod();
         }
         PAvancaProgresso(1);
-        m_.ItemAtual.reset();
+        m_.VendaNF().DefinirItemAtual(nullptr);
     }
 }
 
@@ -575,7 +580,7 @@ QString TImportacaoDigEmNf::PMostraDocumentoImportado(const QString& CodCliente)
     };
     const QString filial = sessaoAtual::codigoFilial();
     const QString pedido = v.Texto(QStringLiteral("CodPedido")).trimmed();
-    m_.VendaAtual.reset();
+    m_.VendaNF().DefinirVendaAtual(nullptr);
     m_.VendaNF().PCarregaVendaNF(pedido, false);
     m_.GravacaoCab().FMontaSqlPedidoI(filial, pdv::k51, CodPedido(pedido), digEmNf::CodCliente(CodCliente), {}, {});
     const double valor = m_.ValorDocumento().PII_CalculaValorPedidoQ(
@@ -618,8 +623,9 @@ void TImportacaoDigEmNf::confirmaItensImportados()
             confirmaItens();
     } else if (AlterarInfoItens) {
         confirmaItens();
-        if (m_.VendaAtual && m_.VendaAtual->vItens && m_.VendaAtual->vItens->Count() > 0)
-            m_.VendaNF().PAtualizaImpostosVendaNF(*m_.VendaAtual, true);
+        if (m_.VendaNF().VendaAtual() && m_.VendaNF().VendaAtual()->vItens &&
+            m_.VendaNF().VendaAtual()->vItens->Count() > 0)
+            m_.VendaNF().PAtualizaImpostosVendaNF(*m_.VendaNF().VendaAtual(), true);
         AlterarInfoItens = false;
     }
 }

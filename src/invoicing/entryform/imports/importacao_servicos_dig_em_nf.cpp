@@ -125,8 +125,9 @@ void TImportacaoDigEmNf::zeraIssImportado()
     bool zera = false;
     if (retemIss != QLatin1String("S")) {
         const auto filial = TFiliaisDao(m_.Conexao()).Busca(sessaoAtual::codigoFilial());
-        const auto cidade = TCidadesDao(m_.Conexao())
-                                .Busca(filial ? filial->GetCodcidade().trimmed() : m_.GravacaoCab().CodCidadeFilial().trimmed());
+        const auto cidade =
+            TCidadesDao(m_.Conexao())
+                .Busca(filial ? filial->GetCodcidade().trimmed() : m_.GravacaoCab().CodCidadeFilial().trimmed());
         zera = cidade && cidade->GetCodmunicipio().trimmed() == importacaoServicos::kBrasilia;
     }
     if (!zera && m_.GravacaoCab().EmiteNFSe()) {

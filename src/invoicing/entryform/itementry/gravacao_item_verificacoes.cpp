@@ -194,9 +194,9 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
     // 6-8: CFOP among the header's, its link to the CST, the unit price.
     if (!chamar(o.CFOPItensExit2))
         return false;
-    if (!m_.GravacaoCab().CRTSimplesNacional()
-        && !TFuncoes::ValidarVinculoCSTCFOP(m_.Conexao(), texto(QStringLiteral("CT")), texto(QStringLiteral("CFOPItens")),
-                                            QString(), 0))
+    if (!m_.GravacaoCab().CRTSimplesNacional() &&
+        !TFuncoes::ValidarVinculoCSTCFOP(m_.Conexao(), texto(QStringLiteral("CT")), texto(QStringLiteral("CFOPItens")),
+                                         QString(), 0))
         return false;
     if (!FValidaValorMaiorZero(QStringLiteral("PrecoNf"), QStringLiteral("Preço unitário")))
         return false;
@@ -333,7 +333,7 @@ void TGravacaoItemDigEmNf::CodProdAgrupChange()
 
 void TGravacaoItemDigEmNf::CodProdAgrupExit()
 {
-    if (m_.UltimaTecla != 13)
+    if (m_.Quadro().UltimaTecla() != 13)
         return;
     Contexto c(*this);
     CodProdAgrupExit2(c);
@@ -395,7 +395,8 @@ bool TGravacaoItemDigEmNf::FChecaAgrupamento()
         return true;
     const QList<std::array<QString, 3>> comparacoes = {
         {QStringLiteral("CODGRADE"), codGradeDoPainel(), QStringLiteral("- A grade está diferente")},
-        {QStringLiteral("CODTRIBUT"), texto(QStringLiteral("CT")), QStringLiteral("- O código tributário está diferente")},
+        {QStringLiteral("CODTRIBUT"), texto(QStringLiteral("CT")),
+         QStringLiteral("- O código tributário está diferente")},
         {QStringLiteral("UNIDADESAIDA"), texto(QStringLiteral("Unidade")),
          QStringLiteral("- A unidade de saída está diferente")},
         {QStringLiteral("MENSAGEMTRIB"), m_.ImpostosItem().CodMensagemTrib(),
@@ -424,7 +425,8 @@ bool TGravacaoItemDigEmNf::verificaMotivoDesoneracao(Contexto& C)
     if (m_.ImpostosItem().MotivoDesoneracaoItem() <= 0 || !m_.Tributos().FValidaMotivoDesoneracao()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Informe o motivo de desoneração de ICMS."));
         const QString cst = FStrZero(texto(QStringLiteral("CT")).trimmed(), 3);
-        m_.ImpostosItem().DefinirMotivoDesoneracaoItem(TMotorDigEmNf::Dialogos().FInformaMotivoDesoneracao(cst, texto(QStringLiteral("CodCliente"))));
+        m_.ImpostosItem().DefinirMotivoDesoneracaoItem(
+            TMotorDigEmNf::Dialogos().FInformaMotivoDesoneracao(cst, texto(QStringLiteral("CodCliente"))));
         if (m_.ImpostosItem().MotivoDesoneracaoItem() == -5) {
             v.DefinirTexto(caixa, QStringLiteral("N"));
             m_.ImpostosItem().DefinirMotivoDesoneracaoItem(0);

@@ -213,19 +213,13 @@ const TCdoperc& TItensDigEmNf::Operacao()
     return m_.CdOperc ? *m_.CdOperc : nenhuma;
 }
 
-QString TItensDigEmNf::CampoProduto(const QString& Coluna) const
-{
-    return m_.Produto.value(Coluna.toUpper()).toString();
-}
+QString TItensDigEmNf::CampoProduto(const QString& Coluna) const { return produto_.value(Coluna.toUpper()).toString(); }
 
-double TItensDigEmNf::NumeroProduto(const QString& Coluna) const
-{
-    return m_.Produto.value(Coluna.toUpper()).toDouble();
-}
+double TItensDigEmNf::NumeroProduto(const QString& Coluna) const { return produto_.value(Coluna.toUpper()).toDouble(); }
 
 void TItensDigEmNf::abreProduto(const QString& CodProd)
 {
-    m_.Produto = TProdutoDaoImpl(m_.Conexao()).ColunasDoProduto(CodProd);
+    produto_ = TProdutoDaoImpl(m_.Conexao()).ColunasDoProduto(CodProd);
 }
 
 double TItensDigEmNf::numero(const QString& Controle) const
@@ -262,8 +256,8 @@ bool TItensDigEmNf::ipiPermitido()
 {
     const TCdoperc& op = Operacao();
     const QString tp = m_.Cabecalho().TpOperacaoAtual();
-    return tp == QLatin1String("2") || (tp == QLatin1String("B") && op.GetDevcmp() == QLatin1String("S"))
-        || op.GetIpi() == QLatin1String("S") || (m_.FOperacaoImportacao() && !m_.ItemNaBaseISSQN);
+    return tp == QLatin1String("2") || (tp == QLatin1String("B") && op.GetDevcmp() == QLatin1String("S")) ||
+           op.GetIpi() == QLatin1String("S") || (m_.FOperacaoImportacao() && !itemNaBaseISSQN_);
 }
 
 // Services and returns of several orders take no IPI, whatever the
@@ -276,18 +270,18 @@ bool TItensDigEmNf::ipiFechadoPeloProduto()
 
 bool TItensDigEmNf::FSolicitaQuantidadeAdicional()
 {
-    return m_.Quadro().EmItens() && NumeroProduto(QStringLiteral("SOLICITA_QUANTIDADE_ADICIONAL")) == 1
-        && QStringList{"2", "3", "4", "B"}.contains(Operacao().GetTpoperacao());
+    return m_.Quadro().EmItens() && NumeroProduto(QStringLiteral("SOLICITA_QUANTIDADE_ADICIONAL")) == 1 &&
+           QStringList{"2", "3", "4", "B"}.contains(Operacao().GetTpoperacao());
 }
 
 // The saved row the item fields show: the one at the cursor, while its id
 // is the item's (a new item has an id of its own).
 const TPedidoi* TItensDigEmNf::itemAtual() const
 {
-    if (m_.PosicaoItem < 0 || m_.PosicaoItem >= m_.PedidoI.size()
-        || m_.PedidoI.at(m_.PosicaoItem).GetId_Item() != m_.IdItemAtual || m_.IdItemAtual == 0)
+    if (posicaoItem_ < 0 || posicaoItem_ >= m_.PedidoI.size() ||
+        m_.PedidoI.at(posicaoItem_).GetId_Item() != idItemAtual_ || idItemAtual_ == 0)
         return nullptr;
-    return &m_.PedidoI.at(m_.PosicaoItem);
+    return &m_.PedidoI.at(posicaoItem_);
 }
 
 bool TItensDigEmNf::itemDeKit() const
@@ -404,8 +398,8 @@ bool TItensDigEmNf::abreItens()
     m_.Quadro().DefinirOpcaoCab(QStringLiteral("C"));
 
     const bool devolucao = op.GetDevvenda() == QLatin1String("S") || op.GetDevcmp() == QLatin1String("S");
-    const bool modoPermite = m_.Quadro().OpcaoItem().isEmpty() || m_.Quadro().OpcaoItem() == QLatin1String("I")
-        || m_.Quadro().OpcaoItem() == QLatin1String("A");
+    const bool modoPermite = m_.Quadro().OpcaoItem().isEmpty() || m_.Quadro().OpcaoItem() == QLatin1String("I") ||
+                             m_.Quadro().OpcaoItem() == QLatin1String("A");
     v.Habilitar(QStringLiteral("sbDocumentoOrigem"), devolucao && modoPermite);
     v.Habilitar(QStringLiteral("EdLinhaPedidoCompra"), true);
     for (const QString& c : kCamposIPI)
@@ -441,7 +435,7 @@ bool TItensDigEmNf::abreItens()
         v.Clicar(QStringLiteral("BtIncItem"));
     } else if (!(op.GetTpoperacao() == QLatin1String("D") && op.GetNotaComplementoImportacao() == 1)) {
         // The document's first item is shown on entry.
-        m_.PosicaoItem = 0;
+        posicaoItem_ = 0;
         VoltaConsItem();
     }
     v.Habilitar(QStringLiteral("lblQtdAdic"), FSolicitaQuantidadeAdicional());
@@ -458,7 +452,7 @@ bool TItensDigEmNf::leItens()
                        {QStringLiteral("CODCLIENTE"), m_.Visao().Texto(QStringLiteral("CodCliente")).trimmed()}});
     // The rows and their free descriptions: the list needs no product.
     m_.PedidoI = TPedidoiDaoImpl(m_.Conexao()).RetornaLinhas(onde, QStringLiteral("PEDIDOI.ID_ITEM"));
-    m_.PosicaoItem = 0;
+    posicaoItem_ = 0;
     m_.Visao().AtualizarGrades();
     return !m_.PedidoI.isEmpty();
 }
@@ -557,8 +551,8 @@ void TItensDigEmNf::PExecutaOpcaoItem()
         v.Habilitar(QStringLiteral("btDescAvulsa"), true);
         // What came from another document keeps its values.
         const bool davUsado = m_.FVerificaUtilizacaoDAV();
-        if ((m_.FImportadoDeDAV() && !permiteAlterarImportado()) || davUsado || m_.FImportadoDeCupom()
-            || m_.ItensDaOrigem)
+        if ((m_.FImportadoDeDAV() && !permiteAlterarImportado()) || davUsado || m_.FImportadoDeCupom() ||
+            m_.GravacaoCab().ItensDaOrigem())
             for (const QString& c : kCamposImportados)
                 v.Habilitar(c, false);
         PHabilitaCamposItemImportado();
@@ -619,9 +613,9 @@ void TItensDigEmNf::PCamposEnabledItem()
     auto paranf = d_->parametros(m_.Conexao()).RetornaParanf();
     if (tp == QLatin1String("1") || tp == QLatin1String("4"))
         v.Habilitar(QStringLiteral("AliqISS"),
-                    op.GetIsencaoiss() != QLatin1String("S")
-                        && !(paranf && paranf->GetDestacaisssomenteretido() == QLatin1String("S"))
-                        && m_.GravacaoCab().UFEmpresa() != QLatin1String("DF"));
+                    op.GetIsencaoiss() != QLatin1String("S") &&
+                        !(paranf && paranf->GetDestacaisssomenteretido() == QLatin1String("S")) &&
+                        m_.GravacaoCab().UFEmpresa() != QLatin1String("DF"));
 
     const bool icms = autorizacaoSaida
         || (QStringList{"2", "3", "4", "A", "B"}.contains(tp) && op.GetIcms() == QLatin1String("S"));
@@ -711,8 +705,8 @@ void TItensDigEmNf::PCamposLimpaItem()
           QStringLiteral("CSTCofins"), QStringLiteral("AliqCofins"), QStringLiteral("edtQtdAdic"),
           QStringLiteral("edtTotalItem"), QStringLiteral("ComboGrade")})
         v.DefinirTexto(c, {});
-    m_.IdItemAtual = 0;
-    m_.IdItemOrigem = 0;
+    idItemAtual_ = 0;
+    idItemOrigem_ = 0;
     gradeAtual_ = QStringLiteral("0000");
     v.Habilitar(QStringLiteral("ComboGrade"), false);
     v.Mostrar(QStringLiteral("PrimLinhaProdNaoCad"), false);
@@ -725,8 +719,8 @@ void TItensDigEmNf::CodProdChange()
     IVisaoDigEmNf& v = m_.Visao();
     if (v.Texto(QStringLiteral("CodProd")).size() > 1)
         return;
-    m_.IdItemAtual = 0;
-    m_.IdItemOrigem = 0;
+    idItemAtual_ = 0;
+    idItemOrigem_ = 0;
     for (const QString& c : {QStringLiteral("MostraProduto"), QStringLiteral("CodProdAgrup"),
                              QStringLiteral("MostraProdAgrup"), QStringLiteral("ComboGrade"),
                              QStringLiteral("Unidade")})
@@ -757,7 +751,7 @@ void TItensDigEmNf::VoltaConsItem()
     if (!codigo.isEmpty() && !modo.isEmpty())
         for (int i = 0; i < m_.PedidoI.size(); ++i)
             if (m_.PedidoI.at(i).GetCodprod() == codigo) {
-                m_.PosicaoItem = i;
+                posicaoItem_ = i;
                 break;
             }
     v.Habilitar(QStringLiteral("BtPesqItem"), true);
@@ -768,9 +762,8 @@ void TItensDigEmNf::VoltaConsItem()
     const TCdoperc& op = Operacao();
     const bool devolucao = op.GetDevvenda() == QLatin1String("S") || op.GetDevcmp() == QLatin1String("S");
     v.Habilitar(QStringLiteral("sbDocumentoOrigem"),
-                devolucao
-                    && (m_.Quadro().OpcaoItem().isEmpty() || m_.Quadro().OpcaoItem() == QLatin1String("I")
-                        || m_.Quadro().OpcaoItem() == QLatin1String("A")));
+                devolucao && (m_.Quadro().OpcaoItem().isEmpty() || m_.Quadro().OpcaoItem() == QLatin1String("I") ||
+                              m_.Quadro().OpcaoItem() == QLatin1String("A")));
     v.Focar(QStringLiteral("BtIncItem"));
 }
 

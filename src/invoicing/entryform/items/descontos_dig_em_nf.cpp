@@ -19,6 +19,7 @@
 #include "params/vendas/paratlm.h"
 #include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ double TDescontosDigEmNf::percMaxDescNF()
 
 void TDescontosDigEmNf::DescontoPercExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         DescontoPercExit2();
 }
 
@@ -88,7 +89,7 @@ bool TDescontosDigEmNf::DescontoPercExit2()
 
 void TDescontosDigEmNf::DescontoVlrExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         FVerificaDescontoVlrCab();
 }
 
@@ -119,7 +120,7 @@ void TDescontosDigEmNf::DescPercExit()
             || FArredondaFormato(2, perc) != FArredondaFormato(2, TFuncoes::Dividir(descVlr, preco) * 100))
             v.DefinirTexto(kDescVlr, formatoBR::numero(TFuncoes::CalcularPercentual(preco, perc), 2));
     }
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         DescPercExit2();
     m_.ImpostosItem().PAtualizaIPIItem();
 }

@@ -30,9 +30,14 @@ public:
     double FTotalDescontoItens();
     bool FVerificaDescontoValorVenda();
 
-    // of DescPerc and DescVlr, the percentage was typed last
+    // Of DescPerc and DescVlr, the percentage was typed last
     bool DescPercDigitadoPorUltimo() const { return descPercDigitadoPorUltimo_; }
     void DefinirDescPercDigitadoPorUltimo(bool Valor) { descPercDigitadoPorUltimo_ = Valor; }
+
+    // --- state: what the billing screens read and call ---
+    // The document's wholesale discount
+    double ValorDescontoAtacado() const { return valorDescontoAtacado_; }
+    void DefinirValorDescontoAtacado(double Valor) { valorDescontoAtacado_ = Valor; }
 
 private:
     double valor(const QString& Controle) const;
@@ -40,5 +45,6 @@ private:
     double percMaxDescNF();
 
     TMotorDigEmNf& m_;
+    double valorDescontoAtacado_ = 0;
     bool descPercDigitadoPorUltimo_ = false;
 };

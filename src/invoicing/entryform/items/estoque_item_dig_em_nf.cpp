@@ -156,14 +156,15 @@ bool TEstoqueItemDigEmNf::FVerificaEst(const QString& CodProd, const QString& Co
     // checked against its own stock and recorded when short; the kit itself
     // goes on.
     if (TKitsItemDigEmNf(m_).FProdutoEhKit(CodProd)) {
-        const auto componentes = TConsultasItensDigEmNf(m_.Conexao())
-                                     .ComponentesDoKitVendido(m_.Importacao().EmpresaPedidoImp, m_.Importacao().CodPedidoImp(),
-                                                              CodProd);
+        const auto componentes =
+            TConsultasItensDigEmNf(m_.Conexao())
+                .ComponentesDoKitVendido(m_.Importacao().EmpresaPedidoImp, m_.Importacao().CodPedidoImp(), CodProd);
         for (const auto& [codigoLido, necessario] : componentes) {
             const QString componente = codigoLido.trimmed();
             const auto c = PAbreCompProdAuxiliar(componente, m_.Itens().GradeAtual());
             if ((c ? c->GetEstoque() : 0) < necessario)
-                TLiberacaoQuantidadeDigEmNf::PLogaQuantProd(m_.ProdutosSemEst, componente, m_.Itens().GradeAtual(), necessario);
+                TLiberacaoQuantidadeDigEmNf::PLogaQuantProd(m_.ProdutosSemEst, componente, m_.Itens().GradeAtual(),
+                                                            necessario);
         }
         return true;
     }
@@ -262,5 +263,5 @@ double TEstoqueItemDigEmNf::FQuantidadeLoteOutrosItens()
         return 0;
     return TMvlotesDao(m_.Conexao())
         .QuantidadeDosOutrosItens(ValoresLogin().FilialLogada, m_.PedidoC->GetCodpedido(),
-                                  m_.Visao().Texto(QStringLiteral("CodProd")), m_.IdItemAtual);
+                                  m_.Visao().Texto(QStringLiteral("CodProd")), m_.Itens().IdItemAtual());
 }

@@ -29,7 +29,7 @@ public:
     static void PreparaLista(TClientDataSet& Lista);
 
     // Products released by password (CodProd, CodGrade, Quantidade) for the
-    // document being typed.
+    // Document being typed.
     const TClientDataSet& ProdutosAutoriz() const { return produtosAutoriz_; }
 
 private:

@@ -28,6 +28,8 @@
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <QDate>
 
@@ -52,10 +54,11 @@ bool TPrecosItemDigEmNf::precoPorFilial()
 
 void TPrecosItemDigEmNf::mostrarLista(int Numero, const QString& Proximo)
 {
-    m_.Visao().DefinirPainel(1, statusPrecoSalvo_ + QStringLiteral(" - (Preço %1) - Pressione <Seta p/ Baixo> p/ "
-                                                                      "visualizar Preço ")
-                                    .arg(Numero)
-                                    + Proximo);
+    m_.Visao().DefinirPainel(1, statusPrecoSalvo_ +
+                                    QStringLiteral(" - (Preço %1) - Pressione <Seta p/ Baixo> p/ "
+                                                   "visualizar Preço ")
+                                        .arg(Numero) +
+                                    Proximo);
 }
 
 double TPrecosItemDigEmNf::FPrecoPadrao(bool Converter, const QString& CodProd, const QString& CodGrade)
@@ -82,8 +85,8 @@ double TPrecosItemDigEmNf::FPrecoPadrao(bool Converter, const QString& CodProd, 
         // A purchase return keeps the price the product was bought at on the
         // incoming invoice being returned.
         return TDocumentosOrigemDigEmNf(m_).FPrecoNotaEntrada(
-            ValoresLogin().FilialLogada, m_.DocumentoDevolvido, grade.isEmpty() ? QStringLiteral("0000") : grade,
-            CodProd, v.Texto(QStringLiteral("CodCliente")).trimmed());
+            ValoresLogin().FilialLogada, m_.Devolucao().DocumentoDevolvido(),
+            grade.isEmpty() ? QStringLiteral("0000") : grade, CodProd, v.Texto(QStringLiteral("CodCliente")).trimmed());
 
     double preco = 0;
     if (const auto pg = grades::TProdgradeDaoImpl(cn).RetornaGrade(CodProd, grade);
@@ -116,8 +119,8 @@ double TPrecosItemDigEmNf::FPrecoPadrao(bool Converter, const QString& CodProd, 
     if (preco == 0 && m_.Itens().FTipoVendaDefinePreco())
         preco = m_.Itens().FPrecoTipoVenda();
     if (preco == 0 && porLista) {
-        const int proximo = TUsuarioBO::getInstancia()->RetornaProximoPreco(ValoresLogin().UsuarioLogado,
-                                                                            numPrecoAtual_, false, false);
+        const int proximo =
+            TUsuarioBO::getInstancia()->RetornaProximoPreco(ValoresLogin().UsuarioLogado, numPrecoAtual_, false, false);
         const QString n = QString::number(proximo);
         switch (numPrecoAtual_) {
         case 1: preco = produto->GetPreco(); mostrarLista(1, n); break;
@@ -284,7 +287,7 @@ bool TPrecosItemDigEmNf::UnidadeExit2()
 
 void TPrecosItemDigEmNf::UnidadeExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         UnidadeExit2();
 }
 

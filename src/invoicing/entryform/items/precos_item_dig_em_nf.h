@@ -43,13 +43,13 @@ public:
     void PrecoNfEnter();
 
     // --- state: item rules (units, prices, stock, releases) ---
-    // price list proposed (0 until the clerk cycles it)
+    // Price list proposed (0 until the clerk cycles it)
     int NumPrecoAtual() const { return numPrecoAtual_; }
     void DefinirNumPrecoAtual(int Valor) { numPrecoAtual_ = Valor; }
-    // status panel 1 as it stood when PrecoNf was entered
+    // Status panel 1 as it stood when PrecoNf was entered
     const QString& StatusPrecoSalvo() const { return statusPrecoSalvo_; }
     void DefinirStatusPrecoSalvo(QString Valor) { statusPrecoSalvo_ = std::move(Valor); }
-    // the sale units the Unidade list offers
+    // The sale units the Unidade list offers
     const QStringList& UnidadesItem() const { return unidadesItem_; }
     void DefinirUnidadesItem(QStringList Valor) { unidadesItem_ = std::move(Valor); }
 

@@ -94,7 +94,8 @@ void TEtiquetasVolumeDigEmNf::rbEtqPadraoClick()
 
 void TEtiquetasVolumeDigEmNf::BtConfgEtqNfClick()
 {
-    TMotorDigEmNf::Dialogos().ConfiguraEtiquetaNF(m_.Quadro().NivelAcesso(), v_.Texto(QStringLiteral("CodEtq")).trimmed());
+    TMotorDigEmNf::Dialogos().ConfiguraEtiquetaNF(m_.Quadro().NivelAcesso(),
+                                                  v_.Texto(QStringLiteral("CodEtq")).trimmed());
     PCarregaModelosEtiqueta();
     PMontaColunasModelo();
 }

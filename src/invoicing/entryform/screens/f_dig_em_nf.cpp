@@ -33,6 +33,8 @@
 #include "invoicing/entryform/specialdocs/nota_origem_dig_em_nf.h"
 #include "shell/menu/screens/menu_itens.h"
 #include "shell/menu/screens/menu_prin.h"
+#include "invoicing/entryform/items/seriais_item_dig_em_nf.h"
+#include "invoicing/entryform/items/descontos_dig_em_nf.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -78,11 +80,11 @@ TFDigEmNf::TFDigEmNf(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IV
         const auto& retorno = Registro<TMenuPrin::FuncaoRetornoFerramenta>::atual();
         return retorno && retorno();
     });
-    motor_->MostrarFormulario = [this] {
+    motor_->Quadro().DefinirMostrarFormulario([this] {
         show();
         raise();
         activateWindow();
-    };
+    });
     entryform::definirAtual(&motor_->Entrada());
 }
 
@@ -783,7 +785,7 @@ void TFDigEmNf::ligarBotoes()
         protegido([&q] { q.GridPedidoCDblClick(); });
     });
     connect(gridPedidoI_, &QTableView::doubleClicked, this, [this, &q](const QModelIndex& Indice) {
-        motor_->PosicaoItem = Indice.row();
+        motor_->Itens().DefinirPosicaoItem(Indice.row());
         protegido([&q] { q.GridPedidoIDblClick(); });
     });
 }
@@ -877,7 +879,7 @@ bool TFDigEmNf::FormKeyDown(QKeyEvent* Evento)
         bool& b;
         ~Fim() { b = false; }
     } fim{tratandoTecla_};
-    motor_->UltimaTecla = CodigoTecla(Evento);
+    motor_->Quadro().DefinirUltimaTecla(CodigoTecla(Evento));
     if (Evento->key() == Qt::Key_D && Evento->modifiers() == Qt::AltModifier) {
         QWidget* diferimento = controle(QStringLiteral("btnICMSDiferim"));
         if (gbItems_->isEnabled() && !gbItems_->isHidden() && diferimento->isEnabled()) {
@@ -903,9 +905,9 @@ bool TFDigEmNf::FormKeyDown(QKeyEvent* Evento)
                 motor_->Tributos().ValorIPIKeyPress();
         }
     }
-    const int tecla = motor_->UltimaTecla;
+    const int tecla = motor_->Quadro().UltimaTecla();
     if (focusWidget() == gridPedidoI_ && (tecla == VK_RETURN || tecla == 46)) {
-        motor_->PosicaoItem = gridPedidoI_->currentIndex().row();
+        motor_->Itens().DefinirPosicaoItem(gridPedidoI_->currentIndex().row());
         protegido([this, tecla] { motor_->Quadro().GridPedidoIKeyDown(tecla); });
         return true;
     }
@@ -920,7 +922,7 @@ bool TFDigEmNf::FormKeyDown(QKeyEvent* Evento)
 bool TFDigEmNf::eventFilter(QObject* Objeto, QEvent* Evento)
 {
     if (Evento->type() == QEvent::KeyRelease)
-        motor_->UltimaTecla = 0;
+        motor_->Quadro().DefinirUltimaTecla(0);
     return TFrmChildBasico::eventFilter(Objeto, Evento);
 }
 

@@ -42,7 +42,7 @@ void TChecagensDevolucaoDigEmNf::PCopiaProfissionalDevolucao()
     const QString cliente = v.Texto(QStringLiteral("CodCliente"));
     TSQLConnection* cn = m_.Conexao();
     const auto profissional = TComppedidocDaoImpl(cn).ProfissionalDoPedido(
-        empresa, v.Texto(QStringLiteral("TipoPedidoDevol")), m_.DocumentoDevolvido, cliente);
+        empresa, v.Texto(QStringLiteral("TipoPedidoDevol")), documentoDevolvido_, cliente);
     if (!profissional)
         return;
     cn->ExecutarEmTransacao([&] {
@@ -135,10 +135,7 @@ void TChecagensDevolucaoDigEmNf::FFornecedorDoCliente(const QString& CodCliente,
     CodFornec = TClienteDao(m_.Conexao()).RetornaCodFornecedor(CodCliente);
 }
 
-void TChecagensDevolucaoDigEmNf::CodPedidoDevolChange()
-{
-    m_.NotaEntradaEscolhida.clear();
-}
+void TChecagensDevolucaoDigEmNf::CodPedidoDevolChange() { notaEntradaEscolhida_.clear(); }
 
 bool TChecagensDevolucaoDigEmNf::FCfopGeraNotaEstorno(const QString& CFOP)
 {

@@ -36,6 +36,7 @@
 #include "params/faturamento/cdoperc.h"
 #include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 namespace notaEmitidaDetalhe {
 
@@ -75,13 +76,14 @@ bool TNotaEmitidaDigEmNf::FSelecionaNotaEmitida()
         return true;
     }
     TDocumentosOrigemDigEmNf(m_).PExibeDocumentoOrigemPorItem(true);
-    m_.ItensDaOrigem = true;
+    m_.GravacaoCab().DefinirItensDaOrigem(true);
     if (!entregaFutura() && !escolha.Seriais.isEmpty())
         m_.SeriaisSel.reset();
     if (!PCopiaCabecalhoNotaOrigem(escolha))
         return false;
     if (!entregaFutura())
-        m_.DifalComplemento = {escolha.ValorFCPUFDestino, escolha.ValorICMSUFDestino, escolha.ValorICMSUFOrigem};
+        m_.Devolucao().DefinirDifalComplemento(
+            {escolha.ValorFCPUFDestino, escolha.ValorICMSUFDestino, escolha.ValorICMSUFOrigem});
     TEntregaFuturaDigEmNf(m_).FValidaEntregaFutura();
     return true;
 }
@@ -170,7 +172,7 @@ void TNotaEmitidaDigEmNf::gravaItensEntrega(const IDialogosDigEmNf::TNotaEmitida
             item->SetDesconto(linha->GetDesconto());
             item->SetUnidade(linha->GetUnidade());
             item->SetHoraInclusao(hora);
-            item->SetVenda(m_.VendaAtual.get());
+            item->SetVenda(m_.VendaNF().VendaAtual().get());
             if (linha->GetImpostos())
                 item->SetImpostos(std::shared_ptr<TImposto>(TFuncoes::ClonarObjeto(linha->GetImpostos())));
             item->SetItensRelacionados(std::make_shared<TColPedidoIRelacionado>());

@@ -127,7 +127,7 @@ bool TRegimeAmbienteDigEmNf::FPedidoNaoFaturado(const QString& CodEmpresa, const
 
 void TRegimeAmbienteDigEmNf::PLiberacaoBiometrica(const QString& CodCliente)
 {
-    m_.LiberacaoBiometrica = true;
+    liberacaoBiometrica_ = true;
     TMotorDigEmNf::Dialogos().SenhaBiometrica(FStrZero(CodCliente, 8));
 }
 

@@ -36,6 +36,7 @@
 #include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <cmath>
 
@@ -199,9 +200,9 @@ void TTributosItemDigEmNf::PAtualizaIPIItem()
     if (!op)
         return;
     const QString tipo = op->GetTpoperacao();
-    const bool comIpi = tipo == QLatin1String("2")
-                        || (tipo == QLatin1String("B") && op->GetDevcmp() == QLatin1String("S"))
-                        || op->GetIpi() == QLatin1String("S") || (m_.FOperacaoImportacao() && !m_.ItemNaBaseISSQN);
+    const bool comIpi =
+        tipo == QLatin1String("2") || (tipo == QLatin1String("B") && op->GetDevcmp() == QLatin1String("S")) ||
+        op->GetIpi() == QLatin1String("S") || (m_.FOperacaoImportacao() && !m_.Itens().ItemNaBaseISSQN());
     if (!comIpi)
         return;
     PCalculaValorIPI();
@@ -246,7 +247,7 @@ bool TTributosItemDigEmNf::FValidaCstIpiItem()
     if (!texto(kCstIpi).trimmed().isEmpty()) {
         if (!FValidaCSTIPI())
             return false;
-        if (m_.UltimaTecla == 13 && !FValidaCSTIPISemTributacao(texto(kCstIpi).trimmed()))
+        if (m_.Quadro().UltimaTecla() == 13 && !FValidaCSTIPISemTributacao(texto(kCstIpi).trimmed()))
             return false;
     } else if (numero(kAliqIpi) > 0 || m_.FOperacaoImportacao()) {
         return recusa(QStringLiteral("CST do IPI não pode ficar em branco!"), kCstIpi);
@@ -313,29 +314,20 @@ void TTributosItemDigEmNf::ValorIPIExit()
     PCalculaAliquotaIPI(numero(kValorIPI));
 }
 
-void TTributosItemDigEmNf::AliqIpiKeyPress()
-{
-    valorIPIDigitadoPorUltimo_ = false;
-}
+void TTributosItemDigEmNf::AliqIpiKeyPress() { valorIPIDigitadoPorUltimo_ = false; }
 
-void TTributosItemDigEmNf::ValorIPIKeyPress()
-{
-    valorIPIDigitadoPorUltimo_ = true;
-}
+void TTributosItemDigEmNf::ValorIPIKeyPress() { valorIPIDigitadoPorUltimo_ = true; }
 
 bool TTributosItemDigEmNf::edtCstIpiKeyPress(int Tecla)
 {
     return Tecla == 8 || (Tecla >= '0' && Tecla <= '9');
 }
 
-void TTributosItemDigEmNf::edtCstIpiChange()
-{
-    m_.ImpostosItem().DefinirCodEnqIPIItem({});
-}
+void TTributosItemDigEmNf::edtCstIpiChange() { m_.ImpostosItem().DefinirCodEnqIPIItem({}); }
 
 void TTributosItemDigEmNf::edtCstIpiExit()
 {
-    if (m_.UltimaTecla != 13)
+    if (m_.Quadro().UltimaTecla() != 13)
         return;
     if (!FValidaCstIpiItem())
         return;
@@ -370,7 +362,7 @@ enum class SaidaPisCofins { CSTPis, AliqPis, CSTCofins, AliqCofins };
 
 static void saidaPisCofins(TMotorDigEmNf& M, TTributosItemDigEmNf& T, SaidaPisCofins Campo)
 {
-    if (M.UltimaTecla == 13 && M.ValidaPisCofins) {
+    if (M.Quadro().UltimaTecla() == 13 && M.ValidaPisCofins) {
         const bool naoGera = M.CdOperc && M.CdOperc->GetNaogerapiscofins() == 1;
         const bool pis = Campo == SaidaPisCofins::CSTPis || Campo == SaidaPisCofins::AliqPis;
         const bool aliquota = Campo == SaidaPisCofins::AliqPis || Campo == SaidaPisCofins::AliqCofins;
@@ -380,10 +372,10 @@ static void saidaPisCofins(TMotorDigEmNf& M, TTributosItemDigEmNf& T, SaidaPisCo
             M.ValidaPisCofins->ValidaCSTPis(cst, aliq, false, naoGera, true, aliquota);
         else
             M.ValidaPisCofins->ValidaCSTCofins(cst, aliq, false, naoGera, true, aliquota);
-    } else if (M.UltimaTecla != 13) {
+    } else if (M.Quadro().UltimaTecla() != 13) {
         T.PTabStopPisCofins(false);
     }
-    M.UltimaTecla = 0;
+    M.Quadro().DefinirUltimaTecla(0);
 }
 
 void TTributosItemDigEmNf::CSTPisExit() { saidaPisCofins(m_, *this, SaidaPisCofins::CSTPis); }
@@ -431,8 +423,8 @@ void TTributosItemDigEmNf::PHabilitaCamposIPI(const QString& CodProd)
         return;
     }
     const QString tipo = m_.Cabecalho().TpOperacaoAtual();
-    if (tipo == QLatin1String("2") || (tipo == QLatin1String("B") && op && op->GetDevcmp() == QLatin1String("S"))
-        || (op && op->GetIpi() == QLatin1String("S")) || (m_.FOperacaoImportacao() && !m_.ItemNaBaseISSQN))
+    if (tipo == QLatin1String("2") || (tipo == QLatin1String("B") && op && op->GetDevcmp() == QLatin1String("S")) ||
+        (op && op->GetIpi() == QLatin1String("S")) || (m_.FOperacaoImportacao() && !m_.Itens().ItemNaBaseISSQN()))
         habilitar(true);
 }
 

@@ -6,6 +6,7 @@
 #include "invoicing/entryform/motor_teste.h"
 #include "support/falha.h"
 #include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -87,7 +88,7 @@ protected:
         motor->Quadro().DefinirEmItens(true);
         motor->Quadro().DefinirOpcaoItem(QStringLiteral("E"));
         motor->Quadro().DefinirItemSelecionado(true);
-        motor->IdItemAtual = Id;
+        motor->Itens().DefinirIdItemAtual(Id);
         visao.DefinirTexto(QStringLiteral("CodProd"), QStringLiteral("00001%1").arg(Id));
         visao.DefinirTexto(QStringLiteral("ComboGrade"), QString());
     }

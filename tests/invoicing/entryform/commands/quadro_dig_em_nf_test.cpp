@@ -5,6 +5,7 @@
 #include "invoicing/entryform/motor_teste.h"
 #include "support/conexao_parametros.h"
 #include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -353,19 +354,19 @@ TEST_F(QuadroDigEmNf, NavegacaoEntreItensDaVolta)
         i.SetId_Item(id);
         motor->PedidoI << i;
     }
-    motor->PosicaoItem = 0;  // the first item is shown
+    motor->Itens().DefinirPosicaoItem(0); // the first item is shown
     quadro().PItemAnterior();
-    EXPECT_EQ(motor->IdItemAtual, 3);
+    EXPECT_EQ(motor->Itens().IdItemAtual(), 3);
     quadro().PProximoItem();
-    EXPECT_EQ(motor->IdItemAtual, 1);
+    EXPECT_EQ(motor->Itens().IdItemAtual(), 1);
     quadro().PProximoItem();
-    EXPECT_EQ(motor->IdItemAtual, 2);
+    EXPECT_EQ(motor->Itens().IdItemAtual(), 2);
     EXPECT_TRUE(motor->Quadro().ItemSelecionado());
     EXPECT_EQ(chamadas.count("VoltaConsItem"), 3);
 
     motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     quadro().PProximoItem();
-    EXPECT_EQ(motor->IdItemAtual, 2);
+    EXPECT_EQ(motor->Itens().IdItemAtual(), 2);
 }
 
 // Starting an item inclusion: the item mode "I" goes to the item room;
@@ -537,8 +538,8 @@ TEST_F(QuadroDigEmNf, PermissaoDaSecaoAtiva)
 TEST_F(QuadroDigEmNf, ExclusaoPelaGradeDeItens)
 {
     quadro().Vizinhos.FExcluiItem = [this] {
-        chamadas << "FExcluiItem:" + QString::number(motor->IdItemAtual);
-        motor->PedidoI.removeAt(motor->PosicaoItem);
+        chamadas << "FExcluiItem:" + QString::number(motor->Itens().IdItemAtual());
+        motor->PedidoI.removeAt(motor->Itens().PosicaoItem());
         return true;
     };
     quadro().Vizinhos.FExcluiKit = [this](bool ComLog) {
@@ -550,7 +551,7 @@ TEST_F(QuadroDigEmNf, ExclusaoPelaGradeDeItens)
     kit.SetId_Item(5);
     kit.SetIdSeqKit(1);
     motor->PedidoI << solto << kit;
-    motor->PosicaoItem = 0;
+    motor->Itens().DefinirPosicaoItem(0);
 
     motor->Quadro().DefinirOpcaoCab(QStringLiteral("C"));
     quadro().GridPedidoIKeyDown(46);
@@ -609,7 +610,7 @@ TEST_F(QuadroDigEmNf, MedidasDoItemPorF11)
     Registro<IDialogosDigEmNf>::Substituicao registro{&janela};
     banco.executar("UPDATE PARANF SET EXIBETELADEMEDIDA = 'S'");
     motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
-    motor->IdItemAtual = 7;
+    motor->Itens().DefinirIdItemAtual(7);
     visao.DefinirTexto("CodProd", "000010");
     visao.DefinirTexto("ComboGrade", "0001 - AZUL");
     visao.DefinirTexto("Unidade", "UN");

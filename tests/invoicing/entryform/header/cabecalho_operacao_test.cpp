@@ -286,7 +286,7 @@ TEST_F(CabecalhoNumeroPedido, VazioSoComNumeracaoAutomatica)
     enter();
     EXPECT_FALSE(cab().CodPedidoExit2());
     EXPECT_THAT(dialogos.textos(), ElementsAre("Pedido não pode ficar em branco."));
-    EXPECT_EQ(motor->UltimaTecla, 0);
+    EXPECT_EQ(motor->Quadro().UltimaTecla(), 0);
     EXPECT_EQ(visao.foco, "CodPedido");
 }
 
@@ -360,7 +360,7 @@ TEST_F(CabecalhoNumeroPedido, NumeroLongoDemaisRecusado)
     EXPECT_THAT(dialogos.textos(), ElementsAre("Pedido não cadastrado para esta empresa."));
     EXPECT_FALSE(motor->PedidoC);
     visao.textos["CodPedido"] = "100000005";
-    motor->UltimaTecla = 0;
+    motor->Quadro().DefinirUltimaTecla(0);
     cab().CodPedidoExit();
     EXPECT_EQ(visao.Texto("CodPedido"), "100000005");
 }

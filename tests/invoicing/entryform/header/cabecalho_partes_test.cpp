@@ -212,7 +212,7 @@ TEST_F(CabecalhoCliente, PesquisaSemEscolha)
     ASSERT_TRUE(operacao());
     enter();
     EXPECT_FALSE(cab().CodClienteExit2("CodCliente"));
-    EXPECT_EQ(motor->UltimaTecla, 0);
+    EXPECT_EQ(motor->Quadro().UltimaTecla(), 0);
 }
 
 TEST_F(CabecalhoCliente, VazioAoConfirmarRecusado)

@@ -126,12 +126,12 @@ TEST_F(CabecalhoTestesCliente, LinhasDeObservacao)
     EXPECT_EQ(janela.recebida, "PRIMEIRA");
     // The edit shows line 1 as the window left it.
     EXPECT_EQ(visao.Texto("Observacao"), "PRIMEIRA ALTERADA");
-    EXPECT_EQ(motor->Observacoes.value(0), "PRIMEIRA ALTERADA");
-    EXPECT_EQ(motor->Observacoes.value(1), "SEGUNDA");
-    EXPECT_EQ(motor->Observacoes.value(2), "TERCEIRA");
+    EXPECT_EQ(motor->GravacaoCab().Observacoes().value(0), "PRIMEIRA ALTERADA");
+    EXPECT_EQ(motor->GravacaoCab().Observacoes().value(1), "SEGUNDA");
+    EXPECT_EQ(motor->GravacaoCab().Observacoes().value(2), "TERCEIRA");
     visao.textos["Observacao"] = "OUTRA";
     cab().ObservacaoChange();
-    EXPECT_EQ(motor->Observacoes.value(0), "OUTRA");
+    EXPECT_EQ(motor->GravacaoCab().Observacoes().value(0), "OUTRA");
 }
 
 TEST_F(CabecalhoTestesCliente, CodigosAceitamSoDigitos)
@@ -167,19 +167,19 @@ TEST_F(CabecalhoVerificacoes, ListaDeOperacoes)
         return r;
     };
     cab().PAbreListasCabecalho();
-    EXPECT_THAT(codigos(motor->ListaOperacoes), ElementsAre("060", "001"));
-    EXPECT_THAT(codigos(motor->ListaVendedores), ElementsAre("0012"));
-    EXPECT_THAT(codigos(motor->ListaTransportadoras), ElementsAre("0003"));
+    EXPECT_THAT(codigos(motor->Cabecalho().ListaOperacoes()), ElementsAre("060", "001"));
+    EXPECT_THAT(codigos(motor->Cabecalho().ListaVendedores()), ElementsAre("0012"));
+    EXPECT_THAT(codigos(motor->Cabecalho().ListaTransportadoras()), ElementsAre("0003"));
     // The lookups list what the engine read.
-    EXPECT_EQ(visao.listas.value("MostraOperacao"), motor->ListaOperacoes);
-    EXPECT_EQ(visao.listas.value("MostraVendedor2"), motor->ListaVendedores);
-    EXPECT_EQ(visao.listas.value("MostraTipoVenda"), motor->ListaTiposVenda);
+    EXPECT_EQ(visao.listas.value("MostraOperacao"), motor->Cabecalho().ListaOperacoes());
+    EXPECT_EQ(visao.listas.value("MostraVendedor2"), motor->Cabecalho().ListaVendedores());
+    EXPECT_EQ(visao.listas.value("MostraTipoVenda"), motor->Cabecalho().ListaTiposVenda());
     motor->GravacaoCab().DefinirUFEmpresa("MG");
     cab().PAbreListasCabecalho();
-    EXPECT_THAT(codigos(motor->ListaOperacoes), ElementsAre("050", "060", "001"));
+    EXPECT_THAT(codigos(motor->Cabecalho().ListaOperacoes()), ElementsAre("050", "060", "001"));
     banco.executar("INSERT INTO CDOPERC_CADUSUA (CODOPER, USUARIO) VALUES ('050', 'JOAO')");
     cab().PAbreListasCabecalho();
-    EXPECT_THAT(codigos(motor->ListaOperacoes), ElementsAre("050"));
+    EXPECT_THAT(codigos(motor->Cabecalho().ListaOperacoes()), ElementsAre("050"));
 }
 
 // Enter on an empty lookup puts it on the first entry and drops it down;
@@ -189,7 +189,7 @@ TEST_F(CabecalhoVerificacoes, EntradaNasListas)
     banco.executar("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, DESATIVADO) VALUES ('000', 'A VISTA', 'S')");
     banco.executar("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('030', '30 DIAS')");
     cab().PAbreListasCabecalho();
-    motor->UltimaTecla = 13;
+    motor->Quadro().DefinirUltimaTecla(13);
     EXPECT_TRUE(cab().MostraPrazoEnter());
     EXPECT_EQ(visao.Texto("MostraPrazo"), "030");
     EXPECT_TRUE(cab().MostraVendedorEnter());
@@ -197,7 +197,7 @@ TEST_F(CabecalhoVerificacoes, EntradaNasListas)
     visao.textos["CodOper"] = "001";
     EXPECT_FALSE(cab().MostraOperacaoEnter());
     EXPECT_EQ(visao.Texto("MostraOperacao"), "001");
-    motor->UltimaTecla = 9;
+    motor->Quadro().DefinirUltimaTecla(9);
     EXPECT_FALSE(cab().MostraTransportadoraEnter());
     EXPECT_EQ(visao.Texto("MostraTransportadora"), "");
 }

@@ -39,7 +39,7 @@ protected:
 
     TCabecalhoDigEmNf& cab() { return motor->Cabecalho(); }
     // The field is left with Enter.
-    void enter() { motor->UltimaTecla = 13; }
+    void enter() { motor->Quadro().DefinirUltimaTecla(13); }
     // The settings read again after a test changed them.
     void parametrosMudaram() { TParametrosBO::destruirInstancia(); }
 };

@@ -26,7 +26,7 @@ protected:
     QStringList operacoes() const
     {
         QStringList r;
-        for (const auto& op : motor->CdOpercLista)
+        for (const auto& op : motor->GravacaoCab().CdOpercLista())
             r << op->GetCodoper();
         return r;
     }

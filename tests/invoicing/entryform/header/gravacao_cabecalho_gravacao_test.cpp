@@ -82,7 +82,7 @@ TEST_F(GravacaoCabecalho, FalhaNumaLinhaCompanheiraNaoDeixaNada)
         emBrasilia();
         visao.textos["chkTodosServMesmoMunic"] = QStringLiteral("S");
         visao.textos["cbxForaMunicipio"] = QStringLiteral("S");
-        motor->MunicipioNFSeCab = cidadeEscolhida();
+        motor->GravacaoCab().DefinirMunicipioNFSeCab(cidadeEscolhida());
         digitarCabecalhoNovo();
         dialogos.limpar();
 
@@ -116,7 +116,7 @@ TEST_F(GravacaoCabecalho, CidadeDoServicoForaDoMunicipioGravadaComOCabecalho)
     EXPECT_EQ(visao.foco, QStringLiteral("btnMunicipio"));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC"), 1);
 
-    motor->MunicipioNFSeCab = cidadeEscolhida();
+    motor->GravacaoCab().DefinirMunicipioNFSeCab(cidadeEscolhida());
     gravacao().BtOkCabClick();
     EXPECT_EQ(contar("SELECT COUNT(*) FROM MUNICIPIONFSE WHERE CODEMPRESA = '01' AND TIPOPEDIDO = '51' "
                      "AND CODPEDIDO = '00000151' AND UF = 'GO' AND CODCIDADE = '5208707'"),
@@ -134,7 +134,7 @@ TEST_F(GravacaoCabecalho, ServicoNoProprioMunicipioPerguntaAntesDeGravar)
     visao.textos["cbxForaMunicipio"] = QStringLiteral("N");
     banco.executar("UPDATE OR INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00007', 'BRASILIA', 'DF') "
                    "MATCHING (CODCIDADE)");
-    motor->GravacaoCab().DefinirCodCidadeFilial(QStringLiteral("00007"));  // the question names the branch's own city
+    motor->GravacaoCab().DefinirCodCidadeFilial(QStringLiteral("00007")); // the question names the branch's own city
     digitarCabecalhoNovo();
     visao.textos["CodOper"] = QStringLiteral("070");
     dialogos.responder(false);
@@ -306,7 +306,7 @@ TEST_F(GravacaoCabecalho, DadosDaDevolucao)
         SCOPED_TRACE(c.operacao + std::string(" ") + c.tipo);
         visao.textos.clear();
         visao.desabilitados.clear();
-        motor->CodPedidoDevolucao.clear();
+        motor->GravacaoCab().DefinirCodPedidoDevolucao({});
         digitarCabecalhoNovo();
         visao.textos["CodOper"] = QLatin1String(c.operacao);
         visao.textos["TipoPedidoDevol"] = QLatin1String(c.tipo);

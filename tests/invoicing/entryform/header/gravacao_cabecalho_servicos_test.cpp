@@ -52,7 +52,7 @@ TEST_F(ServicosCabecalho, MunicipioDoServicoConformeOsCheckboxes)
         banco.executar("DELETE FROM MUNICIPIONFSE");
         if (c.antes)
             cidadeGravada();
-        motor->MunicipioNFSeCab.reset();
+        motor->GravacaoCab().DefinirMunicipioNFSeCab(nullptr);
         motor->Quadro().DefinirOpcaoCab(QLatin1String(c.modo));
         visao.textos["chkTodosServMesmoMunic"] = QLatin1String(c.todosNoMunicipio);
         visao.textos["cbxForaMunicipio"] = QLatin1String(c.foraMunicipio);
@@ -146,7 +146,7 @@ TEST_F(ServicosCabecalho, NotaDoProdutorRuralGravadaComOCabecalho)
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre(QStringLiteral("Informe o cliente antes de acessar a rotina de \"Contra nota Produto Rural\".")));
     EXPECT_EQ(visao.foco, QStringLiteral("CodCliente"));
-    EXPECT_FALSE(motor->NotaProdutorRural);
+    EXPECT_FALSE(motor->GravacaoCab().NotaProdutorRural());
 
     banco.executar("UPDATE CLIENTE SET ESTADO = 'PR'");
     digitarCabecalhoNovo();
@@ -159,7 +159,7 @@ TEST_F(ServicosCabecalho, NotaDoProdutorRuralGravadaComOCabecalho)
                           "AND CODPEDIDO = '00000151' AND TIPOPEDIDO = '51'")
                   .toString(),
               QStringLiteral("4455"));
-    EXPECT_FALSE(motor->NotaProdutorRural);
+    EXPECT_FALSE(motor->GravacaoCab().NotaProdutorRural());
     EXPECT_FALSE(visao.Habilitado("btnContraNotaProdRural"));
 }
 
@@ -181,13 +181,13 @@ TEST_F(ServicosCabecalho, ContraNotaSemNotaDoProdutorRecusada)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC WHERE CODPEDIDO = '00000151'"), 0);
 
     // A note with a series but no number is no note.
-    motor->NotaProdutorRural = std::make_shared<TNotaProdutoRural>();
-    motor->NotaProdutorRural->SetSerieNfProdutor(QStringLiteral("1"));
+    motor->GravacaoCab().DefinirNotaProdutorRural(std::make_shared<TNotaProdutoRural>());
+    motor->GravacaoCab().NotaProdutorRural()->SetSerieNfProdutor(QStringLiteral("1"));
     visao.Habilitar(QStringLiteral("btnContraNotaProdRural"), true);
     dialogos.limpar();
     gravacao().BtOkCabClick();
     EXPECT_THAT(dialogos.textos(), ElementsAre(aviso));
-    EXPECT_EQ(motor->NotaProdutorRural->GetNumNfProdutor(), QStringLiteral("4455"));
+    EXPECT_EQ(motor->GravacaoCab().NotaProdutorRural()->GetNumNfProdutor(), QStringLiteral("4455"));
 
     dialogos.limpar();
     gravacao().BtOkCabClick();

@@ -4,6 +4,7 @@
 #include "model/pedidos/itens/pedidoi.h"
 #include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 #include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -36,9 +37,9 @@ TEST_F(TipoVendaCabecalho, TipoMovSerieOperacaoSegueOTipoDaOperacao)
     const std::pair<const char*, const char*> casos[] = {{"008", "06"}, {"007", "51"}, {"009", "51"}, {"", "51"}};
     for (const auto& [operacao, tipo] : casos) {
         SCOPED_TRACE(operacao);
-        motor->TipoMovSerieOperacao = QStringLiteral("xx");
+        motor->GravacaoCab().DefinirTipoMovSerieOperacao(QStringLiteral("xx"));
         gravacao().DsCdOpercDataChange(QLatin1String(operacao));
-        EXPECT_EQ(motor->TipoMovSerieOperacao, QLatin1String(tipo));
+        EXPECT_EQ(motor->GravacaoCab().TipoMovSerieOperacao(), QLatin1String(tipo));
     }
 }
 

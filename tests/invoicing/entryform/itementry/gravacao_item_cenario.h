@@ -9,6 +9,7 @@
 #include "refdata/fiscal/cst_cfop_dao.h"
 #include "support/banco_dbmovanta.h"
 #include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 #include <QStringList>
 #include <memory>
@@ -46,7 +47,7 @@ protected:
         motor = std::make_unique<TMotorDigEmNf>(visao, cn.get());
         motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
         motor->Quadro().DefinirEmItens(true);
-        motor->IdItemAtual = 1;
+        motor->Itens().DefinirIdItemAtual(1);
         painel({{"CodPedido", "000100"}, {"CodCliente", "00000001"}, {"CodOper", "001"}, {"CFOPCabec", "5102"},
                 {"CodProd", "000001"}, {"MostraProduto", "CANETA AZUL"}, {"Unidade", "UN"},
                 {"Quantidade", "2,00"}, {"PrecoNf", "10,00"}, {"DescVlr", "0,00"}, {"CT", "000"},

@@ -11,6 +11,9 @@
 #include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 #include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/itementry/gravacao_item_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <QQueue>
 #include <gmock/gmock.h>
@@ -66,22 +69,22 @@ TEST_F(ConfirmacaoItem, GravaItemNovoDepoisDeTodasAsVerificacoesEmOrdem)
 // A saved new item takes the panel's tax data into the document's sale.
 TEST_F(ConfirmacaoItem, ItemNovoGravadoEntraNaVendaDoDocumento)
 {
-    motor->VendaAtual = std::make_shared<TVendaNF>();
+    motor->VendaNF().DefinirVendaAtual(std::make_shared<TVendaNF>());
     confirmar();
     ASSERT_EQ(itensGravados(), 1);
-    ASSERT_EQ(motor->VendaAtual->vItens->Count(), 1);
-    TItem* item = motor->VendaAtual->vItens->GetItem(0);
-    EXPECT_EQ(item, motor->ItemAtual.get());
+    ASSERT_EQ(motor->VendaNF().VendaAtual()->vItens->Count(), 1);
+    TItem* item = motor->VendaNF().VendaAtual()->vItens->GetItem(0);
+    EXPECT_EQ(item, motor->VendaNF().ItemAtual().get());
     EXPECT_EQ(item->GetIdItem(), 1);
     EXPECT_EQ(item->GetImpostos()->GetICMS()->GetBasePerc(), 20);
-    EXPECT_EQ(item->GetVenda(), motor->VendaAtual.get());
+    EXPECT_EQ(item->GetVenda(), motor->VendaNF().VendaAtual().get());
 }
 
 // When the panel's tax data cannot be taken the clerk is told and nothing
 // of the item is written.
 TEST_F(ConfirmacaoItem, FalhaNosImpostosDoItemNaoGrava)
 {
-    motor->VendaAtual = std::make_shared<TVendaNF>();
+    motor->VendaNF().DefinirVendaAtual(std::make_shared<TVendaNF>());
     // The branch leaves the session after the checks, so the relief rule
     // of the item's tax data cannot be asked.
     gravacao().Operacoes().FValidaFatorConversao = [this](const QString&) {
@@ -91,7 +94,7 @@ TEST_F(ConfirmacaoItem, FalhaNosImpostosDoItemNaoGrava)
     };
     confirmar();
     EXPECT_EQ(itensGravados(), 0);
-    EXPECT_EQ(motor->VendaAtual->vItens->Count(), 0);
+    EXPECT_EQ(motor->VendaNF().VendaAtual()->vItens->Count(), 0);
     ASSERT_FALSE(dialogos.textos().isEmpty());
     EXPECT_TRUE(dialogos.textos().last().startsWith(QStringLiteral("Erro ao atualizar dados de impostos. \r")));
 }
@@ -104,7 +107,7 @@ TEST_F(ConfirmacaoItem, AlteracaoVoltaParaListaOuRepeteComando)
     for (bool volta : {true, false}) {
         chamadas.clear();
         motor->Quadro().DefinirOpcaoItem(QStringLiteral("A"));
-        motor->RetornaListaItens = volta;
+        motor->GravacaoItem().DefinirRetornaListaItens(volta);
         painel({{"Quantidade", volta ? "3,00" : "4,00"}});
         confirmar();
         EXPECT_TRUE(chamadas.contains(volta ? QStringLiteral("VoltaConsItem") : QStringLiteral("PExecutaOpcaoItem")));
@@ -293,7 +296,7 @@ TEST_F(ConfirmacaoItem, GradeDoItemVerificadaAntesDeGravar)
 {
     banco.executar("UPDATE PRODUTO SET GRADE = 1");
     TParametrosBO::destruirInstancia();
-    motor->Produto.clear();
+    motor->Itens().DefinirProduto({});
     painel({{"ComboGrade", ""}});
     confirmar();
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Grade não pode ficar em branco.")));

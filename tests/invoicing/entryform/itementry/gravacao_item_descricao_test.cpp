@@ -74,11 +74,11 @@ TEST_F(DescricaoItem, ItemAvulsoTomaPrimeiroCodigoGenericoLivre)
 TEST_F(DescricaoItem, SaidaDoMemoTiraAcentos)
 {
     painel({{"DescLivre", "CANETA AÇÃO"}});
-    motor->UltimaTecla = 38;
+    motor->Quadro().DefinirUltimaTecla(38);
     gravacao().DescLivreExit();
     EXPECT_TRUE(visao.focos.isEmpty());
 
-    motor->UltimaTecla = 13;
+    motor->Quadro().DefinirUltimaTecla(13);
     gravacao().DescLivreExit();
     EXPECT_EQ(visao.Texto(QStringLiteral("DescLivre")), QStringLiteral("CANETA ACAO"));
     EXPECT_EQ(visao.Texto(QStringLiteral("PrimLinhaProdNaoCad")), QStringLiteral("CANETA ACAO"));

@@ -183,7 +183,7 @@ protected:
     bool digitaProduto(const QString& Codigo)
     {
         visao.textos[QStringLiteral("CodProd")] = Codigo;
-        motor->UltimaTecla = 13;
+        motor->Quadro().DefinirUltimaTecla(13);
         return itens().CodProdExit2(true, false);
     }
 

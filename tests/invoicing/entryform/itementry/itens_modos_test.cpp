@@ -37,11 +37,11 @@ TEST_F(ItensModos, InclusaoLimpaEEsperaOProduto)
 {
     abreItens();
     visao.textos[QStringLiteral("Quantidade")] = QStringLiteral("3");
-    motor->IdItemAtual = 7;
+    motor->Itens().DefinirIdItemAtual(7);
     modo(QStringLiteral("I"));
     EXPECT_EQ(visao.Painel(1), QStringLiteral("Inclusão"));
     EXPECT_EQ(visao.Texto(QStringLiteral("Quantidade")), QString());
-    EXPECT_EQ(motor->IdItemAtual, 0);
+    EXPECT_EQ(motor->Itens().IdItemAtual(), 0);
     EXPECT_EQ(motor->Itens().GradeAtual(), QStringLiteral("0000"));
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("CodProd")));
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtOkItem")));
@@ -150,7 +150,7 @@ TEST_F(ItensModos, CodigoCurtoLimpaOItem)
     visao.textos[QStringLiteral("MostraProduto")] = QStringLiteral("AGUA");
     visao.textos[QStringLiteral("ComboGrade")] = QStringLiteral("0001 - AZUL");
     motor->Itens().DefinirGradeAtual(QStringLiteral("0001"));
-    motor->IdItemAtual = 4;
+    motor->Itens().DefinirIdItemAtual(4);
     visao.textos[QStringLiteral("CodProd")] = QStringLiteral("0");
     itens().CodProdChange();
     for (const char* c : {"Quantidade", "PrecoNf", "DescVlr", "AliqIcm", "EstoqueAtual", "VlrIcmsST"})
@@ -158,7 +158,7 @@ TEST_F(ItensModos, CodigoCurtoLimpaOItem)
     EXPECT_EQ(visao.Texto(QStringLiteral("MostraProduto")), QString());
     EXPECT_EQ(visao.Texto(QStringLiteral("ComboGrade")), QString());
     EXPECT_EQ(motor->Itens().GradeAtual(), QStringLiteral("0000"));
-    EXPECT_EQ(motor->IdItemAtual, 0);
+    EXPECT_EQ(motor->Itens().IdItemAtual(), 0);
 
     // Two characters are a code being typed: nothing changes.
     visao.textos[QStringLiteral("Quantidade")] = QStringLiteral("5,00");

@@ -1,5 +1,6 @@
 #include "itens_fixture.h"
 #include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -29,7 +30,7 @@ protected:
     bool quantidade(const QString& Texto)
     {
         visao.textos[QStringLiteral("Quantidade")] = Texto;
-        motor->UltimaTecla = 13;
+        motor->Quadro().DefinirUltimaTecla(13);
         return itens().QuantidadeExit2();
     }
     void semEstoque(const QString& Acao, double Disponivel, double JaBaixado = 0)
@@ -69,10 +70,10 @@ TEST_F(ItensValores, EstoqueBloqueiaComAvisoACadaSaida)
     semEstoque(QStringLiteral("B"), 0);
     itens().QuantidadeEnter();
     visao.textos[QStringLiteral("Quantidade")] = QStringLiteral("1");
-    motor->UltimaTecla = 13;
+    motor->Quadro().DefinirUltimaTecla(13);
     itens().QuantidadeExit();
     EXPECT_EQ(visao.Focado(), QStringLiteral("Quantidade"));
-    motor->UltimaTecla = 13;
+    motor->Quadro().DefinirUltimaTecla(13);
     itens().QuantidadeExit();
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre(QStringLiteral("Não há estoque disponível."), QStringLiteral("Não há estoque disponível.")));
@@ -278,7 +279,7 @@ TEST_F(ItensValores, PrecoAcimaDoMaximoSoInforma)
                                   "MATCHING (CODPROD)"));
     item();
     visao.textos[QStringLiteral("PrecoNf")] = QStringLiteral("1300");
-    motor->UltimaTecla = 13;
+    motor->Quadro().DefinirUltimaTecla(13);
     itens().PrecoNfExit();
     visao.textos[QStringLiteral("PrecoNf")] = QStringLiteral("1000");
     itens().PrecoNfExit();

@@ -5,6 +5,7 @@
 
 #include "model/pedidos/itens/pedidoi.h"
 #include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -82,7 +83,7 @@ TEST_F(Descontos, ValorDoItemSegueOPercentualDigitadoPorUltimo)
     visao.textos[QStringLiteral("PrecoNf")] = QStringLiteral("50,00");
     visao.textos[QStringLiteral("DescPerc")] = QStringLiteral("10,00");
     descontos().DescPercKeyPress(QLatin1Char('0'));
-    motor->UltimaTecla = 13;
+    motor->Quadro().DefinirUltimaTecla(13);
 
     descontos().DescPercExit();
     EXPECT_EQ(visao.Texto(QStringLiteral("DescVlr")), QStringLiteral("5,00"));

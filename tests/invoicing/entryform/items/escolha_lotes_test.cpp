@@ -13,6 +13,7 @@
 #include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/items/escolha_lotes_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -52,9 +53,9 @@ protected:
         cab.SetCodpedido(QStringLiteral("00000010"));
         motor->PedidoC = cab;
         motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
-        motor->IdItemAtual = 1;
-        motor->Produto = {{QStringLiteral("CODPROD"), QStringLiteral("000010")},
-                          {QStringLiteral("CONTROLELOTE"), QStringLiteral("S")}};
+        motor->Itens().DefinirIdItemAtual(1);
+        motor->Itens().DefinirProduto({{QStringLiteral("CODPROD"), QStringLiteral("000010")},
+                                       {QStringLiteral("CONTROLELOTE"), QStringLiteral("S")}});
         visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000010");
         visao.textos[QStringLiteral("MostraProduto")] = QStringLiteral("PRODUTO 000010");
     }

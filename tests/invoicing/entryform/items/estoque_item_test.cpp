@@ -7,6 +7,9 @@
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 #include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 #include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/items/kits_item_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -120,7 +123,7 @@ TEST_F(EstoqueItem, ProdutoComLoteDescontaOsLotesDosOutrosItens)
     c.SetCodempresa(QStringLiteral("01"));
     c.SetCodpedido(QStringLiteral("00000010"));
     motor->PedidoC = c;
-    motor->IdItemAtual = 3;
+    motor->Itens().DefinirIdItemAtual(3);
 
     // 4 free, less the 2 in lots of items 1 and 2.
     EXPECT_DOUBLE_EQ(regras().FEstoqueDisponivel(false), 2);
@@ -356,7 +359,7 @@ TEST_F(EstoqueKit, BotaoKitGuardaOsComponentesEditados)
     visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000500");
     regras().Kits().btKitClick();
     EXPECT_TRUE(dialogo.vistos.isEmpty());
-    EXPECT_TRUE(motor->ColecaoKits.isEmpty());
+    EXPECT_TRUE(motor->RegrasItem().Kits().ColecaoKits().isEmpty());
 
     banco.executar("INSERT INTO PARAFAT (USAKIT) SELECT 'S' FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM PARAFAT)");
     banco.executar("INSERT INTO PARANF (ALTERACOMPONENTESKIT) SELECT 'S' FROM RDB$DATABASE "
@@ -366,14 +369,14 @@ TEST_F(EstoqueKit, BotaoKitGuardaOsComponentesEditados)
     TParametrosBO::destruirInstancia();
     motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     regras().Kits().btKitClick();
-    ASSERT_EQ(motor->ColecaoKits.size(), 1);
+    ASSERT_EQ(motor->RegrasItem().Kits().ColecaoKits().size(), 1);
     EXPECT_DOUBLE_EQ(regras().Kits().FEstoqueKit(QStringLiteral("000500")), 5);
     EXPECT_EQ(visao.textos.value(QStringLiteral("EstoqueAtual")), QStringLiteral("5,00"));
     motor->Quadro().DefinirOpcaoItem(QStringLiteral("C"));
     regras().Kits().btKitClick();
     EXPECT_THAT(dialogo.vistos, ElementsAre(QStringLiteral("000501:2:4 000502:3:6 E"),
                                             QStringLiteral("000501:2:4 000502:3:6")));
-    EXPECT_EQ(motor->ColecaoKits.size(), 1);
+    EXPECT_EQ(motor->RegrasItem().Kits().ColecaoKits().size(), 1);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(GradesItem, VerificacaoDaGradeDoItem)
     TGradesItemDigEmNf& grades = regras().Grades();
     EXPECT_TRUE(grades.FGradeExit2());
     banco.executar("UPDATE PRODUTO SET GRADE = 1 WHERE CODPROD = '000040'");
-    motor->Produto.clear();
+    motor->Itens().DefinirProduto({});
     struct Caso {
         const char* combo;
         bool aceita;
@@ -97,7 +97,7 @@ TEST_F(GradesItem, VerificacaoDaGradeDoItem)
     mensagens.responder(false);
     EXPECT_FALSE(grades.FGradeExit2());
     EXPECT_THAT(mensagens.textos(), ElementsAre(QStringLiteral("Item já cadastrado. Deseja repetir o item?")));
-    EXPECT_TRUE(motor->RepeticaoRecusada);
+    EXPECT_TRUE(motor->Itens().RepeticaoRecusada());
 
     // Billing consigned goods with nothing consigned of the product.
     banco.executar("DELETE FROM PEDIDOI");
@@ -224,10 +224,10 @@ TEST_F(GradesItem, SaidaDaGradeComEnter)
     TGradesItemDigEmNf& grades = regras().Grades();
     grades.PMontaGrade(QStringLiteral("000040"), 1);
     visao.textos[QStringLiteral("ComboGrade")].clear();
-    motor->UltimaTecla = 9;
+    motor->Quadro().DefinirUltimaTecla(9);
     grades.ComboGradeExit();
     EXPECT_TRUE(mensagens.textos().isEmpty());
-    motor->UltimaTecla = 13;
+    motor->Quadro().DefinirUltimaTecla(13);
     grades.ComboGradeExit();
     EXPECT_THAT(mensagens.textos(), ElementsAre(QStringLiteral("Grade não pode ficar em branco.")));
     EXPECT_EQ(visao.textos.value(QStringLiteral("ComboGrade")), QStringLiteral("0102 - VERDE"));

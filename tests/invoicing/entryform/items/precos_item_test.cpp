@@ -10,6 +10,8 @@
 #include "invoicing/entryform/items/precos_item_dig_em_nf.h"
 #include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -141,7 +143,7 @@ TEST_F(PrecosItem, DevolucaoDeCompraFicaComOPrecoDaNotaDeEntrada)
     banco.executar("UPDATE PARANF SET PRECODEVOLUCAOCOMPRAS = 1");
     TParametrosBO::destruirInstancia();
     operacao(QStringLiteral("003"));
-    motor->DocumentoDevolvido = QStringLiteral("000321");
+    motor->Devolucao().DefinirDocumentoDevolvido(QStringLiteral("000321"));
     visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
     visao.textos[QStringLiteral("CodPrazo")] = QStringLiteral("001");
     visao.textos[QStringLiteral("Unidade")] = QStringLiteral("CX");
@@ -228,11 +230,11 @@ TEST_F(PrecosItem, UnidadeValidadaSoAoSairComEnter)
                    "VALUES ('000100', 'CX', '', 'M', 12, 115)");
     visao.textos[QStringLiteral("Unidade")] = QStringLiteral("FD");
 
-    motor->UltimaTecla = 9;
+    motor->Quadro().DefinirUltimaTecla(9);
     regras().Precos().UnidadeExit();
     EXPECT_THAT(mensagens.textos(), IsEmpty());
 
-    motor->UltimaTecla = 13;
+    motor->Quadro().DefinirUltimaTecla(13);
     regras().Precos().UnidadeExit();
     EXPECT_THAT(mensagens.textos(TipoMensagem::Alerta),
                 ElementsAre(QStringLiteral("Unidade não cadastrada ou não disponibilizada\rpara venda deste produto.")));

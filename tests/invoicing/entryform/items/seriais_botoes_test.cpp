@@ -4,6 +4,8 @@
 
 #include "model/pedidos/pedido/pedidoc.h"
 #include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -48,7 +50,7 @@ protected:
         visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000020");
         visao.textos[QStringLiteral("Quantidade")] = QStringLiteral("2,7");
         motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
-        motor->IdItemAtual = 3;
+        motor->Itens().DefinirIdItemAtual(3);
     }
     TSeriaisItemDigEmNf& seriais() { return regras().Seriais(); }
 
@@ -130,7 +132,7 @@ TEST_F(SeriaisBotoes, ReservaLivreOuPorDocumento)
     EXPECT_EQ(porDav.TipoOrigem + porDav.CodOrigem + ">" + porDav.TipoDestino + porDav.CodDestino,
               QStringLiteral("5500000777>5100000010"));
     // Once the document came from a quote its own serials are shown.
-    motor->OrcamentoImportado = true;
+    motor->Importacao().DefinirOrcamentoImportado(true);
     seriais().BtReservaSerieClick();
     EXPECT_EQ(dialogo.reservas.last().Modo, 3);
 }

@@ -5,6 +5,7 @@
 #include "invoicing/entryform/motor_teste.h"
 #include "model/pedidos/devolucoes/devolucao_venda_bo.h"
 #include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -127,13 +128,13 @@ TEST_F(UtilitariosItem, DiferimentoSoParaCST51)
     visao.DefinirTexto(QStringLiteral("CT"), QStringLiteral("051"));
     motor->Quadro().DefinirOpcaoItem(QStringLiteral("C"));
     util().btnICMSDiferimClick();
-    EXPECT_EQ(motor->PercDiferimentoItem, 0);
+    EXPECT_EQ(motor->ImpostosItem().PercDiferimentoItem(), 0);
     motor->Quadro().DefinirOpcaoItem(QStringLiteral("A"));
     util().btnICMSDiferimClick();
-    EXPECT_EQ(motor->PercDiferimentoItem, 33.33);
+    EXPECT_EQ(motor->ImpostosItem().PercDiferimentoItem(), 33.33);
     EXPECT_EQ(alcada.pedidos, 2);
     util().PZeraDiferimento();
-    EXPECT_EQ(motor->PercDiferimentoItem, 0);
+    EXPECT_EQ(motor->ImpostosItem().PercDiferimentoItem(), 0);
 }
 
 TEST_F(UtilitariosItem, FcpStLoteReservadoECamposDeImposto)

@@ -387,7 +387,7 @@ TEST_F(TelaDigEmNf, LoteESerieAbremOsDialogosDoItem)
     m.CdOperc->SetTpoperacao(QStringLiteral("1"));
     m.CdOperc->SetAtualest(QStringLiteral("S"));
     m.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
-    m.IdItemAtual = 1;
+    m.Itens().DefinirIdItemAtual(1);
     w<QLineEdit>("CodPedido")->setText(QStringLiteral("00000010"));
     w<QLineEdit>("CodProd")->setText(QStringLiteral("000030"));
     w<QLineEdit>("MostraProduto")->setText(QStringLiteral("PARAFUSO"));
@@ -445,7 +445,7 @@ TEST_F(TelaDigEmNf, ReservaSerieGuardaOsSeriaisMarcados)
     m.CdOperc = TCdoperc();
     m.CdOperc->SetTpoperacao(QStringLiteral("1"));
     m.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
-    m.IdItemAtual = 1;
+    m.Itens().DefinirIdItemAtual(1);
     w<QLineEdit>("CodPedido")->setText(QStringLiteral("00000010"));
     w<QLineEdit>("CodProd")->setText(QStringLiteral("000030"));
     w<QLineEdit>("Quantidade")->setText(QStringLiteral("2"));

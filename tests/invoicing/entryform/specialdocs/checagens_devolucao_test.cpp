@@ -123,7 +123,7 @@ TEST_F(ChecagensDevolucao, NumeroOriginalEProfissional)
                                   "'01', 2.5)"));
     operacao("A", "S", "N");
     motor->Quadro().DefinirOpcaoCab(QStringLiteral("I"));
-    motor->DocumentoDevolvido = QStringLiteral("00000100");
+    motor->Devolucao().DefinirDocumentoDevolvido(QStringLiteral("00000100"));
     visao.DefinirTexto(QStringLiteral("TipoPedidoDevol"), QStringLiteral("51"));
     visao.DefinirTexto(QStringLiteral("CodCliente"), QStringLiteral("000001"));
     visao.DefinirTexto(QStringLiteral("CodPedido"), QStringLiteral("00000151"));

@@ -11,6 +11,8 @@
 #include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 #include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -132,7 +134,7 @@ TEST_F(NotaEmitida, ItensEVinculoDoEstorno)
                   .toString()
                   .trimmed(),
               QString());
-    EXPECT_TRUE(motor->ItensDaOrigem);
+    EXPECT_TRUE(motor->GravacaoCab().ItensDaOrigem());
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("BtDown")));
 }
 
@@ -284,9 +286,9 @@ TEST_F(NotaEmitida, ValoresDoDifalFicamComODocumento)
     e.ValorICMSUFDestino = 7.5;
     e.ValorICMSUFOrigem = 0.4;
     ASSERT_TRUE(TNotaEmitidaDigEmNf(*motor).FSelecionaNotaEmitida());
-    EXPECT_DOUBLE_EQ(motor->DifalComplemento.FcpUfDest, 1.25);
-    EXPECT_DOUBLE_EQ(motor->DifalComplemento.IcmsUfDest, 7.5);
-    EXPECT_DOUBLE_EQ(motor->DifalComplemento.IcmsUfOrig, 0.4);
+    EXPECT_DOUBLE_EQ(motor->Devolucao().DifalComplemento().FcpUfDest, 1.25);
+    EXPECT_DOUBLE_EQ(motor->Devolucao().DifalComplemento().IcmsUfDest, 7.5);
+    EXPECT_DOUBLE_EQ(motor->Devolucao().DifalComplemento().IcmsUfOrig, 0.4);
 }
 
 }  // namespace

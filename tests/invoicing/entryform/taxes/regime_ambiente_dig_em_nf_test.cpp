@@ -146,7 +146,7 @@ TEST_F(RegimeAmbiente, FaturadoEBiometria)
     Registro<IDialogosDigEmNf>::Substituicao com(&biometria);
     regime().PLiberacaoBiometrica(QStringLiteral("123"));
     EXPECT_THAT(biometria.clientes, ElementsAre(QStringLiteral("00000123")));
-    EXPECT_TRUE(motor->LiberacaoBiometrica);
+    EXPECT_TRUE(motor->RegimeAmbiente().LiberacaoBiometrica());
 }
 
 }  // namespace

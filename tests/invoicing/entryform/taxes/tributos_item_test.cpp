@@ -8,6 +8,7 @@
 #include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -199,8 +200,8 @@ TEST_F(RegrasDoItem, CamposDeSTIsolados)
     campo("VlrIcmsST", QStringLiteral("-1"));
     visao.Habilitar(QStringLiteral("VlrIcmsST"), false);
     EXPECT_TRUE(tributos().FValidaValorIcmsST());
-    motor->ItemAtual = std::make_shared<TItem>();
-    motor->ItemAtual->SetBloquearAlteracaoItemNF(true);
+    motor->VendaNF().DefinirItemAtual(std::make_shared<TItem>());
+    motor->VendaNF().ItemAtual()->SetBloquearAlteracaoItemNF(true);
     EXPECT_FALSE(tributos().FValidaValorIcmsST());
     EXPECT_EQ(dialogos.textos().last(), QStringLiteral("Valor ICMS ST não pode ser menor que zero."));
 }
@@ -299,13 +300,13 @@ TEST_F(RegrasDoItem, GruposDeVeiculo)
 TEST_F(RegrasDoItem, DadosDoVeiculoGravadosNoModoDoItem)
 {
     const auto contar = [&] { return banco.valor(QStringLiteral("SELECT COUNT(*) FROM PEDIDOIVEICULO")).toInt(); };
-    motor->ItemAtual = std::make_shared<TItem>();
+    motor->VendaNF().DefinirItemAtual(std::make_shared<TItem>());
     EXPECT_FALSE(tributos().FGravaDadosVeiculo(1, QStringLiteral("000100"), QStringLiteral("000001"),
                                                QStringLiteral("0000"), QStringLiteral("I")));
     auto veiculo = std::make_shared<TPedidoiVeiculo>();
     veiculo->SetChassi(QStringLiteral("9BWZZZ377VT004251"));
     veiculo->SetTipoOperacao(QStringLiteral("2"));
-    motor->ItemAtual->SetPedidoiVeiculo(veiculo);
+    motor->VendaNF().ItemAtual()->SetPedidoiVeiculo(veiculo);
     const auto gravar = [&](const char* Modo) {
         return tributos().FGravaDadosVeiculo(1, QStringLiteral("000100"), QStringLiteral("000001"),
                                              QStringLiteral("0000"), QLatin1String(Modo));
@@ -395,14 +396,14 @@ TEST_F(RegrasDoItem, ListaDoCNAE)
     campo("edtCodCNAE", QString());
     tributos().edtCodCNAEChange();
     EXPECT_EQ(campo("MostraCNAE"), QString());
-    motor->UltimaTecla = 40;
+    motor->Quadro().DefinirUltimaTecla(40);
     EXPECT_TRUE(tributos().MostraCNAEEnter());
     campo("MostraCNAE", QStringLiteral("6201501"));
-    motor->UltimaTecla = 13;
+    motor->Quadro().DefinirUltimaTecla(13);
     EXPECT_FALSE(tributos().MostraCNAEClick());
     EXPECT_EQ(campo("edtCodCNAE"), QStringLiteral("6201501"));
     EXPECT_FALSE(tributos().MostraCNAEEnter());
-    motor->UltimaTecla = 0;
+    motor->Quadro().DefinirUltimaTecla(0);
     EXPECT_TRUE(tributos().MostraCNAEClick());
 }
 
